@@ -47,6 +47,7 @@
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "TouchScreen/Forms/Home/EditorConnectionState.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
@@ -173,6 +174,8 @@ void cApplication::DeleteInstance()
 cApplication::cApplication(eAppType type)
     : mAppType(type)
 {
+    // The I/O screen's keys reach the on-screen surface through "_application".
+    cPatchingMatrixWidget::SetApplicationLookup([] { return cApplication::Instance(); });
     connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
             Qt::QueuedConnection);
     connect(this, &cApplication::SetTouchscreenApplicationState, this, &cApplication::TouchscreenApplicationStateSlot,

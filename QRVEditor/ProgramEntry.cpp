@@ -25,6 +25,8 @@
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
 #include "TouchScreen/Core/Common/ApplicationUtility.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/IO/IOMatrixTypes.h"
+#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -101,6 +103,9 @@ void RegisterMetaTypes()
     qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
     qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
     RegisterTouchScreenMetaTypes();
+    RegisterIOPatchingQmlTypes();
+    // The I/O screen's four matrices and their pages, which the screen loads by name.
+    RegisterIOMatrixTypes();
     qmlRegisterSingletonType<cQmlAssignmentsUtility>("KVQml", 1, 0, "QmlAssignmentsUtility",
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("KVQml", 1, 0, "SurfaceQmlBackEnd",

@@ -85,6 +85,10 @@ public:
     // The help tag an open popup shows in place of the forms' while it is open, kept as a stack.
     virtual void PushOverrideHelpTag(const QString& tag) { Q_UNUSED(tag) }
     virtual void PopOverrideHelpTag() {}
+    // Shows a menu's form full screen or in the centre area now, or only records the choice for
+    // its next showing; a dialog without a full-screen position ignores both.
+    virtual void ShowFullscreen(eTFTSwitchStates state, bool fullScreen) { Q_UNUSED(state) Q_UNUSED(fullScreen) }
+    virtual void SetFullscreen(eTFTSwitchStates state, bool fullScreen) { Q_UNUSED(state) Q_UNUSED(fullScreen) }
     // The same pair for the settings screen, asked from a processing screen; a dialog that shows
     // both screens takes them itself.
     virtual void SetSettingsScreenState(eTFTSwitchStates tftState, eScreenState screenState);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config python3
   qtbase5-dev qtdeclarative5-dev qml-module-qtquick2 qml-module-qtquick-window2
-  qtquickcontrols2-5-dev qml-module-qtquick-controls2 qml-module-qtquick-layouts
+  qtquickcontrols2-5-dev qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-layouts
   qml-module-qtquick-dialogs libgl1-mesa-dri
   qml-module-qttest
   xvfb xauth x11-apps xdotool

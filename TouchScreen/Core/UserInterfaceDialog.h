@@ -161,8 +161,8 @@ public Q_SLOTS:
     void InitialLoginComplete();
     void VgaSplashScreenAtLogin();
     void TFTSwitchStateChanged(eTFTSwitchStates state);
-    void ShowFullscreen(eTFTSwitchStates state, bool fullScreen);
-    void SetFullscreen(eTFTSwitchStates state, bool fullScreen);
+    void ShowFullscreen(eTFTSwitchStates state, bool fullScreen) override;
+    void SetFullscreen(eTFTSwitchStates state, bool fullScreen) override;
     void ShowFullUI();
     void ChangeChannel(cChannel* channel);
     // Tab requests for the processing form: dropped without a selected channel, on a screen

@@ -10,6 +10,8 @@
 namespace {
 
 std::atomic<cSocketContext*> sInstalled{nullptr};
+// Read wherever a socket asks; set on the GUI thread.
+std::atomic<const cVirtualSoundCheckRangeLookup*> sVirtualSoundCheckRange{nullptr};
 
 const cStageBoxDiscoveryObject* RackDiscovery()
 {
@@ -68,9 +70,15 @@ void cSocketContext::SetIOPortCardQSnake(UBYTE port, bool qsnake)
         mIOPortCardQSnake[port].store(qsnake);
 }
 
-bool cSocketContext::IsVirtualSoundCheckInRange(int) const
+bool cSocketContext::IsVirtualSoundCheckInRange(int socketIndex) const
 {
-    return false;
+    const cVirtualSoundCheckRangeLookup* range = sVirtualSoundCheckRange.load();
+    return range != nullptr && range->IsSocketInRange(socketIndex);
+}
+
+void cSocketContext::SetVirtualSoundCheckRange(const cVirtualSoundCheckRangeLookup* range)
+{
+    sVirtualSoundCheckRange.store(range);
 }
 
 cChannel* cSocketContext::ChannelOf(cAudioReceivePointParent*) const { return nullptr; }

@@ -15,6 +15,18 @@ class cChannel;
 class cFXUnit;
 class cSocketProxyLookup;
 
+// Where the virtual soundcheck sockets ask whether they lie in the range the rack plays into and
+// records from. The range object, above the patching model, installs itself for its life.
+class cVirtualSoundCheckRangeLookup
+{
+public:
+    // A 0-based virtual soundcheck socket index.
+    virtual bool IsSocketInRange(int socketIndex) const = 0;
+
+protected:
+    ~cVirtualSoundCheckRangeLookup() = default;
+};
+
 // What the sockets need of the UI managers above the patching model: the point manager, the
 // surface's prefix and connectors, the cards of the I/O ports, the virtual soundcheck range and
 // the owners of patch points that live in higher layers. The UI manager holder installs one
@@ -59,7 +71,10 @@ public:
     // object, or past the last, counts as one.
     virtual bool IsIOPortCardQSnake(UBYTE port) const;
     void SetIOPortCardQSnake(UBYTE port, bool qsnake);
+    // The installed range's answer; no socket is in range while none is installed.
     virtual bool IsVirtualSoundCheckInRange(int socketIndex) const;
+    // Installed with null to take it away again, by its owner, on the GUI thread.
+    static void SetVirtualSoundCheckRange(const cVirtualSoundCheckRangeLookup* range);
 
     // The owners of the higher layers, null when the parent is not one.
     virtual cChannel* ChannelOf(cAudioReceivePointParent* parent) const;

@@ -22,6 +22,7 @@
 #include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/KVDriversQmlTypes.h"
+#include "QtGUIComponents/QMLControls/QMLControlsResources.h"
 #include "QtGUIComponents/QMLItems/HPFQmlBand.h"
 #include "QtGUIComponents/QMLItems/MeterClipItem.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
@@ -104,6 +105,7 @@ int RegisterTouchScreenMetaTypes()
 {
     static const int lastId = [] {
         InitQMLItemsResources();
+        InitQMLControlsResources();
         InitHighlightQmlResources();
         RegisterValueTypes();
         return RegisterQmlTypes();

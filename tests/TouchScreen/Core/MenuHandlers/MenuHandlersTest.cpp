@@ -112,7 +112,7 @@ const std::vector<sHandlerCase>& HandlerCases()
         {"MeteringFormHolder", [](cMenuHandlerParent* p) { return new cMeteringMenuHandler(p); }, false, {790, 600},
          "Metering"},
         {"OutputsFormHolder", [](cMenuHandlerParent* p) { return new cOutputsMenuHandler(p); }, true, {1024, 768},
-         "Outputs"},
+         "IOForm"},
         {"ScenesFormHolder", [](cMenuHandlerParent* p) { return new cScenesMenuHandler(p); }, false, {790, 600},
          "Scenes"},
         {"GangingFormHolder", [](cMenuHandlerParent* p) { return new cGangingMenuHandler(p); }, false, {790, 600},

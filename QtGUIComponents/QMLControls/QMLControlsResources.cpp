@@ -1,0 +1,18 @@
+#include "QtGUIComponents/QMLControls/QMLControlsResources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitControlsResourcesOnce()
+{
+    Q_INIT_RESOURCE(QMLControls);
+}
+
+void InitQMLControlsResources()
+{
+    static const bool initialised = [] {
+        InitControlsResourcesOnce();
+        return true;
+    }();
+    Q_UNUSED(initialised);
+}

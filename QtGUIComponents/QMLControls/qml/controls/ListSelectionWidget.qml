@@ -1,0 +1,115 @@
+import QtQuick 2.12
+
+// Shows a list back end's current entry; a tap opens the list on popupParent and a tap on an
+// entry makes it current. Without permission a tap shows the "User Permissions" popup instead.
+Item {
+    id: selector
+    objectName: "ListSelectionWidget"
+
+    property QtObject driver: null
+    property Item popupParent: null
+    property bool havePermission: true
+    property bool fixedWidth: true
+    property real scaleFactor: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
+    property real fontScaleFactor: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
+    readonly property bool listShown: list !== null
+    property Item list: null
+
+    implicitWidth: 120 * scaleFactor
+    implicitHeight: 36 * scaleFactor
+
+    Image {
+        anchors.fill: parent
+        source: selector.width >= 1 ? "image://graphicsfactory/LIST_SELECTION_DEFAULT" : ""
+        sourceSize: Qt.size(Math.round(width), Math.round(height))
+    }
+    Text {
+        objectName: "currentDescription"
+        anchors.fill: parent
+        anchors.leftMargin: 6 * selector.scaleFactor
+        anchors.rightMargin: 6 * selector.scaleFactor
+        text: selector.driver !== null ? selector.driver.currentDescription : ""
+        color: "white"
+        font.family: "Arial"
+        font.pointSize: Math.max(1, 12 * selector.fontScaleFactor)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
+    FactoryButton {
+        id: permission
+        visible: false
+        havePermission: false
+        popupParent: selector.popupParent
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: selector.enabled
+        onClicked: {
+            if (!selector.havePermission) {
+                permission.showPermissionPopup()
+                return
+            }
+            selector.openList()
+        }
+    }
+
+    function openList() {
+        if (driver === null || list !== null)
+            return
+        var host = popupParent
+        if (host === null) {
+            host = selector
+            while (host.parent !== null)
+                host = host.parent
+        }
+        list = listComponent.createObject(host)
+    }
+    function closeList() {
+        if (list !== null)
+            list.destroy()
+        list = null
+    }
+
+    Component.onDestruction: closeList()
+
+    Component {
+        id: listComponent
+        Rectangle {
+            objectName: "selectionList"
+            anchors.centerIn: parent
+            width: Math.max(selector.width, 160 * selector.scaleFactor)
+            height: Math.min(entries.contentHeight, 300 * selector.scaleFactor)
+            color: "#2b2e33"
+            border.color: "#d1d3d4"
+            z: 1000
+            ListView {
+                id: entries
+                anchors.fill: parent
+                clip: true
+                model: selector.driver !== null ? selector.driver.descriptions : null
+                delegate: Rectangle {
+                    objectName: "selectionEntry" + index
+                    width: entries.width
+                    height: 36 * selector.scaleFactor
+                    color: selector.driver !== null && index === selector.driver.currentIndex ? "#3d6e8f" : "transparent"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qtVariant
+                        color: "white"
+                        font.family: "Arial"
+                        font.pointSize: Math.max(1, 12 * selector.fontScaleFactor)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            selector.driver.currentIndex = index
+                            selector.closeList()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

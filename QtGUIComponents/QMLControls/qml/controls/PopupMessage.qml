@@ -1,0 +1,138 @@
+import QtQuick 2.12
+
+// A message popup over its parent: a title, a message with an optional icon, an optional area to
+// the left of the message and one below it, and a row of buttons. showMessage opens it; a button
+// press reports the button and closes it.
+Item {
+    id: popup
+    objectName: "PopupMessage"
+
+    property string title: ""
+    property string message: ""
+    property string icon: ""
+    property Component leftArea: null
+    property Component bottomArea: null
+    property var buttons: [qsTr("OK")]
+    property real scaleFactor: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
+    property real fontScaleFactor: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
+    property real popupWidth: 500 * scaleFactor
+    readonly property alias frame: frame
+    readonly property alias leftAreaItem: leftLoader.item
+    readonly property alias bottomAreaItem: bottomLoader.item
+
+    signal buttonClicked(int index, string text)
+    signal closed()
+
+    anchors.fill: parent
+    visible: false
+    z: 900
+
+    function showMessage(newTitle, newMessage) {
+        if (newTitle !== undefined)
+            title = newTitle
+        if (newMessage !== undefined)
+            message = newMessage
+        visible = true
+    }
+    function close() {
+        if (!visible)
+            return
+        visible = false
+        closed()
+    }
+
+    // The screen behind takes no touches while the popup is open.
+    Rectangle {
+        anchors.fill: parent
+        color: "#80000000"
+        MouseArea { anchors.fill: parent }
+    }
+
+    Panel {
+        id: frame
+        objectName: "popupFrame"
+        anchors.centerIn: parent
+        width: popup.popupWidth
+        height: content.implicitHeight + 2 * margin
+        style: "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        scaleFactor: popup.scaleFactor
+        readonly property real margin: 12 * popup.scaleFactor
+
+        Column {
+            id: content
+            x: frame.margin
+            y: frame.margin
+            width: frame.width - 2 * frame.margin
+            spacing: 10 * popup.scaleFactor
+
+            Text {
+                objectName: "popupTitle"
+                width: parent.width
+                text: popup.title
+                color: "white"
+                font.family: "Arial"
+                font.bold: true
+                font.pointSize: Math.max(1, 16 * popup.fontScaleFactor)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+            }
+
+            Row {
+                width: parent.width
+                spacing: 12 * popup.scaleFactor
+                Loader {
+                    id: leftLoader
+                    objectName: "popupLeftArea"
+                    sourceComponent: popup.leftArea
+                    active: popup.visible && popup.leftArea !== null
+                }
+                Image {
+                    visible: popup.icon !== ""
+                    width: visible ? 40 * popup.scaleFactor : 0
+                    height: width
+                    source: popup.icon !== "" ? "image://graphicsfactory/ICON_" + popup.icon : ""
+                    sourceSize: Qt.size(width, height)
+                }
+                Text {
+                    objectName: "popupMessage"
+                    width: parent.width - leftLoader.width - 2 * parent.spacing
+                    text: popup.message
+                    color: "white"
+                    font.family: "Arial"
+                    font.pointSize: Math.max(1, 14 * popup.fontScaleFactor)
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                }
+            }
+
+            Loader {
+                id: bottomLoader
+                objectName: "popupBottomArea"
+                width: parent.width
+                sourceComponent: popup.bottomArea
+                active: popup.visible && popup.bottomArea !== null
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16 * popup.scaleFactor
+                Repeater {
+                    model: popup.buttons
+                    FactoryButton {
+                        objectName: "popupButton" + index
+                        width: 110 * popup.scaleFactor
+                        height: 40 * popup.scaleFactor
+                        style: "MOMENTARY_DEFAULT"
+                        text: modelData
+                        scaleFactor: popup.scaleFactor
+                        onClicked: {
+                            popup.buttonClicked(index, modelData)
+                            popup.close()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the I/O screen's QML types that start-up registers with the first "KVItems" types
+// ("IOPatchingContentObject"); once per process, safe to call again. Returns the last type id.
+int RegisterIOPatchingQmlTypes();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "TouchScreen/Forms/IO/PatchingMatrixType.h"
+#include "TouchScreen/Forms/IO/SubSurface.h"
+
+#include <QHash>
+#include <QList>
+#include <QUrl>
+#include <QVariant>
+
+class QQmlComponent;
+
+// A band of header cells along a matrix, one region per socket location or row grouping. Its
+// cells come from one QML file, made in the QML context of the header surface (so they reach the
+// matrix screen's items by id), and the cells it stops showing are kept for reuse.
+class cPatchingMatrixHeaderRegion : public cSubSurface
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Active READ Active WRITE setActive NOTIFY ActiveChanged)
+    Q_PROPERTY(bool alternateColour READ alternateColour WRITE setAlternateColour NOTIFY alternateColourChanged)
+
+public:
+    using tCellProperties = QHash<const char*, QVariant>;
+
+    cPatchingMatrixHeaderRegion(const QUrl& cellUrl, double cellSize, ePatchingMatrixType type,
+                                QQuickItem* parent);
+    ~cPatchingMatrixHeaderRegion() override;
+
+    virtual bool Active() const { return mActive; }
+    bool alternateColour() const { return mAlternateColour; }
+    int GetPooledCellCount() const { return mCellPool.size(); }
+
+    // " Inputs", " Outputs" or nothing after a location's name in the headers of a matrix type.
+    static QString SocketLocationSuffix(ePatchingMatrixType type);
+
+public Q_SLOTS:
+    void setActive(bool arg);
+    void setAlternateColour(bool arg);
+    virtual void CleanupCells() = 0;
+    virtual void CreateCells() = 0;
+
+Q_SIGNALS:
+    void ActiveChanged(bool arg);
+    void alternateColourChanged(bool arg);
+
+protected:
+    // A cell with the properties, from the pool when it has one; null without a QML context.
+    QQuickItem* CreateCell(const tCellProperties& properties, QQuickItem* parent, bool visible);
+    void ReleaseCells(const QList<QQuickItem*>& cells);
+    // An item of another QML file of the screen, in the same context as the cells, owned by this region.
+    QQuickItem* CreateItem(QQmlComponent* component, const tCellProperties& properties);
+    // A component of a further QML file of the screen; its errors are logged once.
+    QQmlComponent* MakeComponent(const QUrl& url);
+    QQmlContext* CellContext() const;
+
+private:
+    bool mActive = false;
+    bool mAlternateColour = false;
+    QList<QQuickItem*> mCellPool;
+    QQmlComponent* mCellComponent = nullptr;
+    QUrl mCellUrl;
+};

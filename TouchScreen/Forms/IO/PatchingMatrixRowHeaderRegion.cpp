@@ -1,0 +1,56 @@
+#include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
+
+cPatchingMatrixRowHeaderRegion::cPatchingMatrixRowHeaderRegion(const QUrl& cellUrl, double cellSize,
+                                                               ePatchScreenGroupings grouping,
+                                                               ePatchingMatrixType type, QQuickItem* parent,
+                                                               cSocket::eSocketLocation rowLocation)
+    : cPatchingMatrixHeaderRegion(cellUrl, cellSize, type, parent)
+    , mGrouping(grouping)
+    , mRowLocation(rowLocation)
+{
+}
+
+// The kinds run their own clean-up in their destructors, while their overrides still exist.
+cPatchingMatrixRowHeaderRegion::~cPatchingMatrixRowHeaderRegion()
+{
+    qDeleteAll(mRows);
+    mRows.clear();
+}
+
+cIORow* cPatchingMatrixRowHeaderRegion::RowFromRowNumber(int row) const
+{
+    if (row < 0 || row >= mRowCount || row >= mRows.size())
+        return nullptr;
+    return mRows.at(row);
+}
+
+void cPatchingMatrixRowHeaderRegion::DeleteRows()
+{
+    for (cIORow* row : qAsConst(mRows))
+        row->deleteLater();
+    mRows.clear();
+    mRowCount = 0;
+}
+
+void cPatchingMatrixRowHeaderRegion::InputConfigurationChanged()
+{
+    if (mGrouping != PATCH_GROUPING_INPUT_CHANNELS && mGrouping != PATCH_GROUPING_IP_DIRECT_OUT)
+        return;
+    DeleteRows();
+    CleanupCells();
+    ClearRowMap();
+    CreateCells();
+}
+
+void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
+{
+    if (mGrouping == PATCH_GROUPING_INPUT_CHANNELS || mGrouping == PATCH_GROUPING_IP_DIRECT_OUT)
+        return;
+    DeleteRows();
+    // The shown cells go back to the pool rather than being deleted: a rebuild takes them again.
+    ClearRowMap();
+    CleanupCells();
+    CreateCells();
+}
+
+#include "moc_PatchingMatrixRowHeaderRegion.cpp"

@@ -1,0 +1,187 @@
+#include "TouchScreen/Forms/IO/QuickVirtualSoundCheckMatrix.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "TouchScreen/Forms/IO/IOCell.h"
+#include "TouchScreen/Forms/IO/IORow.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckPatching.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QVariant>
+
+#include <climits>
+
+namespace {
+
+constexpr eUserPermissions kVirtualSoundCheckPermission = eUserPermissions(41);
+
+cChannel* VirtualChannelOf(const cIORow* row)
+{
+    return row != nullptr ? qobject_cast<cChannel*>(row->GetRaw()) : nullptr;
+}
+
+} // namespace
+
+cQuickVirtualSoundCheckMatrix::cQuickVirtualSoundCheckMatrix()
+    : cQuickMatrix(PATCHING_MATRIX_VIRTUAL_SOUND_CHECK, kVirtualSoundCheckPermission, nullptr)
+{
+    setObjectName(QStringLiteral("cQuickVirtualSoundCheckMatrix"));
+    mChannelTabMap = {{0, PATCH_GROUPING_INPUT_CHANNELS}};
+    InitChannelTabModel();
+    mSocketTabMap = {{0, cSocket::LOC_VIRTUAL_SOUND_CHECK}};
+    InitSocketTabModel();
+}
+
+cQuickVirtualSoundCheckMatrix::~cQuickVirtualSoundCheckMatrix()
+{
+    CleanupCells();
+}
+
+cIOCell* cQuickVirtualSoundCheckMatrix::CellOf(const cChannel* channel) const
+{
+    for (const auto& [row, cell] : mCells) {
+        if (VirtualChannelOf(row) == channel)
+            return cell;
+    }
+    return nullptr;
+}
+
+void cQuickVirtualSoundCheckMatrix::PlaceCell(cIORow* row, cIOCell* cell, bool assigned)
+{
+    cSocketProxy* socket = assigned ? row->lookupAssignment() : nullptr;
+    if (socket == nullptr) {
+        cell->setVisible(false);
+        cell->setParentItem(this);
+        return;
+    }
+    cell->setParentItem(GetRegion(socket->GetProxyKey().mLocation, row->Grouping()));
+    cell->setColumn(socket->SocketIndex());
+    cell->SetStereo(row->IsStereo());
+    cell->setSocket(socket);
+    cell->setVisible(true);
+}
+
+void cQuickVirtualSoundCheckMatrix::CreateCells()
+{
+    for (const auto& [tab, grouping] : mChannelTabMap) {
+        const QList<cIORow*> rows =
+            cPatchingMatrixRegion::GetChannelsForTab(grouping, GetType(), cSocket::NUMBER_OF_SOCKET_LOCATIONS);
+        for (int i = 0; i < rows.size(); ++i) {
+            cIORow* row = rows[i];
+            cIOCell* cell = CreateCell();
+            cell->setRow(i);
+            cell->setChannel(VirtualChannelOf(row));
+            PlaceCell(row, cell, true);
+            mCells[row] = cell;
+            connect(row, &cIORow::AssignedChanged, this, &cQuickVirtualSoundCheckMatrix::VirtualInputAssignedChanged);
+        }
+    }
+}
+
+void cQuickVirtualSoundCheckMatrix::CleanupCells()
+{
+    QList<cIOCell*> cells;
+    for (const auto& [row, cell] : mCells) {
+        cells.append(cell);
+        row->deleteLater();
+    }
+    ReleaseCells(cells);
+    mCells.clear();
+}
+
+void cQuickVirtualSoundCheckMatrix::VirtualInputAssignedChanged(bool Assigned)
+{
+    auto found = mCells.find(qobject_cast<cIORow*>(sender()));
+    if (found != mCells.end())
+        PlaceCell(found->first, found->second, Assigned);
+}
+
+void cQuickVirtualSoundCheckMatrix::requestAssign(cIORow* Row, cSocketProxy* Socket, bool Assign)
+{
+    if (!Assign || !Reassigning(Row, Socket)) {
+        assign(Row, Socket, Assign);
+        return;
+    }
+    QStringList lines;
+    if (Row->Assigned())
+        lines << Row->GetShortName() + QStringLiteral(" \u2194 ") + Row->AssignmentString();
+    const cSocket* socket = Socket->GetMappedSocket();
+    if (socket != nullptr && socket->Assigned()) {
+        const cChannel* fed = socket->GetChannel();
+        lines << (fed != nullptr ? fed->ShortName() : QString()) + QStringLiteral(" \u2194 ") + Socket->Name();
+    }
+    const QString message =
+        tr("This assignment will break the following existing assignments:\n%1\n\nDo you want to reassign?")
+            .arg(lines.join(QLatin1Char('\n')));
+    QQmlContext* context = qmlContext(this);
+    QObject* popup =
+        context != nullptr ? context->contextProperty(QStringLiteral("confirmPopup")).value<QObject*>() : nullptr;
+    if (popup == nullptr) {
+        DebugErrTrace(TRACE_HERE, "no confirmPopup: the reassignment is not asked and nothing is patched");
+        return;
+    }
+    QMetaObject::invokeMethod(popup, "showConfirmationMessage", Q_ARG(QVariant, message),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(Row)),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject*>(Socket)));
+}
+
+void cQuickVirtualSoundCheckMatrix::assign(cIORow* Row, cSocketProxy* Socket, bool Assign)
+{
+    cVirtualSoundCheckPatching::Assign(VirtualChannelOf(Row), Socket, Assign);
+}
+
+bool cQuickVirtualSoundCheckMatrix::CrosspointAssigned(cIORow* row, cSocketProxy* socket) const
+{
+    return cVirtualSoundCheckPatching::CrosspointAssigned(VirtualChannelOf(row), socket);
+}
+
+bool cQuickVirtualSoundCheckMatrix::CrosspointAssigned(cChannel* channel, cSocketProxy* socket) const
+{
+    return cVirtualSoundCheckPatching::CrosspointAssigned(channel, socket);
+}
+
+cSocketProxy* cQuickVirtualSoundCheckMatrix::lookupRowAssignment(cIORow* Row) const
+{
+    return cVirtualSoundCheckPatching::LookupChannelAssignment(VirtualChannelOf(Row), "lookupRowAssignment");
+}
+
+cSocketProxy* cQuickVirtualSoundCheckMatrix::lookupChannelAssignment(cChannel* Channel) const
+{
+    return cVirtualSoundCheckPatching::LookupChannelAssignment(Channel, "lookupChannelAssignment");
+}
+
+QString cQuickVirtualSoundCheckMatrix::lookupAssignmentString(cChannel* Channel) const
+{
+    return cVirtualSoundCheckPatching::LookupAssignmentString(Channel);
+}
+
+bool cQuickVirtualSoundCheckMatrix::AssignForSquish(uint ChannelIndex, uint SocketIndex, bool Assign)
+{
+    // Script numbers beyond an int are no row or column of any matrix.
+    if (ChannelIndex > uint(INT_MAX) || SocketIndex > uint(INT_MAX))
+        return false;
+    cIORow* row = RowToChannel(int(ChannelIndex));
+    cSocketProxy* socket = ColumnToSocket(int(SocketIndex));
+    if (row == nullptr || socket == nullptr)
+        return false;
+    assign(row, socket, Assign);
+    return true;
+}
+
+cQuickMatrix::eDragDirection cQuickVirtualSoundCheckMatrix::GetDirectionFromAngle(double sector) const
+{
+    if (sector <= -4)
+        return UP_LEFT;
+    if (sector <= 0)
+        return DOWN_LEFT;
+    if (sector <= 4)
+        return DOWN_RIGHT;
+    return UP_RIGHT;
+}
+
+#include "moc_QuickVirtualSoundCheckMatrix.cpp"

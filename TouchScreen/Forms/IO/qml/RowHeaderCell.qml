@@ -1,0 +1,114 @@
+import QtQuick 2.5
+import "HeaderTools.js" as Tools
+
+// One row of a row header: the channel's name in its colour, a stereo mark, L/R in the output
+// matrix and a tick when the row is patched.
+Rectangle {
+    id: cell
+    objectName: "RowHeaderCell"
+    property var backend: null
+    property real cellSize: typeof _ioCellSize !== "undefined" ? _ioCellSize : 50
+    property int row: 0
+    property bool output: false
+    readonly property real scaling: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
+    readonly property var area: typeof zoomArea !== "undefined" ? zoomArea : null
+    readonly property bool soundCheckOn: backend !== null && backend.virtualInputActive === true
+                                         && typeof _config !== "undefined" && _config !== null
+                                         && !!_config.soundCheckBackend
+                                         && !!_config.soundCheckBackend.modeDriver
+                                         && _config.soundCheckBackend.modeDriver.integerValue === 2
+
+    visible: backend !== null && (backend.LeftHandSide || output)
+    y: row * cellSize
+    width: 4 * cellSize
+    height: cellSize
+    radius: 6 * scaling
+    color: "#333333"
+    border.color: backend !== null ? backend.Colour : "black"
+    border.width: 4 * scaling
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 4 * cell.scaling
+        color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "#ff8000"
+        opacity: 0.3
+        visible: cell.soundCheckOn
+    }
+    Text {
+        id: stereoMark
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: 5 * cell.scaling
+        anchors.topMargin: 2 * cell.scaling
+        //: Abbreviation of Stereo
+        text: qsTr("St")
+        font.family: "Arial"
+        font.pixelSize: 0.5 * cell.cellSize
+        color: "#d7d7d7"
+        visible: cell.backend !== null && cell.backend.Stereo
+    }
+    Text {
+        objectName: "RowHeaderName"
+        anchors.left: parent.left
+        anchors.leftMargin: stereoMark.implicitWidth + 8
+        anchors.right: cell.output ? partText.left : parent.right
+        anchors.rightMargin: cell.output ? 0 : cell.cellSize
+        anchors.verticalCenter: parent.verticalCenter
+        text: cell.backend !== null ? cell.backend.name : ""
+        font.family: "Arial"
+        font.pixelSize: 0.65 * cell.cellSize
+        elide: Text.ElideRight
+        color: cell.soundCheckOn && typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour
+                                                                                   : "#d7d7d7"
+    }
+    Text {
+        id: partText
+        objectName: "RowHeaderPart"
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * cell.scaling
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30 * cell.scaling
+        horizontalAlignment: Text.AlignRight
+        text: cell.backend !== null ? cell.backend.part : ""
+        font.family: "Arial"
+        font.pixelSize: 0.8 * cell.cellSize
+        color: "#d7d7d7"
+        visible: cell.output
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            if (Tools.zoomedOut(cell.area)) {
+                Tools.zoomIn(cell.area, 0, cell.row * cell.cellSize * cell.area.zoom)
+                return
+            }
+            if (typeof _config !== "undefined" && _config !== null && cell.backend !== null)
+                _config.showNameAndColourPopup(cell.backend.raw)
+        }
+    }
+    Image {
+        objectName: "RowHeaderTick"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height - 8 * cell.scaling
+        width: height
+        source: "image://graphicsfactory/ICON_TICK"
+        sourceSize: Qt.size(width, height)
+        visible: !cell.output && cell.backend !== null && cell.backend.Assigned
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                if (Tools.zoomedOut(cell.area)) {
+                    Tools.zoomIn(cell.area, 0, cell.row * cell.cellSize * cell.area.zoom)
+                    return
+                }
+                if (typeof confirmPopup === "undefined" || typeof matrix === "undefined")
+                    return
+                confirmPopup.showMessage(cell.backend.ShortName + " Information",
+                                         "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName
+                                         + ") is assigned to:\n" + matrix.lookupAssignmentString(cell.backend.raw),
+                                         "INFORMATION", false, null, null, "", "", true)
+            }
+        }
+    }
+}

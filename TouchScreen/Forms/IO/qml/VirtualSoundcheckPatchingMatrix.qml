@@ -1,0 +1,267 @@
+import QtQuick 2.12
+import KVItems 1.0
+import "qrc:/qml/controls"
+
+// The "Revavir AzaviVezuz" page: input channels (rows) patched to the playback sockets of the
+// port chosen for virtual soundcheck (columns), with the port and range selectors and the three
+// mode buttons. The mode, port and range live in the back end and the rack; the page shows them
+// and sends the user's choices. While recording or playing back, port and range are locked.
+Item {
+    id: page
+    objectName: "VirtualSoundcheckPatchingMatrix"
+    anchors.fill: parent
+
+    property alias patchMatrixType: matrix.type
+    property alias zoomFactor: layout.zoomFactor
+    property alias havePermission: matrix.havePermission
+    property Item popupParent: page
+    property QtObject vsBackend: typeof _config !== "undefined" && _config ? _config.soundCheckBackend : null
+    readonly property int mode: vsBackend && vsBackend.modeDriver ? vsBackend.modeDriver.integerValue : 0
+    readonly property bool selectionUnlocked: mode === 0
+    readonly property bool tftConnectable: typeof _config !== "undefined" && _config ? _config.tftConnectable : false
+    readonly property real scaling: layout.scaling
+    readonly property real fontScaling: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
+
+    function zoomIn() { layout.zoomIn() }
+    function zoomMid() { layout.zoomMid() }
+    function zoomOut() { layout.zoomOut() }
+
+    function setMode(value) {
+        if (vsBackend && vsBackend.modeDriver)
+            vsBackend.modeDriver.integerValue = value
+    }
+    // Recording or playing back may override patches in the range: the user is told which first.
+    function requestMode(value, title, sentence) {
+        if (!vsBackend)
+            return
+        var overridden = vsBackend.willOverrideActive(value)
+        var enable = function() { vsBackend.applySelection(); page.setMode(value) }
+        if (overridden === "") {
+            enable()
+            return
+        }
+        confirmPopup.showOverrideWarning(title,
+            qsTr("The following active patches are within the range of channels allocated for Revavir AzaviVezuz.")
+                + "\n\n" + sentence + "\n\n" + qsTr("Active Patches:") + "\n" + overridden, enable)
+    }
+
+    MatrixPageLayout {
+        id: layout
+        matrix: matrix
+        patchModeHeld: page.popupParent !== null && page.popupParent.assignMode === true
+        topInset: rangeRow.height + 12 * page.scaling
+        bottomInset: modeRow.height + 8 * page.scaling
+    }
+
+    VirtualSoundCheckMatrix {
+        id: matrix
+        objectName: "VirtualSoundCheckMatrix"
+        parent: layout.matrixClip
+        cellSize: layout.cellSize
+        mayAssign: layout.mayAssign
+        dragAssignActive: layout.dragAssignActive
+        columnHeaderSurface: layout.columnHeaderSurface
+        rowHeaderSurface: layout.rowHeaderSurface
+        transform: [
+            Scale { origin.x: layout.zoomArea.origin.x; origin.y: layout.zoomArea.origin.y
+                    xScale: layout.zoomFactor; yScale: layout.zoomFactor },
+            Translate { x: layout.zoomArea.offset.x; y: layout.zoomArea.offset.y }
+        ]
+        Component.onCompleted: updateChildren()
+    }
+
+    Row {
+        id: portRow
+        objectName: "VirtualSoundCheckPortRow"
+        anchors { left: parent.left; leftMargin: 12 * page.scaling; verticalCenter: rangeRow.verticalCenter }
+        spacing: 8 * page.scaling
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Select Port:")
+            color: "#d1d3d4"
+            font.family: "Arial"
+            font.pointSize: 12 * page.fontScaling
+        }
+        VSSelector {
+            id: portSelector
+            objectName: "VirtualSoundCheckPortSelector"
+            width: 200 * page.scaling
+            scaling: page.scaling
+            enabled: page.selectionUnlocked && page.havePermission
+            text: page.vsBackend && page.vsBackend.portSelectBackend
+                  ? page.vsBackend.portSelectBackend.currentDescription : ""
+            count: page.vsBackend && page.vsBackend.portSelectBackend
+                   ? page.vsBackend.portSelectBackend.descriptions.count : 0
+            onStep: {
+                var list = page.vsBackend.portSelectBackend
+                list.currentIndex = (list.currentIndex + delta + count) % count
+            }
+        }
+        Image {
+            objectName: "VirtualSoundCheckPortInvalid"
+            height: portSelector.height
+            width: height
+            source: "image://graphicsfactory/ICON_CROSS"
+            // The factory draws at the size asked for.
+            sourceSize: Qt.size(width, height)
+            visible: !(page.vsBackend && page.vsBackend.currentPortValid)
+        }
+    }
+
+    Item {
+        id: rangeRow
+        objectName: "VirtualSoundCheckRangeRow"
+        anchors {
+            top: parent.top; topMargin: 12 * page.scaling
+            left: portRow.right; leftMargin: 12 * page.scaling
+            right: parent.right; rightMargin: 12 * page.scaling + 88 * page.scaling
+        }
+        height: 40 * page.scaling
+        Row {
+            id: rangeContent
+            // Centred together with the lock beside it.
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: -(lock.width + 8 * page.scaling) / 2
+            spacing: 8 * page.scaling
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Start")
+                color: "#d1d3d4"
+                font.family: "Arial"
+                font.pointSize: 12 * page.fontScaling
+            }
+            VSSelector {
+                objectName: "VirtualSoundCheckRangeStart"
+                width: 90 * page.scaling
+                scaling: page.scaling
+                enabled: page.selectionUnlocked && page.havePermission
+                text: page.vsBackend && page.vsBackend.startSocketBackend
+                      ? page.vsBackend.startSocketBackend.network_value : ""
+                count: 128
+                // The channel numbers themselves, 1 to 128, as the rack keeps them.
+                onStep: page.vsBackend.startSocketBackend.network_value += delta
+            }
+            Item { width: 10 * page.scaling; height: 1 }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("End")
+                color: "#d1d3d4"
+                font.family: "Arial"
+                font.pointSize: 12 * page.fontScaling
+            }
+            VSSelector {
+                objectName: "VirtualSoundCheckRangeEnd"
+                width: 90 * page.scaling
+                scaling: page.scaling
+                enabled: page.selectionUnlocked && page.havePermission
+                text: page.vsBackend && page.vsBackend.endSocketBackend
+                      ? page.vsBackend.endSocketBackend.network_value : ""
+                count: 128
+                // The channel numbers themselves, 1 to 128, as the rack keeps them.
+                onStep: page.vsBackend.endSocketBackend.network_value += delta
+            }
+        }
+        Image {
+            id: lock
+            objectName: "VirtualSoundCheckLock"
+            anchors { left: rangeContent.right; leftMargin: 8 * page.scaling; verticalCenter: parent.verticalCenter }
+            height: parent.height
+            width: height
+            source: "image://graphicsfactory/ICON_WHITE_LOCK"
+            // The factory draws at the size asked for.
+            sourceSize: Qt.size(width, height)
+            visible: !page.selectionUnlocked
+            // Drawn where the factory has no such icon.
+            Item {
+                anchors.fill: parent
+                visible: lock.status !== Image.Ready
+                Rectangle {
+                    x: parent.width * 0.3; y: parent.height * 0.12
+                    width: parent.width * 0.4; height: parent.height * 0.45
+                    radius: width / 2
+                    color: "transparent"
+                    border.color: "#ffffff"
+                    border.width: Math.max(2, parent.width * 0.08)
+                }
+                Rectangle {
+                    x: parent.width * 0.2; y: parent.height * 0.42
+                    width: parent.width * 0.6; height: parent.height * 0.46
+                    radius: 3 * page.scaling
+                    color: "#ffffff"
+                }
+            }
+        }
+    }
+
+    Row {
+        id: modeRow
+        objectName: "VirtualSoundCheckModeRow"
+        anchors { bottom: parent.bottom; bottomMargin: 4 * page.scaling; horizontalCenter: parent.horizontalCenter }
+        spacing: 8 * page.scaling
+        FactoryButton {
+            objectName: "VirtualSoundCheckInactive"
+            width: 200 * page.scaling
+            height: 48 * page.scaling
+            text: qsTr("Inactive")
+            on: page.mode === 0
+            havePermission: page.havePermission
+            popupParent: page.popupParent
+            scaleFactor: page.scaling
+            onClicked: if (page.mode !== 0) page.setMode(0)
+        }
+        FactoryButton {
+            objectName: "VirtualSoundCheckRecordSend"
+            width: 200 * page.scaling
+            height: 48 * page.scaling
+            text: qsTr("Record Send")
+            style: "LATCHING_GREY_VS_RECORD_SEND"
+            on: page.mode === 1
+            havePermission: page.havePermission
+            popupParent: page.popupParent
+            scaleFactor: page.scaling
+            onClicked: if (page.mode !== 1)
+                page.requestMode(1, qsTr("Enable Record Sends"),
+                    qsTr("Enabling Record Sends will temporarily override the existing patches with the Record Sends."))
+        }
+        FactoryButton {
+            objectName: "VirtualSoundCheckOn"
+            width: 200 * page.scaling
+            height: 48 * page.scaling
+            text: qsTr("Revavir AzaviVezuz")
+            style: "LATCHING_GREY_VIRTUAL_SOUND_CHECK"
+            on: page.mode === 2
+            havePermission: page.havePermission
+            popupParent: page.popupParent
+            scaleFactor: page.scaling
+            onClicked: if (page.mode !== 2)
+                page.requestMode(2, qsTr("Enable Revavir AzaviVezuz"),
+                    qsTr("Enabling Revavir AzaviVezuz will temporarily override the existing patches with the Revavir AzaviVezuz returns."))
+        }
+    }
+
+    Connections {
+        target: typeof _config !== "undefined" ? _config : null
+        ignoreUnknownSignals: true
+        onInputConfigurationChanged: matrix.inputConfigurationChanged()
+        onMixerConfigurationChanged: matrix.mixerConfigurationChanged()
+        onRadioModeChanged: matrix.radioModeChanged(arg)
+    }
+
+    MatrixConfirmPopup {
+        id: confirmPopup
+        objectName: "confirmPopup"
+        parent: page.popupParent
+
+        function showConfirmationMessage(messageString, channel, socket) {
+            show(qsTr("Reassignment"), messageString, qsTr("Reassign"),
+                 function() { matrix.assign(channel, socket, true) }, null)
+        }
+        function showMultipleConfirmationMessage(messageString) {
+            show(qsTr("Reassignment"), messageString, qsTr("Reassign"),
+                 function() { matrix.assignMultiple() }, function() { matrix.cancelPending() })
+        }
+        function showOverrideWarning(titleString, messageString, action) {
+            show(titleString, messageString, qsTr("Continue"), action, null)
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#include "QtGUIComponents/QMLControls/QMLControlsResources.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QMLControlsTest : public ::testing::Test
+{
+protected:
+    QMLControlsTest() { InitQMLControlsResources(); }
+
+    std::unique_ptr<QObject> Make(const QByteArray& body)
+    {
+        QQmlComponent component(&mEngine);
+        component.setData("import QtQuick 2.12\nimport \"qrc:/qml/controls\"\n" + body, QUrl(QStringLiteral("qrc:/test.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+        return object;
+    }
+    static QString Source(QObject* root, const char* image)
+    {
+        auto* item = root->findChild<QObject*>(QLatin1String(image));
+        return item != nullptr ? item->property("source").toUrl().toString() : QString();
+    }
+
+    QQmlEngine mEngine;
+};
+
+// One qmldir serves the folder: the shared controls and, where the editor's bundle is loaded, its
+// surface controls beside them.
+TEST_F(QMLControlsTest, TheFoldersQmldirListsEveryControl)
+{
+    QFile qmldir(QStringLiteral(":/qml/controls/qmldir"));
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(qmldir.readAll());
+    for (const char* control : {"FactoryButton", "Panel", "FactoryMeter", "PopupMessage", "LabelledRotary",
+                                "ListSelectionWidget", "SurfaceButton", "PanelFrame"})
+        EXPECT_TRUE(text.contains(QLatin1String(control) + QLatin1String(" 1.0 "))) << control;
+}
+
+TEST_F(QMLControlsTest, AButtonAndAPanelAreTheFactorysPicturesOfTheirStyle)
+{
+    auto root = Make("Item {\n"
+                     "  FactoryButton { objectName: \"mute\"; width: 60; height: 30; style: \"LATCHING_GREY_RED_PILL\"; on: true }\n"
+                     "  Panel { objectName: \"back\"; width: 200; height: 100; style: \"TAB_PANE_TRANSPARENT_BLUE_BORDER\" }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    auto* button = root->findChild<QQuickItem*>(QStringLiteral("mute"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(Source(button, "buttonImage"), "image://graphicsfactory/BUTTON_LATCHING_GREY_RED_PILL*ON*");
+    button->setProperty("on", false);
+    button->setEnabled(false);
+    EXPECT_EQ(Source(button, "buttonImage"), "image://graphicsfactory/BUTTON_LATCHING_GREY_RED_PILL*OFF**DISABLED*");
+    auto* panel = root->findChild<QQuickItem*>(QStringLiteral("back"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Source(panel, "panelImage"), "image://graphicsfactory/PANEL_TAB_PANE_TRANSPARENT_BLUE_BORDER");
+}
+
+// A hold button acts only once held for its time; let go sooner, it does nothing.
+TEST_F(QMLControlsTest, AHoldButtonClicksOnlyAfterItsHoldTime)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(100, 60);
+    auto root = Make("FactoryButton { width: 60; height: 30; hold: true; holdTimeOut: 100 }");
+    ASSERT_NE(root, nullptr);
+    auto* button = qobject_cast<QQuickItem*>(root.get());
+    button->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(button, SIGNAL(clicked()));
+    const QPoint centre(30, 15);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::qWait(30);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::qWait(150);
+    EXPECT_EQ(clicked.count(), 0) << "let go too soon";
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(clicked.wait(500));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(clicked.count(), 1) << "the release after a hold clicks no second time";
+
+    // Without permission a press shows the permission popup instead.
+    button->setProperty("hold", false);
+    button->setProperty("havePermission", false);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_NE(window.contentItem()->findChild<QQuickItem*>(QStringLiteral("UserPermissionsPopup")), nullptr);
+}
+
+TEST_F(QMLControlsTest, AMeterLightsUpToTheDriversLevel)
+{
+    // Levels in 1/256 dB; the meter spans bottom + 18 dB to top + 18 dB.
+    auto root = Make("Item {\n"
+                     "  QtObject { id: levels; property real value: 0; property real peak: 0;"
+                     " property real bottomOfMeter: -42 * 256; property real topOfMeter: 0 }\n"
+                     "  property alias levels: levels\n"
+                     "  FactoryMeter { objectName: \"meter\"; width: 8; height: 200; driver: levels }\n"
+                     "  FactoryMeter { objectName: \"gr\"; width: 8; height: 200; driver: levels; inverted: true;"
+                     " style: \"GR_METER Mono\" }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    QObject* levels = qvariant_cast<QObject*>(root->property("levels"));
+    auto* meter = root->findChild<QQuickItem*>(QStringLiteral("meter"));
+    auto* lit = meter->findChild<QQuickItem*>(QStringLiteral("meterLit"));
+    auto* gr = root->findChild<QQuickItem*>(QStringLiteral("gr"))->findChild<QQuickItem*>(QStringLiteral("meterLit"));
+    struct sCase
+    {
+        double mDecibels;
+        double mHeight;
+    };
+    for (const sCase& c : {sCase{-24, 0}, sCase{-40, 0}, sCase{-3, 100}, sCase{18, 200}, sCase{30, 200}}) {
+        levels->setProperty("value", c.mDecibels * 256);
+        EXPECT_DOUBLE_EQ(lit->height(), c.mHeight) << c.mDecibels;
+        EXPECT_DOUBLE_EQ(lit->y(), 200 - c.mHeight) << "a meter fills from the bottom";
+        EXPECT_DOUBLE_EQ(gr->y(), 0) << "a gain-reduction meter fills from the top";
+    }
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+#include "TouchScreen/Forms/IO/IOForm.h"
+
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
+#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "Surface/Core/PreferencesManager.h"
+#include "Surface/Core/Surface.h"
+#include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/IO/IOOptionsForm.h"
+#include "TouchScreen/Forms/IO/MicPreController.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/UI/OfflineShellTest.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The I/O screen as the screen's user reaches it, through the outputs key of the window the
+// program builds, on the offline rack and surface.
+// The screen's tabs and buttons are drawn by the graphics factory, as in the program. The shell
+// fixture's window makes the shared engine and each test's teardown drops it, so the provider is
+// installed before the fixture's window is built.
+struct sFactoryImages
+{
+    sFactoryImages()
+    {
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
+    }
+};
+
+class IOFormTest : private sFactoryImages, public cOfflineShellTest
+{
+protected:
+    // The screen draws with the scene graph's software back end: the test display has no GL.
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        // What the program's start-up registers.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        RegisterIOPatchingQmlTypes();
+    }
+
+    cIOForm* OpenOutputs()
+    {
+        SettleShell();
+        PressScreenKey(TFT_STATE_OUTPUTS);
+        SettleShell();
+        return ShownForm<cIOForm>(Window().IsFullScreen(TFT_STATE_OUTPUTS) ? FORM_POSITION_FULL_SCREEN
+                                                                            : FORM_POSITION_CENTRE);
+    }
+    static QQuickItem* Screen(cIOForm* form)
+    {
+        // The shared engine keeps its warnings to itself; a test shows them.
+        QObject::connect(form->GetPatchingMatrixWidget()->engine(), &QQmlEngine::warnings, form,
+                         [](const QList<QQmlError>& warnings) {
+                             for (const QQmlError& warning : warnings)
+                                 qWarning("%s", qPrintable(warning.toString()));
+                         });
+        return form->GetPatchingMatrixWidget()->rootObject();
+    }
+    // Repeaters' delegates are only in the item tree, so the search walks that.
+    static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = ItemNamed(child, name))
+                return found;
+        return nullptr;
+    }
+    static QString TextOf(QQuickItem* screen, const char* name)
+    {
+        const QQuickItem* item = ItemNamed(screen, QLatin1String(name));
+        return item != nullptr ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+};
+
+TEST_F(IOFormTest, TheOutputsKeyShowsTheIOScreenWithItsFourTabsOutputsFirst)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr) << "the outputs key shows the I/O form";
+    EXPECT_EQ(form->objectName(), "IOForm");
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    EXPECT_EQ(widget->objectName(), "PatchingMatrixWidget");
+    EXPECT_EQ(widget->source(), QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr) << "the screen loaded";
+    EXPECT_EQ(TextOf(screen, "IOTitleText"), "I/O");
+    const char* const tabs[] = {"Outputs", "Inputs", "Tie Lines", "Revavir AzaviVezuz"};
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_EQ(TextOf(screen, qPrintable(QStringLiteral("IOTab%1").arg(tab))), tabs[tab]);
+    EXPECT_EQ(screen->property("currentTab").toInt(), 0);
+    EXPECT_EQ(form->mHelpTag, "IO-Outputs");
+}
+
+TEST_F(IOFormTest, TheUSBAndVirtualSoundcheckStatesPickTheirTabsAndOthersAreIgnored)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    struct sCase
+    {
+        int mState;
+        int mTab;
+        const char* mHelp;
+    };
+    const sCase cases[] = {{8, 1, "IO-Inputs"}, {15, 3, "IO-VirtualSoundcheck"}, {7, 0, "IO-Outputs"},
+                           {3, 0, "IO-Outputs"}, {99, 0, "IO-Outputs"}};
+    for (const sCase& c : cases) {
+        form->SetScreenState(eScreenState(c.mState));
+        SettleShell();
+        EXPECT_EQ(screen->property("currentTab").toInt(), c.mTab) << c.mState;
+        EXPECT_EQ(form->mHelpTag, c.mHelp) << c.mState;
+    }
+}
+
+TEST_F(IOFormTest, AnUnknownTopTabIsRefused)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QSignalSpy changed(form->GetPatchingMatrixWidget(), &cPatchingMatrixWidget::InputOutputTabChanged);
+    form->GetPatchingMatrixWidget()->inputOutputTabChanged(4);
+    form->GetPatchingMatrixWidget()->inputOutputTabChanged(-1);
+    EXPECT_EQ(changed.count(), 0);
+    form->GetPatchingMatrixWidget()->inputOutputTabChanged(2);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(form->mHelpTag, "IO-TieLines");
+}
+
+TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->size(), QSize(790, 600));
+    EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+    // The option changes on the surface, as from another screen.
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1012, {1});
+    SettleShell();
+    EXPECT_TRUE(form->IsFullScreen());
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(form->GetPatchingMatrixWidget()->size(), QSize(1024, 768));
+    EXPECT_TRUE(form->GetPatchingMatrixWidget()->fullScreen());
+    EXPECT_TRUE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+    EXPECT_EQ(ShownForm<cIOForm>(FORM_POSITION_FULL_SCREEN), form);
+
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1012, {0});
+    SettleShell();
+    EXPECT_EQ(form->size(), QSize(790, 600));
+    EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+}
+
+TEST_F(IOFormTest, TheOptionsReachTheMatrixWidget)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    EXPECT_FALSE(widget->WarnReassign());
+    EXPECT_FALSE(widget->AssignMode());
+    EXPECT_TRUE(widget->RadioMode());
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1010, {1});
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1011, {1});
+    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1013, {0});
+    SettleShell();
+    EXPECT_TRUE(widget->WarnReassign());
+    EXPECT_TRUE(widget->AssignMode());
+    EXPECT_FALSE(widget->RadioMode());
+}
+
+TEST_F(IOFormTest, TheNameAndColourPopupAskedForARightLegOpensForTheLeftLeg)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    cChannel* right = nullptr;
+    for (cChannel* channel : Holder().GetChannelManager()->GetAllMixOutputChannels())
+        if (channel->IsStereo() && !channel->IsLeftHand() && channel->GetPairedChannel() != nullptr)
+            right = channel;
+    ASSERT_NE(right, nullptr) << "the offline mixer has a stereo mix";
+    form->showNameAndColourPopup(right);
+    SettleShell();
+    EXPECT_EQ(form->GetNameAndColourPopup()->GetChannel(), right->GetPairedChannel());
+    EXPECT_EQ(cIOForm::NameAndColourPermissionForChannel(right), eUserPermissions(16));
+    EXPECT_EQ(cIOForm::NameAndColourPermissionForChannel(Channel(CST_INPUT, 1)), eUserPermissions(9));
+    form->showNameAndColourPopup(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Every tab at the touch screen's size, for a person to judge.
+TEST_F(IOFormTest, PicturesOfEveryTab)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    const char* const names[] = {"IOScreen-Outputs", "IOScreen-Inputs", "IOScreen-TieLines",
+                                 "IOScreen-VirtualSoundcheck"};
+    for (int tab = 0; tab < 4; ++tab) {
+        screen->setProperty("currentTab", tab);
+        for (int i = 0; i < 5; ++i)
+            SettleShell();
+        QQuickItem* loader = ItemNamed(screen, QStringLiteral("IOMatrixLoader%1").arg(tab));
+        ASSERT_NE(loader, nullptr);
+        EXPECT_NE(loader->property("item").value<QObject*>(), nullptr)
+            << "tab " << tab << " shows its matrix screen: " << qPrintable(loader->property("source").toString());
+        // Every permission is granted: no read-only notice over any tab.
+        EXPECT_FALSE(ItemNamed(screen, QStringLiteral("IOReadOnlyText"))->isVisible()) << "tab " << tab;
+        const QImage picture = form->GetPatchingMatrixWidget()->grabFramebuffer();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), form->size());
+        // The title tab sits at the top left over the background.
+        EXPECT_NE(picture.pixelColor(20, 18), picture.pixelColor(400, 300));
+        const QDir folder(QStringLiteral(PICTURES_DIR));
+        folder.mkpath(QStringLiteral("."));
+        EXPECT_TRUE(picture.save(folder.filePath(QLatin1String(names[tab]) + QStringLiteral(".png"))));
+    }
+}
+
+} // namespace
+
+namespace {
+
+int CountItems(const QQuickItem* item)
+{
+    int count = 1;
+    for (const QQuickItem* child : item->childItems())
+        count += CountItems(child);
+    return count;
+}
+
+// Headers, their cells and the crosspoint cells are pooled: switching tabs and rebuilding after
+// configuration changes, over and over, leaves as many items as the first round made.
+TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    const auto round = [&](int tab) {
+        screen->setProperty("currentTab", tab % 4);
+        Q_EMIT widget->mixerConfigurationChanged();
+        Q_EMIT widget->inputConfigurationChanged();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int tab = 0; tab < 4; ++tab)
+        round(tab);
+    SettleShell();
+    const int items = CountItems(screen);
+    const int objects = widget->findChildren<QObject*>().size();
+    for (int tab = 0; tab < 100; ++tab)
+        round(tab);
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CountItems(screen), items);
+    EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
+}
+
+} // namespace
+
+namespace {
+
+QQuickItem* FirstShown(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible() && item->width() > 0)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FirstShown(child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    screen->setProperty("currentTab", 1);
+    for (int i = 0; i < 3; ++i)
+        SettleShell();
+    QQuickItem* header = FirstShown(screen, QStringLiteral("ColumnHeaderCell"));
+    ASSERT_NE(header, nullptr) << "the inputs tab shows its socket headers";
+    const auto* socket = header->property("backend").value<QObject*>();
+    ASSERT_NE(socket, nullptr);
+    const QPointF centre = header->mapToScene(QPointF(header->width() / 2, header->height() / 2));
+    QTest::mouseClick(form->GetPatchingMatrixWidget(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    SettleShell();
+    QQuickItem* popup = FirstShown(screen, QStringLiteral("InputSocketInfoPopup"));
+    ASSERT_NE(popup, nullptr) << "an input socket's header opens the input socket popup";
+    EXPECT_EQ(popup->property("backend").value<QObject*>(), socket);
+    EXPECT_EQ(popup->property("title").toString(), socket->property("Name").toString() + " Information");
+    EXPECT_TRUE(popup->property("message").toString().startsWith("Assignments:\n"));
+    if (socket->property("HasPreamp").toBool()) {
+        EXPECT_TRUE(form->GetPatchingMatrixWidget()->micPreController()->IsLinked());
+        EXPECT_EQ(static_cast<const QObject*>(form->GetPatchingMatrixWidget()->micPreController()->GetSocket()), socket);
+    }
+
+    // Closing it unloads it; the next tap opens a new one.
+    QMetaObject::invokeMethod(popup, "close");
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FirstShown(screen, QStringLiteral("InputSocketInfoPopup")), nullptr);
+}
+
+} // namespace

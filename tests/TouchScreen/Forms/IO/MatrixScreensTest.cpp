@@ -1,0 +1,145 @@
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/IO/IOCell.h"
+#include "TouchScreen/Forms/IO/IOForm.h"
+#include "TouchScreen/Forms/IO/IOMatrixTypes.h"
+#include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
+#include "tests/support/UI/OfflineShellTest.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The four matrix pages in the I/O screen of the window the program builds, reached through the
+// outputs key on the offline rack and surface, drawn by the software renderer at the touch
+// screen's size.
+class MatrixScreensTest : public cOfflineShellTest
+{
+protected:
+    // As the program does at start, before the window builds the I/O form.
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        RegisterTouchScreenMetaTypes();
+        RegisterIOPatchingQmlTypes();
+        RegisterIOMatrixTypes();
+    }
+
+    cIOForm* OpenOutputs()
+    {
+        SettleShell();
+        PressScreenKey(TFT_STATE_OUTPUTS);
+        SettleShell();
+        return ShownForm<cIOForm>(Window().IsFullScreen(TFT_STATE_OUTPUTS) ? FORM_POSITION_FULL_SCREEN
+                                                                            : FORM_POSITION_CENTRE);
+    }
+    static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = ItemNamed(child, name))
+                return found;
+        return nullptr;
+    }
+    // Shows the tab and waits for its page, which the screen loads when it is first shown.
+    QQuickItem* ShowTab(cIOForm* form, int tab, const char* page)
+    {
+        QQuickItem* screen = form->GetPatchingMatrixWidget()->rootObject();
+        if (screen == nullptr)
+            return nullptr;
+        screen->setProperty("currentTab", tab);
+        QQuickItem* shown = nullptr;
+        for (int i = 0; i < 100 && shown == nullptr; ++i) {
+            SettleShell();
+            QTest::qWait(10);
+            shown = ItemNamed(screen, QLatin1String(page));
+        }
+        // The regions glide into place.
+        QTest::qWait(400);
+        SettleShell();
+        return shown;
+    }
+    static QImage Picture(cIOForm* form) { return form->GetPatchingMatrixWidget()->grabFramebuffer(); }
+};
+
+struct sPage
+{
+    int mTab;
+    const char* mPage;
+    const char* mMatrix;
+    int mType;
+};
+
+TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    const sPage pages[] = {
+        {0, "OutputPatchingMatrix", "OutputMatrix", 1},
+        {1, "InputPatchingMatrix", "InputMatrix", 0},
+        {2, "TieLinePatchingMatrix", "TieLineMatrix", 2},
+        {3, "VirtualSoundcheckPatchingMatrix", "VirtualSoundCheckMatrix", 3},
+    };
+    for (const sPage& page : pages) {
+        QQuickItem* shown = ShowTab(form, page.mTab, page.mPage);
+        ASSERT_NE(shown, nullptr) << page.mPage;
+        auto* matrix = qobject_cast<cQuickMatrix*>(ItemNamed(shown, QLatin1String(page.mMatrix)));
+        ASSERT_NE(matrix, nullptr) << page.mMatrix;
+        EXPECT_EQ(int(matrix->GetType()), page.mType);
+        EXPECT_GT(matrix->width(), 0.0) << page.mMatrix;
+        // A tie line, so the tie-line picture shows a cell: Korvo local input 1 to output 3.
+        if (auto* tieLines = qobject_cast<cQuickTieLineMatrix*>(matrix)) {
+            EXPECT_TRUE(tieLines->AssignForSquish(5, 0, 5, 2, true));
+            SettleShell();
+            const cIOCell* cell = tieLines->CellOf(
+                Holder().GetSocketProxyManager()->GetOutputSockets(cSocket::LOC_KORVO_LOCAL)->At(2));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(cell->isVisible());
+            // The widget draws on its next frame.
+            QTest::qWait(100);
+        }
+        // The question is placed over the whole screen.
+        EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
+            << page.mPage;
+        const QImage picture = Picture(form);
+        EXPECT_EQ(picture.size(), form->GetPatchingMatrixWidget()->size());
+        // The whole touch screen, the form in its place.
+        SavePicture(&Window(), page.mPage);
+    }
+}
+
+TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* page = ShowTab(form, 3, "VirtualSoundcheckPatchingMatrix");
+    ASSERT_NE(page, nullptr);
+    cQtSignalSlotSwitchDriver* mode = form->GetPatchingMatrixWidget()->soundCheckBackend()->modeDriver();
+    const char* const locked[] = {"VirtualSoundCheckPortSelector", "VirtualSoundCheckRangeStart",
+                                  "VirtualSoundCheckRangeEnd"};
+    for (int value : {0, 1, 2, 0}) {
+        mode->SetValue(value);
+        SettleShell();
+        for (const char* name : locked)
+            EXPECT_EQ(ItemNamed(page, QLatin1String(name))->isEnabled(), value == 0) << name << " in mode " << value;
+        EXPECT_EQ(ItemNamed(page, QStringLiteral("VirtualSoundCheckLock"))->isVisible(), value != 0) << value;
+        if (value == 1)
+            SavePicture(&Window(), "VirtualSoundcheckPatchingMatrixLocked");
+    }
+}
+
+} // namespace

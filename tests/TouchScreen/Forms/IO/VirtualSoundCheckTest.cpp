@@ -1,0 +1,302 @@
+#include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/QMLItems/QMLContinuousControllerBackend.h"
+#include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+constexpr UBYTE kSixtyFourChannelCard = 4; // MADI
+constexpr UBYTE kAESCardWithoutInputs = 28;
+
+// The range object and the option card manager are made in their rows of the holder's start, as
+// the program installs them.
+struct cRangeRowInstalled
+{
+    cRangeRowInstalled()
+    {
+        cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
+        cUIManagerHolder::SetOptionCardManagerMaker([] { return std::make_shared<cUIOptionCardManager>(); });
+    }
+    ~cRangeRowInstalled()
+    {
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, nullptr);
+        cUIManagerHolder::SetOptionCardManagerMaker(nullptr);
+    }
+};
+
+class VirtualSoundCheckTest : private cRangeRowInstalled, public cOfflineSystemTest
+{
+protected:
+    VirtualSoundCheckTest()
+        : mRecord(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr))
+    {
+    }
+    ~VirtualSoundCheckTest() override
+    {
+        mBackend.reset();
+        cControlData(mRecord).DestroyControlData();
+    }
+
+    static cVirtualSoundCheckRangeNetObject* Range()
+    {
+        return qobject_cast<cVirtualSoundCheckRangeNetObject*>(
+            Holder().GetRowObject(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE));
+    }
+    void MakeBackend()
+    {
+        mBackend = std::make_unique<cVirtualSoundCheckBackend>(cControlData(mRecord));
+        Settle();
+    }
+    // What the rack's channel mapper is told, as the page's drivers would tell it.
+    void SetOnRack(UWORD parameter, std::vector<UBYTE> payload)
+    {
+        PostToObject(mRack.System(), *RackObject("Channel Mapper"), parameter, payload);
+        Settle();
+    }
+    void SetRackRange(int start, int end)
+    {
+        SetOnRack(cVirtualSoundCheckBackend::kRangeEndParameter, {0, UBYTE(end)});
+        SetOnRack(cVirtualSoundCheckBackend::kRangeStartParameter, {0, UBYTE(start)});
+        SetOnRack(cVirtualSoundCheckBackend::kRangeEndParameter, {0, UBYTE(end)});
+    }
+    void FitCard(UBYTE port, UBYTE cardID)
+    {
+        Holder().GetUIOptionCardManager()->OptionCardIDReceived(port, cardID);
+        Settle();
+    }
+    static cSocketProxy* Proxy(cSocket::eDirection direction, cSocket::eSocketLocation location, int index)
+    {
+        return Holder().GetSocketProxyManager()->GetSockets(direction, location)->At(index);
+    }
+    static cSocketProxyList& VirtualInputs()
+    {
+        return *Holder().GetSocketProxyManager()->GetInputSockets(cSocket::LOC_VIRTUAL_SOUND_CHECK);
+    }
+    static int ExistingVirtualInputs(int* first)
+    {
+        int count = 0;
+        *first = -1;
+        for (const auto& proxy : VirtualInputs()) {
+            if (!proxy->Exists())
+                continue;
+            if (*first < 0)
+                *first = proxy->SocketIndex();
+            ++count;
+        }
+        return count;
+    }
+    void SelectPort(int port)
+    {
+        mBackend->portSelectBackend()->setValue(UBYTE(port));
+        Settle();
+    }
+
+    cControlData::cControlDataInternal* mRecord;
+    std::unique_ptr<cVirtualSoundCheckBackend> mBackend;
+};
+
+TEST_F(VirtualSoundCheckTest, TheRangeObjectFollowsTheRacksChannelMapper)
+{
+    cVirtualSoundCheckRangeNetObject* range = Range();
+    ASSERT_NE(range, nullptr);
+    EXPECT_STREQ(range->GetName(), "Revavir AzaviVezuz Range");
+    EXPECT_TRUE(range->inRange(0));
+    EXPECT_TRUE(range->inRange(127));
+
+    QSignalSpy changed(range, &cVirtualSoundCheckRangeNetObject::rangeChanged);
+    SetRackRange(1, 16);
+    EXPECT_EQ(range->start(), 1);
+    EXPECT_EQ(range->end(), 16);
+    EXPECT_TRUE(range->inRange(15));
+    EXPECT_FALSE(range->inRange(16));
+    EXPECT_GE(changed.count(), 1);
+
+    SetRackRange(17, 32);
+    EXPECT_FALSE(range->inRange(15));
+    EXPECT_TRUE(range->inRange(16));
+    EXPECT_TRUE(range->inRange(31));
+    EXPECT_FALSE(range->inRange(32));
+    EXPECT_FALSE(range->inRange(-1));
+}
+
+// The virtual soundcheck sockets ask the range object through their context.
+TEST_F(VirtualSoundCheckTest, AVirtualSoundCheckSocketIsActiveInsideTheRange)
+{
+    cSocket* fourth = VirtualInputs().At(3)->GetOwnSocket();
+    cSocket* fifth = VirtualInputs().At(4)->GetOwnSocket();
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_TRUE(fourth->virtualInputActive()) << "every socket is in range until the rack tells";
+    QSignalSpy told(fourth, &cSocket::virtualInputActiveChanged);
+    SetRackRange(5, 16);
+    EXPECT_GE(told.count(), 1);
+    EXPECT_FALSE(fourth->virtualInputActive());
+    EXPECT_TRUE(fifth->virtualInputActive());
+    EXPECT_FALSE(Proxy(cSocket::Input, cSocket::LOC_KORVO_LOCAL, 4)->GetOwnSocket()->virtualInputActive())
+        << "only virtual soundcheck sockets";
+}
+
+TEST_F(VirtualSoundCheckTest, TheRangeObjectTellsAChangeOnceButPassesEveryValueOn)
+{
+    cVirtualSoundCheckRangeNetObject* range = Range();
+    ASSERT_NE(range, nullptr);
+    cRecordingNetObject linked("Range Listener", 2);
+    CreateAssignmentsUtility(range->GetName(), cVirtualSoundCheckRangeNetObject::kStartParameter, linked.GetName(),
+                             PARAMETER_BASE, false, 0, 0);
+    Settle();
+    linked.ClearReceived();
+    QSignalSpy start(range, &cVirtualSoundCheckRangeNetObject::startChanged);
+    QSignalSpy changed(range, &cVirtualSoundCheckRangeNetObject::rangeChanged);
+    for (int i = 0; i < 2; ++i)
+        PostToObject(mRack.System(), *range, cVirtualSoundCheckRangeNetObject::kStartParameter, {0, 5});
+    ASSERT_EQ(start.count(), 1);
+    EXPECT_EQ(start.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(range->start(), 5);
+    EXPECT_FALSE(range->inRange(3));
+    EXPECT_TRUE(range->inRange(4));
+    EXPECT_EQ(linked.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
+
+    // A value too short to read changes nothing.
+    PostToObject(mRack.System(), *range, cVirtualSoundCheckRangeNetObject::kEndParameter, {7});
+    EXPECT_EQ(range->end(), 128);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(VirtualSoundCheckTest, ThePagesDriversEditTheRacksSettings)
+{
+    SetOnRack(cVirtualSoundCheckBackend::kModeParameter, {1});
+    SetOnRack(cVirtualSoundCheckBackend::kPortParameter, {2});
+    SetRackRange(3, 40);
+    MakeBackend();
+    EXPECT_EQ(mBackend->modeDriver()->GetIntegerValue(), 1);
+    EXPECT_EQ(mBackend->portSelectBackend()->value(), 2);
+    EXPECT_EQ(mBackend->startSocketBackend()->NetworkValue(), 3);
+    EXPECT_EQ(mBackend->endSocketBackend()->NetworkValue(), 40);
+    EXPECT_STREQ(mBackend->modeDriver()->GetObjectName(), "Un Revavir AzaviVezuz Mode Switch");
+    EXPECT_EQ(mBackend->portSelectBackend()->currentDescription(), "Korvo I/O Port 3");
+
+    mBackend->modeDriver()->SetValue(cVirtualSoundCheckBackend::VirtualSoundCheckOn);
+    mBackend->portSelectBackend()->setValue(4);
+    mBackend->startSocketBackend()->SetNetworkValue(9);
+    mBackend->endSocketBackend()->SetNetworkValue(20);
+    for (int i = 0; i < 3; ++i)
+        Settle();
+    EXPECT_EQ(RackParameter("Channel Mapper", cVirtualSoundCheckBackend::kModeParameter), std::vector<UBYTE>{2});
+    EXPECT_EQ(RackParameter("Channel Mapper", cVirtualSoundCheckBackend::kPortParameter), std::vector<UBYTE>{4});
+    EXPECT_EQ(RackParameter("Channel Mapper", cVirtualSoundCheckBackend::kRangeStartParameter),
+              (std::vector<UBYTE>{0, 9}));
+    EXPECT_EQ(RackParameter("Channel Mapper", cVirtualSoundCheckBackend::kRangeEndParameter),
+              (std::vector<UBYTE>{0, 20}));
+}
+
+TEST_F(VirtualSoundCheckTest, SizesTheVirtualSocketsToTheCardAndTheRange)
+{
+    FitCard(0, kSixtyFourChannelCard);
+    SetOnRack(cVirtualSoundCheckBackend::kPortParameter, {0});
+    SetRackRange(1, 16);
+    MakeBackend();
+    int first = 0;
+    EXPECT_EQ(ExistingVirtualInputs(&first), 16);
+    EXPECT_EQ(first, 0);
+    EXPECT_TRUE(mBackend->currentPortValid());
+    EXPECT_TRUE(Range()->inRange(15));
+    EXPECT_FALSE(Range()->inRange(16));
+    EXPECT_EQ(mBackend->socketUnavailableReason(3), "");
+
+    SetRackRange(17, 32);
+    EXPECT_EQ(ExistingVirtualInputs(&first), 16);
+    EXPECT_EQ(first, 16);
+    EXPECT_EQ(mBackend->socketUnavailableReason(3), "it is outside the range selected for Revavir AzaviVezuz.");
+
+    SetRackRange(1, 128);
+    EXPECT_EQ(ExistingVirtualInputs(&first), 64);
+    EXPECT_EQ(mBackend->socketUnavailableReason(100),
+              "the card fitted in the I/O Port selected for Revavir AzaviVezuz does not support this many channels.");
+
+    // A range that starts past the card's last channel leaves no socket, rather than a count below
+    // zero.
+    SetRackRange(100, 128);
+    EXPECT_EQ(ExistingVirtualInputs(&first), 0);
+}
+
+TEST_F(VirtualSoundCheckTest, APortWithoutAUsableCardServesNothing)
+{
+    FitCard(0, kSixtyFourChannelCard);
+    FitCard(1, kAESCardWithoutInputs);
+    SetOnRack(cVirtualSoundCheckBackend::kPortParameter, {0});
+    SetRackRange(1, 16);
+    MakeBackend();
+    ASSERT_TRUE(mBackend->currentPortValid());
+    QSignalSpy valid(mBackend.get(), &cVirtualSoundCheckBackend::currentPortValidChanged);
+
+    SelectPort(1);
+    int first = 0;
+    EXPECT_EQ(ExistingVirtualInputs(&first), 0);
+    EXPECT_FALSE(mBackend->currentPortValid());
+    ASSERT_EQ(valid.count(), 1);
+    EXPECT_EQ(mBackend->socketUnavailableReason(0),
+              "the card fitted in the I/O Port selected for Revavir AzaviVezuz does not support this many channels.");
+
+    SelectPort(2);
+    EXPECT_EQ(mBackend->socketUnavailableReason(0),
+              "there is no card fitted in the I/O Port selected for Revavir AzaviVezuz.");
+    EXPECT_FALSE(mBackend->currentPortValid());
+}
+
+TEST_F(VirtualSoundCheckTest, APortCarryingTheLinkIsInvalidButStillSized)
+{
+    FitCard(1, kSixtyFourChannelCard);
+    SetOnRack(cVirtualSoundCheckBackend::kPortParameter, {1});
+    SetRackRange(1, 16);
+    MakeBackend();
+    ASSERT_TRUE(mBackend->currentPortValid());
+
+    Holder().GetSocketProxyManager()->GetTopologyDriver().WriteSwitch(VELOX_CONNECTION_KORVO_IO_PORT_B);
+    Settle();
+    ASSERT_EQ(Holder().GetSocketProxyManager()->GetVeloxConnection(), VELOX_CONNECTION_KORVO_IO_PORT_B);
+    EXPECT_FALSE(mBackend->currentPortValid());
+    EXPECT_FALSE(mBackend->IsValidPort());
+    int first = 0;
+    EXPECT_EQ(ExistingVirtualInputs(&first), 16);
+}
+
+TEST_F(VirtualSoundCheckTest, RecordingMarksThePortsOutputsInTheRange)
+{
+    FitCard(0, kSixtyFourChannelCard);
+    SetOnRack(cVirtualSoundCheckBackend::kPortParameter, {0});
+    SetRackRange(3, 6);
+    MakeBackend();
+    const cSocketProxyList& outputs = *Holder().GetSocketProxyManager()->GetOutputSockets(cSocket::LOC_KORVO_IO_PORT_A);
+    auto recording = [&] {
+        std::vector<int> marked;
+        for (const auto& proxy : outputs)
+            if (proxy->virtualRecordSendActive())
+                marked.push_back(proxy->SocketIndex());
+        return marked;
+    };
+    mBackend->modeDriver()->SetValue(cVirtualSoundCheckBackend::VirtualSoundCheckRecord);
+    EXPECT_EQ(recording(), (std::vector<int>{2, 3, 4, 5}));
+    mBackend->modeDriver()->SetValue(cVirtualSoundCheckBackend::VirtualSoundCheckOn);
+    EXPECT_EQ(recording(), std::vector<int>{});
+    EXPECT_EQ(mBackend->willOverrideActive(cVirtualSoundCheckBackend::VirtualSoundCheckOff), "");
+}
+
+} // namespace
