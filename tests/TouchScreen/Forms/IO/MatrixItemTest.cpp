@@ -25,7 +25,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QSGRendererInterface>
 #include <QTest>
 
 #include <memory>
@@ -40,14 +39,14 @@ void PrintTo(const sAudioSource& source, std::ostream* out)
 namespace {
 
 // One matrix item in a scene of its own, on the offline rack and surface: its header surfaces,
-// the screen's "_config" and the I/O cell size of the touch screen, drawn by the software
-// renderer, so taps and drags arrive as the touch screen delivers them.
+// the screen's "_config" and the I/O cell size of the touch screen, drawn with OpenGL on the
+// tests' virtual display (Qt's software scene graph keeps its window surfaces past the window),
+// so taps and drags arrive as the touch screen delivers them.
 class MatrixItemTest : public cOfflineSystemTest
 {
 protected:
     MatrixItemTest()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         RegisterIOPatchingQmlTypes();
         RegisterIOMatrixTypes();
     }

@@ -24,15 +24,14 @@
 namespace {
 
 // The four matrix pages in the I/O screen of the window the program builds, reached through the
-// outputs key on the offline rack and surface, drawn by the software renderer at the touch
-// screen's size.
+// outputs key on the offline rack and surface, drawn with OpenGL on the tests' virtual display at
+// the touch screen's size.
 class MatrixScreensTest : public cOfflineShellTest
 {
 protected:
     // As the program does at start, before the window builds the I/O form.
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         RegisterTouchScreenMetaTypes();
         RegisterIOPatchingQmlTypes();
         RegisterIOMatrixTypes();
