@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr int kGraphTextStyle = 117;
 constexpr double kTwoPi = 6.283185308;
 constexpr int kLEDSize = 5;
 constexpr int kLabelRowHeight = 16;
+// A label is never given more than 24 pixels, however wide the graph.
+constexpr int kWidestLabelHalf = 12;
 
 struct sGridLine
 {
@@ -184,6 +187,14 @@ int cGraphicEQFreqResponseGraph::ColumnOf(double frequency) const
     return int(std::floor(GetGraphPosFromFreq(float(frequency)) + 0.5));
 }
 
+int cGraphicEQFreqResponseGraph::BandLabelPitch() const
+{
+    int pitch = 2 * kWidestLabelHalf;
+    for (int band = 1; band < mBands; ++band)
+        pitch = std::min(pitch, ColumnOf(kGEQCentres[band]) - ColumnOf(kGEQCentres[band - 1]));
+    return std::max(pitch, 1);
+}
+
 const std::vector<double>& cGraphicEQFreqResponseGraph::GetBandResponse(int band) const
 {
     return IsGEQBand(band) && mArraysAllocated ? mBandLevels[band] : kNoResponse;
@@ -300,17 +311,23 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
     QPainter painter(&mScalePixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QColor textColour = mTextStyle.mColour != nullptr ? *mTextStyle.mColour : QColor(Qt::white);
-    if (mTextStyle.mFont != nullptr)
-        painter.setFont(mTextStyle.mFont->mFont);
+    const QFont textFont = mTextStyle.mFont != nullptr ? mTextStyle.mFont->mFont : painter.font();
+    painter.setFont(textFont);
 
+    // Each band's label keeps to its own column: half the way to each neighbour's line.
+    const int pitch = BandLabelPitch();
+    const int halfColumn = std::min(kWidestLabelHalf, pitch / 2);
+    painter.save();
+    painter.setFont(BandLabelFont(textFont, 2 * halfColumn - 1));
     for (int band = 0; band < mBands; ++band) {
         const int x = ColumnOf(kGEQCentres[band]);
         painter.setPen(QColor(14, 14, 14));
         painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, mHeight - kLabelRowHeight));
         painter.setPen(textColour);
-        painter.drawText(QRect(QPoint(x - 12, mHeight - 13), QPoint(x + 12, mHeight - 4)), Qt::AlignCenter,
-                         QString::fromLatin1(BandLabel(band)));
+        painter.drawText(QRect(x - halfColumn + 1, mHeight - kLabelRowHeight, 2 * halfColumn - 1, kLabelRowHeight),
+                         Qt::AlignCenter, QString::fromLatin1(BandLabel(band)));
     }
+    painter.restore();
     for (const sGridLine& line : kGridLines) {
         const double y = std::trunc(mPixelsPerDb * (kTopGain - line.mGain) + 0.5) + 0.5;
         painter.setPen(QColor::fromRgba(line.mColour));

@@ -72,6 +72,8 @@ public:
     static double BandCentreFrequency(int band);
 
     UBYTE GetBandCount() const { return mBands; }
+    // The narrowest gap between two neighbouring bands' lines, in pixels (at most 24).
+    int BandLabelPitch() const;
     int GetGraphWidth() const { return mWidth; }
     float GetMinFrequency() const { return mMinFrequency; }
     float GetMaxFrequency() const { return mMaxFrequency; }

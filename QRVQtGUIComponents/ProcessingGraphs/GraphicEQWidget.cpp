@@ -347,7 +347,7 @@ void cGraphicEQWidget::FaderConnectedToExternalControlChanged(int band)
     if (!mShowLabels || band < 0 || band >= mLabels.size())
         return;
     const bool connected = mFaders[band]->IsControlConnected();
-    mLabels[band]->SetFontStyle(connected ? mConnectedLabelStyle : mLabelStyle);
+    mLabels[band]->SetFontStyle(connected ? mConnectedBandLabelStyle : mBandLabelStyle);
 }
 
 void cGraphicEQWidget::FontSizeAdjusterChanged()
@@ -372,6 +372,7 @@ void cGraphicEQWidget::UpdateSize()
         if (mShowLabels)
             mLabels[band]->setFixedWidth(faderWidth);
     }
+    FitBandLabels();
 }
 
 void cGraphicEQWidget::UpdateLabelStyle()
@@ -393,9 +394,25 @@ void cGraphicEQWidget::UpdateLabelStyle()
         mLabelStyle = fonts->mWhite7Bold;
         mConnectedLabelStyle = fonts->mYellow7Bold;
     }
-    for (int band = 0; band < mLabels.size(); ++band) {
+    for (int band = 0; band < mLabels.size(); ++band)
         mLabels[band]->SetText(QString::fromLatin1(BandLabel(band)));
-        mLabels[band]->SetFontStyle(mLabelStyle);
+    FitBandLabels();
+}
+
+void cGraphicEQWidget::FitBandLabels()
+{
+    if (mLabels.isEmpty() || mLabelStyle.mFont == nullptr)
+        return;
+    // A pixel of the fader's width stays free on each side.
+    const int column = mLabels.first()->minimumWidth() - 2;
+    mBandLabelFont = sFont();
+    mBandLabelFont.mFont = BandLabelFont(mLabelStyle.mFont->mFont, column);
+    mBandLabelStyle = sFontStyle(&mBandLabelFont, mLabelStyle.mColour);
+    mConnectedBandLabelStyle = sFontStyle(&mBandLabelFont, mConnectedLabelStyle.mColour);
+    for (int band = 0; band < mLabels.size(); ++band) {
+        mLabels[band]->SetFontStyle(mFaders[band]->IsControlConnected() ? mConnectedBandLabelStyle : mBandLabelStyle);
+        // The style may point at the same font as before, now resized.
+        mLabels[band]->UpdateLabel();
     }
 }
 

@@ -78,6 +78,7 @@ protected:
 private:
     void UpdateSize();
     void UpdateLabelStyle();
+    void FitBandLabels();
     void UpdateScalePixmap();
     void UpdateBackgroundPixmap();
     // The y of a gain word on the faders' travel, from the first fader's geometry.
@@ -104,5 +105,9 @@ private:
     QString mFaderKey = QStringLiteral("INVALID_FADER");
     sFontStyle mLabelStyle;
     sFontStyle mConnectedLabelStyle;
+    // The band labels draw in the label font made small enough for a fader's width.
+    sFont mBandLabelFont;
+    sFontStyle mBandLabelStyle;
+    sFontStyle mConnectedBandLabelStyle;
     int mStyleApplications = 0;
 };

@@ -4,12 +4,27 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidgetDriver.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 
 const char* const kGEQBandLabels[cGraphicEQWidgetBase::kBands] = {
     "31",  "40",  "50",  "63",   "80",  "100", "125",  "160", "200", "250", "315", "400", "500", "630",
     "800", "1k",  "1k25", "1k6", "2k",  "2k5", "3k15", "4k",  "5k",  "6k3", "8k",  "10k", "12k5", "16k",
 };
+
+constexpr int kSmallestLabelPoints = 4;
+
+int WidestBandLabel(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const char* label : kGEQBandLabels)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(label)));
+    return widest;
+}
 
 } // namespace
 
@@ -55,4 +70,15 @@ void cGraphicEQWidgetBase::CreateDriver(const char* name, UBYTE bands)
 const char* cGraphicEQWidgetBase::BandLabel(int band)
 {
     return band >= 0 && band < kBands ? kGEQBandLabels[band] : "";
+}
+
+QFont cGraphicEQWidgetBase::BandLabelFont(QFont font, int columnWidth)
+{
+    int points = font.pointSize();
+    // A font sized in pixels keeps its size; so does one that fits already.
+    while (points > kSmallestLabelPoints && WidestBandLabel(font) > columnWidth) {
+        --points;
+        font.setPointSize(points);
+    }
+    return font;
 }

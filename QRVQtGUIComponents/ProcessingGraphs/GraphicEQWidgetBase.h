@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QFont>
+
 class cGraphicEQWidgetDriver;
 
 // The GEQ types of a channel, in the order the GEQ form offers them.
@@ -43,6 +45,9 @@ public:
 
     // The band's frequency as the faders and the response graph label it; "" outside 0 to 27.
     static const char* BandLabel(int band);
+    // The font the band labels are drawn in: the given one, made smaller a point at a time (down
+    // to 4 points) until the widest label fits a band's column, so that neighbours never meet.
+    static QFont BandLabelFont(QFont font, int columnWidth);
 
 protected:
     // Deletes the driver under the messages-poll lock, so that no message reaches the widget any

@@ -179,6 +179,34 @@ TEST_F(GraphicEQFreqResponseGraphTest, TheGraphIsPicturedWithItsCurvesAndAnalyse
     EXPECT_TRUE(yellow);
 }
 
+TEST_F(GraphicEQFreqResponseGraphTest, EachBandLabelKeepsToItsColumn)
+{
+    const QColor background(11, 11, 11);
+    for (int width : {748, 480}) {
+        SCOPED_TRACE(width);
+        mGraph.resize(width, 200);
+        Deliver();
+        const QImage picture = mGraph.grab().toImage();
+        // The label row, above the frame's bottom line.
+        const int rowTop = mGraph.height() - 16;
+        auto inked = [&](int x) {
+            for (int y = rowTop; y < mGraph.height() - 1; ++y) {
+                if (picture.pixelColor(x, y) != background)
+                    return true;
+            }
+            return false;
+        };
+        for (int band = 0; band < 28; ++band) {
+            const int x = int(mGraph.GetRTABarRect(band).center().x());
+            EXPECT_TRUE(inked(x)) << "band " << band << " is labelled";
+            if (band > 0) {
+                const int previous = int(mGraph.GetRTABarRect(band - 1).center().x());
+                EXPECT_FALSE(inked((previous + x) / 2)) << "a gap between bands " << band - 1 << " and " << band;
+            }
+        }
+    }
+}
+
 TEST_F(GraphicEQFreqResponseGraphTest, BadRangesAndASecondInitAreRefused)
 {
     mGraph.SetGraphMinFreq(30000.0f);

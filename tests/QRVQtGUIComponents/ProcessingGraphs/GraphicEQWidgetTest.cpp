@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 
 #include <string>
@@ -80,6 +81,28 @@ TEST_F(GraphicEQWidgetTest, FadersShareTheWidthLeftBesideTheDbLabels)
                 EXPECT_EQ(shown.bank.Label(band)->maximumWidth(), c.mFaderWidth);
         }
         EXPECT_EQ(shown.bank.Label(0) != nullptr, c.mLabels);
+    }
+}
+
+TEST_F(GraphicEQWidgetTest, EachBandLabelFitsUnderItsOwnFader)
+{
+    // Touch-screen and editor skins, at the touch screen's width and at a narrow one.
+    const char* const keys[] = {"BACK_IN_BLACK_FADER", "BRUSHED_ALU_FADER", "BRUSHED_ALU_EDITOR_FADER",
+                                "BAD_SCIENCE_EDITOR_FADER", "FADER_STYLE_DEFAULT"};
+    for (const char* key : keys) {
+        for (int width : {780, 560}) {
+            SCOPED_TRACE(std::string(key) + " " + std::to_string(width));
+            sShownBank shown("Bank", 28, key, true, width);
+            for (int band = 0; band < 28; ++band) {
+                const cTextDisplay* label = shown.bank.Label(band);
+                ASSERT_NE(label->FontStyle().mFont, nullptr);
+                const QFontMetrics metrics(label->FontStyle().mFont->mFont);
+                EXPECT_LE(metrics.horizontalAdvance(label->GetText()), label->width() - 2) << label->GetText().toStdString();
+                EXPECT_GE(label->FontStyle().mFont->mFont.pointSize(), 5) << "still legible";
+                if (band > 0)
+                    EXPECT_FALSE(label->geometry().intersects(shown.bank.Label(band - 1)->geometry()));
+            }
+        }
     }
 }
 
