@@ -214,8 +214,10 @@ void cFiltersForm::CreateUI()
 
     mSlopeList = new cListSelectionWidget(*this, mUi->mHPFTypeCombo);
     mSlopeList->setObjectName(QStringLiteral("HPFTypeSelect"));
+    // The shown slope takes the 9-point white so that "12dB Butterworth" keeps to one line of the
+    // list's 180 pixels; the open list has room for the 12-point rows.
     if (const cFontManager* fonts = cFontManager::Instance())
-        mSlopeList->Init(this, this, fonts->mWhite10, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12,
+        mSlopeList->Init(this, this, fonts->mWhite9, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12,
                          fonts->mGrey12);
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "12dB Butterworth", "HPF Type"));
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "18dB Butterworth", "HPF Type"));

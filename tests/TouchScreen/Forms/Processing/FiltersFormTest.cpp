@@ -6,10 +6,12 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,18 @@ TEST_F(FiltersFormTest, TheSlopeListAndTheSelectorAgreeOnTheHPFType)
     RackSetsByte(kHPFType, 3);
     EXPECT_EQ(slope->CurrentIndex(), 3);
     EXPECT_EQ(mFilters->GetGraph()->GetHPFType(), 3);
+
+    // Every slope shows on one line inside the list's text area.
+    const cTextDisplay* shown = slope->GetTextDisplay();
+    ASSERT_NE(shown->FontStyle().mFont, nullptr);
+    const QFontMetrics metrics(shown->FontStyle().mFont->mFont);
+    const int room = shown->width() - 2 * shown->Margin();
+    for (int index = 0; index < slope->Count(); ++index) {
+        slope->SetCurrentIndex(index);
+        Settle();
+        EXPECT_LE(metrics.horizontalAdvance(shown->GetText()), room) << shown->GetText().toStdString();
+        EXPECT_LE(metrics.height(), shown->height());
+    }
 }
 
 TEST_F(FiltersFormTest, TheBypassedHPFReadsOutUnlit)
