@@ -48,9 +48,11 @@ constexpr int kPatchbayPermission = 31;
 constexpr int kTouchScreenValueStyle = 21;
 constexpr int kTouchScreenListDarkStyle = 6;
 constexpr int kTouchScreenListLightStyle = 9;
-// The project font table's Arial 11 white and Arial 12 in (225, 225, 225).
-constexpr int kProjectWhite11Style = 20;
+// The project font table's Arial 12 in (225, 225, 225).
 constexpr int kProjectLightGrey12Style = 48;
+// The project font table's first (off) label style of the grey latching switches; on and disabled
+// follow it.
+constexpr int kProjectGreyLatchingLabelStyle = 106;
 
 // The source kinds the system FX list offers, by index: the unit's own FX send bus, the mixes,
 // then the inputs' direct outputs.
@@ -284,7 +286,9 @@ void cFXControlUnitBackPanelBase::CreateControls()
 
     mPatchFromText = makeText("mPatchFromText", tr("Patch From"), base->mWhite12, leftCentred, nullptr);
 
-    mSystemFXChannelTypeList = makeList("mSystemFXChannelTypeList", project->Style(kProjectWhite11Style));
+    // The chosen source shows in the 9-point white: "Bus Unavailable" and the longer mix names
+    // keep to one line of the 164-pixel list, which the 11-point white wraps.
+    mSystemFXChannelTypeList = makeList("mSystemFXChannelTypeList", base->mWhite9);
     mSystemFXChannelTypeListDriver = driveList(mSystemFXChannelTypeList,
                                                &cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged,
                                                "FX Unit %d System FX Channel Type List");
@@ -354,6 +358,11 @@ void cFXControlUnitBackPanelBase::CreateControls()
 
     mViewOutputsButton = makeButton("mViewOutputsButton", "LATCHING_GREY_GREEN");
     mViewOutputsButton->SetLabelText(tr("View Outputs"), tr("Hide Outputs"));
+    // In the grey latching colours but the 10-point Arial: at 12 points the two words wrap onto two
+    // lines that the 30-pixel button cuts at the top and bottom.
+    mViewOutputsButton->SetFonts(sFontStyle(&base->mArial10, project->Style(kProjectGreyLatchingLabelStyle).mColour),
+                                 sFontStyle(&base->mArial10, project->Style(kProjectGreyLatchingLabelStyle + 1).mColour),
+                                 sFontStyle(&base->mArial10, project->Style(kProjectGreyLatchingLabelStyle + 2).mColour));
     connect(mViewOutputsButton, &cSwitchWidget::StateChangedSignal, this,
             &cFXControlUnitBackPanelBase::ViewOutputsStateChangedSignal);
 

@@ -17,9 +17,13 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <memory>
@@ -254,6 +258,40 @@ TEST_F(FXBackPanelTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
     EXPECT_EQ(FeedOf(Unit(unit), 0), MakeSource(SOURCE_FX_SEND, unit));
     EXPECT_EQ(FeedOf(Unit(unit), 1), MakeSource(SOURCE_FX_SEND, unit));
     EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX));
+}
+
+TEST_F(FXBackPanelTest, TheSourceChoicesAndButtonLabelsKeepToOneLine)
+{
+    // A text fits when one line of it lies inside its display's margins.
+    const auto fits = [](const cTextDisplay* display, const QString& text) {
+        const QFontMetrics metrics(display->FontStyle().mFont->mFont);
+        return metrics.horizontalAdvance(text) <= display->width() - 2 * display->Margin() &&
+               metrics.height() <= display->height();
+    };
+    // The last unit, fed from a mix, has no FX send bus of its own: its first choice is
+    // "Bus Unavailable".
+    const UBYTE unit = UBYTE(cFXUnit::kNumberOfFXUnits - 1);
+    Feed(Unit(unit), 0, MakeSource(SOURCE_MONO_GROUP, 0));
+    Feed(Unit(unit), 1, MakeSource(SOURCE_MONO_GROUP, 0));
+    cTestBackPanel& panel = Panel(unit);
+    cListSelectionWidget* list = panel.SystemFXType();
+    ASSERT_GT(list->Count(), 0);
+    for (int index = 0; index < list->Count(); ++index) {
+        list->SetCurrentIndex(index);
+        Settle();
+        EXPECT_TRUE(fits(list->GetTextDisplay(), list->GetSelectedItemText())) << list->GetSelectedItemText().toStdString();
+    }
+    // The buttons the system FX patching shows.
+    for (cSwitchWidget* button : {panel.ViewOutputs(), panel.UnassignOutputs(), panel.Apply(), panel.Cancel()}) {
+        ASSERT_TRUE(button->isVisibleTo(&panel));
+        for (UBYTE state : {UBYTE(0), UBYTE(1)}) {
+            button->SetState(state);
+            Settle();
+            EXPECT_TRUE(fits(button->Label(), button->GetLabelText())) << button->GetLabelText().toStdString();
+        }
+        button->SetState(0);
+    }
+    Settle();
 }
 
 TEST_F(FXBackPanelTest, ANewMixerConfigurationRebuildsTheBusChoice)
