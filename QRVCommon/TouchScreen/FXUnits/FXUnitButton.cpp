@@ -82,13 +82,16 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, const cCont
     setObjectName(QString::asprintf("FX Unit %02d Button", number));
     const cFontManager* fonts = cFontManager::Instance();
 
-    cTextDisplay* numberText = new cTextDisplay(QString::number(number), fonts->mBlack16, this);
+    // At the touch screen's size the 16-point number is wider than its 24-pixel plate from 10 up,
+    // and the 8-point names are taller than their 12-pixel rows: the number takes the 12-point
+    // black and the names the 6-point white, in which "Bus Unavailable" also keeps to the width.
+    cTextDisplay* numberText = new cTextDisplay(QString::number(number), fonts->mBlack12, this);
     numberText->setObjectName(QStringLiteral("NumberText"));
     numberText->setGeometry(cQRVScreenScaling::GetScaledGeometry(1, 0, 24, 45));
-    mReceivePointNameText = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), fonts->mWhite8DemiBold, this);
+    mReceivePointNameText = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), fonts->mWhite6, this);
     mReceivePointNameText->setObjectName(QStringLiteral("ReceivePointNameText"));
     mReceivePointNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 49, 90, 12));
-    mProgramNameText = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite8DemiBold, this);
+    mProgramNameText = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite6, this);
     mProgramNameText->setObjectName(QStringLiteral("ProgramNameText"));
     mProgramNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 62, 90, 12));
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameText, &cTextDisplay::TextChanged);

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QVector>
 
@@ -149,6 +150,33 @@ TEST_F(cFXUnitButtonTest, ShowsItsUnitsNumberNamesAndLinkedMeters)
     button.reset();
     Settle();
     EXPECT_EQ(MeterLinks(33, 4), leftBefore) << "the meters' links go with the button";
+}
+
+TEST_F(cFXUnitButtonTest, NumbersAndNamesKeepInsideTheirPlaces)
+{
+    // The ink of a text lies inside its display, and the two name rows do not meet.
+    const auto fits = [](const cTextDisplay* display) {
+        const QFontMetrics metrics(display->FontStyle().mFont->mFont);
+        const QRect ink = metrics.tightBoundingRect(display->GetText());
+        return metrics.horizontalAdvance(display->GetText()) <= display->width() && ink.height() <= display->height();
+    };
+    for (int unit : {0, 9, 15}) {
+        SCOPED_TRACE(unit + 1);
+        auto button = Button(unit);
+        // The longest names the rack gives: a unit without a bus of its own, and no program.
+        button->SetFXReceivePointName(QStringLiteral("Bus Unavailable"));
+        Unit(unit)->UpdateProgramName("Empty Rack");
+        QCoreApplication::processEvents();
+        const cTextDisplay* number = button->findChild<cTextDisplay*>(QStringLiteral("NumberText"));
+        ASSERT_NE(number, nullptr);
+        const cTextDisplay* source = button->GetReceivePointNameText();
+        const cTextDisplay* program = button->GetProgramNameText();
+        EXPECT_TRUE(fits(number)) << number->GetText().toStdString();
+        EXPECT_TRUE(fits(source)) << source->GetText().toStdString();
+        EXPECT_TRUE(fits(program)) << program->GetText().toStdString();
+        EXPECT_FALSE(source->geometry().intersects(program->geometry()));
+        EXPECT_LE(program->geometry().bottom(), button->height() - 1);
+    }
 }
 
 TEST_F(cFXUnitButtonTest, IsFixedAtTheScaledDesignSize)
