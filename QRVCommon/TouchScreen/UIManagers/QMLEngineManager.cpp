@@ -64,6 +64,10 @@ void cQMLEngineManager::AddImageProvider(const QString& name, tImageProviderMake
         }
     }
     mImageProviders.append(qMakePair(name, std::move(maker)));
+    // A provider added once the engine exists would otherwise reach only the next engine: every
+    // image of its scheme would fail to load until then.
+    if (mEngine)
+        mEngine->addImageProvider(name, mImageProviders.last().second());
 }
 
 void cQMLEngineManager::AddTypeRegistration(tTypeRegistration registration)

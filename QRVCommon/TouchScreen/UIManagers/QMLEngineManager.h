@@ -30,6 +30,7 @@ public:
     // The program's very end: the engine, its incubation controller and the manager go.
     static void DeleteInstance();
 
+    // Installed on every engine made from now on, and on the engine that already exists.
     void AddImageProvider(const QString& name, tImageProviderMaker maker);
     void AddTypeRegistration(tTypeRegistration registration);
     // Where the current screen and QML font scaling factors are read (the widget library, above

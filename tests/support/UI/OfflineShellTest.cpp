@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
+#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +16,11 @@ cOfflineShellTest::cOfflineShellTest(eTouchScreenType type)
     environment.userProfilesKnown = [] { return true; };
     environment.currentUserNeedsLogin = [] { return false; };
     cUserInterfaceDialog::SetEnvironment(environment);
+    // The program installs the graphics factory's images at start-up; without them every QML
+    // screen of the window draws its buttons, tabs and panels as blanks. The engine and its
+    // providers go with each test's window, so each window installs them anew.
+    cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                    [] { return new cQMLFactoryImageProvider; });
     mWindow = std::make_unique<cUserInterfaceDialog>(type, 2, nullptr);
     mWindow->InitialEnquiryComplete();
     SettleShell();

@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
+#include <QQuickImageProvider>
 
 #include <memory>
 
@@ -67,6 +68,31 @@ TEST_F(QMLEngineManagerTest, EveryViewSharesTheEngineAndFollowsTheScaling)
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
     EXPECT_EQ(one->property("scaling").toDouble(), 1.5);
     EXPECT_EQ(two->property("scaling").toDouble(), 1.5);
+}
+
+// A provider installed after the first view made the engine serves that engine at once, and the
+// next engine too; a name installed twice keeps its first maker.
+TEST_F(QMLEngineManagerTest, AProviderAddedAfterTheEngineServesItAndTheNextOne)
+{
+    cQMLEngineManager* manager = cQMLEngineManager::Instance();
+    manager->Init();
+    QQmlEngine* first = manager->GetEngine();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->imageProvider(QStringLiteral("late")), nullptr);
+    int made = 0;
+    manager->AddImageProvider(QStringLiteral("late"), [&made] {
+        ++made;
+        return new QQuickImageProvider(QQmlImageProviderBase::Image);
+    });
+    EXPECT_NE(first->imageProvider(QStringLiteral("late")), nullptr);
+    manager->AddImageProvider(QStringLiteral("late"), [] { return new QQuickImageProvider(QQmlImageProviderBase::Image); });
+    EXPECT_EQ(made, 1);
+
+    manager->Cleanup();
+    manager->Init();
+    ASSERT_NE(manager->GetEngine(), nullptr);
+    EXPECT_NE(manager->GetEngine()->imageProvider(QStringLiteral("late")), nullptr);
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(QMLEngineManagerTest, TheIncubationTimerRunsOnlyWhileObjectsIncubate)

@@ -10,7 +10,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
-#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
@@ -57,12 +56,6 @@ public:
 class HomeScreenTest : public cOfflineShellTest
 {
 protected:
-    // The view's panels and buttons are drawn by the graphics factory, as in the program.
-    static void SetUpTestSuite()
-    {
-        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
-                                                        [] { return new cQMLFactoryImageProvider; });
-    }
     // The shared engine, with everything its views made, goes with the suite.
     static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
 

@@ -3,11 +3,9 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
-#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
-#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "Surface/Core/PreferencesManager.h"
 #include "Surface/Core/Surface.h"
@@ -32,19 +30,7 @@ namespace {
 
 // The I/O screen as the screen's user reaches it, through the outputs key of the window the
 // program builds, on the offline rack and surface.
-// The screen's tabs and buttons are drawn by the graphics factory, as in the program. The shell
-// fixture's window makes the shared engine and each test's teardown drops it, so the provider is
-// installed before the fixture's window is built.
-struct sFactoryImages
-{
-    sFactoryImages()
-    {
-        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
-                                                        [] { return new cQMLFactoryImageProvider; });
-    }
-};
-
-class IOFormTest : private sFactoryImages, public cOfflineShellTest
+class IOFormTest : public cOfflineShellTest
 {
 protected:
     // The screen draws with the scene graph's software back end: the test display has no GL.

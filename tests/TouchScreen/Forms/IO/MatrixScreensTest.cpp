@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,41 @@ protected:
         return shown;
     }
     static QImage Picture(cIOForm* form) { return form->GetPatchingMatrixWidget()->grabFramebuffer(); }
+    // The faces of the shown factory buttons under an item, which the graphics factory draws on
+    // its loading thread.
+    static void ShownFaces(QQuickItem* item, QList<QQuickItem*>& faces)
+    {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == QLatin1String("buttonImage"))
+            faces.append(item);
+        for (QQuickItem* child : item->childItems())
+            ShownFaces(child, faces);
+    }
+    // Waits for every shown face and names those that did not load.
+    QStringList FacesNotReady(QQuickItem* item)
+    {
+        QList<QQuickItem*> faces;
+        ShownFaces(item, faces);
+        const auto loading = [&faces] {
+            for (QQuickItem* face : faces)
+                if (face->property("status").toInt() == 2) // Image.Loading
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 100 && loading(); ++i) {
+            SettleShell();
+            QTest::qWait(10);
+        }
+        QStringList broken;
+        for (QQuickItem* face : faces)
+            if (face->property("status").toInt() != 1) // Image.Ready
+                broken.append(face->parentItem()->objectName() + QLatin1Char(' ')
+                              + face->property("source").toString());
+        if (faces.isEmpty())
+            broken.append(QStringLiteral("<no factory button shown>"));
+        return broken;
+    }
 };
 
 struct sPage
@@ -114,6 +150,9 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
         // The question is placed over the whole screen.
         EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
             << page.mPage;
+        // The zoom buttons, and the virtual soundcheck's mode buttons, show their faces.
+        const QStringList broken = FacesNotReady(shown);
+        EXPECT_TRUE(broken.isEmpty()) << page.mPage << ": " << qPrintable(broken.join(QStringLiteral(", ")));
         const QImage picture = Picture(form);
         EXPECT_EQ(picture.size(), form->GetPatchingMatrixWidget()->size());
         // The whole touch screen, the form in its place.
