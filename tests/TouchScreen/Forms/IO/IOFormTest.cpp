@@ -18,11 +18,13 @@
 #include "tests/support/UI/OfflineShellTest.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -146,11 +148,24 @@ TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)
     EXPECT_TRUE(form->GetPatchingMatrixWidget()->fullScreen());
     EXPECT_TRUE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
     EXPECT_EQ(ShownForm<cIOForm>(FORM_POSITION_FULL_SCREEN), form);
+    // The screen lies on its own full-screen picture, not on the blank view.
+    const QQuickItem* background = ItemNamed(Screen(form), QStringLiteral("IOBackground"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->property("source").toUrl(), QUrl(QStringLiteral("qrc:/Backgrounds/Background_Full.png")));
+    EXPECT_EQ(background->property("status").toInt(), 1) << "Image.Ready";
+    const QImage picture = form->GetPatchingMatrixWidget()->grabFramebuffer();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LT(picture.pixelColor(1000, 700).lightness(), 100) << "dark, not the view's white";
+    const QDir folder(QStringLiteral(PICTURES_DIR));
+    folder.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(picture.save(folder.filePath(QStringLiteral("IOScreen-FullScreen.png"))));
 
     PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1012, {0});
     SettleShell();
     EXPECT_EQ(form->size(), QSize(790, 600));
     EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
+    EXPECT_EQ(background->property("source").toUrl(), QUrl(QStringLiteral("qrc:/Backgrounds/Background01.png")));
+    EXPECT_EQ(background->property("status").toInt(), 1) << "Image.Ready";
 }
 
 TEST_F(IOFormTest, TheOptionsReachTheMatrixWidget)
