@@ -11,7 +11,9 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "image://graphicsfactory/BUTTON_MOMENTARY_DEFAULT_" + (area.pressed ? "ON" : "OFF")
+        // The factory reads its state from the "*OFF*" and "*DOWN*" markers, as the shared
+        // controls write them: a held button shows the pressed face.
+        source: "image://graphicsfactory/BUTTON_MOMENTARY_DEFAULT*OFF*" + (area.pressed ? "*DOWN*" : "")
         sourceSize: Qt.size(width, height)
     }
     Text {

@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -74,13 +75,14 @@ protected:
         return shown;
     }
     static QImage Picture(cIOForm* form) { return form->GetPatchingMatrixWidget()->grabFramebuffer(); }
-    // The faces of the shown factory buttons under an item, which the graphics factory draws on
-    // its loading thread.
+    // The shown images under an item that the graphics factory draws on its loading thread:
+    // button faces, tabs, the title, the header ticks.
     static void ShownFaces(QQuickItem* item, QList<QQuickItem*>& faces)
     {
         if (!item->isVisible())
             return;
-        if (item->objectName() == QLatin1String("buttonImage"))
+        const QUrl source = item->property("source").toUrl();
+        if (source.scheme() == QLatin1String("image") && source.host() == QLatin1String("graphicsfactory"))
             faces.append(item);
         for (QQuickItem* child : item->childItems())
             ShownFaces(child, faces);
@@ -106,7 +108,7 @@ protected:
                 broken.append(face->parentItem()->objectName() + QLatin1Char(' ')
                               + face->property("source").toString());
         if (faces.isEmpty())
-            broken.append(QStringLiteral("<no factory button shown>"));
+            broken.append(QStringLiteral("<no factory image shown>"));
         return broken;
     }
 };
@@ -150,14 +152,55 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
         // The question is placed over the whole screen.
         EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
             << page.mPage;
-        // The zoom buttons, and the virtual soundcheck's mode buttons, show their faces.
-        const QStringList broken = FacesNotReady(shown);
+        // The title, the tabs, the zoom buttons, the header ticks and the virtual soundcheck's mode
+        // buttons show the factory's pictures.
+        const QStringList broken = FacesNotReady(form->GetPatchingMatrixWidget()->rootObject());
         EXPECT_TRUE(broken.isEmpty()) << page.mPage << ": " << qPrintable(broken.join(QStringLiteral(", ")));
         const QImage picture = Picture(form);
         EXPECT_EQ(picture.size(), form->GetPatchingMatrixWidget()->size());
         // The whole touch screen, the form in its place.
         SavePicture(&Window(), page.mPage);
     }
+}
+
+// With the assign-mode option on, the strip under the matrix holds a "Patch" button at either end
+// and the mode text between them, each button drawn by the factory.
+TEST_F(MatrixScreensTest, TheAssignModeStripShowsBothPatchButtons)
+{
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(ShowTab(form, 1, "InputPatchingMatrix"), nullptr);
+    form->GetPatchingMatrixWidget()->setAssignMode(true);
+    // The strip rises over 300 ms.
+    QTest::qWait(500);
+    SettleShell();
+    QQuickItem* screen = form->GetPatchingMatrixWidget()->rootObject();
+    QQuickItem* strip = ItemNamed(screen, QStringLiteral("IOOverlay"));
+    ASSERT_NE(strip, nullptr);
+    for (const char* name : {"IOPatchButtonLeft", "IOPatchButtonRight", "IOPatchModeText"})
+        EXPECT_TRUE(ItemNamed(strip, QLatin1String(name))->isVisible()) << name;
+    const QStringList broken = FacesNotReady(strip);
+    EXPECT_TRUE(broken.isEmpty()) << qPrintable(broken.join(QStringLiteral(", ")));
+    SavePicture(&Window(), "IOScreenPatchMode");
+
+    // Held, the button shows its pressed face: its dark centre turns grey.
+    cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+    QQuickItem* left = ItemNamed(strip, QStringLiteral("IOPatchButtonLeft"));
+    const QPoint centre = left->mapToScene(QPointF(left->width() / 2, left->height() / 2)).toPoint();
+    // Inside the face's centre band, left of the label.
+    const QPoint face = left->mapToScene(QPointF(7, left->height() / 2)).toPoint();
+    const int upLightness = Picture(form).pixelColor(face).lightness();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+    SettleShell();
+    EXPECT_TRUE(screen->property("assignMode").toBool());
+    EXPECT_TRUE(FacesNotReady(strip).isEmpty());
+    QTest::qWait(50);
+    const int downLightness = Picture(form).pixelColor(face).lightness();
+    SavePicture(&Window(), "IOScreenPatchModeHeld");
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+    SettleShell();
+    EXPECT_FALSE(screen->property("assignMode").toBool());
+    EXPECT_GT(downLightness, upLightness + 40) << "up " << upLightness << ", held " << downLightness;
 }
 
 TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
