@@ -25,6 +25,7 @@ Item {
     readonly property alias matrixClip: matrixClip
     readonly property alias rowHeaderSurface: rowHeaderSurface
     readonly property alias columnHeaderSurface: columnHeaderSurface
+    readonly property alias zoomButtons: zoomButtons
     // Touches may patch while patch mode is held, or always when the assign-mode option is off;
     // drags patch several crosspoints only with the option on and patch mode held.
     readonly property bool mayAssign: patchModeHeld || !assignModeOption
@@ -33,6 +34,12 @@ Item {
     function zoomIn() { zoomArea.zoomTo(0.8) }
     function zoomMid() { zoomArea.zoomTo(0.5) }
     function zoomOut() { zoomArea.zoomTo(0.2) }
+    // Where a socket tab bar of that width starts: at the preferred left margin while it ends
+    // short of the zoom buttons, else as far left as needed (not past the page's edge), so that
+    // neither hides the other on the narrower centre slot.
+    function socketBarMargin(preferred, barWidth) {
+        return Math.max(4 * scaling, Math.min(preferred, zoomButtons.x - 8 * scaling - barWidth))
+    }
 
     PinchZoom {
         id: zoomArea
@@ -98,10 +105,13 @@ Item {
         height: zoomArea.height - columnHeaderClip.height
     }
     Row {
+        id: zoomButtons
         objectName: "ZoomButtons"
+        // Among the page's own items, so that they stand above the page's tab bars.
+        parent: layout.parent
         anchors { right: parent.right; top: parent.top; topMargin: 4 * layout.scaling }
         spacing: 8 * layout.scaling
-        z: 2
+        z: 10
         FactoryButton {
             objectName: "ZoomInButton"
             width: 40 * layout.scaling

@@ -15,7 +15,7 @@ Item {
     readonly property real scaleFactor: bar !== null ? bar.scaleFactor : 1.0
     readonly property bool vertical: bar !== null && bar.vertical
     readonly property string tabStyle: bar !== null ? bar.tabStyle : "FREE"
-    width: vertical ? bar.tabWidth * scaleFactor : Math.max(60 * scaleFactor, label.implicitWidth + 16 * scaleFactor)
+    width: vertical ? bar.tabWidth * scaleFactor : Math.max(60 * scaleFactor, label.implicitWidth + 8 * scaleFactor)
     height: 32 * scaleFactor
     opacity: enabled ? 1.0 : 0.4
 

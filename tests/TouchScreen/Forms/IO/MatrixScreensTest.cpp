@@ -75,6 +75,10 @@ protected:
         return shown;
     }
     static QImage Picture(cIOForm* form) { return form->GetPatchingMatrixWidget()->grabFramebuffer(); }
+    static QRectF SceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
     // The shown images under an item that the graphics factory draws on its loading thread:
     // button faces, tabs, the title, the header ticks.
     static void ShownFaces(QQuickItem* item, QList<QQuickItem*>& faces)
@@ -148,6 +152,20 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
             EXPECT_TRUE(cell->isVisible());
             // The widget draws on its next frame.
             QTest::qWait(100);
+        }
+        // The zoom buttons stand at the page's top right, clear of the socket tabs, on the narrow
+        // centre slot too.
+        const QQuickItem* zoom = ItemNamed(shown, QStringLiteral("ZoomButtons"));
+        ASSERT_NE(zoom, nullptr) << page.mPage;
+        const QRectF zoomRect = SceneRect(zoom);
+        EXPECT_NEAR(zoomRect.right(), SceneRect(shown).right(), 1.0) << page.mPage;
+        EXPECT_GT(zoomRect.width(), 0.0) << page.mPage;
+        for (const char* bar : {"InputSocketTabBar", "OutputSocketTabBar", "TieLineSocketTabBar"}) {
+            if (const QQuickItem* tabs = ItemNamed(shown, QLatin1String(bar))) {
+                const QRectF tabsRect = SceneRect(tabs);
+                EXPECT_LE(tabsRect.right(), zoomRect.left()) << bar;
+                EXPECT_GE(tabsRect.left(), 0.0) << bar;
+            }
         }
         // The question is placed over the whole screen.
         EXPECT_NE(ItemNamed(form->GetPatchingMatrixWidget()->rootObject(), QStringLiteral("confirmPopup")), nullptr)
