@@ -119,9 +119,11 @@ Item {
         height: 40 * page.scaling
         Row {
             id: rangeContent
-            // Centred together with the lock beside it.
-            anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -(lock.width + 8 * page.scaling) / 2
+            objectName: "VirtualSoundCheckRangeContent"
+            // Centred together with the lock beside it where there is room, else from the row's
+            // left edge: on the centre slot a centred row would run back over the port's cross.
+            anchors.verticalCenter: parent.verticalCenter
+            x: Math.max(0, (parent.width - width - lock.width - 8 * page.scaling) / 2)
             spacing: 8 * page.scaling
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -132,7 +134,7 @@ Item {
             }
             VSSelector {
                 objectName: "VirtualSoundCheckRangeStart"
-                width: 90 * page.scaling
+                width: 76 * page.scaling
                 scaling: page.scaling
                 enabled: page.selectionUnlocked && page.havePermission
                 text: page.vsBackend && page.vsBackend.startSocketBackend
@@ -141,7 +143,7 @@ Item {
                 // The channel numbers themselves, 1 to 128, as the rack keeps them.
                 onStep: page.vsBackend.startSocketBackend.network_value += delta
             }
-            Item { width: 10 * page.scaling; height: 1 }
+            Item { width: 4 * page.scaling; height: 1 }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("End")
@@ -151,7 +153,7 @@ Item {
             }
             VSSelector {
                 objectName: "VirtualSoundCheckRangeEnd"
-                width: 90 * page.scaling
+                width: 76 * page.scaling
                 scaling: page.scaling
                 enabled: page.selectionUnlocked && page.havePermission
                 text: page.vsBackend && page.vsBackend.endSocketBackend

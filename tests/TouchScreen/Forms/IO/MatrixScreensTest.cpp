@@ -236,8 +236,16 @@ TEST_F(MatrixScreensTest, RecordingOrPlayingBackLocksThePortAndRange)
         for (const char* name : locked)
             EXPECT_EQ(ItemNamed(page, QLatin1String(name))->isEnabled(), value == 0) << name << " in mode " << value;
         EXPECT_EQ(ItemNamed(page, QStringLiteral("VirtualSoundCheckLock"))->isVisible(), value != 0) << value;
-        if (value == 1)
+        if (value == 1) {
+            // The port's cross, the range, its lock and the zoom buttons stand side by side.
+            const char* const inOrder[] = {"VirtualSoundCheckPortInvalid", "VirtualSoundCheckRangeContent",
+                                           "VirtualSoundCheckLock", "ZoomButtons"};
+            for (int i = 0; i + 1 < 4; ++i)
+                EXPECT_LE(SceneRect(ItemNamed(page, QLatin1String(inOrder[i]))).right(),
+                          SceneRect(ItemNamed(page, QLatin1String(inOrder[i + 1]))).left())
+                    << inOrder[i] << " runs into " << inOrder[i + 1];
             SavePicture(&Window(), "VirtualSoundcheckPatchingMatrixLocked");
+        }
     }
 }
 
