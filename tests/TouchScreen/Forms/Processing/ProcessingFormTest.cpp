@@ -30,11 +30,15 @@ namespace {
 class ProcessingFormTest : public cOfflineShellTest
 {
 protected:
+    // The unified screen shows a selected channel's processing on the processing key's state;
+    // the key is pressed only when another screen shows, since pressed again it deselects the
+    // channel, as on the console.
     cProcessingForm* OpenOn(cChannel* channel)
     {
         Select(channel);
         SettleShell();
-        PressScreenKey(TFT_STATE_PROCESSING);
+        if (Window().GetTFTState() != TFT_STATE_PROCESSING)
+            PressScreenKey(TFT_STATE_PROCESSING);
         SettleShell();
         return ShownForm<cProcessingForm>();
     }
