@@ -283,6 +283,25 @@ TEST_F(ProcessingFormTest, AnOrderByteOtherThanZeroOrOneChangesNothing)
     EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
 }
 
+// The window closed with an input selected: the order link goes with the form's ordering
+// object, and nothing is left for the system builder to look for.
+TEST_F(ProcessingFormTest, ClosingTheWindowTakesTheOrderLinkAwayWithoutAnError)
+{
+    ASSERT_NE(OpenOn(Channel(CST_INPUT, 0)), nullptr);
+    const cNetObject* select = RackObject("Processing Ordering Select, Input Channel 01");
+    ASSERT_NE(select, nullptr);
+    const SLONG linked = select->GetNumberOfInformListItems(PARAMETER_BASE);
+    ASSERT_GE(linked, 1);
+    const size_t logged = mRack.System().Log().EntryCount();
+
+    mWindow.reset();
+    SettleShell();
+    SettleShell();
+    EXPECT_EQ(select->GetNumberOfInformListItems(PARAMETER_BASE), linked - 1);
+    EXPECT_EQ(mRack.System().Log().CountErrorsSince(logged, "Can't find"), 0);
+    EXPECT_EQ(mRack.System().Log().CountErrorsSince(logged, "Processing Ordering"), 0);
+}
+
 TEST_F(ProcessingFormTest, TheScreenHasNoPagesAndItsSetupStripIsTheTabRow)
 {
     cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
