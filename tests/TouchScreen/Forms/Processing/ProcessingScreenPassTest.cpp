@@ -72,8 +72,11 @@ TEST_F(ProcessingScreenPassTest, SelectingInputOneShowsItsProcessingAndATouchOpe
             EXPECT_EQ(centre->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
             EXPECT_EQ(form->size(), centre->size());
             ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetHelpSubTag() == "InputChannelProcessing"; }, 5000));
-            EXPECT_EQ(BarLabels(form), (QStringList{"Bank", "Overview", "Preamp", "Filter", "Gate", "Ins A", "PEQ",
-                                                    "Comp", "Ins B", "Delay"}));
+            // The input's order comes from the rack a moment after the selection: until then the
+            // bar shows the compressor first.
+            const QStringList bar{"Bank", "Overview", "Preamp", "Filter", "Gate", "Ins A", "PEQ", "Comp", "Ins B", "Delay"};
+            QTest::qWaitFor([&] { return BarLabels(form) == bar; }, 5000);
+            EXPECT_EQ(BarLabels(form), bar);
 
             cStyledTab* peq = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_PEQ));
             ASSERT_NE(peq, nullptr);
