@@ -94,6 +94,7 @@ TEST_F(ProcessingScreenPassTest, SelectingInputOneShowsItsProcessingAndATouchOpe
             cUserControlDriverWrapper* gain =
                 parametric->GetBand(cParametricForm::BAND_LF).mGain->findChild<cUserControlDriverWrapper*>();
             ASSERT_NE(gain, nullptr);
+            EXPECT_EQ(parametric->GetBand(cParametricForm::BAND_LF).mWidth->GetText().trimmed(), QStringLiteral("1/9"));
             gain->PostContinuousControllerValue(GainToUWORD(6 * 256));
             EXPECT_TRUE(QTest::qWaitFor([] { return RackLFGain() == 6 * 256; }, 5000)) << RackLFGain();
 
