@@ -135,6 +135,10 @@ void cProcessingForm::CreateSetupMenuGlobalAssignments()
     row.mRemotePathFormat = selectPath.c_str();
     row.mDirection = eLinkDirection::BOTH;
     mSelectedInputLink = std::make_unique<cBindingTable>(kHelpTag, TOUCH_SCREEN_NONE);
+    // The ordering object is the form's Qt child and goes after the table, with its links: a
+    // removal queued at the table's release would reach the system builder once the object is
+    // gone.
+    mSelectedInputLink->SetUnlinkObjectsOnRelease(false);
     mSelectedInputLink->AddRow(row);
     mSelectedInputLink->Bind(this);
 }

@@ -2,9 +2,11 @@
 
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
 #include "QRVEditor/ProgramEntry.h"
+#include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QCloseEvent>
@@ -33,10 +35,14 @@ void LauncherPassTest::SetUp()
     QSettings().setValue("Setup/ShowInitialSetup", false);
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
     InitGraphicsGlobals();
+    // As the program's entry does, before the pass makes the UI manager holder: the holder builds
+    // the names and value lists (the PEQ widths among them) from it.
+    cProjectUIConfigurationNames::Install();
 }
 
 void LauncherPassTest::TearDown()
 {
+    cUIManagerHolder::SetConfigurationNames(nullptr);
     UnInitGraphicsGlobals();
     // The engine stays for the next test: its providers are installed once per process.
     cQMLEngineManager::Instance()->Cleanup();

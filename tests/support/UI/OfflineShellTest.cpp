@@ -10,6 +10,7 @@
 #include <QEvent>
 
 cOfflineShellTest::cOfflineShellTest(eTouchScreenType type)
+    : cOfflineSystemTest(SELECTION_FOLLOWS_SURFACE)
 {
     InstallTouchScreenMenus();
     cUserInterfaceDialog::sEnvironment environment;

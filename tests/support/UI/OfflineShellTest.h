@@ -22,7 +22,9 @@ public:
 
 // The touch-screen window as the program builds it, with every menu, the screen keys and the
 // screen state object installed, on the offline system: a form test reaches its form as the
-// screen's user does, through the screen keys, and its controls talk to the rack.
+// screen's user does, through the screen keys, and its controls talk to the rack. As in the
+// program, the touch screen follows the channel selected on the surface, and a deselection there
+// (the processing key pressed on the processing screen) reaches it.
 class cOfflineShellTest : public cOfflineSystemTest
 {
 protected:

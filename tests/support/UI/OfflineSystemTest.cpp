@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
@@ -42,9 +43,11 @@ void RemoveNameColours()
 
 } // namespace
 
-cOfflineSystemTest::cOfflineSystemTest()
+cOfflineSystemTest::cOfflineSystemTest(eSelectionSource selection)
 {
     InstallNameColours();
+    if (selection == SELECTION_FOLLOWS_SURFACE)
+        cUIChannelSelectListener::InstallInUIManagerHolder();
     Holder().InitialEnquiryComplete();
     Settle();
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
@@ -53,6 +56,8 @@ cOfflineSystemTest::cOfflineSystemTest()
 cOfflineSystemTest::~cOfflineSystemTest()
 {
     RemoveNameColours();
+    cUIManagerHolder::SetChannelListenersMaker(nullptr);
+    cUIManagerHolder::SetLeftHandChannelLookup(nullptr);
 }
 
 cOfflineSystem::cOfflineSystem()

@@ -23,7 +23,11 @@ class QWidget;
 class cOfflineSystemTest : public ::testing::Test, protected cHolderOnOfflineSystem
 {
 protected:
-    cOfflineSystemTest();
+    // Who tells the UI which channel is selected: the test alone, or, as in the program, the
+    // surface's bank switcher through the UI's channel select listener as well.
+    enum eSelectionSource { SELECTION_BY_TEST, SELECTION_FOLLOWS_SURFACE };
+
+    explicit cOfflineSystemTest(eSelectionSource selection = SELECTION_BY_TEST);
     ~cOfflineSystemTest() override;
 
     static cUIUserProfileManager::tPermissions AllPermissions();

@@ -7,9 +7,11 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
@@ -38,7 +40,9 @@ class EQTabsInWindowTest : public cOfflineShellTest
 protected:
     EQTabsInWindowTest() { cProjectUIUtility::Init(); }
 
-    // Selected on the surface, as its select key does, and so on the touch screen.
+    // Selected on the surface, as its select key does: the touch screen follows the surface's
+    // selection and a unified screen, on the processing key's state, shows the channel's
+    // processing screen at once. (The processing key pressed now would deselect the channel.)
     cProcessingForm* OpenOn(eChannelStripType type, UBYTE number)
     {
         {
@@ -46,10 +50,8 @@ protected:
             cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
             manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(type, number));
         }
-        Select(Channel(type, number));
         SettleShell();
-        PressScreenKey(TFT_STATE_PROCESSING);
-        SettleShell();
+        EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(type, number));
         return ShownForm<cProcessingForm>();
     }
     template <class tForm>
@@ -62,6 +64,21 @@ protected:
         QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
         SettleShell();
         return dynamic_cast<tForm*>(form->GetBlockForm(slot));
+    }
+    // A value set on the rack's selector of this surface, as an edit on the rack makes it.
+    void RackSets(UWORD parameter, UWORD value)
+    {
+        const cNetObject* selector = RackObject("Control Surface Channel Selector 01");
+        ASSERT_NE(selector, nullptr);
+        cKVNetMessage message(2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = selector->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = parameter;
+        message.SetDataBufferUBYTE(UBYTE(value >> 8), 0);
+        message.SetDataBufferUBYTE(UBYTE(value), 1);
+        SyscallSendMessage(message);
+        SettleShell();
     }
     UWORD SelectorWord(UWORD parameter)
     {
@@ -87,6 +104,15 @@ TEST_F(EQTabsInWindowTest, ThePEQTabOfInputOneEditsItsEQThroughTheSelector)
     SettleShell();
     EXPECT_EQ(SelectorWord(kSelectorLFGain), GainToUWORD(6 * 256));
     EXPECT_EQ(peq->GetGraph()->GetGraphGain(0), 6 * 256);
+    const auto* rackEQ = dynamic_cast<const cParametricEQ*>(RackObject("Parametric EQ, Input Channel 01"));
+    ASSERT_NE(rackEQ, nullptr);
+    EXPECT_EQ(rackEQ->GetBand(0).mGain, 6 * 256) << "the edit reaches the rack's EQ of input 1";
+
+    // A change on the rack comes back to the box and the graph.
+    RackSets(kSelectorLFGain, GainToUWORD(-9 * 256));
+    EXPECT_EQ(gain->GetValueInterpreter()->GetCurrentValue(), GainToUWORD(-9 * 256));
+    EXPECT_EQ(peq->GetGraph()->GetGraphGain(0), -9 * 256);
+    EXPECT_EQ(rackEQ->GetBand(0).mGain, -9 * 256);
     const QImage window = Window().grab().toImage();
     EXPECT_EQ(window.size(), QSize(1024, 768));
     SavePicture(&Window(), "window-peq-tab-input-1");

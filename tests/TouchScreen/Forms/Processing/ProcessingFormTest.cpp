@@ -30,11 +30,15 @@ namespace {
 class ProcessingFormTest : public cOfflineShellTest
 {
 protected:
+    // The unified screen shows a selected channel's processing on the processing key's state;
+    // the key is pressed only when another screen shows, since pressed again it deselects the
+    // channel, as on the console.
     cProcessingForm* OpenOn(cChannel* channel)
     {
         Select(channel);
         SettleShell();
-        PressScreenKey(TFT_STATE_PROCESSING);
+        if (Window().GetTFTState() != TFT_STATE_PROCESSING)
+            PressScreenKey(TFT_STATE_PROCESSING);
         SettleShell();
         return ShownForm<cProcessingForm>();
     }
@@ -277,6 +281,25 @@ TEST_F(ProcessingFormTest, AnOrderByteOtherThanZeroOrOneChangesNothing)
     SettleShell();
     EXPECT_TRUE(ordering->GetPEQComp());
     EXPECT_FALSE(form->GetTab(cProcessingForm::TAB_PEQ)->IsUnderlined());
+}
+
+// The window closed with an input selected: the order link goes with the form's ordering
+// object, and nothing is left for the system builder to look for.
+TEST_F(ProcessingFormTest, ClosingTheWindowTakesTheOrderLinkAwayWithoutAnError)
+{
+    ASSERT_NE(OpenOn(Channel(CST_INPUT, 0)), nullptr);
+    const cNetObject* select = RackObject("Processing Ordering Select, Input Channel 01");
+    ASSERT_NE(select, nullptr);
+    const SLONG linked = select->GetNumberOfInformListItems(PARAMETER_BASE);
+    ASSERT_GE(linked, 1);
+    const size_t logged = mRack.System().Log().EntryCount();
+
+    mWindow.reset();
+    SettleShell();
+    SettleShell();
+    EXPECT_EQ(select->GetNumberOfInformListItems(PARAMETER_BASE), linked - 1);
+    EXPECT_EQ(mRack.System().Log().CountErrorsSince(logged, "Can't find"), 0);
+    EXPECT_EQ(mRack.System().Log().CountErrorsSince(logged, "Processing Ordering"), 0);
 }
 
 TEST_F(ProcessingFormTest, TheScreenHasNoPagesAndItsSetupStripIsTheTabRow)
