@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -41,6 +42,22 @@ const sGridLine kGridLines[] = {
 };
 
 const std::vector<double> kNoResponse;
+
+// The gain marks and the analyser's title have fixed places; at the touch screen's size the graph
+// font is wider than they are. The font steps down a point at a time until the text fits.
+constexpr int kSmallestMarkPoints = 4;
+constexpr int kMarkLeft = 3;
+constexpr int kMarkRight = 14;
+
+QFont FontToFit(QFont font, const QString& text, int width)
+{
+    int points = font.pointSize();
+    while (points > kSmallestMarkPoints && QFontMetrics(font).horizontalAdvance(text) > width) {
+        --points;
+        font.setPointSize(points);
+    }
+    return font;
+}
 
 } // namespace
 
@@ -328,19 +345,23 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
                          Qt::AlignCenter, QString::fromLatin1(BandLabel(band)));
     }
     painter.restore();
+    painter.setFont(FontToFit(textFont, QStringLiteral("12"), kMarkRight - kMarkLeft));
     for (const sGridLine& line : kGridLines) {
         const double y = std::trunc(mPixelsPerDb * (kTopGain - line.mGain) + 0.5) + 0.5;
         painter.setPen(QColor::fromRgba(line.mColour));
         painter.drawLine(QPointF(kFirstCurveColumn, y), QPointF(mWidth, y));
         if (line.mLabel != nullptr) {
             painter.setPen(textColour);
-            painter.drawText(QRectF(QPointF(3, y - 5), QPointF(14, y + 4)), Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(QRectF(QPointF(kMarkLeft, y - 5), QPointF(kMarkRight, y + 4)),
+                             Qt::AlignRight | Qt::AlignVCenter,
                              QString::fromLatin1(line.mLabel));
         }
     }
+    const QRect titlePlace(QPoint(mWidth - 70, 10), QPoint(mWidth - 11, 19));
+    const QString title = QStringLiteral("PAFL RTA");
+    painter.setFont(FontToFit(textFont, title, titlePlace.width()));
     painter.setPen(textColour);
-    painter.drawText(QRect(QPoint(mWidth - 70, 10), QPoint(mWidth - 11, 19)), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("PAFL RTA"));
+    painter.drawText(titlePlace, Qt::AlignRight | Qt::AlignVCenter, title);
 }
 
 void cGraphicEQFreqResponseGraph::UpdateRTAPixmap()

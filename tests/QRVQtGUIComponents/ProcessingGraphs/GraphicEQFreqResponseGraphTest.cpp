@@ -1,6 +1,8 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQFreqResponseGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidgetDriver.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/RTAWidgetDriver.h"
+#include "QtGUIComponents/Widgets/Font.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "GraphTestSystem.h"
 
 #include <QImage>
@@ -205,6 +207,34 @@ TEST_F(GraphicEQFreqResponseGraphTest, EachBandLabelKeepsToItsColumn)
             }
         }
     }
+}
+
+TEST_F(GraphicEQFreqResponseGraphTest, GainMarksAreDrawnWholeInTheTouchScreenFont)
+{
+    // The graph font as the touch screen sizes it: two points larger than the design's. A mark
+    // wider than its place loses its first glyph: "12" shows as ".2", no more ink than "0".
+    const sFont touchScreenFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold), 1.0f);
+    const QColor white(Qt::white);
+    mGraph.SetFontStyle(sFontStyle(&touchScreenFont, &white));
+    Deliver();
+    const QImage picture = mGraph.grab().toImage();
+    const int frame = int(std::ceil(cScreenScaling::GetScalingFactor()));
+    auto markInk = [&](int gain) {
+        // Left of the curves, which start at column 18.
+        const int y = int(std::trunc(mGraph.height() / 54.0 * (24 - gain) + 0.5));
+        int ink = 0;
+        for (int x = frame; x <= 14; ++x) {
+            for (int row = y - 5; row <= y + 4; ++row) {
+                const int grey = qGray(picture.pixel(x, row));
+                ink += grey > 100 ? grey : 0;
+            }
+        }
+        return ink;
+    };
+    const int zero = markInk(0);
+    EXPECT_GT(zero, 0);
+    EXPECT_GT(markInk(12), zero * 14 / 10) << "both digits of +12";
+    EXPECT_GT(markInk(-12), zero * 14 / 10) << "both digits of -12";
 }
 
 TEST_F(GraphicEQFreqResponseGraphTest, BadRangesAndASecondInitAreRefused)
