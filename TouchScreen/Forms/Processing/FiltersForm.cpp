@@ -193,7 +193,9 @@ void cFiltersForm::CreateUI()
                               Font(&cFontManager::mWhite10), QSize(Scaled(80), Scaled(40)));
         if (labelled != nullptr)
             labelled->setGeometry(place);
-        box->Init(Font(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+        // At the touch screen's size "10.00 kHz" in the 12-point white is wider than the 80-pixel
+        // box; the 9-point white keeps the widest frequency inside it.
+        box->Init(Font(&cFontManager::mWhite9), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
     }
 
     mGraph = new cParametricWidget(*this, this);

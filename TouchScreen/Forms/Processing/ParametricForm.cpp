@@ -94,11 +94,13 @@ int Scaled(int length)
     return int(length * cScreenScaling::GetScalingFactor());
 }
 
+// At the touch screen's size "10.00 kHz" in the 12-point white is wider than the 80-pixel box;
+// the 9-point white keeps the widest value inside it.
 const sFontStyle& ValueFont()
 {
     static const sFontStyle none;
     const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite12 : none;
+    return fonts != nullptr ? fonts->mWhite9 : none;
 }
 
 const sFontStyle& HighlightFont()

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
+#include "tests/TouchScreen/Forms/Processing/ValueInsideBox.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -70,6 +71,29 @@ TEST_F(FiltersFormTest, TheHPFBoxAndTheHPFBandBothMoveTheSelectorsFrequency)
     EXPECT_EQ(SelectorWord(kHPFFrequency), dragged);
     EXPECT_EQ(driver->GetValueInterpreter()->GetCurrentValue(), dragged) << "the box follows the band";
     SavePicture(&mDialog, "filter-tab-input-1");
+}
+
+TEST_F(FiltersFormTest, EachFrequencyBoxShowsItsWidestValuesInside)
+{
+    const struct
+    {
+        cValueWidget* mBox;
+        UWORD mValues[3];
+    } boxes[] = {
+        // 20 Hz, about 1 kHz and 2 kHz.
+        {mFilters->GetHPFFrequency(), {10699, 36000, 41314}},
+        // 20 Hz, about 10 kHz and 20 kHz.
+        {mFilters->GetLPFFrequency(), {10699, 52000, 56622}},
+    };
+    for (const auto& box : boxes) {
+        cUserControlDriverWrapper* driver = box.mBox->findChild<cUserControlDriverWrapper*>();
+        ASSERT_NE(driver, nullptr);
+        for (UWORD value : box.mValues) {
+            driver->PostContinuousControllerValue(value);
+            Settle();
+            EXPECT_TRUE(ValueShowsInsideItsBox(box.mBox)) << box.mBox->objectName().toStdString() << " at " << value;
+        }
+    }
 }
 
 TEST_F(FiltersFormTest, TheSlopeListAndTheSelectorAgreeOnTheHPFType)

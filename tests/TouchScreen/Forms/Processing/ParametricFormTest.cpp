@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
+#include "tests/TouchScreen/Forms/Processing/ValueInsideBox.h"
 
 #include <memory>
 
@@ -248,6 +249,12 @@ TEST_F(ParametricFormTest, TheChannelFormCarriesTheOptionsMenu)
         EXPECT_EQ(form->GetGraph()->FillsSeparateCurves(), fill != 0);
     }
     SavePicture(&mDialog, "peq-form-input-1");
+    // The bands' values as the rack starts them, "10.00 kHz" the widest.
+    for (int band = 0; band < cParametricForm::kBands; ++band) {
+        const auto& boxes = form->GetBand(cParametricForm::eBand(band));
+        for (cValueWidget* box : {boxes.mFrequency, boxes.mWidth, boxes.mGain})
+            EXPECT_TRUE(ValueShowsInsideItsBox(box)) << "band " << band;
+    }
 
     // Opened over the tab: the options in its panel.
     ASSERT_TRUE(menu->Open());
