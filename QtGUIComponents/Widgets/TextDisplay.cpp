@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 const int kLargeExtent = 2000;
 const int kWidestWidget = 16777215;
@@ -159,6 +161,28 @@ void cTextDisplay::SetTextWrapMode(Qt::TextFlag wrapFlags)
     mWrapFlags = wrapFlags;
 }
 
+void cTextDisplay::SetElideMode(Qt::TextElideMode mode)
+{
+    if (!OnGuiThread("SetElideMode")) {
+        QueueToGuiThread(this, [this, mode] { SetElideMode(mode); });
+        return;
+    }
+    if (mode == mElideMode)
+        return;
+    mElideMode = mode;
+    mPixmapDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+QString cTextDisplay::ShownText() const
+{
+    if (mElideMode == Qt::ElideNone)
+        return mText;
+    const QRect rect = DocumentRect();
+    const int room = mOrientation == Qt::Vertical ? rect.height() : rect.width();
+    return QFontMetrics(FontOf(mFontStyle, this), this).elidedText(mText, mElideMode, std::max(room, 0));
+}
+
 void cTextDisplay::OccupyMinimumHeight(bool occupy)
 {
     if (!OnGuiThread("OccupyMinimumHeight")) {
@@ -301,9 +325,11 @@ QPixmap cTextDisplay::CreatePixmap()
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     }
     painter.setFont(font);
+    // An elided text is one line: wrapping it would undo the eliding.
+    const int lines = mElideMode == Qt::ElideNone ? mWrapFlags : int(Qt::TextSingleLine);
     const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlignment & kAlignmentBits)))
-                    | (mAlignment & ~kAlignmentBits) | mWrapFlags;
-    painter.drawText(rect, flags, mText);
+                    | (mAlignment & ~kAlignmentBits) | lines;
+    painter.drawText(rect, flags, ShownText());
     return pixmap;
 }
 

@@ -42,6 +42,11 @@ public:
     void SetMargin(int margin);
     void SetTextOrientation(Qt::Orientation orientation);
     void SetTextWrapMode(Qt::TextFlag wrapFlags);
+    // Anything but Qt::ElideNone keeps the text to one line of the display, elided to its width.
+    void SetElideMode(Qt::TextElideMode mode);
+    Qt::TextElideMode ElideMode() const { return mElideMode; }
+    // The text as the display draws it: elided when it does not fit and an elide mode is set.
+    QString ShownText() const;
     void OccupyMinimumHeight(bool occupy);
     void SetActiveColour(QColor colour);
     void SetBackground(QColor colour);
@@ -96,6 +101,7 @@ protected:
     mutable bool mHintsValid = false;
     mutable QSizePolicy mSizePolicyAtCaching;
     int mWrapFlags = Qt::TextWordWrap;
+    Qt::TextElideMode mElideMode = Qt::ElideNone;
 
 private:
     void Construct(QString text, const sFontStyle& fontStyle);

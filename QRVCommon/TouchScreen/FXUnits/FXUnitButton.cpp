@@ -25,6 +25,10 @@ namespace {
 
 constexpr int kDesignWidth = 92;
 constexpr int kDesignHeight = 78;
+// The names' rows run under the number plate and the meters; their text keeps between the two.
+constexpr int kNumberPlateWidth = 24;
+constexpr int kNameRowWidth = 90;
+constexpr int kMetersLeft = 81;
 constexpr SWORD kMeterMinimum = -12288;
 constexpr SWORD kMeterMaximum = 0;
 constexpr SWORD kMeterScaleOffset = 4608;
@@ -84,16 +88,20 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, const cCont
 
     // At the touch screen's size the 16-point number is wider than its 24-pixel plate from 10 up,
     // and the 8-point names are taller than their 12-pixel rows: the number takes the 12-point
-    // black and the names the 6-point white, in which "Bus Unavailable" also keeps to the width.
+    // black and the names the 6-point white.
     cTextDisplay* numberText = new cTextDisplay(QString::number(number), fonts->mBlack12, this);
     numberText->setObjectName(QStringLiteral("NumberText"));
     numberText->setGeometry(cQRVScreenScaling::GetScaledGeometry(1, 0, 24, 45));
     mReceivePointNameText = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), fonts->mWhite6, this);
     mReceivePointNameText->setObjectName(QStringLiteral("ReceivePointNameText"));
-    mReceivePointNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 49, 90, 12));
+    mReceivePointNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 49, kNameRowWidth, 12));
     mProgramNameText = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite6, this);
     mProgramNameText->setObjectName(QStringLiteral("ProgramNameText"));
-    mProgramNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    mProgramNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 62, kNameRowWidth, 12));
+    for (cTextDisplay* name : {mReceivePointNameText, mProgramNameText}) {
+        name->setContentsMargins(Scaled(kNumberPlateWidth), 0, Scaled(kNameRowWidth - kMetersLeft), 0);
+        name->SetElideMode(Qt::ElideRight);
+    }
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameText, &cTextDisplay::TextChanged);
     connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameText, &cTextDisplay::TextChanged);
 

@@ -119,6 +119,33 @@ TEST_F(TextDisplayTest, BackgroundIsInsetByTheBorderWidth)
     EXPECT_EQ(image.pixelColor(19, 9).alpha(), 0);
 }
 
+TEST_F(TextDisplayTest, AnElidedTextKeepsToOneLineOfItsTextArea)
+{
+    const sFontStyle& style = cFontManager::Instance()->mWhite12;
+    const QFontMetrics metrics(style.mFont->mFont);
+    const QString name = QStringLiteral("Bus Unavailable");
+    cCountingTextDisplay display(name, style);
+    display.resize(metrics.horizontalAdvance(name) / 2 + 10, 3 * metrics.height());
+    display.setContentsMargins(10, 0, 0, 0);
+    display.SetAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(display.ShownText(), name) << "no eliding until asked";
+
+    display.SetElideMode(Qt::ElideRight);
+    const QString shown = display.ShownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), display.contentsRect().width());
+    EXPECT_EQ(display.GetText(), name) << "the text itself is kept";
+    // One line: no ink below the first, where a wrapped second word would fall.
+    const QImage image = display.CreatePixmap().toImage();
+    for (int y = metrics.height() + 2; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixelColor(x, y).alpha(), 0) << x << ", " << y;
+    }
+    // A text that fits is shown whole.
+    display.SetText(QStringLiteral("Bus"));
+    EXPECT_EQ(display.ShownText(), QStringLiteral("Bus"));
+}
+
 TEST_F(TextDisplayTest, SetTextFromAnotherThreadLandsOnTheGuiThread)
 {
     cTextDisplay display("Gain", cFontManager::Instance()->mWhite12);

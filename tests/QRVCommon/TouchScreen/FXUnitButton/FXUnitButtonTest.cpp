@@ -154,26 +154,41 @@ TEST_F(cFXUnitButtonTest, ShowsItsUnitsNumberNamesAndLinkedMeters)
 
 TEST_F(cFXUnitButtonTest, NumbersAndNamesKeepInsideTheirPlaces)
 {
-    // The ink of a text lies inside its display, and the two name rows do not meet.
+    // The ink of a text lies inside its display's text area, and the two name rows do not meet.
     const auto fits = [](const cTextDisplay* display) {
         const QFontMetrics metrics(display->FontStyle().mFont->mFont);
-        const QRect ink = metrics.tightBoundingRect(display->GetText());
-        return metrics.horizontalAdvance(display->GetText()) <= display->width() && ink.height() <= display->height();
+        const QString shown = display->ShownText();
+        const QRect ink = metrics.tightBoundingRect(shown);
+        return metrics.horizontalAdvance(shown) <= display->contentsRect().width() &&
+               ink.height() <= display->height();
     };
+    const QString longName = QStringLiteral("Long Stereo Tap Delay Hall");
     for (int unit : {0, 9, 15}) {
         SCOPED_TRACE(unit + 1);
         auto button = Button(unit);
-        // The longest names the rack gives: a unit without a bus of its own, and no program.
-        button->SetFXReceivePointName(QStringLiteral("Bus Unavailable"));
-        Unit(unit)->UpdateProgramName("Empty Rack");
-        QCoreApplication::processEvents();
         const cTextDisplay* number = button->findChild<cTextDisplay*>(QStringLiteral("NumberText"));
         ASSERT_NE(number, nullptr);
         const cTextDisplay* source = button->GetReceivePointNameText();
         const cTextDisplay* program = button->GetProgramNameText();
-        EXPECT_TRUE(fits(number)) << number->GetText().toStdString();
-        EXPECT_TRUE(fits(source)) << source->GetText().toStdString();
-        EXPECT_TRUE(fits(program)) << program->GetText().toStdString();
+        // The longest names the rack gives (a unit without a bus of its own, and no program), and
+        // a name too long for the row.
+        for (const char* programName : {"Empty Rack", "Long Stereo Tap Delay Hall"}) {
+            button->SetFXReceivePointName(QStringLiteral("Bus Unavailable"));
+            Unit(unit)->UpdateProgramName(programName);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(fits(number)) << number->GetText().toStdString();
+            EXPECT_TRUE(fits(source)) << source->ShownText().toStdString();
+            EXPECT_TRUE(fits(program)) << program->ShownText().toStdString();
+        }
+        EXPECT_EQ(program->GetText(), longName) << "the name is kept whole";
+        EXPECT_TRUE(program->ShownText().endsWith(QChar(0x2026))) << program->ShownText().toStdString();
+        EXPECT_EQ(source->ShownText(), QStringLiteral("Bus Unavailable"));
+        // Between the number plate and the meters.
+        for (const cTextDisplay* name : {source, program}) {
+            const QRect area = name->contentsRect().translated(name->pos());
+            EXPECT_GE(area.left(), number->geometry().right());
+            EXPECT_LT(area.right(), button->GetLeftMeter()->geometry().left());
+        }
         EXPECT_FALSE(source->geometry().intersects(program->geometry()));
         EXPECT_LE(program->geometry().bottom(), button->height() - 1);
     }
