@@ -130,8 +130,12 @@ void cFXUniversalBackPanel::AssignFxUnitBackPanelImages()
 void cFXUniversalBackPanel::SetFxUnitBackPaneStyle()
 {
     AssignFxUnitBackPanelImages();
-    if (mReceivePointNameText != nullptr)
+    if (mReceivePointNameText != nullptr) {
         mReceivePointNameText->SetFontStyle(*GetBackPaneReceivePointNameStyle());
+        // Where a type's font is missing, the wider stand-in would wrap the name onto a second line
+        // that its place cuts: the name keeps to one line, elided.
+        mReceivePointNameText->SetElideMode(Qt::ElideRight);
+    }
     const sFontStyle& label = *GetBackPanelTextLabelStyle();
     for (cTextDisplay* text : {mInsertFXChannelNumberLabel, mInsertFXInputLeftDescription,
                                mInsertFXInputRightDescription, mPatchFromText, mSystemFXChannelNumberLabel,

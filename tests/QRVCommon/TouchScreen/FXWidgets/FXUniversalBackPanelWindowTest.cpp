@@ -8,11 +8,13 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "tests/QRVCommon/TouchScreen/FXWidgets/DressedBackPanel.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <cstdio>
@@ -124,6 +126,13 @@ TEST_F(FXUniversalBackPanelWindowTest, TheRunningWindowsBackPanelIsDressedForEac
         EXPECT_EQ(Key(panel->SystemFX()), Key((images.*c.mSystemFX)()));
         EXPECT_EQ(Key(panel->InsertFX()), Key((images.*c.mInsertFX)()));
         EXPECT_EQ(Key(panel->ExpandedIO()), Key(panel->SystemFX()));
+        // The source's name on one line of its place, in the type's own style.
+        const cTextDisplay* source = panel->Texts().front();
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(source->FontStyle() == *panel->GetBackPaneReceivePointNameStyle());
+        const QFontMetrics metrics(source->FontStyle().mFont->mFont);
+        EXPECT_LE(metrics.horizontalAdvance(source->ShownText()), source->contentsRect().width())
+            << source->ShownText().toStdString();
         SavePicture(panel, c.mName);
     }
     LoadProgram(0, 36);
