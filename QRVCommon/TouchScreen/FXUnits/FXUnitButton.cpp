@@ -25,10 +25,9 @@ namespace {
 
 constexpr int kDesignWidth = 92;
 constexpr int kDesignHeight = 78;
-// The names' rows run under the number plate and the meters; their text keeps between the two.
+// The names' rows run under the number plate; their text keeps right of it.
 constexpr int kNumberPlateWidth = 24;
 constexpr int kNameRowWidth = 90;
-constexpr int kMetersLeft = 81;
 constexpr SWORD kMeterMinimum = -12288;
 constexpr SWORD kMeterMaximum = 0;
 constexpr SWORD kMeterScaleOffset = 4608;
@@ -99,7 +98,9 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, const cCont
     mProgramNameText->setObjectName(QStringLiteral("ProgramNameText"));
     mProgramNameText->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 62, kNameRowWidth, 12));
     for (cTextDisplay* name : {mReceivePointNameText, mProgramNameText}) {
-        name->setContentsMargins(Scaled(kNumberPlateWidth), 0, Scaled(kNameRowWidth - kMetersLeft), 0);
+        // The plate runs the button's height; the meters end above the rows, so a name may run to
+        // the row's end.
+        name->setContentsMargins(Scaled(kNumberPlateWidth), 0, 0, 0);
         name->SetElideMode(Qt::ElideRight);
     }
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameText, &cTextDisplay::TextChanged);

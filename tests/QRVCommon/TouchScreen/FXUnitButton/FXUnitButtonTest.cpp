@@ -182,12 +182,18 @@ TEST_F(cFXUnitButtonTest, NumbersAndNamesKeepInsideTheirPlaces)
         }
         EXPECT_EQ(program->GetText(), longName) << "the name is kept whole";
         EXPECT_TRUE(program->ShownText().endsWith(QChar(0x2026))) << program->ShownText().toStdString();
-        EXPECT_EQ(source->ShownText(), QStringLiteral("Bus Unavailable"));
-        // Between the number plate and the meters.
+        // Whole where the font lets it fit, else cut with an ellipsis; the fonts found differ
+        // from machine to machine.
+        EXPECT_TRUE(source->ShownText() == QStringLiteral("Bus Unavailable") ||
+                    (source->ShownText().startsWith(QStringLiteral("Bus")) &&
+                     source->ShownText().endsWith(QChar(0x2026))))
+            << source->ShownText().toStdString();
+        // Right of the number plate, and clear of the meters.
         for (const cTextDisplay* name : {source, program}) {
             const QRect area = name->contentsRect().translated(name->pos());
             EXPECT_GE(area.left(), number->geometry().right());
-            EXPECT_LT(area.right(), button->GetLeftMeter()->geometry().left());
+            for (const QWidget* meter : {button->GetLeftMeter(), button->GetRightMeter()})
+                EXPECT_FALSE(area.intersects(meter->geometry()));
         }
         EXPECT_FALSE(source->geometry().intersects(program->geometry()));
         EXPECT_LE(program->geometry().bottom(), button->height() - 1);
