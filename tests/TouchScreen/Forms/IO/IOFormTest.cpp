@@ -35,10 +35,10 @@ namespace {
 class IOFormTest : public cOfflineShellTest
 {
 protected:
-    // The screen draws with the scene graph's software back end: the test display has no GL.
+    // The screen draws with OpenGL on the tests' virtual display: Qt's software scene graph keeps
+    // its window surfaces past the window, which the sanitised tree's leak check reports.
     static void SetUpTestSuite()
     {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         // What the program's start-up registers.
         RegisterTouchScreenMetaTypes();
         RegisterProcessingGraphsQmlTypes();
