@@ -47,6 +47,9 @@ class MatrixItemTest : public cOfflineSystemTest
 protected:
     MatrixItemTest()
     {
+        // Drawn on the GUI thread, as the touch screen's QML widgets draw: the threaded render
+        // loop's hand-over runs under Qt's own locks, which the thread sanitiser cannot see.
+        qputenv("QSG_RENDER_LOOP", "basic");
         RegisterIOPatchingQmlTypes();
         RegisterIOMatrixTypes();
     }
