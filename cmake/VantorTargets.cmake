@@ -340,6 +340,15 @@ function(vantor_add_test name)
   _vantor_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
+  # The touch screen's forms and the program's passes run on the offline system in a window
+  # (the forms' fixtures): their threads are the rack's, the surface's and Qt's, whose own
+  # suites the thread sanitiser's tree runs, and what they add runs on the GUI thread. Under
+  # that sanitizer a whole system per case took tens of seconds, most of that tree's run, so it
+  # registers none of them and builds them only when asked.
+  if(VANTOR_TSAN AND (Vantor::UITestFixtures IN_LIST ARG_DEPENDS OR UITestFixtures IN_LIST ARG_DEPENDS))
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   set(extraLabels "")
   if(Vantor::AllocationCounter IN_LIST ARG_DEPENDS OR AllocationCounter IN_LIST ARG_DEPENDS)
     list(APPEND extraLabels Allocation)
