@@ -318,7 +318,7 @@ set(VANTOR_TEST_PROCESSES "${_vantorDefaultTestProcesses}" CACHE STRING
 set_property(CACHE VANTOR_TEST_PROCESSES PROPERTY STRINGS test suite executable)
 
 # vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
-#                 [SLOW_TESTS <gtest filter>])
+#                 [SLOW_TESTS <gtest filter>] [DRIVES_WAITING_THREADS] [THREAD_SANITISED])
 # One GoogleTest executable per library, linking DEPENDS privately. Its cases are listed once it is
 # linked and registered with CTest as VANTOR_TEST_PROCESSES groups them, named
 # "<area>.<suite>[.<case>]" and labelled <area>. The test cases PORT_TESTS matches listen on the
@@ -332,20 +332,22 @@ set_property(CACHE VANTOR_TEST_PROCESSES PROPERTY STRINGS test suite executable)
 # wait until something uses them (MIDI over TCP, the wireless receivers' registry, the show
 # store's scene compression), so the thread sanitiser's tree keeps a suite of it that started only
 # those; elsewhere such a suite leaves them waiting, and the suites that drive them run them.
+# THREAD_SANITISED: the thread sanitiser's tree runs the executable (below).
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "DRIVES_WAITING_THREADS" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "DRIVES_WAITING_THREADS;THREAD_SANITISED" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain Qt5::Core GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
   _vantor_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
-  # The touch screen's forms and the program's passes run on the offline system in a window
-  # (the forms' fixtures): their threads are the rack's, the surface's and Qt's, whose own
-  # suites the thread sanitiser's tree runs, and what they add runs on the GUI thread. Under
-  # that sanitizer a whole system per case took tens of seconds, most of that tree's run, so it
-  # registers none of them and builds them only when asked.
-  if(VANTOR_TSAN AND (Vantor::UITestFixtures IN_LIST ARG_DEPENDS OR UITestFixtures IN_LIST ARG_DEPENDS))
+  # The thread sanitiser's tree runs the executables marked THREAD_SANITISED: the tests of the
+  # libraries that run threads of their own and need neither a whole rack nor a surface (the
+  # messaging library, the event log, diagnostics, the time client, the receivers' network).
+  # Everything above them needs the rack and the surface built under that sanitizer, most of
+  # the test command's time on two cores (646 of 2,828 s), and their own suites run there.
+  # VANTOR_TSAN_EVERY_TEST=ON registers every executable again, for a developer's run.
+  if(VANTOR_TSAN AND NOT ARG_THREAD_SANITISED AND NOT VANTOR_TSAN_EVERY_TEST)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()

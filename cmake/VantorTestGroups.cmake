@@ -41,6 +41,11 @@ function(_quoted out text)
   set(${out} "[==[${text}]==]" PARENT_SCOPE)
 endfunction()
 
+# The listing allocates next to nothing, and the sanitised trees' leak check at its exit held
+# each listing for most of its time (0.24 s where 0.07 without), 169 times a tree.
+if(NOT DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
 execute_process(
   COMMAND "${EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIR}"

@@ -11,12 +11,12 @@
 #               UndefinedBehaviorSanitizer, all but the tests' own sources for libFuzzer's
 #               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
-#   build-tsan  clang with ThreadSanitizer: the test executables (but those of the forms and
-#               the program's passes in a window) with a suite that started a thread in the
-#               clang tree's run (other than those Qt starts for its own work and
-#               the waiting threads every rack and surface starts, unless the executable drives
-#               those), and the libraries they link, run again, one process per suite, but for
-#               the suites that started none;
+#   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (the
+#               libraries below the rack and the surface that run threads of their own) with a
+#               suite that started a thread in the clang tree's run (other than those Qt starts
+#               for its own work and the waiting threads every rack and surface starts, unless
+#               the executable drives those), and the libraries they link, run again, one
+#               process per suite, but for the suites that started none;
 #   build-alone no unity batches, configured only to compile the changed sources alone.
 #
 # A failed test, a sanitizer report, a data race, a crash, a leak or a failed check of the
