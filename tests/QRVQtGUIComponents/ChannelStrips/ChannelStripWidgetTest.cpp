@@ -1,7 +1,10 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -49,9 +53,38 @@ int OpaquePixels(const QImage& image)
     return count;
 }
 
-class ChannelStripWidgetTest : public cOfflineSystemTest
+// The strips are each case's own, and what a case changes of the system it changes through the
+// fixture, which puts it back: the input configuration and the rack's channel names. So one offline
+// system serves the suite, and every case starts with the rack's mono inputs and their own names.
+class ChannelStripWidgetTest : public cOfflineSuiteTest
 {
 protected:
+    ChannelStripWidgetTest()
+        : mInputs(Holder().GetChannelManager()->CurrentInputConfiguration())
+    {
+    }
+    ~ChannelStripWidgetTest() override
+    {
+        for (const auto& [channel, name] : mNames)
+            channel->SetName(name);
+        if (mInputsChanged)
+            Holder().GetChannelManager()->NewInputConfiguration(mInputs);
+        System().Settle();
+    }
+
+    static cUIManagerHolder& Holder() { return System().Holder(); }
+    static void Settle() { System().Settle(); }
+    static cChannel* Channel(eChannelStripType type, int number)
+    {
+        return Holder().GetChannelManager()->GetChannel(type, UBYTE(number));
+    }
+    static const cNetObject* RackObject(const char* name)
+    {
+        const cNetObject* object = gRegistryRouter->FindObjectByName(name);
+        EXPECT_NE(object, nullptr) << "the rack has no \"" << name << '"';
+        return object;
+    }
+
     std::unique_ptr<cChannelStripWidget> Strip(sChannelStripKey key,
                                                const sChannelStripWidgetStyle& style = sChannelStripWidgetStyle())
     {
@@ -63,7 +96,19 @@ protected:
         sInputConfigurationSettings inputs = Holder().GetChannelManager()->CurrentInputConfiguration();
         inputs.mIsStereo[pair] = 1;
         Holder().GetChannelManager()->NewInputConfiguration(inputs);
+        mInputsChanged = true;
     }
+    // A channel renamed on the rack; its first name comes back after the case.
+    void Rename(cChannel* channel, const QString& name)
+    {
+        mNames.emplace(channel, channel->GetName());
+        channel->SetName(name);
+    }
+
+private:
+    const sInputConfigurationSettings mInputs;
+    bool mInputsChanged = false;
+    std::map<cChannel*, QString> mNames;
 };
 
 TEST_F(ChannelStripWidgetTest, TheMinimumWidthIsTheWidestNeedOfTheStyle)
@@ -133,7 +178,7 @@ TEST_F(ChannelStripWidgetTest, AStripOfInputFiveShowsItsChannel)
     EXPECT_EQ(strip.NameDisplay()->GetText(), "Kickdr");
     strip.SetName(QStringLiteral("Kickdrum"), false);
     EXPECT_EQ(strip.NameDisplay()->GetText(), "Kickdrum");
-    input->SetName(QStringLiteral("Vocals"));
+    Rename(input, QStringLiteral("Vocals"));
     Settle();
     EXPECT_EQ(strip.NameDisplay()->GetText(), "Vocals");
 
@@ -158,14 +203,14 @@ TEST_F(ChannelStripWidgetTest, AMutedChannelShowsTheRedWashOverItsName)
     EXPECT_EQ(strip.MuteOverlay()->Colour(), QColor(250, 50, 50, 100));
     EXPECT_TRUE(strip.MuteOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
-    PostToObject(mRack.System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {1});
+    PostToObject(System().Rack().System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {1});
     Settle();
     ASSERT_TRUE(input->IsMuted());
     EXPECT_TRUE(strip.MuteOverlay()->isVisible());
     EXPECT_EQ(strip.MuteOverlay()->geometry(), strip.NamePanel()->rect());
     SavePicture(&strip, "strip-muted");
 
-    PostToObject(mRack.System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {0});
+    PostToObject(System().Rack().System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {0});
     Settle();
     EXPECT_FALSE(strip.MuteOverlay()->isVisible());
     EXPECT_EQ(cChannelStripWidget(input, sChannelStripWidgetStyle()).MuteOverlay(), nullptr) << "only when asked";
