@@ -1,10 +1,6 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 
-#include "KVNet/Core/NetObject.h"
-#include "KVNet/Core/RegistryRouter.h"
-#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
@@ -13,6 +9,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "tests/QRVQtGUIComponents/ChannelStrips/ChannelChanges.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
@@ -23,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,62 +49,22 @@ int OpaquePixels(const QImage& image)
     return count;
 }
 
-// The strips are each case's own, and what a case changes of the system it changes through the
-// fixture, which puts it back: the input configuration and the rack's channel names. So one offline
-// system serves the suite, and every case starts with the rack's mono inputs and their own names.
+// The strips are each case's own, and what a case changes of the system (an input pair made
+// stereo, a channel renamed on the rack) goes through the fixture, which puts it back: so one
+// offline system serves the suite.
 class ChannelStripWidgetTest : public cOfflineSuiteTest
 {
 protected:
-    ChannelStripWidgetTest()
-        : mInputs(Holder().GetChannelManager()->CurrentInputConfiguration())
-    {
-    }
-    ~ChannelStripWidgetTest() override
-    {
-        for (const auto& [channel, name] : mNames)
-            channel->SetName(name);
-        if (mInputsChanged)
-            Holder().GetChannelManager()->NewInputConfiguration(mInputs);
-        System().Settle();
-    }
-
-    static cUIManagerHolder& Holder() { return System().Holder(); }
-    static void Settle() { System().Settle(); }
-    static cChannel* Channel(eChannelStripType type, int number)
-    {
-        return Holder().GetChannelManager()->GetChannel(type, UBYTE(number));
-    }
-    static const cNetObject* RackObject(const char* name)
-    {
-        const cNetObject* object = gRegistryRouter->FindObjectByName(name);
-        EXPECT_NE(object, nullptr) << "the rack has no \"" << name << '"';
-        return object;
-    }
-
     std::unique_ptr<cChannelStripWidget> Strip(sChannelStripKey key,
                                                const sChannelStripWidgetStyle& style = sChannelStripWidgetStyle())
     {
         return std::make_unique<cChannelStripWidget>(key, style);
     }
-    // One input pair stereo, as the channels take a new input configuration of the rack.
-    void MakeInputPairStereo(int pair)
-    {
-        sInputConfigurationSettings inputs = Holder().GetChannelManager()->CurrentInputConfiguration();
-        inputs.mIsStereo[pair] = 1;
-        Holder().GetChannelManager()->NewInputConfiguration(inputs);
-        mInputsChanged = true;
-    }
-    // A channel renamed on the rack; its first name comes back after the case.
-    void Rename(cChannel* channel, const QString& name)
-    {
-        mNames.emplace(channel, channel->GetName());
-        channel->SetName(name);
-    }
+    void MakeInputPairStereo(int pair) { mChanges.MakeInputPairStereo(pair); }
+    void Rename(cChannel* channel, const QString& name) { mChanges.Rename(channel, name); }
 
 private:
-    const sInputConfigurationSettings mInputs;
-    bool mInputsChanged = false;
-    std::map<cChannel*, QString> mNames;
+    cChannelChanges mChanges{*Holder().GetChannelManager()};
 };
 
 TEST_F(ChannelStripWidgetTest, TheMinimumWidthIsTheWidestNeedOfTheStyle)
