@@ -27,11 +27,14 @@ public:
 };
 
 // A palette of Inputs 1 to 16 in one grid row under two layers of eight bank places, the second
-// following the first and hidden, as a strip assignment form shows one layer at a time.
-class BlockDragTest : public cStripDragTest
+// following the first and hidden, as a strip assignment form shows one layer at a time. The
+// palette, places and bank switcher client are each case's own, and what a drop assigns to the
+// left bank's places is put back after the case, so one offline system serves the suite.
+class BlockDragTest : public cStripDragFixture<cOfflineSuiteTest>
 {
 protected:
     BlockDragTest()
+        : mLeftBank(mBanks->GetAssignedChannelStripKeys(BANK_LEFT))
     {
         for (int l = 0; l < 2; ++l) {
             mLayers[l] = new cLayerWidgetBase(mHost.get());
@@ -64,6 +67,18 @@ protected:
         mLayers[1]->hide();
         mHeard.mEvents.clear();
     }
+    ~BlockDragTest() override
+    {
+        QList<tAssignment> back;
+        for (const tAssignment& assigned : mHeard.mEvents) {
+            tAssignment event = assigned;
+            event.mKey = mLeftBank.value(event.mLayer).value(event.mStrip);
+            back.append(event);
+        }
+        mBanks->PerformStripAssignTasks(back, &mHeard);
+        // Sent on before the client goes.
+        System().Settle();
+    }
     void Press(int input)
     {
         QWidget* source = mSources[size_t(input - 1)];
@@ -86,6 +101,9 @@ protected:
     cStripDragSourcesFrame* mFrame = nullptr;
     std::vector<cChannelStripDragSource*> mSources;
     cEventRecorder mRecorder;
+
+private:
+    const QList<QList<sChannelStripKey>> mLeftBank;
 };
 
 TEST_F(BlockDragTest, PressesChooseTheFirstStripThenTheRunThenClear)

@@ -2,7 +2,6 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
 
 #include "KVNet/Core/NetObject.h"
-#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
@@ -16,8 +15,10 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/support/ParameterMessaging.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/QRVQtGUIComponents/ChannelStrips/ChannelChanges.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QScrollBar>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,12 +40,33 @@ std::vector<UBYTE> WordBytes(UWORD value)
     return PayloadOf(message);
 }
 
-class ChannelDelayWidgetTest : public cOfflineFormTest
+// The containers and panels are each case's own. What a case changes of the system is put back
+// after it: the delays and bypass it works on the rack, the selected channel, and, through the
+// fixture, the stereo pair it makes and the name it gives; so one offline system and dialog serve
+// the suite.
+class ChannelDelayWidgetTest : public cOfflineFormSuiteTest
 {
 protected:
     ChannelDelayWidgetTest()
-        : cOfflineFormTest(QSize(790, 598))
+        : cOfflineFormSuiteTest(QSize(790, 598))
+        , mSelected(Holder().GetCurrentlySelectedChannel())
     {
+        const QByteArray firstAux = QString::asprintf("Delay, Mix Channel %02d - Intermediate",
+                                                      Channel(CST_MONO_AUX, 0)->GetMixNumber() + 1).toLatin1();
+        const std::pair<QByteArray, UWORD> worked[] = {{kFirstInputDelay, cChannelDelayWidget::kDelayParameter},
+                                                       {kFirstInputDelay, cChannelDelayWidget::kBypassParameter},
+                                                       {firstAux, cChannelDelayWidget::kDelayParameter}};
+        for (const auto& [name, parameter] : worked)
+            mRackValues.push_back({name, parameter, RackParameter(name.constData(), parameter)});
+    }
+    ~ChannelDelayWidgetTest() override
+    {
+        for (const sRackValue& value : mRackValues) {
+            const cNetObject* object = RackObject(value.mObject.constData());
+            if (object != nullptr && !value.mBytes.empty())
+                PostToObject(System().Rack().System(), *object, value.mParameter, value.mBytes);
+        }
+        Select(mSelected);
     }
     cChannelDelayWidgetContainer* Container(QList<eChannelStripType> types, QSize area = QSize(780, 590),
                                             UBYTE columns = 8)
@@ -66,6 +89,19 @@ protected:
         panel->GetValueDriver()->PostContinuousControllerValue(value);
         Settle();
     }
+
+    cChannelChanges mChanges{*Holder().GetChannelManager()};
+
+private:
+    // A parameter of the rack as the case found it.
+    struct sRackValue
+    {
+        QByteArray mObject;
+        UWORD mParameter;
+        std::vector<UBYTE> mBytes;
+    };
+    std::vector<sRackValue> mRackValues;
+    cChannel* const mSelected;
 };
 
 TEST_F(ChannelDelayWidgetTest, TheFirstInputsPanelWorksTheRacksDelay)
@@ -82,7 +118,7 @@ TEST_F(ChannelDelayWidgetTest, TheFirstInputsPanelWorksTheRacksDelay)
     EXPECT_EQ(RackParameter(kFirstInputDelay, cChannelDelayWidget::kDelayParameter), WordBytes(4800));
     EXPECT_EQ(panel->GetBypassSwitch()->GetLabelText(), "In") << "the rack's delay starts in";
 
-    PostToObject(mRack.System(), *RackObject(kFirstInputDelay), cChannelDelayWidget::kBypassParameter, {1});
+    PostToObject(System().Rack().System(), *RackObject(kFirstInputDelay), cChannelDelayWidget::kBypassParameter, {1});
     Settle();
     EXPECT_EQ(panel->GetBypassSwitch()->GetLabelText(), "Out");
 
@@ -101,10 +137,10 @@ TEST_F(ChannelDelayWidgetTest, TheFirstInputsPanelWorksTheRacksDelay)
     EXPECT_FLOAT_EQ(float(panel->GetValueDriver()->GetValueInterpreter()->Exponent()), 0.606f * 20.0f + 331.3f);
 
     // A rename on the rack shows, cut to the panel's label width.
-    Channel(CST_INPUT, 0)->SetName(QStringLiteral("Kick In"));
+    mChanges.Rename(Channel(CST_INPUT, 0), QStringLiteral("Kick In"));
     Settle();
     EXPECT_EQ(panel->GetNameDisplay()->GetText(), "Kick In");
-    Channel(CST_INPUT, 0)->SetName(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+    mChanges.Rename(Channel(CST_INPUT, 0), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
     Settle();
     EXPECT_TRUE(panel->GetNameDisplay()->GetText().endsWith(QChar(0x2026)))
         << panel->GetNameDisplay()->GetText().toStdString();
@@ -122,7 +158,7 @@ TEST_F(ChannelDelayWidgetTest, InputsStopAt32767SamplesAndMixesAt65535)
     EXPECT_EQ(Text(input), "341.32 ms");
     // A value past the range from the unit itself is shown at the range's end.
     Type(input, 0);
-    PostToObject(mRack.System(), *RackObject(kFirstInputDelay), cChannelDelayWidget::kDelayParameter, WordBytes(40000));
+    PostToObject(System().Rack().System(), *RackObject(kFirstInputDelay), cChannelDelayWidget::kDelayParameter, WordBytes(40000));
     Settle();
     EXPECT_EQ(Text(input), "341.32 ms");
 
@@ -141,9 +177,7 @@ TEST_F(ChannelDelayWidgetTest, InputsStopAt32767SamplesAndMixesAt65535)
 
 TEST_F(ChannelDelayWidgetTest, AStereoPairIsWorkedThroughItsLeftInput)
 {
-    sInputConfigurationSettings inputs = Holder().GetChannelManager()->CurrentInputConfiguration();
-    inputs.mIsStereo[2] = 1;
-    Holder().GetChannelManager()->NewInputConfiguration(inputs);
+    mChanges.MakeInputPairStereo(2);
     cChannelDelayWidgetContainer* container = Container({CST_INPUT});
 
     cChannelDelayWidget* pair = container->GetDelayWidgets().at(4);

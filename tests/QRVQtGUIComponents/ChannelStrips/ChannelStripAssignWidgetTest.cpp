@@ -2,6 +2,8 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/RotaryAssignWidget.h"
 
+#include "KVNet/Core/NetObject.h"
+#include "QRVCommon/ChannelMapperBase.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -12,7 +14,8 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QSignalSpy>
 
@@ -26,9 +29,20 @@ namespace {
 const char* const kChannelMapper = "Channel Mapper";
 constexpr UWORD kSignalGeneratorBase = 0x10E7;
 
-class ChannelStripAssignWidgetTest : public cOfflineFormTest
+// The containers and buttons are each case's own, and what a case switches on the rack's channel
+// mapper, the signal generator's mixes, is switched off again after it, as the rack starts: so one
+// offline system and dialog serve the suite. A case that changes the mixer puts it back itself.
+class ChannelStripAssignWidgetTest : public cOfflineFormSuiteTest
 {
 protected:
+    ~ChannelStripAssignWidgetTest() override
+    {
+        const cNetObject* mapper = RackObject(kChannelMapper);
+        if (mapper == nullptr)
+            return;
+        for (UWORD mix = 0; mix < NUMBER_OF_PATCH_MIX_NUMBERS; ++mix)
+            PostToObject(System().Rack().System(), *mapper, UWORD(kSignalGeneratorBase + mix), {0});
+    }
     cChannelStripAssignContainerWidget* Container(QList<eChannelStripType> types,
                                                   const char* base = "SigGen Assign Switch",
                                                   const char* path = kChannelMapper)

@@ -1,6 +1,5 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 
-#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -10,6 +9,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "tests/QRVQtGUIComponents/ChannelStrips/ChannelChanges.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
@@ -49,7 +49,10 @@ int OpaquePixels(const QImage& image)
     return count;
 }
 
-class ChannelStripWidgetTest : public cOfflineSystemTest
+// The strips are each case's own, and what a case changes of the system (an input pair made
+// stereo, a channel renamed on the rack) goes through the fixture, which puts it back: so one
+// offline system serves the suite.
+class ChannelStripWidgetTest : public cOfflineSuiteTest
 {
 protected:
     std::unique_ptr<cChannelStripWidget> Strip(sChannelStripKey key,
@@ -57,13 +60,11 @@ protected:
     {
         return std::make_unique<cChannelStripWidget>(key, style);
     }
-    // One input pair stereo, as the channels take a new input configuration of the rack.
-    void MakeInputPairStereo(int pair)
-    {
-        sInputConfigurationSettings inputs = Holder().GetChannelManager()->CurrentInputConfiguration();
-        inputs.mIsStereo[pair] = 1;
-        Holder().GetChannelManager()->NewInputConfiguration(inputs);
-    }
+    void MakeInputPairStereo(int pair) { mChanges.MakeInputPairStereo(pair); }
+    void Rename(cChannel* channel, const QString& name) { mChanges.Rename(channel, name); }
+
+private:
+    cChannelChanges mChanges{*Holder().GetChannelManager()};
 };
 
 TEST_F(ChannelStripWidgetTest, TheMinimumWidthIsTheWidestNeedOfTheStyle)
@@ -133,7 +134,7 @@ TEST_F(ChannelStripWidgetTest, AStripOfInputFiveShowsItsChannel)
     EXPECT_EQ(strip.NameDisplay()->GetText(), "Kickdr");
     strip.SetName(QStringLiteral("Kickdrum"), false);
     EXPECT_EQ(strip.NameDisplay()->GetText(), "Kickdrum");
-    input->SetName(QStringLiteral("Vocals"));
+    Rename(input, QStringLiteral("Vocals"));
     Settle();
     EXPECT_EQ(strip.NameDisplay()->GetText(), "Vocals");
 
@@ -158,14 +159,14 @@ TEST_F(ChannelStripWidgetTest, AMutedChannelShowsTheRedWashOverItsName)
     EXPECT_EQ(strip.MuteOverlay()->Colour(), QColor(250, 50, 50, 100));
     EXPECT_TRUE(strip.MuteOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
-    PostToObject(mRack.System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {1});
+    PostToObject(System().Rack().System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {1});
     Settle();
     ASSERT_TRUE(input->IsMuted());
     EXPECT_TRUE(strip.MuteOverlay()->isVisible());
     EXPECT_EQ(strip.MuteOverlay()->geometry(), strip.NamePanel()->rect());
     SavePicture(&strip, "strip-muted");
 
-    PostToObject(mRack.System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {0});
+    PostToObject(System().Rack().System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {0});
     Settle();
     EXPECT_FALSE(strip.MuteOverlay()->isVisible());
     EXPECT_EQ(cChannelStripWidget(input, sChannelStripWidgetStyle()).MuteOverlay(), nullptr) << "only when asked";

@@ -2,13 +2,13 @@
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
-#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/QRVQtGUIComponents/ChannelStrips/ChannelChanges.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -22,7 +22,10 @@ namespace {
 
 constexpr int kMainMeterWidth = 12;
 
-class ChannelStripWithMetersTest : public cOfflineFormTest
+// The strips and metering sources are each case's own, and the one thing a case changes of the
+// system, an input pair made stereo, goes through the fixture, which puts it back: so one offline
+// system and dialog serve the suite.
+class ChannelStripWithMetersTest : public cOfflineFormSuiteTest
 {
 protected:
     ~ChannelStripWithMetersTest() override
@@ -53,6 +56,7 @@ protected:
 
     std::vector<std::unique_ptr<cChannelStripWithMeters>> mStrips;
     std::unique_ptr<cMeteringSourcesSlaveQObject> mSources;
+    cChannelChanges mChanges{*Holder().GetChannelManager()};
 };
 
 TEST_F(ChannelStripWithMetersTest, DynamicsGiveTheirGainReductionMeters)
@@ -144,9 +148,7 @@ TEST_F(ChannelStripWithMetersTest, ANewInputMeteringSourceRelinksOnlyInputStrips
 
 TEST_F(ChannelStripWithMetersTest, AStereoPairShowsBothLegsMeters)
 {
-    sInputConfigurationSettings inputs = Holder().GetChannelManager()->CurrentInputConfiguration();
-    inputs.mIsStereo[2] = 1;
-    Holder().GetChannelManager()->NewInputConfiguration(inputs);
+    mChanges.MakeInputPairStereo(2);
     cChannelStripWithMeters* pair = Strip(Channel(CST_INPUT, 4));
     EXPECT_TRUE(pair->GetMainMeter()->IsStereo());
     EXPECT_TRUE(pair->GetMainMeterDriver()->IsLeftLinked());

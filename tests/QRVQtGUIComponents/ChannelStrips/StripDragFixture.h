@@ -3,6 +3,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "tests/support/UI/OfflineSystemTest.h"
@@ -39,28 +40,31 @@ public:
 // The offline rack and surface with the touch screen's bank switcher client for the VaroA's banks,
 // and a shown host of 1024 x 400 with its layered layout and drag and drop framework, as a form
 // has them. Drags are pressed, moved and released as a finger would, in the host's coordinates.
-class cStripDragTest : public cOfflineSystemTest
+// On a system of the case's own (cOfflineSystemTest) or the suite's (cOfflineSuiteTest): the
+// client, host and places are each case's own either way.
+template <class tSystemTest>
+class cStripDragFixture : public tSystemTest
 {
 protected:
-    cStripDragTest()
+    cStripDragFixture()
     {
         mHardware.SetUnitType(UNIT_TYPE_VARO_A);
         {
             cMessagesPollLocker lock;
             mBanks = std::make_unique<cUIBankSwitcherManager>(&mHardware, "Test UI Bank Switcher Manager");
         }
-        Holder().SetBankSwitcherManager(mBanks.get());
+        cUIManagerHolder::Instance()->SetBankSwitcherManager(mBanks.get());
         mBanks->ListenToBankConfigurationChanges(&mHeard);
         mHost = std::make_unique<QWidget>();
         mHost->resize(1024, 400);
         mLayered = new cLayeredWidgetLayout(QRect(0, 0, 1024, 400), mHost.get());
         mFramework.SetLayeredWidgetLayout(mLayered);
     }
-    ~cStripDragTest() override
+    ~cStripDragFixture() override
     {
         mHost.reset();
         mBanks->StopListeningToBankConfigurationChanges(&mHeard);
-        Holder().SetBankSwitcherManager(nullptr);
+        cUIManagerHolder::Instance()->SetBankSwitcherManager(nullptr);
         cMessagesPollLocker lock;
         mBanks.reset();
     }
@@ -106,3 +110,5 @@ protected:
     std::unique_ptr<QWidget> mHost;
     cLayeredWidgetLayout* mLayered = nullptr;
 };
+
+using cStripDragTest = cStripDragFixture<cOfflineSystemTest>;

@@ -41,6 +41,60 @@ void RemoveNameColours()
     cUINameColourManager::SetDisplayColourLookup(nullptr);
 }
 
+// The UI's channel listeners and left-hand lookup a channel select listener installs go with the
+// holder.
+void RemoveChannelListeners()
+{
+    cUIManagerHolder::SetChannelListenersMaker(nullptr);
+    cUIManagerHolder::SetLeftHandChannelLookup(nullptr);
+}
+
+cUIManagerHolder& TheHolder()
+{
+    return *cUIManagerHolder::Instance();
+}
+
+const cNetObject* FindRackObject(const char* name)
+{
+    const cNetObject* object = gRegistryRouter->FindObjectByName(name);
+    EXPECT_NE(object, nullptr) << "the rack has no \"" << name << '"';
+    return object;
+}
+
+std::vector<UBYTE> ReadRackParameter(cRKBoxTestRack& rack, const char* name, UWORD method)
+{
+    const cNetObject* object = FindRackObject(name);
+    if (object == nullptr)
+        return {};
+    cRecordingNetObject probe("Rack Parameter Probe", 1);
+    sInformListEntry entry;
+    entry.mHandle = probe.GetHandle();
+    entry.mDestinationMethod = PARAMETER_BASE;
+    entry.mSourceMethod = method;
+    entry.mSync = 1;
+    cKVNetMessage request;
+    MakeInformListRequest(request, M_OBJECT_ADD_TO_INFORM_LIST, LOCAL_CONNECTION_ID, object->GetHandle(),
+                          probe.GetHandle(), entry);
+    SyscallSendMessage(request);
+    rack.DeliverAll();
+    const std::vector<cKVNetMessage> values = probe.ReceivedWithMethod(PARAMETER_BASE);
+    // The probe leaves no entry behind on the rack's inform list.
+    cKVNetMessage removal;
+    MakeInformListRequest(removal, M_OBJECT_REMOVE_FROM_INFORM_LIST, LOCAL_CONNECTION_ID, object->GetHandle(),
+                          probe.GetHandle(), entry);
+    SyscallSendMessage(removal);
+    rack.DeliverAll();
+    if (values.empty())
+        return {};
+    const UBYTE* bytes = values.front().GetDataBufferPointer();
+    return bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + values.front().GetLength()) : std::vector<UBYTE>();
+}
+
+const cNameColourManager& FindRackNames(const char* name)
+{
+    return dynamic_cast<const cNameColourManager&>(*gRegistryRouter->FindObjectByName(name));
+}
+
 } // namespace
 
 cOfflineSystemTest::cOfflineSystemTest(eSelectionSource selection)
@@ -56,13 +110,14 @@ cOfflineSystemTest::cOfflineSystemTest(eSelectionSource selection)
 cOfflineSystemTest::~cOfflineSystemTest()
 {
     RemoveNameColours();
-    cUIManagerHolder::SetChannelListenersMaker(nullptr);
-    cUIManagerHolder::SetLeftHandChannelLookup(nullptr);
+    RemoveChannelListeners();
 }
 
-cOfflineSystem::cOfflineSystem()
+cOfflineSystem::cOfflineSystem(eOfflineSelectionSource selection)
 {
     InstallNameColours();
+    if (selection == SELECTION_FOLLOWS_SURFACE)
+        cUIChannelSelectListener::InstallInUIManagerHolder();
     Holder().InitialEnquiryComplete();
     Settle();
 }
@@ -70,11 +125,17 @@ cOfflineSystem::cOfflineSystem()
 cOfflineSystem::~cOfflineSystem()
 {
     RemoveNameColours();
+    RemoveChannelListeners();
 }
 
 void cOfflineSuiteTest::SetUpTestSuite()
 {
-    sSystem = std::make_unique<cOfflineSystem>();
+    BuildSystem(SELECTION_BY_TEST);
+}
+
+void cOfflineSuiteTest::BuildSystem(eOfflineSelectionSource selection)
+{
+    sSystem = std::make_unique<cOfflineSystem>(selection);
 }
 
 void cOfflineSuiteTest::TearDownTestSuite()
@@ -102,6 +163,36 @@ cRecordingEventLogger& cOfflineSuiteTest::Log()
     return System().Rack().System().Log();
 }
 
+cUIUserProfileManager::tPermissions cOfflineSuiteTest::AllPermissions()
+{
+    return EveryPermission();
+}
+
+cChannel* cOfflineSuiteTest::Channel(eChannelStripType type, int number)
+{
+    return TheHolder().GetChannelManager()->GetChannel(type, UBYTE(number));
+}
+
+void cOfflineSuiteTest::Select(cChannel* channel)
+{
+    TheHolder().SetCurrentlySelectedChannel(channel);
+}
+
+const cNetObject* cOfflineSuiteTest::RackObject(const char* name)
+{
+    return FindRackObject(name);
+}
+
+const cNameColourManager& cOfflineSuiteTest::RackNames(const char* name)
+{
+    return FindRackNames(name);
+}
+
+std::vector<UBYTE> cOfflineSuiteTest::RackParameter(const char* name, UWORD method)
+{
+    return ReadRackParameter(System().Rack(), name, method);
+}
+
 cUIUserProfileManager::tPermissions cOfflineSystemTest::AllPermissions()
 {
     return EveryPermission();
@@ -109,53 +200,27 @@ cUIUserProfileManager::tPermissions cOfflineSystemTest::AllPermissions()
 
 cChannel* cOfflineSystemTest::Channel(eChannelStripType type, int number)
 {
-    return Holder().GetChannelManager()->GetChannel(type, UBYTE(number));
+    return TheHolder().GetChannelManager()->GetChannel(type, UBYTE(number));
 }
 
 void cOfflineSystemTest::Select(cChannel* channel)
 {
-    Holder().SetCurrentlySelectedChannel(channel);
+    TheHolder().SetCurrentlySelectedChannel(channel);
 }
 
 const cNetObject* cOfflineSystemTest::RackObject(const char* name)
 {
-    const cNetObject* object = gRegistryRouter->FindObjectByName(name);
-    EXPECT_NE(object, nullptr) << "the rack has no \"" << name << '"';
-    return object;
+    return FindRackObject(name);
 }
 
 std::vector<UBYTE> cOfflineSystemTest::RackParameter(const char* name, UWORD method)
 {
-    const cNetObject* object = RackObject(name);
-    if (object == nullptr)
-        return {};
-    cRecordingNetObject probe("Rack Parameter Probe", 1);
-    sInformListEntry entry;
-    entry.mHandle = probe.GetHandle();
-    entry.mDestinationMethod = PARAMETER_BASE;
-    entry.mSourceMethod = method;
-    entry.mSync = 1;
-    cKVNetMessage request;
-    MakeInformListRequest(request, M_OBJECT_ADD_TO_INFORM_LIST, LOCAL_CONNECTION_ID, object->GetHandle(),
-                          probe.GetHandle(), entry);
-    SyscallSendMessage(request);
-    mRack.DeliverAll();
-    const std::vector<cKVNetMessage> values = probe.ReceivedWithMethod(PARAMETER_BASE);
-    // The probe leaves no entry behind on the rack's inform list.
-    cKVNetMessage removal;
-    MakeInformListRequest(removal, M_OBJECT_REMOVE_FROM_INFORM_LIST, LOCAL_CONNECTION_ID, object->GetHandle(),
-                          probe.GetHandle(), entry);
-    SyscallSendMessage(removal);
-    mRack.DeliverAll();
-    if (values.empty())
-        return {};
-    const UBYTE* bytes = values.front().GetDataBufferPointer();
-    return bytes != nullptr ? std::vector<UBYTE>(bytes, bytes + values.front().GetLength()) : std::vector<UBYTE>();
+    return ReadRackParameter(mRack, name, method);
 }
 
 const cNameColourManager& cOfflineSystemTest::RackNames(const char* name)
 {
-    return dynamic_cast<const cNameColourManager&>(*gRegistryRouter->FindObjectByName(name));
+    return FindRackNames(name);
 }
 
 void SaveWidgetPicture(QWidget* widget, const QString& folder, const char* name)

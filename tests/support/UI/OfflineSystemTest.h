@@ -17,15 +17,17 @@
 
 class QWidget;
 
+// Who tells the UI which channel is selected: the test alone, or, as in the program, the surface's
+// bank switcher through the UI's channel select listener as well.
+enum eOfflineSelectionSource { SELECTION_BY_TEST, SELECTION_FOLLOWS_SURFACE };
+
 // The editor's offline rack and surface under the UI manager holder, through its initial enquiry,
 // with the touch screen's looks: channels carry the rack's names and colours and write back to
 // it, and every permission is granted until a test takes one away.
 class cOfflineSystemTest : public ::testing::Test, protected cHolderOnOfflineSystem
 {
 protected:
-    // Who tells the UI which channel is selected: the test alone, or, as in the program, the
-    // surface's bank switcher through the UI's channel select listener as well.
-    enum eSelectionSource { SELECTION_BY_TEST, SELECTION_FOLLOWS_SURFACE };
+    using eSelectionSource = eOfflineSelectionSource;
 
     explicit cOfflineSystemTest(eSelectionSource selection = SELECTION_BY_TEST);
     ~cOfflineSystemTest() override;
@@ -50,12 +52,13 @@ protected:
 class cOfflineSystem : public cHolderOnOfflineSystem
 {
 public:
-    cOfflineSystem();
+    explicit cOfflineSystem(eOfflineSelectionSource selection = SELECTION_BY_TEST);
     ~cOfflineSystem();
 
     using cHolderOnOfflineSystem::Holder;
     using cHolderOnOfflineSystem::Settle;
     cRKBoxTestRack& Rack() { return mRack; }
+    cSurface& Surface() { return *mSurface; }
 
 private:
     cUILooks mLooks{TouchScreenLooks()};
@@ -77,6 +80,21 @@ protected:
     static cOfflineSystem& System() { return *sSystem; }
     // The rack's log of errors, emptied before every case.
     static cRecordingEventLogger& Log();
+
+    // cOfflineSystemTest's helpers, on the suite's system.
+    static cUIManagerHolder& Holder() { return System().Holder(); }
+    static void Settle() { System().Settle(); }
+    static cUIUserProfileManager::tPermissions AllPermissions();
+    static cChannel* Channel(eChannelStripType type, int number);
+    static void Select(cChannel* channel);
+    static const cNetObject* RackObject(const char* name);
+    static const cNameColourManager& RackNames(const char* name);
+    static const cNameColourManager& RackInputs() { return RackNames("Input Channel Name Colour Manager"); }
+    static std::vector<UBYTE> RackParameter(const char* name, UWORD method);
+
+    // For a suite fixture of its own set-up (a window, a dialog) on the shared system: the
+    // system, with the surface's channel selection reaching the UI or not.
+    static void BuildSystem(eOfflineSelectionSource selection);
 
 private:
     static inline std::unique_ptr<cOfflineSystem> sSystem;

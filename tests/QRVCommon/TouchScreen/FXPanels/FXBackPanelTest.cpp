@@ -13,6 +13,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "tests/support/UI/OfflineFormTest.h"
 
 #include "KVNet/Core/NetObject.h"
@@ -33,32 +34,34 @@
 
 namespace {
 
-// A unit's back panel on a form of its own, on the offline rack and surface.
-class FXBackPanelTest : public cOfflineFormTest
+// A unit's back panel on a form of its own, on the offline rack and surface: the case's own
+// (cOfflineFormTest) or the suite's (cOfflineFormSuiteTest).
+template <class tFormTest>
+class cFXBackPanelFixture : public tFormTest
 {
 protected:
-    FXBackPanelTest()
-        : cOfflineFormTest(QSize(790, 598))
+    cFXBackPanelFixture()
+        : tFormTest(QSize(790, 598))
     {
         // The channel number tables, as the program's start makes them.
         cProjectUIUtility::Init();
     }
-    ~FXBackPanelTest() override
+    ~cFXBackPanelFixture() override
     {
         delete mPanel.data();
         Settle();
         cProjectUIUtility::CleanUp();
     }
 
-    static cFXUnit& Unit(UBYTE number) { return *Holder().GetFXRack()->GetFXUnit(number); }
+    static cFXUnit& Unit(UBYTE number) { return *tFormTest::Holder().GetFXRack()->GetFXUnit(number); }
 
     cTestBackPanel& Panel(UBYTE unit)
     {
-        mPanel = new cTestBackPanel(mForm, &Unit(unit));
+        mPanel = new cTestBackPanel(this->mForm, &Unit(unit));
         mPanel->move(0, 0);
         // Shown as the FX form shows its active panel, so its popups have a layer to appear on.
-        mForm->AddChildForm(mPanel);
-        mForm->UpdateActiveChildAndInform(mPanel);
+        this->mForm->AddChildForm(mPanel);
+        this->mForm->UpdateActiveChildAndInform(mPanel);
         mPanel->show();
         Settle();
         return *mPanel;
@@ -68,7 +71,7 @@ protected:
     void Settle()
     {
         for (int round = 0; round < 4; ++round) {
-            cOfflineFormTest::Settle();
+            tFormTest::Settle();
             QApplication::sendPostedEvents();
         }
     }
@@ -76,7 +79,7 @@ protected:
     // What the rack's channel mapper holds for an entry of a patch table: its source.
     sAudioSource RackPatch(UWORD method, int entry)
     {
-        const std::vector<UBYTE> table = RackParameter("Channel Mapper", method);
+        const std::vector<UBYTE> table = this->RackParameter("Channel Mapper", method);
         const size_t at = size_t(entry) * 3;
         if (table.size() < at + 3)
             return MakeSource(SOURCE_RESERVED_10, 0xFFFF);
@@ -84,6 +87,17 @@ protected:
     }
 
     QPointer<cTestBackPanel> mPanel;
+};
+
+// Cases that patch, feed or reconfigure the rack, or rename its strips: each on a system of its own.
+class FXBackPanelTest : public cFXBackPanelFixture<cOfflineFormTest>
+{
+};
+
+// Cases that only look at a panel, change choices they do not apply and give back the permissions
+// they take: one system and dialog serve them all.
+class FXBackPanelViewTest : public cFXBackPanelFixture<cOfflineFormSuiteTest>
+{
 };
 
 constexpr UWORD kFXUnitInputPatch = 0x10A0;
@@ -123,7 +137,7 @@ TEST_F(FXBackPanelTest, AnInsertOnInputFiveFeedsTheUnitAndReturnsToTheInput)
     SavePicture(&panel, "fx-back-panel-insert");
 }
 
-TEST_F(FXBackPanelTest, CancelShowsThePatchingTheUnitStillHas)
+TEST_F(FXBackPanelViewTest, CancelShowsThePatchingTheUnitStillHas)
 {
     cTestBackPanel& panel = Panel(10);
     const sAudioSource before = FeedOf(Unit(10), 0);
@@ -219,7 +233,7 @@ TEST_F(FXBackPanelTest, AStereoPairChosenByItsSecondInputIsInsertedAsThePair)
     EXPECT_FALSE(panel.Apply()->isEnabled()) << "the pair (4, 5) is what input 5 stands for";
 }
 
-TEST_F(FXBackPanelTest, AUserWithoutThePatchbayPermissionIsBlocked)
+TEST_F(FXBackPanelViewTest, AUserWithoutThePatchbayPermissionIsBlocked)
 {
     cTestBackPanel& panel = Panel(9);
     auto* block = panel.findChild<cPermissionBlockingWidget*>(QStringLiteral("PatchbayPermissionBlock"));
@@ -452,7 +466,7 @@ TEST_F(FXBackPanelTest, APanelDeletedWithItsQuestionOpenLeavesNothingBehind)
     }
 }
 
-TEST_F(FXBackPanelTest, TheBackgroundFollowsThePatchingTypeAndTheStyleTheUnitType)
+TEST_F(FXBackPanelViewTest, TheBackgroundFollowsThePatchingTypeAndTheStyleTheUnitType)
 {
     cTestBackPanel& panel = Panel(6);
     const int styled = panel.mStyleCount;
@@ -486,7 +500,7 @@ TEST_F(FXBackPanelTest, AnExpandedUnitShowsItsOwnBackgroundAndKeepsItsButtons)
     EXPECT_FALSE(panel.ApplyCross()->isVisible());
 }
 
-TEST_F(FXBackPanelTest, ControlsAndDriversAreNamedOnce)
+TEST_F(FXBackPanelViewTest, ControlsAndDriversAreNamedOnce)
 {
     cTestBackPanel& panel = Panel(0);
     EXPECT_EQ(panel.objectName(), QStringLiteral("FXControlUnitBackPanelBase: 1"));

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -12,8 +13,11 @@
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
@@ -26,8 +30,10 @@
 namespace {
 
 // The processing form as the screen's user reaches it: the centre of the window the program
-// builds, on the offline rack and surface, with a channel selected on the surface.
-class ProcessingFormTest : public cOfflineShellTest
+// builds, on the offline rack and surface, with a channel selected on the surface. On a window of
+// the suite's (cOfflineShellSuiteTest) or of the case's own (cOfflineShellTest).
+template <class tShellTest>
+class cProcessingFormFixture : public tShellTest
 {
 protected:
     // The unified screen shows a selected channel's processing on the processing key's state;
@@ -35,12 +41,12 @@ protected:
     // channel, as on the console.
     cProcessingForm* OpenOn(cChannel* channel)
     {
-        Select(channel);
-        SettleShell();
-        if (Window().GetTFTState() != TFT_STATE_PROCESSING)
-            PressScreenKey(TFT_STATE_PROCESSING);
-        SettleShell();
-        return ShownForm<cProcessingForm>();
+        this->Select(channel);
+        this->SettleShell();
+        if (this->Window().GetTFTState() != TFT_STATE_PROCESSING)
+            this->PressScreenKey(TFT_STATE_PROCESSING);
+        this->SettleShell();
+        return this->template ShownForm<cProcessingForm>();
     }
     static QStringList BarLabels(cProcessingForm* form)
     {
@@ -63,11 +69,38 @@ protected:
     }
 };
 
+constexpr int kInputs = 128;
+
+// One window for the suite. A case that counts the forms the processing screen built, or relies
+// on the tabs it has not yet been left on, asks for a window of its own; what the cases change on
+// the rack, the inputs' processing order, is put back to the rack's start (the parametric EQ
+// first) after each, and no channel is left selected.
+class ProcessingFormTest : public cProcessingFormFixture<cOfflineShellSuiteTest>
+{
+protected:
+    ~ProcessingFormTest() override
+    {
+        Select(nullptr);
+        for (int input = 1; input <= kInputs; ++input) {
+            const QByteArray name = QString::asprintf("Processing Ordering Select, Input Channel %02d", input).toLatin1();
+            if (const cNetObject* select = RackObject(name.constData()))
+                PostToObject(System().Rack().System(), *select, PARAMETER_BASE, {1});
+        }
+        SettleShell();
+    }
+};
+
+// A case that takes the window down itself, on a system of its own.
+class ProcessingFormWindowTest : public cProcessingFormFixture<cOfflineShellTest>
+{
+};
+
 const char* const kThirdInputOrder = "Processing Ordering Select, Input Channel 03";
 const char* const kFourthInputOrder = "Processing Ordering Select, Input Channel 04";
 
 TEST_F(ProcessingFormTest, WithNoChannelOnlyTheBankShows)
 {
+    RebuildWindow();
     Select(nullptr);
     SettleShell();
     auto* handlerForm = qobject_cast<cProcessingForm*>(
@@ -113,6 +146,7 @@ TEST_F(ProcessingFormTest, TheBarFollowsTheSelectedChannelsKind)
 
 TEST_F(ProcessingFormTest, EachKindReturnsToItsLastTabAndEachFormIsBuiltOnce)
 {
+    RebuildWindow();
     cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
     ASSERT_NE(form, nullptr);
     Touch(form, cProcessingForm::TAB_PREAMP);
@@ -144,6 +178,7 @@ TEST_F(ProcessingFormTest, EachKindReturnsToItsLastTabAndEachFormIsBuiltOnce)
 
 TEST_F(ProcessingFormTest, TheWindowPassesTabRequestsOnOnlyWhenTheyFitTheChannel)
 {
+    RebuildWindow();
     cProcessingForm* form = OpenOn(Channel(CST_FX_RETURN, 0));
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(ActiveLabel(form), QStringLiteral("FX Unit"));
@@ -285,7 +320,7 @@ TEST_F(ProcessingFormTest, AnOrderByteOtherThanZeroOrOneChangesNothing)
 
 // The window closed with an input selected: the order link goes with the form's ordering
 // object, and nothing is left for the system builder to look for.
-TEST_F(ProcessingFormTest, ClosingTheWindowTakesTheOrderLinkAwayWithoutAnError)
+TEST_F(ProcessingFormWindowTest, ClosingTheWindowTakesTheOrderLinkAwayWithoutAnError)
 {
     ASSERT_NE(OpenOn(Channel(CST_INPUT, 0)), nullptr);
     const cNetObject* select = RackObject("Processing Ordering Select, Input Channel 01");
@@ -317,6 +352,7 @@ TEST_F(ProcessingFormTest, TheScreenHasNoPagesAndItsSetupStripIsTheTabRow)
 // built block forms go with their links and drivers, and the new form works on its own.
 TEST_F(ProcessingFormTest, AShowRecallRebuildsTheScreenWithItsBlockFormsTwice)
 {
+    RebuildWindow();
     for (int recall = 0; recall < 2; ++recall) {
         cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
         ASSERT_NE(form, nullptr) << recall;

@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedSubForm.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "tests/support/UI/OfflineFormTest.h"
 
 #include <QCoreApplication>
@@ -56,17 +57,20 @@ cTextDisplay* TextCalled(const QWidget* form, const QString& text)
     return nullptr;
 }
 
-// The unconnected display in a test dialog with its global layer, on the offline system.
-class ConnectionScreensTest : public cOfflineFormTest
+// The unconnected display in a test dialog with its global layer, on the offline system: the
+// suite's (cOfflineFormSuiteTest) or the case's own (cOfflineFormTest). The display, its forms and
+// the surface's discovery are each case's own either way.
+template <class tFormTest>
+class cConnectionScreensFixture : public tFormTest
 {
 protected:
-    ConnectionScreensTest()
-        : cOfflineFormTest(QSize(1024, 768))
+    cConnectionScreensFixture()
+        : tFormTest(QSize(1024, 768))
     {
         MakeDisplay();
-        mDialog.show();
+        this->mDialog.show();
     }
-    ~ConnectionScreensTest() override
+    ~cConnectionScreensFixture() override
     {
         mDisplay.reset();
         if (mSurfaceConnected) {
@@ -77,7 +81,7 @@ protected:
     void MakeDisplay()
     {
         mDisplay.reset();
-        mDisplay = std::make_unique<cUnconnectedDisplayDriver>(*mForm, mHolder->parentWidget());
+        mDisplay = std::make_unique<cUnconnectedDisplayDriver>(*this->mForm, this->mHolder->parentWidget());
         mDisplay->show();
     }
     // The offline surface, found and accepted as the touch screen finds it.
@@ -87,7 +91,7 @@ protected:
         cSurfaceDiscovery::Instance()->Connect("", &mSurfaceApplication);
         const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         for (int i = 0; i < 200 && !surface->IsVersionAccepted(); ++i) {
-            Settle();
+            this->Settle();
             QCoreApplication::processEvents();
         }
         ASSERT_TRUE(surface->IsVersionAccepted());
@@ -97,11 +101,22 @@ protected:
     {
         return qobject_cast<tForm*>(mDisplay->GetFormBase());
     }
-    int GlobalPopups() const { return mDialog.GlobalLayout()->LayerWidgets(UI_LAYER_16).size(); }
+    int GlobalPopups() const { return this->mDialog.GlobalLayout()->LayerWidgets(UI_LAYER_16).size(); }
 
     cSilentSurfaceApplication mSurfaceApplication;
     bool mSurfaceConnected = false;
     std::unique_ptr<cUnconnectedDisplayDriver> mDisplay;
+};
+
+// One system and dialog for the suite: every case makes its own display, and the case that finds
+// the surface takes its discovery down again.
+class ConnectionScreensTest : public cConnectionScreensFixture<cOfflineFormSuiteTest>
+{
+};
+
+// A case that rescales the looks, which are the system's own: on a system of its own.
+class ConnectionScreensRescaleTest : public cConnectionScreensFixture<cOfflineFormTest>
+{
 };
 
 TEST_F(ConnectionScreensTest, EachScreenReplacesTheFormBeforeIt)
@@ -162,7 +177,7 @@ TEST_F(ConnectionScreensTest, CancelConnectionAsksOnceAndItsButtonSitsUnderTheLi
 }
 
 // The texts and buttons keep their pixel offsets from the centre while the panel scales.
-TEST_F(ConnectionScreensTest, LostCommsKeepsItsOffsetsFromTheCentreAtAnyScale)
+TEST_F(ConnectionScreensRescaleTest, LostCommsKeepsItsOffsetsFromTheCentreAtAnyScale)
 {
     for (const double scale : {1.0, 1.5}) {
         mLooks.Rescale(scale);

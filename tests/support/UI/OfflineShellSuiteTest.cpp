@@ -1,0 +1,102 @@
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
+#include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
+#include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+void cOfflineShellSuiteTest::SetUpShellSuite(eTouchScreenType type)
+{
+    sType = type;
+    // As in the program, the touch screen follows the channel selected on the surface.
+    BuildSystem(SELECTION_FOLLOWS_SURFACE);
+    // The window is built with every permission, as cOfflineShellTest's is.
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    sEventLogServer = std::make_unique<cSilentEventLogServer>();
+    InstallTouchScreenMenus();
+    cUserInterfaceDialog::sEnvironment environment;
+    environment.userProfilesKnown = [] { return true; };
+    environment.currentUserNeedsLogin = [] { return false; };
+    cUserInterfaceDialog::SetEnvironment(environment);
+    BuildWindow();
+}
+
+void cOfflineShellSuiteTest::TearDownTestSuite()
+{
+    TakeDownWindow();
+    TouchScreenMenus::SetMenuHandlerMaker(nullptr);
+    TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
+    TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);
+    cUserInterfaceDialog::SetEnvironment({});
+    sEventLogServer.reset();
+    cOfflineSuiteTest::TearDownTestSuite();
+}
+
+void cOfflineShellSuiteTest::BuildWindow()
+{
+    // The program installs the graphics factory's images at start-up; without them every QML
+    // screen of the window draws its buttons, tabs and panels as blanks. The engine and its
+    // providers go with the window, so each window installs them anew.
+    cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                    [] { return new cQMLFactoryImageProvider; });
+    sWindow = std::make_unique<cUserInterfaceDialog>(sType, 2, nullptr);
+    sWindow->InitialEnquiryComplete();
+    SettleShell();
+    sWindow->show();
+    SettleShell();
+    sOpeningState = sWindow->GetCurrentTFTState();
+}
+
+void cOfflineShellSuiteTest::TakeDownWindow()
+{
+    sWindow.reset();
+    SettleShell();
+    // The window's QML views made the touch screen's shared engine: it goes with the window, so
+    // that no window leaves it to the next or to the end of the process.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cQMLEngineManager::DeleteInstance();
+}
+
+void cOfflineShellSuiteTest::RebuildWindow()
+{
+    TakeDownWindow();
+    BuildWindow();
+    Log().Clear();
+}
+
+cOfflineShellSuiteTest::cOfflineShellSuiteTest()
+{
+    // The permissions the base gave back reach the window's forms first.
+    SettleShell();
+    if (sWindow->GetCurrentTFTState() != sOpeningState)
+        PressScreenKey(sOpeningState);
+    Log().Clear();
+}
+
+cOfflineShellSuiteTest::~cOfflineShellSuiteTest()
+{
+    SettleShell();
+}
+
+void cOfflineShellSuiteTest::PressScreenKey(eTFTSwitchStates state)
+{
+    auto* keys = dynamic_cast<cTFTSwitchRotaryManager*>(sWindow->GetScreenKeyManager());
+    ASSERT_NE(keys, nullptr) << "the window has no screen keys of the surface";
+    keys->TFTSwitchPressed(state, 1);
+    SettleShell();
+    keys->TFTSwitchPressed(state, 0);
+    SettleShell();
+}
+
+void cOfflineShellSuiteTest::SettleShell()
+{
+    for (int i = 0; i < 3; ++i) {
+        Settle();
+        QCoreApplication::processEvents();
+    }
+}
