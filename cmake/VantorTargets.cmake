@@ -341,11 +341,12 @@ function(vantor_add_test name)
   _vantor_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
-  # The thread sanitiser's tree runs the executables marked THREAD_SANITISED: the tests of the
-  # libraries that run threads of their own and need neither a whole rack nor a surface (the
-  # messaging library, the event log, diagnostics, the time client, the receivers' network).
-  # Everything above them needs the rack and the surface built under that sanitizer, most of
-  # the test command's time on two cores (646 of 2,828 s), and their own suites run there.
+  # The thread sanitiser's tree runs the executables marked THREAD_SANITISED: the tests of our
+  # own threads that need neither a whole rack nor a surface (the messaging library's, the event
+  # log's, the receivers' network's, the board threads', the graphics thread's) and the race
+  # checks of the widgets and drivers the syscall thread feeds. Everything above them needs the
+  # rack and the surface built under that sanitizer, most of the test command's time on two
+  # cores (646 of 2,828 s), and their own suites run there.
   # VANTOR_TSAN_EVERY_TEST=ON registers every executable again, for a developer's run.
   if(VANTOR_TSAN AND NOT ARG_THREAD_SANITISED AND NOT VANTOR_TSAN_EVERY_TEST)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)

@@ -11,8 +11,8 @@
 #               UndefinedBehaviorSanitizer, all but the tests' own sources for libFuzzer's
 #               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
-#   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (the
-#               libraries below the rack and the surface that run threads of their own) with a
+#   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (our
+#               own threads below the rack and surface, the syscall thread's drivers) with a
 #               suite that started a thread in the clang tree's run (other than those Qt starts
 #               for its own work and the waiting threads every rack and surface starts, unless
 #               the executable drives those), and the libraries they link, run again, one
