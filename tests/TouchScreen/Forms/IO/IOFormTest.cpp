@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/TouchScreen/Forms/IO/IOScreenReset.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QDir>
@@ -65,8 +66,6 @@ protected:
     {
         PostToObject(System().Rack().System(), *System().Surface().GetPreferencesManager(), parameter, {value});
     }
-    // The form the window keeps back on its outputs tab, as the program asks for it (the QML
-    // screen's tab), with the help of that tab (the form's, which a tab change sets).
     static void ResetTab()
     {
         cIOForm* form = ShownForm<cIOForm>(FORM_POSITION_CENTRE);
@@ -74,8 +73,7 @@ protected:
             form = ShownForm<cIOForm>(FORM_POSITION_FULL_SCREEN);
         if (form == nullptr)
             return;
-        Q_EMIT form->GetPatchingMatrixWidget()->usbOutputStateRequested();
-        form->GetPatchingMatrixWidget()->inputOutputTabChanged(0);
+        PutIOFormBackOnOutputs(*form);
         SettleShell();
     }
     static void ResetOptions()
