@@ -335,6 +335,9 @@ QQuickItem* FirstShown(QQuickItem* item, const QString& name)
 
 TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
 {
+    // The pages' own socket tabs as a new window shows them: the screen states of the USB and
+    // virtual soundcheck keys move them, and the first header shown is the one tapped.
+    RebuildWindow();
     cIOForm* form = OpenOutputs();
     ASSERT_NE(form, nullptr);
     QQuickItem* screen = Screen(form);
