@@ -15,7 +15,8 @@
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "tests/support/ParameterMessaging.h"
-#include "tests/support/UI/OfflineShellTest.h"
+#include "tests/TouchScreen/Forms/IO/IOScreenReset.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QDir>
 #include <QImage>
@@ -30,9 +31,18 @@
 
 namespace {
 
+// The surface's I/O options as the offline surface starts with them: no reassign warning, no
+// assign mode, not full screen, one tab at a time.
+constexpr UWORD kReassignWarningOption = 0x1010;
+constexpr UWORD kAssignModeOption = 0x1011;
+constexpr UWORD kFullScreenOption = 0x1012;
+constexpr UWORD kRadioModeOption = 0x1013;
+
 // The I/O screen as the screen's user reaches it, through the outputs key of the window the
-// program builds, on the offline rack and surface.
-class IOFormTest : public cOfflineShellTest
+// program builds, on the offline rack and surface. The window is the suite's: the cases change
+// the surface's I/O options and the form's tab, which every case puts back as a new window and
+// the surface start with them.
+class IOFormTest : public cOfflineShellSuiteTest
 {
 protected:
     // The screen draws with OpenGL on the tests' virtual display: Qt's software scene graph keeps
@@ -43,6 +53,36 @@ protected:
         RegisterTouchScreenMetaTypes();
         RegisterProcessingGraphsQmlTypes();
         RegisterIOPatchingQmlTypes();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    IOFormTest() { ResetOptions(); }
+    ~IOFormTest() override
+    {
+        ResetTab();
+        ResetOptions();
+    }
+
+    static void SetOption(UWORD parameter, UBYTE value)
+    {
+        PostToObject(System().Rack().System(), *System().Surface().GetPreferencesManager(), parameter, {value});
+    }
+    static void ResetTab()
+    {
+        cIOForm* form = ShownForm<cIOForm>(FORM_POSITION_CENTRE);
+        if (form == nullptr)
+            form = ShownForm<cIOForm>(FORM_POSITION_FULL_SCREEN);
+        if (form == nullptr)
+            return;
+        PutIOFormBackOnOutputs(*form);
+        SettleShell();
+    }
+    static void ResetOptions()
+    {
+        SetOption(kReassignWarningOption, 0);
+        SetOption(kAssignModeOption, 0);
+        SetOption(kFullScreenOption, 0);
+        SetOption(kRadioModeOption, 1);
+        SettleShell();
     }
 
     cIOForm* OpenOutputs()
@@ -140,7 +180,7 @@ TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)
     EXPECT_EQ(form->size(), QSize(790, 600));
     EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
     // The option changes on the surface, as from another screen.
-    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1012, {1});
+    SetOption(kFullScreenOption, 1);
     SettleShell();
     EXPECT_TRUE(form->IsFullScreen());
     EXPECT_EQ(form->size(), QSize(1024, 768));
@@ -160,7 +200,7 @@ TEST_F(IOFormTest, FullScreenFromTheOptionsResizesTheFormAndTellsTheWindow)
     folder.mkpath(QStringLiteral("."));
     EXPECT_TRUE(picture.save(folder.filePath(QStringLiteral("IOScreen-FullScreen.png"))));
 
-    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1012, {0});
+    SetOption(kFullScreenOption, 0);
     SettleShell();
     EXPECT_EQ(form->size(), QSize(790, 600));
     EXPECT_FALSE(Window().IsFullScreen(TFT_STATE_OUTPUTS));
@@ -176,9 +216,9 @@ TEST_F(IOFormTest, TheOptionsReachTheMatrixWidget)
     EXPECT_FALSE(widget->WarnReassign());
     EXPECT_FALSE(widget->AssignMode());
     EXPECT_TRUE(widget->RadioMode());
-    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1010, {1});
-    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1011, {1});
-    PostToObject(mRack.System(), *mSurface->GetPreferencesManager(), 0x1013, {0});
+    SetOption(kReassignWarningOption, 1);
+    SetOption(kAssignModeOption, 1);
+    SetOption(kRadioModeOption, 0);
     SettleShell();
     EXPECT_TRUE(widget->WarnReassign());
     EXPECT_TRUE(widget->AssignMode());
@@ -252,6 +292,8 @@ int CountItems(const QQuickItem* item)
 // configuration changes, over and over, leaves as many items as the first round made.
 TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
 {
+    // The pools fill from none, as in a window no case before has shown the screen in.
+    RebuildWindow();
     cIOForm* form = OpenOutputs();
     ASSERT_NE(form, nullptr);
     cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
@@ -293,6 +335,9 @@ QQuickItem* FirstShown(QQuickItem* item, const QString& name)
 
 TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
 {
+    // The pages' own socket tabs as a new window shows them: the screen states of the USB and
+    // virtual soundcheck keys move them, and the first header shown is the one tapped.
+    RebuildWindow();
     cIOForm* form = OpenOutputs();
     ASSERT_NE(form, nullptr);
     QQuickItem* screen = Screen(form);

@@ -5,7 +5,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QSignalSpy>
 
@@ -18,24 +18,33 @@ constexpr UWORD kAssignMode = 0x1011;
 constexpr UWORD kFullScreen = 0x1012;
 constexpr UWORD kRadioMode = 0x1013;
 
-// The options form inside a form of the test's own, with the surface's preferences behind it.
-class IOOptionsFormTest : public cOfflineFormTest
+// The options form inside a form of the test's own, with the surface's preferences behind it. The
+// system and dialog are the suite's: every case makes its own options form and puts the surface's
+// options back as the surface starts with them.
+class IOOptionsFormTest : public cOfflineFormSuiteTest
 {
 protected:
     IOOptionsFormTest()
-        : cOfflineFormTest(QSize(400, 350))
+        : cOfflineFormSuiteTest(QSize(400, 350))
     {
         mOptions = new cIOOptionsForm(*mForm, mForm);
         mOptions->show();
         Settle();
     }
+    ~IOOptionsFormTest() override
+    {
+        SetOnSurface(kConfirmReassign, 0);
+        SetOnSurface(kAssignMode, 0);
+        SetOnSurface(kFullScreen, 0);
+        SetOnSurface(kRadioMode, 1);
+    }
 
     cSwitchWidget* Switch(const char* name) const { return mOptions->findChild<cSwitchWidget*>(name); }
-    const cPreferencesManager& Preferences() const { return *mSurface->GetPreferencesManager(); }
+    static const cPreferencesManager& Preferences() { return *System().Surface().GetPreferencesManager(); }
     // The surface's preference changed from elsewhere (another screen, a show load).
-    void SetOnSurface(UWORD parameter, UBYTE value)
+    static void SetOnSurface(UWORD parameter, UBYTE value)
     {
-        PostToObject(mRack.System(), Preferences(), parameter, {value});
+        PostToObject(System().Rack().System(), Preferences(), parameter, {value});
         Settle();
     }
 

@@ -1,4 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -12,7 +14,8 @@
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
-#include "tests/support/UI/OfflineShellTest.h"
+#include "tests/TouchScreen/Forms/IO/IOScreenReset.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -27,8 +30,10 @@ namespace {
 
 // The four matrix pages in the I/O screen of the window the program builds, reached through the
 // outputs key on the offline rack and surface, drawn with OpenGL on the tests' virtual display at
-// the touch screen's size.
-class MatrixScreensTest : public cOfflineShellTest
+// the touch screen's size. The window is the suite's: every case finds the screen on its outputs
+// tab, out of the assign mode and without the tie line the tie-line page's picture adds, as a new
+// window shows it.
+class MatrixScreensTest : public cOfflineShellSuiteTest
 {
 protected:
     // As the program does at start, before the window builds the I/O form.
@@ -37,6 +42,32 @@ protected:
         RegisterTouchScreenMetaTypes();
         RegisterIOPatchingQmlTypes();
         RegisterIOMatrixTypes();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    MatrixScreensTest()
+        : mTiedAtStart(TiedOutput()->GetMappedSocket()->TieLineAssigned())
+    {
+    }
+    ~MatrixScreensTest() override
+    {
+        cIOForm* form = ShownForm<cIOForm>(FORM_POSITION_CENTRE);
+        if (form == nullptr)
+            form = ShownForm<cIOForm>(FORM_POSITION_FULL_SCREEN);
+        if (form == nullptr)
+            return;
+        cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
+        if (!mTiedAtStart && TiedOutput()->GetMappedSocket()->TieLineAssigned())
+            if (auto* tieLines = qobject_cast<cQuickTieLineMatrix*>(
+                    ItemNamed(widget->rootObject(), QStringLiteral("TieLineMatrix"))))
+                tieLines->AssignForSquish(5, 0, 5, 2, false);
+        widget->setAssignMode(false);
+        PutIOFormBackOnOutputs(*form);
+        SettleShell();
+    }
+    // Korvo local output 3, which the tie-line page's picture ties to input 1.
+    static cSocketProxy* TiedOutput()
+    {
+        return Holder().GetSocketProxyManager()->GetOutputSockets(cSocket::LOC_KORVO_LOCAL)->At(2);
     }
 
     cIOForm* OpenOutputs()
@@ -56,6 +87,9 @@ protected:
                 return found;
         return nullptr;
     }
+
+    const bool mTiedAtStart;
+
     // Shows the tab and waits for its page, which the screen loads when it is first shown.
     QQuickItem* ShowTab(cIOForm* form, int tab, const char* page)
     {

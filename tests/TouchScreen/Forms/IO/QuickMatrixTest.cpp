@@ -109,7 +109,9 @@ private:
     QPointF mStart;
 };
 
-class QuickMatrixTest : public cOfflineSystemTest
+// The matrices of the cases record what they would patch and answer crosspoints from their own
+// sets: no case changes the rack or the holder, so the suite shares one system.
+class QuickMatrixTest : public cOfflineSuiteTest
 {
 protected:
     std::unique_ptr<cRecordingMatrix> Build(ePatchingMatrixType type, bool bendDown = false)

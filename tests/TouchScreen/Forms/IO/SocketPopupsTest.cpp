@@ -25,27 +25,36 @@
 #include <QtQml>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 // A popup as the I/O screen opens one: on a touch-screen-sized view whose "_config" offers the
 // back ends and permissions, over the graphics factory's pictures, drawn with OpenGL on the tests'
-// virtual display as the program draws it.
-class SocketPopupsTest : public cOfflineSystemTest
+// virtual display as the program draws it. The system is the suite's: every case puts back what
+// it makes of the sockets (fitted, missing, of another type or slot) and the preamp pad it works.
+class SocketPopupsTest : public cOfflineSuiteTest
 {
 protected:
     // The popups are drawn by the graphics factory on the touch screen's shared engine, as in the
-    // program; the engine, with everything its views made, goes with the suite.
+    // program; the engine, with everything its views made, goes with the suite, after the system.
     static void SetUpTestSuite()
     {
         cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
                                                         [] { return new cQMLFactoryImageProvider; });
+        cOfflineSuiteTest::SetUpTestSuite();
     }
-    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
+    static void TearDownTestSuite()
+    {
+        cOfflineSuiteTest::TearDownTestSuite();
+        cQMLEngineManager::DeleteInstance();
+    }
 
     SocketPopupsTest()
         : mRecord(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
+        , mSocketsAtStart(SocketStates())
+        , mPadAtStart(PadOfFirstInput(cControlData(mRecord)))
     {
         InitSocketPopupsQml();
         RegisterKVDriversQmlTypes();
@@ -74,7 +83,65 @@ protected:
         mRates.reset();
         mAESIn.reset();
         mMicPre.reset();
+        PutSocketsBack(mSocketsAtStart);
+        PutPadBack(cControlData(mRecord), mPadAtStart);
         cControlData(mRecord).DestroyControlData();
+    }
+
+    // What a case may make of a socket, as the rack's reports would.
+    struct sSocketState
+    {
+        cSocketProxy* mProxy;
+        bool mExists;
+        cSocket::eSocketType mType;
+        bool mOtherTypeFitted;
+        cSocket::eQSnakeSlotType mSlot;
+    };
+    static std::vector<sSocketState> SocketStates()
+    {
+        std::vector<sSocketState> states;
+        for (cSocket::eDirection direction : {cSocket::Input, cSocket::Output})
+            for (int location = 0; location < cSocket::NUMBER_OF_SOCKET_LOCATIONS; ++location)
+                if (const cSocketProxyList* list = Holder().GetSocketProxyManager()->GetSockets(
+                        direction, cSocket::eSocketLocation(location)))
+                    for (int index = 0; index < list->size(); ++index) {
+                        cSocketProxy* proxy = list->At(index);
+                        states.push_back({proxy, proxy->Exists(), proxy->SocketType(), proxy->OtherTypeFitted(),
+                                          proxy->SlotType()});
+                    }
+        return states;
+    }
+    static void PutSocketsBack(const std::vector<sSocketState>& states)
+    {
+        for (const sSocketState& state : states) {
+            state.mProxy->setSlotType(state.mSlot);
+            state.mProxy->setOtherTypeFitted(state.mOtherTypeFitted);
+            state.mProxy->SetSocketType(state.mType);
+            state.mProxy->setExists(state.mExists);
+        }
+        Settle();
+    }
+    // The pad of Korvo local input 1, whose popup the cases open, through a controller of its own.
+    static bool PadOfFirstInput(const cControlData& record)
+    {
+        cMicPreController reader(record);
+        reader.link(Proxy(cSocket::Input, cSocket::LOC_KORVO_LOCAL, 0));
+        Settle();
+        const bool pad = reader.pad();
+        reader.unlink();
+        Settle();
+        return pad;
+    }
+    static void PutPadBack(const cControlData& record, bool pad)
+    {
+        cMicPreController writer(record);
+        writer.link(Proxy(cSocket::Input, cSocket::LOC_KORVO_LOCAL, 0));
+        Settle();
+        if (writer.pad() != pad)
+            writer.setPad(pad);
+        Settle();
+        writer.unlink();
+        Settle();
     }
 
     // The popup of that file over the socket, shown with its name as the title.
@@ -149,6 +216,8 @@ protected:
     }
 
     cControlData::cControlDataInternal* mRecord;
+    const std::vector<sSocketState> mSocketsAtStart;
+    const bool mPadAtStart;
     std::unique_ptr<cMicPreController> mMicPre;
     std::unique_ptr<cAESInSRCBypassController> mAESIn;
     std::unique_ptr<cDigitalOutputSRCListBoxBackend> mRates;
