@@ -20,3 +20,20 @@ inline void Touch(QWidget* widget)
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
+
+// A press where the screen's user would touch: on the topmost widget at that point of the window
+// (in the window's coordinates). Returns false, touching nothing, where no widget is there.
+inline bool TouchAt(QWidget* window, QPoint point)
+{
+    QWidget* target = window->childAt(point);
+    if (target == nullptr)
+        return false;
+    const QPoint local = target->mapFrom(window, point);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    return true;
+}

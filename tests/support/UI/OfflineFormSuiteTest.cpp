@@ -2,11 +2,10 @@
 
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMouseEvent>
 
 void cOfflineFormSuiteTest::SetUpTestSuite()
 {
@@ -53,13 +52,5 @@ cOfflineFormSuiteTest::~cOfflineFormSuiteTest()
 
 void cOfflineFormSuiteTest::TouchDialogAt(QPoint point)
 {
-    QWidget* target = sDialog->childAt(point);
-    ASSERT_NE(target, nullptr);
-    const QPoint local = target->mapFrom(sDialog.get(), point);
-    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    ASSERT_TRUE(TouchAt(sDialog.get(), point)) << "no widget at (" << point.x() << ", " << point.y() << ")";
 }

@@ -2,9 +2,7 @@
 
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
-
-#include <QApplication>
-#include <QMouseEvent>
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 
 cOfflineFormTest::cOfflineFormTest(QSize formSize)
     : mRecord(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
@@ -26,13 +24,5 @@ cOfflineFormTest::~cOfflineFormTest()
 
 void cOfflineFormTest::TouchDialogAt(QPoint point)
 {
-    QWidget* target = mDialog.childAt(point);
-    ASSERT_NE(target, nullptr);
-    const QPoint local = target->mapFrom(&mDialog, point);
-    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    ASSERT_TRUE(TouchAt(&mDialog, point)) << "no widget at (" << point.x() << ", " << point.y() << ")";
 }

@@ -4,7 +4,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
-#include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 
 #include <QCoreApplication>
@@ -85,18 +84,10 @@ cOfflineShellSuiteTest::~cOfflineShellSuiteTest()
 
 void cOfflineShellSuiteTest::PressScreenKey(eTFTSwitchStates state)
 {
-    auto* keys = dynamic_cast<cTFTSwitchRotaryManager*>(sWindow->GetScreenKeyManager());
-    ASSERT_NE(keys, nullptr) << "the window has no screen keys of the surface";
-    keys->TFTSwitchPressed(state, 1);
-    SettleShell();
-    keys->TFTSwitchPressed(state, 0);
-    SettleShell();
+    PressScreenKeyOn(*sWindow, state, [] { SettleShell(); });
 }
 
 void cOfflineShellSuiteTest::SettleShell()
 {
-    for (int i = 0; i < 3; ++i) {
-        Settle();
-        QCoreApplication::processEvents();
-    }
+    SettleShellWith([] { Settle(); });
 }

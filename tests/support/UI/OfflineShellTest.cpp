@@ -43,20 +43,22 @@ cOfflineShellTest::~cOfflineShellTest()
     cUserInterfaceDialog::SetEnvironment({});
 }
 
-void cOfflineShellTest::PressScreenKey(eTFTSwitchStates state)
+void PressScreenKeyOn(cUserInterfaceDialog& window, eTFTSwitchStates state, const std::function<void()>& settleShell)
 {
-    auto* keys = dynamic_cast<cTFTSwitchRotaryManager*>(mWindow->GetScreenKeyManager());
+    auto* keys = dynamic_cast<cTFTSwitchRotaryManager*>(window.GetScreenKeyManager());
     ASSERT_NE(keys, nullptr) << "the window has no screen keys of the surface";
     keys->TFTSwitchPressed(state, 1);
-    SettleShell();
+    settleShell();
     keys->TFTSwitchPressed(state, 0);
-    SettleShell();
+    settleShell();
+}
+
+void cOfflineShellTest::PressScreenKey(eTFTSwitchStates state)
+{
+    PressScreenKeyOn(*mWindow, state, [this] { SettleShell(); });
 }
 
 void cOfflineShellTest::SettleShell()
 {
-    for (int i = 0; i < 3; ++i) {
-        Settle();
-        QCoreApplication::processEvents();
-    }
+    SettleShellWith([this] { Settle(); });
 }

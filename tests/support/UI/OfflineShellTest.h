@@ -6,6 +6,9 @@
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
+#include <QCoreApplication>
+
+#include <functional>
 #include <memory>
 
 // The application's event log as the home form's client finds it: linked to, answering nothing, so
@@ -19,6 +22,21 @@ public:
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
+
+// The shell fixtures' settling: both sides' messages (the system's settle) and the window's
+// queued calls delivered, in three rounds, until quiet.
+template <class tSettle>
+void SettleShellWith(tSettle settle)
+{
+    for (int i = 0; i < 3; ++i) {
+        settle();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A press and release of the surface's screen-select key for that state on the window, the
+// shell settled after each.
+void PressScreenKeyOn(cUserInterfaceDialog& window, eTFTSwitchStates state, const std::function<void()>& settleShell);
 
 // The touch-screen window as the program builds it, with every menu, the screen keys and the
 // screen state object installed, on the offline system: a form test reaches its form as the
