@@ -174,6 +174,8 @@ void Ui_cKeyboardForm::SetupMultiLineEdit()
     mMultiLineTextEdit->setStyleSheet(KeyboardEditStyleSheet(
         "QPlainTextEdit", QStringLiteral("selection-color: white; selection-background-color: rgb(169,169,169);")));
     mMultiLineTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines wrap at the edit's width; a scroll bar would only cover the last line.
+    mMultiLineTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTextEditLayout->addWidget(mMultiLineTextEdit);
     mMultiLineTextEdit->hide();
 }

@@ -18,6 +18,14 @@ protected:
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     }
+    // Each result a keypad reports, -1 for one said to come from another keypad.
+    template <typename tKeypad>
+    static void RecordResults(tKeypad* keypad, QList<int>& results)
+    {
+        QObject::connect(keypad, &tKeypad::KeyboardResult, keypad, [keypad, &results](tKeypad* source, eMessageResult result) {
+            results << (source == keypad ? int(result) : -1);
+        });
+    }
     // The 1024 x 768 screen with whatever is open on it.
     void SavePicture(const char* name) const
     {
