@@ -9,6 +9,8 @@
 #include "TouchScreen/Forms/Processing/FXGenericControlUnit.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +26,19 @@ namespace {
 class FXUnitFormTest : public cOfflineFormSuiteTest
 {
 protected:
+    // The FX pictures' cache, as the program makes it.
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        cFXImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetFXImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
     FXUnitFormTest()
         : cOfflineFormSuiteTest(QSize(790, 598))
     {
