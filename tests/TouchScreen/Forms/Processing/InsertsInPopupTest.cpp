@@ -14,6 +14,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "QtGUIComponents/Widgets/BlockingOverlay.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -230,6 +231,13 @@ TEST_F(InsertsInPopupTest, DeletedWhileShownItLeavesNoLayerEntry)
     SelectAndSettle(Channel(CST_INPUT, 0));
     SetSurface(kInsertKey, 1);
     ASSERT_TRUE(GlobalLayer().contains(mPopup.data()));
+    // Opened again while it shows: still one entry, one overlay.
+    mPopup->Open();
+    SetSurface(kInsertKey, 0);
+    SetSurface(kInsertKey, 1);
+    EXPECT_EQ(GlobalLayer().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Dialog().findChildren<cBlockingOverlay*>().size(), 1);
     delete mPopup.data();
     EXPECT_TRUE(GlobalLayer().isEmpty());
     // The key's and LEDs' objects went with it: the surface's key works on without them.
