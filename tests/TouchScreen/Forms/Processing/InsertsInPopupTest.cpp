@@ -4,6 +4,8 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
@@ -100,7 +102,7 @@ protected:
         }
     }
     static cAudioSendReceivePointManager& Points() { return *Holder().GetAudioSendReceivePointManager(); }
-    // Insert patches of mono channels, as the insert form applies them.
+    // Insert patches, as the insert form applies them.
     void Patch(cChannel* channel, cChannel::eInsertPoint point, const sInsert& insert)
     {
         Unpatch(channel, point);
@@ -131,7 +133,13 @@ protected:
         unassigned.mTaskKind = sASRPMTask::SET_TARGET_TO_HAVE_SOURCE;
         unassigned.mReceivePoint = channel->GetInsertReturnPoint(point);
         unassigned.mSendPoint = Points().GetSendPoint(SOURCE_MUTED_CHANNEL, 0);
-        Points().PerformTasks({clear, unassigned});
+        QList<sASRPMTask> tasks{clear, unassigned};
+        if (cChannel* right = channel->GetPairedChannel()) {
+            clear.mSendPoint = right->GetInsertSendPoint(point);
+            unassigned.mReceivePoint = right->GetInsertReturnPoint(point);
+            tasks << clear << unassigned;
+        }
+        Points().PerformTasks(tasks);
         if (!mPatched.contains(channel))
             mPatched.append(channel);
         SettleAll();
@@ -309,6 +317,48 @@ TEST_F(InsertsInPopupTest, TheSummaryTellsWhatAnInsertIsPatchedTo)
         cMessagesPollLocker lock;
         unit.UpdateProgramType(program);
     }
+}
+
+// Inputs 5 and 6 as a stereo pair, on the UI's channels; the rack's mono inputs come back after.
+TEST_F(InsertsInPopupTest, AStereoInsertNeedsBothSendsAndNamesBothTessaUnits)
+{
+    cChannelManager& channels = *Holder().GetChannelManager();
+    const sInputConfigurationSettings mono = channels.CurrentInputConfiguration();
+    sInputConfigurationSettings stereo = mono;
+    stereo.mIsStereo[2] = 1;
+    channels.NewInputConfiguration(stereo);
+    SettleAll();
+    cChannel* left = Channel(CST_INPUT, 4);
+    ASSERT_TRUE(left->IsStereo());
+    ASSERT_NE(left->GetPairedChannel(), nullptr);
+    SelectAndSettle(left);
+
+    const struct
+    {
+        const char* mName;
+        sInsert mInsert;
+        bool mFull;
+        QString mDescription;
+    } cases[] = {
+        {"Tessa pair 5 and 6",
+         {{DYNAMICS_UNIT_INPUT_TARGET, 4}, {DYNAMICS_UNIT_INPUT_TARGET, 5}, {SOURCE_DYNAMICS_UNIT, 4}, {SOURCE_DYNAMICS_UNIT, 5}},
+         true, QStringLiteral("Tessa: 5/6")},
+        {"left send only", {{LOCAL_OUTPUT_TARGET, 10}, kNone, {SOURCE_LOCAL_INPUT, 10}, {SOURCE_LOCAL_INPUT, 11}}, false, {}},
+        {"right send on the surface",
+         {{LOCAL_OUTPUT_TARGET, 10}, {VLX_OUTPUT_TARGET, 3}, {SOURCE_LOCAL_INPUT, 10}, {SOURCE_LOCAL_INPUT, 11}}, true,
+         QStringLiteral("Korvo/Surface!")},
+    };
+    for (const auto& c : cases) {
+        Patch(left, cChannel::INSERT_A, c.mInsert);
+        EXPECT_EQ(SummaryA()->CheckFullAssignment(), c.mFull) << c.mName;
+        if (c.mFull)
+            EXPECT_EQ(SummaryA()->Description()->GetText(), c.mDescription) << c.mName;
+        else
+            EXPECT_FALSE(SummaryA()->Logo()->isVisibleTo(SummaryA())) << c.mName;
+    }
+    Unpatch(left, cChannel::INSERT_A);
+    channels.NewInputConfiguration(mono);
+    SettleAll();
 }
 
 TEST_F(InsertsInPopupTest, APatchedSendWithoutReturnReadsPartiallyAssigned)
