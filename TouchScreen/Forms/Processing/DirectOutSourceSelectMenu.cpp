@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
@@ -26,12 +27,23 @@ const char* const kSourcePointNames[cDirectOutSourceSelectMenu::SOURCE_POINT_COU
     QT_TRANSLATE_NOOP("Audio Source Points", "Post Ins B Ret"), QT_TRANSLATE_NOOP("Audio Source Points", "Post Delay"),
 };
 
+// The project's label styles of the grey latching switches: off, on, disabled.
+constexpr int kGreyLatchingLabelStyle = 106;
+
 cSwitchWidget* FollowSwitch(QWidget* parent, const char* name, const QString& label, QRect geometry)
 {
     auto* button = new cSwitchWidget(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
+    // The style's colours at nine points: in the style's own size the labels wrap to
+    // two lines, taller than the switch.
+    const cProjectFontManager* project = cProjectFontManager::Instance();
+    const sFont* small = cTouchScreenFontManager::Instance()->White9().mFont;
+    if (project != nullptr)
+        button->SetFonts(sFontStyle(small, project->Style(kGreyLatchingLabelStyle).mColour),
+                         sFontStyle(small, project->Style(kGreyLatchingLabelStyle + 1).mColour),
+                         sFontStyle(small, project->Style(kGreyLatchingLabelStyle + 2).mColour));
     button->SetLabelText(label, label);
     return button;
 }
@@ -115,6 +127,8 @@ void cDirectOutSourceSelectMenu::CreateAssignments()
     rows[3].mParameter = kFollowMuteParam;
     mBindings =
         std::make_unique<cBindingTable>("Direct Out Source", GetTouchScreenType(), GetExternalControllerManager());
+    // The menu's object goes with the menu, and its link with it.
+    mBindings->SetUnlinkObjectsOnRelease(false);
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
 }

@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 cHistoryFormOptions::cHistoryFormOptions(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
@@ -12,8 +13,11 @@ cHistoryFormOptions::cHistoryFormOptions(const cControlData& controlData, QWidge
     mButton->setObjectName(QStringLiteral("HistoryStateSwitch"));
     mButton->setGeometry(50, 45, 200, 30);
     SetSwitchStyleAndFonts(mButton, QStringLiteral("MOMENTARY_DEFAULT"));
-    const QString label = tr("Show detailed event logs");
-    mButton->SetLabelText(label, label);
+    // The style's own label size wraps the longer label to two lines, taller than the button.
+    const sFontStyle& label10 = cTouchScreenFontManager::Instance()->White10();
+    mButton->SetFonts(label10, label10, label10);
+    const QString first = tr("Show detailed event logs");
+    mButton->SetLabelText(first, first);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     connect(mButton, &cSwitchWidget::Released, this, &cHistoryFormOptions::SwitchState);
 }
