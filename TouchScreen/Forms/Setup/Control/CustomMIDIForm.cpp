@@ -4,35 +4,20 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
 
 #include <QMetaObject>
-#include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 namespace {
 
 // Made on first use: the shared buttons they copy are made at static initialisation.
 const sButtonDetail* ApplyCancelButtons()
 {
-    static const sButtonDetail buttons[cKeyboardForm::kMaximumActionButtons] = {BUTTON_APPLY, BUTTON_CANCEL_RED,
-                                                                                BUTTON_END_MARKER};
+    static const sButtonDetail buttons[] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
     return buttons;
-}
-
-int HexDigit(QChar c)
-{
-    const char ascii = c.toLatin1();
-    if (ascii >= '0' && ascii <= '9')
-        return ascii - '0';
-    if (ascii >= 'A' && ascii <= 'F')
-        return ascii - 'A' + 10;
-    if (ascii >= 'a' && ascii <= 'f')
-        return ascii - 'a' + 10;
-    return -1;
 }
 
 // The window the field's keyboard is centred on, in base pixels.
@@ -41,26 +26,19 @@ constexpr int kScreenHeight = 768;
 
 } // namespace
 
-cCustomMIDIKeyboardPopup::cCustomMIDIKeyboardPopup(int maximumCharacters, QWidget* parent)
+cCustomMIDIKeyboardPopup::cCustomMIDIKeyboardPopup(UBYTE maximumLength, bool variableAllowed, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CustomMIDIKeyboardPopup"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 12);
-    mKeyboard = new cKeyboardForm(tr("MIDI Message"), ApplyCancelButtons(), CHAR_SET_HEXADECIMAL, maximumCharacters,
-                                  this);
-    layout->addWidget(mKeyboard);
-    connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cCustomMIDIKeyboardPopup::KeyboardResult);
+    mKeyboard = new cHexKeyboardForm(QList<UBYTE>(), ApplyCancelButtons(), this);
+    mKeyboard->SetMaximumByteListLength(maximumLength);
+    if (variableAllowed)
+        mKeyboard->ShowVarKey();
+    // The keypad's panel at the size it lays itself out in; its size hint is shorter.
+    mKeyboard->move(0, 0);
+    resize(mKeyboard->size());
+    connect(mKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIKeyboardPopup::KeyboardResult);
     hide();
-}
-
-void cCustomMIDIKeyboardPopup::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(160, 160, 160), 2));
-    painter.setBrush(QColor(40, 42, 46));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }
 
 void cCustomMIDIKeyboardPopup::ExternalCloseRequest(QPoint Point)
@@ -69,7 +47,7 @@ void cCustomMIDIKeyboardPopup::ExternalCloseRequest(QPoint Point)
         Q_EMIT Closed(false);
 }
 
-void cCustomMIDIKeyboardPopup::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
+void cCustomMIDIKeyboardPopup::KeyboardResult(cHexKeyboardForm* Source, eMessageResult Result)
 {
     if (Source != mKeyboard)
         return;
@@ -114,34 +92,6 @@ QString cCustomMIDIForm::HexText(const QByteArray& bytes)
     return parts.join(QLatin1Char(' '));
 }
 
-QByteArray cCustomMIDIForm::ParseHexText(const QString& text, int maximumLength, bool variableAllowed)
-{
-    QByteArray bytes;
-    int value = -1;
-    auto finish = [&]() {
-        if (value >= 0 && (variableAllowed || value != kVariableByte) && bytes.size() < maximumLength)
-            bytes.append(char(value));
-        value = -1;
-    };
-    for (QChar c : text) {
-        if (c.isSpace()) {
-            finish();
-            continue;
-        }
-        const int digit = HexDigit(c);
-        if (digit < 0)
-            break;
-        if (value < 0) {
-            value = digit;
-        } else {
-            value = value * 16 + digit;
-            finish();
-        }
-    }
-    finish();
-    return bytes;
-}
-
 void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes) const
 {
     bytes.clear();
@@ -176,32 +126,34 @@ void cCustomMIDIForm::OpenKeyboard()
     if (mForm == nullptr || IsKeyboardOpen())
         return;
     if (mPopup == nullptr) {
-        // Two digits and a blank a byte.
-        mPopup = new cCustomMIDIKeyboardPopup(mMaximumLength * 3, nullptr);
+        mPopup = new cCustomMIDIKeyboardPopup(mMaximumLength, mVarKeyAllowed, nullptr);
         connect(mPopup, &cCustomMIDIKeyboardPopup::Closed, this, &cCustomMIDIForm::KeyboardClosed);
     }
-    mPopup->GetKeyboard()->SetText(HexText(mBytes));
-    mPopup->GetKeyboard()->SelectText();
-    const QSize size = mPopup->sizeHint();
+    QList<UBYTE> shown;
+    for (char byte : mBytes)
+        shown.append(UBYTE(byte));
+    mPopup->GetKeyboard()->SetByteList(shown);
+    const QSize size = mPopup->size();
     const QRect screen = cQRVScreenScaling::GetScaledGeometry(0, 0, kScreenWidth, kScreenHeight);
     const QRect geometry((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
                          size.height());
     mForm->AddToGlobalLayer(mPopup, geometry, UI_LAYER_12, true);
     mPopup->show();
-    mPopup->GetKeyboard()->SetTextEditFocus();
 }
 
 void cCustomMIDIForm::KeyboardClosed(bool applied)
 {
     if (mPopup == nullptr || !mPopup->isVisible())
         return;
-    const QString text = mPopup->GetKeyboard()->GetText();
+    const QList<UBYTE> typed = mPopup->GetKeyboard()->GetByteList();
     mPopup->hide();
     if (mForm != nullptr)
         mForm->RemoveFromGlobalLayer(mPopup);
     if (!applied)
         return;
-    const QByteArray bytes = ParseHexText(text, mMaximumLength, mVarKeyAllowed);
+    QByteArray bytes;
+    for (int i = 0; i < typed.size() && i < mMaximumLength; ++i)
+        bytes.append(char(typed.at(i)));
     ShowBytes(bytes);
     Q_EMIT FormControlsChanged();
 }

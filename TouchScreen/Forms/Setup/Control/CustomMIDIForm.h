@@ -11,19 +11,19 @@
 
 #include <vector>
 
-class cKeyboardForm;
+class cHexKeyboardForm;
 class cSwitchWidget;
 
-// The hex keyboard of one MIDI message editor, on the window's global layer while open; a press
+// The hex keypad of one MIDI message editor, on the window's global layer while open; a press
 // outside it cancels the edit.
 class cCustomMIDIKeyboardPopup : public QWidget
 {
     Q_OBJECT
 
 public:
-    cCustomMIDIKeyboardPopup(int maximumCharacters, QWidget* parent);
+    cCustomMIDIKeyboardPopup(UBYTE maximumLength, bool variableAllowed, QWidget* parent);
 
-    cKeyboardForm* GetKeyboard() const { return mKeyboard; }
+    cHexKeyboardForm* GetKeyboard() const { return mKeyboard; }
 
 Q_SIGNALS:
     void Closed(bool Applied);
@@ -31,20 +31,16 @@ Q_SIGNALS:
 public Q_SLOTS:
     void ExternalCloseRequest(QPoint Point);
 
-protected:
-    // The keyboard draws only its keys: the popup gives them a panel of their own.
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    void KeyboardResult(cKeyboardForm* Source, eMessageResult Result);
+    void KeyboardResult(cHexKeyboardForm* Source, eMessageResult Result);
 
-    cKeyboardForm* mKeyboard = nullptr;
+    cHexKeyboardForm* mKeyboard = nullptr;
 };
 
 // A MIDI message of at most a given number of bytes, shown as hexadecimal bytes ("90 3C 7F") on a
-// field that opens the hex keyboard; the byte 0xFF is the variable byte the surface fills in with
-// the control's value, offered only where AllowVarKey was called. What the user applies is
-// announced by FormControlsChanged; a message set from code is not.
+// field that opens the hex keypad; the keypad's "<VAR>" key, the variable byte 0xFF the surface
+// fills in with the control's value, is offered where AllowVarKey was called before the first
+// edit. What the user applies is announced by FormControlsChanged; a message set from code is not.
 class cCustomMIDIForm : public cFormBase
 {
     Q_OBJECT
@@ -64,11 +60,8 @@ public:
     // Any thread: the bytes reach the field on the GUI thread, cut to the maximum length.
     void SetMIDIString(const std::vector<UBYTE>& bytes);
 
-    // The text of a message, and a message from typed text: hex digits in pairs, a blank ending a
-    // byte early; anything else ends the message. Without the variable byte allowed, "FF" is
-    // dropped.
+    // The field's text of a message.
     static QString HexText(const QByteArray& bytes);
-    static QByteArray ParseHexText(const QString& text, int maximumLength, bool variableAllowed);
 
     cSwitchWidget* GetField() const { return mField; }
     cCustomMIDIKeyboardPopup* GetKeyboardPopup() const { return mPopup; }

@@ -6,7 +6,8 @@
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
@@ -132,7 +133,7 @@ protected:
         Touch(editor->GetField());
         SettleAll();
         ASSERT_TRUE(editor->IsKeyboardOpen());
-        cKeyboardForm* keyboard = editor->GetKeyboardPopup()->GetKeyboard();
+        cHexKeyboardForm* keyboard = editor->GetKeyboardPopup()->GetKeyboard();
         keyboard->SetText(text);
         ASSERT_FALSE(keyboard->ActionButtons().isEmpty());
         Touch(keyboard->ActionButtons().at(0));
@@ -214,12 +215,9 @@ TEST_F(MIDIStripFormTest, TypedBytesGoToTheSelectedStrip)
         tBytes mStored;
         const char* mShown;
     } cases[] = {
-        {"90 3c 7f", {0x90, 0x3C, 0x7F}, "90 3C 7F"},
-        {"B0 07 FF", {0xB0, 0x07, 0xFF}, "B0 07 FF"},
+        {"90,3C,7F", {0x90, 0x3C, 0x7F}, "90 3C 7F"},
+        {"B0,07,<VAR>", {0xB0, 0x07, 0xFF}, "B0 07 FF"},
         {"", {}, "None"},
-        {"00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10",
-         {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E},
-         "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mTyped);
@@ -229,6 +227,21 @@ TEST_F(MIDIStripFormTest, TypedBytesGoToTheSelectedStrip)
         if (c.mStored.size() == 3 && c.mStored[0] == 0x90)
             SavePicture(&mDialog, "midi-strip");
     }
+    // Typed on the keys: a sixteenth byte does not go in.
+    Touch(fader->GetField());
+    SettleAll();
+    cHexKeyboardForm* keypad = fader->GetKeyboardPopup()->GetKeyboard();
+    int one = -1;
+    for (int key = 0; key < keypad->Keys().size(); ++key)
+        if (keypad->Keys().at(key)->GetString(false, false) == QStringLiteral("1"))
+            one = key;
+    ASSERT_GE(one, 0);
+    for (int digit = 0; digit < 2 * 17; ++digit)
+        keypad->KeyboardKeyClicked(one);
+    Touch(keypad->ActionButtons().at(0));
+    SettleAll();
+    EXPECT_EQ(StoredMessage(3, cStripMIDIController::CONTROL_FADER), tBytes(15, 0x11));
+
     EXPECT_EQ(StoredMessage(2, cStripMIDIController::CONTROL_FADER), otherStrip) << "other strips keep theirs";
     EXPECT_EQ(StoredMessage(3, cStripMIDIController::CONTROL_GAIN), otherControl) << "other controls keep theirs";
 

@@ -15,30 +15,10 @@
 
 namespace {
 
-TEST(CustomMIDIFormTextTest, TypedTextBecomesBytesUpToTheLongestMessage)
+TEST(CustomMIDIFormTextTest, TheFieldShowsTwoUpperCaseDigitsAByte)
 {
-    const struct
-    {
-        const char* mText;
-        int mLongest;
-        bool mVariable;
-        QByteArray mBytes;
-    } cases[] = {
-        {"90 3C 7F", 15, false, QByteArray("\x90\x3C\x7F", 3)},
-        {"903c7f", 15, false, QByteArray("\x90\x3C\x7F", 3)},
-        {"9 3C", 15, false, QByteArray("\x09\x3C", 2)},
-        {"90 3", 15, false, QByteArray("\x90\x03", 2)},
-        {"  ", 15, false, QByteArray()},
-        {"90 FF 7F", 15, false, QByteArray("\x90\x7F", 2)},
-        {"90 FF 7F", 15, true, QByteArray("\x90\xFF\x7F", 3)},
-        {"90 3C 7F", 2, false, QByteArray("\x90\x3C", 2)},
-        {"90 G1 7F", 15, false, QByteArray("\x90", 1)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.mText);
-        EXPECT_EQ(cCustomMIDIForm::ParseHexText(QString::fromLatin1(c.mText), c.mLongest, c.mVariable), c.mBytes);
-    }
     EXPECT_EQ(cCustomMIDIForm::HexText(QByteArray("\x90\x0A\xFF", 3)), QStringLiteral("90 0A FF"));
+    EXPECT_EQ(cCustomMIDIForm::HexText(QByteArray()), QString());
 }
 
 class CustomMIDIFormTest : public testing::Test
