@@ -176,6 +176,10 @@ void cInsertForm::CreateUI()
     label(ui.mCurrentReturnDescription, QString(), LabelFont(), 0x81);
     label(ui.mReturnSocketLabel, QString(), LabelFont(), 0x81);
     label(ui.mReturnTessaResetWarning, QString(), warning, 0x81);
+    // A little air between "Current:" and what it names.
+    for (cTextDisplay* d : {ui.mCurrentSendLeftDescription, ui.mCurrentSendRightDescription,
+                            ui.mCurrentReturnDescription})
+        d->SetIndent(6);
     ui.mSendLeftSecondDescription->hide();
     ui.mSendTessaResetWarning->hide();
     ui.mReturnTessaResetWarning->hide();

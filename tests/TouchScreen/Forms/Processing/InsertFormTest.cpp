@@ -589,4 +589,28 @@ TEST_F(InsertFormTest, PermissionAndChannelKindsGuardTheForm)
     Settle();
 }
 
+// The pictures of the three faces, at the form's own size in the touch screen's looks.
+TEST_F(InsertFormTest, DrawsEachFace)
+{
+    SelectChannel(CST_INPUT, 0);
+    cChannel* input = Channel(CST_INPUT, 0);
+    Make();
+    Patch(input, OutputSocket(cSocket::LOC_KORVO_LOCAL, 4), nullptr, InputSocket(cSocket::LOC_KORVO_LOCAL, 4));
+    Choose("mSendLeftTargetSelect", kKorvoSockets);
+    Drag(cInsertForm::VIEW_SEND_LEFT, 6);
+    EXPECT_TRUE(ApplyEnabled());
+    SavePicture(mInsert, "InsertFormSockets");
+    mInsert->CancelPressed();
+
+    Patch(input, FX(3)->GetAudioReceivePoint(0), FX(3)->GetAudioReceivePoint(1), FX(3)->GetAudioSendPoint(0),
+          FX(3)->GetAudioSendPoint(1));
+    SavePicture(mInsert, "InsertFormFXUnit");
+
+    Patch(input, Points().GetReceivePoint(DYNAMICS_UNIT_INPUT_TARGET, 4), nullptr,
+          Points().GetSendPoint(SOURCE_DYNAMICS_UNIT, 4));
+    ASSERT_NE(mInsert->GetDynamicsInsertForm(), nullptr);
+    EXPECT_EQ(mInsert->GetDynamicsInsertForm()->geometry(), QRect(0, 0, 790, 560));
+    SavePicture(mInsert, "InsertFormTessa");
+}
+
 } // namespace
