@@ -28,12 +28,15 @@
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
+#include "TouchScreen/Forms/Processing/InsertSelections.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +218,42 @@ protected:
     cInsertForm* mInsert = nullptr;
     std::vector<cChannel*> mPatched;
 };
+
+// The kinds and their socket locations both ways, with what each link topology greys.
+TEST(InsertSelectionsTest, MapsKindsToLocationsAndGreysWhatTheLinkTakes)
+{
+    using namespace InsertSelections;
+    cRecordingEventLogger log;
+    const struct
+    {
+        int mKind;
+        int mLocation;
+    } sockets[] = {{1, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 9}, {9, 10}, {10, 11}, {13, 13}};
+    for (const auto& c : sockets) {
+        EXPECT_EQ(int(SocketLocationFromSelection(eSourceSelection(c.mKind))), c.mLocation) << c.mKind;
+        EXPECT_EQ(int(SelectionFromSocketLocation(cSocket::eSocketLocation(c.mLocation))), c.mKind) << c.mLocation;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0);
+    for (int kind : {0, 11, 12, 14, -1})
+        EXPECT_EQ(SocketLocationFromSelection(eSourceSelection(kind)), kNoLocation) << kind;
+    EXPECT_EQ(log.CountErrors("Selection is not a socket type"), 5);
+    for (int location : {1, 8, 12, 14, 15, 99})
+        EXPECT_EQ(SelectionFromSocketLocation(cSocket::eSocketLocation(location)), SOURCE_SELECTION_UNASSIGNED)
+            << location;
+    EXPECT_EQ(log.CountErrors("Invalid socket for insert"), 6);
+
+    const struct
+    {
+        int mTopology;
+        std::vector<int> mGreyed;
+    } topologies[] = {{0, {13}}, {1, {13}}, {2, {3, 4, 8, 13}}, {3, {3, 4, 9, 13}}, {4, {3, 4, 10, 13}}, {5, {}}, {6, {}}};
+    for (const auto& t : topologies)
+        for (int kind = 0; kind <= 13; ++kind) {
+            const bool greyed = std::find(t.mGreyed.begin(), t.mGreyed.end(), kind) != t.mGreyed.end();
+            EXPECT_EQ(IsKindInactive(eSourceSelection(kind), eVeloxConnection(t.mTopology)), greyed)
+                << "topology " << t.mTopology << " kind " << kind;
+        }
+}
 
 // The socket face of a mono input with nothing patched: the layout, the lists and what is hidden.
 TEST_F(InsertFormTest, ShowsTheSocketEditorOfAnUnpatchedInput)
@@ -586,6 +625,57 @@ TEST_F(InsertFormTest, PermissionAndChannelKindsGuardTheForm)
     EXPECT_EQ(Kind("mSendLeftTargetSelect"), kUnassigned) << "the form shows nothing of the group's insert B";
     EXPECT_FALSE(Log().HasError("Invalid"));
     Select(input);
+    Settle();
+}
+
+// A show recall moves the insert off its unit while unit types change and the return EQ is open:
+// the panels of changed types go, the one of the unit no longer shown is not rebuilt, and no
+// panel, child form or layer entry is left behind (run under AddressSanitizer in CI).
+TEST_F(InsertFormTest, ARecallDuringTypeChangesLeavesNothingBehind)
+{
+    SelectChannel(CST_INPUT, 0);
+    cChannel* input = Channel(CST_INPUT, 0);
+    Make();
+    auto throughUnit = [&](int unit) {
+        Patch(input, FX(unit)->GetAudioReceivePoint(0), FX(unit)->GetAudioReceivePoint(1),
+              FX(unit)->GetAudioSendPoint(0), FX(unit)->GetAudioSendPoint(1));
+    };
+    throughUnit(5);
+    throughUnit(3);
+    QPointer<cFXControlUnitBase> five = mInsert->GetFXControlPanel(5);
+    QPointer<cFXControlUnitBase> three = mInsert->GetFXControlPanel(3);
+    ASSERT_FALSE(five.isNull());
+    ASSERT_FALSE(three.isNull());
+    EXPECT_FALSE(mInsert->ChildForms().contains(five.data())) << "a hidden unit's panel is no child form";
+
+    cFXInsertControlForm* strip = mInsert->GetFXInsertControlForm();
+    ASSERT_NE(strip, nullptr);
+    strip->SetPEQSwitchState(1);
+    mInsert->PEQButtonPressedRequested();
+    EXPECT_EQ(mInsert->LocalLayerWidgets().size(), 1);
+
+    // The recall: both types change, then the insert is taken off the unit.
+    Q_EMIT FX(5)->EFXUnitTypeChanged(FX(5));
+    Q_EMIT FX(3)->EFXUnitTypeChanged(FX(3));
+    Unpatch(input);
+    Settle();
+    EXPECT_TRUE(five.isNull());
+    EXPECT_EQ(mInsert->GetFXControlPanel(5), nullptr) << "not rebuilt: it is not the shown unit";
+    EXPECT_TRUE(three.isNull());
+    EXPECT_EQ(mInsert->GetShownFXUnit(), nullptr);
+    EXPECT_TRUE(mInsert->LocalLayerWidgets().isEmpty()) << "the return EQ left the layer";
+    EXPECT_EQ(strip->GetPEQSwitchState(), 0);
+    for (cFormBase* child : mInsert->ChildForms())
+        EXPECT_EQ(qobject_cast<cFXControlUnitBase*>(child), nullptr) << "no unit panel stays a child form";
+    EXPECT_TRUE(Shown("mSendPanel"));
+
+    // A type change of a unit whose panel exists after the form moved on, then the form goes.
+    throughUnit(3);
+    Q_EMIT FX(3)->EFXUnitTypeChanged(FX(3));
+    Unpatch(input);
+    Settle();
+    delete mInsert;
+    mInsert = nullptr;
     Settle();
 }
 
