@@ -21,6 +21,7 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -272,7 +273,7 @@ void cInsertForm::CreateLists()
                   {ui.mSendRightTargetSelect, "InsertSendTargetSelect"},
                   {ui.mReturnSourceSelect, "InsertReturnSourceSelect"}};
     for (const auto& p : popups)
-        if (QWidget* popup = reinterpret_cast<QWidget*>(p.mList->GetPopup()))
+        if (QWidget* popup = p.mList->GetPopup())
             popup->setObjectName(QString::fromLatin1(p.mName));
 }
 

@@ -1,5 +1,6 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/RepresentedData.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
@@ -16,6 +17,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -32,7 +34,9 @@
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +295,20 @@ TEST_F(InsertFormTest, ShowsTheSocketEditorOfAnUnpatchedInput)
     }
     EXPECT_EQ(List("mSendRightTargetSelect")->Count(), 11) << "the socket groups only";
     EXPECT_EQ(List("mOperatingLevelModeSelect")->GetListbox()->GetItemDescriptionAtIndex(2), QStringLiteral("-10 dBV"));
+    // The names the GUI tests find the list popups by.
+    const struct
+    {
+        const char* mList;
+        const char* mPopup;
+    } popups[] = {{"mOperatingLevelModeSelect", "OperatingLevelModeSelect"},
+                  {"mSendLeftTargetSelect", "InsertSendTargetSelect"},
+                  {"mSendRightTargetSelect", "InsertSendTargetSelect"},
+                  {"mReturnSourceSelect", "InsertReturnSourceSelect"}};
+    for (const auto& p : popups) {
+        QWidget* popup = List(p.mList)->GetPopup();
+        ASSERT_NE(popup, nullptr) << p.mList;
+        EXPECT_EQ(popup->objectName(), QString::fromLatin1(p.mPopup)) << p.mList;
+    }
 }
 
 // The whole road of a socket insert: choose, Apply through the model, the patch report, Unassign.
@@ -570,6 +588,40 @@ TEST_F(InsertFormTest, ShowsTheFXUnitsControlsAndRebuildsItsPanelOnATypeChange)
     EXPECT_EQ(mInsert->GetShownFXUnit(), nullptr);
     EXPECT_FALSE(mInsert->GetFXControlPanel(3)->isVisibleTo(mInsert));
     EXPECT_EQ(mInsert->GetHelpTag(), QStringLiteral("InsertSocketAssign"));
+}
+
+// The shown unit's panel is replaced only once the system builder is idle, without holding the
+// GUI thread meanwhile.
+TEST_F(InsertFormTest, ATypeChangeWaitsForAnIdleSystemBuilder)
+{
+    SelectChannel(CST_INPUT, 0);
+    Make();
+    Patch(Channel(CST_INPUT, 0), FX(3)->GetAudioReceivePoint(0), FX(3)->GetAudioReceivePoint(1),
+          FX(3)->GetAudioSendPoint(0), FX(3)->GetAudioSendPoint(1));
+    QPointer<cFXControlUnitBase> old = mInsert->GetFXControlPanel(3);
+    ASSERT_FALSE(old.isNull());
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Q_EMIT FX(3)->EFXUnitTypeChanged(FX(3));
+    EXPECT_LT(clock.elapsed(), 50) << "the change returns at once";
+    EXPECT_TRUE(mInsert->IsWaitingForBuilder());
+    QTest::qWait(20);
+    EXPECT_FALSE(old.isNull()) << "not replaced while the builder is busy";
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(mInsert->IsWaitingForBuilder());
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(mInsert->GetFXControlPanel(3), nullptr);
+    EXPECT_TRUE(mInsert->GetFXControlPanel(3)->isVisibleTo(mInsert));
 }
 
 // The return decides the face: a Tessa send with a socket return keeps the socket editor; both
