@@ -126,6 +126,9 @@ cInsertForm::~cInsertForm()
         QObject::disconnect(source.mConnection);
     DisconnectChannel();
     mBindings.reset();
+    // The unit panels' net objects go where no message is on its way to them.
+    for (int unit = 0; unit < kNumberOfFXPanels; ++unit)
+        DropFXControlPanel(unit);
     mUi.reset();
 }
 
