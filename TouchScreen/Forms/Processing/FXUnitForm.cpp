@@ -34,7 +34,6 @@ cFXUnitForm::cFXUnitForm(const cControlData& controlData, cTabWidget* tabWidget)
     setObjectName(QStringLiteral("FXUnitForm"));
     mHelpTag = QStringLiteral("FXUnit");
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
-    mFXRack = managers != nullptr ? managers->GetFXRack() : nullptr;
     setFixedSize(cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 560).size());
 
     mLibraryForm = new cFXLibraryForm(QString::fromLatin1(kFXUnitPanelName), 130, 162, *this, this);
@@ -45,16 +44,16 @@ cFXUnitForm::cFXUnitForm(const cControlData& controlData, cTabWidget* tabWidget)
     mBuilderWait->setInterval(1);
     connect(mBuilderWait, &QTimer::timeout, this, &cFXUnitForm::TryTypeChanges);
 
-    if (mFXRack != nullptr)
-        CreateFXFrontPanel(mFXRack->GetFXUnit(0));
+    if (Rack() != nullptr)
+        CreateFXFrontPanel(Rack()->GetFXUnit(0));
 
     if (managers != nullptr) {
         connect(managers, &cUIManagerHolder::ChannelChanged, this, &cFXUnitForm::ChangeChannel);
         ChangeChannel(managers->GetCurrentlySelectedChannel());
     }
-    if (mFXRack != nullptr) {
+    if (Rack() != nullptr) {
         for (UBYTE n = 0; n < cFXRack::kNumberOfFXUnits; ++n)
-            if (cFXUnit* unit = mFXRack->GetFXUnit(n))
+            if (cFXUnit* unit = Rack()->GetFXUnit(n))
                 connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXUnitForm::IFXDSPProgTypeChanged);
     }
     mLibraryForm->SetFXUnit(mCurrentUnit);
@@ -65,6 +64,12 @@ cFXUnitForm::cFXUnitForm(const cControlData& controlData, cTabWidget* tabWidget)
 
 // The panels and the library form are Qt children.
 cFXUnitForm::~cFXUnitForm() = default;
+
+cFXRack* cFXUnitForm::Rack()
+{
+    cUIManagerHolder* managers = cUIManagerHolder::Instance();
+    return managers != nullptr ? managers->GetFXRack() : nullptr;
+}
 
 cFXControlUnitBase* cFXUnitForm::GetPanel(int unit) const
 {
@@ -114,8 +119,8 @@ void cFXUnitForm::ChangeChannel(cChannel* Channel)
         panel->hide();
     mChannel = Channel;
     mCurrentUnit = number;
-    if (mPanels[mCurrentUnit] == nullptr && mFXRack != nullptr)
-        CreateFXFrontPanel(mFXRack->GetFXUnit(mCurrentUnit));
+    if (mPanels[mCurrentUnit] == nullptr && Rack() != nullptr)
+        CreateFXFrontPanel(Rack()->GetFXUnit(mCurrentUnit));
     ShowCurrentPanel();
     mLibraryForm->SetFXUnit(mCurrentUnit);
 }
@@ -159,8 +164,8 @@ void cFXUnitForm::TryTypeChanges()
         if (!mTypeChangePending[n])
             continue;
         mTypeChangePending[n] = false;
-        if (mFXRack != nullptr)
-            FollowTypeChange(mFXRack->GetFXUnit(n));
+        if (Rack() != nullptr)
+            FollowTypeChange(Rack()->GetFXUnit(n));
     }
 }
 
@@ -203,8 +208,8 @@ void cFXUnitForm::UpdateFXRack()
 
 void cFXUnitForm::AboutToShowForm()
 {
-    if (mPanels[mCurrentUnit] == nullptr && mFXRack != nullptr) {
-        CreateFXFrontPanel(mFXRack->GetFXUnit(mCurrentUnit));
+    if (mPanels[mCurrentUnit] == nullptr && Rack() != nullptr) {
+        CreateFXFrontPanel(Rack()->GetFXUnit(mCurrentUnit));
         ShowCurrentPanel();
     }
     cFormBase::AboutToShowForm();

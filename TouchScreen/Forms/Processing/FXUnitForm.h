@@ -50,6 +50,8 @@ public Q_SLOTS:
     void UpdateFXRack();
 
 private:
+    // The holder's rack, asked each time: the form never keeps a rack the holder has let go.
+    static cFXRack* Rack();
     void ShowCurrentPanel();
     // One step of the wait for the system builder: deals with the units whose type changed once
     // it is idle or the wait is over.
@@ -57,7 +59,6 @@ private:
     void FollowTypeChange(cFXUnit* unit);
 
     cChannel* mChannel = nullptr;
-    cFXRack* mFXRack = nullptr;
     UBYTE mCurrentUnit = 0;
     cFXLibraryForm* mLibraryForm = nullptr;
     std::array<cFXControlUnitBase*, 16> mPanels{};

@@ -6,13 +6,20 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXGenericControlUnit.h"
+#include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
+#include "TouchScreen/Forms/Processing/FXPEQObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +31,19 @@ namespace {
 class FXUnitFormTest : public cOfflineFormSuiteTest
 {
 protected:
+    // The FX pictures' cache, as the program makes it.
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        cFXImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetFXImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
     FXUnitFormTest()
         : cOfflineFormSuiteTest(QSize(790, 598))
     {
@@ -219,6 +239,47 @@ TEST_F(FXUnitFormTest, AnotherProcessingTabClosesTheLibraryPopup)
     ASSERT_TRUE(library->GetPopupState());
     Q_EMIT mTabs->TabChanged(1);
     EXPECT_FALSE(library->GetPopupState());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FXUnitFormTest, TheEmbeddedFXPanelsIgnoreUnitsOutsideTheRack)
+{
+    EXPECT_EQ(cFXForm::CreateFXControlUnit("FXUnitForm", mUnitForm, nullptr), nullptr);
+
+    cFXLibraryForm* library = mUnitForm->GetLibraryForm();
+    cFXPEQObject peq(mUnitForm, QStringLiteral("Insert A"));
+    for (UBYTE number : {UBYTE(15), UBYTE(16), UBYTE(255)}) {
+        library->SetFXUnit(number);
+        peq.SetFXUnit(number);
+        EXPECT_EQ(library->GetFXUnit(), 15) << int(number);
+        EXPECT_EQ(peq.GetFXUnit(), 15) << int(number);
+    }
+    EXPECT_FALSE(peq.isVisible()) << "shown only on its owner's PEQ switch";
+}
+
+TEST_F(FXUnitFormTest, TheInsertStripsPEQSwitchIsReportedWhenPressedOnly)
+{
+    cFXInsertControlForm strip(mUnitForm, true);
+    EXPECT_EQ(strip.GetPEQSwitchState(), 0) << "before it is built";
+    strip.SetPEQSwitchState(1);
+    strip.CreateComponents(QStringLiteral("Insert A"));
+    strip.setGeometry(145, 388, 640, 162);
+    strip.show();
+    QSignalSpy pressed(&strip, &cFXInsertControlForm::FXUnitPEQPressed);
+    strip.SetPEQSwitchState(1);
+    EXPECT_EQ(strip.GetPEQSwitchState(), 1);
+    EXPECT_EQ(pressed.count(), 0) << "not for a state set from code";
+    cSwitchWidget* peqSwitch = strip.GetPEQSwitch();
+    QTest::mouseClick(peqSwitch, Qt::LeftButton, Qt::NoModifier, peqSwitch->rect().center());
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(strip.GetPEQSwitchState(), 0);
+
+    strip.SetFXUnit(&Unit(2), Channel(CST_INPUT, 0));
+    EXPECT_EQ(strip.GetFXUnit(), &Unit(2));
+    EXPECT_EQ(strip.GetChannel(), Channel(CST_INPUT, 0));
 }
 
 } // namespace
