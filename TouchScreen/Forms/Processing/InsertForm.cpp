@@ -124,12 +124,23 @@ cInsertForm::~cInsertForm()
 {
     for (sDescriptionSource& source : mDescriptions)
         QObject::disconnect(source.mConnection);
+    // An open question goes with the form: its answer would find no form to act on.
+    if (mUnassignPopup != nullptr) {
+        if (mUnassignPopup->IsDisplaying())
+            mUnassignPopup->Close();
+        delete mUnassignPopup.data();
+    }
     DisconnectChannel();
     mBindings.reset();
     // The unit panels' net objects go where no message is on its way to them.
     for (int unit = 0; unit < kNumberOfFXPanels; ++unit)
         DropFXControlPanel(unit);
     mUi.reset();
+}
+
+cPopupMessage* cInsertForm::GetUnassignPopup() const
+{
+    return mUnassignPopup.data();
 }
 
 QWidget* cInsertForm::GetPart(const QString& layoutName) const

@@ -77,7 +77,7 @@ public:
     cFXLibraryForm* GetFXLibraryForm() const { return mFXLibraryForm; }
     cFXInsertControlForm* GetFXInsertControlForm() const { return mFXInsertControlForm; }
     cDynamicsInsertForm* GetDynamicsInsertForm() const { return mDynamicsInsertForm; }
-    cPopupMessage* GetUnassignPopup() const { return mUnassignPopup; }
+    cPopupMessage* GetUnassignPopup() const;
     const cBindingTable* GetBindings() const { return mBindings.get(); }
     const QString& GetHelpTag() const { return mHelpTag; }
     // A widget of the layout by its layout name (a bound driver renames its control); null for
@@ -229,7 +229,8 @@ private:
     cDynamicsInsertForm* mDynamicsInsertForm = nullptr;
     bool mLibraryShown = false;
     bool mDynamicsShown = false;
-    cPopupMessage* mUnassignPopup = nullptr;
+    // The window's layer may hold the question: it can outlive the form, or go before it.
+    QPointer<cPopupMessage> mUnassignPopup;
     std::unique_ptr<cBindingTable> mBindings;
 
     std::array<sViewState, VIEW_COUNT> mViews{};

@@ -952,4 +952,5 @@ void cInsertForm::UnassignPressed()
 {
     if (mUnassignPopup != nullptr)
         mUnassignPopup->Display(UI_LAYER_13);
+
 }

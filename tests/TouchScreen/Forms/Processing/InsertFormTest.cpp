@@ -722,13 +722,20 @@ TEST_F(InsertFormTest, ARecallDuringTypeChangesLeavesNothingBehind)
     EXPECT_TRUE(Shown("mSendPanel"));
 
     // A type change of a unit whose panel exists after the form moved on, then the form goes.
+    // The form goes with its unassign question open, a type change of its unit just made.
     throughUnit(3);
     Q_EMIT FX(3)->EFXUnitTypeChanged(FX(3));
+    mInsert->UnassignPressed();
+    ASSERT_TRUE(mInsert->GetUnassignPopup()->IsDisplaying());
+    QPointer<cPopupMessage> question = mInsert->GetUnassignPopup();
     Unpatch(input);
     Settle();
     delete mInsert;
     mInsert = nullptr;
     Settle();
+    EXPECT_TRUE(question.isNull());
+    for (QWidget* widget : mForm->LocalLayerWidgets())
+        EXPECT_NE(widget, nullptr);
 }
 
 // The pictures of the three faces, at the form's own size in the touch screen's looks.
