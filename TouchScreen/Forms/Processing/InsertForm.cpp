@@ -431,9 +431,22 @@ void cInsertForm::ChangeChannel(cChannel* channel)
     PerformTestForDirtyStatus(true);
 }
 
+// One patch change reports the send and the return (and a stereo partner's send) one after the
+// other: the form shows the patch once, after the last report of the batch.
 void cInsertForm::SendPointUpdated(cChannel* channel)
 {
-    if (channel == nullptr || channel != mChannel)
+    if (channel == nullptr || (channel != mChannel && (mChannel == nullptr || channel != mChannel->GetPairedChannel())))
+        return;
+    if (mRefreshQueued)
+        return;
+    mRefreshQueued = true;
+    QMetaObject::invokeMethod(this, [this] { ShowReportedPatch(); }, Qt::QueuedConnection);
+}
+
+void cInsertForm::ShowReportedPatch()
+{
+    mRefreshQueued = false;
+    if (mChannel == nullptr)
         return;
     const bool outermost = SuspendTestForDirtyStatus();
     CancelPressed();

@@ -165,6 +165,7 @@ private:
     void TryTypeChanges();
     void FollowTypeChange(cFXUnit* unit);
     void DisconnectChannel();
+    void ShowReportedPatch();
 
     // The patch editor.
     // The choice against the live patch.
@@ -239,5 +240,6 @@ private:
     // The view a user moves now, while its handler runs; -1 otherwise.
     int mOperatedView = -1;
     bool mSuspended = true;
+    bool mRefreshQueued = false;
     bool mUpdating = false;
 };
