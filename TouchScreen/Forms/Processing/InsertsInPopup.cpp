@@ -59,7 +59,8 @@ void cInsertsInPopup::Open()
 
 void cInsertsInPopup::AddToLayer()
 {
-    if (mParentForm.isNull())
+    // Once: a second add would leave the first blocking overlay behind, empty, over the screen.
+    if (mParentForm.isNull() || mDisplaying)
         return;
     mParentForm->AddToGlobalLayer(this, geometry(), UI_LAYER_13, true);
     mDisplaying = true;

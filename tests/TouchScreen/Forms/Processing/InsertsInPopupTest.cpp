@@ -4,6 +4,8 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
@@ -14,6 +16,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "QtGUIComponents/Widgets/BlockingOverlay.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -99,7 +102,7 @@ protected:
         }
     }
     static cAudioSendReceivePointManager& Points() { return *Holder().GetAudioSendReceivePointManager(); }
-    // Insert patches of mono channels, as the insert form applies them.
+    // Insert patches, as the insert form applies them.
     void Patch(cChannel* channel, cChannel::eInsertPoint point, const sInsert& insert)
     {
         Unpatch(channel, point);
@@ -130,7 +133,13 @@ protected:
         unassigned.mTaskKind = sASRPMTask::SET_TARGET_TO_HAVE_SOURCE;
         unassigned.mReceivePoint = channel->GetInsertReturnPoint(point);
         unassigned.mSendPoint = Points().GetSendPoint(SOURCE_MUTED_CHANNEL, 0);
-        Points().PerformTasks({clear, unassigned});
+        QList<sASRPMTask> tasks{clear, unassigned};
+        if (cChannel* right = channel->GetPairedChannel()) {
+            clear.mSendPoint = right->GetInsertSendPoint(point);
+            unassigned.mReceivePoint = right->GetInsertReturnPoint(point);
+            tasks << clear << unassigned;
+        }
+        Points().PerformTasks(tasks);
         if (!mPatched.contains(channel))
             mPatched.append(channel);
         SettleAll();
@@ -230,6 +239,13 @@ TEST_F(InsertsInPopupTest, DeletedWhileShownItLeavesNoLayerEntry)
     SelectAndSettle(Channel(CST_INPUT, 0));
     SetSurface(kInsertKey, 1);
     ASSERT_TRUE(GlobalLayer().contains(mPopup.data()));
+    // Opened again while it shows: still one entry, one overlay.
+    mPopup->Open();
+    SetSurface(kInsertKey, 0);
+    SetSurface(kInsertKey, 1);
+    EXPECT_EQ(GlobalLayer().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Dialog().findChildren<cBlockingOverlay*>().size(), 1);
     delete mPopup.data();
     EXPECT_TRUE(GlobalLayer().isEmpty());
     // The key's and LEDs' objects went with it: the surface's key works on without them.
@@ -277,8 +293,9 @@ TEST_F(InsertsInPopupTest, TheSummaryTellsWhatAnInsertIsPatchedTo)
         EXPECT_EQ(SummaryA()->Description()->GetText(), c.mDescription) << c.mName;
         EXPECT_EQ(SummaryA()->Logo()->isVisibleTo(SummaryA()), c.mLogo) << c.mName;
         EXPECT_EQ(SummaryA()->SendLogo()->isVisibleTo(SummaryA()), c.mSendLogo) << c.mName;
-        if (c.mLogo)
+        if (c.mLogo) {
             EXPECT_EQ(SummaryA()->IOPortNumber()->GetText(), c.mPort) << c.mName;
+        }
         EXPECT_EQ(SummaryA()->InSwitch()->isVisibleTo(SummaryA()), c.mLogo) << c.mName;
         if (c.mDescription == QLatin1String("Korvo/Surface!"))
             SavePicture(SummaryA(), "insert-summary-sockets");
@@ -301,6 +318,48 @@ TEST_F(InsertsInPopupTest, TheSummaryTellsWhatAnInsertIsPatchedTo)
         cMessagesPollLocker lock;
         unit.UpdateProgramType(program);
     }
+}
+
+// Inputs 5 and 6 as a stereo pair, on the UI's channels; the rack's mono inputs come back after.
+TEST_F(InsertsInPopupTest, AStereoInsertNeedsBothSendsAndNamesBothTessaUnits)
+{
+    cChannelManager& channels = *Holder().GetChannelManager();
+    const sInputConfigurationSettings mono = channels.CurrentInputConfiguration();
+    sInputConfigurationSettings stereo = mono;
+    stereo.mIsStereo[2] = 1;
+    channels.NewInputConfiguration(stereo);
+    SettleAll();
+    cChannel* left = Channel(CST_INPUT, 4);
+    ASSERT_TRUE(left->IsStereo());
+    ASSERT_NE(left->GetPairedChannel(), nullptr);
+    SelectAndSettle(left);
+
+    const struct
+    {
+        const char* mName;
+        sInsert mInsert;
+        bool mFull;
+        QString mDescription;
+    } cases[] = {
+        {"Tessa pair 5 and 6",
+         {{DYNAMICS_UNIT_INPUT_TARGET, 4}, {DYNAMICS_UNIT_INPUT_TARGET, 5}, {SOURCE_DYNAMICS_UNIT, 4}, {SOURCE_DYNAMICS_UNIT, 5}},
+         true, QStringLiteral("Tessa: 5/6")},
+        {"left send only", {{LOCAL_OUTPUT_TARGET, 10}, kNone, {SOURCE_LOCAL_INPUT, 10}, {SOURCE_LOCAL_INPUT, 11}}, false, {}},
+        {"right send on the surface",
+         {{LOCAL_OUTPUT_TARGET, 10}, {VLX_OUTPUT_TARGET, 3}, {SOURCE_LOCAL_INPUT, 10}, {SOURCE_LOCAL_INPUT, 11}}, true,
+         QStringLiteral("Korvo/Surface!")},
+    };
+    for (const auto& c : cases) {
+        Patch(left, cChannel::INSERT_A, c.mInsert);
+        EXPECT_EQ(SummaryA()->CheckFullAssignment(), c.mFull) << c.mName;
+        if (c.mFull)
+            EXPECT_EQ(SummaryA()->Description()->GetText(), c.mDescription) << c.mName;
+        else
+            EXPECT_FALSE(SummaryA()->Logo()->isVisibleTo(SummaryA())) << c.mName;
+    }
+    Unpatch(left, cChannel::INSERT_A);
+    channels.NewInputConfiguration(mono);
+    SettleAll();
 }
 
 TEST_F(InsertsInPopupTest, APatchedSendWithoutReturnReadsPartiallyAssigned)
