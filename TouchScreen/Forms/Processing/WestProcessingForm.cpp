@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CopyPasteResetTypes.h"
@@ -14,6 +15,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -625,10 +627,12 @@ void cWestProcessingForm::CreateDynamicChannelAssignments(UBYTE remove)
 {
     if (mChannel == nullptr || mChannel->GetChannelType() != cChannel::CT_INPUT || mPreampOnSurface == nullptr)
         return;
-    const std::string path = RackObjectPath(kPreampOptionManager);
+    // Formatted in place: a channel change allocates nothing of its own.
+    char path[sParameterLinkingCommand::kPathSize];
+    std::snprintf(path, sizeof(path), "%s%s", StageBoxUnitPrefix(), kPreampOptionManager);
     const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetChannelNumber());
-    CreateAssignmentsUtility(path.c_str(), parameter, mPreampOnSurface->GetAudioObject()->GetName(), PARAMETER_BASE,
-                             true, remove, 1);
+    CreateAssignmentsUtility(path, parameter, mPreampOnSurface->GetAudioObject()->GetName(), PARAMETER_BASE, true,
+                             remove, 1);
 }
 
 void cWestProcessingForm::ChangeChannel(cChannel* channel)
