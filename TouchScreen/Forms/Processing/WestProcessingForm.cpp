@@ -45,6 +45,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
+#include "TouchScreen/Forms/Processing/WestProcessingFormUi.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -57,7 +58,6 @@ namespace {
 
 constexpr const char* kSelector = "Control Surface Channel Selector Lite";
 constexpr const char* kChannelMapper = "Channel Mapper";
-constexpr const char* kPreampOptionManager = "PreAmp Option Manager";
 
 constexpr UWORD kHPFFrequency = 0x1003;
 constexpr UWORD kHPFBypass = 0x1004;
@@ -82,8 +82,6 @@ constexpr UWORD kLPFHighest = 0xDD2E;
 constexpr double kPadExponent = -5120.0;
 // "Preamp": the gain of the strip is the preamp's.
 constexpr int kPreampPermission = 10;
-// The rack's virtual soundcheck mode in which a channel under virtual soundcheck has no preamp.
-constexpr int kVirtualSoundCheckReplacesPreamp = 2;
 
 const QColor kControlBackground(82, 87, 92);
 
@@ -161,80 +159,57 @@ QWidget* Divider(QWidget* parent, const QString& name, int y)
 
 } // namespace
 
-struct cWestProcessingForm::sUi
+void cWestProcessingForm::sUi::setupUi(QWidget* form, QFlags<cControlData::ControlFlags> flags)
 {
-    cStyledPanel* mWestPanel = nullptr;
-    QWidget* mTopDivider = nullptr;
-    QWidget* mMidDivider = nullptr;
-    QWidget* mBottomDivider = nullptr;
-    cLabeledComponent* mHPFGraph = nullptr;
-    cLabeledComponent* mLPFGraph = nullptr;
-    cColouredWidget* mGainSelInvisible = nullptr;
-    cLabeledComponent* mGainRotary = nullptr;
-    cValueWidget* mGainValue = nullptr;
-    cColouredWidget* mTrimSelInvisible = nullptr;
-    cLabeledComponent* mTrimRotary = nullptr;
-    cStereoReadyMeterContainer* mTrimMeter = nullptr;
-    cStereoReadyMeterContainer* mPreampModelMeter = nullptr;
-    QWidget* mPreampModelLogo = nullptr;
-    cValueWidget* mTrimValue = nullptr;
-    cColouredWidget* mHPFSelInvisible = nullptr;
-    cValueWidget* mHPFValue = nullptr;
-    cColouredWidget* mLPFSelInvisible = nullptr;
-    cValueWidget* mLPFValue = nullptr;
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cWestProcessingForm"));
+    form->resize(111, 541);
+    form->setWindowTitle(QString());
+    mWestPanel = new cStyledPanel(form);
+    mWestPanel->setObjectName(QStringLiteral("mWestPanel"));
+    mWestPanel->setGeometry(0, 0, 111, 542);
+    mTopDivider = Divider(mWestPanel, QStringLiteral("TopDivider"), 135);
+    mMidDivider = Divider(mWestPanel, QStringLiteral("MidDivider"), 271);
+    mBottomDivider = Divider(mWestPanel, QStringLiteral("BottomDivider"), 407);
+    mHPFGraph = Labelled(mWestPanel, QStringLiteral("mHPFGraph"), QRect(10, 282, 90, 85));
+    mLPFGraph = Labelled(mWestPanel, QStringLiteral("mLPFGraph"), QRect(10, 417, 90, 85));
 
-    void setupUi(QWidget* form, QFlags<cControlData::ControlFlags> flags)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("cWestProcessingForm"));
-        form->resize(111, 541);
-        form->setWindowTitle(QString());
-        mWestPanel = new cStyledPanel(form);
-        mWestPanel->setObjectName(QStringLiteral("mWestPanel"));
-        mWestPanel->setGeometry(0, 0, 111, 542);
-        mTopDivider = Divider(mWestPanel, QStringLiteral("TopDivider"), 135);
-        mMidDivider = Divider(mWestPanel, QStringLiteral("MidDivider"), 271);
-        mBottomDivider = Divider(mWestPanel, QStringLiteral("BottomDivider"), 407);
-        mHPFGraph = Labelled(mWestPanel, QStringLiteral("mHPFGraph"), QRect(10, 282, 90, 85));
-        mLPFGraph = Labelled(mWestPanel, QStringLiteral("mLPFGraph"), QRect(10, 417, 90, 85));
+    mGainSelInvisible = SelArea(mWestPanel, QStringLiteral("mGainSelInvisible"), 0);
+    mGainRotary = Labelled(mGainSelInvisible, QStringLiteral("mGainRotary"), QRect(22, 21, 66, 68));
+    mGainValue = Value(mGainSelInvisible, QStringLiteral("mGainValue"), QRect(22, 89, 66, 25), QSize(66, 25), flags);
 
-        mGainSelInvisible = SelArea(mWestPanel, QStringLiteral("mGainSelInvisible"), 0);
-        mGainRotary = Labelled(mGainSelInvisible, QStringLiteral("mGainRotary"), QRect(22, 21, 66, 68));
-        mGainValue = Value(mGainSelInvisible, QStringLiteral("mGainValue"), QRect(22, 89, 66, 25), QSize(66, 25), flags);
+    mTrimSelInvisible = SelArea(mWestPanel, QStringLiteral("mTrimSelInvisible"), 136);
+    mTrimRotary = Labelled(mTrimSelInvisible, QStringLiteral("mTrimRotary"), QRect(1, 21, 72, 68));
+    mTrimRotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mTrimMeter = Meter(mTrimSelInvisible, QStringLiteral("mTrimMeter"), 75);
+    mPreampModelMeter = Meter(mTrimSelInvisible, QStringLiteral("mPreampModelMeter"), 92);
+    mPreampModelLogo = new QWidget(mTrimSelInvisible);
+    mPreampModelLogo->setObjectName(QStringLiteral("mPreampModelLogo"));
+    mPreampModelLogo->setGeometry(77, 110, 24, 16);
+    mTrimValue = Value(mTrimSelInvisible, QStringLiteral("mTrimValue"), QRect(1, 89, 72, 25), QSize(70, 25), flags);
 
-        mTrimSelInvisible = SelArea(mWestPanel, QStringLiteral("mTrimSelInvisible"), 136);
-        mTrimRotary = Labelled(mTrimSelInvisible, QStringLiteral("mTrimRotary"), QRect(1, 21, 72, 68));
-        mTrimRotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        mTrimMeter = Meter(mTrimSelInvisible, QStringLiteral("mTrimMeter"), 75);
-        mPreampModelMeter = Meter(mTrimSelInvisible, QStringLiteral("mPreampModelMeter"), 92);
-        mPreampModelLogo = new QWidget(mTrimSelInvisible);
-        mPreampModelLogo->setObjectName(QStringLiteral("mPreampModelLogo"));
-        mPreampModelLogo->setGeometry(77, 110, 24, 16);
-        mTrimValue = Value(mTrimSelInvisible, QStringLiteral("mTrimValue"), QRect(1, 89, 72, 25), QSize(70, 25), flags);
+    mHPFSelInvisible = SelArea(mWestPanel, QStringLiteral("mHPFSelInvisible"), 272);
+    mHPFValue = Value(mHPFSelInvisible, QStringLiteral("mHPFValue"), QRect(10, 100, 90, 25), QSize(70, 25), flags);
+    mLPFSelInvisible = SelArea(mWestPanel, QStringLiteral("mLPFSelInvisible"), 408);
+    mLPFValue = Value(mLPFSelInvisible, QStringLiteral("mLPFValue"), QRect(10, 100, 90, 25), QSize(70, 25), flags);
 
-        mHPFSelInvisible = SelArea(mWestPanel, QStringLiteral("mHPFSelInvisible"), 272);
-        mHPFValue = Value(mHPFSelInvisible, QStringLiteral("mHPFValue"), QRect(10, 100, 90, 25), QSize(70, 25), flags);
-        mLPFSelInvisible = SelArea(mWestPanel, QStringLiteral("mLPFSelInvisible"), 408);
-        mLPFValue = Value(mLPFSelInvisible, QStringLiteral("mLPFValue"), QRect(10, 100, 90, 25), QSize(70, 25), flags);
+    // Only plain widgets and labelled components take their style sheets; the console's own
+    // widgets take their looks from their styles.
+    for (QWidget* labelled : {static_cast<QWidget*>(mHPFGraph), static_cast<QWidget*>(mLPFGraph)})
+        labelled->setStyleSheet(QStringLiteral("background-color: rgb(158, 165, 255);"));
+    for (QWidget* labelled : {static_cast<QWidget*>(mGainRotary), static_cast<QWidget*>(mTrimRotary)})
+        labelled->setStyleSheet(QStringLiteral("background-color: rgb(0,100,100);"));
 
-        // Only plain widgets and labelled components take their style sheets; the console's own
-        // widgets take their looks from their styles.
-        for (QWidget* labelled : {static_cast<QWidget*>(mHPFGraph), static_cast<QWidget*>(mLPFGraph)})
-            labelled->setStyleSheet(QStringLiteral("background-color: rgb(158, 165, 255);"));
-        for (QWidget* labelled : {static_cast<QWidget*>(mGainRotary), static_cast<QWidget*>(mTrimRotary)})
-            labelled->setStyleSheet(QStringLiteral("background-color: rgb(0,100,100);"));
-
-        mTrimSelInvisible->raise();
-        mGainSelInvisible->raise();
-        mTopDivider->raise();
-        mMidDivider->raise();
-        mBottomDivider->raise();
-        mHPFGraph->raise();
-        mLPFGraph->raise();
-        mLPFSelInvisible->raise();
-        mHPFSelInvisible->raise();
-    }
-};
+    mTrimSelInvisible->raise();
+    mGainSelInvisible->raise();
+    mTopDivider->raise();
+    mMidDivider->raise();
+    mBottomDivider->raise();
+    mHPFGraph->raise();
+    mLPFGraph->raise();
+    mLPFSelInvisible->raise();
+    mHPFSelInvisible->raise();
+}
 
 cWestProcessingForm::cWestProcessingForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
@@ -621,268 +596,6 @@ void cWestProcessingForm::Link()
         }
         mPadSwitcher->Link(SurfaceObjectPath(kSelector).c_str(), kPad, 0);
     }
-}
-
-void cWestProcessingForm::CreateDynamicChannelAssignments(UBYTE remove)
-{
-    if (mChannel == nullptr || mChannel->GetChannelType() != cChannel::CT_INPUT || mPreampOnSurface == nullptr)
-        return;
-    // Formatted in place: a channel change allocates nothing of its own.
-    char path[sParameterLinkingCommand::kPathSize];
-    std::snprintf(path, sizeof(path), "%s%s", StageBoxUnitPrefix(), kPreampOptionManager);
-    const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetChannelNumber());
-    CreateAssignmentsUtility(path, parameter, mPreampOnSurface->GetAudioObject()->GetName(), PARAMETER_BASE, true,
-                             remove, 1);
-}
-
-void cWestProcessingForm::ChangeChannel(cChannel* channel)
-{
-    CreateDynamicChannelAssignments(1);
-    mChannel = channel;
-    FollowChannel(channel);
-    ShowWidgets();
-    if (channel == nullptr || channel->IsFXSend() ||
-        (channel->GetChannelType() != cChannel::CT_INPUT && channel->GetChannelType() != cChannel::CT_MIX))
-        return;
-    if (mTrimMeterDriver != nullptr) {
-        mTrimMeterDriver->SetStereo(channel->IsStereo());
-        cGUIMeteringUtility::LinkToMeteringRepeater(mTrimMeterDriver, channel->GetPostDigitalAttenMeterPoint());
-    }
-    if (mPreampModelMeterDriver != nullptr) {
-        mPreampModelMeterDriver->SetStereo(channel->IsStereo());
-        if (channel->GetChannelType() == cChannel::CT_MIX)
-            mPreampModelMeterDriver->UnlinkMeters();
-        else
-            cGUIMeteringUtility::LinkToMeteringRepeater(mPreampModelMeterDriver,
-                                                        channel->GetPostPreampModelMeterPoint());
-    }
-    CreateDynamicChannelAssignments(0);
-}
-
-void cWestProcessingForm::FollowChannel(cChannel* channel)
-{
-    if (channel == nullptr)
-        return;
-    for (const QPointer<QObject>& followed : mFollowed)
-        if (followed == channel)
-            return;
-    mFollowed.emplace_back(channel);
-    connect(channel, &cChannel::ChannelStartReceivePointUpdated, this, &cWestProcessingForm::ReceivePointUpdated);
-    connect(channel, &cChannel::VirtualSourceReceivePointUpdated, this, &cWestProcessingForm::ReceivePointUpdated);
-    connect(channel, &cChannel::virtualInputActiveChanged, this, [this, channel] {
-        if (IsFollowed(channel))
-            VirtualSoundCheckActiveChanged();
-    });
-}
-
-void cWestProcessingForm::FollowSocketProxy(cSocketProxy* proxy)
-{
-    mSocketProxy = proxy;
-    if (proxy == nullptr)
-        return;
-    for (const QPointer<QObject>& followed : mFollowed)
-        if (followed == proxy)
-            return;
-    mFollowed.emplace_back(proxy);
-    connect(proxy, &cSocketProxy::HasPreampChanged, this, [this, proxy] {
-        if (proxy == mSocketProxy)
-            SocketStatusUpdated();
-    });
-}
-
-void cWestProcessingForm::FollowVirtualSocket(cSocket* socket)
-{
-    mVirtualSocket = socket;
-    if (socket == nullptr)
-        return;
-    for (const QPointer<QObject>& followed : mFollowed)
-        if (followed == socket)
-            return;
-    mFollowed.emplace_back(socket);
-    connect(socket, &cSocket::virtualInputActiveChanged, this, [this, socket] {
-        if (socket == mVirtualSocket)
-            SocketStatusUpdated();
-    });
-}
-
-bool cWestProcessingForm::ComputeTrimShown() const
-{
-    if (mChannel == nullptr)
-        return false;
-    if (mChannel->GetChannelType() == cChannel::CT_INPUT && mChannel->HasInputAssigned())
-        return true;
-    if (mSocketProxy != nullptr) {
-        const cSocket* real = mSocketProxy->GetMappedSocket();
-        const cSocket* own = mSocketProxy->GetOwnSocket();
-        const cAudioSendPoint* send = real != nullptr ? real->GetSendPoint() : nullptr;
-        if (send != nullptr && send->GetParentType() == AUDIO_POINT_PARENT_SOCKET && own != nullptr &&
-            (own->CouldHavePreamp() || (own->IsIOPortSocket() && real->IsInput())))
-            return true;
-    }
-    return mChannel->GetChannelType() == cChannel::CT_MIX && !mChannel->IsFXSend() &&
-           mChannel->Key().mChannelStripType != CST_NONE && (!mChannel->IsStereo() || mChannel->IsLeftHand()) &&
-           mChannel->HasInputAssigned();
-}
-
-void cWestProcessingForm::ShowWidgets()
-{
-    cSocketProxy* proxy = nullptr;
-    cSocket* virtualSocket = nullptr;
-    if (mChannel != nullptr && mChannel->HasChannelTypeGotPreamp()) {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        cSocketProxyManager* proxies = holder != nullptr ? holder->GetSocketProxyManager() : nullptr;
-        const cAudioSendPoint* source = mChannel->GetInputSource();
-        if (proxies != nullptr && source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
-            proxy = proxies->GetProxy(source->GetParent());
-        const cAudioSendPoint* virtualSource = mChannel->GetVirtualInputSource();
-        if (virtualSource != nullptr && virtualSource->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
-            virtualSocket = dynamic_cast<cSocket*>(virtualSource->GetParent());
-    }
-    FollowSocketProxy(proxy);
-    FollowVirtualSocket(virtualSocket);
-
-    bool gain = false;
-    bool trim = false;
-    bool hpf = false;
-    bool lpf = false;
-    if (mChannel != nullptr) {
-        const int mode = mVirtualSoundCheckMode != nullptr ? mVirtualSoundCheckMode->GetIntegerValue() : 0;
-        gain = proxy != nullptr && proxy->HasPreamp() &&
-               (!mChannel->virtualInputActive() || mode != kVirtualSoundCheckReplacesPreamp);
-        trim = ComputeTrimShown();
-        hpf = mChannel->HasHPF();
-        lpf = mChannel->HasLPF();
-    }
-    cExternalControllerManagerBase* rotary = GetExternalControllerManager();
-    if (!gain && rotary != nullptr && mGainRotary != nullptr)
-        rotary->DisconnectThisWidget(mGainRotary);
-
-    mSectionShown = {gain, trim, hpf, lpf};
-    const struct
-    {
-        QWidget* mWidgets[3];
-    } sections[NUMBER_OF_SECTIONS] = {
-        {{mUi->mGainRotary, mUi->mGainValue, nullptr}},
-        {{mUi->mTrimRotary, mUi->mTrimValue, mUi->mTrimMeter}},
-        {{mUi->mHPFGraph, mUi->mHPFValue, nullptr}},
-        {{mUi->mLPFGraph, mUi->mLPFValue, nullptr}},
-    };
-    for (size_t i = 0; i < NUMBER_OF_SECTIONS; ++i) {
-        for (QWidget* widget : sections[i].mWidgets)
-            if (widget != nullptr && widget->isVisibleTo(this) != mSectionShown[i])
-                widget->setVisible(mSectionShown[i]);
-        if (mCopyHighlights[i] != nullptr)
-            mCopyHighlights[i]->SetIgnoreVisibilityChanges(!mSectionShown[i]);
-        if (mListenHighlights[i] != nullptr)
-            mListenHighlights[i]->SetIgnoreVisibilityChanges(!mSectionShown[i]);
-    }
-
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
-    const bool pasting = copyPasteReset != nullptr && copyPasteReset->PendingTask() == PASTE_TASK;
-    for (eSection section : {SECTION_GAIN, SECTION_TRIM}) {
-        cCPRHighlightWidget* copy = mCopyHighlights[size_t(section)];
-        if (copy == nullptr)
-            continue;
-        // Reached directly: the frames of a hidden section ignore the client's requests.
-        if (pasting && mSectionShown[size_t(section)]) {
-            copy->SetIgnoreVisibilityChanges(false);
-            copy->SetVisibleIfMatchingTarget(copyPasteReset->LastCopiedTarget());
-        } else if (copy->isVisibleTo(this)) {
-            copy->hide();
-        }
-        copy->SetIgnoreVisibilityChanges(!mSectionShown[size_t(section)]);
-    }
-    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
-    if (listen != nullptr && listen->IsListenSwitchOn()) {
-        for (eSection section : {SECTION_GAIN, SECTION_TRIM})
-            if (cListenHighlightWidget* frame = mListenHighlights[size_t(section)])
-                if (frame->isVisibleTo(this) != mSectionShown[size_t(section)])
-                    frame->setVisible(mSectionShown[size_t(section)]);
-    }
-    PreampModelModeChanged();
-}
-
-void cWestProcessingForm::PreampModelModeChanged()
-{
-    const bool input = mChannel != nullptr && mChannel->GetChannelType() == cChannel::CT_INPUT;
-    const int type = mModelType != nullptr ? mModelType->preampModelType() : 0;
-    const bool model = input && (type == 1 || type == 2);
-    QWidget* logo = mUi->mPreampModelLogo;
-    logo->setVisible(model);
-    if (mDualStageLogo != nullptr)
-        mDualStageLogo->setVisible(model && type == 1);
-    if (mSingleStageLogo != nullptr)
-        mSingleStageLogo->setVisible(model && type == 2);
-    mUi->mPreampModelMeter->setVisible(model);
-    // The trim meter takes the model meter's place beside it while there is none.
-    const QRect trim = model ? QRect(75, 11, 11, 93) : QRect(84, 21, input ? 11 : 12, 93);
-    const QRect scaled = cQRVScreenScaling::GetScaledGeometry(trim);
-    if (mUi->mTrimMeter->geometry() != scaled)
-        mUi->mTrimMeter->setGeometry(scaled);
-}
-
-void cWestProcessingForm::RequestProcessingTab(int state, int filter)
-{
-    cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType());
-    if (window == nullptr)
-        return;
-    window->ChangeProccessingTab(eProcessingState(state));
-    if (filter >= 0)
-        window->TryToTFTConnectFilter(filter != 0);
-}
-
-void cWestProcessingForm::GainSelPressed(QPoint) {}
-
-void cWestProcessingForm::GainSelReleased(QPoint)
-{
-    RequestProcessingTab(PROCESSING_STATE_PREAMP, -1);
-}
-
-void cWestProcessingForm::TrimSelPressed(QPoint) {}
-
-void cWestProcessingForm::TrimSelReleased(QPoint)
-{
-    RequestProcessingTab(PROCESSING_STATE_PREAMP, -1);
-}
-
-void cWestProcessingForm::HPFSelPressed(QPoint) {}
-
-void cWestProcessingForm::HPFSelReleased(QPoint)
-{
-    RequestProcessingTab(PROCESSING_STATE_FILTERS, 0);
-}
-
-void cWestProcessingForm::LPFSelPressed(QPoint) {}
-
-void cWestProcessingForm::LPFSelReleased(QPoint)
-{
-    RequestProcessingTab(PROCESSING_STATE_FILTERS, 1);
-}
-
-void cWestProcessingForm::ReceivePointUpdated(cChannel* channel)
-{
-    if (IsFollowed(channel))
-        ShowWidgets();
-}
-
-void cWestProcessingForm::SocketStatusUpdated()
-{
-    ShowWidgets();
-}
-
-void cWestProcessingForm::VirtualSoundCheckActiveChanged()
-{
-    ShowWidgets();
-}
-
-void cWestProcessingForm::PreampOnSurfaceChanged(UBYTE state)
-{
-    // While the rack's option says the surface holds the preamp, the strip cannot change it.
-    const bool locked = state != 0;
-    mUi->mGainValue->setAttribute(Qt::WA_TransparentForMouseEvents, locked);
-    if (mGainRotary != nullptr)
-        mGainRotary->setAttribute(Qt::WA_TransparentForMouseEvents, locked);
 }
 
 #include "moc_WestProcessingForm.cpp"
