@@ -4,8 +4,11 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -13,6 +16,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -203,6 +207,32 @@ TEST_F(SideChainSelectPopupTest, RenamingTheSourceRenamesTheButtonOnce)
     EXPECT_EQ(mButton->GetLabelText(), QStringLiteral("Kick - Ip"));
     input2->SetName(name);
     Settle();
+}
+
+// The form goes (a show recall rebuilds its menus) while its popup is open: the popup goes with it
+// and the holder's layer keeps no entry of it or of its blocking overlay.
+TEST_F(SideChainSelectPopupTest, AnOpenPopupGoesWithItsFormAndLeavesNoLayerEntry)
+{
+    auto* form = new cFormBase(cControlData(mRecord), nullptr);
+    auto* holder = new cFormHolder(cControlData(mRecord), form, QSize(790, 598));
+    // In the centre for this case; the next case puts its own holder there.
+    mDialog.ShowForm(holder, FORM_POSITION_CENTRE);
+    auto* popup = new cSideChainSelectPopup(form, false, cControlData(mRecord));
+    popup->setParent(form);
+    popup->SetChannel(Channel(CST_INPUT, 0));
+    QPointer<cSideChainSelectPopup> alive(popup);
+    popup->Display();
+    Settle();
+    cLayeredWidgetLayout* layer = holder->GetLayout();
+    ASSERT_TRUE(layer->LayerWidgets(UI_LAYER_5).contains(popup));
+    const int items = layer->count();
+
+    delete form;
+    Settle();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_FALSE(layer->LayerWidgets(UI_LAYER_5).contains(static_cast<QWidget*>(popup)));
+    EXPECT_LT(layer->count(), items) << "the popup and its overlay are forgotten";
+    delete holder;
 }
 
 // The rows' texts by strip type, on channels that stand alone.
