@@ -341,6 +341,26 @@ TEST_F(WestProcessingFormTest, ReleasingASectionAsksForItsProcessingTab)
     EXPECT_TRUE(mDialog.mProcessingRequests.isEmpty());
 }
 
+// Under virtual soundcheck in the rack's mode 2 the input is played from the recording, not the
+// preamp: the gain section goes while both hold, and comes back when either ends.
+TEST_F(WestProcessingFormTest, VirtualSoundcheckInModeTwoTakesTheGainAway)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    ASSERT_TRUE(mStrip->IsSectionShown(cWestProcessingForm::SECTION_GAIN));
+    const std::vector<UBYTE> mode = RackParameter("Channel Mapper", 0x1086);
+    input->setVirtualInputActive(true);
+    Settle();
+    const bool active = input->virtualInputActive();
+    SendTo("Channel Mapper", 0x1086, {2});
+    EXPECT_EQ(mStrip->IsSectionShown(cWestProcessingForm::SECTION_GAIN), !active);
+    EXPECT_TRUE(mStrip->IsSectionShown(cWestProcessingForm::SECTION_TRIM));
+    input->setVirtualInputActive(false);
+    Settle();
+    EXPECT_TRUE(mStrip->IsSectionShown(cWestProcessingForm::SECTION_GAIN)) << "soundcheck over";
+    SendTo("Channel Mapper", 0x1086, mode.empty() ? std::vector<UBYTE>{0} : mode);
+    EXPECT_TRUE(active) << "input 1 plays its virtual soundcheck source from a socket";
+}
+
 TEST_F(WestProcessingFormTest, ThePreampPermissionAndTheSurfaceOptionLockTheGain)
 {
     cPermissionBlockingWidget* block = mStrip->GetGainPermissionBlock();
