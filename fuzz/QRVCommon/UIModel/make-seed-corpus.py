@@ -15,6 +15,8 @@ PROCESSING_MENUS = 13
 # direct output menu (1 source point); then the user's local toggle and source point.
 ROW_MESSAGE, ROW_LOCAL, SOURCE_POINT = 0, 2, 1
 LOCAL_TOGGLE, USER_POINT = 0xF0, 0xF1
+SIDE_CHAIN = 14
+CHOOSE = 0xF0
 TOGGLE, LISTEN_TICK = 0xF0, 0xF1
 SEND_NAME, RECHECK = 0xF0, 0xF1
 TASKS, TICK = 0xE0, 0xE1
@@ -85,6 +87,16 @@ def main():
     for name, body in listen_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([FX_LISTEN]) + body)
+    side_chain_seeds = {
+        # Select 0 is the compressor's, 1 the gate's: a source, a short one, the popup's choice.
+        "side-chain-sources": fx(0, 0, b"\x01\x02") + fx(1, 0, b"\x05\x00") + fx(0, 0, b"\x01") +
+                              bytes([1, CHOOSE, 8, 0]) + fx(0, 0xE1, b"\x01\x02") + fx(1, 0, b""),
+        "side-chain-long-and-unknown": fx(0, 0, b"\x0b\x03\x07\x09") + fx(1, 0xEF, b"\x01\x01") +
+                                       bytes([0, CHOOSE, 0xFF, 0xFF]),
+    }
+    for name, body in side_chain_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([SIDE_CHAIN]) + body)
 
     menu_seeds = {
         "midi-strip-messages": menu(ROW_MESSAGE, bytes([3, 0x90, 0x3C, 0x7F])) + menu(ROW_MESSAGE, bytes([0])) +
