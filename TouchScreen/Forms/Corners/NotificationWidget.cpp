@@ -67,7 +67,7 @@ cImageWidget* cNotificationWidget::MakeImage(const char* icon, const char* name)
     const QPixmap drawn =
         cGraphicsFactory::Instance()->GetIcon(QSize(Truncated(kSize), Truncated(kSize)), QString::fromLatin1(icon));
     image->SetImage(drawn.toImage(), cImageWidget::SCALE_MODE_FIXED);
-    image->move(0, 0);
+    image->setGeometry(QRect(QPoint(0, 0), drawn.size()));
     image->setObjectName(QLatin1String(name));
     // Presses go through to the base widget, which reports them.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);

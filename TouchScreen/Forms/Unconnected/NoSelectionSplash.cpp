@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Unconnected/NoSelectionSplashUi.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPixmap>
 
 namespace {
@@ -44,6 +45,19 @@ cNoSelectionSplash::cNoSelectionSplash(const cControlData& controlData, QWidget*
     mUi->mNoSelectionText->SetAlignment(Qt::AlignCenter);
     mUi->mNoSelectionText->SetFontStyle(cTouchScreenFontManager::Instance()->Style(kTextStyle));
     mUi->mNoSelectionText->SetText(tr("No Channel Selected"));
+    FitText();
+}
+
+// The line is laid out for the design's font; where this machine's is wider (or a translation
+// longer) the display grows about its centre rather than wrap the text into its 41 pixels.
+void cNoSelectionSplash::FitText()
+{
+    cTextDisplay* text = mUi->mNoSelectionText;
+    const int needed = QFontMetrics(text->FontStyle().mFont->mFont).horizontalAdvance(text->GetText()) + 8;
+    const QRect designed = text->geometry();
+    if (needed <= designed.width())
+        return;
+    text->setGeometry(designed.center().x() - needed / 2, designed.y(), needed, designed.height());
 }
 
 cNoSelectionSplash::~cNoSelectionSplash()

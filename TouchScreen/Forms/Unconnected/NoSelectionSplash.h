@@ -19,5 +19,7 @@ public:
     const Ui_cNoSelectionSplash& Ui() const { return *mUi; }
 
 private:
+    void FitText();
+
     Ui_cNoSelectionSplash* mUi;
 };
