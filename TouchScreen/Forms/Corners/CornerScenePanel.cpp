@@ -111,6 +111,11 @@ void sCornerScenePanel::Build(QWidget* parent, const sNames& names, const char* 
     mLine2->SetAlignment(Qt::AlignCenter);
     mLine2->SetTextWrapMode(Qt::TextWrapAnywhere);
     mLine2->setGeometry(0, Truncated(32), labelWidth, Truncated(20));
+    // The first line is drawn from its top: its 16 pixels leave no room for a descender in the
+    // names' font, which would be cut off ("Opening" read "Openinq"). It reaches as far down as
+    // the font needs, over the second line, whose empty top it covers.
+    mLabel->resize(labelWidth, Truncated(16) + nameStyle.mFont->Descent());
+    mLabel->raise();
 }
 
 void sCornerScenePanel::SetName(const QString& name)

@@ -82,6 +82,10 @@ TEST_F(CornerFormsTest, EachScreenTypeShowsItsToolbarsOrItsScenes)
 TEST_F(CornerFormsTest, TheLastRecalledPreferenceSwapsASettingsScreensScene)
 {
     Build(TOUCH_SCREEN_SETTINGS);
+    Scenes().SetSceneName(3, QStringLiteral("Opening Number"));
+    Scenes().SetSceneName(4, QStringLiteral("Walk In Music And Announcements"));
+    Report(3, 4);
+    SavePicture(&Dialog(), "corners-settings-selected");
     Scenes().SetSceneName(7, QStringLiteral("Encore"));
     Scenes().SetLastSceneRecalled(7);
     Q_EMIT Scenes().SceneRecalledSignal(QStringLiteral("Encore"), 7);
@@ -92,6 +96,7 @@ TEST_F(CornerFormsTest, TheLastRecalledPreferenceSwapsASettingsScreensScene)
     EXPECT_FALSE(Shown(mWest->GetCurrentScenePanel().mPanel));
     EXPECT_EQ(mWest->GetLastScenePanel().mLabel->GetText(), QStringLiteral("Encore"));
     EXPECT_EQ(mWest->GetLastScenePanel().mPanel->pos(), QPoint(0, 0)) << "a settings screen's scenes never move";
+    SavePicture(&Dialog(), "corners-settings-last-recalled");
     Preferences().SetSceneDisplayLastRecalled(0);
     Deliver();
     EXPECT_TRUE(Shown(mWest->GetCurrentScenePanel().mPanel));
