@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPointer>
 #include <QPropertyAnimation>
 
 namespace {
@@ -106,6 +107,49 @@ TEST_F(CornersInWindowTest, StoringAndRecallingAScenesSlidesBothCornersAndFlashe
     Scenes().SetCurrentAndGoSceneIndex(0, 0);
     BringUp(*west, *east);
     EXPECT_EQ(current.mPanel->pos(), QPoint(0, -55));
+}
+
+// A show recall rebuilds the corners in the middle of a slide and a Go flash: the old ones go
+// with everything they had running, and the holder knows the new north-west corner.
+TEST_F(CornersInWindowTest, AShowRecallMidSlideAndMidFlashLeavesNothingBehind)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    auto* east = Corner<cNorthEastCornerForm>("NorthEastCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    ASSERT_NE(east, nullptr);
+    west->SceneIndexesChanged(0, 30, 0, 31);
+    west->ShowSceneIndication();
+    QPointer<QPropertyAnimation> westSlide = west->GetRunningSlide();
+    QPointer<QPropertyAnimation> eastSlide = east->GetRunningSlide();
+    ASSERT_FALSE(westSlide.isNull());
+    ASSERT_FALSE(eastSlide.isNull());
+    westSlide->setCurrentTime(200);
+    west->SceneGoButtonPressed();
+    ASSERT_TRUE(west->IsGoPending());
+    QPointer<cNorthWestCornerForm> oldWest(west);
+
+    Window().RecallShowStarted();
+    SettleShell();
+    Window().RecallShowComplete();
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldWest.isNull());
+    EXPECT_TRUE(westSlide.isNull());
+    EXPECT_TRUE(eastSlide.isNull());
+    auto* rebuilt = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(Holder().GetNorthWestCornerForm(), rebuilt);
+    EXPECT_EQ(Window().findChildren<cColouredWidget*>(QStringLiteral("NotificationBaseWidget")).size(), 1)
+        << "one indicator, the rebuilt one";
+
+    rebuilt->SceneGoButtonPressed();
+    ASSERT_TRUE(rebuilt->GetGoTimer().isActive());
+    Window().RecallShowStarted();
+    SettleShell();
+    Window().RecallShowComplete();
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder"), nullptr);
 }
 
 // The scenes screen tells the corner while it is on show.
