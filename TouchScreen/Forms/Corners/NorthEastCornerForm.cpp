@@ -123,9 +123,10 @@ void cNorthEastCornerForm::FinishedAnimating()
     mRunningSlide = nullptr;
 }
 
+// The guarded pointer lets go of a deleted slide by itself. A slide is deleted only after it has
+// ended, when the end may already have started the next one: that one is still running.
 void cNorthEastCornerForm::AnimationDeleted()
 {
-    mRunningSlide = nullptr;
 }
 
 #include "moc_NorthEastCornerForm.cpp"

@@ -208,9 +208,10 @@ void cNorthWestCornerForm::HideSceneIndication()
     mHideTimer.stop();
 }
 
+// The guarded pointer lets go of a deleted slide by itself. A slide is deleted only after it has
+// ended, when the end may already have started the next one: that one is still running.
 void cNorthWestCornerForm::AnimationDeleted()
 {
-    mRunningSlide = nullptr;
 }
 
 void cNorthWestCornerForm::FinishedAnimating()

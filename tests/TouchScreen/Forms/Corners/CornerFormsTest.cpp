@@ -5,6 +5,8 @@
 #include "TouchScreen/Core/ChannelToolbars/MixChannelIndicationToolbarWidget.h"
 #include "tests/TouchScreen/Forms/Corners/CornerFormsFixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 
@@ -253,6 +255,37 @@ TEST_F(CornerFormsTest, AGoWhileTheScenesAreUpWaitsForTheNextChange)
     Finish(mWest->GetRunningSlide());
     EXPECT_EQ(started.count(), 1) << "the waiting Go flashes once the change is down";
     EXPECT_FALSE(mWest->IsGoPending());
+}
+
+// A Go that waited during an upward slide brings the scenes straight back down when a change is
+// due; the slide that ended going away later must not make the corner forget the new one.
+TEST_F(CornerFormsTest, TheSlideAfterAWaitingGoOutlivesTheOneBeforeIt)
+{
+    Build(TOUCH_SCREEN_UNIFIED);
+    Report(23, 24);
+    Finish(mEast->GetRunningSlide());
+    Finish(mWest->GetRunningSlide());
+    mWest->HideSceneIndication();
+    QPropertyAnimation* up = mWest->GetRunningSlide();
+    ASSERT_NE(up, nullptr);
+    mWest->mScenesScreenShown = true;
+    Report(25, 26);
+    Q_EMIT Scenes().GoPerformedSignal();
+    Deliver();
+    mWest->mScenesScreenShown = false;
+    ASSERT_TRUE(mWest->IsGoPending());
+
+    Finish(mEast->GetRunningSlide());
+    up->setCurrentTime(up->duration());
+    QPropertyAnimation* down = mWest->GetRunningSlide();
+    ASSERT_NE(down, nullptr);
+    EXPECT_NE(down, up);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mWest->GetRunningSlide(), down) << "the ended slide's deletion leaves the running one";
+    Finish(mEast->GetRunningSlide());
+    Finish(down);
+    EXPECT_FALSE(mWest->IsGoPending()) << "flashed once down";
+    EXPECT_EQ(mWest->GetCurrentScenePanel().mPanel->pos(), QPoint(0, 0));
 }
 
 // With the last recalled scene chosen, a recall slides that panel instead and no Go flashes.
