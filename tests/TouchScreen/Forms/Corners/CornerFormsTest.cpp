@@ -1,4 +1,5 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
@@ -78,6 +79,24 @@ TEST_F(CornerFormsTest, EachScreenTypeShowsItsToolbarsOrItsScenes)
         EXPECT_EQ(last.mLabel->FontStyle().mColour->rgb(), QColor(75, 75, 230).rgb());
         EXPECT_EQ(next.mLabel->FontStyle().mColour->rgb(), QColor(57, 181, 74).rgb());
     }
+}
+
+// Every length is scaled and truncated on its own, the labels' width as one length.
+TEST_F(CornerFormsTest, TheCornersScaleEachLengthOnItsOwn)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    Build(TOUCH_SCREEN_UNIFIED);
+    const sCornerScenePanel& current = mWest->GetCurrentScenePanel();
+    EXPECT_EQ(current.mPanel->geometry(), QRect(0, -82, 168, 82));
+    EXPECT_EQ(mWest->GetToolbar()->geometry(), QRect(0, 0, 168, 82));
+    EXPECT_EQ(current.mLine2->geometry(), QRect(0, 48, 165, 30));
+    EXPECT_EQ(current.mLabel->width(), 165);
+    mEast->SetSceneName(QStringLiteral("Intro"));
+    const sCornerScenePanel& next = mEast->GetNextScenePanel();
+    EXPECT_EQ(next.mTitle->geometry(), QRect(0, 13, 168, 21));
+    EXPECT_EQ(next.mLabel->y(), 42);
+    TakeDown();
+    cScreenScaling::SetScalingFactor(1.0);
 }
 
 // The preference moves the settings screen's corner between the two scenes at once.
