@@ -1,10 +1,14 @@
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
@@ -152,6 +156,28 @@ TEST_F(CornersInWindowTest, AShowRecallMidSlideAndMidFlashLeavesNothingBehind)
     ASSERT_NE(Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder"), nullptr);
 }
 
+// A user without the names and colours permission who touches the channel toolbar is told why
+// nothing opens.
+TEST_F(CornersInWindowTest, ABlockedTouchOnTheToolbarSaysWhy)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    Select(Channel(CST_INPUT, 0));
+    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(9), false);
+    SettleShell();
+    ASSERT_TRUE(TouchAt(&Window(), QPoint(56, 27)));
+    SettleShell();
+    cPopupMessage* message = west->GetPermissionPopup();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->IsDisplaying());
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_FALSE(west->GetToolbar()->GetNameAndColourPopup()->IsShown());
+    SavePicture(&Window(), "corner-permission-message");
+    message->ReportPositiveAction();
+    EXPECT_FALSE(message->IsDisplaying());
+    Select(nullptr);
+}
+
 // The scenes screen tells the corner while it is on show.
 TEST_F(CornersInWindowTest, TheScenesScreenStopsTheSlidesWhileItIsShown)
 {
@@ -175,7 +201,7 @@ TEST_F(CornersInWindowTest, TheIndicatorShowsWhatIsUnreadAndLeadsHome)
     ASSERT_NE(warning, nullptr);
     cNotificationWidgetState& state = *Holder().GetNotificationWidgetState();
     // Nothing is flagged while the home screen, which lists it all, is on show.
-    Select(Channel(CST_INPUT, 1));
+    Select(Channel(CST_INPUT, 0));
     PressScreenKey(TFT_STATE_METERING);
     state.NotificationsChecked();
     EXPECT_TRUE(base->isHidden());
