@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the touch screen's splash picture (1024 x 768) under TouchScreen/Forms/Resources: a
 dark field with the product's logo above the middle, leaving the two text lines (y 500 to 580)
-and the Cancel Connection button (y 590) on plain ground. Plain Python, no imaging library;
+and the Cancel Connection button (y 590) on plain ground; and the no channel picture (790 x 560)
+of a processing screen's centre: an empty channel strip over the same field, leaving its text
+line (y 380 to 421) on plain ground. Plain Python, no imaging library;
 run it again after changing the picture; the output is checked in."""
 import math
 import os
@@ -40,5 +42,27 @@ def splash(x, y):
     return (int(shade), int(shade + 4), int(shade + 10), 255)
 
 
+NO_CHANNEL_WIDTH = 790
+NO_CHANNEL_HEIGHT = 560
+
+
+def no_channel(x, y):
+    # A greyed strip outline with its fader slot and knob, centred above the text line.
+    cx, top, bottom, half = NO_CHANNEL_WIDTH / 2, 60, 340, 46
+    dx = abs(x - cx)
+    # Negative inside the strip, zero on its outline.
+    edge = max(dx - half, top - y, y - bottom)
+    if -3 <= edge <= 0:
+        return (96, 100, 108, 255)
+    if dx <= 3 and 100 <= y <= 300:
+        return (70, 74, 82, 255)
+    if dx <= 24 and 196 <= y <= 216:
+        return (128, 132, 140, 255)
+    glow = max(0.0, 1.0 - math.hypot(x - cx, (y - 200) * 1.3) / 600)
+    shade = 22 + 20 * glow
+    return (int(shade), int(shade + 4), int(shade + 10), 255)
+
+
 if __name__ == "__main__":
     write_png(os.path.join(ROOT, "Backgrounds", "Splash screen.png"), WIDTH, HEIGHT, splash)
+    write_png(os.path.join(ROOT, "Backgrounds", "No Channel.png"), NO_CHANNEL_WIDTH, NO_CHANNEL_HEIGHT, no_channel)

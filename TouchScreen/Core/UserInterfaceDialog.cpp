@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/Corners/NotificationWidget.h"
 #include "TouchScreen/Forms/ShowRecallSplashScreen.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
@@ -465,9 +466,10 @@ void cUserInterfaceDialog::CreateHandler(eMenuHandlerKind kind)
 
 void cUserInterfaceDialog::DisplayUserInterface()
 {
-    for (const bool west : {true, false}) {
-        cFormBase* form = west ? static_cast<cFormBase*>(new cNorthWestCornerForm(*this, nullptr))
-                               : static_cast<cFormBase*>(new cNorthEastCornerForm(*this, nullptr));
+    auto* northWest = new cNorthWestCornerForm(*this, nullptr);
+    auto* northEast = new cNorthEastCornerForm(*this, nullptr);
+    for (cFormBase* form : {static_cast<cFormBase*>(northWest), static_cast<cFormBase*>(northEast)}) {
+        const bool west = form == northWest;
         auto* holder = new cFormHolder(*this, form, QSize(Truncated(kCornerSize.width()), Truncated(kCornerSize.height())));
         holder->setObjectName(west ? QStringLiteral("NorthWestCornerFormHolder")
                                    : QStringLiteral("NorthEastCornerFormHolder"));
@@ -476,6 +478,19 @@ void cUserInterfaceDialog::DisplayUserInterface()
         holder->move(west ? 0 : Truncated(kEastCornerX), 0);
         holder->AboutToShowForm();
         holder->show();
+    }
+    // The north-east corner only follows the north-west one's indication.
+    connect(northWest, &cNorthWestCornerForm::GoTimerStarted, northEast, &cNorthEastCornerForm::GoTimerStarted,
+            Qt::DirectConnection);
+    connect(northWest, &cNorthWestCornerForm::GoTimerComplete, northEast, &cNorthEastCornerForm::GoTimerComplete,
+            Qt::DirectConnection);
+    connect(northWest, &cNorthWestCornerForm::StartAnimateSceneIndication, northEast,
+            &cNorthEastCornerForm::AnimateSceneIndication, Qt::DirectConnection);
+    cUIManagerHolder::Instance()->SetNorthWestCornerForm(northWest);
+    // On the main widget, so that it goes with the rest of this user interface at a show recall.
+    if (mType == TOUCH_SCREEN_SETTINGS || mType == TOUCH_SCREEN_UNIFIED) {
+        auto* indicator = new cNotificationWidget(mLayout, mMainWidget);
+        connect(indicator, &cNotificationWidget::HomeScreenRequested, this, &cUserInterfaceDialog::ShowHomeScreen);
     }
     if (mType != TOUCH_SCREEN_EXTERNAL) {
         ShowHandlerAt(MENU_EAST, FORM_POSITION_EAST);

@@ -330,6 +330,10 @@ public:
     // Null when none registered or it has gone.
     QObject* GetHomeScreenForm() const { return mHomeScreenForm; }
     bool IsHomeScreenVisible() const;
+    // The touch screen's north-west corner (a cNorthWestCornerForm, of the forms above this
+    // layer), which the scenes form tells while it is on show; null when none or it has gone.
+    void SetNorthWestCornerForm(QObject* form) { mNorthWestCornerForm = form; }
+    QObject* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
 
     // The models of the I/O port cards, none until made; their maker hands them in and takes them
     // back before it deletes them.
@@ -461,6 +465,7 @@ private:
     std::unique_ptr<cNotificationPopupProxy> mNotificationPopupProxy;
     std::unique_ptr<cNotificationWidgetState> mNotificationWidgetState;
     QPointer<QObject> mHomeScreenForm;
+    QPointer<QObject> mNorthWestCornerForm;
     cUIOptionCardManager* mOptionCardManager = nullptr;
     cSocketManager* mSocketManager = nullptr;
     cSocketProxyManager* mSocketProxyManager = nullptr;

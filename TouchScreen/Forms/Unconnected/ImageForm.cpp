@@ -1,9 +1,10 @@
 #include "TouchScreen/Forms/Unconnected/ImageForm.h"
 
-#include <QPainter>
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 
 cImageForm::cImageForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
+    , mImage(new cImageWidget(this))
 {
 }
 
@@ -11,17 +12,12 @@ cImageForm::~cImageForm() = default;
 
 void cImageForm::SetPixmap(QPixmap pixmap)
 {
-    mPixmap = std::move(pixmap);
-    update();
+    mImage->SetPixmap(std::move(pixmap), cImageWidget::SCALE_MODE_FIXED);
 }
 
-void cImageForm::paintEvent(QPaintEvent* event)
+const QPixmap& cImageForm::GetPixmap() const
 {
-    Q_UNUSED(event);
-    if (mPixmap.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(rect(), mPixmap);
+    return mImage->Pixmap();
 }
 
 #include "moc_ImageForm.cpp"

@@ -4,7 +4,10 @@
 
 #include <QPixmap>
 
-// A form that shows one picture over its whole area.
+class cImageWidget;
+
+// A form that shows one picture, unscaled from its top-left corner: the login area of screens
+// without a login form of their own.
 class cImageForm : public cFormBase
 {
     Q_OBJECT
@@ -13,12 +16,12 @@ public:
     cImageForm(const cControlData& controlData, QWidget* parent);
     ~cImageForm() override;
 
+    // A null pixmap leaves the picture as it was; one larger than the form is cut off at its
+    // right and bottom edges.
     void SetPixmap(QPixmap pixmap);
-    const QPixmap& GetPixmap() const { return mPixmap; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    cImageWidget* GetImageWidget() const { return mImage; }
+    const QPixmap& GetPixmap() const;
 
 private:
-    QPixmap mPixmap;
+    cImageWidget* mImage;
 };

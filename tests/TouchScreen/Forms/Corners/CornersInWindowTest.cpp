@@ -1,0 +1,225 @@
+#include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/ChannelToolbars/ChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
+#include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
+#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
+
+namespace {
+
+// The corners and the indicator of the running editor's unified window.
+class CornersInWindowTest : public cOfflineShellSuiteTest
+{
+protected:
+    template <class tForm>
+    static tForm* Corner(const char* holderName)
+    {
+        auto* holder = Window().findChild<cFormHolder*>(QLatin1String(holderName));
+        return holder != nullptr ? qobject_cast<tForm*>(holder->GetForm()) : nullptr;
+    }
+    static cSceneManagerIntermediateClient& Scenes() { return *Holder().GetSceneManagerIntermediateClient(); }
+    // Both sides settled until the corner's slide has started, then run to its end.
+    static void SlideToEnd(cNorthWestCornerForm& west, cNorthEastCornerForm& east)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (west.GetRunningSlide() == nullptr && waited.elapsed() < 5000)
+            SettleShell();
+        ASSERT_NE(west.GetRunningSlide(), nullptr);
+        if (QPropertyAnimation* slide = east.GetRunningSlide())
+            slide->setCurrentTime(slide->duration());
+        west.GetRunningSlide()->setCurrentTime(west.GetRunningSlide()->duration());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The scenes back up over the toolbars, whatever was under way.
+    static void BringUp(cNorthWestCornerForm& west, cNorthEastCornerForm& east)
+    {
+        SettleShell();
+        if (west.GetRunningSlide() != nullptr)
+            SlideToEnd(west, east);
+        west.GetHideTimer().stop();
+        west.HideSceneIndication();
+        SlideToEnd(west, east);
+    }
+};
+
+// Scene 5 stored and recalled with a Go: the selected and next scenes come down over the channel
+// toolbars, the Go flashes them red, and they go back up when the indication ends.
+TEST_F(CornersInWindowTest, StoringAndRecallingAScenesSlidesBothCornersAndFlashesTheGo)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    auto* east = Corner<cNorthEastCornerForm>("NorthEastCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    ASSERT_NE(east, nullptr);
+    EXPECT_EQ(Holder().GetNorthWestCornerForm(), west);
+
+    Scenes().SceneStoreAll(4);
+    SettleShell();
+    Scenes().SetSceneName(5, QStringLiteral("Chorus Out"));
+    Scenes().SetGoSceneIndex(4);
+    BringUp(*west, *east);
+    ASSERT_EQ(west->GetCurrentScenePanel().mPanel->pos(), QPoint(0, -55));
+
+    Scenes().PerformGo();
+    SlideToEnd(*west, *east);
+    SettleShell();
+    const sCornerScenePanel& current = west->GetCurrentScenePanel();
+    const sCornerScenePanel& next = east->GetNextScenePanel();
+    EXPECT_EQ(west->GetCurrentSceneNumber(), 4);
+    EXPECT_EQ(current.mPanel->objectName(), QStringLiteral("CurrentWidget"));
+    EXPECT_EQ(current.mPanel->pos(), QPoint(0, 0));
+    EXPECT_EQ(next.mPanel->objectName(), QStringLiteral("NextWidget"));
+    EXPECT_EQ(next.mPanel->pos(), QPoint(0, 0));
+    EXPECT_TRUE(current.mPanel->isVisible());
+    EXPECT_EQ(current.mTitle->GetText(), QStringLiteral("Selected"));
+    EXPECT_EQ(next.mTitle->GetText(), QStringLiteral("Next"));
+    ASSERT_TRUE(west->GetGoTimer().isActive()) << "the Go flashes once the scenes are down";
+    EXPECT_EQ(current.mLabel->FontStyle(), CornerLooks::GoName());
+    EXPECT_EQ(next.mLabel->FontStyle(), CornerLooks::GoName());
+    SavePicture(&Window(), "corners-go-flash");
+
+    west->GetGoTimer().start(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (west->GetGoTimer().isActive() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(next.mLabel->FontStyle(), CornerLooks::NextName());
+    SavePicture(&Window(), "corners-scenes-down");
+
+    west->GetHideTimer().start(0);
+    SlideToEnd(*west, *east);
+    EXPECT_EQ(current.mPanel->pos(), QPoint(0, -55));
+    EXPECT_EQ(next.mPanel->pos(), QPoint(0, -55));
+    SavePicture(&Window(), "corners-toolbars");
+
+    Scenes().DeleteScene(4);
+    Scenes().SetCurrentAndGoSceneIndex(0, 0);
+    BringUp(*west, *east);
+    EXPECT_EQ(current.mPanel->pos(), QPoint(0, -55));
+}
+
+// A show recall rebuilds the corners in the middle of a slide and a Go flash: the old ones go
+// with everything they had running, and the holder knows the new north-west corner.
+TEST_F(CornersInWindowTest, AShowRecallMidSlideAndMidFlashLeavesNothingBehind)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    auto* east = Corner<cNorthEastCornerForm>("NorthEastCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    ASSERT_NE(east, nullptr);
+    west->SceneIndexesChanged(0, 30, 0, 31);
+    west->ShowSceneIndication();
+    QPointer<QPropertyAnimation> westSlide = west->GetRunningSlide();
+    QPointer<QPropertyAnimation> eastSlide = east->GetRunningSlide();
+    ASSERT_FALSE(westSlide.isNull());
+    ASSERT_FALSE(eastSlide.isNull());
+    westSlide->setCurrentTime(200);
+    west->SceneGoButtonPressed();
+    ASSERT_TRUE(west->IsGoPending());
+    QPointer<cNorthWestCornerForm> oldWest(west);
+
+    Window().RecallShowStarted();
+    SettleShell();
+    Window().RecallShowComplete();
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldWest.isNull());
+    EXPECT_TRUE(westSlide.isNull());
+    EXPECT_TRUE(eastSlide.isNull());
+    auto* rebuilt = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(Holder().GetNorthWestCornerForm(), rebuilt);
+    EXPECT_EQ(Window().findChildren<cColouredWidget*>(QStringLiteral("NotificationBaseWidget")).size(), 1)
+        << "one indicator, the rebuilt one";
+
+    rebuilt->SceneGoButtonPressed();
+    ASSERT_TRUE(rebuilt->GetGoTimer().isActive());
+    Window().RecallShowStarted();
+    SettleShell();
+    Window().RecallShowComplete();
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder"), nullptr);
+}
+
+// A user without the names and colours permission who touches the channel toolbar is told why
+// nothing opens.
+TEST_F(CornersInWindowTest, ABlockedTouchOnTheToolbarSaysWhy)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    Select(Channel(CST_INPUT, 0));
+    Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(9), false);
+    SettleShell();
+    ASSERT_TRUE(TouchAt(&Window(), QPoint(56, 27)));
+    SettleShell();
+    cPopupMessage* message = west->GetPermissionPopup();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->IsDisplaying());
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_FALSE(west->GetToolbar()->GetNameAndColourPopup()->IsShown());
+    SavePicture(&Window(), "corner-permission-message");
+    message->ReportPositiveAction();
+    EXPECT_FALSE(message->IsDisplaying());
+    Select(nullptr);
+}
+
+// The scenes screen tells the corner while it is on show.
+TEST_F(CornersInWindowTest, TheScenesScreenStopsTheSlidesWhileItIsShown)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    PressScreenKey(TFT_STATE_SCENES);
+    EXPECT_TRUE(west->mScenesScreenShown);
+    PressScreenKey(OpeningState());
+    EXPECT_FALSE(west->mScenesScreenShown);
+}
+
+// The indicator left of the north-east corner shows what is unread; a press leads home, whose
+// screen reads the notifications and so hides it.
+TEST_F(CornersInWindowTest, TheIndicatorShowsWhatIsUnreadAndLeadsHome)
+{
+    auto* base = Window().findChild<cColouredWidget*>(QStringLiteral("NotificationBaseWidget"));
+    ASSERT_NE(base, nullptr);
+    auto* information = base->findChild<cImageWidget*>(QStringLiteral("NotificationImage"));
+    auto* warning = base->findChild<cImageWidget*>(QStringLiteral("WarningImage"));
+    ASSERT_NE(information, nullptr);
+    ASSERT_NE(warning, nullptr);
+    cNotificationWidgetState& state = *Holder().GetNotificationWidgetState();
+    // Nothing is flagged while the home screen, which lists it all, is on show.
+    Select(Channel(CST_INPUT, 0));
+    PressScreenKey(TFT_STATE_METERING);
+    state.NotificationsChecked();
+    EXPECT_TRUE(base->isHidden());
+
+    state.ErrorReported();
+    EXPECT_FALSE(base->isHidden());
+    EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
+    EXPECT_FALSE(warning->isHidden());
+    EXPECT_EQ(warning->size(), QSize(30, 30));
+    SavePicture(&Window(), "notification-indicator-error");
+
+    ASSERT_TRUE(TouchAt(&Window(), QPoint(885, 21)));
+    SettleShell();
+    EXPECT_EQ(Window().GetCurrentTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), nullptr) << "home deselects the channel";
+    // The home screen, now on show, is what reads them.
+    EXPECT_FALSE(state.IsErrorReported());
+    EXPECT_TRUE(base->isHidden());
+}
+
+} // namespace
