@@ -89,8 +89,12 @@ LANGUAGES = ('<circle cx="22" cy="22" r="18" fill="#00ADEE" stroke="#E6E7E8" str
 EDIT = ('<path d="M8 36 L10 28 L30 8 L36 14 L16 34 Z" fill="#F7D417" stroke="#1A1A1A" stroke-width="1.5"/>'
         '<path d="M8 36 L10 28 L16 34 Z" fill="#1A1A1A"/>')
 SWAP = stroke("M8 14 H34 M28 8 L34 14 L28 20 M36 30 H10 M16 24 L10 30 L16 36", WHITE, 4)
-BACKSPACE = '<path d="M14 10 H40 V34 H14 L4 22 Z" fill="none" stroke="#FFFFFF" stroke-width="3"/>' + stroke("M20 16 L32 28 M32 16 L20 28", WHITE, 3)
-RETURN = stroke("M36 8 V26 H10 M16 20 L10 26 L16 32", WHITE, 4)
+# The on-screen keyboards' key faces are light: their icons are dark, and as wide as their places
+# on the keys (51 x 15 and 66 x 20), so they are drawn at full height rather than shrunk to a square.
+KEY_ICON = "#1D1D1D"
+BACKSPACE = (f'<path d="M17 1.5 H49.5 V13.5 H17 L7 7.5 Z" fill="none" stroke="{KEY_ICON}" stroke-width="1.5" '
+             'stroke-linejoin="round"/>' + stroke("M29 4.5 L35 10.5 M35 4.5 L29 10.5", KEY_ICON, 1.5), 51, 15)
+RETURN = (stroke("M52 2.5 V11 H14 M19.5 5.5 L14 11 L19.5 16.5", KEY_ICON, 3), 66, 20)
 DRAG = ('<rect x="4" y="4" width="36" height="36" rx="4" fill="none" stroke="#E6E7E8" stroke-width="2" stroke-dasharray="5 3"/>' +
         stroke("M22 10 V30 M14 22 L22 30 L30 22", BLUE, 4))
 POWER = badge("#3A3A3A", stroke("M22 8 V22", WHITE, 4) + stroke("M14 13 A12 12 0 1 0 30 13", WHITE, 4))
@@ -197,7 +201,8 @@ LOGO = svg('<rect width="200" height="50" rx="8" fill="#1A1A1A"/>'
 
 
 def main():
-    files = {name: svg(body) for name, body in ICONS.items()}
+    # An icon is its body, or its body with its own width and height.
+    files = {name: svg(*body) if isinstance(body, tuple) else svg(body) for name, body in ICONS.items()}
     files.update(SWITCHES)
     files["Logos/OrvexLogo.svg"] = LOGO
     for name, content in files.items():

@@ -222,17 +222,16 @@ void cSystemInfoPanel::DisplayWrongPasswordPopup()
 void cSystemInfoPanel::DisplaySurfaceLockPasswordKeyboard()
 {
     if (mPasswordKeyboard == nullptr) {
-        // Made with a title so that each request can name its user.
-        mPasswordKeyboard = new cKeyboardForm(tr("Enter Password for %1"), KeyboardButtons(), CHAR_SET_ALPHANUMERIC,
-                                              kPasswordLength, this);
+        mPasswordKeyboard =
+            new cKeyboardForm(QString(), KeyboardButtons(), CHAR_SET_ALPHANUMERIC, kPasswordLength, this);
         mPasswordKeyboard->setObjectName(QStringLiteral("SurfaceLockPasswordKeyboard"));
-        mPasswordKeyboard->TextEdit()->setEchoMode(QLineEdit::Password);
+        mPasswordKeyboard->SetPasswordEchoMode(true);
         connect(mPasswordKeyboard, &cKeyboardForm::KeyboardResult, this, &cSystemInfoPanel::KeyboardResult);
     }
     cUIUserProfileManager* profiles = Profiles();
     const QString user = profiles != nullptr ? QString::fromUtf8(profiles->GetCurrentUserProfile().GetName()) : QString();
     //: %1:User name
-    mPasswordKeyboard->SetTitle(tr("Enter Password for %1").arg(user));
+    mPasswordKeyboard->SetTitleText(tr("Enter Password for %1").arg(user));
     mPasswordKeyboard->SetText(QString());
     mKeyboardOpen = true;
     AddToGlobalLayer(mPasswordKeyboard, cQRVScreenScaling::GetScaledGeometry(kKeyboardGeometry), UI_LAYER_12, true);

@@ -1,36 +1,77 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
-
 #include "QRVQtGUIComponents/PopupMessage.h"
 
 #include <QHostAddress>
 #include <QList>
+#include <QWidget>
 
+#include <memory>
+
+class QLineEdit;
+class QSignalMapper;
+class cHostAddressValidator;
+class cKeyboardKey;
 class cSwitchWidget;
+struct Ui_cIPKeyboardForm;
 
-// The IPv4 keypad as the forms that ask for an address use it until the keypad itself is built:
-// it holds the address it is given and answers with one button per given button detail.
-class cIPKeyboardForm : public cPlaceholderForm
+// The on-screen keypad for an IPv4 address: four octet fields, ten digit keys, a backspace key
+// and up to three action buttons named "<label> Button <index>". There is no dot key: the focus
+// moves on by itself once an octet can take no further digit, and a touch on a field edits it.
+// The owner shows and hides it and reads the address when KeyboardResult arrives.
+class cIPKeyboardForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The list ends at the first end marker or after four buttons.
+    // The buttons are read up to the end marker, at most three.
     cIPKeyboardForm(const sButtonDetail* buttons, QWidget* parent);
     ~cIPKeyboardForm() override;
 
+    // An address without four dotted parts (IPv6) traces and empties the fields; a null one
+    // empties them.
     void SetAddress(const QHostAddress& address);
-    QHostAddress GetAddress() const { return mAddress; }
+    // Empty fields read 0; octets are decimal whatever their leading zeros.
+    QHostAddress GetAddress() const;
+    // The first field takes the focus with its text selected, so the first digit replaces it.
     void PrepareForEditing();
-    int EditingPreparedCount() const { return mPrepared; }
-    const QList<cSwitchWidget*>& Buttons() const { return mButtons; }
+
+    const QList<QLineEdit*>& Fields() const { return mFields; }
+    const QList<cKeyboardKey*>& Keys() const { return mKeys; }
+    const QList<cSwitchWidget*>& ActionButtons() const { return mActionButtons; }
 
 Q_SIGNALS:
     void KeyboardResult(cIPKeyboardForm* Source, eMessageResult Result);
+    void CloseRequest(QPoint Pos);
+    void AddressChanged(QHostAddress NewText);
+
+public Q_SLOTS:
+    void ExternalCloseRequest(QPoint Pos);
+    void KeyboardKeyClicked(int KeyboardKey);
+    void BackspaceClicked();
+    void LineEditTextChanged();
+    void ReportPositiveAction();
+    void ReportNegativeAction();
+    void ReportNoAction();
+    void ReportCustomAction();
+    void SetTextEditFonts();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QHostAddress mAddress;
-    QList<cSwitchWidget*> mButtons;
-    int mPrepared = 0;
+    QLineEdit* GetFocussedLineEdit() const;
+    QLineEdit* GetNextLineEditFromFocussed() const;
+    static void PrepareLineEditForEntry(QLineEdit* field);
+    void PrepareNextLineEditForEntry();
+    void SendKey(int key, const QString& text);
+    void Report(eMessageResult result);
+
+    std::unique_ptr<Ui_cIPKeyboardForm> mUi;
+    QSignalMapper* mKeyMapper = nullptr;
+    QList<cKeyboardKey*> mKeys;
+    QList<QLineEdit*> mFields;
+    cHostAddressValidator* mValidator = nullptr;
+    QList<cSwitchWidget*> mActionButtons;
 };

@@ -1,256 +1,451 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 
-#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/Keyboard/CharSetValidator.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SelectableTextEdit.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/XcbHelper.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardActionButtons.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardFormLayout.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardLooks.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-#include <algorithm>
+#include <QSignalMapper>
+#include <QTextBlock>
+#include <QTouchEvent>
 
 namespace {
 
-// Base pixels of the 1024 x 768 screen.
-constexpr int kMargin = 10;
-constexpr int kKeyWidth = 48;
-constexpr int kKeyHeight = 44;
-constexpr int kKeyGap = 6;
-constexpr int kTitleHeight = 30;
-constexpr int kEditHeight = 40;
-constexpr int kControlKeyWidth = 80;
 constexpr int kActionButtonHeight = 40;
-// Room for the widest set, thirteen keys a row.
-constexpr int kWidth = 724;
+constexpr UBYTE kLegendMargin = 3;
 
-constexpr int kKeyTextStyle = 6;        // Arial 12 charcoal
-constexpr int kKeyDisabledTextStyle = 3; // Arial 10 grey
-constexpr int kTitleTextStyle = 23;     // Arial 14 white
-
-constexpr UBYTE kPlainState = 1;
-constexpr UBYTE kCapsLockState = 2;
-constexpr UBYTE kShiftedState = 3;
+// Which character keys show two legends: the digit row (but for the sets without symbols there)
+// and the punctuation at the rows' ends.
+bool HasTwoLegends(eCharSet charSet, int row, int button)
+{
+    switch (row) {
+    case 0:
+        if (button == 0 || button >= 11)
+            return true;
+        return charSet != CHAR_SET_UNIT_NAME && charSet != CHAR_SET_ALPHANUMERIC;
+    case 1:
+        return button >= 10;
+    case 2:
+        return button >= 9;
+    case 3:
+        return button >= 7;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
-cKeyboardForm::cKeyboardForm(const QString& title, const sButtonDetail* buttons, eCharSet charSet, int maximumLength,
+cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, eCharSet charSet, int maximumLength,
                              QWidget* parent)
     : cSquishableWidget(true, false, false, parent)
+    , mUi(std::make_unique<Ui_cKeyboardForm>())
+    , mText(text)
     , mCharSet(charSet)
-    , mMaximumLength(std::max(0, maximumLength))
 {
     setObjectName(QStringLiteral("KeyboardForm"));
-    int top = kMargin;
-    CreateEdit(title, top);
-    CreateCharacterKeys(top);
-    CreateControlKeys(buttons, top);
-    mSize = QSize(kWidth, top + kKeyHeight + kMargin);
-    setFixedSize(mSize);
-    UpdateKeyLabels();
-}
+    const sKeyboardLooks looks = KeyboardLooks();
 
-void cKeyboardForm::SetTitle(const QString& title)
-{
-    if (mTitle != nullptr)
-        mTitle->SetText(title);
-}
-
-void cKeyboardForm::CreateEdit(const QString& title, int& top)
-{
-    const cProjectFontManager* fonts = cProjectFontManager::Instance();
-    if (!title.isEmpty()) {
-        mTitle = new cTextDisplay(title, fonts->Style(kTitleTextStyle), this);
-        mTitle->setObjectName(QStringLiteral("KeyboardTitle"));
-        mTitle->SetAlignment(Qt::AlignCenter);
-        mTitle->setGeometry(kMargin, top, kWidth - 2 * kMargin, kTitleHeight);
-        top += kTitleHeight + kKeyGap;
+    mUi->setupUi(this);
+    mUi->mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
+    for (cSwitchWidget* key : mUi->SpecialKeys()) {
+        key->SetStyle(QStringLiteral("TEXT_ENTRY_BUTTON"), false);
+        key->SetNumberOfStates(1);
     }
-    mTextEdit = new QLineEdit(this);
-    mTextEdit->setObjectName(QStringLiteral("KeyboardTextEdit"));
-    mTextEdit->setMaxLength(mMaximumLength);
-    mValidator = new cCharSetValidator(mCharSet, mMaximumLength, this);
-    mTextEdit->setValidator(mValidator);
-    QFont editFont = fonts->Base()->mArial16.mFont;
-    mTextEdit->setFont(editFont);
-    mTextEdit->setGeometry(kMargin, top, kWidth - 2 * kMargin, kEditHeight);
-    mTextEdit->installEventFilter(this);
-    top += kEditHeight + 2 * kKeyGap;
+    mUi->mReturnIcon->SetIcon(QStringLiteral("RETURN"), cImageWidget::SCALE_MODE_FIXED);
+    mUi->mBackspaceIcon->SetIcon(QStringLiteral("BACKSPACE"), cImageWidget::SCALE_MODE_FIXED);
+    mUi->mReturnIcon->hide();
+    const QString caps = cUIUtility::GetKeyboardButtonLabel(Qt::Key_CapsLock);
+    const QString shift = cUIUtility::GetKeyboardButtonLabel(Qt::Key_Shift);
+    for (cSwitchWidget* key : {mUi->btnCaps, mUi->btnShiftLeft, mUi->btnShiftRight}) {
+        key->SetFonts(*looks.mKeyStyle, *looks.mKeyStyle, *looks.mKeyStyle);
+        key->SetLabelText(key == mUi->btnCaps ? caps : shift);
+        key->SetNumberOfStates(2);
+    }
+    mUi->mTextEdit->setText(text);
+    mUi->mTextEdit->setStyleSheet(
+        KeyboardEditStyleSheet("QLineEdit", QStringLiteral("selection-background-color: darkgray;")));
+    mUi->mTitleTextDisplay->SetFontStyle(*looks.mTitleStyle);
+    mUi->mTitleTextDisplay->SetAlignment(Qt::AlignCenter);
+    mUi->mTitleTextDisplay->SetText(QString());
+    mUi->mTitleTextDisplay->hide();
+    for (int row = 0; row < Ui_cKeyboardForm::kRows; ++row)
+        for (int button = 0; button < mUi->mRowButtons[row].size(); ++button)
+            mUi->mRowButtons[row].at(button)->Init(charSet, static_cast<UBYTE>(row), static_cast<UBYTE>(button),
+                                                   HasTwoLegends(charSet, row, button), kLegendMargin,
+                                                   *looks.mKeyStyle, *looks.mLegendStyle,
+                                                   QStringLiteral("TEXT_ENTRY_BUTTON"));
+    mKeys = findChildren<cKeyboardKey*>();
+    mUi->SetupMultiLineEdit();
+    mLastAcceptedMultiLineText = text;
+    SetTextEditFonts();
+
+    mKeyMapper = new QSignalMapper(this);
+    for (int i = 0; i < mKeys.size(); ++i) {
+        connect(mKeys.at(i), &cSwitchWidget::Pressed, mKeyMapper, qOverload<>(&QSignalMapper::map));
+        mKeyMapper->setMapping(mKeys.at(i), i);
+    }
+    CreateActionButtons(buttons);
+
+    connect(mKeyMapper, &QSignalMapper::mappedInt, this, &cKeyboardForm::KeyboardKeyClicked);
+    connect(mUi->btnCaps, &cSwitchWidget::Pressed, this, &cKeyboardForm::CapsToggled);
+    connect(mUi->btnShiftLeft, &cSwitchWidget::Pressed, this, &cKeyboardForm::ShiftToggled);
+    connect(mUi->btnShiftRight, &cSwitchWidget::Pressed, this, &cKeyboardForm::ShiftToggled);
+    connect(mUi->btnReturn, &cSwitchWidget::Pressed, this, &cKeyboardForm::ReturnClicked);
+    connect(mUi->btnBackSpace, &cSwitchWidget::Pressed, this, &cKeyboardForm::BackspaceClicked);
+    connect(mUi->btnSpace, &cSwitchWidget::Pressed, this, &cKeyboardForm::SpaceClicked);
+    connect(mUi->mTextEdit, &QLineEdit::textChanged, this, &cKeyboardForm::TextChanged);
+    connect(mUi->mMultiLineTextEdit, &QPlainTextEdit::textChanged, this, &cKeyboardForm::MultiLineTextChanged);
+    connect(mUi->mMultiLineTextEdit, &QPlainTextEdit::cursorPositionChanged, this,
+            &cKeyboardForm::MultiLineCursorChanged);
+
+    AdjustVisibleChars();
+
+    const int limit = std::max(0, maximumLength);
+    mValidator = new cCharSetValidator(charSet, limit, this);
+    mUi->mTextEdit->setValidator(mValidator);
+    mUi->mTextEdit->setMaxLength(limit);
+    mUi->mTextEdit->setEchoMode(QLineEdit::Normal);
+    mUi->mTextEdit->installEventFilter(this);
+    mUi->mTextEdit->setAttribute(Qt::WA_AcceptTouchEvents);
+    mUi->mMultiLineTextEdit->installEventFilter(this);
+    mUi->mMultiLineTextEdit->setAttribute(Qt::WA_AcceptTouchEvents);
+    mUi->mMultiLineTextEdit->setTextInteractionFlags(Qt::TextEditorInteraction);
 }
 
-void cKeyboardForm::CreateCharacterKeys(int& top)
+cKeyboardForm::~cKeyboardForm() = default;
+
+void cKeyboardForm::CreateActionButtons(const sButtonDetail* buttons)
 {
-    const sCharSet& keys = cKeyCharSets::GetCharSet(mCharSet);
-    for (UBYTE row = 0; row < keys.mRows; ++row) {
-        const int count = keys.mKeysInRow[row];
-        const int rowWidth = count * kKeyWidth + (count - 1) * kKeyGap;
-        // Rows are centred, so the shorter lower rows sit staggered as on a typewriter.
-        int left = (kWidth - rowWidth) / 2;
-        for (UBYTE key = 0; key < count; ++key) {
-            const int index = mCharacterKeys.size();
-            cSwitchWidget* button = CreateKey(QStringLiteral("Key%1").arg(index), QString(),
-                                              QRect(left, top, kKeyWidth, kKeyHeight));
-            connect(button, &cSwitchWidget::Released, this, [this, index] { TypeKey(index); });
-            mCharacterKeys.append(button);
-            mKeyPositions.append({row, key});
-            left += kKeyWidth + kKeyGap;
-        }
-        top += kKeyHeight + kKeyGap;
+    mActionButtons = KeyboardActionButtons::Create(buttons, 1.0, kActionButtonHeight, this, mUi->mActionButtonLayout);
+    for (int i = 0; i < mActionButtons.size(); ++i) {
+        const eMessageResult result = buttons[i].Result;
+        if (KeyboardActionButtons::IsReportable(result))
+            connect(mActionButtons.at(i), &cSwitchWidget::Released, this, [this, result] { Report(result); });
     }
 }
 
-void cKeyboardForm::CreateControlKeys(const sButtonDetail* buttons, int top)
+QLineEdit* cKeyboardForm::TextEdit() const
 {
-    int left = kMargin;
-    mCapsLockKey = CreateKey(QStringLiteral("CapsLockKey"), tr("Caps"), QRect(left, top, kControlKeyWidth, kKeyHeight));
-    left += kControlKeyWidth + kKeyGap;
-    mShiftKey = CreateKey(QStringLiteral("ShiftKey"), tr("Shift"), QRect(left, top, kControlKeyWidth, kKeyHeight));
-    left += kControlKeyWidth + kKeyGap;
-    connect(mCapsLockKey, &cSwitchWidget::Released, this, [this] {
-        mCapsLock = !mCapsLock;
-        UpdateKeyLabels();
-    });
-    connect(mShiftKey, &cSwitchWidget::Released, this, [this] {
-        mShifted = !mShifted;
-        UpdateKeyLabels();
-    });
-
-    // The action buttons sit at the right, in their array's order.
-    int right = kWidth - kMargin;
-    QList<const sButtonDetail*> actions;
-    for (int i = 0; buttons != nullptr && i < kMaximumActionButtons && !buttons[i].Label.isEmpty(); ++i)
-        actions.append(&buttons[i]);
-    for (auto it = actions.crbegin(); it != actions.crend(); ++it) {
-        const sButtonDetail& detail = **it;
-        const int width = std::max(detail.Width, 1);
-        right -= width;
-        cSwitchWidget* button = new cSwitchWidget(this);
-        button->setObjectName(detail.Label + QStringLiteral(" Button"));
-        SetSwitchStyleAndFonts(button, detail.Style);
-        button->SetLabelText(QCoreApplication::translate("Button Labels", detail.Label.toUtf8().constData()));
-        button->setGeometry(right, top + (kKeyHeight - kActionButtonHeight) / 2, width, kActionButtonHeight);
-        const eMessageResult result = detail.Result;
-        connect(button, &cSwitchWidget::Released, this, [this, result] { Report(result); });
-        mActionButtons.prepend(button);
-        right -= kKeyGap;
-    }
-
-    const int backspaceLeft = right - kControlKeyWidth;
-    mBackspaceKey =
-        CreateKey(QStringLiteral("BackspaceKey"), tr("Delete"), QRect(backspaceLeft, top, kControlKeyWidth, kKeyHeight));
-    connect(mBackspaceKey, &cSwitchWidget::Released, this, &cKeyboardForm::Backspace);
-    mSpaceKey = CreateKey(QStringLiteral("SpaceKey"), tr("Space"),
-                          QRect(left, top, std::max(kKeyWidth, backspaceLeft - kKeyGap - left), kKeyHeight));
-    connect(mSpaceKey, &cSwitchWidget::Released, this, [this] { TypeText(QStringLiteral(" ")); });
+    return mUi->mTextEdit;
 }
 
-cSwitchWidget* cKeyboardForm::CreateKey(const QString& name, const QString& label, QRect geometry)
+cSelectableTextEdit* cKeyboardForm::MultiLineEdit() const
 {
-    const cProjectFontManager* fonts = cProjectFontManager::Instance();
-    cSwitchWidget* key = new cSwitchWidget(this);
-    key->setObjectName(name);
-    key->SetStyle(QStringLiteral("TEXT_ENTRY_BUTTON"));
-    key->SetMomentary(true);
-    key->SetFonts(fonts->Style(kKeyTextStyle), fonts->Style(kKeyTextStyle), fonts->Style(kKeyDisabledTextStyle));
-    key->SetLabelText(label);
-    key->setGeometry(geometry);
-    // Keys keep the focus in the edit, so typing on screen and on a hardware keyboard mix.
-    key->setFocusPolicy(Qt::NoFocus);
-    return key;
+    return mUi->mMultiLineTextEdit;
 }
 
-UBYTE cKeyboardForm::ShiftState() const
+QWidget* cKeyboardForm::ActiveEdit() const
 {
-    if (mShifted)
-        return kShiftedState;
-    return mCapsLock ? kCapsLockState : kPlainState;
+    if (mMultiLine)
+        return mUi->mMultiLineTextEdit;
+    return mUi->mTextEdit;
 }
 
-void cKeyboardForm::UpdateKeyLabels()
+void cKeyboardForm::Open(QRect geometry, cFormBase* owner, bool global)
 {
-    const UBYTE state = ShiftState();
-    for (int i = 0; i < mCharacterKeys.size(); ++i) {
-        const char character = cKeyCharSets::GetChar(mCharSet, mKeyPositions.at(i).mRow, mKeyPositions.at(i).mKey, state);
-        cSwitchWidget* key = mCharacterKeys.at(i);
-        key->SetLabelText(character == 0 ? QString() : QString(QLatin1Char(character)));
-        key->setEnabled(character != 0);
-    }
-    mShiftKey->SetLabelText(mShifted ? tr("SHIFT") : tr("Shift"));
-    mCapsLockKey->SetLabelText(mCapsLock ? tr("CAPS") : tr("Caps"));
-}
-
-void cKeyboardForm::TypeKey(int index)
-{
-    if (index < 0 || index >= mKeyPositions.size())
+    if (mOpen) {
+        DebugErrTrace(TRACE_HERE, "Open Error - Keyboard already open");
         return;
-    const char character =
-        cKeyCharSets::GetChar(mCharSet, mKeyPositions.at(index).mRow, mKeyPositions.at(index).mKey, ShiftState());
-    if (character != 0)
-        TypeText(QString(QLatin1Char(character)));
-    // Shift holds for one key, as on the console.
-    if (mShifted) {
-        mShifted = false;
-        UpdateKeyLabels();
     }
+    if (owner == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Open Error - No owner form");
+        return;
+    }
+    mOpen = true;
+    mOwnerForm = owner;
+    mOnGlobalLayer = global;
+    if (global)
+        owner->AddToGlobalLayer(this, geometry, UI_LAYER_12, true);
+    else
+        owner->AddToLocalLayer(this, geometry, UI_LAYER_12, true);
+    SelectText();
+    activateWindow();
+    cXcbHelper::ActivateWindow(this);
+    ActiveEdit()->setFocus(Qt::OtherFocusReason);
 }
 
-void cKeyboardForm::TypeText(const QString& text)
+void cKeyboardForm::Close()
 {
-    // Typed through the edit, so the validator and the maximum length judge it as they judge a
-    // hardware key.
-    mTextEdit->insert(text);
-    mTextEdit->setFocus();
-}
-
-void cKeyboardForm::Backspace()
-{
-    mTextEdit->backspace();
-    mTextEdit->setFocus();
+    if (mOwnerForm.isNull()) {
+        DebugErrTrace(TRACE_HERE, "Close Error - Keyboard not displayed");
+        mOpen = false;
+        return;
+    }
+    ForgetPassword();
+    cFormBase* owner = mOwnerForm;
+    mOwnerForm.clear();
+    mOpen = false;
+    if (mOnGlobalLayer)
+        owner->RemoveFromGlobalLayer(this);
+    else
+        owner->RemoveFromLocalLayer(this);
 }
 
 void cKeyboardForm::SetText(const QString& text)
 {
-    mTextEdit->setText(text.left(mMaximumLength));
+    if (!mMultiLine) {
+        // Cut to what the edit would take when typed: the set's characters, up to the limit.
+        QString kept;
+        for (const QChar character : text)
+            if (mValidator->AllowedCharacters().contains(character))
+                kept.append(character);
+        mText = kept.left(mUi->mTextEdit->maxLength());
+        mUi->mTextEdit->setText(mText);
+        return;
+    }
+    mText = text;
+    mRestoring = false;
+    mLastAcceptedMultiLineText = text.left(mMultiLineMaximumLength);
+    mUi->mMultiLineTextEdit->setPlainText(mLastAcceptedMultiLineText);
+    SaveMultiLineCursor();
+}
+
+QString cKeyboardForm::GetText()
+{
+    if (mMultiLine)
+        return mUi->mMultiLineTextEdit->toPlainText();
+    const QString text = mUi->mTextEdit->text();
+    ForgetPassword();
+    return text;
+}
+
+void cKeyboardForm::ForgetPassword()
+{
+    if (mUi->mTextEdit->echoMode() != QLineEdit::Password)
+        return;
+    mText.clear();
+    // setText, not clear: it also drops the edit's undo history.
+    mUi->mTextEdit->setText(QString());
+}
+
+void cKeyboardForm::SetTitleText(const QString& title)
+{
+    mUi->mTitleTextDisplay->SetText(title);
+    mUi->mTitleTextDisplay->setVisible(!title.isEmpty());
+}
+
+void cKeyboardForm::SetMultiLine(bool multiLine)
+{
+    if (multiLine == mMultiLine)
+        return;
+    mMultiLine = multiLine;
+    QWidget* shown = multiLine ? static_cast<QWidget*>(mUi->mMultiLineTextEdit) : mUi->mTextEdit;
+    QWidget* hidden = multiLine ? static_cast<QWidget*>(mUi->mTextEdit) : mUi->mMultiLineTextEdit;
+    hidden->hide();
+    shown->show();
+    mUi->mReturnIcon->setVisible(multiLine);
+    setMinimumHeight(height() + shown->minimumHeight() - hidden->minimumHeight());
+}
+
+void cKeyboardForm::SetMaxLength(int maximumLength)
+{
+    const int limit = std::max(0, maximumLength);
+    if (mMultiLine) {
+        mMultiLineMaximumLength = limit;
+        return;
+    }
+    mValidator->SetMaxLength(limit);
+    mUi->mTextEdit->setMaxLength(limit);
+}
+
+void cKeyboardForm::SetPasswordEchoMode(bool password)
+{
+    if (mMultiLine)
+        DebugErrTrace(TRACE_HERE, "Cannot set echo mode for multi-line edit");
+    mUi->mTextEdit->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool cKeyboardForm::IsPasswordEchoMode() const
+{
+    return mUi->mTextEdit->echoMode() == QLineEdit::Password;
 }
 
 void cKeyboardForm::SelectText()
 {
-    mTextEdit->selectAll();
-}
-
-QString cKeyboardForm::GetText() const
-{
-    return mTextEdit->text();
+    if (!mMultiLine) {
+        mUi->mTextEdit->selectAll();
+        return;
+    }
+    mUi->mMultiLineTextEdit->selectAll();
+    SaveMultiLineCursor();
 }
 
 void cKeyboardForm::SetTextEditFocus()
 {
-    mTextEdit->selectAll();
-    mTextEdit->setFocus(Qt::OtherFocusReason);
+    SelectText();
+    ActiveEdit()->setFocus(Qt::OtherFocusReason);
 }
 
-QSize cKeyboardForm::sizeHint() const
+void cKeyboardForm::AdjustVisibleChars()
 {
-    return mSize;
+    for (cKeyboardKey* key : mKeys)
+        key->AssignVisibleChar(mCapsOn, mShiftOn);
+}
+
+void cKeyboardForm::SetTextEditFonts()
+{
+    const QFont font = KeyboardLooks().mTextEntryFont;
+    mUi->mTextEdit->setFont(font);
+    mUi->mMultiLineTextEdit->setFont(font);
+}
+
+void cKeyboardForm::CalculateModifiers(int& count, Qt::KeyboardModifiers& modifiers) const
+{
+    count = 1;
+    modifiers = Qt::NoModifier;
+    if (mControlOn) {
+        modifiers |= Qt::ControlModifier;
+        ++count;
+    }
+    if (mShiftOn) {
+        modifiers |= Qt::ShiftModifier;
+        ++count;
+    }
+    if (mAltOn) {
+        modifiers |= Qt::AltModifier;
+        ++count;
+    }
+}
+
+void cKeyboardForm::SendKey(int key, const QString& text)
+{
+    int count = 1;
+    Qt::KeyboardModifiers modifiers;
+    CalculateModifiers(count, modifiers);
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text, false, static_cast<ushort>(count));
+    QCoreApplication::sendEvent(ActiveEdit(), &event);
+    ReleaseShift();
+}
+
+void cKeyboardForm::KeyboardKeyClicked(int KeyboardKey)
+{
+    if (KeyboardKey < 0 || KeyboardKey >= mKeys.size()) {
+        DebugErrTrace(TRACE_HERE, "No keyboard key %d", KeyboardKey);
+        return;
+    }
+    SendKey(0, mKeys.at(KeyboardKey)->GetString(mCapsOn, mShiftOn));
+}
+
+void cKeyboardForm::SpaceClicked()
+{
+    SendKey(Qt::Key_Space, QStringLiteral(" "));
+}
+
+void cKeyboardForm::ReturnClicked()
+{
+    if (mMultiLine)
+        SendKey(Qt::Key_Return, QStringLiteral("\n"));
+}
+
+void cKeyboardForm::BackspaceClicked()
+{
+    SendKey(Qt::Key_Backspace, QString());
+}
+
+void cKeyboardForm::CapsToggled()
+{
+    mCapsOn = mUi->btnCaps->GetIsOn();
+    AdjustVisibleChars();
+}
+
+void cKeyboardForm::ShiftToggled()
+{
+    mShiftOn = mUi->btnShiftLeft->GetIsOn() || mUi->btnShiftRight->GetIsOn();
+    AdjustVisibleChars();
+}
+
+void cKeyboardForm::ReleaseShift()
+{
+    mUi->btnShiftLeft->SetState(0);
+    mUi->btnShiftRight->SetState(0);
+    ShiftToggled();
+}
+
+void cKeyboardForm::ReportPositiveAction()
+{
+    Report(POPUP_RESULT_POSITIVE);
+}
+
+void cKeyboardForm::ReportNegativeAction()
+{
+    Report(POPUP_RESULT_NEGATIVE);
+}
+
+void cKeyboardForm::ReportNoAction()
+{
+    Report(POPUP_RESULT_NO_ACTION);
+}
+
+void cKeyboardForm::ReportCustomAction()
+{
+    Report(POPUP_RESULT_CUSTOM);
 }
 
 void cKeyboardForm::Report(eMessageResult result)
 {
+    // Only an accepted password is read; any other answer drops it at once.
+    if (result != POPUP_RESULT_POSITIVE)
+        ForgetPassword();
     Q_EMIT KeyboardResult(this, result);
 }
 
+void cKeyboardForm::SaveMultiLineCursor()
+{
+    mSavedMultiLineCursor = mUi->mMultiLineTextEdit->textCursor().position();
+}
+
+void cKeyboardForm::MultiLineTextChanged()
+{
+    cSelectableTextEdit* edit = mUi->mMultiLineTextEdit;
+    const QString text = edit->toPlainText();
+    if (mRestoring) {
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(std::min(mSavedMultiLineCursor, text.size()));
+        edit->setTextCursor(cursor);
+        mRestoring = false;
+    } else if (text.count(QLatin1Char('\n')) + text.size() > mMultiLineMaximumLength ||
+               edit->document()->blockCount() > mMultiLineMaximumLines) {
+        mRestoring = true;
+        edit->setPlainText(mLastAcceptedMultiLineText);
+        return;
+    }
+    mLastAcceptedMultiLineText = text;
+    SaveMultiLineCursor();
+    Q_EMIT TextChanged(text);
+}
+
+void cKeyboardForm::MultiLineCursorChanged()
+{
+    if (mUi->mMultiLineTextEdit->toPlainText() == mLastAcceptedMultiLineText)
+        SaveMultiLineCursor();
+}
+
+void cKeyboardForm::ExternalCloseRequest(QPoint) {}
+
 bool cKeyboardForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mTextEdit && event->type() == QEvent::KeyPress) {
+    if (watched != mUi->mTextEdit && watched != mUi->mMultiLineTextEdit)
+        return cSquishableWidget::eventFilter(watched, event);
+    auto* edit = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
         switch (static_cast<QKeyEvent*>(event)->key()) {
-        // Handled here and not through the edit's returnPressed, which an empty text (an
-        // unfinished one to the validator) would not raise.
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Report(POPUP_RESULT_POSITIVE);
-            return true;
         case Qt::Key_Escape:
             Report(POPUP_RESULT_NEGATIVE);
             return true;
@@ -261,19 +456,49 @@ bool cKeyboardForm::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT BacktabPressed();
             return true;
         default:
-            break;
+            return false;
         }
+    case QEvent::MouseButtonPress:
+        cXcbHelper::ActivateWindow(this);
+        edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto* touch = static_cast<QTouchEvent*>(event);
+        if (event->type() == QEvent::TouchBegin)
+            touch->accept();
+        if (QMouseEvent* mouse = cUIUtility::SynthesiseMouseEvent(touch))
+            QCoreApplication::postEvent(edit, mouse);
+        return true;
     }
-    return cSquishableWidget::eventFilter(watched, event);
+    default:
+        return false;
+    }
+}
+
+void cKeyboardForm::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!mMultiLine)
+        return;
+    cSelectableTextEdit* edit = mUi->mMultiLineTextEdit;
+    edit->setTextCursor(edit->cursorForPosition(event->pos()));
 }
 
 void cKeyboardForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         Report(POPUP_RESULT_POSITIVE);
         return;
+    case Qt::Key_Escape:
+        Report(POPUP_RESULT_NEGATIVE);
+        return;
+    default:
+        cSquishableWidget::keyPressEvent(event);
     }
-    cSquishableWidget::keyPressEvent(event);
 }
 
 #include "moc_KeyboardForm.cpp"

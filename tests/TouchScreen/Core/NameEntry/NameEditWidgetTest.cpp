@@ -30,9 +30,11 @@ protected:
         cNameEntryFixture::TearDown();
     }
     QLineEdit* Edit() const { return mEntry->Keyboard()->TextEdit(); }
+    // Apply comes first, Cancel (when shown) second.
     cSwitchWidget* ActionButton(const char* label) const
     {
-        return mEntry->findChild<cSwitchWidget*>(QLatin1String(label) + QLatin1String(" Button"));
+        const int index = QLatin1String(label) == QLatin1String("Apply") ? 0 : 1;
+        return mEntry->findChild<cSwitchWidget*>(QStringLiteral("%1 Button %2").arg(QLatin1String(label)).arg(index));
     }
 
     std::unique_ptr<cNameEditWidget> mEntry;

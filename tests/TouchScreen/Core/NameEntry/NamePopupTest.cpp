@@ -52,7 +52,7 @@ TEST_F(NamePopupTest, ShowsCentredOnTheFormsLocalLayer)
     EXPECT_EQ(mPopup->geometry(), mPopup->PopupRect());
     EXPECT_EQ(mPopup->NameEditWidget()->objectName(), "NameEditWidget");
     EXPECT_EQ(mPopup->NameEditWidget()->size(), QSize(744, 450));
-    EXPECT_NE(mPopup->findChild<cSwitchWidget*>(QStringLiteral("Cancel Button")), nullptr)
+    EXPECT_NE(mPopup->findChild<cSwitchWidget*>(QStringLiteral("Cancel Button 1")), nullptr)
         << "closing on apply gives the keyboard its Cancel";
     QCoreApplication::processEvents();
     SavePicture(mDialog.get(), "name-popup");
@@ -83,7 +83,7 @@ TEST_F(NamePopupTest, ClosesBeforeReportingAnAppliedName)
     EXPECT_EQ(mOpenWhenApplied, QList<bool>{false});
 
     mPopup->Display();
-    Touch(mPopup->findChild<cSwitchWidget*>(QStringLiteral("Cancel Button")));
+    Touch(mPopup->findChild<cSwitchWidget*>(QStringLiteral("Cancel Button 1")));
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(mApplied.size(), 1);
 }

@@ -345,7 +345,7 @@ TEST_F(HomeScreenTest, TheLockAsksForThePasswordAndAWrongOneOffersAnotherTry)
     EXPECT_TRUE(mPanel->IsPasswordKeyboardOpen());
     EXPECT_EQ(keyboard->TextEdit()->echoMode(), QLineEdit::Password);
     const QString user = QString::fromUtf8(Profiles().GetCurrentUserProfile().GetName());
-    auto* title = keyboard->findChild<cTextDisplay*>(QStringLiteral("KeyboardTitle"));
+    auto* title = keyboard->findChild<cTextDisplay*>(QStringLiteral("TitleTextDisplay"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetText(), QStringLiteral("Enter Password for %1").arg(user));
 
