@@ -395,11 +395,9 @@ void cLibraryForm::StoreNewButtonClicked()
     } else {
         mKeyboard->SetText(QString());
     }
-    if (mOwner == nullptr)
+    if (mOwner == nullptr || mKeyboard->IsOpen())
         return;
-    mOwner->AddToLocalLayer(mKeyboard, cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327), UI_LAYER_12, true);
-    mKeyboardShown = true;
-    mKeyboard->SetTextEditFocus();
+    mKeyboard->Open(cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327), mOwner, false);
 }
 
 void cLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
@@ -425,9 +423,8 @@ void cLibraryForm::KeyboardCancelButtonPressed()
 
 void cLibraryForm::TakeKeyboardBack()
 {
-    if (mKeyboardShown && mOwner != nullptr)
-        mOwner->RemoveFromLocalLayer(mKeyboard);
-    mKeyboardShown = false;
+    if (mKeyboard != nullptr && mKeyboard->IsOpen() && mOwner != nullptr)
+        mKeyboard->Close();
     if (mKeyboard != nullptr && mKeyboard->parentWidget() != this) {
         mKeyboard->hide();
         mKeyboard->setParent(this);

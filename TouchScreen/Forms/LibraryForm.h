@@ -115,7 +115,6 @@ private:
     bool mOwnerShown = false;
     eLibraryType mType;
     cKeyboardForm* mKeyboard = nullptr;
-    bool mKeyboardShown = false;
     QList<cLibraryListWidgetPainter*> mItems;
     cListboxControlDriverWrapper* mListDriver = nullptr;
     cPermissionBlockingWidget* mRecallBlock = nullptr;

@@ -191,7 +191,7 @@ TEST_F(LibraryPopupTest, StoreNewNamesAUserLibraryOnTheKeyboardAndAsksBeforeReus
     cKeyboardForm* keyboard = popup->GetKeyboard();
     ASSERT_NE(keyboard, nullptr);
     EXPECT_TRUE(mForm->LocalLayerWidgets().contains(keyboard));
-    EXPECT_EQ(keyboard->pos(), cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327).topLeft());
+    EXPECT_EQ(keyboard->geometry(), cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327));
     keyboard->SetText(QStringLiteral("A name far longer than eighteen"));
     EXPECT_EQ(keyboard->GetText().size(), cLibraryForm::kMaximumNameLength);
     Q_EMIT keyboard->KeyboardResult(keyboard, POPUP_RESULT_NEGATIVE);
