@@ -42,6 +42,13 @@ const sButtonDetail* KeyboardButtons()
 
 constexpr UWORD kFirstSceneOutOfRange = 500;
 
+// The read-outs sit on white text-entry panels: the label font in black.
+sFontStyle ReadOutStyle()
+{
+    static const QColor black(Qt::black);
+    return sFontStyle(cTouchScreenFontManager::Instance()->White10().mFont, &black);
+}
+
 } // namespace
 
 cLoginForm::cLoginForm(bool globalMode, bool cancelAllowed, QString name, const cControlData& controlData,
@@ -93,6 +100,7 @@ cTextDisplay* cLoginForm::AddRow(QFormLayout* layout, int row, const char* label
     labelDisplay->setObjectName(QLatin1String(labelName));
     labelDisplay->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labelDisplay->setMinimumSize(labelMinimum);
+    labelDisplay->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* panel = new cStyledPanel(this);
     panel->setObjectName(QLatin1String(panelName));
     panel->SetStyle(QStringLiteral("TEXT_ENTRY"));
@@ -100,7 +108,7 @@ cTextDisplay* cLoginForm::AddRow(QFormLayout* layout, int row, const char* label
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setSpacing(0);
     panelLayout->setContentsMargins(4, 4, 4, 4);
-    auto* display = new cTextDisplay(QString(), fonts->White10(), panel);
+    auto* display = new cTextDisplay(QString(), ReadOutStyle(), panel);
     display->setObjectName(QLatin1String(displayName));
     display->SetAlignment(Qt::AlignCenter);
     display->SetTextWrapMode(Qt::TextWordWrap);
@@ -148,11 +156,11 @@ void cLoginForm::CreateUI()
     detailsLayout->setContentsMargins(9, 50, 9, 9);
     auto* rows = new QFormLayout();
     mUserNameDisplay = AddRow(rows, 0, "mUserNameLabel", tr("User Name"), QSize(80, 40), "mUserNamePanel",
-                              QSize(250, 40), "mUserNameDisplay");
+                              QSize(220, 40), "mUserNameDisplay");
     mCommentDisplay = AddRow(rows, 1, "mCommentLabel", tr("Comment"), QSize(80, 30), "mCommentPanel",
-                             QSize(250, 120), "mCommentDisplay");
+                             QSize(220, 120), "mCommentDisplay");
     mCommentDisplay->setMinimumHeight(60);
-    mSceneDisplay = AddRow(rows, 2, "mSceneLabel", tr("Scene"), QSize(80, 15), "mScenePanel", QSize(250, 40),
+    mSceneDisplay = AddRow(rows, 2, "mSceneLabel", tr("Scene"), QSize(80, 15), "mScenePanel", QSize(220, 40),
                            "mSceneDisplay");
     detailsLayout->addLayout(rows);
 

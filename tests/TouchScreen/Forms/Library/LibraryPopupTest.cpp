@@ -280,6 +280,28 @@ TEST_F(LibraryPopupTest, AnApplyOrYesAfterTheChannelStoppedSuitingStoresNothing)
     EXPECT_EQ(Client().GetNumberOfQueuedCommands(), queued);
 }
 
+TEST_F(LibraryPopupTest, Pictures)
+{
+    Select(Channel(CST_INPUT, 0));
+    Add("Vocal 1", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+    Add("Kick Drum", LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_PEQ);
+    Add("Snare Top", LIBRARY_LOCATION_USB, LIBRARY_TYPE_PEQ);
+    cLibraryForm* popup = Make(LIBRARY_TYPE_PEQ);
+    popup->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    SelectNamed("Vocal 1");
+    // Slid up from the owner's bottom edge, centred across it.
+    EXPECT_EQ(popup->geometry().bottom(), mForm->height() - 1);
+    EXPECT_NEAR(popup->geometry().center().x(), mForm->width() / 2, 1);
+    SavePicture(&mDialog, "library-popup");
+    popup->DeleteButtonClicked();
+    SavePicture(&mDialog, "library-popup-confirm-delete");
+    popup->DisplayedPopup()->ReportNegativeAction();
+    popup->StoreNewButtonClicked();
+    popup->GetKeyboard()->SetText(QStringLiteral("Vocal 2"));
+    SavePicture(&mDialog, "library-popup-store-new");
+}
+
 // The owner goes while its keyboard and a confirmation are open: nothing may point at them after.
 TEST_F(LibraryPopupTest, TheOwnerGoesWithItsKeyboardAndConfirmationOpen)
 {

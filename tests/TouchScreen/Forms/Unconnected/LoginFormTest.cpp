@@ -206,6 +206,27 @@ TEST_F(LoginFormTest, WithNoEnabledUserThereIsNothingToLogIn)
     EXPECT_EQ(Profiles().GetCurrentUser(), before);
 }
 
+TEST_F(LoginFormTest, Pictures)
+{
+    SetStartScene(3, 4);
+    cLoginForm* login = Make(false);
+    Choose("Three");
+    SavePicture(&mDialog, "login-form");
+    login->LoginButtonPressed();
+    login->GetKeyboard()->SetText(QStringLiteral("pw"));
+    SavePicture(&mDialog, "login-password-keyboard");
+    Type(QStringLiteral("wrong"));
+    SavePicture(&mDialog, "login-incorrect-password");
+    login->GetIncorrectPasswordPopup()->ReportNegativeAction();
+    Type(QStringLiteral("pw3"));
+    if (login->GetLoginConfirmationPopup()->IsDisplaying()) {
+        SavePicture(&mDialog, "login-confirm-scene-recall");
+        login->GetLoginConfirmationPopup()->ReportPositiveAction();
+    }
+    ASSERT_NE(login->GetLoginSuccessPopup(), nullptr);
+    SavePicture(&mDialog, "login-successful");
+}
+
 // The form goes while its keyboard and a popup are open: nothing may point at them after.
 TEST_F(LoginFormTest, TheFormGoesWithItsKeyboardAndPopupOpen)
 {

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QPalette>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,20 @@ TEST_F(MuteGroupSelectFormTest, ResetAndEveryChangeReportTheKeyThenTheFormChange
     Settle();
     EXPECT_EQ(Key(), (sChannelStripKey{CST_DCA, 29}));
     EXPECT_EQ(mSignals, (QStringList{"Key 13 29", "Changed"}));
+}
+
+TEST_F(MuteGroupSelectFormTest, Picture)
+{
+    mSubForm->SetSetSelectedChannelStripKey(sChannelStripKey{CST_DCA, 26});
+    Settle();
+    // On the dark panel of the set-up forms that embed it.
+    QPalette palette = mSubForm->palette();
+    palette.setColor(QPalette::Window, QColor(45, 48, 52));
+    mSubForm->setPalette(palette);
+    mSubForm->setAutoFillBackground(true);
+    mSubForm->show();
+    SavePicture(mSubForm, "mute-group-select");
+    EXPECT_EQ(Shown(), QStringLiteral("3"));
 }
 
 } // namespace

@@ -155,6 +155,16 @@ TEST_F(LanguageSetupFormTest, AFailedWriteIsShownAndNoRestartIsAskedFor)
     EXPECT_EQ(Log().CountErrors("Couldn't open firmware language file"), 1);
 }
 
+TEST_F(LanguageSetupFormTest, Pictures)
+{
+    WriteFile("en_GB");
+    cLanguageSetupForm* form = Make();
+    SavePicture(sDialog.get(), "language-form");
+    Choose(form);
+    SavePicture(sDialog.get(), "language-change-question");
+    form->GetLanguageChangePopup()->ReportNegativeAction();
+}
+
 TEST_F(LanguageSetupFormTest, UsersWithoutTheLanguagePermissionAreBlocked)
 {
     WriteFile("en_GB");
