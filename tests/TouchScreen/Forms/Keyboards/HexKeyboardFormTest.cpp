@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/HexValidator.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "tests/TouchScreen/Forms/Keyboards/KeyboardFixture.h"
 #include "tests/support/RecordingEventLogger.h"
 
