@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,14 @@ protected:
     ~LibraryPopupTest() override
     {
         delete mPopup;
+        // Stores the case asked for finish first: none may reach into the next case.
+        QTest::qWaitFor(
+            [] {
+                Settle();
+                return Client().GetState() == cLibraryManagerClient::LMC_IDLE &&
+                       Client().GetNumberOfQueuedCommands() == 0;
+            },
+            5000);
         for (eLibraryLocation location : {LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}) {
             QList<sLibraryKey> keys;
             Client().GetLibraries(keys, location);
@@ -44,6 +53,7 @@ protected:
         }
         Select(nullptr);
         Settle();
+        QCoreApplication::processEvents();
     }
 
     static cLibraryManagerClient& Client() { return *Holder().GetLibraryManagerClient(); }
@@ -294,7 +304,9 @@ TEST_F(LibraryPopupTest, Pictures)
     EXPECT_EQ(popup->geometry().bottom(), mForm->height() - 1);
     EXPECT_NEAR(popup->geometry().center().x(), mForm->width() / 2, 1);
     SavePicture(&mDialog, "library-popup");
+    SelectNamed("Vocal 1");
     popup->DeleteButtonClicked();
+    ASSERT_NE(popup->DisplayedPopup(), nullptr);
     SavePicture(&mDialog, "library-popup-confirm-delete");
     popup->DisplayedPopup()->ReportNegativeAction();
     popup->StoreNewButtonClicked();
