@@ -44,7 +44,7 @@ protected:
                        Client().GetNumberOfQueuedCommands() == 0;
             },
             5000);
-        for (eLibraryLocation location : {LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}) {
+        for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}) {
             QList<sLibraryKey> keys;
             Client().GetLibraries(keys, location);
             for (const sLibraryKey& key : keys)
@@ -304,7 +304,6 @@ TEST_F(LibraryPopupTest, Pictures)
     EXPECT_EQ(popup->geometry().bottom(), mForm->height() - 1);
     EXPECT_NEAR(popup->geometry().center().x(), mForm->width() / 2, 1);
     SavePicture(&mDialog, "library-popup");
-    SelectNamed("Vocal 1");
     popup->DeleteButtonClicked();
     ASSERT_NE(popup->DisplayedPopup(), nullptr);
     SavePicture(&mDialog, "library-popup-confirm-delete");
