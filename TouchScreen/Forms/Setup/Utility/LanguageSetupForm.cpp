@@ -146,8 +146,14 @@ QLocale cLanguageSetupForm::ReadFirmwareLanguageFile()
     QFile file(cFileLocations::FirmwareLanguageFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return QLocale::c();
-    QByteArray bytes = file.read(kMaximumFileBytes);
+    const QByteArray bytes = file.read(kMaximumFileBytes);
     file.close();
+    return LocaleFromFileBytes(bytes);
+}
+
+QLocale cLanguageSetupForm::LocaleFromFileBytes(QByteArray bytes)
+{
+    bytes.truncate(int(kMaximumFileBytes));
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);

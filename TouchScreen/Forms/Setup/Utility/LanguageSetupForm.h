@@ -2,6 +2,7 @@
 
 #include "QRVQtGUIComponents/FormBase.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 
@@ -28,6 +29,8 @@ public:
 
     // The C locale when the file is missing or unreadable.
     static QLocale ReadFirmwareLanguageFile();
+    // The locale a file's content names: its first kMaximumFileBytes, up to the first zero byte.
+    static QLocale LocaleFromFileBytes(QByteArray bytes);
     // False, traced, when the file could not be written whole.
     static bool WriteFirmwareLanguageFile(const QLocale& locale);
     static bool AlternateUILanguagesAreAvailable() { return false; }
