@@ -111,6 +111,11 @@ protected:
         mPopup->StoreNewButtonClicked();
         TypeOnKeyboard(name);
     }
+    static bool ClientIsIdle()
+    {
+        Settle();
+        return Client().GetState() == cLibraryManagerClient::LMC_IDLE && Client().GetNumberOfQueuedCommands() == 0;
+    }
     QString PopupText() const
     {
         cPopupMessage* popup = mPopup->DisplayedPopup();
@@ -269,6 +274,40 @@ TEST_F(LibraryPopupTest, AChannelTheTypeDoesNotSuitDisablesTheButtonsAndTheLibra
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true}));
 }
 
+// Trim and preamp go back only while "Recall Preamp" is on. The library is stored from input 1
+// first, so that the recalls put back what the rack already has.
+TEST_F(LibraryPopupTest, AnInputLibraryRecallsTrimAndPreampOnlyWhileRecallPreampIsOn)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    ASSERT_TRUE(input->HasPreamp());
+    Select(input);
+    cLibraryForm* popup = Make(LIBRARY_TYPE_INPUT);
+    auto* preamp = popup->findChild<cSwitchWidget*>(QStringLiteral("PreampButton"));
+    ASSERT_NE(preamp, nullptr);
+    EXPECT_FALSE(preamp->isHidden());
+    EXPECT_TRUE(preamp->isEnabled()) << "the channel has a preamp";
+    StoreNew(QStringLiteral("Lead Vox"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
+    const sLibraryKey key("Lead Vox", LIBRARY_LOCATION_USER, LIBRARY_TYPE_INPUT);
+    const QList<QList<UBYTE>> slots = Client().GetCopyOfLibraryDataList(key);
+    for (eLibraryObject object : {LIBRARY_OBJECT_TRIM, LIBRARY_OBJECT_PREAMP}) {
+        const int slot = key.GetLibraryObjectIndex(object);
+        ASSERT_TRUE(slot < slots.size() && !slots[slot].isEmpty()) << "stored " << int(object);
+    }
+
+    int queued[2] = {0, 0};
+    for (int on : {0, 1}) {
+        preamp->SetState(UBYTE(on));
+        popup->Open();
+        const int before = Client().GetNumberOfQueuedCommands();
+        popup->RecallButtonClicked();
+        queued[on] = Client().GetNumberOfQueuedCommands() - before;
+        ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
+    }
+    EXPECT_GT(queued[0], 0);
+    EXPECT_EQ(queued[1] - queued[0], 2) << "trim and preamp";
+}
+
 // The surface may select another channel while the keyboard or a confirmation is open.
 TEST_F(LibraryPopupTest, AnApplyOrYesAfterTheChannelStoppedSuitingStoresNothing)
 {
@@ -359,11 +398,6 @@ protected:
         }
         Select(Channel(type, number));
         Settle();
-    }
-    bool ClientIsIdle() const
-    {
-        Settle();
-        return Client().GetState() == cLibraryManagerClient::LMC_IDLE && Client().GetNumberOfQueuedCommands() == 0;
     }
 };
 
