@@ -92,6 +92,10 @@ public:
     // The same pair for the settings screen, asked from a processing screen; a dialog that shows
     // both screens takes them itself.
     virtual void SetSettingsScreenState(eTFTSwitchStates tftState, eScreenState screenState);
+    // Asks the processing screen for a block's tab, and then for a filter's frequency on the
+    // rotary; a dialog without a visible processing screen does nothing.
+    virtual void ChangeProccessingTab(eProcessingState state) { Q_UNUSED(state) }
+    virtual void TryToTFTConnectFilter(bool lpf) { Q_UNUSED(lpf) }
     // The talkback assignment form the dialog built for its global layer; none by default.
     virtual cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const { return nullptr; }
 

@@ -167,8 +167,8 @@ public Q_SLOTS:
     void ChangeChannel(cChannel* channel);
     // Tab requests for the processing form: dropped without a selected channel, on a screen
     // without the processing menu, or while the processing form is not visible.
-    void ChangeProccessingTab(eProcessingState state);
-    void TryToTFTConnectFilter(bool lpf);
+    void ChangeProccessingTab(eProcessingState state) override;
+    void TryToTFTConnectFilter(bool lpf) override;
     void SurfaceLockChanged(bool locked);
     void UpdateHelpPath();
     void HideHelp() override;

@@ -145,6 +145,13 @@ public:
 
     cLayeredWidgetLayout* GlobalLayout() const { return mGlobalLayout; }
 
+    // The processing screen's requests, in order: a tab, and then 0 (HPF) or 1 (LPF) for a
+    // filter asked on the rotary.
+    void ChangeProccessingTab(eProcessingState state) override { mProcessingRequests.append(int(state)); }
+    void TryToTFTConnectFilter(bool lpf) override { mFilterRequests.append(lpf ? 1 : 0); }
+    QList<int> mProcessingRequests;
+    QList<int> mFilterRequests;
+
 private:
     QWidget* mFormArea;
     cLayeredWidgetLayout* mGlobalLayout;

@@ -293,6 +293,10 @@ QList<sASRPMTask> cChannel::CreateSetInsertSendTargetTask(cAudioReceivePoint* ta
         clear.mSendPoint = send;
         tasks.append(clear);
     }
+    // The null target stands for no target: the cleared send feeds nothing, and patching the
+    // null target itself would be refused with a trace.
+    if (clearFirst && target != nullptr && target->GetTargetType() == INVALID_TARGET)
+        return tasks;
     tasks.append(SetTask(target, send));
     return tasks;
 }

@@ -3,6 +3,9 @@
 #include "KVNet/Core/KVTypes.h"
 #include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
 
+class cFXControlUnitBase;
+class cFXUnit;
+
 // The fx form as the menus show it until the form itself is built.
 class cFXForm : public cPlaceholderForm
 {
@@ -14,6 +17,11 @@ public:
     // Selects the unit the form shows.
     void FXUnitSelected(UBYTE unit, bool shownAtCentre);
     int SelectedUnit() const { return mSelectedUnit; }
+
+    // The front panel of the unit's current effect type, a child of the parent form (which adds
+    // it as a child form); every type gets the generic panel until the types have their own.
+    // Without a unit it traces and gives null.
+    static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit);
 
 private:
     int mSelectedUnit = 0;

@@ -1,15 +1,601 @@
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
 
-cWestProcessingForm::cWestProcessingForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("West Processing"), controlData, parent)
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/PreampModelTypeWatcher.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Forms/Processing/PreampModelImages.h"
+#include "TouchScreen/Forms/Processing/WestProcessingFormUi.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kSelector = "Control Surface Channel Selector Lite";
+constexpr const char* kChannelMapper = "Channel Mapper";
+
+constexpr UWORD kHPFFrequency = 0x1003;
+constexpr UWORD kHPFBypass = 0x1004;
+constexpr UWORD kHPFType = 0x1005;
+constexpr UWORD kLPFFrequency = 0x1006;
+constexpr UWORD kLPFBypass = 0x1007;
+constexpr UWORD kPreampGain = 0x1008;
+constexpr UWORD kTrim = 0x1009;
+constexpr UWORD kPad = 0x100B;
+constexpr UWORD kPreampModelType = 0x100F;
+constexpr UWORD kVirtualSoundCheckMode = 0x1086;
+
+constexpr UWORD kGainLowest = 0x8500;
+constexpr UWORD kGainHighest = 0xBC00;
+constexpr UWORD kTrimLowest = 0x6800;
+constexpr UWORD kTrimHighest = 0x9800;
+constexpr UWORD kFrequencyLowest = 0x29CB;
+constexpr UWORD kHPFHighest = 0xA162;
+constexpr UWORD kLPFHighest = 0xDD2E;
+
+// -20 dB in 1/256 dB: the pad's drop shown on the gain text.
+constexpr double kPadExponent = -5120.0;
+// "Preamp": the gain of the strip is the preamp's.
+constexpr int kPreampPermission = 10;
+
+const QColor kControlBackground(82, 87, 92);
+
+int Scaled(int length)
 {
+    return int(length * cScreenScaling::GetScalingFactor());
 }
 
-cWestProcessingForm::~cWestProcessingForm() = default;
+const sFontStyle& Font(sFontStyle cFontManager::*member)
+{
+    static const sFontStyle none;
+    const cFontManager* fonts = cFontManager::Instance();
+    return fonts != nullptr ? fonts->*member : none;
+}
+
+// The screen's own name of one of the strip's objects.
+QByteArray ObjectName(eTouchScreenType screen, const char* name)
+{
+    return QByteArray(cControlData::ApplyPrefix(screen, name).mName);
+}
+
+// A path the binding table reads as a format: its '%' written twice.
+QByteArray PathFormat(const std::string& path)
+{
+    QByteArray format = QByteArray::fromStdString(path);
+    format.replace('%', "%%");
+    return format;
+}
+
+cColouredWidget* SelArea(QWidget* parent, const QString& name, int y)
+{
+    auto* area = new cColouredWidget(parent, QColor(0, 0, 0, 0));
+    area->setObjectName(name);
+    area->setGeometry(0, y, 111, 135);
+    return area;
+}
+
+cLabeledComponent* Labelled(QWidget* parent, const QString& name, QRect geometry)
+{
+    auto* labelled = new cLabeledComponent(parent);
+    labelled->setObjectName(name);
+    labelled->setGeometry(geometry);
+    return labelled;
+}
+
+cValueWidget* Value(QWidget* parent, const QString& name, QRect geometry, QSize minimum,
+                    QFlags<cControlData::ControlFlags> flags)
+{
+    auto* value = new cValueWidget(flags, parent);
+    value->setObjectName(name);
+    value->setGeometry(geometry);
+    value->setMinimumSize(minimum);
+    value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return value;
+}
+
+cStereoReadyMeterContainer* Meter(QWidget* parent, const QString& name, int x)
+{
+    auto* meter = new cStereoReadyMeterContainer(parent);
+    meter->setObjectName(name);
+    meter->setGeometry(x, 11, 11, 93);
+    meter->setMinimumSize(11, 0);
+    meter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return meter;
+}
+
+QWidget* Divider(QWidget* parent, const QString& name, int y)
+{
+    auto* divider = new QWidget(parent);
+    divider->setObjectName(name);
+    divider->setGeometry(0, y, 110, 1);
+    divider->setStyleSheet(QStringLiteral("background-color:rgb(128, 130, 133)"));
+    return divider;
+}
+
+} // namespace
+
+void cWestProcessingForm::sUi::setupUi(QWidget* form, QFlags<cControlData::ControlFlags> flags)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cWestProcessingForm"));
+    form->resize(111, 541);
+    form->setWindowTitle(QString());
+    mWestPanel = new cStyledPanel(form);
+    mWestPanel->setObjectName(QStringLiteral("mWestPanel"));
+    mWestPanel->setGeometry(0, 0, 111, 542);
+    mTopDivider = Divider(mWestPanel, QStringLiteral("TopDivider"), 135);
+    mMidDivider = Divider(mWestPanel, QStringLiteral("MidDivider"), 271);
+    mBottomDivider = Divider(mWestPanel, QStringLiteral("BottomDivider"), 407);
+    mHPFGraph = Labelled(mWestPanel, QStringLiteral("mHPFGraph"), QRect(10, 282, 90, 85));
+    mLPFGraph = Labelled(mWestPanel, QStringLiteral("mLPFGraph"), QRect(10, 417, 90, 85));
+
+    mGainSelInvisible = SelArea(mWestPanel, QStringLiteral("mGainSelInvisible"), 0);
+    mGainRotary = Labelled(mGainSelInvisible, QStringLiteral("mGainRotary"), QRect(22, 21, 66, 68));
+    mGainValue = Value(mGainSelInvisible, QStringLiteral("mGainValue"), QRect(22, 89, 66, 25), QSize(66, 25), flags);
+
+    mTrimSelInvisible = SelArea(mWestPanel, QStringLiteral("mTrimSelInvisible"), 136);
+    mTrimRotary = Labelled(mTrimSelInvisible, QStringLiteral("mTrimRotary"), QRect(1, 21, 72, 68));
+    mTrimRotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mTrimMeter = Meter(mTrimSelInvisible, QStringLiteral("mTrimMeter"), 75);
+    mPreampModelMeter = Meter(mTrimSelInvisible, QStringLiteral("mPreampModelMeter"), 92);
+    mPreampModelLogo = new QWidget(mTrimSelInvisible);
+    mPreampModelLogo->setObjectName(QStringLiteral("mPreampModelLogo"));
+    mPreampModelLogo->setGeometry(77, 110, 24, 16);
+    mTrimValue = Value(mTrimSelInvisible, QStringLiteral("mTrimValue"), QRect(1, 89, 72, 25), QSize(70, 25), flags);
+
+    mHPFSelInvisible = SelArea(mWestPanel, QStringLiteral("mHPFSelInvisible"), 272);
+    mHPFValue = Value(mHPFSelInvisible, QStringLiteral("mHPFValue"), QRect(10, 100, 90, 25), QSize(70, 25), flags);
+    mLPFSelInvisible = SelArea(mWestPanel, QStringLiteral("mLPFSelInvisible"), 408);
+    mLPFValue = Value(mLPFSelInvisible, QStringLiteral("mLPFValue"), QRect(10, 100, 90, 25), QSize(70, 25), flags);
+
+    // Only plain widgets and labelled components take their style sheets; the console's own
+    // widgets take their looks from their styles.
+    for (QWidget* labelled : {static_cast<QWidget*>(mHPFGraph), static_cast<QWidget*>(mLPFGraph)})
+        labelled->setStyleSheet(QStringLiteral("background-color: rgb(158, 165, 255);"));
+    for (QWidget* labelled : {static_cast<QWidget*>(mGainRotary), static_cast<QWidget*>(mTrimRotary)})
+        labelled->setStyleSheet(QStringLiteral("background-color: rgb(0,100,100);"));
+
+    mTrimSelInvisible->raise();
+    mGainSelInvisible->raise();
+    mTopDivider->raise();
+    mMidDivider->raise();
+    mBottomDivider->raise();
+    mHPFGraph->raise();
+    mLPFGraph->raise();
+    mLPFSelInvisible->raise();
+    mHPFSelInvisible->raise();
+}
+
+cWestProcessingForm::cWestProcessingForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mUi(std::make_unique<sUi>())
+{
+    setObjectName(QStringLiteral("WestProcessingForm"));
+    mUi->setupUi(this, GetControlFlags());
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    cQRVScreenScaling::ScaleWidget(this);
+}
+
+cWestProcessingForm::~cWestProcessingForm()
+{
+    // The drivers of the table first, under the messages-poll lock, then the form's own objects,
+    // which the syscall thread may be delivering to.
+    mBindings.reset();
+    cMessagesPollLocker lock;
+    delete mPadSwitcher;
+    delete mModelType;
+    delete mVirtualSoundCheckMode;
+    delete mPreampOnSurface;
+    mUi.reset();
+}
+
+cColouredWidget* cWestProcessingForm::GetSelArea(eSection section) const
+{
+    switch (section) {
+    case SECTION_GAIN:
+        return mUi->mGainSelInvisible;
+    case SECTION_TRIM:
+        return mUi->mTrimSelInvisible;
+    case SECTION_HPF:
+        return mUi->mHPFSelInvisible;
+    case SECTION_LPF:
+        return mUi->mLPFSelInvisible;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unhandled West Section: %d", int(section));
+        return nullptr;
+    }
+}
+
+cValueWidget* cWestProcessingForm::GetGainValue() const
+{
+    return mUi->mGainValue;
+}
+
+cValueWidget* cWestProcessingForm::GetTrimValue() const
+{
+    return mUi->mTrimValue;
+}
+
+cValueWidget* cWestProcessingForm::GetHPFValue() const
+{
+    return mUi->mHPFValue;
+}
+
+cValueWidget* cWestProcessingForm::GetLPFValue() const
+{
+    return mUi->mLPFValue;
+}
+
+cStereoReadyMeterContainer* cWestProcessingForm::GetTrimMeter() const
+{
+    return mUi->mTrimMeter;
+}
+
+cStereoReadyMeterContainer* cWestProcessingForm::GetPreampModelMeter() const
+{
+    return mUi->mPreampModelMeter;
+}
+
+QWidget* cWestProcessingForm::GetPreampModelLogo() const
+{
+    return mUi->mPreampModelLogo;
+}
 
 void cWestProcessingForm::Init()
 {
+    if (mInitialised) {
+        DebugErrTrace(TRACE_HERE, "West Processing Form Initialised Twice");
+        return;
+    }
     mInitialised = true;
+    mUi->mWestPanel->SetStyle(QStringLiteral("WEST_MAIN"), true);
+    mUi->mWestPanel->SetTitle(QString(), 40, Qt::Horizontal, Qt::AlignHCenter);
+
+    CreateGainAndTrim();
+    CreateFilters();
+    CreateHighlights();
+
+    const QByteArray mode = ObjectName(GetTouchScreenType(), "West Revavir AzaviVezuz Mode Name");
+    mVirtualSoundCheckMode = new cQtSignalSlotSwitchDriver(mode.constData(), 50, true);
+    connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
+            &cWestProcessingForm::VirtualSoundCheckActiveChanged, Qt::QueuedConnection);
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannel* selected = nullptr;
+    if (holder != nullptr) {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cWestProcessingForm::ChangeChannel);
+        selected = holder->GetCurrentlySelectedChannel();
+    }
+    ChangeChannel(selected);
+    Link();
+    PreampModelModeChanged();
+}
+
+void cWestProcessingForm::CreateGainAndTrim()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cRotaryImages* images = holder != nullptr ? holder->GetRotaryImages() : nullptr;
+    const struct
+    {
+        cLabeledComponent* mPlace;
+        cValueWidget* mValue;
+        cRotaryWidget** mRotary;
+        const char* mLabel;
+        bool mRed;
+        cColouredWidget* mSel;
+        void (cWestProcessingForm::*mPressed)(QPoint);
+        void (cWestProcessingForm::*mReleased)(QPoint);
+    } sections[] = {
+        {mUi->mGainRotary, mUi->mGainValue, &mGainRotary, QT_TRANSLATE_NOOP("cWestProcessingForm", "Gain"),
+         true, mUi->mGainSelInvisible, &cWestProcessingForm::GainSelPressed, &cWestProcessingForm::GainSelReleased},
+        {mUi->mTrimRotary, mUi->mTrimValue, &mTrimRotary, QT_TRANSLATE_NOOP("cWestProcessingForm", "Trim"),
+         false, mUi->mTrimSelInvisible, &cWestProcessingForm::TrimSelPressed, &cWestProcessingForm::TrimSelReleased},
+    };
+    for (const auto& s : sections) {
+        auto* rotary = new cRotaryWidget(GetControlFlags());
+        rotary->setObjectName(s.mRed ? QStringLiteral("WestGainRotary") : QStringLiteral("WestTrimRotary"));
+        rotary->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
+        if (images != nullptr)
+            rotary->SetAffinePotImages(s.mRed ? images->GetRedRotary(cRotaryWidget::ROTARY_SIZE_REGULAR)
+                                              : images->GetYellowRotary(cRotaryWidget::ROTARY_SIZE_REGULAR),
+                                       true);
+        rotary->SetBackground(kControlBackground);
+        s.mPlace->Init(QCoreApplication::translate("cWestProcessingForm", s.mLabel, "Processing control"),
+                       Font(&cFontManager::mWhite10), rotary, 2, LABEL_ABOVE);
+        *s.mRotary = rotary;
+
+        s.mValue->Init(Font(&cFontManager::mWhite10), cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
+        for (cTextDisplay* text : {s.mValue->GetTextDisplay(), s.mValue->GetUnitsTextDisplay()})
+            if (text != nullptr)
+                text->SetBackground(kControlBackground);
+        s.mValue->ConnectTextDisplayToExternalControlState();
+        s.mValue->EnableExternalControlEffect(false);
+        // The box and the knob show one value: whichever holds the rotary, both show it held.
+        connect(s.mValue, &cUserControl::DisplayAsConnected, rotary, &cUserControl::SetDisplayAsConnectedToExternalControl);
+        connect(rotary, &cUserControl::DisplayAsConnected, s.mValue, &cUserControl::SetDisplayAsConnectedToExternalControl);
+
+        s.mSel->SetMouseReportingEnabled(true);
+        connect(s.mSel, &cColouredWidget::Pressed, this, s.mPressed);
+        connect(s.mSel, &cColouredWidget::Released, this, s.mReleased);
+    }
+    mGainValueBlock = new cPermissionBlockingWidget(mUi->mGainValue, this, eUserPermissions(kPreampPermission), true);
+    mGainRotaryBlock = new cPermissionBlockingWidget(mGainRotary, this, eUserPermissions(kPreampPermission), true);
+
+    {
+        cMessagesPollLocker lock;
+        const QByteArray name = ObjectName(GetTouchScreenType(), "West Preamp On Surface Driver");
+        mPreampOnSurface = new cSwitchWidgetDriver(name.constData(), nullptr, nullptr);
+    }
+    connect(mPreampOnSurface, &cSwitchWidgetDriver::Pressed, this, &cWestProcessingForm::PreampOnSurfaceChanged,
+            Qt::QueuedConnection);
+
+    mUi->mTrimMeter->Init(-12288, 0);
+    mUi->mPreampModelMeter->Init(-12288, 0);
+    for (QWidget* meter : {static_cast<QWidget*>(mUi->mTrimMeter), static_cast<QWidget*>(mUi->mPreampModelMeter)})
+        meter->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mTrimMeterDriver = new cStereoReadyMeterDriverWrapper(
+        mUi->mTrimMeter, ObjectName(GetTouchScreenType(), "West Preamp Trim Meter").constData());
+    mPreampModelMeterDriver = new cStereoReadyMeterDriverWrapper(
+        mUi->mPreampModelMeter, ObjectName(GetTouchScreenType(), "West Preamp Model Meter").constData());
+
+    cPreampModelImages* modelImages = cPreampModelImages::Instance();
+    mDualStageLogo = new cImageWidget(mUi->mPreampModelLogo);
+    mDualStageLogo->setObjectName(QStringLiteral("DualStageValveLogo"));
+    mSingleStageLogo = new cImageWidget(mUi->mPreampModelLogo);
+    mSingleStageLogo->setObjectName(QStringLiteral("SingleStageValveLogo"));
+    for (cImageWidget* logo : {mDualStageLogo, mSingleStageLogo})
+        logo->setGeometry(0, 0, Scaled(24), Scaled(16));
+    if (modelImages != nullptr) {
+        mDualStageLogo->SetImage(modelImages->GetDualStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
+        mSingleStageLogo->SetImage(modelImages->GetSingleStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
+    }
+    mModelType = new cPreampModelTypeWatcher(ObjectName(GetTouchScreenType(), "West Preamp Model Type").constData());
+    connect(mModelType, &cPreampModelTypeWatcher::preampModelTypeChanged, this,
+            &cWestProcessingForm::PreampModelModeChanged, Qt::QueuedConnection);
+}
+
+void cWestProcessingForm::CreateFilters()
+{
+    const struct
+    {
+        cParametricWidget** mGraph;
+        cLabeledComponent* mPlace;
+        cValueWidget* mValue;
+        ePEQModes mMode;
+        const char* mLabel;
+        const char* mDriver;
+        cColouredWidget* mSel;
+        void (cWestProcessingForm::*mPressed)(QPoint);
+        void (cWestProcessingForm::*mReleased)(QPoint);
+    } filters[] = {
+        {&mHPFGraph, mUi->mHPFGraph, mUi->mHPFValue, PEQ_MODE_COMPACT_HPF,
+         QT_TRANSLATE_NOOP("cWestProcessingForm", "HPF"), "West Preamp HPF Graph",
+         mUi->mHPFSelInvisible, &cWestProcessingForm::HPFSelPressed, &cWestProcessingForm::HPFSelReleased},
+        {&mLPFGraph, mUi->mLPFGraph, mUi->mLPFValue, PEQ_MODE_COMPACT_LPF,
+         QT_TRANSLATE_NOOP("cWestProcessingForm", "LPF"), "West Preamp LPF Graph",
+         mUi->mLPFSelInvisible, &cWestProcessingForm::LPFSelPressed, &cWestProcessingForm::LPFSelReleased},
+    };
+    for (const auto& f : filters) {
+        auto* graph = new cParametricWidget(*this, this);
+        graph->setObjectName(f.mMode == PEQ_MODE_COMPACT_HPF ? QStringLiteral("WestHPFGraph")
+                                                             : QStringLiteral("WestLPFGraph"));
+        const QByteArray driver = ObjectName(GetTouchScreenType(), f.mDriver);
+        const bool hpf = f.mMode == PEQ_MODE_COMPACT_HPF;
+        graph->Init(nullptr, f.mMode, hpf ? driver.constData() : nullptr, hpf ? nullptr : driver.constData());
+        graph->SetUseAltFreqValues(true);
+        graph->DimMinorGridLines(true);
+        graph->HideAllGridLines(true);
+        graph->setEnabled(false);
+        graph->SetFillSeparateCurves(false);
+        graph->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+        f.mPlace->Init(QCoreApplication::translate("cWestProcessingForm", f.mLabel, "Processing control"),
+                       Font(&cFontManager::mWhite10), graph, 2, LABEL_ABOVE);
+        *f.mGraph = graph;
+
+        f.mValue->Init(Font(&cFontManager::mWhite10), cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
+        for (cTextDisplay* text : {f.mValue->GetTextDisplay(), f.mValue->GetUnitsTextDisplay()})
+            if (text != nullptr)
+                text->SetBackground(kControlBackground);
+        f.mValue->ConnectTextDisplayToExternalControlState();
+        f.mValue->EnableExternalControlEffect(false);
+
+        f.mSel->SetMouseReportingEnabled(true);
+        connect(f.mSel, &cColouredWidget::Pressed, this, f.mPressed);
+        connect(f.mSel, &cColouredWidget::Released, this, f.mReleased);
+    }
+}
+
+void cWestProcessingForm::CreateHighlights()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
+    const int w = width();
+    const int h = height();
+    const int quarter = int(std::floor(h / 4.0 + 1));
+    const struct
+    {
+        int mY;
+        eCopyPasteResetTarget mTarget;
+        const char* mName;
+        cUIListenManager::eMonitorSourcePoint mPoint;
+        int mCorners;
+    } frames[NUMBER_OF_SECTIONS] = {
+        {0, PREAMP_TARGET, "PreampCPRHighlight", cUIListenManager::MONITOR_PREAMP, 2},
+        {quarter, DIGITAL_ATTENUATOR_TARGET, "TrimCPRHighlight", cUIListenManager::MONITOR_TRIM, 0},
+        {int(std::floor(h / 2.0 + 1)), HPF_TARGET, "HPFCPRHighlight", cUIListenManager::MONITOR_HPF, 0},
+        {int(std::floor(3.0 * h / 4.0 + 1)), LPF_TARGET, "LPFCPRHighlight", cUIListenManager::MONITOR_LPF, 8},
+    };
+    const QSize icon(qRound(240 * cScreenScaling::GetScalingFactor()), qRound(40 * cScreenScaling::GetScalingFactor()));
+    for (size_t i = 0; i < NUMBER_OF_SECTIONS; ++i) {
+        const auto& f = frames[i];
+        const QRect place(-Scaled(3), f.mY, w + Scaled(3), quarter);
+        auto* copy = new cCPRHighlightWidget(this, f.mTarget, QString(), QString(), QColor(0, 0, 0, 0));
+        copy->setObjectName(QString::fromLatin1(f.mName));
+        copy->setGeometry(place);
+        copy->SetRoundedCornerFlags(f.mCorners);
+        copy->SetIndicatorIconSize(icon);
+        copy->hide();
+        if (copyPasteReset != nullptr)
+            copyPasteReset->ConnectCPRHighlightWidget(copy);
+        mCopyHighlights[i] = copy;
+
+        auto* frame = new cListenHighlightWidget(this, f.mPoint, QStringLiteral("Listen"));
+        frame->setGeometry(place);
+        frame->SetRoundedCornerFlags(f.mCorners);
+        frame->SetIndicatorIconSize(icon);
+        frame->hide();
+        if (listen != nullptr)
+            listen->ConnectListenHighlightWidget(frame);
+        mListenHighlights[i] = frame;
+    }
+}
+
+void cWestProcessingForm::Link()
+{
+    if (mBindings != nullptr) {
+        DebugErrTrace(TRACE_HERE, "West Processing Form Linked Twice");
+        return;
+    }
+    const eTouchScreenType screen = GetTouchScreenType();
+    const QByteArray selector = PathFormat(SurfaceObjectPath(kSelector));
+    const QByteArray mapper = PathFormat(RackObjectPath(kChannelMapper));
+    const QByteArray hpfGraph = ObjectName(screen, "West Preamp HPF Graph");
+    const QByteArray lpfGraph = ObjectName(screen, "West Preamp LPF Graph");
+    const QByteArray modelType = ObjectName(screen, "West Preamp Model Type");
+    const QByteArray mode = ObjectName(screen, "West Revavir AzaviVezuz Mode Name");
+
+    for (size_t i = 0; i < NUMBER_OF_SECTIONS; ++i) {
+        // Drivers for the surface's Sel keys; the touches come from the Sel areas.
+        auto* sel = new cSwitchWidget(this);
+        sel->setObjectName(QStringLiteral("WestSelSwitch%1").arg(i));
+        sel->hide();
+        mSelSwitches[i] = sel;
+    }
+
+    struct sRow
+    {
+        QObject* mControl = nullptr;
+        eBindingKind mKind = eBindingKind::OBJECT;
+        const char* mObject = nullptr;
+        // None: the row makes its driver and no link.
+        const char* mPath = nullptr;
+        UWORD mParameter = PARAMETER_BASE;
+        eLinkDirection mDirection = eLinkDirection::BOTH;
+        UWORD mObjectParameter = PARAMETER_BASE;
+        const cKVCCFormat* mFormat = nullptr;
+        UWORD mLower = 0;
+        UWORD mUpper = 0xFFFF;
+    };
+    const sRow table[] = {
+        {mGainRotary, eBindingKind::VALUE, "West Preamp Gain Rotary", selector.constData(), kPreampGain, eLinkDirection::BOTH,
+         PARAMETER_BASE, &FORMAT_PADDED_GAIN_DB, kGainLowest, kGainHighest},
+        {mUi->mGainValue, eBindingKind::VALUE, "West Preamp Gain Textfield", selector.constData(), kPreampGain,
+         eLinkDirection::BOTH, PARAMETER_BASE, &FORMAT_PADDED_GAIN_DB, kGainLowest, kGainHighest},
+        {mTrimRotary, eBindingKind::VALUE, "West Preamp Trim Rotary", selector.constData(), kTrim, eLinkDirection::BOTH,
+         PARAMETER_BASE, &FORMAT_GAIN_DB_1DP, kTrimLowest, kTrimHighest},
+        {mUi->mTrimValue, eBindingKind::VALUE, "West Preamp Trim Textfield", selector.constData(), kTrim, eLinkDirection::BOTH,
+         PARAMETER_BASE, &FORMAT_GAIN_DB_1DP, kTrimLowest, kTrimHighest},
+        {nullptr, eBindingKind::OBJECT, hpfGraph.constData(), selector.constData(), kHPFBypass, eLinkDirection::FROM, 0x1001},
+        {nullptr, eBindingKind::OBJECT, hpfGraph.constData(), selector.constData(), kHPFFrequency, eLinkDirection::FROM, 0x1002},
+        {nullptr, eBindingKind::OBJECT, hpfGraph.constData(), selector.constData(), kHPFType, eLinkDirection::FROM, 0x1003},
+        {mUi->mHPFValue, eBindingKind::VALUE, "West Preamp HPF Freq Textfield", selector.constData(), kHPFFrequency,
+         eLinkDirection::BOTH, PARAMETER_BASE, &FORMAT_FREQ_HZ, kFrequencyLowest, kHPFHighest},
+        {nullptr, eBindingKind::OBJECT, lpfGraph.constData(), selector.constData(), kLPFBypass, eLinkDirection::FROM, 0x1000},
+        {nullptr, eBindingKind::OBJECT, lpfGraph.constData(), selector.constData(), kLPFFrequency, eLinkDirection::FROM, 0x1001},
+        {mUi->mLPFValue, eBindingKind::VALUE, "West Preamp LPF Freq Textfield", selector.constData(), kLPFFrequency,
+         eLinkDirection::BOTH, PARAMETER_BASE, &FORMAT_FREQ_HZ, kFrequencyLowest, kLPFHighest},
+        {nullptr, eBindingKind::OBJECT, modelType.constData(), selector.constData(), kPreampModelType, eLinkDirection::FROM},
+        {nullptr, eBindingKind::OBJECT, mode.constData(), mapper.constData(), kVirtualSoundCheckMode, eLinkDirection::BOTH},
+        {mSelSwitches[SECTION_GAIN], eBindingKind::SWITCH, "West Preamp Gain Sel Switch"},
+        {mSelSwitches[SECTION_TRIM], eBindingKind::SWITCH, "West Preamp Trim Sel Switch"},
+        {mSelSwitches[SECTION_HPF], eBindingKind::SWITCH, "West Preamp HPF Sel Switch"},
+        {mSelSwitches[SECTION_LPF], eBindingKind::SWITCH, "West Preamp LPF Sel Switch"},
+    };
+    std::vector<sBindingRow> rows;
+    rows.reserve(std::size(table));
+    for (const sRow& t : table) {
+        sBindingRow r;
+        r.mControl = t.mControl;
+        r.mKind = t.mKind;
+        r.mObjectName = t.mObject;
+        r.mRemotePathFormat = t.mPath;
+        r.mParameter = t.mParameter;
+        r.mDirection = t.mDirection;
+        r.mObjectParameter = t.mObjectParameter;
+        r.mFormat = t.mFormat;
+        r.mLower = t.mLower;
+        r.mUpper = t.mUpper;
+        r.mPerChannel = false;
+        rows.push_back(r);
+    }
+    mBindings = std::make_unique<cBindingTable>("West Processing", screen, GetExternalControllerManager());
+    // The OBJECT rows' objects go with the form and take their links with them.
+    mBindings->SetUnlinkObjectsOnRelease(false);
+    mBindings->AddRows(rows.data(), int(rows.size()));
+    mBindings->Bind(this, -1);
+    for (int row = 0; row < mBindings->GetRowCount(); ++row) {
+        auto* value = qobject_cast<cValueWidget*>(rows[size_t(row)].mControl);
+        auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row);
+        if (value != nullptr && driver != nullptr)
+            value->ConnectToValueInterpreter(driver->GetValueInterpreter());
+    }
+
+    // The pad lowers only what the gain box shows: the switcher works on the box's interpreter.
+    auto* gainBox = mBindings->Wrapper<cUserControlDriverWrapper>(1);
+    if (gainBox != nullptr) {
+        const QByteArray pad = ObjectName(screen, "West Preamp Pad Exponent Switcher");
+        {
+            cMessagesPollLocker lock;
+            mPadSwitcher = new cKVCCExponentSwitcher(pad.constData(), gainBox->GetValueInterpreter(), 0.0, kPadExponent);
+        }
+        mPadSwitcher->Link(SurfaceObjectPath(kSelector).c_str(), kPad, 0);
+    }
 }
 
 #include "moc_WestProcessingForm.cpp"

@@ -10,6 +10,13 @@ CORPUS = os.path.join(HERE, "corpus")
 PATCH_TABLES = 0
 FX_UNITS = 11
 FX_LISTEN = 12
+PROCESSING_MENUS = 13
+# Processing menus: even kinds go to the MIDI strip row (0 message, 2 local flag), odd ones to the
+# direct output menu (1 source point); then the user's local toggle and source point.
+ROW_MESSAGE, ROW_LOCAL, SOURCE_POINT = 0, 2, 1
+LOCAL_TOGGLE, USER_POINT = 0xF0, 0xF1
+SIDE_CHAIN = 14
+CHOOSE = 0xF0
 TOGGLE, LISTEN_TICK = 0xF0, 0xF1
 SEND_NAME, RECHECK = 0xF0, 0xF1
 TASKS, TICK = 0xE0, 0xE1
@@ -80,6 +87,36 @@ def main():
     for name, body in listen_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([FX_LISTEN]) + body)
+    side_chain_seeds = {
+        # Select 0 is the compressor's, 1 the gate's: a source, a short one, the popup's choice.
+        "side-chain-sources": fx(0, 0, b"\x01\x02") + fx(1, 0, b"\x05\x00") + fx(0, 0, b"\x01") +
+                              bytes([1, CHOOSE, 8, 0]) + fx(0, 0xE1, b"\x01\x02") + fx(1, 0, b""),
+        "side-chain-long-and-unknown": fx(0, 0, b"\x0b\x03\x07\x09") + fx(1, 0xEF, b"\x01\x01") +
+                                       bytes([0, CHOOSE, 0xFF, 0xFF]),
+    }
+    for name, body in side_chain_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([SIDE_CHAIN]) + body)
+
+    menu_seeds = {
+        "midi-strip-messages": menu(ROW_MESSAGE, bytes([3, 0x90, 0x3C, 0x7F])) + menu(ROW_MESSAGE, bytes([0])) +
+                               menu(ROW_MESSAGE, bytes([15]) + bytes(range(15))),
+        "midi-strip-bad-counts": menu(ROW_MESSAGE, bytes([16]) + bytes(range(16))) +
+                                 menu(ROW_MESSAGE, bytes([5, 0xB0, 0x07])) + menu(ROW_MESSAGE, b"") +
+                                 menu(ROW_MESSAGE, bytes([0xFF, 1, 2])),
+        "midi-strip-local": menu(ROW_LOCAL, bytes([1])) + bytes([LOCAL_TOGGLE]) + menu(ROW_LOCAL, b"") +
+                            menu(ROW_LOCAL, bytes([7])) + bytes([LOCAL_TOGGLE, LOCAL_TOGGLE]),
+        "direct-out-points": menu(SOURCE_POINT, bytes([7])) + bytes([USER_POINT, 4]) + menu(SOURCE_POINT, bytes([9])) +
+                             menu(SOURCE_POINT, b"") + menu(3, bytes([1])) + bytes([USER_POINT, 4]),
+    }
+    for name, body in menu_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([PROCESSING_MENUS]) + body)
+
+
+def menu(kind, payload):
+    """One message to a processing menu object: its kind, then the payload's length and bytes."""
+    return bytes([kind, len(payload)]) + payload
 
 
 def fx(unit, kind, payload):

@@ -131,7 +131,7 @@ const std::vector<sHandlerCase>& HandlerCases()
         {"SouthFormHolder", [](cMenuHandlerParent* p) { return new cSouthMenuHandler(p); }, false, {1024, 163},
          "South"},
         {"WestFormHolder", [](cMenuHandlerParent* p) { return new cWestMenuHandler(p); }, false, {112, 541},
-         "West Processing"},
+         "WestProcessingForm"},
         {"SurfaceLockFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceLockMenuHandler(p); }, true,
          {1024, 768}, "SurfaceLockForm"},
         {"HomeFormHolder", [](cMenuHandlerParent* p) { return new cHomeMenuHandler(p); }, true, {790, 600}, "HomeScreen"},

@@ -66,8 +66,9 @@ TEST_F(IPKeyboardFormTest, TheFocusMovesOnOnceAnOctetIsFull)
         Type(c.mTyped);
         EXPECT_EQ(Field(0)->text(), QLatin1String(c.mKept));
         EXPECT_EQ(Field(1)->hasFocus(), c.mMovedOn);
-        if (c.mMovedOn)
+        if (c.mMovedOn) {
             EXPECT_EQ(Field(1)->selectedText(), "168") << "the next octet is selected to be replaced";
+        }
     }
 
     // Deleting the first digit of 255 leaves 55, which is full too.

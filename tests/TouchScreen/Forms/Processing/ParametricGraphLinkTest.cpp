@@ -130,7 +130,6 @@ protected:
     std::unique_ptr<cBindingTable> mTable;
 };
 
-} // namespace
 
 TEST_F(ParametricGraphLinkTest, DraggingTheLowBandReachesTheRackAndTheRackMovesTheHandle)
 {
@@ -166,3 +165,5 @@ TEST_F(ParametricGraphLinkTest, DraggingTheLowBandReachesTheRackAndTheRackMovesT
     EXPECT_EQ(mGraph->GetGraphFreq(0), SelectorWord(kSelector, 0x1031));
     SavePicture(&mDialog, "parametric-graph-on-input-2");
 }
+
+} // namespace

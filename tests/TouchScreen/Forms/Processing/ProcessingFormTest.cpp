@@ -11,6 +11,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
+#include "TouchScreen/Forms/Processing/MIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "tests/support/ParameterMessaging.h"
@@ -383,6 +384,22 @@ TEST_F(ProcessingFormTest, AShowRecallRebuildsTheScreenWithItsBlockFormsTwice)
     QTest::mouseClick(form->GetChannelOrderSwitch(false), Qt::LeftButton);
     SettleShell();
     EXPECT_EQ(RackParameter(kThirdInputOrder, PARAMETER_BASE), std::vector<UBYTE>{0});
+}
+
+// The MIDI Strip tab in the window: the strip's own form, linked to the strip selected.
+TEST_F(ProcessingFormTest, TheMIDIStripTabShowsTheSelectedStripsMessages)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_MIDI_STRIP, 2));
+    ASSERT_NE(form, nullptr);
+    Touch(form, cProcessingForm::TAB_MIDI_STRIP);
+    SettleShell();
+    auto* strip = dynamic_cast<cMIDIStripForm*>(form->GetBlockForm(cProcessingForm::FORM_MIDI_STRIP));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(form->ActiveChild(), strip);
+    EXPECT_EQ(strip->objectName(), QStringLiteral("MIDIStripForm"));
+    EXPECT_EQ(strip->GetChannel(), Channel(CST_MIDI_STRIP, 2));
+    EXPECT_TRUE(strip->isVisible());
+    SavePicture(&Window(), "midi-strip-tab");
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+#include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
+
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+
+#include <string>
+
+cDCASettingsMenu::cDCASettingsMenu(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+{
+    setObjectName(QStringLiteral("DCASettingsMenu"));
+    resize(270, 180);
+    setWindowTitle(QString());
+    mDCAZeroLabel = new cTextDisplay(this);
+    mDCAZeroLabel->setObjectName(QStringLiteral("mDCAZeroLabel"));
+    mDCAZeroLabel->setGeometry(74, 60, 121, 36);
+    mDCAZeroSwitch = new cSwitchWidget(this);
+    mDCAZeroSwitch->setObjectName(QStringLiteral("mDCAZeroSwitch"));
+    mDCAZeroSwitch->setGeometry(110, 110, 50, 40);
+
+    mDCAZeroLabel->SetFontStyle(cTouchScreenFontManager::Instance()->White10());
+    mDCAZeroLabel->SetAlignment(Qt::AlignCenter);
+    mDCAZeroLabel->SetText(tr("DCA Fader\nto Zero dB"));
+    SetSwitchStyleAndFonts(mDCAZeroSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mDCAZeroSwitch->SetLabelText(tr("Off"), tr("On"));
+
+    const std::string rack = RackObjectPath(kRackObject);
+    QByteArray format = QByteArray::fromStdString(rack);
+    format.replace('%', "%%");
+    sBindingRow row;
+    row.mControl = mDCAZeroSwitch;
+    row.mKind = eBindingKind::SWITCH;
+    row.mObjectName = "DCA Settings Zero Fader";
+    row.mRemotePathFormat = format.constData();
+    row.mParameter = kForceToZeroParam;
+    row.mStride = 1;
+    row.mDirection = eLinkDirection::BOTH;
+    row.mPerChannel = true;
+    mBindings = std::make_unique<cBindingTable>("DCA Settings", GetTouchScreenType(), GetExternalControllerManager());
+    mBindings->AddRow(row);
+    mBindings->Bind(this, -1);
+
+    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kPermission), true);
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (holder != nullptr) {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cDCASettingsMenu::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+}
+
+// The driver goes first, under the messages-poll lock, while its switch still stands.
+cDCASettingsMenu::~cDCASettingsMenu()
+{
+    mBindings.reset();
+}
+
+cSwitchControlDriverWrapper* cDCASettingsMenu::GetSwitchDriver() const
+{
+    return mBindings != nullptr ? mBindings->Wrapper<cSwitchControlDriverWrapper>(0) : nullptr;
+}
+
+bool cDCASettingsMenu::IsDCAStrip(const cChannel* channel)
+{
+    return channel != nullptr && channel->GetChannelStripKey().mChannelStripType == CST_DCA;
+}
+
+void cDCASettingsMenu::CreateAssignments(bool remove)
+{
+    if (remove) {
+        mBindings->Relink(-1);
+        return;
+    }
+    if (IsDCAStrip(mChannel))
+        mBindings->Relink(mChannel->GetChannelStripKey().mChannelStripTypeNumber);
+}
+
+void cDCASettingsMenu::ChangeChannel(cChannel* Channel)
+{
+    // The table takes the old link away before it asks for the new one.
+    mChannel = Channel;
+    if (IsDCAStrip(Channel))
+        CreateAssignments(false);
+    else
+        CreateAssignments(true);
+}
+
+#include "moc_DCASettingsMenu.cpp"

@@ -1,0 +1,285 @@
+#include "TouchScreen/Forms/Processing/FXUnitForm.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
+#include "TouchScreen/Forms/Processing/FXGenericControlUnit.h"
+#include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
+#include "TouchScreen/Forms/Processing/FXLibraryForm.h"
+#include "TouchScreen/Forms/Processing/FXPEQObject.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The FX unit tab on a form of the suite's own, on the offline rack and surface. Every case puts
+// back the unit types it changes and leaves no channel selected.
+class FXUnitFormTest : public cOfflineFormSuiteTest
+{
+protected:
+    // The FX pictures' cache, as the program makes it.
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        cFXImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetFXImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
+    FXUnitFormTest()
+        : cOfflineFormSuiteTest(QSize(790, 598))
+    {
+        Select(nullptr);
+        // The processing screen's tab widget, whose tab changes the form follows; the form is
+        // shown on the case's form, as the screen shows it in its tab pane.
+        mTabs = new cTabWidget(mForm);
+        mTabs->hide();
+        mUnitForm = new cFXUnitForm(*mForm, mTabs);
+        mUnitForm->setParent(mForm);
+        mForm->AddChildForm(mUnitForm);
+        mForm->UpdateActiveChildAndInform(mUnitForm);
+        mUnitForm->show();
+        SettleAll();
+    }
+    ~FXUnitFormTest() override
+    {
+        Select(nullptr);
+        for (UBYTE n = 0; n < cFXRack::kNumberOfFXUnits; ++n)
+            SetProgram(n, mStartPrograms[n]);
+        SettleAll();
+    }
+
+    static void SettleAll()
+    {
+        for (int round = 0; round < 4; ++round) {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    static cFXUnit& Unit(UBYTE n) { return *Holder().GetFXRack()->GetFXUnit(n); }
+    static eIFXDSPProgType Program(UBYTE n) { return Unit(n).GetIFXDSPProgType(); }
+    // As the rack's FX manager reports a new program.
+    static void SetProgram(UBYTE n, eIFXDSPProgType program)
+    {
+        cMessagesPollLocker lock;
+        Unit(n).UpdateProgramType(program);
+    }
+    cFXControlUnitBase* Shown() const
+    {
+        cFXControlUnitBase* shown = nullptr;
+        int count = 0;
+        for (int n = 0; n < cFXRack::kNumberOfFXUnits; ++n)
+            if (cFXControlUnitBase* panel = mUnitForm->GetPanel(n); panel != nullptr && panel->isVisibleTo(mUnitForm)) {
+                shown = panel;
+                ++count;
+            }
+        return count == 1 ? shown : nullptr;
+    }
+
+    cTabWidget* mTabs = nullptr;
+    cFXUnitForm* mUnitForm = nullptr;
+    eIFXDSPProgType mStartPrograms[cFXRack::kNumberOfFXUnits] = {};
+
+public:
+    void SetUp() override
+    {
+        for (UBYTE n = 0; n < cFXRack::kNumberOfFXUnits; ++n)
+            mStartPrograms[n] = Program(n);
+    }
+};
+
+TEST_F(FXUnitFormTest, AnFXSendAndReturnOfOneUnitShareOnePanelAndOtherChannelsChangeNothing)
+{
+    // Before any FX channel: unit 0's panel, made and hidden.
+    EXPECT_EQ(mUnitForm->GetCurrentFXUnit(), 0);
+    ASSERT_NE(mUnitForm->GetPanel(0), nullptr);
+    EXPECT_FALSE(mUnitForm->GetPanel(0)->isVisible());
+    for (int n = 1; n < cFXRack::kNumberOfFXUnits; ++n)
+        EXPECT_EQ(mUnitForm->GetPanel(n), nullptr) << n;
+    EXPECT_EQ(mUnitForm->size(), QSize(790, 560));
+    EXPECT_EQ(mUnitForm->GetLibraryForm()->geometry(), QRect(10, 388, 130, 162));
+
+    cChannel* fxReturn = Channel(CST_FX_RETURN, 4);
+    ASSERT_NE(fxReturn, nullptr);
+    const UBYTE unit = fxReturn->GetFXUnitNumber();
+    ASSERT_NE(unit, 0) << "a unit other than the first, so the change shows";
+    // The rack's start has no FX sends: the mono FX send of the unit's number, as the strip
+    // stands outside the pool.
+    cChannel send(sChannelStripKey{CST_MONO_FX_SEND, unit}, false);
+    ASSERT_TRUE(send.IsFXSend());
+    ASSERT_EQ(send.GetFXUnitNumber(), unit);
+
+    Select(fxReturn);
+    SettleAll();
+    cFXControlUnitBase* panel = mUnitForm->GetPanel(unit);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(Shown(), panel);
+    EXPECT_EQ(mUnitForm->ActiveChild(), panel);
+    EXPECT_EQ(panel->pos(), QPoint(0, 110));
+    EXPECT_EQ(mUnitForm->GetLibraryForm()->GetFXUnit(), unit);
+    EXPECT_EQ(panel->GetFXUnit(), &Unit(unit));
+
+    mUnitForm->ChangeChannel(&send);
+    EXPECT_EQ(mUnitForm->GetPanel(unit), panel) << "the send's panel is the return's";
+    EXPECT_EQ(Shown(), panel);
+
+    // An input, a group and no channel leave the form on its unit.
+    for (cChannel* other : {Channel(CST_INPUT, 0), Channel(CST_MONO_GROUP, 0), static_cast<cChannel*>(nullptr)}) {
+        mUnitForm->ChangeChannel(other);
+        EXPECT_EQ(mUnitForm->GetCurrentFXUnit(), unit);
+        EXPECT_EQ(mUnitForm->GetCurrentChannel(), &send);
+        EXPECT_EQ(Shown(), panel);
+    }
+    SavePicture(&Dialog(), "fx-unit-tab");
+    mUnitForm->ChangeChannel(fxReturn);
+}
+
+TEST_F(FXUnitFormTest, AHiddenUnitsTypeChangeMakesANewHiddenPanelAndAReloadOnlyResetsIt)
+{
+    cChannel* firstReturn = Channel(CST_FX_RETURN, 0);
+    cChannel* otherReturn = Channel(CST_FX_RETURN, 6);
+    ASSERT_NE(firstReturn, nullptr);
+    ASSERT_NE(otherReturn, nullptr);
+    const UBYTE hiddenUnit = firstReturn->GetFXUnitNumber();
+    const UBYTE shownUnit = otherReturn->GetFXUnitNumber();
+    ASSERT_NE(hiddenUnit, shownUnit);
+    Select(firstReturn);
+    SettleAll();
+    Select(otherReturn);
+    SettleAll();
+    QPointer<cFXControlUnitBase> old = mUnitForm->GetPanel(hiddenUnit);
+    ASSERT_FALSE(old.isNull());
+    ASSERT_FALSE(old->isVisible());
+
+    const eIFXDSPProgType newProgram = Program(hiddenUnit) == IFX_PROG_FLANGER ? IFX_PROG_HALL : IFX_PROG_FLANGER;
+    ASSERT_NE(cFXGUIIdentity::GetSFXUnitType(newProgram).mType, old->GetFXUnitType());
+    SetProgram(hiddenUnit, newProgram);
+    SettleAll();
+    EXPECT_TRUE(old.isNull()) << "the panel of the old type is gone";
+    cFXControlUnitBase* rebuilt = mUnitForm->GetPanel(hiddenUnit);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetFXUnitType(), cFXGUIIdentity::GetSFXUnitType(newProgram).mType);
+    EXPECT_FALSE(rebuilt->isVisible()) << "hidden until its unit is current";
+    EXPECT_TRUE(mUnitForm->ChildForms().contains(rebuilt));
+    EXPECT_EQ(Shown(), mUnitForm->GetPanel(shownUnit));
+
+    // A reload of the same type keeps the panel and resets it.
+    auto* generic = dynamic_cast<cFXGenericControlUnit*>(rebuilt);
+    ASSERT_NE(generic, nullptr);
+    const int resets = generic->GetResetCount();
+    Q_EMIT Unit(hiddenUnit).IFXDSPProgTypeChanged(&Unit(hiddenUnit));
+    SettleAll();
+    EXPECT_EQ(mUnitForm->GetPanel(hiddenUnit), rebuilt);
+    EXPECT_EQ(generic->GetResetCount(), resets + 1);
+
+    // The current unit's new panel is shown in place of the old and becomes the active child.
+    QPointer<cFXControlUnitBase> shownOld = mUnitForm->GetPanel(shownUnit);
+    const eIFXDSPProgType shownProgram = Program(shownUnit) == IFX_PROG_FLANGER ? IFX_PROG_HALL : IFX_PROG_FLANGER;
+    SetProgram(shownUnit, shownProgram);
+    SettleAll();
+    EXPECT_TRUE(shownOld.isNull());
+    ASSERT_NE(mUnitForm->GetPanel(shownUnit), nullptr);
+    EXPECT_EQ(Shown(), mUnitForm->GetPanel(shownUnit));
+    EXPECT_EQ(mUnitForm->ActiveChild(), mUnitForm->GetPanel(shownUnit));
+}
+
+TEST_F(FXUnitFormTest, ATypeChangeWaitsForTheSystemBuilderWithoutHoldingTheGUIThread)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    QPointer<cFXControlUnitBase> old = mUnitForm->GetPanel(0);
+    ASSERT_FALSE(old.isNull());
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const eIFXDSPProgType program = Program(0) == IFX_PROG_FLANGER ? IFX_PROG_HALL : IFX_PROG_FLANGER;
+    SetProgram(0, program);
+    QCoreApplication::processEvents();
+    EXPECT_LT(clock.elapsed(), 50) << "the change returns at once";
+    EXPECT_TRUE(mUnitForm->IsWaitingForBuilder());
+    QTest::qWait(20);
+    EXPECT_FALSE(old.isNull()) << "not replaced while the builder is busy";
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(mUnitForm->IsWaitingForBuilder());
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(mUnitForm->GetPanel(0), nullptr);
+    EXPECT_EQ(mUnitForm->GetPanel(0)->GetFXUnitType(), cFXGUIIdentity::GetSFXUnitType(program).mType);
+}
+
+TEST_F(FXUnitFormTest, AnotherProcessingTabClosesTheLibraryPopup)
+{
+    cFXLibraryForm* library = mUnitForm->GetLibraryForm();
+    library->SetPopupState(true);
+    ASSERT_TRUE(library->GetPopupState());
+    Q_EMIT mTabs->TabChanged(1);
+    EXPECT_FALSE(library->GetPopupState());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FXUnitFormTest, TheEmbeddedFXPanelsIgnoreUnitsOutsideTheRack)
+{
+    EXPECT_EQ(cFXForm::CreateFXControlUnit("FXUnitForm", mUnitForm, nullptr), nullptr);
+
+    cFXLibraryForm* library = mUnitForm->GetLibraryForm();
+    cFXPEQObject peq(mUnitForm, QStringLiteral("Insert A"));
+    for (UBYTE number : {UBYTE(15), UBYTE(16), UBYTE(255)}) {
+        library->SetFXUnit(number);
+        peq.SetFXUnit(number);
+        EXPECT_EQ(library->GetFXUnit(), 15) << int(number);
+        EXPECT_EQ(peq.GetFXUnit(), 15) << int(number);
+    }
+    EXPECT_FALSE(peq.isVisible()) << "shown only on its owner's PEQ switch";
+}
+
+TEST_F(FXUnitFormTest, TheInsertStripsPEQSwitchIsReportedWhenPressedOnly)
+{
+    cFXInsertControlForm strip(mUnitForm, true);
+    EXPECT_EQ(strip.GetPEQSwitchState(), 0) << "before it is built";
+    strip.SetPEQSwitchState(1);
+    strip.CreateComponents(QStringLiteral("Insert A"));
+    strip.setGeometry(145, 388, 640, 162);
+    strip.show();
+    QSignalSpy pressed(&strip, &cFXInsertControlForm::FXUnitPEQPressed);
+    strip.SetPEQSwitchState(1);
+    EXPECT_EQ(strip.GetPEQSwitchState(), 1);
+    EXPECT_EQ(pressed.count(), 0) << "not for a state set from code";
+    cSwitchWidget* peqSwitch = strip.GetPEQSwitch();
+    QTest::mouseClick(peqSwitch, Qt::LeftButton, Qt::NoModifier, peqSwitch->rect().center());
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(strip.GetPEQSwitchState(), 0);
+
+    strip.SetFXUnit(&Unit(2), Channel(CST_INPUT, 0));
+    EXPECT_EQ(strip.GetFXUnit(), &Unit(2));
+    EXPECT_EQ(strip.GetChannel(), Channel(CST_INPUT, 0));
+}
+
+} // namespace

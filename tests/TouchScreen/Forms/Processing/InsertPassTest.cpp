@@ -1,0 +1,141 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/InsertForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using InsertPassTest = LauncherPassTest;
+
+cProcessingForm* CentreProcessingForm()
+{
+    cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+    if (window == nullptr)
+        return nullptr;
+    cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
+    if (centre == nullptr || centre->objectName() != QLatin1String("ProcessingFormHolder"))
+        return nullptr;
+    return qobject_cast<cProcessingForm*>(centre->GetForm());
+}
+
+// What the rack's channel mapper holds for a target, as the patch table reached it.
+sAudioSource RackSource(const sAudioTarget& target)
+{
+    cMessagesPollLocker lock;
+    const auto* mapper = dynamic_cast<const cChannelMapper*>(gRegistryRouter->FindObjectByName("Channel Mapper"));
+    return mapper != nullptr ? mapper->StoredSource(target.mTargetType, target.mTargetNumber) : sAudioSource();
+}
+
+bool SameSource(const sAudioSource& a, const sAudioSource& b)
+{
+    return a.mSourceType == b.mSourceType && a.mSourceNumber == b.mSourceNumber;
+}
+
+void Choose(cListSelectionWidget* list, const QString& text)
+{
+    for (int index = 0; index < list->Count(); ++index)
+        if (list->GetListbox()->GetItemDescriptionAtIndex(index) == text) {
+            list->SetCurrentIndex(index);
+            return;
+        }
+    ADD_FAILURE() << "no " << text.toStdString();
+}
+
+// In the running editor, offline: input 1's insert A patched to Korvo socket 5 both ways from the
+// "Ins A" tab, and unassigned again.
+TEST_F(InsertPassTest, InputOnesInsertAGoesThroughKorvoSocketFiveAndBack)
+{
+    const int result = Run({
+        [&] {
+            cUIChannelSelectListener* listener = cUIManagerHolder::Instance()->GetChannelSelectListener();
+            ASSERT_NE(listener, nullptr);
+            listener->SelectChannel({CST_INPUT, 0});
+        },
+        [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return CentreProcessingForm() != nullptr; }, 5000));
+            cProcessingForm* form = CentreProcessingForm();
+            cTab* tab = form->GetTab(cProcessingForm::TAB_INSERT_A);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetTabBar()->GetStyledTab(tab) != nullptr; }, 5000));
+            cStyledTab* insA = form->GetTabBar()->GetStyledTab(tab);
+            QTest::mouseClick(insA, Qt::LeftButton, Qt::NoModifier, insA->rect().center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetTabWidget()->GetActiveTab() == tab; }, 5000));
+            auto* insert = qobject_cast<cInsertForm*>(form->GetBlockForm(cProcessingForm::FORM_INSERT_A));
+            ASSERT_NE(insert, nullptr);
+            cChannel* input = insert->GetChannel();
+            ASSERT_NE(input, nullptr);
+            EXPECT_EQ(input->Key().mChannelStripType, CST_INPUT);
+
+            auto list = [&](const char* name) { return qobject_cast<cListSelectionWidget*>(insert->GetPart(name)); };
+            auto button = [&](const char* name) { return qobject_cast<cSwitchWidget*>(insert->GetPart(name)); };
+            Choose(list("mSendLeftTargetSelect"), QStringLiteral("Korvo Sockets"));
+            Choose(list("mReturnSourceSelect"), QStringLiteral("Korvo Sockets"));
+            insert->ViewOperated(cInsertForm::VIEW_SEND_LEFT, 4);
+            insert->ViewOperated(cInsertForm::VIEW_RETURN, 4);
+            cSwitchWidget* apply = button("mApplyButton");
+            ASSERT_TRUE(apply->isEnabled());
+            QTest::qWait(50);
+            SavePicture(cApplication::Get()->GetUserInterfaceDialog(), "pass-input-1-insert-a-choice");
+            QTest::mouseClick(apply, Qt::LeftButton, Qt::NoModifier, apply->rect().center());
+
+            cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+            cAudioReceivePoint* socketOut =
+                proxies->GetOutputSockets(cSocket::LOC_KORVO_LOCAL)->At(4)->GetMappedSocket()->GetReceivePoint();
+            cAudioSendPoint* socketIn =
+                proxies->GetInputSockets(cSocket::LOC_KORVO_LOCAL)->At(4)->GetMappedSocket()->GetSendPoint();
+            cAudioSendPoint* send = input->GetInsertSendPoint(cChannel::INSERT_A);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return send->GetFirstReceivePoint() == socketOut; }, 5000));
+            EXPECT_EQ(input->GetInsertReturnPoint(cChannel::INSERT_A)->GetSendPoint(), socketIn);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return SameSource(RackSource(socketOut->GetAudioTarget()), send->GetAudioSource()); }, 5000))
+                << "the rack's channel mapper follows";
+            const sAudioTarget insertReturn = input->GetInsertReturnPoint(cChannel::INSERT_A)->GetAudioTarget();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return SameSource(RackSource(insertReturn), socketIn->GetAudioSource()); }, 5000));
+            EXPECT_FALSE(apply->isEnabled());
+            EXPECT_FALSE(button("mCancelButton")->isEnabled());
+            EXPECT_EQ(button("mInSwitch")->GetStateProperty(), 0u);
+            EXPECT_EQ(button("mInSwitch")->DisplayedState(), 1) << "lit, reading In";
+            QTest::qWait(50);
+            SavePicture(cApplication::Get()->GetUserInterfaceDialog(), "pass-input-1-insert-a-patched");
+
+            cSwitchWidget* unassign = button("mUnassignSwitch");
+            QTest::mouseClick(unassign, Qt::LeftButton, Qt::NoModifier, unassign->rect().center());
+            cPopupMessage* popup = insert->GetUnassignPopup();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsDisplaying(); }, 5000));
+            popup->ReportPositiveAction();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return send->GetFirstReceivePoint()->GetTargetType() == INVALID_TARGET; }, 5000));
+            EXPECT_EQ(input->GetInsertReturnPoint(cChannel::INSERT_A)->GetSendPoint()->GetSourceType(),
+                      SOURCE_MUTED_CHANNEL);
+            EXPECT_EQ(button("mInSwitch")->GetStateProperty(), 1u) << "switched out";
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "KVNet/Core/Syscall.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Surface.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/FiltersForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "tests/support/UI/OfflineShellTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The West strip in the window the program builds, beside the processing screen it opens.
+class WestStripInWindowTest : public cOfflineShellTest
+{
+protected:
+    WestStripInWindowTest() { cProjectUIUtility::Init(); }
+
+    void SelectOnSurface(eChannelStripType type, UBYTE number)
+    {
+        {
+            cMessagesPollLocker lock;
+            cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
+            manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(type, number));
+        }
+        SettleShell();
+    }
+    void Release(cWestProcessingForm* strip, cWestProcessingForm::eSection section)
+    {
+        cColouredWidget* area = strip->GetSelArea(section);
+        QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        SettleShell();
+    }
+};
+
+TEST_F(WestStripInWindowTest, ItsAreasOpenThePreampAndFilterTabsOnlyWhileTheScreenShows)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    auto* strip = ShownForm<cWestProcessingForm>(FORM_POSITION_WEST);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(Window().GetShownHolder(FORM_POSITION_WEST)->objectName(), QStringLiteral("WestFormHolder"));
+    EXPECT_EQ(strip->GetChannel(), Channel(CST_INPUT, 0));
+    auto* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+
+    // The HPF area: the Filter tab, its HPF box on the screen's rotary.
+    Release(strip, cWestProcessingForm::SECTION_HPF);
+    auto* filters = dynamic_cast<cFiltersForm*>(processing->GetBlockForm(cProcessingForm::FORM_FILTERS));
+    ASSERT_NE(filters, nullptr);
+    EXPECT_TRUE(filters->isVisible());
+    EXPECT_EQ(filters->LastFilterConnected(), 0) << "the HPF box asked for the rotary";
+    Release(strip, cWestProcessingForm::SECTION_LPF);
+    EXPECT_EQ(filters->LastFilterConnected(), 1) << "the LPF box asked for the rotary";
+    SaveWidgetPicture(&Window(), QStringLiteral(PICTURES_DIR), "west-strip-opened-filter-tab");
+
+    // The gain area: the Preamp tab.
+    Release(strip, cWestProcessingForm::SECTION_GAIN);
+    cFormBase* preamp = processing->GetBlockForm(cProcessingForm::FORM_PREAMP);
+    ASSERT_NE(preamp, nullptr);
+    EXPECT_TRUE(preamp->isVisible());
+    EXPECT_FALSE(filters->isVisible());
+
+    // Another screen in the centre: the strip's releases change nothing there.
+    PressScreenKey(TFT_STATE_METERING);
+    ASSERT_FALSE(processing->isVisible());
+    cFormHolder* metering = Window().GetShownHolder(FORM_POSITION_CENTRE);
+    Release(strip, cWestProcessingForm::SECTION_HPF);
+    EXPECT_EQ(Window().GetShownHolder(FORM_POSITION_CENTRE), metering);
+    EXPECT_FALSE(processing->isVisible());
+    EXPECT_TRUE(preamp->isVisibleTo(processing)) << "the processing screen's tab stayed";
+    EXPECT_FALSE(filters->isVisibleTo(processing));
+}
+
+} // namespace
