@@ -83,6 +83,11 @@ cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
     // The whole popup waits for the permission to use libraries.
     new cPermissionBlockingWidget(this, mOwner, LibraryRules::kLibrariesPermission, true);
     RefreshLibraryLists();
+    // The Library key reaches only the popup of a form on the screen: every block form makes its
+    // popup when it is made, most of them long before they are shown, and a press would open
+    // them all behind the screen.
+    mOwnerShown = mOwner != nullptr && mOwner->IsShowing();
+    mLibrarySwitchDisabled = !mOwnerShown;
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     ChangeChannel(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
     hide();

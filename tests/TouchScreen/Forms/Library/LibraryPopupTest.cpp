@@ -251,6 +251,15 @@ TEST_F(LibraryPopupTest, AChannelTheTypeDoesNotSuitDisablesTheButtonsAndTheLibra
     Select(Channel(CST_MONO_AUX, 0));
     Add("Wedge", LIBRARY_LOCATION_USER, LIBRARY_TYPE_MIX);
     cLibraryForm* popup = Make(LIBRARY_TYPE_MIX);
+    EXPECT_FALSE(popup->IsLibrarySwitchDisabled()) << "its owner is on the screen";
+    {
+        // A block form made but never shown: the key does not open its popup behind the screen.
+        cFormBase offScreen{cControlData(mRecord)};
+        auto* hidden = new cLibraryForm(&offScreen, LIBRARY_TYPE_MIX);
+        EXPECT_TRUE(hidden->IsLibrarySwitchDisabled());
+        hidden->LibrarySwitchStatusChanged(true);
+        EXPECT_TRUE(hidden->IsClosed());
+    }
     popup->AboutToShowForm();
     EXPECT_FALSE(popup->IsLibrarySwitchDisabled());
     SelectNamed("Wedge");
