@@ -105,6 +105,8 @@ vantor_fuzz_target(SoftRotaryFuzzer
 vantor_fuzz_target(ExternalAppSettingFuzzer
   SEEDS fuzz/TouchScreen/ExternalAppSetting/corpus REGRESSIONS fuzz/TouchScreen/ExternalAppSetting/regressions
   SHARE 5)
+vantor_fuzz_target(LanguageFileFuzzer
+  SEEDS fuzz/TouchScreen/LanguageFile/corpus REGRESSIONS fuzz/TouchScreen/LanguageFile/regressions SHARE 2)
 vantor_fuzz_target(VirtualSoundCheckRangeFuzzer
   SEEDS fuzz/TouchScreen/VirtualSoundCheckRange/corpus
   REGRESSIONS fuzz/TouchScreen/VirtualSoundCheckRange/regressions SHARE 5)

@@ -109,7 +109,8 @@ void cSystemInfoPanel::CreateUI()
     mIncorrectPasswordPopup =
         MakePopup(tr("Incorrect Password"), tr("Try Again?"), POPUP_ICON_WARNING, POPUP_BUTTONS_YES_NO);
 
-    mLoginForm = new cLoginForm(true, true, QStringLiteral("SysInfoLogin"), *this, this);
+    // On the panel's own layers, following a surface rotary, showing the login it makes.
+    mLoginForm = new cLoginForm(false, true, QStringLiteral("SysInfoLogin"), *this, this);
     mLoginForm->setObjectName(QStringLiteral("SysInfoLogin"));
     AddChildForm(mLoginForm);
     const double scale = cScreenScaling::GetScalingFactor();

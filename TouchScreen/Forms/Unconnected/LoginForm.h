@@ -1,24 +1,127 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVCommon/UserProfile.h"
+#include "QRVQtGUIComponents/FormBase.h"
 
+#include <QImage>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
-// The login form as the shell shows it until the form itself is built: once shown it logs in the
-// administrator's profile, so that an offline system starts without a password prompt.
-class cLoginForm : public cPlaceholderForm
+class QFormLayout;
+class QHBoxLayout;
+class QSpacerItem;
+class cImageWidget;
+class cKeyboardForm;
+class cListboxControlDriverWrapper;
+class cPopupMessage;
+class cQRVListboxWidget;
+class cStyledPanel;
+class cSwitchWidget;
+class cTextDisplay;
+
+// The touch screen's login: the enabled users in a list, the chosen user's name, comment and
+// start scene beside it, and a Login button that asks for the user's password on the keyboard and
+// for a confirmation when the login would recall a scene. In global mode (the login screen and
+// the surface lock) its keyboard and popups use the window's layers and the login is reported by
+// the screens that follow it; otherwise they use the form's own layers, the list follows a
+// surface rotary and a successful login is shown.
+//
+// Passwords: a typed password is read once, turned into its stored value at once and never
+// traced or kept as text; the keyboard empties its edit as it is read or left. GUI thread only.
+class cLoginForm : public cFormBase, public cUserLoginListener
 {
     Q_OBJECT
 
 public:
-    static constexpr UWORD kAdministrator = 0;
+    // The keyboard's limit: the longest password the password value takes.
+    static constexpr int kMaximumPasswordLength = 16;
 
-    cLoginForm(bool allowCancel, bool showUsers, QString name, const cControlData& controlData, cFormBase* parent);
+    cLoginForm(bool globalMode, bool cancelAllowed, QString name, const cControlData& controlData,
+               cFormBase* parentForm);
     ~cLoginForm() override;
 
-    void AboutToShowForm() override;
+    void RefreshUsersList();
+    void AddToLayer();
+    void RemoveFromLayer();
+    void HideKeyboard();
+    QRect KeyboardPosition() const;
+    void SetBackgroundImage(const QImage& image);
+    void SetBackgroundMargin(int margin);
+    void CreateDrivers();
+    // "The user <name> has logged in".
+    static QString GetLoginString(UWORD userID);
+    void ShowLoginSuccessPopup(UWORD userID);
+    void LoginResult(UWORD user, bool success) override;
 
-private Q_SLOTS:
-    void LogInAdministrator();
+    cQRVListboxWidget* GetUserList() const { return mUserList; }
+    cKeyboardForm* GetKeyboard() const { return mKeyboard; }
+    cSwitchWidget* GetLoginButton() const { return mLoginButton; }
+    cSwitchWidget* GetCancelButton() const { return mCancelButton; }
+    cTextDisplay* GetUserNameDisplay() const { return mUserNameDisplay; }
+    cTextDisplay* GetCommentDisplay() const { return mCommentDisplay; }
+    cTextDisplay* GetSceneDisplay() const { return mSceneDisplay; }
+    cPopupMessage* GetIncorrectPasswordPopup() const { return mIncorrectPasswordPopup; }
+    cPopupMessage* GetLoginConfirmationPopup() const { return mLoginConfirmationPopup; }
+    cPopupMessage* GetLoginSuccessPopup() const { return mLoginSuccessPopup; }
+    UWORD GetSelectedUserID() const { return mSelectedUserID; }
+    bool IsGlobalMode() const { return mGlobalMode; }
+    bool IsOpened() const { return mOpened; }
+    bool IsKeyboardShown() const { return mKeyboardShown; }
+
+public Q_SLOTS:
+    void Open();
+    void Close();
+    void ExternalCloseRequest(QPoint Point);
+    void UserProfileSelectionChanged(bool IndexChanged);
+    void LoginButtonPressed();
+    void KeyboardResult(cKeyboardForm* Source, eMessageResult Result);
+    void UserProfileChanged();
+    void SceneNameChanged(UWORD SceneNumber);
+
+protected:
+    // Presses and touches stop here, never falling through to what lies beneath.
+    bool event(QEvent* event) override;
+    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+
+private:
+    void CreateUI();
+    cStyledPanel* MakePanel(const QString& title, QWidget* parent);
+    cTextDisplay* AddRow(QFormLayout* layout, int row, const char* labelName, const QString& label,
+                         QSize labelMinimum, const char* panelName, QSize panelMinimum, const char* displayName);
+    void ConnectSignalSlots();
+    void ShowKeyboard();
+    void PerformLogin();
+    void SetUISceneNameFromUserProfile();
+    void ResetPasswordCode();
+    void UpdateLoginButton();
+    void LeaveParentLayer();
+    cPopupMessage* MakePopup(const QString& title, const QString& text, const sButtonDetail* buttons,
+                             eMessageIcon icon);
+    static cUIUserProfileManager* Profiles();
+
+    cImageWidget* mBackgroundImage = nullptr;
+    cQRVListboxWidget* mUserList = nullptr;
+    cTextDisplay* mUserNameDisplay = nullptr;
+    cTextDisplay* mCommentDisplay = nullptr;
+    cTextDisplay* mSceneDisplay = nullptr;
+    cSwitchWidget* mLoginButton = nullptr;
+    cSwitchWidget* mCancelButton = nullptr;
+    cListboxControlDriverWrapper* mListDriver = nullptr;
+    int mSelectedListIndex = 0;
+    cUserProfile mSelectedProfile;
+    UWORD mSelectedUserID = 0;
+    bool mUserSelected = false;
+    cKeyboardForm* mKeyboard = nullptr;
+    ULONG mEnteredPasswordCode;
+    cPopupMessage* mIncorrectPasswordPopup = nullptr;
+    cPopupMessage* mLoginConfirmationPopup = nullptr;
+    cPopupMessage* mLoginSuccessPopup = nullptr;
+    bool mGlobalMode;
+    bool mCancelAllowed;
+    bool mKeyboardShown = false;
+    bool mOpened = false;
+    QPointer<cFormBase> mParentForm;
 };

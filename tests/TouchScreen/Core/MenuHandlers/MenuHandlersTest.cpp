@@ -36,6 +36,8 @@
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
 #include "TouchScreen/Forms/Unconnected/ImageForm.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"
 #include "TouchScreen/Forms/Unconnected/NoSelectionSplash.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -274,20 +276,32 @@ TEST_F(MenuHandlersTest, TheProcessingScreenLogsInBehindTheSplashTheOthersWithTh
     EXPECT_NE(FormOf<cLoginForm>(login.GetCurrentForm()), nullptr);
 }
 
-TEST_F(MenuHandlersTest, TheLoginFormLogsInTheAdministratorOnceShown)
+// Showing the login form logs nobody in: the user it lists logs in with the password typed.
+TEST_F(MenuHandlersTest, TheLoginFormLogsInItsUserWithThePasswordTyped)
 {
+    constexpr UWORD kAdministrator = 0;
     cUIUserProfileManager profiles;
     cUserProfile administrator;
     administrator.SetEnabled(true);
-    administrator.SetPasswordValue(0x1234);
-    profiles.SetUserProfile(cLoginForm::kAdministrator, administrator);
+    administrator.SetName("Admin");
+    administrator.SetStartScene(0xFFFF);
+    administrator.SetPasswordValue(cProjectUIUtility::EncryptPassword(QStringLiteral("secret")));
+    profiles.SetUserProfile(kAdministrator, administrator);
     cUIManagerHolder::Instance()->SetUserProfileManager(&profiles);
 
     cLoginMenuHandler login(&mUnified);
-    EXPECT_EQ(profiles.GetCurrentUser(), cUIUserProfileManager::kNoUser);
+    auto* form = FormOf<cLoginForm>(login.GetCurrentForm());
+    ASSERT_NE(form, nullptr);
     login.GetCurrentForm()->AboutToShowForm();
     QCoreApplication::processEvents();
-    EXPECT_EQ(profiles.GetCurrentUser(), cLoginForm::kAdministrator);
+    EXPECT_EQ(profiles.GetCurrentUser(), cUIUserProfileManager::kNoUser);
+
+    form->LoginButtonPressed();
+    cKeyboardForm* keyboard = form->GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->SetText(QStringLiteral("secret"));
+    Q_EMIT keyboard->KeyboardResult(keyboard, POPUP_RESULT_POSITIVE);
+    EXPECT_EQ(profiles.GetCurrentUser(), kAdministrator);
 
     cUIManagerHolder::Instance()->SetUserProfileManager(nullptr);
     cUIManagerHolder::DeleteInstance();

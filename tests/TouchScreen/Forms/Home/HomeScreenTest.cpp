@@ -308,7 +308,7 @@ TEST_F(HomeScreenTest, WithAPasswordTheLockFormUnlocksOnAnyLogin)
     EXPECT_TRUE(SurfaceLocked());
 
     // Unlocked from elsewhere while the login is open: both leave the screen; locked again, both
-    // return. (The login form here logs its user in once its showing is processed.)
+    // return.
     lockForm->AboutToHideForm();
     EXPECT_FALSE(lockForm->IsBackgroundShown());
     EXPECT_FALSE(lockForm->IsLoginShown());
@@ -320,7 +320,14 @@ TEST_F(HomeScreenTest, WithAPasswordTheLockFormUnlocksOnAnyLogin)
     lockForm->UnlockSurfaceButtonPressed();
     EXPECT_EQ(lockForm->GetLoginForm(), login) << "made once";
 
-    // A login unlocks and takes the login form away.
+    // A login on the form, with the user's password, unlocks and takes the login form away.
+    SettleShell();
+    EXPECT_TRUE(SurfaceLocked()) << "showing the login form logs nobody in";
+    login->LoginButtonPressed();
+    cKeyboardForm* keyboard = login->GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->SetText(QStringLiteral("secret"));
+    Q_EMIT keyboard->KeyboardResult(keyboard, POPUP_RESULT_POSITIVE);
     SettleShell();
     EXPECT_FALSE(SurfaceLocked());
     EXPECT_FALSE(lockForm->IsLoginShown());

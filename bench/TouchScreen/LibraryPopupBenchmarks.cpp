@@ -1,0 +1,87 @@
+// The processing library popup's list refresh, which a change of any library brings: the 250
+// user libraries a full surface holds are read from the library client, sorted by name and shown
+// again with the selection kept, against putting 250 plain text rows into the same list box.
+// Prints the ratio at the end.
+//
+//   build/bench/TouchScreen/LibraryPopupBenchmarks
+
+#include "QRVCommon/Shows/LibraryData.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListItems.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLibraries = cLibraryManagerClient::kMaximumUserLibraries;
+
+void RefreshFullLibraryList(benchmark::State& state)
+{
+    cUILooks looks{TouchScreenLooks()};
+    cLibraryManagerClient* client = cUIManagerHolder::Instance()->GetLibraryManagerClient();
+    client->RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
+    // Names out of order, so that the sort has work to do.
+    for (int n = 0; n < kLibraries; ++n) {
+        auto library = std::make_unique<cLibraryData>(QStringLiteral("Vocal %1").arg((n * 97) % kLibraries),
+                                                      LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+        client->AddLibrary(library);
+    }
+    cFormBase owner;
+    owner.resize(790, 560);
+    auto* popup = new cLibraryForm(&owner, LIBRARY_TYPE_PEQ);
+    popup->GetList()->SetSelectedIndex(kLibraries / 2);
+    for (auto _ : state)
+        popup->LibrariesChanged();
+    state.counters["rows"] = double(popup->GetList()->Count());
+    delete popup;
+    client->RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
+}
+BENCHMARK(RefreshFullLibraryList)->Unit(benchmark::kMicrosecond);
+
+void AddPlainListItems(benchmark::State& state)
+{
+    cUILooks looks{TouchScreenLooks()};
+    cQRVListboxWidget list(QFlags<cControlData::ControlFlags>(), nullptr);
+    list.resize(200, 260);
+    for (auto _ : state) {
+        list.RemoveAndDeleteAllItems();
+        for (int n = 0; n < kLibraries; ++n)
+            list.AddItemLater(new cTextListItem(QStringLiteral("Vocal %1").arg(n)));
+        list.UpdateList();
+        list.SetSelectedIndex(kLibraries / 2);
+    }
+    list.RemoveAndDeleteAllItems();
+}
+BENCHMARK(AddPlainListItems)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    BenchDeliver();
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("library popup: refresh of 250 libraries / 250 plain rows", "RefreshFullLibraryList",
+                        "AddPlainListItems");
+    cUIManagerHolder::DeleteInstance();
+    return 0;
+}

@@ -1,0 +1,145 @@
+#include "TouchScreen/Forms/LibraryForm.h"
+
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Surface.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Processing/ParametricForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UWORD kLFGain = 0x1032;
+
+// Input 1's PEQ tab in the window the program builds, its popup opened by the console's Library
+// key; the library stored is deleted and the EQ put back after the case.
+class LibraryPopupInWindowTest : public cOfflineShellSuiteTest
+{
+protected:
+    // The key's intermediate, as the program installs it before its managers are made.
+    static void SetUpTestSuite()
+    {
+        cLibraryFormIntermediate::InstallInUIManagerHolder();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineShellSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetLibraryFormIntermediateMaker(nullptr);
+    }
+    ~LibraryPopupInWindowTest() override
+    {
+        cLibraryManagerClient* client = Holder().GetLibraryManagerClient();
+        const sLibraryKey vocal("Vocal 1", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+        if (!client->CheckLibraryIsUnique(vocal))
+            client->DeleteLibrary(vocal);
+        RackSetsLFGain(mGainBefore);
+        Select(nullptr);
+        SettleShell();
+    }
+
+    void SelectInputOne()
+    {
+        {
+            cMessagesPollLocker lock;
+            cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
+            manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(CST_INPUT, 0));
+        }
+        Select(Channel(CST_INPUT, 0));
+        SettleShell();
+    }
+    // Input 1's LF gain as the surface's channel selector sets it on the rack.
+    static void RackSetsLFGain(GAIN gain)
+    {
+        const cNetObject* selector = RackObject("Control Surface Channel Selector 01");
+        ASSERT_NE(selector, nullptr);
+        const UWORD value = GainToUWORD(gain);
+        PostToObject(System().Rack().System(), *selector, kLFGain, {UBYTE(value >> 8), UBYTE(value)});
+        Settle();
+    }
+    static void PressLibraryKey(UBYTE state)
+    {
+        auto* key = dynamic_cast<cNetObject*>(Holder().GetLibraryFormIntermediate());
+        ASSERT_NE(key, nullptr);
+        PostToObject(System().Rack().System(), *key, cLibraryFormIntermediate::kSwitchState, {state});
+        SettleShell();
+    }
+    static bool ClientIsIdle()
+    {
+        Settle();
+        cLibraryManagerClient* client = Holder().GetLibraryManagerClient();
+        return client->GetState() == cLibraryManagerClient::LMC_IDLE && client->GetNumberOfQueuedCommands() == 0;
+    }
+
+    GAIN mGainBefore = 0;
+};
+
+TEST_F(LibraryPopupInWindowTest, TheLibraryKeyOpensThePEQPopupWhoseRecallPutsAStoredEQBack)
+{
+    SelectInputOne();
+    if (Window().GetTFTState() != TFT_STATE_PROCESSING)
+        PressScreenKey(TFT_STATE_PROCESSING);
+    SettleShell();
+    auto* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+    cStyledTab* tab = processing->GetTabBar()->GetStyledTab(processing->GetTab(cProcessingForm::TAB_PEQ));
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    SettleShell();
+    auto* peq = processing->findChild<cParametricForm*>();
+    ASSERT_NE(peq, nullptr);
+    cLibraryForm* popup = peq->GetLibrary();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("cLibraryForm - PEQ"));
+
+    const auto* eq = dynamic_cast<const cParametricEQ*>(RackObject("Parametric EQ, Input Channel 01"));
+    ASSERT_NE(eq, nullptr);
+    mGainBefore = eq->GetBand(0).mGain;
+    RackSetsLFGain(5 * 256);
+
+    PressLibraryKey(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000)) << "the key slides the popup up";
+    EXPECT_TRUE(popup->isVisible());
+
+    popup->StoreNewButtonClicked();
+    cKeyboardForm* keyboard = popup->GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(keyboard->IsOpen());
+    EXPECT_EQ(keyboard->geometry(), cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327));
+    keyboard->SetText(QStringLiteral("Vocal 1"));
+    cSwitchWidget* apply = keyboard->ActionButtons().value(0);
+    ASSERT_NE(apply, nullptr);
+    QTest::mouseClick(apply, Qt::LeftButton, Qt::NoModifier, apply->rect().center());
+    SettleShell();
+    EXPECT_FALSE(keyboard->IsOpen());
+    const sLibraryKey vocal("Vocal 1", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
+    EXPECT_EQ(popup->SelectedKey(), vocal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle(); }, 5000));
+    SavePicture(&Window(), "library-popup-in-window");
+
+    RackSetsLFGain(-8 * 256);
+    ASSERT_EQ(eq->GetBand(0).mGain, -8 * 256);
+    popup->RecallButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle() && popup->IsClosed(); }, 5000));
+    EXPECT_EQ(eq->GetBand(0).mGain, 5 * 256) << "the stored EQ is back on the rack";
+    PressLibraryKey(0);
+}
+
+} // namespace
