@@ -118,7 +118,8 @@ void cInputSourceSelection::CreateUI(QWidget* buttonParent)
 
     mSocketLabel = new cTextDisplay(CommonText("Socket", nullptr), fonts->White10(), this);
     mSocketLabel->setObjectName(QStringLiteral("SocketLabel"));
-    mSocketLabel->setGeometry(270, 10, 160, 15);
+    // Taller than its text needs by a few pixels, so that the label font is not cut at the foot.
+    mSocketLabel->setGeometry(270, 6, 160, 20);
     mSocketLabel->SetAlignment(Qt::AlignHCenter);
 
     mSocketField = new cValueWidget(GetControlFlags(), this);
@@ -152,6 +153,9 @@ void cInputSourceSelection::CreateUI(QWidget* buttonParent)
     SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_RED"));
     mCancelButton->SetLabelText(CommonText("Cancel", "Button label"));
     mCancelButton->setEnabled(false);
+    // The owner's panel may be on screen already; children made now would stay hidden.
+    mApplyButton->show();
+    mCancelButton->show();
 
     if (mOwner != nullptr) {
         for (QWidget* covered : std::initializer_list<QWidget*>{mMonoList, mStereoList, mSocketField, mApplyButton,
@@ -433,7 +437,9 @@ bool cInputSourceSelection::IsApplicable() const
     if (left == nullptr)
         return false;
     // A channel cannot be fed from its own output.
-    return kind == KIND_UNASSIGNED || left->GetChannelStripKey() != mChannel->GetChannelStripKey();
+    // The strip is looked up from the source, since a point keeps the key it was made with.
+    return kind == KIND_UNASSIGNED ||
+           cAudioSendReceivePointManager::StripKeyFor(left->GetAudioSource()) != mChannel->GetChannelStripKey();
 }
 
 void cInputSourceSelection::TestForDirtyStatus()
