@@ -211,7 +211,12 @@ sChannelStripKey NameKey(UBYTE kind, UWORD value, bool stereoChannel, tMainLegIs
 
 UBYTE HighestSocketValue(int listSize, bool stereoChannel)
 {
-    return UBYTE(listSize - (stereoChannel ? 2 : 1));
+    const int needed = stereoChannel ? 2 : 1;
+    // A list too short for one choice offers only the first number, rather than the 8-bit wrap
+    // of a negative bound, which would offer 256 numbers naming no socket.
+    if (listSize < needed)
+        return 0;
+    return UBYTE(listSize - needed);
 }
 
 } // namespace InputSourceKinds

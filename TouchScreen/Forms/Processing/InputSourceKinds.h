@@ -109,7 +109,7 @@ using tMainLegIsRightSide = bool (*)(UWORD leg);
 sChannelStripKey NameKey(UBYTE kind, UWORD value, bool stereoChannel, tMainLegIsRightSide isRightSide = nullptr);
 
 // The highest value a socket list of that size offers: size − 1, or size − 2 for a pair of a
-// stereo channel; computed in 8 bits, as the number field's range is.
+// stereo channel; computed in 8 bits, as the number field's range is, and 0 for a list too short.
 UBYTE HighestSocketValue(int listSize, bool stereoChannel);
 
 } // namespace InputSourceKinds

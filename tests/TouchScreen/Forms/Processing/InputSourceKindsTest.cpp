@@ -195,4 +195,7 @@ TEST(InputSourceKinds, ListTextsAndNumberLabels)
     // A stereo channel's last pair starts two before the end of the socket list.
     EXPECT_EQ(HighestSocketValue(32, true), 30);
     EXPECT_EQ(HighestSocketValue(32, false), 31);
+    // An empty list, or one socket for a pair, offers no more than the first number.
+    EXPECT_EQ(HighestSocketValue(0, false), 0);
+    EXPECT_EQ(HighestSocketValue(1, true), 0);
 }

@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -193,6 +194,10 @@ TEST_F(InputSourceSelectionTest, StereoAndMonoChannelsChooseTheirOwnWidths)
     EXPECT_EQ(Points(), std::make_pair(Point(SOURCE_MAIN, 0), Point(SOURCE_MAIN, 1)));
     Choose(KIND_STEREO_AUX, 1);
     EXPECT_EQ(Points(), std::make_pair(Point(SOURCE_STEREO_AUX, 2), Point(SOURCE_STEREO_AUX, 3)));
+    // PAFL in pairs, ten of them.
+    ChooseHighest(KIND_PAFL);
+    EXPECT_EQ(mSelection->GetChosenValue(), 9);
+    EXPECT_EQ(Points(), std::make_pair(Point(SOURCE_PAFL, 18), Point(SOURCE_PAFL, 19)));
 
     // A mono channel picks one leg of a stereo bus among 64, one PAFL leg among 20.
     Edit(Channel(CST_INPUT, 1));
@@ -254,6 +259,13 @@ TEST_F(InputSourceSelectionTest, NothingIsAppliedWithoutAChannelOrAUsableChoice)
     EXPECT_EQ(Log().CountErrors("ChangeChannel given no channel"), 1);
     mSelection->ApplyPressed();
     EXPECT_EQ(mSelection->GetChannel(), nullptr);
+
+    // Kinds outside the socket kinds have no socket list or socket names.
+    EXPECT_TRUE(mSelection->GetInputSocketsBySourceSelectIndex(KIND_RACK_FX).empty());
+    EXPECT_TRUE(mSelection->GetInputSocketsBySourceSelectIndex(200).empty());
+    EXPECT_EQ(mSelection->GetInputSocketsDataRepresenterBySourceSelectIndex(KIND_PAFL)->mCount,
+              Holder().GetSocketManager()->GetDefaultRepresentedData(false).mCount);
+    EXPECT_EQ(Log().CountErrors("Unhandeled Source Select Index"), 3);
 
     cChannel* input = Channel(CST_INPUT, 0);
     Edit(input);
