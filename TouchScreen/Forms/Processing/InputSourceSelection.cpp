@@ -76,7 +76,7 @@ cInputSourceSelection::cInputSourceSelection(cFormBase* owner, const char* trace
     : QWidget(parent)
     , cControlData(owner != nullptr ? static_cast<const cControlData&>(*owner) : cControlData())
     , mOwner(owner)
-    , mTraceOwner(traceOwner)
+    , mTraceOwner(traceOwner != nullptr ? traceOwner : "cInputSourceSelection")
 {
     setObjectName(QStringLiteral("InputSourceSelection"));
     setGeometry(0, 0, 470, 95);
@@ -110,7 +110,7 @@ void cInputSourceSelection::CreateUI(QWidget* buttonParent)
     }
     FillLists();
 
-    mPAFLWarning = new cTextDisplay(QCoreApplication::translate("cInputSourceSelection", "Do NOT PAFL this Channel!"),
+    mPAFLWarning = new cTextDisplay(QCoreApplication::translate(mTraceOwner, "Do NOT PAFL this Channel!"),
                                     fonts->White9(), this);
     mPAFLWarning->setObjectName(QStringLiteral("PAFLWarning"));
     mPAFLWarning->setGeometry(75, 75, 200, 15);
@@ -485,7 +485,7 @@ void cInputSourceSelection::SetChannelNameText(int kind)
         mCross->hide();
         return;
     }
-    const QString unavailable = QCoreApplication::translate("cInputSourceSelection", "Unavailable");
+    const QString unavailable = QCoreApplication::translate(mTraceOwner, "Unavailable");
     bool available = false;
     QString text;
     if (kind == KIND_PAFL) {

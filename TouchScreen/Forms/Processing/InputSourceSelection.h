@@ -56,7 +56,8 @@ public:
     static const sDriverNames kDefaultDriverNames;
 
     // owner: the form whose layers the list popups and the permission blocks use (not owned);
-    // traceOwner names the owner in the traces of the re-read; buttonParent holds Apply and Cancel.
+    // traceOwner, the owner's class name, names it in the traces of the re-read and is the
+    // translation context of the block's own texts; buttonParent holds Apply and Cancel.
     cInputSourceSelection(cFormBase* owner, const char* traceOwner, QWidget* parent, QWidget* buttonParent,
                           const sDriverNames& names = kDefaultDriverNames);
     ~cInputSourceSelection() override;
