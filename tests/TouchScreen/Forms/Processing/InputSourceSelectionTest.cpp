@@ -5,6 +5,7 @@
 #include "QRVCommon/ChannelMapperBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
@@ -168,6 +169,12 @@ TEST_F(InputSourceSelectionTest, CancelAndAPatchChangedElsewhereDropTheUnapplied
     EXPECT_FALSE(mSelection->IsCancelEnabled());
     EXPECT_EQ(mSelection->GetSourceSelectWidgetCurrentIndex(), KIND_MONO_GROUP);
     EXPECT_EQ(mSelection->GetChosenValue(), 1);
+
+    // The name shown follows the applied bus; browsing other numbers does not move it.
+    EXPECT_EQ(mSelection->GetListenedKey(), (sChannelStripKey{CST_MONO_GROUP, 1}));
+    Choose(KIND_MONO_AUX, 0);
+    ASSERT_TRUE(mSelection->IsCancelEnabled());
+    EXPECT_EQ(mSelection->GetListenedKey(), (sChannelStripKey{CST_MONO_GROUP, 1}));
 }
 
 // The rules of a choice against the live model: pairs for a stereo channel, legs for a mono one.
@@ -237,6 +244,13 @@ TEST_F(InputSourceSelectionTest, ABusTheConfigurationLacksShowsUnavailableWithTh
     Choose(KIND_MONO_MATRIX, 0);
     const bool firstMatrixExists = cProjectUIUtility::IsChannelStripKeyInCurrentConfig({CST_MONO_MATRIX, 0});
     EXPECT_EQ(mSelection->GetCross()->isVisible(), !firstMatrixExists);
+
+    ASSERT_TRUE(cProjectUIUtility::IsChannelStripKeyInCurrentConfig({CST_MONO_AUX, 0}));
+    Choose(KIND_MONO_AUX, 0);
+    EXPECT_EQ(mSelection->GetChannelNameText()->GetText(), Holder().GetNameColourManager()->GetName({CST_MONO_AUX, 0}));
+    EXPECT_TRUE(mSelection->GetChannelNameText()->isVisible());
+    EXPECT_FALSE(mSelection->GetCross()->isVisible());
+    SavePicture(mPanel, "InputSourceSelection-Bus");
 
     // The last leg of the expanded stereo table names stereo group 32.
     Choose(KIND_STEREO_GROUP, 63);
@@ -325,7 +339,10 @@ TEST_F(InputSourceAssignPopupTest, APressOutsideHidesItWithoutApplying)
     Settle();
     EXPECT_FALSE(selection->IsCancelEnabled());
     EXPECT_EQ(selection->GetSourceSelectWidgetCurrentIndex(), live.mKind);
-    mPopup->Hide();
+
+    mPopup->GetCloseButton()->Released();
+    EXPECT_FALSE(mPopup->IsShown());
+    EXPECT_TRUE(mPopup->isHidden());
 }
 
 } // namespace
