@@ -61,8 +61,12 @@ protected:
     }
     ~InputSourceSelectionTest() override
     {
-        for (const auto& patch : mSaved)
-            patch.first->SetInputSource(patch.second.first, patch.second.second);
+        // Only the patches a case changed are put back: the cases apply to mono channels only,
+        // and a stereo channel's right leg is not known here.
+        for (const auto& patch : mSaved) {
+            if (patch.first->GetInputSource() != patch.second)
+                patch.first->SetInputSource(patch.second, patch.second);
+        }
         Settle();
     }
 
@@ -83,8 +87,7 @@ protected:
     void Edit(cChannel* channel)
     {
         ASSERT_NE(channel, nullptr);
-        cAudioSendPoint* right = channel->GetInputSource();
-        mSaved.push_back({channel, {channel->GetInputSource(), right}});
+        mSaved.push_back({channel, channel->GetInputSource()});
         mSelection->ChangeChannel(channel);
         Settle();
     }
@@ -113,7 +116,7 @@ protected:
 
     cStyledPanel* mPanel = nullptr;
     cInputSourceSelection* mSelection = nullptr;
-    std::vector<std::pair<cChannel*, std::pair<cAudioSendPoint*, cAudioSendPoint*>>> mSaved;
+    std::vector<std::pair<cChannel*, cAudioSendPoint*>> mSaved;
 };
 
 cAudioSendPoint* SocketPoint(cSocketProxy* proxy)
