@@ -80,7 +80,8 @@ cInputSourceSelection::cInputSourceSelection(cFormBase* owner, const char* trace
 {
     setObjectName(QStringLiteral("InputSourceSelection"));
     setGeometry(0, 0, 470, 95);
-    mSignalGeneratorPoint = Points()->GetSendPoint(SOURCE_MONITOR_DSP, kSignalGeneratorNumber);
+    if (Points() != nullptr)
+        mSignalGeneratorPoint = Points()->GetSendPoint(SOURCE_MONITOR_DSP, kSignalGeneratorNumber);
     const std::vector<cSocketProxy*> korvo = GetInputSocketsBySourceSelectIndex(KIND_KORVO_SOCKETS);
     mSocketList = korvo;
     CreateUI(buttonParent != nullptr ? buttonParent : this);
@@ -90,8 +91,9 @@ cInputSourceSelection::cInputSourceSelection(cFormBase* owner, const char* trace
 
 cInputSourceSelection::~cInputSourceSelection()
 {
-    if (mListenedKey.mChannelStripType != CST_NONE)
-        cUIManagerHolder::Instance()->GetNameColourManager()->StopListeningToNameChanges(this, mListenedKey);
+    cUINameColourManager* names = cUIManagerHolder::Instance()->GetNameColourManager();
+    if (mListenedKey.mChannelStripType != CST_NONE && names != nullptr)
+        names->StopListeningToNameChanges(this, mListenedKey);
 }
 
 void cInputSourceSelection::CreateUI(QWidget* buttonParent)
@@ -211,7 +213,7 @@ bool cInputSourceSelection::IsStereoChannel() const
 
 cAudioSendPoint* cInputSourceSelection::UnassignedPoint() const
 {
-    return Points()->GetDefaultSendPoint();
+    return Points() != nullptr ? Points()->GetDefaultSendPoint() : nullptr;
 }
 
 void cInputSourceSelection::ChangeChannel(cChannel* channel)
@@ -360,7 +362,7 @@ QList<UBYTE> cInputSourceSelection::GetDisabledSelections(eVeloxConnection topol
 
 void cInputSourceSelection::CalculateSendPoints(cAudioSendPoint** left, cAudioSendPoint** right) const
 {
-    if (left == nullptr || right == nullptr)
+    if (left == nullptr || right == nullptr || Points() == nullptr)
         return;
     const UBYTE kind = GetSourceSelectWidgetCurrentIndex();
     const UWORD v = mChosenValue;
@@ -410,7 +412,7 @@ bool cInputSourceSelection::CalculateDirtyStatus() const
 
 bool cInputSourceSelection::IsApplicable() const
 {
-    if (mChannel == nullptr)
+    if (mChannel == nullptr || Points() == nullptr)
         return false;
     const UBYTE kind = GetSourceSelectWidgetCurrentIndex();
     if (kind >= NUMBER_OF_KINDS || DisabledKinds(mTopology).contains(kind))
@@ -462,6 +464,8 @@ void cInputSourceSelection::FollowNameKey()
     if (key == mListenedKey)
         return;
     cUINameColourManager* names = cUIManagerHolder::Instance()->GetNameColourManager();
+    if (names == nullptr)
+        return;
     if (mListenedKey.mChannelStripType != CST_NONE)
         names->StopListeningToNameChanges(this, mListenedKey);
     mListenedKey = key;
@@ -494,8 +498,9 @@ void cInputSourceSelection::SetChannelNameText(int kind)
     } else {
         const sChannelStripKey key = GetNameKey();
         available = key.mChannelStripType != CST_NONE && cProjectUIUtility::IsChannelStripKeyInCurrentConfig(key);
-        if (available)
-            text = cUIManagerHolder::Instance()->GetNameColourManager()->GetName(key);
+        const cUINameColourManager* names = cUIManagerHolder::Instance()->GetNameColourManager();
+        if (available && names != nullptr)
+            text = names->GetName(key);
     }
     mChannelName->SetText(available ? text : unavailable);
     mCross->setVisible(!available);
