@@ -161,8 +161,10 @@ void cInputSourceSelection::CreateUI(QWidget* buttonParent)
 
     if (mOwner != nullptr) {
         for (QWidget* covered : std::initializer_list<QWidget*>{mMonoList, mStereoList, mSocketField, mApplyButton,
-                                                                 mCancelButton})
-            new cPermissionBlockingWidget(covered, mOwner, kInputPatchbay, true);
+                                                                 mCancelButton}) {
+            auto* block = new cPermissionBlockingWidget(covered, mOwner, kInputPatchbay, true);
+            block->setObjectName(covered->objectName() + QStringLiteral("PermissionBlock"));
+        }
     }
 }
 

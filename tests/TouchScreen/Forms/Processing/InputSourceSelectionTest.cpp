@@ -13,6 +13,8 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -296,6 +298,27 @@ TEST_F(InputSourceSelectionTest, NothingIsAppliedWithoutAChannelOrAUsableChoice)
     Settle();
     EXPECT_EQ(input->GetInputSource(), before);
     mSelection->TopologyChanged(Holder().GetSocketProxyManager()->GetVeloxConnection());
+}
+
+TEST_F(InputSourceSelectionTest, AUserWithoutTheInputPatchbayPermissionIsBlocked)
+{
+    Edit(Channel(CST_INPUT, 0));
+    const char* const blocks[] = {"SourceSelectMonoPermissionBlock", "SourceSelectStereoPermissionBlock",
+                                  "SocketFieldPermissionBlock", "ApplyButtonPermissionBlock",
+                                  "CancelButtonPermissionBlock"};
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[30] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    Settle();
+    for (const char* name : blocks) {
+        auto* block = mPanel->findChild<cPermissionBlockingWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(block, nullptr) << name;
+        EXPECT_TRUE(block->IsBlocking()) << name;
+    }
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    Settle();
+    for (const char* name : blocks)
+        EXPECT_FALSE(mPanel->findChild<cPermissionBlockingWidget*>(QString::fromLatin1(name))->IsBlocking()) << name;
 }
 
 // The popup: a press outside hides it and applies nothing; showing it again drops the choice.
