@@ -56,6 +56,7 @@ public:
     ~cOfflineSystem();
 
     using cHolderOnOfflineSystem::Holder;
+    using cHolderOnOfflineSystem::PassReportsToTheHolder;
     using cHolderOnOfflineSystem::Settle;
     cRKBoxTestRack& Rack() { return mRack; }
     cSurface& Surface() { return *mSurface; }
