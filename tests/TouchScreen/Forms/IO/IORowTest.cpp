@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
@@ -22,6 +23,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,9 +72,28 @@ TEST(IORowTables, NameEachGroupingThatIsATab)
     EXPECT_EQ(cIORow::GetChannelTypeName(ePatchScreenGroupings(-1)), "");
 }
 
-class IORowTest : public cOfflineSystemTest
+// The rows are each case's own, so one offline system serves the suite. A case that patches
+// puts the patch back as it found it (PutBack); the one that sends the rack another mixer
+// configuration, which remakes the channels and cannot cheaply be put back, leaves the next case
+// a system of its own (LeavesANewSystem).
+class IORowTest : public cOfflineSuiteTest
 {
 protected:
+    ~IORowTest() override
+    {
+        for (auto putBack = mPutBacks.rbegin(); putBack != mPutBacks.rend(); ++putBack)
+            (*putBack)();
+        Settle();
+        if (mLeavesANewSystem) {
+            TearDownTestSuite();
+            SetUpTestSuite();
+        }
+    }
+
+    // What the case changes, put back when it ends, whether its checks passed or not.
+    void PutBack(std::function<void()> putBack) { mPutBacks.push_back(std::move(putBack)); }
+    void LeavesANewSystem() { mLeavesANewSystem = true; }
+
     static cChannelManager* Channels() { return Holder().GetChannelManager(); }
     static cSocketProxy* KorvoLocalInput(int index)
     {
@@ -91,12 +112,17 @@ protected:
         cKVNetMessage message(UWORD(length + 1));
         settings.PackKVNetMessage(message, 0);
         message.SetDataBufferUBYTE(0, length);
-        PostToObject(mRack.System(), *mRack.Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
+        cRKBoxTestRack& rack = System().Rack();
+        PostToObject(rack.System(), *rack.Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
                      std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
-        mRack.DeliverAll();
-        PassReportsToTheHolder();
+        rack.DeliverAll();
+        System().PassReportsToTheHolder();
         Settle();
     }
+
+private:
+    std::vector<std::function<void()>> mPutBacks;
+    bool mLeavesANewSystem = false;
 };
 
 TEST_F(IORowTest, AStereoInputPairShowsOneRowHeaderButTwoLegs)
@@ -141,6 +167,7 @@ TEST_F(IORowTest, AStereoInputPairShowsOneRowHeaderButTwoLegs)
 TEST_F(IORowTest, AnInputChannelRowFollowsItsPatchFromASocket)
 {
     cChannel* input = Channels()->GetAllInputChannels()[4];
+    PutBack([input, source = input->GetInputSource()] { input->SetInputSource(source, Unassigned()); });
     cChannelIORow inputRow(input, PATCHING_MATRIX_INPUT);
     cChannelIORow outputRow(input, PATCHING_MATRIX_OUTPUT);
     input->SetInputSource(Unassigned(), Unassigned());
@@ -255,6 +282,12 @@ TEST_F(IORowTest, APAFLExternalInputShowsTheSocketFeedingIt)
     cPAFLIORow row(object, PATCHING_MATRIX_INPUT);
     cSocketProxy* socket = KorvoLocalInput(6);
     cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
+    const cAudioSendPoint* before = points->GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex())->GetSendPoint();
+    ASSERT_NE(before, nullptr);
+    PutBack([points, object, type = before->GetSourceType(), number = before->GetSourceNumber()] {
+        points->PerformTask(points->CreateTaskSetTargetToHaveSource(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex(), type,
+                                                                    number));
+    });
     const cAudioSendPoint* source = socket->GetMappedSocket()->GetSendPoint();
     points->PerformTask(points->CreateTaskSetTargetToHaveSource(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex(),
                                                                 source->GetSourceType(), source->GetSourceNumber()));
@@ -280,6 +313,7 @@ TEST_F(IORowTest, AMixerConfigurationWithoutGroupsLeavesNoGroupRows)
         }
         return rows;
     };
+    LeavesANewSystem();
     sMixerConfigurationSettings mixer = cProjectUIUtility::CurrentMixerConfiguration();
     ASSERT_GT(mixer.mNumberOfMonoGroups + mixer.mNumberOfStereoGroups, 0);
     EXPECT_GT(groupRows(), 0);
@@ -302,6 +336,12 @@ TEST_F(IORowTest, ATieLineRowIsAnInputSocket)
     EXPECT_EQ(row.Grouping(), PATCH_GROUPING_SOCKET_SOURCE);
     EXPECT_EQ(row.GetRaw(), input);
 
+    cSocketProxy* output = KorvoLocalOutput(2);
+    PutBack([output, before = output->GetMappedSocket()->GetReceivePoint()->GetSendPoint()] {
+        QList<sASRPMTask> tasks;
+        output->AddSetOutputSourceTask(before, tasks);
+        Holder().GetAudioSendReceivePointManager()->PerformTasks(tasks);
+    });
     QList<sASRPMTask> tasks;
     KorvoLocalOutput(2)->AddSetOutputSourceTask(input->GetMappedSocket()->GetSendPoint(), tasks);
     ASSERT_EQ(tasks.size(), 1);
