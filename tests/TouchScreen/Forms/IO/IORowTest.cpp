@@ -23,7 +23,6 @@
 
 #include <QSignalSpy>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,27 +72,12 @@ TEST(IORowTables, NameEachGroupingThatIsATab)
 }
 
 // The rows are each case's own, so one offline system serves the suite. A case that patches
-// puts the patch back as it found it (PutBack); the one that sends the rack another mixer
+// puts the patch back as it found it (KeepPatch); the one that sends the rack another mixer
 // configuration, which remakes the channels and cannot cheaply be put back, leaves the next case
-// a system of its own (LeavesANewSystem).
+// a system of its own.
 class IORowTest : public cOfflineSuiteTest
 {
 protected:
-    ~IORowTest() override
-    {
-        for (auto putBack = mPutBacks.rbegin(); putBack != mPutBacks.rend(); ++putBack)
-            (*putBack)();
-        Settle();
-        if (mLeavesANewSystem) {
-            TearDownTestSuite();
-            SetUpTestSuite();
-        }
-    }
-
-    // What the case changes, put back when it ends, whether its checks passed or not.
-    void PutBack(std::function<void()> putBack) { mPutBacks.push_back(std::move(putBack)); }
-    void LeavesANewSystem() { mLeavesANewSystem = true; }
-
     static cChannelManager* Channels() { return Holder().GetChannelManager(); }
     static cSocketProxy* KorvoLocalInput(int index)
     {
@@ -119,10 +103,6 @@ protected:
         System().PassReportsToTheHolder();
         Settle();
     }
-
-private:
-    std::vector<std::function<void()>> mPutBacks;
-    bool mLeavesANewSystem = false;
 };
 
 TEST_F(IORowTest, AStereoInputPairShowsOneRowHeaderButTwoLegs)
@@ -167,7 +147,7 @@ TEST_F(IORowTest, AStereoInputPairShowsOneRowHeaderButTwoLegs)
 TEST_F(IORowTest, AnInputChannelRowFollowsItsPatchFromASocket)
 {
     cChannel* input = Channels()->GetAllInputChannels()[4];
-    PutBack([input, source = input->GetInputSource()] { input->SetInputSource(source, Unassigned()); });
+    KeepPatch(Holder().GetAudioSendReceivePointManager()->GetReceivePoint(INPUT_CHANNEL_TARGET, 4));
     cChannelIORow inputRow(input, PATCHING_MATRIX_INPUT);
     cChannelIORow outputRow(input, PATCHING_MATRIX_OUTPUT);
     input->SetInputSource(Unassigned(), Unassigned());
@@ -282,12 +262,7 @@ TEST_F(IORowTest, APAFLExternalInputShowsTheSocketFeedingIt)
     cPAFLIORow row(object, PATCHING_MATRIX_INPUT);
     cSocketProxy* socket = KorvoLocalInput(6);
     cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
-    const cAudioSendPoint* before = points->GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex())->GetSendPoint();
-    ASSERT_NE(before, nullptr);
-    PutBack([points, object, type = before->GetSourceType(), number = before->GetSourceNumber()] {
-        points->PerformTask(points->CreateTaskSetTargetToHaveSource(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex(), type,
-                                                                    number));
-    });
+    KeepPatch(points->GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex()));
     const cAudioSendPoint* source = socket->GetMappedSocket()->GetSendPoint();
     points->PerformTask(points->CreateTaskSetTargetToHaveSource(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex(),
                                                                 source->GetSourceType(), source->GetSourceNumber()));
@@ -313,7 +288,7 @@ TEST_F(IORowTest, AMixerConfigurationWithoutGroupsLeavesNoGroupRows)
         }
         return rows;
     };
-    LeavesANewSystem();
+    LeaveANewSystem();
     sMixerConfigurationSettings mixer = cProjectUIUtility::CurrentMixerConfiguration();
     ASSERT_GT(mixer.mNumberOfMonoGroups + mixer.mNumberOfStereoGroups, 0);
     EXPECT_GT(groupRows(), 0);
@@ -337,11 +312,7 @@ TEST_F(IORowTest, ATieLineRowIsAnInputSocket)
     EXPECT_EQ(row.GetRaw(), input);
 
     cSocketProxy* output = KorvoLocalOutput(2);
-    PutBack([output, before = output->GetMappedSocket()->GetReceivePoint()->GetSendPoint()] {
-        QList<sASRPMTask> tasks;
-        output->AddSetOutputSourceTask(before, tasks);
-        Holder().GetAudioSendReceivePointManager()->PerformTasks(tasks);
-    });
+    KeepPatch(output->GetMappedSocket()->GetReceivePoint());
     QList<sASRPMTask> tasks;
     KorvoLocalOutput(2)->AddSetOutputSourceTask(input->GetMappedSocket()->GetSendPoint(), tasks);
     ASSERT_EQ(tasks.size(), 1);

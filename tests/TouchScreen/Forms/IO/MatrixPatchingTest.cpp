@@ -15,9 +15,6 @@
 #include "TouchScreen/Forms/IO/VirtualSoundCheckPatching.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
-#include <utility>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 // Sources print as (type, number) in failures.
@@ -30,30 +27,11 @@ namespace {
 
 // The offline rack and surface with the matrices' patching model: sockets by location and
 // index, the sources feeding channels and outputs, and the rack's own patch tables. One system
-// serves the suite: a case puts back every patch it makes (KeepPatch), whether its checks pass
-// or not, and one that pairs inputs on the rack, which cannot cheaply be put back, leaves the
-// next case a system of its own.
+// serves the suite: a case puts back every patch it makes (KeepPatch), and one that pairs inputs
+// on the rack, which cannot cheaply be put back, leaves the next case a system of its own.
 class MatrixPatchingTest : public cOfflineSuiteTest
 {
 protected:
-    ~MatrixPatchingTest() override
-    {
-        cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
-        for (auto kept = mKept.rbegin(); kept != mKept.rend(); ++kept)
-            points->PerformTaskSetTargetToHaveSource(kept->first, kept->second);
-        Settle();
-        if (mPaired) {
-            TearDownTestSuite();
-            SetUpTestSuite();
-        }
-    }
-
-    // The target's source, as the case found it, given back when the case ends.
-    void KeepPatch(cAudioReceivePoint* target)
-    {
-        ASSERT_NE(target, nullptr);
-        mKept.emplace_back(target, target->GetSendPoint());
-    }
     void KeepInputPatch(int input)
     {
         KeepPatch(Holder().GetAudioSendReceivePointManager()->GetReceivePoint(INPUT_CHANNEL_TARGET, UWORD(input)));
@@ -85,7 +63,7 @@ protected:
     // The rack makes the input pairs stereo, and the holder hears of it as in the program.
     void PairInputs(std::initializer_list<int> pairs)
     {
-        mPaired = true;
+        LeaveANewSystem();
         sInputConfigurationSettings inputs;
         for (int pair : pairs)
             inputs.mIsStereo[pair] = 1;
@@ -94,10 +72,6 @@ protected:
         System().PassReportsToTheHolder();
         Settle();
     }
-
-private:
-    std::vector<std::pair<cAudioReceivePoint*, cAudioSendPoint*>> mKept;
-    bool mPaired = false;
 };
 
 const sAudioSource kUnassigned{SOURCE_MUTED_CHANNEL, 0};
