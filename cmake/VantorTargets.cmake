@@ -78,10 +78,13 @@ if(VANTOR_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "VANTOR_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  # Coverage feedback in every object, so one build of the libraries serves the sanitised tests and
-  # the fuzz targets alike; libFuzzer's own main is linked into the fuzz targets only. The
-  # sanitizers' runtime answers the coverage calls of the test executables.
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Coverage feedback in the fuzz targets and every library one of them links, so one build of
+  # those serves the sanitised tests and the fuzz targets alike; libFuzzer's own main is linked
+  # into the fuzz targets only, and the sanitizers' runtime answers the coverage calls of the test
+  # executables. Which libraries those are is known once the whole tree is configured
+  # (_vantor_cover_fuzzed_targets, below): the others, most forms and widgets, nothing fuzzes,
+  # and coverage was a tenth of their compile and slowed their tests.
+  set(VANTOR_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
 endif()
 
 if(VANTOR_SANITIZE)
@@ -206,17 +209,29 @@ function(_vantor_test_compile_options target)
   if(VANTOR_TEST_OPTIMIZATION)
     target_compile_options(${target} PRIVATE ${VANTOR_TEST_OPTIMIZATION})
   endif()
-  if(VANTOR_FUZZ)
-    # Coverage feedback is for what the fuzz targets link; nothing fuzzes a test executable's
-    # own sources, whose instrumented comparisons cost a quarter of their compile.
-    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
-  endif()
   if(VANTOR_SANITIZE OR VANTOR_TSAN)
     # No line tables for a test's own sources in the sanitised trees, where they cost a seventh
     # of those sources' compile: a report still names the test's functions, and every library
     # frame keeps its file and line, as a failed expectation its own.
     target_compile_options(${target} PRIVATE -g0)
   endif()
+endfunction()
+
+# _vantor_add_coverage(<target>): libFuzzer's coverage feedback in the target's objects. The flag
+# goes where it stood when every object of the tree had it, before the sanitizers', so that these
+# compiles are the ones a kept cache holds.
+function(_vantor_add_coverage target)
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(NOT options)
+    set(options "")
+  endif()
+  list(FIND options "-fsanitize=address,undefined" at)
+  if(at LESS 0)
+    list(APPEND options ${VANTOR_FUZZ_COVERAGE})
+  else()
+    list(INSERT options ${at} ${VANTOR_FUZZ_COVERAGE})
+  endif()
+  set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS "${options}")
 endfunction()
 
 # vantor_add_shared_precompiled_header(<name> KIND <libraries|tests> SOURCES <file>
@@ -245,6 +260,17 @@ function(vantor_add_shared_precompiled_header name)
   _vantor_make_precompiled_header(${name} ${headers})
   set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_${ARG_KIND} ${name})
   set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_${ARG_KIND}_HEADERS "${headers}")
+  if(VANTOR_FUZZ AND ARG_KIND STREQUAL "libraries")
+    # In a fuzzing tree the header is made with coverage, for the libraries the fuzz targets
+    # link, and a twin without it for the others: clang refuses a precompiled header made with
+    # another coverage setting than the source's (_vantor_cover_fuzzed_targets).
+    _vantor_add_coverage(${name})
+    add_library(${name}Uncovered STATIC ${ARG_SOURCES})
+    target_link_libraries(${name}Uncovered PRIVATE ${ARG_DEPENDS})
+    vantor_target_defaults(${name}Uncovered)
+    _vantor_make_precompiled_header(${name}Uncovered ${headers})
+    set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_${ARG_KIND}_UNCOVERED ${name}Uncovered)
+  endif()
 endfunction()
 
 # _vantor_precompile(<target> <libraries|tests>): the shared precompiled header of the target's
@@ -453,7 +479,8 @@ endfunction()
 
 # vantor_add_fuzzer(<name> SOURCES <files...> DEPENDS <targets...>)
 # A libFuzzer target, with libFuzzer's own main. Its sources compile with the libraries' flags,
-# coverage included, so they reuse the libraries' precompiled header.
+# and with coverage as every library it links (_vantor_cover_fuzzed_targets), so they reuse the
+# covered libraries' precompiled header.
 function(vantor_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -496,6 +523,73 @@ function(vantor_replay_fuzz_inputs test fuzzTarget prefix)
   target_compile_definitions(${test} PRIVATE
     ${prefix}_CORPUS_DIR="${PROJECT_SOURCE_DIR}/${seeds}"
     ${prefix}_REGRESSIONS_DIR="${PROJECT_SOURCE_DIR}/${regressions}")
+endfunction()
+
+# _vantor_link_closure(<out> <targets...>): the targets of this project the given ones link,
+# PRIVATE or PUBLIC, transitively, with themselves (aliases resolved; imported targets left out).
+function(_vantor_link_closure out)
+  set(queue ${ARGN})
+  set(reached "")
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item MATCHES "^\\$<LINK_ONLY:(.*)>$")
+      set(item "${CMAKE_MATCH_1}")
+    endif()
+    if(item MATCHES "^\\$<" OR NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased "${item}" ALIASED_TARGET)
+    if(aliased)
+      set(item "${aliased}")
+    endif()
+    get_target_property(imported "${item}" IMPORTED)
+    if(imported OR item IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached "${item}")
+    foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links "${item}" ${property})
+      if(links)
+        list(APPEND queue ${links})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+# _vantor_cover_fuzzed_targets(<all targets>): coverage feedback for every fuzz target (linked
+# with libFuzzer's main) and every library it links, transitively; libFuzzer steers by the
+# coverage of the code it runs, and no other library's would ever be read. The others that reuse
+# the libraries' shared precompiled header, made with coverage, reuse its twin without it.
+function(_vantor_cover_fuzzed_targets allTargets)
+  set(fuzzers "")
+  foreach(target IN LISTS allTargets)
+    get_target_property(linkOptions ${target} LINK_OPTIONS)
+    if(linkOptions AND "-fsanitize=fuzzer" IN_LIST linkOptions)
+      list(APPEND fuzzers ${target})
+    endif()
+  endforeach()
+  _vantor_link_closure(covered ${fuzzers})
+  get_property(shared GLOBAL PROPERTY VANTOR_SHARED_PCH_libraries)
+  get_property(sharedUncovered GLOBAL PROPERTY VANTOR_SHARED_PCH_libraries_UNCOVERED)
+  set(count 0)
+  foreach(target IN LISTS allTargets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR target STREQUAL shared)
+      continue()
+    endif()
+    if(target IN_LIST covered)
+      _vantor_add_coverage(${target})
+      math(EXPR count "${count} + 1")
+      continue()
+    endif()
+    get_target_property(reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(shared AND reuse STREQUAL shared)
+      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${sharedUncovered})
+    endif()
+  endforeach()
+  list(LENGTH fuzzers fuzzerCount)
+  message(STATUS "Coverage feedback in ${count} targets: ${fuzzerCount} fuzz targets and what they link")
 endfunction()
 
 # The fuzz targets' rows for scripts/run-fuzzers.sh, one a line: name, seeds, regressions, share.
@@ -625,6 +719,9 @@ function(_vantor_write_target_graph)
   endforeach()
   list(JOIN entries ",\n" entriesJson)
   _vantor_write_fuzz_targets("${allTargets}")
+  if(VANTOR_FUZZ)
+    _vantor_cover_fuzzed_targets("${allTargets}")
+  endif()
   _vantor_fill_ci_targets("${projectTargets}")
   file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/vantor-targets.json" @ONLY CONTENT
     "{\n  \"includeRoot\": \"${PROJECT_SOURCE_DIR}\",\n  \"targets\": {\n${entriesJson}\n  }\n}\n")

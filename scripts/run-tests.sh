@@ -8,8 +8,9 @@
 #               the tests only this tree runs: those of several units (label Slow) and the
 #               allocation tests (the CMake target vantor-plain-ci);
 #   build-asan  clang, every library and test instrumented for AddressSanitizer and
-#               UndefinedBehaviorSanitizer, all but the tests' own sources for libFuzzer's
-#               coverage too, and the fuzz targets on the same libraries: runs every test but the Slow ones, one process per test suite,
+#               UndefinedBehaviorSanitizer, the fuzz targets and the libraries they link for
+#               libFuzzer's coverage too, and the fuzz targets on the same libraries: runs every
+#               test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (our
 #               own threads below the rack and surface, the syscall thread's drivers) with a

@@ -44,10 +44,12 @@ protected:
     static void RebuildWindow();
     // The screen the window showed once built, which every case starts on.
     static eTFTSwitchStates OpeningState() { return sOpeningState; }
+    // The suite's window taken down, for a suite whose own teardown must end something after the
+    // window and before the system (the base's teardown then finds no window).
+    static void TakeDownWindow();
 
 private:
     static void BuildWindow();
-    static void TakeDownWindow();
 
     static inline eTouchScreenType sType = TOUCH_SCREEN_UNIFIED;
     // The application's event log, which the home form's client links to: without it the system

@@ -6,6 +6,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -156,6 +158,21 @@ cOfflineSuiteTest::~cOfflineSuiteTest()
     // is done before the next case.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     System().Settle();
+    cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
+    for (auto kept = mKeptPatches.rbegin(); kept != mKeptPatches.rend(); ++kept)
+        if (kept->first->GetSendPoint() != kept->second)
+            points->PerformTaskSetTargetToHaveSource(kept->first, kept->second);
+    System().Settle();
+    if (mLeavesANewSystem) {
+        sSystem.reset();
+        BuildSystem(SELECTION_BY_TEST);
+    }
+}
+
+void cOfflineSuiteTest::KeepPatch(cAudioReceivePoint* target)
+{
+    ASSERT_NE(target, nullptr);
+    mKeptPatches.emplace_back(target, target->GetSendPoint());
 }
 
 cRecordingEventLogger& cOfflineSuiteTest::Log()

@@ -11,11 +11,14 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 class QWidget;
+class cAudioReceivePoint;
+class cAudioSendPoint;
 
 // Who tells the UI which channel is selected: the test alone, or, as in the program, the surface's
 // bank switcher through the UI's channel select listener as well.
@@ -56,6 +59,7 @@ public:
     ~cOfflineSystem();
 
     using cHolderOnOfflineSystem::Holder;
+    using cHolderOnOfflineSystem::PassReportsToTheHolder;
     using cHolderOnOfflineSystem::Settle;
     cRKBoxTestRack& Rack() { return mRack; }
     cSurface& Surface() { return *mSurface; }
@@ -96,8 +100,19 @@ protected:
     // system, with the surface's channel selection reaching the UI or not.
     static void BuildSystem(eOfflineSelectionSource selection);
 
+    // A patch target whose source the case is about to change: given its source back when the
+    // case ends, whether its checks passed or not, through the holder's patch points, so that the
+    // rack follows.
+    void KeepPatch(cAudioReceivePoint* target);
+    // For a case that leaves what cannot cheaply be put back (pairs of inputs, a mixer
+    // configuration, on the rack): the next case gets a system of its own. Not for a suite that
+    // keeps a window or a dialog on the system.
+    void LeaveANewSystem() { mLeavesANewSystem = true; }
+
 private:
     static inline std::unique_ptr<cOfflineSystem> sSystem;
+    std::vector<std::pair<cAudioReceivePoint*, cAudioSendPoint*>> mKeptPatches;
+    bool mLeavesANewSystem = false;
 };
 
 // The picture of a widget as the folder's PNG of that name; the folder is made when missing.

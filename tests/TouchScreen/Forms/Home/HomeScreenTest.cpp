@@ -20,7 +20,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"
-#include "tests/support/UI/OfflineShellTest.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -52,29 +52,60 @@ public:
     void SurfacePAFLNumberChanged(UBYTE) override {}
 };
 
-// The Home screen of the unified window the program builds, on the offline rack and surface.
-class HomeScreenTest : public cOfflineShellTest
+// The Home screen of the unified window the program builds, on the offline rack and surface,
+// built once for the suite with the surface's discovery. Every case starts with the surface
+// unlocked, the Home screen shown with no error or notification line, and the logged-in user's
+// profile as the suite found it; a case that needs the panel without the keyboards and login
+// forms earlier cases made asks for a window of its own (FreshWindow).
+class HomeScreenTest : public cOfflineShellSuiteTest
 {
 protected:
-    // The shared engine, with everything its views made, goes with the suite.
-    static void TearDownTestSuite() { cQMLEngineManager::DeleteInstance(); }
-
-    HomeScreenTest()
+    static void SetUpTestSuite()
     {
+        cOfflineShellSuiteTest::SetUpTestSuite();
         // Until the discovery has read the surface. The offline surface reports no application
         // state of its own (the program's state machine does): it stays initialising, and the
         // lock is not linked to it. Waiting for its connection held every case for 200 rounds.
-        cSurfaceDiscovery::Instance()->Connect("", &mSurfaceApplication);
+        cSurfaceDiscovery::Instance()->Connect("", &sSurfaceApplication);
         const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         for (int i = 0; i < 200 && discovery->GetState() != cSurfaceDiscoveryObject::STATE_FINISHED; ++i)
             SettleShell();
-        EXPECT_EQ(discovery->GetState(), cSurfaceDiscoveryObject::STATE_FINISHED);
         SettleShell();
+    }
+    static void TearDownTestSuite()
+    {
+        // The window goes first, then the discovery, then the system under both.
+        TakeDownWindow();
+        cSurfaceDiscovery::DeleteInstance();
+        cOfflineShellSuiteTest::TearDownTestSuite();
+    }
+
+    HomeScreenTest()
+    {
+        EXPECT_EQ(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetState(),
+                  cSurfaceDiscoveryObject::STATE_FINISHED);
+        FindHome();
+        mUser = Profiles().GetCurrentUser();
+        mProfile = Profiles().GetUserProfile(mUser);
+    }
+
+    void FindHome()
+    {
         mHome = ShownForm<cHomeScreen>();
+        mPanel = nullptr;
+        mInfo = nullptr;
         if (mHome != nullptr) {
             mPanel = mHome->GetSystemInfoPanel();
             mInfo = mPanel->GetQuickSystemInfo();
         }
+    }
+
+    // The suite's window built anew, for a case that must not find the keyboards and login forms
+    // the cases before it made.
+    void FreshWindow()
+    {
+        RebuildWindow();
+        FindHome();
     }
 
     cUIUserProfileManager& Profiles() { return *cUIManagerHolder::Instance()->GetUserProfileManager(); }
@@ -125,16 +156,31 @@ protected:
         return item->property("text").toString();
     }
 
+    // What a case changed of what the suite keeps, put back.
     ~HomeScreenTest() override
     {
-        mWindow.reset();
+        Profiles().SetUserProfile(mUser, mProfile);
+        if (SurfaceLocked())
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->SetSurfaceLock(false);
+        cFormHolder* full = Window().GetShownHolder(FORM_POSITION_FULL_SCREEN);
+        if (full != nullptr && full->objectName() == QLatin1String("SurfaceLockFormHolder"))
+            Window().SurfaceLockChanged(false);
+        if (mHome != nullptr && mHome->GetFormHolder()->isHidden())
+            mHome->GetFormHolder()->show();
+        if (mPanel != nullptr) {
+            mPanel->ClearErrorNotifications();
+            for (cSystemNode* node : std::initializer_list<cSystemNode*>{mInfo->GetRackNode(), mInfo->GetSurfaceNode()})
+                while (!node->messages()->isEmpty())
+                    node->acknowledgeMessage(node->messages()->at(0));
+        }
+        if (cNotificationWidgetState* indicator = cUIManagerHolder::Instance()->GetNotificationWidgetState())
+            indicator->NotificationsChecked();
         SettleShell();
-        // What the window's teardown left to the event loop goes now.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        cSurfaceDiscovery::DeleteInstance();
     }
 
-    cSilentSurfaceApplication mSurfaceApplication;
+    static inline cSilentSurfaceApplication sSurfaceApplication;
+    UWORD mUser = 0;
+    cUserProfile mProfile;
     cHomeScreen* mHome = nullptr;
     cSystemInfoPanel* mPanel = nullptr;
     cQuickSystemInfo* mInfo = nullptr;
@@ -256,6 +302,7 @@ TEST_F(HomeScreenTest, SwitchUserOpensTheLoginFormAndHidingHomeClosesIt)
 
 TEST_F(HomeScreenTest, AUserWithoutPasswordLocksAtOnceAndTheWindowShowsTheLockForm)
 {
+    FreshWindow();
     ASSERT_NE(mPanel, nullptr);
     SetCurrentPassword("");
     mPanel->LockSurfaceButtonPressed();

@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/PAFLManager.h"
@@ -70,7 +71,11 @@ TEST(IORowTables, NameEachGroupingThatIsATab)
     EXPECT_EQ(cIORow::GetChannelTypeName(ePatchScreenGroupings(-1)), "");
 }
 
-class IORowTest : public cOfflineSystemTest
+// The rows are each case's own, so one offline system serves the suite. A case that patches
+// puts the patch back as it found it (KeepPatch); the one that sends the rack another mixer
+// configuration, which remakes the channels and cannot cheaply be put back, leaves the next case
+// a system of its own.
+class IORowTest : public cOfflineSuiteTest
 {
 protected:
     static cChannelManager* Channels() { return Holder().GetChannelManager(); }
@@ -91,10 +96,11 @@ protected:
         cKVNetMessage message(UWORD(length + 1));
         settings.PackKVNetMessage(message, 0);
         message.SetDataBufferUBYTE(0, length);
-        PostToObject(mRack.System(), *mRack.Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
+        cRKBoxTestRack& rack = System().Rack();
+        PostToObject(rack.System(), *rack.Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
                      std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
-        mRack.DeliverAll();
-        PassReportsToTheHolder();
+        rack.DeliverAll();
+        System().PassReportsToTheHolder();
         Settle();
     }
 };
@@ -141,6 +147,7 @@ TEST_F(IORowTest, AStereoInputPairShowsOneRowHeaderButTwoLegs)
 TEST_F(IORowTest, AnInputChannelRowFollowsItsPatchFromASocket)
 {
     cChannel* input = Channels()->GetAllInputChannels()[4];
+    KeepPatch(Holder().GetAudioSendReceivePointManager()->GetReceivePoint(INPUT_CHANNEL_TARGET, 4));
     cChannelIORow inputRow(input, PATCHING_MATRIX_INPUT);
     cChannelIORow outputRow(input, PATCHING_MATRIX_OUTPUT);
     input->SetInputSource(Unassigned(), Unassigned());
@@ -255,6 +262,7 @@ TEST_F(IORowTest, APAFLExternalInputShowsTheSocketFeedingIt)
     cPAFLIORow row(object, PATCHING_MATRIX_INPUT);
     cSocketProxy* socket = KorvoLocalInput(6);
     cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
+    KeepPatch(points->GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex()));
     const cAudioSendPoint* source = socket->GetMappedSocket()->GetSendPoint();
     points->PerformTask(points->CreateTaskSetTargetToHaveSource(PAFL_EXTERNAL_INPUT_TARGET, object->GetIndex(),
                                                                 source->GetSourceType(), source->GetSourceNumber()));
@@ -280,6 +288,7 @@ TEST_F(IORowTest, AMixerConfigurationWithoutGroupsLeavesNoGroupRows)
         }
         return rows;
     };
+    LeaveANewSystem();
     sMixerConfigurationSettings mixer = cProjectUIUtility::CurrentMixerConfiguration();
     ASSERT_GT(mixer.mNumberOfMonoGroups + mixer.mNumberOfStereoGroups, 0);
     EXPECT_GT(groupRows(), 0);
@@ -302,6 +311,8 @@ TEST_F(IORowTest, ATieLineRowIsAnInputSocket)
     EXPECT_EQ(row.Grouping(), PATCH_GROUPING_SOCKET_SOURCE);
     EXPECT_EQ(row.GetRaw(), input);
 
+    cSocketProxy* output = KorvoLocalOutput(2);
+    KeepPatch(output->GetMappedSocket()->GetReceivePoint());
     QList<sASRPMTask> tasks;
     KorvoLocalOutput(2)->AddSetOutputSourceTask(input->GetMappedSocket()->GetSendPoint(), tasks);
     ASSERT_EQ(tasks.size(), 1);

@@ -41,8 +41,11 @@ namespace {
 // One matrix item in a scene of its own, on the offline rack and surface: its header surfaces,
 // the screen's "_config" and the I/O cell size of the touch screen, drawn with OpenGL on the
 // tests' virtual display (Qt's software scene graph keeps its window surfaces past the window),
-// so taps and drags arrive as the touch screen delivers them.
-class MatrixItemTest : public cOfflineSystemTest
+// so taps and drags arrive as the touch screen delivers them. The scene is each case's own and
+// one system serves the suite: a case puts back every patch it makes (KeepPatch), and one that
+// pairs inputs on the rack, which cannot cheaply be put back, leaves the next case a system of
+// its own.
+class MatrixItemTest : public cOfflineSuiteTest
 {
 protected:
     MatrixItemTest()
@@ -127,13 +130,25 @@ protected:
     }
     void PairInputs(std::initializer_list<int> pairs)
     {
+        LeaveANewSystem();
         sInputConfigurationSettings inputs;
         for (int pair : pairs)
             inputs.mIsStereo[pair] = 1;
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->SendInputConfigurationSetMessage(&inputs, false);
         Settle();
-        PassReportsToTheHolder();
+        System().PassReportsToTheHolder();
         Settle();
+    }
+
+    void KeepPatch(eAudioTargetType type, int first, int last)
+    {
+        for (int number = first; number <= last; ++number)
+            cOfflineSuiteTest::KeepPatch(Holder().GetAudioSendReceivePointManager()->GetReceivePoint(type, UWORD(number)));
+    }
+    void KeepOutputPatches(int first, int last)
+    {
+        for (int index = first; index <= last; ++index)
+            cOfflineSuiteTest::KeepPatch(Output(cSocket::LOC_KORVO_LOCAL, index)->GetMappedSocket()->GetReceivePoint());
     }
 
     cMatrixScreenConfig mConfig;
@@ -145,6 +160,7 @@ const sAudioSource kUnassigned{SOURCE_MUTED_CHANNEL, 0};
 
 TEST_F(MatrixItemTest, TapsPatchAnInputAndItsCellFollowsEveryPatch)
 {
+    KeepPatch(INPUT_CHANNEL_TARGET, 0, 0);
     cQuickInputMatrix* matrix = Build<cQuickInputMatrix>("InputMatrix");
     ASSERT_NE(matrix, nullptr);
     cChannel* input1 = Channel(CST_INPUT, 0);
@@ -209,6 +225,7 @@ TEST_F(MatrixItemTest, StereoPairTakesBothSocketsFromATapOnTheSecond)
 
 TEST_F(MatrixItemTest, DiagonalDragPatchesConsecutiveInputsToConsecutiveSockets)
 {
+    KeepPatch(INPUT_CHANNEL_TARGET, 0, 3);
     cQuickInputMatrix* matrix = Build<cQuickInputMatrix>("InputMatrix");
     ASSERT_NE(matrix, nullptr);
     using tPath = QList<cQuickMatrix::tCrosspoint>;
@@ -231,6 +248,7 @@ TEST_F(MatrixItemTest, DiagonalDragPatchesConsecutiveInputsToConsecutiveSockets)
 
 TEST_F(MatrixItemTest, TakingAPatchedChannelAsksFirstWhenTheWarningIsOn)
 {
+    KeepPatch(INPUT_CHANNEL_TARGET, 0, 0);
     mConfig.mWarnReassign = true;
     cQuickInputMatrix* matrix = Build<cQuickInputMatrix>("InputMatrix");
     ASSERT_NE(matrix, nullptr);
@@ -271,6 +289,7 @@ TEST_F(MatrixItemTest, ConfigurationChangesReuseTheCells)
 
 TEST_F(MatrixItemTest, OutputCellsSitOnTheFeedingRow)
 {
+    KeepOutputPatches(0, 1);
     cQuickOutputMatrix* matrix = Build<cQuickOutputMatrix>("OutputMatrix");
     ASSERT_NE(matrix, nullptr);
     cSocketProxy* local1 = Output(cSocket::LOC_KORVO_LOCAL, 0);
@@ -309,6 +328,7 @@ TEST_F(MatrixItemTest, OutputCellsSitOnTheFeedingRow)
 
 TEST_F(MatrixItemTest, TieLineCellMarksTheFeedingInput)
 {
+    KeepOutputPatches(0, 15);
     cQuickTieLineMatrix* matrix = Build<cQuickTieLineMatrix>("TieLineMatrix");
     ASSERT_NE(matrix, nullptr);
     cSocketProxy* output3 = Output(cSocket::LOC_KORVO_LOCAL, 2);
@@ -388,6 +408,7 @@ TEST_F(MatrixItemTest, PlaybackPairTakesItsSocketsFromEveryOtherChannel)
 
 TEST_F(MatrixItemTest, PlaybackReassignmentAsksWithEveryBrokenPatch)
 {
+    KeepPatch(VIRTUAL_SOUNDCHECK_INPUT_TARGET, 0, 1);
     mConfig.mWarnReassign = true;
     cQuickVirtualSoundCheckMatrix* matrix = Build<cQuickVirtualSoundCheckMatrix>("VirtualSoundCheckMatrix");
     ASSERT_NE(matrix, nullptr);

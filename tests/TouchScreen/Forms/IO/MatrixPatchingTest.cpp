@@ -26,10 +26,18 @@ void PrintTo(const sAudioSource& source, std::ostream* out)
 namespace {
 
 // The offline rack and surface with the matrices' patching model: sockets by location and
-// index, the sources feeding channels and outputs, and the rack's own patch tables.
-class MatrixPatchingTest : public cOfflineSystemTest
+// index, the sources feeding channels and outputs, and the rack's own patch tables. One system
+// serves the suite: a case puts back every patch it makes (KeepPatch), and one that pairs inputs
+// on the rack, which cannot cheaply be put back, leaves the next case a system of its own.
+class MatrixPatchingTest : public cOfflineSuiteTest
 {
 protected:
+    void KeepInputPatch(int input)
+    {
+        KeepPatch(Holder().GetAudioSendReceivePointManager()->GetReceivePoint(INPUT_CHANNEL_TARGET, UWORD(input)));
+    }
+    void KeepOutputPatch(cSocketProxy* output) { KeepPatch(output->GetMappedSocket()->GetReceivePoint()); }
+
     static cSocketProxy* Input(cSocket::eSocketLocation location, int index)
     {
         return Holder().GetSocketProxyManager()->GetInputSockets(location)->At(index);
@@ -55,12 +63,13 @@ protected:
     // The rack makes the input pairs stereo, and the holder hears of it as in the program.
     void PairInputs(std::initializer_list<int> pairs)
     {
+        LeaveANewSystem();
         sInputConfigurationSettings inputs;
         for (int pair : pairs)
             inputs.mIsStereo[pair] = 1;
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->SendInputConfigurationSetMessage(&inputs, false);
         Settle();
-        PassReportsToTheHolder();
+        System().PassReportsToTheHolder();
         Settle();
     }
 };
@@ -69,6 +78,7 @@ const sAudioSource kUnassigned{SOURCE_MUTED_CHANNEL, 0};
 
 TEST_F(MatrixPatchingTest, InputPatchReachesTheRackAndReadsBack)
 {
+    KeepInputPatch(0);
     cChannel* input1 = InputChannel(0);
     cSocketProxy* socket3 = Input(cSocket::LOC_KORVO_LOCAL, 2);
     ASSERT_NE(input1, nullptr);
@@ -117,6 +127,7 @@ TEST_F(MatrixPatchingTest, InputScriptRefusesWhatTheModelDoesNotHave)
         {1, 0, 5, 64},    // Korvo local has 64 inputs
         {1, 0, 12, 2},    // USB has two
     };
+    KeepInputPatch(127);
     const sAudioSource input1Before = InputSourceOf(InputChannel(0));
     const sAudioSource group1Before = InputSourceOf(Channel(CST_MONO_GROUP, 0));
     for (const sCase& c : refused) {
@@ -164,6 +175,9 @@ TEST_F(MatrixPatchingTest, StereoInputTakesAPairFromItsFirstSocket)
 
 TEST_F(MatrixPatchingTest, OutputScriptsPatchNamedSourcesAndRefuseTheRest)
 {
+    KeepOutputPatch(Output(cSocket::LOC_KORVO_LOCAL, 0));
+    KeepOutputPatch(Output(cSocket::LOC_KORVO_LOCAL, 1));
+    KeepOutputPatch(Output(cSocket::LOC_KORVO_AUVO, 39));
     // FX unit 16's second output to Korvo local output 1.
     EXPECT_TRUE(cOutputMatrixPatching::AssignRackFXForSquish(31, 5, 0, true));
     Settle();
@@ -206,6 +220,8 @@ TEST_F(MatrixPatchingTest, TieLineFeedsAnOutputStraightFromAnInput)
 {
     cSocketProxy* input1 = Input(cSocket::LOC_KORVO_LOCAL, 0);
     cSocketProxy* output3 = Output(cSocket::LOC_KORVO_LOCAL, 2);
+    KeepOutputPatch(output3);
+    KeepOutputPatch(Output(cSocket::LOC_KORVO_LOCAL, 3));
     EXPECT_TRUE(cTieLinePatching::AssignForSquish(5, 0, 5, 2, true));
     Settle();
     EXPECT_TRUE(output3->GetMappedSocket()->TieLineAssigned());
