@@ -42,7 +42,11 @@ cExternalDevicePreampPopupForm::cExternalDevicePreampPopupForm(QWidget* parent, 
     ConfigControls(false);
 }
 
-cExternalDevicePreampPopupForm::~cExternalDevicePreampPopupForm() = default;
+cExternalDevicePreampPopupForm::~cExternalDevicePreampPopupForm()
+{
+    if (mDisplaying && mForm != nullptr)
+        mForm->RemoveFromLocalLayer(this);
+}
 
 cTextDisplay* cExternalDevicePreampPopupForm::AddText(const char* name, const QString& text, int x, int y, int w,
                                                       int h)
