@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int kFormSize = 34;
+constexpr int kRunTimeWidth = 38;
 }
 
 cExternalDeviceBatteryForm::cExternalDeviceBatteryForm(QWidget* parent) : QWidget(parent)
@@ -22,11 +23,13 @@ cExternalDeviceBatteryForm::cExternalDeviceBatteryForm(QWidget* parent) : QWidge
     mPicture->move(0, 0);
 
     // Placed so that its vertical centre lies on the horizontal picture's: the run time is drawn
-    // over the blank battery. It keeps this size whatever size the users give the indicator.
-    mRunTime = new cTextDisplay(QStringLiteral("??:??"), cTouchScreenFontManager::Instance()->Base()->mSilver10,
+    // over the blank battery. It keeps this size whatever size the users give the indicator; it
+    // is as wide as the battery's body and in the 9-point label style: the 10-point one cut the
+    // last minute digit off inside the 40-pixel battery.
+    mRunTime = new cTextDisplay(QStringLiteral("??:??"), cTouchScreenFontManager::Instance()->Base()->mSilver9,
                                 this);
     mRunTime->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    mRunTime->setGeometry(2, -7, kFormSize, kFormSize);
+    mRunTime->setGeometry(2, -7, kRunTimeWidth, kFormSize);
     mRunTime->hide();
 }
 

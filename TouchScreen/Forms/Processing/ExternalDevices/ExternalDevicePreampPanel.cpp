@@ -51,7 +51,8 @@ void cExternalDevicePreampPanel::BuildLayout()
     mBattery->SetOrientation(cExternalDeviceBatteryForm::ORIENTATION_HORIZONTAL);
 
     mRFLabel = new cTextDisplay(QStringLiteral("RF"), styles.Label10(true), this);
-    mRFLabel->setGeometry(53, 128, 15, 15);
+    // Wide enough for both letters at the label's size.
+    mRFLabel->setGeometry(53, 128, 20, 15);
     mRFLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     mRFMeter = new cMeterWidget(this);

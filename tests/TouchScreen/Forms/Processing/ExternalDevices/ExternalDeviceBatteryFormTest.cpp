@@ -75,7 +75,7 @@ TEST_F(BatteryIndicatorTest, AnUnreportedRunTimeKeepsTheLastOneAndADisabledIndic
 
     // The run time stays where it was put at construction, whatever size the user gives.
     mBattery->setGeometry(0, 0, 60, 60);
-    EXPECT_EQ(mBattery->RunTime()->geometry(), QRect(2, -7, 34, 34));
+    EXPECT_EQ(mBattery->RunTime()->geometry(), QRect(2, -7, 38, 34));
 
     mParent.setEnabled(false);
     mBattery->Update(true, true, 1, 1, 3, 0);
@@ -101,13 +101,14 @@ TEST_F(BatteryIndicatorTest, WritesAPictureOfEveryState)
         UWORD mMinutes;
     } states[] = {{1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 2, 0}, {1, 1, 3, 0}, {1, 1, 4, 0},
                   {1, 1, 5, 0}, {2, 1, 0, 0}, {1, 4, 0, 0xFFFE}, {1, 4, 0, 83}};
+    mBattery->resize(44, 34);  // as its users size it: room for the whole battery
     QImage sheet(10 + 50 * int(std::size(states)), 60, QImage::Format_ARGB32);
     sheet.fill(QColor(40, 40, 40));
     QPainter painter(&sheet);
     int x = 10;
     for (const auto& s : states) {
         mBattery->Update(true, true, s.mPower, s.mType, s.mBars, s.mMinutes);
-        mBattery->render(&painter, QPoint(x, 15));
+        mBattery->render(&painter, QPoint(x, 15), QRegion(), QWidget::DrawChildren);
         x += 50;
     }
     painter.end();
