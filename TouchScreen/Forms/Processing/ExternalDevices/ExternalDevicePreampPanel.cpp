@@ -101,18 +101,25 @@ void cExternalDevicePreampPanel::SetChannelSource(cAudioSendPoint* source)
     const bool ok = devices != nullptr && devices->FindExternalDevice(wanted, found, deviceIndex, channel);
     // The mirror has four channels; anything else is no receiver channel at all.
     if (ok && found != nullptr && deviceIndex != kNoChannel && channel < cUIExternalDevice::kNumberOfChannels) {
-        if (mDevice != nullptr)
-            Subscribe(false, mDevice);
-        mChannelIndex = channel;
-        Subscribe(true, found);
-        setEnabled(found->IsConnected());
-        ConfigControls();
-        UpdateControls();
+        ShowDeviceChannel(found, channel);
         return;
     }
     if (mDevice != nullptr)
         Subscribe(false, mDevice);
     ConfigControls();
+}
+
+void cExternalDevicePreampPanel::ShowDeviceChannel(cUIExternalDevice* device, UBYTE channel)
+{
+    if (device == nullptr || channel >= cUIExternalDevice::kNumberOfChannels)
+        return;
+    if (mDevice != nullptr)
+        Subscribe(false, mDevice);
+    mChannelIndex = channel;
+    Subscribe(true, device);
+    setEnabled(device->IsConnected());
+    ConfigControls();
+    UpdateControls();
 }
 
 bool cExternalDevicePreampPanel::IsAssociated() const

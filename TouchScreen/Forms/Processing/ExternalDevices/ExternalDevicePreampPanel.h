@@ -34,6 +34,8 @@ public:
     // Called whenever the channel's source or any receiver channel's assigned source changes;
     // subscribes the receiver channel that feeds this source (none for a null source).
     void SetChannelSource(cAudioSendPoint* source);
+    // Subscribes this channel of a receiver (what SetChannelSource does once it found one).
+    void ShowDeviceChannel(cUIExternalDevice* device, UBYTE channel);
     // True when a receiver is subscribed and its channel is valid: only then is the panel shown.
     bool IsAssociated() const;
     void ConfigControls(bool unused = false);
