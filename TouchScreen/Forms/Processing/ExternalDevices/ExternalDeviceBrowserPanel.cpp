@@ -289,6 +289,11 @@ void cExternalDeviceBrowserPanel::SetSelectPanelTitle(const QString& title)
     mSelectPanel->SetTitle(title, height, Qt::Horizontal, Qt::AlignHCenter);
 }
 
+cUserControlDataRepresenter* cExternalDeviceBrowserPanel::SocketDriver() const
+{
+    return mSocketDriver.data();
+}
+
 cExternalDeviceListItem* cExternalDeviceBrowserPanel::Row(int device, int channel) const
 {
     if (device < 0 || device >= cUIExternalDeviceManager::kNumberOfDevices || channel < 0 ||

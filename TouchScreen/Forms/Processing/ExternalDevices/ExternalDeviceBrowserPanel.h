@@ -57,7 +57,7 @@ public:
     // For tests and galleries.
     cQRVListboxWidget* List() const { return mList; }
     cListSelectionWidget* SourceSelector() const { return mSourceSelect; }
-    cUserControlDataRepresenter* SocketDriver() const { return mSocketDriver; }
+    cUserControlDataRepresenter* SocketDriver() const;
     cSwitchWidget* ApplyButton() const { return mApply; }
     cSwitchWidget* CancelButton() const { return mCancel; }
     cExternalDeviceListItem* Row(int device, int channel) const;
