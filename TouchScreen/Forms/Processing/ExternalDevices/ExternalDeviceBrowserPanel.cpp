@@ -213,8 +213,9 @@ void cExternalDeviceBrowserPanel::BuildLayout()
     mSocketLabel->setGeometry(190, 45, 160, 15);
     mSocketLabel->hide();
 
-    mSocketField = new cValueWidget(mForm != nullptr ? mForm->GetControlFlags() : QFlags<cControlData::ControlFlags>(),
-                                    mSelectPanel);
+    mSocketField = new cValueWidget(mFreeMode ? fonts->White10() : base->mWhite12, QSize(80, 40),
+                                    mForm != nullptr ? mForm->GetControlFlags() : QFlags<cControlData::ControlFlags>(),
+                                    cValueWidget::DISPLAY_STYLE_PLAIN, mSelectPanel);
     mSocketField->setObjectName(QStringLiteral("SocketField"));
     mSocketField->setGeometry(230, 65, 80, 40);
     mSocketField->hide();
