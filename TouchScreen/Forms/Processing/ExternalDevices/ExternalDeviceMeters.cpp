@@ -2,6 +2,8 @@
 
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 
+#include <limits>
+
 // Q_INIT_RESOURCE names a function of the global namespace; the bundle lives in a static library.
 static void RegisterBundle()
 {
@@ -32,8 +34,14 @@ void InitReceiverMeter(cMeterWidget* meter, eReceiverMeter kind, bool enabled)
 
 SWORD ReceiverLevelToMeter(SLONG level)
 {
-    // Kept to 16 bits as the meters take it: the low half of the product.
-    return SWORD(UWORD(ULONG(level) * 256u));
+    // Kept to 16 bits by saturating: a level beyond them (-200 dB from a confused receiver)
+    // would otherwise wrap round into a loud one.
+    const long long scaled = static_cast<long long>(level) * 256;
+    if (scaled < std::numeric_limits<SWORD>::min())
+        return std::numeric_limits<SWORD>::min();
+    if (scaled > std::numeric_limits<SWORD>::max())
+        return std::numeric_limits<SWORD>::max();
+    return SWORD(scaled);
 }
 
 QString ReceiverChannelText(UWORD channelIndex, const QString& name)

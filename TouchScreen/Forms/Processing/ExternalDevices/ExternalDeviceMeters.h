@@ -11,7 +11,7 @@ enum eReceiverMeter { RECEIVER_METER_RF, RECEIVER_METER_AUDIO };
 
 // Sets a receiver meter up for the panel's enabled or offline look.
 void InitReceiverMeter(cMeterWidget* meter, eReceiverMeter kind, bool enabled);
-// A receiver level in whole decibels as a meter value (1/256 dB), kept to 16 bits.
+// A receiver level in whole decibels as a meter value (1/256 dB), saturated to 16 bits.
 SWORD ReceiverLevelToMeter(SLONG level);
 // Makes the battery, mute and clip pictures (":/Batteries/...", ":/Icons/...") readable; once
 // is enough, more are harmless.

@@ -146,6 +146,41 @@ TEST_F(ExternalDevicePreampPanelTest, MetersShowTheLevelsAndAGoneMirrorLeavesNot
     mPanel->SetChannelSource(nullptr);
 }
 
+TEST_F(ExternalDevicePreampPanelTest, OutOfRangeReportsAreShownNeutrally)
+{
+    cUIExternalDevice* mirror = FeedingSocket(11, 8);
+    mirror->SetDeviceCategory(cUIExternalDevice::DEVICE_CATEGORY_QLXD);
+    mPanel->SetChannelSource(Socket(8));
+    auto* battery = Child<cExternalDeviceBatteryForm>("mBattBarsWidget");
+    // Reports for channels beyond the receiver's four reach no display.
+    mPanel->ChannelNameChanged(9, QStringLiteral("Ghost"));
+    mPanel->BatteryBarsChanged(200, 3);
+    EXPECT_EQ(Text("mChannelName"), QStringLiteral("Rx1:Mic1"));
+    const struct
+    {
+        UBYTE mPower, mType, mBars;
+        const char* mPicture;  // null: hidden
+    } cases[] = {
+        {200, 0, 0, ":/Batteries/BatteryHoriz_ext_large.png"},
+        {1, 1, 6, nullptr},
+        {1, 1, 255, nullptr},
+        {255, 9, 2, ":/Batteries/BatteryHoriz_2_large.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mPower) << "/" << int(c.mType) << "/" << int(c.mBars));
+        mirror->SetPowerSource(0, c.mPower);
+        mirror->SetBatteryType(0, c.mType);
+        mirror->SetBatteryBars(0, c.mBars);
+        mPanel->UpdateBattery(0);
+        EXPECT_EQ(battery->isVisible(), c.mPicture != nullptr);
+        if (c.mPicture != nullptr)
+            EXPECT_EQ(battery->ShownPath(), QLatin1String(c.mPicture));
+    }
+    // A level far outside the meters' range is kept to 16 bits, not wrapped into a loud one.
+    mirror->SetRFLevel(0, -200);
+    EXPECT_LE(mPanel->findChildren<cMeterWidget*>()[0]->GetMeterLevelProperty(), -25600);
+}
+
 class ExternalDevicePreampPopupTest : public ExternalDevicePreampPanelTest
 {
 protected:
