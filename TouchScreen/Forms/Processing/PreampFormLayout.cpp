@@ -65,14 +65,15 @@ cStyledPanel* Panel(QWidget* form, const char* name, QRect rect)
 }
 
 // A switch of the panels, with its label above it; the label and the switch share the place.
-cSwitchWidget* Switch(QWidget* panel, const char* name, QRect place, const QString& label, const char* style)
+cSwitchWidget* Switch(QWidget* panel, const char* name, QRect place, const QString& label, const char* style,
+                      sFontStyle cFontManager::*labelFont = &cFontManager::mWhite10)
 {
     auto* widget = new cSwitchWidget(panel);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(place);
     SetSwitchStyleAndFonts(widget, QString::fromLatin1(style));
     cLabeledComponent* labelled =
-        cUIUtility::Label(widget, label, Font(&cFontManager::mWhite10), QSize(Scaled(55), Scaled(30)));
+        cUIUtility::Label(widget, label, Font(labelFont), QSize(Scaled(55), Scaled(30)));
     if (labelled != nullptr)
         labelled->setGeometry(place);
     return widget;
@@ -165,7 +166,7 @@ void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlag
     mPolarity = Switch(mTrimPanel, "PolaritySwitch", Scaled(20, 50, 80, 60), Common("Polarity"), "LATCHING_GREY_YELLOW");
     mTrim = Value(mTrimPanel, "TrimValue", Scaled(20, 124, 80, 62), Common("Trim"), flags);
     mGainTracking = Switch(mTrimPanel, "GainCompensationActiveSwitch", Scaled(10, 210, 100, 60),
-                           Common("Gain Tracking"), "LATCHING_GREY_GREEN");
+                           Common("Gain Tracking"), "LATCHING_GREY_GREEN", &cFontManager::mWhite9);
 
     mPreampOnSurface = new cSwitchWidget(mOptionPanel);
     mPreampOnSurface->setObjectName(QStringLiteral("PreampOnSurfaceButton"));
@@ -173,6 +174,8 @@ void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlag
     SetSwitchStyleAndFonts(mPreampOnSurface, QStringLiteral("LATCHING_GREY_GREEN"));
     // Lit while the option is 0: the preamp is on the surface.
     mPreampOnSurface->SetInverted(true);
+    // One line inside the button at the touch screen's size.
+    mPreampOnSurface->SetFonts(Font(&cFontManager::mWhite10), Font(&cFontManager::mWhite10));
     mPreampOnSurface->SetLabelText(Own("Preamp On Surface"));
 
     mStereoModeLabel = new cLabeledComponent(mStereoImagePanel);

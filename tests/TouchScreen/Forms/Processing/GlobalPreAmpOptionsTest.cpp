@@ -75,7 +75,8 @@ TEST_F(GlobalPreAmpOptionsTest, GainTrackingOnARangeIsSentOnlyAfterYes)
     cPopupMessage* question = mOptions->GetOnPopup();
     EXPECT_TRUE(question->IsDisplaying());
     EXPECT_EQ(question->Text(), QStringLiteral("Set Gain Tracking On for chosen Input channels.\nContinue?"));
-    SavePicture(&mDialog, "preamp-options-gain-tracking-question");
+    SavePicture(question, "preamp-options-gain-tracking-question");
+    SavePicture(&mDialog, "preamp-options");
     question->ReportNegativeAction();
     Settle();
     EXPECT_TRUE(Heard(cGlobablPreAmpNetObject::kGainTrackingParameter).empty()) << "No sends nothing";
@@ -121,7 +122,7 @@ TEST_F(GlobalPreAmpOptionsTest, PreampOnSurfaceForAllGoesOutOnTheNextTick)
         Settle();
         ASSERT_TRUE(c.mQuestion->IsDisplaying());
         if (c.mPicture != nullptr)
-            SavePicture(&mDialog, c.mPicture);
+            SavePicture(c.mQuestion, c.mPicture);
         c.mQuestion->ReportNegativeAction();
         Settle();
         EXPECT_TRUE(Heard(c.mParameter).empty());

@@ -235,7 +235,7 @@ TEST_F(PreampFormTest, OffTheSurfaceThePreampAsksBeforeItChanges)
         EXPECT_EQ(question->Text(), QStringLiteral("Preamp on Surface is disabled.\nTurn 48V off?"));
         EXPECT_EQ(SelectorByte(kPhantomPower), 1) << "nothing changes while asked";
         if (a.mAnswer == POPUP_RESULT_POSITIVE) {
-            SavePicture(&mDialog, "preamp-48v-question");
+            SavePicture(question, "preamp-48v-question");
             question->ReportPositiveAction();
         } else {
             question->ReportNegativeAction();
@@ -254,7 +254,7 @@ TEST_F(PreampFormTest, OffTheSurfaceThePreampAsksBeforeItChanges)
     EXPECT_EQ(question->Title(), QStringLiteral("Warning: Preamp Gain"));
     EXPECT_EQ(question->Text(), QStringLiteral("Preamp on Surface is disabled.\nModify Preamp Gain?"));
     EXPECT_NE(Rotary()->ConnectedWidget(), gain);
-    SavePicture(&mDialog, "preamp-gain-question");
+    SavePicture(question, "preamp-gain-question");
     question->ReportPositiveAction();
     Settle();
     Touch(gain);
