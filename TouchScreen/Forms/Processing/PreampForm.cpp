@@ -39,6 +39,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
+#include "TouchScreen/Forms/Processing/InputSourceSelection.h"
 #include "TouchScreen/Forms/Processing/PreampFormLayout.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
@@ -156,6 +157,17 @@ cColouredWidget* cPreampForm::GetModelPressCatcher() const { return mUi->mModelP
 void cPreampForm::CreateUI()
 {
     mUi->Style(this);
+    // The block keeps its own layout; placed so that its lists start at 10, 60 of the panel, with
+    // Apply and Cancel to the right of the socket status.
+    mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel);
+    mSource->setGeometry(Scaled(-65, 30, 470, 95));
+    mSource->GetApplyButton()->setGeometry(Scaled(372, 40, 100, 30));
+    mSource->GetCancelButton()->setGeometry(Scaled(372, 80, 100, 30));
+    // Over the block's own area, which reaches under them.
+    mSource->GetApplyButton()->raise();
+    mSource->GetCancelButton()->raise();
+    mUi->mSourceSpot->hide();
+    connect(mSource, &cInputSourceSelection::PatchReread, this, [this](cAudioSendPoint*) { UpdateToReceivePoint(); });
     connect(mUi->mStereoMode, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::StereoImageModeChanged);
 }
 
@@ -312,6 +324,7 @@ void cPreampForm::ChangeChannel(cChannel* channel)
         mLibrary->Close();
     ShowStereoImage(input && channel->IsStereo());
 
+    mSource->ChangeChannel(channel);
     connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampForm::UpdatePreampPanel);
     connect(channel, &cChannel::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
     UpdateToReceivePoint();
@@ -365,6 +378,13 @@ void cPreampForm::UpdateFormContextMenu()
     SetContextMenuEnabled(enable);
     if (!enable)
         mSetupMenu->ColouredWidgetVisibility(false);
+}
+
+void cPreampForm::AboutToShowForm()
+{
+    // An unapplied choice does not outlive the tab.
+    mSource->Reread();
+    cFormBase::AboutToShowForm();
 }
 
 void cPreampForm::AboutToHideForm()

@@ -16,6 +16,7 @@ class cColouredWidget;
 class cFormContextMenu;
 class cGlobalPreAmpOptions;
 class cImageWidget;
+class cInputSourceSelection;
 class cKVCCExponentSwitcher;
 class cKVCCValueInterpreterQObject;
 class cLEDWidgetBase;
@@ -71,6 +72,7 @@ public:
     ~cPreampForm() override;
 
     void AboutToHideForm() override;
+    void AboutToShowForm() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     cChannel* GetChannel() const { return mChannel; }
@@ -85,6 +87,7 @@ public:
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
     cGlobalPreAmpOptions* GetOptionsForm() const { return mOptions; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
+    cInputSourceSelection* GetSourceSelection() const { return mSource; }
     const cBindingTable* GetBindings() const { return mBindings.get(); }
     cPermissionBlockingWidget* GetPreampPermissionBlock() const { return mPreampBlock; }
 
@@ -166,6 +169,7 @@ private:
     cFormContextMenu* mSetupMenu = nullptr;
     cGlobalPreAmpOptions* mOptions = nullptr;
     cLibraryForm* mLibrary = nullptr;
+    cInputSourceSelection* mSource = nullptr;
     cPermissionBlockingWidget* mPreampBlock = nullptr;
     cPermissionBlockingWidget* mStereoBlock = nullptr;
     cKVCCExponentSwitcher* mPadExponent = nullptr;
