@@ -38,6 +38,8 @@
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/InputSourceSelection.h"
 #include "TouchScreen/Forms/Processing/PreampFormLayout.h"
@@ -167,6 +169,11 @@ void cPreampForm::CreateUI()
     mSource->GetApplyButton()->raise();
     mSource->GetCancelButton()->raise();
     mUi->mSourceSpot->hide();
+    mReceiver = new cExternalDevicePreampPanel(mUi->mRFInfoPanel, this);
+    mReceiver->setObjectName(QString::fromLatin1(cExternalDevicePreampPanel::kObjectName));
+    mReceiver->setGeometry(Scaled(1, 32, 150, 150));
+    mUi->mRFSpot->hide();
+    connect(mReceiver, &cExternalDevicePreampPanel::AssociationMayHaveChanged, this, &cPreampForm::ShowRFInfo);
     connect(mSource, &cInputSourceSelection::PatchReread, this, [this](cAudioSendPoint*) { UpdateToReceivePoint(); });
     connect(mUi->mStereoMode, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::StereoImageModeChanged);
 }

@@ -13,6 +13,7 @@ class QEvent;
 class cBindingTable;
 class cChannel;
 class cColouredWidget;
+class cExternalDevicePreampPanel;
 class cFormContextMenu;
 class cGlobalPreAmpOptions;
 class cImageWidget;
@@ -88,6 +89,7 @@ public:
     cGlobalPreAmpOptions* GetOptionsForm() const { return mOptions; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
     cInputSourceSelection* GetSourceSelection() const { return mSource; }
+    cExternalDevicePreampPanel* GetReceiverPanel() const { return mReceiver; }
     const cBindingTable* GetBindings() const { return mBindings.get(); }
     cPermissionBlockingWidget* GetPreampPermissionBlock() const { return mPreampBlock; }
 
@@ -122,6 +124,7 @@ public Q_SLOTS:
     void PreampModelModeChanged();
     void PreampModelInStateChanged(UBYTE State);
     void PreampModelTSVTypeChanged();
+    void ShowRFInfo();
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
@@ -170,6 +173,7 @@ private:
     cGlobalPreAmpOptions* mOptions = nullptr;
     cLibraryForm* mLibrary = nullptr;
     cInputSourceSelection* mSource = nullptr;
+    cExternalDevicePreampPanel* mReceiver = nullptr;
     cPermissionBlockingWidget* mPreampBlock = nullptr;
     cPermissionBlockingWidget* mStereoBlock = nullptr;
     cKVCCExponentSwitcher* mPadExponent = nullptr;

@@ -27,9 +27,12 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/WidthValueWidget.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Forms/Processing/PreampFormLayout.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 using namespace PreampFormLayout;
@@ -57,6 +60,7 @@ void cPreampForm::UpdateToReceivePoint()
         connect(mSocket, &cSocketProxy::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
         connect(mSocket, &cSocketProxy::HasSRCBypassChanged, this, &cPreampForm::UpdatePreampPanel);
     }
+    mReceiver->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr);
     UpdatePreampPanel();
 }
 
@@ -104,6 +108,16 @@ void cPreampForm::UpdatePreampPanel()
         ShowPreamp(false);
         ShowPreampOptions(false);
     }
+    ShowRFInfo();
+}
+
+void cPreampForm::ShowRFInfo()
+{
+    // The receiver panel shows only while a receiver channel feeds the source.
+    const bool associated = mReceiver->IsAssociated();
+    sUi::SetTitled(mUi->mRFInfoPanel,
+                   associated ? QCoreApplication::translate("cUICommonTr", "RF Info", "Processing control") : QString());
+    mReceiver->setVisible(associated);
 }
 
 void cPreampForm::ShowPreamp(bool show)

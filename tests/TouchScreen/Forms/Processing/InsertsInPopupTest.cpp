@@ -293,8 +293,9 @@ TEST_F(InsertsInPopupTest, TheSummaryTellsWhatAnInsertIsPatchedTo)
         EXPECT_EQ(SummaryA()->Description()->GetText(), c.mDescription) << c.mName;
         EXPECT_EQ(SummaryA()->Logo()->isVisibleTo(SummaryA()), c.mLogo) << c.mName;
         EXPECT_EQ(SummaryA()->SendLogo()->isVisibleTo(SummaryA()), c.mSendLogo) << c.mName;
-        if (c.mLogo)
+        if (c.mLogo) {
             EXPECT_EQ(SummaryA()->IOPortNumber()->GetText(), c.mPort) << c.mName;
+        }
         EXPECT_EQ(SummaryA()->InSwitch()->isVisibleTo(SummaryA()), c.mLogo) << c.mName;
         if (c.mDescription == QLatin1String("Korvo/Surface!"))
             SavePicture(SummaryA(), "insert-summary-sockets");

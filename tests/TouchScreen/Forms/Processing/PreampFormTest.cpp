@@ -17,6 +17,8 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -208,6 +210,9 @@ TEST_F(PreampFormTest, AnXLRSocketShowsItsPreamp)
     EXPECT_FALSE(mPreamp->GetSRCBypassSwitch()->isVisibleTo(mPreamp));
     EXPECT_EQ(mPreamp->GetPreampPanel()->Title(), QStringLiteral("Socket Preamp"));
     EXPECT_TRUE(mPreamp->GetPreampOnSurfaceButton()->isVisibleTo(mPreamp));
+    // No receiver feeds the socket: no receiver panel.
+    EXPECT_FALSE(mPreamp->GetReceiverPanel()->IsAssociated());
+    EXPECT_FALSE(mPreamp->GetReceiverPanel()->isVisibleTo(mPreamp));
     SavePicture(&mDialog, "preamp-tab-xlr");
 }
 
