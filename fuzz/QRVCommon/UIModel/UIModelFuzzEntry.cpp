@@ -23,7 +23,7 @@ const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwi
                          FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
                          FeedScreenKeys,         FeedSoftControls,    FeedFXUnits,
-                         FeedFXListenSwitches};
+                         FeedFXListenSwitches,   FeedGlobalPreAmp};
 
 } // namespace
 
