@@ -120,11 +120,21 @@ void cGlobalPreAmpOptions::CreateUI()
     mOn = OptionsButton(panel, tr("On"), at(62, 150, 97, 30));
     mOff = OptionsButton(panel, tr("Off"), at(221, 150, 97, 30));
 
-    mStart->SetSelectedData(0);
+    mStartData = 0;
     // The last pair, when stereo, is one entry carrying its first input.
-    mEnd->SetSelectedData(cPointTextSource::IsInputPairStereo(kLastInput) ? UWORD(kLastInput - 1) : kLastInput);
-    connect(mStart, &cUserControlDataRepresenter::SelectedDataChanged, this, &cGlobalPreAmpOptions::StartRangeChanged);
-    connect(mEnd, &cUserControlDataRepresenter::SelectedDataChanged, this, &cGlobalPreAmpOptions::EndRangeChanged);
+    mEndData = cPointTextSource::IsInputPairStereo(kLastInput) ? UWORD(kLastInput - 1) : kLastInput;
+    mStart->SetSelectedDataNoEmit(mStartData);
+    mEnd->SetSelectedDataNoEmit(mEndData);
+    // The signal carries the entry the control now shows; the representer's own reading may still
+    // be the one before, until its post has gone round.
+    connect(mStart, &cUserControlDataRepresenter::SelectedDataChanged, this, [this](UWORD data) {
+        mStartData = data;
+        StartRangeChanged();
+    });
+    connect(mEnd, &cUserControlDataRepresenter::SelectedDataChanged, this, [this](UWORD data) {
+        mEndData = data;
+        EndRangeChanged();
+    });
 }
 
 void cGlobalPreAmpOptions::CreatePopups()
@@ -146,22 +156,27 @@ void cGlobalPreAmpOptions::SetChannelNames()
     const cUINameColourManager* names = holder != nullptr ? holder->GetNameColourManager() : nullptr;
     if (names == nullptr)
         return;
-    mStartName->SetText(names->GetName(CST_INPUT, UBYTE(mStart->GetSelectedData())));
-    mEndName->SetText(names->GetName(CST_INPUT, UBYTE(mEnd->GetSelectedData())));
+    mStartName->SetText(names->GetName(CST_INPUT, UBYTE(mStartData)));
+    mEndName->SetText(names->GetName(CST_INPUT, UBYTE(mEndData)));
 }
 
 void cGlobalPreAmpOptions::StartRangeChanged()
 {
     // Only the end the user turns drags the other; values set by the program move themselves.
-    if (mStartValue->IsControlConnected() && mEnd->GetSelectedData() < mStart->GetSelectedData())
-        mEnd->SetSelectedData(mStart->GetSelectedData());
+    if (mStartValue->IsControlConnected() && mEndData < mStartData) {
+        // Without its signal, which would carry the entry shown before the move.
+        mEndData = mStartData;
+        mEnd->SetSelectedDataNoEmit(mEndData);
+    }
     SetChannelNames();
 }
 
 void cGlobalPreAmpOptions::EndRangeChanged()
 {
-    if (mEndValue->IsControlConnected() && mEnd->GetSelectedData() < mStart->GetSelectedData())
-        mStart->SetSelectedData(mEnd->GetSelectedData());
+    if (mEndValue->IsControlConnected() && mEndData < mStartData) {
+        mStartData = mEndData;
+        mStart->SetSelectedDataNoEmit(mStartData);
+    }
     SetChannelNames();
 }
 
@@ -174,8 +189,8 @@ void cGlobalPreAmpOptions::ActionPopupResult(cPopupMessage* source, eMessageResu
     } else if (source == mDisablePopup) {
         mNetObject->RequestDisableAll();
     } else if (source == mOnPopup || source == mOffPopup) {
-        const auto start = UBYTE(mStart->GetSelectedData() & 0xFF);
-        const auto end = UBYTE(mEnd->GetSelectedData() & 0xFF);
+        const auto start = UBYTE(mStartData & 0xFF);
+        const auto end = UBYTE(mEndData & 0xFF);
         mNetObject->SetInputGainTrackingRange(start, end, source == mOnPopup);
     }
 }

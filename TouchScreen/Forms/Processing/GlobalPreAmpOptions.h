@@ -39,6 +39,8 @@ public:
     cUserControlDataRepresenter* GetEnd() const { return mEnd; }
     cTextDisplay* GetStartName() const { return mStartName; }
     cTextDisplay* GetEndName() const { return mEndName; }
+    UWORD GetStartInput() const { return mStartData; }
+    UWORD GetEndInput() const { return mEndData; }
 
 public Q_SLOTS:
     void SetChannelNames();
@@ -67,4 +69,7 @@ private:
     cPopupMessage* mOnPopup = nullptr;
     cPopupMessage* mOffPopup = nullptr;
     cGlobablPreAmpNetObject* mNetObject = nullptr;
+    // The inputs (0-based) the two ends show.
+    UWORD mStartData = 0;
+    UWORD mEndData = 0;
 };

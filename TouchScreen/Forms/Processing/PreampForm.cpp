@@ -5,6 +5,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"

@@ -2,7 +2,10 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpNetObject.h"
@@ -24,6 +27,8 @@ namespace {
 class GlobalPreAmpOptionsTest : public cOfflineFormSuiteTest
 {
 protected:
+    // The lists the program builds at start-up: the inputs' entries among them.
+    GlobalPreAmpOptionsTest() { cProjectUIUtility::Init(); }
     ~GlobalPreAmpOptionsTest() override
     {
         delete mOptions;
@@ -64,10 +69,10 @@ TEST_F(GlobalPreAmpOptionsTest, GainTrackingOnARangeIsSentOnlyAfterYes)
 {
     EXPECT_EQ(mOptions->objectName(), QStringLiteral("GlobalPreAmpOptions"));
     EXPECT_EQ(mOptions->size(), QSize(400, 400));
-    EXPECT_EQ(mOptions->GetStart()->GetSelectedData(), 0);
-    EXPECT_EQ(mOptions->GetEnd()->GetSelectedData(), 127) << "the last pair is mono";
-    mOptions->GetStart()->SetSelectedData(10);
-    mOptions->GetEnd()->SetSelectedData(20);
+    EXPECT_EQ(mOptions->GetStartInput(), 0);
+    EXPECT_EQ(mOptions->GetEndInput(), 127) << "the last pair is mono";
+    mOptions->GetStart()->PostContinuousControllerValue(mOptions->GetStart()->GetValue(10));
+    mOptions->GetEnd()->PostContinuousControllerValue(mOptions->GetEnd()->GetValue(20));
     Settle();
 
     Touch(mOptions->GetOnButton());
@@ -142,6 +147,44 @@ TEST_F(GlobalPreAmpOptionsTest, PreampOnSurfaceForAllGoesOutOnTheNextTick)
     // Put back for the other suites' cases.
     mOptions->GetNetObject()->RequestEnableAll();
     Settle();
+}
+
+// On the rotary, each end drags the other so that the range never runs backwards; an end set by
+// the program moves only itself.
+TEST_F(GlobalPreAmpOptionsTest, TheEndTurnedOnTheRotaryDragsTheOther)
+{
+    cControlData::cControlDataInternal* rotaryRecord = new cControlData::cControlDataInternal(
+        new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
+        QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED, nullptr);
+    // One form of the screen at a time: its objects' names are the screen's.
+    delete mOptions;
+    mOptions = nullptr;
+    {
+        auto* options = new cGlobalPreAmpOptions(cControlData(rotaryRecord), mPanel);
+        options->GetStart()->PostContinuousControllerValue(options->GetStart()->GetValue(10));
+        options->GetEnd()->PostContinuousControllerValue(options->GetEnd()->GetValue(20));
+        Settle();
+        options->GetStart()->PostContinuousControllerValue(options->GetStart()->GetValue(30));
+        Settle();
+        EXPECT_EQ(options->GetEndInput(), 20) << "set by the program: the end stays";
+
+        options->GetStartValue()->PublicRequestConnection();
+        Settle();
+        ASSERT_TRUE(options->GetStartValue()->IsControlConnected());
+        // A turn of the rotary, as its driver hands it on.
+        options->GetStart()->PostContinuousControllerValue(options->GetStart()->GetValue(40));
+        Settle();
+        EXPECT_EQ(options->GetEndInput(), 40) << "the start dragged the end";
+
+        options->GetEndValue()->PublicRequestConnection();
+        Settle();
+        ASSERT_TRUE(options->GetEndValue()->IsControlConnected());
+        options->GetEnd()->PostContinuousControllerValue(options->GetEnd()->GetValue(5));
+        Settle();
+        EXPECT_EQ(options->GetStartInput(), 5) << "the end dragged the start";
+        delete options;
+    }
+    cControlData(rotaryRecord).DestroyControlData();
 }
 
 // Two requests before one tick send once.
