@@ -35,13 +35,15 @@ cSwitchWidget* OptionsButton(QWidget* parent, const QString& label, QRect place)
     auto* button = new cSwitchWidget(parent);
     button->setGeometry(place);
     SetSwitchStyleAndFonts(button, QStringLiteral("MOMENTARY_DEFAULT"));
+    // One line inside the button at the touch screen's size.
+    button->SetFonts(OptionsFont(&cFontManager::mWhite10), OptionsFont(&cFontManager::mWhite10));
     button->SetLabelText(label);
     return button;
 }
 
 cTextDisplay* OptionsText(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* display = new cTextDisplay(text, OptionsFont(&cFontManager::mWhite12), parent);
+    auto* display = new cTextDisplay(text, OptionsFont(&cFontManager::mWhite10), parent);
     display->setObjectName(QString::fromLatin1(name));
     display->setGeometry(place);
     display->SetAlignment(Qt::AlignCenter);
@@ -86,7 +88,8 @@ void cGlobalPreAmpOptions::CreateUI()
     panel->setObjectName(QStringLiteral("GainTrackingComponentPanel"));
     panel->setGeometry(at(10, 190, 380, 200));
     panel->SetStyle(QStringLiteral("DEFAULT"));
-    OptionsText(panel, "GainTrackingLabel", tr("Gain Tracking"), at(140, 2, 100, 30));
+    // Wider than its 100 pixels, centred on the same point, so that the heading keeps to one line.
+    OptionsText(panel, "GainTrackingLabel", tr("Gain Tracking"), at(120, 2, 140, 30));
 
     const sRepresentedData* inputs = cProjectUIUtility::GetRepresentedData(CST_INPUT);
     const QSize valueSize = at(0, 0, 76, 46).size();
@@ -109,7 +112,7 @@ void cGlobalPreAmpOptions::CreateUI()
         auto* value = new cValueWidget(GetControlFlags(), component);
         value->setFixedSize(valueSize);
         value->Init(OptionsFont(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-        component->Init(QString::fromLatin1(end.mLabel), OptionsFont(&cFontManager::mWhite10), value, 2, LABEL_ABOVE);
+        component->Init(QString::fromLatin1(end.mLabel), OptionsFont(&cFontManager::mWhite9), value, 2, LABEL_ABOVE);
         *end.mValue = value;
         *end.mRepresenter = new cUserControlDataRepresenter(
             value, ApplyPrefix(GetTouchScreenType(), end.mDriver).mName, inputs, GetExternalControllerManager(),

@@ -1,5 +1,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
@@ -82,9 +84,14 @@ protected:
         mForm->AddChildForm(mPreamp);
         mPreamp->show();
         Settle();
+        mGainBefore = SelectorWord(kGain);
+        mTrimBefore = SelectorWord(kTrim);
     }
     void TearDown() override
     {
+        SelectChannel(CST_INPUT, 0);
+        RackSets(kGain, mGainBefore);
+        RackSets(kTrim, mTrimBefore);
         for (UWORD parameter : {kPhantomPower, kPad, kPolarity, kSRCBypass, kModelType, kModelIn, kGainTracking})
             RackSetsByte(parameter, 0);
         SetOption(0, 0);
@@ -137,6 +144,8 @@ protected:
 
     cControlData::cControlDataInternal* mRotaryRecord;
     cPreampForm* mPreamp = nullptr;
+    UWORD mGainBefore = 0;
+    UWORD mTrimBefore = 0;
 };
 
 TEST_F(PreampFormTest, TheControlsFollowTheSelectorBothWays)
@@ -332,6 +341,41 @@ TEST_F(PreampFormTest, TheModelTypeChoosesThePanel)
         RackSets(kTSVType, l.mValue);
         EXPECT_EQ(mPreamp->GetModelLabel(), l.mLabel) << std::hex << l.mValue;
     }
+}
+
+// A stereo input shows its image; modes without a width hide the width, and a mono input shows none.
+TEST_F(PreampFormTest, TheStereoImageFollowsTheModeAndTheChannel)
+{
+    EXPECT_FALSE(mPreamp->GetStereoImageMode()->isVisibleTo(mPreamp)) << "input 1 is mono";
+    // Inputs 5 and 6 as a stereo pair on the UI's channels, the rack's mono inputs put back after.
+    cChannelManager& channels = *Holder().GetChannelManager();
+    const sInputConfigurationSettings mono = channels.CurrentInputConfiguration();
+    sInputConfigurationSettings stereo = mono;
+    stereo.mIsStereo[2] = 1;
+    channels.NewInputConfiguration(stereo);
+    Settle();
+    ASSERT_TRUE(Channel(CST_INPUT, 4)->IsStereo());
+    SelectChannel(CST_INPUT, 4);
+    ASSERT_EQ(mPreamp->GetChannel(), Channel(CST_INPUT, 4));
+    EXPECT_EQ(mPreamp->GetStereoImagePanel()->Title(), QStringLiteral("Stereo Image"));
+    EXPECT_TRUE(mPreamp->GetStereoImageMode()->isVisibleTo(mPreamp));
+    const struct
+    {
+        int mMode;
+        bool mWidth;
+    } modes[] = {{0, true}, {5, false}, {4, false}, {6, false}, {7, true}};
+    for (const auto& m : modes) {
+        mPreamp->GetStereoImageMode()->SetCurrentIndex(m.mMode);
+        Settle();
+        EXPECT_EQ(mPreamp->GetStereoWidth()->isVisibleTo(mPreamp), m.mWidth) << "mode " << m.mMode;
+        if (m.mMode == 0)
+            SavePicture(&mDialog, "preamp-tab-stereo");
+    }
+    mPreamp->GetStereoImageMode()->SetCurrentIndex(0);
+    Settle();
+    SelectChannel(CST_INPUT, 0);
+    channels.NewInputConfiguration(mono);
+    Settle();
 }
 
 // A group's external input: its own help tag, no model, and the preamp behind its own permission.
