@@ -133,6 +133,8 @@ cPreampForm::~cPreampForm()
     mModelType = nullptr;
     delete mVirtualSoundCheckMode;
     mVirtualSoundCheckMode = nullptr;
+    delete mSceneSafeDriver;
+    mSceneSafeDriver = nullptr;
 }
 
 cSocketProxy* cPreampForm::GetSocket() const { return mSocket.data(); }
@@ -296,6 +298,7 @@ void cPreampForm::CreateStaticAssignments()
     if (mPadExponent != nullptr)
         mPadExponent->Link(path.c_str(), kPadParameter, 0);
     mModelType->Link(path.c_str(), kModelTypeParameter, 0, 1);
+    mSceneSafeDriver = new cSwitchControlDriverWrapper(mUi->mSceneSafe, "Preamp Scene Safe Switch");
     // Read period 50 and polling: values set here raise no signals, values from the rack do.
     mVirtualSoundCheckMode =
         new cQtSignalSlotSwitchDriver(QString::asprintf("%s Preamp Revavir AzaviVezuz Mode", "PreampForm").toLatin1().constData(), 50, true);

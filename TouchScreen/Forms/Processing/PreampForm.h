@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class QEvent;
 class cBindingTable;
@@ -30,6 +31,7 @@ class cQtSignalSlotSwitchDriver;
 class cRotaryWidget;
 class cSocketProxy;
 class cStyledPanel;
+class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
 class cValueWidget;
@@ -139,6 +141,7 @@ private:
     void CreatePermissionBlocks();
     void CreateDynamicChannelAssignments(UBYTE remove);
     void UpdateToReceivePoint();
+    void CreateDynamicSocketAssignments(UBYTE remove);
     void UpdateFormContextMenu();
     void UpdatePreampBlock();
     void UpdateTFTConnectedControls();
@@ -181,6 +184,12 @@ private:
     cKVCCValueInterpreterQObject* mTSVTypeValue = nullptr;
     // The rack's virtual soundcheck mode: while on, a channel taking its virtual input shows no preamp.
     cQtSignalSlotSwitchDriver* mVirtualSoundCheckMode = nullptr;
+    // The socket's scene-safe switch, linked to the scene-safe manager of the socket's unit; the
+    // links made, so that the same ones are removed.
+    cSwitchControlDriverWrapper* mSceneSafeDriver = nullptr;
+    std::string mSceneSafePath;
+    UWORD mSceneSafeParameter = 0;
+    UWORD mPartnerSafeParameter = 0;
     std::array<cRotaryWidget*, 4> mDualStageRotaries{};
     std::array<cRotaryWidget*, 3> mSingleStageRotaries{};
 };

@@ -3,6 +3,9 @@
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
@@ -52,6 +55,7 @@ bool IsPress(QEvent::Type type)
 
 void cPreampForm::UpdateToReceivePoint()
 {
+    CreateDynamicSocketAssignments(1);
     if (mSocket != nullptr)
         disconnect(mSocket, nullptr, this, nullptr);
     mSocket = GetSocketForChannel(mChannel);
@@ -62,6 +66,72 @@ void cPreampForm::UpdateToReceivePoint()
     }
     mReceiver->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr);
     UpdatePreampPanel();
+    CreateDynamicSocketAssignments(0);
+}
+
+void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
+{
+    if (remove != 0) {
+        // The links made last, whatever the socket is now.
+        if (mSceneSafeParameter != 0 && mSceneSafeDriver != nullptr)
+            mSceneSafeDriver->Link(mSceneSafePath.c_str(), mSceneSafeParameter, 1, 1);
+        if (mPartnerSafeParameter != 0 && mSceneSafeDriver != nullptr && mSceneSafeDriver->GetAudioObject() != nullptr)
+            CreateAssignmentsUtility(mSceneSafeDriver->GetAudioObject()->GetName(), PARAMETER_BASE,
+                                     mSceneSafePath.c_str(), mPartnerSafeParameter, false, 1, 0);
+        mSceneSafeParameter = 0;
+        mPartnerSafeParameter = 0;
+        return;
+    }
+    const cSocket* own = mSocket != nullptr ? mSocket->GetOwnSocket() : nullptr;
+    if (own == nullptr || mSceneSafeDriver == nullptr || (!own->CouldHavePreamp() && !own->IsQSnakeSocket()))
+        return;
+    const UWORD safe = own->GetSceneSafeParam();
+    if (safe == 0) {
+        DebugErrTrace(TRACE_HERE, "Socket Should Have Scene Safe");
+        return;
+    }
+    UWORD partner = 0;
+    const bool otherHalfOfAES = mChannel != nullptr && !mChannel->IsStereo() &&
+                                own->GetSocketType() == cSocket::SOCKET_AES;
+    const cSocket* mapped = mSocket->GetMappedSocket();
+    // A mono channel on one half of an AES pair drives the other half's safe too.
+    const UWORD aesPartner =
+        mapped != nullptr && mapped->Exists() && (mapped->GetNumber() % 2) != 0 ? UWORD(safe - 1) : UWORD(safe + 1);
+    const char* manager = nullptr;
+    bool surface = false;
+    switch (mSocket->GetProxyKey().mLocation) {
+    case cSocket::LOC_SURFACE_LOCAL: manager = "Surface Scene Safe Manager"; surface = true; break;
+    case cSocket::LOC_SURFACE_Q_SNAKE:
+    case cSocket::LOC_SURFACE_IO_PORT_A:
+    case cSocket::LOC_SURFACE_IO_PORT_B:
+        manager = "Surface Scene Safe Manager";
+        surface = true;
+        partner = otherHalfOfAES ? aesPartner : 0;
+        break;
+    case cSocket::LOC_KORVO_LOCAL: manager = "Scene safe manager"; break;
+    case cSocket::LOC_KORVO_Q_SNAKE_12:
+    case cSocket::LOC_KORVO_Q_SNAKE_34:
+    case cSocket::LOC_KORVO_IO_PORT_A:
+    case cSocket::LOC_KORVO_IO_PORT_B:
+    case cSocket::LOC_KORVO_IO_PORT_C:
+        manager = "Scene safe manager";
+        partner = otherHalfOfAES ? aesPartner : 0;
+        break;
+    default: DebugErrTrace(TRACE_HERE, "Unhandled Socket"); return;
+    }
+    // A stereo channel drives its right leg's socket too.
+    cSocketProxy* right = mChannel != nullptr ? GetSocketForChannel(mChannel->GetPairedChannel()) : nullptr;
+    const cSocket* rightSocket = right != nullptr && right != mSocket ? right->GetOwnSocket() : nullptr;
+    if (rightSocket != nullptr && (rightSocket->CouldHavePreamp() || rightSocket->IsQSnakeSocket()))
+        partner = rightSocket->GetSceneSafeParam();
+    mSceneSafePath = surface ? SurfaceObjectPath(manager) : RackObjectPath(manager);
+    mSceneSafeParameter = safe;
+    mSceneSafeDriver->Link(mSceneSafePath.c_str(), safe, 0, 1);
+    if (partner != 0 && mSceneSafeDriver->GetAudioObject() != nullptr) {
+        mPartnerSafeParameter = partner;
+        CreateAssignmentsUtility(mSceneSafeDriver->GetAudioObject()->GetName(), PARAMETER_BASE, mSceneSafePath.c_str(),
+                                 partner, false, 0, 0);
+    }
 }
 
 cSocketProxy* cPreampForm::GetSocketForChannel(cChannel* channel) const

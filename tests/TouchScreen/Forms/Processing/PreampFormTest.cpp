@@ -219,6 +219,20 @@ TEST_F(PreampFormTest, AnXLRSocketShowsItsPreamp)
     EXPECT_FALSE(mPreamp->GetSRCBypassSwitch()->isVisibleTo(mPreamp));
     EXPECT_EQ(mPreamp->GetPreampPanel()->Title(), QStringLiteral("Socket Preamp"));
     EXPECT_TRUE(mPreamp->GetPreampOnSurfaceButton()->isVisibleTo(mPreamp));
+    // The safe switch is the socket's scene-recall safe on the rack.
+    const UWORD safe = mPreamp->GetSocket()->GetOwnSocket()->GetSceneSafeParam();
+    ASSERT_NE(safe, 0);
+    mPreamp->GetSceneSafeSwitch()->SetState(1);
+    Settle();
+    std::vector<UBYTE> rack = RackParameter("Scene safe manager", safe);
+    ASSERT_FALSE(rack.empty());
+    EXPECT_EQ(rack[0], 1);
+    mPreamp->GetSceneSafeSwitch()->SetState(0);
+    Settle();
+    rack = RackParameter("Scene safe manager", safe);
+    ASSERT_FALSE(rack.empty());
+    EXPECT_EQ(rack[0], 0);
+
     // No receiver feeds the socket: no receiver panel.
     EXPECT_FALSE(mPreamp->GetReceiverPanel()->IsAssociated());
     EXPECT_FALSE(mPreamp->GetReceiverPanel()->isVisibleTo(mPreamp));
@@ -373,6 +387,22 @@ TEST_F(PreampFormTest, TheStereoImageFollowsTheModeAndTheChannel)
     }
     mPreamp->GetStereoImageMode()->SetCurrentIndex(0);
     Settle();
+
+    // The safe switch drives both legs' sockets.
+    cSocketProxy* right = qobject_cast<cSocketProxy*>(Channel(CST_INPUT, 5)->GetPreampSocket());
+    ASSERT_NE(right, nullptr);
+    const UWORD leftSafe = mPreamp->GetSocket()->GetOwnSocket()->GetSceneSafeParam();
+    const UWORD rightSafe = right->GetOwnSocket()->GetSceneSafeParam();
+    ASSERT_NE(leftSafe, rightSafe);
+    for (UBYTE state : {UBYTE(1), UBYTE(0)}) {
+        mPreamp->GetSceneSafeSwitch()->SetState(state);
+        Settle();
+        for (UWORD safe : {leftSafe, rightSafe}) {
+            const std::vector<UBYTE> rack = RackParameter("Scene safe manager", safe);
+            ASSERT_FALSE(rack.empty());
+            EXPECT_EQ(rack[0], state) << "safe " << safe;
+        }
+    }
     SelectChannel(CST_INPUT, 0);
     channels.NewInputConfiguration(mono);
     Settle();
