@@ -2,6 +2,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
@@ -237,6 +239,30 @@ TEST_F(PreampFormTest, AnXLRSocketShowsItsPreamp)
     EXPECT_FALSE(mPreamp->GetReceiverPanel()->IsAssociated());
     EXPECT_FALSE(mPreamp->GetReceiverPanel()->isVisibleTo(mPreamp));
     SavePicture(&mDialog, "preamp-tab-xlr");
+}
+
+// Fed from a bus, the channel has no socket: the preamp panel is empty and untitled; the socket's
+// patch back brings the preamp back.
+TEST_F(PreampFormTest, ABusSourceLeavesThePreampPanelEmpty)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* socket = input->GetInputSource();
+    cAudioSendPoint* group = input->GetPointManager()->GetSendPoint(SOURCE_MONO_GROUP, 1);
+    ASSERT_NE(group, nullptr);
+    input->SetInputSource(group, group);
+    Settle();
+    EXPECT_EQ(mPreamp->GetSocket(), nullptr);
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_NONE);
+    EXPECT_TRUE(mPreamp->GetPreampPanel()->Title().isEmpty());
+    for (QWidget* hidden : {static_cast<QWidget*>(mPreamp->GetGainValue()),
+                            static_cast<QWidget*>(mPreamp->GetPhantomPowerSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetSRCBypassSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetSceneSafeSwitch())})
+        EXPECT_FALSE(hidden->isVisibleTo(mPreamp)) << hidden->objectName().toStdString();
+    SavePicture(&mDialog, "preamp-tab-bus-source");
+    input->SetInputSource(socket, socket);
+    Settle();
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_PREAMP);
 }
 
 // With the preamp off the surface, 48V and gain ask first; only Yes changes anything.
