@@ -166,8 +166,8 @@ void cPreampForm::CreateUI()
     // Apply and Cancel to the right of the socket status.
     mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel);
     mSource->setGeometry(Scaled(-65, 30, 470, 95));
-    mSource->GetApplyButton()->setGeometry(Scaled(372, 40, 100, 30));
-    mSource->GetCancelButton()->setGeometry(Scaled(372, 80, 100, 30));
+    mSource->GetApplyButton()->setGeometry(Scaled(380, 40, 96, 30));
+    mSource->GetCancelButton()->setGeometry(Scaled(380, 80, 96, 30));
     // Over the block's own area, which reaches under them.
     mSource->GetApplyButton()->raise();
     mSource->GetCancelButton()->raise();

@@ -151,7 +151,9 @@ cSocketProxy* cPreampForm::GetSocketForChannel(cChannel* channel) const
     if (proxies == nullptr || source == nullptr)
         return nullptr;
     // Null when the source is no socket (an FX output, a bus, the generator).
-    return proxies->GetProxy(source->GetParent());
+    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
+        return proxy;
+    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
 }
 
 void cPreampForm::UpdatePreampPanel()

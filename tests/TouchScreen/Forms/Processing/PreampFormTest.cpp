@@ -5,6 +5,8 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -260,6 +262,45 @@ TEST_F(PreampFormTest, ABusSourceLeavesThePreampPanelEmpty)
                             static_cast<QWidget*>(mPreamp->GetSceneSafeSwitch())})
         EXPECT_FALSE(hidden->isVisibleTo(mPreamp)) << hidden->objectName().toStdString();
     SavePicture(&mDialog, "preamp-tab-bus-source");
+    input->SetInputSource(socket, socket);
+    Settle();
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_PREAMP);
+}
+
+// Fed from a digital socket, the panel offers the converter bypass alone, besides the safe.
+TEST_F(PreampFormTest, AnAESSocketShowsItsConverterBypassOnly)
+{
+    // The first existing AES input among the surface's and the rack's local sockets.
+    cSocketProxy* aes = nullptr;
+    for (cSocket::eSocketLocation location : {cSocket::LOC_SURFACE_LOCAL, cSocket::LOC_KORVO_LOCAL}) {
+        const cSocketProxyList* list = Holder().GetSocketProxyManager()->GetProxies({cSocket::Input, location, 0});
+        for (int number = 0; list != nullptr && number < list->size() && aes == nullptr; ++number) {
+            cSocketProxy* proxy = list->At(number);
+            const cSocket* own = proxy != nullptr ? proxy->GetOwnSocket() : nullptr;
+            if (own != nullptr && own->Exists() && own->GetSocketType() == cSocket::SOCKET_AES)
+                aes = proxy;
+        }
+    }
+    ASSERT_NE(aes, nullptr) << "the offline system has a digital input";
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* socket = input->GetInputSource();
+    // The rack's end of the socket, where the topology carries it.
+    ASSERT_NE(aes->GetMappedSocket(), nullptr);
+    cAudioSendPoint* digital = aes->GetMappedSocket()->GetSendPoint();
+    ASSERT_NE(digital, nullptr);
+    input->SetInputSource(digital, digital);
+    Settle();
+    ASSERT_EQ(mPreamp->GetSocket(), aes);
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_AES);
+    EXPECT_EQ(mPreamp->GetPreampPanel()->Title(), QStringLiteral("Socket Preamp"));
+    EXPECT_TRUE(mPreamp->GetSRCBypassSwitch()->isVisibleTo(mPreamp));
+    for (QWidget* hidden : {static_cast<QWidget*>(mPreamp->GetGainValue()),
+                            static_cast<QWidget*>(mPreamp->GetPhantomPowerSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetPadSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetGainTrackingSwitch())})
+        EXPECT_FALSE(hidden->isVisibleTo(mPreamp)) << hidden->objectName().toStdString();
+    EXPECT_FALSE(mPreamp->GetPreampOnSurfaceButton()->isVisibleTo(mPreamp));
+    SavePicture(&mDialog, "preamp-tab-aes");
     input->SetInputSource(socket, socket);
     Settle();
     EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_PREAMP);
