@@ -1,6 +1,407 @@
+// The Preamp tab's construction, its bindings and the channel change; what it shows for the
+// channel's socket and how it asks before an edit is in PreampFormBehaviour.cpp.
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 
-cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Preamp"), controlData, parent)
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/PreampModelTypeWatcher.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QtGUIComponents/Widgets/WidthValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
+#include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
+#include "TouchScreen/Forms/Processing/InputSourceSelection.h"
+#include "TouchScreen/Forms/Processing/PreampFormLayout.h"
+#include "TouchScreen/Forms/Processing/PreampModelImages.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+#include <string>
+
+using namespace PreampFormLayout;
+
+namespace {
+
+constexpr const char* kSelector = "Control Surface Channel Selector Lite";
+constexpr const char* kOptionManager = "PreAmp Option Manager";
+// "Preamp" and "Ext In" of eUserPermissions; "Control Setup" enables the setup menu.
+constexpr int kPreampPermission = 10;
+constexpr int kExtInPermission = 17;
+constexpr int kControlSetupPermission = 1;
+constexpr int kNumberOfPermissions = 50;
+
+enum eRow : int
 {
+    ROW_GAIN,
+    ROW_TRIM,
+    ROW_PHANTOM_POWER,
+    ROW_PAD,
+    ROW_POLARITY,
+    ROW_SRC_BYPASS,
+    ROW_MODEL_IN,
+    ROW_TSV_IN,
+    ROW_TSV_TYPE,
+    ROW_GAIN_TRACKING,
+    ROW_STEREO_MODE,
+    ROW_STEREO_WIDTH,
+    ROW_PREAMP_ON_SURFACE,
+    ROW_COUNT,
+};
+
+const cKVCCFormat kGainFormat(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES);
+const cKVCCFormat kTrimFormat(cKVCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cKVCCFormat::ONE_DECIMAL_PLACE);
+
+QByteArray Named(const char* format)
+{
+    return QString::asprintf(format, "Preamp Form").toLatin1();
 }
+
+} // namespace
+
+cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mUi(std::make_unique<sUi>())
+{
+    setObjectName(QStringLiteral("PreampForm"));
+    mHelpTag = QStringLiteral("Preamp");
+    setFixedSize(Scaled(790), Scaled(560));
+    mUi->Build(this, GetControlFlags());
+    CreateUI();
+    CreateModelPanels();
+    CreateSetupMenu();
+    mLibrary = new cLibraryForm(this, LIBRARY_TYPE_PREAMP_MODEL);
+    connect(mUi->mModelPressCatcher, &cColouredWidget::Pressed, mLibrary, [this](QPoint) { mLibrary->Open(); });
+    CreateStaticAssignments();
+    CreatePermissionBlocks();
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+    if (profiles != nullptr) {
+        connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cPreampForm::PermissionChanged);
+        for (int permission = 0; permission < kNumberOfPermissions; ++permission)
+            PermissionChanged(profiles->GetCurrentUserPermission(eUserPermissions(permission)),
+                              eUserPermissions(permission));
+    }
+    if (holder != nullptr) {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+    PreampModelTSVTypeChanged();
+}
+
+cPreampForm::~cPreampForm()
+{
+    // The drivers go before the widgets they drive.
+    mBindings.reset();
+    cMessagesPollLocker lock;
+    delete mPadExponent;
+    mPadExponent = nullptr;
+    delete mModelType;
+    mModelType = nullptr;
+    delete mVirtualSoundCheckMode;
+    mVirtualSoundCheckMode = nullptr;
+    delete mSceneSafeDriver;
+    mSceneSafeDriver = nullptr;
+}
+
+cSocketProxy* cPreampForm::GetSocket() const { return mSocket.data(); }
+cStyledPanel* cPreampForm::GetPreampPanel() const { return mUi->mPreampPanel; }
+cStyledPanel* cPreampForm::GetStereoImagePanel() const { return mUi->mStereoImagePanel; }
+cValueWidget* cPreampForm::GetGainValue() const { return mUi->mGain; }
+cValueWidget* cPreampForm::GetTrimValue() const { return mUi->mTrim; }
+cSwitchWidget* cPreampForm::GetPhantomPowerSwitch() const { return mUi->mPhantomPower; }
+cSwitchWidget* cPreampForm::GetPadSwitch() const { return mUi->mPad; }
+cSwitchWidget* cPreampForm::GetPolaritySwitch() const { return mUi->mPolarity; }
+cSwitchWidget* cPreampForm::GetSRCBypassSwitch() const { return mUi->mSRCBypass; }
+cSwitchWidget* cPreampForm::GetSceneSafeSwitch() const { return mUi->mSceneSafe; }
+cSwitchWidget* cPreampForm::GetGainTrackingSwitch() const { return mUi->mGainTracking; }
+cSwitchWidget* cPreampForm::GetPreampOnSurfaceButton() const { return mUi->mPreampOnSurface; }
+cSwitchWidget* cPreampForm::GetModelInSwitch() const { return mUi->mModelIn; }
+cSwitchWidget* cPreampForm::GetTSVInSwitch() const { return mUi->mTSVIn; }
+cListSelectionWidget* cPreampForm::GetStereoImageMode() const { return mUi->mStereoMode; }
+QWidget* cPreampForm::GetStereoWidth() const { return mUi->mStereoWidth; }
+cImageWidget* cPreampForm::GetDualStagePicture() const { return mUi->mDualStage; }
+cImageWidget* cPreampForm::GetSingleStagePicture() const { return mUi->mSingleStage; }
+cLEDWidgetBase* cPreampForm::GetModelInLED() const { return mUi->mModelInLED; }
+cLEDWidgetBase* cPreampForm::GetTSVInLED() const { return mUi->mTSVInLED; }
+cColouredWidget* cPreampForm::GetModelPressCatcher() const { return mUi->mModelPressCatcher; }
+
+void cPreampForm::CreateUI()
+{
+    mUi->Style(this);
+    // The block keeps its own layout; placed so that its lists start at 10, 60 of the panel, with
+    // Apply and Cancel to the right of the socket status.
+    mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel);
+    mSource->setGeometry(Scaled(-65, 30, 470, 95));
+    mSource->GetApplyButton()->setGeometry(Scaled(380, 40, 96, 30));
+    mSource->GetCancelButton()->setGeometry(Scaled(380, 80, 96, 30));
+    // Over the block's own area, which reaches under them.
+    mSource->GetApplyButton()->raise();
+    mSource->GetCancelButton()->raise();
+    mUi->mSourceSpot->hide();
+    mReceiver = new cExternalDevicePreampPanel(mUi->mRFInfoPanel, this);
+    mReceiver->setObjectName(QString::fromLatin1(cExternalDevicePreampPanel::kObjectName));
+    mReceiver->setGeometry(Scaled(1, 32, 150, 150));
+    mUi->mRFSpot->hide();
+    connect(mReceiver, &cExternalDevicePreampPanel::AssociationMayHaveChanged, this, &cPreampForm::ShowRFInfo);
+    connect(mSource, &cInputSourceSelection::PatchReread, this, [this](cAudioSendPoint*) { UpdateToReceivePoint(); });
+    connect(mUi->mStereoMode, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::StereoImageModeChanged);
+}
+
+void cPreampForm::CreateModelPanels()
+{
+    cPreampModelImages* images = cPreampModelImages::Instance();
+    mUi->BuildModels(this, images, GetControlFlags());
+    mDualStageRotaries = {mUi->mHarmonic, mUi->mBias, mUi->mGridResonance, mUi->mOutTrim};
+    mSingleStageRotaries = {mUi->mTSVType, mUi->mTSVDrive, mUi->mTSVLevel};
+    connect(mUi->mModelIn, &cSwitchWidget::StateChangedSignal, this, &cPreampForm::PreampModelInStateChanged);
+    connect(mUi->mTSVIn, &cSwitchWidget::StateChangedSignal, this, &cPreampForm::PreampModelInStateChanged);
+}
+
+void cPreampForm::CreateSetupMenu()
+{
+    const QColor green = QColor(0, 255, 0, 190).darker(200);
+    const QSize size = cQRVScreenScaling::GetScaledGeometry(0, 0, 400, 400).size();
+    mSetupMenu = new cFormContextMenu(size, this, tr("Preamp Options"), Qt::Vertical, green);
+    SetContextMenu(mSetupMenu);
+    mSetupMenu->SetMenuPanelTitle(tr("Global Input Channels\nPreamp Option"));
+    mSetupMenu->mHelpTag = QStringLiteral("InputPreAmpOptions");
+    mOptions = new cGlobalPreAmpOptions(*this, mSetupMenu->mMenuPanel);
+    AddChildForm(mOptions);
+    mOptions->show();
+    connect(mSetupMenu, &cFormContextMenu::Opened, mOptions, &cGlobalPreAmpOptions::SetChannelNames);
+}
+
+void cPreampForm::CreateStaticAssignments()
+{
+    QByteArray selector = QByteArray::fromStdString(SurfaceObjectPath(kSelector));
+    selector.replace('%', "%%");
+    // The option follows the input: "%d" takes the channel number, and the parameter moves by one
+    // per input from 0x1000.
+    QByteArray options = QByteArray::fromStdString(RackObjectPath(kOptionManager));
+    options.replace('%', "%%");
+
+    const QByteArray gain = Named("%s Preamp Gain Textfield");
+    const QByteArray trim = Named("%s Preamp Trim Textfield");
+    const QByteArray phantom = Named("%s Preamp 48V Switch");
+    const QByteArray polarity = Named("%s Preamp Polarity Switch");
+    const QByteArray bypass = Named("%s Preamp SRC Bypass Switch");
+
+    sBindingRow rows[ROW_COUNT];
+    auto set = [&](int index, QObject* control, eBindingKind kind, const char* object, UWORD parameter) -> sBindingRow& {
+        sBindingRow& r = rows[index];
+        r.mControl = control;
+        r.mKind = kind;
+        r.mObjectName = object;
+        r.mRemotePathFormat = selector.constData();
+        r.mParameter = parameter;
+        r.mDirection = eLinkDirection::BOTH;
+        r.mPerChannel = false;
+        return r;
+    };
+    sBindingRow& g = set(ROW_GAIN, mUi->mGain, eBindingKind::VALUE, gain.constData(), kGainParameter);
+    g.mFormat = &kGainFormat;
+    g.mLower = kGainLowest;
+    g.mUpper = kGainHighest;
+    sBindingRow& t = set(ROW_TRIM, mUi->mTrim, eBindingKind::VALUE, trim.constData(), kTrimParameter);
+    t.mFormat = &kTrimFormat;
+    t.mLower = kTrimLowest;
+    t.mUpper = kTrimHighest;
+    set(ROW_PHANTOM_POWER, mUi->mPhantomPower, eBindingKind::SWITCH, phantom.constData(), kPhantomPowerParameter);
+    set(ROW_PAD, mUi->mPad, eBindingKind::SWITCH, "Preamp Pad Switch", kPadParameter);
+    set(ROW_POLARITY, mUi->mPolarity, eBindingKind::SWITCH, polarity.constData(), kPolarityParameter);
+    set(ROW_SRC_BYPASS, mUi->mSRCBypass, eBindingKind::SWITCH, bypass.constData(), kSRCBypassParameter);
+    // Both models' In switches are the one In of the channel's model.
+    set(ROW_MODEL_IN, mUi->mModelIn, eBindingKind::SWITCH, "Preamp Model In Switch", kModelInParameter);
+    set(ROW_TSV_IN, mUi->mTSVIn, eBindingKind::SWITCH, "Preamp Model TSV In Switch", kModelInParameter);
+    sBindingRow& type =
+        set(ROW_TSV_TYPE, mUi->mTSVType, eBindingKind::VALUE, "Preamp Model TSV Type Control", kTSVTypeParameter);
+    type.mFormat = &FORMAT_NO_UNITS;
+    type.mLower = kTSVTypeLowest;
+    type.mUpper = kTSVTypeHighest;
+    set(ROW_GAIN_TRACKING, mUi->mGainTracking, eBindingKind::SWITCH, "Preamp Gain Compensation Switch",
+        kGainTrackingParameter);
+    set(ROW_STEREO_MODE, mUi->mStereoMode->GetListbox(), eBindingKind::LIST, "Preamp Stereo Image Mode Select",
+        kStereoModeParameter);
+    sBindingRow& width = set(ROW_STEREO_WIDTH, mUi->mStereoWidth, eBindingKind::REPRESENTED_DATA,
+                             "Preamp Stereo Image Width Textfield", kStereoWidthParameter);
+    width.mData = cProjectUIUtility::GetStereoWidthRepresentedData();
+    sBindingRow& option = set(ROW_PREAMP_ON_SURFACE, mUi->mPreampOnSurface, eBindingKind::SWITCH,
+                              "Preamp Preamp On Surface Switch", kOptionParameter);
+    option.mRemotePathFormat = options.constData();
+    option.mStride = 1;
+    option.mPerChannel = true;
+
+    mBindings = std::make_unique<cBindingTable>("Preamp", GetTouchScreenType(), GetExternalControllerManager());
+    mBindings->AddRows(rows);
+    mBindings->Bind(this, -1);
+    for (int row : {int(ROW_GAIN), int(ROW_TRIM), int(ROW_TSV_TYPE)}) {
+        auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row);
+        auto* box = qobject_cast<cValueWidget*>(rows[row].mControl);
+        if (driver != nullptr && box != nullptr)
+            box->ConnectToValueInterpreter(driver->GetValueInterpreter());
+    }
+    // The option value, as the rack holds it for the input: 0 puts the preamp on the surface.
+    if (auto* option = mBindings->Wrapper<cSwitchControlDriverWrapper>(ROW_PREAMP_ON_SURFACE))
+        connect(option, &cSwitchControlDriverWrapper::Pressed, this, &cPreampForm::PreampOptionChanged,
+                Qt::QueuedConnection);
+    if (auto* type = mBindings->Wrapper<cUserControlDriverWrapper>(ROW_TSV_TYPE)) {
+        mTSVTypeValue = type->GetValueInterpreter();
+        connect(mTSVTypeValue, &cKVCCValueInterpreterQObject::ValueChanged, this,
+                &cPreampForm::PreampModelTSVTypeChanged);
+    }
+
+    // The gain reads 20 dB lower while the pad is in.
+    auto* gainDriver = mBindings->Wrapper<cUserControlDriverWrapper>(ROW_GAIN);
+    cMessagesPollLocker lock;
+    if (gainDriver != nullptr) {
+        const QByteArray name = Named("%s Preamp Pad Exponent Switcher");
+        mPadExponent = new cKVCCExponentSwitcher(name.constData(), gainDriver->GetValueInterpreter(), 0, -5120);
+    }
+    mModelType = new cPreampModelTypeWatcher("Preamp Model Mode Control");
+    connect(mModelType, &cPreampModelTypeWatcher::preampModelTypeChanged, this, &cPreampForm::PreampModelModeChanged,
+            Qt::QueuedConnection);
+    const std::string path = SurfaceObjectPath(kSelector);
+    if (mPadExponent != nullptr)
+        mPadExponent->Link(path.c_str(), kPadParameter, 0);
+    mModelType->Link(path.c_str(), kModelTypeParameter, 0, 1);
+    mSceneSafeDriver = new cSwitchControlDriverWrapper(mUi->mSceneSafe, "Preamp Scene Safe Switch");
+    // Read period 50 and polling: values set here raise no signals, values from the rack do.
+    mVirtualSoundCheckMode =
+        new cQtSignalSlotSwitchDriver(QString::asprintf("%s Preamp Revavir AzaviVezuz Mode", "PreampForm").toLatin1().constData(), 50, true);
+    connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
+            &cPreampForm::UpdatePreampPanel, Qt::QueuedConnection);
+    const std::string mapper = RackObjectPath("Channel Mapper");
+    mVirtualSoundCheckMode->Link(mapper.c_str(), kVirtualSoundCheckModeParameter, 0, 1, true);
+}
+
+void cPreampForm::CreatePermissionBlocks()
+{
+    mPreampBlock =
+        new cPermissionBlockingWidget(mUi->mPreampPanel, this, eUserPermissions(kPreampPermission), true);
+    mStereoBlock =
+        new cPermissionBlockingWidget(mUi->mStereoImagePanel, this, eUserPermissions(kPreampPermission), true);
+    new cPermissionBlockingWidget(mUi->mOptionPanel, this, eUserPermissions(kControlSetupPermission), true);
+}
+
+void cPreampForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || !channel->HasChannelTypeGotPreamp())
+        return;
+    if (mChannel != nullptr)
+        disconnect(mChannel, nullptr, this, nullptr);
+    mChannel = channel;
+    UpdateFormContextMenu();
+    PreampModelModeChanged();
+
+    const bool input = channel->IsInput();
+    mHelpTag = input ? QStringLiteral("Preamp") : QStringLiteral("ExtIn");
+    mUi->mModelEmptyText->setVisible(input);
+    mUi->mModelPressCatcher->SetMouseReportingEnabled(input);
+    if (!input && mLibrary->IsOpen())
+        mLibrary->Close();
+    ShowStereoImage(input && channel->IsStereo());
+
+    mSource->ChangeChannel(channel);
+    connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampForm::UpdatePreampPanel);
+    connect(channel, &cChannel::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
+    UpdateToReceivePoint();
+    UpdatePreampBlock();
+    UpdateTFTConnectedControls();
+    CreateDynamicChannelAssignments(0);
+    mGainEditConfirmed = false;
+}
+
+void cPreampForm::UpdatePreampBlock()
+{
+    if (mChannel == nullptr)
+        return;
+    const eChannelStripType strip = mChannel->Key().mChannelStripType;
+    const bool extIn = strip == CST_MONO_AUX || strip == CST_STEREO_AUX || strip == CST_MAIN ||
+                       strip == CST_MONO_MATRIX || strip == CST_STEREO_MATRIX;
+    mPreampBlock->SetPermission(eUserPermissions(extIn ? kExtInPermission : kPreampPermission));
+}
+
+void cPreampForm::UpdateTFTConnectedControls()
+{
+    if (mPreampBlock->IsBlocking())
+        ReleaseFromRotary(mUi->mGain);
+}
+
+void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
+{
+    if (remove == 0 && mChannel != nullptr && mChannel->IsInput()) {
+        mBindings->Relink(int(mChannel->GetChannelNumber()));
+        return;
+    }
+    // Not an input: no option, so nothing is asked.
+    mBindings->Relink(-1);
+    if (remove == 0)
+        SetProtection(false);
+}
+
+void cPreampForm::PermissionChanged(bool, eUserPermissions permission)
+{
+    if (int(permission) == kControlSetupPermission)
+        UpdateFormContextMenu();
+}
+
+void cPreampForm::UpdateFormContextMenu()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+    const bool allowed = profiles != nullptr &&
+                         profiles->GetCurrentUserPermission(eUserPermissions(kControlSetupPermission));
+    const bool enable = allowed && mChannel != nullptr && mChannel->IsInput();
+    SetContextMenuEnabled(enable);
+    if (!enable)
+        mSetupMenu->ColouredWidgetVisibility(false);
+}
+
+void cPreampForm::AboutToShowForm()
+{
+    // An unapplied choice does not outlive the tab.
+    mSource->Reread();
+    cFormBase::AboutToShowForm();
+}
+
+void cPreampForm::AboutToHideForm()
+{
+    mGainEditConfirmed = false;
+    cFormBase::AboutToHideForm();
+}
+
+#include "moc_PreampForm.cpp"

@@ -1,11 +1,195 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
+#include "QRVQtGUIComponents/FormBase.h"
 
-// The input stage of the selected channel (gain, source, preamp model); the processing screen's
-// "Preamp" and "Ext In" tabs share one.
-class cPreampForm : public cPlaceholderForm
+#include <QPointer>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QEvent;
+class cBindingTable;
+class cChannel;
+class cColouredWidget;
+class cExternalDevicePreampPanel;
+class cFormContextMenu;
+class cGlobalPreAmpOptions;
+class cImageWidget;
+class cInputSourceSelection;
+class cKVCCExponentSwitcher;
+class cKVCCValueInterpreterQObject;
+class cLEDWidgetBase;
+class cLibraryForm;
+class cListSelectionWidget;
+class cPermissionBlockingWidget;
+class cPopupMessage;
+class cPreampModelTypeWatcher;
+class cQtSignalSlotSwitchDriver;
+class cRotaryWidget;
+class cSocketProxy;
+class cStyledPanel;
+class cSwitchControlDriverWrapper;
+class cSwitchWidget;
+class cTextDisplay;
+class cValueWidget;
+
+// The head of the selected channel: the "Preamp" tab of an input and the "Ext In" tab of a group,
+// aux, main or matrix. It shows the preamp of the socket that feeds the channel (gain, 48V, pad,
+// gain tracking, scene safe) or a digital socket's converter bypass, trim and polarity, the
+// stereo image of a stereo input and its preamp model. The values follow the channel through the
+// surface's channel selector; only the rack's per-input "Preamp On Surface" option and the meters
+// move in ChangeChannel. While an input's preamp is not on the surface, 48V, pad and gain ask
+// before they change.
+class cPreampForm : public cFormBase
 {
+    Q_OBJECT
+
 public:
+    // Which controls the preamp panel shows for the channel's socket.
+    enum ePreampBlock : UBYTE
+    {
+        BLOCK_NONE,
+        BLOCK_PREAMP,
+        BLOCK_AES,
+    };
+    // What the preamp model panel shows.
+    enum eModelView : UBYTE
+    {
+        MODEL_EMPTY,
+        MODEL_DUAL_STAGE,
+        MODEL_SINGLE_STAGE,
+    };
+    // The drive label of the single-stage model.
+    enum eModelLabel : UBYTE
+    {
+        LABEL_COMPRESSION,
+        LABEL_THICK,
+        LABEL_BIAS,
+        LABEL_DRIVE,
+    };
+
     explicit cPreampForm(const cControlData& controlData, QWidget* parent = nullptr);
+    ~cPreampForm() override;
+
+    void AboutToHideForm() override;
+    void AboutToShowForm() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    cChannel* GetChannel() const { return mChannel; }
+    ePreampBlock GetPreampBlock() const { return mBlock; }
+    eModelView GetModelView() const { return mModelView; }
+    eModelLabel GetModelLabel() const { return mModelLabel; }
+    // While the input's preamp is not on the surface: 48V, pad and gain ask first.
+    bool IsProtected() const { return mProtected; }
+    bool IsGainEditConfirmed() const { return mGainEditConfirmed; }
+    cSocketProxy* GetSocket() const;
+    cPopupMessage* GetBlockedPopup() const { return mBlockedPopup; }
+    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    cGlobalPreAmpOptions* GetOptionsForm() const { return mOptions; }
+    cLibraryForm* GetLibrary() const { return mLibrary; }
+    cInputSourceSelection* GetSourceSelection() const { return mSource; }
+    cExternalDevicePreampPanel* GetReceiverPanel() const { return mReceiver; }
+    const cBindingTable* GetBindings() const { return mBindings.get(); }
+    cPermissionBlockingWidget* GetPreampPermissionBlock() const { return mPreampBlock; }
+
+    cStyledPanel* GetPreampPanel() const;
+    cStyledPanel* GetStereoImagePanel() const;
+    cValueWidget* GetGainValue() const;
+    cValueWidget* GetTrimValue() const;
+    cSwitchWidget* GetPhantomPowerSwitch() const;
+    cSwitchWidget* GetPadSwitch() const;
+    cSwitchWidget* GetPolaritySwitch() const;
+    cSwitchWidget* GetSRCBypassSwitch() const;
+    cSwitchWidget* GetSceneSafeSwitch() const;
+    cSwitchWidget* GetGainTrackingSwitch() const;
+    cSwitchWidget* GetPreampOnSurfaceButton() const;
+    cSwitchWidget* GetModelInSwitch() const;
+    cSwitchWidget* GetTSVInSwitch() const;
+    cListSelectionWidget* GetStereoImageMode() const;
+    QWidget* GetStereoWidth() const;
+    cImageWidget* GetDualStagePicture() const;
+    cImageWidget* GetSingleStagePicture() const;
+    cLEDWidgetBase* GetModelInLED() const;
+    cLEDWidgetBase* GetTSVInLED() const;
+    cColouredWidget* GetModelPressCatcher() const;
+
+public Q_SLOTS:
+    void ChangeChannel(cChannel* Channel);
+    void UpdatePreampPanel();
+    void PreampOptionChanged(UBYTE Value);
+    void BlockedPopupDestroyed();
+    void PermissionChanged(bool Active, eUserPermissions Permission);
+    void StereoImageModeChanged(int Mode);
+    void PreampModelModeChanged();
+    void PreampModelInStateChanged(UBYTE State);
+    void PreampModelTSVTypeChanged();
+    void ShowRFInfo();
+
+protected:
+    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+
+private:
+    struct sUi;
+
+    void CreateUI();
+    void CreateModelPanels();
+    void CreateSetupMenu();
+    void CreateStaticAssignments();
+    void CreatePermissionBlocks();
+    void CreateDynamicChannelAssignments(UBYTE remove);
+    void UpdateToReceivePoint();
+    void CreateDynamicSocketAssignments(UBYTE remove);
+    void UpdateFormContextMenu();
+    void UpdatePreampBlock();
+    void UpdateTFTConnectedControls();
+
+    void ShowPreamp(bool show);
+    void ShowAESIn(bool show);
+    void ShowPreampOptions(bool show);
+    void ShowStereoImage(bool show);
+    void SetProtection(bool on);
+
+    bool PhantomPowerSwitchPress();
+    bool PadSwitchPress();
+    bool GainValuePress();
+    bool GainValueRelease();
+    void DisplayBlockedPopup(const QString& name, const QString& text);
+    void ReleaseFromRotary(QWidget* widget) const;
+    cSocketProxy* GetSocketForChannel(cChannel* channel) const;
+
+    std::unique_ptr<sUi> mUi;
+    std::unique_ptr<cBindingTable> mBindings;
+    cChannel* mChannel = nullptr;
+    QPointer<cSocketProxy> mSocket;
+    ePreampBlock mBlock = BLOCK_NONE;
+    eModelView mModelView = MODEL_EMPTY;
+    eModelLabel mModelLabel = LABEL_COMPRESSION;
+    bool mProtected = false;
+    bool mPassNextEvent = false;
+    bool mGainEditConfirmed = false;
+    QWidget* mPendingWidget = nullptr;
+    cPopupMessage* mBlockedPopup = nullptr;
+    cFormContextMenu* mSetupMenu = nullptr;
+    cGlobalPreAmpOptions* mOptions = nullptr;
+    cLibraryForm* mLibrary = nullptr;
+    cInputSourceSelection* mSource = nullptr;
+    cExternalDevicePreampPanel* mReceiver = nullptr;
+    cPermissionBlockingWidget* mPreampBlock = nullptr;
+    cPermissionBlockingWidget* mStereoBlock = nullptr;
+    cKVCCExponentSwitcher* mPadExponent = nullptr;
+    cPreampModelTypeWatcher* mModelType = nullptr;
+    cKVCCValueInterpreterQObject* mTSVTypeValue = nullptr;
+    // The rack's virtual soundcheck mode: while on, a channel taking its virtual input shows no preamp.
+    cQtSignalSlotSwitchDriver* mVirtualSoundCheckMode = nullptr;
+    // The socket's scene-safe switch, linked to the scene-safe manager of the socket's unit; the
+    // links made, so that the same ones are removed.
+    cSwitchControlDriverWrapper* mSceneSafeDriver = nullptr;
+    std::string mSceneSafePath;
+    UWORD mSceneSafeParameter = 0;
+    UWORD mPartnerSafeParameter = 0;
+    std::array<cRotaryWidget*, 4> mDualStageRotaries{};
+    std::array<cRotaryWidget*, 3> mSingleStageRotaries{};
 };

@@ -23,7 +23,8 @@ const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwi
                          FeedSelectionListeners, FeedSourceSelectors, FeedSocketProxies,
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
                          FeedScreenKeys,         FeedSoftControls,    FeedFXUnits,
-                         FeedFXListenSwitches,   FeedProcessingMenus, FeedSideChainSelect};
+                         FeedFXListenSwitches,   FeedProcessingMenus, FeedSideChainSelect,
+                         FeedGlobalPreAmp};
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Core/ScreenKeys/ScreenStateNetObject.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Forms/Processing/GlobalPreAmpNetObject.h"
 
 #include <memory>
 
@@ -56,6 +57,8 @@ struct cUIModelFuzzUnit::sParts
     // The rack's automatic mic mixer and wireless receivers as the touch screen mirrors them.
     std::unique_ptr<cUIAutoMicMixerManager> mAutoMicMixer = std::make_unique<cUIAutoMicMixerManager>();
     std::unique_ptr<cUIExternalDeviceManager> mExternalDevices = std::make_unique<cUIExternalDeviceManager>();
+    // The Preamp tab's commands on all inputs, without its form.
+    std::unique_ptr<cGlobablPreAmpNetObject> mGlobalPreAmp = std::make_unique<cGlobablPreAmpNetObject>();
     // A unified screen's keys without a window: what they would show goes nowhere.
     cControlData mScreenKeysContext{new cControlData::cControlDataInternal(nullptr, {}, TOUCH_SCREEN_UNIFIED, nullptr)};
     std::unique_ptr<cTFTSwitchRotaryManager> mScreenKeys =

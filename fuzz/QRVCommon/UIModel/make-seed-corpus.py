@@ -17,6 +17,9 @@ ROW_MESSAGE, ROW_LOCAL, SOURCE_POINT = 0, 2, 1
 LOCAL_TOGGLE, USER_POINT = 0xF0, 0xF1
 SIDE_CHAIN = 14
 CHOOSE = 0xF0
+GLOBAL_PREAMP = 15
+# The global preamp feed's own kinds; any other byte is a message to parameter 0x1000 + byte % 4.
+ENABLE_ALL, DISABLE_ALL, RANGE, PREAMP_TICK = 0xE0, 0xE1, 0xE2, 0xE3
 TOGGLE, LISTEN_TICK = 0xF0, 0xF1
 SEND_NAME, RECHECK = 0xF0, 0xF1
 TASKS, TICK = 0xE0, 0xE1
@@ -112,6 +115,16 @@ def main():
     for name, body in menu_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([PROCESSING_MENUS]) + body)
+
+    global_preamp_seeds = {
+        "preamp-enable-twice-then-tick": bytes([ENABLE_ALL, ENABLE_ALL, PREAMP_TICK, DISABLE_ALL, PREAMP_TICK]),
+        "preamp-ranges-backwards-and-wide": bytes([RANGE, 10, 20, 1, RANGE, 20, 10, 0, RANGE, 0, 255, 1]),
+        "preamp-messages-short-and-long": bytes([0, 1, 1, 1, 0, 2, 4, 1, 10, 20, 1, 3, 15]) + bytes(15) +
+                                          bytes([DISABLE_ALL]),
+    }
+    for name, body in global_preamp_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([GLOBAL_PREAMP]) + body)
 
 
 def menu(kind, payload):

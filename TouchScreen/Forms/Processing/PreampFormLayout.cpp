@@ -1,0 +1,297 @@
+#include "TouchScreen/Forms/Processing/PreampFormLayout.h"
+
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QtGUIComponents/Widgets/WidthValueWidget.h"
+#include "TouchScreen/Forms/Processing/PreampModelImages.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+namespace PreampFormLayout
+{
+int Scaled(int length)
+{
+    return int(length * cScreenScaling::GetScalingFactor());
+}
+
+QRect Scaled(int x, int y, int width, int height)
+{
+    return cQRVScreenScaling::GetScaledGeometry(x, y, width, height);
+}
+} // namespace PreampFormLayout
+
+using namespace PreampFormLayout;
+
+namespace {
+
+const sFontStyle& Font(sFontStyle cFontManager::*member)
+{
+    static const sFontStyle none;
+    const cFontManager* fonts = cFontManager::Instance();
+    return fonts != nullptr ? fonts->*member : none;
+}
+
+QString Common(const char* text, const char* context = "Processing control")
+{
+    return QCoreApplication::translate("cUICommonTr", text, context);
+}
+
+QString Own(const char* text, const char* context = nullptr)
+{
+    return QCoreApplication::translate("cPreampForm", text, context);
+}
+
+cStyledPanel* Panel(QWidget* form, const char* name, QRect rect)
+{
+    auto* panel = new cStyledPanel(form);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(rect);
+    panel->SetFont(Font(&cFontManager::mWhite12));
+    return panel;
+}
+
+// A switch of the panels, with its label above it; the label and the switch share the place.
+cSwitchWidget* Switch(QWidget* panel, const char* name, QRect place, const QString& label, const char* style,
+                      sFontStyle cFontManager::*labelFont = &cFontManager::mWhite10)
+{
+    auto* widget = new cSwitchWidget(panel);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(place);
+    SetSwitchStyleAndFonts(widget, QString::fromLatin1(style));
+    cLabeledComponent* labelled =
+        cUIUtility::Label(widget, label, Font(labelFont), QSize(Scaled(55), Scaled(30)));
+    if (labelled != nullptr)
+        labelled->setGeometry(place);
+    return widget;
+}
+
+cValueWidget* Value(QWidget* panel, const char* name, QRect place, const QString& label,
+                    QFlags<cControlData::ControlFlags> flags)
+{
+    auto* widget = new cValueWidget(flags, panel);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(place);
+    cLabeledComponent* labelled =
+        cUIUtility::Label(widget, label, Font(&cFontManager::mWhite10), QSize(Scaled(80), Scaled(40)));
+    if (labelled != nullptr)
+        labelled->setGeometry(place);
+    widget->Init(Font(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+    return widget;
+}
+
+cTextDisplay* Text(QWidget* parent, const QString& text, QRect place)
+{
+    auto* display = new cTextDisplay(text, Font(&cFontManager::mWhite12), parent);
+    display->setGeometry(place);
+    display->SetAlignment(Qt::AlignCenter);
+    return display;
+}
+
+cRotaryWidget* Rotary(QWidget* parent, const sAffinePotImages* images, int x, int y,
+                      QFlags<cControlData::ControlFlags> flags)
+{
+    auto* rotary = new cRotaryWidget(flags, parent);
+    if (images != nullptr)
+        rotary->SetAffinePotImages(images, true);
+    else
+        rotary->setFixedSize(Scaled(40), Scaled(40));
+    rotary->move(Scaled(x), Scaled(y));
+    return rotary;
+}
+
+cSwitchWidget* ImageSwitch(QWidget* parent, cSwitchImages* images, QRect place, int offset)
+{
+    auto* widget = new cSwitchWidget(parent);
+    if (images != nullptr)
+        widget->SetSwitchImages(images);
+    widget->SetOffsets(offset, Scaled(10), offset, Scaled(10));
+    widget->setGeometry(place);
+    return widget;
+}
+
+cLEDWidget* LED(QWidget* parent, sLEDImages* images, const char* name, int x, int y)
+{
+    auto* led = new cLEDWidget(parent);
+    led->setObjectName(QString::fromLatin1(name));
+    if (images != nullptr)
+        led->SetLEDImages(images, true);
+    led->move(Scaled(x), Scaled(y));
+    led->SetLED(false);
+    return led;
+}
+
+} // namespace
+
+void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlags> flags)
+{
+    mSourcePanel = Panel(form, "SourceSelectPanel", Scaled(10, 10, 484, 130));
+    mOptionPanel = Panel(form, "PreampOptionPanel", Scaled(500, 10, 280, 130));
+    mPreampPanel = Panel(form, "PreampPanel", Scaled(10, 146, 335, 200));
+    mTrimPanel = Panel(form, "TrimPanel", Scaled(351, 146, 143, 404));
+    mStereoImagePanel = Panel(form, "StereoImagePanel", Scaled(10, 352, 165, 198));
+    mRFInfoPanel = Panel(form, "RFInfoPanel", Scaled(180, 352, 165, 198));
+    mModelPanel = Panel(form, "PreAmpModelPanel", Scaled(500, 146, 280, 404));
+
+    // The input source block and the wireless receiver panel take these places.
+    mSourceSpot = Text(mSourcePanel, Own("Source selection"), Scaled(10, 60, 464, 35));
+    mSourceSpot->setObjectName(QStringLiteral("SourceSelectSpot"));
+    mRFSpot = Text(mRFInfoPanel, QString(), Scaled(1, 32, 150, 150));
+    mRFSpot->setObjectName(QStringLiteral("RFInfoSpot"));
+
+    mGain = Value(mPreampPanel, "GainValue", Scaled(201, 124, 80, 62), Common("Gain"), flags);
+    mPhantomPower = Switch(mPreampPanel, "48VSwitch", Scaled(201, 50, 80, 60), Common("48V (Hold)"),
+                           "LATCHING_GREY_RED");
+    mPhantomPower->SetPressAndHoldMode(true);
+    mPad = Switch(mPreampPanel, "PadSwitch", Scaled(50, 124, 80, 60), Common("Pad"), "LATCHING_GREY_GREEN");
+    mSceneSafe = Switch(mPreampPanel, "SceneSafeSwitch", Scaled(40, 50, 100, 60),
+                        Common("Scene Recall", "Button label"), "LATCHING_GREY_BLUE");
+    mSceneSafe->SetLabelText(Common("Safe"));
+    mSRCBypass = Switch(mPreampPanel, "SRCBypassSwitch", Scaled(169, 50, 141, 60), Common("AES SRC Bypass"),
+                        "LATCHING_GREY_GREEN");
+
+    mPolarity = Switch(mTrimPanel, "PolaritySwitch", Scaled(20, 50, 80, 60), Common("Polarity"), "LATCHING_GREY_YELLOW");
+    mTrim = Value(mTrimPanel, "TrimValue", Scaled(20, 124, 80, 62), Common("Trim"), flags);
+    mGainTracking = Switch(mTrimPanel, "GainCompensationActiveSwitch", Scaled(10, 210, 100, 60),
+                           Common("Gain Tracking"), "LATCHING_GREY_GREEN", &cFontManager::mWhite9);
+
+    mPreampOnSurface = new cSwitchWidget(mOptionPanel);
+    mPreampOnSurface->setObjectName(QStringLiteral("PreampOnSurfaceButton"));
+    mPreampOnSurface->setGeometry(Scaled(60, 61, 160, 30));
+    SetSwitchStyleAndFonts(mPreampOnSurface, QStringLiteral("LATCHING_GREY_GREEN"));
+    // Lit while the option is 0: the preamp is on the surface.
+    mPreampOnSurface->SetInverted(true);
+    // One line inside the button at the touch screen's size.
+    mPreampOnSurface->SetFonts(Font(&cFontManager::mWhite10), Font(&cFontManager::mWhite10));
+    mPreampOnSurface->SetLabelText(Own("Preamp On Surface"));
+
+    mStereoModeLabel = new cLabeledComponent(mStereoImagePanel);
+    mStereoModeLabel->setGeometry(Scaled(23, 40, 120, 60));
+    mStereoMode = new cListSelectionWidget(*form, mStereoModeLabel);
+    mStereoMode->setObjectName(QStringLiteral("StereoImageMode"));
+    if (const cFontManager* fonts = cFontManager::Instance())
+        mStereoMode->Init(form, form, fonts->mWhite12, fonts->mWhite12, fonts->mGrey12, fonts->mBlack12,
+                          fonts->mGrey12);
+    for (const char* mode : {"L / R", "R / L", "L -Pol / R", "R -Pol / L", "Mono", "L / L", "R / R", "M / S"})
+        mStereoMode->AddItem(Own(mode, "Stereo Image Mode"));
+    mStereoMode->setFixedSize(Scaled(120), Scaled(35));
+    mStereoModeLabel->Init(Common("Mode"), Font(&cFontManager::mWhite10), mStereoMode, 2, LABEL_ABOVE);
+    mStereoMode->SetCurrentIndex(0);
+    mStereoWidth = new cWidthValueWidget(flags, mStereoImagePanel);
+    mStereoWidth->setObjectName(QStringLiteral("StereoImageWidthValue"));
+    const QRect widthPlace = Scaled(43, 124, 80, 62);
+    mStereoWidth->setGeometry(widthPlace);
+    if (cLabeledComponent* labelled =
+            cUIUtility::Label(mStereoWidth, Common("Width"), Font(&cFontManager::mWhite10),
+                              QSize(Scaled(80), Scaled(40))))
+        labelled->setGeometry(widthPlace);
+    mStereoWidth->Init(Font(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+
+    mModelEmptyText = Text(mModelPanel, Own("Press here or \"Lib\"\nto load a Preamp Model"), Scaled(10, 182, 260, 40));
+    mModelPressCatcher = new cColouredWidget(mModelPanel, QColor(0, 0, 0, 0));
+    mModelPressCatcher->setObjectName(QStringLiteral("PreampModelPressCatcher"));
+    mModelPressCatcher->setGeometry(Scaled(0, 0, 280, 404));
+    mModelPressCatcher->SetMouseReportingEnabled(true);
+}
+
+void cPreampForm::sUi::Style(cPreampForm*)
+{
+    SetTitled(mSourcePanel, Common("Source Select"));
+    SetTitled(mOptionPanel, Own("Preamp Option"));
+    SetTitled(mPreampPanel, QString());
+    SetTitled(mTrimPanel, Common("Trim"));
+    SetTitled(mStereoImagePanel, Common("Stereo Image"));
+    SetTitled(mRFInfoPanel, Common("RF Info"));
+    SetTitled(mModelPanel, QString());
+}
+
+void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images,
+                                   QFlags<cControlData::ControlFlags> flags)
+{
+    mDualStage = new cImageWidget(form);
+    mDualStage->setObjectName(QStringLiteral("PreampModelDSV"));
+    mSingleStage = new cImageWidget(form);
+    mSingleStage->setObjectName(QStringLiteral("PreampModelTSV"));
+    for (cImageWidget* picture : {mDualStage, mSingleStage}) {
+        picture->move(Scaled(500), Scaled(146));
+        picture->hide();
+    }
+    mModelIn = new cSwitchWidget(mDualStage);
+    mModelIn->setObjectName(QStringLiteral("PreampModelInSwitch"));
+    mTSVIn = new cSwitchWidget(mSingleStage);
+    mTSVIn->setObjectName(QStringLiteral("PreampModelTSVInSwitch"));
+    // Without the pictures (a test's cache not installed) the controls still exist and carry
+    // their values; they only lack their looks.
+    const auto background = [](cImageWidget* picture, const QImage& image) {
+        picture->SetImage(image);
+        picture->setFixedSize(image.size());
+    };
+    if (images != nullptr) {
+        background(mDualStage, images->GetSkinnedBackground());
+        background(mSingleStage, images->GetTSVSkinnedBackground());
+        mModelIn->SetSwitchImages(images->GetVerticalTwoStateSwitch());
+        mTSVIn->SetSwitchImages(images->GetTSVVerticalTwoStateSwitch());
+    } else {
+        mDualStage->setFixedSize(Scaled(280), Scaled(404));
+        mSingleStage->setFixedSize(Scaled(280), Scaled(404));
+    }
+    mModelIn->SetOffsets(5, 10, 5, 10);
+    mModelIn->setGeometry(Scaled(49, 38, 52, 64));
+    mModelInLED = LED(mDualStage, images != nullptr ? images->GetRedLED() : nullptr, "PreampModelInRedLED", 9, 65);
+    const auto pot = [images](sAffinePotImages* (cPreampModelImages::*get)()) {
+        return images != nullptr ? (images->*get)() : nullptr;
+    };
+    const auto twoState = images != nullptr ? images->GetVerticalTwoStateSwitch() : nullptr;
+    ImageSwitch(mDualStage, twoState, Scaled(20, 134, 52, 64), 5);
+    mHarmonic = Rotary(mDualStage, pot(&cPreampModelImages::GetBigRotary), 30, 201, flags);
+    mBias = Rotary(mDualStage, pot(&cPreampModelImages::GetDuckRotary), 151, 80, flags);
+    ImageSwitch(mDualStage, images != nullptr ? images->GetVerticalThreeStateSwitch() : nullptr,
+                Scaled(132, 163, 52, 64), 5);
+    ImageSwitch(mDualStage, twoState, Scaled(189, 224, 52, 64), 5);
+    mGridResonance = Rotary(mDualStage, pot(&cPreampModelImages::GetSmallRotary), 36, 313, flags);
+    mOutTrim = Rotary(mDualStage, pot(&cPreampModelImages::GetBigRotary), 151, 306, flags);
+
+    mTSVType = Rotary(mSingleStage, pot(&cPreampModelImages::GetTSVTypeRotary), 44, 158, flags);
+    mTSVType->setObjectName(QStringLiteral("PreampModelTSVType"));
+    mTSVDrive = Rotary(mSingleStage, pot(&cPreampModelImages::GetTSVRotary), 37, 278, flags);
+    mTSVLevel = Rotary(mSingleStage, pot(&cPreampModelImages::GetTSVRotary), 149, 278, flags);
+    mTSVInLED = LED(mSingleStage, images != nullptr ? images->GetTSVRedLED() : nullptr, "PreampModelTSVInRedLED", 173, 28);
+    mTSVIn->SetOffsets(15, 15, 15, 15);
+    mTSVIn->setGeometry(Scaled(148, 60, 56, 71));
+    mTSVLabel = new cImageWidget(mSingleStage);
+    mTSVLabel->setObjectName(QStringLiteral("PreampModelTSVLabel"));
+    mTSVLabel->setGeometry(Scaled(27, 359, 83, 15));
+    if (images != nullptr)
+        mTSVLabel->SetImage(images->GetTSVCompressionLabel());
+}
+
+void cPreampForm::sUi::SetTitled(cStyledPanel* panel, const QString& title)
+{
+    if (title.isEmpty()) {
+        panel->SetStyle(QStringLiteral("DEFAULT"));
+        panel->SetTitle(QString(), UBYTE(Scaled(32)), Qt::Horizontal, Qt::AlignHCenter);
+        return;
+    }
+    panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    panel->SetTitle(title, UBYTE(Scaled(32)), Qt::Horizontal, Qt::AlignHCenter);
+}
+
+void cPreampForm::sUi::ShowLabelled(QWidget* control, bool show)
+{
+    QWidget* label = qobject_cast<cLabeledComponent*>(control->parentWidget());
+    (label != nullptr ? label : control)->setVisible(show);
+    control->setVisible(show);
+}

@@ -1,0 +1,510 @@
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Surface.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
+#include "TouchScreen/Forms/Processing/PreampForm.h"
+#include "TouchScreen/Forms/Processing/PreampModelImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kSelector = "Control Surface Channel Selector Lite";
+constexpr const char* kRackSelector = "Control Surface Channel Selector 01";
+constexpr const char* kOptionManager = "PreAmp Option Manager";
+constexpr UWORD kGain = 0x1008;
+constexpr UWORD kTrim = 0x1009;
+constexpr UWORD kPhantomPower = 0x100A;
+constexpr UWORD kPad = 0x100B;
+constexpr UWORD kPolarity = 0x100C;
+constexpr UWORD kSRCBypass = 0x100E;
+constexpr UWORD kModelType = 0x100F;
+constexpr UWORD kModelIn = 0x1010;
+constexpr UWORD kTSVType = 0x1018;
+constexpr UWORD kGainTracking = 0x101A;
+
+// The Preamp tab on the offline rack and surface, one system for the suite: every case starts on
+// input 1 with its preamp on the surface and puts back what it changes on the rack.
+class PreampFormTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetPreampModelImagesMaker(nullptr);
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
+    PreampFormTest()
+        : mRotaryRecord(new cControlData::cControlDataInternal(
+              new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
+              QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED,
+              nullptr))
+    {
+        cProjectUIUtility::Init();
+        // The model pictures as the program installs them.
+        if (cPreampModelImages::Instance() == nullptr) {
+            cPreampModelImages::InstallInUIManagerHolder();
+            Holder().RecreateImageCaches();
+        }
+    }
+    ~PreampFormTest() override
+    {
+        delete mPreamp;
+        cControlData(mRotaryRecord).DestroyControlData();
+    }
+    void SetUp() override
+    {
+        SelectChannel(CST_INPUT, 0);
+        mPreamp = new cPreampForm(cControlData(mRotaryRecord), mForm);
+        mForm->AddChildForm(mPreamp);
+        mPreamp->show();
+        Settle();
+        mGainBefore = SelectorWord(kGain);
+        mTrimBefore = SelectorWord(kTrim);
+    }
+    void TearDown() override
+    {
+        SelectChannel(CST_INPUT, 0);
+        RackSets(kGain, mGainBefore);
+        RackSets(kTrim, mTrimBefore);
+        for (UWORD parameter : {kPhantomPower, kPad, kPolarity, kSRCBypass, kModelType, kModelIn, kGainTracking})
+            RackSetsByte(parameter, 0);
+        SetOption(0, 0);
+        SelectChannel(CST_INPUT, 0);
+    }
+
+    cExternalControllerManagerBase* Rotary() const { return cControlData(mRotaryRecord).GetExternalControllerManager(); }
+    void SelectChannel(eChannelStripType type, UBYTE number)
+    {
+        {
+            cMessagesPollLocker lock;
+            cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
+            manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(type, number));
+        }
+        Select(Channel(type, number));
+        Settle();
+    }
+    void RackSets(UWORD parameter, UWORD value) { SendTo(kRackSelector, parameter, {UBYTE(value >> 8), UBYTE(value)}); }
+    void RackSetsByte(UWORD parameter, UBYTE value) { SendTo(kRackSelector, parameter, {value}); }
+    // The rack's option of one input: not 0 takes its preamp off the surface.
+    void SetOption(int input, UBYTE value) { SendTo(kOptionManager, UWORD(0x1000 + input), {value}); }
+    void SendTo(const char* object, UWORD parameter, const std::vector<UBYTE>& bytes)
+    {
+        const cNetObject* target = RackObject(object);
+        ASSERT_NE(target, nullptr) << object;
+        cKVNetMessage message(UWORD(bytes.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = parameter;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            message.SetDataBufferUBYTE(bytes[i], UWORD(i));
+        SyscallSendMessage(message);
+        Settle();
+    }
+    int SelectorByte(UWORD parameter)
+    {
+        const std::vector<UBYTE> bytes = RackParameter(kSelector, parameter);
+        return bytes.empty() ? -1 : bytes[0];
+    }
+    UWORD SelectorWord(UWORD parameter)
+    {
+        const std::vector<UBYTE> bytes = RackParameter(kSelector, parameter);
+        return bytes.size() >= 2 ? UWORD(bytes[0] << 8 | bytes[1]) : UWORD(0);
+    }
+    cUserControlDriverWrapper* DriverOf(cValueWidget* box) const
+    {
+        return box->findChild<cUserControlDriverWrapper*>();
+    }
+
+    cControlData::cControlDataInternal* mRotaryRecord;
+    cPreampForm* mPreamp = nullptr;
+    UWORD mGainBefore = 0;
+    UWORD mTrimBefore = 0;
+};
+
+TEST_F(PreampFormTest, TheControlsFollowTheSelectorBothWays)
+{
+    EXPECT_EQ(mPreamp->objectName(), QStringLiteral("PreampForm"));
+    const cBindingTable* table = mPreamp->GetBindings();
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        EXPECT_TRUE(table->IsRowBound(row)) << "row " << row;
+
+    // Gain and trim, typed in their boxes.
+    const struct
+    {
+        cValueWidget* mBox;
+        UWORD mParameter;
+        UWORD mValue;
+    } boxes[] = {
+        {mPreamp->GetGainValue(), kGain, 0x9E00}, // +30 dB
+        {mPreamp->GetTrimValue(), kTrim, 0x8C00},  // +12 dB
+    };
+    for (const auto& b : boxes) {
+        cUserControlDriverWrapper* driver = DriverOf(b.mBox);
+        ASSERT_NE(driver, nullptr);
+        driver->PostContinuousControllerValue(b.mValue);
+        Settle();
+        EXPECT_EQ(SelectorWord(b.mParameter), b.mValue) << b.mBox->objectName().toStdString();
+    }
+    EXPECT_EQ(mPreamp->GetGainValue()->GetText(), QStringLiteral("30  dB")) << "shown as the gain";
+
+    // The switches: set on the rack they light, touched they reach the selector.
+    const struct
+    {
+        cSwitchWidget* mSwitch;
+        UWORD mParameter;
+    } switches[] = {
+        {mPreamp->GetPhantomPowerSwitch(), kPhantomPower}, {mPreamp->GetPadSwitch(), kPad},
+        {mPreamp->GetPolaritySwitch(), kPolarity},         {mPreamp->GetSRCBypassSwitch(), kSRCBypass},
+        {mPreamp->GetModelInSwitch(), kModelIn},           {mPreamp->GetTSVInSwitch(), kModelIn},
+        {mPreamp->GetGainTrackingSwitch(), kGainTracking},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.mSwitch->objectName().toStdString());
+        RackSetsByte(s.mParameter, 1);
+        EXPECT_TRUE(s.mSwitch->GetIsOn());
+        s.mSwitch->SetState(0);
+        Settle();
+        EXPECT_EQ(SelectorByte(s.mParameter), 0);
+    }
+}
+
+// The pad lowers the gain's text by 20 dB without changing the gain.
+TEST_F(PreampFormTest, ThePadLowersTheGainText)
+{
+    RackSets(kGain, 0x9E00);
+    EXPECT_EQ(mPreamp->GetGainValue()->GetText(), QStringLiteral("30  dB"));
+    RackSetsByte(kPad, 1);
+    EXPECT_EQ(mPreamp->GetGainValue()->GetText(), QStringLiteral("10  dB"));
+    EXPECT_EQ(SelectorWord(kGain), 0x9E00);
+}
+
+TEST_F(PreampFormTest, AnXLRSocketShowsItsPreamp)
+{
+    ASSERT_NE(mPreamp->GetSocket(), nullptr);
+    EXPECT_EQ(mPreamp->GetSocket()->SocketType(), cSocket::SOCKET_XLR);
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_PREAMP);
+    for (QWidget* shown : {static_cast<QWidget*>(mPreamp->GetGainValue()),
+                           static_cast<QWidget*>(mPreamp->GetPhantomPowerSwitch()),
+                           static_cast<QWidget*>(mPreamp->GetPadSwitch()),
+                           static_cast<QWidget*>(mPreamp->GetGainTrackingSwitch()),
+                           static_cast<QWidget*>(mPreamp->GetSceneSafeSwitch())})
+        EXPECT_TRUE(shown->isVisibleTo(mPreamp)) << shown->objectName().toStdString();
+    EXPECT_FALSE(mPreamp->GetSRCBypassSwitch()->isVisibleTo(mPreamp));
+    EXPECT_EQ(mPreamp->GetPreampPanel()->Title(), QStringLiteral("Socket Preamp"));
+    EXPECT_TRUE(mPreamp->GetPreampOnSurfaceButton()->isVisibleTo(mPreamp));
+    // The safe switch is the socket's scene-recall safe on the rack.
+    const UWORD safe = mPreamp->GetSocket()->GetOwnSocket()->GetSceneSafeParam();
+    ASSERT_NE(safe, 0);
+    mPreamp->GetSceneSafeSwitch()->SetState(1);
+    Settle();
+    std::vector<UBYTE> rack = RackParameter("Scene safe manager", safe);
+    ASSERT_FALSE(rack.empty());
+    EXPECT_EQ(rack[0], 1);
+    mPreamp->GetSceneSafeSwitch()->SetState(0);
+    Settle();
+    rack = RackParameter("Scene safe manager", safe);
+    ASSERT_FALSE(rack.empty());
+    EXPECT_EQ(rack[0], 0);
+
+    // No receiver feeds the socket: no receiver panel.
+    EXPECT_FALSE(mPreamp->GetReceiverPanel()->IsAssociated());
+    EXPECT_FALSE(mPreamp->GetReceiverPanel()->isVisibleTo(mPreamp));
+    SavePicture(&mDialog, "preamp-tab-xlr");
+}
+
+// Fed from a bus, the channel has no socket: the preamp panel is empty and untitled; the socket's
+// patch back brings the preamp back.
+TEST_F(PreampFormTest, ABusSourceLeavesThePreampPanelEmpty)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* socket = input->GetInputSource();
+    cAudioSendPoint* group = input->GetPointManager()->GetSendPoint(SOURCE_MONO_GROUP, 1);
+    ASSERT_NE(group, nullptr);
+    input->SetInputSource(group, group);
+    Settle();
+    EXPECT_EQ(mPreamp->GetSocket(), nullptr);
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_NONE);
+    EXPECT_TRUE(mPreamp->GetPreampPanel()->Title().isEmpty());
+    for (QWidget* hidden : {static_cast<QWidget*>(mPreamp->GetGainValue()),
+                            static_cast<QWidget*>(mPreamp->GetPhantomPowerSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetSRCBypassSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetSceneSafeSwitch())})
+        EXPECT_FALSE(hidden->isVisibleTo(mPreamp)) << hidden->objectName().toStdString();
+    SavePicture(&mDialog, "preamp-tab-bus-source");
+    input->SetInputSource(socket, socket);
+    Settle();
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_PREAMP);
+}
+
+// Fed from a digital socket, the panel offers the converter bypass alone, besides the safe.
+TEST_F(PreampFormTest, AnAESSocketShowsItsConverterBypassOnly)
+{
+    // The first existing AES input among the surface's and the rack's local sockets.
+    cSocketProxy* aes = nullptr;
+    for (cSocket::eSocketLocation location : {cSocket::LOC_SURFACE_LOCAL, cSocket::LOC_KORVO_LOCAL}) {
+        const cSocketProxyList* list = Holder().GetSocketProxyManager()->GetProxies({cSocket::Input, location, 0});
+        for (int number = 0; list != nullptr && number < list->size() && aes == nullptr; ++number) {
+            cSocketProxy* proxy = list->At(number);
+            const cSocket* own = proxy != nullptr ? proxy->GetOwnSocket() : nullptr;
+            if (own != nullptr && own->Exists() && own->GetSocketType() == cSocket::SOCKET_AES)
+                aes = proxy;
+        }
+    }
+    ASSERT_NE(aes, nullptr) << "the offline system has a digital input";
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* socket = input->GetInputSource();
+    // The rack's end of the socket, where the topology carries it.
+    ASSERT_NE(aes->GetMappedSocket(), nullptr);
+    cAudioSendPoint* digital = aes->GetMappedSocket()->GetSendPoint();
+    ASSERT_NE(digital, nullptr);
+    input->SetInputSource(digital, digital);
+    Settle();
+    ASSERT_EQ(mPreamp->GetSocket(), aes);
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_AES);
+    EXPECT_EQ(mPreamp->GetPreampPanel()->Title(), QStringLiteral("Socket Preamp"));
+    EXPECT_TRUE(mPreamp->GetSRCBypassSwitch()->isVisibleTo(mPreamp));
+    for (QWidget* hidden : {static_cast<QWidget*>(mPreamp->GetGainValue()),
+                            static_cast<QWidget*>(mPreamp->GetPhantomPowerSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetPadSwitch()),
+                            static_cast<QWidget*>(mPreamp->GetGainTrackingSwitch())})
+        EXPECT_FALSE(hidden->isVisibleTo(mPreamp)) << hidden->objectName().toStdString();
+    EXPECT_FALSE(mPreamp->GetPreampOnSurfaceButton()->isVisibleTo(mPreamp));
+    SavePicture(&mDialog, "preamp-tab-aes");
+    input->SetInputSource(socket, socket);
+    Settle();
+    EXPECT_EQ(mPreamp->GetPreampBlock(), cPreampForm::BLOCK_PREAMP);
+}
+
+// With the preamp off the surface, 48V and gain ask first; only Yes changes anything.
+TEST_F(PreampFormTest, OffTheSurfaceThePreampAsksBeforeItChanges)
+{
+    EXPECT_FALSE(mPreamp->IsProtected());
+    SetOption(0, 1);
+    ASSERT_TRUE(mPreamp->IsProtected());
+    RackSetsByte(kPhantomPower, 1);
+    cSwitchWidget* phantom = mPreamp->GetPhantomPowerSwitch();
+
+    const struct
+    {
+        eMessageResult mAnswer;
+        int mAfter;
+    } answers[] = {{POPUP_RESULT_NEGATIVE, 1}, {POPUP_RESULT_POSITIVE, 0}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(int(a.mAnswer));
+        Touch(phantom);
+        Settle();
+        cPopupMessage* question = mPreamp->GetBlockedPopup();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->Title(), QStringLiteral("Warning: Preamp 48V"));
+        EXPECT_EQ(question->Text(), QStringLiteral("Preamp on Surface is disabled.\nTurn 48V off?"));
+        EXPECT_EQ(SelectorByte(kPhantomPower), 1) << "nothing changes while asked";
+        if (a.mAnswer == POPUP_RESULT_POSITIVE) {
+            SavePicture(question, "preamp-48v-question");
+            question->ReportPositiveAction();
+        } else {
+            question->ReportNegativeAction();
+        }
+        Settle();
+        EXPECT_EQ(SelectorByte(kPhantomPower), a.mAfter);
+        EXPECT_EQ(mPreamp->GetBlockedPopup(), nullptr) << "the answered question is gone";
+    }
+
+    // The gain asks once; after Yes the next touch binds it to the rotary.
+    cValueWidget* gain = mPreamp->GetGainValue();
+    Touch(gain);
+    Settle();
+    cPopupMessage* question = mPreamp->GetBlockedPopup();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->Title(), QStringLiteral("Warning: Preamp Gain"));
+    EXPECT_EQ(question->Text(), QStringLiteral("Preamp on Surface is disabled.\nModify Preamp Gain?"));
+    EXPECT_NE(Rotary()->ConnectedWidget(), gain);
+    SavePicture(question, "preamp-gain-question");
+    question->ReportPositiveAction();
+    Settle();
+    Touch(gain);
+    Settle();
+    EXPECT_EQ(mPreamp->GetBlockedPopup(), nullptr) << "asked once";
+    EXPECT_EQ(Rotary()->ConnectedWidget(), gain);
+    Touch(gain);
+    Settle();
+    EXPECT_EQ(mPreamp->GetBlockedPopup(), nullptr) << "a bound gain passes";
+
+    // Back on the surface: nothing is asked.
+    SetOption(0, 0);
+    EXPECT_FALSE(mPreamp->IsProtected());
+    Touch(mPreamp->GetPadSwitch());
+    Settle();
+    EXPECT_EQ(mPreamp->GetBlockedPopup(), nullptr);
+    EXPECT_EQ(SelectorByte(kPad), 1);
+}
+
+// A question deleted before it is answered leaves the form without it.
+TEST_F(PreampFormTest, AQuestionDeletedWhilePendingIsForgotten)
+{
+    SetOption(0, 1);
+    Touch(mPreamp->GetPadSwitch());
+    Settle();
+    ASSERT_NE(mPreamp->GetBlockedPopup(), nullptr);
+    delete mPreamp->GetBlockedPopup();
+    EXPECT_EQ(mPreamp->GetBlockedPopup(), nullptr);
+    Touch(mPreamp->GetPadSwitch());
+    Settle();
+    ASSERT_NE(mPreamp->GetBlockedPopup(), nullptr) << "the next press asks again";
+    mPreamp->GetBlockedPopup()->ReportNegativeAction();
+    Settle();
+    EXPECT_EQ(SelectorByte(kPad), 0);
+}
+
+TEST_F(PreampFormTest, TheModelTypeChoosesThePanel)
+{
+    const struct
+    {
+        UBYTE mType;
+        cPreampForm::eModelView mView;
+        const char* mPicture;
+    } types[] = {
+        {1, cPreampForm::MODEL_DUAL_STAGE, "preamp-tab-dual-stage"},
+        {2, cPreampForm::MODEL_SINGLE_STAGE, "preamp-tab-single-stage"},
+        {0, cPreampForm::MODEL_EMPTY, nullptr},
+    };
+    for (const auto& t : types) {
+        SCOPED_TRACE(int(t.mType));
+        RackSetsByte(kModelType, t.mType);
+        EXPECT_EQ(mPreamp->GetModelView(), t.mView);
+        EXPECT_EQ(mPreamp->GetDualStagePicture()->isVisibleTo(mPreamp), t.mView == cPreampForm::MODEL_DUAL_STAGE);
+        EXPECT_EQ(mPreamp->GetSingleStagePicture()->isVisibleTo(mPreamp),
+                  t.mView == cPreampForm::MODEL_SINGLE_STAGE);
+        if (t.mPicture != nullptr)
+            SavePicture(&mDialog, t.mPicture);
+    }
+
+    // The single-stage type's label: 16 steps each from 0x8000.
+    const struct
+    {
+        UWORD mValue;
+        cPreampForm::eModelLabel mLabel;
+    } labels[] = {
+        {0x8010, cPreampForm::LABEL_THICK}, {0x8020, cPreampForm::LABEL_BIAS},  {0x8030, cPreampForm::LABEL_BIAS},
+        {0x8040, cPreampForm::LABEL_BIAS},  {0x8050, cPreampForm::LABEL_DRIVE}, {0x8000, cPreampForm::LABEL_COMPRESSION},
+    };
+    for (const auto& l : labels) {
+        RackSets(kTSVType, l.mValue);
+        EXPECT_EQ(mPreamp->GetModelLabel(), l.mLabel) << std::hex << l.mValue;
+    }
+}
+
+// A stereo input shows its image; modes without a width hide the width, and a mono input shows none.
+TEST_F(PreampFormTest, TheStereoImageFollowsTheModeAndTheChannel)
+{
+    EXPECT_FALSE(mPreamp->GetStereoImageMode()->isVisibleTo(mPreamp)) << "input 1 is mono";
+    // Inputs 5 and 6 as a stereo pair on the UI's channels, the rack's mono inputs put back after.
+    cChannelManager& channels = *Holder().GetChannelManager();
+    const sInputConfigurationSettings mono = channels.CurrentInputConfiguration();
+    sInputConfigurationSettings stereo = mono;
+    stereo.mIsStereo[2] = 1;
+    channels.NewInputConfiguration(stereo);
+    Settle();
+    ASSERT_TRUE(Channel(CST_INPUT, 4)->IsStereo());
+    SelectChannel(CST_INPUT, 4);
+    ASSERT_EQ(mPreamp->GetChannel(), Channel(CST_INPUT, 4));
+    EXPECT_EQ(mPreamp->GetStereoImagePanel()->Title(), QStringLiteral("Stereo Image"));
+    EXPECT_TRUE(mPreamp->GetStereoImageMode()->isVisibleTo(mPreamp));
+    const struct
+    {
+        int mMode;
+        bool mWidth;
+    } modes[] = {{0, true}, {5, false}, {4, false}, {6, false}, {7, true}};
+    for (const auto& m : modes) {
+        mPreamp->GetStereoImageMode()->SetCurrentIndex(m.mMode);
+        Settle();
+        EXPECT_EQ(mPreamp->GetStereoWidth()->isVisibleTo(mPreamp), m.mWidth) << "mode " << m.mMode;
+        if (m.mMode == 0)
+            SavePicture(&mDialog, "preamp-tab-stereo");
+    }
+    mPreamp->GetStereoImageMode()->SetCurrentIndex(0);
+    Settle();
+
+    // The safe switch drives both legs' sockets.
+    cSocketProxy* right = qobject_cast<cSocketProxy*>(Channel(CST_INPUT, 5)->GetPreampSocket());
+    ASSERT_NE(right, nullptr);
+    const UWORD leftSafe = mPreamp->GetSocket()->GetOwnSocket()->GetSceneSafeParam();
+    const UWORD rightSafe = right->GetOwnSocket()->GetSceneSafeParam();
+    ASSERT_NE(leftSafe, rightSafe);
+    for (UBYTE state : {UBYTE(1), UBYTE(0)}) {
+        mPreamp->GetSceneSafeSwitch()->SetState(state);
+        Settle();
+        for (UWORD safe : {leftSafe, rightSafe}) {
+            const std::vector<UBYTE> rack = RackParameter("Scene safe manager", safe);
+            ASSERT_FALSE(rack.empty());
+            EXPECT_EQ(rack[0], state) << "safe " << safe;
+        }
+    }
+    SelectChannel(CST_INPUT, 0);
+    channels.NewInputConfiguration(mono);
+    Settle();
+}
+
+// A group's external input: its own help tag, no model, and the preamp behind its own permission.
+TEST_F(PreampFormTest, AMixChannelShowsItsExternalInput)
+{
+    const struct
+    {
+        eChannelStripType mType;
+        int mPermission;
+    } mixes[] = {{CST_MONO_GROUP, 10}, {CST_STEREO_GROUP, 10}, {CST_MONO_AUX, 17},   {CST_STEREO_AUX, 17},
+                 {CST_MAIN, 17},       {CST_MONO_MATRIX, 17},  {CST_STEREO_MATRIX, 17}};
+    int tried = 0;
+    for (const auto& m : mixes) {
+        SCOPED_TRACE(int(m.mType));
+        // The offline configuration has some kinds only.
+        if (Channel(m.mType, 0) == nullptr)
+            continue;
+        ++tried;
+        SelectChannel(m.mType, 0);
+        ASSERT_EQ(mPreamp->GetChannel(), Channel(m.mType, 0));
+        EXPECT_EQ(mPreamp->mHelpTag, QStringLiteral("ExtIn"));
+        EXPECT_EQ(int(mPreamp->GetPreampPermissionBlock()->GetPermission()), m.mPermission);
+        EXPECT_EQ(mPreamp->GetModelView(), cPreampForm::MODEL_EMPTY);
+        EXPECT_FALSE(mPreamp->GetPreampOnSurfaceButton()->isVisibleTo(mPreamp));
+    }
+    EXPECT_GE(tried, 3);
+    SavePicture(&mDialog, "preamp-tab-ext-in");
+    cChannel* matrix = mPreamp->GetChannel();
+    SelectChannel(CST_MONO_FX_SEND, 0);
+    EXPECT_EQ(mPreamp->GetChannel(), matrix) << "an FX send has no external input";
+    SelectChannel(CST_INPUT, 0);
+    EXPECT_EQ(mPreamp->mHelpTag, QStringLiteral("Preamp"));
+}
+
+} // namespace
