@@ -1,8 +1,10 @@
 // The processing screen of a unified touch screen with input 1 selected, on a messaging run with
 // every channel of the full mixer. Opening the screen with its PEQ tab (the tab bar, the set-up
-// menu with its links to every input's order, the bank form and the PEQ form) against building
-// and showing as many plain widgets; and a tab change between two forms already built, with the
-// forms built and the allocations of its paint counted. Prints the opening ratio at the end.
+// menu with its links to every input's order, the bank form and the PEQ form), and with its
+// Preamp tab (the preamp form with its source block, receiver panel, model panels, setup menu
+// and links), each against building and showing as many plain widgets; and a tab change between
+// two forms already built, with the forms built and the allocations of its paint counted. Prints
+// the opening ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -25,7 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -52,13 +56,18 @@ public:
     cControlData mScreen;
 };
 
-cProcessingForm* OpenOnPEQ(const cControlData& screen)
+cProcessingForm* OpenOn(const cControlData& screen, eProcessingState tab)
 {
     auto* form = new cProcessingForm(screen, nullptr);
     form->show();
-    form->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    form->ChangeProccessingTab(tab);
     QCoreApplication::processEvents();
     return form;
+}
+
+cProcessingForm* OpenOnPEQ(const cControlData& screen)
+{
+    return OpenOn(screen, PROCESSING_STATE_PEQ);
 }
 
 void Dispose(QWidget* widget)
@@ -68,35 +77,40 @@ void Dispose(QWidget* widget)
     BenchDeliver();
 }
 
-int WidgetCount()
+// The widgets of the screen opened on that tab, counted once per tab.
+int WidgetCount(eProcessingState tab)
 {
-    static int sCount = 0;
-    if (sCount == 0) {
+    static std::map<eProcessingState, int> sCounts;
+    int& count = sCounts[tab];
+    if (count == 0) {
         cSelectedInput input;
-        cProcessingForm* form = OpenOnPEQ(input.mScreen);
-        sCount = form->findChildren<QWidget*>().size() + 1;
+        cProcessingForm* form = OpenOn(input.mScreen, tab);
+        count = form->findChildren<QWidget*>().size() + 1;
         Dispose(form);
     }
-    return sCount;
+    return count;
 }
 
+// The screen opened on the tab given as the benchmark's argument.
 void OpenProcessingScreen(benchmark::State& state)
 {
-    const int widgets = WidgetCount();
+    const auto tab = eProcessingState(state.range(0));
+    const int widgets = WidgetCount(tab);
     cSelectedInput input;
     for (auto _ : state) {
-        cProcessingForm* form = OpenOnPEQ(input.mScreen);
+        cProcessingForm* form = OpenOn(input.mScreen, tab);
         state.PauseTiming();
         Dispose(form);
         state.ResumeTiming();
     }
     state.counters["widgets"] = double(widgets);
 }
-BENCHMARK(OpenProcessingScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenProcessingScreen)->Arg(PROCESSING_STATE_PEQ)->Arg(PROCESSING_STATE_PREAMP)->Unit(benchmark::kMillisecond);
 
+// As many plain widgets as the screen opened on that tab has.
 void OpenPlainWidgets(benchmark::State& state)
 {
-    const int widgets = WidgetCount();
+    const int widgets = WidgetCount(eProcessingState(state.range(0)));
     for (auto _ : state) {
         auto* top = new QWidget;
         top->resize(790, 600);
@@ -116,7 +130,7 @@ void OpenPlainWidgets(benchmark::State& state)
     }
     state.counters["widgets"] = double(widgets);
 }
-BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPlainWidgets)->Arg(PROCESSING_STATE_PEQ)->Arg(PROCESSING_STATE_PREAMP)->Unit(benchmark::kMillisecond);
 
 // Between the PEQ and Gate tabs, both built first: no form is built, and the paint that follows
 // allocates nothing.
@@ -180,7 +194,7 @@ private:
 // ready picture.
 void RepaintPlainWidgets(benchmark::State& state)
 {
-    const int widgets = WidgetCount();
+    const int widgets = WidgetCount(PROCESSING_STATE_PEQ);
     QWidget top;
     top.resize(790, 600);
     for (int index = 1; index < widgets; ++index)
@@ -214,7 +228,11 @@ int main(int argc, char** argv)
     cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("the processing screen on input 1 with its PEQ tab / as many plain widgets",
-                        "OpenProcessingScreen", "OpenPlainWidgets");
+                        "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_PEQ),
+                        "OpenPlainWidgets/" + std::to_string(PROCESSING_STATE_PEQ));
+    reporter.PrintRatio("the processing screen on input 1 with its Preamp tab / as many plain widgets",
+                        "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_PREAMP),
+                        "OpenPlainWidgets/" + std::to_string(PROCESSING_STATE_PREAMP));
     cUIManagerHolder::DeleteInstance();
     return 0;
 }
