@@ -8,7 +8,9 @@
 
 namespace {
 constexpr int kFormSize = 34;
-constexpr int kRunTimeWidth = 38;
+// The blank battery's body, inside its outline and left of its terminal.
+constexpr int kRunTimeLeft = 3;
+constexpr int kRunTimeWidth = 32;
 }
 
 cExternalDeviceBatteryForm::cExternalDeviceBatteryForm(QWidget* parent) : QWidget(parent)
@@ -24,12 +26,12 @@ cExternalDeviceBatteryForm::cExternalDeviceBatteryForm(QWidget* parent) : QWidge
 
     // Placed so that its vertical centre lies on the horizontal picture's: the run time is drawn
     // over the blank battery. It keeps this size whatever size the users give the indicator; it
-    // is as wide as the battery's body and in the 9-point label style: the 10-point one cut the
-    // last minute digit off inside the 40-pixel battery.
-    mRunTime = new cTextDisplay(QStringLiteral("??:??"), cTouchScreenFontManager::Instance()->Base()->mSilver9,
+    // is as wide as the battery's body, centred in it, in the 6-point style: the larger ones ran
+    // the last minute digit into the battery's terminal.
+    mRunTime = new cTextDisplay(QStringLiteral("??:??"), cTouchScreenFontManager::Instance()->Base()->mWhite6,
                                 this);
-    mRunTime->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    mRunTime->setGeometry(2, -7, kRunTimeWidth, kFormSize);
+    mRunTime->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mRunTime->setGeometry(kRunTimeLeft, -7, kRunTimeWidth, kFormSize);
     mRunTime->hide();
 }
 

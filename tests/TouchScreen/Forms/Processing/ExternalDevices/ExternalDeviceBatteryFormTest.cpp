@@ -1,11 +1,13 @@
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceBatteryForm.h"
 
+#include "QtGUIComponents/Widgets/Font.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -75,7 +77,9 @@ TEST_F(BatteryIndicatorTest, AnUnreportedRunTimeKeepsTheLastOneAndADisabledIndic
 
     // The run time stays where it was put at construction, whatever size the user gives.
     mBattery->setGeometry(0, 0, 60, 60);
-    EXPECT_EQ(mBattery->RunTime()->geometry(), QRect(2, -7, 38, 34));
+    EXPECT_EQ(mBattery->RunTime()->geometry(), QRect(3, -7, 32, 34));
+    // and the widest run time fits inside the battery's body, clear of its terminal.
+    EXPECT_LE(QFontMetrics(mBattery->RunTime()->FontStyle().mFont->mFont).horizontalAdvance(QStringLiteral("00:00")), 32);
 
     mParent.setEnabled(false);
     mBattery->Update(true, true, 1, 1, 3, 0);
