@@ -21,6 +21,7 @@
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
@@ -35,8 +36,8 @@
 
 namespace {
 
-// The processing screen's insert popup, opened by the surface's insert key, and its insert tab,
-// in the window the program builds. The case leaves the key off, the inserts it
+// The processing screen's insert popup, opened by the surface's insert key, and its insert and FX
+// unit tabs, in the window the program builds. The case leaves the key off, the inserts it
 // patched unassigned and no channel selected.
 class InsertsInPopupWindowTest : public cOfflineShellSuiteTest
 {
@@ -155,6 +156,25 @@ TEST_F(InsertsInPopupWindowTest, TheInsATabShowsEachFaceInTheWindow)
     EXPECT_TRUE(insert->GetDynamicsInsertForm()->isVisible());
     EXPECT_EQ(insert->GetDynamicsInsertForm()->GetDynamicsUnit(), Holder().GetDynamicsRack()->GetDynamicsUnit(4));
     SavePicture(&Window(), "window-insert-tab-tessa");
+}
+
+// An FX return's "FX Unit" tab shows its unit's panel in the window.
+TEST_F(InsertsInPopupWindowTest, AnFXReturnsFXUnitTabShowsItsUnitsPanel)
+{
+    cChannel* fxReturn = Channel(CST_FX_RETURN, 4);
+    ASSERT_NE(fxReturn, nullptr);
+    cProcessingForm* form = OpenProcessingOn(fxReturn);
+    ASSERT_NE(form, nullptr);
+    auto* unitForm =
+        dynamic_cast<cFXUnitForm*>(TouchTab(form, cProcessingForm::TAB_FX_UNIT, cProcessingForm::FORM_FX_UNIT));
+    ASSERT_NE(unitForm, nullptr);
+    EXPECT_TRUE(unitForm->isVisible());
+    const UBYTE unit = fxReturn->GetFXUnitNumber();
+    EXPECT_EQ(unitForm->GetCurrentFXUnit(), unit);
+    ASSERT_NE(unitForm->GetPanel(unit), nullptr);
+    EXPECT_TRUE(unitForm->GetPanel(unit)->isVisible());
+    EXPECT_EQ(Window().grab().size(), QSize(1024, 768));
+    SavePicture(&Window(), "window-fx-unit-tab");
 }
 
 TEST_F(InsertsInPopupWindowTest, AShowRecallWhileThePopupShowsLeavesNothingBehind)
