@@ -1,6 +1,9 @@
 #include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/Font.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -121,7 +124,10 @@ cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE>& bytes, const sButtonDetai
                                      *looks.mLegendStyle, QStringLiteral("TEXT_ENTRY_BUTTON"));
     mUi->mBtnVar->SetStyle(QStringLiteral("TEXT_ENTRY_BUTTON"), false);
     mUi->mBtnVar->SetNumberOfStates(1);
-    mUi->mBtnVar->SetFonts(*looks.mLegendStyle, *looks.mLegendStyle, *looks.mLegendStyle);
+    // "<VAR>" is the one legend of five letters on a key as narrow as a digit's: in the legends'
+    // own size it touches the key's edges, so it takes a smaller size in the legends' colour.
+    const sFontStyle varStyle(&cProjectFontManager::Instance()->Base()->mArial6, looks.mLegendStyle->mColour);
+    mUi->mBtnVar->SetFonts(varStyle, varStyle, varStyle);
     mUi->mBtnVar->SetLabelText(QString::fromLatin1(kVarText));
     mUi->mBtnVar->hide();
     mKeys = findChildren<cKeyboardKey*>();

@@ -78,7 +78,7 @@ constexpr int kEditorWidth = 450;
 constexpr int kLocalLabelLeft = 637;
 constexpr int kLocalLabelWidth = 40;
 constexpr int kSwitchLeft = 694;
-constexpr int kSwitchWidth = 45;
+constexpr int kSwitchWidth = 60;
 
 QString Arg(const char* text, int custom)
 {

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
+#include "tests/support/UI/ProgramImageCaches.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,12 +23,16 @@ void cOfflineShellSuiteTest::SetUpShellSuite(eTouchScreenType type)
     environment.userProfilesKnown = [] { return true; };
     environment.currentUserNeedsLogin = [] { return false; };
     cUserInterfaceDialog::SetEnvironment(environment);
+    // The holder's image caches, so the window's rotaries and panels draw as in the program; they
+    // keep across a rebuilt window of the same size.
+    InstallProgramImageCaches();
     BuildWindow();
 }
 
 void cOfflineShellSuiteTest::TearDownTestSuite()
 {
     TakeDownWindow();
+    RemoveProgramImageCaches();
     TouchScreenMenus::SetMenuHandlerMaker(nullptr);
     TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
     TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);

@@ -5,6 +5,7 @@
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
+#include "tests/support/UI/ProgramImageCaches.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,6 +23,8 @@ cOfflineShellTest::cOfflineShellTest(eTouchScreenType type)
     // providers go with each test's window, so each window installs them anew.
     cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
                                                     [] { return new cQMLFactoryImageProvider; });
+    // And the holder's image caches, so the window's rotaries and panels draw as in the program.
+    InstallProgramImageCaches();
     mWindow = std::make_unique<cUserInterfaceDialog>(type, 2, nullptr);
     mWindow->InitialEnquiryComplete();
     SettleShell();
@@ -37,6 +40,7 @@ cOfflineShellTest::~cOfflineShellTest()
     // with the window, so that no test leaves it to the next or to the end of the process.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     cQMLEngineManager::DeleteInstance();
+    RemoveProgramImageCaches();
     TouchScreenMenus::SetMenuHandlerMaker(nullptr);
     TouchScreenMenus::SetScreenKeyManagerMaker(nullptr);
     TouchScreenMenus::SetCommonNetObjectsMaker(nullptr);

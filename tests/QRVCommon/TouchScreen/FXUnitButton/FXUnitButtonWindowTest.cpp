@@ -52,16 +52,12 @@ public:
     std::array<cFXUnitButton*, cFXUnit::kNumberOfFXUnits> mButtons{};
 };
 
-// The running window on the offline rack and surface, with the FX picture cache the program makes.
+// The running window on the offline rack and surface, with the FX picture cache the program makes
+// (the fixture's, made before its window: a cache made anew under a standing window would leave
+// the window's widgets drawing from the old one).
 class FXUnitButtonWindowTest : public cOfflineShellTest
 {
 protected:
-    FXUnitButtonWindowTest()
-    {
-        cFXImages::InstallInUIManagerHolder();
-        Holder().RecreateImageCaches();
-    }
-
     cRackForm* ShowRack()
     {
         auto* form = new cRackForm(static_cast<const cControlData&>(Window()));

@@ -32,14 +32,13 @@ protected:
     {
         cProjectUIUtility::Init();
         cFXGUIFontManager::Init(1.0f);
-        cFXImages::InstallInUIManagerHolder();
-        Holder().RecreateImageCaches();
+        // The FX pictures' cache is the fixture's, made before its window: a cache made anew under
+        // a standing window would leave the window's widgets drawing from the old one.
     }
     ~FXUniversalBackPanelWindowTest() override
     {
         mWindow.reset();
         SettleShell();
-        cUIManagerHolder::SetFXImagesMaker(nullptr);
         cFXGUIFontManager::Cleanup();
         cProjectUIUtility::CleanUp();
     }

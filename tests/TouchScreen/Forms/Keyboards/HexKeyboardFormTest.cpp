@@ -1,11 +1,13 @@
 #include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/HexValidator.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "tests/TouchScreen/Forms/Keyboards/KeyboardFixture.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -149,6 +151,12 @@ TEST_F(HexKeyboardFormTest, AnUnfinishedVariableByteDisablesApply)
     mKeypad->ShowVarKey();
     Open();
     EXPECT_TRUE(Key("BtnVar")->isVisible());
+    // The legend keeps clear of the key's bevels on both sides.
+    const cTextDisplay* legend = Key("BtnVar")->Label();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->GetText(), QStringLiteral("<VAR>"));
+    EXPECT_LE(QFontMetrics(legend->FontStyle().mFont->mFont).horizontalAdvance(legend->GetText()) + 8,
+              Key("BtnVar")->width());
     Press(Key("Btn1"));
     Press(Key("BtnVar"));
     EXPECT_EQ(mKeypad->GetText(), "1<VAR>");

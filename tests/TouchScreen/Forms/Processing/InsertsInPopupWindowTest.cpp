@@ -4,27 +4,48 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/TabBar.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/Processing/FXUnitForm.h"
+#include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
-// The popup of the processing screen in the window the program builds, opened by the surface's
-// insert key. The case leaves the key off and no channel selected.
+// The processing screen's insert popup, opened by the surface's insert key, and its insert and FX
+// unit tabs, in the window the program builds. The case leaves the key off, the inserts it
+// patched unassigned and no channel selected.
 class InsertsInPopupWindowTest : public cOfflineShellSuiteTest
 {
 protected:
     ~InsertsInPopupWindowTest() override
     {
+        for (cChannel* channel : mPatched)
+            Patch(channel, nullptr, nullptr, nullptr, nullptr);
         PressInsertKey(0);
         Select(nullptr);
         SettleShell();
@@ -59,7 +80,102 @@ protected:
         return ShownForm<cProcessingForm>();
     }
     static QList<QWidget*> GlobalLayer() { return Window().GetGlobalLayout()->LayerWidgets(UI_LAYER_13); }
+    // A touch on one of the screen's tabs, as the user makes it.
+    static cFormBase* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessingForm::eFormSlot slot)
+    {
+        cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(kind));
+        EXPECT_NE(tab, nullptr);
+        if (tab == nullptr)
+            return nullptr;
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        SettleShell();
+        return form->GetBlockForm(slot);
+    }
+
+    static cAudioSendReceivePointManager& Points() { return *Holder().GetAudioSendReceivePointManager(); }
+    static cFXUnit* FX(int unit) { return Holder().GetFXRack()->GetFXUnit(UBYTE(unit)); }
+    static cSocketProxy* Proxy(bool input, int index)
+    {
+        cSocketProxyManager* proxies = Holder().GetSocketProxyManager();
+        cSocketProxyList* list = input ? proxies->GetInputSockets(cSocket::LOC_KORVO_LOCAL)
+                                       : proxies->GetOutputSockets(cSocket::LOC_KORVO_LOCAL);
+        cSocketProxy* proxy = list != nullptr ? list->At(index) : nullptr;
+        return proxy != nullptr && proxy->GetMappedSocket() != nullptr ? proxy : nullptr;
+    }
+    // Insert A of a channel patched as the model does for any editor; unassigned for null points.
+    static void Patch(cChannel* channel, cAudioReceivePoint* left, cAudioReceivePoint* right, cAudioSendPoint* source,
+                      cAudioSendPoint* rightSource)
+    {
+        sChannelInsertTargetAndSourcePoints points;
+        points.mLeftTarget = left != nullptr ? left : Points().GetNullReceivePoint();
+        points.mRightTarget = right != nullptr ? right : Points().GetNullReceivePoint();
+        points.mLeftSource = source != nullptr ? source : Points().GetDefaultSendPoint();
+        points.mRightSource = rightSource != nullptr ? rightSource : Points().GetDefaultSendPoint();
+        channel->SetInserts(points, cChannel::INSERT_A);
+        SettleShell();
+    }
+
+    std::vector<cChannel*> mPatched;
 };
+
+// Each face of the "Ins A" tab of input 1 as the window shows it: Korvo sockets, FX unit 3 and a
+// Tessa unit.
+TEST_F(InsertsInPopupWindowTest, TheInsATabShowsEachFaceInTheWindow)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    cProcessingForm* form = OpenProcessingOn(input);
+    ASSERT_NE(form, nullptr);
+    auto* insert =
+        dynamic_cast<cInsertForm*>(TouchTab(form, cProcessingForm::TAB_INSERT_A, cProcessingForm::FORM_INSERT_A));
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(insert->isVisible());
+    EXPECT_EQ(Window().grab().size(), QSize(1024, 768));
+    mPatched.push_back(input);
+
+    cSocketProxy* send = Proxy(false, 4);
+    cSocketProxy* back = Proxy(true, 4);
+    ASSERT_NE(send, nullptr);
+    ASSERT_NE(back, nullptr);
+    Patch(input, send->GetMappedSocket()->GetReceivePoint(), nullptr, back->GetMappedSocket()->GetSendPoint(),
+          nullptr);
+    EXPECT_TRUE(insert->GetPart(QStringLiteral("mSendPanel"))->isVisible());
+    EXPECT_EQ(insert->GetShownFXUnit(), nullptr);
+    SavePicture(&Window(), "window-insert-tab-sockets");
+
+    Patch(input, FX(3)->GetAudioReceivePoint(0), FX(3)->GetAudioReceivePoint(1), FX(3)->GetAudioSendPoint(0),
+          FX(3)->GetAudioSendPoint(1));
+    EXPECT_EQ(insert->GetShownFXUnit(), FX(3));
+    ASSERT_NE(insert->GetFXControlPanel(3), nullptr);
+    EXPECT_TRUE(insert->GetFXControlPanel(3)->isVisible());
+    EXPECT_FALSE(insert->GetPart(QStringLiteral("mSendPanel"))->isVisible());
+    SavePicture(&Window(), "window-insert-tab-fx-unit");
+
+    Patch(input, Points().GetReceivePoint(DYNAMICS_UNIT_INPUT_TARGET, 4), nullptr,
+          Points().GetSendPoint(SOURCE_DYNAMICS_UNIT, 4), nullptr);
+    ASSERT_NE(insert->GetDynamicsInsertForm(), nullptr);
+    EXPECT_TRUE(insert->GetDynamicsInsertForm()->isVisible());
+    EXPECT_EQ(insert->GetDynamicsInsertForm()->GetDynamicsUnit(), Holder().GetDynamicsRack()->GetDynamicsUnit(4));
+    SavePicture(&Window(), "window-insert-tab-tessa");
+}
+
+// An FX return's "FX Unit" tab shows its unit's panel in the window.
+TEST_F(InsertsInPopupWindowTest, AnFXReturnsFXUnitTabShowsItsUnitsPanel)
+{
+    cChannel* fxReturn = Channel(CST_FX_RETURN, 4);
+    ASSERT_NE(fxReturn, nullptr);
+    cProcessingForm* form = OpenProcessingOn(fxReturn);
+    ASSERT_NE(form, nullptr);
+    auto* unitForm =
+        dynamic_cast<cFXUnitForm*>(TouchTab(form, cProcessingForm::TAB_FX_UNIT, cProcessingForm::FORM_FX_UNIT));
+    ASSERT_NE(unitForm, nullptr);
+    EXPECT_TRUE(unitForm->isVisible());
+    const UBYTE unit = fxReturn->GetFXUnitNumber();
+    EXPECT_EQ(unitForm->GetCurrentFXUnit(), unit);
+    ASSERT_NE(unitForm->GetPanel(unit), nullptr);
+    EXPECT_TRUE(unitForm->GetPanel(unit)->isVisible());
+    EXPECT_EQ(Window().grab().size(), QSize(1024, 768));
+    SavePicture(&Window(), "window-fx-unit-tab");
+}
 
 TEST_F(InsertsInPopupWindowTest, AShowRecallWhileThePopupShowsLeavesNothingBehind)
 {

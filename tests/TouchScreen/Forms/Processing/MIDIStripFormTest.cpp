@@ -6,6 +6,7 @@
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
@@ -15,6 +16,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <string>
@@ -193,7 +195,13 @@ TEST_F(MIDIStripFormTest, RowsStandWhereTheScreenPutsThem)
         }
         ASSERT_NE(isLocal, nullptr);
         EXPECT_EQ(isLocal->objectName(), QString::fromLatin1(row.mSwitch));
-        EXPECT_EQ(isLocal->geometry(), QRect(694, row.mTop, 45, 30));
+        EXPECT_EQ(isLocal->geometry(), QRect(694, row.mTop, 60, 30));
+        // Either label keeps clear of the switch's rim on both sides.
+        const cTextDisplay* label = isLocal->Label();
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->FontStyle().mFont->mFont);
+        for (const char* text : {"OFF", "ON"})
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)) + 8, isLocal->width()) << text;
     }
     EXPECT_EQ(form->GetMainPanel()->geometry(), QRect(10, 10, 770, 540));
 }

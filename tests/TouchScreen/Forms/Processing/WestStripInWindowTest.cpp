@@ -1,6 +1,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
@@ -11,6 +12,8 @@
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
+#include <QColor>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +63,16 @@ TEST_F(WestStripInWindowTest, ItsAreasOpenThePreampAndFilterTabsOnlyWhileTheScre
     Release(strip, cWestProcessingForm::SECTION_LPF);
     EXPECT_EQ(filters->LastFilterConnected(), 1) << "the LPF box asked for the rotary";
     SaveWidgetPicture(&Window(), QStringLiteral(PICTURES_DIR), "west-strip-opened-filter-tab");
+    // The knobs draw in their own colours, from the image cache the program installs: the gain's
+    // red, the trim's yellow, where a window without the cache draws both plain grey.
+    const QImage picture = Window().grab().toImage();
+    const auto centreOf = [&](QWidget* widget) {
+        return picture.pixelColor(widget->mapTo(&Window(), widget->rect().center()));
+    };
+    const QColor gain = centreOf(strip->GetGainRotary());
+    EXPECT_GT(gain.red(), gain.green() + 80) << gain.name().toStdString();
+    const QColor trim = centreOf(strip->GetTrimRotary());
+    EXPECT_GT(trim.green(), trim.blue() + 80) << trim.name().toStdString();
 
     // The gain area: the Preamp tab.
     Release(strip, cWestProcessingForm::SECTION_GAIN);

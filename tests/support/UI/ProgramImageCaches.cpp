@@ -1,0 +1,22 @@
+#include "tests/support/UI/ProgramImageCaches.h"
+
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Processing/PreampModelImages.h"
+
+void InstallProgramImageCaches()
+{
+    cRotaryImages::InstallInUIManagerHolder();
+    cFXImages::InstallInUIManagerHolder();
+    cPreampModelImages::InstallInUIManagerHolder();
+    cUIManagerHolder::Instance()->RecreateImageCaches();
+}
+
+void RemoveProgramImageCaches()
+{
+    cUIManagerHolder::SetRotaryImagesMaker(nullptr);
+    cUIManagerHolder::SetFXImagesMaker(nullptr);
+    cUIManagerHolder::SetPreampModelImagesMaker(nullptr);
+    cUIManagerHolder::Instance()->RecreateImageCaches();
+}
