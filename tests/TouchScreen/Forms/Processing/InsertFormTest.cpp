@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
@@ -364,6 +365,23 @@ TEST_F(InsertFormTest, PatchesKorvoSocketFiveAndUnassignsOnYes)
 }
 
 // The links of the control strip: both ways to the selector's insert parameters of each insert.
+// A patch made elsewhere (the surface, a scene) while the form shows an unpatched insert: the
+// form shows its kinds and socket numbers, as it would have after its own Apply.
+TEST_F(InsertFormTest, AnOutsidePatchShowsItsSocketNumbers)
+{
+    SelectChannel(CST_INPUT, 0);
+    cChannel* input = Channel(CST_INPUT, 0);
+    Make();
+    ASSERT_EQ(Kind("mSendLeftTargetSelect"), kUnassigned);
+    Patch(input, OutputSocket(cSocket::LOC_KORVO_LOCAL, 4), nullptr, InputSocket(cSocket::LOC_KORVO_LOCAL, 4));
+    EXPECT_EQ(Kind("mSendLeftTargetSelect"), kKorvoSockets);
+    EXPECT_EQ(Kind("mReturnSourceSelect"), kKorvoSockets);
+    EXPECT_EQ(Part<cValueWidgetBase>("mSendLeftSocketValue")->GetText().trimmed(), QStringLiteral("5"));
+    EXPECT_EQ(Part<cValueWidgetBase>("mReturnSocketValue")->GetText().trimmed(), QStringLiteral("5"));
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+}
+
 TEST_F(InsertFormTest, InSwitchAndLevelModeFollowTheSelectorOfTheirInsert)
 {
     SelectChannel(CST_INPUT, 0);

@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
@@ -42,6 +43,8 @@ namespace {
 class InsertsInPopupWindowTest : public cOfflineShellSuiteTest
 {
 protected:
+    // The number tables the program builds at start-up, which the insert tab's socket boxes show.
+    InsertsInPopupWindowTest() { cProjectUIUtility::Init(); }
     ~InsertsInPopupWindowTest() override
     {
         for (cChannel* channel : mPatched)
