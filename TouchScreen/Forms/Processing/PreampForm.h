@@ -11,10 +11,14 @@
 #include <string>
 
 class QEvent;
+class cAudioSendPoint;
 class cBindingTable;
+class cCPRHighlightWidget;
 class cChannel;
 class cColouredWidget;
+class cExternalDeviceAssociatePreampPopupForm;
 class cExternalDevicePreampPanel;
+class cListenHighlightWidget;
 class cFormContextMenu;
 class cGlobalPreAmpOptions;
 class cImageWidget;
@@ -30,6 +34,7 @@ class cPreampModelTypeWatcher;
 class cQtSignalSlotSwitchDriver;
 class cRotaryWidget;
 class cSocketProxy;
+class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
@@ -94,6 +99,13 @@ public:
     cExternalDevicePreampPanel* GetReceiverPanel() const { return mReceiver; }
     const cBindingTable* GetBindings() const { return mBindings.get(); }
     cPermissionBlockingWidget* GetPreampPermissionBlock() const { return mPreampBlock; }
+    cStereoReadyMeterDriverWrapper* GetTrimMeterDriver() const { return mTrimMeterDriver; }
+    cStereoReadyMeterDriverWrapper* GetModelMeterDriver() const { return mModelMeterDriver; }
+    cStereoReadyMeterDriverWrapper* GetTSVMeterDriver() const { return mTSVMeterDriver; }
+    // Created on the first press on the RF info panel.
+    cExternalDeviceAssociatePreampPopupForm* GetAssociatePopup() const { return mAssociatePopup; }
+    // Whether the source can be fed by a wireless receiver: a socket at a location with receivers.
+    static bool IsExternalDeviceAssociable(const cAudioSendPoint* source);
 
     cStyledPanel* GetPreampPanel() const;
     cStyledPanel* GetStereoImagePanel() const;
@@ -115,6 +127,9 @@ public:
     cLEDWidgetBase* GetModelInLED() const;
     cLEDWidgetBase* GetTSVInLED() const;
     cColouredWidget* GetModelPressCatcher() const;
+    cColouredWidget* GetRFPressCatcher() const;
+    cTextDisplay* GetAssociateText() const;
+    cSwitchWidget* GetVirtualSoundCheckSwitch() const;
 
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
@@ -127,6 +142,12 @@ public Q_SLOTS:
     void PreampModelInStateChanged(UBYTE State);
     void PreampModelTSVTypeChanged();
     void ShowRFInfo();
+    // The receiver panel's association may have changed: decide again what the RF info shows.
+    void ShowExternalDevicePreampPanel();
+    void VirtualSoundCheckModeChanged();
+    void DisplayExternalDeviceAssociatePopup();
+    void ExternalDeviceAssociatePreampPopupFormClosed();
+    void ExternalDeviceAudioSourceChanged(int ExternalDeviceIndex, int ChannelIndex);
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
@@ -139,6 +160,10 @@ private:
     void CreateSetupMenu();
     void CreateStaticAssignments();
     void CreatePermissionBlocks();
+    void CreateHighlights();
+    void LinkMeters();
+    void UpdateHighlight(size_t panel, bool show);
+    void CloseAssociatePopup();
     void CreateDynamicChannelAssignments(UBYTE remove);
     void UpdateToReceivePoint();
     void CreateDynamicSocketAssignments(UBYTE remove);
@@ -190,6 +215,18 @@ private:
     std::string mSceneSafePath;
     UWORD mSceneSafeParameter = 0;
     UWORD mPartnerSafeParameter = 0;
+    // The virtual soundcheck switch's proxy: its socket's virtual input decides whether it shows.
+    QPointer<cSocketProxy> mVirtualSocket;
+    // Where the block puts its kind lists; they move up while the switch shows below them.
+    int mListTop = 0;
+    cStereoReadyMeterDriverWrapper* mTrimMeterDriver = nullptr;
+    cStereoReadyMeterDriverWrapper* mModelMeterDriver = nullptr;
+    cStereoReadyMeterDriverWrapper* mTSVMeterDriver = nullptr;
+    cExternalDeviceAssociatePreampPopupForm* mAssociatePopup = nullptr;
+    // The copy/paste/reset and listen frames of the trim and preamp panels, which follow whether
+    // the panel shows anything.
+    std::array<cCPRHighlightWidget*, 2> mPanelCopyHighlights{};
+    std::array<cListenHighlightWidget*, 2> mPanelListenHighlights{};
     std::array<cRotaryWidget*, 4> mDualStageRotaries{};
     std::array<cRotaryWidget*, 3> mSingleStageRotaries{};
 };

@@ -31,7 +31,14 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/WidthValueWidget.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceLookup.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
+#include "TouchScreen/Forms/Processing/InputSourceSelection.h"
 #include "TouchScreen/Forms/Processing/PreampFormLayout.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
@@ -45,6 +52,19 @@ namespace {
 // The model types of parameter 0x100F.
 constexpr int kDualStageModel = 1;
 constexpr int kSingleStageModel = 2;
+// How far the kind lists move up while the virtual soundcheck switch shows below them.
+constexpr int kListRise = 20;
+
+cSocketProxy* ProxyOf(const cAudioSendPoint* source)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cSocketProxyManager* proxies = holder != nullptr ? holder->GetSocketProxyManager() : nullptr;
+    if (proxies == nullptr || source == nullptr)
+        return nullptr;
+    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
+        return proxy;
+    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+}
 
 bool IsPress(QEvent::Type type)
 {
@@ -64,8 +84,18 @@ void cPreampForm::UpdateToReceivePoint()
         connect(mSocket, &cSocketProxy::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
         connect(mSocket, &cSocketProxy::HasSRCBypassChanged, this, &cPreampForm::UpdatePreampPanel);
     }
-    mReceiver->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr);
-    UpdatePreampPanel();
+    if (mVirtualSocket != nullptr)
+        disconnect(mVirtualSocket, &cSocketProxy::virtualInputActiveChanged, this,
+                   &cPreampForm::VirtualSoundCheckModeChanged);
+    mVirtualSocket = mChannel != nullptr && !mChannel->IsFXSend() ? ProxyOf(mChannel->GetVirtualInputSource()) : nullptr;
+    if (mVirtualSocket != nullptr)
+        connect(mVirtualSocket, &cSocketProxy::virtualInputActiveChanged, this,
+                &cPreampForm::VirtualSoundCheckModeChanged);
+    cAudioSendPoint* source = mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr;
+    mReceiver->SetChannelSource(source);
+    if (mAssociatePopup != nullptr)
+        mAssociatePopup->SetChannelSource(source);
+    VirtualSoundCheckModeChanged();
     CreateDynamicSocketAssignments(0);
 }
 
@@ -151,9 +181,20 @@ cSocketProxy* cPreampForm::GetSocketForChannel(cChannel* channel) const
     if (proxies == nullptr || source == nullptr)
         return nullptr;
     // Null when the source is no socket (an FX output, a bus, the generator).
-    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
-        return proxy;
-    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+    return ProxyOf(source);
+}
+
+void cPreampForm::VirtualSoundCheckModeChanged()
+{
+    const bool on =
+        mVirtualSoundCheckMode != nullptr && mVirtualSoundCheckMode->GetIntegerValue() == kVirtualSoundCheckOn;
+    const bool show = on && mChannel != nullptr && mChannel->IsInput() && mVirtualSocket != nullptr &&
+                      cSocketContext::Installed()->IsVirtualSoundCheckInRange(mVirtualSocket->SocketIndex());
+    for (bool stereo : {false, true})
+        if (cListSelectionWidget* list = mSource->GetSourceList(stereo))
+            list->move(list->x(), show ? mListTop - Scaled(kListRise) : mListTop);
+    mUi->mVirtualSoundCheck->setVisible(show);
+    UpdatePreampPanel();
 }
 
 void cPreampForm::UpdatePreampPanel()
@@ -185,11 +226,74 @@ void cPreampForm::UpdatePreampPanel()
 
 void cPreampForm::ShowRFInfo()
 {
+    CloseAssociatePopup();
+    mUi->mRFSpot->hide();
+    mUi->mRFPressCatcher->hide();
     // The receiver panel shows only while a receiver channel feeds the source.
     const bool associated = mReceiver->IsAssociated();
-    sUi::SetTitled(mUi->mRFInfoPanel,
-                   associated ? QCoreApplication::translate("cUICommonTr", "RF Info", "Processing control") : QString());
+    if (associated) {
+        sUi::SetTitled(mUi->mRFInfoPanel, tr("RF Info"));
+    } else {
+        sUi::SetTitled(mUi->mRFInfoPanel, QString());
+        const cUIExternalDeviceManager* devices = ExternalDeviceManager();
+        const bool offer = mChannel != nullptr && !mChannel->IsFXSend() &&
+                           IsExternalDeviceAssociable(mChannel->GetInputSource()) && devices != nullptr &&
+                           devices->GetDevicesRegistered();
+        mUi->mRFSpot->setVisible(offer);
+        mUi->mRFPressCatcher->setVisible(offer);
+    }
     mReceiver->setVisible(associated);
+}
+
+void cPreampForm::ShowExternalDevicePreampPanel()
+{
+    ShowRFInfo();
+}
+
+bool cPreampForm::IsExternalDeviceAssociable(const cAudioSendPoint* source)
+{
+    const cSocketProxy* proxy = ProxyOf(source);
+    if (proxy == nullptr)
+        return false;
+    // Locations without receivers: the surface's own outputs side, the virtual soundcheck
+    // sockets, the USB and network sockets.
+    switch (int(proxy->GetProxyKey().mLocation)) {
+    case 0: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 10: case 11: case 13: return true;
+    default: return false;
+    }
+}
+
+void cPreampForm::DisplayExternalDeviceAssociatePopup()
+{
+    if (mAssociatePopup == nullptr) {
+        mAssociatePopup = new cExternalDeviceAssociatePreampPopupForm(this, this);
+        connect(mAssociatePopup, &cExternalDeviceAssociatePreampPopupForm::PopupClosed, this,
+                &cPreampForm::ExternalDeviceAssociatePreampPopupFormClosed);
+    }
+    if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
+        dialog->PushOverrideHelpTag(QLatin1String(cExternalDeviceAssociatePreampPopupForm::kHelpTag));
+    mAssociatePopup->Display();
+    mAssociatePopup->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource()
+                                                                                   : nullptr);
+}
+
+void cPreampForm::ExternalDeviceAssociatePreampPopupFormClosed()
+{
+    if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
+        dialog->PopOverrideHelpTag();
+}
+
+void cPreampForm::CloseAssociatePopup()
+{
+    // Only a popup that is up: each close pops the help tag its opening pushed.
+    if (mAssociatePopup != nullptr && mAssociatePopup->IsDisplaying())
+        mAssociatePopup->CloseButtonPressed();
+}
+
+void cPreampForm::ExternalDeviceAudioSourceChanged(int, int)
+{
+    mReceiver->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr);
+    ShowRFInfo();
 }
 
 void cPreampForm::ShowPreamp(bool show)
@@ -201,6 +305,7 @@ void cPreampForm::ShowPreamp(bool show)
                              static_cast<QWidget*>(mUi->mGain), static_cast<QWidget*>(mUi->mPad),
                              static_cast<QWidget*>(mUi->mSceneSafe)})
         sUi::ShowLabelled(control, show);
+    UpdateHighlight(1, show);
     mPreampBlock->SetEnabled(show);
 }
 
