@@ -533,6 +533,7 @@ void cPreampForm::UpdateFormContextMenu()
     const bool allowed = profiles != nullptr &&
                          profiles->GetCurrentUserPermission(eUserPermissions(kControlSetupPermission));
     const bool enable = allowed && mChannel != nullptr && mChannel->IsInput();
+    mSetupMenuEnabled = enable;
     SetContextMenuEnabled(enable);
     if (!enable)
         mSetupMenu->ColouredWidgetVisibility(false);

@@ -93,6 +93,8 @@ public:
     cSocketProxy* GetSocket() const;
     cPopupMessage* GetBlockedPopup() const { return mBlockedPopup; }
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    // For an input, while the user may change the control setup.
+    bool IsSetupMenuEnabled() const { return mSetupMenuEnabled; }
     cGlobalPreAmpOptions* GetOptionsForm() const { return mOptions; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
     cInputSourceSelection* GetSourceSelection() const { return mSource; }
@@ -106,6 +108,11 @@ public:
     cExternalDeviceAssociatePreampPopupForm* GetAssociatePopup() const { return mAssociatePopup; }
     // Whether the source can be fed by a wireless receiver: a socket at a location with receivers.
     static bool IsExternalDeviceAssociable(const cAudioSendPoint* source);
+    // The second scene-safe parameter the socket's switch drives, 0 for none: the other half of
+    // the AES pair for a mono channel on an expander or I/O port socket (location is the proxy's
+    // cSocket::eSocketLocation; mappedNumber is the
+    // number of the socket the proxy maps to, -1 when there is none).
+    static UWORD PartnerSceneSafe(int location, bool monoAES, UWORD safe, int mappedNumber);
 
     cStyledPanel* GetPreampPanel() const;
     cStyledPanel* GetStereoImagePanel() const;
@@ -195,6 +202,7 @@ private:
     bool mProtected = false;
     bool mPassNextEvent = false;
     bool mGainEditConfirmed = false;
+    bool mSetupMenuEnabled = false;
     QWidget* mPendingWidget = nullptr;
     cPopupMessage* mBlockedPopup = nullptr;
     cFormContextMenu* mSetupMenu = nullptr;

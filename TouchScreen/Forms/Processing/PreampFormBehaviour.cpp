@@ -120,35 +120,31 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         DebugErrTrace(TRACE_HERE, "Socket Should Have Scene Safe");
         return;
     }
-    UWORD partner = 0;
-    const bool otherHalfOfAES = mChannel != nullptr && !mChannel->IsStereo() &&
-                                own->GetSocketType() == cSocket::SOCKET_AES;
+    const bool monoAES = mChannel != nullptr && !mChannel->IsStereo() && own->GetSocketType() == cSocket::SOCKET_AES;
     const cSocket* mapped = mSocket->GetMappedSocket();
-    // A mono channel on one half of an AES pair drives the other half's safe too.
-    const UWORD aesPartner =
-        mapped != nullptr && mapped->Exists() && (mapped->GetNumber() % 2) != 0 ? UWORD(safe - 1) : UWORD(safe + 1);
+    const cSocket::eSocketLocation location = mSocket->GetProxyKey().mLocation;
     const char* manager = nullptr;
     bool surface = false;
-    switch (mSocket->GetProxyKey().mLocation) {
-    case cSocket::LOC_SURFACE_LOCAL: manager = "Surface Scene Safe Manager"; surface = true; break;
+    switch (location) {
+    case cSocket::LOC_SURFACE_LOCAL:
     case cSocket::LOC_SURFACE_Q_SNAKE:
     case cSocket::LOC_SURFACE_IO_PORT_A:
     case cSocket::LOC_SURFACE_IO_PORT_B:
         manager = "Surface Scene Safe Manager";
         surface = true;
-        partner = otherHalfOfAES ? aesPartner : 0;
         break;
-    case cSocket::LOC_KORVO_LOCAL: manager = "Scene safe manager"; break;
+    case cSocket::LOC_KORVO_LOCAL:
     case cSocket::LOC_KORVO_Q_SNAKE_12:
     case cSocket::LOC_KORVO_Q_SNAKE_34:
     case cSocket::LOC_KORVO_IO_PORT_A:
     case cSocket::LOC_KORVO_IO_PORT_B:
     case cSocket::LOC_KORVO_IO_PORT_C:
         manager = "Scene safe manager";
-        partner = otherHalfOfAES ? aesPartner : 0;
         break;
     default: DebugErrTrace(TRACE_HERE, "Unhandled Socket"); return;
     }
+    UWORD partner = PartnerSceneSafe(location, monoAES, safe,
+                                     mapped != nullptr && mapped->Exists() ? int(mapped->GetNumber()) : -1);
     // A stereo channel drives its right leg's socket too.
     cSocketProxy* right = mChannel != nullptr ? GetSocketForChannel(mChannel->GetPairedChannel()) : nullptr;
     const cSocket* rightSocket = right != nullptr && right != mSocket ? right->GetOwnSocket() : nullptr;
@@ -162,6 +158,26 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         CreateAssignmentsUtility(mSceneSafeDriver->GetAudioObject()->GetName(), PARAMETER_BASE, mSceneSafePath.c_str(),
                                  partner, false, 0, 0);
     }
+}
+
+UWORD cPreampForm::PartnerSceneSafe(int location, bool monoAES, UWORD safe, int mappedNumber)
+{
+    switch (location) {
+    case cSocket::LOC_SURFACE_Q_SNAKE:
+    case cSocket::LOC_SURFACE_IO_PORT_A:
+    case cSocket::LOC_SURFACE_IO_PORT_B:
+    case cSocket::LOC_KORVO_Q_SNAKE_12:
+    case cSocket::LOC_KORVO_Q_SNAKE_34:
+    case cSocket::LOC_KORVO_IO_PORT_A:
+    case cSocket::LOC_KORVO_IO_PORT_B:
+    case cSocket::LOC_KORVO_IO_PORT_C: break;
+    default: return 0;
+    }
+    if (!monoAES || safe == 0)
+        return 0;
+    // A mono channel on one half of an AES pair drives the other half's safe too: an odd socket
+    // pairs with the even one below it.
+    return mappedNumber >= 0 && (mappedNumber % 2) != 0 ? UWORD(safe - 1) : UWORD(safe + 1);
 }
 
 cSocketProxy* cPreampForm::GetSocketForChannel(cChannel* channel) const
@@ -255,11 +271,14 @@ bool cPreampForm::IsExternalDeviceAssociable(const cAudioSendPoint* source)
     const cSocketProxy* proxy = ProxyOf(source);
     if (proxy == nullptr)
         return false;
-    // Locations without receivers: the surface's own outputs side, the virtual soundcheck
-    // sockets, the USB and network sockets.
-    switch (int(proxy->GetProxyKey().mLocation)) {
-    case 0: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 10: case 11: case 13: return true;
-    default: return false;
+    // Receivers feed the units' own, expander, I/O port and network sockets; never headphones,
+    // the network's other card, USB or the virtual soundcheck sockets.
+    switch (proxy->GetProxyKey().mLocation) {
+    case cSocket::LOC_SURFACE_HEADPHONES:
+    case cSocket::LOC_KORVO_AUVO:
+    case cSocket::LOC_SURFACE_USB:
+    case cSocket::LOC_VIRTUAL_SOUND_CHECK: return false;
+    default: return proxy->GetProxyKey().mLocation <= cSocket::LOC_KORVO_VLX_MAIN;
     }
 }
 
