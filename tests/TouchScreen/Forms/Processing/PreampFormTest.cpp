@@ -31,6 +31,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceBrowserPanel.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceLookup.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
@@ -650,6 +651,19 @@ TEST_F(PreampFormTest, TheSetupMenuNeedsTheControlSetupPermission)
     EXPECT_FALSE(mPreamp->IsSetupMenuEnabled()) << "an external input has no global preamp options";
     SelectChannel(CST_INPUT, 0);
     EXPECT_TRUE(mPreamp->IsSetupMenuEnabled());
+
+    // Open over the tab, holding the global options.
+    cFormContextMenu* menu = mPreamp->GetSetupMenu();
+    mPreamp->AboutToShowForm();
+    ASSERT_TRUE(menu->Open());
+    Settle();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(mPreamp->GetOptionsForm()->isVisible());
+    SavePicture(&mDialog, "preamp-tab-options-menu");
+    menu->ExternalCloseRequest();
+    Settle();
+    EXPECT_FALSE(menu->IsOpen());
+    mPreamp->AboutToHideForm();
 }
 
 // A mono channel on one half of an AES pair on an expander or I/O port also drives the other
