@@ -9,6 +9,9 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -78,6 +81,7 @@ protected:
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
         cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
+        cUICopyPasteResetManager::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
     }
     static void TearDownTestSuite()
@@ -86,6 +90,7 @@ protected:
         cOfflineFormSuiteTest::TearDownTestSuite();
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE, nullptr);
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, nullptr);
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, nullptr);
     }
     PreampFormTest()
         : mRotaryRecord(new cControlData::cControlDataInternal(
@@ -690,6 +695,55 @@ TEST_F(PreampFormTest, AMonoAESSocketDrivesItsPairsSceneSafe)
         SCOPED_TRACE(testing::Message() << "location " << int(c.mLocation) << ", socket " << c.mMapped);
         EXPECT_EQ(cPreampForm::PartnerSceneSafe(c.mLocation, c.mMonoAES, kSafe, c.mMapped), c.mPartner);
     }
+}
+
+// While a copy is pending the frames light over what can be copied; an empty preamp panel offers
+// nothing.
+TEST_F(PreampFormTest, TheCopyFramesCoverOnlyWhatThePanelsShow)
+{
+    const struct
+    {
+        const char* mName;
+        eCopyPasteResetTarget mTarget;
+    } frames[] = {
+        {"CPRTrimHighlightWidget", DIGITAL_ATTENUATOR_TARGET},
+        {"CPRPreampHighlightWidget", PREAMP_TARGET},
+        {"CPRStereoImageHighlightWidget", STEREO_IMAGE_TARGET},
+        {"CPRPreampModelEmptyHighlightWidget", PREAMP_MODEL_TARGET},
+        {"CPRPreampModelDSVHighlightWidget", PREAMP_MODEL_TARGET},
+        {"CPRPreampModelTSVHighlightWidget", PREAMP_MODEL_TARGET},
+    };
+    for (const auto& f : frames) {
+        auto* frame = mPreamp->findChild<cCPRHighlightWidget*>(QString::fromLatin1(f.mName));
+        ASSERT_NE(frame, nullptr) << f.mName;
+        EXPECT_EQ(frame->Target(), f.mTarget) << f.mName;
+        EXPECT_EQ(frame->size(), frame->parentWidget()->size()) << f.mName << " covers its panel";
+    }
+    auto* trim = mPreamp->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRTrimHighlightWidget"));
+    auto* preamp = mPreamp->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRPreampHighlightWidget"));
+
+    cUICopyPasteResetManager* copyPasteReset = Holder().GetCopyPasteResetManager();
+    ASSERT_NE(copyPasteReset, nullptr);
+    copyPasteReset->SetPendingTask(COPY_TASK);
+    Settle();
+    EXPECT_TRUE(trim->isVisibleTo(mPreamp));
+    EXPECT_TRUE(preamp->isVisibleTo(mPreamp));
+
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* socket = input->GetInputSource();
+    cAudioSendPoint* group = input->GetPointManager()->GetSendPoint(SOURCE_MONO_GROUP, 1);
+    ASSERT_NE(group, nullptr);
+    input->SetInputSource(group, group);
+    Settle();
+    EXPECT_FALSE(preamp->isVisibleTo(mPreamp)) << "a bus source has no preamp to copy";
+    EXPECT_TRUE(trim->isVisibleTo(mPreamp));
+    input->SetInputSource(socket, socket);
+    Settle();
+    EXPECT_TRUE(preamp->isVisibleTo(mPreamp));
+
+    copyPasteReset->SetPendingTask(NO_TASK);
+    Settle();
+    EXPECT_FALSE(preamp->isVisibleTo(mPreamp));
 }
 
 } // namespace
