@@ -150,6 +150,11 @@ cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
 
 cPreampForm::~cPreampForm()
 {
+    // Off the layer while this form can still take it back, and its help tag with it.
+    if (mAssociatePopup != nullptr && mAssociatePopup->IsDisplaying())
+        ExternalDeviceAssociatePreampPopupFormClosed();
+    delete mAssociatePopup;
+    mAssociatePopup = nullptr;
     // The drivers go before the widgets they drive.
     if (cUIExternalDeviceManager* devices = ExternalDeviceManager())
         disconnect(devices, nullptr, this, nullptr);
