@@ -3,13 +3,21 @@
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PreampModelTypeWatcher.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
@@ -18,6 +26,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -30,6 +39,7 @@
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -40,6 +50,8 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceLookup.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/InputSourceSelection.h"
@@ -61,6 +73,8 @@ constexpr const char* kOptionManager = "PreAmp Option Manager";
 constexpr int kPreampPermission = 10;
 constexpr int kExtInPermission = 17;
 constexpr int kControlSetupPermission = 1;
+// "Revavir AzaviVezuz" of eUserPermissions, for the virtual soundcheck switch.
+constexpr int kVirtualSoundCheckPermission = 41;
 constexpr int kNumberOfPermissions = 50;
 
 enum eRow : int
@@ -78,6 +92,7 @@ enum eRow : int
     ROW_STEREO_MODE,
     ROW_STEREO_WIDTH,
     ROW_PREAMP_ON_SURFACE,
+    ROW_VIRTUAL_SOUND_CHECK,
     ROW_COUNT,
 };
 
@@ -106,6 +121,7 @@ cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
     connect(mUi->mModelPressCatcher, &cColouredWidget::Pressed, mLibrary, [this](QPoint) { mLibrary->Open(); });
     CreateStaticAssignments();
     CreatePermissionBlocks();
+    CreateHighlights();
 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
@@ -119,14 +135,36 @@ cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
     }
+    // Whether a receiver can be associated, and which one feeds the socket.
+    if (cUIExternalDeviceManager* devices = ExternalDeviceManager()) {
+        connect(devices, &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged, this,
+                &cPreampForm::ExternalDeviceAudioSourceChanged);
+        connect(devices, &cUIExternalDeviceManager::DevicesRegisteredUpdated, this, &cPreampForm::ShowRFInfo);
+    }
+    // The switch shows only for sockets inside the range the rack plays into.
+    connect(cSocketContext::Installed(), &cSocketContext::VirtualSoundCheckRangeChanged, this,
+            &cPreampForm::VirtualSoundCheckModeChanged);
     PreampModelTSVTypeChanged();
+    ShowRFInfo();
 }
 
 cPreampForm::~cPreampForm()
 {
+    // Off the layer while this form can still take it back, and its help tag with it.
+    if (mAssociatePopup != nullptr && mAssociatePopup->IsDisplaying())
+        ExternalDeviceAssociatePreampPopupFormClosed();
+    delete mAssociatePopup;
+    mAssociatePopup = nullptr;
     // The drivers go before the widgets they drive.
+    if (cUIExternalDeviceManager* devices = ExternalDeviceManager())
+        disconnect(devices, nullptr, this, nullptr);
     mBindings.reset();
     cMessagesPollLocker lock;
+    // Children of their meters, but net objects: they go under the lock.
+    for (cStereoReadyMeterDriverWrapper** meter : {&mTrimMeterDriver, &mModelMeterDriver, &mTSVMeterDriver}) {
+        delete *meter;
+        *meter = nullptr;
+    }
     delete mPadExponent;
     mPadExponent = nullptr;
     delete mModelType;
@@ -158,6 +196,9 @@ cImageWidget* cPreampForm::GetSingleStagePicture() const { return mUi->mSingleSt
 cLEDWidgetBase* cPreampForm::GetModelInLED() const { return mUi->mModelInLED; }
 cLEDWidgetBase* cPreampForm::GetTSVInLED() const { return mUi->mTSVInLED; }
 cColouredWidget* cPreampForm::GetModelPressCatcher() const { return mUi->mModelPressCatcher; }
+cColouredWidget* cPreampForm::GetRFPressCatcher() const { return mUi->mRFPressCatcher; }
+cTextDisplay* cPreampForm::GetAssociateText() const { return mUi->mRFSpot; }
+cSwitchWidget* cPreampForm::GetVirtualSoundCheckSwitch() const { return mUi->mVirtualSoundCheck; }
 
 void cPreampForm::CreateUI()
 {
@@ -172,11 +213,18 @@ void cPreampForm::CreateUI()
     mSource->GetApplyButton()->raise();
     mSource->GetCancelButton()->raise();
     mUi->mSourceSpot->hide();
+    mListTop = mSource->GetSourceList(false)->y();
     mReceiver = new cExternalDevicePreampPanel(mUi->mRFInfoPanel, this);
     mReceiver->setObjectName(QString::fromLatin1(cExternalDevicePreampPanel::kObjectName));
     mReceiver->setGeometry(Scaled(1, 32, 150, 150));
     mUi->mRFSpot->hide();
-    connect(mReceiver, &cExternalDevicePreampPanel::AssociationMayHaveChanged, this, &cPreampForm::ShowRFInfo);
+    mUi->mRFPressCatcher->hide();
+    mUi->mRFPressCatcher->raise();
+    connect(mUi->mRFPressCatcher, &cColouredWidget::Pressed, this,
+            [this](QPoint) { DisplayExternalDeviceAssociatePopup(); });
+    // The panel cannot call up into the form: it tells, and the form decides.
+    connect(mReceiver, &cExternalDevicePreampPanel::AssociationMayHaveChanged, this,
+            &cPreampForm::ShowExternalDevicePreampPanel);
     connect(mSource, &cInputSourceSelection::PatchReread, this, [this](cAudioSendPoint*) { UpdateToReceivePoint(); });
     connect(mUi->mStereoMode, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::StereoImageModeChanged);
 }
@@ -264,6 +312,8 @@ void cPreampForm::CreateStaticAssignments()
     option.mRemotePathFormat = options.constData();
     option.mStride = 1;
     option.mPerChannel = true;
+    set(ROW_VIRTUAL_SOUND_CHECK, mUi->mVirtualSoundCheck, eBindingKind::SWITCH, "Preamp Revavir AzaviVezuz Switch",
+        kVirtualSoundCheckSwitchParameter);
 
     mBindings = std::make_unique<cBindingTable>("Preamp", GetTouchScreenType(), GetExternalControllerManager());
     mBindings->AddRows(rows);
@@ -299,11 +349,14 @@ void cPreampForm::CreateStaticAssignments()
         mPadExponent->Link(path.c_str(), kPadParameter, 0);
     mModelType->Link(path.c_str(), kModelTypeParameter, 0, 1);
     mSceneSafeDriver = new cSwitchControlDriverWrapper(mUi->mSceneSafe, "Preamp Scene Safe Switch");
+    mTrimMeterDriver = new cStereoReadyMeterDriverWrapper(mUi->mTrimMeter, "Preamp Trim Meter");
+    mModelMeterDriver = new cStereoReadyMeterDriverWrapper(mUi->mDSVMeter, "Preamp Model Meter");
+    mTSVMeterDriver = new cStereoReadyMeterDriverWrapper(mUi->mTSVMeter, "Preamp Model TSV Meter");
     // Read period 50 and polling: values set here raise no signals, values from the rack do.
     mVirtualSoundCheckMode =
         new cQtSignalSlotSwitchDriver(QString::asprintf("%s Preamp Revavir AzaviVezuz Mode", "PreampForm").toLatin1().constData(), 50, true);
     connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
-            &cPreampForm::UpdatePreampPanel, Qt::QueuedConnection);
+            &cPreampForm::VirtualSoundCheckModeChanged, Qt::QueuedConnection);
     const std::string mapper = RackObjectPath("Channel Mapper");
     mVirtualSoundCheckMode->Link(mapper.c_str(), kVirtualSoundCheckModeParameter, 0, 1, true);
 }
@@ -315,14 +368,112 @@ void cPreampForm::CreatePermissionBlocks()
     mStereoBlock =
         new cPermissionBlockingWidget(mUi->mStereoImagePanel, this, eUserPermissions(kPreampPermission), true);
     new cPermissionBlockingWidget(mUi->mOptionPanel, this, eUserPermissions(kControlSetupPermission), true);
+    new cPermissionBlockingWidget(mUi->mVirtualSoundCheck, this, eUserPermissions(kVirtualSoundCheckPermission), true);
+}
+
+void cPreampForm::CreateHighlights()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
+    const double scale = cScreenScaling::GetScalingFactor();
+    const struct
+    {
+        QWidget* mOver;
+        const char* mName;
+        eCopyPasteResetTarget mTarget;
+        int mCorners;
+    } copies[] = {
+        {mUi->mTrimPanel, "CPRTrimHighlightWidget", DIGITAL_ATTENUATOR_TARGET, 3},
+        {mUi->mPreampPanel, "CPRPreampHighlightWidget", PREAMP_TARGET, 3},
+        {mUi->mStereoImagePanel, "CPRStereoImageHighlightWidget", STEREO_IMAGE_TARGET, 3},
+        {mUi->mModelPanel, "CPRPreampModelEmptyHighlightWidget", PREAMP_MODEL_TARGET, 0},
+        {mUi->mDualStage, "CPRPreampModelDSVHighlightWidget", PREAMP_MODEL_TARGET, 15},
+        {mUi->mSingleStage, "CPRPreampModelTSVHighlightWidget", PREAMP_MODEL_TARGET, 15},
+    };
+    for (const auto& c : copies) {
+        auto* frame = new cCPRHighlightWidget(c.mOver, c.mTarget, QString(), QString(), QColor(0, 0, 0, 0));
+        frame->setObjectName(QString::fromLatin1(c.mName));
+        frame->setGeometry(QRect(QPoint(0, 0), c.mOver->size()));
+        frame->SetRoundedCornerFlags(c.mCorners);
+        if (c.mTarget == STEREO_IMAGE_TARGET)
+            frame->SetIndicatorIconSize(QSize(qRound(240 * scale), qRound(40 * scale)));
+        frame->hide();
+        if (copyPasteReset != nullptr)
+            copyPasteReset->ConnectCPRHighlightWidget(frame);
+        if (c.mOver == mUi->mTrimPanel)
+            mPanelCopyHighlights[0] = frame;
+        else if (c.mOver == mUi->mPreampPanel)
+            mPanelCopyHighlights[1] = frame;
+    }
+    const struct
+    {
+        QWidget* mOver;
+        cUIListenManager::eMonitorSourcePoint mPoint;
+    } listens[] = {
+        {mUi->mTrimPanel, cUIListenManager::MONITOR_TRIM},
+        {mUi->mPreampPanel, cUIListenManager::MONITOR_PREAMP},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        auto* frame = new cListenHighlightWidget(listens[i].mOver, listens[i].mPoint, QStringLiteral("Listen"));
+        frame->setGeometry(QRect(QPoint(0, 0), listens[i].mOver->size()));
+        frame->SetRoundedCornerFlags(3);
+        frame->hide();
+        if (listen != nullptr)
+            listen->ConnectListenHighlightWidget(frame);
+        mPanelListenHighlights[i] = frame;
+    }
+}
+
+void cPreampForm::UpdateHighlight(size_t panel, bool show)
+{
+    cCPRHighlightWidget* copy = mPanelCopyHighlights[panel];
+    cListenHighlightWidget* frame = mPanelListenHighlights[panel];
+    // A panel that shows nothing offers nothing to copy or listen to.
+    if (copy != nullptr)
+        copy->SetIgnoreVisibilityChanges(!show);
+    if (frame != nullptr)
+        frame->SetIgnoreVisibilityChanges(!show);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    if (copy != nullptr && copyPasteReset != nullptr && copyPasteReset->PendingTask() != NO_TASK)
+        copy->setVisible(show);
+    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
+    if (frame != nullptr && listen != nullptr && listen->IsListenSwitchOn())
+        frame->setVisible(show);
+}
+
+void cPreampForm::LinkMeters()
+{
+    if (mChannel == nullptr)
+        return;
+    const bool stereo = mChannel->IsStereo();
+    if (mTrimMeterDriver != nullptr) {
+        mTrimMeterDriver->SetStereo(stereo);
+        cGUIMeteringUtility::LinkToMeteringRepeater(mTrimMeterDriver, mChannel->GetPostDigitalAttenMeterPoint());
+    }
+    // A mix channel's external input has no preamp model to meter.
+    if (!mChannel->IsInput())
+        return;
+    for (cStereoReadyMeterDriverWrapper* model : {mModelMeterDriver, mTSVMeterDriver}) {
+        if (model == nullptr)
+            continue;
+        model->SetStereo(stereo);
+        cGUIMeteringUtility::LinkToMeteringRepeater(model, mChannel->GetPostPreampModelMeterPoint());
+    }
 }
 
 void cPreampForm::ChangeChannel(cChannel* channel)
 {
     if (channel == nullptr || !channel->HasChannelTypeGotPreamp())
         return;
-    if (mChannel != nullptr)
+    if (mChannel != nullptr) {
         disconnect(mChannel, nullptr, this, nullptr);
+        if (mChannel->IsInput() && !channel->IsInput())
+            for (cStereoReadyMeterDriverWrapper* model : {mModelMeterDriver, mTSVMeterDriver})
+                if (model != nullptr)
+                    model->UnlinkMeters();
+    }
     mChannel = channel;
     UpdateFormContextMenu();
     PreampModelModeChanged();
@@ -334,6 +485,7 @@ void cPreampForm::ChangeChannel(cChannel* channel)
     if (!input && mLibrary->IsOpen())
         mLibrary->Close();
     ShowStereoImage(input && channel->IsStereo());
+    LinkMeters();
 
     mSource->ChangeChannel(channel);
     connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampForm::UpdatePreampPanel);
@@ -386,6 +538,7 @@ void cPreampForm::UpdateFormContextMenu()
     const bool allowed = profiles != nullptr &&
                          profiles->GetCurrentUserPermission(eUserPermissions(kControlSetupPermission));
     const bool enable = allowed && mChannel != nullptr && mChannel->IsInput();
+    mSetupMenuEnabled = enable;
     SetContextMenuEnabled(enable);
     if (!enable)
         mSetupMenu->ColouredWidgetVisibility(false);
@@ -401,6 +554,7 @@ void cPreampForm::AboutToShowForm()
 void cPreampForm::AboutToHideForm()
 {
     mGainEditConfirmed = false;
+    CloseAssociatePopup();
     cFormBase::AboutToHideForm();
 }
 

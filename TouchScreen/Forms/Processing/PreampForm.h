@@ -11,10 +11,14 @@
 #include <string>
 
 class QEvent;
+class cAudioSendPoint;
 class cBindingTable;
+class cCPRHighlightWidget;
 class cChannel;
 class cColouredWidget;
+class cExternalDeviceAssociatePreampPopupForm;
 class cExternalDevicePreampPanel;
+class cListenHighlightWidget;
 class cFormContextMenu;
 class cGlobalPreAmpOptions;
 class cImageWidget;
@@ -30,6 +34,7 @@ class cPreampModelTypeWatcher;
 class cQtSignalSlotSwitchDriver;
 class cRotaryWidget;
 class cSocketProxy;
+class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
@@ -88,12 +93,26 @@ public:
     cSocketProxy* GetSocket() const;
     cPopupMessage* GetBlockedPopup() const { return mBlockedPopup; }
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    // For an input, while the user may change the control setup.
+    bool IsSetupMenuEnabled() const { return mSetupMenuEnabled; }
     cGlobalPreAmpOptions* GetOptionsForm() const { return mOptions; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
     cInputSourceSelection* GetSourceSelection() const { return mSource; }
     cExternalDevicePreampPanel* GetReceiverPanel() const { return mReceiver; }
     const cBindingTable* GetBindings() const { return mBindings.get(); }
     cPermissionBlockingWidget* GetPreampPermissionBlock() const { return mPreampBlock; }
+    cStereoReadyMeterDriverWrapper* GetTrimMeterDriver() const { return mTrimMeterDriver; }
+    cStereoReadyMeterDriverWrapper* GetModelMeterDriver() const { return mModelMeterDriver; }
+    cStereoReadyMeterDriverWrapper* GetTSVMeterDriver() const { return mTSVMeterDriver; }
+    // Created on the first press on the RF info panel.
+    cExternalDeviceAssociatePreampPopupForm* GetAssociatePopup() const { return mAssociatePopup; }
+    // Whether the source can be fed by a wireless receiver: a socket at a location with receivers.
+    static bool IsExternalDeviceAssociable(const cAudioSendPoint* source);
+    // The second scene-safe parameter the socket's switch drives, 0 for none: the other half of
+    // the AES pair for a mono channel on an expander or I/O port socket (location is the proxy's
+    // cSocket::eSocketLocation; mappedNumber is the
+    // number of the socket the proxy maps to, -1 when there is none).
+    static UWORD PartnerSceneSafe(int location, bool monoAES, UWORD safe, int mappedNumber);
 
     cStyledPanel* GetPreampPanel() const;
     cStyledPanel* GetStereoImagePanel() const;
@@ -115,6 +134,9 @@ public:
     cLEDWidgetBase* GetModelInLED() const;
     cLEDWidgetBase* GetTSVInLED() const;
     cColouredWidget* GetModelPressCatcher() const;
+    cColouredWidget* GetRFPressCatcher() const;
+    cTextDisplay* GetAssociateText() const;
+    cSwitchWidget* GetVirtualSoundCheckSwitch() const;
 
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
@@ -127,6 +149,12 @@ public Q_SLOTS:
     void PreampModelInStateChanged(UBYTE State);
     void PreampModelTSVTypeChanged();
     void ShowRFInfo();
+    // The receiver panel's association may have changed: decide again what the RF info shows.
+    void ShowExternalDevicePreampPanel();
+    void VirtualSoundCheckModeChanged();
+    void DisplayExternalDeviceAssociatePopup();
+    void ExternalDeviceAssociatePreampPopupFormClosed();
+    void ExternalDeviceAudioSourceChanged(int ExternalDeviceIndex, int ChannelIndex);
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
@@ -139,6 +167,10 @@ private:
     void CreateSetupMenu();
     void CreateStaticAssignments();
     void CreatePermissionBlocks();
+    void CreateHighlights();
+    void LinkMeters();
+    void UpdateHighlight(size_t panel, bool show);
+    void CloseAssociatePopup();
     void CreateDynamicChannelAssignments(UBYTE remove);
     void UpdateToReceivePoint();
     void CreateDynamicSocketAssignments(UBYTE remove);
@@ -170,6 +202,7 @@ private:
     bool mProtected = false;
     bool mPassNextEvent = false;
     bool mGainEditConfirmed = false;
+    bool mSetupMenuEnabled = false;
     QWidget* mPendingWidget = nullptr;
     cPopupMessage* mBlockedPopup = nullptr;
     cFormContextMenu* mSetupMenu = nullptr;
@@ -190,6 +223,18 @@ private:
     std::string mSceneSafePath;
     UWORD mSceneSafeParameter = 0;
     UWORD mPartnerSafeParameter = 0;
+    // The virtual soundcheck switch's proxy: its socket's virtual input decides whether it shows.
+    QPointer<cSocketProxy> mVirtualSocket;
+    // Where the block puts its kind lists; they move up while the switch shows below them.
+    int mListTop = 0;
+    cStereoReadyMeterDriverWrapper* mTrimMeterDriver = nullptr;
+    cStereoReadyMeterDriverWrapper* mModelMeterDriver = nullptr;
+    cStereoReadyMeterDriverWrapper* mTSVMeterDriver = nullptr;
+    cExternalDeviceAssociatePreampPopupForm* mAssociatePopup = nullptr;
+    // The copy/paste/reset and listen frames of the trim and preamp panels, which follow whether
+    // the panel shows anything.
+    std::array<cCPRHighlightWidget*, 2> mPanelCopyHighlights{};
+    std::array<cListenHighlightWidget*, 2> mPanelListenHighlights{};
     std::array<cRotaryWidget*, 4> mDualStageRotaries{};
     std::array<cRotaryWidget*, 3> mSingleStageRotaries{};
 };

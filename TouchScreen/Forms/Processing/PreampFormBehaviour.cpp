@@ -31,7 +31,14 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/WidthValueWidget.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
+#include "QRVCommon/TouchScreen/Patching/SocketContext.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceLookup.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
+#include "TouchScreen/Forms/Processing/InputSourceSelection.h"
 #include "TouchScreen/Forms/Processing/PreampFormLayout.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
@@ -45,6 +52,19 @@ namespace {
 // The model types of parameter 0x100F.
 constexpr int kDualStageModel = 1;
 constexpr int kSingleStageModel = 2;
+// How far the kind lists move up while the virtual soundcheck switch shows below them.
+constexpr int kListRise = 20;
+
+cSocketProxy* ProxyOf(const cAudioSendPoint* source)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cSocketProxyManager* proxies = holder != nullptr ? holder->GetSocketProxyManager() : nullptr;
+    if (proxies == nullptr || source == nullptr)
+        return nullptr;
+    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
+        return proxy;
+    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+}
 
 bool IsPress(QEvent::Type type)
 {
@@ -64,8 +84,18 @@ void cPreampForm::UpdateToReceivePoint()
         connect(mSocket, &cSocketProxy::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
         connect(mSocket, &cSocketProxy::HasSRCBypassChanged, this, &cPreampForm::UpdatePreampPanel);
     }
-    mReceiver->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr);
-    UpdatePreampPanel();
+    if (mVirtualSocket != nullptr)
+        disconnect(mVirtualSocket, &cSocketProxy::virtualInputActiveChanged, this,
+                   &cPreampForm::VirtualSoundCheckModeChanged);
+    mVirtualSocket = mChannel != nullptr && !mChannel->IsFXSend() ? ProxyOf(mChannel->GetVirtualInputSource()) : nullptr;
+    if (mVirtualSocket != nullptr)
+        connect(mVirtualSocket, &cSocketProxy::virtualInputActiveChanged, this,
+                &cPreampForm::VirtualSoundCheckModeChanged);
+    cAudioSendPoint* source = mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr;
+    mReceiver->SetChannelSource(source);
+    if (mAssociatePopup != nullptr)
+        mAssociatePopup->SetChannelSource(source);
+    VirtualSoundCheckModeChanged();
     CreateDynamicSocketAssignments(0);
 }
 
@@ -90,35 +120,31 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         DebugErrTrace(TRACE_HERE, "Socket Should Have Scene Safe");
         return;
     }
-    UWORD partner = 0;
-    const bool otherHalfOfAES = mChannel != nullptr && !mChannel->IsStereo() &&
-                                own->GetSocketType() == cSocket::SOCKET_AES;
+    const bool monoAES = mChannel != nullptr && !mChannel->IsStereo() && own->GetSocketType() == cSocket::SOCKET_AES;
     const cSocket* mapped = mSocket->GetMappedSocket();
-    // A mono channel on one half of an AES pair drives the other half's safe too.
-    const UWORD aesPartner =
-        mapped != nullptr && mapped->Exists() && (mapped->GetNumber() % 2) != 0 ? UWORD(safe - 1) : UWORD(safe + 1);
+    const cSocket::eSocketLocation location = mSocket->GetProxyKey().mLocation;
     const char* manager = nullptr;
     bool surface = false;
-    switch (mSocket->GetProxyKey().mLocation) {
-    case cSocket::LOC_SURFACE_LOCAL: manager = "Surface Scene Safe Manager"; surface = true; break;
+    switch (location) {
+    case cSocket::LOC_SURFACE_LOCAL:
     case cSocket::LOC_SURFACE_Q_SNAKE:
     case cSocket::LOC_SURFACE_IO_PORT_A:
     case cSocket::LOC_SURFACE_IO_PORT_B:
         manager = "Surface Scene Safe Manager";
         surface = true;
-        partner = otherHalfOfAES ? aesPartner : 0;
         break;
-    case cSocket::LOC_KORVO_LOCAL: manager = "Scene safe manager"; break;
+    case cSocket::LOC_KORVO_LOCAL:
     case cSocket::LOC_KORVO_Q_SNAKE_12:
     case cSocket::LOC_KORVO_Q_SNAKE_34:
     case cSocket::LOC_KORVO_IO_PORT_A:
     case cSocket::LOC_KORVO_IO_PORT_B:
     case cSocket::LOC_KORVO_IO_PORT_C:
         manager = "Scene safe manager";
-        partner = otherHalfOfAES ? aesPartner : 0;
         break;
     default: DebugErrTrace(TRACE_HERE, "Unhandled Socket"); return;
     }
+    UWORD partner = PartnerSceneSafe(location, monoAES, safe,
+                                     mapped != nullptr && mapped->Exists() ? int(mapped->GetNumber()) : -1);
     // A stereo channel drives its right leg's socket too.
     cSocketProxy* right = mChannel != nullptr ? GetSocketForChannel(mChannel->GetPairedChannel()) : nullptr;
     const cSocket* rightSocket = right != nullptr && right != mSocket ? right->GetOwnSocket() : nullptr;
@@ -132,6 +158,26 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         CreateAssignmentsUtility(mSceneSafeDriver->GetAudioObject()->GetName(), PARAMETER_BASE, mSceneSafePath.c_str(),
                                  partner, false, 0, 0);
     }
+}
+
+UWORD cPreampForm::PartnerSceneSafe(int location, bool monoAES, UWORD safe, int mappedNumber)
+{
+    switch (location) {
+    case cSocket::LOC_SURFACE_Q_SNAKE:
+    case cSocket::LOC_SURFACE_IO_PORT_A:
+    case cSocket::LOC_SURFACE_IO_PORT_B:
+    case cSocket::LOC_KORVO_Q_SNAKE_12:
+    case cSocket::LOC_KORVO_Q_SNAKE_34:
+    case cSocket::LOC_KORVO_IO_PORT_A:
+    case cSocket::LOC_KORVO_IO_PORT_B:
+    case cSocket::LOC_KORVO_IO_PORT_C: break;
+    default: return 0;
+    }
+    if (!monoAES || safe == 0)
+        return 0;
+    // A mono channel on one half of an AES pair drives the other half's safe too: an odd socket
+    // pairs with the even one below it.
+    return mappedNumber >= 0 && (mappedNumber % 2) != 0 ? UWORD(safe - 1) : UWORD(safe + 1);
 }
 
 cSocketProxy* cPreampForm::GetSocketForChannel(cChannel* channel) const
@@ -151,9 +197,20 @@ cSocketProxy* cPreampForm::GetSocketForChannel(cChannel* channel) const
     if (proxies == nullptr || source == nullptr)
         return nullptr;
     // Null when the source is no socket (an FX output, a bus, the generator).
-    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
-        return proxy;
-    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+    return ProxyOf(source);
+}
+
+void cPreampForm::VirtualSoundCheckModeChanged()
+{
+    const bool on =
+        mVirtualSoundCheckMode != nullptr && mVirtualSoundCheckMode->GetIntegerValue() == kVirtualSoundCheckOn;
+    const bool show = on && mChannel != nullptr && mChannel->IsInput() && mVirtualSocket != nullptr &&
+                      cSocketContext::Installed()->IsVirtualSoundCheckInRange(mVirtualSocket->SocketIndex());
+    for (bool stereo : {false, true})
+        if (cListSelectionWidget* list = mSource->GetSourceList(stereo))
+            list->move(list->x(), show ? mListTop - Scaled(kListRise) : mListTop);
+    mUi->mVirtualSoundCheck->setVisible(show);
+    UpdatePreampPanel();
 }
 
 void cPreampForm::UpdatePreampPanel()
@@ -185,11 +242,77 @@ void cPreampForm::UpdatePreampPanel()
 
 void cPreampForm::ShowRFInfo()
 {
+    CloseAssociatePopup();
+    mUi->mRFSpot->hide();
+    mUi->mRFPressCatcher->hide();
     // The receiver panel shows only while a receiver channel feeds the source.
     const bool associated = mReceiver->IsAssociated();
-    sUi::SetTitled(mUi->mRFInfoPanel,
-                   associated ? QCoreApplication::translate("cUICommonTr", "RF Info", "Processing control") : QString());
+    if (associated) {
+        sUi::SetTitled(mUi->mRFInfoPanel, tr("RF Info"));
+    } else {
+        sUi::SetTitled(mUi->mRFInfoPanel, QString());
+        const cUIExternalDeviceManager* devices = ExternalDeviceManager();
+        const bool offer = mChannel != nullptr && !mChannel->IsFXSend() &&
+                           IsExternalDeviceAssociable(mChannel->GetInputSource()) && devices != nullptr &&
+                           devices->GetDevicesRegistered();
+        mUi->mRFSpot->setVisible(offer);
+        mUi->mRFPressCatcher->setVisible(offer);
+    }
     mReceiver->setVisible(associated);
+}
+
+void cPreampForm::ShowExternalDevicePreampPanel()
+{
+    ShowRFInfo();
+}
+
+bool cPreampForm::IsExternalDeviceAssociable(const cAudioSendPoint* source)
+{
+    const cSocketProxy* proxy = ProxyOf(source);
+    if (proxy == nullptr)
+        return false;
+    // Receivers feed the units' own, expander, I/O port and network sockets; never headphones,
+    // the network's other card, USB or the virtual soundcheck sockets.
+    switch (proxy->GetProxyKey().mLocation) {
+    case cSocket::LOC_SURFACE_HEADPHONES:
+    case cSocket::LOC_KORVO_AUVO:
+    case cSocket::LOC_SURFACE_USB:
+    case cSocket::LOC_VIRTUAL_SOUND_CHECK: return false;
+    default: return proxy->GetProxyKey().mLocation <= cSocket::LOC_KORVO_VLX_MAIN;
+    }
+}
+
+void cPreampForm::DisplayExternalDeviceAssociatePopup()
+{
+    if (mAssociatePopup == nullptr) {
+        mAssociatePopup = new cExternalDeviceAssociatePreampPopupForm(this, this);
+        connect(mAssociatePopup, &cExternalDeviceAssociatePreampPopupForm::PopupClosed, this,
+                &cPreampForm::ExternalDeviceAssociatePreampPopupFormClosed);
+    }
+    if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
+        dialog->PushOverrideHelpTag(QLatin1String(cExternalDeviceAssociatePreampPopupForm::kHelpTag));
+    mAssociatePopup->Display();
+    mAssociatePopup->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource()
+                                                                                   : nullptr);
+}
+
+void cPreampForm::ExternalDeviceAssociatePreampPopupFormClosed()
+{
+    if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
+        dialog->PopOverrideHelpTag();
+}
+
+void cPreampForm::CloseAssociatePopup()
+{
+    // Only a popup that is up: each close pops the help tag its opening pushed.
+    if (mAssociatePopup != nullptr && mAssociatePopup->IsDisplaying())
+        mAssociatePopup->CloseButtonPressed();
+}
+
+void cPreampForm::ExternalDeviceAudioSourceChanged(int, int)
+{
+    mReceiver->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr);
+    ShowRFInfo();
 }
 
 void cPreampForm::ShowPreamp(bool show)
@@ -201,6 +324,7 @@ void cPreampForm::ShowPreamp(bool show)
                              static_cast<QWidget*>(mUi->mGain), static_cast<QWidget*>(mUi->mPad),
                              static_cast<QWidget*>(mUi->mSceneSafe)})
         sUi::ShowLabelled(control, show);
+    UpdateHighlight(1, show);
     mPreampBlock->SetEnabled(show);
 }
 

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -134,6 +135,18 @@ cLEDWidget* LED(QWidget* parent, sLEDImages* images, const char* name, int x, in
     return led;
 }
 
+cStereoReadyMeterContainer* Meter(QWidget* parent, const char* name, QRect place)
+{
+    auto* meter = new cStereoReadyMeterContainer(parent);
+    meter->setObjectName(QString::fromLatin1(name));
+    meter->setGeometry(place);
+    meter->Init(-12288, 0);
+    meter->ShowScaleNumbers(true);
+    // Presses go to the panel's catcher or the frames over it.
+    meter->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return meter;
+}
+
 } // namespace
 
 void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlags> flags)
@@ -149,8 +162,20 @@ void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlag
     // The input source block and the wireless receiver panel take these places.
     mSourceSpot = Text(mSourcePanel, Own("Source selection"), Scaled(10, 60, 464, 35));
     mSourceSpot->setObjectName(QStringLiteral("SourceSelectSpot"));
-    mRFSpot = Text(mRFInfoPanel, QString(), Scaled(1, 32, 150, 150));
-    mRFSpot->setObjectName(QStringLiteral("RFInfoSpot"));
+    // Offered while the socket could be fed by a receiver and none is associated.
+    mRFSpot = Text(mRFInfoPanel, Own("Press here\nto associate\nan External\nRF Device"), Scaled(5, 59, 155, 80));
+    mRFSpot->setObjectName(QStringLiteral("RFAssociateText"));
+    mRFPressCatcher = new cColouredWidget(mRFInfoPanel, QColor(0, 0, 0, 0));
+    mRFPressCatcher->setObjectName(QStringLiteral("RFInfoPressCatcher"));
+    mRFPressCatcher->setGeometry(Scaled(0, 0, 165, 198));
+    mRFPressCatcher->SetMouseReportingEnabled(true);
+
+    mVirtualSoundCheck = new cSwitchWidget(mSourcePanel);
+    mVirtualSoundCheck->setObjectName(QStringLiteral("VirtualSoundCheckSwitch"));
+    mVirtualSoundCheck->setGeometry(Scaled(10, 80, 200, 35));
+    SetSwitchStyleAndFonts(mVirtualSoundCheck, QStringLiteral("LATCHING_GREY_VIRTUAL_SOUND_CHECK"));
+    mVirtualSoundCheck->SetLabelText(Own("VirtualSoundCheck"));
+    mVirtualSoundCheck->hide();
 
     mGain = Value(mPreampPanel, "GainValue", Scaled(201, 124, 80, 62), Common("Gain"), flags);
     mPhantomPower = Switch(mPreampPanel, "48VSwitch", Scaled(201, 50, 80, 60), Common("48V (Hold)"),
@@ -163,6 +188,7 @@ void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlag
     mSRCBypass = Switch(mPreampPanel, "SRCBypassSwitch", Scaled(169, 50, 141, 60), Common("AES SRC Bypass"),
                         "LATCHING_GREY_GREEN");
 
+    mTrimMeter = Meter(mTrimPanel, "TrimMeter", Scaled(115, 50, 16, 331));
     mPolarity = Switch(mTrimPanel, "PolaritySwitch", Scaled(20, 50, 80, 60), Common("Polarity"), "LATCHING_GREY_YELLOW");
     mTrim = Value(mTrimPanel, "TrimValue", Scaled(20, 124, 80, 62), Common("Trim"), flags);
     mGainTracking = Switch(mTrimPanel, "GainCompensationActiveSwitch", Scaled(10, 210, 100, 60),
@@ -271,6 +297,8 @@ void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images
     mTSVInLED = LED(mSingleStage, images != nullptr ? images->GetTSVRedLED() : nullptr, "PreampModelTSVInRedLED", 173, 28);
     mTSVIn->SetOffsets(15, 15, 15, 15);
     mTSVIn->setGeometry(Scaled(148, 60, 56, 71));
+    mDSVMeter = Meter(mDualStage, "PreampModelDSVMeter", Scaled(252, 50, 16, 331));
+    mTSVMeter = Meter(mSingleStage, "PreampModelTSVMeter", Scaled(252, 50, 16, 331));
     mTSVLabel = new cImageWidget(mSingleStage);
     mTSVLabel->setObjectName(QStringLiteral("PreampModelTSVLabel"));
     mTSVLabel->setGeometry(Scaled(27, 359, 83, 15));

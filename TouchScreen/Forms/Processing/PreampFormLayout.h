@@ -12,10 +12,12 @@
 class cPreampModelImages;
 class cWidthValueWidget;
 class cLabeledComponent;
+class cStereoReadyMeterContainer;
 
 namespace PreampFormLayout
 {
 // Parameters of "Control Surface Channel Selector Lite".
+constexpr UWORD kVirtualSoundCheckSwitchParameter = 0x1000;
 constexpr UWORD kStereoWidthParameter = 0x1001;
 constexpr UWORD kStereoModeParameter = 0x1002;
 constexpr UWORD kGainParameter = 0x1008;
@@ -61,6 +63,11 @@ struct cPreampForm::sUi
     cStyledPanel* mModelPanel = nullptr;
     cTextDisplay* mSourceSpot = nullptr;
     cTextDisplay* mRFSpot = nullptr;
+    cColouredWidget* mRFPressCatcher = nullptr;
+    cSwitchWidget* mVirtualSoundCheck = nullptr;
+    cStereoReadyMeterContainer* mTrimMeter = nullptr;
+    cStereoReadyMeterContainer* mDSVMeter = nullptr;
+    cStereoReadyMeterContainer* mTSVMeter = nullptr;
 
     cValueWidget* mGain = nullptr;
     cSwitchWidget* mPhantomPower = nullptr;

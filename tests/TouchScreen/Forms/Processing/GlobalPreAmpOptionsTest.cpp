@@ -1,6 +1,9 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
@@ -200,6 +203,37 @@ TEST_F(GlobalPreAmpOptionsTest, ARepeatedRequestSendsOnce)
     Settle();
     EXPECT_FALSE(object->IsEnableAllRequested());
     EXPECT_EQ(Heard(cGlobablPreAmpNetObject::kEnableAllParameter).size(), 1u);
+}
+
+// The end starts on the last input that is a channel of its own: the left leg of a stereo last
+// pair.
+TEST_F(GlobalPreAmpOptionsTest, TheEndStartsOnTheLastPairsFirstInputWhenItIsStereo)
+{
+    const auto rack = [] { return cDiscovery::Instance()->GetStageBoxDiscoveryObject(); };
+    ASSERT_NE(rack(), nullptr);
+    const sInputConfigurationSettings before = rack()->GetInputConfiguration();
+    const auto configure = [&](const sInputConfigurationSettings& inputs) {
+        {
+            cMessagesPollLocker lock;
+            rack()->SendInputConfigurationSetMessage(&inputs, false);
+        }
+        Settle();
+    };
+    sInputConfigurationSettings stereo = before;
+    stereo.mIsStereo[NUMBER_OF_INPUT_PAIRS - 1] = 1;
+    configure(stereo);
+    ASSERT_NE(rack()->GetInputConfiguration().mIsStereo[NUMBER_OF_INPUT_PAIRS - 1], 0) << "the rack took the pair";
+    // The range is chosen when the options are built.
+    const auto rebuild = [this] {
+        delete mOptions;
+        // The old object's name is free once the registry has heard of its going.
+        Settle();
+        mOptions = new cGlobalPreAmpOptions(cControlData(mRecord), mPanel);
+        return mOptions->GetEndInput();
+    };
+    EXPECT_EQ(rebuild(), 126);
+    configure(before);
+    EXPECT_EQ(rebuild(), 127);
 }
 
 } // namespace

@@ -9,27 +9,44 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceBrowserPanel.h"
+#include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceLookup.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
+#include "TouchScreen/Forms/Processing/InputSourceSelection.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <QSignalSpy>
 
 #include <memory>
 #include <string>
@@ -58,10 +75,22 @@ constexpr UWORD kGainTracking = 0x101A;
 class PreampFormTest : public cOfflineFormSuiteTest
 {
 protected:
+    // The receivers' mirrors, as the program makes them at start-up.
+    static void SetUpTestSuite()
+    {
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
+                                      [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
+        cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
+        cUICopyPasteResetManager::InstallInUIManagerHolder();
+        cOfflineFormSuiteTest::SetUpTestSuite();
+    }
     static void TearDownTestSuite()
     {
         cUIManagerHolder::SetPreampModelImagesMaker(nullptr);
         cOfflineFormSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE, nullptr);
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, nullptr);
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, nullptr);
     }
     PreampFormTest()
         : mRotaryRecord(new cControlData::cControlDataInternal(
@@ -505,6 +534,216 @@ TEST_F(PreampFormTest, AMixChannelShowsItsExternalInput)
     EXPECT_EQ(mPreamp->GetChannel(), matrix) << "an FX send has no external input";
     SelectChannel(CST_INPUT, 0);
     EXPECT_EQ(mPreamp->mHelpTag, QStringLiteral("Preamp"));
+}
+
+// The trim meter follows every channel with a preamp; the model meters only inputs, which have a
+// model.
+TEST_F(PreampFormTest, TheMetersFollowTheChannel)
+{
+    cStereoReadyMeterDriverWrapper* trim = mPreamp->GetTrimMeterDriver();
+    ASSERT_NE(trim, nullptr);
+    const std::vector<cStereoReadyMeterDriverWrapper*> models = {mPreamp->GetModelMeterDriver(),
+                                                                 mPreamp->GetTSVMeterDriver()};
+    EXPECT_TRUE(trim->IsLeftLinked());
+    for (cStereoReadyMeterDriverWrapper* model : models) {
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(model->IsLeftLinked());
+        EXPECT_FALSE(model->IsStereo());
+    }
+    SelectChannel(CST_MONO_GROUP, 0);
+    ASSERT_EQ(mPreamp->GetChannel(), Channel(CST_MONO_GROUP, 0));
+    EXPECT_TRUE(trim->IsLeftLinked()) << "the external input is metered";
+    for (cStereoReadyMeterDriverWrapper* model : models)
+        EXPECT_FALSE(model->IsLeftLinked()) << "a group has no preamp model";
+    SelectChannel(CST_INPUT, 0);
+    for (cStereoReadyMeterDriverWrapper* model : models)
+        EXPECT_TRUE(model->IsLeftLinked()) << "back on an input";
+}
+
+// The switch shows only while the rack's virtual soundcheck is on, lifting the kind lists.
+TEST_F(PreampFormTest, TheVirtualSoundCheckSwitchShowsWhileTheModeIsOn)
+{
+    cSwitchWidget* check = mPreamp->GetVirtualSoundCheckSwitch();
+    cListSelectionWidget* list = mPreamp->GetSourceSelection()->GetSourceList(false);
+    const int home = list->y();
+    EXPECT_FALSE(check->isVisibleTo(mPreamp));
+    ASSERT_NE(Channel(CST_INPUT, 0)->GetVirtualInputSource(), nullptr) << "inputs have a virtual soundcheck source";
+
+    SendTo("Channel Mapper", 0x1086, {2});
+    Settle();
+    EXPECT_TRUE(check->isVisibleTo(mPreamp));
+    EXPECT_EQ(list->y(), home - 20);
+    SavePicture(&mDialog, "preamp-tab-virtual-soundcheck");
+    SelectChannel(CST_MONO_GROUP, 0);
+    EXPECT_FALSE(check->isVisibleTo(mPreamp)) << "an external input has no virtual soundcheck";
+    SelectChannel(CST_INPUT, 0);
+    EXPECT_TRUE(check->isVisibleTo(mPreamp));
+
+    SendTo("Channel Mapper", 0x1086, {0});
+    Settle();
+    EXPECT_FALSE(check->isVisibleTo(mPreamp));
+    EXPECT_EQ(list->y(), home);
+}
+
+// With receivers registered, an unassociated socket offers the association popup: forced to the
+// channel's socket, closed by a press outside it.
+TEST_F(PreampFormTest, TheRFInfoPanelOpensTheAssociationPopup)
+{
+    cUIExternalDeviceManager* devices = ExternalDeviceManager();
+    ASSERT_NE(devices, nullptr);
+    EXPECT_FALSE(mPreamp->GetAssociateText()->isVisibleTo(mPreamp)) << "no receivers registered";
+    devices->SetShureSystemActive(true);
+    devices->SetDevicesRegistered(true);
+    Settle();
+    mPreamp->ShowRFInfo();
+    ASSERT_TRUE(devices->GetDevicesRegistered());
+    ASSERT_TRUE(cPreampForm::IsExternalDeviceAssociable(Channel(CST_INPUT, 0)->GetInputSource()));
+    EXPECT_FALSE(mPreamp->GetReceiverPanel()->isVisibleTo(mPreamp));
+    ASSERT_TRUE(mPreamp->GetAssociateText()->isVisibleTo(mPreamp));
+    EXPECT_EQ(mPreamp->GetAssociateText()->GetText(), QStringLiteral("Press here\nto associate\nan External\nRF Device"));
+    SavePicture(&mDialog, "preamp-tab-associate-offer");
+    // On its layer only while the tab is up.
+    mPreamp->AboutToShowForm();
+
+    Touch(mPreamp->GetRFPressCatcher());
+    Settle();
+    cExternalDeviceAssociatePreampPopupForm* popup = mPreamp->GetAssociatePopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsDisplaying());
+    EXPECT_TRUE(popup->isVisible());
+    cListSelectionWidget* selector = popup->Browser()->SourceSelector();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_FALSE(selector->isEnabled()) << "the socket is the channel's";
+    EXPECT_TRUE(popup->Browser()->GetSelectedAudioSource() == Channel(CST_INPUT, 0)->GetInputSource()->GetAudioSource());
+    SavePicture(&mDialog, "preamp-associate-popup");
+
+    // A press inside stays; one outside closes once and frees the rotary.
+    QSignalSpy closed(popup, &cExternalDeviceAssociatePreampPopupForm::PopupClosed);
+    popup->ExternalCloseRequest(popup->PopupRect().center());
+    EXPECT_TRUE(popup->IsDisplaying());
+    Touch(mPreamp->GetTrimValue());
+    ASSERT_EQ(Rotary()->ConnectedWidget(), mPreamp->GetTrimValue());
+    EXPECT_TRUE(TouchAt(&mDialog, mDialog.mapFromGlobal(mPreamp->mapToGlobal(QPoint(2, 2)))));
+    Settle();
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(Rotary()->ConnectedWidget(), nullptr) << "closing frees the rotary";
+    mPreamp->ShowRFInfo();
+    EXPECT_EQ(closed.count(), 1) << "a closed popup is not closed again";
+    mPreamp->AboutToHideForm();
+
+    devices->SetDevicesRegistered(false);
+    devices->SetShureSystemActive(false);
+    Settle();
+    mPreamp->ShowRFInfo();
+    EXPECT_FALSE(mPreamp->GetAssociateText()->isVisibleTo(mPreamp));
+}
+
+// Only a user with the control setup permission opens the setup menu, and only on an input.
+TEST_F(PreampFormTest, TheSetupMenuNeedsTheControlSetupPermission)
+{
+    cUIUserProfileManager* profiles = Holder().GetUserProfileManager();
+    EXPECT_TRUE(mPreamp->IsSetupMenuEnabled());
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[1] = false;
+    profiles->SetCurrentUserPermissions(permissions);
+    Settle();
+    EXPECT_FALSE(mPreamp->IsSetupMenuEnabled());
+    profiles->SetCurrentUserPermissions(AllPermissions());
+    Settle();
+    EXPECT_TRUE(mPreamp->IsSetupMenuEnabled());
+    SelectChannel(CST_MONO_GROUP, 0);
+    EXPECT_FALSE(mPreamp->IsSetupMenuEnabled()) << "an external input has no global preamp options";
+    SelectChannel(CST_INPUT, 0);
+    EXPECT_TRUE(mPreamp->IsSetupMenuEnabled());
+
+    // Open over the tab, holding the global options.
+    cFormContextMenu* menu = mPreamp->GetSetupMenu();
+    mPreamp->AboutToShowForm();
+    ASSERT_TRUE(menu->Open());
+    Settle();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(mPreamp->GetOptionsForm()->isVisible());
+    SavePicture(&mDialog, "preamp-tab-options-menu");
+    menu->ExternalCloseRequest();
+    Settle();
+    EXPECT_FALSE(menu->IsOpen());
+    mPreamp->AboutToHideForm();
+}
+
+// A mono channel on one half of an AES pair on an expander or I/O port also drives the other
+// half's scene safe; the units' own sockets and stereo channels have no such partner.
+TEST_F(PreampFormTest, AMonoAESSocketDrivesItsPairsSceneSafe)
+{
+    constexpr UWORD kSafe = 0x1040;
+    const struct
+    {
+        cSocket::eSocketLocation mLocation;
+        bool mMonoAES;
+        int mMapped;
+        UWORD mPartner;
+    } cases[] = {
+        {cSocket::LOC_KORVO_IO_PORT_A, true, 5, kSafe - 1},  // odd: the even socket below
+        {cSocket::LOC_KORVO_IO_PORT_A, true, 4, kSafe + 1},  // even: the odd one above
+        {cSocket::LOC_SURFACE_Q_SNAKE, true, 3, kSafe - 1},
+        {cSocket::LOC_KORVO_Q_SNAKE_34, true, -1, kSafe + 1}, // nothing mapped
+        {cSocket::LOC_KORVO_IO_PORT_C, false, 5, 0},         // stereo or not AES
+        {cSocket::LOC_KORVO_LOCAL, true, 5, 0},
+        {cSocket::LOC_SURFACE_LOCAL, true, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "location " << int(c.mLocation) << ", socket " << c.mMapped);
+        EXPECT_EQ(cPreampForm::PartnerSceneSafe(c.mLocation, c.mMonoAES, kSafe, c.mMapped), c.mPartner);
+    }
+}
+
+// While a copy is pending the frames light over what can be copied; an empty preamp panel offers
+// nothing.
+TEST_F(PreampFormTest, TheCopyFramesCoverOnlyWhatThePanelsShow)
+{
+    const struct
+    {
+        const char* mName;
+        eCopyPasteResetTarget mTarget;
+    } frames[] = {
+        {"CPRTrimHighlightWidget", DIGITAL_ATTENUATOR_TARGET},
+        {"CPRPreampHighlightWidget", PREAMP_TARGET},
+        {"CPRStereoImageHighlightWidget", STEREO_IMAGE_TARGET},
+        {"CPRPreampModelEmptyHighlightWidget", PREAMP_MODEL_TARGET},
+        {"CPRPreampModelDSVHighlightWidget", PREAMP_MODEL_TARGET},
+        {"CPRPreampModelTSVHighlightWidget", PREAMP_MODEL_TARGET},
+    };
+    for (const auto& f : frames) {
+        auto* frame = mPreamp->findChild<cCPRHighlightWidget*>(QString::fromLatin1(f.mName));
+        ASSERT_NE(frame, nullptr) << f.mName;
+        EXPECT_EQ(frame->Target(), f.mTarget) << f.mName;
+        EXPECT_EQ(frame->size(), frame->parentWidget()->size()) << f.mName << " covers its panel";
+    }
+    auto* trim = mPreamp->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRTrimHighlightWidget"));
+    auto* preamp = mPreamp->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRPreampHighlightWidget"));
+
+    cUICopyPasteResetManager* copyPasteReset = Holder().GetCopyPasteResetManager();
+    ASSERT_NE(copyPasteReset, nullptr);
+    copyPasteReset->SetPendingTask(COPY_TASK);
+    Settle();
+    EXPECT_TRUE(trim->isVisibleTo(mPreamp));
+    EXPECT_TRUE(preamp->isVisibleTo(mPreamp));
+
+    cChannel* input = Channel(CST_INPUT, 0);
+    cAudioSendPoint* socket = input->GetInputSource();
+    cAudioSendPoint* group = input->GetPointManager()->GetSendPoint(SOURCE_MONO_GROUP, 1);
+    ASSERT_NE(group, nullptr);
+    input->SetInputSource(group, group);
+    Settle();
+    EXPECT_FALSE(preamp->isVisibleTo(mPreamp)) << "a bus source has no preamp to copy";
+    EXPECT_TRUE(trim->isVisibleTo(mPreamp));
+    input->SetInputSource(socket, socket);
+    Settle();
+    EXPECT_TRUE(preamp->isVisibleTo(mPreamp));
+
+    copyPasteReset->SetPendingTask(NO_TASK);
+    Settle();
+    EXPECT_FALSE(preamp->isVisibleTo(mPreamp));
 }
 
 } // namespace
