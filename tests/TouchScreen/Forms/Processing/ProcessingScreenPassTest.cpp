@@ -75,8 +75,7 @@ TEST_F(ProcessingScreenPassTest, SelectingInputOneShowsItsProcessingAndATouchOpe
             // The input's order comes from the rack a moment after the selection: until then the
             // bar shows the compressor first.
             const QStringList bar{"Bank", "Overview", "Preamp", "Filter", "Gate", "Ins A", "PEQ", "Comp", "Ins B", "Delay"};
-            QTest::qWaitFor([&] { return BarLabels(form) == bar; }, 5000);
-            EXPECT_EQ(BarLabels(form), bar);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return BarLabels(form) == bar; }, 5000)) << BarLabels(form).join(' ').toStdString();
 
             cStyledTab* peq = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_PEQ));
             ASSERT_NE(peq, nullptr);
