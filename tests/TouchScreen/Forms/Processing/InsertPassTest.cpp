@@ -115,8 +115,11 @@ TEST_F(InsertPassTest, InputOnesInsertAGoesThroughKorvoSocketFiveAndBack)
             const sAudioTarget insertReturn = input->GetInsertReturnPoint(cChannel::INSERT_A)->GetAudioTarget();
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return SameSource(RackSource(insertReturn), socketIn->GetAudioSource()); }, 5000));
-            EXPECT_FALSE(apply->isEnabled());
-            EXPECT_FALSE(button("mCancelButton")->isEnabled());
+            // The form shows the reported patch once the model's batch of reports is in, a moment
+            // after the rack follows.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !apply->isEnabled() && !button("mCancelButton")->isEnabled(); }, 5000))
+                << "Apply and Cancel disabled once the patch is reported";
             EXPECT_EQ(button("mInSwitch")->GetStateProperty(), 0u);
             EXPECT_EQ(button("mInSwitch")->DisplayedState(), 1) << "lit, reading In";
             QTest::qWait(50);
@@ -131,7 +134,8 @@ TEST_F(InsertPassTest, InputOnesInsertAGoesThroughKorvoSocketFiveAndBack)
                 [&] { return send->GetFirstReceivePoint()->GetTargetType() == INVALID_TARGET; }, 5000));
             EXPECT_EQ(input->GetInsertReturnPoint(cChannel::INSERT_A)->GetSendPoint()->GetSourceType(),
                       SOURCE_MUTED_CHANNEL);
-            EXPECT_EQ(button("mInSwitch")->GetStateProperty(), 1u) << "switched out";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return button("mInSwitch")->GetStateProperty() == 1u; }, 5000))
+                << "switched out";
             CloseMainWindow();
         },
     });
