@@ -681,6 +681,53 @@ function(_vantor_fill_ci_targets projectTargets)
   endif()
 endfunction()
 
+# _vantor_moc_only_where_needed(<project targets>): AUTOMOC stays on only for the targets one of
+# whose sources declares a class moc reads (Q_OBJECT, Q_GADGET, Q_NAMESPACE). Its step runs for
+# every target it is on, whether there is anything to read or not: it asks the compiler for its
+# predefined macros and scans every source, some 0.3 s of CPU a target in each tree, and two
+# targets in three (most test executables, the rack's and surface's libraries) have no such class.
+# Every header is one of its target's sources (scripts/check-includes.py holds them to it), so the
+# scan sees every file moc would read.
+function(_vantor_moc_only_where_needed projectTargets)
+  foreach(target IN LISTS projectTargets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc)
+      continue()
+    endif()
+    get_target_property(sourceDir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    set(needed OFF)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        # A generator expression's file is not known here: keep moc.
+        set(needed ON)
+        break()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${sourceDir}" NORMALIZE)
+      if(NOT EXISTS "${source}")
+        get_source_file_property(generated "${source}" GENERATED)
+        if(NOT generated)
+          set(needed ON)
+          break()
+        endif()
+        # A generated source (a resource's) is not one moc reads.
+        continue()
+      endif()
+      if(NOT source MATCHES "\\.(h|hpp|hxx|cpp|cxx|cc)$")
+        continue()
+      endif()
+      file(STRINGS "${source}" declarations REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+      if(declarations)
+        set(needed ON)
+        break()
+      endif()
+    endforeach()
+    if(NOT needed)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
+endfunction()
+
 function(_vantor_write_target_graph)
   _vantor_collect_targets("${PROJECT_SOURCE_DIR}" allTargets)
   set(projectTargets "")
@@ -723,6 +770,7 @@ function(_vantor_write_target_graph)
     _vantor_cover_fuzzed_targets("${allTargets}")
   endif()
   _vantor_fill_ci_targets("${projectTargets}")
+  _vantor_moc_only_where_needed("${projectTargets}")
   file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/vantor-targets.json" @ONLY CONTENT
     "{\n  \"includeRoot\": \"${PROJECT_SOURCE_DIR}\",\n  \"targets\": {\n${entriesJson}\n  }\n}\n")
 endfunction()
