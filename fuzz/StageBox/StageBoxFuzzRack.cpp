@@ -69,9 +69,33 @@ cStageBoxFuzzRack::cStageBoxFuzzRack()
         PostToObject(System(), *target, M_ALL_GET_CURRENT_STORE, {}, mRemote.GetHandle());
         mKeepsSceneRecord.push_back(!mRemote.ReceivedWithMethod(M_REPLY_OK).empty());
     }
-    mChannelSelectorCases = std::make_unique<cChannelSelectorFuzzCases>(System());
-    mFXCases = std::make_unique<cFXFuzzCases>(System(), mMonitorManagerDriver->GetMonitorManager());
     ForgetRecordings();
+}
+
+cChannelSelectorFuzzCases& cStageBoxFuzzRack::ChannelSelectorCases()
+{
+    if (!mChannelSelectorCases) {
+        // What building them traced and received is forgotten, as for the rack's own objects,
+        // and the input's entries so far are kept.
+        const size_t logged = Log().EntryCount();
+        mChannelSelectorCases = std::make_unique<cChannelSelectorFuzzCases>(System());
+        mChannelSelectorCases->ForgetReceived();
+        Log().ForgetFrom(logged);
+    }
+    return *mChannelSelectorCases;
+}
+
+cFXFuzzCases& cStageBoxFuzzRack::FXCases()
+{
+    if (!mFXCases) {
+        // What building them traced and received is forgotten, as for the rack's own objects,
+        // and the input's entries so far are kept.
+        const size_t logged = Log().EntryCount();
+        mFXCases = std::make_unique<cFXFuzzCases>(System(), mMonitorManagerDriver->GetMonitorManager());
+        mFXCases->ForgetReceived();
+        Log().ForgetFrom(logged);
+    }
+    return *mFXCases;
 }
 
 cStageBoxFuzzRack::~cStageBoxFuzzRack()

@@ -46,10 +46,12 @@ public:
     cRecordingNetObject& Remote() { return mRemote; }
     cChannelMapper& ChannelMapper() const { return *mChannelMapper; }
     // A control surface's channel selector with stand-ins for everything it links to, built in
-    // this rack's messaging system once the rack's own objects are registered.
-    cChannelSelectorFuzzCases& ChannelSelectorCases() { return *mChannelSelectorCases; }
-    // The FX units and the tap tempo, built beside the rack's objects with its monitor manager.
-    cFXFuzzCases& FXCases() { return *mFXCases; }
+    // this rack's messaging system on first use, after the rack's own objects are registered:
+    // it is most of what a rack costs to build, and most inputs never reach it.
+    cChannelSelectorFuzzCases& ChannelSelectorCases();
+    // The FX units and the tap tempo, built beside the rack's objects with its monitor manager,
+    // on first use too.
+    cFXFuzzCases& FXCases();
 
     // Forgets what the stand-ins, the remote object and the event logger recorded, so that a
     // long run does not grow without bound.

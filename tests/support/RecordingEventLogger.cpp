@@ -84,3 +84,10 @@ void cRecordingEventLogger::Clear()
     std::lock_guard<std::mutex> locker(mMutex);
     mEntries.clear();
 }
+
+void cRecordingEventLogger::ForgetFrom(size_t firstEntry)
+{
+    std::lock_guard<std::mutex> locker(mMutex);
+    if (firstEntry < mEntries.size())
+        mEntries.resize(firstEntry);
+}

@@ -46,6 +46,8 @@ public:
     bool HasError(const std::string& text) const { return CountErrors(text) > 0; }
     int ErrorCount() const;
     void Clear();
+    // Forgets the entries recorded from the given number of entries on, keeping those before.
+    void ForgetFrom(size_t firstEntry);
 
 private:
     void Record(eLevel level, const char* text);
