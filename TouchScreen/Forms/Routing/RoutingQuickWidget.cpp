@@ -127,7 +127,8 @@ cRoutingQuickWidget::~cRoutingQuickWidget()
     if (SystemBuilderBusy())
         UnlinkLinkedChannel();
     ClearSendData();
-    setSource(QUrl());
+    if (!source().isEmpty())
+        setSource(QUrl());
     Context()->setContextProperty(QStringLiteral("_parent"), nullptr);
     {
         cMessagesPollLocker lock;

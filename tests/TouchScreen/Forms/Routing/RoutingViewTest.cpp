@@ -7,6 +7,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -19,7 +20,10 @@
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickWindow>
+#include <QUrl>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -185,6 +189,8 @@ protected:
     {
         cControlData(sRecord).DestroyControlData();
         sRecord = nullptr;
+        // The touch screen's one QML engine, made by the first view, goes with the suite.
+        cQMLEngineManager::Instance()->Cleanup();
         cOfflineSuiteTest::TearDownTestSuite();
     }
     static cControlData Screen() { return cControlData(sRecord); }
@@ -617,6 +623,35 @@ TEST_F(RoutingViewTest, AScreenHiddenMidRelinkLeavesNoLinks)
     mView = nullptr;
     SettleAll();
     EXPECT_EQ(RoutingLinks(), baseline) << "the view's rows took their links with them";
+}
+
+// What the screen's QML reads: the routing types under the view's QML name, the view as
+// "_parent", and its models as QML sees them.
+TEST_F(RoutingViewTest, TheScreenReadsTheViewThroughQml)
+{
+    MakeView();
+    Select(Channel(CST_INPUT, 0));
+    ShowView();
+    QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine());
+    component.setData("import QtQml 2.2\nimport KVItems 1.0\nQtObject {\n"
+                      "  property int input: RoutingQuickWidget.Input\n"
+                      "  property int dca: RoutingQuickWidget.DCA\n"
+                      "  property int outCount: _parent.outCount\n"
+                      "  property int groups: _parent.routingDataOut.count\n"
+                      "  property string firstRow: _parent.routingDataInInputs.get(0).objectName\n"
+                      "  property bool shownInput: _parent.type === RoutingQuickWidget.Input\n"
+                      "  property int mixInputs: _parent.routingDataInInputs.count\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create(mView->Context()));
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("input").toInt(), int(cRoutingType::Input));
+    EXPECT_EQ(object->property("dca").toInt(), int(cRoutingType::DCA));
+    EXPECT_EQ(object->property("outCount").toInt(), mView->outCount());
+    EXPECT_EQ(object->property("groups").toInt(), mView->routingDataOut()->count());
+    EXPECT_EQ(object->property("firstRow").toString(), QStringLiteral("Pr Routing Send In 4 1.0"));
+    EXPECT_TRUE(object->property("shownInput").toBool());
+    EXPECT_EQ(object->property("mixInputs").toInt(), Channels()->GetChannels(CST_INPUT).size());
 }
 
 } // namespace
