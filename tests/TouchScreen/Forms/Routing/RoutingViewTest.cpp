@@ -654,4 +654,28 @@ TEST_F(RoutingViewTest, TheScreenReadsTheViewThroughQml)
     EXPECT_EQ(object->property("mixInputs").toInt(), Channels()->GetChannels(CST_INPUT).size());
 }
 
+// Renaming the shown channel retitles the screen at once; renaming another channel does not.
+TEST_F(RoutingViewTest, TheTitleFollowsTheShownChannelsName)
+{
+    MakeView();
+    cChannel* shown = Channel(CST_INPUT, 0);
+    cChannel* other = Channel(CST_INPUT, 1);
+    Select(shown);
+    ShowView();
+    const QString shownName = shown->GetName();
+    const QString otherName = other->GetName();
+    QSignalSpy title(mView, &cRoutingQuickWidget::titleChanged);
+    other->SetName(QStringLiteral("Choir"));
+    SettleAll();
+    EXPECT_EQ(title.count(), 0);
+    shown->SetName(QStringLiteral("Lead Vox"));
+    SettleAll();
+    EXPECT_EQ(shown->GetName(), QStringLiteral("Lead Vox"));
+    EXPECT_EQ(mView->title(), QStringLiteral("Lead Vox"));
+    shown->SetName(shownName);
+    other->SetName(otherName);
+    SettleAll();
+    EXPECT_EQ(mView->title(), shownName);
+}
+
 } // namespace
