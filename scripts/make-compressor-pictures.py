@@ -393,8 +393,10 @@ def pictures():
     yield brisk, b + "Background_old.png", panel(780, 335, OLD, "BRISK LIMITER", (230, 210, 160, 255))
     for finish, suffix, base, ink in (("silver", "", SILVER, INK_DARK), ("old", "_old", OLD, INK_LIGHT)):
         for name, side in (("Attack", 100), ("Release", 100), ("Input", 134), ("Output", 134)):
-            yield brisk, f"{b}{name}_dial_off{suffix}.png", knob(side, shade(base, 0.55 if finish == 'silver' else 1.6)[:3])
-            yield brisk, f"{b}{name}_dial_on{suffix}.png", knob(side, shade(base, 0.55 if finish == 'silver' else 1.6)[:3], True)
+            # Black knobs on the silver face, brass ones on the old black face.
+            body = (70, 70, 74) if finish == "silver" else (160, 132, 84)
+            yield brisk, f"{b}{name}_dial_off{suffix}.png", knob(side, body)
+            yield brisk, f"{b}{name}_dial_on{suffix}.png", knob(side, body, True)
     for name, side in (("Attack", 100), ("Release", 100), ("Input", 134), ("Output", 134)):
         yield brisk, f"{b}{name}_dial_pointer.png", pointer(side)
     yield brisk, b + "Input_Output_dial_pointer_silver.png", pointer(134, INK_DARK)

@@ -317,6 +317,9 @@ void cBriskAmpPanel::CreateStaticAssignments()
     set(ROW_OUTPUT_PLUS_8_METER, mOutputPlus8VU, eBindingKind::METER, "Comp BriskAmp Output Plus 8 Meter",
         kMeteringRepeater, kOutputMeterParameter);
 
+    // The meters only listen.
+    for (int row : {int(ROW_GR_METER), int(ROW_OUTPUT_METER), int(ROW_OUTPUT_PLUS_8_METER)})
+        rows[row].mDirection = eLinkDirection::FROM;
     mBindings = std::make_unique<cBindingTable>("Comp BriskAmp", mControlData.GetTouchScreenType(),
                                                 mControlData.GetExternalControllerManager());
     mBindings->AddRows(rows);
