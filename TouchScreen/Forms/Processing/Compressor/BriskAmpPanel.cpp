@@ -324,6 +324,8 @@ void cBriskAmpPanel::CreateStaticAssignments()
                                                 mControlData.GetExternalControllerManager());
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
+    // Its driver names a control after its net object; GUI tests know the switch by its own name.
+    mABSwitch->setObjectName(QStringLiteral("BriskAmpABSwitch"));
     mGainReductionDriver = mBindings->Wrapper<cMeterWidgetDriverWrapper>(ROW_GR_METER);
     for (int row : {int(ROW_OUTPUT_METER), int(ROW_OUTPUT_PLUS_8_METER)})
         if (auto* wrapper = mBindings->Wrapper<cMeterWidgetDriverWrapper>(row))

@@ -16,6 +16,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <vector>
 
@@ -147,6 +148,18 @@ TEST_F(BriskAmpPanelTest, TheGainKnobsStepThroughTheLimitersLaw)
 {
     EXPECT_EQ(mPanel->pos(), QPoint(5, 35));
     EXPECT_EQ(mPanel->size(), QSize(780, 335));
+    // The names GUI tests find the controls by, drivers bound or not.
+    EXPECT_EQ(mPanel->objectName(), QStringLiteral("BriskAmpPanel"));
+    EXPECT_EQ(mPanel->ABSwitch()->objectName(), QStringLiteral("BriskAmpABSwitch"));
+    EXPECT_EQ(Button("BriskAmpGRSwitch")->objectName(), QStringLiteral("BriskAmpGRSwitch"));
+    EXPECT_EQ(mPanel->InputRotary()->objectName(), QStringLiteral("Un Comp BriskAmp Input Rotary"));
+    QStringList names;
+    for (const QWidget* parent : {static_cast<const QWidget*>(mPanel), static_cast<const QWidget*>(mPanel->MeterFrame())})
+        for (const QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            names << child->objectName();
+    EXPECT_EQ(names.size(), 28);
+    EXPECT_FALSE(names.contains(QString())) << names.join(", ").toStdString();
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(", ").toStdString();
     cUserControlDriverWrapper* input = mPanel->InputRotary()->findChild<cUserControlDriverWrapper*>();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->GetControllerType(), cUserControl::NON_LINEAR);
