@@ -175,6 +175,16 @@ void cMeterWidgetDriverWrapper::SetAttackAndDecayStep(SWORD attackStep, SWORD de
         mDriver->SetAttackAndDecayStep(attackStep, decayStep);
 }
 
+SWORD cMeterWidgetDriverWrapper::GetAttackStep() const
+{
+    return mDriver != nullptr ? mDriver->GetAttackStep() : SWORD(0);
+}
+
+SWORD cMeterWidgetDriverWrapper::GetDecayStep() const
+{
+    return mDriver != nullptr ? mDriver->GetDecayStep() : SWORD(0);
+}
+
 void cMeterWidgetDriverWrapper::SetAttackStep(SWORD step)
 {
     if (mDriver != nullptr)

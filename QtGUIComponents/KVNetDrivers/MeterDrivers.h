@@ -73,6 +73,9 @@ public:
     void SetAttackAndDecayStep(SWORD attackStep, SWORD decayStep);
     void SetAttackStep(SWORD step);
     void SetDecayStep(SWORD step);
+    // The driver's steps; 0 once the widget has gone.
+    SWORD GetAttackStep() const;
+    SWORD GetDecayStep() const;
     void ResetMeterBallistics();
 
 public Q_SLOTS:

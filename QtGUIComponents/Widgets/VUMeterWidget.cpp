@@ -81,6 +81,14 @@ sVUMeterImages::sVUMeterImages(UWORD frameCount, cVUMeterLookup* lookup, const Q
 
 const QPixmap& sVUMeterImages::Frame(UWORD index)
 {
+    // A frame number from outside the set is held to its last frame rather than read past it.
+    if (index >= mFrames.size()) {
+        static const QPixmap sNoFrame;
+        if (mFrames.empty())
+            return sNoFrame;
+        DebugErrTrace(TRACE_HERE, "VU frame %d of a set of %d", int(index), int(mFrames.size()));
+        index = UWORD(mFrames.size() - 1);
+    }
     QPixmap& frame = mFrames[index];
     if (frame.isNull() && index < mFileNames.size())
         frame.load(mFileNames[index]);

@@ -37,7 +37,7 @@ struct sVUMeterImages
     virtual ~sVUMeterImages() {}
 
     // Frame i, loaded from its file first when it is not there yet; a frame that cannot be
-    // loaded stays null and is tried again next time.
+    // loaded stays null and is tried again next time. An index past the set gives the last frame.
     const QPixmap& Frame(UWORD index);
     // Saves frame i as path + "_<i + 1>.png".
     void SaveAll(const QString& path);

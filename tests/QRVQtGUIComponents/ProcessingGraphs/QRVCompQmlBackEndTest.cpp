@@ -127,4 +127,11 @@ TEST(BriskLimiterLookupTest, TheKnobPositionsSpreadOverMinus80ToPlus18dB)
     EXPECT_EQ(lookup.GetIndex(0xFFFF), 126);
     EXPECT_EQ(lookup.GetIndex(32768), 63);
     EXPECT_EQ(lookup.GetIndex(32700), 63);
+    // Coarse at the bottom, fine at the top: a position is 10 dB there and 60/256 dB here.
+    EXPECT_EQ(table[3] - table[2], 10 * 256);
+    EXPECT_EQ(table[126] - table[125], 60);
+    EXPECT_EQ(table[96] - table[95], 48);
+    // A value between two positions shows at the upper one; below the law, at the bottom.
+    EXPECT_EQ(lookup.GetIndex(UWORD(table[40] + 1)), 41);
+    EXPECT_EQ(lookup.GetIndex(0), 0);
 }
