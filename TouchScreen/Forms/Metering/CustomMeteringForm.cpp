@@ -26,7 +26,7 @@
 #include <QHBoxLayout>
 
 #include <algorithm>
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -45,15 +45,14 @@ const sMixerConfigurationSettings* MixerConfiguration()
     return rack != nullptr ? &rack->GetMixerConfiguration() : nullptr;
 }
 
-// Tearing strips down deletes their meter objects: not while the system builder is at work.
-void WaitForIdleSystemBuilder()
+// Tearing strips down deletes their meter objects, which must not happen while the system
+// builder is at work; after this long the page rebuilds anyway, so that it never stays stale.
+constexpr int kBuilderWaitSteps = 5000;
+
+bool SystemBuilderBusy()
 {
-    for (;;) {
-        cSystemBuilder* builder = gSystemBuilder.Load();
-        if (builder == nullptr || !builder->IsBusy())
-            return;
-        QThread::msleep(1);
-    }
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    return builder != nullptr && builder->IsBusy();
 }
 
 cChannelStripWidget* MakeGap()
@@ -149,6 +148,9 @@ cCustomMeteringForm::cCustomMeteringForm(const QString& name, UBYTE index, const
     mPanelLayout->addWidget(mEmptyNotice);
     mEmptyNotice->hide();
 
+    mBuilderWait = new QTimer(this);
+    mBuilderWait->setInterval(1);
+    connect(mBuilderWait, &QTimer::timeout, this, &cCustomMeteringForm::TryRebuild);
     CustomMeteringChanged(StoredLayout(), mIndex);
 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -199,7 +201,29 @@ void cCustomMeteringForm::CustomMeteringChanged(QList<QList<sChannelStripKey>> R
 {
     if (CustomViewIndex != mIndex)
         return;
-    WaitForIdleSystemBuilder();
+    mPendingLayout = Rows;
+    mWaitSteps = 0;
+    TryRebuild();
+}
+
+void cCustomMeteringForm::TryRebuild()
+{
+    if (SystemBuilderBusy()) {
+        if (++mWaitSteps < kBuilderWaitSteps) {
+            if (!mBuilderWait->isActive())
+                mBuilderWait->start();
+            return;
+        }
+        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms: custom page %d rebuilt", mWaitSteps,
+                      int(mIndex));
+    }
+    mBuilderWait->stop();
+    mWaitSteps = 0;
+    Rebuild(mPendingLayout);
+}
+
+void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>>& Rows)
+{
     mPanelLayout->setContentsMargins(3, 10, 3, 10);
     mStrips->Clear();
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QHBoxLayout;
+class QTimer;
 class cCustomMeteringEditMenu;
 class cLabeledComponent;
 class cStripLayoutManager;
@@ -47,6 +48,10 @@ public Q_SLOTS:
 
 private:
     QList<QList<sChannelStripKey>> StoredLayout() const;
+    // Rebuilds with the pending layout once the system builder is idle; until then it looks again
+    // every millisecond from the event loop, never blocking it.
+    void TryRebuild();
+    void Rebuild(const QList<QList<sChannelStripKey>>& rows);
 
     UBYTE mIndex;
     QString mName;
@@ -57,4 +62,7 @@ private:
     cStripLayoutManager* mStrips = nullptr;
     cLabeledComponent* mEmptyNotice = nullptr;
     cCustomMeteringEditMenu* mEditMenu = nullptr;
+    QList<QList<sChannelStripKey>> mPendingLayout;
+    QTimer* mBuilderWait = nullptr;
+    int mWaitSteps = 0;
 };
