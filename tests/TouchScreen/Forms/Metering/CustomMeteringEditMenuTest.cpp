@@ -190,4 +190,27 @@ TEST_F(CustomMeteringEditMenuTest, ClosingWithChangesAsksAndEachAnswerDoesItsPar
     EXPECT_EQ(saved.count(), 0) << "another popup's answer is not ours";
 }
 
+TEST_F(CustomMeteringEditMenuTest, AConfigurationChangeRebuildsThePalettesAndPutsTheStoredLayoutBack)
+{
+    StoreOnSurface({Inputs(5, 2)}, 0);
+    Tap(PaletteInput(9));
+    ASSERT_EQ(Shown(), tLayout{Inputs(5, 2) + Inputs(9, 1)});
+    const QList<cStripDragSourcesFrame*> oldInputs = mEditor->GetInputFrames();
+    const QList<cStripDragSourcesFrame*> oldMixes = mEditor->GetMixFrames();
+
+    mEditor->InputConfigurationChanged();
+    Flush();
+    EXPECT_EQ(Shown(), tLayout{Inputs(5, 2)}) << "unsaved edits give way to the stored layout";
+    EXPECT_NE(mEditor->GetInputFrames(), oldInputs);
+    EXPECT_EQ(mEditor->GetMixFrames(), oldMixes) << "an input change leaves the mix palette";
+    EXPECT_NE(PaletteInput(0), nullptr);
+
+    Tap(PaletteInput(9));
+    mEditor->MixerConfigurationChanged();
+    Flush();
+    EXPECT_EQ(Shown(), tLayout{Inputs(5, 2)});
+    EXPECT_NE(mEditor->GetMixFrames(), oldMixes);
+    EXPECT_FALSE(Enabled(mEditor->GetApplyButton()));
+}
+
 } // namespace

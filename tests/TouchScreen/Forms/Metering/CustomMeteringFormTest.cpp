@@ -14,6 +14,7 @@
 #include "tests/TouchScreen/Forms/Metering/CustomMeteringSuite.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 
 namespace {
 
@@ -117,6 +118,16 @@ TEST_F(CustomMeteringFormTest, FollowsItsOwnLayoutFromTheSurfaceAndIgnoresTheOth
     EXPECT_EQ(Strips(0).size(), 2);
     StoreOnSurface({Inputs(0, 5)}, 2);
     EXPECT_EQ(Strips(0).size(), 2) << "another page's layout";
+
+    // A configuration change makes the strips afresh from the stored layout.
+    const QPointer<cChannelStripWidget> before = Strips(0).first();
+    mPage->InputConfigurationChanged();
+    for (int i = 0; i < 3; ++i) {
+        Settle();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(Strips(0).size(), 2);
+    EXPECT_TRUE(before.isNull()) << "the old strip is gone";
 }
 
 // The offline rack's configuration has FX returns but no FX sends; sends follow their unit the
