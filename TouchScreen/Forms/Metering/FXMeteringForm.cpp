@@ -61,6 +61,8 @@ void cFXMeteringForm::CreateStrips()
 
     sChannelStripWidgetStyle style = MeterStripRows::MeterStripStyle();
     style.mMinimumWidth = cQRVScreenScaling::GetScaledGeometry(0, 0, kStripWidth, 0).width();
+    style.mLabelWidth = style.mMinimumWidth;
+    style.mNameLength = style.mMinimumWidth - cQRVScreenScaling::GetScaledGeometry(0, 0, 8, 0).width();
     QList<cChannel*> sends;
     QList<cChannel*> returns;
     if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager()) {

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
 
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
@@ -35,6 +36,9 @@ sChannelStripWidgetStyle MeterStripStyle()
     style.mFixedHeight = false;
     style.mShowTypeShortName = true;
     style.mTwoLineLabel = true;
+    // The label as wide as the narrowest strip, so that the type and number show whole.
+    style.mLabelWidth = style.mMinimumWidth;
+    style.mNameLength = style.mMinimumWidth - cQRVScreenScaling::GetScaledGeometry(0, 0, 8, 0).width();
     return style;
 }
 
@@ -60,6 +64,14 @@ int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, 
             layout->AddStrip(Gap(kInputGap));
     }
     return count;
+}
+
+QList<cChannel*> MixMeterChannels(const cChannelManager& channels)
+{
+    QList<cChannel*> mixes = channels.GetVisibleMixOutputChannels();
+    cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
+    cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
+    return mixes;
 }
 
 int AddMixStrips(cStripLayoutManager* layout, const QList<cChannel*>& mixes, const cControlData& controlData,

@@ -6,6 +6,7 @@
 #include <QList>
 
 class cChannel;
+class cChannelManager;
 class cMeteringSourcesSlaveQObject;
 class cStripLayoutManager;
 
@@ -34,6 +35,8 @@ int LayoutHeight(int slots);
 // number of strips.
 int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, const cControlData& controlData,
                    cMeteringSourcesSlaveQObject* sources);
+// The visible mix outputs but the FX sends, which the FX page shows, in mix order.
+QList<cChannel*> MixMeterChannels(const cChannelManager& channels);
 // One strip per mix, a 27-pixel gap wherever the strip type changes. Returns the number of slots,
 // gaps included; an empty list sizes nothing.
 int AddMixStrips(cStripLayoutManager* layout, const QList<cChannel*>& mixes, const cControlData& controlData,

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 
@@ -103,7 +104,7 @@ cValueWidget* cMeteringBallisticsForm::MakeValueField(cLabeledComponent* field, 
     auto* widget = new cValueWidget(ScreenTextStyles::Value(), QSize(80, 40), GetControlFlags(),
                                     cValueWidgetBase::DISPLAY_STYLE_SLIDER, field);
     widget->setObjectName(QString::fromLatin1(name));
-    field->Init(label, ScreenTextStyles::Value(), widget, 2, LABEL_ABOVE);
+    field->Init(label, cTouchScreenFontManager::Instance()->White10(), widget, 2, LABEL_ABOVE);
     return widget;
 }
 
@@ -140,8 +141,8 @@ void cMeteringBallisticsForm::CreateDrivers()
     mPeakHoldReset = new cSwitchWidget(mPeakHoldResetButton);
     mPeakHoldReset->setFixedSize(55, 30);
     SetSwitchStyleAndFonts(mPeakHoldReset, QStringLiteral("MOMENTARY_YELLOW"));
-    mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), ScreenTextStyles::Value(), mPeakHoldReset, 2,
-                               LABEL_ABOVE);
+    mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), cTouchScreenFontManager::Instance()->White10(),
+                               mPeakHoldReset, 2, LABEL_ABOVE);
     mPeakHoldResetDriver =
         new cSwitchControlDriverWrapper(mPeakHoldReset, ApplyPrefix(screen, "Metering Peak Hold Release Control").mName);
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,10 +64,15 @@ cTextDisplay* AddSourceCaption(cStyledPanel* panel)
     auto* label = new cTextDisplay(QCoreApplication::translate("cUICommonTr", "Current Meter Source Point:"),
                                    caption, panel);
     label->setObjectName(QStringLiteral("SourcePointCaption"));
-    label->setGeometry(cQRVScreenScaling::GetScaledGeometry(14, 5, 170, 16));
+    // At least the design's 170 pixels, and wide enough for the whole caption in the screen's font.
+    QRect captionArea = cQRVScreenScaling::GetScaledGeometry(14, 5, 170, 16);
+    captionArea.setWidth(std::max(captionArea.width(), label->sizeHint().width()));
+    label->setGeometry(captionArea);
     auto* value = new cTextDisplay(QString(), sFontStyle(caption.mFont, &ValueColour()), panel);
     value->setObjectName(QStringLiteral("SourcePointValue"));
-    value->setGeometry(cQRVScreenScaling::GetScaledGeometry(190, 5, 250, 16));
+    QRect valueArea = cQRVScreenScaling::GetScaledGeometry(190, 5, 250, 16);
+    valueArea.moveLeft(std::max(valueArea.left(), captionArea.right() + Scaled(6)));
+    value->setGeometry(valueArea);
     value->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return value;
 }

@@ -45,11 +45,8 @@ void cMixMeteringForm::CreateStrips()
     mStrips = new cStripLayoutManager(false, MeterStripRows::kStripsPerRow, 0, true, false, false, false);
     mStrips->setObjectName(QStringLiteral("MixMeterStrips"));
     QList<cChannel*> mixes;
-    if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager()) {
-        mixes = channels->GetVisibleMixOutputChannels();
-        cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
-        cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
-    }
+    if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
+        mixes = MeterStripRows::MixMeterChannels(*channels);
     MeterStripRows::AddMixStrips(mStrips, mixes, *this, mSources);
     mScrollArea->setWidget(mStrips);
 }

@@ -130,6 +130,21 @@ cParentMeteringForm::~cParentMeteringForm()
     mUi = nullptr;
 }
 
+cTabBar* cParentMeteringForm::GetTabBar() const
+{
+    return mUi->mTabBar;
+}
+
+cTabWidget* cParentMeteringForm::GetTabWidget() const
+{
+    return mUi->mTabWidget;
+}
+
+cTitleToolbar* cParentMeteringForm::GetTitleToolbar() const
+{
+    return mUi->mTitleToolbar;
+}
+
 QString cParentMeteringForm::UserPageName(int index)
 {
     return QStringLiteral("User") + QChar(0x00A0) + QString::number(index + 1);

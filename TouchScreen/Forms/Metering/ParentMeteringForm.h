@@ -4,7 +4,10 @@
 #include "QRVQtGUIComponents/FormBase.h"
 
 class cTab;
+class cTabBar;
 class cTabGroup;
+class cTabWidget;
+class cTitleToolbar;
 struct Ui_cParentMeteringForm;
 
 // The "Meters" screen: a title, one row of tabs (Inputs, FX, Mix, the four user pages, RTA) and
@@ -37,7 +40,9 @@ public:
     // Null until the page's tab has first been chosen.
     cFormBase* GetPage(ePage page) const { return page >= 0 && page < PAGE_COUNT ? mPages[page] : nullptr; }
     cTab* GetTab(ePage page) const { return page >= 0 && page < PAGE_COUNT ? mTabs[page] : nullptr; }
-    const Ui_cParentMeteringForm* GetUi() const { return mUi; }
+    cTabBar* GetTabBar() const;
+    cTabWidget* GetTabWidget() const;
+    cTitleToolbar* GetTitleToolbar() const;
     int BuiltPageCount() const { return mBuiltPages; }
     // The label of a user page's tab: User, a no-break space and the page number.
     static QString UserPageName(int index);
