@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -76,28 +77,34 @@ void cFXMeteringForm::CreateStrips()
         auto* strip = new cChannelStripWithMeters(channel, QStringLiteral("Fx"), *this, nullptr, style, width);
         strip->SetDynamicName(QString::fromLatin1(name), UBYTE(index));
         strip->setMinimumWidth(style.mMinimumWidth);
-        mStrips->InsertStrip(strip, row, slot++);
+        // The layout deletes a strip it refuses (a channel the configuration lacks).
+        QPointer<cChannelStripWithMeters> kept(strip);
+        mStrips->InsertStrip(strip, row, slot);
+        if (kept.isNull())
+            return;
+        ++slot;
         // Hidden, not removed, while the unit is patched elsewhere: a repatch shows it at once.
         strip->setVisible(unit != nullptr && (send ? unit->IsFXSendShort() : unit->IsFXReturnShort()));
         if (unit != nullptr)
             connect(unit, send ? &cFXUnit::FXSendIsShort : &cFXUnit::FXReturnIsShort, strip,
                     &cChannelStripWithMeters::setVisible);
-        return strip;
+        (send ? mSendStrips : mReturnStrips) << strip;
     };
     for (int i = 0; i < sends.size(); ++i) {
         const bool stereo = sends[i]->GetChannelStripKey().mChannelStripType == CST_STEREO_FX_SEND;
-        mSendStrips << place(sends[i], stereo ? kStereoMeterWidth : MeterStripRows::kMainMeterWidth,
-                             stereo ? "StereoFXChannelStrip" : "FXChannelStrip", i, UnitAt(i), true);
+        place(sends[i], stereo ? kStereoMeterWidth : MeterStripRows::kMainMeterWidth,
+              stereo ? "StereoFXChannelStrip" : "FXChannelStrip", i, UnitAt(i), true);
     }
-    if (!sends.isEmpty()) {
+    if (!mSendStrips.isEmpty()) {
         mStrips->AddNextRow();
         ++row;
         slot = 0;
     }
     for (int j = 0; j < returns.size(); ++j)
-        mReturnStrips << place(returns[j], kStereoMeterWidth, "FXReturnChannelStrip", j, UnitAt(j), false);
+        place(returns[j], kStereoMeterWidth, "FXReturnChannelStrip", j, UnitAt(j), false);
 
-    const int height = std::max(MeterStripRows::kMinimumHeight, (Rows(sends.size()) + Rows(returns.size())) * kRowHeight);
+    const int rows = Rows(mSendStrips.size()) + Rows(mReturnStrips.size());
+    const int height = std::max(MeterStripRows::kMinimumHeight, rows * kRowHeight);
     mStrips->setFixedHeight(cQRVScreenScaling::GetScaledGeometry(0, 0, 0, height).height());
 }
 

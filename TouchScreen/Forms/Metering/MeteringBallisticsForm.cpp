@@ -143,8 +143,8 @@ void cMeteringBallisticsForm::CreateDrivers()
     SetSwitchStyleAndFonts(mPeakHoldReset, QStringLiteral("MOMENTARY_YELLOW"));
     mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), cTouchScreenFontManager::Instance()->White10(),
                                mPeakHoldReset, 2, LABEL_ABOVE);
-    mPeakHoldResetDriver =
-        new cSwitchControlDriverWrapper(mPeakHoldReset, ApplyPrefix(screen, "Metering Peak Hold Release Control").mName);
+    const sScreenObjectName reset = ApplyPrefix(screen, "Metering Peak Hold Release Control");
+    mPeakHoldResetDriver = new cSwitchControlDriverWrapper(mPeakHoldReset, reset.mName);
 
     mLibrarySwitch = new cSwitchWidget(mLibraryButton);
     mLibrarySwitch->setFixedSize(110, 30);

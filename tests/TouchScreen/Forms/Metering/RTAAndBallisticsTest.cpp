@@ -129,8 +129,8 @@ protected:
                      {cMeteringBallisticsForm::kRepeaterPeakHold, kProbeHold},
                      {cMeteringBallisticsForm::kRepeaterPeakReset, kProbeReset}};
         for (const auto& link : links)
-            CreateAssignmentsUtility(cMeteringBallisticsForm::kRepeater, link.mRepeater, "Ballistics Probe", link.mProbe,
-                                     false, 0, 0);
+            CreateAssignmentsUtility(cMeteringBallisticsForm::kRepeater, link.mRepeater, "Ballistics Probe",
+                                     link.mProbe, false, 0, 0);
         SettleAll();
     }
     ~MeteringBallisticsFormTest() override
@@ -229,7 +229,8 @@ TEST_F(MeteringBallisticsFormTest, TheWidgetsSendTheRepeatersUnits)
     EXPECT_EQ(form->GetPeakHoldDriver()->GetValueInterpreter()->GetCurrentValue(), 6);
     SetRepeater(cMeteringBallisticsForm::kRepeaterPeakHold, 0);
     SettleAll();
-    EXPECT_EQ(form->GetPeakHoldDriver()->GetValueInterpreter()->GetCurrentValue(), cMeteringBallisticsForm::kPeakHoldTop);
+    EXPECT_EQ(form->GetPeakHoldDriver()->GetValueInterpreter()->GetCurrentValue(),
+              cMeteringBallisticsForm::kPeakHoldTop);
     SavePicture(form, "MeteringBallisticsForm");
 }
 
