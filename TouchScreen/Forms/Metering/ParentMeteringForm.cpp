@@ -6,6 +6,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TitleToolbar.h"
+#include "TouchScreen/Forms/Metering/CustomMeteringForm.h"
 #include "TouchScreen/Forms/Metering/FXMeteringForm.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/MixMeteringForm.h"
@@ -99,8 +100,14 @@ cParentMeteringForm::cParentMeteringForm(const cControlData& controlData, QWidge
 
     // No page exists yet: each tab is given its page the first time it is chosen.
     const QString labels[PAGE_COUNT] = {
-        TabLabel("Inputs"),  TabLabel("FX"),      TabLabel("Mix"),     UserPageName(0),
-        UserPageName(1),     UserPageName(2),     UserPageName(3),     TabLabel("RTA"),
+        TabLabel("Inputs"),
+        TabLabel("FX"),
+        TabLabel("Mix"),
+        cCustomMeteringForm::GetName(0),
+        cCustomMeteringForm::GetName(1),
+        cCustomMeteringForm::GetName(2),
+        cCustomMeteringForm::GetName(3),
+        TabLabel("RTA"),
     };
     mGroup = new cTabGroup();
     for (int page = 0; page < PAGE_COUNT; ++page) {
@@ -145,11 +152,6 @@ cTitleToolbar* cParentMeteringForm::GetTitleToolbar() const
     return mUi->mTitleToolbar;
 }
 
-QString cParentMeteringForm::UserPageName(int index)
-{
-    return QStringLiteral("User") + QChar(0x00A0) + QString::number(index + 1);
-}
-
 cParentMeteringForm::ePage cParentMeteringForm::PageOf(const cTab* tab) const
 {
     for (int page = 0; page < PAGE_COUNT; ++page)
@@ -174,6 +176,9 @@ cFormBase* cParentMeteringForm::CreatePage(ePage page)
     case PAGE_USER_2:
     case PAGE_USER_3:
     case PAGE_USER_4:
+        // A user page builds its own setup menu with the layout editor.
+        return new cCustomMeteringForm(QString::fromLatin1(kCustomPageName), UBYTE(page - PAGE_USER_1), data, false,
+                                       false, nullptr);
     case PAGE_COUNT:
         break;
     }

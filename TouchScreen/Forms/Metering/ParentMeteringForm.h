@@ -44,8 +44,6 @@ public:
     cTabWidget* GetTabWidget() const;
     cTitleToolbar* GetTitleToolbar() const;
     int BuiltPageCount() const { return mBuiltPages; }
-    // The label of a user page's tab: User, a no-break space and the page number.
-    static QString UserPageName(int index);
 
 public Q_SLOTS:
     void TabChanged();

@@ -1,3 +1,4 @@
+#include "TouchScreen/Forms/Metering/CustomMeteringForm.h"
 #include "TouchScreen/Forms/Metering/FXMeteringForm.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
@@ -139,6 +140,19 @@ TEST_F(MeterPagesTest, TheScreenBuildsEachPageOnceOnItsFirstTab)
     EXPECT_EQ(screen->ActiveChild(), screen->GetPage(cParentMeteringForm::PAGE_RTA));
     EXPECT_EQ(screen->BuiltPageCount(), 3) << "each tab after its first builds nothing";
     EXPECT_EQ(screen->GetPage(cParentMeteringForm::PAGE_MIX), nullptr);
+
+    pane->RequestTabChange(screen->GetTab(cParentMeteringForm::PAGE_USER_3));
+    SettleAll();
+    auto* user3 = qobject_cast<cCustomMeteringForm*>(screen->GetPage(cParentMeteringForm::PAGE_USER_3));
+    ASSERT_NE(user3, nullptr);
+    EXPECT_EQ(user3->GetIndex(), 2);
+    EXPECT_TRUE(user3->GetFullParentName(0, 0).startsWith(QStringLiteral("Metering Screen")));
+    pane->RequestTabChange(screen->GetTab(cParentMeteringForm::PAGE_INPUTS));
+    pane->RequestTabChange(screen->GetTab(cParentMeteringForm::PAGE_USER_3));
+    SettleAll();
+    EXPECT_EQ(screen->GetPage(cParentMeteringForm::PAGE_USER_3), user3);
+    EXPECT_EQ(screen->BuiltPageCount(), 4);
+    EXPECT_EQ(screen->GetPage(cParentMeteringForm::PAGE_USER_1), nullptr);
 }
 
 // 24 strips to a row, two blocks of 12; a row is 255 high and the layout at least 400.
