@@ -6,6 +6,14 @@
 #include "TouchScreen/Core/Common/TitleToolbar.h"
 #include "TouchScreen/Core/MenuHandlers/MeteringMenuHandler.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
+#include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+
+#include <QPointer>
+
+#include <vector>
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QStringList>
@@ -64,6 +72,32 @@ TEST_F(MetersScreenTest, TheMeteringKeyShowsTheTabsWithOnlyTheInputPageBuilt)
     for (int page = cParentMeteringForm::PAGE_FX; page < cParentMeteringForm::PAGE_COUNT; ++page)
         EXPECT_EQ(form->GetPage(cParentMeteringForm::ePage(page)), nullptr) << page;
     SavePicture(&Window(), "MetersScreenInputs");
+}
+
+// Until the surface setup page hosts it as a tab, the ballistics form is shown the way a tab would
+// be: in a holder of the window, with the screen's control data.
+TEST_F(MetersScreenTest, TheBallisticsFormShowsInAHolderOfTheRunningWindow)
+{
+    cParentMeteringForm* meters = Open();
+    ASSERT_NE(meters, nullptr);
+    auto* form = new cMeteringBallisticsForm(*meters, nullptr);
+    auto* holder = new cFormHolder(*meters, form, QSize(790, 600));
+    QPointer<cFormHolder> alive(holder);
+    holder->setObjectName(QStringLiteral("MeteringBallisticsFormHolder"));
+    Window().ShowForm(holder, FORM_POSITION_CENTRE);
+    SettleShell();
+    EXPECT_EQ(Window().GetShownHolder(FORM_POSITION_CENTRE), holder);
+    EXPECT_TRUE(form->isVisible());
+    // The surface's repeater's own attack, as the form shows it.
+    const std::vector<UBYTE> attack = RackParameter(cMeteringBallisticsForm::kRepeater,
+                                                    cMeteringBallisticsForm::kRepeaterAttack);
+    ASSERT_EQ(attack.size(), 2u);
+    EXPECT_EQ(form->GetAttackDriver()->GetValueInterpreter()->GetCurrentValue(),
+              cMeteringBallisticsForm::AttackPositionOf(UWORD(attack[0] << 8 | attack[1])));
+    SavePicture(&Window(), "MeteringBallisticsTabInWindow");
+    PressScreenKey(OpeningState());
+    SettleShell();
+    delete alive.data();
 }
 
 } // namespace
