@@ -8,6 +8,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
