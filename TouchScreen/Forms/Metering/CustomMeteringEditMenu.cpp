@@ -9,6 +9,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/MeterStripDropReceiver.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -36,6 +37,8 @@ constexpr int kFrameRows = 2;
 constexpr int kPaddedColumns = 17;
 constexpr int kPaddedRows = 3;
 constexpr int kFXReturnListOffset = 16;
+// The project font table's smaller switch labels, silver on and off, grey when disabled.
+constexpr int kRowButtonLabels = 103;
 
 QString CommonText(const char* text, const char* comment)
 {
@@ -138,6 +141,12 @@ void cCustomMeteringEditMenu::BuildWidgets()
     mRemoveRowButton = MakeButton(mBasePanel, "mRemoveRowButton", QRect(790, 558, 100, 30),
                                   QStringLiteral("MOMENTARY_RED"), tr("Delete Row"));
     mRemoveRowButton->setEnabled(false);
+    // Smaller labels: "Delete Row" in the red switch's own font does not fit
+    // its 100 pixels.
+    const cProjectFontManager* fonts = cProjectFontManager::Instance();
+    for (cSwitchWidget* button : {mAddRowButton, mRemoveRowButton})
+        button->SetFonts(fonts->Style(kRowButtonLabels), fonts->Style(kRowButtonLabels + 1),
+                         fonts->Style(kRowButtonLabels + 2));
 
     mExtrasPanel = new cStyledPanel(mBasePanel);
     mExtrasPanel->setObjectName(QStringLiteral("mExtrasPanel"));
