@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -340,6 +341,18 @@ TEST_F(MeterPagesTest, TheSourcePointMenusSetTheRackAndFollowIt)
     EXPECT_EQ(inputMenu->GetInputSelector()->GetSelectedItemText(), QStringLiteral("Post Gate/PEQ"));
     EXPECT_EQ(inputs->GetSourcePointDisplay()->GetText(), QString());
     SavePicture(inputs, "InputMeteringForm");
+
+    auto* menu = dynamic_cast<cFormContextMenu*>(inputs->GetContextMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->mHelpTag, QStringLiteral("MeteringSourceSetup"));
+    mix->hide();
+    ASSERT_TRUE(menu->Open() || menu->RequestOpen());
+    SettleAll();
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(inputMenu->isVisible());
+    SavePicture(&mDialog, "InputMeteringSourceOptions");
+    menu->ForceClose();
+    SettleAll();
 }
 
 } // namespace
