@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
+#include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
 
 #include <QVBoxLayout>
 
@@ -68,6 +69,11 @@ cRTAForm::cRTAForm(const cControlData& controlData, QWidget* parent)
     mSigGenPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     mSigGenPanel->SetStyle(QString::fromLatin1(kPanelStyle), true);
     layout->addWidget(mSigGenPanel, 2);
+    // Its size is its own: only moved into place.
+    mSigGen = new cSigGenSettingsForm(mLayoutData, mSigGenPanel);
+    mSigGen->Init(QStringLiteral("MeteringScreen"), this);
+    mSigGen->move(190, 0);
+    AddChildForm(mSigGen);
 
     Caption("RTA", mMainPanel, QPoint(0, 3));
     Caption("SigGen", mSigGenPanel, QPoint(34, 10));

@@ -4,6 +4,7 @@
 
 class cFormContextMenu;
 class cRTAWidget;
+class cSigGenSettingsForm;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
@@ -29,6 +30,7 @@ public:
 
     cRTAWidget* GetRTAWidget() const { return mRTAWidget; }
     cStyledPanel* GetSigGenPanel() const { return mSigGenPanel; }
+    cSigGenSettingsForm* GetSigGenSettings() const { return mSigGen; }
     cSwitchWidget* GetShowPeakBandSwitch() const { return mShowPeakBand; }
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
 
@@ -38,6 +40,7 @@ private:
     cStyledPanel* mMainPanel = nullptr;
     cRTAWidget* mRTAWidget = nullptr;
     cStyledPanel* mSigGenPanel = nullptr;
+    cSigGenSettingsForm* mSigGen = nullptr;
     cFormContextMenu* mSetupMenu = nullptr;
     cSwitchWidget* mShowPeakBand = nullptr;
     cSwitchControlDriverWrapper* mShowPeakBandDriver = nullptr;

@@ -1,12 +1,15 @@
 #include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Metering/RTAForm.h"
+#include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/RTAWidget.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "tests/support/ParameterMessaging.h"
@@ -82,6 +85,13 @@ TEST_F(RTAFormTest, ThePeakBandOptionIsTheSurfacesForEveryDisplay)
     ASSERT_NE(page->GetRTAWidget()->LeftMeter(30), nullptr);
     ASSERT_NE(page->GetRTAWidget()->RightMeter(30), nullptr);
     EXPECT_EQ(page->GetSetupMenu()->GetTitleLabel()->GetText(), QStringLiteral("RTA Options"));
+    // The signal generator's settings beneath, with drivers of this page's own.
+    ASSERT_NE(page->GetSigGenSettings(), nullptr);
+    EXPECT_EQ(page->GetSigGenSettings()->parentWidget(), page->GetSigGenPanel());
+    ASSERT_NE(page->GetSigGenSettings()->GetMuteButton(), nullptr);
+    EXPECT_TRUE(page->GetSigGenSettings()->GetMuteButton()->isVisible());
+    EXPECT_TRUE(page->GetSigGenSettings()->GetMuteButton()->objectName().contains(QStringLiteral("MeteringScreen")))
+        << page->GetSigGenSettings()->GetMuteButton()->objectName().toStdString();
     cSwitchWidget* option = page->GetShowPeakBandSwitch();
     ToSurface(0);
     EXPECT_FALSE(option->GetIsOn());
