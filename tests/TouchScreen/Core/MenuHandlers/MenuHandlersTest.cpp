@@ -112,7 +112,7 @@ const std::vector<sHandlerCase>& HandlerCases()
         {"ProcessingFormHolder", [](cMenuHandlerParent* p) { return new cProcessingMenuHandler(p); }, true,
          {790, 600}, "ProcessingForm"},
         {"MeteringFormHolder", [](cMenuHandlerParent* p) { return new cMeteringMenuHandler(p); }, false, {790, 600},
-         "Metering"},
+         "ParentMeteringForm"},
         {"OutputsFormHolder", [](cMenuHandlerParent* p) { return new cOutputsMenuHandler(p); }, true, {1024, 768},
          "IOForm"},
         {"ScenesFormHolder", [](cMenuHandlerParent* p) { return new cScenesMenuHandler(p); }, false, {790, 600},

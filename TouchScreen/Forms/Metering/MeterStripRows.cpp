@@ -1,0 +1,101 @@
+#include "TouchScreen/Forms/Metering/MeterStripRows.h"
+
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+
+#include <algorithm>
+
+namespace {
+
+cChannelStripWidget* Gap(int width)
+{
+    auto* gap = new cChannelStripWidget(static_cast<cChannel*>(nullptr), sChannelStripWidgetStyle());
+    gap->SetIsFixedWidthSpacer(UWORD(cQRVScreenScaling::GetScaledGeometry(0, 0, width, 0).width()));
+    return gap;
+}
+
+void FixSize(cStripLayoutManager* layout, int slots)
+{
+    const QRect size = cQRVScreenScaling::GetScaledGeometry(0, 0, MeterStripRows::kLayoutWidth,
+                                                            MeterStripRows::LayoutHeight(slots));
+    layout->setFixedSize(size.width(), size.height());
+}
+
+} // namespace
+
+namespace MeterStripRows {
+
+sChannelStripWidgetStyle MeterStripStyle()
+{
+    sChannelStripWidgetStyle style;
+    style.mOutlined = false;
+    style.mFixedHeight = false;
+    style.mShowTypeShortName = true;
+    style.mTwoLineLabel = true;
+    // The label as wide as the narrowest strip, so that the type and number show whole.
+    style.mLabelWidth = style.mMinimumWidth;
+    style.mNameLength = style.mMinimumWidth - cQRVScreenScaling::GetScaledGeometry(0, 0, 8, 0).width();
+    return style;
+}
+
+int LayoutHeight(int slots)
+{
+    const int rows = (slots + kStripsPerRow - 1) / kStripsPerRow;
+    return std::max(kMinimumHeight, rows * kRowHeight);
+}
+
+int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, const cControlData& controlData,
+                   cMeteringSourcesSlaveQObject* sources)
+{
+    const int count = inputs.size();
+    FixSize(layout, count);
+    const sChannelStripWidgetStyle style = MeterStripStyle();
+    for (int i = 0; i < count; ++i) {
+        auto* strip = new cChannelStripWithMeters(inputs[i], QStringLiteral("Input"), controlData, sources, style,
+                                                  kMainMeterWidth);
+        strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
+        strip->setMinimumWidth(cQRVScreenScaling::GetScaledGeometry(0, 0, 27, 0).width());
+        layout->AddStrip(strip);
+        if (i > 0 && (i + 1) % 12 == 0 && (i + 1) % kStripsPerRow != 0)
+            layout->AddStrip(Gap(kInputGap));
+    }
+    return count;
+}
+
+QList<cChannel*> MixMeterChannels(const cChannelManager& channels)
+{
+    QList<cChannel*> mixes = channels.GetVisibleMixOutputChannels();
+    cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
+    cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
+    return mixes;
+}
+
+int AddMixStrips(cStripLayoutManager* layout, const QList<cChannel*>& mixes, const cControlData& controlData,
+                 cMeteringSourcesSlaveQObject* sources)
+{
+    if (mixes.isEmpty())
+        return 0;
+    const sChannelStripWidgetStyle style = MeterStripStyle();
+    int slots = mixes.size();
+    eChannelStripType previous = CST_NONE;
+    for (int i = 0; i < mixes.size(); ++i) {
+        const eChannelStripType type = mixes[i]->GetChannelStripKey().mChannelStripType;
+        if (i > 0 && type != previous) {
+            layout->AddStrip(Gap(kStripTypeGap));
+            ++slots;
+        }
+        previous = type;
+        auto* strip = new cChannelStripWithMeters(mixes[i], QStringLiteral("Mix"), controlData, sources, style,
+                                                  kMainMeterWidth);
+        strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
+        layout->AddStrip(strip);
+    }
+    FixSize(layout, slots);
+    return slots;
+}
+
+} // namespace MeterStripRows

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/ControlData.h"
+
+#include <QList>
+
+class cChannel;
+class cChannelManager;
+class cMeteringSourcesSlaveQObject;
+class cStripLayoutManager;
+
+// The rows of channel strips with meters that the input and mix meter pages show, built from a
+// list of channels into an empty strip layout, which they then fix to its height (255 design
+// pixels per row of 24 strips, at least 400) and to the pages' width. Spacers count as slots.
+namespace MeterStripRows {
+
+// Rows are 24 strips wide, the strips of a row sitting in two blocks of 12.
+constexpr int kStripsPerRow = 24;
+constexpr int kInputSlotsPerRow = kStripsPerRow + 1;
+constexpr int kRowHeight = 255;
+constexpr int kMinimumHeight = 400;
+constexpr int kLayoutWidth = 747;
+constexpr int kMainMeterWidth = 11;
+constexpr int kInputGap = 4;
+constexpr int kStripTypeGap = 27;
+
+// The look of every meter page's strips: the default strip, free in height, its type name and
+// number on two lines.
+sChannelStripWidgetStyle MeterStripStyle();
+// The height, in design pixels, of a layout of that many slots.
+int LayoutHeight(int slots);
+
+// One strip per input, a 4-pixel gap after each 12th strip that is not a 24th. Returns the
+// number of strips.
+int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, const cControlData& controlData,
+                   cMeteringSourcesSlaveQObject* sources);
+// The visible mix outputs but the FX sends, which the FX page shows, in mix order.
+QList<cChannel*> MixMeterChannels(const cChannelManager& channels);
+// One strip per mix, a 27-pixel gap wherever the strip type changes. Returns the number of slots,
+// gaps included; an empty list sizes nothing.
+int AddMixStrips(cStripLayoutManager* layout, const QList<cChannel*>& mixes, const cControlData& controlData,
+                 cMeteringSourcesSlaveQObject* sources);
+
+} // namespace MeterStripRows

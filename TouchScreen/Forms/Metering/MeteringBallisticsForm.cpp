@@ -1,0 +1,294 @@
+#include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/ProjectCCFormat.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/ScreenTextStyles.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+const cKVCCFormat kAttackFormat(cKVCCFormat::TIME_SEC, cKVCCFormat::NO_DECIMAL_PLACES);
+constexpr const char* kFieldStyle = "background-color: rgb(158, 165, 255);";
+
+QString ProcessingLabel(const char* text)
+{
+    return QCoreApplication::translate("cUICommonTr", text, "Processing control");
+}
+
+std::string FormName(eTouchScreenType screen)
+{
+    return cControlData::ApplyPrefix(screen, "Metering Ballistics Form").mName;
+}
+
+cLabeledComponent* Field(QWidget* panel, const char* name, QRect geometry)
+{
+    auto* field = new cLabeledComponent(panel);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(geometry);
+    field->setFixedSize(geometry.size());
+    field->setStyleSheet(QString::fromLatin1(kFieldStyle));
+    return field;
+}
+
+} // namespace
+
+cMeteringBallisticsForm::cMeteringBallisticsForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , cNetObject(FormName(controlData.GetTouchScreenType()).c_str(), 2, false, false)
+{
+    MarkWholeValueParameter(kAttackParam);
+    MarkWholeValueParameter(kPeakHoldParam);
+    setObjectName(QStringLiteral("MeteringBallisticsForm"));
+    mHelpTag = QStringLiteral("MeteringBallistics");
+    setFixedSize(770, 502);
+
+    mMainPanel = new cStyledPanel(this);
+    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
+    mMainPanel->setGeometry(7, 7, 756, 488);
+    mMainPanel->setFixedSize(756, 488);
+    mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
+    mAttackTextField = Field(mMainPanel, "mAttackTextField", QRect(273, 109, 81, 80));
+    mReleaseTextField = Field(mMainPanel, "mReleaseTextField", QRect(401, 109, 81, 80));
+    mPeakHoldFramesTextField = Field(mMainPanel, "mPeakHoldFramesTextField", QRect(273, 209, 81, 80));
+    mPeakHoldResetButton = Field(mMainPanel, "mPeakHoldResetButton", QRect(401, 205, 81, 80));
+    mLibraryButton = Field(mMainPanel, "mLibraryButton", QRect(273, 299, 209, 80));
+
+    CreateDrivers();
+    connect(this, &cMeteringBallisticsForm::IncomingAttackValueChangedSignal, this,
+            &cMeteringBallisticsForm::IncomingAttackValueChanged, Qt::QueuedConnection);
+    connect(this, &cMeteringBallisticsForm::IncomingPeakHoldFramesValueChangedSignal, this,
+            &cMeteringBallisticsForm::IncomingPeakHoldFramesValueChanged, Qt::QueuedConnection);
+    CreateAssignments();
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    if (mHighlight != nullptr)
+        mHighlight->setGeometry(QRect(QPoint(0, 0), mMainPanel->size()));
+    CreateLibraryPopup();
+}
+
+// The drivers are Qt children of their widgets and take their objects under the lock; the form's
+// own object leaves the registry, its links with it.
+cMeteringBallisticsForm::~cMeteringBallisticsForm()
+{
+    cMessagesPollLocker lock;
+    Unregister();
+}
+
+cValueWidget* cMeteringBallisticsForm::MakeValueField(cLabeledComponent* field, const QString& label, const char* name)
+{
+    auto* widget = new cValueWidget(ScreenTextStyles::Value(), QSize(80, 40), GetControlFlags(),
+                                    cValueWidgetBase::DISPLAY_STYLE_SLIDER, field);
+    widget->setObjectName(QString::fromLatin1(name));
+    field->Init(label, cTouchScreenFontManager::Instance()->White10(), widget, 2, LABEL_ABOVE);
+    return widget;
+}
+
+void cMeteringBallisticsForm::CreateDrivers()
+{
+    mAttack = MakeValueField(mAttackTextField, ProcessingLabel("Attack"), "AttackValue");
+    mRelease = MakeValueField(mReleaseTextField, ProcessingLabel("Release"), "ReleaseValue");
+    mPeakHold = MakeValueField(mPeakHoldFramesTextField, ProcessingLabel("Peak Hold"), "PeakHoldValue");
+
+    const eTouchScreenType screen = GetTouchScreenType();
+    cExternalControllerManagerBase* manager = GetExternalControllerManager();
+    mAttackDriver = new cUserControlDriverWrapper(&kAttackFormat, mAttack,
+                                                  ApplyPrefix(screen, "Metering Attack Control").mName, kFastestAttack,
+                                                  kSlowestAttack, false, manager, cUserControl::LINEAR);
+    mReleaseDriver = new cUserControlDriverWrapper(&FORMAT_PROJECT_TIME_FROM_GAIN, mRelease,
+                                                   ApplyPrefix(screen, "Metering Release Control").mName,
+                                                   kReleaseLower, kReleaseUpper, false, manager, cUserControl::LINEAR);
+    mPeakHoldDriver = new cUserControlDriverWrapper(&FORMAT_PROJECT_TIME_OR_INFINITE, mPeakHold,
+                                                    ApplyPrefix(screen, "Metering Peak Hold Frames Control").mName, 0,
+                                                    kPeakHoldTop, false, manager, cUserControl::LINEAR);
+    for (cUserControlDriverWrapper* driver : {mAttackDriver, mReleaseDriver, mPeakHoldDriver}) {
+        if (driver->GetValueInterpreter() == nullptr)
+            continue;
+        (driver == mAttackDriver ? mAttack : driver == mReleaseDriver ? mRelease : mPeakHold)
+            ->ConnectToValueInterpreter(driver->GetValueInterpreter());
+    }
+    if (mAttackDriver->GetValueInterpreter() != nullptr)
+        connect(mAttackDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+                &cMeteringBallisticsForm::AttackWidgetValueChanged);
+    if (mPeakHoldDriver->GetValueInterpreter() != nullptr)
+        connect(mPeakHoldDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+                &cMeteringBallisticsForm::PeakHoldFramesWidgetValueChanged);
+
+    mPeakHoldReset = new cSwitchWidget(mPeakHoldResetButton);
+    mPeakHoldReset->setFixedSize(55, 30);
+    SetSwitchStyleAndFonts(mPeakHoldReset, QStringLiteral("MOMENTARY_YELLOW"));
+    mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), cTouchScreenFontManager::Instance()->White10(),
+                               mPeakHoldReset, 2, LABEL_ABOVE);
+    const sScreenObjectName reset = ApplyPrefix(screen, "Metering Peak Hold Release Control");
+    mPeakHoldResetDriver = new cSwitchControlDriverWrapper(mPeakHoldReset, reset.mName);
+
+    mLibrarySwitch = new cSwitchWidget(mLibraryButton);
+    mLibrarySwitch->setFixedSize(110, 30);
+    SetSwitchStyleAndFonts(mLibrarySwitch, QStringLiteral("MOMENTARY_GREEN"));
+    mLibrarySwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Library", "Button label"));
+    mLibraryButton->Init(QString(), ScreenTextStyles::Value(), mLibrarySwitch, 2, LABEL_ABOVE);
+    mLibrarySwitch->setObjectName(QStringLiteral("Library Button"));
+    // The fields are named after their labels; the library field has none.
+    mLibraryButton->setObjectName(QStringLiteral("LibraryButton"));
+
+    // Shown only for a reset: copying or pasting ballistics between channels means nothing.
+    mHighlight = new cCPRHighlightWidget(mMainPanel, METERING_BALLISTICS_TARGET, QString(), QString(),
+                                         QColor(0, 0, 0, 0));
+    mHighlight->setObjectName(QStringLiteral("CPRHighlightWidget"));
+    mHighlight->mHideDuringCopy = true;
+    mHighlight->mHideDuringPaste = true;
+    mHighlight->SetRoundedCornerFlags(15);
+    mHighlight->SetCornerRadius(3, 3);
+    mHighlight->SetChannelLocked(sChannelStripKey{});
+    mHighlight->setGeometry(QRect(QPoint(0, 0), mMainPanel->size()));
+    mHighlight->hide();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr)
+        copyPasteReset->ConnectCPRHighlightWidget(mHighlight);
+}
+
+void cMeteringBallisticsForm::CreateAssignments()
+{
+    const std::string repeater = SurfaceObjectPath(kRepeater);
+    {
+        cMessagesPollLocker lock;
+        CreateAssignmentsUtility(repeater.c_str(), kRepeaterAttack, GetName(), kAttackParam, true, 0, 1);
+        CreateAssignmentsUtility(repeater.c_str(), kRepeaterPeakHold, GetName(), kPeakHoldParam, true, 0, 1);
+    }
+    mReleaseDriver->Link(repeater.c_str(), kRepeaterRelease, 0, true);
+    mPeakHoldResetDriver->Link(repeater.c_str(), kRepeaterPeakReset, 0, 0);
+}
+
+void cMeteringBallisticsForm::CreateLibraryPopup()
+{
+    mLibrary = new cLibraryForm(this, LIBRARY_TYPE_BALLISTICS);
+    connect(mLibrarySwitch, &cSwitchWidget::Released, mLibrary, [this] { mLibrary->Open(); });
+}
+
+void cMeteringBallisticsForm::EntrypointMessage(cKVNetMessage& message)
+{
+    if ((message.mMethod == kAttackParam || message.mMethod == kPeakHoldParam) && message.GetLength() >= 2) {
+        const UWORD value = message.GetDataBufferUWORD(0);
+        if (message.mMethod == kAttackParam)
+            Q_EMIT IncomingAttackValueChangedSignal(value);
+        else
+            Q_EMIT IncomingPeakHoldFramesValueChangedSignal(value);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+double cMeteringBallisticsForm::DBPerFRameToSecPer10DB(double x)
+{
+    return 1.0 / (x / 20.0 * 1000.0) * 10.0;
+}
+
+double cMeteringBallisticsForm::SecPer10DBToDBPerFrame(double x)
+{
+    return 1.0 / (x / 10.0 * 1000.0) * 20.0;
+}
+
+// A rise of zero or less never reaches 10 dB: the slowest attack stands for it.
+UWORD cMeteringBallisticsForm::AttackPositionOf(UWORD code)
+{
+    const double dbPerFrame = double(SWORD(UWORDToGain(code))) / 256.0;
+    if (dbPerFrame <= 0.0)
+        return kSlowestAttack;
+    const UWORD position = TimeToUWORD(DBPerFRameToSecPer10DB(dbPerFrame));
+    return std::clamp(position, kFastestAttack, kSlowestAttack);
+}
+
+UWORD cMeteringBallisticsForm::AttackCodeOf(UWORD position)
+{
+    const double gain = SecPer10DBToDBPerFrame(UWORDToTime(position)) * 256.0;
+    return GainToUWORD(GAIN(std::clamp(std::trunc(gain), -32767.0, 32767.0)));
+}
+
+void cMeteringBallisticsForm::IncomingAttackValueChanged(UWORD Value)
+{
+    if (Value == mLastAttackCode && mAttackReceived)
+        return;
+    mLastAttackCode = Value;
+    const UWORD position = AttackPositionOf(Value);
+    mAttackReceived = true;
+    mShownAttackPosition = position;
+    mAttackDriver->PostContinuousControllerValue(position);
+}
+
+void cMeteringBallisticsForm::AttackWidgetValueChanged()
+{
+    if (!mAttackReceived || mAttackDriver->GetValueInterpreter() == nullptr)
+        return;
+    const UWORD position = mAttackDriver->GetValueInterpreter()->GetCurrentValue();
+    // The repeater's own value coming back from the widget: sending it would round it to the
+    // widget's coarser steps (or turn an immediate attack into 5 ms).
+    if (position == mShownAttackPosition)
+        return;
+    mShownAttackPosition = -1;
+    const UWORD code = AttackCodeOf(position);
+    if (code == mLastAttackCode)
+        return;
+    mLastAttackCode = code;
+    Send(kAttackParam, code);
+}
+
+void cMeteringBallisticsForm::IncomingPeakHoldFramesValueChanged(UWORD Value)
+{
+    if (Value == mLastPeakHoldFrames && mPeakHoldReceived)
+        return;
+    mLastPeakHoldFrames = Value;
+    // Holds longer than the widget shows sit at its longest finite hold, not at "Inf".
+    const UWORD position = Value == 0 ? kPeakHoldTop : UWORD(std::min<int>(Value - 1, kPeakHoldTop - 1));
+    mShownPeakHoldPosition = position;
+    mPeakHoldDriver->PostContinuousControllerValue(position);
+    mPeakHoldReceived = true;
+}
+
+void cMeteringBallisticsForm::PeakHoldFramesWidgetValueChanged()
+{
+    if (!mPeakHoldReceived || mPeakHoldDriver->GetValueInterpreter() == nullptr)
+        return;
+    const UWORD position = mPeakHoldDriver->GetValueInterpreter()->GetCurrentValue();
+    if (position == mShownPeakHoldPosition)
+        return;
+    mShownPeakHoldPosition = -1;
+    const UWORD frames = position >= kPeakHoldTop ? 0 : UWORD(position + 1);
+    if (frames == mLastPeakHoldFrames)
+        return;
+    mLastPeakHoldFrames = frames;
+    Send(kPeakHoldParam, frames);
+}
+
+void cMeteringBallisticsForm::Send(UWORD parameter, UWORD value)
+{
+    cMessagesPollLocker lock;
+    PrepareOwnParameterMessage(parameter, 2);
+    mMessage.SetDataBufferUWORD(value, 0);
+    InformOtherObjects(mMessage);
+}
+
+#include "moc_MeteringBallisticsForm.cpp"

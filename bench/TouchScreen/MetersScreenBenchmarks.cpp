@@ -1,0 +1,156 @@
+// The Meters screen of a unified touch screen on a messaging run with every channel of the full
+// mixer (128 mono inputs). Opening the input meter page (128 strips with their meters, drivers
+// and links) against building and showing as many plain widgets as the page has; and a change
+// between two tabs whose pages are built, with the pages it builds counted. Prints the opening
+// ratio at the end.
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Metering/InputMeteringForm.h"
+#include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The full mixer's channels under the holder, for one benchmark.
+class cFullMixer
+{
+public:
+    cFullMixer()
+        : mChannels(nullptr, BenchFullConfiguration(), {})
+        , mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr))
+    {
+        cUIManagerHolder::Instance()->SetChannelManager(&mChannels);
+    }
+    ~cFullMixer()
+    {
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        mScreen.DestroyControlData();
+    }
+
+    cChannelManager mChannels;
+    cControlData mScreen;
+};
+
+cInputMeteringForm* OpenInputPage(const cControlData& screen)
+{
+    auto* page = new cInputMeteringForm(screen, nullptr);
+    page->show();
+    QCoreApplication::processEvents();
+    return page;
+}
+
+void Dispose(QWidget* widget)
+{
+    delete widget;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BenchDeliver();
+}
+
+// The widgets of the opened input page, counted once.
+int WidgetCount()
+{
+    static int sCount = 0;
+    if (sCount == 0) {
+        cFullMixer mixer;
+        cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
+        sCount = page->findChildren<QWidget*>().size() + 1;
+        Dispose(page);
+    }
+    return sCount;
+}
+
+void OpenInputMeterPage(benchmark::State& state)
+{
+    const int widgets = WidgetCount();
+    cFullMixer mixer;
+    for (auto _ : state) {
+        cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
+        state.PauseTiming();
+        Dispose(page);
+        state.ResumeTiming();
+    }
+    state.counters["strips"] = double(mixer.mChannels.GetVisibleInputChannels().size());
+    state.counters["widgets"] = double(widgets);
+}
+BENCHMARK(OpenInputMeterPage)->Unit(benchmark::kMillisecond);
+
+// As many plain widgets as the opened page has, in a shallow tree of the same size.
+void OpenPlainWidgets(benchmark::State& state)
+{
+    const int widgets = WidgetCount();
+    for (auto _ : state) {
+        auto* top = new QWidget;
+        top->resize(790, 557);
+        QWidget* container = top;
+        for (int index = 1; index < widgets; ++index) {
+            auto* widget = new QWidget(index % 8 == 1 ? top : container);
+            widget->setGeometry(index % 40, index % 30, 20, 10);
+            if (index % 8 == 1)
+                container = widget;
+        }
+        top->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        Dispose(top);
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = double(widgets);
+}
+BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
+
+// Between Inputs and FX once both pages are built: no page is built again.
+void ChangeTabBetweenBuiltPages(benchmark::State& state)
+{
+    cFullMixer mixer;
+    auto* screen = new cParentMeteringForm(mixer.mScreen, nullptr);
+    screen->show();
+    cTabWidget* pane = screen->GetTabWidget();
+    pane->RequestTabChange(screen->GetTab(cParentMeteringForm::PAGE_FX));
+    pane->RequestTabChange(screen->GetTab(cParentMeteringForm::PAGE_INPUTS));
+    QCoreApplication::processEvents();
+    const int built = screen->BuiltPageCount();
+    bool inputs = false;
+    for (auto _ : state) {
+        const auto page = inputs ? cParentMeteringForm::PAGE_INPUTS : cParentMeteringForm::PAGE_FX;
+        pane->RequestTabChange(screen->GetTab(page));
+        inputs = !inputs;
+        QCoreApplication::processEvents();
+    }
+    state.counters["pages built"] = double(screen->BuiltPageCount() - built);
+    Dispose(screen);
+}
+BENCHMARK(ChangeTabBetweenBuiltPages)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const cUILooks looks(TouchScreenLooks());
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("the input meter page of 128 strips / as many plain widgets", "OpenInputMeterPage",
+                        "OpenPlainWidgets");
+    cUIManagerHolder::DeleteInstance();
+    return 0;
+}
