@@ -59,6 +59,7 @@
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
@@ -331,6 +332,7 @@ void cApplication::InitialEnquiryComplete()
     cRotaryImages::InstallInUIManagerHolder();
     cFXImages::InstallInUIManagerHolder();
     cPreampModelImages::InstallInUIManagerHolder();
+    cCompImages::InstallInUIManagerHolder();
     cUIManagerHolder::SetSurfaceHostNameLookup(&SurfaceClientsPrefix);
     // Only the programs whose touch screens edit scene safes have the grids.
     cUIManagerHolder::SetSafesModelManagerMaker(mAppType <= APP_TYPE_EDITOR ? &MakeSafesModelManager

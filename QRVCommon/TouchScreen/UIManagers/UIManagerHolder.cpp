@@ -52,6 +52,7 @@ cUIManagerHolder::tChannelListenersMaker sChannelListenersMaker;
 cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
 cUIManagerHolder::tFXImagesMaker sFXImagesMaker;
 cUIManagerHolder::tPreampModelImagesMaker sPreampModelImagesMaker;
+cUIManagerHolder::tCompImagesMaker sCompImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
@@ -219,18 +220,26 @@ void cUIManagerHolder::SetPreampModelImagesMaker(tPreampModelImagesMaker maker)
     sPreampModelImagesMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetCompImagesMaker(tCompImagesMaker maker)
+{
+    sCompImagesMaker = std::move(maker);
+}
+
 void cUIManagerHolder::RecreateImageCaches()
 {
     // Every old cache goes before any new one is made, so no picture of the old size survives.
     mRotaryImages.reset();
     mFXImages.reset();
     mPreampModelImages.reset();
+    mCompImages.reset();
     if (sRotaryImagesMaker)
         mRotaryImages = sRotaryImagesMaker();
     if (sFXImagesMaker)
         mFXImages = sFXImagesMaker();
     if (sPreampModelImagesMaker)
         mPreampModelImages = sPreampModelImagesMaker();
+    if (sCompImagesMaker)
+        mCompImages = sCompImagesMaker();
 }
 
 void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
@@ -634,6 +643,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mRotaryImages.reset();
     mFXImages.reset();
     mPreampModelImages.reset();
+    mCompImages.reset();
     mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};

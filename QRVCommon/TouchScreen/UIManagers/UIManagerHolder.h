@@ -44,6 +44,7 @@ class cUIChannelMapperListener;
 class cAudioSendReceivePointManager;
 class cChannelProxyManager;
 class cPreampModelImages;
+class cCompImages;
 class cRotaryImages;
 class cFXImages;
 class cSystemBusyStatusClient;
@@ -94,6 +95,10 @@ public:
     using tPreampModelImagesMaker = std::function<std::shared_ptr<cPreampModelImages>()>;
     static void SetPreampModelImagesMaker(tPreampModelImagesMaker maker);
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages.get(); }
+
+    using tCompImagesMaker = std::function<std::shared_ptr<cCompImages>()>;
+    static void SetCompImagesMaker(tCompImagesMaker maker);
+    cCompImages* GetCompImages() const { return mCompImages.get(); }
 
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
@@ -423,6 +428,7 @@ private:
     std::shared_ptr<cRotaryImages> mRotaryImages;
     std::shared_ptr<cFXImages> mFXImages;
     std::shared_ptr<cPreampModelImages> mPreampModelImages;
+    std::shared_ptr<cCompImages> mCompImages;
     // The looks of the preview and the scene updating popups, filled once the initial enquiry
     // completes.
     sNotificationLookAndFeel mPreviewLook;

@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
 void InstallProgramImageCaches()
@@ -10,6 +11,7 @@ void InstallProgramImageCaches()
     cRotaryImages::InstallInUIManagerHolder();
     cFXImages::InstallInUIManagerHolder();
     cPreampModelImages::InstallInUIManagerHolder();
+    cCompImages::InstallInUIManagerHolder();
     cUIManagerHolder::Instance()->RecreateImageCaches();
 }
 
@@ -18,5 +20,6 @@ void RemoveProgramImageCaches()
     cUIManagerHolder::SetRotaryImagesMaker(nullptr);
     cUIManagerHolder::SetFXImagesMaker(nullptr);
     cUIManagerHolder::SetPreampModelImagesMaker(nullptr);
+    cUIManagerHolder::SetCompImagesMaker(nullptr);
     cUIManagerHolder::Instance()->RecreateImageCaches();
 }
