@@ -39,6 +39,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompressorFormParameters.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompressorRatioList.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompressorFormWidgets.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompressorModelPanels.h"
 #include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 
 #include <QColor>

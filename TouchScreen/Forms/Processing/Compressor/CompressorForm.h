@@ -83,6 +83,7 @@ public:
     cStyledPanel* GetClassicPanel() const { return mClassicPanel; }
     QWidget* GetSideChainInPanel() const;
     cSwitchWidget* GetSCFSwitch() const { return mSCFSwitch; }
+    cSwitchWidget* GetKneeSwitch() const { return mKneeSwitch; }
     cSwitchWidget* GetInOutSwitch() const { return mInOutSwitch; }
     cSwitchWidget* GetParallelSwitch() const { return mParallelSwitch; }
     cTextDisplay* GetInOutLabel() const { return mInOutLabel; }
@@ -122,8 +123,26 @@ public Q_SLOTS:
     void SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SetToCompressorType();
 
-private:
+    // The model panels' own (CompressorModelPanels.cpp).
+    void CompFerrinInputStateChanged(UBYTE State);
+    void CompFerrinThresholdChanged();
+    void CompFerrinVUThresholdChanged();
+    void CompFerrinVUInputPressed();
+    void CompFerrinVUOutputPressed();
+    void CompFerrinVUGainPressed();
+    void CompGlintVUMeterStateChanged(UBYTE State);
+    void CompGlintAttackStateChanged();
+    void CompGlintRecoveryStateChanged();
+    void CompGlintBurnStateChanged();
+    void CompGlintTransientStateChanged();
+    void SetEvenorVUMode();
+
+public:
+    // The model panels' widgets (CompressorModelPanels.h).
     struct sModelPanels;
+    sModelPanels* GetModelPanels() const;
+
+private:
 
     void CreateUI();
     void CreateClassicPanel();
@@ -147,6 +166,7 @@ private:
     void SetModelPanelsStereo(bool stereo);
     void SetModelBackgroundsIn(bool in);
     void DisconnectModelRotaries();
+    void ShowFerrinVUMeter(int shown);
 
     cChannel* mChannel = nullptr;
     int mCurrentType = MODEL_MANUAL_RMS;

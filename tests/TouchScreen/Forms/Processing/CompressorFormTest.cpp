@@ -10,12 +10,18 @@
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompressorModelPanels.h"
 #include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
 #include "tests/TouchScreen/Forms/Processing/DynamicsTabTest.h"
 
@@ -279,8 +285,10 @@ TEST_F(CompressorFormTest, AStereoChannelMakesTheOutputMeterStereo)
     ASSERT_NE(stereo, nullptr);
     EXPECT_EQ(mComp->GetChannel(), stereo);
     EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsStereo());
+    EXPECT_TRUE(mComp->GetModelPanels()->mPedaloPeakDriver->IsStereo());
     SelectChannel(CST_INPUT, 0);
     EXPECT_FALSE(mComp->GetOutputMeterDriver()->IsStereo());
+    EXPECT_FALSE(mComp->GetModelPanels()->mPedaloPeakDriver->IsStereo());
 }
 
 TEST_F(CompressorFormTest, TheLibraryIsTheCompressorsAndNoControlIsUnnamedOrTwice)
@@ -312,6 +320,103 @@ TEST_F(CompressorFormTest, PicturesOfEachModel)
         const QByteArray name = QString::asprintf("comp-tab-model-%d", model).toLatin1();
         SavePicture(mComp, name.constData());
     }
+}
+
+} // namespace
+
+namespace {
+
+using tModels = cCompressorForm::sModelPanels;
+
+int VisibleCount(const std::array<cVUMeterWidget*, 3>& meters, QWidget* form)
+{
+    int visible = 0;
+    for (cVUMeterWidget* meter : meters)
+        visible += meter->isVisibleTo(form) ? 1 : 0;
+    return visible;
+}
+
+TEST_F(CompressorFormTest, TheFerrinSwitchMovesItsStripBetweenInputAndOutput)
+{
+    tModels& m = *mComp->GetModelPanels();
+    ASSERT_NE(m.mFerrinStripDriver, nullptr);
+    EXPECT_EQ(m.mFerrinStripDriver->GetLinkedParameter(), 7619) << "the input at first";
+    EXPECT_TRUE(m.mFerrinInputLamp->GetState());
+    EXPECT_FALSE(m.mFerrinOutputLamp->GetState());
+    for (UBYTE state : {1, 0, 1}) {
+        m.mFerrinInputOutput->SetState(state);
+        SettleAll();
+        EXPECT_EQ(m.mFerrinStripDriver->GetLinkedParameter(), state != 0 ? 7620 : 7619) << int(state);
+        EXPECT_EQ(m.mFerrinInputLamp->GetState(), state == 0) << int(state);
+        EXPECT_EQ(m.mFerrinOutputLamp->GetState(), state != 0) << int(state);
+    }
+    // The knee switch of the panel and the classic one agree.
+    m.mFerrinKnee->SetState(1);
+    SettleAll();
+    EXPECT_TRUE(mComp->GetKneeSwitch()->GetIsOn());
+    EXPECT_TRUE(m.mFerrinThresholdMeter->GetKnee());
+    m.mFerrinKnee->SetState(0);
+    SettleAll();
+    EXPECT_FALSE(m.mFerrinThresholdMeter->GetKnee());
+}
+
+TEST_F(CompressorFormTest, ExactlyOneFerrinVUMeterAndButtonAfterAnyPress)
+{
+    tModels& m = *mComp->GetModelPanels();
+    RackSetsByte(kCompType, 4);
+    EXPECT_EQ(VisibleCount(m.mFerrinVUMeters, mComp), 1);
+    EXPECT_TRUE(m.mFerrinVUMeters[2]->isVisibleTo(mComp)) << "gain reduction at first";
+    for (int press : {0, 2, 1, 1, 0}) {
+        Q_EMIT m.mFerrinVUButtons[size_t(press)]->Pressed();
+        EXPECT_EQ(VisibleCount(m.mFerrinVUMeters, mComp), 1) << press;
+        EXPECT_TRUE(m.mFerrinVUMeters[size_t(press)]->isVisibleTo(mComp)) << press;
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(m.mFerrinVUButtons[size_t(b)]->mCurrentState.load(), b == press ? 1 : 0) << press << "/" << b;
+    }
+    SavePicture(mComp, "comp-tab-ferrin-vu-output");
+}
+
+TEST_F(CompressorFormTest, TheGlintSwapsInputAndOutputButKeepsItsGainReduction)
+{
+    tModels& m = *mComp->GetModelPanels();
+    RackSetsByte(kCompType, 2);
+    for (UBYTE state : {1, 0, 1, 0}) {
+        m.mGlintVUSwitch->SetState(state);
+        SettleAll();
+        EXPECT_EQ(m.mGlintOutputVU->isVisibleTo(mComp), state != 0);
+        EXPECT_EQ(m.mGlintInputVU->isVisibleTo(mComp), state == 0);
+        EXPECT_TRUE(m.mGlintGainReductionVU->isVisibleTo(mComp));
+    }
+}
+
+// States from a live unit past what the panels show are traced and change nothing.
+TEST_F(CompressorFormTest, TheGlintTimesAndTheEvenorSelectorIgnoreValuesPastTheirImages)
+{
+    tModels& m = *mComp->GetModelPanels();
+    const QImage before = m.mGlintAttackText->grab().toImage();
+    m.mGlintAttack->mCurrentState.store(3);
+    mComp->CompGlintAttackStateChanged();
+    EXPECT_TRUE(Log().HasError("Unhandled CompGlintAttackState 3"));
+    m.mGlintRecovery->mCurrentState.store(7);
+    mComp->CompGlintRecoveryStateChanged();
+    EXPECT_TRUE(Log().HasError("Unhandled CompGlintRecoveryState 7"));
+    EXPECT_EQ(m.mGlintAttackText->grab().toImage(), before);
+    m.mGlintAttack->mCurrentState.store(0);
+    m.mGlintRecovery->mCurrentState.store(0);
+
+    // The selector's three values each show one meter.
+    auto* selector = m.mEvenorSelector->findChild<cUserControlDriverWrapper*>();
+    ASSERT_NE(selector, nullptr);
+    RackSetsByte(kCompType, 8);
+    for (UWORD mode : {2, 1, 0}) {
+        selector->PostContinuousControllerValue(mode);
+        SettleAll();
+        EXPECT_EQ(VisibleCount(m.mEvenorVUs, mComp), 1) << mode;
+        EXPECT_TRUE(m.mEvenorVUs[mode]->isVisibleTo(mComp)) << mode;
+    }
+    selector->GetValueInterpreter()->EmitInterpretedValue(5);
+    mComp->SetEvenorVUMode();
+    EXPECT_TRUE(m.mEvenorVUs[0]->isVisibleTo(mComp)) << "past 2: kept";
 }
 
 } // namespace

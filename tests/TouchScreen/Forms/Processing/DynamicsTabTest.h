@@ -10,6 +10,7 @@
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "tests/support/UI/ProgramImageCaches.h"
 
 #include <QCoreApplication>
 
@@ -33,12 +34,14 @@ protected:
               nullptr))
     {
         InitLists();
+        InstallProgramImageCaches();
     }
     ~cDynamicsTabTest() override
     {
         SelectChannel(CST_INPUT, 0);
         Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
         cControlData(mRotaryRecord).DestroyControlData();
+        RemoveProgramImageCaches();
     }
 
     // The lists the program builds at start-up: the compressor ratios among them.
