@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/SwitchableColouredPanel.h"

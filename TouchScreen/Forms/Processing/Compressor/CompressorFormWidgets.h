@@ -3,6 +3,8 @@
 #include "QRVQtGUIComponents/ControlData.h"
 
 #include <QByteArray>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWidget;
