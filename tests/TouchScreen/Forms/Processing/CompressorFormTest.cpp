@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -118,7 +119,7 @@ TEST_F(CompressorFormTest, TheClassicFieldsReachTheSelectorTheRackAndTheGraph)
     EXPECT_EQ(mComp->GetCurrentType(), 3);
 
     // Meters on the metering repeater: gain reduction, and both legs of the output.
-    EXPECT_TRUE(mComp->GetGainReductionDriver()->IsLinked());
+    EXPECT_EQ(mComp->GetGainReductionDriver()->GetLinkedParameter(), 0x1CC9);
     EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
     EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsRightLinked());
 }
@@ -350,6 +351,21 @@ TEST_F(CompressorFormTest, TheFerrinSwitchMovesItsStripBetweenInputAndOutput)
         EXPECT_EQ(m.mFerrinInputLamp->GetState(), state == 0) << int(state);
         EXPECT_EQ(m.mFerrinOutputLamp->GetState(), state != 0) << int(state);
     }
+    // The threshold lamps compare against the knob's threshold as soon as it moves.
+    auto* threshold = m.mFerrinThreshold->findChild<cUserControlDriverWrapper*>();
+    ASSERT_NE(threshold, nullptr);
+    const UWORD value = 0x8000 - 10 * 256;
+    threshold->PostContinuousControllerValue(value);
+    SettleAll();
+    EXPECT_EQ(SelectorWord(kCompThreshold), value);
+    // Held as the level it stands for, 18 dB below the control's gain.
+    const SWORD level = SWORD(UWORDToGain(value) - cCompThresholdMeterWidget::kThresholdOffset);
+    EXPECT_EQ(m.mFerrinThresholdMeter->GetThreshold(), level);
+    EXPECT_EQ(m.mFerrinVUThresholdMeter->GetThreshold(), level) << "FerrinVU's too";
+    threshold->PostContinuousControllerValue(value + 512);
+    SettleAll();
+    EXPECT_EQ(m.mFerrinThresholdMeter->GetThreshold(), level + 512) << "2 dB up";
+
     // The knee switch of the panel and the classic one agree.
     m.mFerrinKnee->SetState(1);
     SettleAll();

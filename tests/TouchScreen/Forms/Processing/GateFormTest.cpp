@@ -90,13 +90,18 @@ TEST_F(GateFormTest, TheThresholdFieldReachesTheSelectorAndTheRacksGate)
     SettleAll();
     EXPECT_EQ(SelectorWord(kThreshold), 0x8C00);
 
-    // Both meters read the local metering repeater.
-    for (const char* name : {"GainReductionMeter", "SideChainOutputMeter"}) {
-        auto* meter = mGate->findChild<cMeterWidget*>(QString::fromLatin1(name));
-        ASSERT_NE(meter, nullptr) << name;
+    // Both meters read the local metering repeater: gain reduction and side-chain level.
+    const struct
+    {
+        const char* mName;
+        UWORD mPoint;
+    } meters[] = {{"GainReductionMeter", 0x1CC7}, {"SideChainOutputMeter", 0x1CC8}};
+    for (const auto& m : meters) {
+        auto* meter = mGate->findChild<cMeterWidget*>(QString::fromLatin1(m.mName));
+        ASSERT_NE(meter, nullptr) << m.mName;
         auto* wrapper = meter->findChild<cMeterWidgetDriverWrapper*>();
-        ASSERT_NE(wrapper, nullptr) << name;
-        EXPECT_TRUE(wrapper->IsLinked()) << name;
+        ASSERT_NE(wrapper, nullptr) << m.mName;
+        EXPECT_EQ(wrapper->GetLinkedParameter(), m.mPoint) << m.mName;
     }
 }
 
