@@ -269,6 +269,28 @@ TEST_F(CompressorFormTest, TheBlockFollowsTheChannelKindAndAChannelWithoutACompr
     SelectChannel(CST_INPUT, 0);
     EXPECT_EQ(int(block->GetPermission()), 13);
     EXPECT_FALSE(block->IsBlocking());
+
+    // Moving onto a channel the user may not edit takes the rotary from the form.
+    mComp->GetThresholdField()->PublicRequestConnection();
+    ASSERT_EQ(Rotary()->ConnectedWidget(), mComp->GetThresholdField());
+    SelectChannel(CST_MONO_AUX, 0);
+    EXPECT_TRUE(block->IsBlocking());
+    EXPECT_EQ(Rotary()->ConnectedWidget(), nullptr);
+}
+
+TEST_F(CompressorFormTest, AConfigurationChangeForgetsAChannelOfItsKindOnly)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    ASSERT_EQ(mComp->GetChannel(), input);
+    mComp->MixerConfigurationChanged();
+    EXPECT_EQ(mComp->GetChannel(), input) << "an input outlives a mixer change";
+    mComp->InputConfigurationChanged();
+    EXPECT_EQ(mComp->GetChannel(), nullptr);
+    SelectChannel(CST_MONO_AUX, 0);
+    mComp->InputConfigurationChanged();
+    EXPECT_EQ(mComp->GetChannel(), Channel(CST_MONO_AUX, 0));
+    mComp->MixerConfigurationChanged();
+    EXPECT_EQ(mComp->GetChannel(), nullptr);
 }
 
 TEST_F(CompressorFormTest, AStereoChannelMakesTheOutputMeterStereo)
