@@ -69,6 +69,8 @@ public:
     void Unlink();
     QString GetObjectName() const;
     bool IsLinked() const { return mLink.mLinked; }
+    // The remote parameter of the link now made (0 for none).
+    UWORD GetLinkedParameter() const { return mLink.mLinked ? mLink.mParameter : UWORD(0); }
 
     void SetAttackAndDecayStep(SWORD attackStep, SWORD decayStep);
     void SetAttackStep(SWORD step);

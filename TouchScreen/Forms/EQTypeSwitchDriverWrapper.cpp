@@ -6,13 +6,17 @@
 
 namespace {
 
-// Per band, the type each state of the switch stands for: shelf, bell, pass filter.
-constexpr UBYTE kTypes[2][cEQTypeSwitchDriver::kStates] = {
+// Per band, the type each state of the switch stands for: for the PEQ edge bands shelf, bell and
+// pass filter; the side-chain filters' two-state switches choose between two pass filters.
+constexpr UBYTE kTypes[4][cEQTypeSwitchDriver::kStates] = {
     {1, 0, 4},
     {2, 0, 3},
+    {4, 6, 0},
+    {3, 7, 0},
 };
+constexpr UBYTE kStatesOfBand[4] = {3, 3, 2, 2};
 
-constexpr int kBands = 2;
+constexpr int kBands = 4;
 // The band types the graph and the surface know.
 constexpr UBYTE kHighestBandType = 7;
 
@@ -38,17 +42,18 @@ cEQTypeSwitchDriver::~cEQTypeSwitchDriver() = default;
 
 UBYTE cEQTypeSwitchDriver::TypeOfState(eEQFrequency band, UBYTE state)
 {
-    if (state >= kStates) {
-        DebugErrTrace(TRACE_HERE, "EQ type switch state %d out of range 0-%d", int(state), kStates - 1);
+    const int row = BandIndex(band);
+    if (state >= kStatesOfBand[row]) {
+        DebugErrTrace(TRACE_HERE, "EQ type switch state %d out of range 0-%d", int(state), kStatesOfBand[row] - 1);
         state = 0;
     }
-    return kTypes[BandIndex(band)][state];
+    return kTypes[row][state];
 }
 
 UBYTE cEQTypeSwitchDriver::StateOfType(eEQFrequency band, UBYTE type)
 {
     const int row = BandIndex(band);
-    for (UBYTE state = 0; state < kStates; ++state) {
+    for (UBYTE state = 0; state < kStatesOfBand[row]; ++state) {
         if (kTypes[row][state] == type)
             return state;
     }

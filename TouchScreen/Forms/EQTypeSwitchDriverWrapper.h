@@ -18,6 +18,9 @@ public:
     {
         EQ_FREQUENCY_LF = 0,
         EQ_FREQUENCY_HF = 1,
+        // The side-chain filters' high-pass and low-pass type switches, two states each.
+        EQ_FREQUENCY_SC_HPF = 2,
+        EQ_FREQUENCY_SC_LPF = 3,
     };
     static constexpr UBYTE kStates = 3;
     static constexpr UBYTE kNoState = 0xFF;

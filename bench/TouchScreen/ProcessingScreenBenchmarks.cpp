@@ -3,8 +3,9 @@
 // menu with its links to every input's order, the bank form and the PEQ form), and with its
 // Preamp tab (the preamp form with its source block, receiver panel, model panels, setup menu
 // and links), each against building and showing as many plain widgets; and a tab change between
-// two forms already built, with the forms built and the allocations of its paint counted. Prints
-// the opening ratios at the end.
+// two forms already built, with the forms built and the allocations of its paint counted. Opening
+// the Comp tab (every compressor model's panel built) against as many plain widgets, and a model
+// switch of the built tab, which builds nothing. Prints the opening ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -13,6 +14,9 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
@@ -105,7 +109,11 @@ void OpenProcessingScreen(benchmark::State& state)
     }
     state.counters["widgets"] = double(widgets);
 }
-BENCHMARK(OpenProcessingScreen)->Arg(PROCESSING_STATE_PEQ)->Arg(PROCESSING_STATE_PREAMP)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenProcessingScreen)
+    ->Arg(PROCESSING_STATE_PEQ)
+    ->Arg(PROCESSING_STATE_PREAMP)
+    ->Arg(PROCESSING_STATE_COMP)
+    ->Unit(benchmark::kMillisecond);
 
 // As many plain widgets as the screen opened on that tab has.
 void OpenPlainWidgets(benchmark::State& state)
@@ -130,7 +138,52 @@ void OpenPlainWidgets(benchmark::State& state)
     }
     state.counters["widgets"] = double(widgets);
 }
-BENCHMARK(OpenPlainWidgets)->Arg(PROCESSING_STATE_PEQ)->Arg(PROCESSING_STATE_PREAMP)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPlainWidgets)
+    ->Arg(PROCESSING_STATE_PEQ)
+    ->Arg(PROCESSING_STATE_PREAMP)
+    ->Arg(PROCESSING_STATE_COMP)
+    ->Unit(benchmark::kMillisecond);
+
+// The model arriving at the built Comp tab's type watcher, as the channel selector sends it.
+void SendModel(cCompressorTypeWatcher* watcher, UBYTE model)
+{
+    cKVNetMessage message(1);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = watcher->GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = PARAMETER_BASE;
+    message.SetDataBufferUBYTE(model, 0);
+    SyscallSendMessage(message);
+    BenchDeliver();
+    QCoreApplication::processEvents();
+}
+
+// Between the Ferrin and manual peak models on the built tab: the panels are shown and hidden,
+// never built.
+void SwitchCompressorModel(benchmark::State& state)
+{
+    cSelectedInput input;
+    cProcessingForm* form = OpenOn(input.mScreen, PROCESSING_STATE_COMP);
+    auto* comp = dynamic_cast<cCompressorForm*>(form->GetBlockForm(cProcessingForm::FORM_COMP));
+    if (comp == nullptr) {
+        state.SkipWithError("no Comp tab");
+        Dispose(form);
+        return;
+    }
+    // Shown as the tab container shows it, so that a model lays out at once.
+    comp->AboutToShowForm();
+    const int widgets = comp->findChildren<QWidget*>().size();
+    bool ferrin = false;
+    for (auto _ : state) {
+        ferrin = !ferrin;
+        SendModel(comp->GetTypeWatcher(), ferrin ? UBYTE(cCompressorForm::MODEL_FERRIN)
+                                                 : UBYTE(cCompressorForm::MODEL_MANUAL_PEAK));
+    }
+    state.counters["widgets built"] = double(comp->findChildren<QWidget*>().size() - widgets);
+    state.counters["model"] = double(comp->GetCurrentType());
+    Dispose(form);
+}
+BENCHMARK(SwitchCompressorModel)->Unit(benchmark::kMicrosecond);
 
 // Between the PEQ and Gate tabs, both built first: no form is built, and the paint that follows
 // allocates nothing.
@@ -222,6 +275,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const cUILooks looks(TouchScreenLooks());
     cMessagingRunTime messaging(BenchMessaging());
+    // The compressor models' pictures, as the program has the holder make them.
+    cCompImages::InstallInUIManagerHolder();
+    cUIManagerHolder::Instance()->RecreateImageCaches();
     if (!messaging.Initialise())
         return 1;
     benchmark::Initialize(&argc, argv);
@@ -233,6 +289,9 @@ int main(int argc, char** argv)
     reporter.PrintRatio("the processing screen on input 1 with its Preamp tab / as many plain widgets",
                         "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_PREAMP),
                         "OpenPlainWidgets/" + std::to_string(PROCESSING_STATE_PREAMP));
+    reporter.PrintRatio("the processing screen on input 1 with its Comp tab / as many plain widgets",
+                        "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_COMP),
+                        "OpenPlainWidgets/" + std::to_string(PROCESSING_STATE_COMP));
     cUIManagerHolder::DeleteInstance();
     return 0;
 }

@@ -64,6 +64,7 @@ bool IsInput(const cChannel* channel)
 
 cHistogramManager::cHistogramManager()
 {
+    sInstance = this;
     CreateInputHistograms();
     CreateMixOutputHistograms();
     connect(this, &cHistogramManager::InputConfigurationChanged, this, &cHistogramManager::CreateInputHistograms);
@@ -71,7 +72,11 @@ cHistogramManager::cHistogramManager()
             &cHistogramManager::CreateMixOutputHistograms);
 }
 
-cHistogramManager::~cHistogramManager() = default;
+cHistogramManager::~cHistogramManager()
+{
+    if (sInstance == this)
+        sInstance = nullptr;
+}
 
 void cHistogramManager::NewMixerConfiguration(bool)
 {

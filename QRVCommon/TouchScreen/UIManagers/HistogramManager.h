@@ -23,6 +23,10 @@ public:
     cHistogramManager();
     ~cHistogramManager() override;
 
+    // The program's manager, which its application object owns: the newest one, or null once it is gone.
+    // The forms reach it here, below the application. Main thread only.
+    static cHistogramManager* Instance() { return sInstance; }
+
     // The rack's configuration changed; off the main thread the rebuild is delivered to it.
     void NewMixerConfiguration(bool showRecall);
     void NewInputConfiguration();
@@ -51,4 +55,6 @@ private:
     cHistogramDriverQObject* mInputComp[kNumberOfInputs] = {};
     cHistogramDriverQObject* mInputGate[kNumberOfInputs] = {};
     cHistogramDriverQObject* mMixComp[kNumberOfMixes] = {};
+
+    static inline cHistogramManager* sInstance = nullptr;
 };

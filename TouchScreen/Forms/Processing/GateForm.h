@@ -1,10 +1,128 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GateGraph.h"
 
-// The selected input's gate.
-class cGateForm : public cPlaceholderForm
+#include <memory>
+
+class cBindingTable;
+class cChannel;
+class cEQTypeSwitchDriverWrapper;
+class cGateGraphWidget;
+class cGateTypeWatcher;
+class cHistogramWidget;
+class cImageWidget;
+class cLabeledComponent;
+class cLibraryForm;
+class cMeterWidget;
+class cMeterWidgetDriverWrapper;
+class cParametricWidget;
+class cPermissionBlockingWidget;
+class cSideChainSelectPopup;
+class cStyledPanel;
+class cSwitchWidget;
+class cTextDisplay;
+class cValueWidget;
+
+// The Gate tab of inputs: the selected input's gate, or ducker, with its side-chain filter,
+// graph, meters and gain-reduction history. Every control is linked once, at construction, to the
+// surface's channel selector, which carries the selected input's gate, and the meters to the
+// local metering repeater; a channel change only moves the history, the side-chain popup and the
+// permission block. The gate type lays the same controls out as a gate or as a ducker.
+class cGateForm : public cFormBase
 {
+    Q_OBJECT
+
 public:
     explicit cGateForm(const cControlData& controlData, QWidget* parent = nullptr);
+    ~cGateForm() override;
+
+    void AboutToShowForm() override;
+    // Blocked for the "Dynamics" permission while an input is shown.
+    void UpdatePermissionsBlocks();
+
+    cChannel* GetChannel() const { return mChannel; }
+    int GetCurrentGateType() const { return mCurrentGateType; }
+    cGateTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
+    cGateGraphWidget* GetGraph() const { return mGateGraph; }
+    cParametricWidget* GetSideChainGraph() const { return mSideChainGraph; }
+    cSideChainSelectPopup* GetSideChainPopup() const { return mSideChainPopup; }
+    cLibraryForm* GetLibrary() const { return mLibrary; }
+    cSwitchWidget* GetLibraryButton() const { return mLibraryButton; }
+    cSwitchWidget* GetSourceButton() const { return mSourceButton; }
+    cLabeledComponent* GetInOutComponent() const { return mInOutComponent; }
+    cTextDisplay* GetInOutLabel() const { return mInOutLabel; }
+    cImageWidget* GetDuckerLogo() const { return mDuckerLogo; }
+    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
+    cHistogramWidget* GetHistogram() const { return mHistogram; }
+    const cBindingTable* GetBindings() const { return mBindings.get(); }
+    cValueWidget* GetThresholdField() const { return mThreshold; }
+    cValueWidget* GetDepthField() const { return mDepth; }
+    cValueWidget* GetHPFField() const { return mHPF; }
+    cValueWidget* GetLPFField() const { return mLPF; }
+
+Q_SIGNALS:
+    void RequestGraphDragPointSelection(cGateGraph::eGateDragPoint DragPoint);
+    void RequestSideChainGraphBandSelection(UBYTE Band);
+
+public Q_SLOTS:
+    void ChangeChannel(cChannel* Channel);
+    void GraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint);
+    void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
+    void SideChainGraphBandSelected(SBYTE Band);
+    void SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
+    void GateTypeChanged();
+
+private:
+    void CreateUI();
+    void CreateSideChainGraphPanel();
+    void CreateGateGraphPanel();
+    void CreatePermissionsBlocks();
+    void CreateStaticAssignments();
+    void SetToGateType();
+    void ApplyTypeIfShown();
+
+    cChannel* mChannel = nullptr;
+    int mCurrentGateType = 0;
+
+    cStyledPanel* mSideChainPanel = nullptr;
+    cStyledPanel* mGatePanel = nullptr;
+    cStyledPanel* mBottomPanel = nullptr;
+    cParametricWidget* mSideChainGraph = nullptr;
+    cSwitchWidget* mSourceButton = nullptr;
+    cSwitchWidget* mFilterInSwitch = nullptr;
+    cValueWidget* mHPF = nullptr;
+    cValueWidget* mLPF = nullptr;
+    cSwitchWidget* mHPFType = nullptr;
+    cSwitchWidget* mLPFType = nullptr;
+    cImageWidget* mDuckerLogo = nullptr;
+    cLabeledComponent* mThresholdComponent = nullptr;
+    cLabeledComponent* mDepthComponent = nullptr;
+    cLabeledComponent* mAttackComponent = nullptr;
+    cLabeledComponent* mHoldComponent = nullptr;
+    cLabeledComponent* mReleaseComponent = nullptr;
+    cValueWidget* mThreshold = nullptr;
+    cValueWidget* mDepth = nullptr;
+    cValueWidget* mAttack = nullptr;
+    cValueWidget* mHold = nullptr;
+    cValueWidget* mRelease = nullptr;
+    cMeterWidget* mGainReductionMeter = nullptr;
+    cMeterWidget* mSideChainMeter = nullptr;
+    cGateGraphWidget* mGateGraph = nullptr;
+    cHistogramWidget* mHistogram = nullptr;
+    cLabeledComponent* mInOutComponent = nullptr;
+    cTextDisplay* mInOutLabel = nullptr;
+    cSwitchWidget* mInOutSwitch = nullptr;
+    cSwitchWidget* mLibraryButton = nullptr;
+
+    cGateTypeWatcher* mTypeWatcher = nullptr;
+    cSideChainSelectPopup* mSideChainPopup = nullptr;
+    cLibraryForm* mLibrary = nullptr;
+    cPermissionBlockingWidget* mPermissionBlock = nullptr;
+    cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
+    cMeterWidgetDriverWrapper* mSideChainMeterDriver = nullptr;
+    cEQTypeSwitchDriverWrapper* mHPFTypeDriver = nullptr;
+    cEQTypeSwitchDriverWrapper* mLPFTypeDriver = nullptr;
+    std::unique_ptr<cBindingTable> mBindings;
 };

@@ -1,6 +1,671 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 
-cCompressorForm::cCompressorForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Compressor"), controlData, parent)
+#include "KVNet/Core/FaderLookup.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/HistogramWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompressorFormParameters.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompressorRatioList.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompressorFormWidgets.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompressorModelPanels.h"
+#include "TouchScreen/Forms/Processing/SideChainSelectPopup.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+#include <string>
+
+using namespace CompressorFormWidgets;
+using namespace CompressorFormParameters;
+
+namespace {
+
+constexpr const char* kPanelStyle = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
+
+// "Dynamics" for the channels whose compressor sits with their gate and EQ, "Compressor" for the
+// mixes'.
+constexpr int kDynamicsPermission = 13;
+constexpr int kCompressorPermission = 20;
+
+const cFaderLookup& DryWetLaw()
 {
+    static const cFaderLookup law(FADER_LAW_0DB_POSITION);
+    return law;
 }
+
+} // namespace
+
+cCompressorForm::cCompressorForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+{
+    mHelpTag = QStringLiteral("Compressor");
+    setObjectName(QStringLiteral("CompressorForm"));
+    setFixedSize(Scaled(790), Scaled(560));
+
+    CreateUI();
+    CreatePermissionsBlocks();
+    CreateStaticAssignments();
+
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+                &cCompressorForm::InputConfigurationChanged);
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cCompressorForm::MixerConfigurationChanged);
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cCompressorForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+    connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
+            &cCompressorForm::CompressorTypeChanged);
+    mCurrentType = mTypeWatcher->compressorType();
+    SetToCompressorType();
+    CompressorIn();
+}
+
+cCompressorForm::~cCompressorForm()
+{
+    // The links go before the widgets their drivers serve.
+    mBindings.reset();
+    if (cHistogramManager* histograms = cHistogramManager::Instance())
+        histograms->ConnectCompWidget(mHistogram, mChannel, nullptr);
+}
+
+QWidget* cCompressorForm::GetSideChainInPanel() const
+{
+    return mSideChainInPanel;
+}
+
+cValueWidget* cCompressorForm::GetField(int dragPoint) const
+{
+    switch (dragPoint) {
+    case cCompressorGraphWidget::DRAG_POINT_DEPTH:
+        return mDepth;
+    case cCompressorGraphWidget::DRAG_POINT_THRESHOLD:
+        return mThreshold;
+    case cCompressorGraphWidget::DRAG_POINT_RATIO:
+        return mRatio;
+    case cCompressorGraphWidget::DRAG_POINT_MAKE_UP_GAIN:
+        return mGain;
+    default:
+        return nullptr;
+    }
+}
+
+void cCompressorForm::CreateUI()
+{
+    // Stacked in this order: the side-chain filter panel is drawn above the skinned panels.
+    CreateClassicPanel();
+    CreateParallelPathPanel();
+    CreateInOutPanel();
+    CreateModelBackgrounds();
+    CreateSideChainPanel();
+    CreateModelPanels();
+    CreateGraphsAndMeters();
+    // Hidden until the first layout shows it for the model.
+    mSideChainPanel->hide();
+    mSideChainPanelShown = false;
+
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    CreateOverlays();
+    mLibrary = new cLibraryForm(this, LIBRARY_TYPE_COMP);
+    connect(mLibraryButton, &cSwitchWidget::Released, mLibrary, &cLibraryForm::Open);
+}
+
+void cCompressorForm::CreateClassicPanel()
+{
+    const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
+    mClassicPanel = Panel(this, "CompPanel", 296, 10, 484, 385, kPanelStyle);
+
+    mSideChainMeter = new cMeterWidget(mClassicPanel);
+    mSideChainMeter->setGeometry(30, 110, 16, 260);
+    mGraph = new cCompressorGraphWidget(mClassicPanel);
+    mGraph->setObjectName(QStringLiteral("CompGraph"));
+    mGraph->setGeometry(53, 110, 260, 260);
+    mGainReductionMeter = new cMeterWidget(mClassicPanel);
+    mGainReductionMeter->setGeometry(320, 110, 16, 260);
+    mOutputMeter = new cStereoReadyMeterContainer(mClassicPanel);
+    mOutputMeter->setGeometry(338, 110, 16, 260);
+
+    mKneeComponent = new cLabeledComponent(mClassicPanel);
+    mKneeComponent->setGeometry(380, 20, 82, 60);
+    mKneeSwitch = new cSwitchWidget(mKneeComponent);
+    mKneeSwitch->setObjectName(QStringLiteral("CompKneeSwitch"));
+    mKneeSwitch->setFixedSize(55, 30);
+    SetSwitchStyleAndFonts(mKneeSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mKneeSwitch->SetLabelText(Common("Off"), Common("On"));
+    Labelled(mKneeComponent, "CompKneeLEDSwitch", tr("Soft Knee"), mKneeSwitch);
+
+    mRatioComponent = LabelledField(mClassicPanel, "CompRatioTextField", tr("Ratio"), QRect(380, 113, 82, 62), flags,
+                                    mRatio);
+    mRatio->SetTwinTextAlignment(cUIUtility::ALIGN_RIGHT, UBYTE(Scaled(25)));
+    mThresholdComponent = LabelledField(mClassicPanel, "CompThresholdTextField", Common("Threshold"),
+                                        QRect(380, 207, 82, 62), flags, mThreshold);
+    mGainComponent =
+        LabelledField(mClassicPanel, "CompGainTextField", Common("Gain"), QRect(380, 300, 82, 62), flags, mGain);
+    mDepthComponent =
+        LabelledField(mClassicPanel, "CompDepthTextField", tr("Depth"), QRect(380, 300, 82, 62), flags, mDepth);
+
+    // The time fields lie on the classic panel, over the attack/release panel of the manual models,
+    // so that the ducker can move them out of it.
+    mAttackReleasePanel = Panel(mClassicPanel, "mCompAttackReleaseComponentPanel", 20, 10, 347, 85, "DEFAULT");
+    mPeakWatermark = new cImageWidget(mAttackReleasePanel);
+    mPeakWatermark->setGeometry(17, 12, 85, 60);
+    mRMSWatermark = new cImageWidget(mAttackReleasePanel);
+    mRMSWatermark->setGeometry(17, 12, 85, 60);
+    mAttackComponent = LabelledField(mClassicPanel, "CompAttackTextField", Common("Attack"), QRect(140, 20, 82, 62),
+                                     flags, mAttack);
+    mReleaseComponent = LabelledField(mClassicPanel, "CompReleaseTextField", Common("Release"),
+                                      QRect(260, 20, 82, 62), flags, mRelease);
+    mHoldComponent =
+        LabelledField(mClassicPanel, "CompHoldTextField", tr("Hold"), QRect(18, 10, 82, 62), flags, mHold);
+    mDuckerLogo = new cImageWidget(mClassicPanel);
+    mDuckerLogo->setGeometry(30, 20, 200, 40);
+}
+
+void cCompressorForm::CreateParallelPathPanel()
+{
+    const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
+    mParallelPanel = Panel(this, "CompParallelPathComponentPanel", 10, 401, 231, 149, kPanelStyle);
+
+    auto* parallel = new cLabeledComponent(mParallelPanel);
+    parallel->setGeometry(60, 10, 111, 55);
+    mParallelSwitch = new cSwitchWidget(parallel);
+    mParallelSwitch->setObjectName(QStringLiteral("CompParallelSwitch"));
+    mParallelSwitch->setFixedSize(111, 30);
+    SetSwitchStyleAndFonts(mParallelSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mParallelSwitch->SetLabelText(Common("Off"), Common("On"));
+    Labelled(parallel, "ParallelSwitch", tr("Parallel Path"), mParallelSwitch);
+
+    const QSize field(68, 40);
+    mDryComponent =
+        LabelledField(mParallelPanel, "ParallelDryTextField", tr("Dry"), QRect(40, 70, 70, 65), flags, mDry, field);
+    mWetComponent =
+        LabelledField(mParallelPanel, "ParallelWetTextField", tr("Wet"), QRect(120, 70, 71, 65), flags, mWet, field);
+    mDisabledDryComponent = LabelledField(mParallelPanel, "ParallelDryDisabledTextField", tr("Dry"),
+                                          QRect(40, 70, 70, 65), flags, mDisabledDry, field);
+    mDisabledWetComponent = LabelledField(mParallelPanel, "ParallelWetDisabledTextField", tr("Wet"),
+                                          QRect(120, 70, 71, 65), flags, mDisabledWet, field);
+    // The fields of the path switched off show the law's off and 0 dB, and take no touch.
+    const struct
+    {
+        cValueWidget* mField;
+        UBYTE mPosition;
+    } disabled[] = {{mDisabledDry, 0}, {mDisabledWet, FADER_LAW_0DB_POSITION}};
+    for (const auto& d : disabled) {
+        auto* shown = new cKVCCValueInterpreterQObject(GetFaderLawTable()[d.mPosition], &FORMAT_GAIN_DB_1DP, d.mField);
+        d.mField->ConnectToValueInterpreter(shown);
+        shown->Broadcast();
+        d.mField->UpdateToPos(float(d.mPosition) / float(FADER_LAW_0DB_POSITION));
+        d.mField->SetMouseMoveControlEnabled(false);
+        d.mField->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+}
+
+void cCompressorForm::CreateInOutPanel()
+{
+    mInOutPanel = Panel(this, "InOutComponentPanel", 247, 401, 533, 149, kPanelStyle);
+    mHistogram = new cHistogramWidget(mInOutPanel);
+    mHistogram->setObjectName(QStringLiteral("HistogramMeter"));
+    mHistogram->setGeometry(83, 30, 305, 60);
+
+    auto* inOut = new cLabeledComponent(mInOutPanel);
+    inOut->setGeometry(433, 30, 70, 60);
+    mInOutSwitch = InOutSwitch(inOut, "InOutLEDSwitch", false);
+    mInOutLabel = Labelled(inOut, "InOutLEDSwitch", Common("Comp"), mInOutSwitch);
+    inOut->setObjectName(QStringLiteral("InOutLEDSwitchComponent"));
+
+    mSideChainInPanel = new cSwitchableColouredPanel(mInOutPanel, QColor(255, 255, 0), QColor(180, 180, 180));
+    mSideChainInPanel->setObjectName(QStringLiteral("CompSCFInPanel"));
+    mSideChainInPanel->setGeometry(12, 45, 59, 34);
+    mSCFSwitch = new cSwitchWidget(mSideChainInPanel);
+    mSCFSwitch->setObjectName(QStringLiteral("CompSCFSwitch"));
+    mSCFSwitch->setGeometry(2, 2, 55, 30);
+    SetSwitchStyleAndFonts(mSCFSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    const QString scf = QCoreApplication::translate("cCompressorForm", "SCF", "Side Chain Filter");
+    mSCFSwitch->SetLabelText(scf, scf);
+    // On at first, so that the models that let the switch decide show the panel.
+    mSCFSwitch->SetState(1);
+    // After the press has changed the state, which the handler reads.
+    connect(mSCFSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::SCFButtonPressed);
+
+    mLibraryButton = new cSwitchWidget(mInOutPanel);
+    mLibraryButton->setObjectName(QStringLiteral("Library Button"));
+    SetSwitchStyleAndFonts(mLibraryButton, QStringLiteral("MOMENTARY_GREEN"));
+    const QString library = QCoreApplication::translate("cUICommonTr", "Library", "Button label");
+    mLibraryButton->SetLabelText(library, library);
+    const QRect histogram = mHistogram->geometry();
+    mLibraryButton->setGeometry(histogram.x() + histogram.width() / 2 - 55,
+                                histogram.y() + (118 - (histogram.height() - 1) - histogram.y()) / 2 +
+                                    histogram.height(),
+                                110, 30);
+}
+
+void cCompressorForm::CreateModelBackgrounds()
+{
+    mSkinnedBackground = new cImageWidget(this);
+    mSkinnedBackground->move(5, 5);
+}
+
+void cCompressorForm::CreateSideChainPanel()
+{
+    const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
+    mSideChainPanel = Panel(this, "SideChainFilterPanel", 10, 10, 280, 385, kPanelStyle);
+
+    auto* sourceCombo = new cLabeledComponent(mSideChainPanel);
+    sourceCombo->setGeometry(30, 5, 220, 55);
+    mSourceButton = new cSwitchWidget(sourceCombo);
+    mSourceButton->setObjectName(QStringLiteral("SideChainSourceSwitch"));
+    mSourceButton->setFixedSize(200, 30);
+    SetSwitchStyleAndFonts(mSourceButton, QStringLiteral("MOMENTARY_DEFAULT"));
+    Labelled(sourceCombo, "SideChainSourceCombo", tr("Side Chain Source"), mSourceButton);
+
+    mSideChainPopup = new cSideChainSelectPopup(this, true, *this);
+    mSideChainPopup->setParent(this);
+    mSideChainPopup->setObjectName(QStringLiteral("Compressor Sidechain Select Popup"));
+    mSideChainPopup->hide();
+    mSideChainPopup->SetChannel(mChannel);
+    connect(mSideChainPopup, &cSideChainSelectPopup::SelectedSourceText, mSourceButton,
+            qOverload<QString>(&cSwitchWidget::SetLabelText));
+    mSideChainPopup->NotifySourceText();
+    connect(mSourceButton, &cSwitchWidget::Released, mSideChainPopup, &cSideChainSelectPopup::Display);
+
+    auto* filterIn = new cLabeledComponent(mSideChainPanel);
+    filterIn->setGeometry(105, 70, 70, 60);
+    mFilterInSwitch = InOutSwitch(filterIn, "SCInOutSwitch", true);
+    Labelled(filterIn, "SCInOutLEDSwitch", Common("Filter"), mFilterInSwitch);
+
+    const struct
+    {
+        cValueWidget*& mField;
+        const char* mName;
+        const char* mStyle;
+        int mX;
+    } frequencies[] = {
+        {mHPF, "SCFHPTextField", "GREEN ", 10},
+        {mLPF, "SCFLPTextField", "RED ", 192},
+    };
+    for (const auto& f : frequencies) {
+        f.mField = new cValueWidget(flags, mSideChainPanel);
+        f.mField->setObjectName(QString::fromLatin1(f.mName));
+        f.mField->setGeometry(f.mX, 80, 80, 40);
+        f.mField->setFixedSize(80, 40);
+        f.mField->SetCustomStyle(QString::fromLatin1(f.mStyle));
+        f.mField->Init(ValueFont(), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+    }
+
+    mSideChainGraph = new cParametricWidget(*this, mSideChainPanel);
+    mSideChainGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
+    mSideChainGraph->setGeometry(10, 130, 262, 180);
+
+    mHPFType = new cSwitchWidget(mSideChainPanel);
+    mHPFType->setGeometry(10, 325, 66, 46);
+    SetSwitchStyleAndFonts(mHPFType, QStringLiteral("SC_LF_EQ_TYPE_SWITCH"));
+    mLPFType = new cSwitchWidget(mSideChainPanel);
+    mLPFType->setGeometry(206, 325, 66, 46);
+    SetSwitchStyleAndFonts(mLPFType, QStringLiteral("SC_HF_EQ_TYPE_SWITCH"));
+    mHPFTypeDriver = new cEQTypeSwitchDriverWrapper(
+        mHPFType, cControlData::ApplyPrefix(GetTouchScreenType(), "Comp Side Chain HPF Type Switch").mName,
+        cEQTypeSwitchDriver::EQ_FREQUENCY_SC_HPF);
+    mLPFTypeDriver = new cEQTypeSwitchDriverWrapper(
+        mLPFType, cControlData::ApplyPrefix(GetTouchScreenType(), "Comp Side Chain LPF Type Switch").mName,
+        cEQTypeSwitchDriver::EQ_FREQUENCY_SC_LPF);
+    // The drivers name their switches after their objects; the switches keep their own names.
+    mHPFType->setObjectName(QStringLiteral("SCFLFBandTypeSwitch"));
+    mLPFType->setObjectName(QStringLiteral("SCFHFBandTypeSwitch"));
+
+    const QByteArray graph = ProcessingName(GetTouchScreenType(), "%s Comp SCF Graph");
+    mSideChainGraph->Init(graph.constData(), PEQ_MODE_SIDE_CHAIN);
+    // Named after its driver by Init; the graph keeps its own name.
+    mSideChainGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
+    mSideChainGraph->SetUseAltFreqValues(true);
+    mSideChainGraph->SetFillSeparateCurves(true);
+    connect(mSideChainGraph, &cParametricWidget::PEQBandSelected, this, &cCompressorForm::SideChainGraphBandSelected);
+    for (cValueWidget* field : {mHPF, mLPF})
+        connect(field, &cUserControl::ConnectionChanged, this,
+                &cCompressorForm::SideChainGraphRepresentedTextFieldSelected);
+    connect(this, &cCompressorForm::RequestSideChainGraphBandSelection, mSideChainGraph,
+            &cParametricWidget::ExternalSelectPEQBand);
+
+    const QByteArray watcher = ProcessingName(GetTouchScreenType(), "%s Comp Type Watcher");
+    mTypeWatcher = new cCompressorTypeWatcher(watcher.constData(), this);
+}
+
+void cCompressorForm::CreateGraphsAndMeters()
+{
+    const eTouchScreenType screen = GetTouchScreenType();
+    const QByteArray graph = ProcessingName(screen, "%s Comp Graph Widget");
+    mGraph->Init(graph.constData());
+    // Named after its driver by Init; the graph keeps its own name.
+    mGraph->setObjectName(QStringLiteral("CompGraph"));
+    connect(mGraph, &cCompressorGraphWidget::DragPointSelected, this, &cCompressorForm::GraphDragPointSelected);
+    connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph, [this](int point) {
+        mGraph->ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint(point));
+    });
+    for (cValueWidget* field : {mThreshold, mRatio, mGain, mDepth})
+        connect(field, &cUserControl::ConnectionChanged, this, &cCompressorForm::GraphRepresentedTextFieldSelected);
+
+    mSideChainMeter->Init(-23040, 512, METER_STYLE_DEFAULT, nullptr, 4608);
+    mSideChainMeterDriver = new cMeterWidgetDriverWrapper(
+        mSideChainMeter, cControlData::ApplyPrefix(screen, "Comp Side Chain Output Meter").mName);
+    mOutputMeter->Init(-23040, 512);
+    mOutputMeter->ShowScaleNumbers(true);
+    mOutputMeterDriver =
+        new cStereoReadyMeterDriverWrapper(mOutputMeter, ProcessingName(screen, "%s Comp Out Meter").constData());
+    mGainReductionMeter->Init(-6400, 0, METER_STYLE_GR, nullptr, 4608);
+    mGainReductionMeter->ShowScaleNumbers(true);
+    mGainReductionDriver =
+        new cMeterWidgetDriverWrapper(mGainReductionMeter, ProcessingName(screen, "%s Comp GR Meter").constData());
+    // The gain reduction follows its value at once.
+    mGainReductionDriver->SetAttackAndDecayStep(32767, -32767);
+    mHistogram->Init(-6400, 0, 500);
+    // The drivers name their meters after their objects; the meters keep their own names.
+    mSideChainMeter->setObjectName(QStringLiteral("SideChainOutputMeter"));
+    mOutputMeter->setObjectName(QStringLiteral("CompressorOutputMeter"));
+    mGainReductionMeter->setObjectName(QStringLiteral("GainReductionMeter"));
+}
+
+void cCompressorForm::CreateOverlays()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
+
+    auto* copy = new cCPRHighlightWidget(this, COMPRESSOR_TARGET, QString(), QString(), QColor(0, 0, 0, 0));
+    copy->setObjectName(QStringLiteral("CPRCompHighlightWidget"));
+    copy->setFixedSize(size());
+    copy->SetRoundedCornerFlags(15);
+    // Shown only while their managers arm a task.
+    copy->hide();
+    if (copyPasteReset != nullptr)
+        copyPasteReset->ConnectCPRHighlightWidget(copy);
+
+    auto listenOver = [&](QWidget* panel, cUIListenManager::eMonitorSourcePoint point) {
+        if (panel == nullptr)
+            return;
+        auto* frame = new cListenHighlightWidget(panel, point, QStringLiteral("Listen"));
+        frame->setFixedSize(panel->size());
+        frame->hide();
+        if (listen != nullptr)
+            listen->ConnectListenHighlightWidget(frame);
+    };
+    listenOver(mSideChainPanel, cUIListenManager::MONITOR_COMP_SC_FILTER);
+    // The Vigrom panel has none.
+    for (int model : {int(MODEL_MANUAL_PEAK), int(MODEL_FERRIN), int(MODEL_FERRIN_VU), int(MODEL_GLINT),
+                      int(MODEL_BRISK_LIMITER), int(MODEL_EVENOR)})
+        listenOver(GetModelPanel(model), cUIListenManager::MONITOR_COMP);
+}
+
+void cCompressorForm::CreatePermissionsBlocks()
+{
+    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kDynamicsPermission), true);
+    UpdatePermissionsBlocks();
+}
+
+void cCompressorForm::CreateStaticAssignments()
+{
+    const std::string selectorPath = SurfaceObjectPath(kSelector);
+    mTypeWatcher->Link(selectorPath.c_str(), SEL_TYPE, 0, 1);
+
+    QByteArray selector = QByteArray::fromStdString(selectorPath);
+    // The table reads the path as a format: a '%' of the host name stays a character.
+    selector.replace('%', "%%");
+
+    std::vector<QByteArray> names;
+    names.reserve(128);
+    std::vector<sBindingRow> rows;
+    rows.reserve(96);
+    auto row = [&](QObject* control, eBindingKind kind, const QByteArray& object, UWORD parameter,
+                   eLinkDirection direction) -> sBindingRow& {
+        names.push_back(object);
+        sBindingRow r;
+        r.mControl = control;
+        r.mKind = kind;
+        r.mObjectName = names.back().constData();
+        r.mRemotePathFormat = selector.constData();
+        r.mParameter = parameter;
+        r.mDirection = direction;
+        r.mPerChannel = false;
+        rows.push_back(r);
+        return rows.back();
+    };
+    auto value = [&](cValueWidget* field, const char* object, UWORD parameter, const cKVCCFormat& format,
+                     UWORD lower, UWORD upper) {
+        sBindingRow& r = row(field, eBindingKind::VALUE, QByteArray(object), parameter, eLinkDirection::BOTH);
+        r.mFormat = &format;
+        r.mLower = lower;
+        r.mUpper = upper;
+    };
+
+    value(mHPF, "Comp Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY, FORMAT_FREQ_HZ, 10699, 47406);
+    value(mLPF, "Comp Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY, FORMAT_FREQ_HZ, 22611, 56622);
+    for (cEQTypeSwitchDriverWrapper* type : {mHPFTypeDriver, mLPFTypeDriver})
+        if (const cNetObject* object = type->GetAudioObject())
+            row(nullptr, eBindingKind::OBJECT, QByteArray(object->GetName()),
+                type == mHPFTypeDriver ? SEL_HPF_TYPE : SEL_LPF_TYPE, eLinkDirection::BOTH);
+    value(mAttack, "Comp Attack Edit Box", SEL_ATTACK, FORMAT_TIME_SEC, 8801, 32633);
+    value(mRelease, "Comp Release Edit Box", SEL_RELEASE, FORMAT_TIME_SEC, 27996, 37541);
+    row(mFilterInSwitch, eBindingKind::SWITCH, "Comp Side Chain In Out Switch", SEL_FILTER_IN, eLinkDirection::BOTH);
+    row(mSideChainInPanel, eBindingKind::SWITCH, "Comp SCF In Panel", SEL_FILTER_IN, eLinkDirection::BOTH);
+    value(mThreshold, "Comp Threshold Gain Edit Box", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, kThresholdLower,
+          kThresholdUpper);
+    row(mKneeSwitch, eBindingKind::SWITCH, "Comp Knee Latching Switch", SEL_KNEE, eLinkDirection::BOTH);
+    sBindingRow& ratio =
+        row(mRatio, eBindingKind::REPRESENTED_DATA, "Comp Ratio Edit Box", SEL_RATIO, eLinkDirection::BOTH);
+    ratio.mData = CompressorStandardRatioList();
+    value(mGain, "Comp Gain Edit Box", SEL_GAIN, FORMAT_GAIN_DB_1DP, kGainLower, kGainUpper);
+    // After its value row: the range row shares that row's driver.
+    row(mGain, eBindingKind::VALUE, "Comp Gain Edit Box", SEL_GAIN_RANGE, eLinkDirection::RANGE);
+    row(mInOutSwitch, eBindingKind::SWITCH, "Comp In Out Switch", SEL_IN, eLinkDirection::BOTH);
+    value(mDepth, "Comp Depth Edit Box", SEL_DEPTH, FORMAT_GAIN_DB_1DP, 0x8000, 0xBC00);
+    value(mHold, "Comp Hold Edit Box", SEL_HOLD, FORMAT_TIME_SEC, 23832, 39912);
+    row(mParallelSwitch, eBindingKind::SWITCH, "Comp Parallel Switch", SEL_PARALLEL, eLinkDirection::BOTH);
+    for (cValueWidget* field : {mDry, mWet}) {
+        sBindingRow& r = row(field, eBindingKind::LAW, field == mDry ? "Comp Dry Control" : "Comp Wet Control",
+                             field == mDry ? SEL_DRY : SEL_WET, eLinkDirection::BOTH);
+        r.mFormat = &FORMAT_GAIN_DB_1DP;
+        r.mLaw = &DryWetLaw();
+    }
+    AddModelPanelRows(rows, names, selector);
+
+    const QByteArray graph = ProcessingName(GetTouchScreenType(), "%s Comp Graph Widget");
+    const QByteArray sideChainGraph = ProcessingName(GetTouchScreenType(), "%s Comp SCF Graph");
+    const QByteArray meter = ProcessingName(GetTouchScreenType(), "%s Comp GR Meter");
+    const struct
+    {
+        UWORD mSource;
+        const QByteArray& mObject;
+        UWORD mDestination;
+        bool mBoth;
+    } links[] = {
+        {SEL_TYPE, graph, 0x1001, true},
+        {SEL_IN, graph, 0x1000, true},
+        {SEL_GAIN, graph, 0x1002, true},
+        {SEL_THRESHOLD, graph, 0x1003, true},
+        {SEL_RATIO, graph, 0x1004, true},
+        {SEL_KNEE, graph, 0x1005, true},
+        {SEL_DEPTH, graph, 0x1006, true},
+        {SEL_BRISK_RATIO, graph, 0x1007, true},
+        {SEL_BRISK_AB, graph, 0x1008, true},
+        {SEL_BRISK_INPUT, graph, 0x1009, true},
+        {SEL_BRISK_OUTPUT, graph, 0x100A, true},
+        {SEL_FILTER_IN, sideChainGraph, 0x1005, false},
+        {SEL_BAND_PASS_ON, sideChainGraph, 0x1008, false},
+        {SEL_BAND_PASS_FREQUENCY, sideChainGraph, 0x1009, true},
+        {SEL_HPF_FREQUENCY, sideChainGraph, 0x100C, true},
+        {SEL_LPF_FREQUENCY, sideChainGraph, 0x100D, true},
+        {SEL_HPF_TYPE, sideChainGraph, 0x1010, false},
+        {SEL_LPF_TYPE, sideChainGraph, 0x1011, false},
+        // The meter dims while the compressor is out.
+        {SEL_IN, meter, 0x1006, false},
+    };
+    for (const auto& l : links)
+        row(nullptr, eBindingKind::OBJECT, l.mObject, l.mSource, l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
+            .mObjectParameter = l.mDestination;
+
+    mBindings =
+        std::make_unique<cBindingTable>("Compressor", GetTouchScreenType(), GetExternalControllerManager());
+    // The objects of the table's OBJECT rows die with the form and take their links with them.
+    mBindings->SetUnlinkObjectsOnRelease(false);
+    mBindings->AddRows(rows.data(), int(rows.size()));
+    mBindings->Bind(this, -1);
+    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
+        if (rows[size_t(i)].mDirection == eLinkDirection::RANGE)
+            continue;
+        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
+        if (auto* field = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl); field != nullptr && wrapper != nullptr)
+            field->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
+    }
+    ConnectModelPanelFields();
+
+    const char* repeater = cGUIMeteringUtility::kMeteringRepeater;
+    mGainReductionDriver->Link(repeater, POINT_GAIN_REDUCTION, 0);
+    mSideChainMeterDriver->Link(repeater, POINT_SIDE_CHAIN, 0);
+    mOutputMeterDriver->Link(repeater, POINT_OUTPUT_LEFT, POINT_OUTPUT_RIGHT, 0, false);
+    SetModelPanelsToStartingState();
+
+    connect(mInOutSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::CompressorIn);
+    connect(mParallelSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::ParallelPathMode);
+    ParallelPathMode(mParallelSwitch->GetIsOn() ? 1 : 0);
+}
+
+void cCompressorForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || !channel->HasComp())
+        return;
+    if (cHistogramManager* histograms = cHistogramManager::Instance())
+        histograms->ConnectCompWidget(mHistogram, mChannel, channel);
+    mChannel = channel;
+    mHelpSubTag = channel->GetChannelType() == cChannel::CT_INPUT ? QStringLiteral("CompressorInput") : QString();
+    mSideChainPopup->SetChannel(channel);
+    const bool stereo = channel->IsStereo();
+    mOutputMeterDriver->SetStereo(stereo);
+    SetModelPanelsStereo(stereo);
+    UpdatePermissionsBlocks();
+    UpdateTFTConnectedControls();
+}
+
+void cCompressorForm::InputConfigurationChanged()
+{
+    if (mChannel != nullptr && mChannel->GetChannelType() == cChannel::CT_INPUT)
+        mChannel = nullptr;
+}
+
+void cCompressorForm::MixerConfigurationChanged()
+{
+    if (mChannel != nullptr && mChannel->GetChannelType() == cChannel::CT_MIX)
+        mChannel = nullptr;
+}
+
+void cCompressorForm::UpdatePermissionsBlocks()
+{
+    if (mPermissionBlock == nullptr)
+        return;
+    int permission = -1;
+    if (mChannel != nullptr) {
+        switch (mChannel->GetChannelStripKey().mChannelStripType) {
+        case CST_INPUT:
+        case CST_MONO_GROUP:
+        case CST_STEREO_GROUP:
+            permission = kDynamicsPermission;
+            break;
+        case CST_MONO_AUX:
+        case CST_STEREO_AUX:
+        case CST_MAIN:
+        case CST_MONO_MATRIX:
+        case CST_STEREO_MATRIX:
+            permission = kCompressorPermission;
+            break;
+        default:
+            break;
+        }
+    }
+    if (permission < 0) {
+        mPermissionBlock->SetEnabled(false);
+        return;
+    }
+    mPermissionBlock->SetPermission(eUserPermissions(permission));
+    mPermissionBlock->SetEnabled(true);
+}
+
+void cCompressorForm::UpdateTFTConnectedControls()
+{
+    cExternalControllerManagerBase* manager = GetExternalControllerManager();
+    if (manager == nullptr || mPermissionBlock == nullptr || !mPermissionBlock->IsBlocking())
+        return;
+    for (QObject* widget = manager->ConnectedWidget(); widget != nullptr; widget = widget->parent()) {
+        if (widget == this) {
+            manager->DisconnectCurrentWidget();
+            return;
+        }
+    }
+}
+
+void cCompressorForm::GraphDragPointSelected(int dragPoint)
+{
+    if (cValueWidget* field = GetField(dragPoint))
+        field->PublicRequestConnection();
+}
+
+void cCompressorForm::GraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+{
+    if (!connectedToExternalControl)
+        return;
+    for (auto point : {cCompressorGraphWidget::DRAG_POINT_DEPTH, cCompressorGraphWidget::DRAG_POINT_THRESHOLD,
+                       cCompressorGraphWidget::DRAG_POINT_RATIO, cCompressorGraphWidget::DRAG_POINT_MAKE_UP_GAIN}) {
+        if (sender() == GetField(point)) {
+            Q_EMIT RequestGraphDragPointSelection(point);
+            return;
+        }
+    }
+}
+
+void cCompressorForm::SideChainGraphBandSelected(SBYTE band)
+{
+    if (band == 0)
+        mHPF->PublicRequestConnection();
+    else if (band == 1)
+        mLPF->PublicRequestConnection();
+}
+
+void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+{
+    if (!connectedToExternalControl)
+        return;
+    if (sender() == mHPF)
+        Q_EMIT RequestSideChainGraphBandSelection(0);
+    else if (sender() == mLPF)
+        Q_EMIT RequestSideChainGraphBandSelection(1);
+}
+
+#include "moc_CompressorForm.cpp"

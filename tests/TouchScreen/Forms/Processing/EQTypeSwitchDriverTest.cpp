@@ -34,6 +34,24 @@ TEST(EQTypeSwitchDriverTest, EachStateStandsForItsBandsType)
     // A state past the switch, and a band past the two, are traced and taken as the first.
     EXPECT_EQ(tDriver::TypeOfState(tDriver::EQ_FREQUENCY_LF, 3), 1);
     EXPECT_EQ(tDriver::TypeOfState(tDriver::eEQFrequency(7), 2), 4);
+
+    // The side-chain filters' switches have two states, each a pass filter; a bell is not theirs.
+    const struct
+    {
+        tDriver::eEQFrequency mBand;
+        UBYTE mTypes[2];
+    } sideChain[] = {
+        {tDriver::EQ_FREQUENCY_SC_HPF, {4, 6}},
+        {tDriver::EQ_FREQUENCY_SC_LPF, {3, 7}},
+    };
+    for (const auto& c : sideChain) {
+        for (UBYTE state = 0; state < 2; ++state) {
+            EXPECT_EQ(tDriver::TypeOfState(c.mBand, state), c.mTypes[state]) << int(c.mBand) << "/" << int(state);
+            EXPECT_EQ(tDriver::StateOfType(c.mBand, c.mTypes[state]), state);
+        }
+        EXPECT_EQ(tDriver::StateOfType(c.mBand, 0), tDriver::kNoState) << int(c.mBand);
+        EXPECT_EQ(tDriver::TypeOfState(c.mBand, 2), c.mTypes[0]) << "past the switch: the first";
+    }
 }
 
 // The switches of the PEQ tab on the surface's selector: a press changes the band's type; a type
