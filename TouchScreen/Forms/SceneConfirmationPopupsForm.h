@@ -25,9 +25,9 @@ public:
     virtual void AddSceneConfirmationPopupsFormToGlobalLayer(sLayeredWidgetDetail detail);
 
     // Null until their first request.
-    cPopupMessage* GetRecallPopup() const { return mRecallPopup; }
-    cPopupMessage* GetUndoPopup() const { return mUndoPopup; }
-    cPopupMessage* GetStorePopup() const { return mStorePopup; }
+    cPopupMessage* GetRecallPopup() const { return mPopups[KIND_RECALL]; }
+    cPopupMessage* GetUndoPopup() const { return mPopups[KIND_UNDO]; }
+    cPopupMessage* GetStorePopup() const { return mPopups[KIND_STORE]; }
     UWORD GetPendingStoreScene() const { return mStoreScene; }
 
     // The scene as the texts name it: its name in double quotes, else its number counted from 1.
@@ -46,12 +46,17 @@ private:
     void CreateSceneRecallConfirmationPopup(UWORD position);
     void CreateSceneUndoRecallConfirmationPopup();
     void CreateSceneStoreConfirmationPopup();
-    // Takes the old popup of a kind off the layer, then shows the new one.
-    void Replace(QPointer<cPopupMessage>& slot, const QString& title, const QString& text);
-    void Discard(QPointer<cPopupMessage>& slot);
+    enum eKind { KIND_RECALL, KIND_UNDO, KIND_STORE, KIND_COUNT };
 
-    QPointer<cPopupMessage> mRecallPopup;
-    QPointer<cPopupMessage> mUndoPopup;
-    QPointer<cPopupMessage> mStorePopup;
+    // Takes the old popup of a kind off the layer, then shows the new one.
+    void Replace(eKind kind, const QString& title, const QString& text);
+    void Discard(eKind kind);
+    void Answer(eKind kind, bool yes);
+    // A popup that goes unanswered, with this form or with the window's layer, answers No.
+    void PopupDestroyed(eKind kind);
+
+    QPointer<cPopupMessage> mPopups[KIND_COUNT];
+    // The surface is waiting for an answer of that kind.
+    bool mWaiting[KIND_COUNT] = {};
     UWORD mStoreScene = 0xFFFF;
 };

@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
 #include <QHBoxLayout>
+#include <QMetaType>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -84,6 +85,8 @@ cSceneRecallCustomMIDIForm::cSceneRecallCustomMIDIForm(cFormBase* owner)
     , mUi(std::make_unique<Ui_cSceneRecallCustomMIDIForm>())
     , mOwner(owner)
 {
+    // ActionApply reaches its owner queued: the bytes must be a type a queued call can carry.
+    qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
     setObjectName(QStringLiteral("cSceneRecallCustomMIDIForm - %1").arg(owner != nullptr ? owner->objectName() : QString()));
     mUi->setupUi(this, owner);
     SetupUI();
