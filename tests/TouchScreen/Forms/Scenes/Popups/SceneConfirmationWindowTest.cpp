@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
