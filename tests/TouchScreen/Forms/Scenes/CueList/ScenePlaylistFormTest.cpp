@@ -445,8 +445,10 @@ TEST_F(ScenePlaylistFormTest, TheFilePopupsFollowTheSurfacesCueListFiles)
 
 TEST_F(ScenePlaylistFormTest, Pictures)
 {
-    SetSurfaceList({0, 4, 4, 11, 2});
     cScenePlaylistForm* form = Make();
+    ASSERT_TRUE(form->GetDropHint()->isVisible());
+    SavePicture(&mDialog, "CueListEditorEmpty");
+    SetSurfaceList({0, 4, 4, 11, 2});
     Touch(form->GetSaveButton());
     Type(form->GetKeyboard(), QStringLiteral("Matinee"));
     Drop(*form, 7, 0);
