@@ -17,6 +17,7 @@
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Corners/NotificationWidget.h"
@@ -188,6 +189,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         mHomeSwitchDriver.reset();
         mSurfaceLockNameDriver.reset();
     }
+    // While the layer it answers on is still there: an open question is answered No.
+    delete mSceneConfirmations.data();
     delete mMainWidget.data();
     // It holds a copy of the screen's control data.
     DeleteUnconnectedDisplay();
@@ -408,6 +411,8 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
     CreateHandler(MENU_UTILITY_SETUP);
     CreateHandler(MENU_ROUTING);
     CreateTalkbackAssignment();
+    if (mSceneConfirmations.isNull())
+        mSceneConfirmations = new cSceneConfirmationPopupsForm(*this, this);
 }
 
 // Kept over a show recall; made again after ClearUI has swept the form.
