@@ -23,6 +23,7 @@ class cQMLContinuousControllerBackend;
 class cQMLListBoxBackend;
 class QHideEvent;
 class QShowEvent;
+class QTimer;
 
 using RoutingModel = QQmlObjectListModel<cRoutingSendData>;
 using MixGroupingModel = QQmlObjectListModel<cMixGrouping>;
@@ -81,6 +82,19 @@ class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLink
     Q_PROPERTY(QObject* followPan READ followPan NOTIFY followPanChanged)
 
 public:
+    // The routing types again, so the screen writes them as RoutingQuickWidget.Input and so on.
+    enum eRoutingTypeName : int {
+        None = cRoutingType::None,
+        Input = cRoutingType::Input,
+        Group = cRoutingType::Group,
+        Main = cRoutingType::Main,
+        Mix = cRoutingType::Mix,
+        Matrix = cRoutingType::Matrix,
+        DCA = cRoutingType::DCA,
+        Monitor = cRoutingType::Monitor,
+    };
+    Q_ENUM(eRoutingTypeName)
+
     static constexpr const char* kScreenUrl = "qrc:/Routing/RoutingScreen.qml";
     static constexpr const char* kHelpName = "Routing";
 
@@ -90,7 +104,7 @@ public:
     QString title() const { return mTitle; }
     QString subtitle() const { return mSubtitle; }
     eRoutingType type() const { return mType; }
-    bool quickWidgetVisible() const { return isVisible(); }
+    bool quickWidgetVisible() const { return mShown; }
 
     RoutingModel* routingDataInToMtxInputs() const { return mInputsModels.value(cRoutingType::Matrix); }
     cRoutingModelProxy* routingDataInToMtxFXReturns() const { return mFXReturnProxies.value(cRoutingType::Matrix); }
@@ -128,6 +142,12 @@ public:
 
     // The view takes the object as a Qt child; a second one replaces (and deletes) the first.
     void SetFollowPan(QObject* followPan);
+
+    // The channel whose rows are linked now, null while none is; what a rebuild or a hide
+    // leaves behind is read here.
+    cChannel* LinkedChannel() const { return mLinkedChannel; }
+    // Whether a rebuild waits for the system builder to finish its queue.
+    bool IsWaitingForBuilder() const;
 
     // The models behind the QML, for the screen's owner and tests; null for a missing key.
     RoutingModel* InputsModel(eRoutingType type) const { return mInputsModels.value(type); }
@@ -192,6 +212,12 @@ public Q_SLOTS:
     void ChangeChannelSlot();
     void PermissionChanged(bool Value, eUserPermissions Permission);
 
+private Q_SLOTS:
+    void TryReconstruct();
+    // The channels are about to be made again: what is linked goes first, while its channel is
+    // still there to name the parameters.
+    void ChannelManagerAboutToChange();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -207,7 +233,6 @@ private:
     void ConstructDCAs();
     void CreateDCAAssignmentData();
     void ClearSendData();
-    void ClearSendDataWithWait();
     void ConnectSignalSlots();
 
     void LinkRoutingType(eRoutingType type, cChannel* channel, UBYTE flag);
@@ -219,6 +244,8 @@ private:
     void SetPopupHelpTag(const QString& name, bool showing);
     void SetHelpSubTag(const QString& tag);
     void SetTitleOfChannel(cChannel* channel);
+    void UnlinkLinkedChannel();
+    void RebuildRows();
 
     QPointer<cChannel> mCurrentChannel;
     QMap<int, RoutingModel*> mMixesModels;
@@ -228,6 +255,8 @@ private:
     QMap<int, RoutingModel*> mFXReturnModels;
     QMap<int, RoutingModel*> mDCATabModels;
     QMap<int, RoutingModel*> mMonitorTabModels;
+    // The destination models behind the output groups, in group order.
+    QList<RoutingModel*> mOutputModels;
     RoutingGroupModel* mAllOutputGroups = nullptr;
     RoutingGroupModel* mVisibleOutputGroups = nullptr;
     RoutingModel* mDCARows = nullptr;
@@ -254,4 +283,11 @@ private:
     bool mFollowPanDialogShowing = false;
     bool mSurroundPopupShowing = false;
     QPointer<QObject> mFollowPan;
+    // Shown, as the show and hide events last said.
+    bool mShown = false;
+    QPointer<cChannel> mLinkedChannel;
+    eRoutingType mLinkedType = cRoutingType::None;
+    // Polls the system builder while a rebuild waits for it; the GUI thread goes on meanwhile.
+    QTimer* mBuilderWait = nullptr;
+    bool mMixerRebuildWaiting = false;
 };

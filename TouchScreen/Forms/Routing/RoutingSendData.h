@@ -45,6 +45,9 @@ public:
     // Link's flag values.
     static constexpr UBYTE kMakeLink = 0;
     static constexpr UBYTE kRemoveLink = 255;
+    // The sync flag of every link the routing screen makes: the rack's value arrives as soon as
+    // the link stands.
+    static constexpr UBYTE kSynchronised = 1;
 
     // Send levels: -40 dB to +10 dB with the bottom as off; pans: 75 positions.
     static constexpr UWORD kLevelMinimum = 0x5800;
