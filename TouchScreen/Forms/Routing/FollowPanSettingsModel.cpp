@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupText.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
 
 namespace {
@@ -169,14 +170,10 @@ bool cFollowPanSettingsModel::IsFollowMainPanOn(const sChannelStripKey& key) con
     return item != nullptr && item->follow();
 }
 
-bool cFollowPanSettingsModel::isFollowMainPanOn(int stripType, int stripNumber) const
+bool cFollowPanSettingsModel::isFollowMainPanOn(QObject* row) const
 {
-    if (stripType <= int(CST_NONE) || stripType >= int(NUMBER_OF_CHANNEL_STRIP_TYPES) || stripNumber < 0 || stripNumber > 0xFF)
-        return false;
-    sChannelStripKey key;
-    key.mChannelStripType = eChannelStripType(stripType);
-    key.mChannelStripTypeNumber = UBYTE(stripNumber);
-    return IsFollowMainPanOn(key);
+    const auto* send = qobject_cast<const cRoutingSendData*>(row);
+    return send != nullptr && IsFollowMainPanOn(send->GetChannelStripKey());
 }
 
 void cFollowPanSettingsModel::SetCurrentChannel(cChannel* channel)

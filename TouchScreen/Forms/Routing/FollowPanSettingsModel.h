@@ -56,8 +56,9 @@ public:
     Q_INVOKABLE void followPanSettingsDiscard();
     Q_INVOKABLE void followPanSettingsApply();
     Q_INVOKABLE void showPanChangeNotAllowedNotification();
-    // Whether the mix of that strip follows main pan in the list as edited.
-    Q_INVOKABLE bool isFollowMainPanOn(int stripType, int stripNumber) const;
+    // Whether the mix of a send row follows main pan in the list as edited; false for anything
+    // but a send row.
+    Q_INVOKABLE bool isFollowMainPanOn(QObject* row) const;
     bool IsFollowMainPanOn(const sChannelStripKey& key) const;
 
 public Q_SLOTS:

@@ -199,7 +199,8 @@ TEST_F(FollowPanSettingsTest, IndicatorsShowTheCurrentMixsEntry)
     mModel->SetCurrentChannel(listed);
     EXPECT_TRUE(mModel->currentChannelFollowPan());
     EXPECT_TRUE(mModel->currentChannelInvertPan());
-    EXPECT_TRUE(mModel->isFollowMainPanOn(list[0], list[1]));
+    EXPECT_TRUE(mModel->IsFollowMainPanOn(listed->GetChannelStripKey()));
+    EXPECT_FALSE(mModel->isFollowMainPanOn(listed)) << "a channel is no send row";
 
     mModel->SetCurrentChannel(Channel(CST_MONO_AUX, 2));
     EXPECT_FALSE(mModel->currentChannelFollowPan()) << "a mix that is not listed";
@@ -209,7 +210,7 @@ TEST_F(FollowPanSettingsTest, IndicatorsShowTheCurrentMixsEntry)
     Item(0)->setFollow(false);
     mModel->followPanSettingsApply();
     EXPECT_FALSE(mModel->currentChannelFollowPan()) << "an apply moves the indicators at once";
-    EXPECT_FALSE(mModel->isFollowMainPanOn(list[0], list[1]));
+    EXPECT_FALSE(mModel->IsFollowMainPanOn(listed->GetChannelStripKey()));
 }
 
 TEST_F(FollowPanSettingsTest, ABlockedPanAsksForOnePopup)
