@@ -11,6 +11,18 @@ Item {
     readonly property bool permission: _parent !== null && (monitor ? _parent.haveChannelAssignmentsPermission
                                                                     : _parent.haveDCAAssignmentsPermission)
 
+    // A view that has not yet been given a class shows the first.
+    function chooseFirstTab() {
+        if (_parent === null || !visible)
+            return
+        if (monitor && _parent.monTabId < 0)
+            _parent.monTabId = 0
+        else if (!monitor && _parent.dcaTabId < 0)
+            _parent.dcaTabId = 0
+    }
+    onVisibleChanged: chooseFirstTab()
+    Component.onCompleted: chooseFirstTab()
+
     RoutingTabBar {
         id: tabBar
         objectName: "tabBar"

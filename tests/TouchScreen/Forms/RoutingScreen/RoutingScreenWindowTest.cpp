@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
@@ -220,6 +221,9 @@ TEST_F(RoutingScreenWindowTest, TheSetupMenuFollowsTheKindOfChannelSelected)
     EXPECT_EQ(told, QStringList({"DCA shown", "direct out hidden"}));
     EXPECT_FALSE(form->DCAMenu()->isHidden());
     EXPECT_TRUE(form->DirectOutMenu()->isHidden());
+    EXPECT_EQ(form->RoutingView()->type(), cRoutingType::DCA);
+    EXPECT_TRUE(Shows(WaitFor(form, "DCAs")));
+    SavePicture(&Window(), "RoutingDCA1");
     QObject::disconnect(form->DCAMenu(), &cFormBase::AboutToShowFormSignal, nullptr, nullptr);
     QObject::disconnect(form->DirectOutMenu(), &cFormBase::AboutToHideFormSignal, nullptr, nullptr);
     QObject::disconnect(form->DirectOutMenu(), &cFormBase::AboutToShowFormSignal, nullptr, nullptr);
@@ -289,6 +293,26 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     EXPECT_FALSE(Item(form, "applyButton")->isEnabled());
     Click(Item(form, "closeButton"));
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(RoutingScreenWindowTest, HelpFollowsTheViewUnlessTheMenuIsOpenAndTheMenuSitsUnderTheTitle)
+{
+    cRoutingForm* form = OpenRouting(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetLinkedChild(), static_cast<cHelpLinkedObject*>(form->RoutingView()));
+    ASSERT_TRUE(form->SetupMenu()->Open());
+    SettleAll();
+    EXPECT_NE(form->GetLinkedChild(), static_cast<cHelpLinkedObject*>(form->RoutingView()));
+    form->SetupMenu()->ExternalCloseRequest(QPoint(0, 0));
+    SettleAll();
+    EXPECT_FALSE(form->SetupMenu()->IsOpen());
+
+    EXPECT_EQ(form->GetContextMenuSetupGeometry(), QRect(0, 40, 790, 600));
+    // Each side scaled and cut on its own: 40 x 1.33 = 53.2, 790 x 1.33 = 1050.7, 600 x 1.33 = 798.
+    cScreenScaling::SetScalingFactor(1.33);
+    const QRect scaled = form->GetContextMenuSetupGeometry();
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(scaled, QRect(0, 53, 1050, 798));
 }
 
 } // namespace
