@@ -121,10 +121,14 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData& controlData, QWidge
 cRoutingQuickWidget::~cRoutingQuickWidget()
 {
     Q_EMIT mAuxSendSourceBackend->DisconnectionRequested();
-    // No wait for the system builder here: it finds objects by name, so a link still queued for
-    // a row that is gone is set aside, and the GUI thread never sleeps.
+    // The GUI thread does not wait for the system builder here. Links it still holds for the
+    // rows would be set aside and made again for the next view's rows of the same names, so their
+    // removal is queued behind them, which drops them.
+    if (SystemBuilderBusy())
+        UnlinkLinkedChannel();
     ClearSendData();
-    setSource(QUrl());
+    if (!source().isEmpty())
+        setSource(QUrl());
     Context()->setContextProperty(QStringLiteral("_parent"), nullptr);
     {
         cMessagesPollLocker lock;

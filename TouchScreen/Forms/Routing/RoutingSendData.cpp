@@ -71,6 +71,11 @@ QByteArray cRoutingSendData::BackendName(const char* format) const
     return QByteArray(ApplyPrefix(GetTouchScreenType(), name).mName);
 }
 
+cChannel* cRoutingSendData::Channel() const
+{
+    return mChannel.data();
+}
+
 QString cRoutingSendData::shortName() const
 {
     return mChannel != nullptr ? mChannel->ShortName() : QString();

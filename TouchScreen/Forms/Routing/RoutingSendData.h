@@ -80,7 +80,8 @@ public:
     bool isAux() const;
     virtual bool is5P1() const { return false; }
 
-    cChannel* Channel() const { return mChannel; }
+    // Null once the channel has gone.
+    cChannel* Channel() const;
     eRoutingType RoutingType() const { return mRoutingType; }
     // The row channel's key; the zero key once the channel has gone.
     sChannelStripKey GetChannelStripKey() const;
