@@ -291,8 +291,23 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     EXPECT_EQ(RackParameter(kRackList, 0x1000), std::vector<UBYTE>({CST_MONO_AUX, 0, 1, 0, CST_MONO_AUX, 1, 0, 1}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(Item(form, "applyButton")->isEnabled());
+
+    // The invert of a mix that does not follow moves no pan: Apply sends it at once.
+    form->FollowPan()->Settings()->at(1)->setInvert(false);
+    SettleAll();
+    Click(Item(form, "applyButton"));
+    EXPECT_FALSE(Shows(Item(form, "confirmApplyPopup")));
+    EXPECT_EQ(RackParameter(kRackList, 0x1000), std::vector<UBYTE>({CST_MONO_AUX, 0, 1, 0, CST_MONO_AUX, 1, 0, 0}));
+
+    // Discard puts the edits back and leaves the dialog open and clean.
+    form->FollowPan()->Settings()->at(1)->setFollow(true);
+    SettleAll();
+    Click(Item(form, "discardButton"));
+    EXPECT_FALSE(form->FollowPan()->Settings()->at(1)->follow());
+    EXPECT_FALSE(Item(form, "discardButton")->isEnabled());
     Click(Item(form, "closeButton"));
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isVisible()) << "a clean dialog closes without asking";
+    EXPECT_FALSE(Shows(Item(form, "saveChangesPopup")));
 }
 
 TEST_F(RoutingScreenWindowTest, HelpFollowsTheViewUnlessTheMenuIsOpenAndTheMenuSitsUnderTheTitle)
