@@ -110,3 +110,6 @@ vantor_fuzz_target(LanguageFileFuzzer
 vantor_fuzz_target(VirtualSoundCheckRangeFuzzer
   SEEDS fuzz/TouchScreen/VirtualSoundCheckRange/corpus
   REGRESSIONS fuzz/TouchScreen/VirtualSoundCheckRange/regressions SHARE 5)
+vantor_fuzz_target(FollowPanSettingsFuzzer
+  SEEDS fuzz/TouchScreen/FollowPanSettings/corpus REGRESSIONS fuzz/TouchScreen/FollowPanSettings/regressions
+  SHARE 5)

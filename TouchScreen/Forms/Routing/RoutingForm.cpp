@@ -1,10 +1,171 @@
 #include "TouchScreen/Forms/Routing/RoutingForm.h"
 
-cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Routing"), controlData, parent)
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
+#include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
+#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
+#include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
+#include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
+
+#include <QColor>
+#include <QHBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFormWidth = 790;
+constexpr int kFormHeight = 600;
+constexpr int kMenuWidth = 270;
+constexpr int kMenuHeight = 180;
+// The menu's area starts under the screen's title bar.
+constexpr int kSetupTop = 40;
+const QString kSetupHelp = QStringLiteral("DirectOutSourceSetup");
+
+double Factor()
 {
+    return cScreenScaling::GetScalingFactor();
+}
+
+int Scaled(int length)
+{
+    return int(std::lround(length * Factor()));
+}
+
+bool HasSetupMenu(const cChannel* channel)
+{
+    if (channel == nullptr)
+        return false;
+    const eChannelStripType type = channel->GetChannelStripKey().mChannelStripType;
+    return type == CST_INPUT || type == CST_DCA;
+}
+
+} // namespace
+
+cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+{
+    setObjectName(QStringLiteral("RoutingForm"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The view loads its QML as it is made.
+    InitRoutingScreenResources();
+    mRoutingView = new cRoutingQuickWidget(*this, this);
+    layout->addWidget(mRoutingView);
+    setFixedSize(Scaled(kFormWidth), Scaled(kFormHeight));
+
+    mFollowPan = new cFollowPanSettingsModel(
+        cControlData::ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);
+    connect(mRoutingView, &cRoutingQuickWidget::currentChannelChanged, mFollowPan,
+            &cFollowPanSettingsModel::SetCurrentChannel);
+    connect(mRoutingView, &cRoutingQuickWidget::mixerConfigurationRebuilt, mFollowPan,
+            &cFollowPanSettingsModel::RepopulateFollowPanSettings);
+    mFollowPan->SetCurrentChannel(mRoutingView->currentChannel());
+    mRoutingView->SetFollowPan(mFollowPan);
+
+    // The menu's strip and texts need the touch screen's fonts; a form built before the window's
+    // looks (the menu handlers' own tests) makes it when it is first shown.
+    if (cTouchScreenFontManager::GetScale() > 0)
+        CreateSetupMenuPopup();
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::ChannelChanged, this, &cRoutingForm::ChangeChannel);
+    ChangeChannel(holder->GetCurrentlySelectedChannel());
 }
 
 cRoutingForm::~cRoutingForm() = default;
+
+void cRoutingForm::CreateSetupMenuPopup()
+{
+    if (mSetupMenu != nullptr)
+        return;
+    const QString title = tr("Routing Options");
+    const QSize panel = cQRVScreenScaling::GetScaledGeometry(0, 0, kMenuWidth, kMenuHeight).size();
+    mSetupMenu = new cFormContextMenu(panel, this, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    SetContextMenu(mSetupMenu);
+    mSetupMenu->SetMenuPanelTitle(title);
+    mSetupMenu->mHelpTag = kSetupHelp;
+
+    QWidget* content = mSetupMenu->mMenuPanel;
+    mDirectOutMenu = new cDirectOutSourceSelectMenu(*this, content);
+    mDCAMenu = new cDCASettingsMenu(*this, content);
+    for (cFormBase* menu : {static_cast<cFormBase*>(mDirectOutMenu), static_cast<cFormBase*>(mDCAMenu)}) {
+        cQRVScreenScaling::ScaleWidgetUIChildren(menu);
+        menu->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kMenuWidth, kMenuHeight));
+        menu->show();
+    }
+    AddChildForm(mDirectOutMenu);
+    AddChildForm(mDCAMenu);
+    // A menu made late takes the selection as it stands.
+    cChannel* selected = mPreviousChannel;
+    mPreviousChannel = nullptr;
+    ChangeChannel(selected);
+}
+
+void cRoutingForm::ChangeChannel(cChannel* Channel)
+{
+    if (mSetupMenu == nullptr) {
+        mPreviousChannel = Channel;
+        return;
+    }
+    if (HasSetupMenu(Channel)) {
+        mSetupMenu->ConnectSetupSwitch(true);
+        const eChannelStripType type = Channel->GetChannelStripKey().mChannelStripType;
+        const bool typeChanged =
+            mPreviousChannel != nullptr && mPreviousChannel->GetChannelStripKey().mChannelStripType != type;
+        cFormBase* shown = type == CST_INPUT ? static_cast<cFormBase*>(mDirectOutMenu) : mDCAMenu;
+        cFormBase* hidden = type == CST_INPUT ? static_cast<cFormBase*>(mDCAMenu) : mDirectOutMenu;
+        shown->show();
+        hidden->hide();
+        if (typeChanged && IsShowing()) {
+            shown->AboutToShowForm();
+            hidden->AboutToHideForm();
+        }
+    } else {
+        mSetupMenu->ColouredWidgetVisibility(false);
+        mSetupMenu->ConnectSetupSwitch(false);
+        if (mSetupMenu->IsOpen())
+            mSetupMenu->ExternalCloseRequest(QPoint(0, 0));
+    }
+    mPreviousChannel = Channel;
+}
+
+void cRoutingForm::AboutToShowForm()
+{
+    CreateSetupMenuPopup();
+    if (mDirectOutMenu != nullptr)
+        mDirectOutMenu->AboutToShowForm();
+    if (mDCAMenu != nullptr)
+        mDCAMenu->AboutToShowForm();
+    cFormBase::AboutToShowForm();
+}
+
+void cRoutingForm::AboutToHideForm()
+{
+    if (mDirectOutMenu != nullptr)
+        mDirectOutMenu->AboutToHideForm();
+    if (mDCAMenu != nullptr)
+        mDCAMenu->AboutToHideForm();
+    cFormBase::AboutToHideForm();
+}
+
+QRect cRoutingForm::GetContextMenuSetupGeometry()
+{
+    const double factor = Factor();
+    return QRect(0, int(kSetupTop * factor), int(kFormWidth * factor), int(kFormHeight * factor));
+}
+
+cHelpLinkedObject* cRoutingForm::GetLinkedChild() const
+{
+    if (mSetupMenu != nullptr && mSetupMenu->IsOpen())
+        return cFormBase::GetLinkedChild();
+    return mRoutingView;
+}
 
 #include "moc_RoutingForm.cpp"

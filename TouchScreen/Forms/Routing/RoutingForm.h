@@ -1,13 +1,52 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
 
-// The routing form as the menus show it until the form itself is built.
-class cRoutingForm : public cPlaceholderForm
+#include <QPointer>
+#include <QRect>
+
+class cChannel;
+class cDCASettingsMenu;
+class cDirectOutSourceSelectMenu;
+class cFollowPanSettingsModel;
+class cFormContextMenu;
+class cRoutingQuickWidget;
+
+// The routing screen of a touch screen: where the channel selected in the UI is routed, or what
+// feeds a selected mix, shown by the routing QML view, which follows the selection by itself. The
+// form is its frame: it holds the view, hands it the follow-pan settings, and keeps the
+// "Routing Options" menu, whose panel shows the direct output source menu while an input is
+// selected and the DCA settings menu while a DCA is; for any other channel the menu is shut.
+class cRoutingForm : public cFormBase
 {
     Q_OBJECT
 
 public:
     cRoutingForm(const cControlData& controlData, QWidget* parent);
     ~cRoutingForm() override;
+
+    void AboutToHideForm() override;
+    void AboutToShowForm() override;
+    QRect GetContextMenuSetupGeometry() override;
+    cHelpLinkedObject* GetLinkedChild() const override;
+
+    cRoutingQuickWidget* RoutingView() const { return mRoutingView; }
+    cFollowPanSettingsModel* FollowPan() const { return mFollowPan; }
+    cFormContextMenu* SetupMenu() const { return mSetupMenu; }
+    cDirectOutSourceSelectMenu* DirectOutMenu() const { return mDirectOutMenu; }
+    cDCASettingsMenu* DCAMenu() const { return mDCAMenu; }
+
+public Q_SLOTS:
+    void ChangeChannel(cChannel* Channel);
+
+private:
+    void CreateSetupMenuPopup();
+
+    cDirectOutSourceSelectMenu* mDirectOutMenu = nullptr;
+    cDCASettingsMenu* mDCAMenu = nullptr;
+    // Not owned; compared by strip type only.
+    QPointer<cChannel> mPreviousChannel;
+    cRoutingQuickWidget* mRoutingView = nullptr;
+    cFollowPanSettingsModel* mFollowPan = nullptr;
+    cFormContextMenu* mSetupMenu = nullptr;
 };

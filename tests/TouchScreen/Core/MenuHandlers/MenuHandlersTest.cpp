@@ -126,7 +126,7 @@ const std::vector<sHandlerCase>& HandlerCases()
         {"UtilitySetupFormHolder", [](cMenuHandlerParent* p) { return new cUtilitySetupMenuHandler(p); }, true,
          {790, 600}, "Utility Setup"},
         {"RoutingFormHolder", [](cMenuHandlerParent* p) { return new cRoutingMenuHandler(p); }, true, {790, 600},
-         "Routing"},
+         "RoutingForm"},
         {"EastFormHolder", [](cMenuHandlerParent* p) { return new cEastMenuHandler(p); }, false, {112, 541}, "East"},
         {"SouthFormHolder", [](cMenuHandlerParent* p) { return new cSouthMenuHandler(p); }, false, {1024, 163},
          "South"},

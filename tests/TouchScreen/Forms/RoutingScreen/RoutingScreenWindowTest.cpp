@@ -1,0 +1,333 @@
+#include "TouchScreen/Forms/Routing/FollowPanSettingsModel.h"
+#include "TouchScreen/Forms/Routing/RoutingForm.h"
+#include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
+#include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
+
+#include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
+#include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include <QQuickItem>
+#include <QStringList>
+#include <QTest>
+#include <QUrl>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kRackList = "Follow Pan Settings";
+// "Channel Routing".
+constexpr int kChannelRouting = 27;
+
+// The routing screen of the window the program builds, reached through the routing key on the
+// offline rack and surface and drawn on the tests' virtual display. Every case leaves input 1
+// selected, every permission granted, the setup key off and the rack's follow-pan list as found.
+class RoutingScreenWindowTest : public cOfflineShellSuiteTest
+{
+protected:
+    RoutingScreenWindowTest()
+        : mRackList(RackParameter(kRackList, cUIFollowPanSettings::kSettingsParameter))
+    {
+    }
+    ~RoutingScreenWindowTest() override
+    {
+        if (cRoutingForm* form = ShownForm<cRoutingForm>())
+            if (QQuickItem* dialog = Item(form, "FollowPanDialog"))
+                QMetaObject::invokeMethod(dialog, "forceClose");
+        if (cUISetupSwitchManager* setup = Window().GetSetupSwitchManager())
+            Q_EMIT setup->SetupSwitchState(false);
+        Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+        if (RackParameter(kRackList, cUIFollowPanSettings::kSettingsParameter) != mRackList)
+            ToRack(mRackList);
+        Select(Channel(CST_INPUT, 0));
+        SettleAll();
+    }
+    static void SettleAll()
+    {
+        for (int round = 0; round < 3; ++round) {
+            SettleShell();
+            QTest::qWait(5);
+        }
+    }
+    static void ToRack(const std::vector<UBYTE>& list)
+    {
+        PostToObject(System().Rack().System(), *RackObject(kRackList), cUIFollowPanSettings::kSettingsParameter, list);
+        SettleAll();
+    }
+    cRoutingForm* OpenRouting(cChannel* channel)
+    {
+        Select(channel);
+        SettleAll();
+        PressScreenKey(TFT_STATE_ROUTING);
+        SettleAll();
+        return ShownForm<cRoutingForm>();
+    }
+    static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = ItemNamed(child, name))
+                return found;
+        return nullptr;
+    }
+    static QQuickItem* Item(cRoutingForm* form, const char* name)
+    {
+        return ItemNamed(form->RoutingView()->rootObject(), QLatin1String(name));
+    }
+    // Waits for the item to be made and its pictures to arrive.
+    static QQuickItem* WaitFor(cRoutingForm* form, const char* name)
+    {
+        QQuickItem* item = nullptr;
+        for (int i = 0; i < 100 && item == nullptr; ++i) {
+            SettleAll();
+            item = Item(form, name);
+        }
+        QTest::qWait(150);
+        SettleAll();
+        return item;
+    }
+    static void Click(QQuickItem* button)
+    {
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "clicked");
+        SettleAll();
+    }
+    // The send rows a group's model (plain or filtered) gives the QML.
+    static std::vector<cRoutingSendData*> RowsOf(QAbstractItemModel* model)
+    {
+        std::vector<cRoutingSendData*> rows;
+        if (model == nullptr)
+            return rows;
+        const int role = model->roleNames().key("qtObject", -1);
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (auto* row = qobject_cast<cRoutingSendData*>(model->data(model->index(r, 0), role).value<QObject*>()))
+                rows.push_back(row);
+        return rows;
+    }
+    static bool Shows(QQuickItem* item) { return item != nullptr && item->isVisible(); }
+
+    const std::vector<UBYTE> mRackList;
+};
+
+TEST_F(RoutingScreenWindowTest, TheRoutingKeyShowsTheSelectedInputsDestinationsByStripType)
+{
+    cRoutingForm* form = OpenRouting(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Window().GetShownHolder(FORM_POSITION_CENTRE)->objectName(), "RoutingFormHolder");
+    EXPECT_EQ(form->size(), QSize(790, 600));
+    cRoutingQuickWidget* view = form->RoutingView();
+    EXPECT_EQ(view->source(), QUrl(QStringLiteral("qrc:/Routing/RoutingScreen.qml")));
+    ASSERT_EQ(view->status(), QQuickWidget::Ready);
+    EXPECT_EQ(view->type(), cRoutingType::Input);
+    EXPECT_EQ(view->followPan(), form->FollowPan());
+
+    QQuickItem* page = WaitFor(form, "RoutesOut");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(Item(form, "mixPage")->isVisible());
+    EXPECT_TRUE(Shows(Item(form, "sourceRow"))) << "an input shows the global direct out source";
+
+    // One overview block per kind of destination, each of rows of that strip type only.
+    RoutingGroupModel* groups = view->routingDataOut();
+    ASSERT_GE(groups->size(), 2);
+    QStringList names;
+    for (int g = 0; g < groups->size(); ++g) {
+        cRoutingGroup* group = groups->at(g);
+        names << group->name();
+        QQuickItem* block = Item(form, QStringLiteral("overviewGroup%1").arg(g).toLatin1().constData());
+        ASSERT_NE(block, nullptr) << g;
+        EXPECT_EQ(block->isVisible(), group->number() > 0) << g;
+        const std::vector<cRoutingSendData*> rows = RowsOf(group->unwrap());
+        ASSERT_EQ(int(rows.size()), group->number()) << g;
+        for (const cRoutingSendData* row : rows)
+            EXPECT_EQ(row->GetChannelStripKey().mChannelStripType, rows.front()->GetChannelStripKey().mChannelStripType)
+                << group->name().toStdString();
+    }
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(", ").toStdString();
+    EXPECT_GT(view->outCount(), 0);
+    SavePicture(&Window(), "RoutingInput1");
+}
+
+TEST_F(RoutingScreenWindowTest, AMixShowsItsSourcesAndTheFollowMainPanControls)
+{
+    cRoutingForm* form = OpenRouting(Channel(CST_MONO_AUX, 0));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->RoutingView()->type(), cRoutingType::Mix);
+    QQuickItem* page = WaitFor(form, "RoutesIn");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Shows(Item(form, "mixPage")));
+    EXPECT_FALSE(Shows(Item(form, "inputPage")));
+    EXPECT_TRUE(Shows(Item(form, "followMainPanButton")));
+    EXPECT_FALSE(Shows(Item(form, "followIndicator"))) << "a mono aux cannot follow main pan";
+    EXPECT_TRUE(Shows(Item(form, "overviewBar0")));
+    EXPECT_TRUE(Shows(Item(form, "detailPanel0")));
+    SavePicture(&Window(), "RoutingAux1");
+}
+
+TEST_F(RoutingScreenWindowTest, TheSetupMenuFollowsTheKindOfChannelSelected)
+{
+    cRoutingForm* form = OpenRouting(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    cFormContextMenu* menu = form->SetupMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "RoutingOptionsSetup");
+    EXPECT_FALSE(form->DirectOutMenu()->isHidden());
+    EXPECT_TRUE(form->DCAMenu()->isHidden());
+    cUISetupSwitchManager* setup = Window().GetSetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    Q_EMIT setup->SetupSwitchState(true);
+    SettleAll();
+    EXPECT_TRUE(menu->GetSetupStrip()->isVisible()) << "an input's setup switch shows the strip";
+    ASSERT_TRUE(menu->Open());
+    SettleAll();
+
+    Select(Channel(CST_FX_RETURN, 0));
+    SettleAll();
+    EXPECT_FALSE(menu->IsOpen()) << "an FX return closes \"Routing Options\"";
+    EXPECT_FALSE(menu->GetSetupStrip()->isVisible());
+    Q_EMIT setup->SetupSwitchState(false);
+    Q_EMIT setup->SetupSwitchState(true);
+    SettleAll();
+    EXPECT_FALSE(menu->GetSetupStrip()->isVisible()) << "the switch is off for an FX return";
+    EXPECT_EQ(form->RoutingView()->type(), cRoutingType::Input) << "the view still shows its routing";
+    WaitFor(form, "RoutesOut");
+    EXPECT_FALSE(Shows(Item(form, "sourceRow")));
+    EXPECT_FALSE(Shows(Item(form, "directOutRotary"))) << "an FX return has no direct output";
+    Q_EMIT setup->SetupSwitchState(false);
+
+    // Input to DCA while shown: the DCA menu is told it shows before the other that it hides.
+    Select(Channel(CST_INPUT, 0));
+    SettleAll();
+    QStringList told;
+    QObject::connect(form->DCAMenu(), &cFormBase::AboutToShowFormSignal, [&told] { told << "DCA shown"; });
+    QObject::connect(form->DirectOutMenu(), &cFormBase::AboutToHideFormSignal, [&told] { told << "direct out hidden"; });
+    QObject::connect(form->DirectOutMenu(), &cFormBase::AboutToShowFormSignal, [&told] { told << "direct out shown"; });
+    Select(Channel(CST_INPUT, 1));
+    SettleAll();
+    EXPECT_TRUE(told.isEmpty()) << "a second input tells the menus nothing";
+    Select(Channel(CST_DCA, 0));
+    SettleAll();
+    EXPECT_EQ(told, QStringList({"DCA shown", "direct out hidden"}));
+    EXPECT_FALSE(form->DCAMenu()->isHidden());
+    EXPECT_TRUE(form->DirectOutMenu()->isHidden());
+    EXPECT_EQ(form->RoutingView()->type(), cRoutingType::DCA);
+    EXPECT_TRUE(Shows(WaitFor(form, "DCAs")));
+    SavePicture(&Window(), "RoutingDCA1");
+    QObject::disconnect(form->DCAMenu(), &cFormBase::AboutToShowFormSignal, nullptr, nullptr);
+    QObject::disconnect(form->DirectOutMenu(), &cFormBase::AboutToHideFormSignal, nullptr, nullptr);
+    QObject::disconnect(form->DirectOutMenu(), &cFormBase::AboutToShowFormSignal, nullptr, nullptr);
+}
+
+TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndClosesWithoutRouting)
+{
+    // The offline configuration has no stereo mix; the rack keeps the list it is given.
+    ToRack({CST_MONO_AUX, 0, 0, 0, CST_MONO_AUX, 1, 0, 1});
+    cRoutingForm* form = OpenRouting(Channel(CST_MONO_AUX, 0));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(WaitFor(form, "followMainPanButton"), nullptr);
+    Click(Item(form, "followMainPanButton"));
+    QQuickItem* dialog = WaitFor(form, "FollowPanDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(form->RoutingView()->followPanDialogShowing());
+    EXPECT_TRUE(Shows(Item(form, "setting1")));
+    EXPECT_FALSE(Item(form, "applyButton")->isEnabled());
+
+    // Turning follow on moves pans: Apply asks first, and "No" keeps the edit.
+    cFollowPanSetting* first = form->FollowPan()->Settings()->at(0);
+    first->setFollow(true);
+    SettleAll();
+    EXPECT_TRUE(Item(form, "applyButton")->isEnabled());
+    Click(Item(form, "applyButton"));
+    QQuickItem* confirm = Item(form, "confirmApplyPopup");
+    ASSERT_TRUE(Shows(confirm));
+    EXPECT_EQ(ItemNamed(confirm, "popupTitle")->property("text").toString(), "Confirm apply");
+    SavePicture(&Window(), "RoutingFollowPanConfirm");
+    Click(ItemNamed(confirm, "popupButton1"));
+    EXPECT_FALSE(Shows(confirm));
+    EXPECT_TRUE(form->FollowPan()->followPanSettingsDirty());
+    EXPECT_EQ(RackParameter(kRackList, 0x1000), std::vector<UBYTE>({CST_MONO_AUX, 0, 0, 0, CST_MONO_AUX, 1, 0, 1}));
+
+    // Closing with the edit asks; "Cancel" goes back to it.
+    Click(Item(form, "closeButton"));
+    QQuickItem* unsaved = Item(form, "saveChangesPopup");
+    ASSERT_TRUE(Shows(unsaved));
+    EXPECT_EQ(ItemNamed(unsaved, "popupTitle")->property("text").toString(), "Unsaved Changes");
+    Click(ItemNamed(unsaved, "popupButton2"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(form->FollowPan()->followPanSettingsDirty());
+    SavePicture(&Window(), "RoutingFollowPanDialog");
+
+    // Losing "Channel Routing" discards the edit and closes the dialog.
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[size_t(kChannelRouting)] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SettleAll();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(form->RoutingView()->followPanDialogShowing());
+    EXPECT_FALSE(form->FollowPan()->followPanSettingsDirty());
+    EXPECT_FALSE(first->follow());
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SettleAll();
+
+    // Apply confirmed sends the list to the rack.
+    Click(Item(form, "followMainPanButton"));
+    ASSERT_TRUE(dialog->isVisible());
+    form->FollowPan()->Settings()->at(0)->setFollow(true);
+    SettleAll();
+    Click(Item(form, "applyButton"));
+    Click(ItemNamed(Item(form, "confirmApplyPopup"), "popupButton0"));
+    EXPECT_EQ(RackParameter(kRackList, 0x1000), std::vector<UBYTE>({CST_MONO_AUX, 0, 1, 0, CST_MONO_AUX, 1, 0, 1}));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(Item(form, "applyButton")->isEnabled());
+
+    // The invert of a mix that does not follow moves no pan: Apply sends it at once.
+    form->FollowPan()->Settings()->at(1)->setInvert(false);
+    SettleAll();
+    Click(Item(form, "applyButton"));
+    EXPECT_FALSE(Shows(Item(form, "confirmApplyPopup")));
+    EXPECT_EQ(RackParameter(kRackList, 0x1000), std::vector<UBYTE>({CST_MONO_AUX, 0, 1, 0, CST_MONO_AUX, 1, 0, 0}));
+
+    // Discard puts the edits back and leaves the dialog open and clean.
+    form->FollowPan()->Settings()->at(1)->setFollow(true);
+    SettleAll();
+    Click(Item(form, "discardButton"));
+    EXPECT_FALSE(form->FollowPan()->Settings()->at(1)->follow());
+    EXPECT_FALSE(Item(form, "discardButton")->isEnabled());
+    Click(Item(form, "closeButton"));
+    EXPECT_FALSE(dialog->isVisible()) << "a clean dialog closes without asking";
+    EXPECT_FALSE(Shows(Item(form, "saveChangesPopup")));
+}
+
+TEST_F(RoutingScreenWindowTest, HelpFollowsTheViewUnlessTheMenuIsOpenAndTheMenuSitsUnderTheTitle)
+{
+    cRoutingForm* form = OpenRouting(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetLinkedChild(), static_cast<cHelpLinkedObject*>(form->RoutingView()));
+    ASSERT_TRUE(form->SetupMenu()->Open());
+    SettleAll();
+    EXPECT_NE(form->GetLinkedChild(), static_cast<cHelpLinkedObject*>(form->RoutingView()));
+    form->SetupMenu()->ExternalCloseRequest(QPoint(0, 0));
+    SettleAll();
+    EXPECT_FALSE(form->SetupMenu()->IsOpen());
+
+    EXPECT_EQ(form->GetContextMenuSetupGeometry(), QRect(0, 40, 790, 600));
+    // Each side scaled and cut on its own: 40 x 1.33 = 53.2, 790 x 1.33 = 1050.7, 600 x 1.33 = 798.
+    cScreenScaling::SetScalingFactor(1.33);
+    const QRect scaled = form->GetContextMenuSetupGeometry();
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(scaled, QRect(0, 53, 1050, 798));
+}
+
+} // namespace
