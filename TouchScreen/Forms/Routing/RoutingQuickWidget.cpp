@@ -57,7 +57,8 @@ void RegisterTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<RoutingModel*>("RoutingModel*");
-        qRegisterMetaType<MixGroupingModel*>("QQmlObjectListModel<cMixGrouping>*");
+        // The name the property is declared with, which QML looks the type up by.
+        qRegisterMetaType<MixGroupingModel*>("MixGroupingModel*");
         qRegisterMetaType<RoutingGroupModel*>("RoutingGroupModel*");
         qmlRegisterUncreatableType<cRoutingQuickWidget>("KVItems", 1, 0, "RoutingQuickWidget", kUncreatable);
         qmlRegisterUncreatableType<cRoutingSendData>("KVItems", 1, 0, "RoutingSendData", kUncreatable);
