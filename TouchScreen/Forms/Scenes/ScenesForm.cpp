@@ -149,6 +149,8 @@ void cScenesForm::CreateUI()
 {
     Ui_cScenesForm& ui = *mUi;
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    for (cSwitchWidget* button : findChildren<cSwitchWidget*>())
+        button->SetFonts(fonts->White10(), fonts->White10());
     ui.mAllScenesButton->SetLabelText(tr("All Scenes"));
     ui.mCurrentPlaylistButton->SetLabelText(tr("Current Cue List"));
     ui.mNameLabel->SetText(tr("Name"));
@@ -174,6 +176,9 @@ void cScenesForm::CreateUI()
     ui.mRecallControlsPanel->SetFont(fonts->TitleText());
     ui.mModifyControlPanel->SetTitle(tr("Modify"), 32, Qt::Vertical, Qt::AlignHCenter);
     ui.mModifyControlPanel->SetFont(fonts->TitleText());
+    // A title renames a panel after itself; these keep the names GUI tests know them by.
+    ui.mRecallControlsPanel->setObjectName(QStringLiteral("mRecallControlsPanel"));
+    ui.mModifyControlPanel->setObjectName(QStringLiteral("mModifyControlPanel"));
 
     ui.mNameEditIcon->SetIcon(QStringLiteral("EDIT"), cImageWidget::SCALE_MODE_STRETCH);
     ui.mDescriptionEditIcon->SetIcon(QStringLiteral("EDIT"), cImageWidget::SCALE_MODE_STRETCH);
@@ -190,6 +195,7 @@ void cScenesForm::CreateUI()
     ui.mEditCueListButton->SetStyle(QStringLiteral("MOMENTARY_BLUE"));
     ui.mEditCueListButton->SetMomentary(true);
     ui.mEditCueListButton->setFixedSize(150, 30);
+    ui.mEditCueListButton->SetFonts(fonts->White10(), fonts->White10());
     ui.mEditCueListButton->SetLabelText(tr("Edit..."));
     ui.mEmptySceneListInfo->Init(Common("Current Cue List Is Empty", "Processing control"), fonts->White10(),
                                  ui.mEditCueListButton, 6, LABEL_ABOVE);

@@ -87,7 +87,8 @@ void Ui_cScenesForm::setupUi(QWidget* form, bool externalScreen)
 
     mDescriptionLabel = new cTextDisplay(mControlsPanel);
     mDescriptionLabel->setObjectName(QStringLiteral("mDescriptionLabel"));
-    mDescriptionLabel->setGeometry(21, 80, 81, 21);
+    // Wide enough for the word in the label font at any scale.
+    mDescriptionLabel->setGeometry(21, 80, 120, 21);
     mDescriptionLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mDescriptionEdit = new QPlainTextEdit(mControlsPanel);
     mDescriptionEdit->setObjectName(QStringLiteral("mDescriptionEdit"));
