@@ -12,6 +12,8 @@ public:
 
     // The entry's place in the cue list, which the editor removes on a deletion request.
     UWORD GetCueListPosition() const { return mCueListPosition; }
+    // The cue list moves an entry's painter when entries before it come or go.
+    void SetCueListPosition(UWORD position) { mCueListPosition = position; }
 
     void CustomPaint(QPainter& painter, QRect& rect) override;
     // A press on the delete button, its edges included, asks for the entry's deletion and is

@@ -17,6 +17,7 @@
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Corners/NotificationWidget.h"
@@ -408,6 +409,8 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
     CreateHandler(MENU_UTILITY_SETUP);
     CreateHandler(MENU_ROUTING);
     CreateTalkbackAssignment();
+    if (mSceneConfirmations.isNull())
+        mSceneConfirmations = new cSceneConfirmationPopupsForm(*this, this);
 }
 
 // Kept over a show recall; made again after ClearUI has swept the form.

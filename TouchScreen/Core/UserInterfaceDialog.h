@@ -25,6 +25,7 @@ class cImageWidget;
 class cLayeredWidgetLayout;
 class cMouseRedirectingManager;
 class cNotificationPopupManager;
+class cSceneConfirmationPopupsForm;
 class cStoreFailureMessages;
 class cUnconnectedDisplayDriver;
 class cQtSignalSlotSwitchDriver;
@@ -260,6 +261,8 @@ private:
     std::unique_ptr<cStoreFailureMessages> mStoreFailureMessages;
     // A child of the window, so ClearUI's sweep takes it; the net object goes first, under the lock.
     QPointer<cTalkbackAssignmentForm> mTalkbackForm;
+    // A child of the window like the talkback form; made again after ClearUI has swept it.
+    QPointer<cSceneConfirmationPopupsForm> mSceneConfirmations;
     std::unique_ptr<cUITalkbackNetObject> mTalkbackNetObject;
     QWidget* mShowRecallSplash = nullptr;
     QTimer* mHotPlugTimer = nullptr;

@@ -1,28 +1,67 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/ControlData.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
-// The popup that shows and edits the custom MIDI string a scene sends when it is recalled. So far
-// the string it shows; the scenes form fills it from the scene and writes it back on Apply.
-class cSceneRecallCustomMIDIForm : public QWidget
+class cCustomMIDIForm;
+class cFormBase;
+class cSwitchWidget;
+struct Ui_cSceneRecallCustomMIDIForm;
+
+// The popup in which the custom MIDI string of one scene is edited: the raw bytes, at most 50,
+// that the scene sends when it is recalled. Its owner, the scene list form, disables Apply, asks
+// the scene's custom MIDI client for the string and displays the popup; the client's answer
+// arrives through SetCustomMIDIString, which enables Apply. Apply hands the bytes back through
+// ActionApply and the owner sends them for the same scene. The popup never talks to the network.
+// It sits on the owner's local layer; a press outside it leaves it open. GUI thread.
+class cSceneRecallCustomMIDIForm : public QWidget, public cControlData
 {
     Q_OBJECT
 
 public:
     static constexpr int kMaximumMIDIStringLength = 50;
 
-    explicit cSceneRecallCustomMIDIForm(QWidget* parent = nullptr);
+    // The owner is the Qt parent and gives the popup its screen.
+    explicit cSceneRecallCustomMIDIForm(cFormBase* owner);
+    ~cSceneRecallCustomMIDIForm() override;
 
-    const std::vector<UBYTE>& GetCustomMIDIString() const { return mMIDIString; }
+    // On the owner's local layer 2, centred in the form area.
+    void Display();
+    void SetEnableApply(bool enable);
+    bool IsDisplaying() const { return mDisplaying; }
+    QRect GetRect() const { return mRect; }
+
+    // The bytes the editor shows, at most 50.
+    std::vector<UBYTE> GetCustomMIDIString() const;
+
+    cCustomMIDIForm* GetEditor() const;
+    cSwitchWidget* GetApplyButton() const;
+    cSwitchWidget* GetCancelButton() const;
+
+Q_SIGNALS:
+    void DisplayingState(bool Showing);
+    void ActionApply(std::vector<UBYTE> String);
 
 public Q_SLOTS:
+    void Apply();
+    void Close();
     // Bytes past the 50 a scene holds are not shown.
-    void SetCustomMIDIString(std::vector<UBYTE> midi);
+    void SetCustomMIDIString(std::vector<UBYTE> String);
+    void ExternalCloseRequest(QPoint Point);
 
 private:
-    std::vector<UBYTE> mMIDIString;
+    void SetupUI();
+    void TakeOffLayer();
+
+    std::unique_ptr<Ui_cSceneRecallCustomMIDIForm> mUi;
+    cFormBase* mOwner;
+    QRect mRect;
+    bool mDisplaying = false;
 };

@@ -114,7 +114,6 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     mOptionsMenu = new cSceneOptionsMenu(this);
     SetContextMenu(mOptionsMenu);
     mCustomMIDIPopup = new cSceneRecallCustomMIDIForm(this);
-    mCustomMIDIPopup->hide();
 
     CreatePermissionBlocks();
     ConnectSignalSlots();
@@ -131,6 +130,8 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     }
     connect(mCustomMIDIClient, &cUISceneCustomMIDI::MIDIStringSetFromScene, mCustomMIDIPopup,
             &cSceneRecallCustomMIDIForm::SetCustomMIDIString, Qt::QueuedConnection);
+    connect(mCustomMIDIPopup, &cSceneRecallCustomMIDIForm::ActionApply, this, &cScenesForm::CustomMidiStringApply,
+            Qt::QueuedConnection);
 }
 
 cScenesForm::~cScenesForm()

@@ -269,7 +269,10 @@ void cScenesForm::CustomMidiStringButtonPressed()
 {
     if (mCustomMIDIClient == nullptr || mCurrentSceneSlot >= kNumberOfUserScenes)
         return;
+    // Apply waits for the scene's own string: applying before it came would overwrite it.
+    mCustomMIDIPopup->SetEnableApply(false);
     mCustomMIDIClient->RequestMIDIString(mCurrentSceneSlot);
+    mCustomMIDIPopup->Display();
 }
 
 void cScenesForm::CustomMidiStringApply(std::vector<UBYTE> MIDIString)

@@ -8,7 +8,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TitleToolbar.h"
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/SceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
@@ -131,8 +131,7 @@ cFormBase* cScenesTabForm::CreateForm(eTabKind kind)
     case TAB_UPDATE:
         return new cScenesUpdateForm(data, this);
     case TAB_CUE_LIST_EDITOR:
-        // The cue list editor's own form replaces this stand-in once it is in.
-        return new cPlaceholderForm(TabLabel("Cue List Editor"), data, this);
+        return new cScenePlaylistForm(holder->GetSceneManagerIntermediateClient(), data, this);
     case TAB_IMPORT:
         return new cSceneImportForm(data, holder->GetSceneImportManagerClient(), this);
     case TAB_GLOBAL_SAFES:

@@ -1,6 +1,9 @@
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
 
 #include "StageBox/Core/MIDI/SceneCustomMIDI.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -29,7 +32,7 @@ protected:
     void MakeClient()
     {
         mClient = std::make_unique<cMIDIClient>("Un UI Scene Custom MIDI");
-        QObject::connect(mClient.get(), &cMIDIClient::MIDIStringSetFromScene, &mPopup,
+        QObject::connect(mClient.get(), &cMIDIClient::MIDIStringSetFromScene, mPopup,
                          &cSceneRecallCustomMIDIForm::SetCustomMIDIString, Qt::QueuedConnection);
         mRead = std::make_unique<QSignalSpy>(mClient.get(), &cMIDIClient::MIDIStringSetFromScene);
         Settle();
@@ -37,6 +40,8 @@ protected:
     void Settle()
     {
         mSystem.DeliverAll();
+        QCoreApplication::processEvents();
+        // The popup's editor shows what it is given one queued call later.
         QCoreApplication::processEvents();
     }
     // Reads the scene, answered by the scene manager with the method and record.
@@ -51,7 +56,7 @@ protected:
         reply.mMethod = method;
         SyscallSendMessage(reply);
         Settle();
-        return mPopup.GetCustomMIDIString();
+        return mPopup->GetCustomMIDIString();
     }
     static tBytes Record(UBYTE version, UBYTE length, int present)
     {
@@ -61,13 +66,17 @@ protected:
         return record;
     }
 
+    // The popup's panel and buttons draw in the touch screen's looks.
+    cUILooks mLooks{TouchScreenLooks()};
     cKVNetTestSystem mSystem;
     cRecordingNetObject mMIDIManager{"MIDI Manager", 2};
     cSceneCustomMIDI mRackString;
     std::unique_ptr<cManagerStandIn> mSceneManager = std::make_unique<cManagerStandIn>(cMIDIClient::kSceneManagerName, 4);
     std::unique_ptr<cMIDIClient> mClient;
     std::unique_ptr<QSignalSpy> mRead;
-    cSceneRecallCustomMIDIForm mPopup;
+    // The scenes form that owns the popup; the popup is its Qt child.
+    cFormBase mOwner;
+    cSceneRecallCustomMIDIForm* mPopup = new cSceneRecallCustomMIDIForm(&mOwner);
 };
 
 TEST_F(SceneCustomMIDIClientTest, WritingSetsTheRacksStringThenStoresItIntoTheScene)
@@ -114,7 +123,7 @@ TEST_F(SceneCustomMIDIClientTest, ReadsTheScenesRecordAndRefusesBadOnesAsEmpty)
     for (const sCase& test : cases) {
         SCOPED_TRACE(test.name);
         cRecordingEventLogger traces;
-        mPopup.SetCustomMIDIString(Record(1, 1, 1));
+        mPopup->SetCustomMIDIString(Record(1, 1, 1));
         const tBytes read = ReadAnsweredWith(test.method, test.record);
         EXPECT_EQ(read.size(), test.expected);
         if (test.expected != 0)
