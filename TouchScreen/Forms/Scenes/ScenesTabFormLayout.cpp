@@ -42,6 +42,8 @@ void Ui_cScenesTabForm::setupUi(QWidget* page)
     mTabBar->setObjectName(QStringLiteral("mTabBar"));
     mTabBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     mTabBar->setMinimumHeight(36);
+    // Room for the two lines of "Cue List\nEditor", and no more: the pane keeps the rest.
+    mTabBar->setMaximumHeight(44);
     verticalLayout->addWidget(mTabBar);
     verticalLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     horizontalLayout->addLayout(verticalLayout, 1);
