@@ -136,6 +136,9 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
 
 cScenesForm::~cScenesForm()
 {
+    // A page taken down while shown (a show recall) lets the corner animate again.
+    if (IsShowing())
+        TellNorthWestCorner(false);
     // The list holds the painters by pointer: it lets them go before they are deleted.
     mUi->mSceneList->RemoveAllItems();
     delete mConfirmation.data();
@@ -582,11 +585,17 @@ void cScenesForm::InputOrMixerConfigurationChanged()
 
 // ---- Show and hide.
 
+void cScenesForm::TellNorthWestCorner(bool shown) const
+{
+    if (!mUnifiedScreen)
+        return;
+    if (auto* corner = qobject_cast<cNorthWestCornerForm*>(cUIManagerHolder::Instance()->GetNorthWestCornerForm()))
+        corner->mScenesScreenShown = shown;
+}
+
 void cScenesForm::AboutToShowForm()
 {
-    if (mUnifiedScreen)
-        if (auto* corner = qobject_cast<cNorthWestCornerForm*>(cUIManagerHolder::Instance()->GetNorthWestCornerForm()))
-            corner->mScenesScreenShown = true;
+    TellNorthWestCorner(true);
     cFormBase::AboutToShowForm();
     if (!mRecallSafesShown)
         TakeBackList();
@@ -594,9 +603,7 @@ void cScenesForm::AboutToShowForm()
 
 void cScenesForm::AboutToHideForm()
 {
-    if (mUnifiedScreen)
-        if (auto* corner = qobject_cast<cNorthWestCornerForm*>(cUIManagerHolder::Instance()->GetNorthWestCornerForm()))
-            corner->mScenesScreenShown = false;
+    TellNorthWestCorner(false);
     cFormBase::AboutToHideForm();
 }
 

@@ -132,6 +132,8 @@ private:
     void ApplyLockState(UWORD slot);
     void ShowSceneText(UWORD slot);
     void ApplyAllowedRange();
+    // On a unified screen the north-west corner slides no scene down while the list is shown.
+    void TellNorthWestCorner(bool shown) const;
     void OpenKeyboard(eKeyboardMode mode);
     void CloseKeyboard();
 

@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/Common/TitleToolbar.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
@@ -75,6 +76,9 @@ TEST_F(ScenesPageInWindowTest, TheScenesKeyShowsTheSceneManagerAndEachTabMakesIt
     EXPECT_EQ(page->ActiveChild(), manager);
     EXPECT_TRUE(manager->isVisible());
     SavePicture(&Window(), "ScenesPage");
+    auto* corner = qobject_cast<cNorthWestCornerForm*>(Holder().GetNorthWestCornerForm());
+    ASSERT_NE(corner, nullptr);
+    EXPECT_TRUE(corner->mScenesScreenShown) << "the corner slides no scene over the list";
 
     QStringList labels;
     for (cTab* tab : page->Widgets().mTabWidget->GetActiveTabGroup()->GetTabs())
@@ -132,6 +136,9 @@ TEST_F(ScenesPageInWindowTest, TheScenesKeyShowsTheSceneManagerAndEachTabMakesIt
     manager->EditCueListPressed();
     SettleShell();
     EXPECT_EQ(page->ActiveChild(), page->GetTabForm(cScenesTabForm::TAB_CUE_LIST_EDITOR));
+    EXPECT_FALSE(corner->mScenesScreenShown) << "only while the scene manager shows";
+    PressScreenKey(OpeningState());
+    EXPECT_FALSE(corner->mScenesScreenShown);
 }
 
 TEST_F(ScenesPageInWindowTest, TheCustomMIDIPopupAppliesOnlyOnceTheScenesStringHasArrived)
