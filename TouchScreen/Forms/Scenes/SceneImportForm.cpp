@@ -10,4 +10,9 @@ cSceneImportForm::cSceneImportForm(const cControlData& controlData, cSceneImport
     setObjectName(QStringLiteral("SceneImportForm"));
 }
 
+cSceneImportManagerClient* cSceneImportForm::GetClient() const
+{
+    return mClient;
+}
+
 #include "moc_SceneImportForm.cpp"

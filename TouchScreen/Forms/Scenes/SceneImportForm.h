@@ -15,7 +15,7 @@ class cSceneImportForm : public cPlaceholderForm
 public:
     cSceneImportForm(const cControlData& controlData, cSceneImportManagerClient* client, QWidget* parent);
 
-    cSceneImportManagerClient* GetClient() const { return mClient; }
+    cSceneImportManagerClient* GetClient() const;
 
 private:
     QPointer<cSceneImportManagerClient> mClient;

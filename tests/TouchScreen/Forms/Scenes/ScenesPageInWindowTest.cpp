@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
+#include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
