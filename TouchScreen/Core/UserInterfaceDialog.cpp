@@ -189,6 +189,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
         mHomeSwitchDriver.reset();
         mSurfaceLockNameDriver.reset();
     }
+    // While the layer it answers on is still there: an open question is answered No.
+    delete mSceneConfirmations.data();
     delete mMainWidget.data();
     // It holds a copy of the screen's control data.
     DeleteUnconnectedDisplay();

@@ -19,6 +19,7 @@ cSceneManagerIntermediateClient* SceneClient()
 
 cSceneConfirmationPopupsForm::cSceneConfirmationPopupsForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
+    , mScreenType(controlData.GetTouchScreenType())
 {
     setObjectName(QStringLiteral("SceneConfirmationPopupsForm"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,7 +29,7 @@ cSceneConfirmationPopupsForm::cSceneConfirmationPopupsForm(const cControlData& c
 cSceneConfirmationPopupsForm::~cSceneConfirmationPopupsForm()
 {
     // The surface waits for an answer to every question it asked: an open one is answered No.
-    const bool windowUp = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType()) != nullptr;
+    const bool windowUp = cUserInterfaceDialogBase::ForScreen(mScreenType) != nullptr;
     for (int kind = 0; kind < KIND_COUNT; ++kind) {
         if (mWaiting[kind])
             Answer(eKind(kind), false);
@@ -173,7 +174,7 @@ void cSceneConfirmationPopupsForm::Answer(eKind kind, bool yes)
 
 void cSceneConfirmationPopupsForm::AddSceneConfirmationPopupsFormToGlobalLayer(sLayeredWidgetDetail detail)
 {
-    cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType());
+    cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(mScreenType);
     if (window == nullptr) {
         DebugErrTrace(TRACE_HERE, "Request to AddToGlobalLayer when user interface dialog is NULL");
         return;
@@ -185,7 +186,7 @@ void cSceneConfirmationPopupsForm::RemoveFromGlobalLayer(QWidget* widget)
 {
     if (widget == nullptr)
         return;
-    cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType());
+    cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(mScreenType);
     if (window == nullptr) {
         DebugErrTrace(TRACE_HERE, "Request to RemoveFromGlobalLayer when user interface dialog is NULL");
         return;

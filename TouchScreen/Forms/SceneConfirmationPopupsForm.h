@@ -59,4 +59,6 @@ private:
     // The surface is waiting for an answer of that kind.
     bool mWaiting[KIND_COUNT] = {};
     UWORD mStoreScene = 0xFFFF;
+    // Kept: the window's control data may be gone before the window's children are.
+    const eTouchScreenType mScreenType;
 };

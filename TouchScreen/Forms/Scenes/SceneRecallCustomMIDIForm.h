@@ -4,6 +4,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -61,7 +62,8 @@ private:
     void TakeOffLayer();
 
     std::unique_ptr<Ui_cSceneRecallCustomMIDIForm> mUi;
-    cFormBase* mOwner;
+    // Guarded: shown, the popup sits on the holder's layer and may outlive its owner there.
+    QPointer<cFormBase> mOwner;
     QRect mRect;
     bool mDisplaying = false;
 };

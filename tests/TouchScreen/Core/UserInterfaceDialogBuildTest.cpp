@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
+#include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"
 
 #include <QPointer>
@@ -191,6 +192,23 @@ TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShows
     EXPECT_EQ(window.GetTalkbackAssignmentForm(), nullptr);
 
     EXPECT_EQ(Built(TOUCH_SCREEN_EXTERNAL).GetTalkbackAssignmentForm(), nullptr);
+}
+
+TEST_F(BuildTest, TheSettingsSideKeepsAnInvisibleFormForTheSurfacesSceneQuestions)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    auto* confirmations = window.findChild<cSceneConfirmationPopupsForm*>(QStringLiteral("SceneConfirmationPopupsForm"));
+    ASSERT_NE(confirmations, nullptr);
+    // It never takes a press meant for the page under it.
+    EXPECT_TRUE(confirmations->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(confirmations->GetRecallPopup(), nullptr);
+
+    // The lost connection's sweep takes it; a new build makes it again, once.
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    window.ClearUI();
+    EXPECT_EQ(window.findChild<cSceneConfirmationPopupsForm*>(), nullptr);
+    EXPECT_EQ(Built(TOUCH_SCREEN_UNIFIED).findChildren<cSceneConfirmationPopupsForm*>().size(), 1);
+    EXPECT_EQ(Built(TOUCH_SCREEN_EXTERNAL).findChild<cSceneConfirmationPopupsForm*>(), nullptr);
 }
 
 TEST_F(BuildTest, TheGlobalLayerIsRefusedWhileTheWindowHasNoLayout)

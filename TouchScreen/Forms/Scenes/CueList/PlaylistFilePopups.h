@@ -64,12 +64,13 @@ protected:
     virtual void ActionPressed() = 0;
     // The selected row's file name; empty without a selection.
     QString SelectedName() const;
-    cFormBase* Owner() const { return mOwner; }
+    cFormBase* Owner() const { return mOwner.data(); }
     void DetachExternalController() const;
 
 private:
     std::unique_ptr<Ui_cPlaylistFilePopup> mUi;
-    cFormBase* mOwner;
+    // Guarded: shown, the popup sits on the holder's layer and may outlive its owner there.
+    QPointer<cFormBase> mOwner;
     QString mTitle;
     cListboxControlDriverWrapper* mDriver = nullptr;
     QRect mRect;

@@ -198,7 +198,8 @@ cScenePlaylistForm::cScenePlaylistForm(cSceneManagerIntermediateClient* client, 
     if (mClient != nullptr) {
         connect(mClient, &cSceneManagerIntermediateClient::CueFileListChanged, this,
                 &cScenePlaylistForm::CueFileListChanged);
-        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this, &cScenePlaylistForm::CuelistChanged);
+        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this, &cScenePlaylistForm::CuelistChanged,
+                Qt::QueuedConnection);
     } else {
         DebugErrTrace(TRACE_HERE, "Cue list editor made without a scene client");
     }
@@ -322,8 +323,8 @@ void cScenePlaylistForm::ConnectSignalSlots()
     connect(mUi->mUpdatePlaylistButton, &cSwitchWidget::Released, this,
             &cScenePlaylistForm::UpdateCueListButtonPressed);
     if (mClient != nullptr) {
-        connect(mClient, &cSceneManagerIntermediateClient::CuelistChanged, this,
-                &cScenePlaylistForm::LoadCueListToLocal, Qt::QueuedConnection);
+        // CuelistChanged, connected at construction, rebuilds the list on every report: a second
+        // connection straight to the rebuild would make every painter twice per echo.
         LoadCueListToLocal();
         connect(mClient, &cSceneManagerIntermediateClient::LoadedCuelistDirtyChanged, this,
                 &cScenePlaylistForm::LoadedCuelistDirtyChanged, Qt::QueuedConnection);

@@ -161,9 +161,18 @@ TEST_F(ScenePlaylistFormTest, ADropInsertsAtTheNearestRowBoundaryAndTheSurfaceKe
     EXPECT_EQ(SurfaceList(), (tScenes{9, 0, 1, 2, 3, 4, 9}));
 }
 
-TEST_F(ScenePlaylistFormTest, ScenesOutsideTheRolesRangeCannotBeDropped)
+TEST_F(ScenePlaylistFormTest, ScenesOutsideTheRolesRangeOrBadDropDataCannotBeDropped)
 {
     cScenePlaylistForm* form = Make();
+    // Drag data from elsewhere: too short, or a scene number no list has.
+    QMimeData shortData;
+    shortData.setData(QStringLiteral("text/plain"), QByteArray(1, '\x05'));
+    QDropEvent shortDrop(QPointF(40, 0), Qt::CopyAction, &shortData, Qt::LeftButton, Qt::NoModifier);
+    form->ItemDropped(form->GetCueListList(), &shortDrop);
+    Drop(*form, 0xFFFF, 0);
+    Drop(*form, 500, 0);
+    EXPECT_TRUE(SurfaceList().empty());
+
     cDragAndDropScenesListboxWidget* all = form->GetAllScenesList();
     all->SetAllowedScenesStartNumber(10);
     all->SetAllowedScenesEndNumber(20);
@@ -172,6 +181,20 @@ TEST_F(ScenePlaylistFormTest, ScenesOutsideTheRolesRangeCannotBeDropped)
     EXPECT_TRUE(SurfaceList().empty());
     Drop(*form, 20, 0);
     EXPECT_EQ(SurfaceList(), (tScenes{20}));
+}
+
+TEST_F(ScenePlaylistFormTest, AReportedEntryPastTheLastSceneIsDroppedWithATrace)
+{
+    cScenePlaylistForm* form = Make();
+    std::array<UWORD, kNumberOfUserScenes> list;
+    list.fill(0xFFFF);
+    list[0] = 5;
+    list[1] = 600;
+    list[2] = 7;
+    Client()->SetCueList(list);
+    form->CuelistChanged();
+    EXPECT_EQ(Shown(*form), (tScenes{5, 7}));
+    EXPECT_TRUE(Log().HasError("Cue list entry 600 dropped"));
 }
 
 TEST_F(ScenePlaylistFormTest, MovesAreOfferedOnlyWhereTheEntryCanGo)
@@ -422,8 +445,10 @@ TEST_F(ScenePlaylistFormTest, TheFilePopupsFollowTheSurfacesCueListFiles)
 
 TEST_F(ScenePlaylistFormTest, Pictures)
 {
-    SetSurfaceList({0, 4, 4, 11, 2});
     cScenePlaylistForm* form = Make();
+    ASSERT_TRUE(form->GetDropHint()->isVisible());
+    SavePicture(&mDialog, "CueListEditorEmpty");
+    SetSurfaceList({0, 4, 4, 11, 2});
     Touch(form->GetSaveButton());
     Type(form->GetKeyboard(), QStringLiteral("Matinee"));
     Drop(*form, 7, 0);

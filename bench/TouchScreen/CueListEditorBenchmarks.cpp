@@ -1,0 +1,115 @@
+// The cue list editor's rebuild when the surface echoes a full cue list of 500 entries: the right
+// list emptied, the model's painters made again and listed, the selection put back; against
+// putting 500 plain text rows into a list box of the same size. Each counts its heap allocations
+// per rebuild and per entry, beside what making one painter alone allocates: the model's own
+// storage is fixed, so an entry costs its painter and the connections that list and model make to it.
+// Prints the ratio at the end.
+//
+//   build/bench/TouchScreen/CueListEditorBenchmarks
+
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainterWithDelete.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListItems.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+#include "tests/support/AllocationCounter.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+constexpr int kEntries = kNumberOfUserScenes;
+
+void RunDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void EchoFullCueList(benchmark::State& state)
+{
+    cUILooks looks{TouchScreenLooks()};
+    cSceneManagerIntermediateClient* client = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+    std::array<UWORD, kNumberOfUserScenes> list;
+    for (int n = 0; n < kEntries; ++n)
+        list[size_t(n)] = UWORD((n * 7) % kNumberOfUserScenes);
+    client->SetCueList(list);
+    // The editor's screen: its list drivers take the screen's prefix.
+    cControlData::cControlDataInternal record(nullptr, QFlags<cControlData::ControlFlags>(), TOUCH_SCREEN_UNIFIED,
+                                              nullptr);
+    cScenePlaylistForm form(client, cControlData(&record));
+    form.GetCueListList()->SetSelectedIndex(kEntries / 2);
+    long allocations = 0;
+    for (auto _ : state) {
+        cAllocationCounter::Start();
+        form.LoadCueListToLocal();
+        cAllocationCounter::Stop();
+        allocations += cAllocationCounter::Count();
+    }
+    state.counters["rows"] = double(form.GetCueListList()->Count());
+    state.counters["allocations/rebuild"] = double(allocations) / double(state.iterations());
+    state.counters["allocations/entry"] = double(allocations) / double(state.iterations()) / kEntries;
+
+    // What making one painter alone costs, for the comparison with the figure per entry.
+    cAllocationCounter::Start();
+    auto* painter = new cSceneListWidgetPainterWithDelete(3, 0, nullptr);
+    cAllocationCounter::Stop();
+    state.counters["allocations/painter"] = double(cAllocationCounter::Count());
+    delete painter;
+    list.fill(0xFFFF);
+    client->SetCueList(list);
+}
+BENCHMARK(EchoFullCueList)->Unit(benchmark::kMillisecond);
+
+void AppendPlainRows(benchmark::State& state)
+{
+    cUILooks looks{TouchScreenLooks()};
+    cQRVListboxWidget list(QFlags<cControlData::ControlFlags>(), nullptr);
+    list.resize(314, 480);
+    long allocations = 0;
+    for (auto _ : state) {
+        cAllocationCounter::Start();
+        list.RemoveAndDeleteAllItems();
+        for (int n = 0; n < kEntries; ++n)
+            list.AddItemLater(new cTextListItem(QStringLiteral("%1)").arg(n + 1)));
+        list.UpdateList();
+        list.SetSelectedIndex(kEntries / 2);
+        cAllocationCounter::Stop();
+        allocations += cAllocationCounter::Count();
+    }
+    state.counters["allocations/rebuild"] = double(allocations) / double(state.iterations());
+    list.RemoveAndDeleteAllItems();
+}
+BENCHMARK(AppendPlainRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    BenchDeliver();
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("cue list editor: echo of 500 entries / 500 plain rows", "EchoFullCueList",
+                        "AppendPlainRows");
+    RunDeferredDeletes();
+    cUIManagerHolder::DeleteInstance();
+    return 0;
+}
