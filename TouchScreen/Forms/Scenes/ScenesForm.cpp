@@ -14,6 +14,10 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
@@ -21,6 +25,8 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
@@ -76,6 +82,12 @@ QString EditStyleSheet(const char* widget, const char* padding)
            QStringLiteral("color: white;selection-color: white;}");
 }
 
+// Seconds with one decimal of a time in 1/256 s, 0 to 20 s.
+const cKVCCFormat kCrossFadeFormat(cKVCCFormat::TIME_8_DOT_8_SECONDS, cKVCCFormat::ONE_DECIMAL_PLACE);
+constexpr UWORD kLongestCrossFade = 5120;
+constexpr UWORD kCrossFadeParameter = 0x1002;
+const char* const kCrossFadeObject = "StageBox Scene Manager Intermediate Data";
+
 // The scene a slot reported from the surface names, or none: 0xFFFF is "no scene", anything else
 // past the last slot is traced.
 bool IsReportedSlot(UWORD slot, const char* what)
@@ -116,6 +128,7 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     mCustomMIDIPopup = new cSceneRecallCustomMIDIForm(this);
 
     CreatePermissionBlocks();
+    BindControls();
     ConnectSignalSlots();
     mListMode->SetSelectedButton(mUi->mAllScenesButton);
     ShowAllScenes();
@@ -204,6 +217,12 @@ void cScenesForm::CreateUI()
     ui.mEmptySceneListInfo->Init(Common("Current Cue List Is Empty", "Processing control"), fonts->White10(),
                                  ui.mEditCueListButton, 6, LABEL_ABOVE);
 
+    ui.mCrossFadeTime = new cValueWidget(GetControlFlags(), this);
+    ui.mCrossFadeTime->setObjectName(QStringLiteral("mCrossFadeTime"));
+    ui.mCrossFadeTime->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+    ui.mCrossFadeTime->setFixedSize(100, 40);
+    ui.mCrossFade->Init(tr("Crossfade Time"), fonts->White10(), ui.mCrossFadeTime, 2, LABEL_ABOVE);
+
     ui.mRecallActiveText = new cTextDisplay(tr("Recall Active"), fonts->White10(), ui.mRecallActive);
     ui.mRecallActiveText->setObjectName(QStringLiteral("mRecallActiveText"));
     ui.mRecallActiveText->setGeometry(0, 0, 103, 29);
@@ -241,6 +260,36 @@ void cScenesForm::CreatePermissionBlocks()
     for (const auto& block : blocks)
         for (QWidget* covered : block.second)
             mBlocks.push_back(new cPermissionBlockingWidget(covered, this, block.first, true));
+}
+
+void cScenesForm::BindControls()
+{
+    const std::string crossFadePath = SurfaceObjectPath(kCrossFadeObject);
+    sBindingRow rows[2];
+    rows[0].mControl = mUi->mCrossFadeTime;
+    rows[0].mControlName = "Scene Cross Fade";
+    rows[0].mKind = eBindingKind::VALUE;
+    rows[0].mObjectName = "Scene Cross Fade TextField";
+    rows[0].mRemotePathFormat = crossFadePath.c_str();
+    rows[0].mParameter = kCrossFadeParameter;
+    rows[0].mFormat = &kCrossFadeFormat;
+    rows[0].mLower = 0;
+    rows[0].mUpper = kLongestCrossFade;
+    rows[0].mPerChannel = false;
+    // The list's own driver, for the screen's rotary; it links to nothing.
+    rows[1].mControl = mUi->mSceneList;
+    rows[1].mControlName = "Scenes List";
+    rows[1].mKind = eBindingKind::LIST;
+    rows[1].mObjectName = "Scenes List";
+    rows[1].mListType = cListboxControlDriverWrapper::DELTA_BACKED;
+    rows[1].mPerChannel = false;
+    mBindings = std::make_unique<cBindingTable>("Scene Manager", GetTouchScreenType(), GetExternalControllerManager());
+    // The surface's scene front end may come up after the touch screen.
+    mBindings->SetCheckRemoteObjects(false);
+    mBindings->AddRows(rows);
+    mBindings->Bind(this);
+    if (auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(0))
+        mUi->mCrossFadeTime->ConnectToValueInterpreter(driver->GetValueInterpreter());
 }
 
 void cScenesForm::ConnectSignalSlots()

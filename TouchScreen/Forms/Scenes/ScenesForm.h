@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class cBindingTable;
 class cKeyboardForm;
 class cPermissionBlockingWidget;
 class cPreferencesManagerClient;
@@ -124,6 +125,7 @@ private:
     // Building (ScenesForm.cpp).
     void CreateUI();
     void CreatePermissionBlocks();
+    void BindControls();
     void ConnectSignalSlots();
     void ShowAllScenes();
     void ShowCueList();
@@ -163,6 +165,8 @@ private:
     cRecallSceneSafesForm* mRecallSafes = nullptr;
     cSceneRecallCustomMIDIForm* mCustomMIDIPopup = nullptr;
     cUISceneCustomMIDI* mCustomMIDIClient = nullptr;
+    // The cross-fade time field's link to the current scene's time, and the list's rotary.
+    std::unique_ptr<cBindingTable> mBindings;
     bool mButtonsEnabled = true;
     bool mRecallSafesShown = false;
     bool mCueListShown = false;

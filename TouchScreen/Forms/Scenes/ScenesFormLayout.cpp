@@ -103,7 +103,8 @@ void Ui_cScenesForm::setupUi(QWidget* form, bool externalScreen)
 
     mCrossFade = new cLabeledComponent(mControlsPanel);
     mCrossFade->setObjectName(QStringLiteral("mCrossFade"));
-    mCrossFade->setGeometry(305, 15, 111, 70);
+    // Wide enough for "Crossfade Time" in the label font, and clear of the name field.
+    mCrossFade->setGeometry(298, 15, 122, 70);
 
     mRecallControlsPanel =
         MakePanel(mControlsPanel, "mRecallControlsPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");

@@ -14,6 +14,7 @@ class cScenesListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cValueWidget;
 
 // The scene manager form's widgets at the 1024 x 768 design size: the list panel with its two
 // list modes and the scene list, and the controls panel with the name, description, recall and
@@ -45,6 +46,7 @@ struct Ui_cScenesForm : public cControlData
     QPlainTextEdit* mDescriptionEdit = nullptr;
     cImageWidget* mDescriptionEditIcon = nullptr;
     cLabeledComponent* mCrossFade = nullptr;
+    cValueWidget* mCrossFadeTime = nullptr;
     cStyledPanel* mRecallControlsPanel = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* horizontalLayout_2 = nullptr;

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
@@ -164,7 +165,8 @@ TEST_F(ScenesFormTest, TheFormStandsWhereTheScreenPutsItsWidgets)
     } rows[] = {
         {"AllScenesButton", "ListPanel", {10, 10, 150, 30}, "All Scenes"},
         {"CurrentPlaylistButton", "ListPanel", {180, 10, 150, 30}, "Current Cue List"},
-        {"SceneList", "ListPanel", {10, 49, 320, 481}, nullptr},
+        // Its rotary driver names the list after its net object.
+        {"Un Scenes List", "ListPanel", {10, 49, 320, 481}, nullptr},
         {"NameEdit", "ControlsPanel", {10, 37, 286, 35}, nullptr},
         {"DescriptionEdit", "ControlsPanel", {10, 105, 404, 100}, nullptr},
         {"RecallControlsPanel", "ControlsPanel", {10, 220, 404, 84}, nullptr},
@@ -210,6 +212,11 @@ TEST_F(ScenesFormTest, TheFormStandsWhereTheScreenPutsItsWidgets)
     ASSERT_NE(form->GetRecallSafesForm(), nullptr);
     EXPECT_EQ(form->GetRecallSafesForm()->geometry(), QRect(0, 0, form->width() + 2, form->height() + 10));
     EXPECT_TRUE(form->TabCanClose());
+    // The cross-fade field shows the current scene's time from the surface's scene front end.
+    ASSERT_NE(Ui().mCrossFadeTime, nullptr);
+    EXPECT_EQ(Ui().mCrossFadeTime->parentWidget(), Ui().mCrossFade);
+    EXPECT_EQ(Ui().mCrossFadeTime->size(), QSize(100, 40));
+    EXPECT_TRUE(Ui().mCrossFadeTime->GetText().endsWith(QLatin1String("s"))) << Ui().mCrossFadeTime->GetText().toStdString();
     SavePicture(form, "ScenesForm");
 }
 
