@@ -16,7 +16,9 @@
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
+#include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
@@ -215,6 +217,40 @@ TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNot
     cScenesTabForm* rebuilt = OpenScenes();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_EQ(rebuilt->BuiltFormCount(), 1);
+}
+
+TEST_F(ScenesPageInWindowTest, ATabChangeWaitsForTheRecallFiltersUnsavedChangesToBeAnswered)
+{
+    cScenesTabForm* page = OpenScenes();
+    ASSERT_NE(page, nullptr);
+    page->SetScreenState(eScreenState(cScenesTabForm::kSceneManagerState));
+    SettleShell();
+    auto* manager = qobject_cast<cScenesForm*>(page->GetTabForm(cScenesTabForm::TAB_SCENE_MANAGER));
+    ASSERT_NE(manager, nullptr);
+    manager->Widgets().mSceneList->SetIndex(0, true);
+    SettleShell();
+    manager->RecallSafesPressed();
+    manager->StageBoxSceneRecallFilterReceived();
+    cRecallSceneSafesForm* editor = manager->GetRecallSafesForm();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->GetSceneNumber(), 1);
+    EXPECT_EQ(manager->mHelpSubTag, QStringLiteral("RecallFilter"));
+    editor->SetFilters(*editor->GetStageBoxSceneSafesOrRecallFilter(), *editor->GetSurfaceSceneSafesOrRecallFilter(),
+                       true);
+
+    Window().SetScreenState(eScreenState(cScenesTabForm::kCueListEditorState));
+    SettleShell();
+    EXPECT_EQ(page->ActiveChild(), manager) << "the change waits for the question";
+    ASSERT_NE(editor->GetUnsavedChangesPopup(), nullptr);
+    EXPECT_TRUE(editor->GetUnsavedChangesPopup()->IsDisplaying());
+    EXPECT_EQ(editor->GetUnsavedChangesPopup()->Title(), QStringLiteral("Unsaved Changes"));
+
+    editor->GetUnsavedChangesPopup()->ReportNegativeAction();
+    SettleShell();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(manager->mHelpSubTag, QStringLiteral("SceneManagerOnly"));
+    EXPECT_EQ(page->ActiveChild(), page->GetTabForm(cScenesTabForm::TAB_CUE_LIST_EDITOR)) << "and then goes on";
 }
 
 // An external screen's page, on its own in the suite's window.
