@@ -515,6 +515,34 @@ TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRa
     EXPECT_TRUE(WaitFor([&performed] { return !performed.isEmpty(); }));
 }
 
+TEST_F(ScenesFormTest, EachScenePermissionCoversItsCommandsAndLockNeedsSceneEdit)
+{
+    cScenesForm* form = Make();
+    const QList<cPermissionBlockingWidget*> blocks = form->findChildren<cPermissionBlockingWidget*>();
+    const auto coveredBy = [&blocks](eUserPermissions permission) {
+        int count = 0;
+        for (const cPermissionBlockingWidget* block : blocks)
+            count += block->GetPermission() == permission ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(coveredBy(cScenesForm::kSceneStorePermission), 1);
+    EXPECT_EQ(coveredBy(cScenesForm::kSceneRecallPermission), 2);
+    // The form's ten, and the eight switches of its options menu.
+    EXPECT_EQ(coveredBy(cScenesForm::kSceneEditPermission), 10 + cSceneOptionsMenu::kSwitchCount);
+
+    SelectRow(12);
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[size_t(cScenesForm::kSceneEditPermission)] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SettleAll();
+    form->LockButtonPressed();
+    SettleAll();
+    EXPECT_EQ(Ui().mLockButton->GetLabelText(), QStringLiteral("Lock")) << "no lock without Scene Edit";
+    EXPECT_FALSE(Client()->GetStageBoxSceneData()->GetSceneLocked(12));
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SettleAll();
+}
+
 TEST_F(ScenesFormTest, BadSelectionsAndReportsAreTracedAndSendNothing)
 {
     cScenesForm* form = Make();
