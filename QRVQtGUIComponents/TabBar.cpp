@@ -98,8 +98,13 @@ QSize cStyledTab::minimumSizeHint() const
         return mTab->GetIcon().size();
     const QString label = mTab.isNull() ? QString() : mTab->GetLabel();
     const QFontMetrics metrics(mStyle->InactiveFont.mFont != nullptr ? mStyle->InactiveFont.mFont->mFont : font());
-    return QSize(metrics.horizontalAdvance(label) + static_cast<int>(2 * 13 * Scale()),
-                 metrics.height() + static_cast<int>(2 * 5 * Scale()));
+    // A label of several lines ("Cue List\nEditor") needs the room of each.
+    const QStringList lines = label.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return QSize(widest + static_cast<int>(2 * 13 * Scale()),
+                 metrics.height() * lines.size() + static_cast<int>(2 * 5 * Scale()));
 }
 
 QSize cStyledTab::sizeHint() const

@@ -116,7 +116,7 @@ const std::vector<sHandlerCase>& HandlerCases()
         {"OutputsFormHolder", [](cMenuHandlerParent* p) { return new cOutputsMenuHandler(p); }, true, {1024, 768},
          "IOForm"},
         {"ScenesFormHolder", [](cMenuHandlerParent* p) { return new cScenesMenuHandler(p); }, false, {790, 600},
-         "Scenes"},
+         "ScenesTabForm"},
         {"GangingFormHolder", [](cMenuHandlerParent* p) { return new cGangingMenuHandler(p); }, false, {790, 600},
          "Ganging"},
         {"KorvoSetupFormHolder", [](cMenuHandlerParent* p) { return new cKorvoSetupMenuHandler(p); }, true,
@@ -204,8 +204,10 @@ TEST_F(MenuHandlersTest, AScreenStateBuildsALazyFormFirstThenReachesIt)
     scenes.SetScreenState(eScreenState(16));
     auto* form = FormOf<cScenesTabForm>(scenes.GetCurrentHolder());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->LastScreenState(), 16);
-    EXPECT_EQ(form->ScreenStateCount(), 1);
+    EXPECT_EQ(form->ActiveChild(), form->GetTabForm(cScenesTabForm::TAB_SCENE_MANAGER));
+    scenes.SetScreenState(eScreenState(10));
+    ASSERT_NE(form->GetTabForm(cScenesTabForm::TAB_CUE_LIST_EDITOR), nullptr);
+    EXPECT_EQ(form->ActiveChild(), form->GetTabForm(cScenesTabForm::TAB_CUE_LIST_EDITOR));
 
     cSurfaceSetupMenuHandler surface(&mUnified);
     surface.SetScreenState(eScreenState(1));

@@ -1,0 +1,84 @@
+// Opening the Scenes page: the page with its tab bar and the scene manager (its 500 scene row
+// painters, widgets, options menu, keyboard and popups), shown and laid out once, against a plain
+// QListWidget of 500 rows of the same texts, shown and laid out once. Prints the ratio at the end.
+
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kScenes = 500;
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void OpenScenesPage(benchmark::State& state)
+{
+    cControlData::cControlDataInternal record(nullptr, {}, TOUCH_SCREEN_UNIFIED, nullptr);
+    const cControlData controlData(&record);
+    for (auto _ : state) {
+        auto page = std::make_unique<cScenesTabForm>(controlData, nullptr);
+        page->resize(790, 600);
+        page->show();
+        Settle();
+        state.PauseTiming();
+        page.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kScenes;
+}
+BENCHMARK(OpenScenesPage)->Unit(benchmark::kMillisecond);
+
+void PlainListRows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto list = std::make_unique<QListWidget>();
+        for (int scene = 0; scene < kScenes; ++scene)
+            list->addItem(QStringLiteral("%1)").arg(scene + 1));
+        list->resize(320, 481);
+        list->show();
+        Settle();
+        state.PauseTiming();
+        list.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kScenes;
+}
+BENCHMARK(PlainListRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The page draws with the touch screen's fonts and switch images, as in the program.
+    const cUILooks looks(TouchScreenLooks());
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("opening the Scenes page / 500 plain list rows", "OpenScenesPage", "PlainListRows");
+    cUIManagerHolder::DeleteInstance();
+    return 0;
+}
