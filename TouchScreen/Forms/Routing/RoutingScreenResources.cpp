@@ -11,6 +11,11 @@ static void InitRoutingQmlOnce()
     Q_INIT_RESOURCE(RoutingScreenQml);
 }
 
+static void CleanupRoutingQml()
+{
+    Q_CLEANUP_RESOURCE(RoutingScreenQml);
+}
+
 void InitRoutingScreenResources()
 {
     static const bool initialised = [] {
@@ -20,4 +25,9 @@ void InitRoutingScreenResources()
         return true;
     }();
     Q_UNUSED(initialised);
+}
+
+void RemoveRoutingScreenQml()
+{
+    CleanupRoutingQml();
 }

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
+#include "TouchScreen/Forms/Routing/RoutingScreenResources.h"
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -180,6 +181,9 @@ protected:
     static void SetUpTestSuite()
     {
         cOfflineSuiteTest::SetUpTestSuite();
+        // The window the fixtures link brings the screen's QML; the view's model needs none, and
+        // the images a loaded screen leaves in Qt Quick's pixmap cache outlive the leak check.
+        RemoveRoutingScreenQml();
         // A shown view without a GL context of its own.
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         sRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
