@@ -215,6 +215,14 @@ function(_vantor_test_compile_options target)
     # frame keeps its file and line, as a failed expectation its own.
     target_compile_options(${target} PRIVATE -g0)
   endif()
+  if(VANTOR_SANITIZE AND NOT VANTOR_TSAN)
+    # A test's own sources leave out two of UndefinedBehaviorSanitizer's checks, which were a tenth
+    # to a fifth of their compile (the rest of it, and AddressSanitizer, stay): the null pointer
+    # check, where a test's own null dereference still stops the process with AddressSanitizer's
+    # report, and the check of a call through a function pointer of another type, which the
+    # libraries' calls keep. Every library a test runs keeps every check.
+    target_compile_options(${target} PRIVATE -fno-sanitize=null,function)
+  endif()
 endfunction()
 
 # _vantor_add_coverage(<target>): libFuzzer's coverage feedback in the target's objects. The flag
