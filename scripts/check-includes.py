@@ -78,9 +78,16 @@ AREAS = (
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
-    # The FX back panel takes the touch screen's font table, which the shell's common library holds.
+    # The FX back panel takes the touch screen's font table, which the shell's common library holds;
+    # the FX front panels take their pictures from the managers' cache.
     ('TouchScreen',                        ('TouchScreen',),                     ('FXBackPanel',
-                                                                                  'FXUniversalBackPanel')),
+                                                                                  'FXUniversalBackPanel',
+                                                                                  'FXPanelFramework',
+                                                                                  'FXFramePanels',
+                                                                                  'FXModulationPanels',
+                                                                                  'FXReverbPanels',
+                                                                                  'FXDynamicsPanels',
+                                                                                  'FXControlUnitFactory')),
     ('QRVEditor',                          ('QRVEditor',),                       ()),
     ('tests, benchmarks and fuzz targets', ('tests', 'bench', 'fuzz'),           ()),
 )
