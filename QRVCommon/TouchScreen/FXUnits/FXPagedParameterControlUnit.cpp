@@ -24,6 +24,8 @@
 #include <QImage>
 #include <QPalette>
 
+#include <memory>
+
 namespace {
 
 constexpr ULONG kLeftTapMeterType = 31;
@@ -201,10 +203,22 @@ void cFXPagedParameterControlUnit::CreateControls()
         driver->LinkRange(object, unit->GetFXCCRangeParamToLinkTo(index), 0);
         driver->Link(object, unit->GetFXCCValueParamToLinkTo(index), 0, true);
 
-        // A fixed slot writes its own value to the unit each time the panel is built.
+        // A fixed slot writes its own value to the unit each time the panel is built. The links
+        // are only queued: the unit's value arrives once they are made and would stand, so the
+        // fixed value is written again over the first value that differs.
         if (slot.mKind == IFX_SLOT_FIXED) {
-            driver->PostContinuousControllerValue(UWORD(slot.mFixedValue & 0xFFFF));
+            const UWORD fixed = UWORD(slot.mFixedValue & 0xFFFF);
+            driver->PostContinuousControllerValue(fixed);
             value->SetExternalControlSuspended(true);
+            cKVCCValueInterpreterQObject* interpreter = driver->GetValueInterpreter();
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = connect(interpreter, &cKVCCValueInterpreterQObject::ValueChanged, this,
+                                  [driver, interpreter, fixed, connection] {
+                                      if (interpreter->GetCurrentValue() == fixed)
+                                          return;
+                                      QObject::disconnect(*connection);
+                                      driver->PostContinuousControllerValue(fixed);
+                                  });
         }
     }
 }
