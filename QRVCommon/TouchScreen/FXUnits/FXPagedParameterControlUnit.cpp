@@ -35,6 +35,8 @@ constexpr ULONG kOutputMeterTypeBase = 35;
 constexpr SWORD kPagedMeterBottom = -12288;
 constexpr SWORD kPagedMeterTop = 0;
 constexpr SWORD kPagedMeterOffset = 4608;
+// A cell is 118 pixels wide; its name may use almost all of it.
+constexpr int kNameLabelWidth = 114;
 
 // The tap LEDs' one step; held by the meters, so it lives as long as the program.
 SWORD gTapLEDThresholds[1] = {cFXTapUtility::GetTapDelayMeterOnThreshold(0)};
@@ -75,7 +77,7 @@ void cFXPagedParameterControlUnit::CreateComponents()
     for (int i = 0; i < kNumberOfSlots; ++i) {
         mValueWidgets[size_t(i)] =
             new cValueWidget(PagedFonts().mWhite12, PagedFonts().mWhite9, flags, cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-        mNameLabels[size_t(i)] = new cTextDisplay(QString(), PagedFonts().mWhite9);
+        mNameLabels[size_t(i)] = new cTextDisplay(QString(), PagedFonts().mWhite8DemiBold);
     }
 
     cFXUnit* unit = GetFXUnit();
@@ -91,7 +93,7 @@ void cFXPagedParameterControlUnit::CreateComponents()
     for (int page = 0; page < 2; ++page) {
         auto* button = new cSwitchWidget(this);
         SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
-        button->SetFonts(PagedFonts().mWhite10, PagedFonts().mBlack8DemiBold);
+        button->SetFonts(PagedFonts().mWhite7Bold, PagedFonts().mBlack7Bold);
         button->SetLabelText(labels[page], labels[page]);
         button->setObjectName(QStringLiteral("%1 Page %2").arg(objectName()).arg(page + 1));
         mPageButtons[size_t(page)] = button;
@@ -169,10 +171,12 @@ void cFXPagedParameterControlUnit::LayoutComponents()
         value->setParent(page);
         value->setFixedSize(91, 30);
         value->move(x + 50, y + 8);
+        // Wider than the value above it and centred under it, so that the longer names
+        // ("Right Note V1", "BPM/MS MODE") stay on one line.
         cTextDisplay* label = mNameLabels[size_t(i)];
         label->setParent(page);
-        label->setFixedSize(91, 18);
-        label->move(x + 50, y + 38);
+        label->setFixedSize(kNameLabelWidth, 18);
+        label->move(x + 50 + (91 - kNameLabelWidth) / 2, y + 38);
     }
 }
 

@@ -312,7 +312,7 @@ TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
             << slot;
     }
     EXPECT_EQ(tape->GetValueWidget(7)->geometry(), QRect(118 + 50, 56 + 8, 91, 30));
-    EXPECT_EQ(tape->GetNameLabel(7)->geometry(), QRect(118 + 50, 56 + 38, 91, 18));
+    EXPECT_EQ(tape->GetNameLabel(7)->geometry(), QRect(118 + 50 - 11, 56 + 38, 114, 18));
 
     // The second page, then a rebuild: page 0 again.
     tape->GetPageGroup()->SetSelectedButtonIndex(1);
@@ -343,6 +343,33 @@ TEST_F(FXControlUnitsTest, TheGenericPanelWritesFixedSlotsAndFollowsItsProgram)
     ASSERT_NE(generic, nullptr);
     for (int slot = 0; slot < cFXPagedParameterControlUnit::kNumberOfSlots; ++slot)
         EXPECT_EQ(generic->GetDriver(slot)->GetControllerType(), cUserControl::DELTA) << slot;
+}
+
+TEST_F(FXControlUnitsTest, PanelPictures)
+{
+    struct sPicture
+    {
+        eIFXDSPProgType mProgram;
+        int mPage;
+        const char* mName;
+    };
+    const sPicture pictures[] = {
+        {IFX_PROG_EMPTY_RACK, 0, "fx-panel-empty"},
+        {IFX_PROG_ECHO, 0, "fx-panel-echo"},
+        {IFX_PROG_TAPE_DELAY, 0, "fx-panel-tape-delay-page-1"},
+        {IFX_PROG_TAPE_DELAY, 1, "fx-panel-tape-delay-page-2"},
+        {IFX_PROG_TREMOLO, 0, "fx-panel-generic-tremolo"},
+    };
+    for (const sPicture& picture : pictures) {
+        Load(0, picture.mProgram);
+        Build<cFXControlUnitBase>(0);
+        ASSERT_FALSE(mPanel.isNull());
+        if (auto* paged = qobject_cast<cFXPagedParameterControlUnit*>(mPanel.data()))
+            paged->GetPageGroup()->SetSelectedButtonIndex(UBYTE(picture.mPage));
+        mPanel->show();
+        SettleAll();
+        SavePicture(mPanel.data(), picture.mName);
+    }
 }
 
 } // namespace
