@@ -255,6 +255,19 @@ TEST_F(FXControlUnitsTest, PanelsNameTheirObjectsAfterScreenUnitAndType)
     }
     cControlData(settings).DestroyControlData();
 
+    // A form made without a screen names its objects without a prefix, and without a blank.
+    auto* none = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                        TOUCH_SCREEN_NONE, nullptr);
+    {
+        cFormBase parent{cControlData(none), mForm};
+        Load(0, IFX_PROG_ECHO);
+        auto* echo = Build<cEchoControlUnit>(0, &parent);
+        ASSERT_NE(echo, nullptr);
+        EXPECT_EQ(echo->GetLEDDriver()->GetObjectName(), QLatin1String("FXForm Echo 1 Left Tap Meter"));
+        delete mPanel.data();
+    }
+    cControlData(none).DestroyControlData();
+
     // The paged panels keep the plain names.
     Load(2, IFX_PROG_TAPE_DELAY);
     auto* tape = Build<cTapeDelayControlUnit>(2);
