@@ -58,10 +58,12 @@ QByteArray cFXPanelBuilding::ObjectName(const cFXControlUnitBase* panel, const Q
 
 QByteArray cFXPanelBuilding::ParamControlName(const cFXControlUnitBase* panel, UWORD index, bool screenPrefix)
 {
-    const char* prefix = panel != nullptr ? panel->GetControlUnitName() : "";
-    return ObjectName(panel, QByteArray(prefix) + ' ' + QByteArray::number(UnitNumber(panel)) + " ParamControl " +
-                                 QByteArray::number(int(index) + 1),
-                      screenPrefix);
+    return ParamControlNameNumbered(panel, int(index) + 1, screenPrefix);
+}
+
+QByteArray cFXPanelBuilding::ParamControlNameNumbered(const cFXControlUnitBase* panel, int number, bool screenPrefix)
+{
+    return UnitObjectName(panel, ("ParamControl " + QByteArray::number(number)).constData(), screenPrefix);
 }
 
 QByteArray cFXPanelBuilding::LibraryDriverName(const cFXControlUnitBase* panel, bool screenPrefix)
@@ -100,9 +102,12 @@ cUserControlDriverWrapper* cFXPanelBuilding::BindParameter(cFXControlUnitBase* p
     const ULONG program = unit->GetIFXDSPProgType();
     const sIFXParameterSlot slot = cFXProgramDefine::GetIFXParameter(program, index);
     const sIFXParameterType& type = cFXProgramDefine::GetParameterType(slot.mParameter);
-    const QByteArray name = ParamControlName(panel, index, options.mScreenPrefix);
+    const QByteArray name = options.mNameNumber > 0
+                                ? ParamControlNameNumbered(panel, options.mNameNumber, options.mScreenPrefix)
+                                : ParamControlName(panel, index, options.mScreenPrefix);
+    const cKVCCFormat* format = options.mFormat != nullptr ? options.mFormat : sFXCCFormat::GetKVCCFormat(type.mFormat);
 
-    auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), control, name.constData(),
+    auto* driver = new cUserControlDriverWrapper(format, control, name.constData(),
                                                  type.mMinimum, type.mMaximum, false,
                                                  panel->GetExternalControllerManager(), options.mKind);
     char object[cFXUnit::kLinkNameSize] = {};

@@ -7,6 +7,7 @@
 
 class cFXControlUnitBase;
 class cFXImages;
+class cKVCCFormat;
 class cFXLibraryScroller;
 class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
@@ -34,6 +35,12 @@ public:
         // When the parameter carries the suspend flag, the control is kept from the external
         // control (and let go at once if it had it).
         bool mFollowSuspendFlag = true;
+        // The number in the driver's name; 0 takes index + 1. A second control of one parameter
+        // takes a number above 48, so that no two drivers of a panel share a name.
+        int mNameNumber = 0;
+        // A value format other than the parameter's (a delay shown as a tempo); null takes the
+        // parameter's.
+        const cKVCCFormat* mFormat = nullptr;
     };
 
     // The name text given (made by the caller from the panel's name prefix and unit number),
@@ -41,6 +48,8 @@ public:
     static QByteArray ObjectName(const cFXControlUnitBase* panel, const QByteArray& text, bool screenPrefix = true);
     // "<prefix> <unit> ParamControl <index + 1>".
     static QByteArray ParamControlName(const cFXControlUnitBase* panel, UWORD index, bool screenPrefix = true);
+    // "<prefix> <unit> ParamControl <number>", for a name number of the panel's own.
+    static QByteArray ParamControlNameNumbered(const cFXControlUnitBase* panel, int number, bool screenPrefix = true);
     // "<prefix> Library Driver <unit>".
     static QByteArray LibraryDriverName(const cFXControlUnitBase* panel, bool screenPrefix = true);
     // "<prefix> <unit> Left Tap Meter" / "... Right Tap Meter".

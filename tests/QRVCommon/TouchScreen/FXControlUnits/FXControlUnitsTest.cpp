@@ -11,12 +11,15 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXPanelBuilding.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -27,6 +30,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
@@ -64,6 +68,10 @@ protected:
     }
     ~FXControlUnitsTest() override
     {
+        if (mTapDelayStarted) {
+            SetOnRack(0, 0x1002, mStart[0]);
+            SetOnRack(0, 0x1003, mStart[1]);
+        }
         delete mPanel.data();
         for (UBYTE n : mLoaded)
             Load(n, IFX_PROG_EMPTY_RACK);
@@ -128,9 +136,29 @@ protected:
         return dynamic_cast<tPanel*>(mPanel.data());
     }
 
+    // The stereo tap delay on unit 1, its delays put back at the end of the case.
+    using tPanel = cStereoBeatDelayControlUnit;
+    static constexpr long kT0 = 1'700'000'000L;
+    tPanel* StartTapDelay()
+    {
+        Load(0, IFX_PROG_BEAT_DELAY);
+        mStart[0] = Manager(0)->GetStoredValue(0);
+        mStart[1] = Manager(0)->GetStoredValue(1);
+        mTapDelayStarted = true;
+        return Build<tPanel>(0);
+    }
+    UWORD Delay(int side) const { return Manager(0)->GetStoredValue(UBYTE(side)); }
+    static const cFXGlobalTapTempo* Global()
+    {
+        return dynamic_cast<const cFXGlobalTapTempo*>(RackObject("FX Global Tap Tempo"));
+    }
+    static bool Shown(QWidget* widget) { return !widget->isHidden(); }
+
     cRecordingNetObject mProbe{"FX Panels Test Probe", 8};
     QPointer<cFXControlUnitBase> mPanel;
     std::vector<UBYTE> mLoaded;
+    UWORD mStart[2] = {};
+    bool mTapDelayStarted = false;
 };
 
 TEST_F(FXControlUnitsTest, TheFactoryPicksThePanelByUnitType)
@@ -145,6 +173,7 @@ TEST_F(FXControlUnitsTest, TheFactoryPicksThePanelByUnitType)
         {IFX_PROG_EMPTY_RACK, "cNullFXControlUnit"},
         {IFX_PROG_ECHO, "cEchoControlUnit"},
         {IFX_PROG_TAPE_DELAY, "cTapeDelayControlUnit"},
+        {IFX_PROG_BEAT_DELAY, "cStereoBeatDelayControlUnit"},
         {IFX_PROG_TWO_TAP_DELAY, "cTestFXControlUnit"},
         {IFX_PROG_TREMOLO, "cTestFXControlUnit"},
         {IFX_PROG_GATED_RES, "cTestFXControlUnit"},
@@ -427,6 +456,102 @@ TEST_F(FXControlUnitsTest, EveryProgramOnOneUnitThenTheTabGoesWithMetersOnTheirW
     delete tabs;
     SettleAll();
     EXPECT_EQ(gRegistryRouter->FindObjectByName(meterName.constData()), nullptr) << "the meter went with its panel";
+}
+
+TEST_F(FXControlUnitsTest, TapDelayTapsSetEachSideFromItsOwnPresses)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    panel->LeftTapPressed(kT0);
+    panel->RightTapPressed(kT0 + 100);
+    SettleAll();
+    EXPECT_EQ(Delay(0), mStart[0]) << "a first tap posts nothing";
+    panel->LeftTapPressed(kT0 + 500);
+    panel->RightTapPressed(kT0 + 900);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 500);
+    EXPECT_EQ(Delay(1), 800);
+    // A display that lost its surface control between two taps only arms again.
+    Q_EMIT panel->GetTapDisplay(tPanel::TAP_LEFT)->ConnectionChanged(false);
+    panel->LeftTapPressed(kT0 + 1200);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 500);
+    panel->LeftTapPressed(kT0 + 1500);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 300);
+}
+
+TEST_F(FXControlUnitsTest, TapDelayBPMTapsSetTheLeftDelayAndEverySelectorsTempo)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    panel->BPMTapPressed(kT0);
+    panel->BPMTapPressed(kT0 + 500);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 500);
+    EXPECT_EQ(panel->GetTapDriver(tPanel::TAP_BPM)->GetValueInterpreter()->GetCurrentValue(), 500);
+    for (int note = 0; note < tPanel::NUMBER_OF_NOTES; ++note)
+        EXPECT_EQ(panel->GetNoteSelector(tPanel::eNote(note))->GetBPM(), 120) << note;
+}
+
+TEST_F(FXControlUnitsTest, TapDelayGlobalTapsSetTheRacksTapTempoAndLeaveTheUnitsDelays)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    const cFXGlobalTapTempo* global = Global();
+    ASSERT_NE(global, nullptr);
+    const UWORD before = global->GetGlobalMs();
+    panel->GlobalLeftTapPressed(kT0);
+    panel->GlobalLeftTapPressed(kT0 + 640);
+    SettleAll();
+    EXPECT_EQ(global->GetGlobalMs(), 640);
+    EXPECT_EQ(Delay(0), mStart[0]);
+    EXPECT_EQ(Delay(1), mStart[1]);
+    panel->GlobalBPMTapPressed(kT0);
+    panel->GlobalBPMTapPressed(kT0 + UWORD(before));
+    SettleAll();
+    EXPECT_EQ(global->GetGlobalMs(), before);
+}
+
+TEST_F(FXControlUnitsTest, TapDelayTheSwitchesChooseWhichDisplaysShow)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    // Built in millisecond mode, unlocked and unlinked.
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT)));
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_RIGHT)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT_LINKED)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_BPM)));
+    EXPECT_FALSE(Shown(panel->GetNoteSelector(tPanel::NOTE_LEFT)));
+
+    // Linked: the right-hand place shows and taps the left delay.
+    SetOnRack(0, 0x1002 + 9, 32784);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT_LINKED)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_RIGHT)));
+    panel->LeftLinkedTapPressed(kT0);
+    panel->LeftLinkedTapPressed(kT0 + 700);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 700);
+    EXPECT_EQ(Delay(1), mStart[1]);
+
+    // BPM mode with fractions, still linked; then locked.
+    SetOnRack(0, 0x1002 + 13, 32784);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_BPM)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT_LINKED)));
+    EXPECT_TRUE(Shown(panel->GetNoteSelector(tPanel::FRACTION_LEFT)));
+    EXPECT_TRUE(Shown(panel->GetNoteSelector(tPanel::FRACTION_LEFT_LINKED)));
+    EXPECT_FALSE(Shown(panel->GetNoteSelector(tPanel::FRACTION_RIGHT)));
+    EXPECT_FALSE(Shown(panel->GetNoteSelector(tPanel::NOTE_LEFT)));
+    EXPECT_TRUE(Shown(panel->GetSwitch(tPanel::SWITCH_NOTE_STYLE)));
+    SetOnRack(0, 0x1002 + 10, 32784);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_GLOBAL_BPM)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_BPM)));
+
+    for (UWORD slot : {UWORD(9), UWORD(10), UWORD(13)})
+        SetOnRack(0, UWORD(0x1002 + slot), 32768);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_RIGHT)));
+    SavePicture(panel, "fx-panel-stereo-tap-delay");
 }
 
 } // namespace
