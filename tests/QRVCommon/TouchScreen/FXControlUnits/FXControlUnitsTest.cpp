@@ -317,6 +317,22 @@ TEST_F(FXControlUnitsTest, PanelsNameTheirObjectsAfterScreenUnitAndType)
               QLatin1String("FXForm Tremelo FXUnit 3 Right Tap LED Meter"));
 }
 
+TEST_F(FXControlUnitsTest, AMeterIsLinkedOnlyOnceSetUp)
+{
+    Load(0, IFX_PROG_ECHO);
+    auto* echo = Build<cEchoControlUnit>(0);
+    ASSERT_NE(echo, nullptr);
+    auto* early = new cMeterWidget(echo);
+    cMeterWidgetDriverWrapper* refused =
+        cFXPanelBuilding::LinkMeter(echo, early, "FXForm Early Meter", 31, 0, 0);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->IsLinked()) << "refused before Init, with its trace";
+    early->Init(-12288, 0, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 4608);
+    refused->Link("Metering Repeater", 6054, 0);
+    EXPECT_TRUE(refused->IsLinked());
+    EXPECT_EQ(cFXPanelBuilding::LinkMeter(echo, nullptr, "FXForm No Meter", 31, 0, 0), nullptr);
+}
+
 TEST_F(FXControlUnitsTest, TheEchoLEDLightsFromMinusFifteenDecibels)
 {
     Load(0, IFX_PROG_ECHO);
