@@ -1,115 +1,14 @@
 #pragma once
 
-#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXTapMemory.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXTapTempoDelayControlUnit.h"
 
-#include <array>
-
-class cFXLibraryScroller;
-class cFXTapNoteWidget;
-class cImageWidget;
-class cMeterWidget;
-class cRotaryWidget;
-class cTextDisplay;
-class cUserControlDriverWrapper;
-class cUserControlSwitch;
-class cValueWidget;
-
-// The stereo tap delay's front panel: each delay set by tapping its display twice, or locked to
-// the rack's global tap tempo (which it can tap too), shown in milliseconds or as a tempo with a
-// note value per side, the right side linkable to the left, and a tap LED per side.
-class cStereoBeatDelayControlUnit : public cFXControlUnitBase
+// The stereo tap delay's front panel: its delays tapped, locked to the global tap tempo, shown in
+// milliseconds or as a tempo with note values, the right side linkable to the left.
+class cStereoBeatDelayControlUnit : public cFXTapTempoDelayControlUnit
 {
     Q_OBJECT
 
 public:
-    // The seven tap displays, each with its own tap memory.
-    enum eTap : int
-    {
-        TAP_LEFT,
-        TAP_LEFT_LINKED,
-        TAP_RIGHT,
-        TAP_BPM,
-        TAP_GLOBAL_LEFT,
-        TAP_GLOBAL_RIGHT,
-        TAP_GLOBAL_BPM,
-        NUMBER_OF_TAPS
-    };
-    // The six note selectors.
-    enum eNote : int
-    {
-        FRACTION_LEFT,
-        FRACTION_LEFT_LINKED,
-        FRACTION_RIGHT,
-        NOTE_LEFT,
-        NOTE_LEFT_LINKED,
-        NOTE_RIGHT,
-        NUMBER_OF_NOTES
-    };
-    enum eSwitch : int
-    {
-        SWITCH_LINK,
-        SWITCH_SCATTER,
-        SWITCH_LOCK,
-        SWITCH_NOTE_STYLE,
-        SWITCH_BPM,
-        NUMBER_OF_SWITCHES
-    };
-    enum eLabel : int
-    {
-        LABEL_L,
-        LABEL_R,
-        LABEL_L_TAP,
-        LABEL_R_TAP,
-        LABEL_TAP,
-        LABEL_FRACTION,
-        LABEL_NOTE,
-        NUMBER_OF_LABELS
-    };
-    static constexpr int kNumberOfRotaries = 6;
-
     cStereoBeatDelayControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit);
     ~cStereoBeatDelayControlUnit() override;
-
-    cValueWidget* GetTapDisplay(eTap tap) const { return mTaps[size_t(tap)]; }
-    cUserControlDriverWrapper* GetTapDriver(eTap tap) const { return mTapDrivers[size_t(tap)]; }
-    const cFXTapMemory& GetTapMemory(eTap tap) const { return mTapMemories[size_t(tap)]; }
-    cFXTapNoteWidget* GetNoteSelector(eNote note) const { return mNotes[size_t(note)]; }
-    cUserControlSwitch* GetSwitch(eSwitch which) const { return mSwitches[size_t(which)]; }
-    cImageWidget* GetLabel(eLabel label) const { return mLabels[size_t(label)]; }
-    cRotaryWidget* GetRotary(int n) const;
-    cMeterWidget* GetTapLED(bool left) const { return mLEDs[left ? 0 : 1]; }
-    // The rack's global tap tempo object the alt-control drivers are linked to.
-    static QByteArray GlobalTapTempoName();
-
-public Q_SLOTS:
-    void LayoutComponents();
-    void ControlsState();
-    void LeftTapPressed(long TimeStamp) { TapPressed(TAP_LEFT, TimeStamp); }
-    void LeftLinkedTapPressed(long TimeStamp) { TapPressed(TAP_LEFT_LINKED, TimeStamp); }
-    void RightTapPressed(long TimeStamp) { TapPressed(TAP_RIGHT, TimeStamp); }
-    void BPMTapPressed(long TimeStamp) { TapPressed(TAP_BPM, TimeStamp); }
-    void GlobalLeftTapPressed(long TimeStamp) { TapPressed(TAP_GLOBAL_LEFT, TimeStamp); }
-    void GlobalRightTapPressed(long TimeStamp) { TapPressed(TAP_GLOBAL_RIGHT, TimeStamp); }
-    void GlobalBPMTapPressed(long TimeStamp) { TapPressed(TAP_GLOBAL_BPM, TimeStamp); }
-    void BPMChanged();
-
-private:
-    void CreateComponents();
-    void CreateControls();
-    void TapPressed(eTap tap, int64_t timeStamp);
-    void TapConnectionChanged(eTap tap, bool connected);
-    bool IsOn(eSwitch which) const;
-
-    cTextDisplay* mReceivePointDisplay = nullptr;
-    cFXLibraryScroller* mLibraryScroller = nullptr;
-    cUserControlDriverWrapper* mLibraryDriver = nullptr;
-    std::array<cImageWidget*, NUMBER_OF_LABELS> mLabels = {};
-    std::array<cRotaryWidget*, kNumberOfRotaries> mRotaries = {};
-    std::array<cUserControlSwitch*, NUMBER_OF_SWITCHES> mSwitches = {};
-    std::array<cValueWidget*, NUMBER_OF_TAPS> mTaps = {};
-    std::array<cUserControlDriverWrapper*, NUMBER_OF_TAPS> mTapDrivers = {};
-    std::array<cFXTapMemory, NUMBER_OF_TAPS> mTapMemories;
-    std::array<cFXTapNoteWidget*, NUMBER_OF_NOTES> mNotes = {};
-    std::array<cMeterWidget*, 2> mLEDs = {};
 };

@@ -2,6 +2,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
@@ -139,13 +140,14 @@ protected:
     // The stereo tap delay on unit 1, its delays put back at the end of the case.
     using tPanel = cStereoBeatDelayControlUnit;
     static constexpr long kT0 = 1'700'000'000L;
-    tPanel* StartTapDelay()
+    template <class tDelay = tPanel>
+    tDelay* StartTapDelay(eIFXDSPProgType program = IFX_PROG_BEAT_DELAY)
     {
-        Load(0, IFX_PROG_BEAT_DELAY);
+        Load(0, program);
         mStart[0] = Manager(0)->GetStoredValue(0);
         mStart[1] = Manager(0)->GetStoredValue(1);
         mTapDelayStarted = true;
-        return Build<tPanel>(0);
+        return Build<tDelay>(0);
     }
     UWORD Delay(int side) const { return Manager(0)->GetStoredValue(UBYTE(side)); }
     static const cFXGlobalTapTempo* Global()
@@ -174,6 +176,7 @@ TEST_F(FXControlUnitsTest, TheFactoryPicksThePanelByUnitType)
         {IFX_PROG_ECHO, "cEchoControlUnit"},
         {IFX_PROG_TAPE_DELAY, "cTapeDelayControlUnit"},
         {IFX_PROG_BEAT_DELAY, "cStereoBeatDelayControlUnit"},
+        {IFX_PROG_BUCKET_BRIGADE, "cBucketBrigadeControlUnit"},
         {IFX_PROG_TWO_TAP_DELAY, "cTestFXControlUnit"},
         {IFX_PROG_TREMOLO, "cTestFXControlUnit"},
         {IFX_PROG_GATED_RES, "cTestFXControlUnit"},
@@ -420,6 +423,7 @@ TEST_F(FXControlUnitsTest, PanelPictures)
         {IFX_PROG_TAPE_DELAY, 0, "fx-panel-tape-delay-page-1"},
         {IFX_PROG_TAPE_DELAY, 1, "fx-panel-tape-delay-page-2"},
         {IFX_PROG_TREMOLO, 0, "fx-panel-generic-tremolo"},
+        {IFX_PROG_BUCKET_BRIGADE, 0, "fx-panel-bucket-brigade"},
     };
     for (const sPicture& picture : pictures) {
         Load(0, picture.mProgram);
@@ -568,6 +572,25 @@ TEST_F(FXControlUnitsTest, TapDelayTheSwitchesChooseWhichDisplaysShow)
         SetOnRack(0, UWORD(0x1002 + slot), 32768);
     EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_RIGHT)));
     SavePicture(panel, "fx-panel-stereo-tap-delay");
+}
+
+TEST_F(FXControlUnitsTest, TapDelayTheBucketBrigadeTapsItsDelaysAndShowsItsModeLabels)
+{
+    auto* brigade = StartTapDelay<cBucketBrigadeControlUnit>(IFX_PROG_BUCKET_BRIGADE);
+    ASSERT_NE(brigade, nullptr);
+    EXPECT_EQ(brigade->GetRotary(5)->geometry(), QRect(553, 162, 52, 52));
+    EXPECT_EQ(brigade->GetSwitch(tPanel::SWITCH_EQ_RIGHT)->geometry(), QRect(727, 173, 40, 63));
+    EXPECT_EQ(brigade->GetTapDisplay(tPanel::TAP_LEFT)->objectName(), QLatin1String("Un FXForm Bucket Brigade 1 ParamControl 1"));
+    brigade->LeftTapPressed(kT0);
+    brigade->LeftTapPressed(kT0 + 450);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 450);
+    EXPECT_TRUE(Shown(brigade->GetLabel(tPanel::LABEL_MS_LEFT)));
+    EXPECT_FALSE(Shown(brigade->GetLabel(tPanel::LABEL_BPM)));
+    SetOnRack(0, 0x1002 + 13, 32784);
+    EXPECT_FALSE(Shown(brigade->GetLabel(tPanel::LABEL_MS_LEFT)));
+    EXPECT_TRUE(Shown(brigade->GetLabel(tPanel::LABEL_BPM)));
+    SetOnRack(0, 0x1002 + 13, 32768);
 }
 
 } // namespace
