@@ -55,7 +55,8 @@ AREAS = (
                                                                                   'FXUserControlSwitch',
                                                                                   'FXValueWidgets',
                                                                                   'FXTapNoteWidget',
-                                                                                  'FXListenSwitchDriver')),
+                                                                                  'FXListenSwitchDriver',
+                                                                                  'FXThresholdMeters')),
     # The FX panels' fonts, switch styling and front panel base read the project's font table or
     # stand on the form framework; the message popup styles its buttons with the switch styling.
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ('FXGUIFontManager',
@@ -78,9 +79,16 @@ AREAS = (
                                                                                   'TouchScreenNotifications')),
     # The flickable area that asks the user's permissions uses the form framework's popup.
     ('QtGUIComponents/PermissionBlocking', ('QtGUIComponents/PermissionBlocking',), ()),
-    # The FX back panel takes the touch screen's font table, which the shell's common library holds.
+    # The FX back panel takes the touch screen's font table, which the shell's common library holds;
+    # the FX front panels take their pictures from the managers' cache.
     ('TouchScreen',                        ('TouchScreen',),                     ('FXBackPanel',
-                                                                                  'FXUniversalBackPanel')),
+                                                                                  'FXUniversalBackPanel',
+                                                                                  'FXPanelFramework',
+                                                                                  'FXFramePanels',
+                                                                                  'FXModulationPanels',
+                                                                                  'FXReverbPanels',
+                                                                                  'FXDynamicsPanels',
+                                                                                  'FXControlUnitFactory')),
     ('QRVEditor',                          ('QRVEditor',),                       ()),
     ('tests, benchmarks and fuzz targets', ('tests', 'bench', 'fuzz'),           ()),
 )

@@ -1,0 +1,596 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXPanelBuilding.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "StageBox/Core/FX/FXGlobalTapTempo.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
+#include "TouchScreen/Forms/Processing/FXUnitForm.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The FX panels as the FX forms make them, on a form of the suite's own, on the offline rack
+// and surface. Every case puts back the rack programs it loads.
+class FXControlUnitsTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        cFXGUIFontManager::Init(1.0f);
+        cFXImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetFXImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
+    ~FXControlUnitsTest() override
+    {
+        if (mTapDelayStarted) {
+            SetOnRack(0, 0x1002, mStart[0]);
+            SetOnRack(0, 0x1003, mStart[1]);
+        }
+        delete mPanel.data();
+        for (UBYTE n : mLoaded)
+            Load(n, IFX_PROG_EMPTY_RACK);
+    }
+
+    static cFXUnit& Unit(UBYTE n) { return *Holder().GetFXRack()->GetFXUnit(n); }
+    static QByteArray ManagerName(UBYTE n) { return QByteArray("FX Manager ") + QByteArray::number(n + 1).rightJustified(2, '0'); }
+    static const cFXManagerNetObject* Manager(UBYTE n)
+    {
+        return dynamic_cast<const cFXManagerNetObject*>(RackObject(ManagerName(n).constData()));
+    }
+    // A change of a rack FX manager's parameter, as a link from elsewhere would make it.
+    void SetOnRack(UBYTE n, UWORD method, UWORD value)
+    {
+        const cNetObject* target = RackObject(ManagerName(n).constData());
+        ASSERT_NE(target, nullptr);
+        cKVNetMessage message;
+        message.SetLength(2);
+        message.SetDataBufferUWORD(value, 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = mProbe.GetHandle();
+        message.mMethod = method;
+        SyscallSendMessage(message);
+        SettleAll();
+    }
+    // A program recalled on the rack: a first-version status record with every value at its
+    // lowest, which the rack limits into each slot's range.
+    void Load(UBYTE n, eIFXDSPProgType program)
+    {
+        if (program != IFX_PROG_EMPTY_RACK)
+            mLoaded.push_back(n);
+        const cNetObject* target = RackObject(ManagerName(n).constData());
+        ASSERT_NE(target, nullptr);
+        QByteArray record(cFXManagerNetObject::kStatusRecordLength, '\0');
+        record[0] = 1;
+        record[1] = char(UWORD(program) >> 8);
+        record[2] = char(UWORD(program) & 0xFF);
+        cKVNetMessage message;
+        message.SetLength(UWORD(record.size()));
+        message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(record.constData()), record.size(), 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = mProbe.GetHandle();
+        message.mMethod = cFXManagerNetObject::kStatusRecordMethod;
+        SyscallSendMessage(message);
+        SettleAll();
+    }
+    static void SettleAll()
+    {
+        for (int round = 0; round < 4; ++round) {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    template <class tPanel>
+    tPanel* Build(UBYTE n, cFormBase* parent = nullptr)
+    {
+        delete mPanel.data();
+        mPanel = cFXForm::CreateFXControlUnit("FXForm", parent != nullptr ? parent : mForm, &Unit(n));
+        SettleAll();
+        return dynamic_cast<tPanel*>(mPanel.data());
+    }
+
+    // The stereo tap delay on unit 1, its delays put back at the end of the case.
+    using tPanel = cStereoBeatDelayControlUnit;
+    static constexpr long kT0 = 1'700'000'000L;
+    template <class tDelay = tPanel>
+    tDelay* StartTapDelay(eIFXDSPProgType program = IFX_PROG_BEAT_DELAY)
+    {
+        Load(0, program);
+        mStart[0] = Manager(0)->GetStoredValue(0);
+        mStart[1] = Manager(0)->GetStoredValue(1);
+        mTapDelayStarted = true;
+        return Build<tDelay>(0);
+    }
+    UWORD Delay(int side) const { return Manager(0)->GetStoredValue(UBYTE(side)); }
+    static const cFXGlobalTapTempo* Global()
+    {
+        return dynamic_cast<const cFXGlobalTapTempo*>(RackObject("FX Global Tap Tempo"));
+    }
+    static bool Shown(QWidget* widget) { return !widget->isHidden(); }
+
+    cRecordingNetObject mProbe{"FX Panels Test Probe", 8};
+    QPointer<cFXControlUnitBase> mPanel;
+    std::vector<UBYTE> mLoaded;
+    UWORD mStart[2] = {};
+    bool mTapDelayStarted = false;
+};
+
+TEST_F(FXControlUnitsTest, TheFactoryPicksThePanelByUnitType)
+{
+    struct sCase
+    {
+        eIFXDSPProgType mProgram;
+        const char* mClass;
+    };
+    // Unit types 2, 6, 11, 13, 14, 28, 29 and 30 have no panel of their own.
+    const sCase cases[] = {
+        {IFX_PROG_EMPTY_RACK, "cNullFXControlUnit"},
+        {IFX_PROG_ECHO, "cEchoControlUnit"},
+        {IFX_PROG_TAPE_DELAY, "cTapeDelayControlUnit"},
+        {IFX_PROG_BEAT_DELAY, "cStereoBeatDelayControlUnit"},
+        {IFX_PROG_BUCKET_BRIGADE, "cBucketBrigadeControlUnit"},
+        {IFX_PROG_TWO_TAP_DELAY, "cTestFXControlUnit"},
+        {IFX_PROG_TREMOLO, "cTestFXControlUnit"},
+        {IFX_PROG_GATED_RES, "cTestFXControlUnit"},
+        {IFX_PROG_SPKR_MATRIX, "cTestFXControlUnit"},
+        {IFX_PROG_FX_V3_RACK, "cTestFXControlUnit"},
+        {IFX_PROG_OVERDRIVE, "cTestFXControlUnit"},
+        {IFX_PROG_DISTORTION, "cTestFXControlUnit"},
+        {IFX_PROG_CHANNEL_MODEL, "cTestFXControlUnit"},
+    };
+    for (const sCase& c : cases) {
+        Load(0, c.mProgram);
+        ASSERT_EQ(Unit(0).GetIFXDSPProgType(), c.mProgram);
+        Build<cFXControlUnitBase>(0);
+        ASSERT_FALSE(mPanel.isNull()) << c.mClass;
+        EXPECT_STREQ(mPanel->metaObject()->className(), c.mClass) << int(c.mProgram);
+        EXPECT_EQ(mPanel->GetFXUnitType(), Unit(0).GetSFXUnitType().mType) << int(c.mProgram);
+        EXPECT_EQ(mPanel->size(), QSize(790, 272));
+        // Every panel but the empty one lies under the FX "Parameters" overlay.
+        auto* block = mPanel->findChild<cPermissionBlockingWidget*>();
+        if (c.mProgram == IFX_PROG_EMPTY_RACK) {
+            EXPECT_EQ(block, nullptr);
+            EXPECT_EQ(mPanel->mHelpTag, QLatin1String("FXEmptyRack"));
+        } else {
+            ASSERT_NE(block, nullptr) << int(c.mProgram);
+            EXPECT_EQ(block->GetPermission(), eUserPermissions(26));
+        }
+    }
+    // Types outside the table have no maker: the factory falls back to the generic panel.
+    EXPECT_EQ(cFXControlUnitFactory::Table().Find(36), nullptr);
+    EXPECT_EQ(cFXControlUnitFactory::Table().Find(-1), nullptr);
+    cFXControlUnitTable table;
+    table.Add(36, cFXControlUnitTable::Make<cNullFXControlUnit>);
+    table.Add(FX_UNIT_TYPE_ECHO, cFXControlUnitTable::Make<cEchoControlUnit>);
+    table.Add(FX_UNIT_TYPE_ECHO, cFXControlUnitTable::Make<cNullFXControlUnit>);
+    EXPECT_EQ(table.Find(36), nullptr);
+    EXPECT_EQ(table.Find(FX_UNIT_TYPE_ECHO), cFXControlUnitTable::Make<cEchoControlUnit>) << "the first maker stays";
+}
+
+TEST_F(FXControlUnitsTest, TheEchoPanelSitsAtItsBaseRectanglesAndFollowsTheRack)
+{
+    Load(0, IFX_PROG_ECHO);
+    auto* echo = Build<cEchoControlUnit>(0);
+    ASSERT_NE(echo, nullptr);
+    const QRect rotaries[] = {{139, 159, 50, 50}, {430, 159, 50, 50}, {298, 108, 60, 60}, {523, 159, 50, 50},
+                              {430, 78, 50, 50},  {523, 78, 50, 50},  {616, 159, 50, 50}};
+    for (int n = 0; n < cEchoControlUnit::kNumberOfRotaries; ++n)
+        EXPECT_EQ(echo->GetRotary(n)->geometry(), rotaries[n]) << n;
+    EXPECT_EQ(echo->GetReceivePointDisplay()->geometry(), QRect(586, 58, 122, 23));
+    EXPECT_EQ(echo->GetLibraryScroller()->geometry(), QRect(586, 83, 122, 23));
+    EXPECT_EQ(echo->GetNoiseSwitch()->geometry(), QRect(227, 138, 26, 66));
+    EXPECT_EQ(echo->GetLED()->geometry(), QRect(236, 80, 15, 17));
+    EXPECT_EQ(echo->GetVUFrame()->geometry(), QRect(104, 54, 126, 75));
+    EXPECT_EQ(echo->GetNeedle()->geometry(), QRect(115, 77, 106, 47));
+    // The needle lies over its frame.
+    EXPECT_GT(echo->children().indexOf(echo->GetNeedle()), echo->children().indexOf(echo->GetVUFrame()));
+
+    // Both meters read the unit's first FX meter, linked once set up.
+    EXPECT_TRUE(echo->GetLEDDriver()->IsLinked());
+    EXPECT_TRUE(echo->GetNeedleDriver()->IsLinked());
+    EXPECT_EQ(echo->GetLEDDriver()->GetObjectName(), QLatin1String("Un FXForm Echo 1 Left Tap Meter"));
+    EXPECT_EQ(echo->GetNeedleDriver()->GetObjectName(), QLatin1String("Un FXForm Echo 1 Right Tap Meter"));
+
+    // Turning Input Gain sends its value to the rack.
+    const cFXManagerNetObject* manager = Manager(0);
+    ASSERT_NE(manager, nullptr);
+    cUserControlDriverWrapper* gain = echo->GetDriver(0);
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->GetControllerRangeLower(), 32528);
+    EXPECT_EQ(gain->GetControllerRangeUpper(), 33008);
+    const UWORD before = manager->GetStoredValue(0);
+    echo->GetRotary(0)->SetCurrentPos(1.0f);
+    SettleAll();
+    EXPECT_EQ(manager->GetStoredValue(0), 33008);
+    echo->GetRotary(0)->SetCurrentPos(0.0f);
+    SettleAll();
+    EXPECT_EQ(manager->GetStoredValue(0), 32528);
+    SetOnRack(0, 0x1002, before);
+
+    // Noise's two states are one parameter step apart; the rack moves the switch.
+    SetOnRack(0, 0x1002 + cEchoControlUnit::kNoiseParameter, 32784);
+    EXPECT_EQ(echo->GetNoiseSwitch()->GetCurrentState(), 1);
+    SetOnRack(0, 0x1002 + cEchoControlUnit::kNoiseParameter, 32768);
+    EXPECT_EQ(echo->GetNoiseSwitch()->GetCurrentState(), 0);
+    // A value beyond the switch's states shows the last state, never past it.
+    SetOnRack(0, 0x1002 + cEchoControlUnit::kNoiseParameter, 40000);
+    EXPECT_EQ(echo->GetNoiseSwitch()->GetCurrentState(), 1);
+    SetOnRack(0, 0x1002 + cEchoControlUnit::kNoiseParameter, 32768);
+}
+
+TEST_F(FXControlUnitsTest, PanelsNameTheirObjectsAfterScreenUnitAndType)
+{
+    // Unit 16 on the settings screen.
+    auto* settings = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                            TOUCH_SCREEN_SETTINGS, nullptr);
+    {
+        cFormBase parent{cControlData(settings), mForm};
+        const eIFXDSPProgType start = Unit(15).GetIFXDSPProgType();
+        {
+            cMessagesPollLocker lock;
+            Unit(15).UpdateProgramType(IFX_PROG_ECHO);
+        }
+        auto* echo = Build<cEchoControlUnit>(15, &parent);
+        ASSERT_NE(echo, nullptr);
+        EXPECT_EQ(echo->GetNoiseSwitch()->objectName(), QLatin1String("Se FXForm Echo 16 ParamControl 8"));
+        EXPECT_EQ(echo->GetRotary(0)->objectName(), QLatin1String("Se FXForm Echo 16 ParamControl 1"));
+        EXPECT_EQ(echo->objectName(), QLatin1String("FXControlUnitBase:FXForm Echo:16"));
+        EXPECT_EQ(cFXPanelBuilding::LibraryDriverName(echo), QByteArray("Se FXForm Echo Library Driver 16"));
+        delete mPanel.data();
+        cMessagesPollLocker lock;
+        Unit(15).UpdateProgramType(start);
+    }
+    cControlData(settings).DestroyControlData();
+
+    // A form made without a screen names its objects without a prefix, and without a blank.
+    auto* none = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                        TOUCH_SCREEN_NONE, nullptr);
+    {
+        cFormBase parent{cControlData(none), mForm};
+        Load(0, IFX_PROG_ECHO);
+        auto* echo = Build<cEchoControlUnit>(0, &parent);
+        ASSERT_NE(echo, nullptr);
+        EXPECT_EQ(echo->GetLEDDriver()->GetObjectName(), QLatin1String("FXForm Echo 1 Left Tap Meter"));
+        delete mPanel.data();
+    }
+    cControlData(none).DestroyControlData();
+
+    // The paged panels keep the plain names.
+    Load(2, IFX_PROG_TAPE_DELAY);
+    auto* tape = Build<cTapeDelayControlUnit>(2);
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->GetValueWidget(5)->objectName(), QLatin1String("FXForm Tape Delay 3 ParamControl 6"));
+    EXPECT_EQ(cFXPanelBuilding::LibraryDriverName(tape, false), QByteArray("FXForm Tape Delay Library Driver 3"));
+    EXPECT_EQ(tape->GetMeterDriver(tape->GetOutputMeter(8))->GetObjectName(),
+              QLatin1String("FXForm Tape Delay 3 Output Meter 8"));
+    Load(2, IFX_PROG_TREMOLO);
+    auto* generic = Build<cTestFXControlUnit>(2);
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(generic->GetMeterDriver(generic->GetTapLED(true))->GetObjectName(),
+              QLatin1String("FXForm Tremelo FXUnit 3 Left Tap Led Meter"));
+    EXPECT_EQ(generic->GetMeterDriver(generic->GetTapLED(false))->GetObjectName(),
+              QLatin1String("FXForm Tremelo FXUnit 3 Right Tap LED Meter"));
+}
+
+TEST_F(FXControlUnitsTest, AMeterIsLinkedOnlyOnceSetUp)
+{
+    Load(0, IFX_PROG_ECHO);
+    auto* echo = Build<cEchoControlUnit>(0);
+    ASSERT_NE(echo, nullptr);
+    auto* early = new cMeterWidget(echo);
+    cMeterWidgetDriverWrapper* refused =
+        cFXPanelBuilding::LinkMeter(echo, early, "FXForm Early Meter", 31, 0, 0);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->IsLinked()) << "refused before Init, with its trace";
+    early->Init(-12288, 0, METER_STYLE_DEFAULT_BALLISTICS, nullptr, 4608);
+    refused->Link("Metering Repeater", 6054, 0);
+    EXPECT_TRUE(refused->IsLinked());
+    EXPECT_EQ(cFXPanelBuilding::LinkMeter(echo, nullptr, "FXForm No Meter", 31, 0, 0), nullptr);
+}
+
+TEST_F(FXControlUnitsTest, TheEchoLEDLightsFromMinusFifteenDecibels)
+{
+    Load(0, IFX_PROG_ECHO);
+    auto* echo = Build<cEchoControlUnit>(0);
+    ASSERT_NE(echo, nullptr);
+    cMeterWidget* led = echo->GetLED();
+    auto look = [led](SWORD level) {
+        led->NewMeterValueLog(level, level);
+        QImage image(led->size(), QImage::Format_ARGB32);
+        led->render(&image);
+        return image;
+    };
+    const QImage off = look(-12288);
+    EXPECT_EQ(look(-3841), off);
+    const QImage on = look(-3840);
+    EXPECT_NE(on, off);
+    EXPECT_EQ(look(0), on);
+}
+
+TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
+{
+    Load(0, IFX_PROG_TAPE_DELAY);
+    auto* tape = Build<cTapeDelayControlUnit>(0);
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->GetVisiblePage(), 0);
+    EXPECT_EQ(tape->GetNameLabel(0)->GetText(), QLatin1String("Input Gain"));
+    for (int slot = 20; slot < 24; ++slot)
+        EXPECT_EQ(tape->GetNameLabel(slot)->GetText(), QLatin1String("Null")) << slot;
+    EXPECT_EQ(tape->GetNameLabel(31)->GetText(), QLatin1String("BPM/MS MODE"));
+    for (int slot = 25; slot <= 30; ++slot)
+        EXPECT_TRUE(tape->GetNameLabel(slot)->GetText().contains(QLatin1String("Note V"))) << slot;
+    for (int slot = 0; slot < cFXPagedParameterControlUnit::kNumberOfSlots; ++slot) {
+        EXPECT_EQ(tape->GetIndexLabel(slot)->GetText(), QStringLiteral("%1)").arg(slot + 1));
+        EXPECT_EQ(tape->GetValueWidget(slot)->parentWidget(), tape->GetPage(slot / 24)) << slot;
+        // The three delay times step finely; the rest are absolute.
+        const bool fine = slot >= 1 && slot <= 6;
+        EXPECT_EQ(tape->GetDriver(slot)->GetControllerType(), fine ? cUserControl::DELTA : cUserControl::LINEAR)
+            << slot;
+    }
+    EXPECT_EQ(tape->GetValueWidget(7)->geometry(), QRect(118 + 50, 56 + 8, 91, 30));
+    EXPECT_EQ(tape->GetNameLabel(7)->geometry(), QRect(118 + 50 - 11, 56 + 38, 114, 18));
+
+    // The second page, then a rebuild: page 0 again.
+    tape->GetPageGroup()->SetSelectedButtonIndex(1);
+    EXPECT_EQ(tape->GetVisiblePage(), 1);
+    tape = Build<cTapeDelayControlUnit>(0);
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->GetVisiblePage(), 0);
+    tape->SetParamPageVisible(7);
+    EXPECT_EQ(tape->GetVisiblePage(), 0) << "no page 7";
+}
+
+TEST_F(FXControlUnitsTest, TheGenericPanelWritesFixedSlotsAndFollowsItsProgram)
+{
+    Load(0, IFX_PROG_TREMOLO);
+    auto* generic = Build<cTestFXControlUnit>(0);
+    ASSERT_NE(generic, nullptr);
+    // Cells 1) to 4), 11) and 12) hold the program's fixed values and are kept from the surface.
+    EXPECT_EQ(Manager(0)->GetStoredValue(0), 0x8010);
+    for (int slot = 0; slot < 14; ++slot) {
+        const bool fixed = cFXProgramDefine::GetIFXParameter(IFX_PROG_TREMOLO, UWORD(slot)).mKind == IFX_SLOT_FIXED;
+        EXPECT_EQ(fixed, slot <= 3 || slot == 10 || slot == 11) << slot;
+        EXPECT_EQ(generic->GetValueWidget(slot)->IsExternalControlSuspended(), fixed) << slot;
+    }
+
+    // The test program's 48 slots all step finely.
+    Load(0, IFX_PROG_FX_V3_RACK);
+    generic = Build<cTestFXControlUnit>(0);
+    ASSERT_NE(generic, nullptr);
+    for (int slot = 0; slot < cFXPagedParameterControlUnit::kNumberOfSlots; ++slot)
+        EXPECT_EQ(generic->GetDriver(slot)->GetControllerType(), cUserControl::DELTA) << slot;
+}
+
+TEST_F(FXControlUnitsTest, PanelPictures)
+{
+    struct sPicture
+    {
+        eIFXDSPProgType mProgram;
+        int mPage;
+        const char* mName;
+    };
+    const sPicture pictures[] = {
+        {IFX_PROG_EMPTY_RACK, 0, "fx-panel-empty"},
+        {IFX_PROG_ECHO, 0, "fx-panel-echo"},
+        {IFX_PROG_TAPE_DELAY, 0, "fx-panel-tape-delay-page-1"},
+        {IFX_PROG_TAPE_DELAY, 1, "fx-panel-tape-delay-page-2"},
+        {IFX_PROG_TREMOLO, 0, "fx-panel-generic-tremolo"},
+        {IFX_PROG_BUCKET_BRIGADE, 0, "fx-panel-bucket-brigade"},
+    };
+    for (const sPicture& picture : pictures) {
+        Load(0, picture.mProgram);
+        Build<cFXControlUnitBase>(0);
+        ASSERT_FALSE(mPanel.isNull());
+        if (auto* paged = qobject_cast<cFXPagedParameterControlUnit*>(mPanel.data()))
+            paged->GetPageGroup()->SetSelectedButtonIndex(UBYTE(picture.mPage));
+        mPanel->show();
+        SettleAll();
+        SavePicture(mPanel.data(), picture.mName);
+    }
+}
+
+// Every program on one unit under the FX unit tab, each panel built, reset or replaced as the
+// type changes, with meter levels on their way to the panel when the tab goes; run under the
+// address sanitizer this finds any driver, meter object or link left behind.
+TEST_F(FXControlUnitsTest, EveryProgramOnOneUnitThenTheTabGoesWithMetersOnTheirWay)
+{
+    auto* tabs = new cTabWidget(mForm);
+    tabs->hide();
+    auto* tab = new cFXUnitForm(*mForm, tabs);
+    tab->setParent(mForm);
+    mForm->AddChildForm(tab);
+    tab->show();
+    SettleAll();
+    for (int program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+        Load(0, eIFXDSPProgType(program));
+        cFXControlUnitBase* panel = tab->GetPanel(0);
+        ASSERT_NE(panel, nullptr) << program;
+        EXPECT_EQ(panel->GetFXUnitType(), Unit(0).GetSFXUnitType().mType) << program;
+    }
+    Load(0, IFX_PROG_ECHO);
+    ASSERT_NE(dynamic_cast<cEchoControlUnit*>(tab->GetPanel(0)), nullptr);
+    const QByteArray meterName = cFXPanelBuilding::TapMeterName(tab->GetPanel(0), true);
+    const cNetObject* meter = gRegistryRouter->FindObjectByName(meterName.constData());
+    ASSERT_NE(meter, nullptr);
+    for (int n = 0; n < 8; ++n) {
+        cKVNetMessage message;
+        message.SetLength(3);
+        message.SetDataBufferUWORD(UWORD(SWORD(-100 * n)), 0);
+        message.SetDataBufferUBYTE(0, 2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = meter->GetHandle();
+        message.mSource = mProbe.GetHandle();
+        message.mMethod = 0x1000;
+        SyscallSendMessage(message);
+    }
+    mForm->RemoveChildForm(tab);
+    delete tab;
+    delete tabs;
+    SettleAll();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(meterName.constData()), nullptr) << "the meter went with its panel";
+}
+
+TEST_F(FXControlUnitsTest, TapDelayTapsSetEachSideFromItsOwnPresses)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    panel->LeftTapPressed(kT0);
+    panel->RightTapPressed(kT0 + 100);
+    SettleAll();
+    EXPECT_EQ(Delay(0), mStart[0]) << "a first tap posts nothing";
+    panel->LeftTapPressed(kT0 + 500);
+    panel->RightTapPressed(kT0 + 900);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 500);
+    EXPECT_EQ(Delay(1), 800);
+    // A display that lost its surface control between two taps only arms again.
+    Q_EMIT panel->GetTapDisplay(tPanel::TAP_LEFT)->ConnectionChanged(false);
+    panel->LeftTapPressed(kT0 + 1200);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 500);
+    panel->LeftTapPressed(kT0 + 1500);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 300);
+}
+
+TEST_F(FXControlUnitsTest, TapDelayBPMTapsSetTheLeftDelayAndEverySelectorsTempo)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    panel->BPMTapPressed(kT0);
+    panel->BPMTapPressed(kT0 + 500);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 500);
+    EXPECT_EQ(panel->GetTapDriver(tPanel::TAP_BPM)->GetValueInterpreter()->GetCurrentValue(), 500);
+    for (int note = 0; note < tPanel::NUMBER_OF_NOTES; ++note)
+        EXPECT_EQ(panel->GetNoteSelector(tPanel::eNote(note))->GetBPM(), 120) << note;
+}
+
+TEST_F(FXControlUnitsTest, TapDelayGlobalTapsSetTheRacksTapTempoAndLeaveTheUnitsDelays)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    const cFXGlobalTapTempo* global = Global();
+    ASSERT_NE(global, nullptr);
+    const UWORD before = global->GetGlobalMs();
+    panel->GlobalLeftTapPressed(kT0);
+    panel->GlobalLeftTapPressed(kT0 + 640);
+    SettleAll();
+    EXPECT_EQ(global->GetGlobalMs(), 640);
+    EXPECT_EQ(Delay(0), mStart[0]);
+    EXPECT_EQ(Delay(1), mStart[1]);
+    panel->GlobalBPMTapPressed(kT0);
+    panel->GlobalBPMTapPressed(kT0 + UWORD(before));
+    SettleAll();
+    EXPECT_EQ(global->GetGlobalMs(), before);
+}
+
+TEST_F(FXControlUnitsTest, TapDelayTheSwitchesChooseWhichDisplaysShow)
+{
+    tPanel* panel = StartTapDelay();
+    ASSERT_NE(panel, nullptr);
+    // Built in millisecond mode, unlocked and unlinked.
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT)));
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_RIGHT)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT_LINKED)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_BPM)));
+    EXPECT_FALSE(Shown(panel->GetNoteSelector(tPanel::NOTE_LEFT)));
+
+    // Linked: the right-hand place shows and taps the left delay.
+    SetOnRack(0, 0x1002 + 9, 32784);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT_LINKED)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_RIGHT)));
+    panel->LeftLinkedTapPressed(kT0);
+    panel->LeftLinkedTapPressed(kT0 + 700);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 700);
+    EXPECT_EQ(Delay(1), mStart[1]);
+
+    // BPM mode with fractions, still linked; then locked.
+    SetOnRack(0, 0x1002 + 13, 32784);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_BPM)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_LEFT_LINKED)));
+    EXPECT_TRUE(Shown(panel->GetNoteSelector(tPanel::FRACTION_LEFT)));
+    EXPECT_TRUE(Shown(panel->GetNoteSelector(tPanel::FRACTION_LEFT_LINKED)));
+    EXPECT_FALSE(Shown(panel->GetNoteSelector(tPanel::FRACTION_RIGHT)));
+    EXPECT_FALSE(Shown(panel->GetNoteSelector(tPanel::NOTE_LEFT)));
+    EXPECT_TRUE(Shown(panel->GetSwitch(tPanel::SWITCH_NOTE_STYLE)));
+    SetOnRack(0, 0x1002 + 10, 32784);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_GLOBAL_BPM)));
+    EXPECT_FALSE(Shown(panel->GetTapDisplay(tPanel::TAP_BPM)));
+
+    for (UWORD slot : {UWORD(9), UWORD(10), UWORD(13)})
+        SetOnRack(0, UWORD(0x1002 + slot), 32768);
+    EXPECT_TRUE(Shown(panel->GetTapDisplay(tPanel::TAP_RIGHT)));
+    SavePicture(panel, "fx-panel-stereo-tap-delay");
+}
+
+TEST_F(FXControlUnitsTest, TapDelayTheBucketBrigadeTapsItsDelaysAndShowsItsModeLabels)
+{
+    auto* brigade = StartTapDelay<cBucketBrigadeControlUnit>(IFX_PROG_BUCKET_BRIGADE);
+    ASSERT_NE(brigade, nullptr);
+    EXPECT_EQ(brigade->GetRotary(5)->geometry(), QRect(553, 162, 52, 52));
+    EXPECT_EQ(brigade->GetSwitch(tPanel::SWITCH_EQ_RIGHT)->geometry(), QRect(727, 173, 40, 63));
+    EXPECT_EQ(brigade->GetTapDisplay(tPanel::TAP_LEFT)->objectName(), QLatin1String("Un FXForm Bucket Brigade 1 ParamControl 1"));
+    brigade->LeftTapPressed(kT0);
+    brigade->LeftTapPressed(kT0 + 450);
+    SettleAll();
+    EXPECT_EQ(Delay(0), 450);
+    EXPECT_TRUE(Shown(brigade->GetLabel(tPanel::LABEL_MS_LEFT)));
+    EXPECT_FALSE(Shown(brigade->GetLabel(tPanel::LABEL_BPM)));
+    SetOnRack(0, 0x1002 + 13, 32784);
+    EXPECT_FALSE(Shown(brigade->GetLabel(tPanel::LABEL_MS_LEFT)));
+    EXPECT_TRUE(Shown(brigade->GetLabel(tPanel::LABEL_BPM)));
+    SetOnRack(0, 0x1002 + 13, 32768);
+}
+
+} // namespace

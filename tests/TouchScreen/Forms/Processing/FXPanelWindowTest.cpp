@@ -1,0 +1,137 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "Surface/Core/BankSwitching/BankSwitcherManager.h"
+#include "Surface/Core/Surface.h"
+#include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Forms/Processing/FXUnitForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The echo's front panel in the window the program builds: the first FX unit's return selected
+// through the shell, the echo loaded on the rack and the processing screen's "FX Unit" tab
+// touched. The case loads the empty rack again and leaves no channel selected.
+class FXPanelWindowTest : public cOfflineShellSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cOfflineShellSuiteTest::SetUpTestSuite();
+        cFXGUIFontManager::Init(1.0f);
+    }
+    ~FXPanelWindowTest() override
+    {
+        Load(IFX_PROG_EMPTY_RACK);
+        Select(nullptr);
+        SettleShell();
+    }
+    static const cFXManagerNetObject* Manager()
+    {
+        return dynamic_cast<const cFXManagerNetObject*>(RackObject("FX Manager 01"));
+    }
+    static void Send(UWORD method, const QByteArray& payload)
+    {
+        const cNetObject* target = RackObject("FX Manager 01");
+        ASSERT_NE(target, nullptr);
+        cKVNetMessage message;
+        message.SetLength(UWORD(payload.size()));
+        message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(payload.constData()), payload.size(), 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = method;
+        SyscallSendMessage(message);
+        SettleShell();
+    }
+    // A program recalled on the rack, every value at its lowest.
+    static void Load(eIFXDSPProgType program)
+    {
+        QByteArray record(cFXManagerNetObject::kStatusRecordLength, '\0');
+        record[0] = 1;
+        record[2] = char(program);
+        Send(cFXManagerNetObject::kStatusRecordMethod, record);
+    }
+    static void SetOnRack(UWORD method, UWORD value)
+    {
+        const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
+        Send(method, QByteArray(bytes, 2));
+    }
+};
+
+TEST_F(FXPanelWindowTest, TheEchoPanelShowsOnTheFXUnitTabAndFollowsTheRack)
+{
+    cChannel* fxReturn = Channel(CST_FX_RETURN, 0);
+    ASSERT_NE(fxReturn, nullptr);
+    ASSERT_EQ(fxReturn->GetFXUnitNumber(), 0);
+    {
+        cMessagesPollLocker lock;
+        cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
+        const sChannelStripKey& key = fxReturn->GetChannelStripKey();
+        manager->SelectChannel(
+            manager->GetSurfaceChannels()->GetChannel(key.mChannelStripType, key.mChannelStripTypeNumber));
+    }
+    Select(fxReturn);
+    SettleShell();
+    if (Window().GetTFTState() != TFT_STATE_PROCESSING)
+        PressScreenKey(TFT_STATE_PROCESSING);
+    Load(IFX_PROG_ECHO);
+    auto* form = ShownForm<cProcessingForm>();
+    ASSERT_NE(form, nullptr);
+    cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_FX_UNIT));
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    SettleShell();
+    auto* unitForm = dynamic_cast<cFXUnitForm*>(form->GetBlockForm(cProcessingForm::FORM_FX_UNIT));
+    ASSERT_NE(unitForm, nullptr);
+    auto* echo = dynamic_cast<cEchoControlUnit*>(unitForm->GetPanel(0));
+    ASSERT_NE(echo, nullptr) << "the echo's panel in place of the generic one";
+    EXPECT_TRUE(echo->isVisible());
+
+    // At factor 1 every widget sits at its base rectangle.
+    EXPECT_EQ(echo->size(), QSize(790, 272));
+    EXPECT_EQ(echo->GetRotary(0)->geometry(), QRect(139, 159, 50, 50));
+    EXPECT_EQ(echo->GetRotary(2)->geometry(), QRect(298, 108, 60, 60));
+    EXPECT_EQ(echo->GetRotary(6)->geometry(), QRect(616, 159, 50, 50));
+    EXPECT_EQ(echo->GetNoiseSwitch()->geometry(), QRect(227, 138, 26, 66));
+    EXPECT_EQ(echo->GetLED()->geometry(), QRect(236, 80, 15, 17));
+    EXPECT_EQ(echo->GetNeedle()->geometry(), QRect(115, 77, 106, 47));
+    EXPECT_EQ(echo->GetVUFrame()->geometry(), QRect(104, 54, 126, 75));
+    EXPECT_EQ(echo->GetReceivePointDisplay()->geometry(), QRect(586, 58, 122, 23));
+    EXPECT_EQ(echo->GetLibraryScroller()->geometry(), QRect(586, 83, 122, 23));
+
+    // Turning Input Gain changes the rack's parameter 0x1002.
+    const cFXManagerNetObject* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    echo->GetRotary(0)->SetCurrentPos(1.0f);
+    SettleShell();
+    EXPECT_EQ(manager->GetStoredValue(0), 33008);
+
+    // Noise (0x1009) set on the rack moves the switch.
+    SetOnRack(0x1009, 32784);
+    EXPECT_EQ(manager->GetStoredValue(7), 32784);
+    EXPECT_EQ(echo->GetNoiseSwitch()->GetCurrentState(), 1);
+    SavePicture(&Window(), "window-fx-unit-echo");
+    SetOnRack(0x1009, 32768);
+    EXPECT_EQ(echo->GetNoiseSwitch()->GetCurrentState(), 0);
+}
+
+} // namespace
