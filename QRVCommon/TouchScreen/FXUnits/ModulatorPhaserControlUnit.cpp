@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXPanelBuilding.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/MeterLEDWidgets.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ const sRow kPhaserRows[] = {
     Switch(&cFXImages::GetModulatorPhaserSwitch, 565, 150, 39, 55, 1),
 };
 
-const cFXTableControlUnit::sLook kPhaserLook = {"FXModulatorPhaser", &cFXImages::GetModulatorPhaserFXUnitBackground, QRect(30, 111, 128, 20), QRect(30, 123, 128, 40), 34, 36};
+// The name in the 14-pixel label style: the 25-pixel name style overflows the 20-pixel field.
+const cFXTableControlUnit::sLook kPhaserLook = {"FXModulatorPhaser", &cFXImages::GetModulatorPhaserFXUnitBackground,
+                                               QRect(30, 111, 128, 20), QRect(30, 123, 128, 40), 35, 36};
 
 } // namespace
 
@@ -28,6 +31,8 @@ cModulatorPhaserControlUnit::cModulatorPhaserControlUnit(const char* name, cForm
     : cFXTableControlUnit(name, parentForm, fxUnit, FX_UNIT_TYPE_PHASER, kPhaserLook, kPhaserRows, int(sizeof(kPhaserRows) / sizeof(kPhaserRows[0])))
 {
     Build();
+    // The library strip lies over the display's lower part: the name keeps to the top.
+    mNameDisplay->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 cModulatorPhaserControlUnit::~cModulatorPhaserControlUnit() = default;
