@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 
+#include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QtGUIComponents/Widgets/FontManager.h"

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 
+#include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXPanelBuilding.h"
