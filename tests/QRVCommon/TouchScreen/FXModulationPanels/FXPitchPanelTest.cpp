@@ -2,7 +2,10 @@
 #include "QRVCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "QtGUIComponents/Widgets/RotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -54,6 +57,35 @@ TEST_F(cPitchPanelTest, PitchDoublerShadeCoversTheModulationOfAChannelWithoutItB
     EXPECT_FALSE(left.mShade->isVisible());
     SetSlot(11, Type(IFX_PROG_PITCH_DOUBLER, 11).mMinimum);
     WritePicture(panel, QStringLiteral("cPitchDoublerControlUnit"));
+}
+
+TEST_F(cPitchPanelTest, PitchDoublerReadOutsHandTheirControlToTheSurfaceAndTheLevelFollowsTheFaderLaw)
+{
+    auto* panel = MakeConnectable<cPitchDoublerControlUnit>(IFX_PROG_PITCH_DOUBLER);
+    const auto& right = panel->GetChannel(cPitchDoublerControlUnit::kRight);
+    const struct
+    {
+        QWidget* mReadOut;
+        cUserControl* mControl;
+        cUserControl::eContinuousControllerType mKind;
+    } cases[] = {
+        {right.mDelayReadOut, right.mDelayFader, cUserControl::DELTA},
+        {right.mCentsReadOut, right.mCentsFader, cUserControl::DELTA},
+        {right.mLevelReadOut, right.mLevel, cUserControl::NON_LINEAR},
+    };
+    for (const auto& c : cases) {
+        QSignalSpy toggles(c.mControl, &cUserControl::ToggleConnection);
+        Click(c.mReadOut);
+        EXPECT_EQ(toggles.count(), 1);
+        const auto* driver = c.mControl->findChild<cUserControlDriverWrapper*>();
+        ASSERT_NE(driver, nullptr);
+        EXPECT_EQ(driver->GetControllerType(), c.mKind);
+    }
+    // The level takes the rack's value without a range of its own.
+    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMaximum);
+    EXPECT_FLOAT_EQ(right.mLevel->CurrentPosition(), 1.0f);
+    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMinimum);
+    EXPECT_LT(right.mLevel->CurrentPosition(), 0.01f);
 }
 
 TEST_F(cPitchPanelTest, VocalShifterLinkShowsTheLeftChannelOnTheRightAndReleasesTheRightRotaries)
