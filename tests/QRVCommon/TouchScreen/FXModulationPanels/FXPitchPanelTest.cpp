@@ -1,0 +1,160 @@
+#include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
+#include "QRVCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/TwinTextWidget.h"
+#include "QtGUIComponents/Widgets/RotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using cPitchPanelTest = cFXPanelTest;
+
+const sIFXParameterType& Type(ULONG program, UWORD slot)
+{
+    return cFXProgramDefine::GetParameterType(program, slot);
+}
+
+int StackIndex(const QWidget* panel, const QWidget* child)
+{
+    return panel->children().indexOf(const_cast<QWidget*>(child));
+}
+
+TEST_F(cPitchPanelTest, PitchDoublerShadeCoversTheModulationOfAChannelWithoutItButLetsPressesThrough)
+{
+    auto* panel = Make<cPitchDoublerControlUnit>(IFX_PROG_PITCH_DOUBLER);
+    const auto& left = panel->GetChannel(cPitchDoublerControlUnit::kLeft);
+    const auto& right = panel->GetChannel(cPitchDoublerControlUnit::kRight);
+    SetSlot(10, Type(IFX_PROG_PITCH_DOUBLER, 10).mMaximum);
+    SetSlot(11, Type(IFX_PROG_PITCH_DOUBLER, 11).mMaximum);
+    EXPECT_FALSE(left.mShade->isVisible());
+    SetSlot(10, Type(IFX_PROG_PITCH_DOUBLER, 10).mMinimum);
+    EXPECT_TRUE(left.mShade->isVisible());
+    EXPECT_FALSE(right.mShade->isVisible());
+
+    // Over the LFO rotaries and the top of the level rotary, under the switch and its caption.
+    EXPECT_TRUE(left.mShade->geometry().contains(left.mLFOSpeed->geometry()));
+    EXPECT_TRUE(left.mShade->geometry().contains(left.mLFODepth->geometry()));
+    EXPECT_TRUE(left.mShade->geometry().intersects(left.mLevel->geometry()));
+    for (const QWidget* below : {static_cast<const QWidget*>(left.mLFOSpeed), static_cast<const QWidget*>(left.mLFODepth),
+                                 static_cast<const QWidget*>(left.mLevel)})
+        EXPECT_LT(StackIndex(panel, below), StackIndex(panel, left.mShade));
+    EXPECT_GT(StackIndex(panel, left.mModulation), StackIndex(panel, left.mShade));
+    EXPECT_EQ(panel->childAt(left.mModulation->geometry().center()), left.mModulation);
+    // A press on a shaded rotary reaches the rotary.
+    EXPECT_EQ(panel->childAt(left.mLFOSpeed->geometry().center()), left.mLFOSpeed);
+
+    Click(left.mModulation);
+    SettleAll();
+    EXPECT_EQ(Slot(10), Type(IFX_PROG_PITCH_DOUBLER, 10).mMaximum);
+    EXPECT_FALSE(left.mShade->isVisible());
+    SetSlot(11, Type(IFX_PROG_PITCH_DOUBLER, 11).mMinimum);
+    WritePicture(panel, QStringLiteral("cPitchDoublerControlUnit"));
+}
+
+TEST_F(cPitchPanelTest, PitchDoublerReadOutsHandTheirControlToTheSurfaceAndTheLevelFollowsTheFaderLaw)
+{
+    auto* panel = MakeConnectable<cPitchDoublerControlUnit>(IFX_PROG_PITCH_DOUBLER);
+    const auto& right = panel->GetChannel(cPitchDoublerControlUnit::kRight);
+    const struct
+    {
+        QWidget* mReadOut;
+        cUserControl* mControl;
+        cUserControl::eContinuousControllerType mKind;
+    } cases[] = {
+        {right.mDelayReadOut, right.mDelayFader, cUserControl::DELTA},
+        {right.mCentsReadOut, right.mCentsFader, cUserControl::DELTA},
+        {right.mLevelReadOut, right.mLevel, cUserControl::NON_LINEAR},
+    };
+    for (const auto& c : cases) {
+        QSignalSpy toggles(c.mControl, &cUserControl::ToggleConnection);
+        Click(c.mReadOut);
+        EXPECT_EQ(toggles.count(), 1);
+        const auto* driver = c.mControl->findChild<cUserControlDriverWrapper*>();
+        ASSERT_NE(driver, nullptr);
+        EXPECT_EQ(driver->GetControllerType(), c.mKind);
+    }
+    // The level takes the rack's value without a range of its own.
+    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMaximum);
+    EXPECT_FLOAT_EQ(right.mLevel->CurrentPosition(), 1.0f);
+    SetSlot(3, Type(IFX_PROG_PITCH_DOUBLER, 3).mMinimum);
+    EXPECT_LT(right.mLevel->CurrentPosition(), 0.01f);
+}
+
+TEST_F(cPitchPanelTest, VocalShifterLinkShowsTheLeftChannelOnTheRightAndReleasesTheRightRotaries)
+{
+    auto* panel = MakeConnectable<cVocalShifterControlUnit>(IFX_PROG_VOCAL_SHIFT);
+    const auto& left = panel->GetChannel(cVocalShifterControlUnit::kLeft);
+    const auto& right = panel->GetChannel(cVocalShifterControlUnit::kRight);
+    const auto& mirror = panel->GetMirror();
+    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMinimum);
+    EXPECT_FALSE(mirror.mSemitone->isVisible());
+    EXPECT_TRUE(right.mSemitone->isVisible());
+
+    QSignalSpy semitoneReleases(right.mSemitone, &cUserControl::DisconnectionRequested);
+    QSignalSpy centReleases(right.mCent, &cUserControl::DisconnectionRequested);
+    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMaximum);
+    for (const QWidget* hidden : {static_cast<const QWidget*>(right.mSemitone), static_cast<const QWidget*>(right.mCent),
+                                  static_cast<const QWidget*>(right.mOctave), static_cast<const QWidget*>(right.mFlatten)})
+        EXPECT_FALSE(hidden->isVisible());
+    for (const QWidget* shown : {static_cast<const QWidget*>(mirror.mSemitone), static_cast<const QWidget*>(mirror.mCent),
+                                 static_cast<const QWidget*>(mirror.mOctave), static_cast<const QWidget*>(mirror.mFlatten)})
+        EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(mirror.mSemitone->geometry(), right.mSemitone->geometry());
+    EXPECT_EQ(semitoneReleases.count(), 1);
+    EXPECT_EQ(centReleases.count(), 1);
+
+    // The mirrors follow the left channel, not the right one.
+    SetSlot(1, Type(IFX_PROG_VOCAL_SHIFT, 1).mMaximum);
+    SetSlot(4, Type(IFX_PROG_VOCAL_SHIFT, 4).mMinimum);
+    EXPECT_FLOAT_EQ(mirror.mSemitone->CurrentPosition(), left.mSemitone->CurrentPosition());
+    EXPECT_NE(mirror.mSemitone->CurrentPosition(), right.mSemitone->CurrentPosition());
+    SetSlot(2, Type(IFX_PROG_VOCAL_SHIFT, 2).mMinimum);
+    EXPECT_EQ(mirror.mOctave->GetCurrentState(), left.mOctave->GetCurrentState());
+
+    // The mirrored flatten button flattens the left channel.
+    SetSlot(0, Type(IFX_PROG_VOCAL_SHIFT, 0).mMinimum);
+    Click(mirror.mFlatten);
+    EXPECT_EQ(Slot(1), 0x8000);
+    EXPECT_EQ(Slot(0), 0x8000);
+    EXPECT_EQ(Slot(2), 0x8000);
+    EXPECT_EQ(Slot(4), Type(IFX_PROG_VOCAL_SHIFT, 4).mMinimum);
+    WritePicture(panel, QStringLiteral("cVocalShifterControlUnit-linked"));
+
+    SetSlot(7, Type(IFX_PROG_VOCAL_SHIFT, 7).mMinimum);
+    EXPECT_TRUE(right.mSemitone->isVisible());
+    EXPECT_FALSE(mirror.mSemitone->isVisible());
+}
+
+TEST_F(cPitchPanelTest, VocalShifterFlattenAndOctave)
+{
+    auto* panel = Make<cVocalShifterControlUnit>(IFX_PROG_VOCAL_SHIFT);
+    const auto& right = panel->GetChannel(cVocalShifterControlUnit::kRight);
+    for (UWORD slot : {3, 4, 5})
+        SetSlot(slot, Type(IFX_PROG_VOCAL_SHIFT, slot).mMaximum);
+    SetSlot(6, Type(IFX_PROG_VOCAL_SHIFT, 6).mMaximum);
+    panel->FlattenRight();
+    for (UWORD slot : {3, 4, 5})
+        EXPECT_EQ(Slot(slot), 0x8000) << slot;
+    EXPECT_EQ(Slot(6), Type(IFX_PROG_VOCAL_SHIFT, 6).mMaximum);
+
+    // Two positions: the bottom and the middle of the octave range; the top shows the middle.
+    const sIFXParameterType& octave = Type(IFX_PROG_VOCAL_SHIFT, 5);
+    SetSlot(5, octave.mMaximum);
+    EXPECT_EQ(right.mOctave->GetCurrentState(), 1);
+    Click(right.mOctave);
+    EXPECT_EQ(Slot(5), octave.mMinimum);
+    Click(right.mOctave);
+    EXPECT_EQ(Slot(5), 0x8000);
+    EXPECT_EQ(UWORD(octave.mMinimum + 16), 0x8000);
+    WritePicture(panel, QStringLiteral("cVocalShifterControlUnit"));
+}
+
+} // namespace
