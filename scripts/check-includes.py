@@ -55,7 +55,8 @@ AREAS = (
                                                                                   'FXUserControlSwitch',
                                                                                   'FXValueWidgets',
                                                                                   'FXTapNoteWidget',
-                                                                                  'FXListenSwitchDriver')),
+                                                                                  'FXListenSwitchDriver',
+                                                                                  'FXThresholdMeters')),
     # The FX panels' fonts, switch styling and front panel base read the project's font table or
     # stand on the form framework; the message popup styles its buttons with the switch styling.
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ('FXGUIFontManager',

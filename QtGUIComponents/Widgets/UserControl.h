@@ -78,6 +78,7 @@ public:
     bool CanMouseReleaseRedirect() const { return mMouseReleaseRedirect; }
 
     void SetExternalControlSuspended(bool suspended);
+    bool IsExternalControlSuspended() const { return mExternalControlSuspended; }
     void SetDontToggleConnection(bool dontToggle) { mDontToggleConnection = dontToggle; }
     void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
     void SetMouseControlForced(bool forced) { mMouseControlForced = forced; }

@@ -4,8 +4,8 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
-#include "TouchScreen/Forms/Processing/FXGenericControlUnit.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* pa
     if (tFXControlUnitMaker maker = cFXControlUnitFactory::Table().Find(int(type)))
         panel = maker(name, parentForm, fxUnit);
     else
-        panel = new cFXGenericControlUnit(name, parentForm, fxUnit, type);
+        panel = new cTestFXControlUnit(name, parentForm, fxUnit);
     if (panel != nullptr && type != FX_UNIT_TYPE_EMPTY_RACK) {
         auto* block = new cPermissionBlockingWidget(panel, eUserPermissions(kFXParametersPermission), true);
         block->SetEnabled(true);

@@ -19,8 +19,9 @@ public:
     int SelectedUnit() const { return mSelectedUnit; }
 
     // The front panel of the unit's current effect type, a child of the parent form (which adds
-    // it as a child form); every type gets the generic panel until the types have their own.
-    // Without a unit it traces and gives null.
+    // it as a child form): the panel table's class of the type, else the generic panel; every
+    // panel but the empty one under the FX "Parameters" permission overlay. Without a unit it
+    // traces and gives null.
     static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit);
 
 private:

@@ -2,13 +2,15 @@
 
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
-#include "TouchScreen/Forms/Processing/FXGenericControlUnit.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
@@ -35,6 +37,8 @@ protected:
     static void SetUpTestSuite()
     {
         cOfflineFormSuiteTest::SetUpTestSuite();
+        // The panels' fonts, as the program makes them at start.
+        cFXGUIFontManager::Init(1.0f);
         cFXImages::InstallInUIManagerHolder();
         Holder().RecreateImageCaches();
     }
@@ -170,7 +174,9 @@ TEST_F(FXUnitFormTest, AHiddenUnitsTypeChangeMakesANewHiddenPanelAndAReloadOnlyR
     ASSERT_FALSE(old.isNull());
     ASSERT_FALSE(old->isVisible());
 
-    const eIFXDSPProgType newProgram = Program(hiddenUnit) == IFX_PROG_FLANGER ? IFX_PROG_HALL : IFX_PROG_FLANGER;
+    // Two types of the generic panel, which shows what a reset reads again.
+    const eIFXDSPProgType newProgram =
+        Program(hiddenUnit) == IFX_PROG_TWO_TAP_DELAY ? IFX_PROG_TREMOLO : IFX_PROG_TWO_TAP_DELAY;
     ASSERT_NE(cFXGUIIdentity::GetSFXUnitType(newProgram).mType, old->GetFXUnitType());
     SetProgram(hiddenUnit, newProgram);
     SettleAll();
@@ -183,13 +189,14 @@ TEST_F(FXUnitFormTest, AHiddenUnitsTypeChangeMakesANewHiddenPanelAndAReloadOnlyR
     EXPECT_EQ(Shown(), mUnitForm->GetPanel(shownUnit));
 
     // A reload of the same type keeps the panel and resets it.
-    auto* generic = dynamic_cast<cFXGenericControlUnit*>(rebuilt);
+    auto* generic = dynamic_cast<cTestFXControlUnit*>(rebuilt);
     ASSERT_NE(generic, nullptr);
-    const int resets = generic->GetResetCount();
+    generic->GetProgramNameDisplay()->SetText(QStringLiteral("stale"));
     Q_EMIT Unit(hiddenUnit).IFXDSPProgTypeChanged(&Unit(hiddenUnit));
     SettleAll();
     EXPECT_EQ(mUnitForm->GetPanel(hiddenUnit), rebuilt);
-    EXPECT_EQ(generic->GetResetCount(), resets + 1);
+    EXPECT_EQ(generic->GetProgramNameDisplay()->GetText(), cFXGUIIdentity::GetNameAsQString(newProgram))
+        << "the reset read the program again";
 
     // The current unit's new panel is shown in place of the old and becomes the active child.
     QPointer<cFXControlUnitBase> shownOld = mUnitForm->GetPanel(shownUnit);
