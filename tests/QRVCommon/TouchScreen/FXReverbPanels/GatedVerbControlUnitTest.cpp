@@ -97,6 +97,16 @@ TEST_F(GatedVerbControlUnitTest, BindsSevenRotariesTwoSwitchesAndTheGraphAtTheir
         SettleAll();
         EXPECT_EQ(ParameterOnRack(1), Steps(state)) << int(state);
     }
+    // Values between the positions or past the range show a state of the switch, never beyond.
+    const struct
+    {
+        UWORD mValue;
+        UBYTE mState;
+    } values[] = {{UWORD(Steps(0) + 8), 0}, {UWORD(Steps(1) + 15), 1}, {0xFFFF, 2}, {0x0000, 0}};
+    for (const auto& entry : values) {
+        SetParameterOnRack(1, entry.mValue);
+        EXPECT_EQ(mPanel->GetSwitch(0)->GetCurrentState(), entry.mState) << entry.mValue;
+    }
     SetParameterOnRack(1, start);
 }
 
