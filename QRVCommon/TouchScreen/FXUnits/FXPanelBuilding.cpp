@@ -45,10 +45,15 @@ int cFXPanelBuilding::UnitNumber(const cFXControlUnitBase* panel)
 
 QByteArray cFXPanelBuilding::ObjectName(const cFXControlUnitBase* panel, const QByteArray& text, bool screenPrefix)
 {
-    if (!screenPrefix || panel == nullptr)
+    // A control data made without a screen has no prefix to put in front.
+    if (!screenPrefix || panel == nullptr || panel->GetTouchScreenType() == TOUCH_SCREEN_NONE)
         return Cut(text);
     const sScreenObjectName name = cControlData::ApplyPrefix(panel->GetTouchScreenType(), text.constData());
-    return Cut(QByteArray(name.mName));
+    QByteArray prefixed(name.mName);
+    // An unknown screen (traced) leaves the blank before the name: the name starts with the text.
+    if (prefixed.startsWith(' '))
+        prefixed.remove(0, 1);
+    return Cut(prefixed);
 }
 
 QByteArray cFXPanelBuilding::ParamControlName(const cFXControlUnitBase* panel, UWORD index, bool screenPrefix)

@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/TouchScreen/FXUnits/EchoControlUnit.h"
@@ -27,7 +28,9 @@
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
+#include "TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -255,6 +258,19 @@ TEST_F(FXControlUnitsTest, PanelsNameTheirObjectsAfterScreenUnitAndType)
     }
     cControlData(settings).DestroyControlData();
 
+    // A form made without a screen names its objects without a prefix, and without a blank.
+    auto* none = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                        TOUCH_SCREEN_NONE, nullptr);
+    {
+        cFormBase parent{cControlData(none), mForm};
+        Load(0, IFX_PROG_ECHO);
+        auto* echo = Build<cEchoControlUnit>(0, &parent);
+        ASSERT_NE(echo, nullptr);
+        EXPECT_EQ(echo->GetLEDDriver()->GetObjectName(), QLatin1String("FXForm Echo 1 Left Tap Meter"));
+        delete mPanel.data();
+    }
+    cControlData(none).DestroyControlData();
+
     // The paged panels keep the plain names.
     Load(2, IFX_PROG_TAPE_DELAY);
     auto* tape = Build<cTapeDelayControlUnit>(2);
@@ -370,6 +386,47 @@ TEST_F(FXControlUnitsTest, PanelPictures)
         SettleAll();
         SavePicture(mPanel.data(), picture.mName);
     }
+}
+
+// Every program on one unit under the FX unit tab, each panel built, reset or replaced as the
+// type changes, with meter levels on their way to the panel when the tab goes; run under the
+// address sanitizer this finds any driver, meter object or link left behind.
+TEST_F(FXControlUnitsTest, EveryProgramOnOneUnitThenTheTabGoesWithMetersOnTheirWay)
+{
+    auto* tabs = new cTabWidget(mForm);
+    tabs->hide();
+    auto* tab = new cFXUnitForm(*mForm, tabs);
+    tab->setParent(mForm);
+    mForm->AddChildForm(tab);
+    tab->show();
+    SettleAll();
+    for (int program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+        Load(0, eIFXDSPProgType(program));
+        cFXControlUnitBase* panel = tab->GetPanel(0);
+        ASSERT_NE(panel, nullptr) << program;
+        EXPECT_EQ(panel->GetFXUnitType(), Unit(0).GetSFXUnitType().mType) << program;
+    }
+    Load(0, IFX_PROG_ECHO);
+    ASSERT_NE(dynamic_cast<cEchoControlUnit*>(tab->GetPanel(0)), nullptr);
+    const QByteArray meterName = cFXPanelBuilding::TapMeterName(tab->GetPanel(0), true);
+    const cNetObject* meter = gRegistryRouter->FindObjectByName(meterName.constData());
+    ASSERT_NE(meter, nullptr);
+    for (int n = 0; n < 8; ++n) {
+        cKVNetMessage message;
+        message.SetLength(3);
+        message.SetDataBufferUWORD(UWORD(SWORD(-100 * n)), 0);
+        message.SetDataBufferUBYTE(0, 2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = meter->GetHandle();
+        message.mSource = mProbe.GetHandle();
+        message.mMethod = 0x1000;
+        SyscallSendMessage(message);
+    }
+    mForm->RemoveChildForm(tab);
+    delete tab;
+    delete tabs;
+    SettleAll();
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(meterName.constData()), nullptr) << "the meter went with its panel";
 }
 
 } // namespace
