@@ -77,6 +77,13 @@ public:
     virtual eTFTSwitchStates GetTFTState() const = 0;
     // Routes a screen state to the menu handler that shows it.
     virtual void SetScreenState(eScreenState state) = 0;
+    // Holds screen-key changes while a form's question is open; turned back on, the last change
+    // asked for meanwhile is shown. True as second argument also frees the screen's rotary. A
+    // dialog without screen changes of its own ignores it.
+    virtual void DisableScreenTransition(bool disable, bool disconnectController)
+    {
+        Q_UNUSED(disable) Q_UNUSED(disconnectController)
+    }
     // Shuts the touch screen down; a dialog that cannot does nothing.
     virtual void ShutDown() {}
     // Restarts the application, or the touch screen's computer; a dialog that cannot does nothing.

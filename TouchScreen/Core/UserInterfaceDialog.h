@@ -117,7 +117,7 @@ public:
     eTFTSwitchStates GetCurrentTFTState() const { return mCurrentState; }
     void ShowHomeScreen();
     void SetScreenState(eScreenState state) override;
-    void DisableScreenTransition(bool disable, bool disconnectController);
+    void DisableScreenTransition(bool disable, bool disconnectController) override;
     bool IsFullScreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
     // A popup that covers the whole screen moves the virtual soundcheck banner out of its way.
     void FullScreenPopupDisplayed(bool displayed);

@@ -244,6 +244,10 @@ void cUserInterfaceDialog::SurfaceLockChanged(bool locked)
 
 void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool disconnectController)
 {
+    // A show recall and the window's teardown own the setting until they are done: a form they
+    // delete with its question open must neither end the hold nor show a screen meanwhile.
+    if (mShowRecallInProgress || mShuttingDown)
+        return;
     if (disable == mTransitionsDisabled)
         return;
     mTransitionsDisabled = disable;

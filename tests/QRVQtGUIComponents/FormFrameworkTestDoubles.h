@@ -151,6 +151,13 @@ public:
     void TryToTFTConnectFilter(bool lpf) override { mFilterRequests.append(lpf ? 1 : 0); }
     QList<int> mProcessingRequests;
     QList<int> mFilterRequests;
+    // Each hold of the screen changes asked for, true to hold and false to let go.
+    void DisableScreenTransition(bool disable, bool disconnectController) override
+    {
+        Q_UNUSED(disconnectController)
+        mTransitionHolds.append(disable);
+    }
+    QList<bool> mTransitionHolds;
 
 private:
     QWidget* mFormArea;

@@ -94,6 +94,8 @@ cSceneRecallCustomMIDIForm::cSceneRecallCustomMIDIForm(cFormBase* owner)
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     connect(mUi->mResetButton, &cSwitchWidget::Released, this, &cSceneRecallCustomMIDIForm::Close);
     connect(mUi->mApplyButton, &cSwitchWidget::Released, this, &cSceneRecallCustomMIDIForm::Apply);
+    connect(mUi->mCustomMIDIBox, &cCustomMIDIForm::FormControlsChanged, this,
+            &cSceneRecallCustomMIDIForm::TakeTypedString);
     hide();
 }
 
@@ -132,16 +134,11 @@ void cSceneRecallCustomMIDIForm::Display()
 
 void cSceneRecallCustomMIDIForm::SetEnableApply(bool enable)
 {
+    // Disabled while the next scene's string is asked for: the last scene's must not be applied.
+    if (!enable)
+        mString.clear();
+    mApplyEnabled = enable;
     mUi->mApplyButton->setEnabled(enable);
-}
-
-std::vector<UBYTE> cSceneRecallCustomMIDIForm::GetCustomMIDIString() const
-{
-    std::vector<UBYTE> bytes;
-    mUi->mCustomMIDIBox->GetMIDIString(bytes);
-    if (bytes.size() > size_t(kMaximumMIDIStringLength))
-        bytes.resize(kMaximumMIDIStringLength);
-    return bytes;
 }
 
 cCustomMIDIForm* cSceneRecallCustomMIDIForm::GetEditor() const
@@ -161,6 +158,8 @@ cSwitchWidget* cSceneRecallCustomMIDIForm::GetCancelButton() const
 
 void cSceneRecallCustomMIDIForm::Apply()
 {
+    if (!mApplyEnabled)
+        return;
     Q_EMIT ActionApply(GetCustomMIDIString());
     TakeOffLayer();
 }
@@ -182,8 +181,14 @@ void cSceneRecallCustomMIDIForm::SetCustomMIDIString(std::vector<UBYTE> String)
 {
     if (String.size() > size_t(kMaximumMIDIStringLength))
         String.resize(kMaximumMIDIStringLength);
+    mString = String;
     mUi->mCustomMIDIBox->SetMIDIString(String);
     SetEnableApply(true);
+}
+
+void cSceneRecallCustomMIDIForm::TakeTypedString()
+{
+    mUi->mCustomMIDIBox->GetMIDIString(mString);
 }
 
 void cSceneRecallCustomMIDIForm::ExternalCloseRequest(QPoint Point)

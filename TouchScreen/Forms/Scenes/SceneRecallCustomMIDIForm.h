@@ -39,8 +39,8 @@ public:
     bool IsDisplaying() const { return mDisplaying; }
     QRect GetRect() const { return mRect; }
 
-    // The bytes the editor shows, at most 50.
-    std::vector<UBYTE> GetCustomMIDIString() const;
+    // The bytes Apply hands back, at most 50: the client's string, or what the user typed since.
+    std::vector<UBYTE> GetCustomMIDIString() const { return mString; }
 
     cCustomMIDIForm* GetEditor() const;
     cSwitchWidget* GetApplyButton() const;
@@ -51,6 +51,7 @@ Q_SIGNALS:
     void ActionApply(std::vector<UBYTE> String);
 
 public Q_SLOTS:
+    // Nothing while Apply is disabled: no string has arrived for the scene asked for.
     void Apply();
     void Close();
     // Bytes past the 50 a scene holds are not shown.
@@ -60,10 +61,15 @@ public Q_SLOTS:
 private:
     void SetupUI();
     void TakeOffLayer();
+    void TakeTypedString();
 
     std::unique_ptr<Ui_cSceneRecallCustomMIDIForm> mUi;
     // Guarded: shown, the popup sits on the holder's layer and may outlive its owner there.
     QPointer<cFormBase> mOwner;
     QRect mRect;
+    // Kept here, not read back from the editor: the editor shows a string set from code only after
+    // a turn of the event loop, and Apply may come before that.
+    std::vector<UBYTE> mString;
+    bool mApplyEnabled = true;
     bool mDisplaying = false;
 };

@@ -155,6 +155,8 @@ cScenesForm::~cScenesForm()
     // The list holds the painters by pointer: it lets them go before they are deleted.
     mUi->mSceneList->RemoveAllItems();
     delete mConfirmation.data();
+    // A question deleted unanswered must not leave the screen keys held.
+    HoldScreenChanges(false);
     {
         cMessagesPollLocker lock;
         delete mCustomMIDIClient;

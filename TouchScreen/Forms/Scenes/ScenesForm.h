@@ -149,6 +149,8 @@ private:
     cPreferencesManagerClient* Preferences() const;
     void ReleaseList();
     void TakeBackList();
+    // While a question is open the screen keys' changes wait, on the screens that change pages.
+    void HoldScreenChanges(bool hold);
 
     QPointer<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<Ui_cScenesForm> mUi;
@@ -161,6 +163,7 @@ private:
     QPointer<cPopupMessage> mConfirmation;
     eConfirmation mConfirmationKind = CONFIRM_NONE;
     UWORD mConfirmationSlot = kNoSceneSelected;
+    bool mHoldingScreenChanges = false;
     cSceneOptionsMenu* mOptionsMenu = nullptr;
     cRecallSceneSafesForm* mRecallSafes = nullptr;
     cSceneRecallCustomMIDIForm* mCustomMIDIPopup = nullptr;

@@ -202,6 +202,20 @@ void cScenesForm::Confirm(eConfirmation kind, UWORD slot)
     mConfirmation->Display(UI_LAYER_13);
     if (mClient != nullptr)
         mClient->InformWaitingForSceneEditConfirmation(true);
+    HoldScreenChanges(true);
+}
+
+void cScenesForm::HoldScreenChanges(bool hold)
+{
+    if (hold == mHoldingScreenChanges)
+        return;
+    const eTouchScreenType type = GetTouchScreenType();
+    if (type != TOUCH_SCREEN_SETTINGS && type != TOUCH_SCREEN_UNIFIED)
+        return;
+    mHoldingScreenChanges = hold;
+    // Through the registry, not the holder: a form taken down with its holder still lets go.
+    if (cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(type))
+        window->DisableScreenTransition(hold, true);
 }
 
 void cScenesForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
@@ -221,6 +235,7 @@ void cScenesForm::ActionPopupResult(cPopupMessage* source, eMessageResult result
         if (result == POPUP_RESULT_POSITIVE)
             CarryOut(kind, slot);
     }
+    HoldScreenChanges(false);
     if (IsShowing())
         TakeBackList();
 }

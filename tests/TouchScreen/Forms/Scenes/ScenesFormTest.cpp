@@ -327,6 +327,26 @@ TEST_F(ScenesFormTest, GoAndUndoAskOnlyWithTheRecallConfirmationAndTheWaitingFla
     EXPECT_TRUE(WaitFor([&performed] { return !performed.isEmpty(); }));
 }
 
+// The screen keys wait while a question is open, and are let go once however the question ends:
+// answered, replaced by another, or deleted with its form.
+TEST_F(ScenesFormTest, AnOpenQuestionHoldsTheScreenKeysUntilItIsAnsweredOrItsFormGoes)
+{
+    Make();
+    SelectRow(4);
+    mDialog.mTransitionHolds.clear();
+    Press(Ui().mDeleteButton);
+    ASSERT_TRUE(Asking());
+    EXPECT_EQ(mDialog.mTransitionHolds, QList<bool>({true}));
+    Press(Ui().mDeleteButton);
+    Answer("No");
+    EXPECT_EQ(mDialog.mTransitionHolds, QList<bool>({true, false})) << "a replaced question holds once";
+
+    Press(Ui().mDeleteButton);
+    ASSERT_TRUE(Asking());
+    delete mScenes.data();
+    EXPECT_EQ(mDialog.mTransitionHolds, QList<bool>({true, false, true, false}));
+}
+
 TEST_F(ScenesFormTest, StoreDeletePasteAndLockAskWhereTheyOverwriteOrUnlock)
 {
     cScenesForm* form = Make();

@@ -171,14 +171,50 @@ TEST_F(ScenesPageInWindowTest, TheCustomMIDIPopupAppliesOnlyOnceTheScenesStringH
     ASSERT_TRUE(popup->GetApplyButton()->isEnabled()) << "the rack's string arrived";
     SavePicture(&Window(), "SceneCustomMIDIPopup");
 
-    // Apply hands the string to the form, which sends it for the current scene.
+    // Apply, pressed as soon as a string arrives, hands those bytes to the form, which sends them
+    // for the current scene: asked again, the rack gives them back.
+    const std::vector<UBYTE> bytes{0xB0, 0x07, 0x64};
     QSignalSpy applied(popup, &cSceneRecallCustomMIDIForm::ActionApply);
+    popup->SetCustomMIDIString(bytes);
     Touch(popup->GetApplyButton());
     SettleShell();
     EXPECT_FALSE(popup->IsDisplaying());
-    EXPECT_EQ(applied.count(), 1);
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied.at(0).at(0).value<std::vector<UBYTE>>(), bytes);
+    manager->CustomMidiStringButtonPressed();
+    for (int round = 0; round < 10 && !popup->GetApplyButton()->isEnabled(); ++round)
+        SettleShell();
+    EXPECT_EQ(popup->GetCustomMIDIString(), bytes);
+    popup->Close();
     scenes->DeleteScene(0);
     SettleShell();
+}
+
+TEST_F(ScenesPageInWindowTest, AScreenKeyPressedWhileARecallIsAskedIsShownOnlyOnceItIsAnswered)
+{
+    cScenesTabForm* page = OpenScenes();
+    ASSERT_NE(page, nullptr);
+    page->SetScreenState(eScreenState(cScenesTabForm::kSceneManagerState));
+    SettleShell();
+    auto* manager = qobject_cast<cScenesForm*>(page->GetTabForm(cScenesTabForm::TAB_SCENE_MANAGER));
+    ASSERT_NE(manager, nullptr);
+    Holder().GetPreferencesManagerClient()->SetSceneRecallConifmration(1);
+    SettleShell();
+    manager->Widgets().mSceneList->SetIndex(2, true);
+    manager->RecallButtonPressed();
+    ASSERT_NE(manager->GetConfirmation(), nullptr);
+
+    PressScreenKey(TFT_STATE_ROUTING);
+    PressScreenKey(TFT_STATE_OUTPUTS);
+    EXPECT_EQ(ShownForm<cScenesTabForm>(), page) << "the question holds the screen";
+    EXPECT_EQ(Window().GetCurrentTFTState(), TFT_STATE_SCENES);
+
+    QPointer<cPopupMessage> question(manager->GetConfirmation());
+    question->ReportNegativeAction();
+    SettleShell();
+    EXPECT_FALSE(Window().IsScreenTransitionDisabled());
+    EXPECT_EQ(ShownForm<cScenesTabForm>(), nullptr);
+    EXPECT_EQ(Window().GetCurrentTFTState(), TFT_STATE_OUTPUTS) << "only the last key pressed is shown";
 }
 
 TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNothingBehind)
@@ -211,6 +247,7 @@ TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNot
         SettleShell();
         EXPECT_TRUE(old.isNull()) << "the page went with the show";
         EXPECT_TRUE(question.isNull());
+        EXPECT_FALSE(Window().IsScreenTransitionDisabled()) << "the unanswered question left no hold";
         for (QWidget* widget : GlobalLayer())
             EXPECT_NE(widget, nullptr);
     }

@@ -277,6 +277,33 @@ TEST_F(ScenePopupsTest, TheCustomMIDIPopupAppliesOnlyTheScenesStringOnceItHasArr
         ASSERT_EQ(applied.count(), 1);
         EXPECT_EQ(applied.at(0).at(0).value<tBytes>(), test.mApplied);
     }
+
+    // The editor shows a string set from code a turn of the event loop later; Apply pressed at
+    // once still hands back the string that arrived, never the editor's old one. Before a string
+    // arrives for the scene asked for, Apply hands back nothing, not the last scene's bytes.
+    applied.clear();
+    popup->SetEnableApply(false);
+    popup->Display();
+    popup->Apply();
+    EXPECT_EQ(applied.count(), 0);
+    popup->SetCustomMIDIString({0xB0, 0x07, 0x64});
+    popup->Apply();
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied.at(0).at(0).value<tBytes>(), tBytes({0xB0, 0x07, 0x64}));
+
+    // What the user types on the editor after the string arrived is what Apply hands back.
+    applied.clear();
+    popup->SetEnableApply(false);
+    popup->Display();
+    popup->SetCustomMIDIString({0xB0, 0x07, 0x64});
+    SettleAll();
+    popup->GetEditor()->SetMIDIString({0xC0, 0x05});
+    SettleAll();
+    Q_EMIT popup->GetEditor()->FormControlsChanged();
+    Touch(popup->GetApplyButton());
+    SettleAll();
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied.at(0).at(0).value<tBytes>(), tBytes({0xC0, 0x05}));
 }
 
 TEST_F(ScenePopupsTest, CustomMIDIPicture)
