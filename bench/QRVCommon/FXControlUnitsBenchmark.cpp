@@ -26,10 +26,12 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -167,6 +169,13 @@ void BM_GenericPanelRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_GenericPanelRebuild)->Unit(benchmark::kMicrosecond);
 
+// Allocations a tick, over the timed loop.
+void CountAllocations(benchmark::State& state)
+{
+    state.counters["allocations/tick"] =
+        benchmark::Counter(double(cAllocationCounter::Count()) / double(std::max<int64_t>(1, state.iterations())));
+}
+
 // One level per tick into the echo LED's meter object, as the metering repeater sends it ...
 void BM_MeterThroughPanelDriver(benchmark::State& state)
 {
@@ -185,12 +194,15 @@ void BM_MeterThroughPanelDriver(benchmark::State& state)
     message.SetDataBufferUBYTE(0, 2);
     message.mMethod = cMeterNet::kLevelParameter;
     SWORD level = -6000;
+    cAllocationCounter::Start();
     for (auto _ : state) {
         level = level > 0 ? -6000 : SWORD(level + 97);
         message.SetDataBufferUWORD(UWORD(level), 0);
         cMessagesPollLocker lock;
         meter->EntrypointMessage(message);
     }
+    cAllocationCounter::Stop();
+    CountAllocations(state);
     panel.reset();
     BenchDeliver();
 }
@@ -204,10 +216,13 @@ void BM_MeterDirectWidget(benchmark::State& state)
     BenchDeliver();
     cMeterWidget* led = panel->GetLED();
     SWORD level = -6000;
+    cAllocationCounter::Start();
     for (auto _ : state) {
         level = level > 0 ? -6000 : SWORD(level + 97);
         led->NewMeterValueLog(level, level);
     }
+    cAllocationCounter::Stop();
+    CountAllocations(state);
     panel.reset();
     BenchDeliver();
 }
