@@ -130,6 +130,10 @@ cTextDisplay* cFXPanelBuilding::CreateReceivePointDisplay(cFXControlUnitBase* pa
     cFXUnit* unit = panel->GetFXUnit();
     auto* display = new cTextDisplay(unit != nullptr ? unit->GetFirstReceivePointName() : QString(), style, panel);
     display->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // The panels' name fields are one line high: a long source name stays on that line, cut with
+    // an ellipsis, rather than wrapping its second line out of sight.
+    display->SetTextWrapMode(Qt::TextSingleLine);
+    display->SetElideMode(Qt::ElideRight);
     if (unit != nullptr)
         QObject::connect(unit, &cFXUnit::FirstReceivePointNameChanged, display, &cTextDisplay::TextChanged);
     return display;

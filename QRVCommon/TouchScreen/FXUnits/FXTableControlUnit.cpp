@@ -46,10 +46,6 @@ void cFXTableControlUnit::CreateComponents()
 void cFXTableControlUnit::CreateNameAndLibrary()
 {
     mNameDisplay = cFXPanelBuilding::CreateReceivePointDisplay(this, cFXPanelBuilding::FontStyle(mLook.mNameStyle));
-    // Some fields are narrow: a long source name stays on its one line, cut with an ellipsis,
-    // rather than wrapping its second line out of sight.
-    mNameDisplay->SetTextWrapMode(Qt::TextSingleLine);
-    mNameDisplay->SetElideMode(Qt::ElideRight);
     mLibraryScroller = cFXPanelBuilding::CreateLibraryScroller(this, cFXPanelBuilding::FontStyle(mLook.mLibraryStyle),
                                                              &mLibraryDriver);
 }
