@@ -33,6 +33,11 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 jobs=$(nproc)
+# The builds run one compile more than there are cores: a build of as many as the cores left a
+# core idle an eighth of the plain tree's build (1,026 CPU seconds in 590 s on two cores) while a
+# job waited on its precompiled header, its moc step or a link, and the largest compile takes
+# half a gigabyte.
+build_jobs=$((jobs + 1))
 
 timings=()
 declare -A beside_pids=() beside_dirs=()
@@ -151,9 +156,11 @@ phase install bash scripts/install-deps.sh
 # The four trees configure at once: each configure is one process, so one after another they
 # leave a core idle; four of them on two cores take less than half the time (13 s where 31).
 configure_trees() {
-  # No debug information in the plain tree and line tables only in the sanitised ones: a failing
-  # test names its file and line itself, a sanitizer's report needs no more, and full -g costs a
-  # quarter of the compile. Every tree builds at -O1, which compiles faster than -O2 (CI times
+  # No debug information in the plain and clang trees and line tables only in the thread
+  # sanitiser's: a failing test names its file and line itself, full -g costs a quarter of the
+  # compile, and the line tables were a ninth of the clang tree's library compile, where an
+  # AddressSanitizer report still names every frame's function (a developer's tree with -g gives
+  # the lines); a data race's report is the hardest to read back to its source, so it keeps them. Every tree builds at -O1, which compiles faster than -O2 (CI times
   # nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug).
   # Every tree links with lld, which links the large test executables several times faster than
   # the default linker.
@@ -164,7 +171,7 @@ configure_trees() {
   # while the libraries the tests exercise stay at -O1.
   beside "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
-    -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
+    -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_LINKER=lld
   # The thread sanitiser's tree likewise, where the instrumented compile of the tests' own
   # sources was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments
   # every access at either level), while the libraries, where the tests spend their time, stay
@@ -193,7 +200,7 @@ phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 # The program's libraries, the benchmarks and the tests only this tree runs, with gcc, as
 # scripts/run-editor.sh builds the program; every source a change touches compiles alone with gcc
 # above, tests included.
-phase "build" cmake --build build -j "$jobs" --target vantor-plain-ci
+phase "build" cmake --build build -j "$build_jobs" --target vantor-plain-ci
 # Its tests wait on sockets and timers (26 CPU seconds in 63 s on two cores): they run beside the
 # clang tree's build, which takes the cores they leave idle.
 beside "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
@@ -230,7 +237,7 @@ report_thread_starts() {
     "out (those with waiting threads where the executable does not drive them)"
 }
 
-phase "build asan" niced cmake --build build-asan -j "$jobs"
+phase "build asan" niced cmake --build build-asan -j "$build_jobs"
 phase "tests (end)" joined "tests"
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
@@ -248,7 +255,7 @@ echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
 # of it (169 CPU seconds in 100 s on two cores): the thread sanitiser's build, niced, takes what
 # they leave, and fuzzing keeps its cores whenever it wants them.
 beside "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
-phase "build tsan" niced cmake --build build-tsan -j "$jobs" --target "${tsan_targets[@]}"
+phase "build tsan" niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_targets[@]}"
 phase "fuzz (end)" joined "fuzz"
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
