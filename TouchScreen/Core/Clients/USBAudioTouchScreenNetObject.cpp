@@ -151,7 +151,11 @@ void cUSBAudioTouchScreenNetObject::PlaybackSeekSliderMoved(float position)
         return;
     // A slider past either end, or not a number, seeks to that end (or the start).
     const float clamped = position >= 1.0f ? 1.0f : (position > 0.0f ? position : 0.0f);
-    const ULONG sample = ULONG(clamped * float(mTrackLength.load()));
+    // In double, which holds every length exactly: a float rounds a length near 2^32 up past the
+    // largest sample number, and the conversion back would then be undefined.
+    const ULONG length = mTrackLength.load();
+    const double scaled = double(clamped) * double(length);
+    const ULONG sample = scaled >= double(length) ? length : ULONG(scaled);
     const UBYTE bytes[4] = {UBYTE(sample >> 24), UBYTE(sample >> 16), UBYTE(sample >> 8), UBYTE(sample)};
     SendCommand(kSeekParam, bytes, 4);
 }

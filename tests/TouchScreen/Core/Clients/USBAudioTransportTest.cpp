@@ -177,6 +177,12 @@ TEST_F(USBAudioTransportTest, SeeksOnlyWhilePlayingOrPausedWithinTheTrack)
     Settle();
     EXPECT_EQ(Sent(cTransport::kSeekParam),
               (std::vector<tBytes>{ULONGBytes(960000), ULONGBytes(240000), ULONGBytes(0)}));
+
+    // The longest track a file can report seeks to its last sample, not past it.
+    Report(cTransport::kFileInformationParam, FileInformation(0xFFFFFFFF, 96000, 0, 0));
+    mTransport->PlaybackSeekSliderMoved(1.0f);
+    Settle();
+    EXPECT_EQ(Sent(cTransport::kSeekParam).back(), ULONGBytes(0xFFFFFFFF));
 }
 
 TEST_F(USBAudioTransportTest, ReportsReachTheFormAndRatesOfZeroAreRefused)
