@@ -1,1 +1,1 @@
-// No code: the target exists to build the precompiled header that the libraries reuse.
+// No code: the targets exist to build the precompiled headers that the libraries reuse.
