@@ -7,7 +7,10 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
-#include "tests/QRVCommon/TouchScreen/Dynamics/DynamicsGraphLooks.h"
+#include "QRVQtGUIComponents/ProjectLooks.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphLineRecords.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -19,6 +22,16 @@
 #include <cstdio>
 
 namespace {
+
+// The curves need no grid: a scale without lines or labels.
+const sGainFreqGraphLineData kNoLines(nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+const sGainFreqGraphLineDataWithLegend kNoScale(&kNoLines, nullptr, nullptr, 0, 0);
+
+struct sWriterLooks
+{
+    sGraphStyleData mStyle{cFontManager::Instance()->mArial10, 4, 4, 2, 2, Qt::darkGray, Qt::gray, Qt::black, Qt::white};
+    const sGainFreqGraphLineDataWithLegend& mLineData = kNoScale;
+};
 
 struct sNoDynEQDriver : public iDynamicsDynEQGraphDriver
 {
@@ -51,7 +64,7 @@ QJsonArray Omega(UWORD columns)
 
 void Crossovers(QJsonArray& curves)
 {
-    sDynamicsGraphLooks looks;
+    sWriterLooks looks;
     sNoMultiBCompDrivers drivers;
     cDynamicsMultiBCompWidget graph(&drivers, &drivers, "Writer Meter Netobject", &looks.mStyle, &looks.mLineData);
     graph.resize(620, 320);
@@ -92,7 +105,7 @@ void Crossovers(QJsonArray& curves)
 
 void DynamicEQ(QJsonArray& curves)
 {
-    sDynamicsGraphLooks looks;
+    sWriterLooks looks;
     sNoDynEQDriver driver;
     cDynamicsDynEQWidget graph(&driver, "Writer DynEQ Meter Netobject", &looks.mStyle, &looks.mLineData);
     graph.resize(620, 300);
@@ -143,6 +156,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    cUILooks::sOptions options = ProjectLooks();
+    options.mFonts = {cUILooks::BaseFonts()};
+    const cUILooks looks(options);
     QJsonArray curves;
     Crossovers(curves);
     DynamicEQ(curves);
