@@ -80,7 +80,7 @@ TEST_F(DynamicsDynEQGraphTest, StaticGainFollowsThresholdSlopeAndMode)
         double mGain;
     } cases[] = {
         {true, -20.0, 29, -10.0}, {true, -20.0, 79, 10.0}, {true, -40.0, 0, -15.0}, {true, -40.0, 108, 15.0},
-        {false, -20.0, 54, 0.0},  {true, -60.0, 54, 0.0},  {false, -20.0, 29, -15.0} /* 60 dB below the threshold: -30 dB held */,
+        {false, -20.0, 54, 0.0},  {true, -60.0, 54, 0.0},  {true, std::nan(""), 79, 0.0} /* no number: no gain */,  {false, -20.0, 29, -15.0} /* 60 dB below the threshold: -30 dB held */,
     };
     for (const auto& c : cases) {
         SetBand(1, 36707, c.mAbove, c.mThreshold, c.mIndex);

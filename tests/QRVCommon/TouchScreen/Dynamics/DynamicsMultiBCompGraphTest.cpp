@@ -179,6 +179,11 @@ TEST_F(DynamicsMultiBCompGraphTest, BandsOutOfRangeAreTracedAndIgnored)
     EXPECT_EQ(log.CountErrors("Band out of range! MBCBand: 4"), 1);
     EXPECT_EQ(log.CountErrors("Band out of range! MBCBand: 5"), 1);
     EXPECT_EQ(log.CountErrors("Band out of range! MBCBand: 9"), 1);
+
+    mGraph.SetThreshold(PMBCBST_LF, -20 * 256 + 4608);
+    mGraph.SetThreshold(PMBCBST_LF, std::nan(""));
+    EXPECT_EQ(log.CountErrors("Threshold is no number! MBCBand: 0"), 1);
+    EXPECT_DOUBLE_EQ(Band(0)->mThresholdDb, -20.0) << "the last threshold stays";
 }
 
 TEST_F(DynamicsMultiBCompGraphTest, OutBandsAddAtUnityAndRepaintWithoutFilterMaths)
