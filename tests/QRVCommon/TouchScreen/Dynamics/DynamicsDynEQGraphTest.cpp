@@ -1,4 +1,6 @@
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsMeterNetObjects.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -218,6 +220,15 @@ TEST_F(DynamicsDynEQGraphTest, PictureForAPerson)
     mGraph.SetEQBandIn(PDEQBST_BAND_3, false);
     mGraph.SetDrawDragPoints(true);
     mGraph.SelectTFTBand(PDEQBST_BAND_2);
+    // The bands acting now: part of their static gains, as the meters report it (received 18 dB
+    // below the gain).
+    const SWORD acting[4] = {-9 * 256, 5 * 256, 0, 3 * 256};
+    for (UBYTE band = 0; band < 4; ++band) {
+        cKVNetMessage message(2);
+        message.mMethod = UWORD(cDynamicsBandMeterNetObject::kFirstBandMethod + band);
+        message.SetDataBufferSWORD(SWORD(acting[band] - 4608), 0);
+        mGraph.GetMeter()->EntrypointMessage(message);
+    }
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(PICTURES_DIR)));
     const QImage picture = mGraph.grab().toImage();
     EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/dynamics-dynamic-eq-graph.png")));
