@@ -119,7 +119,6 @@ TEST_F(DynamicsDynEQGraphTest, FrequencyIsHeldToTheBandRangeButThePointFollowsTh
 
 TEST_F(DynamicsDynEQGraphTest, PressPicksTheNearestPointWithinReachHigherBandOnATie)
 {
-    const double s = cScreenScaling::GetScalingFactor();
     for (int b = 0; b < 4; ++b)
         SetBand(b, 36707, true, -20.0, 54);
     Settle();
@@ -130,13 +129,19 @@ TEST_F(DynamicsDynEQGraphTest, PressPicksTheNearestPointWithinReachHigherBandOnA
     ASSERT_EQ(mDriver.mActive.size(), 1u);
     EXPECT_EQ(mDriver.mActive.back(), PDEQBST_BAND_4);
 
-    // Just within reach of the square around the point, then just beyond it.
-    const int reach = int(32 * s);
-    const int edge = int(Band(0)->mDragPointX - 8 * s);
-    mGraph.BeginGesture(QPoint(edge - reach + 1, point.y()));
-    EXPECT_NE(mGraph.GetSelectedBand(), nullptr);
-    mGraph.BeginGesture(QPoint(edge - reach - 1, point.y()));
-    EXPECT_EQ(mGraph.GetSelectedBand(), nullptr) << "a miss drops the selection";
+    // Just within reach of the square around the point, then just beyond it, at the base size
+    // and on a larger screen (the reach and the square are truncated after scaling).
+    const double saved = cScreenScaling::GetScalingFactor();
+    for (double s : {1.0, 1.25, 1.5}) {
+        cScreenScaling::SetScalingFactor(s);
+        const int reach = int(32 * s);
+        const int edge = int(Band(0)->mDragPointX - 8 * s);
+        mGraph.BeginGesture(QPoint(edge - reach + 1, point.y()));
+        EXPECT_NE(mGraph.GetSelectedBand(), nullptr) << s;
+        mGraph.BeginGesture(QPoint(edge - reach, point.y()));
+        EXPECT_EQ(mGraph.GetSelectedBand(), nullptr) << "a miss drops the selection at " << s;
+    }
+    cScreenScaling::SetScalingFactor(saved);
 }
 
 TEST_F(DynamicsDynEQGraphTest, FrequencyDragStopsAtTheBandEnds)
