@@ -89,6 +89,11 @@ private:
     void CreateUI();
     void ConnectSignals();
     void CreatePopupMessages();
+    void ShowPopup(cPopupMessage* popup);
+    // Which list a button or list box belongs to; null for any other sender.
+    const sWidgets::sListPanel* PanelOfSender() const;
+    // Blank and unusable names are refused with the keyboard left open.
+    void ApplyRename(cKeyboardForm* keyboard, const QString& newName);
 
     std::unique_ptr<sWidgets> mWidgets;
     QPointer<cLibraryManagerClient> mClient;
@@ -101,6 +106,9 @@ private:
     QPointer<cPopupMessage> mDeleteUSBPopup;
     QPointer<cPopupMessage> mErrorPopup;
     QPointer<cPopupMessage> mCopyingPopup;
+    QPointer<cPopupMessage> mEmptyNamePopup;
+    QPointer<cPopupMessage> mInvalidNamePopup;
+    QPointer<cPopupMessage> mLastShown;
     QPointer<cKeyboardForm> mSBCKeyboard;
     QPointer<cKeyboardForm> mUSBKeyboard;
     QPointer<cListboxControlDriverWrapper> mSBCListDriver;

@@ -1,8 +1,6 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/RegistryRouter.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
@@ -21,6 +19,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Setup/Memory/MemoryFormCommon.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -32,11 +31,6 @@ namespace {
 
 constexpr eUserPermissions kShowManagerPermission = eUserPermissions(2);
 
-QString CommonButtonLabel(const char* text)
-{
-    return QCoreApplication::translate("cUICommonTr", text, "Button label");
-}
-
 QRect Scaled(int x, int y, int width, int height)
 {
     return cQRVScreenScaling::GetScaledGeometry(x, y, width, height);
@@ -46,23 +40,6 @@ cShowManagerClient* ShowClient()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetShowManagerClient() : nullptr;
-}
-
-// The application's drive watcher, found by its name: the forms sit below the application.
-cUSBHotPlugFileManager* FindUSBManager()
-{
-    if (gRegistryRouter == nullptr)
-        return nullptr;
-    return dynamic_cast<cUSBHotPlugFileManager*>(gRegistryRouter->FindObjectByName(cUSBHotPlugFileManager::kObjectName));
-}
-
-void TitlePanel(cStyledPanel* panel, const QString& title)
-{
-    const QString name = panel->objectName();
-    const int height = std::min(Scaled(0, 0, 36, 36).height(), 255);
-    panel->SetTitle(title, UBYTE(height), Qt::Horizontal, Qt::AlignHCenter);
-    // Setting a title renames the panel; the help and the tests know it by its own name.
-    panel->setObjectName(name);
 }
 
 cStyledPanel* MakePanel(const char* name, const QString& style, QRect geometry, QWidget* parent)
@@ -95,6 +72,8 @@ cImageWidget* MakeIcon(const QString& name, QRect geometry, QWidget* parent)
 }
 
 } // namespace
+
+using namespace MemoryFormCommon;
 
 cShowManagerForm::cShowManagerForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent), mWidgets(std::make_unique<sWidgets>())

@@ -10,6 +10,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Setup/Memory/MemoryFormCommon.h"
 
 #include <QCoreApplication>
 
@@ -103,14 +104,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("cShowManagerForm", text);
 }
 
-// Made on first use: the common buttons are themselves made at start-up, in another unit.
-const sButtonDetail* KeyboardButtons()
-{
-    static const sButtonDetail buttons[cKeyboardForm::kMaximumActionButtons] = {BUTTON_APPLY, BUTTON_CANCEL_RED,
-                                                                                 BUTTON_END_MARKER};
-    return buttons;
-}
-
 const sButtonDetail* RecallChoiceButtons()
 {
     static const sButtonDetail buttons[4] = {
@@ -131,6 +124,8 @@ cSystemBusyStatusClient* BusyClient()
 }
 
 } // namespace
+
+using namespace MemoryFormCommon;
 
 void cShowManagerForm::CreatePopupMessages()
 {
@@ -224,7 +219,7 @@ void cShowManagerForm::OpenKeyboard(cKeyboardForm* keyboard)
 bool cShowManagerForm::AcceptName(const QString& name)
 {
     // A name of blanks only is as empty as no name: nobody could pick it out of the list.
-    if (name.trimmed().isEmpty()) {
+    if (IsBlankName(name)) {
         ShowPopup(POPUP_NAME_BLANK);
         return false;
     }
