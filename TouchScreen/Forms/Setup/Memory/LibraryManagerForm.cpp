@@ -369,7 +369,7 @@ void cLibraryManagerForm::KeyboardResult(cKeyboardForm* Source, eMessageResult R
 void cLibraryManagerForm::ReNameLibraryApplyButtonPressed(QString NewName)
 {
     cKeyboardForm* keyboard = qobject_cast<cKeyboardForm*>(sender());
-    if (keyboard != mSBCKeyboard && keyboard != mUSBKeyboard)
+    if (keyboard == nullptr || (keyboard != mSBCKeyboard && keyboard != mUSBKeyboard))
         keyboard = mSBCKeyboard != nullptr && mSBCKeyboard->IsOpen()   ? mSBCKeyboard.data()
                    : mUSBKeyboard != nullptr && mUSBKeyboard->IsOpen() ? mUSBKeyboard.data()
                                                                        : nullptr;
@@ -482,4 +482,14 @@ cListboxControlDriverWrapper* cLibraryManagerForm::GetUSBListDriver() const
 cPermissionBlockingWidget* cLibraryManagerForm::GetPermissionBlocker() const
 {
     return mPermissionBlocker;
+}
+
+void cLibraryManagerForm::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager)
+{
+    if (mUSBManager != nullptr)
+        disconnect(mUSBManager.data(), &cUSBHotPlugFileManager::USBHotplugChanged, this, &cLibraryManagerForm::USBHotplugChanged);
+    mUSBManager = manager;
+    if (manager != nullptr)
+        connect(manager, &cUSBHotPlugFileManager::USBHotplugChanged, this, &cLibraryManagerForm::USBHotplugChanged);
+    USBHotplugChanged(manager != nullptr && manager->IsUSBPresent());
 }

@@ -41,6 +41,9 @@ public:
     void EnableTransferButtons(bool enable);
     void EnableSBCButtons(bool enable);
     void EnableUSBButtons(bool enable);
+    // The drive watcher the form follows in place of the application's, for a program or test
+    // that keeps its own; null follows none. The lists and copy buttons follow it at once.
+    void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
 
     // What the form is made of, for its page and its tests.
     struct sWidgets

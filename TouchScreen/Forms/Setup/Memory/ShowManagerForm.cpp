@@ -472,3 +472,13 @@ cPermissionBlockingWidget* cShowManagerForm::GetPermissionBlocker() const
 {
     return mPermissionBlocker;
 }
+
+void cShowManagerForm::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager)
+{
+    if (mUSBManager != nullptr)
+        disconnect(mUSBManager.data(), &cUSBHotPlugFileManager::USBHotplugChanged, this, &cShowManagerForm::USBHotplugChanged);
+    mUSBManager = manager;
+    if (manager != nullptr)
+        connect(manager, &cUSBHotPlugFileManager::USBHotplugChanged, this, &cShowManagerForm::USBHotplugChanged);
+    USBHotplugChanged(manager != nullptr && manager->IsUSBPresent());
+}

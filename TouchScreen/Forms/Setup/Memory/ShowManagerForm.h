@@ -50,6 +50,9 @@ public:
     void EnableUSBButtons(bool enable);
     // No cached show at the key's location has its name (with case).
     bool IsShowUnique(const sShowKey& key) const;
+    // The drive watcher the form follows in place of the application's, for a program or test
+    // that keeps its own; null follows none. The lists and copy buttons follow it at once.
+    void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
 
     // What the form is made of, for its page and its tests.
     struct sWidgets
@@ -90,6 +93,9 @@ public:
     cPopupMessage* DisplayedPopup() const;
     bool IsRecallWaitingForBusy() const { return mRecallWaitingForBusy; }
     bool IsRecallRequested() const { return mRecallRequested; }
+    // The flags the last recall was sent with.
+    bool IsRecallLegacy() const { return mRecallLegacy; }
+    bool IsRecallPartial() const { return mRecallPartial; }
     int GetDiskCheckPurpose() const { return mDiskCheckPurpose; }
 
 public Q_SLOTS:
