@@ -149,6 +149,8 @@ void cLibraryManagerForm::CreateUI()
     w.mCopyToSBCButton->SetLabelText(tr("<< Copy To Orvex"));
     SetSwitchStyleAndFonts(w.mCopyToUSBButton, QStringLiteral("MOMENTARY_DEFAULT"));
     w.mCopyToUSBButton->SetLabelText(tr("Copy To USB >>"));
+    UseSmallLabels(w.mCopyToSBCButton);
+    UseSmallLabels(w.mCopyToUSBButton);
 
     auto driver = [this](cQRVListboxWidget* list, const char* side) {
         const QByteArray name = QStringLiteral("%1 Library List Box").arg(QLatin1String(side)).toLocal8Bit();

@@ -3,8 +3,11 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 
 #include <QCoreApplication>
@@ -40,6 +43,17 @@ void TitlePanel(cStyledPanel* panel, const QString& title)
     const int height = std::min(cQRVScreenScaling::GetScaledGeometry(0, 0, 36, 36).height(), 255);
     panel->SetTitle(title, UBYTE(height), Qt::Horizontal, Qt::AlignHCenter);
     panel->setObjectName(name);
+}
+
+void UseSmallLabels(cSwitchWidget* button)
+{
+    // Off, on and disabled, as the momentary styles' own 12 point labels.
+    constexpr int kSmallMomentaryLabels = 103;
+    const cProjectFontManager* fonts = cProjectFontManager::Instance();
+    button->SetFonts(fonts->Style(kSmallMomentaryLabels), fonts->Style(kSmallMomentaryLabels + 1),
+                     fonts->Style(kSmallMomentaryLabels + 2));
+    if (cTextDisplay* label = button->Label())
+        label->SetTextWrapMode(Qt::TextSingleLine);
 }
 
 bool IsBlankName(const QString& name)

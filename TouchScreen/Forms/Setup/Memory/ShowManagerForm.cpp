@@ -167,6 +167,9 @@ void cShowManagerForm::CreateUI()
     w.mCopyToUSBButton = MakeButton(QStringLiteral("mCopyToUSBButton"), QStringLiteral("MOMENTARY_DEFAULT"),
                                     tr("Copy To USB >>"), QRect(10, 250, 140, 30), w.mManipulationPanel);
 
+    UseSmallLabels(w.mCopyToSBCButton);
+    UseSmallLabels(w.mCopyToUSBButton);
+
     // The icons are drawn at their widgets' scaled size, so they are set once scaling is known.
     for (sWidgets::sListPanel* panel : {&w.mSBC, &w.mUSB}) {
         panel->mRecallIcon->SetIcon(QStringLiteral("RECALL"));

@@ -107,7 +107,7 @@ QString Translated(const char* text)
 const sButtonDetail* RecallChoiceButtons()
 {
     static const sButtonDetail buttons[4] = {
-        {Translated(QT_TRANSLATE_NOOP("cShowManagerForm", "Korvo + Surface")), POPUP_RESULT_POSITIVE, 130,
+        {Translated(QT_TRANSLATE_NOOP("cShowManagerForm", "Korvo + Surface")), POPUP_RESULT_POSITIVE, 160,
          QStringLiteral("MOMENTARY_GREEN")},
         {Translated(QT_TRANSLATE_NOOP("cShowManagerForm", "Surface Only")), POPUP_RESULT_CUSTOM, 130,
          QStringLiteral("MOMENTARY_GREEN")},

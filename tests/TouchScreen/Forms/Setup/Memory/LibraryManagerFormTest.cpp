@@ -37,6 +37,7 @@ protected:
         mLibraries = new cLibraryManagerForm(*mForm, mForm);
         mForm->AddChildForm(mLibraries);
         mLibraries->show();
+        mLibraries->AboutToShowForm();
     }
     ~LibraryManagerFormTest() override
     {
@@ -132,13 +133,13 @@ TEST_F(LibraryManagerFormTest, ListsTheConsolesLibrariesByNameAndTheButtonsFollo
     EXPECT_EQ(W().mUSB.mList->Count(), 0);
     EXPECT_FALSE(W().mCopyToUSBButton->isEnabled());
     EXPECT_FALSE(W().mCopyToSBCButton->isEnabled());
-    SavePicture(mLibraries, "LibraryManagerForm");
+    SavePicture(&mDialog, "LibraryManagerForm");
 
     // "No" to "Delete?" changes nothing; "Yes" deletes the selected row.
     Touch(W().mSBC.mDeleteButton);
     EXPECT_EQ(Shown(), "Delete? / Delete Orvex library.\nContinue?");
     EXPECT_EQ(mLibraries->DisplayedPopup()->objectName(), "DeleteSBCLibrary");
-    SavePicture(mLibraries, "LibraryManagerDeleteQuestion");
+    SavePicture(&mDialog, "LibraryManagerDeleteQuestion");
     mLibraries->DisplayedPopup()->ReportNegativeAction();
     QCoreApplication::processEvents();
     EXPECT_EQ(Names(W().mSBC.mList), (QStringList{"Alto", "bass", "choir"}));
@@ -178,14 +179,14 @@ TEST_F(LibraryManagerFormTest, CopiesBetweenTheStoresSelectingBothAndRefusesDupl
     EXPECT_EQ(SelectedName(W().mUSB.mList), "Vox") << "the copy is selected on the right";
     EXPECT_EQ(SelectedName(W().mSBC.mList), "Vox") << "and the source on the left";
     EXPECT_EQ(mLibraries->GetRememberedUSBKey(), sLibraryKey("Vox", LIBRARY_LOCATION_USB, LIBRARY_TYPE_GATE));
-    SavePicture(mLibraries, "LibraryManagerFormWithDrive");
+    SavePicture(&mDialog, "LibraryManagerFormWithDrive");
 
     // Again: the name is there already.
     Touch(W().mCopyToUSBButton);
     EXPECT_EQ(Shown(), "Error / Library name already exists");
     EXPECT_FALSE(mLibraries->GetRememberedSBCKey().IsValid());
     EXPECT_FALSE(mLibraries->GetRememberedUSBKey().IsValid());
-    SavePicture(mLibraries, "LibraryManagerNameExists");
+    SavePicture(&mDialog, "LibraryManagerNameExists");
     mLibraries->DisplayedPopup()->ReportPositiveAction();
     QCoreApplication::processEvents();
 

@@ -51,6 +51,8 @@ protected:
         mShows = new cShowManagerForm(*mForm, mForm);
         mForm->AddChildForm(mShows);
         mShows->show();
+        // Made after its holder was shown, as a page makes a tab's form: told it shows now.
+        mShows->AboutToShowForm();
     }
     ~ShowManagerFormTest() override
     {
@@ -260,7 +262,7 @@ TEST_F(ShowManagerFormTest, ListsFactoryShowsBeforeUserShowsAndTheButtonsFollowT
     mShows->ShowListSelectedItemChanged();
     mShows->InfoButtonClicked();
     EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
-    SavePicture(mShows, "ShowManagerForm");
+    SavePicture(&mDialog, "ShowManagerForm");
 }
 
 TEST_F(ShowManagerFormTest, WithoutADriveTheUSBListIsUnpluggedAndADriveListsItsShows)
@@ -280,7 +282,7 @@ TEST_F(ShowManagerFormTest, WithoutADriveTheUSBListIsUnpluggedAndADriveListsItsS
     EXPECT_EQ(Names(W().mUSB.mList), QStringList{"Tour"});
     EXPECT_TRUE(W().mCopyToSBCButton->isEnabled());
     EXPECT_TRUE(W().mCopyToUSBButton->isEnabled());
-    SavePicture(mShows, "ShowManagerFormWithDrive");
+    SavePicture(&mDialog, "ShowManagerFormWithDrive");
 
     usb.SetUSBFileLocations(QString(), QString());
     EXPECT_EQ(W().mUSB.mList->Count(), 0);
@@ -293,7 +295,7 @@ TEST_F(ShowManagerFormTest, StoresAShowAndReportsTheStoresFailure)
     StoreOnTheKeyboard("Gig 1");
     EXPECT_EQ(Shown(), "Storing Show / Please wait...");
     EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ArchivingShowMessage");
-    SavePicture(mShows, "ShowManagerStoring");
+    SavePicture(&mDialog, "ShowManagerStoring");
     // This system has no metering to archive: the file manager gives up on the store.
     ASSERT_TRUE(Until([&] { return Shown() == "Error Storing / Error storing show"; })) << Shown().toStdString();
     mStoresSent = 0;
@@ -313,16 +315,16 @@ TEST_F(ShowManagerFormTest, ReplacesAShowOfTheSameNameOnlyAfterItsDeleteSucceede
     EXPECT_EQ(mShows->DisplayedPopup(), nullptr) << "No leaves it as it was";
 
     StoreOnTheKeyboard("Gig 1");
-    SavePicture(mShows, "ShowManagerOverwriteQuestion");
+    SavePicture(&mDialog, "ShowManagerOverwriteQuestion");
     Answer(POPUP_RESULT_POSITIVE);
     EXPECT_EQ(Shown(), "Delete / Deleting show");
-    SavePicture(mShows, "ShowManagerDeleting");
+    SavePicture(&mDialog, "ShowManagerDeleting");
     mShows->DeleteComplete(0);
     EXPECT_EQ(Shown(), "Storing Show / Please wait...");
     mShows->ArchiveRequestResponse(0);
     mShows->ArchiveComplete(0);
     EXPECT_EQ(Shown(), "Show Stored / Store complete");
-    SavePicture(mShows, "ShowManagerStored");
+    SavePicture(&mDialog, "ShowManagerStored");
     Answer(POPUP_RESULT_POSITIVE);
     EXPECT_EQ(Names(W().mSBC.mList).count("Gig 1"), 1);
 
@@ -344,7 +346,7 @@ TEST_F(ShowManagerFormTest, ReplacesAShowOfTheSameNameOnlyAfterItsDeleteSucceede
     EXPECT_EQ(mShows->GetSBCRenameKeyboard()->TextEdit()->text(), "Gig 1");
     Type(mShows->GetSBCRenameKeyboard(), "Gig 1");
     EXPECT_EQ(Shown(), "Rename Prevented / Show name not changed.");
-    SavePicture(mShows, "ShowManagerRenamePrevented");
+    SavePicture(&mDialog, "ShowManagerRenamePrevented");
     Answer(POPUP_RESULT_POSITIVE);
     Touch(W().mSBC.mRenameButton);
     Type(mShows->GetSBCRenameKeyboard(), "GIG 1");
@@ -355,7 +357,7 @@ TEST_F(ShowManagerFormTest, ReplacesAShowOfTheSameNameOnlyAfterItsDeleteSucceede
     // Delete asks first.
     Touch(W().mSBC.mDeleteButton);
     EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "DeleteSBCShowMessage");
-    SavePicture(mShows, "ShowManagerDeleteQuestion");
+    SavePicture(&mDialog, "ShowManagerDeleteQuestion");
     Answer(POPUP_RESULT_NEGATIVE);
     EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
     Touch(W().mSBC.mDeleteButton);
@@ -401,7 +403,7 @@ TEST_F(ShowManagerFormTest, RefusesBlankAndUnusableNamesBeforeAnythingIsSent)
     }
     Settle();
     EXPECT_EQ(UserShows(), QStringList{"Band"});
-    SavePicture(mShows, "ShowManagerEmptyName");
+    SavePicture(&mDialog, "ShowManagerEmptyName");
 }
 
 TEST_F(ShowManagerFormTest, StoreAnswersOutsideTheKnownOnesOrForOthersRequestsAreNeverShownAsSuccess)
@@ -481,7 +483,7 @@ TEST_F(ShowManagerFormTest, RecallAsksFirstWaitsForTheBusySystemAndShowsEveryRef
             Answer(POPUP_RESULT_POSITIVE);
     }
     EXPECT_EQ(Shown(), "Legacy Show / New features will not be reset.\nContinue?");
-    SavePicture(mShows, "ShowManagerLegacyQuestion");
+    SavePicture(&mDialog, "ShowManagerLegacyQuestion");
     Answer(POPUP_RESULT_POSITIVE);
     EXPECT_TRUE(mShows->IsRecallLegacy());
     EXPECT_FALSE(mShows->IsRecallPartial());
@@ -494,7 +496,7 @@ TEST_F(ShowManagerFormTest, RecallAsksFirstWaitsForTheBusySystemAndShowsEveryRef
     Touch(W().mSBC.mRecallButton);
     EXPECT_EQ(Shown(), "Recall? / \"Matinee\"\nThis will overwrite current settings.\nPlease choose components to "
                        "Recall.");
-    SavePicture(mShows, "ShowManagerRecallChoice");
+    SavePicture(&mDialog, "ShowManagerRecallChoice");
     Answer(POPUP_RESULT_CUSTOM);
     EXPECT_TRUE(mShows->IsRecallPartial());
     EXPECT_FALSE(mShows->IsRecallLegacy());
@@ -514,7 +516,7 @@ TEST_F(ShowManagerFormTest, RecallAsksFirstWaitsForTheBusySystemAndShowsEveryRef
     cPopupMessage* first = mShows->DisplayedPopup();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Shown(), "Factory Show Info / Show Name: Matinee\nShow Size: 42KB\nLast Modified: 01.02.26  10:00:00AM");
-    SavePicture(mShows, "ShowManagerInfo");
+    SavePicture(&mDialog, "ShowManagerInfo");
     Answer(POPUP_RESULT_POSITIVE);
     QPointer<cPopupMessage> old = first;
     Touch(W().mSBC.mInfoButton);
