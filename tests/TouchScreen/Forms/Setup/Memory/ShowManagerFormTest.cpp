@@ -5,6 +5,7 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/ListRowPainters/ShowListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
@@ -56,7 +57,7 @@ protected:
     }
     ~ShowManagerFormTest() override
     {
-        delete mShows;
+        delete mShows.data();
         Drain();
         for (eShowLocation location : {SHOW_LOCATION_FACTORY, SHOW_LOCATION_USER, SHOW_LOCATION_USB})
             Clear(location);
@@ -189,7 +190,7 @@ protected:
             ++mStoresSent;
     }
 
-    cShowManagerForm* mShows = nullptr;
+    QPointer<cShowManagerForm> mShows;
     int mStoresSent = 0;
 };
 
@@ -554,6 +555,39 @@ TEST_F(ShowManagerFormTest, IsBlockedWithoutTheShowManagerPermission)
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
     QCoreApplication::processEvents();
     EXPECT_FALSE(mShows->GetPermissionBlocker()->IsBlocking());
+}
+
+TEST_F(ShowManagerFormTest, GoesWithItsHolderWhilePopupsAndKeyboardsAreOpen)
+{
+    Announce(Key("Band", SHOW_LOCATION_USER));
+    // Twice: a show recall takes every menu down and builds it again.
+    for (int round = 0; round < 2; ++round) {
+        auto* page = new cFormBase(cControlData(Record()));
+        auto* holder = new cFormHolder(cControlData(Record()), page, QSize(790, 598));
+        Dialog().ShowForm(holder, FORM_POSITION_CENTRE);
+        QPointer<cShowManagerForm> form = new cShowManagerForm(*page, page);
+        page->AddChildForm(form);
+        form->show();
+        form->AboutToShowForm();
+        const auto& panel = form->Widgets().mSBC;
+        Select(panel.mList, "Band");
+        Touch(panel.mRenameButton);
+        ASSERT_TRUE(form->GetSBCRenameKeyboard()->IsOpen());
+        Touch(panel.mRecallButton);
+        QPointer<cPopupMessage> question = form->DisplayedPopup();
+        ASSERT_NE(question, nullptr);
+        form->ArchiveButtonClicked();
+        delete holder;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+        EXPECT_TRUE(question.isNull());
+        // What the client and the drive still send reaches nothing.
+        Announce(Key("Late", SHOW_LOCATION_USER));
+        Until([] { return false; }, 200);
+        Clear(SHOW_LOCATION_USER);
+        Announce(Key("Band", SHOW_LOCATION_USER));
+    }
+    Dialog().ShowForm(mHolder, FORM_POSITION_CENTRE);
 }
 
 } // namespace
