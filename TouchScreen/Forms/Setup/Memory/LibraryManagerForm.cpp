@@ -495,3 +495,5 @@ void cLibraryManagerForm::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manag
         connect(manager, &cUSBHotPlugFileManager::USBHotplugChanged, this, &cLibraryManagerForm::USBHotplugChanged);
     USBHotplugChanged(manager != nullptr && manager->IsUSBPresent());
 }
+
+#include "moc_LibraryManagerForm.cpp"

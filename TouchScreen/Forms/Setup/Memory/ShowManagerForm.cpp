@@ -485,3 +485,5 @@ void cShowManagerForm::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager)
         connect(manager, &cUSBHotPlugFileManager::USBHotplugChanged, this, &cShowManagerForm::USBHotplugChanged);
     USBHotplugChanged(manager != nullptr && manager->IsUSBPresent());
 }
+
+#include "moc_ShowManagerForm.cpp"
