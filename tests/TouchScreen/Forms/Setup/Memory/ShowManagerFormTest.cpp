@@ -345,6 +345,7 @@ TEST_F(ShowManagerFormTest, ReplacesAShowOfTheSameNameOnlyAfterItsDeleteSucceede
     Touch(W().mSBC.mRenameButton);
     ASSERT_NE(mShows->GetSBCRenameKeyboard(), nullptr);
     EXPECT_EQ(mShows->GetSBCRenameKeyboard()->TextEdit()->text(), "Gig 1");
+    SavePicture(&mDialog, "ShowManagerRenameKeyboard");
     Type(mShows->GetSBCRenameKeyboard(), "Gig 1");
     EXPECT_EQ(Shown(), "Rename Prevented / Show name not changed.");
     SavePicture(&mDialog, "ShowManagerRenamePrevented");
@@ -377,6 +378,7 @@ TEST_F(ShowManagerFormTest, RefusesBlankAndUnusableNamesBeforeAnythingIsSent)
         StoreOnTheKeyboard(QString::fromLatin1(name));
         EXPECT_EQ(Shown(), "Empty Name / Please enter a name") << '"' << name << '"';
         EXPECT_EQ(mShows->DisplayedPopup()->objectName(), "ShowNameBlankMessage");
+        SavePicture(&mDialog, "ShowManagerEmptyName");
         Answer(POPUP_RESULT_POSITIVE);
     }
     mShows->ArchiveButtonClicked();
@@ -404,7 +406,6 @@ TEST_F(ShowManagerFormTest, RefusesBlankAndUnusableNamesBeforeAnythingIsSent)
     }
     Settle();
     EXPECT_EQ(UserShows(), QStringList{"Band"});
-    SavePicture(&mDialog, "ShowManagerEmptyName");
 }
 
 TEST_F(ShowManagerFormTest, StoreAnswersOutsideTheKnownOnesOrForOthersRequestsAreNeverShownAsSuccess)
