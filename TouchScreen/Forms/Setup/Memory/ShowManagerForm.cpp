@@ -202,7 +202,7 @@ void cShowManagerForm::CreateSetupMenuPopup()
     mPartialRecallSwitch->setFixedSize(Scaled(0, 0, 55, 30).size());
     SetSwitchStyleAndFonts(mPartialRecallSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mPartialRecallSwitch->SetState(mClient != nullptr && mClient->IsPartialRecallOn() ? 1 : 0);
-    auto* labelled = new cLabeledComponent(tr("Allow surface only recall"), cTouchScreenFontManager::Instance()->White10(),
+    auto* labelled = new cLabeledComponent(tr("Allow surface only recall"), cTouchScreenFontManager::Instance()->White9(),
                                            mPartialRecallSwitch, mOptionsMenu->mMenuPanel);
     labelled->setObjectName(QStringLiteral("mPartialRecallLabel"));
     labelled->setGeometry(Scaled(50, 85, 180, 80));

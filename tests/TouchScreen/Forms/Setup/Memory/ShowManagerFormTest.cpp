@@ -211,6 +211,19 @@ TEST_F(ShowManagerFormTest, IsBuiltAsTheUtilityPageShowsIt)
     ASSERT_NE(mShows->GetOptionsMenu(), nullptr);
     EXPECT_EQ(mShows->GetOptionsMenu()->mHelpTag, "ShowRecallSetup");
     EXPECT_EQ(mShows->GetPartialRecallSwitch()->GetIsOn(), Client()->IsPartialRecallOn());
+
+    // The options menu's switch keeps the client's surface-only setting.
+    const bool before = Client()->IsPartialRecallOn();
+    ASSERT_TRUE(mShows->GetOptionsMenu()->RequestOpen());
+    QCoreApplication::processEvents();
+    Touch(mShows->GetPartialRecallSwitch());
+    EXPECT_NE(Client()->IsPartialRecallOn(), before);
+    SavePicture(&mDialog, "ShowManagerOptions");
+    Touch(mShows->GetPartialRecallSwitch());
+    EXPECT_EQ(Client()->IsPartialRecallOn(), before);
+    // Only the switch itself is listened to.
+    mShows->PartialRecallShowButtonClicked();
+    EXPECT_EQ(Client()->IsPartialRecallOn(), before);
 }
 
 TEST_F(ShowManagerFormTest, ListsFactoryShowsBeforeUserShowsAndTheButtonsFollowTheSelection)
