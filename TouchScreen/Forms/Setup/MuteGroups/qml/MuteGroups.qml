@@ -20,18 +20,47 @@ Item {
         height: root.height + 70 * root.s
     }
 
-    RoutingTabBar {
+    // The classes along the pane's top left edge; the tab data are the classes' numbers.
+    Row {
         id: tabBar
         objectName: "TabBar"
+        readonly property var tabs: [qsTr("Input"), qsTr("FX Return"), qsTr("Group"), qsTr("Aux"), qsTr("FX Send"),
+                                     qsTr("Main"), qsTr("Matrix")]
+        readonly property var tabData: [0, 1, 2, 3, 4, 5, 6]
         anchors.left: pane.left
         anchors.leftMargin: 10 * root.s
         anchors.bottom: pane.top
         anchors.bottomMargin: -1 * root.s
-        tabWidth: 100 * root.s
-        tabs: [qsTr("Input"), qsTr("FX Return"), qsTr("Group"), qsTr("Aux"), qsTr("FX Send"), qsTr("Main"), qsTr("Matrix")]
-        tabData: [0, 1, 2, 3, 4, 5, 6]
-        currentIndex: _parent === null ? 0 : Math.max(0, tabData.indexOf(_parent.tabId))
-        onTabClicked: if (_parent !== null) _parent.tabId = tabData[index]
+        height: 30 * root.s
+        spacing: 2 * root.s
+        Repeater {
+            model: tabBar.tabs
+            Item {
+                objectName: "tab" + index
+                readonly property bool current: _parent !== null && _parent.tabId === tabBar.tabData[index]
+                width: 96 * root.s
+                height: tabBar.height
+                Image {
+                    anchors.fill: parent
+                    source: "image://graphicsfactory/" + (parent.current ? "TAB_ACTIVE_TOP_EDGE" : "TAB_INACTIVE_TOP_EDGE")
+                    sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+                }
+                Text {
+                    anchors.fill: parent
+                    text: modelData
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    font.family: "Arial"
+                    font.pointSize: Math.max(1, 12 * (typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0))
+                    color: parent.current ? "black" : "#d1d3d4"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (_parent !== null) _parent.tabId = tabBar.tabData[index]
+                }
+            }
+        }
     }
 
     Panel {
