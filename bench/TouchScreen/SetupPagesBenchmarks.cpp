@@ -76,7 +76,7 @@ BENCHMARK_TEMPLATE(BuildPage, cKorvoSetupForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BuildPage, cSurfaceSetupForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BuildPage, cUtilitySetupForm)->Unit(benchmark::kMillisecond);
 
-// The Korvo page's tabs: six sections and their 27 sub tabs.
+// The Korvo page's tabs: six sections and their 26 sub tabs.
 void PlainWidgetsAndTabs(benchmark::State& state)
 {
     const int tabs = int(state.range(0));
@@ -96,7 +96,7 @@ void PlainWidgetsAndTabs(benchmark::State& state)
     }
     state.counters["tabs"] = tabs;
 }
-BENCHMARK(PlainWidgetsAndTabs)->Arg(33)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWidgetsAndTabs)->Arg(32)->Unit(benchmark::kMillisecond);
 
 void ChangeToAMadeSubTab(benchmark::State& state)
 {
@@ -151,12 +151,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("building the Korvo page / a plain page of 33 tabs", "BuildPage<cKorvoSetupForm>",
-                        "PlainWidgetsAndTabs/33");
-    reporter.PrintRatio("building the Surface page / a plain page of 33 tabs", "BuildPage<cSurfaceSetupForm>",
-                        "PlainWidgetsAndTabs/33");
-    reporter.PrintRatio("building the Utility page / a plain page of 33 tabs", "BuildPage<cUtilitySetupForm>",
-                        "PlainWidgetsAndTabs/33");
+    reporter.PrintRatio("building the Korvo page / a plain page of 32 tabs", "BuildPage<cKorvoSetupForm>",
+                        "PlainWidgetsAndTabs/32");
+    reporter.PrintRatio("building the Surface page / a plain page of 32 tabs", "BuildPage<cSurfaceSetupForm>",
+                        "PlainWidgetsAndTabs/32");
+    reporter.PrintRatio("building the Utility page / a plain page of 32 tabs", "BuildPage<cUtilitySetupForm>",
+                        "PlainWidgetsAndTabs/32");
     reporter.PrintRatio("changing to a made sub tab / a plain show", "ChangeToAMadeSubTab", "PlainShow");
     cUIManagerHolder::DeleteInstance();
     return 0;

@@ -305,3 +305,46 @@ TEST_F(MuteGroupsFormTest, TheViewsTabsChooseTheClassAndThePermissionGuardsTheSw
 }
 
 } // namespace
+
+namespace {
+
+// A rebuild waits for the system builder on the event loop, not on the GUI thread, and not for
+// ever: past its bound it traces and rebuilds.
+TEST_F(MuteGroupsFormTest, ARebuildWaitsForTheSystemBuilderWithinItsBound)
+{
+    cMuteGroupsForm* form = Make();
+    cMuteGroupsQuickWidget* view = form->GetQuickWidget();
+    form->SetMuteGroupNumber(3);
+    SettleAll();
+    RoutingModel* before = view->GetModel(0);
+    gSystemBuilder->EnterBusy();
+    view->Reconstruct();
+    EXPECT_TRUE(view->IsWaitingForBuilder());
+    EXPECT_EQ(view->GetModel(0), before) << "nothing goes while the builder holds links";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->IsWaitingForBuilder(); },
+                                cMuteGroupsQuickWidget::kBuilderWaitLimitMs + 3000));
+    EXPECT_TRUE(Log().HasError("System builder still busy"));
+    EXPECT_NE(view->GetModel(0), before);
+    gSystemBuilder->ExitBusy();
+    SettleAll();
+    EXPECT_STRNE(view->GetModel(0)->at(0)->RackObjectName(), "") << "relinked to the group";
+}
+
+// The form goes (as a show recall takes the pages down) with a rebuild and a permission change
+// still to come: twice, so that what the first left behind would be met by the second.
+TEST_F(MuteGroupsFormTest, TheFormGoesWithItsViewOpenAndChangesPending)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        cMuteGroupsForm* form = Make();
+        form->SetMuteGroupNumber(UBYTE(round));
+        SettleAll();
+        Q_EMIT Holder().MixerConfigurationChanged(false);
+        delete form;
+        Holder().GetUserProfileManager()->SetCurrentUserPermission(cMuteGroupsQuickWidget::kAssignmentPermission,
+                                                                   round != 0);
+        SettleAll();
+    }
+}
+
+} // namespace
