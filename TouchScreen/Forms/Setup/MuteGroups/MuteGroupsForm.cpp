@@ -103,8 +103,8 @@ void cMuteGroupsForm::CreateSurfacePAFLDriver()
     }
     const std::string path = SurfaceObjectPath(kBankSwitcherObject);
     cMessagesPollLocker lock;
-    mSurfacePAFLDriver =
-        new cSwitchWidgetDriver(ApplyPrefix(GetTouchScreenType(), "Mute Group Surface PAFL Driver").mName, nullptr, nullptr);
+    const sScreenObjectName name = ApplyPrefix(GetTouchScreenType(), "Mute Group Surface PAFL Driver");
+    mSurfacePAFLDriver = new cSwitchWidgetDriver(name.mName, nullptr, nullptr);
     connect(mSurfacePAFLDriver, &cSwitchWidgetDriver::Pressed, this, &cMuteGroupsForm::PAFLChannelChanged);
     mSurfacePAFLDriver->Link(path.c_str(), kSurfacePAFLParameter, kMakeLink, 0, true);
 }

@@ -8,6 +8,7 @@ Item {
     id: root
     objectName: "MuteGroups"
     readonly property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
+    readonly property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
     readonly property bool permission: _parent !== null && _parent.haveMuteGroupAssignmentPermission
 
     // Lines up with the form's main panel, in which the view sits at (3, 70).
@@ -42,7 +43,8 @@ Item {
                 height: tabBar.height
                 Image {
                     anchors.fill: parent
-                    source: "image://graphicsfactory/" + (parent.current ? "TAB_ACTIVE_TOP_EDGE" : "TAB_INACTIVE_TOP_EDGE")
+                    source: "image://graphicsfactory/"
+                            + (parent.current ? "TAB_ACTIVE_TOP_EDGE" : "TAB_INACTIVE_TOP_EDGE")
                     sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
                 }
                 Text {
@@ -52,7 +54,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 12 * (typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0))
+                    font.pointSize: Math.max(1, 12 * root.fs)
                     color: parent.current ? "black" : "#d1d3d4"
                 }
                 MouseArea {

@@ -345,7 +345,8 @@ TEST_F(SetupPagesTest, TheNetworkTabFollowsTheConnectionOnceMade)
 
     Press(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK);
     Press(surface, eSurface::SECTION_CONFIG, eSurface::CONFIG_NETWORK);
-    auto* korvoNetwork = qobject_cast<cNetworkFormParent*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK));
+    auto* korvoNetwork =
+        qobject_cast<cNetworkFormParent*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_NETWORK));
     auto* surfaceNetwork =
         qobject_cast<cNetworkFormParent*>(surface->GetHostedForm(eSurface::SECTION_CONFIG, eSurface::CONFIG_NETWORK));
     ASSERT_NE(korvoNetwork, nullptr);
@@ -431,11 +432,13 @@ TEST_F(SetupPagesTest, Pictures)
             shot.mPage->raise();
             Press(shot.mPage, section, 0);
             QTest::qWait(200);
-            const QString name = QStringLiteral("%1-%2").arg(QLatin1String(shot.mName), shot.mPage->GetMetaTab(section)->GetLabel());
+            const QString name =
+                QStringLiteral("%1-%2").arg(QLatin1String(shot.mName), shot.mPage->GetMetaTab(section)->GetLabel());
             SavePicture(shot.mPage, name.toLatin1().replace(' ', '-').constData());
             // The section's tabs lie on the bar, none beyond the page's right edge.
             for (cStyledTab* tab : shot.mPage->GetSubTabWidget()->GetTabBar()->GetShownTabs())
-                EXPECT_LE(tab->mapTo(shot.mPage, QPoint(tab->width(), 0)).x(), shot.mPage->width()) << name.toStdString();
+                EXPECT_LE(tab->mapTo(shot.mPage, QPoint(tab->width(), 0)).x(), shot.mPage->width())
+                    << name.toStdString();
         }
     }
 }
