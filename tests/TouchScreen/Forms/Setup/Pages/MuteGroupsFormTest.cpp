@@ -348,3 +348,32 @@ TEST_F(MuteGroupsFormTest, TheFormGoesWithItsViewOpenAndChangesPending)
 }
 
 } // namespace
+
+namespace {
+
+// The soft key set-up is reached from the settings screens only: there the button asks the
+// screen for the Surface page and its SoftKeys tab; elsewhere it is hidden.
+TEST_F(MuteGroupsFormTest, TheSoftKeyButtonJumpsFromTheSettingsScreensOnly)
+{
+    cMuteGroupsForm* form = Make();
+    ASSERT_TRUE(form->GetJumpToSoftKeyButton()->isVisible());
+    const int changes = mDialog.TFTStateChanges();
+    const int states = mDialog.ScreenStates().size();
+    Press(form->GetJumpToSoftKeyButton());
+    EXPECT_EQ(mDialog.TFTStateChanges(), changes + 1);
+    EXPECT_EQ(mDialog.GetTFTState(), TFT_STATE_SURFACE_SETUP);
+    ASSERT_EQ(mDialog.ScreenStates().size(), states + 1);
+    EXPECT_EQ(int(mDialog.ScreenStates().last()), 14);
+
+    for (const eTouchScreenType screen : {TOUCH_SCREEN_PROCESSING, TOUCH_SCREEN_EXTERNAL}) {
+        SCOPED_TRACE(int(screen));
+        cControlData::cControlDataInternal record(nullptr, {}, screen, nullptr);
+        auto* other = new cMuteGroupsForm(cControlData(&record), mForm);
+        other->show();
+        EXPECT_FALSE(other->GetJumpToSoftKeyButton()->isVisible());
+        delete other;
+        SettleAll();
+    }
+}
+
+} // namespace
