@@ -4,12 +4,25 @@
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ListItems.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QCoreApplication>
@@ -18,6 +31,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
@@ -61,7 +75,6 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
     QSettings().setValue(cUSBHotPlugFileManager::kDriveSetting, QUrl::fromLocalFile(drive).toString());
     const int result = Run({
         [&] {
-            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
             cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
             ASSERT_NE(client, nullptr);
             ASSERT_TRUE(Within(10000, [&] { return client->IsFileManagerFound(); }));
@@ -98,6 +111,140 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             EXPECT_EQ(RackMIDIChannel(), 3) << "the show's value, back on the rack";
             EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Error, "given up"), 0);
             EXPECT_EQ(cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->GetLastShowRecalled(), "Gig");
+        },
+        // The show manager form on the window, working the surface's file manager as a user does.
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            ASSERT_NE(window, nullptr);
+            cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
+            // The recall before has the system busy a while; a store meanwhile could not read the scenes.
+            cSystemBusyStatusClient* busy = cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
+            ASSERT_TRUE(Within(20000, [&] { return !busy->GetSystemBusy(); }));
+            QPointer<cShowManagerForm> form = new cShowManagerForm(*window, nullptr);
+            QPointer<cFormHolder> holder = new cFormHolder(*window, form, cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
+            window->ShowForm(holder, FORM_POSITION_CENTRE);
+            const auto& w = form->Widgets();
+            auto shown = [&] {
+                cPopupMessage* popup = form != nullptr ? form->DisplayedPopup() : nullptr;
+                return popup != nullptr ? popup->Title() + " / " + popup->Text() : QString();
+            };
+            auto answer = [&](bool yes) {
+                cPopupMessage* popup = form->DisplayedPopup();
+                ASSERT_NE(popup, nullptr);
+                if (yes)
+                    popup->ReportPositiveAction();
+                else
+                    popup->ReportNegativeAction();
+                QCoreApplication::processEvents();
+            };
+            auto names = [](const cQRVListboxWidget* list) {
+                QStringList rows;
+                for (int index = 0; index < list->Count(); ++index)
+                    rows << list->ItemAt(index)->GetDescription();
+                return rows;
+            };
+            auto select = [&](cQRVListboxWidget* list, const char* name) {
+                const int index = names(list).indexOf(QString::fromLatin1(name));
+                ASSERT_GE(index, 0) << name;
+                list->SetSelectedIndex(index);
+            };
+            auto type = [&](cKeyboardForm* keyboard, const char* name) {
+                ASSERT_NE(keyboard, nullptr);
+                ASSERT_TRUE(Within(3000, [&] { return keyboard->IsOpen(); }));
+                keyboard->SetText(QString::fromLatin1(name));
+                Touch(keyboard->ActionButtons().at(0));
+            };
+            auto store = [&](const char* name) {
+                Touch(w.mArchiveNewShowButton);
+                ASSERT_TRUE(Within(3000, [&] { return form->GetArchiveKeyboard() != nullptr; }));
+                type(form->GetArchiveKeyboard(), name);
+            };
+            EXPECT_EQ(w.mUSB.mPanel->Title(), "USB Shows") << "the drive of the watcher";
+            EXPECT_TRUE(names(w.mUSB.mList).contains("Gig"));
+
+            store("Gig 1");
+            EXPECT_EQ(shown(), "Storing Show / Please wait...");
+            ASSERT_TRUE(Within(20000, [&] { return shown() == "Show Stored / Store complete"; })) << shown().toStdString();
+            answer(true);
+            ASSERT_TRUE(Within(3000, [&] { return names(w.mSBC.mList).contains("Gig 1"); }));
+
+            // Over the same name: the old one goes first, and one show is left.
+            store("Gig 1");
+            EXPECT_EQ(shown(), "Overwrite? / Overwrite existing show.\nContinue?");
+            answer(true);
+            EXPECT_EQ(shown(), "Delete / Deleting show");
+            ASSERT_TRUE(Within(5000, [&] { return shown() == "Storing Show / Please wait..."; })) << shown().toStdString();
+            ASSERT_TRUE(Within(20000, [&] { return shown() == "Show Stored / Store complete"; })) << shown().toStdString();
+            answer(true);
+            EXPECT_EQ(names(w.mSBC.mList).count("Gig 1"), 1);
+
+            select(w.mSBC.mList, "Gig 1");
+            Touch(w.mSBC.mRenameButton);
+            type(form->GetSBCRenameKeyboard(), "Gig 1");
+            EXPECT_EQ(shown(), "Rename Prevented / Show name not changed.");
+            answer(true);
+
+            // To the drive and back over itself.
+            select(w.mSBC.mList, "Gig 1");
+            Touch(w.mCopyToUSBButton);
+            EXPECT_EQ(shown(), "Copy / Copying show - do not remove USB");
+            ASSERT_TRUE(Within(10000, [&] { return names(w.mUSB.mList).contains("Gig 1") && shown().isEmpty(); }))
+                << shown().toStdString();
+            select(w.mUSB.mList, "Gig 1");
+            Touch(w.mCopyToSBCButton);
+            EXPECT_EQ(shown(), "Overwrite? / Overwrite existing show.\nContinue?");
+            answer(true);
+            ASSERT_TRUE(Within(10000, [&] { return shown().isEmpty(); })) << shown().toStdString();
+            ASSERT_TRUE(Within(3000, [&] { return names(w.mSBC.mList).count("Gig 1") == 1; }));
+
+            // Recalled whole: the splash covers the screen from the start until the completion.
+            const bool partial = client->IsPartialRecallOn();
+            client->UpdatePartialRecallEnabled(false);
+            std::vector<int> recalled;
+            QObject receiver;
+            QObject::connect(client, &cShowManagerClient::ShowRecallComplete, &receiver,
+                             [&](UBYTE result) { recalled.push_back(result); }, Qt::QueuedConnection);
+            // Looked at once the window has taken the recall's start, queued as the window takes it.
+            QWidget* splash = window->GetShowRecallSplash();
+            int splashShown = 0;
+            QObject::connect(cUIManagerHolder::Instance()->GetShowRecallActivationClient(),
+                             &cShowRecallActivationClient::ShowRecallPending, &receiver,
+                             [&] { splashShown += splash != nullptr && !splash->isHidden() ? 1 : 0; },
+                             Qt::QueuedConnection);
+            select(w.mSBC.mList, "Gig 1");
+            Touch(w.mSBC.mRecallButton);
+            EXPECT_EQ(shown(), "Recall? / \"Gig 1\"\nThis will overwrite all current settings.\nContinue?");
+            answer(true);
+            ASSERT_TRUE(Within(45000, [&] { return !recalled.empty(); }));
+            EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
+            EXPECT_EQ(splashShown, 1);
+            ASSERT_TRUE(Within(10000, [&] { return splash == nullptr || splash->isHidden(); }));
+            EXPECT_EQ(cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->GetLastShowRecalled(), "Gig 1");
+
+            // Surface only: the file manager is asked with the partial flag. The recall took the
+            // window's menus down; the form goes on in its own holder if it is still there.
+            recalled.clear();
+            client->UpdatePartialRecallEnabled(true);
+            if (form == nullptr) {
+                form = new cShowManagerForm(*window, nullptr);
+                holder = new cFormHolder(*window, form, cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
+                window->ShowForm(holder, FORM_POSITION_CENTRE);
+            }
+            select(form->Widgets().mSBC.mList, "Gig 1");
+            Touch(form->Widgets().mSBC.mRecallButton);
+            ASSERT_NE(form->DisplayedPopup(), nullptr);
+            form->DisplayedPopup()->ReportCustomAction();
+            bool partialRecall = false;
+            ASSERT_TRUE(Within(45000, [&] {
+                cMessagesPollLocker lock;
+                partialRecall = partialRecall || cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->IsPartialRecall();
+                return !recalled.empty();
+            }));
+            EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
+            EXPECT_TRUE(partialRecall);
+            client->UpdatePartialRecallEnabled(partial);
+            delete holder.data();
         },
     });
     EXPECT_EQ(result, 0);

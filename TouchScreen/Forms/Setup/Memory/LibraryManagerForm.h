@@ -41,6 +41,9 @@ public:
     void EnableTransferButtons(bool enable);
     void EnableSBCButtons(bool enable);
     void EnableUSBButtons(bool enable);
+    // The drive watcher the form follows in place of the application's, for a program or test
+    // that keeps its own; null follows none. The lists and copy buttons follow it at once.
+    void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
 
     // What the form is made of, for its page and its tests.
     struct sWidgets
@@ -89,6 +92,11 @@ private:
     void CreateUI();
     void ConnectSignals();
     void CreatePopupMessages();
+    void ShowPopup(cPopupMessage* popup);
+    // Which list a button or list box belongs to; null for any other sender.
+    const sWidgets::sListPanel* PanelOfSender() const;
+    // Blank and unusable names are refused with the keyboard left open.
+    void ApplyRename(cKeyboardForm* keyboard, const QString& newName);
 
     std::unique_ptr<sWidgets> mWidgets;
     QPointer<cLibraryManagerClient> mClient;
@@ -101,6 +109,9 @@ private:
     QPointer<cPopupMessage> mDeleteUSBPopup;
     QPointer<cPopupMessage> mErrorPopup;
     QPointer<cPopupMessage> mCopyingPopup;
+    QPointer<cPopupMessage> mEmptyNamePopup;
+    QPointer<cPopupMessage> mInvalidNamePopup;
+    QPointer<cPopupMessage> mLastShown;
     QPointer<cKeyboardForm> mSBCKeyboard;
     QPointer<cKeyboardForm> mUSBKeyboard;
     QPointer<cListboxControlDriverWrapper> mSBCListDriver;

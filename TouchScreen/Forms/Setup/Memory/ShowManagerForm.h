@@ -50,6 +50,9 @@ public:
     void EnableUSBButtons(bool enable);
     // No cached show at the key's location has its name (with case).
     bool IsShowUnique(const sShowKey& key) const;
+    // The drive watcher the form follows in place of the application's, for a program or test
+    // that keeps its own; null follows none. The lists and copy buttons follow it at once.
+    void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
 
     // What the form is made of, for its page and its tests.
     struct sWidgets
@@ -90,6 +93,9 @@ public:
     cPopupMessage* DisplayedPopup() const;
     bool IsRecallWaitingForBusy() const { return mRecallWaitingForBusy; }
     bool IsRecallRequested() const { return mRecallRequested; }
+    // The flags the last recall was sent with.
+    bool IsRecallLegacy() const { return mRecallLegacy; }
+    bool IsRecallPartial() const { return mRecallPartial; }
     int GetDiskCheckPurpose() const { return mDiskCheckPurpose; }
 
 public Q_SLOTS:
@@ -122,10 +128,72 @@ protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
 
 private:
+    // The popups made once, by their object names' order in the popup table.
+    enum ePopup : int {
+        POPUP_DELETE_SBC,
+        POPUP_DELETE_USB,
+        POPUP_DELETING,
+        POPUP_DELETE_FAILED,
+        POPUP_RENAMING,
+        POPUP_RENAME_NOT_UNIQUE,
+        POPUP_RENAME_PREVENTED,
+        POPUP_ARCHIVE_NOT_UNIQUE,
+        POPUP_COPY_NOT_UNIQUE,
+        POPUP_COPYING,
+        POPUP_COPY_FAILED,
+        POPUP_STORING,
+        POPUP_STORE_FAILED,
+        POPUP_RECALLING,
+        POPUP_EXTRACT_FAILED,
+        POPUP_CORRUPT,
+        POPUP_VERSION,
+        POPUP_NOT_FOUND,
+        POPUP_LEGACY,
+        POPUP_RECALL_PENDING,
+        POPUP_STORED,
+        POPUP_RECALLED,
+        POPUP_RECALL_FAILED,
+        POPUP_CONFIRM_UPDATE,
+        POPUP_NAME_BLANK,
+        POPUP_NAME_INVALID,
+        POPUP_NO_SPACE_TO_STORE,
+        POPUP_NO_SPACE_TO_COPY,
+        POPUP_COUNT
+    };
+
     void CreateUI();
     void CreateSetupMenuPopup();
     void ConnectSignals();
     void CreatePopupMessages();
+
+    // Which list a button, list box or keyboard belongs to; null for any other sender.
+    const sWidgets::sListPanel* PanelOfSender() const;
+    // The key of the list's selected row; the invalid key when none is selected.
+    static sShowKey SelectedShow(const sWidgets::sListPanel& panel);
+    void ReleaseListControl(const sWidgets::sListPanel& panel);
+    cKeyboardForm* MakeKeyboard(QPointer<cKeyboardForm>& keyboard, const char* name);
+    void OpenKeyboard(cKeyboardForm* keyboard);
+    // Blank or unusable names get their popup; whether the name may be sent.
+    bool AcceptName(const QString& name);
+
+    void ShowPopup(ePopup popup);
+    void ShowProgressPopup(ePopup popup);
+    void ClosePopup(ePopup popup);
+    bool IsShowing(ePopup popup) const;
+    void ShowTransient(cPopupMessage* popup);
+
+    void ArchiveButtonClickedPostDiskCheck();
+    void PerformArchive(const QString& name);
+    void CopyButtonClickedPostDiskCheck();
+    void PerformCopy();
+    void PerformShowUpdate();
+    void StoreShow(const sShowKey& key);
+    void SendDelete(const sShowKey& key);
+    void SendRename(const sShowKey& key, const QString& newName);
+    void StartRecall();
+    void ActionRecall();
+    void SetScreenTransitionsDisabled(bool disabled);
+    void ClearAfterDeleteFlags();
 
     std::unique_ptr<sWidgets> mWidgets;
     QPointer<cShowManagerClient> mClient;
@@ -162,4 +230,19 @@ private:
     QPointer<cListboxControlDriverWrapper> mSBCListDriver;
     QPointer<cListboxControlDriverWrapper> mUSBListDriver;
     QPointer<cPermissionBlockingWidget> mPermissionBlocker;
+
+    QPointer<cPopupMessage> mPopups[POPUP_COUNT];
+    // Made afresh for every recall and every show's details.
+    QPointer<cPopupMessage> mRecallConfirmation;
+    QPointer<cPopupMessage> mInfoPopup;
+    // The popup shown last, for DisplayedPopup.
+    QPointer<cPopupMessage> mLastShown;
+    // The requests this form has sent and not yet had answered: an answer to none of them is
+    // someone else's and never reported here as a success.
+    bool mArchiveRequested = false;
+    bool mDeleteRequested = false;
+    bool mRenameRequested = false;
+    bool mCopyRequested = false;
+    // Screen changes are held from a confirmed recall until it is refused or complete.
+    bool mScreenTransitionsDisabled = false;
 };

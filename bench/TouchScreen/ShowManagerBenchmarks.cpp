@@ -1,0 +1,93 @@
+// The show manager's console list refill, which every change of the user's shows brings: the 200
+// user shows of a busy console read from the show client and shown again after the factory rows,
+// against putting 200 plain text rows into a list box. Prints the ratio at the end.
+//
+//   build/bench/TouchScreen/ShowManagerBenchmarks
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Shows/ShowKey.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListItems.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kShows = 200;
+// The show file manager's report of one more show.
+constexpr UWORD kShowAdded = 0x1001;
+
+void TellShow(cShowManagerClient& client, const sShowKey& key)
+{
+    cKVNetMessage message;
+    key.PutShowKeyInMessage(message, kShowAdded);
+    cMessagesPollLocker lock;
+    client.EntrypointMessage(message);
+}
+
+void RefillShowList(benchmark::State& state)
+{
+    cUILooks looks{TouchScreenLooks()};
+    cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
+    for (int n = 0; n < 4; ++n)
+        TellShow(*client, sShowKey(QStringLiteral("Factory %1").arg(n), SHOW_LOCATION_FACTORY, 300, QString()));
+    // Names out of order, so that the client's sort has work to do.
+    for (int n = 0; n < kShows; ++n)
+        TellShow(*client, sShowKey(QStringLiteral("Gig %1").arg((n * 97) % kShows), SHOW_LOCATION_USER, 300,
+                                   QStringLiteral("01.02.26  10:00:00AM")));
+    QCoreApplication::processEvents();
+    cFormBase owner;
+    owner.resize(790, 600);
+    auto* form = new cShowManagerForm(owner, &owner);
+    for (auto _ : state)
+        form->RefreshLocalShowLists();
+    state.counters["rows"] = double(form->Widgets().mSBC.mList->Count());
+    delete form;
+}
+BENCHMARK(RefillShowList)->Unit(benchmark::kMicrosecond);
+
+void AddPlainListItems(benchmark::State& state)
+{
+    cUILooks looks{TouchScreenLooks()};
+    cQRVListboxWidget list(QFlags<cControlData::ControlFlags>(), nullptr);
+    list.resize(272, 311);
+    for (auto _ : state) {
+        list.RemoveAndDeleteAllItems();
+        for (int n = 0; n < kShows + 4; ++n)
+            list.AddItemLater(new cTextListItem(QStringLiteral("Gig %1").arg(n)));
+        list.UpdateList();
+    }
+    list.RemoveAndDeleteAllItems();
+}
+BENCHMARK(AddPlainListItems)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
+    cUIManagerHolder::Instance()->InitialEnquiryComplete();
+    BenchDeliver();
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("show manager: refill of 200 user shows / 204 plain rows", "RefillShowList",
+                        "AddPlainListItems");
+    cUIManagerHolder::DeleteInstance();
+    return 0;
+}
