@@ -27,8 +27,17 @@ void cEventLogForm::ChangeFormType(eEventFormType type, const QString& title)
         DebugErrTrace(TRACE_HERE, "Unknown event log form type %d", int(type));
         return;
     }
+    const bool changed = type != mFormType;
     mFormType = type;
     mFormTitle = title;
+    if (changed)
+        Q_EMIT FormTypeChanged(type);
+}
+
+void cEventLogForm::CentreOnMostRecentError(eEventLogSources source)
+{
+    mCentredSources.append(source);
+    update();
 }
 
 #include "moc_EventLogForm.cpp"

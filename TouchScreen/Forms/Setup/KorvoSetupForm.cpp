@@ -1,10 +1,216 @@
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 
-cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Korvo Setup"), controlData, parent)
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
+#include "QRVCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "TouchScreen/Forms/AudioSetup/AMMForm.h"
+#include "TouchScreen/Forms/AudioSetup/AudioSyncForm.h"
+#include "TouchScreen/Forms/AudioSetup/SigGenAssignmentForm.h"
+#include "TouchScreen/Forms/AudioSetup/SourceSelectForm.h"
+#include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/AudioSetup/TalkbackSourceSelectForm.h"
+#include "TouchScreen/Forms/Setup/Config/ExternalDeviceBrowserForm.h"
+#include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
+#include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
+#include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
+#include "TouchScreen/Forms/Setup/Control/NameAndColourForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "TouchScreen/Forms/Setup/KorvoSigGenSettingsForm.h"
+#include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+
+namespace {
+
+constexpr eScreenState kAudioSyncState = eScreenState(12);
+
+cIPCtlrUIManager* SideUIManager(bool rackSide)
 {
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cIPCtlrUISetup* setup = holder != nullptr ? holder->GetIPCtlrUISetup() : nullptr;
+    return setup != nullptr ? &setup->GetUIManager(rackSide) : nullptr;
+}
+
+cNetworkConnectionCounter* KorvoCounter()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? qobject_cast<cNetworkConnectionCounter*>(holder->GetKorvoNetworkConnectionCounter())
+                             : nullptr;
+}
+
+cUINetworkSettingsManager* KorvoSettings()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? qobject_cast<cUINetworkSettingsManager*>(holder->GetKorvoNetworkSettingsManager())
+                             : nullptr;
+}
+
+} // namespace
+
+cKorvoSetupForm::cKorvoSetupForm(const cControlData& controlData, QWidget* parent)
+    : cSetupPageForm(controlData, parent, QStringLiteral("KorvoSetup"), QStringLiteral("KorvoSetupForm"),
+                     tr("Korvo", "Page title"), false)
+{
+    std::vector<sSubTab> muteGroups;
+    // The labels are the plain numbers.
+    static const char* const kNumbers[kMuteGroups] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    for (const char* number : kNumbers)
+        muteGroups.push_back({number, nullptr, false});
+    CreateTabs({
+        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Config"),
+         "ConfigSetup",
+         {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Mixer Config")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Input Stereos")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Name & Colour")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Network")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "User Profiles")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "RF Devices")}}},
+        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Audio"),
+         "AudioSetup",
+         {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "I/O Port")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Audio Sync")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Source Selector")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "AMM")}}},
+        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Talkback"),
+         "TalkbackSetup",
+         {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Assign"), "TalkbackAssignTab"},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Settings"), "TalkbackSettingsTab"}}},
+        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Mute Groups"), nullptr, muteGroups},
+        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "SigGen"),
+         "SigGenSetup",
+         {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Assign"), "SigGenAssignTab"},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Settings"), "SigGenSettingsTab"}}},
+        {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Controllers"),
+         "IPControllerSetup",
+         {{QT_TRANSLATE_NOOP("cKorvoSetupForm", "Device Manager")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Quick Setup")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Advanced")},
+          {QT_TRANSLATE_NOOP("cKorvoSetupForm", "Simulator")}}},
+    });
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::KorvoNetworkConnectionCounterChanged, this,
+                &cKorvoSetupForm::AssignNetworkTabContents);
+        connect(holder, &cUIManagerHolder::KorvoNetworkSettingsManagerChanged, this,
+                &cKorvoSetupForm::AssignNetworkTabContents);
+    }
+    // Config's six and Mute Groups' eight tabs share the bar's width.
+    SetUpTabWidgets({SECTION_CONFIG, SECTION_AUDIO, SECTION_TALKBACK, SECTION_MUTE_GROUPS, SECTION_SIGGEN,
+                     SECTION_CONTROLLERS},
+                    true, META_TABS_NAMED_WITH_SUFFIXES);
+    mIPCtlrUIManager = SideUIManager(true);
+    if (!mIPCtlrUIManager.isNull())
+        connect(mIPCtlrUIManager, &cIPCtlrUIManager::SelectedUnitChanged, this,
+                &cKorvoSetupForm::SelectedIPCtlrUnitChanged);
+    SelectedIPCtlrUnitChanged();
 }
 
 cKorvoSetupForm::~cKorvoSetupForm() = default;
+
+cFormBase* cKorvoSetupForm::MakeForm(int section, int subTab)
+{
+    const cControlData& data = *this;
+    switch (section) {
+    case SECTION_CONFIG:
+        switch (subTab) {
+        case CONFIG_MIXER:
+            return new cMixerConfigForm(data, nullptr);
+        case CONFIG_INPUT_STEREOS:
+            return new cStereoConfigForm(data, nullptr);
+        case CONFIG_NAME_AND_COLOUR:
+            return new cNameAndColourForm(data, nullptr);
+        case CONFIG_NETWORK:
+            return new cNetworkFormParent(KorvoCounter(), KorvoSettings(), this, true, false);
+        case CONFIG_USER_PROFILES:
+            return new cUserProfilesForm(data, nullptr);
+        case CONFIG_RF_DEVICES:
+            return new cExternalDeviceBrowserForm(data, nullptr);
+        }
+        break;
+    case SECTION_AUDIO:
+        switch (subTab) {
+        case AUDIO_IO_PORT:
+            return new cOptionCardParentForm(false, data, nullptr);
+        case AUDIO_SYNC:
+            return new cAudioSyncForm(data, nullptr);
+        case AUDIO_SOURCE_SELECTOR:
+            return new cSourceSelectForm(data, nullptr);
+        case AUDIO_AMM:
+            return new cAMMForm(data, nullptr);
+        }
+        break;
+    case SECTION_TALKBACK:
+        if (subTab == TALKBACK_ASSIGN)
+            return new cTalkbackAssignmentForm(data, true, nullptr);
+        if (subTab == TALKBACK_SETTINGS)
+            return new cTalkbackSourceSelectForm(data, nullptr);
+        break;
+    case SECTION_SIGGEN:
+        if (subTab == SIGGEN_ASSIGN)
+            return new cSigGenAssignmentForm(data, nullptr);
+        if (subTab == SIGGEN_SETTINGS)
+            return new cKorvoSigGenSettingsForm(data, nullptr);
+        break;
+    case SECTION_CONTROLLERS:
+        switch (subTab) {
+        case CONTROLLERS_DEVICE_MANAGER:
+            return new cIPCtlrSelectForm(true, data, nullptr);
+        case CONTROLLERS_QUICK_SETUP:
+            return new cIPCtlrStripAssignForm(true, data, nullptr);
+        case CONTROLLERS_ADVANCED:
+            return new cIPCtlrCustomiseForm(true, data, nullptr);
+        case CONTROLLERS_SIMULATOR:
+            return new cIPCtlrSimulatorForm(true, data, nullptr);
+        }
+        break;
+    }
+    return nullptr;
+}
+
+// One form serves the eight groups: each tab shows it set to its own group.
+bool cKorvoSetupForm::ShowSharedFormSection(int section, int subTab)
+{
+    if (section != SECTION_MUTE_GROUPS)
+        return false;
+    auto* form = qobject_cast<cMuteGroupsForm*>(GetHostedForm(SECTION_MUTE_GROUPS, 0));
+    if (form == nullptr) {
+        form = new cMuteGroupsForm(*this, nullptr);
+        for (int group = 0; group < kMuteGroups; ++group)
+            AdoptForm(SECTION_MUTE_GROUPS, group, form);
+    }
+    LoadAndActivate(SECTION_MUTE_GROUPS, subTab);
+    form->SetMuteGroupNumber(UBYTE(subTab));
+    return true;
+}
+
+void cKorvoSetupForm::SetScreenState(eScreenState state)
+{
+    if (state != kAudioSyncState) {
+        DebugErrTrace(TRACE_HERE, "Unknown screen state %d", int(state));
+        return;
+    }
+    ShowTab(SECTION_AUDIO, AUDIO_SYNC);
+}
+
+void cKorvoSetupForm::AssignNetworkTabContents()
+{
+    auto* network = qobject_cast<cNetworkFormParent*>(GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
+    if (network != nullptr)
+        network->SetNetworkObjects(KorvoCounter(), KorvoSettings(), true);
+}
+
+void cKorvoSetupForm::SelectedIPCtlrUnitChanged()
+{
+    const bool gpio = !mIPCtlrUIManager.isNull() && mIPCtlrUIManager->GetManagerType() == IP_CONTROLLER_GPIO_UNIT;
+    if (cTab* quickSetup = GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
+        if (quickSetup->IsVisible() == gpio)
+            quickSetup->SetVisibility(!gpio);
+}
 
 #include "moc_KorvoSetupForm.cpp"

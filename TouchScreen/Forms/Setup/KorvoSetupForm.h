@@ -1,13 +1,45 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "TouchScreen/Forms/Setup/SetupPageForm.h"
 
-// The korvo setup form as the menus show it until the form itself is built.
-class cKorvoSetupForm : public cPlaceholderForm
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+
+#include <QPointer>
+
+class cIPCtlrUIManager;
+
+// The Korvo set-up page: the rack's configuration, audio, talkback, mute groups, signal generator
+// and the rack side's IP controllers.
+class cKorvoSetupForm : public cSetupPageForm
 {
     Q_OBJECT
 
 public:
+    enum eSection { SECTION_CONFIG, SECTION_AUDIO, SECTION_TALKBACK, SECTION_MUTE_GROUPS, SECTION_SIGGEN,
+                    SECTION_CONTROLLERS };
+    enum eConfigTab { CONFIG_MIXER, CONFIG_INPUT_STEREOS, CONFIG_NAME_AND_COLOUR, CONFIG_NETWORK,
+                      CONFIG_USER_PROFILES, CONFIG_RF_DEVICES };
+    enum eAudioTab { AUDIO_IO_PORT, AUDIO_SYNC, AUDIO_SOURCE_SELECTOR, AUDIO_AMM };
+    enum eTalkbackTab { TALKBACK_ASSIGN, TALKBACK_SETTINGS };
+    enum eSigGenTab { SIGGEN_ASSIGN, SIGGEN_SETTINGS };
+    enum eControllersTab { CONTROLLERS_DEVICE_MANAGER, CONTROLLERS_QUICK_SETUP, CONTROLLERS_ADVANCED,
+                           CONTROLLERS_SIMULATOR };
+    static constexpr int kMuteGroups = 8;
+
     cKorvoSetupForm(const cControlData& controlData, QWidget* parent);
     ~cKorvoSetupForm() override;
+
+    // 12 shows Audio Sync; any other state is traced and changes nothing.
+    void SetScreenState(eScreenState state);
+
+public Q_SLOTS:
+    void AssignNetworkTabContents();
+    void SelectedIPCtlrUnitChanged();
+
+protected:
+    cFormBase* MakeForm(int section, int subTab) override;
+    bool ShowSharedFormSection(int section, int subTab) override;
+
+private:
+    QPointer<cIPCtlrUIManager> mIPCtlrUIManager;
 };

@@ -1,15 +1,213 @@
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 
-cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Surface Setup"), controlData, parent)
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
+#include "QRVCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
+#include "TouchScreen/Forms/AudioSetup/SurfaceAudioSyncForm.h"
+#include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
+#include "TouchScreen/Forms/Setup/Control/SpillsSetupForm.h"
+#include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+
+namespace {
+
+// The states this page answers and the tab each shows.
+struct sStateTab
 {
+    int mState;
+    int mSection;
+    int mSubTab;
+};
+constexpr int kUSBAudioState = 0;
+constexpr sStateTab kStateTabs[] = {
+    {1, cSurfaceSetupForm::SECTION_CONTROL, cSurfaceSetupForm::CONTROL_DIMMER},
+    {9, cSurfaceSetupForm::SECTION_CONTROL, cSurfaceSetupForm::CONTROL_STRIP_ASSIGN},
+    {13, cSurfaceSetupForm::SECTION_AUDIO, cSurfaceSetupForm::AUDIO_SYNC},
+    {14, cSurfaceSetupForm::SECTION_CONTROL, cSurfaceSetupForm::CONTROL_SOFTKEYS},
+};
+
+cIPCtlrUIManager* SurfaceSideUIManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cIPCtlrUISetup* setup = holder != nullptr ? holder->GetIPCtlrUISetup() : nullptr;
+    return setup != nullptr ? &setup->GetUIManager(false) : nullptr;
+}
+
+cNetworkConnectionCounter* SurfaceCounter()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? qobject_cast<cNetworkConnectionCounter*>(holder->GetSurfaceNetworkConnectionCounter())
+                             : nullptr;
+}
+
+cUINetworkSettingsManager* SurfaceSettings()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? qobject_cast<cUINetworkSettingsManager*>(holder->GetSurfaceNetworkSettingsManager())
+                             : nullptr;
+}
+
+} // namespace
+
+cSurfaceSetupForm::cSurfaceSetupForm(const cControlData& controlData, QWidget* parent)
+    : cSetupPageForm(controlData, parent, QStringLiteral("SurfaceSetup"), QStringLiteral("SurfaceSetupForm"),
+                     tr("Surface", "Page title"), true)
+{
+    CreateTabs({
+        {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Control"),
+         "ControlSetup",
+         {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Strip Assign")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "SoftKeys")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Surface Prefs")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Dimmer")},
+          {"DCA Spills", nullptr, false}}},
+        {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Audio"),
+         "AudioSetup",
+         {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "PAFL")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "I/O Port")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Audio Sync")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Metering Ballistics")}}},
+        {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Config"),
+         "ConfigSetup",
+         {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Network")}}},
+        {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Controllers"),
+         "IPControllerSetup",
+         {{QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Device Manager")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Quick Setup")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Advanced")},
+          {QT_TRANSLATE_NOOP("cSurfaceSetupForm", "Simulator")}}},
+    });
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::SurfaceNetworkConnectionCounterChanged, this,
+                &cSurfaceSetupForm::AssignNetworkTabContents);
+        connect(holder, &cUIManagerHolder::SurfaceNetworkSettingsManagerChanged, this,
+                &cSurfaceSetupForm::AssignNetworkTabContents);
+    }
+    SetUpTabWidgets({SECTION_AUDIO, SECTION_CONTROL, SECTION_CONFIG, SECTION_CONTROLLERS}, false,
+                    META_TABS_NAMED_WITH_SUFFIXES);
+    mIPCtlrUIManager = SurfaceSideUIManager();
+    if (!mIPCtlrUIManager.isNull())
+        connect(mIPCtlrUIManager, &cIPCtlrUIManager::SelectedUnitChanged, this,
+                &cSurfaceSetupForm::SelectedIPCtlrUnitChanged);
+    SelectedIPCtlrUnitChanged();
 }
 
 cSurfaceSetupForm::~cSurfaceSetupForm() = default;
 
+cFormBase* cSurfaceSetupForm::MakeForm(int section, int subTab)
+{
+    const cControlData& data = *this;
+    switch (section) {
+    case SECTION_CONTROL:
+        switch (subTab) {
+        case CONTROL_STRIP_ASSIGN:
+            return new cStripAssignmentsForm(data, nullptr);
+        case CONTROL_SOFTKEYS:
+            return new cSoftkeySetupForm(data, nullptr);
+        case CONTROL_SURFACE_PREFS:
+            return new cSurfacePreferencesForm(data, nullptr);
+        case CONTROL_DIMMER:
+            return new cBrightnessSetupForm(data, nullptr);
+        case CONTROL_DCA_SPILLS:
+            return new cSpillsSetupForm(data, nullptr);
+        }
+        break;
+    case SECTION_AUDIO:
+        switch (subTab) {
+        case AUDIO_PAFL:
+            return new cPAFLForm(data, nullptr);
+        case AUDIO_IO_PORT:
+            return new cOptionCardParentForm(true, data, nullptr);
+        case AUDIO_SYNC:
+            return new cSurfaceAudioSyncForm(data, nullptr);
+        case AUDIO_METERING_BALLISTICS:
+            return new cMeteringBallisticsForm(data, nullptr);
+        }
+        break;
+    case SECTION_CONFIG:
+        if (subTab == CONFIG_NETWORK) {
+            auto* network = new cNetworkFormParent(SurfaceCounter(), SurfaceSettings(), this, true, false);
+            network->mHelpTag = QStringLiteral("SurfaceNetwork");
+            return network;
+        }
+        break;
+    case SECTION_CONTROLLERS:
+        switch (subTab) {
+        case CONTROLLERS_DEVICE_MANAGER:
+            return new cIPCtlrSelectForm(false, data, nullptr);
+        case CONTROLLERS_QUICK_SETUP:
+            return new cIPCtlrStripAssignForm(false, data, nullptr);
+        case CONTROLLERS_ADVANCED:
+            return new cIPCtlrCustomiseForm(false, data, nullptr);
+        case CONTROLLERS_SIMULATOR:
+            return new cIPCtlrSimulatorForm(false, data, nullptr);
+        }
+        break;
+    }
+    return nullptr;
+}
+
+void cSurfaceSetupForm::SetScreenState(eScreenState state)
+{
+    mLastScreenState = int(state);
+    if (int(state) == kUSBAudioState) {
+        DebugErrTrace(TRACE_HERE, "Unable to handle USB Audio Screen State");
+        return;
+    }
+    for (const sStateTab& entry : kStateTabs) {
+        if (entry.mState == int(state)) {
+            ShowTab(entry.mSection, entry.mSubTab);
+            return;
+        }
+    }
+    DebugErrTrace(TRACE_HERE, "Unknown screen state %d", int(state));
+}
+
+cBrightnessSetupForm* cSurfaceSetupForm::GetBrightnessForm() const
+{
+    return qobject_cast<cBrightnessSetupForm*>(GetHostedForm(SECTION_CONTROL, CONTROL_DIMMER));
+}
+
 void cSurfaceSetupForm::ConnectTFTBrightnessControl()
 {
     ++mBrightnessConnectCount;
+    cBrightnessSetupForm* form = GetBrightnessForm();
+    if (form == nullptr) {
+        form = new cBrightnessSetupForm(*this, nullptr);
+        AdoptForm(SECTION_CONTROL, CONTROL_DIMMER, form);
+        // On the pane, undisplayed: the tab on display stays.
+        GetSubTabWidget()->HandleTabStorage(GetSubTab(SECTION_CONTROL, CONTROL_DIMMER));
+    }
+    form->ConnectTFTBrightnessControl();
+}
+
+void cSurfaceSetupForm::AssignNetworkTabContents()
+{
+    auto* network = qobject_cast<cNetworkFormParent*>(GetHostedForm(SECTION_CONFIG, CONFIG_NETWORK));
+    if (network != nullptr)
+        network->SetNetworkObjects(SurfaceCounter(), SurfaceSettings(), true);
+}
+
+void cSurfaceSetupForm::SelectedIPCtlrUnitChanged()
+{
+    const bool gpio = !mIPCtlrUIManager.isNull() && mIPCtlrUIManager->GetManagerType() == IP_CONTROLLER_GPIO_UNIT;
+    if (cTab* quickSetup = GetSubTab(SECTION_CONTROLLERS, CONTROLLERS_QUICK_SETUP))
+        if (quickSetup->IsVisible() == gpio)
+            quickSetup->SetVisibility(!gpio);
 }
 
 #include "moc_SurfaceSetupForm.cpp"

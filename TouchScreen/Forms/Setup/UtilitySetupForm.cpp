@@ -1,13 +1,115 @@
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "TouchScreen/Forms/Setup/Control/MIDIForm.h"
+#include "TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
+#include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
-cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogForm* eventLogForm, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Utility Setup"), controlData, parent)
-    , mEventLogForm(eventLogForm)
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int kEventLogState = 2;
+
+// The log each error state centres on.
+struct sErrorState
 {
+    int mState;
+    eEventLogSources mSource;
+};
+constexpr sErrorState kErrorStates[] = {
+    {3, EVENT_LOG_SOURCE_KORVO},
+    {4, EVENT_LOG_SOURCE_SURFACE},
+    {5, EVENT_LOG_SOURCE_LOCAL},
+};
+
+const char* EventLogLabel(int type)
+{
+    return type == EVENT_FORM_TYPE_EVENT_LOGS ? QT_TRANSLATE_NOOP("cUtilitySetupForm", "Event Logs")
+                                              : QT_TRANSLATE_NOOP("cUtilitySetupForm", "History");
 }
 
-cUtilitySetupForm::~cUtilitySetupForm() = default;
+} // namespace
+
+cUtilitySetupForm::cUtilitySetupForm(const cControlData& controlData, cEventLogForm* eventLogForm, QWidget* parent)
+    : cSetupPageForm(controlData, parent, QStringLiteral("UtilitySetup"), QStringLiteral("UtilitySetupForm"),
+                     tr("Utility", "Page title"), false)
+    , mEventLogForm(eventLogForm)
+{
+    if (mEventLogForm.isNull()) {
+        mEventLogForm = new cEventLogForm(*this, nullptr);
+        mOwnsEventLogForm = true;
+    }
+    const int type = int(mEventLogForm->GetFormType());
+    if (type != EVENT_FORM_TYPE_HISTORY && type != EVENT_FORM_TYPE_EVENT_LOGS)
+        DebugErrTrace(TRACE_HERE, "Unrecognised event log type");
+
+    CreateTabs({
+        {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Memory"),
+         "MemorySetup",
+         {{QT_TRANSLATE_NOOP("cUtilitySetupForm", "Show Manager")},
+          {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Library Manager")}}},
+        {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Utility"), "UtilitySetup", {{"History", nullptr, false}}},
+        {QT_TRANSLATE_NOOP("cUtilitySetupForm", "Control"),
+         "ControlSetup",
+         {{QT_TRANSLATE_NOOP("cUtilitySetupForm", "MIDI")}}},
+    });
+    cTab* eventLogTab = GetSubTab(SECTION_UTILITY, UTILITY_EVENT_LOG);
+    eventLogTab->SetLabel(QCoreApplication::translate("cUtilitySetupForm", EventLogLabel(type), "Tab Label"));
+    eventLogTab->setObjectName(QString::fromLatin1(EventLogLabel(type)) + QStringLiteral("Tab"));
+    // Linked from the start: adding its group puts the form on the pane.
+    AdoptForm(SECTION_UTILITY, UTILITY_EVENT_LOG, mEventLogForm);
+    connect(mEventLogForm, &cEventLogForm::FormTypeChanged, this, &cUtilitySetupForm::EventLogFormChanged);
+    SetUpTabWidgets({SECTION_CONTROL, SECTION_MEMORY, SECTION_UTILITY}, false, META_TABS_NAMED_PLAINLY);
+}
+
+cUtilitySetupForm::~cUtilitySetupForm()
+{
+    // The window's form outlives the page: it leaves the pane before the page's widgets go.
+    if (!mOwnsEventLogForm && !mEventLogForm.isNull()) {
+        RemoveChildForm(mEventLogForm);
+        mEventLogForm->hide();
+        mEventLogForm->setParent(nullptr);
+    }
+}
+
+cFormBase* cUtilitySetupForm::MakeForm(int section, int subTab)
+{
+    const cControlData& data = *this;
+    if (section == SECTION_MEMORY && subTab == MEMORY_SHOW_MANAGER)
+        return new cShowManagerForm(data, nullptr);
+    if (section == SECTION_MEMORY && subTab == MEMORY_LIBRARY_MANAGER)
+        return new cLibraryManagerForm(data, nullptr);
+    if (section == SECTION_CONTROL && subTab == CONTROL_MIDI)
+        return new cMIDIForm(data, nullptr);
+    return nullptr;
+}
+
+void cUtilitySetupForm::SetScreenState(eScreenState state)
+{
+    const int value = int(state);
+    const sErrorState* error = nullptr;
+    for (const sErrorState& entry : kErrorStates)
+        if (entry.mState == value)
+            error = &entry;
+    if (value != kEventLogState && error == nullptr) {
+        DebugErrTrace(TRACE_HERE, "Unknown screen state %d", value);
+        return;
+    }
+    ShowTab(SECTION_UTILITY, UTILITY_EVENT_LOG);
+    if (error != nullptr && !mEventLogForm.isNull())
+        mEventLogForm->CentreOnMostRecentError(error->mSource);
+}
+
+void cUtilitySetupForm::EventLogFormChanged(eEventFormType FormType)
+{
+    if (FormType != EVENT_FORM_TYPE_HISTORY && FormType != EVENT_FORM_TYPE_EVENT_LOGS) {
+        DebugErrTrace(TRACE_HERE, "Unrecognised event log form type");
+        return;
+    }
+    if (cTab* tab = GetSubTab(SECTION_UTILITY, UTILITY_EVENT_LOG))
+        tab->SetLabel(QString::fromLatin1(EventLogLabel(FormType)));
+}
 
 #include "moc_UtilitySetupForm.cpp"

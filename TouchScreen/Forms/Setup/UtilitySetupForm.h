@@ -1,24 +1,42 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "TouchScreen/Forms/Setup/SetupPageForm.h"
+
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
 
 #include <QPointer>
 
-class cEventLogForm;
-
-// The utility set-up form as the menus show it until the form itself is built. It shows the
-// window's event log form as one of its pages; the window owns that form.
-class cUtilitySetupForm : public cPlaceholderForm
+// The Utility set-up page: the show and library managers, the event log (or history) and MIDI.
+// The event log form is the window's, which keeps it: the page shows it but does not own it, and
+// makes one of its own only when given none.
+class cUtilitySetupForm : public cSetupPageForm
 {
     Q_OBJECT
 
 public:
-    // An external screen has no event log form.
+    enum eSection { SECTION_MEMORY, SECTION_UTILITY, SECTION_CONTROL };
+    enum eMemoryTab { MEMORY_SHOW_MANAGER, MEMORY_LIBRARY_MANAGER };
+    enum eUtilityTab { UTILITY_EVENT_LOG };
+    enum eControlTab { CONTROL_MIDI };
+
     cUtilitySetupForm(const cControlData& controlData, cEventLogForm* eventLogForm, QWidget* parent);
     ~cUtilitySetupForm() override;
 
     cEventLogForm* GetEventLogForm() const { return mEventLogForm; }
 
+    // 2 shows the event log; 3, 4 and 5 then centre it on the most recent error of the Korvo, the
+    // surface and this screen's own log; any other state is traced and changes nothing.
+    void SetScreenState(eScreenState state);
+
+public Q_SLOTS:
+    void EventLogFormChanged(eEventFormType FormType);
+
+protected:
+    cFormBase* MakeForm(int section, int subTab) override;
+
 private:
     QPointer<cEventLogForm> mEventLogForm;
+    // The page made the form and so owns it.
+    bool mOwnsEventLogForm = false;
 };

@@ -15,6 +15,8 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* unitName, cUIN
 {
     Q_UNUSED(showTitle)
     Q_UNUSED(showApply)
+    setObjectName(QStringLiteral("NetworkFormParent"));
+    mHelpTag = QStringLiteral("Network");
     resize(kWidth, kHeight);
 }
 
@@ -31,5 +33,15 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* surfaceUnitNam
 }
 
 cNetworkFormParent::~cNetworkFormParent() = default;
+
+void cNetworkFormParent::SetNetworkObjects(cNetworkConnectionCounter* unitName, cUINetworkSettingsManager* settings,
+                                           bool showApply)
+{
+    Q_UNUSED(showApply)
+    mSurfaceUnitName = unitName;
+    mSurfaceSettings = settings;
+    ++mNetworkObjectsSetCount;
+    update();
+}
 
 #include "moc_NetworkFormParent.cpp"

@@ -6,7 +6,8 @@ class cNetworkConnectionCounter;
 class cUINetworkSettingsManager;
 
 // The network settings form as the screens that offer it use it until the form itself is built:
-// it keeps the managers it is given, for one unit or for the surface and its Korvo.
+// it keeps the managers it is given, for one unit or for the surface and its Korvo, and takes new
+// ones when the unit's connection changes.
 class cNetworkFormParent : public cPlaceholderForm
 {
     Q_OBJECT
@@ -19,6 +20,13 @@ public:
                        const QString& korvoTitle, cFormBase* owner, bool showTitle, bool showApply);
     ~cNetworkFormParent() override;
 
+    // The one unit's managers, either of which may be null (offline); the flag is the form's
+    // Apply setting.
+    void SetNetworkObjects(cNetworkConnectionCounter* unitName, cUINetworkSettingsManager* settings, bool showApply);
+    cNetworkConnectionCounter* GetUnitName() const { return mSurfaceUnitName; }
+    cUINetworkSettingsManager* GetSettings() const { return mSurfaceSettings; }
+    int NetworkObjectsSetCount() const { return mNetworkObjectsSetCount; }
+
     bool IsTwoUnitForm() const { return mKorvoSettings != nullptr; }
     const QString& GetKorvoTitle() const { return mKorvoTitle; }
 
@@ -28,4 +36,5 @@ private:
     cNetworkConnectionCounter* mKorvoUnitName = nullptr;
     cUINetworkSettingsManager* mKorvoSettings = nullptr;
     QString mKorvoTitle;
+    int mNetworkObjectsSetCount = 0;
 };

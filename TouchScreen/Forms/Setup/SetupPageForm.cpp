@@ -1,0 +1,240 @@
+#include "TouchScreen/Forms/Setup/SetupPageForm.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/Common/TabWidgetStyles.h"
+#include "TouchScreen/Core/Common/TitleToolbar.h"
+#include "TouchScreen/Forms/Setup/TabbedFormLayout.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int kSubTabBarDepth = 40;
+
+} // namespace
+
+cSetupPageForm::cSetupPageForm(const cControlData& controlData, QWidget* parent, const QString& helpTag,
+                               const QString& objectName, const QString& title, bool scaleOwnGeometry)
+    : cFormBase(controlData, parent)
+    , mUi(new Ui_cTabbedForm)
+{
+    mHelpTag = helpTag;
+    mUi->setupUi(this);
+    setObjectName(objectName);
+    mUi->mTitleToolbar->SetTitle(title);
+    if (scaleOwnGeometry)
+        cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+}
+
+// The tab widgets own the groups and the groups their tabs; the forms sit on the sub tab pane.
+cSetupPageForm::~cSetupPageForm()
+{
+    delete mUi;
+    mUi = nullptr;
+}
+
+QString cSetupPageForm::TranslatedLabel(const char* label, const char* disambiguation) const
+{
+    return QCoreApplication::translate(metaObject()->className(), label, disambiguation);
+}
+
+void cSetupPageForm::CreateTabs(std::vector<sSection> sections)
+{
+    mSections.clear();
+    for (sSection& section : sections) {
+        sSectionTabs tabs;
+        tabs.mGroup = new cTabGroup();
+        for (const sSubTab& subTab : section.mSubTabs) {
+            const QString label = subTab.mTranslated ? TranslatedLabel(subTab.mLabel, "Tab label")
+                                                     : QString::fromUtf8(subTab.mLabel);
+            cTab* tab = tabs.mGroup->AddTab(label, nullptr);
+            if (subTab.mObjectName != nullptr)
+                tab->setObjectName(QString::fromLatin1(subTab.mObjectName));
+            tabs.mSubTabs.push_back(tab);
+            tabs.mForms.emplace_back();
+        }
+        tabs.mSection = std::move(section);
+        mSections.push_back(std::move(tabs));
+    }
+    mMetaGroup = new cTabGroup();
+    for (sSectionTabs& tabs : mSections)
+        tabs.mMetaTab = mMetaGroup->AddTab(TranslatedLabel(tabs.mSection.mLabel, "Tab label"), tabs.mGroup);
+    connect(mUi->mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cSetupPageForm::TabChanged);
+    connect(mUi->mMetaTabWidget, &cTabControllerAbstractQWidget::AboutToChangeTab, this,
+            &cSetupPageForm::AboutToChangeMetaTab);
+}
+
+void cSetupPageForm::SetUpTabWidgets(const std::vector<int>& groupOrder, bool limitBarLength, eMetaTabNaming naming)
+{
+    cTabWidget* subTabs = mUi->mTabWidget;
+    subTabs->Init(UWORD(int(kSubTabBarDepth * cScreenScaling::GetScalingFactor())), 0,
+                  cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle());
+    subTabs->SetMousePressRedirect(true);
+    // A group too long for the bar shares the bar's length evenly among its tabs.
+    if (limitBarLength && subTabs->GetTabBar() != nullptr)
+        subTabs->GetTabBar()->SetMaximumLength(UWORD(subTabs->width()));
+    for (const int section : groupOrder)
+        if (section >= 0 && section < SectionCount())
+            subTabs->AddTabGroup(mSections[size_t(section)].mGroup);
+    subTabs->SetObjectName(QStringLiteral("Sub"));
+
+    mUi->mMetaTabWidget->Init(mMetaGroup, subTabs, cTabWidgetStyles::GetTitleTabWidgetStyle());
+    if (naming == META_TABS_NAMED_WITH_SUFFIXES)
+        mUi->mMetaTabWidget->SetObjectName(QStringLiteral("Main"));
+    else
+        mUi->mMetaTabWidget->setObjectName(QStringLiteral("Main"));
+    const int shown = ActiveSection();
+    if (shown >= 0)
+        mHelpSubTag = QString::fromLatin1(mSections[size_t(shown)].mSection.mSectionTag);
+}
+
+int cSetupPageForm::SubTabCount(int section) const
+{
+    return section >= 0 && section < SectionCount() ? int(mSections[size_t(section)].mSubTabs.size()) : 0;
+}
+
+cTab* cSetupPageForm::GetMetaTab(int section) const
+{
+    return section >= 0 && section < SectionCount() ? mSections[size_t(section)].mMetaTab : nullptr;
+}
+
+cTab* cSetupPageForm::GetSubTab(int section, int subTab) const
+{
+    if (subTab < 0 || subTab >= SubTabCount(section))
+        return nullptr;
+    return mSections[size_t(section)].mSubTabs[size_t(subTab)];
+}
+
+cFormBase* cSetupPageForm::GetHostedForm(int section, int subTab) const
+{
+    if (subTab < 0 || subTab >= SubTabCount(section))
+        return nullptr;
+    return mSections[size_t(section)].mForms[size_t(subTab)].data();
+}
+
+int cSetupPageForm::ActiveSection() const
+{
+    const cTabGroup* group = mUi->mTabWidget->GetActiveTabGroup();
+    for (int section = 0; section < SectionCount(); ++section)
+        if (mSections[size_t(section)].mGroup == group)
+            return section;
+    return -1;
+}
+
+int cSetupPageForm::ActiveSubTab() const
+{
+    const int section = ActiveSection();
+    if (section < 0)
+        return -1;
+    const cTab* active = mSections[size_t(section)].mGroup->GetActiveTab();
+    const std::vector<cTab*>& tabs = mSections[size_t(section)].mSubTabs;
+    for (size_t index = 0; index < tabs.size(); ++index)
+        if (tabs[index] == active)
+            return int(index);
+    return -1;
+}
+
+cTabWidget* cSetupPageForm::GetSubTabWidget() const
+{
+    return mUi->mTabWidget;
+}
+
+cMetaTabWidget* cSetupPageForm::GetMetaTabWidget() const
+{
+    return mUi->mMetaTabWidget;
+}
+
+cTitleToolbar* cSetupPageForm::GetTitleToolbar() const
+{
+    return mUi->mTitleToolbar;
+}
+
+void cSetupPageForm::ShowTab(int section, int subTab)
+{
+    cTab* meta = GetMetaTab(section);
+    cTab* sub = GetSubTab(section, subTab);
+    if (meta == nullptr || sub == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No tab %d of section %d", subTab, section);
+        return;
+    }
+    mUi->mMetaTabWidget->RequestTabChange(meta);
+    // A refused change leaves another section on display, which has no such tab.
+    mUi->mTabWidget->RequestTabChange(sub);
+}
+
+void cSetupPageForm::TabChanged()
+{
+    const int section = ActiveSection();
+    const int subTab = ActiveSubTab();
+    if (section < 0 || subTab < 0)
+        return;
+    if (ShowSharedFormSection(section, subTab))
+        return;
+    if (cFormBase* form = GetHostedForm(section, subTab)) {
+        UpdateActiveChildAndInform(form);
+        return;
+    }
+    cFormBase* form = MakeForm(section, subTab);
+    if (form == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No form for tab %d of section %d", subTab, section);
+        return;
+    }
+    AdoptForm(section, subTab, form);
+    LoadAndActivate(section, subTab);
+}
+
+bool cSetupPageForm::ShowSharedFormSection(int section, int subTab)
+{
+    Q_UNUSED(section)
+    Q_UNUSED(subTab)
+    return false;
+}
+
+void cSetupPageForm::AdoptForm(int section, int subTab, cFormBase* form)
+{
+    cTab* tab = GetSubTab(section, subTab);
+    if (tab == nullptr || form == nullptr)
+        return;
+    QPointer<cFormBase>& slot = mSections[size_t(section)].mForms[size_t(subTab)];
+    if (slot == form)
+        return;
+    slot = form;
+    bool counted = false;
+    for (const sSectionTabs& tabs : mSections)
+        for (size_t index = 0; index < tabs.mForms.size(); ++index)
+            if (tabs.mForms[index] == form && &tabs.mForms[index] != &slot)
+                counted = true;
+    if (!counted) {
+        ++mMadeForms;
+        AddChildForm(form);
+    }
+    tab->SetLinkedObject(form);
+}
+
+void cSetupPageForm::LoadAndActivate(int section, int subTab)
+{
+    cTab* tab = GetSubTab(section, subTab);
+    cFormBase* form = GetHostedForm(section, subTab);
+    if (tab == nullptr || form == nullptr)
+        return;
+    mUi->mTabWidget->LazyLoadTab(tab);
+    UpdateActiveChildAndInform(form);
+}
+
+void cSetupPageForm::AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex)
+{
+    Q_UNUSED(OldIndex)
+    if (NewIndex >= mSections.size())
+        return;
+    const char* tag = mSections[NewIndex].mSection.mSectionTag;
+    // A section without a tag of its own must not leave the last section's in the help path.
+    mHelpSubTag = tag != nullptr ? QString::fromLatin1(tag) : QString();
+}
+
+#include "moc_SetupPageForm.cpp"

@@ -1,0 +1,154 @@
+#include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
+#include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SetupPagesPassTest = LauncherPassTest;
+
+cUserInterfaceDialog* Window()
+{
+    return cApplication::Get()->GetUserInterfaceDialog();
+}
+
+// The page the centre shows, as its own class; null while another is shown.
+template <class tPage>
+tPage* CentrePage(const char* holderName)
+{
+    cFormHolder* centre = Window() != nullptr ? Window()->GetShownHolder(FORM_POSITION_CENTRE) : nullptr;
+    if (centre == nullptr || centre->objectName() != QLatin1String(holderName) || centre->isHidden())
+        return nullptr;
+    return qobject_cast<tPage*>(centre->GetForm());
+}
+
+template <class tPage>
+tPage* OpenPage(eTFTSwitchStates key, const char* holderName)
+{
+    Window()->SetTFTState(key);
+    tPage* page = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = CentrePage<tPage>(holderName)) != nullptr; }, 5000)) << holderName;
+    return page;
+}
+
+void Picture(const char* name)
+{
+    QTest::qWait(50);
+    SavePicture(Window(), name);
+}
+
+void PressTab(cSetupPageForm* page, int section, int subTab)
+{
+    Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(section)));
+    Touch(page->GetSubTabWidget()->GetTabBar()->GetStyledTab(page->GetSubTab(section, subTab)));
+    QCoreApplication::processEvents();
+}
+
+// In the running editor, offline: each set-up key opens its page on its first tab, the shell's
+// screen states reach the pages' tabs, and the mute groups form jumps to the soft key set-up.
+TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirTabs)
+{
+    const int result = Run({
+        [&] {
+            using eSurface = cSurfaceSetupForm;
+            auto* surface = OpenPage<cSurfaceSetupForm>(TFT_STATE_SURFACE_SETUP, "SurfaceSetupFormHolder");
+            ASSERT_NE(surface, nullptr);
+            EXPECT_EQ(surface->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 600).size()) << "the holder's";
+            EXPECT_EQ(surface->ActiveSection(), int(eSurface::SECTION_CONTROL));
+            EXPECT_EQ(surface->ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
+            EXPECT_EQ(surface->GetSectionTag(), QLatin1String("ControlSetup"));
+            Picture("pass-surface-setup");
+            struct
+            {
+                int mState;
+                int mSection;
+                int mSubTab;
+            } const cases[] = {
+                {1, eSurface::SECTION_CONTROL, eSurface::CONTROL_DIMMER},
+                {13, eSurface::SECTION_AUDIO, eSurface::AUDIO_SYNC},
+                {14, eSurface::SECTION_CONTROL, eSurface::CONTROL_SOFTKEYS},
+                {9, eSurface::SECTION_CONTROL, eSurface::CONTROL_STRIP_ASSIGN},
+            };
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.mState);
+                Window()->SetScreenState(eScreenState(c.mState));
+                QCoreApplication::processEvents();
+                EXPECT_EQ(surface->ActiveSection(), c.mSection);
+                EXPECT_EQ(surface->ActiveSubTab(), c.mSubTab);
+            }
+            ASSERT_NE(surface->GetBrightnessForm(), nullptr);
+            EXPECT_EQ(surface->GetBrightnessForm()->BrightnessConnectCount(), 1) << "the shell connects after state 1";
+            const size_t entries = mLog.EntryCount();
+            Window()->SetScreenState(eScreenState(0));
+            EXPECT_EQ(mLog.CountErrorsSince(entries, "Unable to handle USB Audio Screen State"), 1);
+            EXPECT_EQ(surface->ActiveSubTab(), int(eSurface::CONTROL_STRIP_ASSIGN));
+        },
+        [&] {
+            using eKorvo = cKorvoSetupForm;
+            auto* korvo = OpenPage<cKorvoSetupForm>(TFT_STATE_KORVO_SETUP, "KorvoSetupFormHolder");
+            ASSERT_NE(korvo, nullptr);
+            EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_CONFIG));
+            EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::CONFIG_MIXER));
+            EXPECT_EQ(korvo->MadeFormCount(), 1);
+            EXPECT_EQ(korvo->GetSectionTag(), QLatin1String("ConfigSetup"));
+            Picture("pass-korvo-setup");
+            Window()->SetScreenState(eScreenState(12));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_AUDIO));
+            EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
+
+            PressTab(korvo, eKorvo::SECTION_MUTE_GROUPS, 2);
+            auto* groups = qobject_cast<cMuteGroupsForm*>(korvo->GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, 2));
+            ASSERT_NE(groups, nullptr);
+            EXPECT_EQ(groups->GetTitleLabel()->GetText(), QLatin1String("Mute Group 3"));
+            EXPECT_TRUE(groups->isVisible());
+            Picture("pass-korvo-setup-mute-group-3");
+            ASSERT_TRUE(groups->GetJumpToSoftKeyButton()->isVisible());
+            Touch(groups->GetJumpToSoftKeyButton());
+            cSurfaceSetupForm* surface = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (surface = CentrePage<cSurfaceSetupForm>("SurfaceSetupFormHolder")) != nullptr; }, 5000));
+            EXPECT_EQ(surface->ActiveSubTab(), int(cSurfaceSetupForm::CONTROL_SOFTKEYS));
+        },
+        [&] {
+            using eUtility = cUtilitySetupForm;
+            auto* utility = OpenPage<cUtilitySetupForm>(TFT_STATE_UTILITY_SETUP, "UtilitySetupFormHolder");
+            ASSERT_NE(utility, nullptr);
+            EXPECT_EQ(utility->ActiveSection(), int(eUtility::SECTION_MEMORY));
+            EXPECT_EQ(utility->ActiveSubTab(), int(eUtility::MEMORY_SHOW_MANAGER));
+            EXPECT_EQ(utility->GetSectionTag(), QLatin1String("MemorySetup"));
+            EXPECT_NE(utility->GetHostedForm(eUtility::SECTION_MEMORY, eUtility::MEMORY_SHOW_MANAGER), nullptr);
+            EXPECT_EQ(utility->GetHostedForm(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG),
+                      utility->GetEventLogForm());
+            EXPECT_EQ(utility->GetHostedForm(eUtility::SECTION_MEMORY, eUtility::MEMORY_LIBRARY_MANAGER), nullptr);
+            EXPECT_EQ(utility->GetHostedForm(eUtility::SECTION_CONTROL, eUtility::CONTROL_MIDI), nullptr);
+            Picture("pass-utility-setup");
+            Window()->SetScreenState(eScreenState(4));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(utility->ActiveSection(), int(eUtility::SECTION_UTILITY));
+            EXPECT_EQ(utility->GetEventLogForm()->CentredSources(), QList<eEventLogSources>{EVENT_LOG_SOURCE_SURFACE});
+            Picture("pass-utility-setup-event-log");
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
