@@ -567,3 +567,5 @@ bool cDynEQWidget::touchEvent(QTouchEvent* event)
         return QWidget::event(event);
     }
 }
+
+#include "moc_DynEQWidget.cpp"

@@ -52,6 +52,15 @@ public:
     static constexpr ULONG kThresholdMeterType = 36;
     static constexpr ULONG kGainChangeMeterType = 40;
 
+    // Meter driver kinds of GetMeterDriver.
+    enum eMeterKind {
+        METER_THRESHOLD = 0,
+        METER_FOCUSED = 1,
+        METER_CUT = 2,
+        METER_BOOST = 3,
+        NUMBER_OF_METER_KINDS = 4,
+    };
+
     // The graph's factor for a cut/boost step (step 0 beyond the table).
     static double RatioFactor(int step);
     // Q x 256 for a width step (the nearest end beyond the table).
@@ -118,15 +127,6 @@ public Q_SLOTS:
     void Band3ThresholdChanged();
 
 private:
-    // Meter driver kinds of GetMeterDriver.
-    enum eMeterKind {
-        METER_THRESHOLD = 0,
-        METER_FOCUSED = 1,
-        METER_CUT = 2,
-        METER_BOOST = 3,
-        NUMBER_OF_METER_KINDS = 4,
-    };
-
     void CreateComponents();
     void CreateControls();
     void ConnectSignalsAndInitStates();
@@ -139,6 +139,10 @@ private:
     void WidthChanged(int band);
     void ThresholdChanged(int band);
     UWORD RawValue(UWORD index) const;
+    // "<prefix> <middle><unit><suffix><number>" with the screen prefix, for the band objects.
+    QByteArray BandObjectName(const char* middle, const char* suffix, int number) const;
+    QByteArray MeterObjectName() const;
+    void LinkGraphMeters();
 
     cTextDisplay* mReceivePointName = nullptr;
     cFXLibraryScroller* mLibraryScroller = nullptr;

@@ -109,3 +109,5 @@ void cMultiBCompCrossOverWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     SetScaleDirty();
 }
+
+#include "moc_MultiBCompCrossOverWidget.cpp"

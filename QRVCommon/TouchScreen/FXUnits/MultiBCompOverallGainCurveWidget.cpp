@@ -220,3 +220,5 @@ void cMultiBCompOverallGainCurveWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     SetScaleDirty();
 }
+
+#include "moc_MultiBCompOverallGainCurveWidget.cpp"

@@ -439,3 +439,5 @@ void cMultiBCompWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     Resizeing();
 }
+
+#include "moc_MultiBCompWidget.cpp"
