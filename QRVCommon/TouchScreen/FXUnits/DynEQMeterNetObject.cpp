@@ -13,7 +13,11 @@ cDynEQMeterNetObject::cDynEQMeterNetObject(const char* name, UBYTE meterCount, c
         value.store(0);
 }
 
-cDynEQMeterNetObject::~cDynEQMeterNetObject() = default;
+cDynEQMeterNetObject::~cDynEQMeterNetObject()
+{
+    // Off the registry and every inform list before the members go.
+    Unregister();
+}
 
 void cDynEQMeterNetObject::EntrypointMessage(cKVNetMessage& message)
 {

@@ -15,7 +15,11 @@ cMultiBCompMeterNetObject::cMultiBCompMeterNetObject(const char* name, UBYTE mes
         value.store(0);
 }
 
-cMultiBCompMeterNetObject::~cMultiBCompMeterNetObject() = default;
+cMultiBCompMeterNetObject::~cMultiBCompMeterNetObject()
+{
+    // Off the registry and every inform list before the members go.
+    Unregister();
+}
 
 void cMultiBCompMeterNetObject::EntrypointMessage(cKVNetMessage& message)
 {
