@@ -22,8 +22,8 @@ protected:
 };
 using cTransientPanelTest = cFXPanelTest;
 
-constexpr UWORD kUnlinked = 0x8000;
-constexpr UWORD kLinked = 0x8010;
+constexpr UWORD kSwitchOff = 0x8000;
+constexpr UWORD kSwitchOn = 0x8010;
 
 const sIFXParameterType& Type(ULONG program, UWORD slot)
 {
@@ -59,7 +59,7 @@ TEST_F(cDeEsserPanelTest, MirrorsStandForTheLeftChannelWhileLinked)
     cRotaryWidget* rightFrequency = panel->GetRightRotary(R::kFrequency);
     QSignalSpy releases(rightFrequency, &cUserControl::DisconnectionRequested);
     QSignalSpy requests(rightFrequency, &cUserControl::ConnectionRequested);
-    SetSlot(6, kLinked);
+    SetSlot(6, kSwitchOn);
     for (int n = 0; n < R::kNumberOfRotaries; ++n) {
         EXPECT_FALSE(panel->GetRightRotary(R::eRotary(n))->isVisible()) << n;
         EXPECT_TRUE(panel->GetMirrorRotary(R::eRotary(n))->isVisible()) << n;
@@ -85,7 +85,7 @@ TEST_F(cDeEsserPanelTest, MirrorsStandForTheLeftChannelWhileLinked)
     EXPECT_EQ(leftToggles.count(), 1);
     WritePicture(panel, QStringLiteral("cDeEsserControlUnit-linked"));
 
-    SetSlot(6, kUnlinked);
+    SetSlot(6, kSwitchOff);
     EXPECT_TRUE(rightFrequency->isVisible());
     EXPECT_FALSE(panel->GetMirrorRotary(R::kFrequency)->isVisible());
     EXPECT_EQ(releases.count(), 1);
@@ -137,35 +137,35 @@ TEST_F(cTransientPanelTest, ModeShadesFollowTheirRowAndTheLinkHoldsTheLowerRowsS
     EXPECT_TRUE(panel->GetUpperShade()->isVisible());
     EXPECT_TRUE(panel->GetLowerShade()->isVisible());
     EXPECT_FALSE(panel->GetLinkedLowerShade()->isVisible());
-    SetSlot(5, kLinked);
+    SetSlot(5, kSwitchOn);
     EXPECT_FALSE(panel->GetUpperShade()->isVisible());
-    SetSlot(4, kLinked); // an in switch shades nothing
-    SetSlot(10, kLinked);
+    SetSlot(4, kSwitchOn); // an in switch shades nothing
+    SetSlot(10, kSwitchOn);
     EXPECT_FALSE(panel->GetUpperShade()->isVisible());
     EXPECT_TRUE(panel->GetLowerShade()->isVisible());
 
-    SetSlot(12, kLinked);
+    SetSlot(12, kSwitchOn);
     EXPECT_FALSE(panel->GetLowerShade()->isVisible());
     // The linked row shows the first channel's mode (on): no shade.
     EXPECT_FALSE(panel->GetLinkedLowerShade()->isVisible());
     EXPECT_TRUE(panel->GetRow(T::kLinked).mMode->isVisible());
     EXPECT_FALSE(panel->GetRow(T::kChannel2).mMode->isVisible());
     // Channel 2's mode changes no shade while linked; unlinking brings the lower shade up to date.
-    SetSlot(11, kLinked);
+    SetSlot(11, kSwitchOn);
     EXPECT_FALSE(panel->GetLowerShade()->isVisible());
-    SetSlot(11, kUnlinked);
+    SetSlot(11, kSwitchOff);
     EXPECT_FALSE(panel->GetLowerShade()->isVisible());
-    SetSlot(5, kUnlinked);
+    SetSlot(5, kSwitchOff);
     EXPECT_TRUE(panel->GetUpperShade()->isVisible());
     EXPECT_TRUE(panel->GetLinkedLowerShade()->isVisible());
     WritePicture(panel, QStringLiteral("cTransientDesignerControlUnit-linked"));
-    SetSlot(12, kUnlinked);
+    SetSlot(12, kSwitchOff);
     EXPECT_TRUE(panel->GetLowerShade()->isVisible());
     EXPECT_FALSE(panel->GetLinkedLowerShade()->isVisible());
     EXPECT_TRUE(panel->GetRow(T::kChannel2).mMode->isVisible());
     // Shades let touches through to the controls below.
     EXPECT_TRUE(panel->GetLowerShade()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    SetSlot(11, kLinked);
+    SetSlot(11, kSwitchOn);
     EXPECT_FALSE(panel->GetLowerShade()->isVisible());
     WritePicture(panel, QStringLiteral("cTransientDesignerControlUnit"));
 }
@@ -182,7 +182,7 @@ TEST_F(cTransientPanelTest, LinkedRowWritesTheFirstChannelAndLinkingReleasesTheH
     QSignalSpy secondReleases(second.mRotaries[T::kAttack], &cUserControl::DisconnectionRequested);
     QSignalSpy linkedReleases(linked.mRotaries[T::kAttack], &cUserControl::DisconnectionRequested);
     QSignalSpy switchReleases(second.mIn, &cUserControl::DisconnectionRequested);
-    SetSlot(12, kLinked);
+    SetSlot(12, kSwitchOn);
     EXPECT_EQ(secondReleases.count(), 1);
     EXPECT_EQ(switchReleases.count(), 0);
 
@@ -192,7 +192,7 @@ TEST_F(cTransientPanelTest, LinkedRowWritesTheFirstChannelAndLinkingReleasesTheH
     EXPECT_EQ(Slot(6), preGain.mMinimum);
     EXPECT_FLOAT_EQ(panel->GetRow(T::kChannel1).mRotaries[T::kPreGain]->CurrentPosition(), 1.0f);
 
-    SetSlot(12, kUnlinked);
+    SetSlot(12, kSwitchOff);
     EXPECT_EQ(linkedReleases.count(), 1);
     EXPECT_EQ(secondReleases.count(), 1);
 }

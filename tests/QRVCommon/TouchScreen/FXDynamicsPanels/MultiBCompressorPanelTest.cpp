@@ -21,18 +21,18 @@
 namespace {
 
 using cMultiBandPanelTest = cFXPanelTest;
-using tPanel = cMultiBCompressorControlUnitBase;
+using tMBCPanel = cMultiBCompressorControlUnitBase;
 
 // The program's parameters by band position.
-constexpr UWORD kThreshold = 0;
-constexpr UWORD kBandIn = 4;
-constexpr UWORD kGain = 8;
-constexpr UWORD kRatio = 12;
-constexpr UWORD kType = 25;
-constexpr UWORD kBypass = 27;
-constexpr UWORD kAttack = 28;
-constexpr UWORD kOn = 0x8010;
-constexpr UWORD kOff = 0x8000;
+constexpr UWORD kMBCThreshold = 0;
+constexpr UWORD kMBCBandIn = 4;
+constexpr UWORD kMBCGain = 8;
+constexpr UWORD kMBCRatio = 12;
+constexpr UWORD kMBCType = 25;
+constexpr UWORD kMBCBypass = 27;
+constexpr UWORD kMBCAttack = 28;
+constexpr UWORD kMBCOn = 0x8010;
+constexpr UWORD kMBCOff = 0x8000;
 
 TEST(MultiBandCodes, ThresholdsAndRatiosReachTheGraphInWholeSteps)
 {
@@ -43,24 +43,24 @@ TEST(MultiBandCodes, ThresholdsAndRatiosReachTheGraphInWholeSteps)
         SWORD mCode;
     } thresholds[] = {{32032, -11776}, {32768, 0}, {33056, 4608}, {32047, -11520}, {32767, 0}};
     for (const auto& t : thresholds)
-        EXPECT_EQ(tPanel::ThresholdCode(t.mRaw), t.mCode) << t.mRaw;
-    EXPECT_EQ(tPanel::RatioIndex(33600), 52);
-    EXPECT_EQ(tPanel::RatioIndex(32768), 0);
+        EXPECT_EQ(tMBCPanel::ThresholdCode(t.mRaw), t.mCode) << t.mRaw;
+    EXPECT_EQ(tMBCPanel::RatioIndex(33600), 52);
+    EXPECT_EQ(tMBCPanel::RatioIndex(32768), 0);
 }
 
 TEST_F(cMultiBandPanelTest, FourBandGraphAndMetersFollowTheBandParameters)
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
     ASSERT_EQ(panel->GetBandCount(), 4);
-    SetSlot(kThreshold + 1, 32032);
-    const tPanel::sBand& band = panel->GetBand(1);
+    SetSlot(kMBCThreshold + 1, 32032);
+    const tMBCPanel::sBand& band = panel->GetBand(1);
     EXPECT_EQ(band.mThresholdMeter->GetThresholdLevelProperty(), -11776 - 4608);
     EXPECT_EQ(band.mFocusedMeter->GetThresholdLevelProperty(), -11776);
     EXPECT_DOUBLE_EQ(panel->GetGraph()->GetBand(1)->GetThreshold(), (-11776 - 4608) / 256.0);
-    SetSlot(kRatio + 3, 33600);
+    SetSlot(kMBCRatio + 3, 33600);
     EXPECT_DOUBLE_EQ(panel->GetGraph()->GetBand(3)->GetRatioMultiplier(), cMultiBCompWidget::GetRatioMultiplier(52));
     // Gain in half decibels: 32768 + 16 * 12 is 6 dB.
-    SetSlot(kGain + 0, 32768 + 16 * 12);
+    SetSlot(kMBCGain + 0, 32768 + 16 * 12);
     EXPECT_NEAR(panel->GetGraph()->GetBand(0)->GetGain(), std::pow(10.0, 6.0 / 20.0), 1e-9);
 
     // Names as the external controller and the GUI tests find them.
@@ -85,17 +85,17 @@ TEST_F(cMultiBandPanelTest, BypassFadesEveryBandAndHandSetTypesAloneOpenAttackAn
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
     for (UWORD p = 0; p < 4; ++p)
-        SetSlot(kBandIn + p, kOn);
-    SetSlot(kBandIn + 2, kOff);
+        SetSlot(kMBCBandIn + p, kMBCOn);
+    SetSlot(kMBCBandIn + 2, kMBCOff);
     EXPECT_FALSE(panel->GetBand(0).mFade->isVisibleTo(panel->GetBand(0).mPanel));
     EXPECT_TRUE(panel->GetBand(2).mFade->isVisibleTo(panel->GetBand(2).mPanel));
-    SetSlot(kBypass, kOn);
+    SetSlot(kMBCBypass, kMBCOn);
     for (int p = 0; p < 4; ++p) {
         EXPECT_TRUE(panel->GetBand(p).mFade->isVisibleTo(panel->GetBand(p).mPanel)) << p;
         EXPECT_TRUE(panel->GetBand(p).mAttackBoxFade->isVisibleTo(panel->GetBand(p).mAttackBox)) << p;
     }
     WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit-bypassed"));
-    SetSlot(kBypass, kOff);
+    SetSlot(kMBCBypass, kMBCOff);
     EXPECT_FALSE(panel->GetBand(1).mFade->isVisibleTo(panel->GetBand(1).mPanel));
     EXPECT_TRUE(panel->GetBand(2).mFade->isVisibleTo(panel->GetBand(2).mPanel));
 
@@ -106,12 +106,12 @@ TEST_F(cMultiBandPanelTest, BypassFadesEveryBandAndHandSetTypesAloneOpenAttackAn
         bool mByHand;
     } types[] = {{2, "Auto Punch", false}, {0, "Peak", true}, {5, "Fast AutoF", false}, {1, "RMS", true}};
     for (const auto& type : types) {
-        SetSlot(kType, UWORD(0x8000 + 16 * type.mState));
+        SetSlot(kMBCType, UWORD(0x8000 + 16 * type.mState));
         EXPECT_EQ(panel->GetTypeButton()->GetLabelText(), QString::fromLatin1(type.mName));
         int dimmed = 0;
         int disabled = 0;
         for (int p = 0; p < 4; ++p) {
-            const tPanel::sBand& band = panel->GetBand(p);
+            const tMBCPanel::sBand& band = panel->GetBand(p);
             for (const cTextDisplay* label : {band.mLinkLabel, band.mAttackLabel, band.mReleaseLabel})
                 dimmed += label->IsActive() ? 0 : 1;
             disabled += (band.mAttack->isEnabled() ? 0 : 1) + (band.mRelease->isEnabled() ? 0 : 1);
@@ -126,7 +126,7 @@ TEST_F(cMultiBandPanelTest, LinkModeSetsEveryBandOfTheTouchedGroupToOneValue)
     auto* panel = MakeConnectable<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
     const UWORD thresholds[4] = {32200, 32300, 32400, 32500};
     for (UWORD p = 0; p < 4; ++p)
-        SetSlot(kThreshold + p, thresholds[p]);
+        SetSlot(kMBCThreshold + p, thresholds[p]);
     Click(panel->GetLinkButton());
     EXPECT_EQ(panel->GetControlMode(), MBC_CONTROL_LINK);
     EXPECT_TRUE(panel->GetBand(0).mLinkLabel->isVisibleTo(panel->GetBand(0).mAttackBox));
@@ -136,11 +136,11 @@ TEST_F(cMultiBandPanelTest, LinkModeSetsEveryBandOfTheTouchedGroupToOneValue)
     EXPECT_EQ(panel->GetActiveBand(), 2);
     // The hand-over of 32400 itself changes no band.
     for (UWORD p = 0; p < 4; ++p)
-        EXPECT_EQ(Slot(kThreshold + p), thresholds[p]) << p;
+        EXPECT_EQ(Slot(kMBCThreshold + p), thresholds[p]) << p;
     for (UWORD value : {UWORD(32416), UWORD(32400)}) {
         panel->GetLinkDriver()->PostContinuousControllerValue(value);
         for (UWORD p = 0; p < 4; ++p)
-            EXPECT_EQ(Slot(kThreshold + p), value) << p;
+            EXPECT_EQ(Slot(kMBCThreshold + p), value) << p;
     }
     WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit-link"));
 
@@ -152,7 +152,7 @@ TEST_F(cMultiBandPanelTest, LinkModeSetsEveryBandOfTheTouchedGroupToOneValue)
     EXPECT_FALSE(panel->GetLinkButton()->GetIsOn());
     EXPECT_FALSE(panel->GetRelativeButton()->GetIsOn());
     panel->GetLinkDriver()->PostContinuousControllerValue(32800);
-    EXPECT_EQ(Slot(kThreshold + 0), 32400);
+    EXPECT_EQ(Slot(kMBCThreshold + 0), 32400);
 }
 
 TEST_F(cMultiBandPanelTest, RelativeModeShiftsEveryBandByOneAmountAndIgnoresAttack)
@@ -160,7 +160,7 @@ TEST_F(cMultiBandPanelTest, RelativeModeShiftsEveryBandByOneAmountAndIgnoresAtta
     auto* panel = MakeConnectable<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
     const UWORD gains[4] = {32600, 33000, 33300, 33340};
     for (UWORD p = 0; p < 4; ++p)
-        SetSlot(kGain + p, gains[p]);
+        SetSlot(kMBCGain + p, gains[p]);
     // Link, then relative: one mode change, the link button off.
     Click(panel->GetLinkButton());
     Click(panel->GetRelativeButton());
@@ -176,11 +176,11 @@ TEST_F(cMultiBandPanelTest, RelativeModeShiftsEveryBandByOneAmountAndIgnoresAtta
     panel->GetRelativeDriver()->PostContinuousControllerValue(UWORD(33000 + 16));
     const UWORD up[4] = {32616, 33016, 33316, 33344};
     for (UWORD p = 0; p < 4; ++p)
-        EXPECT_EQ(Slot(kGain + p), up[p]) << p;
+        EXPECT_EQ(Slot(kMBCGain + p), up[p]) << p;
     panel->GetRelativeDriver()->PostContinuousControllerValue(33000);
     const UWORD down[4] = {32600, 33000, 33300, 33328};
     for (UWORD p = 0; p < 4; ++p)
-        EXPECT_EQ(Slot(kGain + p), down[p]) << p;
+        EXPECT_EQ(Slot(kMBCGain + p), down[p]) << p;
     WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit-relative"));
 
     // The large graph covers the band panels: their controls let the surface go, once.
@@ -198,7 +198,7 @@ TEST_F(cMultiBandPanelTest, RelativeModeShiftsEveryBandByOneAmountAndIgnoresAtta
 TEST_F(cMultiBandPanelTest, WithoutExternalControlTheBandControlsHandTheirDragsOn)
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
-    const tPanel::sBand& band = panel->GetBand(0);
+    const tMBCPanel::sBand& band = panel->GetBand(0);
     EXPECT_FALSE(band.mGain->IsMouseRedirectingEnabled());
     Click(panel->GetLinkButton());
     EXPECT_TRUE(band.mAttack->IsMouseRedirectingEnabled());
@@ -209,7 +209,7 @@ TEST_F(cMultiBandPanelTest, WithoutExternalControlTheBandControlsHandTheirDragsO
 
     // A drag on band 2's gain moves the relative control, which shifts every gain.
     for (UWORD p = 0; p < 4; ++p)
-        SetSlot(kGain + p, 32800);
+        SetSlot(kMBCGain + p, 32800);
     cFXMouseRedirectingValueWidget* gain = panel->GetBand(2).mGain;
     const QPoint centre = gain->rect().center();
     const auto send = [gain](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -225,10 +225,10 @@ TEST_F(cMultiBandPanelTest, WithoutExternalControlTheBandControlsHandTheirDragsO
         send(QEvent::MouseMove, centre - QPoint(0, 4 * step), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, centre - QPoint(0, 40), Qt::NoButton);
     SettleAll();
-    const UWORD moved = Slot(kGain + 0);
+    const UWORD moved = Slot(kMBCGain + 0);
     EXPECT_NE(moved, 32800);
     for (UWORD p = 1; p < 4; ++p)
-        EXPECT_EQ(Slot(kGain + p), moved) << p;
+        EXPECT_EQ(Slot(kMBCGain + p), moved) << p;
 }
 
 TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
@@ -236,7 +236,7 @@ TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
     auto* panel = Make<cMultiBCompressorThreeControlUnit>(IFX_PROG_MULTIBC_THREE);
     ASSERT_EQ(panel->GetBandCount(), 3);
     // The program's band 3 (its parameters 3, 7, 11, 15, 31 and 35) is the third position.
-    SetSlot(kThreshold + 3, 32032);
+    SetSlot(kMBCThreshold + 3, 32032);
     EXPECT_EQ(panel->GetBand(2).mFocusedMeter->GetThresholdLevelProperty(), -11776);
     EXPECT_DOUBLE_EQ(panel->GetGraph()->GetBand(2)->GetThreshold(), (-11776 - 4608) / 256.0);
     EXPECT_EQ(panel->GetBand(1).mFocusedMeter->GetThresholdLevelProperty(), panel->GetBand(0).mFocusedMeter->GetThresholdLevelProperty());
@@ -253,7 +253,7 @@ TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
     Click(panel->GetBand(2).mSelectArea);
     EXPECT_EQ(panel->GetActiveBand(), 2);
     EXPECT_TRUE(panel->GetBand(2).mAttackBox->isVisible());
-    SetSlot(kAttack + 3, 20000);
+    SetSlot(kMBCAttack + 3, 20000);
     EXPECT_EQ(panel->GetBand(2).mAttackDriver->GetValueInterpreter()->GetCurrentValue(), 20000);
 
     // Link mode over the three bands, the press naming the program's band 3.
@@ -263,7 +263,7 @@ TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
     EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_RATIO);
     panel->GetLinkDriver()->PostContinuousControllerValue(UWORD(32768 + 16 * 4));
     for (UWORD band : {0, 1, 3})
-        EXPECT_EQ(Slot(kRatio + band), 32768 + 16 * 4) << band;
+        EXPECT_EQ(Slot(kMBCRatio + band), 32768 + 16 * 4) << band;
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit-link"));
     Click(panel->GetLinkButton());
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit"));
