@@ -2,12 +2,19 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorFourControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorThreeControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -25,6 +32,7 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -207,6 +215,74 @@ TEST_F(FXPanelWindowTest, TheDynamicEQPanelShowsAndADragOnItsGraphPostsOnlyTheBa
     EXPECT_EQ(band->GetFreq(), dragged);
     EXPECT_DOUBLE_EQ(band->GetHandleX(), graph->GetGraphPosFromFreq(dragged));
     SavePicture(&Window(), "window-fx-unit-dynamic-eq");
+}
+
+// The other dynamics panels on the same tab, each in place of the generic one, and the panels
+// replaced while meters reach their graphs and a band control is being dragged: nothing of a
+// deleted panel may be reached afterwards (run under AddressSanitizer).
+TEST_F(FXPanelWindowTest, TheDynamicsPanelsShowAndGoWhileMetersArriveAndADragIsHeld)
+{
+    const struct
+    {
+        eIFXDSPProgType mProgram;
+        const char* mPicture;
+        bool (*mIsPanel)(const cFXControlUnitBase*);
+    } programs[] = {
+        {IFX_PROG_MULTIBC_FOUR, "window-fx-unit-multiband-four",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cMultiBCompressorFourControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_MULTIBC_THREE, "window-fx-unit-multiband-three",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cMultiBCompressorThreeControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_DEESSER, "window-fx-unit-de-esser",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cDeEsserControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_TRANSIENT, "window-fx-unit-transient-designer",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cTransientDesignerControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_DYNAMIC_EQ_4, nullptr,
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cDynamicEQ4ControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_MULTIBC_FOUR, nullptr,
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cMultiBCompressorFourControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_DEESSER, nullptr,
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cDeEsserControlUnit*>(p) != nullptr; }},
+    };
+    cFXUnitForm* unitForm = nullptr;
+    for (const auto& program : programs) {
+        unitForm = ShowFXUnitTab(program.mProgram);
+        ASSERT_NE(unitForm, nullptr) << int(program.mProgram);
+        QElapsedTimer clock;
+        clock.start();
+        while (unitForm->IsWaitingForBuilder() && clock.elapsed() < 5000)
+            SettleShell();
+        cFXControlUnitBase* panel = unitForm->GetPanel(0);
+        ASSERT_NE(panel, nullptr) << int(program.mProgram);
+        EXPECT_TRUE(program.mIsPanel(panel)) << int(program.mProgram);
+        EXPECT_TRUE(panel->isVisible()) << int(program.mProgram);
+        if (program.mPicture != nullptr)
+            SavePicture(&Window(), program.mPicture);
+
+        // Meters in flight to a multiband graph and a drag held on a band's gain while the next
+        // program replaces the panel.
+        if (auto* multiband = dynamic_cast<cMultiBCompressorControlUnitBase*>(panel)) {
+            const cMultiBCompMeterNetObject* meters =
+                multiband->GetGraph()->GetOverallGainCurveWidget()->GetMeterNetObject();
+            ASSERT_NE(meters, nullptr);
+            for (int round = 0; round < 120; ++round)
+                for (UWORD band = 0; band < UWORD(multiband->GetBandCount()); ++band) {
+                    cKVNetMessage message;
+                    message.SetLength(2);
+                    const UBYTE value[2] = {UBYTE(0xF0 - round % 16), 0};
+                    message.SetDataBufferBytes(value, 2, 0);
+                    message.mConnectionId = LOCAL_CONNECTION_ID;
+                    message.mDestination = meters->GetHandle();
+                    message.mSource = INVALID_HANDLE;
+                    message.mMethod = UWORD(cMultiBCompMeterNetObject::kFirstMeterMethod + band);
+                    SyscallSendMessage(message);
+                }
+            QWidget* gain = multiband->GetBand(0).mGain;
+            QTest::mousePress(gain, Qt::LeftButton, {}, gain->rect().center());
+            QMouseEvent move(QEvent::MouseMove, QPointF(gain->rect().center() - QPoint(0, 10)), Qt::LeftButton,
+                             Qt::LeftButton, {});
+            QCoreApplication::sendEvent(gain, &move);
+        }
+    }
 }
 
 } // namespace
