@@ -8,6 +8,8 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorThreeControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -16,6 +18,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace {
@@ -267,6 +270,46 @@ TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit-link"));
     Click(panel->GetLinkButton());
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit"));
+}
+
+// With the surface's rotary on the link control, touching another group lets the rotary go and
+// waits for the system builder to finish before the link control takes the new group; the wait
+// runs on the GUI thread's timer and returns at once.
+TEST_F(cMultiBandPanelTest, ANewGroupWaitsForTheSystemBuilderWithoutHoldingTheGUI)
+{
+    cControlData rotaryRecord(new cControlData::cControlDataInternal(
+        new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
+        QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED, nullptr));
+    cExternalControllerManagerBase* rotary = rotaryRecord.GetExternalControllerManager();
+    {
+        auto* form = new cFormBase(rotaryRecord, mForm);
+        auto* panel = MakeOn<cMultiBCompressorFourControlUnit>(form, IFX_PROG_MULTIBC_FOUR, "FXForm");
+        Click(panel->GetLinkButton());
+        Click(panel->GetBand(2).mThreshold);
+        SettleAll();
+        ASSERT_EQ(panel->GetActiveControl(), MBC_ACTIVE_THRESHOLD);
+        ASSERT_EQ(rotary->ConnectedWidget(), panel->GetLinkControl());
+
+        cSystemBuilder* builder = gSystemBuilder.Load();
+        ASSERT_NE(builder, nullptr);
+        builder->EnterBusy();
+        Click(panel->GetBand(0).mGain);
+        EXPECT_TRUE(panel->IsWaitingForSystemBuilder());
+        EXPECT_EQ(rotary->ConnectedWidget(), nullptr);
+        builder->ExitBusy();
+        QElapsedTimer clock;
+        clock.start();
+        while (panel->IsWaitingForSystemBuilder() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        SettleAll();
+        EXPECT_FALSE(panel->IsWaitingForSystemBuilder());
+        EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_GAIN);
+        EXPECT_EQ(rotary->ConnectedWidget(), panel->GetLinkControl());
+        delete panel;
+        mPanel = nullptr;
+        delete form;
+    }
+    rotaryRecord.DestroyControlData();
 }
 
 } // namespace
