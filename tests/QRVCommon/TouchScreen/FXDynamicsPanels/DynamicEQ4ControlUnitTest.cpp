@@ -13,7 +13,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "tests/QRVCommon/TouchScreen/FXReverbPanels/FXReverbPanelFixture.h"
+#include "tests/QRVCommon/TouchScreen/FXDynamicsPanels/FXDynamicsPanelFixture.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 
 #include <QMouseEvent>
@@ -32,7 +32,7 @@ UWORD Steps(int steps)
 }
 
 // The dynamic EQ panel on the offline rack's first FX unit running "Dynamic EQ 4".
-class DynamicEQ4ControlUnitTest : public FXReverbPanelTest
+class DynamicEQ4ControlUnitTest : public FXDynamicsPanelTest
 {
 protected:
     DynamicEQ4ControlUnitTest()
