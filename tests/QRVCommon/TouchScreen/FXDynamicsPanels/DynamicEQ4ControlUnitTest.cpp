@@ -54,6 +54,24 @@ protected:
     {
         return driver != nullptr ? driver->GetObjectName().toStdString() : "";
     }
+    // Rounds of the four bands' gain changes as the repeater sends them, offset by -18 dB.
+    void SendMeterRounds(const SWORD (&gains)[4], int rounds)
+    {
+        const cDynEQMeterNetObject* meters = Graph().GetMeterNetObject();
+        for (int round = 0; round < rounds; ++round) {
+            for (UWORD n = 0; n < 4; ++n) {
+                cKVNetMessage message(2);
+                message.mConnectionId = LOCAL_CONNECTION_ID;
+                message.mDestination = meters->GetHandle();
+                message.mSource = INVALID_HANDLE;
+                message.mMethod = UWORD(0x100 + n);
+                message.SetDataBufferSWORD(SWORD(gains[n] - 4608), 0);
+                SyscallSendMessage(message);
+            }
+            Settle();
+        }
+        SettleAll();
+    }
     void BandsIn()
     {
         for (UWORD n = 0; n < 4; ++n)
@@ -256,6 +274,9 @@ TEST_F(DynamicEQ4ControlUnitTest, DrawsBothPagesBothGraphSizesAndBypassed)
     };
     for (const auto& s : shape)
         SetParameterOnRack(s.mIndex, s.mValue);
+    // Past the meters' start-up rounds, each band working at part of its gain.
+    SendMeterRounds({5 * 256, -3 * 256, 4 * 256, -6 * 256}, cDynEQMeterNetObject::kStartupRounds + 1);
+    EXPECT_EQ(Graph().GetMeterNetObject()->GetMeterValue(1), -3 * 256);
     Graph().grab();
     SavePicture(mPanel.get(), "DynamicEQPanelThresh");
     EXPECT_EQ(mPanel->grab().size(), QSize(790, 272));
