@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQMeterNetObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXListenSwitchWidgetDriver.h"
@@ -91,16 +92,19 @@ TEST_F(DynamicEQ4ControlUnitTest, NamesEveryDriverMeterAndListenSwitchAfterThePa
     {
         int mKind;
         const char* mName;
+        ULONG mMeterType;
     } meters[] = {
-        {cDynamicEQ4ControlUnit::METER_THRESHOLD, "Pr FXForm Dynamic EQ4 FX:1 Threshold Meter %1"},
-        {cDynamicEQ4ControlUnit::METER_FOCUSED, "Pr FXForm Dynamic EQ4 FX:1 ThrshFoc Meter %1"},
-        {cDynamicEQ4ControlUnit::METER_CUT, "Pr FXForm Dynamic EQ4 FX:1 Cut Meter %1"},
-        {cDynamicEQ4ControlUnit::METER_BOOST, "Pr FXForm Dynamic EQ4 FX:1 Boost Meter %1"},
+        {cDynamicEQ4ControlUnit::METER_THRESHOLD, "Pr FXForm Dynamic EQ4 FX:1 Threshold Meter %1", 36},
+        {cDynamicEQ4ControlUnit::METER_FOCUSED, "Pr FXForm Dynamic EQ4 FX:1 ThrshFoc Meter %1", 36},
+        {cDynamicEQ4ControlUnit::METER_CUT, "Pr FXForm Dynamic EQ4 FX:1 Cut Meter %1", 40},
+        {cDynamicEQ4ControlUnit::METER_BOOST, "Pr FXForm Dynamic EQ4 FX:1 Boost Meter %1", 40},
     };
     for (int n = 0; n < 4; ++n) {
-        for (const auto& meter : meters)
-            EXPECT_EQ(NameOf(mPanel->GetMeterDriver(n, meter.mKind)),
-                      QString::fromLatin1(meter.mName).arg(n + 1).toStdString());
+        for (const auto& meter : meters) {
+            const cMeterWidgetDriverWrapper* driver = mPanel->GetMeterDriver(n, meter.mKind);
+            EXPECT_EQ(NameOf(driver), QString::fromLatin1(meter.mName).arg(n + 1).toStdString());
+            EXPECT_EQ(driver->GetLinkedParameter(), cMeteringUtility::GetParamPoint(meter.mMeterType + ULONG(n), 0));
+        }
         EXPECT_STREQ(mPanel->GetListenDriver(n)->GetName(),
                      QStringLiteral("Pr FXForm Dynamic EQ4 1 Listen Switch %1").arg(12 + n).toLatin1().constData());
         EXPECT_EQ(mPanel->GetListenDriver(n)->GetMonitorSourcePoint(0), 0u);
@@ -141,6 +145,11 @@ TEST_F(DynamicEQ4ControlUnitTest, TheGraphFollowsEveryShapingParameterFromTheRac
         SetParameterOnRack(c.mIndex, c.mValue);
         EXPECT_NEAR(c.mRead(Band(c.mBand)), c.mExpected, 1e-9) << "parameter " << c.mIndex << " = " << c.mValue;
     }
+    // And the other way: the rotary turned to its end reaches the rack.
+    mPanel->GetCutBoostRotary(0)->SetCurrentPos(1.0f);
+    SettleAll();
+    EXPECT_EQ(ParameterOnRack(8), Steps(48));
+    EXPECT_NEAR(Band(0).GetRatioFactor(), 0.96, 1e-9);
     // Step 0 of the threshold is the meters' 0: their marker where a meter of threshold 0 has it.
     SetParameterOnRack(13, Steps(0));
     cFXThresholdMeterWidget reference(-18176, 512, mPanel.get());
