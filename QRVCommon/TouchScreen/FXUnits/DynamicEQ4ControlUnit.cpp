@@ -338,49 +338,65 @@ void cDynamicEQ4ControlUnit::LayoutComponents()
 
 void cDynamicEQ4ControlUnit::CreateControls()
 {
-    // Every switch steps through its parameter, whatever its flag says.
+    // Every bound control of the panel: the parameter of band 0 (band n adds n; the unit's own
+    // three are bound once), whether it is a switch, which steps through its parameter whatever
+    // the parameter's flag says, and whether a value display shows the driver's text.
+    struct sBinding
+    {
+        UWORD mFirstParameter;
+        bool mPerBand;
+        bool mSwitch;
+        bool mShowsValue;
+        cUserControl* (*mControl)(const cDynamicEQ4ControlUnit&, int band);
+    };
+    static const sBinding kBindings[] = {
+        {P_BAND_IN, true, true, false, [](const cDynamicEQ4ControlUnit& p, int n) -> cUserControl* { return p.mInSwitches[n]; }},
+        {P_RELEASE, true, true, false,
+         [](const cDynamicEQ4ControlUnit& p, int n) -> cUserControl* { return p.mReleaseSwitches[n]; }},
+        {P_ABOVE_BELOW, true, true, false,
+         [](const cDynamicEQ4ControlUnit& p, int n) -> cUserControl* { return p.mAboveBelowSwitches[n]; }},
+        {P_CUT_BOOST, true, false, false,
+         [](const cDynamicEQ4ControlUnit& p, int n) -> cUserControl* { return p.mCutBoostRotaries[n]; }},
+        {P_THRESHOLD, true, false, true,
+         [](const cDynamicEQ4ControlUnit& p, int n) -> cUserControl* { return p.mThresholdControls[n]; }},
+        {P_FREQUENCY, true, false, true,
+         [](const cDynamicEQ4ControlUnit& p, int n) -> cUserControl* { return p.mFrequencyControls[n]; }},
+        {P_BYPASS, false, true, false, [](const cDynamicEQ4ControlUnit& p, int) -> cUserControl* { return p.mBypassSwitch; }},
+        {P_TRIM, false, false, true, [](const cDynamicEQ4ControlUnit& p, int) -> cUserControl* { return p.mTrimControl; }},
+        {P_SIDE_CHAIN, false, true, false,
+         [](const cDynamicEQ4ControlUnit& p, int) -> cUserControl* { return p.mSideChainSwitch; }},
+    };
     cFXPanelBuilding::sBindOptions switches;
     switches.mFollowSuspendFlag = false;
-    for (int n = 0; n < kNumberOfBands; ++n) {
-        mParameterDrivers[P_BAND_IN + n] = cFXPanelBuilding::BindParameter(this, mInSwitches[n], P_BAND_IN + n, switches);
-        mParameterDrivers[P_RELEASE + n] =
-            cFXPanelBuilding::BindParameter(this, mReleaseSwitches[n], P_RELEASE + n, switches);
-        mParameterDrivers[P_ABOVE_BELOW + n] =
-            cFXPanelBuilding::BindParameter(this, mAboveBelowSwitches[n], P_ABOVE_BELOW + n, switches);
-        mParameterDrivers[P_CUT_BOOST + n] = cFXPanelBuilding::BindParameter(this, mCutBoostRotaries[n], P_CUT_BOOST + n);
-        mParameterDrivers[P_THRESHOLD + n] =
-            cFXPanelBuilding::BindParameter(this, mThresholdControls[n], P_THRESHOLD + n);
-        mParameterDrivers[P_FREQUENCY + n] =
-            cFXPanelBuilding::BindParameter(this, mFrequencyControls[n], P_FREQUENCY + n);
-        // The width shows its octave text; bands 0 and 3 read "Shelf" at their widest step.
+    for (const sBinding& binding : kBindings) {
+        for (int n = 0; n < (binding.mPerBand ? kNumberOfBands : 1); ++n) {
+            const UWORD index = UWORD(binding.mFirstParameter + n);
+            cUserControl* control = binding.mControl(*this, n);
+            cUserControlDriverWrapper* driver = binding.mSwitch
+                                                    ? cFXPanelBuilding::BindParameter(this, control, index, switches)
+                                                    : cFXPanelBuilding::BindParameter(this, control, index);
+            mParameterDrivers[index] = driver;
+            if (binding.mShowsValue && driver != nullptr)
+                static_cast<cValueWidget*>(control)->ConnectToValueInterpreter(driver->GetValueInterpreter());
+        }
+    }
+    // The width shows its octave text; bands 0 and 3 read "Shelf" at their widest step.
+    for (int n = 0; n < kNumberOfBands && mFXUnit != nullptr; ++n) {
         const bool shelf = n == 0 || n == kNumberOfBands - 1;
         const sRepresentedData* texts = shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
                                               : cFXGUIIdentity::GetDynEQ4WidthRepresentedData();
-        if (texts != nullptr && mFXUnit != nullptr) {
-            auto* width = new cUserControlDataRepresenter(
-                mWidthControls[n], cFXPanelBuilding::ParamControlName(this, UWORD(P_WIDTH + n)).constData(), texts,
-                GetExternalControllerManager(), cUserControl::LINEAR, true);
-            char object[cFXUnit::kLinkNameSize] = {};
-            mFXUnit->GetFXCCNameToLinkTo(object, UWORD(P_WIDTH + n));
-            width->LinkRange(object, mFXUnit->GetFXCCRangeParamToLinkTo(UWORD(P_WIDTH + n)), 0);
-            width->Link(object, mFXUnit->GetFXCCValueParamToLinkTo(UWORD(P_WIDTH + n)), 0, true);
-            mParameterDrivers[P_WIDTH + n] = width;
-        }
+        if (texts == nullptr)
+            continue;
+        const UWORD index = UWORD(P_WIDTH + n);
+        auto* width = new cUserControlDataRepresenter(mWidthControls[n],
+                                                      cFXPanelBuilding::ParamControlName(this, index).constData(),
+                                                      texts, GetExternalControllerManager(), cUserControl::LINEAR, true);
+        char object[cFXUnit::kLinkNameSize] = {};
+        mFXUnit->GetFXCCNameToLinkTo(object, index);
+        width->LinkRange(object, mFXUnit->GetFXCCRangeParamToLinkTo(index), 0);
+        width->Link(object, mFXUnit->GetFXCCValueParamToLinkTo(index), 0, true);
+        mParameterDrivers[index] = width;
     }
-    mParameterDrivers[P_BYPASS] = cFXPanelBuilding::BindParameter(this, mBypassSwitch, P_BYPASS, switches);
-    mParameterDrivers[P_TRIM] = cFXPanelBuilding::BindParameter(this, mTrimControl, P_TRIM);
-    mParameterDrivers[P_SIDE_CHAIN] = cFXPanelBuilding::BindParameter(this, mSideChainSwitch, P_SIDE_CHAIN, switches);
-
-    // The value controls show their driver's value text.
-    for (int n = 0; n < kNumberOfBands; ++n) {
-        for (UWORD index : {UWORD(P_THRESHOLD + n), UWORD(P_FREQUENCY + n)}) {
-            cValueWidget* widget = index == P_THRESHOLD + n ? mThresholdControls[n] : mFrequencyControls[n];
-            if (mParameterDrivers[index] != nullptr)
-                widget->ConnectToValueInterpreter(mParameterDrivers[index]->GetValueInterpreter());
-        }
-    }
-    if (mParameterDrivers[P_TRIM] != nullptr)
-        mTrimControl->ConnectToValueInterpreter(mParameterDrivers[P_TRIM]->GetValueInterpreter());
 
     const SWORD none = cFXPanelBuilding::kNoBallistics;
     for (int n = 0; n < kNumberOfBands; ++n) {

@@ -153,9 +153,8 @@ bool cMultiBCompOverallGainCurveWidget::UpdateMBCOverallPotentialGainCurvePixelY
 
 bool cMultiBCompOverallGainCurveWidget::UpdateMBCOverallDynamicGainCurvePixelY()
 {
-    if (!mDynamicCurveDirty)
+    if (!mDynamicCurveDirty.exchange(false))
         return false;
-    mDynamicCurveDirty = false;
     const int bands = mOwner->GetBandCount();
     double gains[cMultiBCompWidget::kMaximumBands] = {};
     const std::complex<double>* stashes[cMultiBCompWidget::kMaximumBands] = {};

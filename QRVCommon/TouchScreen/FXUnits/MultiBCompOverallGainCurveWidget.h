@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <atomic>
 #include <vector>
 
 class cMultiBCompMeterNetObject;
@@ -68,7 +69,8 @@ private:
     UWORD mPointCount = 0;
     std::vector<UWORD> mXIndex;
     bool mStaticCurveDirty = true;
-    bool mDynamicCurveDirty = true;
+    // Set by the meter object on the syscall thread, taken by the paint on the GUI thread.
+    std::atomic<bool> mDynamicCurveDirty{true};
     bool mPotentialCurveDirty = true;
     bool mBypass = false;
     QPixmap mScale;

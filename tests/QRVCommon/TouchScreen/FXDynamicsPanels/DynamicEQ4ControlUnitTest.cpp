@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQMeterNetObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXListenSwitchWidgetDriver.h"
@@ -13,7 +14,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "tests/QRVCommon/TouchScreen/FXReverbPanels/FXReverbPanelFixture.h"
+#include "tests/QRVCommon/TouchScreen/FXDynamicsPanels/FXDynamicsPanelFixture.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 
 #include <QMouseEvent>
@@ -32,7 +33,7 @@ UWORD Steps(int steps)
 }
 
 // The dynamic EQ panel on the offline rack's first FX unit running "Dynamic EQ 4".
-class DynamicEQ4ControlUnitTest : public FXReverbPanelTest
+class DynamicEQ4ControlUnitTest : public FXDynamicsPanelTest
 {
 protected:
     DynamicEQ4ControlUnitTest()
@@ -54,6 +55,24 @@ protected:
     {
         return driver != nullptr ? driver->GetObjectName().toStdString() : "";
     }
+    // Rounds of the four bands' gain changes as the repeater sends them, offset by -18 dB.
+    void SendMeterRounds(const SWORD (&gains)[4], int rounds)
+    {
+        const cDynEQMeterNetObject* meters = Graph().GetMeterNetObject();
+        for (int round = 0; round < rounds; ++round) {
+            for (UWORD n = 0; n < 4; ++n) {
+                cKVNetMessage message(2);
+                message.mConnectionId = LOCAL_CONNECTION_ID;
+                message.mDestination = meters->GetHandle();
+                message.mSource = INVALID_HANDLE;
+                message.mMethod = UWORD(0x100 + n);
+                message.SetDataBufferSWORD(SWORD(gains[n] - 4608), 0);
+                SyscallSendMessage(message);
+            }
+            Settle();
+        }
+        SettleAll();
+    }
     void BandsIn()
     {
         for (UWORD n = 0; n < 4; ++n)
@@ -73,16 +92,19 @@ TEST_F(DynamicEQ4ControlUnitTest, NamesEveryDriverMeterAndListenSwitchAfterThePa
     {
         int mKind;
         const char* mName;
+        ULONG mMeterType;
     } meters[] = {
-        {cDynamicEQ4ControlUnit::METER_THRESHOLD, "Pr FXForm Dynamic EQ4 FX:1 Threshold Meter %1"},
-        {cDynamicEQ4ControlUnit::METER_FOCUSED, "Pr FXForm Dynamic EQ4 FX:1 ThrshFoc Meter %1"},
-        {cDynamicEQ4ControlUnit::METER_CUT, "Pr FXForm Dynamic EQ4 FX:1 Cut Meter %1"},
-        {cDynamicEQ4ControlUnit::METER_BOOST, "Pr FXForm Dynamic EQ4 FX:1 Boost Meter %1"},
+        {cDynamicEQ4ControlUnit::METER_THRESHOLD, "Pr FXForm Dynamic EQ4 FX:1 Threshold Meter %1", 36},
+        {cDynamicEQ4ControlUnit::METER_FOCUSED, "Pr FXForm Dynamic EQ4 FX:1 ThrshFoc Meter %1", 36},
+        {cDynamicEQ4ControlUnit::METER_CUT, "Pr FXForm Dynamic EQ4 FX:1 Cut Meter %1", 40},
+        {cDynamicEQ4ControlUnit::METER_BOOST, "Pr FXForm Dynamic EQ4 FX:1 Boost Meter %1", 40},
     };
     for (int n = 0; n < 4; ++n) {
-        for (const auto& meter : meters)
-            EXPECT_EQ(NameOf(mPanel->GetMeterDriver(n, meter.mKind)),
-                      QString::fromLatin1(meter.mName).arg(n + 1).toStdString());
+        for (const auto& meter : meters) {
+            const cMeterWidgetDriverWrapper* driver = mPanel->GetMeterDriver(n, meter.mKind);
+            EXPECT_EQ(NameOf(driver), QString::fromLatin1(meter.mName).arg(n + 1).toStdString());
+            EXPECT_EQ(driver->GetLinkedParameter(), cMeteringUtility::GetParamPoint(meter.mMeterType + ULONG(n), 0));
+        }
         EXPECT_STREQ(mPanel->GetListenDriver(n)->GetName(),
                      QStringLiteral("Pr FXForm Dynamic EQ4 1 Listen Switch %1").arg(12 + n).toLatin1().constData());
         EXPECT_EQ(mPanel->GetListenDriver(n)->GetMonitorSourcePoint(0), 0u);
@@ -123,6 +145,11 @@ TEST_F(DynamicEQ4ControlUnitTest, TheGraphFollowsEveryShapingParameterFromTheRac
         SetParameterOnRack(c.mIndex, c.mValue);
         EXPECT_NEAR(c.mRead(Band(c.mBand)), c.mExpected, 1e-9) << "parameter " << c.mIndex << " = " << c.mValue;
     }
+    // And the other way: the rotary turned to its end reaches the rack.
+    mPanel->GetCutBoostRotary(0)->SetCurrentPos(1.0f);
+    SettleAll();
+    EXPECT_EQ(ParameterOnRack(8), Steps(48));
+    EXPECT_NEAR(Band(0).GetRatioFactor(), 0.96, 1e-9);
     // Step 0 of the threshold is the meters' 0: their marker where a meter of threshold 0 has it.
     SetParameterOnRack(13, Steps(0));
     cFXThresholdMeterWidget reference(-18176, 512, mPanel.get());
@@ -256,6 +283,9 @@ TEST_F(DynamicEQ4ControlUnitTest, DrawsBothPagesBothGraphSizesAndBypassed)
     };
     for (const auto& s : shape)
         SetParameterOnRack(s.mIndex, s.mValue);
+    // Past the meters' start-up rounds, each band working at part of its gain.
+    SendMeterRounds({5 * 256, -3 * 256, 4 * 256, -6 * 256}, cDynEQMeterNetObject::kStartupRounds + 1);
+    EXPECT_EQ(Graph().GetMeterNetObject()->GetMeterValue(1), -3 * 256);
     Graph().grab();
     SavePicture(mPanel.get(), "DynamicEQPanelThresh");
     EXPECT_EQ(mPanel->grab().size(), QSize(790, 272));

@@ -8,7 +8,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "tests/QRVCommon/TouchScreen/FXDynamicsPanels/GraphTestSupport.h"
+#include "QtGUIComponents/Widgets/GraphLineRecords.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QApplication>
@@ -21,6 +21,22 @@
 
 namespace {
 
+// A scale of the writer's own: the curves do not depend on it.
+const UWORD kFrequencyLines[] = {21398, 36707, 52014};
+const int kGainLines[] = {-12, -6, 6, 12};
+const UWORD kMajorFrequencyLines[] = {36707};
+const int kMajorGainLines[] = {0};
+const sGainFreqGraphLineData kLines(kFrequencyLines, kGainLines, kMajorFrequencyLines, kMajorGainLines, 3, 4, 1, 1);
+const sGainFreqGraphLineDataWithLegend kLegends(&kLines, nullptr, nullptr, 0, 0);
+
+const sGraphStyleData& Style()
+{
+    static const sGraphStyleData style(sFont(QFont(QStringLiteral("Arial"), 10), 1.0f), 0, 3, 1, 0,
+                                       QColor(0, 112, 0), QColor(0, 160, 80), QColor(0, 0, 0),
+                                       QColor(230, 230, 230));
+    return style;
+}
+
 QJsonArray ToArray(const double* values, int count)
 {
     QJsonArray array;
@@ -31,9 +47,8 @@ QJsonArray ToArray(const double* values, int count)
 
 QJsonArray Crossovers()
 {
-    using namespace GraphTestSupport;
     QJsonArray records;
-    cMultiBCompWidget graph("Writer MBC Meter Netobject", cMultiBCompWidget::MBC_FOUR_BANDS, &Style(), &Lines());
+    cMultiBCompWidget graph("Writer MBC Meter Netobject", cMultiBCompWidget::MBC_FOUR_BANDS, &Style(), &kLines);
     graph.resize(515, 160);
     graph.Resizeing();
     const double hz[3] = {150.0, 1200.0, 7000.0};
@@ -66,10 +81,9 @@ QJsonArray Crossovers()
 
 QJsonArray DynamicEQBands()
 {
-    using namespace GraphTestSupport;
     QJsonArray records;
     cDynEQWidget graph(nullptr, "Writer DynEQ Meter Netobject", cDynEQWidget::DYNEQ_MODE_STANDARD, &Style(),
-                       &Legends());
+                       &kLegends);
     graph.resize(515, 140);
     // Shown, so that the size reaches the graph's tables.
     graph.show();

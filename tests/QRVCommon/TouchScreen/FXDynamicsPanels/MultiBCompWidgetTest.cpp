@@ -10,8 +10,10 @@
 #include "tests/QRVCommon/TouchScreen/FXDynamicsPanels/GraphTestSupport.h"
 #include "tests/support/KVNetTestSystem.h"
 
+#include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -136,6 +138,29 @@ TEST_F(MultiBCompWidgetTest, ACrossoverTooCloseToTheNextIsPushedDownByTheNextOne
     EXPECT_EQ(mGraph->GetSection(8)->GetFreq(), thirdMaximum);
 }
 
+TEST(MultiBCompThreeBandsTest, TwoCrossoversKeepTheirSpacingAndTheThirdBandEndsTheGraph)
+{
+    cKVNetTestSystem system(false);
+    cMultiBCompWidget graph("Test MBC3 Meter Netobject", cMultiBCompWidget::MBC_THREE_BANDS, &Style(), &Lines());
+    ASSERT_EQ(graph.GetBandCount(), 3);
+    ASSERT_EQ(graph.GetSectionCount(), 8);
+    EXPECT_EQ(graph.GetBand(2)->GetSectionCount(), 2);
+    EXPECT_EQ(graph.GetBand(2)->GetSectionList()[0], 6);
+    EXPECT_EQ(graph.GetBand(2)->GetLineColour(), QColor(255, 0, 0));
+    const UWORD second = FreqToUWORD(2000);
+    // The first crossover at 1.5 kHz would leave the second less than 2.414 times above it.
+    graph.SetThreeBandFreqs(cMultiBCompWidget::MBC_FREQ_2, FreqToUWORD(200), second);
+    graph.SetThreeBandFreqs(cMultiBCompWidget::MBC_FREQ_1, FreqToUWORD(1500), second);
+    EXPECT_NEAR(UWORDToFreq(graph.GetSection(0)->GetFreq()), 0.414 * 2.414 * 1500, 1.0);
+    // The second at 300 Hz is pushed above the first's lowest companion.
+    graph.SetThreeBandFreqs(cMultiBCompWidget::MBC_FREQ_2, FreqToUWORD(200), FreqToUWORD(300));
+    EXPECT_NEAR(UWORDToFreq(graph.GetSection(4)->GetFreq()), std::max(2.414 * 0.414 * 300, 300.0), 1.0);
+    // No third crossover on three bands: nothing changes.
+    const UWORD before = graph.GetSection(7)->GetFreq();
+    graph.SetThreeBandFreqs(cMultiBCompWidget::MBC_FREQ_3, 20000, 30000);
+    EXPECT_EQ(graph.GetSection(7)->GetFreq(), before);
+}
+
 TEST_F(MultiBCompWidgetTest, TheSameSlopeAgainRepaintsWithoutNewCoefficients)
 {
     mGraph->SetMBCSlopeMode(MBC_SLOPE_24);
@@ -236,6 +261,43 @@ TEST_F(MultiBCompWidgetTest, MetersAtZeroDecibelsLeaveNoGainReductionAndAQuietRo
     EXPECT_EQ(mOverallPaints->Take(), 0);
     MeterRound(-3 * 256, 1);
     EXPECT_EQ(mOverallPaints->Take(), 1);
+}
+
+TEST_F(MultiBCompWidgetTest, DrawsItsCurvesGainReductionAndGreyBands)
+{
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    mGraph->resize(515, 262);
+    mGraph->SetMBCSlopeMode(MBC_SLOPE_24);
+    const double thresholds[4] = {-20, -30, -12, -24};
+    const UWORD ratios[4] = {22, 35, 14, 49};
+    const double gains[4] = {2, 4, 0, 3};
+    for (UBYTE b = 0; b < 4; ++b) {
+        mGraph->SetThreshold(b, 4608 + thresholds[b] * 256);
+        mGraph->SetRatio(b, ratios[b]);
+        mGraph->SetGain(b, gains[b]);
+    }
+    PassStartup();
+    const SWORD live[4] = {-3 * 256, -8 * 256, -1 * 256, -5 * 256};
+    for (UWORD n = 0; n < 4; ++n) {
+        cKVNetMessage message = Meter(UWORD(0x100 + n), live[n]);
+        Meters().EntrypointMessage(message);
+    }
+    const auto save = [&](const char* name) {
+        const QImage image = mGraph->grab().toImage();
+        EXPECT_EQ(image.size(), QSize(515, 262));
+        image.save(QStringLiteral(PICTURES_DIR "/%1.png").arg(QLatin1String(name)));
+        return image;
+    };
+    const QImage picture = save("MultiBandGraph");
+    // The gain reduction's red lies between the static and live curves in the middle.
+    const int x = 257;
+    const int y = int((Overall().GetStaticY()[x] + Overall().GetDynamicY()[x]) / 2);
+    const QColor reduction = picture.pixelColor(x, y);
+    EXPECT_GT(reduction.red(), 2 * reduction.green() + 40) << reduction.name().toStdString();
+    mGraph->SetMBCBandIn(1, false);
+    save("MultiBandGraphBandOut");
+    mGraph->SetBypass(true);
+    save("MultiBandGraphBypassed");
 }
 
 TEST_F(MultiBCompWidgetTest, ABandBeyondTheCountIsTracedAndIgnored)
