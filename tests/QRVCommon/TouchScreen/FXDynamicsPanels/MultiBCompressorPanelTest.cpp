@@ -267,6 +267,9 @@ TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
     panel->GetLinkDriver()->PostContinuousControllerValue(UWORD(32768 + 16 * 4));
     for (UWORD band : {0, 1, 3})
         EXPECT_EQ(Slot(kMBCRatio + band), 32768 + 16 * 4) << band;
+    // The program has no band 2: a press naming it is traced and changes nothing.
+    panel->SetActiveControl(MBC_ACTIVE_GAIN, 2);
+    EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_RATIO);
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit-link"));
     Click(panel->GetLinkButton());
     WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit"));
