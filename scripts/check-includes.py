@@ -48,7 +48,8 @@ AREAS = (
     # The wireless receiver mirror sits with the shell's objects; the UI manager layer makes it.
     ('QRVCommon/TouchScreen',              ('QRVCommon/TouchScreen',),           ('UIExternalDevice',)),
     # The per-screen control data needs nothing above Qt; the widgets take it in their signatures.
-    # The FX panels' geometry, value formats and multi-state switch need the widget library only.
+    # The FX panels' geometry, value formats, multi-state switch and dynamics graphs need the widget
+    # library only.
     ('QtGUIComponents',                    ('QtGUIComponents',),                 ('ControlData',
                                                                                   'FXPanelGeometry',
                                                                                   'FXValueFormats',
@@ -56,7 +57,8 @@ AREAS = (
                                                                                   'FXValueWidgets',
                                                                                   'FXTapNoteWidget',
                                                                                   'FXListenSwitchDriver',
-                                                                                  'FXThresholdMeters')),
+                                                                                  'FXThresholdMeters',
+                                                                                  'FXDynamicsGraphs')),
     # The FX panels' fonts, switch styling and front panel base read the project's font table or
     # stand on the form framework; the message popup styles its buttons with the switch styling.
     ('QRVQtGUIComponents',                 ('QRVQtGUIComponents',),              ('FXGUIFontManager',

@@ -49,6 +49,8 @@ public:
     QString ShownText() const;
     void OccupyMinimumHeight(bool occupy);
     void SetActiveColour(QColor colour);
+    // Whether the text shows in the active colour.
+    bool IsActive() const { return mActive; }
     void SetBackground(QColor colour);
     void SetBorderColour(QColor colour);
     void SetBorderWidth(int width);

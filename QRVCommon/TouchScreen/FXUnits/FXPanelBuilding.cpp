@@ -102,9 +102,12 @@ cUserControlDriverWrapper* cFXPanelBuilding::BindParameter(cFXControlUnitBase* p
     const ULONG program = unit->GetIFXDSPProgType();
     const sIFXParameterSlot slot = cFXProgramDefine::GetIFXParameter(program, index);
     const sIFXParameterType& type = cFXProgramDefine::GetParameterType(slot.mParameter);
-    const QByteArray name = options.mNameNumber > 0
-                                ? ParamControlNameNumbered(panel, options.mNameNumber, options.mScreenPrefix)
-                                : ParamControlName(panel, index, options.mScreenPrefix);
+    const int number = options.mNameNumber > 0 ? options.mNameNumber : int(index) + 1;
+    const QByteArray name =
+        options.mNameSuffix == nullptr
+            ? ParamControlNameNumbered(panel, number, options.mScreenPrefix)
+            : UnitObjectName(panel, ("ParamControl " + QByteArray::number(number) + options.mNameSuffix).constData(),
+                             options.mScreenPrefix);
     const cKVCCFormat* format = options.mFormat != nullptr ? options.mFormat : sFXCCFormat::GetKVCCFormat(type.mFormat);
 
     auto* driver = new cUserControlDriverWrapper(format, control, name.constData(),

@@ -38,6 +38,8 @@ public:
         // The number in the driver's name; 0 takes index + 1. A second control of one parameter
         // takes a number above 48, so that no two drivers of a panel share a name.
         int mNameNumber = 0;
+        // Put after the number, for a second set of controls of the same parameters (" Linked").
+        const char* mNameSuffix = nullptr;
         // A value format other than the parameter's (a delay shown as a tempo); null takes the
         // parameter's.
         const cKVCCFormat* mFormat = nullptr;

@@ -24,7 +24,7 @@ const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwi
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
                          FeedScreenKeys,         FeedSoftControls,    FeedFXUnits,
                          FeedFXListenSwitches,   FeedProcessingMenus, FeedSideChainSelect,
-                         FeedGlobalPreAmp};
+                         FeedGlobalPreAmp,       FeedFXDynamicsGraphMeters};
 
 } // namespace
 

@@ -45,6 +45,7 @@ bool FeedFXListenSwitches(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedProcessingMenus(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedSideChainSelect(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedGlobalPreAmp(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+bool FeedFXDynamicsGraphMeters(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 
 // Every receive point is on the list of exactly the source it names, once; every list holds only
 // targets that name its source, or the null target alone.
@@ -61,5 +62,6 @@ void DeliverUIModelMessage(cNetObject& target, UWORD method, const UBYTE* payloa
 // external device clients with the receiver mirrors, 9 the screen keys and the screen state
 // object, 10 the soft key, rotary, setup switch, copy/paste/reset and listen clients, 11 the FX
 // units, 12 the FX panels' listen switch drivers, 13 the MIDI strip tab's and the direct output
-// menu's objects, 14 the side-chain select objects), the rest is that feed's.
+// menu's objects, 14 the side-chain select objects, 15 the global preamp object, 16 the dynamics graphs' meter
+// objects), the rest is that feed's.
 bool RunUIModelFuzzInput(cUIModelFuzzUnit& unit, const UBYTE* data, size_t size);

@@ -18,6 +18,7 @@ LOCAL_TOGGLE, USER_POINT = 0xF0, 0xF1
 SIDE_CHAIN = 14
 CHOOSE = 0xF0
 GLOBAL_PREAMP = 15
+DYNAMICS_METERS = 16
 # The global preamp feed's own kinds; any other byte is a message to parameter 0x1000 + byte % 4.
 ENABLE_ALL, DISABLE_ALL, RANGE, PREAMP_TICK = 0xE0, 0xE1, 0xE2, 0xE3
 TOGGLE, LISTEN_TICK = 0xF0, 0xF1
@@ -125,6 +126,26 @@ def main():
     for name, body in global_preamp_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([GLOBAL_PREAMP]) + body)
+
+    def meter(target, band, value, repeats=1):
+        """One band gain to graph meter object 'target' (0 dynamic EQ, 1 four bands, 2 three bands)."""
+        return bytes([target + 16 * (repeats - 1), band, 2, (value >> 8) & 0xFF, value & 0xFF])
+
+    def rounds(target, bands, value, repeats):
+        return b"".join(meter(target, band, value, repeats) for band in range(bands))
+
+    dynamics_meter_seeds = {
+        "dynamics-meters-startup-then-changes": rounds(0, 4, 0xEE00, 15) + rounds(0, 4, 0xEE00, 15) +
+                                                 rounds(0, 4, 0xEE00, 15) + rounds(0, 4, 0xEE00, 15) +
+                                                 rounds(0, 4, 0xEE00, 15) + rounds(0, 4, 0xEE00, 15) +
+                                                 rounds(0, 4, 0xEE00, 15) + rounds(0, 4, 0xF400, 1),
+        "dynamics-meters-short-and-other-methods": bytes([1, 0, 1, 0x80, 1, 0xF8, 2, 0, 0, 2, 3, 0]) +
+                                                   bytes([0, 0xF4, 2, 1, 2, 2, 3, 4, 0x7F, 0xFF, 0, 0]),
+        "dynamics-meters-three-bands": rounds(2, 3, 0xFA00, 16) + rounds(2, 4, 0x0600, 16) + rounds(1, 4, 0x8000, 16),
+    }
+    for name, body in dynamics_meter_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([DYNAMICS_METERS]) + body)
 
 
 def menu(kind, payload):

@@ -1,9 +1,20 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/DynEQWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorFourControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorThreeControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -21,7 +32,11 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTest>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +89,35 @@ protected:
     {
         const char bytes[2] = {char(value >> 8), char(value & 0xFF)};
         Send(method, QByteArray(bytes, 2));
+    }
+    // The first FX return selected through the shell, the program loaded on the rack and the
+    // processing screen's "FX Unit" tab touched: the tab's form.
+    cFXUnitForm* ShowFXUnitTab(eIFXDSPProgType program)
+    {
+        cChannel* fxReturn = Channel(CST_FX_RETURN, 0);
+        if (fxReturn == nullptr)
+            return nullptr;
+        {
+            cMessagesPollLocker lock;
+            cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
+            const sChannelStripKey& key = fxReturn->GetChannelStripKey();
+            manager->SelectChannel(
+                manager->GetSurfaceChannels()->GetChannel(key.mChannelStripType, key.mChannelStripTypeNumber));
+        }
+        Select(fxReturn);
+        SettleShell();
+        if (Window().GetTFTState() != TFT_STATE_PROCESSING)
+            PressScreenKey(TFT_STATE_PROCESSING);
+        Load(program);
+        auto* form = ShownForm<cProcessingForm>();
+        if (form == nullptr)
+            return nullptr;
+        cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_FX_UNIT));
+        if (tab == nullptr)
+            return nullptr;
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        SettleShell();
+        return dynamic_cast<cFXUnitForm*>(form->GetBlockForm(cProcessingForm::FORM_FX_UNIT));
     }
 };
 
@@ -132,6 +176,113 @@ TEST_F(FXPanelWindowTest, TheEchoPanelShowsOnTheFXUnitTabAndFollowsTheRack)
     SavePicture(&Window(), "window-fx-unit-echo");
     SetOnRack(0x1009, 32768);
     EXPECT_EQ(echo->GetNoiseSwitch()->GetCurrentState(), 0);
+}
+
+// The dynamic EQ's panel on the same tab: a drag of band 2's handle on its graph posts the
+// band's frequency alone, and the handle follows the value the rack sends back.
+TEST_F(FXPanelWindowTest, TheDynamicEQPanelShowsAndADragOnItsGraphPostsOnlyTheBandsFrequency)
+{
+    if (cFXControlUnitFactory::Table().Find(FX_UNIT_TYPE_DYNAMIC_EQ4) == nullptr)
+        GTEST_SKIP() << "the dynamic EQ panel is not in the panel table";
+    cFXUnitForm* unitForm = ShowFXUnitTab(IFX_PROG_DYNAMIC_EQ_4);
+    ASSERT_NE(unitForm, nullptr);
+    auto* panel = dynamic_cast<cDynamicEQ4ControlUnit*>(unitForm->GetPanel(0));
+    ASSERT_NE(panel, nullptr) << "the dynamic EQ's panel in place of the generic one";
+    EXPECT_TRUE(panel->isVisible());
+    const cFXManagerNetObject* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    // The four bands in, band 2 at 1 kHz.
+    for (UWORD n = 0; n < 4; ++n)
+        SetOnRack(UWORD(0x1002 + cDynamicEQ4ControlUnit::P_BAND_IN + n), 0x8010);
+    SetOnRack(0x1002 + 6, 36707);
+    std::vector<UWORD> before;
+    for (UBYTE slot = 0; slot < 35; ++slot)
+        before.push_back(manager->GetStoredValue(slot));
+
+    cDynEQWidget* graph = panel->GetGraph();
+    const cDynEQBand* band = graph->GetBand(2);
+    const QPoint handle(int(band->GetHandleX()), int(band->GetHandleY()));
+    QTest::mousePress(graph, Qt::LeftButton, {}, handle);
+    QMouseEvent move(QEvent::MouseMove, QPointF(handle.x() + 50, handle.y() + 20), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(graph, &move);
+    QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(handle.x() + 50, handle.y() + 20));
+    SettleShell();
+    for (UBYTE slot = 0; slot < 35; ++slot)
+        if (slot != 6)
+            EXPECT_EQ(manager->GetStoredValue(slot), before[slot]) << int(slot);
+    const UWORD dragged = manager->GetStoredValue(6);
+    EXPECT_GT(dragged, 36707);
+    EXPECT_EQ(band->GetFreq(), dragged);
+    EXPECT_DOUBLE_EQ(band->GetHandleX(), graph->GetGraphPosFromFreq(dragged));
+    SavePicture(&Window(), "window-fx-unit-dynamic-eq");
+}
+
+// The other dynamics panels on the same tab, each in place of the generic one, and the panels
+// replaced while meters reach their graphs and a band control is being dragged: nothing of a
+// deleted panel may be reached afterwards (run under AddressSanitizer).
+TEST_F(FXPanelWindowTest, TheDynamicsPanelsShowAndGoWhileMetersArriveAndADragIsHeld)
+{
+    const struct
+    {
+        eIFXDSPProgType mProgram;
+        const char* mPicture;
+        bool (*mIsPanel)(const cFXControlUnitBase*);
+    } programs[] = {
+        {IFX_PROG_MULTIBC_FOUR, "window-fx-unit-multiband-four",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cMultiBCompressorFourControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_MULTIBC_THREE, "window-fx-unit-multiband-three",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cMultiBCompressorThreeControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_DEESSER, "window-fx-unit-de-esser",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cDeEsserControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_TRANSIENT, "window-fx-unit-transient-designer",
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cTransientDesignerControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_DYNAMIC_EQ_4, nullptr,
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cDynamicEQ4ControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_MULTIBC_FOUR, nullptr,
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cMultiBCompressorFourControlUnit*>(p) != nullptr; }},
+        {IFX_PROG_DEESSER, nullptr,
+         [](const cFXControlUnitBase* p) { return dynamic_cast<const cDeEsserControlUnit*>(p) != nullptr; }},
+    };
+    cFXUnitForm* unitForm = nullptr;
+    for (const auto& program : programs) {
+        unitForm = ShowFXUnitTab(program.mProgram);
+        ASSERT_NE(unitForm, nullptr) << int(program.mProgram);
+        QElapsedTimer clock;
+        clock.start();
+        while (unitForm->IsWaitingForBuilder() && clock.elapsed() < 5000)
+            SettleShell();
+        cFXControlUnitBase* panel = unitForm->GetPanel(0);
+        ASSERT_NE(panel, nullptr) << int(program.mProgram);
+        EXPECT_TRUE(program.mIsPanel(panel)) << int(program.mProgram);
+        EXPECT_TRUE(panel->isVisible()) << int(program.mProgram);
+        if (program.mPicture != nullptr)
+            SavePicture(&Window(), program.mPicture);
+
+        // Meters in flight to a multiband graph and a drag held on a band's gain while the next
+        // program replaces the panel.
+        if (auto* multiband = dynamic_cast<cMultiBCompressorControlUnitBase*>(panel)) {
+            const cMultiBCompMeterNetObject* meters =
+                multiband->GetGraph()->GetOverallGainCurveWidget()->GetMeterNetObject();
+            ASSERT_NE(meters, nullptr);
+            for (int round = 0; round < 120; ++round)
+                for (UWORD band = 0; band < UWORD(multiband->GetBandCount()); ++band) {
+                    cKVNetMessage message;
+                    message.SetLength(2);
+                    const UBYTE value[2] = {UBYTE(0xF0 - round % 16), 0};
+                    message.SetDataBufferBytes(value, 2, 0);
+                    message.mConnectionId = LOCAL_CONNECTION_ID;
+                    message.mDestination = meters->GetHandle();
+                    message.mSource = INVALID_HANDLE;
+                    message.mMethod = UWORD(cMultiBCompMeterNetObject::kFirstMeterMethod + band);
+                    SyscallSendMessage(message);
+                }
+            QWidget* gain = multiband->GetBand(0).mGain;
+            QTest::mousePress(gain, Qt::LeftButton, {}, gain->rect().center());
+            QMouseEvent move(QEvent::MouseMove, QPointF(gain->rect().center() - QPoint(0, 10)), Qt::LeftButton,
+                             Qt::LeftButton, {});
+            QCoreApplication::sendEvent(gain, &move);
+        }
+    }
 }
 
 } // namespace

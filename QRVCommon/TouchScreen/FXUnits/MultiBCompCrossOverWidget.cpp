@@ -1,0 +1,113 @@
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompCrossOverWidget.h"
+
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <QResizeEvent>
+
+namespace {
+
+const QColor kCrossOverGreyFill(140, 140, 140, 120);
+const QColor kCrossOverGreyLine(140, 140, 140);
+
+} // namespace
+
+cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget* owner, const sGraphStyleData* style,
+                                                       const sGainFreqGraphLineData* lines)
+    : QWidget(owner)
+    , mOwner(owner)
+    , mStyle(*style)
+    , mLines(*lines)
+{
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+cMultiBCompCrossOverWidget::~cMultiBCompCrossOverWidget() = default;
+
+void cMultiBCompCrossOverWidget::SetScaleDirty()
+{
+    mScaleDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+void cMultiBCompCrossOverWidget::SetBypass(bool bypass)
+{
+    if (bypass == mBypass)
+        return;
+    mBypass = bypass;
+    cDrawingUtility::Update(this);
+}
+
+void cMultiBCompCrossOverWidget::CreateScale()
+{
+    mScaleDirty = false;
+    mScale = QPixmap(size());
+    mScale.fill(mStyle.mBackgroundColour);
+    QPainter painter(&mScale);
+    const int n = mOwner->GetPointCount();
+    const double bottom = height() - 1;
+    auto drawLines = [&](const QColor& colour, const UWORD* frequencies, int numFrequencies, const int* gains,
+                         int numGains) {
+        painter.setPen(QPen(colour, 0));
+        for (int i = 0; i < numFrequencies; ++i) {
+            const double x = mOwner->GetGraphPosFromFreq(frequencies[i], n);
+            painter.drawLine(QPointF(x, 0.0), QPointF(x, bottom));
+        }
+        for (int i = 0; i < numGains; ++i) {
+            const double y = mOwner->GetCrossOverGraphPosFromGain(gains[i]);
+            painter.drawLine(QPointF(0.0, y), QPointF(n - 1, y));
+        }
+    };
+    drawLines(mStyle.mGridColour, mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
+              mLines.mNumMajorGainLines);
+    drawLines(mStyle.mMajorGridColour, mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines,
+              mLines.mNumGainLines);
+}
+
+void cMultiBCompCrossOverWidget::PaintBandCurve(cMultiBCompBand* band, QPainter& painter)
+{
+    const int n = band->GetPointCount();
+    if (n == 0)
+        return;
+    const double* y = band->GetCrossOverY();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(0.0, y[0]);
+    for (int i = 1; i < n; ++i)
+        path.lineTo(i, y[i]);
+    path.lineTo(n - 1, height() + 1);
+    path.lineTo(0.0, height() + 1);
+    path.closeSubpath();
+    const bool grey = mBypass || !band->IsIn();
+    painter.fillPath(path, grey ? kCrossOverGreyFill : band->GetFillColour());
+    QPen pen(grey ? kCrossOverGreyLine : band->GetLineColour(), 0);
+    pen.setCosmetic(true);
+    painter.strokePath(path, pen);
+}
+
+void cMultiBCompCrossOverWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    cDrawingUtility::SetHighQuality(painter);
+    if (mScaleDirty)
+        CreateScale();
+    painter.drawPixmap(0, 0, mScale);
+    mOwner->UpdatePEQBBands();
+    mOwner->UpdateMBCBandsForCrossOver();
+    for (int i = 0; i < mOwner->GetBandCount(); ++i)
+        PaintBandCurve(mOwner->GetBand(i), painter);
+}
+
+void cMultiBCompCrossOverWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SetScaleDirty();
+}
+
+#include "moc_MultiBCompCrossOverWidget.cpp"

@@ -1,0 +1,223 @@
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <QResizeEvent>
+
+#include <cmath>
+#include <complex>
+
+cMultiBCompOverallGainCurveWidget::cMultiBCompOverallGainCurveWidget(cMultiBCompWidget* owner,
+                                                                     const sGraphStyleData* style,
+                                                                     const sGainFreqGraphLineData* lines,
+                                                                     const char* name, UBYTE bandCount)
+    : QWidget(owner)
+    , mOwner(owner)
+    , mStyle(*style)
+    , mLines(*lines)
+{
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SyscallMessagesPollLock();
+    mMeterNetObject = new cMultiBCompMeterNetObject(name, bandCount, this);
+    SyscallMessagesPollUnLock();
+}
+
+cMultiBCompOverallGainCurveWidget::~cMultiBCompOverallGainCurveWidget()
+{
+    // No meter may be delivered while, or after, the object goes.
+    SyscallMessagesPollLock();
+    delete mMeterNetObject;
+    mMeterNetObject = nullptr;
+    SyscallMessagesPollUnLock();
+}
+
+void cMultiBCompOverallGainCurveWidget::SetPixelWidth(UWORD points)
+{
+    mPointCount = points;
+    mStaticY.assign(points, 0.0);
+    mDynamicY.assign(points, 0.0);
+    mPotentialY.assign(points, 0.0);
+    mXIndex.clear();
+    mXIndex.reserve(2 * points + 1);
+    for (UWORD i = 0; i < points; ++i)
+        mXIndex.push_back(i);
+    for (int i = points - 1; i >= 0; --i)
+        mXIndex.push_back(UWORD(i));
+    mXIndex.push_back(0);
+    mStaticCurveDirty = true;
+    mDynamicCurveDirty = true;
+    mPotentialCurveDirty = true;
+}
+
+void cMultiBCompOverallGainCurveWidget::SetBypass(bool bypass)
+{
+    if (bypass == mBypass)
+        return;
+    mBypass = bypass;
+    cDrawingUtility::Update(this);
+}
+
+void cMultiBCompOverallGainCurveWidget::SetScaleDirty()
+{
+    mScaleDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+void cMultiBCompOverallGainCurveWidget::RepaintMeters()
+{
+    mDynamicCurveDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+void cMultiBCompOverallGainCurveWidget::SetStaticCurvesDirty()
+{
+    mStaticCurveDirty = true;
+    mDynamicCurveDirty = true;
+}
+
+void cMultiBCompOverallGainCurveWidget::SetPotentialCurveDirty()
+{
+    mPotentialCurveDirty = true;
+}
+
+void cMultiBCompOverallGainCurveWidget::CreateScale()
+{
+    mScaleDirty = false;
+    mScale = QPixmap(size());
+    mScale.fill(mStyle.mBackgroundColour);
+    QPainter painter(&mScale);
+    const int n = mPointCount;
+    const double bottom = height() - 1;
+    auto drawLines = [&](const QColor& colour, const UWORD* frequencies, int numFrequencies, const int* gains,
+                         int numGains) {
+        painter.setPen(QPen(colour, 0));
+        for (int i = 0; i < numFrequencies; ++i) {
+            const double x = mOwner->GetGraphPosFromFreq(frequencies[i], n);
+            painter.drawLine(QPointF(x, 0.0), QPointF(x, bottom));
+        }
+        for (int i = 0; i < numGains; ++i) {
+            const double y = mOwner->GetOverallGainCurveGraphPosFromGain(gains[i]);
+            painter.drawLine(QPointF(0.0, y), QPointF(n - 1, y));
+        }
+    };
+    drawLines(mStyle.mGridColour, mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
+              mLines.mNumMajorGainLines);
+    drawLines(mStyle.mMajorGridColour, mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines,
+              mLines.mNumGainLines);
+}
+
+double cMultiBCompOverallGainCurveWidget::LevelRow(double real, double imaginary) const
+{
+    const double m = cMultiBCompWidget::ComplexAbs(real, imaginary);
+    const double level = m == 0.0 ? -140.0 : 20.0 * std::log10(m);
+    return mOwner->GetOverallGainCurveGraphPosFromGain(level);
+}
+
+bool cMultiBCompOverallGainCurveWidget::UpdateMBCOverallStaticGainCurvePixelY()
+{
+    if (!mStaticCurveDirty)
+        return false;
+    mStaticCurveDirty = false;
+    const int bands = mOwner->GetBandCount();
+    for (UWORD i = 0; i < mPointCount; ++i) {
+        std::complex<double> sum;
+        for (int b = 0; b < bands; ++b)
+            sum += mOwner->GetBand(b)->GetStaticGainStash()[i];
+        mStaticY[i] = LevelRow(sum.real(), sum.imag());
+    }
+    return true;
+}
+
+bool cMultiBCompOverallGainCurveWidget::UpdateMBCOverallPotentialGainCurvePixelY()
+{
+    if (!mPotentialCurveDirty)
+        return false;
+    mPotentialCurveDirty = false;
+    const int bands = mOwner->GetBandCount();
+    for (UWORD i = 0; i < mPointCount; ++i) {
+        std::complex<double> sum;
+        for (int b = 0; b < bands; ++b)
+            sum += mOwner->GetBand(b)->GetPotentialGainStash()[i];
+        mPotentialY[i] = LevelRow(sum.real(), sum.imag());
+    }
+    return true;
+}
+
+bool cMultiBCompOverallGainCurveWidget::UpdateMBCOverallDynamicGainCurvePixelY()
+{
+    if (!mDynamicCurveDirty.exchange(false))
+        return false;
+    const int bands = mOwner->GetBandCount();
+    double gains[cMultiBCompWidget::kMaximumBands] = {};
+    const std::complex<double>* stashes[cMultiBCompWidget::kMaximumBands] = {};
+    for (int b = 0; b < bands; ++b) {
+        // Read once per round: every point of one curve sees the same meter values.
+        gains[b] = mMeterNetObject->GetMeterGain(UBYTE(b));
+        stashes[b] = mOwner->GetBand(b)->GetStaticGainStash();
+    }
+    for (UWORD i = 0; i < mPointCount; ++i) {
+        std::complex<double> sum;
+        for (int b = 0; b < bands; ++b)
+            sum += stashes[b][i] * gains[b];
+        mDynamicY[i] = LevelRow(sum.real(), sum.imag());
+    }
+    return true;
+}
+
+void cMultiBCompOverallGainCurveWidget::PaintGRPolygon(QPainter& painter)
+{
+    if (mPointCount == 0)
+        return;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(mXIndex[0], mStaticY[0]);
+    for (UWORD i = 1; i < mPointCount; ++i)
+        path.lineTo(mXIndex[i], mStaticY[mXIndex[i]]);
+    for (int i = mPointCount; i < 2 * mPointCount; ++i)
+        path.lineTo(mXIndex[i], mDynamicY[mXIndex[i]]);
+    path.closeSubpath();
+    painter.fillPath(path, mBypass ? QColor(173, 173, 173, 120) : QColor(255, 0, 0, 180));
+    QPen pen(mBypass ? QColor(173, 173, 173) : QColor(255, 0, 0), 0);
+    pen.setCosmetic(true);
+    painter.strokePath(path, pen);
+}
+
+void cMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    cDrawingUtility::SetHighQuality(painter);
+    if (mScaleDirty)
+        CreateScale();
+    painter.drawPixmap(0, 0, mScale);
+    mOwner->UpdateMBCBandsForOverallGainCurve();
+    UpdateMBCOverallStaticGainCurvePixelY();
+    UpdateMBCOverallPotentialGainCurvePixelY();
+    UpdateMBCOverallDynamicGainCurvePixelY();
+    auto drawCurve = [&](const std::vector<double>& y, const QColor& colour) {
+        QPen pen(colour, 0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        for (int i = 0; i + 1 < mPointCount; ++i)
+            painter.drawLine(QPointF(i, y[i]), QPointF(i + 1, y[i + 1]));
+    };
+    drawCurve(mPotentialY, mBypass ? QColor(80, 80, 80) : QColor(150, 150, 150));
+    PaintGRPolygon(painter);
+    drawCurve(mStaticY, mBypass ? QColor(173, 173, 173) : QColor(200, 200, 0));
+}
+
+void cMultiBCompOverallGainCurveWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SetScaleDirty();
+}
+
+#include "moc_MultiBCompOverallGainCurveWidget.cpp"

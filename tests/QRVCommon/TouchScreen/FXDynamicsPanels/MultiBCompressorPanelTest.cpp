@@ -1,0 +1,318 @@
+#include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXListenSwitchWidgetDriver.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXThresholdFocusedMeterWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXThresholdMeterWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorFourControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompressorThreeControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
+#include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
+#include "QRVCommon/TouchScreen/UIManagers/ExternalControllerManager.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+namespace {
+
+using cMultiBandPanelTest = cFXPanelTest;
+using tMBCPanel = cMultiBCompressorControlUnitBase;
+
+// The program's parameters by band position.
+constexpr UWORD kMBCThreshold = 0;
+constexpr UWORD kMBCBandIn = 4;
+constexpr UWORD kMBCGain = 8;
+constexpr UWORD kMBCRatio = 12;
+constexpr UWORD kMBCType = 25;
+constexpr UWORD kMBCBypass = 27;
+constexpr UWORD kMBCAttack = 28;
+constexpr UWORD kMBCOn = 0x8010;
+constexpr UWORD kMBCOff = 0x8000;
+
+TEST(MultiBandCodes, ThresholdsAndRatiosReachTheGraphInWholeSteps)
+{
+    // Whole decibels of the parameter, truncated toward zero.
+    const struct
+    {
+        UWORD mRaw;
+        SWORD mCode;
+    } thresholds[] = {{32032, -11776}, {32768, 0}, {33056, 4608}, {32047, -11520}, {32767, 0}};
+    for (const auto& t : thresholds)
+        EXPECT_EQ(tMBCPanel::ThresholdCode(t.mRaw), t.mCode) << t.mRaw;
+    EXPECT_EQ(tMBCPanel::RatioIndex(33600), 52);
+    EXPECT_EQ(tMBCPanel::RatioIndex(32768), 0);
+}
+
+TEST_F(cMultiBandPanelTest, FourBandGraphAndMetersFollowTheBandParameters)
+{
+    auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    ASSERT_EQ(panel->GetBandCount(), 4);
+    SetSlot(kMBCThreshold + 1, 32032);
+    const tMBCPanel::sBand& band = panel->GetBand(1);
+    EXPECT_EQ(band.mThresholdMeter->GetThresholdLevelProperty(), -11776 - 4608);
+    EXPECT_EQ(band.mFocusedMeter->GetThresholdLevelProperty(), -11776);
+    EXPECT_DOUBLE_EQ(panel->GetGraph()->GetBand(1)->GetThreshold(), (-11776 - 4608) / 256.0);
+    SetSlot(kMBCRatio + 3, 33600);
+    EXPECT_DOUBLE_EQ(panel->GetGraph()->GetBand(3)->GetRatioMultiplier(), cMultiBCompWidget::GetRatioMultiplier(52));
+    // Gain in half decibels: 32768 + 16 * 12 is 6 dB.
+    SetSlot(kMBCGain + 0, 32768 + 16 * 12);
+    EXPECT_NEAR(panel->GetGraph()->GetBand(0)->GetGain(), std::pow(10.0, 6.0 / 20.0), 1e-9);
+
+    // Names as the external controller and the GUI tests find them.
+    EXPECT_EQ(band.mThreshold->objectName(), QStringLiteral("Un FXForm Multi Band Comp Four 1 ParamControl 2"));
+    EXPECT_EQ(panel->GetLinkControl()->objectName(), QStringLiteral("Un FXForm Multi Band Comp Four FX:1 Link TFT Control"));
+    EXPECT_EQ(panel->GetRelativeControl()->objectName(), QStringLiteral("Un FXForm Multi Band Comp Four FX:1 Rel TFT Control"));
+    const auto& listen = panel->GetListenSwitches().Drivers();
+    ASSERT_EQ(listen.size(), 4u);
+    EXPECT_STREQ(listen[3]->GetName(), "Un FXForm Multi Band Comp Four 1 Listen Switch 15");
+    EXPECT_NE(panel->findChild<QObject*>(QStringLiteral("Un FXForm Multi Band Comp Four FX:1 Thresh Meter 4")), nullptr);
+    EXPECT_NE(panel->findChild<QObject*>(QStringLiteral("Un FXForm Multi Band Comp Four FX:1 ThrshFoc Meter 1")), nullptr);
+
+    // A press on a band's panel shows its attack box; the band already shown changes nothing.
+    Click(panel->GetBand(2).mPanel);
+    EXPECT_EQ(panel->GetActiveBand(), 2);
+    EXPECT_TRUE(panel->GetBand(2).mAttackBox->isVisible());
+    EXPECT_FALSE(panel->GetBand(0).mAttackBox->isVisible());
+    WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit"));
+}
+
+TEST_F(cMultiBandPanelTest, BypassFadesEveryBandAndHandSetTypesAloneOpenAttackAndRelease)
+{
+    auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    for (UWORD p = 0; p < 4; ++p)
+        SetSlot(kMBCBandIn + p, kMBCOn);
+    SetSlot(kMBCBandIn + 2, kMBCOff);
+    EXPECT_FALSE(panel->GetBand(0).mFade->isVisibleTo(panel->GetBand(0).mPanel));
+    EXPECT_TRUE(panel->GetBand(2).mFade->isVisibleTo(panel->GetBand(2).mPanel));
+    SetSlot(kMBCBypass, kMBCOn);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_TRUE(panel->GetBand(p).mFade->isVisibleTo(panel->GetBand(p).mPanel)) << p;
+        EXPECT_TRUE(panel->GetBand(p).mAttackBoxFade->isVisibleTo(panel->GetBand(p).mAttackBox)) << p;
+    }
+    WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit-bypassed"));
+    SetSlot(kMBCBypass, kMBCOff);
+    EXPECT_FALSE(panel->GetBand(1).mFade->isVisibleTo(panel->GetBand(1).mPanel));
+    EXPECT_TRUE(panel->GetBand(2).mFade->isVisibleTo(panel->GetBand(2).mPanel));
+
+    const struct
+    {
+        UWORD mState;
+        const char* mName;
+        bool mByHand;
+    } types[] = {{2, "Auto Punch", false}, {0, "Peak", true}, {5, "Fast AutoF", false}, {1, "RMS", true}};
+    for (const auto& type : types) {
+        SetSlot(kMBCType, UWORD(0x8000 + 16 * type.mState));
+        EXPECT_EQ(panel->GetTypeButton()->GetLabelText(), QString::fromLatin1(type.mName));
+        int dimmed = 0;
+        int disabled = 0;
+        for (int p = 0; p < 4; ++p) {
+            const tMBCPanel::sBand& band = panel->GetBand(p);
+            for (const cTextDisplay* label : {band.mLinkLabel, band.mAttackLabel, band.mReleaseLabel})
+                dimmed += label->IsActive() ? 0 : 1;
+            disabled += (band.mAttack->isEnabled() ? 0 : 1) + (band.mRelease->isEnabled() ? 0 : 1);
+        }
+        EXPECT_EQ(dimmed, type.mByHand ? 0 : 12) << type.mName;
+        EXPECT_EQ(disabled, type.mByHand ? 0 : 8) << type.mName;
+    }
+}
+
+TEST_F(cMultiBandPanelTest, LinkModeSetsEveryBandOfTheTouchedGroupToOneValue)
+{
+    auto* panel = MakeConnectable<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    const UWORD thresholds[4] = {32200, 32300, 32400, 32500};
+    for (UWORD p = 0; p < 4; ++p)
+        SetSlot(kMBCThreshold + p, thresholds[p]);
+    Click(panel->GetLinkButton());
+    EXPECT_EQ(panel->GetControlMode(), MBC_CONTROL_LINK);
+    EXPECT_TRUE(panel->GetBand(0).mLinkLabel->isVisibleTo(panel->GetBand(0).mAttackBox));
+    Click(panel->GetBand(2).mThreshold);
+    SettleAll();
+    EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_THRESHOLD);
+    EXPECT_EQ(panel->GetActiveBand(), 2);
+    // The hand-over of 32400 itself changes no band.
+    for (UWORD p = 0; p < 4; ++p)
+        EXPECT_EQ(Slot(kMBCThreshold + p), thresholds[p]) << p;
+    for (UWORD value : {UWORD(32416), UWORD(32400)}) {
+        panel->GetLinkDriver()->PostContinuousControllerValue(value);
+        for (UWORD p = 0; p < 4; ++p)
+            EXPECT_EQ(Slot(kMBCThreshold + p), value) << p;
+    }
+    WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit-link"));
+
+    // Link again: back to normal, labels hidden, both buttons off.
+    Click(panel->GetLinkButton());
+    EXPECT_EQ(panel->GetControlMode(), MBC_CONTROL_NORMAL);
+    EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_NONE);
+    EXPECT_FALSE(panel->GetBand(0).mLinkLabel->isVisibleTo(panel->GetBand(0).mAttackBox));
+    EXPECT_FALSE(panel->GetLinkButton()->GetIsOn());
+    EXPECT_FALSE(panel->GetRelativeButton()->GetIsOn());
+    panel->GetLinkDriver()->PostContinuousControllerValue(32800);
+    EXPECT_EQ(Slot(kMBCThreshold + 0), 32400);
+}
+
+TEST_F(cMultiBandPanelTest, RelativeModeShiftsEveryBandByOneAmountAndIgnoresAttack)
+{
+    auto* panel = MakeConnectable<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    const UWORD gains[4] = {32600, 33000, 33300, 33340};
+    for (UWORD p = 0; p < 4; ++p)
+        SetSlot(kMBCGain + p, gains[p]);
+    // Link, then relative: one mode change, the link button off.
+    Click(panel->GetLinkButton());
+    Click(panel->GetRelativeButton());
+    EXPECT_EQ(panel->GetControlMode(), MBC_CONTROL_RELATIVE);
+    EXPECT_FALSE(panel->GetLinkButton()->GetIsOn());
+    EXPECT_TRUE(panel->GetRelativeButton()->GetIsOn());
+
+    Click(panel->GetBand(0).mAttack);
+    EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_NONE);
+    Click(panel->GetBand(1).mGain);
+    SettleAll();
+    ASSERT_EQ(panel->GetActiveControl(), MBC_ACTIVE_GAIN);
+    panel->GetRelativeDriver()->PostContinuousControllerValue(UWORD(33000 + 16));
+    const UWORD up[4] = {32616, 33016, 33316, 33344};
+    for (UWORD p = 0; p < 4; ++p)
+        EXPECT_EQ(Slot(kMBCGain + p), up[p]) << p;
+    panel->GetRelativeDriver()->PostContinuousControllerValue(33000);
+    const UWORD down[4] = {32600, 33000, 33300, 33328};
+    for (UWORD p = 0; p < 4; ++p)
+        EXPECT_EQ(Slot(kMBCGain + p), down[p]) << p;
+    WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit-relative"));
+
+    // The large graph covers the band panels: their controls let the surface go, once.
+    QSignalSpy releases(panel->GetBand(3).mRatio, &cUserControl::DisconnectionRequested);
+    Click(panel->GetGraphSizeArea());
+    EXPECT_TRUE(panel->IsLargeGraph());
+    EXPECT_TRUE(panel->GetLargeGraphBackground()->isVisible());
+    EXPECT_EQ(panel->GetGraph()->height(), 227);
+    WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit-large"));
+    Click(panel->GetGraphSizeArea());
+    EXPECT_EQ(panel->GetGraph()->height(), 128);
+    EXPECT_EQ(releases.count(), 1);
+}
+
+TEST_F(cMultiBandPanelTest, WithoutExternalControlTheBandControlsHandTheirDragsOn)
+{
+    auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    const tMBCPanel::sBand& band = panel->GetBand(0);
+    EXPECT_FALSE(band.mGain->IsMouseRedirectingEnabled());
+    Click(panel->GetLinkButton());
+    EXPECT_TRUE(band.mAttack->IsMouseRedirectingEnabled());
+    EXPECT_TRUE(band.mGain->IsMouseRedirectingEnabled());
+    Click(panel->GetRelativeButton());
+    EXPECT_FALSE(band.mAttack->IsMouseRedirectingEnabled());
+    EXPECT_TRUE(band.mRatio->IsMouseRedirectingEnabled());
+
+    // A drag on band 2's gain moves the relative control, which shifts every gain.
+    for (UWORD p = 0; p < 4; ++p)
+        SetSlot(kMBCGain + p, 32800);
+    cFXMouseRedirectingValueWidget* gain = panel->GetBand(2).mGain;
+    const QPoint centre = gain->rect().center();
+    const auto send = [gain](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, gain->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(gain, &event);
+    };
+    send(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    SettleAll();
+    EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_GAIN);
+    EXPECT_TRUE(panel->GetRelativeControl()->IsDragging());
+    EXPECT_FALSE(gain->IsDragging());
+    for (int step = 1; step <= 10; ++step)
+        send(QEvent::MouseMove, centre - QPoint(0, 4 * step), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, centre - QPoint(0, 40), Qt::NoButton);
+    SettleAll();
+    const UWORD moved = Slot(kMBCGain + 0);
+    EXPECT_NE(moved, 32800);
+    for (UWORD p = 1; p < 4; ++p)
+        EXPECT_EQ(Slot(kMBCGain + p), moved) << p;
+}
+
+TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
+{
+    auto* panel = Make<cMultiBCompressorThreeControlUnit>(IFX_PROG_MULTIBC_THREE);
+    ASSERT_EQ(panel->GetBandCount(), 3);
+    // The program's band 3 (its parameters 3, 7, 11, 15, 31 and 35) is the third position.
+    SetSlot(kMBCThreshold + 3, 32032);
+    EXPECT_EQ(panel->GetBand(2).mFocusedMeter->GetThresholdLevelProperty(), -11776);
+    EXPECT_DOUBLE_EQ(panel->GetGraph()->GetBand(2)->GetThreshold(), (-11776 - 4608) / 256.0);
+    EXPECT_EQ(panel->GetBand(1).mFocusedMeter->GetThresholdLevelProperty(), panel->GetBand(0).mFocusedMeter->GetThresholdLevelProperty());
+    EXPECT_EQ(panel->GetBand(2).mAttack->objectName(), QStringLiteral("Un FXForm Multi Band Comp Three 1 ParamControl 32"));
+    EXPECT_EQ(panel->GetBand(2).mRelease->objectName(), QStringLiteral("Un FXForm Multi Band Comp Three 1 ParamControl 36"));
+    EXPECT_NE(panel->findChild<QObject*>(QStringLiteral("Un FXForm Multi Band Comp Three FX:1 Thresh Meter 4")), nullptr);
+    EXPECT_EQ(panel->findChild<QObject*>(QStringLiteral("Un FXForm Multi Band Comp Three FX:1 Thresh Meter 3")), nullptr);
+    EXPECT_EQ(panel->GetLinkControl()->objectName(), QStringLiteral("Un FXForm Multi Band Comp Three FX:1 Link Control"));
+    const auto& listen = panel->GetListenSwitches().Drivers();
+    ASSERT_EQ(listen.size(), 3u);
+    EXPECT_STREQ(listen[2]->GetName(), "Un FXForm Multi Band Comp Three 1 Listen Switch 15");
+    EXPECT_EQ(panel->GetCrossOver(2), nullptr);
+
+    Click(panel->GetBand(2).mSelectArea);
+    EXPECT_EQ(panel->GetActiveBand(), 2);
+    EXPECT_TRUE(panel->GetBand(2).mAttackBox->isVisible());
+    SetSlot(kMBCAttack + 3, 20000);
+    EXPECT_EQ(panel->GetBand(2).mAttackDriver->GetValueInterpreter()->GetCurrentValue(), 20000);
+
+    // Link mode over the three bands, the press naming the program's band 3.
+    Click(panel->GetLinkButton());
+    Click(panel->GetBand(2).mRatio);
+    SettleAll();
+    EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_RATIO);
+    panel->GetLinkDriver()->PostContinuousControllerValue(UWORD(32768 + 16 * 4));
+    for (UWORD band : {0, 1, 3})
+        EXPECT_EQ(Slot(kMBCRatio + band), 32768 + 16 * 4) << band;
+    // The program has no band 2: a press naming it is traced and changes nothing.
+    panel->SetActiveControl(MBC_ACTIVE_GAIN, 2);
+    EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_RATIO);
+    WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit-link"));
+    Click(panel->GetLinkButton());
+    WritePicture(panel, QStringLiteral("cMultiBCompressorThreeControlUnit"));
+}
+
+// With the surface's rotary on the link control, touching another group lets the rotary go and
+// waits for the system builder to finish before the link control takes the new group; the wait
+// runs on the GUI thread's timer and returns at once.
+TEST_F(cMultiBandPanelTest, ANewGroupWaitsForTheSystemBuilderWithoutHoldingTheGUI)
+{
+    cControlData rotaryRecord(new cControlData::cControlDataInternal(
+        new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
+        QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED, nullptr));
+    cExternalControllerManagerBase* rotary = rotaryRecord.GetExternalControllerManager();
+    {
+        auto* form = new cFormBase(rotaryRecord, mForm);
+        auto* panel = MakeOn<cMultiBCompressorFourControlUnit>(form, IFX_PROG_MULTIBC_FOUR, "FXForm");
+        Click(panel->GetLinkButton());
+        Click(panel->GetBand(2).mThreshold);
+        SettleAll();
+        ASSERT_EQ(panel->GetActiveControl(), MBC_ACTIVE_THRESHOLD);
+        ASSERT_EQ(rotary->ConnectedWidget(), panel->GetLinkControl());
+
+        cSystemBuilder* builder = gSystemBuilder.Load();
+        ASSERT_NE(builder, nullptr);
+        builder->EnterBusy();
+        Click(panel->GetBand(0).mGain);
+        EXPECT_TRUE(panel->IsWaitingForSystemBuilder());
+        EXPECT_EQ(rotary->ConnectedWidget(), nullptr);
+        builder->ExitBusy();
+        QElapsedTimer clock;
+        clock.start();
+        while (panel->IsWaitingForSystemBuilder() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        SettleAll();
+        EXPECT_FALSE(panel->IsWaitingForSystemBuilder());
+        EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_GAIN);
+        EXPECT_EQ(rotary->ConnectedWidget(), panel->GetLinkControl());
+        delete panel;
+        mPanel = nullptr;
+        delete form;
+    }
+    rotaryRecord.DestroyControlData();
+}
+
+} // namespace
