@@ -226,6 +226,8 @@ void cEmbeddedPatchLoopSearcher::ExtractSceneQRV()
 {
     if (mSearch.Status() != LOOP_SEARCH_NO_LOOP)
         return;
+    mSearch.mWalked.insert(qMakePair(mUnitToBeSearchedBoxType == BOX_TYPE_LOCAL ? mRootUnitName : mUnitToBeSearched,
+                                     mSceneToBeSearched));
     const cEmbeddedRecallRecords::eWalkResult result = cEmbeddedRecallRecords::Walk(
         mScene.mData,
         [this](const sEmbeddedRecallEntry& entry) {
@@ -259,10 +261,9 @@ void cEmbeddedPatchLoopSearcher::DetectPatchLoopOrRecurse(const QByteArray& unit
         mSearch.SetStatus(LOOP_SEARCH_NOT_ALL_UNITS_REACHED);
         return;
     }
-    const QPair<QByteArray, UWORD> key(unit, scene);
-    if (mSearch.mWalked.contains(key))
+    // Walked already: what it leads to is known, and a cycle beside the root must end.
+    if (mSearch.mWalked.contains(qMakePair(unit, scene)))
         return;
-    mSearch.mWalked.insert(key);
 
     char name[64];
     std::snprintf(name, sizeof(name), "Embedded Patch Loop Searcher %02d", GetNumberOfPatchLoopSearchers());

@@ -1,0 +1,452 @@
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedRecallUnits.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/MultiUnitFinder.h"
+#include "QRVCommon/StageBoxScene.h"
+#include "tests/support/KVNetTestSystem.h"
+
+#include <QElapsedTimer>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kOwnRack = "Rack A";
+
+// One embedded recall record's status as the rack stores it.
+std::vector<UBYTE> EntryStatus(UWORD scene, UWORD delay, const char* unit, UBYTE version = 1)
+{
+    std::vector<UBYTE> status{version, UBYTE(scene >> 8), UBYTE(scene), UBYTE(delay >> 8), UBYTE(delay)};
+    status.insert(status.end(), unit, unit + std::strlen(unit) + 1);
+    return status;
+}
+
+void AddEntry(cSceneData& data, UWORD scene, UWORD delay, const char* unit, UBYTE version = 1)
+{
+    const std::vector<UBYTE> status = EntryStatus(scene, delay, unit, version);
+    ASSERT_TRUE(data.AddObjectStatus(cEmbeddedRecallRecords::kObjectName, status.data(), UWORD(status.size())));
+}
+
+// A rack's scene manager as the links and the search see it: answers get-scene with the scenes it
+// is given (an unknown one with M_REPLY_FAIL), answers add-object-to-scene as told, and records
+// every request. Runs on the syscall thread; the test reads under the mutex.
+class cStandInSceneManager : public cNetObject
+{
+public:
+    explicit cStandInSceneManager(const char* name = "StageBox Scene Manager") : cNetObject(name, 0, false, false) {}
+    ~cStandInSceneManager() override { Unregister(); }
+
+    void SetScene(UWORD number, const cSceneData& data)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mScenes[number].mData.Copy(data);
+    }
+    void SetAddAnswer(UWORD method)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mAddAnswer = method;
+    }
+    std::vector<std::pair<UWORD, std::vector<UBYTE>>> Requests() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mRequests;
+    }
+    std::vector<UWORD> ScenesAsked() const
+    {
+        std::vector<UWORD> scenes;
+        for (const auto& request : Requests())
+            if (request.first == 0x105)
+                scenes.push_back(UWORD((request.second[0] << 8) | request.second[1]));
+        return scenes;
+    }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        const UBYTE* payload = message.GetDataBufferPointer();
+        mRequests.emplace_back(message.mMethod, std::vector<UBYTE>(payload, payload + message.GetLength()));
+        if (message.mMethod == 0x100) {
+            if (mAddAnswer == M_REPLY_OK) {
+                mMessage.SetLength(0);
+                ReplyOK(message);
+            } else {
+                ReplyFail(message);
+            }
+            return;
+        }
+        if (message.mMethod != 0x105)
+            return;
+        const auto found = mScenes.find(message.GetDataBufferUWORD(0));
+        if (found == mScenes.end()) {
+            ReplyFail(message);
+            return;
+        }
+        const cStageBoxScene& scene = found->second;
+        scene.mHeader.CreateKVNetMessage(mMessage);
+        ReplyOK(message);
+        for (int area = 0; area < cStageBoxSceneSafesOrRecallFilter::kNumberOfMessageAreas; ++area) {
+            scene.mRecallFilter.AddAreaToKVNetMessage(area, mMessage);
+            ReplyOK(message);
+        }
+        scene.mData.CreateKVNetLengthMessage(mMessage);
+        ReplyOK(message);
+        ULONG position = 0;
+        while (position < scene.mData.GetLength()) {
+            scene.mData.CreateKVNetMessage(mMessage, position);
+            ReplyOK(message);
+        }
+    }
+
+private:
+    mutable std::mutex mMutex;
+    std::map<UWORD, cStageBoxScene> mScenes;
+    std::vector<std::pair<UWORD, std::vector<UBYTE>>> mRequests;
+    UWORD mAddAnswer = M_REPLY_OK;
+};
+
+// The rack's identity: answers the version request with its text, or never.
+class cStandInIdentity : public cNetObject
+{
+public:
+    explicit cStandInIdentity(std::string version) : cNetObject("RK Box Identification", 0, false, false), mVersion(std::move(version)) {}
+    ~cStandInIdentity() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != 0x102 || mVersion.empty())
+            return;
+        mMessage.SetLength(UWORD(mVersion.size()));
+        mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(mVersion.data()), int(mVersion.size()), 0);
+        ReplyOK(message);
+    }
+
+private:
+    std::string mVersion;
+};
+
+// The messaging run with the syscall thread delivering, as the search needs: it blocks the
+// calling thread while the answers come. The rack is this process's, named "Rack A".
+class EmbeddedRecallSearchTest : public testing::Test
+{
+protected:
+    EmbeddedRecallSearchTest()
+    {
+        cEmbeddedRecallUnits::SetRackNamesSource([](QByteArray& prefix, QByteArray& name) {
+            prefix.clear();
+            name = kOwnRack;
+        });
+        cMessagesPollLocker lock;
+        mManager = std::make_unique<cStandInSceneManager>();
+    }
+    ~EmbeddedRecallSearchTest() override
+    {
+        mSystem.StopThreads();
+        mIdentity.reset();
+        mManager.reset();
+        cEmbeddedRecallUnits::SetRackNamesSource(nullptr);
+        cEmbeddedPatchLoopSearcher::SetAnswerTimeoutForTest(0);
+    }
+    void SetUp() override { mSystem.StartSyscallThread(); }
+
+    void MakeIdentity(const std::string& version)
+    {
+        cMessagesPollLocker lock;
+        mIdentity.reset();
+        mIdentity = std::make_unique<cStandInIdentity>(version);
+    }
+
+    // Adding scene `scene` of this rack as an embedded recall of `root`, as the popup does.
+    eEmbeddedPatchLoopSearcherStatus Search(UWORD root, UWORD scene, const QByteArray& unit = kOwnRack)
+    {
+        sEmbeddedPatchLoopSearch search;
+        std::unique_ptr<cEmbeddedPatchLoopSearcher> searcher;
+        {
+            cMessagesPollLocker lock;
+            searcher = std::make_unique<cEmbeddedPatchLoopSearcher>(
+                "Embedded Patch Loop Searcher Root", kOwnRack, root, unit,
+                cEmbeddedPatchLoopSearcher::GetBoxType(unit.constData()), scene, search);
+        }
+        if (!searcher->WaitForGetPatch())
+            search.SetStatus(LOOP_SEARCH_NOT_ALL_UNITS_REACHED);
+        else
+            searcher->ProcessPatch();
+        cMessagesPollLocker lock;
+        searcher.reset();
+        return search.Status();
+    }
+
+    cKVNetTestSystem mSystem{false};
+    std::unique_ptr<cStandInSceneManager> mManager;
+    std::unique_ptr<cStandInIdentity> mIdentity;
+};
+
+TEST_F(EmbeddedRecallSearchTest, ALoopIsFoundWhereverItClosesAndOnlyTheScenesOnItsWayAreRead)
+{
+    MakeIdentity("QRV-R48 V1.71 - Rev. 41944");
+    // Edited scene 2 (0-based). Scene 5 recalls this rack's 2 by its name (and then a unit no
+    // finder knows, never asked); scene 6 recalls the local 7, which recalls this rack's 2; scene 8
+    // recalls 9 and 9 recalls 8 (a cycle beside the root); scene 10 is empty; scene 11 recalls 5
+    // and then 12, which is never read; scene 13 recalls a unit no longer found.
+    cSceneData direct, twoLevels, back, cycleA, cycleB, first, empty, gone;
+    AddEntry(direct, 2, 0, kOwnRack);
+    AddEntry(direct, 1, 256, "Other");
+    AddEntry(twoLevels, 7, 640, "Local Unit");
+    AddEntry(back, 2, 0, kOwnRack);
+    AddEntry(cycleA, 9, 0, "Local Unit");
+    AddEntry(cycleB, 8, 0, "My Orvex");
+    AddEntry(first, 5, 0, "Local Unit");
+    AddEntry(first, 12, 0, "Local Unit");
+    mManager->SetScene(5, direct);
+    mManager->SetScene(6, twoLevels);
+    mManager->SetScene(7, back);
+    mManager->SetScene(8, cycleA);
+    mManager->SetScene(9, cycleB);
+    mManager->SetScene(10, empty);
+    mManager->SetScene(11, first);
+    AddEntry(gone, 3, 0, "Gone Rack");
+    mManager->SetScene(13, gone);
+
+    const struct
+    {
+        const char* mName;
+        UWORD mScene;
+        eEmbeddedPatchLoopSearcherStatus mStatus;
+        std::vector<UWORD> mAsked;
+    } cases[] = {
+        {"an entry of the chosen scene", 5, LOOP_SEARCH_LOOP_DETECTED, {5}},
+        {"after two levels", 6, LOOP_SEARCH_LOOP_DETECTED, {6, 7}},
+        {"a cycle beside the root ends", 8, LOOP_SEARCH_NO_LOOP, {8, 9}},
+        {"a scene without data", 10, LOOP_SEARCH_NO_LOOP, {10}},
+        {"the first loop stops the walk", 11, LOOP_SEARCH_LOOP_DETECTED, {11, 5}},
+        {"a unit no longer found", 13, LOOP_SEARCH_NOT_ALL_UNITS_REACHED, {13}},
+        {"a scene the rack refuses", 40, LOOP_SEARCH_NOT_ALL_UNITS_REACHED, {40}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mName);
+        const size_t before = mManager->ScenesAsked().size();
+        EXPECT_EQ(Search(2, test.mScene), test.mStatus);
+        const std::vector<UWORD> asked = mManager->ScenesAsked();
+        EXPECT_EQ(std::vector<UWORD>(asked.begin() + long(before), asked.end()), test.mAsked);
+        EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetNumberOfPatchLoopSearchers(), 0);
+    }
+}
+
+TEST_F(EmbeddedRecallSearchTest, UnreadableRecordsAndUnitsThatCannotBeSearchedEndTheSearch)
+{
+    MakeIdentity("QRV-R48 V1.71 - Rev. 41944");
+    cSceneData unknownVersion, shortRecord;
+    AddEntry(unknownVersion, 9, 0, "Local Unit", 2);
+    const UBYTE cut[] = {1, 0, 3};
+    ASSERT_TRUE(shortRecord.AddObjectStatus(cEmbeddedRecallRecords::kObjectName, cut, sizeof(cut)));
+    mManager->SetScene(20, unknownVersion);
+    mManager->SetScene(21, shortRecord);
+    EXPECT_EQ(Search(2, 20), LOOP_SEARCH_ERROR);
+    EXPECT_EQ(Search(2, 21), LOOP_SEARCH_ERROR);
+    EXPECT_GE(mSystem.Log().CountErrors("Unknown Embedded Patch Recall Version 2"), 1);
+
+    // Units of the other product lines cannot be searched: they end it at once, asking nothing.
+    cMultiUnitFinder finder;
+    gMultiUnitFinder = &finder;
+    for (const char* find : {"Pellix Find", "Tornel Stagebox Find", "PNX Find"})
+        finder.SingleUnitFound(sUnit{QHostAddress(QStringLiteral("10.0.0.7")), QString::fromLatin1(find), QString::fromLatin1(find)});
+    const size_t before = mManager->Requests().size();
+    for (const char* find : {"Pellix Find", "Tornel Stagebox Find", "PNX Find"}) {
+        SCOPED_TRACE(find);
+        EXPECT_EQ(Search(2, 4, QByteArray(find)), LOOP_SEARCH_NOT_ALL_UNITS_REACHED);
+    }
+    EXPECT_EQ(mManager->Requests().size(), before);
+    gMultiUnitFinder = nullptr;
+}
+
+TEST_F(EmbeddedRecallSearchTest, AUnitTooOldOrSilentIsNotReachedAndLeavesNoSearcher)
+{
+    cSceneData plain;
+    mManager->SetScene(4, plain);
+    MakeIdentity("QRV-R48 V1.4");
+    EXPECT_EQ(Search(2, 4), LOOP_SEARCH_NOT_ALL_UNITS_REACHED);
+    EXPECT_TRUE(mManager->ScenesAsked().empty());
+
+    // An identity that never answers: the wait ends at its bound, with no searcher left.
+    cEmbeddedPatchLoopSearcher::SetAnswerTimeoutForTest(150);
+    MakeIdentity(std::string());
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Search(2, 4), LOOP_SEARCH_NOT_ALL_UNITS_REACHED);
+    EXPECT_GE(timer.elapsed(), 140);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetNumberOfPatchLoopSearchers(), 0);
+
+    const struct
+    {
+        const char* mText;
+        bool mSupported;
+    } versions[] = {
+        {"QRV-R48 V1.71 - Rev. 41944", true}, {"V1.5", true}, {"V2.0", true}, {"V1.4", false},
+        {"V0.9", false}, {"V1", false}, {"no version", false}, {"", false}, {"VX.Y", false},
+    };
+    for (const auto& version : versions)
+        EXPECT_EQ(cEmbeddedPatchLoopSearcher::IsVersionSupported(QByteArray(version.mText)), version.mSupported)
+            << version.mText;
+}
+
+// The popup's side of the scene link, answered at once.
+class cRecordingOwner : public cEmbeddedPatchRecallOwner
+{
+public:
+    void GotNewPatch(const cStageBoxScene& scene) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        ++mScenes;
+        mLastLength = scene.mData.GetLength();
+    }
+    void SetAddPatchName(const QString& name) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mNames.append(name);
+    }
+    void EnableAddButton(bool enable) override { mEnabled.push_back(enable); }
+    int GetEditedScene() const override { return mEdited; }
+    UWORD GetAddSceneNumber() const override { return mAdd; }
+    QString GetUnitName() const override { return mUnit; }
+    double GetDelayTime() const override { return mDelay; }
+
+    int Scenes() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mScenes;
+    }
+
+    mutable std::mutex mMutex;
+    int mScenes = 0;
+    ULONG mLastLength = 0;
+    QStringList mNames;
+    std::vector<bool> mEnabled;
+    int mEdited = 3;
+    UWORD mAdd = 7;
+    QString mUnit = QStringLiteral("Local Unit");
+    double mDelay = 60.0;
+};
+
+class cStandInRecallObject : public cNetObject
+{
+public:
+    cStandInRecallObject() : cNetObject("Embedded Scene Recall", 1, false, false) {}
+    ~cStandInRecallObject() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        const UBYTE* payload = message.GetDataBufferPointer();
+        mRequests.emplace_back(message.mMethod, std::vector<UBYTE>(payload, payload + message.GetLength()));
+    }
+    std::vector<std::pair<UWORD, std::vector<UBYTE>>> Requests() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mRequests;
+    }
+
+private:
+    mutable std::mutex mMutex;
+    std::vector<std::pair<UWORD, std::vector<UBYTE>>> mRequests;
+};
+
+TEST_F(EmbeddedRecallSearchTest, AddSendsTheEntryThenTheAddAndTheSceneIsFetchedAgainOnlyOnceItIsAnswered)
+{
+    std::unique_ptr<cStandInRecallObject> recall;
+    std::unique_ptr<cEmbeddedPatchRecallInt> link;
+    cRecordingOwner owner;
+    cSceneData three;
+    AddEntry(three, 10, 640, "Rack B");
+    mManager->SetScene(3, three);
+    {
+        cMessagesPollLocker lock;
+        recall = std::make_unique<cStandInRecallObject>();
+        link = std::make_unique<cEmbeddedPatchRecallInt>("Se Embedded Patch Recall Intermediate", &owner);
+    }
+    auto tick = [&] {
+        cMessagesPollLocker lock;
+        link->ActionTick();
+    };
+    ASSERT_TRUE(mSystem.WaitFor([&] { return link->IsSceneManagerFound(); }));
+    tick();
+    ASSERT_TRUE(mSystem.WaitFor([&] { return owner.Scenes() == 1; }));
+    EXPECT_EQ(owner.mLastLength, three.GetLength());
+    tick();
+    EXPECT_EQ(mManager->ScenesAsked(), std::vector<UWORD>({3}));
+
+    // A locked scene: the add is refused and nothing is fetched again.
+    mManager->SetAddAnswer(M_REPLY_FAIL);
+    {
+        cMessagesPollLocker lock;
+        link->StoreEmbeddedRecall();
+    }
+    ASSERT_TRUE(mSystem.WaitFor([&] { return !link->IsWaitingForAddObjectToPatch(); }));
+    tick();
+    EXPECT_EQ(mManager->ScenesAsked().size(), 1u);
+
+    mManager->SetAddAnswer(M_REPLY_OK);
+    const size_t managerBefore = mManager->Requests().size();
+    const size_t recallBefore = recall->Requests().size();
+    {
+        cMessagesPollLocker lock;
+        link->StoreEmbeddedRecall();
+    }
+    ASSERT_TRUE(mSystem.WaitFor([&] { return !link->IsWaitingForAddObjectToPatch(); }));
+    const auto toRecall = recall->Requests();
+    const auto toManager = mManager->Requests();
+    ASSERT_EQ(toRecall.size(), recallBefore + 1);
+    ASSERT_EQ(toManager.size(), managerBefore + 1);
+    // Set entry: scene 7, 60 s as 15360, the name and its NUL.
+    EXPECT_EQ(toRecall.back().first, 0x100);
+    const std::vector<UBYTE> entry{0, 7, 0x3C, 0x00, 'L', 'o', 'c', 'a', 'l', ' ', 'U', 'n', 'i', 't', 0};
+    EXPECT_EQ(toRecall.back().second, entry);
+    // Add object to scene: the edited scene and the object's name in a field of 26 bytes.
+    EXPECT_EQ(toManager.back().first, 0x100);
+    std::vector<UBYTE> add(26, 0);
+    add[1] = 3;
+    std::memcpy(add.data() + 2, "Embedded Scene Recall", 21);
+    EXPECT_EQ(toManager.back().second, add);
+    tick();
+    ASSERT_TRUE(mSystem.WaitFor([&] { return owner.Scenes() == 2; }));
+    EXPECT_EQ(mManager->ScenesAsked(), std::vector<UWORD>({3, 3}));
+
+    // Remove, then the fetch, in that order; scenes past the last are never asked for.
+    {
+        cMessagesPollLocker lock;
+        link->DeleteEmbeddedPatchRecall(1);
+    }
+    tick();
+    ASSERT_TRUE(mSystem.WaitFor([&] { return owner.Scenes() == 3; }));
+    const auto requests = mManager->Requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[requests.size() - 2].first, 0x10B);
+    EXPECT_EQ(requests[requests.size() - 2].second, std::vector<UBYTE>({0, 3, 0, 1}));
+    EXPECT_EQ(requests.back().first, 0x105);
+    owner.mEdited = 500;
+    {
+        cMessagesPollLocker lock;
+        link->ClearCurrentPatch();
+    }
+    tick();
+    tick();
+    EXPECT_EQ(mManager->ScenesAsked().size(), 3u);
+
+    cMessagesPollLocker lock;
+    link.reset();
+    recall.reset();
+}
+
+} // namespace
