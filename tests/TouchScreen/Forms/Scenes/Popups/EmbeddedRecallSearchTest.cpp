@@ -13,6 +13,9 @@
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
+
+#include <array>
 
 #include <cstring>
 #include <map>
@@ -447,6 +450,154 @@ TEST_F(EmbeddedRecallSearchTest, AddSendsTheEntryThenTheAddAndTheSceneIsFetchedA
     cMessagesPollLocker lock;
     link.reset();
     recall.reset();
+}
+
+cKVNetMessage Payload(const std::vector<UBYTE>& bytes)
+{
+    cKVNetMessage message(UWORD(bytes.size()));
+    message.SetLength(UWORD(bytes.size()));
+    if (!bytes.empty())
+        message.SetDataBufferBytes(bytes.data(), int(bytes.size()), 0);
+    return message;
+}
+
+std::vector<UBYTE> Bytes(const char* text, size_t length)
+{
+    return std::vector<UBYTE>(text, text + length);
+}
+
+TEST(EmbeddedRecallRecordsTest, RowsReadOnlyTheRecordsTheyCanAndCutNamesToTheirField)
+{
+    cSceneData data;
+    const UBYTE other[] = {1, 2, 3};
+    ASSERT_TRUE(data.AddObjectStatus("Input Channel 1", other, sizeof(other)));
+    AddEntry(data, 4, 23168, "Rack2");
+    AddEntry(data, 0, 640, "Local Unit", 7);
+    const UBYTE cut[] = {1, 0};
+    ASSERT_TRUE(data.AddObjectStatus(cEmbeddedRecallRecords::kObjectName, cut, sizeof(cut)));
+    AddEntry(data, 499, 15360, "A Name Of Twenty Chars");
+    // The last record's name runs to the end of its status without a NUL.
+    const UBYTE open[] = {1, 0, 1, 0, 0, 'R', 'a', 'c', 'k'};
+    ASSERT_TRUE(data.AddObjectStatus(cEmbeddedRecallRecords::kObjectName, open, sizeof(open)));
+
+    QStringList rows;
+    const auto visit = [&rows](const sEmbeddedRecallEntry& entry) {
+        rows.append(cEmbeddedRecallRecords::RowText(entry));
+        return true;
+    };
+    EXPECT_EQ(cEmbeddedRecallRecords::Walk(data, visit, false), cEmbeddedRecallRecords::WALK_COMPLETE);
+    EXPECT_EQ(rows, QStringList({QStringLiteral("Rack2 - Scene 5 - Delay 1m 30.5s"),
+                                 QStringLiteral("A Name Of Twenty - Scene 500 - Delay 1m 0.0s"),
+                                 QStringLiteral("Rack - Scene 2 - Delay 0.0s")}));
+    rows.clear();
+    EXPECT_EQ(cEmbeddedRecallRecords::Walk(data, visit, true), cEmbeddedRecallRecords::WALK_UNREADABLE_RECORD);
+    EXPECT_EQ(rows.size(), 1);
+
+    // Records whose lengths run past the data: what was read before stays, nothing after.
+    cSceneData damaged;
+    AddEntry(damaged, 1, 0, "Rack2");
+    UBYTE* buffer = damaged.GetBuffer();
+    const ULONG length = damaged.GetLength();
+    buffer[length] = 0x40;
+    buffer[length + 1] = 0x00;
+    ASSERT_TRUE(damaged.SetLength(length + 8));
+    rows.clear();
+    EXPECT_EQ(cEmbeddedRecallRecords::Walk(damaged, visit, false), cEmbeddedRecallRecords::WALK_DAMAGED_DATA);
+    EXPECT_EQ(rows.size(), 1);
+
+    const struct
+    {
+        UWORD mDelay;
+        const char* mText;
+    } delays[] = {{0, "0.0s"}, {640, "2.5s"}, {15334, "59.9s"}, {15360, "1m 0.0s"}, {61440, "4m 0.0s"}};
+    for (const auto& delay : delays)
+        EXPECT_EQ(cEmbeddedRecallRecords::DelayText(delay.mDelay), QString::fromLatin1(delay.mText)) << delay.mDelay;
+}
+
+TEST(EmbeddedRecallRecordsTest, ASceneAnswerIsTakenWithinItsAnnouncedLength)
+{
+    cStageBoxScene source;
+    source.mHeader.SetName("Finale");
+    AddEntry(source.mData, 2, 256, "Rack2");
+    cKVNetMessage message(cSceneData::kChunkLength);
+    std::vector<cKVNetMessage> answers;
+    source.mHeader.CreateKVNetMessage(message);
+    answers.push_back(message);
+    for (int area = 0; area < cStageBoxSceneSafesOrRecallFilter::kNumberOfMessageAreas; ++area) {
+        source.mRecallFilter.AddAreaToKVNetMessage(area, message);
+        answers.push_back(message);
+    }
+    source.mData.CreateKVNetLengthMessage(message);
+    answers.push_back(message);
+    ULONG position = 0;
+    source.mData.CreateKVNetMessage(message, position);
+    answers.push_back(message);
+
+    cSceneDownloadReceiver receiver;
+    cStageBoxScene scene;
+    receiver.Start();
+    for (size_t n = 0; n + 1 < answers.size(); ++n)
+        ASSERT_EQ(receiver.Take(answers[n], scene), cSceneDownloadReceiver::STEP_MORE) << n;
+    EXPECT_EQ(receiver.Take(answers.back(), scene), cSceneDownloadReceiver::STEP_DONE);
+    EXPECT_EQ(scene.mData, source.mData);
+    EXPECT_STREQ(scene.mHeader.GetName(), "Finale");
+
+    // Refused: a length beyond the scene's buffer, data past the announced length, a short header.
+    const struct
+    {
+        const char* mName;
+        size_t mReplaced;
+        cKVNetMessage mMessage;
+    } refusals[] = {
+        {"length beyond the buffer", 9, Payload({0x00, 0x06, 0xDD, 0xD1})},
+        {"data past its length", 10, Payload(std::vector<UBYTE>(source.mData.GetLength() + 1, 0))},
+        {"short header", 0, Payload({1, 2, 3})},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.mName);
+        receiver.Start();
+        cSceneDownloadReceiver::eStep step = cSceneDownloadReceiver::STEP_MORE;
+        for (size_t n = 0; n < answers.size() && step == cSceneDownloadReceiver::STEP_MORE; ++n)
+            step = receiver.Take(n == refusal.mReplaced ? refusal.mMessage : answers[n], scene);
+        EXPECT_EQ(step, cSceneDownloadReceiver::STEP_REFUSED);
+        EXPECT_EQ(scene.mData.GetLength(), 0u);
+    }
+}
+
+TEST(EmbeddedRecallRecordsTest, NamingAnswersAreReadWithinTheirFields)
+{
+    QString name;
+    UWORD length = 0;
+    EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt::ReadPellixPatchHeader(Payload({'K', 'e', 'y', 0, 9, 9, 9, 9, 0x01, 0x02}), name, length));
+    EXPECT_EQ(name, QStringLiteral("Key"));
+    EXPECT_EQ(length, 0x0102);
+    EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt::ReadPellixPatchHeader(Payload(Bytes("EightChr\0\4", 10)), name, length));
+    EXPECT_EQ(name, QStringLiteral("EightChr"));
+    EXPECT_FALSE(cEmbeddedPatchRecallPatchNameInt::ReadPellixPatchHeader(Payload({'A', 0, 0}), name, length));
+
+    EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt::ReadPNXPatchName(Payload(Bytes("FourteenChars!", 14)), name));
+    EXPECT_EQ(name, QStringLiteral("FourteenChars!"));
+    EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt::ReadPNXPatchName(Payload(Bytes("Verse\0xxxxxxxxxxxxxx", 20)), name));
+    EXPECT_EQ(name, QStringLiteral("Verse"));
+    EXPECT_FALSE(cEmbeddedPatchRecallPatchNameInt::ReadPNXPatchName(Payload(Bytes("Short", 5)), name));
+
+    // Two pairs from position 0, then one inserted at 1; a count beyond the payload and a position
+    // beyond the names held keep what came before.
+    QList<QString> names;
+    EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt::ReadTornelNames(Payload(Bytes("\2\0A\0a\0C\0c\0", 10)), names));
+    EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt::ReadTornelNames(Payload(Bytes("\1\1B\0b\0", 6)), names));
+    EXPECT_EQ(names, QList<QString>({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_FALSE(cEmbeddedPatchRecallPatchNameInt::ReadTornelNames(Payload(Bytes("\3\3D\0d\0", 6)), names));
+    EXPECT_EQ(names.size(), 4);
+    EXPECT_FALSE(cEmbeddedPatchRecallPatchNameInt::ReadTornelNames(Payload(Bytes("\1\011E\0e\0", 6)), names));
+    EXPECT_FALSE(cEmbeddedPatchRecallPatchNameInt::ReadTornelNames(Payload(Bytes("\1\4F", 3)), names));
+    EXPECT_EQ(names.size(), 4);
+
+    std::array<UBYTE, cEmbeddedPatchRecallPatchNameInt::kTornelNames> order{};
+    EXPECT_FALSE(cEmbeddedPatchRecallPatchNameInt::ReadTornelOrder(Payload(std::vector<UBYTE>(249, 1)), order));
+    EXPECT_EQ(order[0], 0);
+    EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt::ReadTornelOrder(Payload(std::vector<UBYTE>(250, 3)), order));
+    EXPECT_EQ(order[249], 3);
 }
 
 } // namespace
