@@ -5,6 +5,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <cstdio>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kSearchedIdentity = "RK Box Identification";
 constexpr const char* kSearchedSceneManager = "StageBox Scene Manager";
+
+cEmbeddedPatchLoopSearcher::tDelivery gDelivery;
 
 bool IsSearchable(eBoxType kind)
 {
@@ -67,8 +70,25 @@ bool cEmbeddedPatchLoopSearcher::IsFinished() const
     return mFinished;
 }
 
+void cEmbeddedPatchLoopSearcher::SetDeliveryForTest(tDelivery delivery)
+{
+    gDelivery = std::move(delivery);
+}
+
 bool cEmbeddedPatchLoopSearcher::WaitForGetPatch()
 {
+    if (gDelivery) {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            {
+                QMutexLocker lock(&mMutex);
+                if (mFinished || mGivenUp || timer.elapsed() >= sAnswerTimeoutMs.load())
+                    return mFinished;
+            }
+            gDelivery();
+        }
+    }
     QMutexLocker lock(&mMutex);
     if (!mFinished && !mGivenUp)
         mCondition.wait(&mMutex, ulong(sAnswerTimeoutMs.load()));

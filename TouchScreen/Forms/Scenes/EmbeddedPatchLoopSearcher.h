@@ -12,6 +12,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 enum eEmbeddedPatchLoopSearcherStatus : UBYTE {
     LOOP_SEARCH_NO_LOOP = 0,
@@ -65,6 +66,10 @@ public:
     static bool IsVersionSupported(const QByteArray& versionText);
     // A shorter bound, for a test of a unit that never answers; 0 gives the default back.
     static void SetAnswerTimeoutForTest(int milliseconds);
+    // For a process whose messages the waiting thread delivers itself (a test without a syscall
+    // thread): called, without any lock held, until the searcher finishes or the bound passes.
+    using tDelivery = std::function<void()>;
+    static void SetDeliveryForTest(tDelivery delivery);
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -108,7 +109,9 @@ struct Ui_cEmbeddedPatchRecallForm
         column->setContentsMargins(0, 3, 0, defaults.bottom());
         auto* closeRow = new QHBoxLayout;
         closeRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-        closeRow->setContentsMargins(defaults.left(), defaults.top(), 4, defaults.bottom());
+        // The row sits in the title bar: margins above and below it would push the panels' buttons
+        // off the popup's foot.
+        closeRow->setContentsMargins(0, 0, 4, 0);
         closeRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         mCloseButton = new cSwitchWidget(mPanel);
         mCloseButton->setObjectName(QStringLiteral("mCloseButton"));
@@ -119,7 +122,7 @@ struct Ui_cEmbeddedPatchRecallForm
         auto* panels = new QHBoxLayout;
         panels->setObjectName(QStringLiteral("horizontalLayout_2"));
         panels->setSpacing(6);
-        panels->setContentsMargins(9, defaults.top(), 9, defaults.bottom());
+        panels->setContentsMargins(9, 0, 9, 0);
         mAddPatchRecallPanel = new cStyledPanel(mPanel);
         mAddPatchRecallPanel->setObjectName(QStringLiteral("mAddPatchRecallPanel"));
         mAddPatchRecallPanel->setMinimumWidth(270);
@@ -241,7 +244,14 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mUi->mCurrentPatchRecallTextDisplay->SetFontStyle(fonts->White10());
     mUi->mCurrentPatchRecallTextDisplay->SetAlignment(Qt::AlignCenter);
     mUi->mCurrentPatchRecallTextDisplay->SetText(tr("Current Scene Recalls"));
-    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mUi->mCurrentPatchRecallPatchList);
+    // A row holds a unit name of up to 16 characters, the scene and the delay: the list's smaller
+    // fonts keep the longest one inside the row.
+    if (const cFontManager* base = cFontManager::Instance())
+        mUi->mCurrentPatchRecallPatchList->SetFontStyles(
+            sFontStyle(&base->mArial9, &cFontManager::kBlack), sFontStyle(&base->mArial9, &cFontManager::kWhite),
+            sFontStyle(&base->mArial9, &cFontManager::kBlack), sFontStyle(&base->mArial9, &cFontManager::kGrey));
+    else
+        cQRVListboxWidget::ApplyTouchScreenFontStyles(*mUi->mCurrentPatchRecallPatchList);
     SetSwitchStyleAndFonts(mUi->mCurrentPatchRecallRemoveButton, QStringLiteral("MOMENTARY_RED"));
     mUi->mCurrentPatchRecallRemoveButton->SetLabelText(tr("Remove"));
 
@@ -501,7 +511,7 @@ void cEmbeddedPatchRecallForm::SetAddSceneNumber(UWORD scene)
 void cEmbeddedPatchRecallForm::SetDelayPosition(int position)
 {
     const sRepresentedData* delays = cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData();
-    if (position < 0 || position >= delays->mCount)
+    if (delays == nullptr || position < 0 || position >= delays->mCount)
         return;
     mDelayRepresenter->SetSelectedDataNoEmit(UWORD(delays->mValues[position]));
     mDelayPosition.store(position);
