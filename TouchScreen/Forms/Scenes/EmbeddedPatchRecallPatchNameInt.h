@@ -10,6 +10,7 @@
 #include <array>
 
 class cEmbeddedPatchRecallOwner;
+struct sParameterLinkingCommand;
 
 // The naming link: fetches the name of the scene (or patch) the popup's scene number points at,
 // from the unit chosen in the popup, in that unit's own way. Racks of this family and units of
