@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallUnits.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
@@ -250,6 +251,20 @@ TEST_F(EmbeddedRecallPopupTest, UnitsOfTheNetworkAreListedButOnlyThoseThatCanBeS
         EXPECT_TRUE(popup->GetRecallTexts().isEmpty());
     }
     EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetNumberOfPatchLoopSearchers(), 0);
+
+    // A unit picked while the drop-down is open changes the naming link only once it has closed.
+    popup->SelectUnit(QStringLiteral("My Orvex"));
+    SettleAll();
+    ASSERT_EQ(popup->GetNamingLink()->GetBoxType(), BOX_TYPE_LOCAL);
+    popup->GetUnitSelector()->OpenListBox();
+    SettleAll();
+    ASSERT_TRUE(popup->GetUnitSelector()->GetDisplayState());
+    popup->SelectUnit(QStringLiteral("Other Desk"));
+    SettleAll();
+    EXPECT_EQ(popup->GetNamingLink()->GetBoxType(), BOX_TYPE_LOCAL);
+    popup->GetUnitSelector()->CloseListBox();
+    SettleAll();
+    EXPECT_EQ(popup->GetNamingLink()->GetBoxType(), BOX_TYPE_PNX);
 
     // A unit lost goes from the list and the choice falls back to this rack.
     popup->SelectUnit(QStringLiteral("Gone Rack"));

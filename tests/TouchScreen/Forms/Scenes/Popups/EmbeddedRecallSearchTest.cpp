@@ -466,6 +466,54 @@ std::vector<UBYTE> Bytes(const char* text, size_t length)
     return std::vector<UBYTE>(text, text + length);
 }
 
+TEST_F(EmbeddedRecallSearchTest, AnOlderRacksNamesAreGivenOnlyOnceAllTwoHundredAndFiftyHaveArrivedInTheirOrder)
+{
+    cRecordingOwner owner;
+    owner.mAdd = 3;
+    std::unique_ptr<cEmbeddedPatchRecallPatchNameInt> link;
+    {
+        cMessagesPollLocker lock;
+        link = std::make_unique<cEmbeddedPatchRecallPatchNameInt>("Se Embedded Patch Recall Patch Naming Intermediate",
+                                                                   &owner, "Old Rack", BOX_TYPE_TORNEL_STAGEBOX);
+    }
+    // What the unit's two links deliver: names in two parts of 125 pairs, then the order.
+    auto deliver = [&](UWORD method, const std::vector<UBYTE>& payload) {
+        cKVNetMessage message = Payload(payload);
+        message.mMethod = method;
+        cMessagesPollLocker lock;
+        link->EntrypointMessage(message);
+        link->ActionTick();
+    };
+    auto names = [](int first, int count) {
+        std::vector<UBYTE> payload{UBYTE(count), UBYTE(first)};
+        for (int n = first; n < first + count; ++n) {
+            const std::string name = "Patch " + std::to_string(n);
+            payload.insert(payload.end(), name.begin(), name.end());
+            payload.push_back(0);
+            payload.push_back('d');
+            payload.push_back(0);
+        }
+        return payload;
+    };
+    deliver(0x1000, names(0, 125));
+    EXPECT_FALSE(link->AllNamesReceived());
+    EXPECT_TRUE(owner.mNames.isEmpty()) << "no name before all are held";
+    deliver(0x1000, names(125, 125));
+    ASSERT_TRUE(link->AllNamesReceived());
+    EXPECT_EQ(owner.mNames, QStringList({QStringLiteral("Patch 3")}));
+    std::vector<UBYTE> order(250);
+    for (int n = 0; n < 250; ++n)
+        order[size_t(n)] = UBYTE(249 - n);
+    deliver(0x1001, order);
+    EXPECT_EQ(owner.mNames.last(), QStringLiteral("Patch 246"));
+    // Scenes past the unit's 250 are never looked up.
+    owner.mAdd = 250;
+    deliver(0x1001, order);
+    EXPECT_EQ(owner.mNames.size(), 2);
+    cMessagesPollLocker lock;
+    link.reset();
+}
+
 TEST(EmbeddedRecallRecordsTest, RowsReadOnlyTheRecordsTheyCanAndCutNamesToTheirField)
 {
     cSceneData data;
