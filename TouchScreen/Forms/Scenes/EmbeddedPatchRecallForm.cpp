@@ -348,10 +348,7 @@ bool cEmbeddedPatchRecallForm::IsThisUnit(const sUnit& unit) const
     if (prefix.endsWith('/'))
         prefix.chop(1);
     const QString host = QString::fromLocal8Bit(prefix);
-    if (!host.isEmpty() && (host == unit.mHostAddress.toString() || host == unit.mUnitName))
-        return true;
-    const QByteArray own = cEmbeddedRecallUnits::RackUnitName();
-    return !own.isEmpty() && unit.mHostAddress.isNull() && QString::fromLocal8Bit(own) == unit.mUnitName;
+    return !host.isEmpty() && (host == unit.mHostAddress.toString() || host == unit.mUnitName);
 }
 
 bool cEmbeddedPatchRecallForm::IsRemoteConnectedUnit(const sUnit& unit) const

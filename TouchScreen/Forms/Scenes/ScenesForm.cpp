@@ -128,6 +128,11 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     SetContextMenu(mOptionsMenu);
     mCustomMIDIPopup = new cSceneRecallCustomMIDIForm(this);
     mEmbeddedRecallPopup = new cEmbeddedPatchRecallForm(this);
+    // The popup takes the screen's controller; the list has it back once the popup closes.
+    connect(mEmbeddedRecallPopup, &cEmbeddedPatchRecallForm::DisplayingState, this, [this](bool showing) {
+        if (!showing && IsShowing())
+            TakeBackList();
+    });
 
     CreatePermissionBlocks();
     BindControls();
