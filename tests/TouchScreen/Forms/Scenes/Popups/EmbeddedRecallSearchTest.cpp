@@ -590,6 +590,24 @@ TEST(EmbeddedRecallRecordsTest, ASceneAnswerIsTakenWithinItsAnnouncedLength)
     EXPECT_EQ(scene.mData, source.mData);
     EXPECT_STREQ(scene.mHeader.GetName(), "Finale");
 
+    // Data in chunks of one byte, far more than 256 answers: the count of answers never comes
+    // round to the header again.
+    cStageBoxScene many;
+    const std::vector<UBYTE> status(400, 0x11);
+    ASSERT_TRUE(many.mData.AddObjectStatus("Input Channel 1", status.data(), UWORD(status.size())));
+    receiver.Start();
+    for (size_t n = 0; n < 9; ++n)
+        ASSERT_EQ(receiver.Take(answers[n], scene), cSceneDownloadReceiver::STEP_MORE);
+    many.mData.CreateKVNetLengthMessage(message);
+    ASSERT_EQ(receiver.Take(message, scene), cSceneDownloadReceiver::STEP_MORE);
+    cSceneDownloadReceiver::eStep step = cSceneDownloadReceiver::STEP_MORE;
+    for (ULONG n = 0; n < many.mData.GetLength(); ++n) {
+        ASSERT_EQ(step, cSceneDownloadReceiver::STEP_MORE) << n;
+        step = receiver.Take(Payload({many.mData.GetData()[n]}), scene);
+    }
+    EXPECT_EQ(step, cSceneDownloadReceiver::STEP_DONE);
+    EXPECT_EQ(scene.mData, many.mData);
+
     // Refused: a length beyond the scene's buffer, data past the announced length, a short header.
     const struct
     {
