@@ -113,3 +113,6 @@ vantor_fuzz_target(VirtualSoundCheckRangeFuzzer
 vantor_fuzz_target(FollowPanSettingsFuzzer
   SEEDS fuzz/TouchScreen/FollowPanSettings/corpus REGRESSIONS fuzz/TouchScreen/FollowPanSettings/regressions
   SHARE 5)
+vantor_fuzz_target(EmbeddedRecallFuzzer
+  SEEDS fuzz/TouchScreen/EmbeddedRecall/corpus REGRESSIONS fuzz/TouchScreen/EmbeddedRecall/regressions
+  SHARE 5)

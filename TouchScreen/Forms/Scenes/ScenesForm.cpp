@@ -32,6 +32,7 @@
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
@@ -126,6 +127,12 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     mOptionsMenu = new cSceneOptionsMenu(this);
     SetContextMenu(mOptionsMenu);
     mCustomMIDIPopup = new cSceneRecallCustomMIDIForm(this);
+    mEmbeddedRecallPopup = new cEmbeddedPatchRecallForm(this);
+    // The popup takes the screen's controller; the list has it back once the popup closes.
+    connect(mEmbeddedRecallPopup, &cEmbeddedPatchRecallForm::DisplayingState, this, [this](bool showing) {
+        if (!showing && IsShowing())
+            TakeBackList();
+    });
 
     CreatePermissionBlocks();
     BindControls();
@@ -157,6 +164,7 @@ cScenesForm::~cScenesForm()
     delete mConfirmation.data();
     // A question deleted unanswered must not leave the screen keys held.
     HoldScreenChanges(false);
+    mEmbeddedRecallPopup->DeleteNetObjects();
     {
         cMessagesPollLocker lock;
         delete mCustomMIDIClient;

@@ -21,6 +21,7 @@ class cRecallSceneSafesForm;
 class cSceneListWidgetPainter;
 class cSceneManagerIntermediateClient;
 class cSceneOptionsMenu;
+class cEmbeddedPatchRecallForm;
 class cSceneRecallCustomMIDIForm;
 class cSwitchWidget;
 class cUISceneCustomMIDI;
@@ -73,6 +74,7 @@ public:
     cSceneOptionsMenu* GetOptionsMenu() const { return mOptionsMenu; }
     cRecallSceneSafesForm* GetRecallSafesForm() const { return mRecallSafes; }
     cSceneRecallCustomMIDIForm* GetCustomMIDIPopup() const { return mCustomMIDIPopup; }
+    cEmbeddedPatchRecallForm* GetEmbeddedRecallPopup() const { return mEmbeddedRecallPopup; }
     bool IsCueListShown() const { return mCueListShown; }
     bool AreButtonsEnabled() const { return mButtonsEnabled; }
     UWORD GetCurrentSceneSlot() const { return mCurrentSceneSlot; }
@@ -167,6 +169,7 @@ private:
     cSceneOptionsMenu* mOptionsMenu = nullptr;
     cRecallSceneSafesForm* mRecallSafes = nullptr;
     cSceneRecallCustomMIDIForm* mCustomMIDIPopup = nullptr;
+    cEmbeddedPatchRecallForm* mEmbeddedRecallPopup = nullptr;
     cUISceneCustomMIDI* mCustomMIDIClient = nullptr;
     // The cross-fade time field's link to the current scene's time, and the list's rotary.
     std::unique_ptr<cBindingTable> mBindings;

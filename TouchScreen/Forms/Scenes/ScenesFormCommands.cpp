@@ -13,6 +13,7 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 
@@ -266,8 +267,7 @@ void cScenesForm::CarryOut(eConfirmation kind, UWORD slot)
     }
 }
 
-// The copy filter editor and the embedded recall popup come with their own forms; until then
-// their buttons only hand the list back.
+// The copy filter editor comes with its own form; until then its button only hands the list back.
 void cScenesForm::CopyFilterButtonPressed()
 {
     if (IsShowing())
@@ -276,8 +276,10 @@ void cScenesForm::CopyFilterButtonPressed()
 
 void cScenesForm::EmbeddedPatchRecallButtonPressed()
 {
-    if (IsShowing())
-        TakeBackList();
+    mEmbeddedRecallPopup->SetStoreSceneNumber(mCurrentSceneSlot < kNumberOfUserScenes
+                                                  ? int(mCurrentSceneSlot)
+                                                  : cEmbeddedPatchRecallForm::kNoEditedScene);
+    mEmbeddedRecallPopup->Display();
 }
 
 void cScenesForm::CustomMidiStringButtonPressed()

@@ -1,0 +1,76 @@
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+
+#include "KVNet/Core/SeekObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The embedded recall popup as the Scenes page opens it in the editor's window.
+class EmbeddedRecallInWindowTest : public cOfflineShellSuiteTest
+{
+protected:
+    // The program fills the represented-data tables before its first window; the suite does not.
+    EmbeddedRecallInWindowTest() { cProjectUIUtility::Init(); }
+};
+
+TEST_F(EmbeddedRecallInWindowTest, TheSceneListOpensThePopupForItsSceneAndAShowRecallTakesItDownWithItsLinks)
+{
+    RebuildWindow();
+    PressScreenKey(TFT_STATE_SCENES);
+    auto* page = ShownForm<cScenesTabForm>();
+    ASSERT_NE(page, nullptr);
+    page->SetScreenState(eScreenState(cScenesTabForm::kSceneManagerState));
+    SettleShell();
+    auto* manager = qobject_cast<cScenesForm*>(page->GetTabForm(cScenesTabForm::TAB_SCENE_MANAGER));
+    ASSERT_NE(manager, nullptr);
+    Holder().GetSceneManagerIntermediateClient()->SetCurrentAndGoSceneIndex(4, 4);
+    SettleShell();
+    ASSERT_EQ(manager->GetCurrentSceneSlot(), 4);
+
+    Touch(manager->Widgets().mEmbeddedPatchRecallButton);
+    SettleShell();
+    QPointer<cEmbeddedPatchRecallForm> popup(manager->GetEmbeddedRecallPopup());
+    ASSERT_FALSE(popup.isNull());
+    EXPECT_TRUE(popup->IsDisplaying());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->GetEditedScene(), 4);
+    EXPECT_EQ(popup->GetUnitNames(), QStringList({QStringLiteral("My Orvex")}));
+    popup->SetAddSceneNumber(6);
+    popup->SetDelayPosition(25);
+    for (int round = 0; round < 10 && !popup->GetSceneLink()->IsSceneManagerFound(); ++round)
+        SettleShell();
+    EXPECT_TRUE(popup->GetSceneLink()->IsRecallObjectFound()) << "the rack's \"Embedded Scene Recall\"";
+    EXPECT_TRUE(popup->GetSceneLink()->IsSceneManagerFound());
+    SavePicture(&Window(), "EmbeddedRecallPopupInWindow");
+
+    // A show recall rebuilds the page with the popup open: it goes, and its links leave the registry.
+    const QPointer<cScenesTabForm> old(page);
+    Window().RecallShowStarted();
+    SettleShell();
+    Window().RecallShowComplete();
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleShell();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetNumberOfPatchLoopSearchers(), 0);
+    Holder().GetSceneManagerIntermediateClient()->SetCurrentAndGoSceneIndex(0, 0);
+    SettleShell();
+}
+
+} // namespace
