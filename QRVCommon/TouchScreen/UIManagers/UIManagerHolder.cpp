@@ -683,6 +683,8 @@ void cUIManagerHolder::NewInputConfiguration()
         mMadeChannelManager->NewInputConfiguration(RackInputConfiguration());
     if (mFXRack != nullptr)
         mFXRack->ReCheckIfDualMonoInsert();
+    if (mDynamicsRack != nullptr)
+        mDynamicsRack->InputConfigurationChanged();
     Q_EMIT InputConfigurationChanged();
 }
 
@@ -702,6 +704,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         mChannelProxyManager->NewMixerConfiguration(mixer);
     if (mFXRack != nullptr)
         mFXRack->ReCheckIfDualMonoInsert();
+    if (mDynamicsRack != nullptr)
+        mDynamicsRack->MixerConfigurationChanged(showRestore);
     Q_EMIT MixerConfigurationChanged(showRestore);
 }
 
