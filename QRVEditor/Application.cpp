@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/LiveUnitLookup.h"
@@ -333,6 +334,7 @@ void cApplication::InitialEnquiryComplete()
     cFXImages::InstallInUIManagerHolder();
     cPreampModelImages::InstallInUIManagerHolder();
     cCompImages::InstallInUIManagerHolder();
+    cDynamicsImages::InstallInUIManagerHolder();
     cUIManagerHolder::SetSurfaceHostNameLookup(&SurfaceClientsPrefix);
     // Only the programs whose touch screens edit scene safes have the grids.
     cUIManagerHolder::SetSafesModelManagerMaker(mAppType <= APP_TYPE_EDITOR ? &MakeSafesModelManager

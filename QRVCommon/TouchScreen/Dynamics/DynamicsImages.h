@@ -2,13 +2,97 @@
 
 #include <QImage>
 
-// The pictures of the touch screen's Tessa dynamics units, read from the resources at their first
-// use and kept for the program's life. Any thread may ask (the QML logo provider loads on Qt's
-// image thread): the first read happens once, under a lock.
+#include <array>
+#include <memory>
+
+class cSwitchImages;
+struct sValueWidgetImages;
+
+// The pictures of the touch screen's Tessa dynamics units: logos, panel backgrounds, buttons,
+// the image sets of the switches and of the screen-control value widgets, all under
+// ":/DynamicsImages/" and each read at its first request.
+//
+// The UI manager holder owns the one cache and makes it anew with every touch screen; ask the
+// holder (Instance) at the moment of use. Image getters return a copy sharing the cache's data;
+// a picture that did not load stays null and is tried again on the next request. Set getters
+// return the cache's own set, built once from whatever loaded and valid until the cache goes.
+// The cache's getters are for the GUI thread.
 class cDynamicsImages
 {
 public:
-    // The unit logo the insert summaries and the insert form show; a null image, traced, when
-    // the picture is missing.
+    cDynamicsImages();
+    ~cDynamicsImages();
+
+    cDynamicsImages(const cDynamicsImages&) = delete;
+    cDynamicsImages& operator=(const cDynamicsImages&) = delete;
+
+    // Has the UI manager holder make the cache, and make it again with every touch screen.
+    static void InstallInUIManagerHolder();
+    // The holder's cache; null before the holder made one.
+    static cDynamicsImages* Instance();
+
+    // The unit logo the insert summaries and the insert form show, read once for the program's
+    // life; any thread may ask (the QML logo provider loads on Qt's image thread). A null
+    // image, traced, when the picture is missing.
     static QImage GetTessaLogo();
+
+    QImage GetTessaLogoSmall();
+    QImage GetTessaLogoTiny();
+    QImage GetPelmoBackground();
+    QImage GetPelmoOverviewSidePanel();
+    QImage GetPelmoMBC4LowerPanel();
+    QImage GetPelmoMBC3LowerPanel();
+    QImage GetPelmoDynEQLowerPanel();
+    QImage GetPelmoSideChain();
+    QImage GetPelmoSideChainActive();
+    QImage GetTessaMasterTrim();
+    QImage GetDynEQFreqTFTActive();
+    QImage GetDynEQFreqTFTInactive();
+    QImage GetDynEQGainTFTActive();
+    QImage GetDynEQGainTFTInactive();
+    QImage GetPelmoTFTHollowCentre16();
+
+    cSwitchImages* GetPelmoBypassSwitch();
+    cSwitchImages* GetPelmoSelfExtSideChainSwitch();
+    cSwitchImages* GetPelmoWideSplitSideChainSwitch();
+    cSwitchImages* GetPelmoOverallModeSwitch();
+    cSwitchImages* GetPelmoDynEQModeSwitch();
+    cSwitchImages* GetPelmoMBC4ModeSwitch();
+    cSwitchImages* GetPelmoMBC3ModeSwitch();
+    cSwitchImages* GetPelmoLFSwitch();
+    cSwitchImages* GetPelmoLMSwitch();
+    cSwitchImages* GetPelmoMFSwitch();
+    cSwitchImages* GetPelmoHMSwitch();
+    cSwitchImages* GetPelmoHFSwitch();
+    cSwitchImages* GetPelmoLinkSwitch();
+    cSwitchImages* GetPelmoRelSwitch();
+    cSwitchImages* GetPelmoSlopeSwitch();
+    cSwitchImages* GetPelmoKneeSwitch();
+    cSwitchImages* GetPelmoMBCTypeSwitch();
+    cSwitchImages* GetPelmoAboveBelowSwitch();
+    cSwitchImages* GetDynEQBalisticsSwitch();
+
+    // Three images in a row: inactive, active, disabled.
+    QImage* GetMasterTrimTFTControlImages();
+    sValueWidgetImages* GetMBCThresholdTFTControlImages();
+    QImage* GetMBCGainTFTControlImages();
+    QImage* GetMBCRatioTFTControlImages();
+    QImage* GetMBCAttackTFTControlImages();
+    QImage* GetMBCReleaseTFTControlImages();
+    QImage* GetDynEQWidthTFTControlImages();
+
+    // The number of pictures read from the resources so far, loads that failed included.
+    int LoadCount() const { return mLoadCount; }
+
+private:
+
+    QImage GetImage(int slot);
+    cSwitchImages* GetSwitch(int slot);
+    sValueWidgetImages* GetValueImages(int slot);
+    QImage Load(const char* file);
+
+    std::array<QImage, 15> mImages;
+    std::array<std::unique_ptr<cSwitchImages>, 19> mSwitches;
+    std::array<std::unique_ptr<sValueWidgetImages>, 7> mValueImages;
+    int mLoadCount = 0;
 };

@@ -53,6 +53,7 @@ cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
 cUIManagerHolder::tFXImagesMaker sFXImagesMaker;
 cUIManagerHolder::tPreampModelImagesMaker sPreampModelImagesMaker;
 cUIManagerHolder::tCompImagesMaker sCompImagesMaker;
+cUIManagerHolder::tDynamicsImagesMaker sDynamicsImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
 cUIManagerHolder::tCustomMeteringClientMaker sCustomMeteringClientMaker;
@@ -225,6 +226,11 @@ void cUIManagerHolder::SetCompImagesMaker(tCompImagesMaker maker)
     sCompImagesMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetDynamicsImagesMaker(tDynamicsImagesMaker maker)
+{
+    sDynamicsImagesMaker = std::move(maker);
+}
+
 void cUIManagerHolder::RecreateImageCaches()
 {
     // Every old cache goes before any new one is made, so no picture of the old size survives.
@@ -232,6 +238,7 @@ void cUIManagerHolder::RecreateImageCaches()
     mFXImages.reset();
     mPreampModelImages.reset();
     mCompImages.reset();
+    mDynamicsImages.reset();
     if (sRotaryImagesMaker)
         mRotaryImages = sRotaryImagesMaker();
     if (sFXImagesMaker)
@@ -240,6 +247,8 @@ void cUIManagerHolder::RecreateImageCaches()
         mPreampModelImages = sPreampModelImagesMaker();
     if (sCompImagesMaker)
         mCompImages = sCompImagesMaker();
+    if (sDynamicsImagesMaker)
+        mDynamicsImages = sDynamicsImagesMaker();
 }
 
 void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
@@ -644,6 +653,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mFXImages.reset();
     mPreampModelImages.reset();
     mCompImages.reset();
+    mDynamicsImages.reset();
     mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};

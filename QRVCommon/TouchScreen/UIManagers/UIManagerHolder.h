@@ -47,6 +47,7 @@ class cPreampModelImages;
 class cCompImages;
 class cRotaryImages;
 class cFXImages;
+class cDynamicsImages;
 class cSystemBusyStatusClient;
 class cShowRecallActivationClient;
 class cShowManagerClient;
@@ -99,6 +100,10 @@ public:
     using tCompImagesMaker = std::function<std::shared_ptr<cCompImages>()>;
     static void SetCompImagesMaker(tCompImagesMaker maker);
     cCompImages* GetCompImages() const { return mCompImages.get(); }
+
+    using tDynamicsImagesMaker = std::function<std::shared_ptr<cDynamicsImages>()>;
+    static void SetDynamicsImagesMaker(tDynamicsImagesMaker maker);
+    cDynamicsImages* GetDynamicsImages() const { return mDynamicsImages.get(); }
 
     // Out of line: the guarded pointers need the managers' whole types, which callers need not see.
     cUIUserProfileManager* GetUserProfileManager() const;
@@ -429,6 +434,7 @@ private:
     std::shared_ptr<cFXImages> mFXImages;
     std::shared_ptr<cPreampModelImages> mPreampModelImages;
     std::shared_ptr<cCompImages> mCompImages;
+    std::shared_ptr<cDynamicsImages> mDynamicsImages;
     // The looks of the preview and the scene updating popups, filled once the initial enquiry
     // completes.
     sNotificationLookAndFeel mPreviewLook;

@@ -1,5 +1,6 @@
 #include "tests/support/UI/ProgramImageCaches.h"
 
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -12,6 +13,7 @@ void InstallProgramImageCaches()
     cFXImages::InstallInUIManagerHolder();
     cPreampModelImages::InstallInUIManagerHolder();
     cCompImages::InstallInUIManagerHolder();
+    cDynamicsImages::InstallInUIManagerHolder();
     cUIManagerHolder::Instance()->RecreateImageCaches();
 }
 
@@ -21,5 +23,6 @@ void RemoveProgramImageCaches()
     cUIManagerHolder::SetFXImagesMaker(nullptr);
     cUIManagerHolder::SetPreampModelImagesMaker(nullptr);
     cUIManagerHolder::SetCompImagesMaker(nullptr);
+    cUIManagerHolder::SetDynamicsImagesMaker(nullptr);
     cUIManagerHolder::Instance()->RecreateImageCaches();
 }
