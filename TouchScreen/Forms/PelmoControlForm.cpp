@@ -2,12 +2,15 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsMeters.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/TransparentMouseWidget.h"
@@ -27,7 +30,10 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
 
@@ -104,15 +110,6 @@ cColouredWidget* TouchArea(QWidget* parent)
 
 } // namespace
 
-cDynamicsImages* PelmoImages()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cDynamicsImages* images = holder != nullptr ? holder->GetDynamicsImages() : nullptr;
-    if (images == nullptr)
-        DebugErrTrace(TRACE_HERE, "No Tessa picture cache for the editor");
-    return images;
-}
-
 cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cDynamicsUnitClient* client,
                                      bool stereo)
     : cFormBase(parentForm)
@@ -127,7 +124,7 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     mHelpTag = QStringLiteral("TessaControlForm");
     const double scale = cScreenScaling::GetScalingFactor();
     setFixedSize(int(kDesignWidth * scale), int(kDesignHeight * scale));
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
 
     mBackground = new cImageWidget(this);
     mBackground->setGeometry(Scaled(0, 0, kDesignWidth, kDesignHeight));
@@ -400,7 +397,7 @@ bool cPelmoControlForm::ExternalControlFlag() const
 
 void cPelmoControlForm::ResetSideChainPicture()
 {
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     if (images != nullptr && mSideChainImage != nullptr)
         mSideChainImage->SetImage(images->GetPelmoSideChain(), cImageWidget::SCALE_MODE_STRETCH);
 }
@@ -451,7 +448,7 @@ void cPelmoControlForm::LayoutGraphsByMode(UBYTE GraphMode)
         mSideChainSwitch->move(int(13 * scale), int((panel == mOverviewSidePanel ? 227 : 97) * scale));
         mSideChainSwitch->show();
     };
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     switch (GraphMode) {
     case 0:
         mMultiBCompGraph->setGeometry(Scaled(116, 10, 665, 260));
@@ -526,7 +523,7 @@ void cPelmoControlForm::ShowTFTConnectedGraphVisuals(QObject* attached)
 {
     int mode = 0;
     const UBYTE graphMode = GetGraphMode();
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     auto pointOf = [this](QObject* widget) -> int {
         for (int point = 0; point < NUMBER_OF_PELMO_PARAM_POINTS; ++point)
             if (widget != nullptr && static_cast<QObject*>(mPointControls[point]) == widget)
@@ -616,7 +613,7 @@ void cPelmoControlForm::DynEQDragModePressed()
 
 void cPelmoControlForm::UpdateToCurrentDynamicsDynEQHoverTextMode(bool asked)
 {
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     QImage picture;
     if (mHoverTextMode == 0) {
         mDynEQGraph->SetDragModeIsGain(false);
@@ -636,7 +633,7 @@ void cPelmoControlForm::UpdateToCurrentDynamicsDynEQHoverTextMode(bool asked)
     if (band < 0 || band > 3) {
         if (!asked)
             return;
-        band = mDynEQGraph->GetLastSelectedBand();
+        band = mDynEQLastSelectedBand;
         if (band < 0 || band > 3)
             return;
     }
@@ -701,7 +698,7 @@ void cPelmoControlForm::DynamicsTypeChanged()
     const UWORD f3 = PointValue(PP_MBC_FREQ_3);
     const eDynamicsType type = mDynamicsUnitClient != nullptr ? mDynamicsUnitClient->GetDynamicsType()
                                                                : DYNAMICS_TYPE_MBC_4_BAND;
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     if (type != DYNAMICS_TYPE_MBC_4_BAND && type != DYNAMICS_TYPE_MBC_3_BAND) {
         DebugErrTrace(TRACE_HERE, "Unhandled eDynamicsType: %d", int(type));
         return;
@@ -814,7 +811,7 @@ void cPelmoControlForm::UpdateSideChainBands()
 
 void cPelmoControlForm::SideChainSelfKeyedPressed()
 {
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     if (images != nullptr)
         mSideChainImage->SetImage(images->GetPelmoSideChainActive(), cImageWidget::SCALE_MODE_STRETCH);
 }

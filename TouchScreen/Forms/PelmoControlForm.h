@@ -3,7 +3,9 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/DynamicsProgramDefines.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
@@ -259,6 +261,8 @@ private:
     cMeterWidgetDriverWrapper* mRightOutMeterDriver = nullptr;
     int mTFTGraphMode = 0;
     int mHoverTextMode = 1;
+    // The dynamic EQ band whose drag point was last taken; -1 for none yet.
+    int mDynEQLastSelectedBand = -1;
     bool mLibraryPanelCanShow = true;
 
     // The multiband page.

@@ -5,10 +5,11 @@
 #include "TouchScreen/Forms/PelmoControlForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsMeters.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
@@ -36,11 +37,10 @@
 #include <algorithm>
 #include <cmath>
 
-cDynamicsImages* PelmoImages();
 
 namespace {
 
-constexpr const char* kMeteringRepeater = "Metering Repeater";
+constexpr const char* kMeterRepeater = "Metering Repeater";
 // How long a change of the screen control's target waits for the system builder to carry out
 // the unlink before it links anyway: 200 tries of 5 ms.
 constexpr int kBuilderRetries = 200;
@@ -105,11 +105,6 @@ const sFontStyle& UnitsFont()
     static const sFontStyle sNone;
     const cFontManager* fonts = cFontManager::Instance();
     return fonts != nullptr ? fonts->mSilver8DemiBold : sNone;
-}
-
-QRect Scaled(int x, int y, int w, int h)
-{
-    return cQRVScreenScaling::GetScaledGeometry(x, y, w, h);
 }
 
 cColouredWidget* Veil(QWidget* parent)
@@ -193,7 +188,7 @@ cMeterWidgetDriverWrapper* cPelmoControlForm::LinkMeter(cMeterWidgetBase* meter,
     if (meter == nullptr)
         return nullptr;
     auto* driver = new cMeterWidgetDriverWrapper(meter, name.constData());
-    driver->Link(kMeteringRepeater, cMeteringUtility::GetParamPoint(meterType, unit), 0);
+    driver->Link(kMeterRepeater, cMeteringUtility::GetParamPoint(meterType, unit), 0);
     return driver;
 }
 
@@ -260,7 +255,7 @@ cDynamicsThresholdMeterWidget* cPelmoControlForm::GetDynEQThresholdMeter(int ban
 
 void cPelmoControlForm::CreateMultiBCompComponents()
 {
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     const auto flags = GetControlFlags();
     mMBCTypeControl = new cUserControlSwitch(6, flags, mMBCLowerPanel);
     mMBCTypeControl->setObjectName(QStringLiteral("mMBCTypeControl"));
@@ -275,7 +270,7 @@ void cPelmoControlForm::CreateMultiBCompComponents()
         mMBCBandPanels[band]->setObjectName(QStringLiteral("mMBCBand%1Panel").arg(band + 1));
     }
     for (int k = 0; k < 3; ++k) {
-        mMBCFreqControls[k] = new cValueWidget(ValueFont(), UnitsFont(), flags, eDisplayStyle(0), mMBCLowerPanel);
+        mMBCFreqControls[k] = new cValueWidget(ValueFont(), UnitsFont(), flags, cValueWidgetBase::eDisplayStyle(0), mMBCLowerPanel);
         mMBCFreqControls[k]->setObjectName(QStringLiteral("mMBCCrossover%1Control").arg(k + 1));
         mMBCFreqControls[k]->hide();
     }
@@ -350,11 +345,11 @@ void cPelmoControlForm::CreateMultiBCompComponents()
                                     QStringLiteral("mMBCLinkSwitch"));
     mMBCRelSwitch = LatchingSwitch(mMBCLowerPanel, images != nullptr ? images->GetPelmoRelSwitch() : nullptr,
                                    QStringLiteral("mMBCRelSwitch"));
-    static const cKVCCFormat sTFTFormat(cKVCCFormat::eKVCCFormatType(15));
-    mMBCLinkTFTControl = new cFXMouseRedirectingValueWidget(ValueFont(), flags, eDisplayStyle(0), mMBCLowerPanel);
+    static const cKVCCFormat sTFTFormat(cKVCCFormat::eKVCCType(15), cKVCCFormat::NO_DECIMAL_PLACES);
+    mMBCLinkTFTControl = new cFXMouseRedirectingValueWidget(ValueFont(), flags, cValueWidgetBase::eDisplayStyle(0), mMBCLowerPanel);
     mMBCLinkTFTControl->setObjectName(QStringLiteral("mMBCLinkTFTControl"));
     mMBCLinkTFTControl->hide();
-    mMBCRelTFTControl = new cFXMouseRedirectingValueWidget(ValueFont(), flags, eDisplayStyle(0), mMBCLowerPanel);
+    mMBCRelTFTControl = new cFXMouseRedirectingValueWidget(ValueFont(), flags, cValueWidgetBase::eDisplayStyle(0), mMBCLowerPanel);
     mMBCRelTFTControl->setObjectName(QStringLiteral("mMBCRelTFTControl"));
     mMBCRelTFTControl->hide();
     mMBCLinkTFTDriver = new cUserControlDriverWrapper(&sTFTFormat, mMBCLinkTFTControl,
@@ -908,7 +903,7 @@ void cPelmoControlForm::MultiBCompFrequencyDragpointActive(eDynMBCFreqParam cros
 
 void cPelmoControlForm::CreateDynEQ4Components()
 {
-    cDynamicsImages* images = PelmoImages();
+    cDynamicsImages* images = cDynamicsImages::Instance();
     const auto flags = GetControlFlags();
     cSwitchImages* bandImages[kBands] = {};
     if (images != nullptr) {
@@ -948,7 +943,7 @@ void cPelmoControlForm::CreateDynEQ4Components()
         mDynEQAboveBelowSwitches[band]->setObjectName(QStringLiteral("mDynEQBand%1AboveBelowSwitch").arg(band + 1));
     }
     for (int band = 0; band < kBands; ++band) {
-        mDynEQFreqControls[band] = new cValueWidget(ValueFont(), UnitsFont(), flags, eDisplayStyle(0),
+        mDynEQFreqControls[band] = new cValueWidget(ValueFont(), UnitsFont(), flags, cValueWidgetBase::eDisplayStyle(0),
                                                     mDynEQBandPanels[band]);
         mDynEQFreqControls[band]->setObjectName(QStringLiteral("mDynEQBand%1FrequencyControl").arg(band + 1));
     }
@@ -1156,6 +1151,8 @@ void cPelmoControlForm::DynEQCutBoostDragged(ePelmoDynEQBandSubType band, UWORD 
 
 void cPelmoControlForm::DynEQFrequencyDragpointActive(ePelmoDynEQBandSubType band)
 {
+    if (int(band) <= 3)
+        mDynEQLastSelectedBand = int(band);
     if (int(band) < 0 || int(band) > 3) {
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
     } else if (mHoverTextMode == 0) {
@@ -1171,6 +1168,8 @@ void cPelmoControlForm::DynEQFrequencyDragpointActive(ePelmoDynEQBandSubType ban
 
 void cPelmoControlForm::DynEQCutBoostDragpointActive(ePelmoDynEQBandSubType band)
 {
+    if (int(band) <= 3)
+        mDynEQLastSelectedBand = int(band);
     if (int(band) < 0 || int(band) > 3)
         DebugErrTrace(TRACE_HERE, "Unhandled Band Index: %d", int(band));
     else
