@@ -155,8 +155,10 @@ cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, U
         driver->LinkRange(object, mDynamicsUnitClient->GetCCRangeParamToLinkTo(point), 0);
         driver->Link(object, mDynamicsUnitClient->GetCCValueParamToLinkTo(point), 0, true);
     }
+    // A switch steps through its parameter's range one state per 16 values.
     if (auto* states = dynamic_cast<cStateMapable*>(control))
-        states->SetStateMapForLinearOffsetParam(type);
+        states->SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, type.mMinimum, type.mMaximum,
+                                                UWORD(type.mType));
     mPointDrivers[point] = driver;
     mPointControls[point] = control;
     return driver;

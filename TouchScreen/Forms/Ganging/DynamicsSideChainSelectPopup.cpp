@@ -42,11 +42,13 @@ cDynamicsSideChainSelectPopup::cDynamicsSideChainSelectPopup(const QString& name
     mSelfKeyed = new cSwitchWidget(this);
     mSelfKeyed->setObjectName(QStringLiteral("mSelfKeyedButton"));
     mSelfKeyed->SetStyle(QStringLiteral("MOMENTARY_GREEN"), true);
+    mSelfKeyed->SetFonts(Font(&cFontManager::mWhite12), Font(&cFontManager::mWhite12));
     mSelfKeyed->SetLabelText(tr("Self Keyed"));
     mSelfKeyed->setGeometry(20, 100, 120, 44);
     mCancel = new cSwitchWidget(this);
     mCancel->setObjectName(QStringLiteral("mCancelButton"));
     mCancel->SetStyle(QStringLiteral("MOMENTARY_RED"), true);
+    mCancel->SetFonts(Font(&cFontManager::mWhite12), Font(&cFontManager::mWhite12));
     mCancel->SetLabelText(tr("Cancel"));
     mCancel->setGeometry(160, 100, 120, 44);
     connect(mSelfKeyed, &cSwitchWidget::Released, this, [this] {
