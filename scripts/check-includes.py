@@ -66,13 +66,15 @@ AREAS = (
     # The remote controller simulator draws its units with the touch screen's QML widgets.
     ('IP controller simulator',            (),                                   ('IPControllerSimWidget',)),
     # The touch screen's managers that hand out the widgets' control data and drivers, the
-    # registration of the QML types and the windows' notification popups sit above the widget
-    # areas whatever their folder.
+    # registration of the QML types, the windows' notification popups and the Tessa editor's
+    # picture cache and graphs sit above the widget areas whatever their folder.
     ('touch-screen managers',              (),                                   ('TouchScreenManagers',
                                                                                   'TouchScreenMetaTypes',
                                                                                   'UIMetering',
                                                                                   'UIRotaryImages',
                                                                                   'FXImageCache',
+                                                                                  'DynamicsImages',
+                                                                                  'DynamicsGraphs',
                                                                                   'FXUnitButton',
                                                                                   'FXFaderStyles',
                                                                                   'UIMultiChannelDCA',

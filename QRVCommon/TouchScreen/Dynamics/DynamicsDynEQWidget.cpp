@@ -719,3 +719,5 @@ bool cDynamicsDynEQWidget::touchEvent(QTouchEvent* event)
         return true;
     }
 }
+
+#include "moc_DynamicsDynEQWidget.cpp"

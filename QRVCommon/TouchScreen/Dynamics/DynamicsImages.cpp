@@ -168,7 +168,7 @@ static_assert(NUMBER_OF_IMAGES == 15, "one slot per image getter");
 static_assert(NUMBER_OF_SWITCHES == 19, "one slot per switch getter");
 static_assert(NUMBER_OF_VALUE_IMAGES == 7, "one slot per value-widget getter");
 
-cDynamicsImages::cDynamicsImages()
+cDynamicsImages::cDynamicsImages(const QString& root) : mRoot(root)
 {
     RegisterDynamicsResources();
 }
@@ -189,9 +189,9 @@ cDynamicsImages* cDynamicsImages::Instance()
 QImage cDynamicsImages::Load(const char* file)
 {
     ++mLoadCount;
-    QImage image(ResourcePath(file));
+    QImage image(mRoot + QLatin1String(file));
     if (image.isNull())
-        DebugErrTrace(TRACE_HERE, "Missing picture :/DynamicsImages/%s", file);
+        DebugErrTrace(TRACE_HERE, "Missing picture %s%s", mRoot.toUtf8().constData(), file);
     return image;
 }
 
@@ -213,14 +213,14 @@ cSwitchImages* cDynamicsImages::GetSwitch(int slot)
     bool disabledGiven = false;
     for (int state = 0; state < set.mStates; ++state) {
         const sSwitchState& pictures = set.mState[state];
-        const QString up = ResourcePath(pictures.mUp);
-        const QString down = ResourcePath(pictures.mDown ? pictures.mDown : pictures.mUp);
+        const QString up = mRoot + QLatin1String(pictures.mUp);
+        const QString down = mRoot + QLatin1String(pictures.mDown ? pictures.mDown : pictures.mUp);
         mLoadCount += pictures.mDown ? 2 : 1;
         images->SetPixmapFromFile(UBYTE(state), cSwitchImages::DISPLAY_STATE_UP, up.toUtf8().constData());
         images->SetPixmapFromFile(UBYTE(state), cSwitchImages::DISPLAY_STATE_DOWN, down.toUtf8().constData());
         if (pictures.mDisabled) {
             disabledGiven = true;
-            const QString disabled = ResourcePath(pictures.mDisabled);
+            const QString disabled = mRoot + QLatin1String(pictures.mDisabled);
             images->SetPixmapFromFile(UBYTE(state), cSwitchImages::DISPLAY_STATE_DISABLED,
                                       disabled.toUtf8().constData());
         }

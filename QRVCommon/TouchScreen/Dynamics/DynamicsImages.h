@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -20,7 +21,8 @@ struct sValueWidgetImages;
 class cDynamicsImages
 {
 public:
-    cDynamicsImages();
+    // The pictures are read from a resource folder: ":/DynamicsImages/" unless told otherwise.
+    explicit cDynamicsImages(const QString& root = QStringLiteral(":/DynamicsImages/"));
     ~cDynamicsImages();
 
     cDynamicsImages(const cDynamicsImages&) = delete;
@@ -94,5 +96,6 @@ private:
     std::array<QImage, 15> mImages;
     std::array<std::unique_ptr<cSwitchImages>, 19> mSwitches;
     std::array<std::unique_ptr<sValueWidgetImages>, 7> mValueImages;
+    QString mRoot;
     int mLoadCount = 0;
 };

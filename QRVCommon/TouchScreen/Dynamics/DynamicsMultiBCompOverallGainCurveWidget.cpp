@@ -504,3 +504,5 @@ bool cDynamicsMultiBCompOverallGainCurveWidget::touchEvent(QTouchEvent* event)
     }
     return true;
 }
+
+#include "moc_DynamicsMultiBCompOverallGainCurveWidget.cpp"

@@ -946,3 +946,5 @@ bool cDynamicsMultiBCompCrossOverWidget::touchEvent(QTouchEvent* event)
     }
     return true;
 }
+
+#include "moc_DynamicsMultiBCompWidget.cpp"

@@ -183,3 +183,5 @@ void cDynamicsThresholdMeterWidget::paintEvent(QPaintEvent*)
         }
     }
 }
+
+#include "moc_DynamicsThresholdMeterWidget.cpp"
