@@ -323,6 +323,8 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
         auto* highlight = new cListenHighlightWidget(panel, cListenHighlightWidget::eMonitorSourcePoint(16 + i), tr("Listen"));
         highlight->setGeometry(QRect(QPoint(0, 0), panel->size()));
         highlight->SetIndicatorIconSize(QSize(qRound(240 * scale), qRound(40 * scale)));
+        // Shown by the listen manager while its band is listened to.
+        highlight->hide();
         if (listen != nullptr)
             listen->ConnectListenHighlightWidget(highlight);
         mListenHighlights[i] = highlight;
