@@ -126,3 +126,5 @@ void cDynamicsSideChainSelectPopup::Close()
         mParent->RemoveFromLocalLayer(this);
     hide();
 }
+
+#include "moc_DynamicsSideChainSelectPopup.cpp"

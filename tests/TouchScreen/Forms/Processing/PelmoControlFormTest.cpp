@@ -344,6 +344,36 @@ TEST_F(PelmoControlFormTest, HandsTheDynamicEQGraphItsBandShapes)
     EXPECT_TRUE(Log().HasError("Unhandled Band Index: 4"));
 }
 
+// The graphs show what the screen control drives; in gain drag mode a band's frequency drag
+// point hands the screen control the band's cut/boost.
+TEST_F(PelmoControlFormTest, HighlightsWhatTheScreenControlDrives)
+{
+    Make(0);
+    EXPECT_EQ(mEditor->GetLinkSwitch()->mCurrentState.load(), 0) << "Link off after initialisation";
+    EXPECT_EQ(mEditor->GetRelSwitch()->mCurrentState.load(), 0);
+    EXPECT_EQ(mEditor->GetMultiBCompControlMode(), cPelmoControlForm::MBCCM_NORMAL);
+    Touch(mEditor->GetModeSwitch(2));
+    mEditor->ShowTFTConnectedGraphVisuals(mEditor->GetPointControl(PP_DYNEQ_FREQUENCY_1 + 1));
+    EXPECT_EQ(mEditor->GetTFTGraphMode(), 10);
+    EXPECT_EQ(mEditor->GetDynEQGraph()->GetTFTBand(), DynEQBand(1));
+    Touch(mEditor->GetModeSwitch(1));
+    mEditor->ShowTFTConnectedGraphVisuals(mEditor->GetPointControl(PP_MBC_FREQ_2));
+    EXPECT_EQ(mEditor->GetTFTGraphMode(), 7);
+    EXPECT_TRUE(mEditor->GetMultiBCompGraph()->GetCrossOverWidget()->IsFreqTFTActive(DMBCFP_MIDDLE));
+    mEditor->TFTConnectionRemoved();
+    EXPECT_EQ(mEditor->GetTFTGraphMode(), 0);
+    EXPECT_FALSE(mEditor->GetMultiBCompGraph()->GetCrossOverWidget()->IsFreqTFTActive(DMBCFP_MIDDLE));
+    EXPECT_EQ(mEditor->GetHoverTextMode(), 1) << "gain drags at first";
+
+    mEditor->SetDynamicsLibraryPanelMustHide();
+    mEditor->UnassignPressed();
+    mEditor->SetDynamicsLibraryPanelMustHide();
+    EXPECT_TRUE(mEditor->GetUnassignPopup()->IsDisplaying()) << "the second call acts no more";
+    mEditor->SetDynamicsLibraryPanelCanShow();
+    mEditor->SetDynamicsLibraryPanelMustHide();
+    EXPECT_FALSE(mEditor->GetUnassignPopup()->IsDisplaying());
+}
+
 // An editor deleted while the rack's meters keep coming and its popups are open leaves nothing
 // behind: its meter objects go under the messages-poll lock.
 TEST_F(PelmoControlFormTest, GoesCleanlyWhileMetersArrive)
