@@ -9,6 +9,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXMouseRedirectingValueWidget.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
@@ -216,6 +217,19 @@ TEST_F(PelmoControlFormTest, AsksBeforeUnassigning)
     mEditor->AboutToHideForm();
     EXPECT_FALSE(question->IsDisplaying());
     EXPECT_FALSE(mEditor->GetSideChainSelectPopup()->IsDisplaying());
+
+    // Unit 7 in input 8's insert A (mono), then "Yes".
+    cAudioSendReceivePointManager& points = *Holder().GetAudioSendReceivePointManager();
+    points.PerformTasks({points.CreateTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, 6, SOURCE_INSERT_A_SEND, 7),
+                         points.CreateTaskSetTargetToHaveSource(INSERT_A_RETURN_TARGET, 7, SOURCE_DYNAMICS_UNIT, 6)});
+    Settle();
+    ASSERT_EQ(Unit(6)->GetAudioSourceForFirstAudioReceivePoint().mSourceType, SOURCE_INSERT_A_SEND);
+    mEditor->UnassignPressed();
+    question->ReportPositiveAction();
+    Settle();
+    EXPECT_FALSE(question->IsDisplaying());
+    EXPECT_EQ(Unit(6)->GetAudioSourceForFirstAudioReceivePoint().mSourceType, SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(Unit(6)->GetAudioTargetForAudioSendPoint().mTargetType, INVALID_TARGET);
 }
 
 // A control reaches the rack unit, and a rack change reaches the graph and the read-out.
