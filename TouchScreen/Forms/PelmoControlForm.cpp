@@ -264,12 +264,12 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     mSideChainSelectPopup->hide();
     mSideChainSelectPopup->SetDynamicsUnit(mDynamicsUnitClient);
     mSideChainSelectPopup->setObjectName(QStringLiteral("Compressor Sidechain Select Popup"));
-    connect(mSideChainSelectPopup, &cDynamicsSideChainSelectPopup::SelectedSourceText, mSideChainSourceLabel,
+    connect(mSideChainSelectPopup.data(), &cDynamicsSideChainSelectPopup::SelectedSourceText, mSideChainSourceLabel,
             &cTextDisplay::SetText);
     mSideChainSelectPopup->NotifySourceText();
     cQRVScreenScaling::ScaleWidgetUIChildren(mSideChainSelectPopup);
-    connect(mSideChainSwitch, &cColouredWidget::Released, mSideChainSelectPopup,
-            [this] { mSideChainSelectPopup->Display(); });
+    connect(mSideChainSwitch, &cColouredWidget::Released, mSideChainSelectPopup.data(),
+            &cDynamicsSideChainSelectPopup::Display);
 
     for (int band = 0; band < kBands; ++band) {
         for (cSwitchWidget* key : {mMBCSideChainSwitches[band], mDynEQSideChainSwitches[band],
@@ -361,6 +361,18 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
 cPelmoControlForm::~cPelmoControlForm()
 {
     ClosePopups();
+    // The question lives on the parent form; it asks nothing once the editor is gone.
+    delete mUnassignPopup.data();
+}
+
+cPopupMessage* cPelmoControlForm::GetUnassignPopup() const
+{
+    return mUnassignPopup.data();
+}
+
+cDynamicsSideChainSelectPopup* cPelmoControlForm::GetSideChainSelectPopup() const
+{
+    return mSideChainSelectPopup.data();
 }
 
 QByteArray cPelmoControlForm::FormObjectName(const char* suffix) const
@@ -825,12 +837,13 @@ void cPelmoControlForm::SideChainSelfKeyedReleased()
 
 void cPelmoControlForm::UnassignPressed()
 {
-    mUnassignPopup->Display(UI_LAYER_13);
+    if (mUnassignPopup != nullptr)
+        mUnassignPopup->Display(UI_LAYER_13);
 }
 
 void cPelmoControlForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
-    if (source != mUnassignPopup)
+    if (source == nullptr || source != mUnassignPopup)
         return;
     mUnassignPopup->Close();
     if (result == POPUP_RESULT_POSITIVE && mDynamicsUnitClient != nullptr) {

@@ -115,8 +115,8 @@ public:
     cColouredWidget* GetMBCGraphMouseRedirection() const { return mMBCGraphMouseRedirection; }
     cColouredWidget* GetUnassignSwitch() const { return mUnassignSwitch; }
     cColouredWidget* GetSideChainSwitch() const { return mSideChainSwitch; }
-    cPopupMessage* GetUnassignPopup() const { return mUnassignPopup; }
-    cDynamicsSideChainSelectPopup* GetSideChainSelectPopup() const { return mSideChainSelectPopup; }
+    cPopupMessage* GetUnassignPopup() const;
+    cDynamicsSideChainSelectPopup* GetSideChainSelectPopup() const;
     cTextDisplay* GetTitleLabel() const { return mTitleLabel; }
     cTextDisplay* GetInsertBypassedLabel() const { return mInsertBypassedLabel; }
     cUserControlSwitch* GetBypassSwitch() const { return mBypassSwitch; }
@@ -248,11 +248,12 @@ private:
     cUserControlSwitch* mBypassSwitch = nullptr;
     cUserControlDriverWrapper* mBypassDriver = nullptr;
     cColouredWidget* mUnassignSwitch = nullptr;
-    cPopupMessage* mUnassignPopup = nullptr;
+    // On the parent form's layer, so it may go before the editor does.
+    QPointer<cPopupMessage> mUnassignPopup;
     cColouredWidget* mSideChainSwitch = nullptr;
     cImageWidget* mSideChainImage = nullptr;
     cTextDisplay* mSideChainSourceLabel = nullptr;
-    cDynamicsSideChainSelectPopup* mSideChainSelectPopup = nullptr;
+    QPointer<cDynamicsSideChainSelectPopup> mSideChainSelectPopup;
     cSwitchWidget* mSlopeSwitch = nullptr;
     cUserControlSwitch* mSlopeControl = nullptr;
     cImageWidget* mDynEQDragModeImage = nullptr;
