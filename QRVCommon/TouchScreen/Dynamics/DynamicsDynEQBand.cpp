@@ -171,6 +171,10 @@ double cDynamicsDynEQBand::UnlimitedGainForSlope(double slope) const
 double cDynamicsDynEQBand::StaticGainForSlope(double slope) const
 {
     const double x = -UnlimitedGainForSlope(slope);
+    // A threshold that is no number (the editor hands any double over) would carry NaN into the
+    // drag point's pixel row; the band then shows no gain.
+    if (std::isnan(x))
+        return 0.0;
     if (x < -kStaticGainLimit)
         return kStaticGainLimit;
     if (x > kStaticGainLimit)

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
 
 #include <QMutexLocker>
@@ -137,6 +138,11 @@ bool cDynamicsMultiBCompBand::SetGain(UWORD gain)
 
 bool cDynamicsMultiBCompBand::SetThreshold(double dB)
 {
+    // No number would carry NaN into every curve point of the band.
+    if (std::isnan(dB)) {
+        DebugErrTrace(TRACE_HERE, "Threshold is no number! MBCBand: %d", int(mBand));
+        return false;
+    }
     if (dB == mThresholdDb)
         return false;
     mThresholdDb = dB;

@@ -1,4 +1,6 @@
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsMeterNetObjects.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -80,7 +82,7 @@ TEST_F(DynamicsDynEQGraphTest, StaticGainFollowsThresholdSlopeAndMode)
         double mGain;
     } cases[] = {
         {true, -20.0, 29, -10.0}, {true, -20.0, 79, 10.0}, {true, -40.0, 0, -15.0}, {true, -40.0, 108, 15.0},
-        {false, -20.0, 54, 0.0},  {true, -60.0, 54, 0.0},  {false, -20.0, 29, -15.0} /* 60 dB below the threshold: -30 dB held */,
+        {false, -20.0, 54, 0.0},  {true, -60.0, 54, 0.0},  {true, std::nan(""), 79, 0.0} /* no number: no gain */,  {false, -20.0, 29, -15.0} /* 60 dB below the threshold: -30 dB held */,
     };
     for (const auto& c : cases) {
         SetBand(1, 36707, c.mAbove, c.mThreshold, c.mIndex);
@@ -117,7 +119,6 @@ TEST_F(DynamicsDynEQGraphTest, FrequencyIsHeldToTheBandRangeButThePointFollowsTh
 
 TEST_F(DynamicsDynEQGraphTest, PressPicksTheNearestPointWithinReachHigherBandOnATie)
 {
-    const double s = cScreenScaling::GetScalingFactor();
     for (int b = 0; b < 4; ++b)
         SetBand(b, 36707, true, -20.0, 54);
     Settle();
@@ -128,13 +129,19 @@ TEST_F(DynamicsDynEQGraphTest, PressPicksTheNearestPointWithinReachHigherBandOnA
     ASSERT_EQ(mDriver.mActive.size(), 1u);
     EXPECT_EQ(mDriver.mActive.back(), PDEQBST_BAND_4);
 
-    // Just within reach of the square around the point, then just beyond it.
-    const int reach = int(32 * s);
-    const int edge = int(Band(0)->mDragPointX - 8 * s);
-    mGraph.BeginGesture(QPoint(edge - reach + 1, point.y()));
-    EXPECT_NE(mGraph.GetSelectedBand(), nullptr);
-    mGraph.BeginGesture(QPoint(edge - reach - 1, point.y()));
-    EXPECT_EQ(mGraph.GetSelectedBand(), nullptr) << "a miss drops the selection";
+    // Just within reach of the square around the point, then just beyond it, at the base size
+    // and on a larger screen (the reach and the square are truncated after scaling).
+    const double saved = cScreenScaling::GetScalingFactor();
+    for (double s : {1.0, 1.25, 1.5}) {
+        cScreenScaling::SetScalingFactor(s);
+        const int reach = int(32 * s);
+        const int edge = int(Band(0)->mDragPointX - 8 * s);
+        mGraph.BeginGesture(QPoint(edge - reach + 1, point.y()));
+        EXPECT_NE(mGraph.GetSelectedBand(), nullptr) << s;
+        mGraph.BeginGesture(QPoint(edge - reach, point.y()));
+        EXPECT_EQ(mGraph.GetSelectedBand(), nullptr) << "a miss drops the selection at " << s;
+    }
+    cScreenScaling::SetScalingFactor(saved);
 }
 
 TEST_F(DynamicsDynEQGraphTest, FrequencyDragStopsAtTheBandEnds)
@@ -218,6 +225,15 @@ TEST_F(DynamicsDynEQGraphTest, PictureForAPerson)
     mGraph.SetEQBandIn(PDEQBST_BAND_3, false);
     mGraph.SetDrawDragPoints(true);
     mGraph.SelectTFTBand(PDEQBST_BAND_2);
+    // The bands acting now: part of their static gains, as the meters report it (received 18 dB
+    // below the gain).
+    const SWORD acting[4] = {-9 * 256, 5 * 256, 0, 3 * 256};
+    for (UBYTE band = 0; band < 4; ++band) {
+        cKVNetMessage message(2);
+        message.mMethod = UWORD(cDynamicsBandMeterNetObject::kFirstBandMethod + band);
+        message.SetDataBufferSWORD(SWORD(acting[band] - 4608), 0);
+        mGraph.GetMeter()->EntrypointMessage(message);
+    }
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(PICTURES_DIR)));
     const QImage picture = mGraph.grab().toImage();
     EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/dynamics-dynamic-eq-graph.png")));

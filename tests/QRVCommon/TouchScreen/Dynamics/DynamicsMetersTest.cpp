@@ -3,6 +3,8 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsThresholdMeterWidget.h"
 #include "tests/QRVCommon/TouchScreen/Dynamics/DynamicsGraphLooks.h"
 
+#include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -142,6 +144,16 @@ TEST_F(DynamicsThresholdMeterTest, RepaintsOnlyWhatChanged)
     const QRect band = spy.takeFirst().at(0).toRect();
     EXPECT_EQ(band.width(), 15);
     EXPECT_LE(band.height(), 9 + 4);
+}
+
+TEST_F(DynamicsThresholdMeterTest, PictureForAPerson)
+{
+    mMeter.SetThreshold(4608 - 20 * 256);
+    mMeter.NewMeterValueLog(-12 * 256, 0);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(PICTURES_DIR)));
+    const QImage picture = mMeter.grab().toImage();
+    EXPECT_TRUE(picture.scaled(picture.size() * 4).save(QStringLiteral(PICTURES_DIR "/dynamics-threshold-meter-x4.png")));
+    EXPECT_EQ(picture.pixelColor(0, mMeter.GetThresholdY()), QColor(Qt::white)) << "the left mark's fill";
 }
 
 TEST(DynamicsThresholdMeterNarrowTest, TooNarrowABarRepaintsNothingForLevels)

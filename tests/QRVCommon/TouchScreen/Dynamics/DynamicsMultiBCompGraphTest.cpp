@@ -1,4 +1,6 @@
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsMeterNetObjects.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompOverallGainCurveWidget.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompSPlanePEQBand.h"
@@ -179,6 +181,11 @@ TEST_F(DynamicsMultiBCompGraphTest, BandsOutOfRangeAreTracedAndIgnored)
     EXPECT_EQ(log.CountErrors("Band out of range! MBCBand: 4"), 1);
     EXPECT_EQ(log.CountErrors("Band out of range! MBCBand: 5"), 1);
     EXPECT_EQ(log.CountErrors("Band out of range! MBCBand: 9"), 1);
+
+    mGraph.SetThreshold(PMBCBST_LF, -20 * 256 + 4608);
+    mGraph.SetThreshold(PMBCBST_LF, std::nan(""));
+    EXPECT_EQ(log.CountErrors("Threshold is no number! MBCBand: 0"), 1);
+    EXPECT_DOUBLE_EQ(Band(0)->mThresholdDb, -20.0) << "the last threshold stays";
 }
 
 TEST_F(DynamicsMultiBCompGraphTest, OutBandsAddAtUnityAndRepaintWithoutFilterMaths)
@@ -227,6 +234,14 @@ TEST_F(DynamicsMultiBCompGraphTest, PicturesForAPerson)
     }
     mGraph.SelectTFTBand(PMBCBST_HM);
     mGraph.SetFreqsTFTActive(false, true, false);
+    // Gain reduction now on three bands, so the polygon between static and dynamic shows.
+    const SWORD reduction[4] = {-4 * 256, 0, -7 * 256, -2 * 256};
+    for (UBYTE band = 0; band < 4; ++band) {
+        cKVNetMessage message(2);
+        message.mMethod = UWORD(cDynamicsBandMeterNetObject::kFirstBandMethod + band);
+        message.SetDataBufferSWORD(reduction[band], 0);
+        Gains()->GetMeter()->EntrypointMessage(message);
+    }
     QImage four = mGraph.grab().toImage();
     EXPECT_TRUE(four.save(QStringLiteral(PICTURES_DIR "/dynamics-multiband-graph-4-bands.png")));
     mGraph.SetNumberOfActiveBands(true, 24000, 34000, 46000);
