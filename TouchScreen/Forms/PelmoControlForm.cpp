@@ -230,9 +230,11 @@ cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cD
     mUnassignSwitch->setGeometry(Scaled(17, 58, 82, 32));
     connect(mUnassignSwitch, &cColouredWidget::Released, this, &cPelmoControlForm::UnassignPressed);
 
-    mTitleLabel = new cTextDisplay(QString(), Fonts(&cFontManager::mWhite12Bold), mOverviewSidePanel);
+    // One line in the panel's 76 x 14: a stereo pair's "Tessa: 63/64" fits at 8 points.
+    mTitleLabel = new cTextDisplay(QString(), Fonts(&cFontManager::mWhite8DemiBold), mOverviewSidePanel);
     mTitleLabel->setObjectName(QStringLiteral("mTitleLabel"));
     mTitleLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mTitleLabel->SetTextWrapMode(Qt::TextSingleLine);
     mTitleLabel->setGeometry(Scaled(20, 36, 76, 14));
     if (mMasterTrimImage != nullptr)
         mMasterTrimImage->setGeometry(Scaled(33, 136, 50, 21));
