@@ -332,10 +332,16 @@ TEST_F(DynamicsInsertRuleTest, LinksTheInsertInStateOfTheFeedingInsert)
     EXPECT_STREQ(mRack->GetDynamicsUnitClient(6)->GetInsertInLinks()[0].mSourcePath,
                  "Insert 2, Input Channel 05 - Intermediate");
 
+    // Without a system builder every link asked for is traced and dropped: the traces count the
+    // requests.
+    const int asked = mSystem.Log().CountErrors("No system builder to link");
     mRack->MixerConfigurationChanged(true);
+    EXPECT_EQ(mSystem.Log().CountErrors("No system builder to link"), asked) << "a show restore asks nothing";
     mRack->MixerConfigurationChanged(false);
     mRack->InputConfigurationChanged();
     EXPECT_EQ(left.GetInsertInLinks().size(), 1) << "one live link, never two";
+    // Each change removes the old link and makes the new one, for both units that have one.
+    EXPECT_EQ(mSystem.Log().CountErrors("No system builder to link"), asked + 2 * 2 * 2);
     EXPECT_FALSE(mSystem.Log().HasError("CreateInsertInAssignment called for DynamicsUnit:2 but the QList was not empty"));
 }
 
