@@ -13,6 +13,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -386,6 +387,51 @@ TEST_F(PelmoControlFormTest, HighlightsWhatTheScreenControlDrives)
     mEditor->SetDynamicsLibraryPanelCanShow();
     mEditor->SetDynamicsLibraryPanelMustHide();
     EXPECT_FALSE(mEditor->GetUnassignPopup()->IsDisplaying());
+}
+
+// The screen's rotary, bound to one control at a time.
+class cTestRotaryManager : public cExternalControllerManagerBase
+{
+public:
+    const char* GetExternalControlNetObjectName() override { return "Pelmo Test Rotary"; }
+};
+
+// On a screen with a rotary: a band's frequency drag point hands the rotary the band's cut/boost
+// while the graph drags gain, the graph highlights that band, and the drag-mode button moves the
+// rotary to the band's frequency.
+TEST_F(PelmoControlFormTest, HandsTheScreenRotaryToTheDraggedBand)
+{
+    auto* rotary = new cTestRotaryManager;
+    cControlData screen(new cControlData::cControlDataInternal(
+        rotary, QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED,
+        nullptr));
+    {
+        cFormBase host(screen, mForm);
+        host.resize(790, 598);
+        host.show();
+        host.AboutToShowForm();
+        cPelmoControlForm editor("Rotary Insert", &host, Unit(12), false);
+        host.AddChildForm(&editor);
+        editor.show();
+        editor.AboutToShowForm();
+        Settle();
+        Touch(editor.GetModeSwitch(2));
+        ASSERT_EQ(editor.GetHoverTextMode(), 1);
+        editor.DynEQFrequencyDragpointActive(PDEQBST_BAND_2);
+        Settle();
+        EXPECT_EQ(rotary->ConnectedWidget(), editor.GetPointControl(PP_DYNEQ_RATIO_1 + 1)) << "cut/boost, not frequency";
+        EXPECT_EQ(editor.GetTFTGraphMode(), 10);
+        EXPECT_EQ(editor.GetDynEQGraph()->GetTFTBand(), editor.GetDynEQGraph()->GetBand(PDEQBST_BAND_2));
+        editor.DynEQDragModePressed();
+        Settle();
+        EXPECT_EQ(editor.GetHoverTextMode(), 0);
+        EXPECT_EQ(rotary->ConnectedWidget(), editor.GetPointControl(PP_DYNEQ_FREQUENCY_1 + 1));
+        editor.AboutToHideForm();
+        EXPECT_EQ(rotary->ConnectedWidget(), nullptr) << "hiding releases the rotary";
+        host.RemoveChildForm(&editor);
+    }
+    Settle();
+    screen.DestroyControlData();
 }
 
 // An editor deleted while the rack's meters keep coming and its popups are open leaves nothing
