@@ -241,9 +241,19 @@ TEST_F(PelmoControlFormTest, BindsControlsToTheRackUnitBothWays)
     Post(PP_MBC_THRESHOLD_1, threshold);
     EXPECT_EQ(RackWord("Dynamics Unit 01", 0x1007), threshold);
 
-    mEditor->GetPointDriver(PP_DYNEQ_FREQUENCY_1)->PostContinuousControllerValue(40000);
-    Settle();
+    // Set on the rack unit, as another surface would: the graph's band 1 follows.
+    const cNetObject* unit = RackObject("Dynamics Unit 01");
+    ASSERT_NE(unit, nullptr);
+    cKVNetMessage message(2);
+    message.mConnectionId = 0;
+    message.mDestination = unit->GetHandle();
+    message.mSource = 0xFFF0;
+    message.mMethod = 0x1029;
+    message.SetDataBufferUWORD(40000, 0);
+    SyscallSendMessage(message);
+    SettleFully();
     EXPECT_EQ(RackWord("Dynamics Unit 01", 0x1029), 40000);
+    EXPECT_EQ(Value(PP_DYNEQ_FREQUENCY_1), 40000);
     EXPECT_EQ(DynEQBand(0)->mFreq, 40000);
 }
 
