@@ -1,7 +1,8 @@
 // The insert form of input 1 on the offline rack and surface: switching it between its socket
 // face and the face of FX unit 3, whose panel is built already, as the patch model reports the
 // insert moved onto the unit and off it again; against the same two patches with as many plain
-// widgets hidden and shown instead of the form. Prints the ratio at the end.
+// widgets hidden and shown instead of the form; and opening the Tessa editor of unit 1 against
+// building as many plain widgets. Prints the ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -14,6 +15,9 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "TouchScreen/Forms/PelmoControlForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
@@ -42,6 +46,8 @@ public:
         Settle();
     }
     ~cBenchSystem() { mScreen.DestroyControlData(); }
+
+    using cHolderOnOfflineSystem::Settle;
 
     // Input 1's insert A through FX unit 3 both ways, or unassigned.
     void PatchFX(bool on)
@@ -114,6 +120,39 @@ void SwitchPlainWidgets(benchmark::State& state)
 }
 BENCHMARK(SwitchPlainWidgets)->Unit(benchmark::kMicrosecond);
 
+// The widgets one Tessa editor is made of, counted on the first one opened.
+int gEditorWidgets = 0;
+
+void OpenTessaEditor(benchmark::State& state)
+{
+    cFormBase parent(gSystem->mScreen, nullptr);
+    parent.resize(790, 598);
+    cDynamicsUnitClient* unit = cUIManagerHolder::Instance()->GetDynamicsRack()->GetDynamicsUnitClient(0);
+    for (auto _ : state) {
+        auto* editor = new cPelmoControlForm("Insert A", &parent, unit, false);
+        gEditorWidgets = 1 + editor->findChildren<QWidget*>().size();
+        delete editor;
+        QCoreApplication::processEvents();
+    }
+    state.counters["widgets"] = double(gEditorWidgets);
+}
+BENCHMARK(OpenTessaEditor)->Unit(benchmark::kMillisecond);
+
+void BuildPlainWidgets(benchmark::State& state)
+{
+    QWidget parent;
+    const int count = std::max(1, gEditorWidgets);
+    for (auto _ : state) {
+        auto* top = new QWidget(&parent);
+        for (int index = 1; index < count; ++index)
+            (new QWidget(top))->setGeometry(index % 40, index % 30, 20, 10);
+        delete top;
+        QCoreApplication::processEvents();
+    }
+    state.counters["widgets"] = double(count);
+}
+BENCHMARK(BuildPlainWidgets)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,6 +161,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const cUILooks looks(TouchScreenLooks());
+    cDynamicsImages::InstallInUIManagerHolder();
     {
         cBenchSystem system;
         gSystem = &system;
@@ -132,6 +172,7 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("insert faces for a built FX unit / the same patches with plain widgets",
                             "SwitchInsertFaces", "SwitchPlainWidgets");
+        reporter.PrintRatio("opening a Tessa editor / as many plain widgets", "OpenTessaEditor", "BuildPlainWidgets");
         gSystem = nullptr;
     }
     return 0;

@@ -2,60 +2,77 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
-#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
-#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+
 
 cDynamicsRack::cDynamicsRack(cAudioSendReceivePointManager* pointManager)
     : mPointManager(pointManager)
 {
     if (mPointManager == nullptr)
         return;
-    mUnits.reserve(cDynamicsUnitClient::kNumberOfDynamicsUnits);
-    for (UBYTE unit = 0; unit < cDynamicsUnitClient::kNumberOfDynamicsUnits; ++unit)
-        mUnits.push_back(std::make_unique<cDynamicsUnitClient>(unit, mPointManager));
+    for (UBYTE unit = 0; unit < cDynamicsUnitClient::kNumberOfDynamicsUnits; unit += 2) {
+        mUnits[unit] = std::make_unique<cDynamicsUnitClient>(unit, mPointManager);
+        mUnits[unit + 1] = std::make_unique<cDynamicsUnitClient>(UBYTE(unit + 1), mPointManager);
+        mUnits[unit]->SetPairedUnit(mUnits[unit + 1].get());
+        mUnits[unit + 1]->SetPairedUnit(mUnits[unit].get());
+        mPointManager->PerformInitialSendPointValidation(mUnits[unit].get());
+        mPointManager->PerformInitialSendPointValidation(mUnits[unit + 1].get());
+    }
 }
 
-cDynamicsRack::~cDynamicsRack() = default;
+cDynamicsRack::~cDynamicsRack()
+{
+    for (std::unique_ptr<cDynamicsUnitClient>& unit : mUnits)
+        unit.reset();
+}
 
 void cDynamicsRack::SetTargetHostName(const char* rackHostName)
 {
-    mTargetHostName = rackHostName != nullptr ? QByteArray(rackHostName) : QByteArray();
+    for (const std::unique_ptr<cDynamicsUnitClient>& unit : mUnits)
+        if (unit != nullptr)
+            unit->SetTargetHostNameAndLink(rackHostName);
 }
 
-void cDynamicsRack::MixerConfigurationChanged(bool) {}
-
-void cDynamicsRack::InputConfigurationChanged() {}
-
-// A unit is free while the unassigned source feeds its input.
-static bool IsUnitInputFree(const cAudioSendReceivePointManager& manager, UBYTE unit)
+void cDynamicsRack::MixerConfigurationChanged(bool showRestore)
 {
-    const cAudioReceivePoint* input = manager.GetReceivePoint(DYNAMICS_UNIT_INPUT_TARGET, unit);
-    const cAudioSendPoint* source = input != nullptr ? input->GetSendPoint() : nullptr;
-    return source == nullptr || source->GetSourceType() == SOURCE_MUTED_CHANNEL;
+    for (const std::unique_ptr<cDynamicsUnitClient>& unit : mUnits)
+        if (unit != nullptr)
+            unit->MixerConfigurationChanged(showRestore);
 }
 
-cDynamicsUnitClient* cDynamicsRack::GetDynamicsUnit(UBYTE unit) const
+void cDynamicsRack::InputConfigurationChanged()
 {
-    if (unit >= mUnits.size())
-    {
+    for (const std::unique_ptr<cDynamicsUnitClient>& unit : mUnits)
+        if (unit != nullptr)
+            unit->InputConfigurationChanged();
+}
+
+cDynamicsUnitClient* cDynamicsRack::GetDynamicsUnitClient(UBYTE unit) const
+{
+    if (unit >= mUnits.size()) {
         DebugErrTrace(TRACE_HERE, "Invalid dynamics unit: %d", int(unit));
         return nullptr;
     }
     return mUnits[unit].get();
 }
 
-UBYTE cDynamicsRack::FindFirstFreeUnit(bool mono) const
+// A unit is free while exactly the unassigned source feeds its input.
+static bool IsUnitFree(const cDynamicsUnitClient* unit)
+{
+    if (unit == nullptr)
+        return false;
+    const sAudioSource source = unit->GetAudioSourceForFirstAudioReceivePoint();
+    return source.mSourceType == SOURCE_MUTED_CHANNEL && source.mSourceNumber == 0;
+}
+
+UBYTE cDynamicsRack::FindFirstFreeUnit(bool single) const
 {
     if (mPointManager == nullptr)
         return 0;
-    const UBYTE step = mono ? 1 : 2;
-    for (UBYTE unit = 0; unit + step <= cDynamicsUnitClient::kNumberOfDynamicsUnits; unit += step)
-    {
-        if (IsUnitInputFree(*mPointManager, unit) && (mono || IsUnitInputFree(*mPointManager, unit + 1)))
+    const UBYTE step = single ? 1 : 2;
+    for (UBYTE unit = 0; unit + step <= cDynamicsUnitClient::kNumberOfDynamicsUnits; unit += step) {
+        if (IsUnitFree(mUnits[unit].get()) && (single || IsUnitFree(mUnits[unit + 1].get())))
             return unit;
     }
     return 0;
 }
-
-#include "moc_DynamicsRack.cpp"

@@ -693,6 +693,8 @@ void cUIManagerHolder::NewInputConfiguration()
         mMadeChannelManager->NewInputConfiguration(RackInputConfiguration());
     if (mFXRack != nullptr)
         mFXRack->ReCheckIfDualMonoInsert();
+    if (mDynamicsRack != nullptr)
+        mDynamicsRack->InputConfigurationChanged();
     Q_EMIT InputConfigurationChanged();
 }
 
@@ -712,6 +714,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         mChannelProxyManager->NewMixerConfiguration(mixer);
     if (mFXRack != nullptr)
         mFXRack->ReCheckIfDualMonoInsert();
+    if (mDynamicsRack != nullptr)
+        mDynamicsRack->MixerConfigurationChanged(showRestore);
     Q_EMIT MixerConfigurationChanged(showRestore);
 }
 

@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Forms/PelmoControlForm.h"
 
 #include <QPainter>
 
@@ -29,17 +30,66 @@ void cDynamicsInsertForm::SetDynamicsUnit(cDynamicsUnitClient* unit, cChannel* c
 {
     mUnit = unit;
     mChannel = channel;
+    cPelmoControlForm* editor = nullptr;
+    if (unit != nullptr) {
+        editor = mEditors.value(unit);
+        if (editor == nullptr) {
+            editor = new cPelmoControlForm(mName.toLatin1().constData(), this, unit, channel != nullptr && channel->IsStereo());
+            mEditors.insert(unit, editor);
+        }
+    }
+    if (mShownEditor != nullptr && mShownEditor != editor) {
+        if (mShownEditor->IsShowing())
+            mShownEditor->AboutToHideForm();
+        RemoveChildForm(mShownEditor);
+        mShownEditor->hide();
+    }
+    mShownEditor = editor;
+    if (editor != nullptr) {
+        const bool stereo = channel != nullptr && channel->IsStereo();
+        if (stereo != editor->IsUnitStereo())
+            editor->SetDynamicsUnitStereo(stereo);
+        editor->move(0, 0);
+        AddChildForm(editor);
+        if (IsShowing() && !editor->IsShowing())
+            editor->AboutToShowForm();
+        editor->show();
+        editor->raise();
+    }
     update();
+}
+
+cPelmoControlForm* cDynamicsInsertForm::GetPelmoControlForm() const
+{
+    return mShownEditor.data();
+}
+
+void cDynamicsInsertForm::AboutToShowForm()
+{
+    cPlaceholderForm::AboutToShowForm();
+    if (mShownEditor != nullptr && !mShownEditor->IsShowing())
+        mShownEditor->AboutToShowForm();
+}
+
+void cDynamicsInsertForm::AboutToHideForm()
+{
+    if (mShownEditor != nullptr && mShownEditor->IsShowing())
+        mShownEditor->AboutToHideForm();
+    cPlaceholderForm::AboutToHideForm();
 }
 
 void cDynamicsInsertForm::SetDynamicsLibraryPanelCanShow()
 {
     mLibraryPanelAllowed = true;
+    if (mShownEditor != nullptr)
+        mShownEditor->SetDynamicsLibraryPanelCanShow();
 }
 
 void cDynamicsInsertForm::SetDynamicsLibraryPanelMustHide()
 {
     mLibraryPanelAllowed = false;
+    if (mShownEditor != nullptr)
+        mShownEditor->SetDynamicsLibraryPanelMustHide();
 }
 
 // Over the stand-in's page: the Tessa logo and the unit, 1-based as the console names it.

@@ -4,13 +4,15 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
 
+#include <QMap>
 #include <QPointer>
 
 class cDynamicsUnitClient;
+class cPelmoControlForm;
 
 // The Tessa editor an insert form shows over itself while its insert runs through a dynamics
-// unit. Until the Tessa editor is built it stands in with the unit's name, so the insert form
-// around it can be driven and seen; it keeps what the insert form tells it.
+// unit: one editor per unit, made the first time the unit is shown and kept while the form
+// lives, so a unit shown again comes back as it was left.
 class cDynamicsInsertForm : public cPlaceholderForm
 {
     Q_OBJECT
@@ -32,6 +34,10 @@ public:
     cChannel* GetChannel() const { return mChannel.data(); }
     cChannel::eInsertPoint GetInsertPoint() const { return mInsert; }
     bool HasComponents() const { return mHasComponents; }
+    // The editor of the unit shown now; null before the first unit.
+    cPelmoControlForm* GetPelmoControlForm() const;
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,4 +50,6 @@ private:
     QString mName;
     bool mHasComponents = false;
     bool mLibraryPanelAllowed = false;
+    QMap<cDynamicsUnitClient*, QPointer<cPelmoControlForm>> mEditors;
+    QPointer<cPelmoControlForm> mShownEditor;
 };

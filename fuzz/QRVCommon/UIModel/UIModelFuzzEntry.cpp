@@ -24,7 +24,7 @@ const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwi
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
                          FeedScreenKeys,         FeedSoftControls,    FeedFXUnits,
                          FeedFXListenSwitches,   FeedProcessingMenus, FeedSideChainSelect,
-                         FeedGlobalPreAmp,       FeedFXDynamicsGraphMeters};
+                         FeedGlobalPreAmp,       FeedFXDynamicsGraphMeters, FeedDynamicsUnits};
 
 } // namespace
 
@@ -38,10 +38,12 @@ cUIModelFuzzUnit::sParts::sParts()
     mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_NONE, nullptr);
     holder->SetSocketProxyManager(mSocketProxies.get());
     mFXRack = std::make_unique<cFXRack>(&mPointManager);
+    mDynamicsRack = std::make_unique<cDynamicsRack>(&mPointManager);
 }
 
 cUIModelFuzzUnit::sParts::~sParts()
 {
+    mDynamicsRack.reset();
     mFXRack.reset();
     mScreenState.reset();
     mScreenKeys.reset();

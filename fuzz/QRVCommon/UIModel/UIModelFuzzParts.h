@@ -3,6 +3,7 @@
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
@@ -66,4 +67,6 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cScreenStateNetObject> mScreenState = std::make_unique<cScreenStateNetObject>(TOUCH_SCREEN_UNIFIED);
     // The sixteen FX units over the point manager, unlinked: the rack's messages are the feed's.
     std::unique_ptr<cFXRack> mFXRack;
+    // The 64 Tessa units over the same points, unlinked.
+    std::unique_ptr<cDynamicsRack> mDynamicsRack;
 };

@@ -19,6 +19,8 @@ SIDE_CHAIN = 14
 CHOOSE = 0xF0
 GLOBAL_PREAMP = 15
 DYNAMICS_METERS = 16
+DYNAMICS_UNITS = 17
+DYN_PATCH, DYN_UNASSIGN, DYN_CONFIGURATION = 0xF0, 0xF1, 0xF2
 # The global preamp feed's own kinds; any other byte is a message to parameter 0x1000 + byte % 4.
 ENABLE_ALL, DISABLE_ALL, RANGE, PREAMP_TICK = 0xE0, 0xE1, 0xE2, 0xE3
 TOGGLE, LISTEN_TICK = 0xF0, 0xF1
@@ -146,6 +148,18 @@ def main():
     for name, body in dynamics_meter_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([DYNAMICS_METERS]) + body)
+    dynamics_seeds = {
+        # Unit 4 into input 4's insert A (valid), unit 5 with its output elsewhere (undone).
+        "dynamics-patches": bytes([4, DYN_PATCH, 8, 4, 10, 4, 5, DYN_PATCH, 8, 5, 1, 0, 4, DYN_UNASSIGN,
+                                   2, DYN_CONFIGURATION, 0]),
+        "dynamics-records-short-and-odd": fx(0, 1, b"\x01") + fx(0, 1, b"\x05") + fx(0, 2, bytes(18)) +
+                                          fx(0, 2, bytes([2] * 18)) + fx(1, 2, bytes(17)) + fx(1, 2, bytes(24)),
+        "dynamics-insert-and-warnings": fx(3, 3, b"") + fx(3, 3, b"\x00") + fx(3, 3, b"\x07") +
+                                        fx(3, 5, b"\x01\x02") + fx(3, 4, b"") + fx(3, 0xEF, b"\x01"),
+    }
+    for name, body in dynamics_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([DYNAMICS_UNITS]) + body)
 
 
 def menu(kind, payload):

@@ -191,6 +191,11 @@ TEST_F(cChannelPatchingTest, TessaInsertsNeedMatchingUnits)
     std::vector<cRecordingTessa*> units;
     for (int unit = 4; unit <= 7; ++unit)
         units.push_back(Tessa(unit));
+    // Paired as the rack pairs them: a stereo insert takes a whole even/odd pair.
+    for (int pair = 0; pair < 4; pair += 2) {
+        units[pair]->SetPairedUnit(units[pair + 1]);
+        units[pair + 1]->SetPairedUnit(units[pair]);
+    }
     cChannel* stereo = channels.GetAllInputChannels()[0];
     cChannel* mono = channels.GetAllInputChannels()[4];
     struct sCase

@@ -44,8 +44,10 @@ TEST(PatchPointOwnersTest, EachUnitOwnsItsOwnInputsAndOutputs)
     EXPECT_EQ(manager.GetSendPoint(SOURCE_DYNAMICS_UNIT, 63)->GetParent(),
               static_cast<cAudioSendPointParent*>(dynamicsUnits[63].get()));
 
-    // A unit taken away leaves its points unowned and patched as they were.
-    manager.PerformTaskSetTargetToHaveSource(INSERT_A_RETURN_TARGET, 0, SOURCE_DYNAMICS_UNIT, 63);
+    // A unit taken away leaves its points unowned and patched as they were (a whole insert: a unit
+    // patched any other way is unassigned by the unit itself).
+    manager.PerformTasks({manager.CreateTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, 63, SOURCE_INSERT_A_SEND, 0),
+                          manager.CreateTaskSetTargetToHaveSource(INSERT_A_RETURN_TARGET, 0, SOURCE_DYNAMICS_UNIT, 63)});
     EXPECT_EQ(dynamicsUnits[63]->CreateUnassignInsertReturnTasks().size(), 1);
     dynamicsUnits.pop_back();
     EXPECT_EQ(tessaInput->GetParent(), nullptr);

@@ -460,14 +460,21 @@ TEST_F(InsertFormTest, TessaProposesTheFirstFreeUnit)
     EXPECT_EQ(Text("mSendTessaResetWarning"), QString());
 
     // Units 0 and 1 fed by inputs 3 and 4: unit 2 is proposed.
+    // A unit in use carries a whole insert: the input's send feeds it and it feeds the return.
+    auto feed = [this](UWORD unit) {
+        Points().PerformTasks({Points().CreateTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, unit,
+                                                                        SOURCE_INSERT_A_SEND, UWORD(unit + 2)),
+                               Points().CreateTaskSetTargetToHaveSource(INSERT_A_RETURN_TARGET, UWORD(unit + 2),
+                                                                        SOURCE_DYNAMICS_UNIT, unit)});
+    };
     for (UWORD unit : {0, 1})
-        Points().PerformTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, unit, SOURCE_INSERT_A_SEND, UWORD(unit + 2));
+        feed(unit);
     Choose("mSendLeftTargetSelect", kUnassigned);
     Choose("mSendLeftTargetSelect", kTessa);
     EXPECT_EQ(mInsert->GetViewValue(cInsertForm::VIEW_SEND_LEFT), 2);
 
     for (UWORD unit = 2; unit < 64; ++unit)
-        Points().PerformTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, unit, SOURCE_INSERT_A_SEND, UWORD(unit + 2));
+        feed(unit);
     Choose("mSendLeftTargetSelect", kUnassigned);
     Choose("mSendLeftTargetSelect", kTessa);
     EXPECT_EQ(mInsert->GetViewValue(cInsertForm::VIEW_SEND_LEFT), 0) << "unit 1";

@@ -18,6 +18,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/PelmoControlForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/LauncherPassTest.h"
@@ -136,6 +141,42 @@ TEST_F(InsertPassTest, InputOnesInsertAGoesThroughKorvoSocketFiveAndBack)
                       SOURCE_MUTED_CHANNEL);
             EXPECT_TRUE(QTest::qWaitFor([&] { return button("mInSwitch")->GetStateProperty() == 1u; }, 5000))
                 << "switched out";
+
+            // Tessa both ways: the insert form shows the unit's editor over itself.
+            Choose(list("mSendLeftTargetSelect"), QStringLiteral("Tessa"));
+            Choose(list("mReturnSourceSelect"), QStringLiteral("Tessa"));
+            insert->ViewOperated(cInsertForm::VIEW_SEND_LEFT, 0);
+            insert->ViewOperated(cInsertForm::VIEW_RETURN, 0);
+            ASSERT_TRUE(apply->isEnabled());
+            QTest::mouseClick(apply, Qt::LeftButton, Qt::NoModifier, apply->rect().center());
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return insert->GetDynamicsInsertForm() != nullptr
+                       && insert->GetDynamicsInsertForm()->GetPelmoControlForm() != nullptr
+                       && insert->GetDynamicsInsertForm()->GetPelmoControlForm()->isVisible();
+            }, 5000));
+            cPelmoControlForm* tessa = insert->GetDynamicsInsertForm()->GetPelmoControlForm();
+            EXPECT_TRUE(tessa->objectName().startsWith(QStringLiteral("PelmoControlForm: ")));
+            const double scale = cScreenScaling::GetScalingFactor();
+            EXPECT_EQ(tessa->size(), QSize(int(790 * scale), int(560 * scale))) << "design size, truncated";
+            EXPECT_EQ(tessa->GetTitleLabel()->GetText(), QStringLiteral("Tessa: 1"));
+            EXPECT_EQ(tessa->GetGraphMode(), 0);
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            QTest::qWait(50);
+            SavePicture(window, "pass-input-1-tessa-overview");
+            QWidget* graphArea = tessa->GetMBCGraphMouseRedirection();
+            QTest::mouseClick(graphArea, Qt::LeftButton, Qt::NoModifier, graphArea->rect().center());
+            EXPECT_EQ(tessa->GetGraphMode(), 1) << "a press on the overview's multiband graph";
+            QTest::qWait(50);
+            SavePicture(window, "pass-input-1-tessa-multiband");
+            for (int mode : {2, 0, 1}) {
+                QWidget* modeButton = tessa->GetModeSwitch(mode);
+                QTest::mouseClick(modeButton, Qt::LeftButton, Qt::NoModifier, modeButton->rect().center());
+                EXPECT_EQ(tessa->GetGraphMode(), mode);
+                if (mode == 2) {
+                    QTest::qWait(50);
+                    SavePicture(window, "pass-input-1-tessa-dynamic-eq");
+                }
+            }
             CloseMainWindow();
         },
     });

@@ -1,0 +1,327 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVCommon/DynamicsProgramDefines.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QRVQtGUIComponents/FormBase.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class cColouredWidget;
+class cDynamicsSideChainSelectPopup;
+class cDynamicsThresholdMeterWidget;
+class cDynamicsUnitClient;
+class cFXMouseRedirectingValueWidget;
+class cImageWidget;
+class cListenHighlightWidget;
+class cMeterWidget;
+class cMeterWidgetBase;
+class cMeterWidgetDriverWrapper;
+class cPopupMessage;
+class cRadioButtonContainer;
+class cRotaryWidget;
+class cSwitchWidget;
+class cTextDisplay;
+class cTransparentMouseWidget;
+class cUserControl;
+class cUserControlDataRepresenter;
+class cUserControlDriverWrapper;
+class cUserControlSwitch;
+class cValueWidget;
+
+// The touch-screen editor of one Tessa unit: an overview of both graphs with the unit's side
+// panel (title, meters, trim, key source, unassign, bypass), the multiband compressor page and
+// the dynamic EQ page, chosen by three mode buttons. Every control is bound to its parameter of
+// the unit through the unit's client; the graphs drag values through this form, which posts them
+// to the controls' drivers and lets them come back through the links.
+class cPelmoControlForm : public cFormBase,
+                          public iDynamicsDynEQGraphDriver,
+                          public iDynamicsMultiBCompGainDriver,
+                          public iDynamicsMultiBCompFreqDriver
+{
+    Q_OBJECT
+
+public:
+    enum ePelmoMBCControlMode : int
+    {
+        MBCCM_NORMAL = 0,
+        MBCCM_LINKED = 1,
+        MBCCM_RELATIVE = 2,
+    };
+    enum ePelmoMBCActiveControl : int
+    {
+        MBCAC_NONE = 0,
+        MBCAC_ATTACK = 1,
+        MBCAC_RELEASE = 2,
+        MBCAC_THRESHOLD = 3,
+        MBCAC_GAIN = 4,
+        MBCAC_RATIO = 5,
+    };
+    static constexpr int kBands = 4;
+    static constexpr int kDesignWidth = 790;
+    static constexpr int kDesignHeight = 560;
+
+    cPelmoControlForm(const char* name, cFormBase* parentForm, cDynamicsUnitClient* client, bool stereo);
+    ~cPelmoControlForm() override;
+
+    void SetDynamicsUnitStereo(bool stereo);
+    void SetDynamicsLibraryPanelCanShow();
+    void SetDynamicsLibraryPanelMustHide();
+    void ClosePopups();
+
+    bool IsSelectedMBCBandSelfKeyed(int band) const;
+    bool IsSelectedDynEQBandSelfKeyed(int band) const;
+    bool IsSelectedMBCBandWide(int band) const;
+    bool IsSelectedDynEQBandWide(int band) const;
+    void SetSelectedMBCBandSelfKeyed(int band, bool selfKeyed);
+    void SetSelectedDynEQBandSelfKeyed(int band, bool selfKeyed);
+    void SetSelectedMBCBandWide(int band, bool wide);
+    void SetSelectedDynEQBandWide(int band, bool wide);
+
+    void AboutToHideForm() override;
+
+    // The graph driver interfaces.
+    void DynEQFrequencyDragged(ePelmoDynEQBandSubType band, UWORD value) override;
+    void DynEQFrequencyDragpointActive(ePelmoDynEQBandSubType band) override;
+    void DynEQCutBoostDragged(ePelmoDynEQBandSubType band, UWORD value) override;
+    void DynEQCutBoostDragpointActive(ePelmoDynEQBandSubType band) override;
+    double DynEQGetRatioForCutBoost(SBYTE index) override;
+    void MultiBandCompGainDragged(ePelmoMBCBandSubType band, UWORD value) override;
+    void MultiBandCompGainDragpointActive(ePelmoMBCBandSubType band) override;
+    void MultiBCompFrequencyDragged(eDynMBCFreqParam crossover, UWORD value) override;
+    void MultiBCompFrequencyDragpointActive(eDynMBCFreqParam crossover) override;
+
+    // Read by the tests and the pictures.
+    const char* GetFormName() const { return mFormName; }
+    UBYTE GetUnitIndex() const { return mUnitIndex; }
+    bool IsUnitStereo() const { return mUnitStereo; }
+    UBYTE GetGraphMode() const;
+    int GetTFTGraphMode() const { return mTFTGraphMode; }
+    int GetHoverTextMode() const { return mHoverTextMode; }
+    ePelmoMBCControlMode GetMultiBCompControlMode() const { return mMBCControlMode; }
+    ePelmoMBCActiveControl GetMultiBCompActiveControl() const { return mMBCActiveControl; }
+    int GetMultiBCompSelectedBand() const { return mMBCSelectedBand; }
+    cDynamicsUnitClient* GetDynamicsUnitClient() const { return mDynamicsUnitClient; }
+    cDynamicsMultiBCompWidget* GetMultiBCompGraph() const { return mMultiBCompGraph; }
+    cDynamicsDynEQWidget* GetDynEQGraph() const { return mDynEQGraph; }
+    cSwitchWidget* GetModeSwitch(int mode) const;
+    cColouredWidget* GetMBCGraphMouseRedirection() const { return mMBCGraphMouseRedirection; }
+    cColouredWidget* GetUnassignSwitch() const { return mUnassignSwitch; }
+    cColouredWidget* GetSideChainSwitch() const { return mSideChainSwitch; }
+    cPopupMessage* GetUnassignPopup() const;
+    cDynamicsSideChainSelectPopup* GetSideChainSelectPopup() const;
+    cTextDisplay* GetTitleLabel() const { return mTitleLabel; }
+    cTextDisplay* GetInsertBypassedLabel() const { return mInsertBypassedLabel; }
+    cUserControlSwitch* GetBypassSwitch() const { return mBypassSwitch; }
+    cMeterWidgetDriverWrapper* GetRightInMeterDriver() const { return mRightInMeterDriver; }
+    cMeterWidgetDriverWrapper* GetRightOutMeterDriver() const { return mRightOutMeterDriver; }
+    QWidget* GetMBCBandPanel(int band) const;
+    cUserControlSwitch* GetMBCBandInSwitch(int band) const;
+    cSwitchWidget* GetSideChainSwitch(bool dynEQ, int band) const;
+    cSwitchWidget* GetSideChainWideSwitch(bool dynEQ, int band) const;
+    cColouredWidget* GetSideChainPressArea(bool dynEQ, int band) const;
+    cSwitchWidget* GetLinkSwitch() const { return mMBCLinkSwitch; }
+    cSwitchWidget* GetRelSwitch() const { return mMBCRelSwitch; }
+    cUserControlSwitch* GetMBCTypeControl() const { return mMBCTypeControl; }
+    // Driver of a parameter point; null for a point without a control.
+    cUserControlDriverWrapper* GetPointDriver(UBYTE point) const;
+    cUserControl* GetPointControl(UBYTE point) const;
+    cUserControlDriverWrapper* GetLinkTFTDriver() const { return mMBCLinkTFTDriver; }
+    cUserControlDriverWrapper* GetRelTFTDriver() const { return mMBCRelTFTDriver; }
+    cFXMouseRedirectingValueWidget* GetLinkTFTControl() const { return mMBCLinkTFTControl; }
+    cFXMouseRedirectingValueWidget* GetRelTFTControl() const { return mMBCRelTFTControl; }
+    cDynamicsThresholdMeterWidget* GetDynEQThresholdMeter(int band) const;
+
+    void SetMultiBCompActiveBand(int band);
+    void SetMultiBCompControlMode(ePelmoMBCControlMode mode);
+    void SetMultiBCompActiveControl(ePelmoMBCActiveControl control, SBYTE band);
+    void SetMultiBComp3ToRelativeValue(cUserControlDriverWrapper* first, cUserControlDriverWrapper* second,
+                                       cUserControlDriverWrapper* third, int delta, UWORD minimum, UWORD maximum);
+    void SetMultiBComp4ToRelativeValue(cUserControlDriverWrapper* first, cUserControlDriverWrapper* second,
+                                       cUserControlDriverWrapper* third, cUserControlDriverWrapper* fourth, int delta,
+                                       UWORD minimum, UWORD maximum);
+    void ShowTFTConnectedGraphVisuals(QObject* attached);
+    void UpdateToCurrentDynamicsTFTGraphMode();
+    void UpdateToCurrentDynamicsDynEQHoverTextMode(bool asked);
+
+public Q_SLOTS:
+    void LayoutGraphsByMode(UBYTE GraphMode);
+    void UnassignPressed();
+    void SideChainSelfKeyedPressed();
+    void SideChainSelfKeyedReleased();
+    void MBCGraphMouseRedirectionPressed();
+    void DynEqGraphMouseRedirectionPressed();
+    void UpdateSideChainBands();
+    void SetTargetSideChainSettings();
+    void SetDynamicsUnitBypassed();
+    void SetInsertIn();
+    void TFTConnectionRemoved();
+    void DynEQDragModePressed();
+    void DynamicsTypeChanged();
+
+    // The multiband page.
+    void LayoutMultiBCompComponents();
+    void MultiBCompThresholdChanged(int band);
+    void MultiBCompFrequencyChanged(int crossover);
+    void MultiBCompGainChanged(int band);
+    void MultiBCompRatioChanged(int band);
+    void MultiBCompSlopeStateChanged();
+    void MultiBCompTypeStateChanged();
+    void MultiBCompBlockBand(int band);
+    void MultiBCompLinkPressed();
+    void MultiBCompRelativePressed();
+    void SetStatusWarning();
+    void MultiBCompLinkRelConectionChanged(bool ConnectedToExternalControl);
+    void MultiBCompLinkedControlChange();
+    void MultiBCompRelativeControlChange();
+    void SetAllMultiBCompControlsDisplayAsDisconnectedFromExternalControl();
+    void TFTConnectionEstablished();
+
+    // The dynamic EQ page.
+    void BlockDynEQ4Band(int band);
+    void DynEQ4AboveBelowChanged(int band);
+    void DynEQ4CutBoostChanged(int band);
+    void DynEQ4FrequencyChanged(int band);
+    void DynEQ4WidthChanged(int band);
+    void DynEQ4ThresholdChanged(int band);
+
+protected:
+    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+
+private:
+    // The multiband page's builders.
+    void CreateMultiBCompComponents();
+    void CreateMultiBCompControls();
+    void LinkMultiBCompSignalsAndInit();
+    // The dynamic EQ page's.
+    void CreateDynEQ4Components();
+    void LayoutDynEQ4Components();
+    void CreateDynEQ4Controls();
+    void ConnectDynEQ4SignalsAndInitStates();
+
+    // A driver for a point, linked range first to what the client names for it.
+    cUserControlDriverWrapper* BindPoint(cUserControl* control, UBYTE point, int kind);
+    cUserControlDataRepresenter* BindRepresentedPoint(cUserControl* control, UBYTE point, const void* rows);
+    cMeterWidgetDriverWrapper* LinkMeter(cMeterWidgetBase* meter, const QByteArray& name, ULONG meterType, UBYTE unit);
+    QByteArray FormObjectName(const char* suffix) const;
+    UWORD PointValue(UBYTE point) const;
+    void PostPointValue(UBYTE point, UWORD value);
+    void DetachAllFromExternalControl();
+    void PlaceMeterFrames();
+    void ResetSideChainPicture();
+    bool IsBypassed() const;
+    bool ExternalControlFlag() const;
+    cUserControl* ActiveControlWidget(ePelmoMBCActiveControl control, int band) const;
+    UBYTE ActiveControlPoint(ePelmoMBCActiveControl control, int band) const;
+    void RefreshGraphHighlight();
+    static ePelmoParamType ActiveControlType(ePelmoMBCActiveControl control);
+
+    UBYTE mUnitIndex;
+    bool mUnitStereo;
+    char mFormName[64] = {};
+    cDynamicsUnitClient* mDynamicsUnitClient;
+    sParameterLinkingCommand mMeterLink;
+
+    cImageWidget* mBackground = nullptr;
+    cDynamicsMultiBCompWidget* mMultiBCompGraph = nullptr;
+    cDynamicsDynEQWidget* mDynEQGraph = nullptr;
+    cSwitchWidget* mOverallModeSwitch = nullptr;
+    cSwitchWidget* mMultiBCompModeSwitch = nullptr;
+    cSwitchWidget* mDynEQModeSwitch = nullptr;
+    cRadioButtonContainer* mGraphModeButtons = nullptr;
+    cColouredWidget* mMBCGraphMouseRedirection = nullptr;
+    cColouredWidget* mDynEqGraphMouseRedirection = nullptr;
+    cImageWidget* mOverviewSidePanel = nullptr;
+    cColouredWidget* mMBCBandButtonPanel = nullptr;
+    cColouredWidget* mDynEQBandButtonPanel = nullptr;
+    cImageWidget* mMBCLowerPanel = nullptr;
+    cImageWidget* mDynEQLowerPanel = nullptr;
+    cTextDisplay* mTitleLabel = nullptr;
+    cTextDisplay* mInsertBypassedLabel = nullptr;
+    cUserControlSwitch* mBypassSwitch = nullptr;
+    cUserControlDriverWrapper* mBypassDriver = nullptr;
+    cColouredWidget* mUnassignSwitch = nullptr;
+    // On the parent form's layer, so it may go before the editor does.
+    QPointer<cPopupMessage> mUnassignPopup;
+    cColouredWidget* mSideChainSwitch = nullptr;
+    cImageWidget* mSideChainImage = nullptr;
+    cTextDisplay* mSideChainSourceLabel = nullptr;
+    QPointer<cDynamicsSideChainSelectPopup> mSideChainSelectPopup;
+    cSwitchWidget* mSlopeSwitch = nullptr;
+    cUserControlSwitch* mSlopeControl = nullptr;
+    cImageWidget* mDynEQDragModeImage = nullptr;
+    std::array<cListenHighlightWidget*, 8> mListenHighlights{};
+    cMeterWidgetDriverWrapper* mRightInMeterDriver = nullptr;
+    cMeterWidgetDriverWrapper* mRightOutMeterDriver = nullptr;
+    int mTFTGraphMode = 0;
+    int mHoverTextMode = 1;
+    // The dynamic EQ band whose drag point was last taken; -1 for none yet.
+    int mDynEQLastSelectedBand = -1;
+    bool mLibraryPanelCanShow = true;
+
+    // The multiband page.
+    cUserControlSwitch* mMBCTypeControl = nullptr;
+    cSwitchWidget* mMBCTypeSwitch = nullptr;
+    cUserControlSwitch* mMBCKneeSwitch = nullptr;
+    std::array<cTransparentMouseWidget*, kBands> mMBCBandPanels{};
+    std::array<cValueWidget*, 3> mMBCFreqControls{};
+    std::array<cSwitchWidget*, kBands> mMBCSideChainSwitches{};
+    std::array<cColouredWidget*, kBands> mMBCSideChainPressAreas{};
+    std::array<cSwitchWidget*, kBands> mMBCSideChainWideSwitches{};
+    std::array<cUserControlSwitch*, kBands> mMBCBandInSwitches{};
+    std::array<cFXMouseRedirectingValueWidget*, kBands> mMBCGainControls{};
+    std::array<cFXMouseRedirectingValueWidget*, kBands> mMBCRatioControls{};
+    std::array<cFXMouseRedirectingValueWidget*, kBands> mMBCThresholdControls{};
+    std::array<cFXMouseRedirectingValueWidget*, kBands> mMBCAttackControls{};
+    std::array<cFXMouseRedirectingValueWidget*, kBands> mMBCReleaseControls{};
+    std::array<cColouredWidget*, kBands> mMBCGRMeterFrames{};
+    std::array<cMeterWidget*, kBands> mMBCGRMeters{};
+    std::array<cDynamicsThresholdMeterWidget*, kBands> mMBCThresholdMeters{};
+    std::array<cColouredWidget*, kBands> mMBCBandBlocks{};
+    cSwitchWidget* mMBCLinkSwitch = nullptr;
+    cSwitchWidget* mMBCRelSwitch = nullptr;
+    cFXMouseRedirectingValueWidget* mMBCLinkTFTControl = nullptr;
+    cFXMouseRedirectingValueWidget* mMBCRelTFTControl = nullptr;
+    cUserControlDriverWrapper* mMBCLinkTFTDriver = nullptr;
+    cUserControlDriverWrapper* mMBCRelTFTDriver = nullptr;
+    int mMBCSelectedBand = 0;
+    ePelmoMBCControlMode mMBCControlMode = MBCCM_NORMAL;
+    ePelmoMBCActiveControl mMBCActiveControl = MBCAC_NONE;
+    bool mMBCTFTControlConnected = false;
+    UWORD mMBCLastLinkedValue = 0;
+    bool mMBCLastLinkedValueValid = false;
+    UWORD mMBCLastRelativeValue = 0;
+
+    // The dynamic EQ page.
+    std::array<cUserControlSwitch*, kBands> mDynEQBandInSwitches{};
+    std::array<cTransparentMouseWidget*, kBands> mDynEQBandPanels{};
+    std::array<cUserControlSwitch*, kBands> mDynEQReleaseSwitches{};
+    std::array<cRotaryWidget*, kBands> mDynEQCutBoostControls{};
+    std::array<cValueWidget*, kBands> mDynEQThresholdControls{};
+    std::array<cUserControlSwitch*, kBands> mDynEQAboveBelowSwitches{};
+    std::array<cValueWidget*, kBands> mDynEQFreqControls{};
+    std::array<cValueWidget*, kBands> mDynEQWidthControls{};
+    std::array<cDynamicsThresholdMeterWidget*, kBands> mDynEQThresholdMeters{};
+    std::array<cSwitchWidget*, kBands> mDynEQSideChainSwitches{};
+    std::array<cColouredWidget*, kBands> mDynEQSideChainPressAreas{};
+    std::array<cSwitchWidget*, kBands> mDynEQSideChainWideSwitches{};
+    std::array<cColouredWidget*, kBands> mDynEQBandBlocks{};
+    cValueWidget* mMasterTrimControl = nullptr;
+    cImageWidget* mMasterTrimImage = nullptr;
+    std::array<cColouredWidget*, 2> mInMeterFrames{};
+    std::array<cColouredWidget*, 2> mOutMeterFrames{};
+    std::array<cMeterWidget*, 2> mInMeters{};
+    std::array<cMeterWidget*, 2> mOutMeters{};
+
+    // Every point's driver and control, by point; the ratio and width representers stand in
+    // the same table as their drivers.
+    std::array<cUserControlDriverWrapper*, NUMBER_OF_PELMO_PARAM_POINTS> mPointDrivers{};
+    std::array<cUserControl*, NUMBER_OF_PELMO_PARAM_POINTS> mPointControls{};
+};
