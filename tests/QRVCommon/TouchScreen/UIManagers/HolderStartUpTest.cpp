@@ -4,6 +4,7 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenExpanderStatusManagers.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenQSnakeStatusManager.h"
@@ -140,7 +141,9 @@ TEST_F(HolderStartUpTest, MakesTheRowsInOrderWithTwoLockedSpansAndTearsDownInFou
     ASSERT_NE(Holder().GetListenManager(), nullptr);
     EXPECT_STREQ(Holder().GetListenManager()->GetName(), "TouchScreen Listen Manager");
     ASSERT_NE(Holder().GetDynamicsRack(), nullptr);
-    EXPECT_EQ(Holder().GetDynamicsRack()->GetTargetHostName(), "") << "the offline rack is in this process";
+    ASSERT_NE(Holder().GetDynamicsRack()->GetDynamicsUnitClient(0), nullptr);
+    EXPECT_FALSE(Holder().GetDynamicsRack()->GetDynamicsUnitClient(0)->IsTargetHostNameSet())
+        << "the offline rack is in this process";
     ASSERT_NE(Holder().GetDateTimeClient(), nullptr);
     EXPECT_EQ(Holder().GetDateTimeClient()->GetHostAddress(), QHostAddress(QStringLiteral("10.0.0.7")));
     ASSERT_NE(Holder().GetKorvoNetworkConnectionCounter(), nullptr);
