@@ -1,0 +1,439 @@
+#include "QRVCommon/RoleProfile.h"
+#include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
+#include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
+#include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeFormLayout.h"
+#include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesUpdateFormLayout.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using tClient = cSceneManagerIntermediateClient;
+
+// The scene update tab and its range popup on the offline rack and surface's scenes. Every case
+// deletes the scenes it stores and puts back the cue list, the list mode, the role, the lock and
+// the fader it changes.
+class SceneUpdateFormsTest : public cOfflineFormSuiteTest
+{
+protected:
+    SceneUpdateFormsTest() { cProjectUIUtility::Init(); }
+    ~SceneUpdateFormsTest() override
+    {
+        delete mUpdate.data();
+        tClient* client = Client();
+        for (UWORD scene : mStored)
+            client->DeleteScene(scene);
+        std::array<UWORD, kNumberOfUserScenes> empty;
+        empty.fill(tClient::kNoScene);
+        client->SetCuelist(empty);
+        client->SetCueListSelected(false);
+        client->SetScenesToUpdate({});
+        if (Holder().GetRoleManager()->GetCurrentRoleID() != 0) {
+            Holder().GetRoleManager()->PostRoleProfile(2, cRoleProfile());
+            Holder().GetRoleManager()->PostCurrentRoleID(0);
+        }
+        SettleAll();
+    }
+
+    static tClient* Client() { return Holder().GetSceneManagerIntermediateClient(); }
+    static void SettleAll()
+    {
+        for (int round = 0; round < 4; ++round) {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    template <typename tCondition>
+    static bool WaitFor(tCondition condition)
+    {
+        for (int round = 0; round < 40 && !condition(); ++round)
+            SettleAll();
+        return condition();
+    }
+
+    cScenesUpdateForm* Make()
+    {
+        mUpdate = new cScenesUpdateForm(*mForm, Client(), mForm);
+        mForm->AddChildForm(mUpdate);
+        mUpdate->setGeometry(0, 0, mForm->width(), mForm->height());
+        mUpdate->show();
+        mUpdate->AboutToShowForm();
+        SettleAll();
+        return mUpdate;
+    }
+    const Ui_cScenesUpdateForm& Ui() const { return mUpdate->Widgets(); }
+    void Press(cSwitchWidget* button)
+    {
+        Touch(button);
+        SettleAll();
+    }
+    // A tap on a row: the list selects it, then reports the click.
+    void Click(int row)
+    {
+        Ui().mSceneList->SetIndex(row, true);
+        mUpdate->SceneListItemClicked(row);
+        SettleAll();
+    }
+    void Store(UWORD scene)
+    {
+        mStored.push_back(scene);
+        Client()->SceneStoreAll(scene);
+        ASSERT_TRUE(WaitFor([scene] { return RackHasScene(scene) && SurfaceHasScene(scene); })) << scene;
+    }
+    void Recall(UWORD scene)
+    {
+        QSignalSpy recalled(Client(), &tClient::LastRecalledSceneNumberChanged);
+        Client()->SetCurrentAndGoSceneIndex(scene, scene);
+        SettleAll();
+        Client()->PerformGo();
+        ASSERT_TRUE(WaitFor([&] { return Client()->GetLastSceneRecalled() == scene && recalled.count() > 0; }));
+    }
+    void ToggleLock(UWORD scene)
+    {
+        const bool locked = Client()->GetStageBoxSceneData()->GetSceneLocked(scene);
+        Client()->GetOwnStageBoxSceneData()->ToggleLock(scene);
+        ASSERT_TRUE(WaitFor([&] { return Client()->GetStageBoxSceneData()->GetSceneLocked(scene) != locked; }));
+    }
+    static bool RackHasScene(UWORD scene) { return Client()->GetStageBoxSceneData()->GetSceneExistsWithData(scene); }
+    static bool SurfaceHasScene(UWORD scene) { return Client()->GetSurfaceSceneData()->GetSceneExistsWithData(scene); }
+    void SetFader(const std::vector<UBYTE>& value)
+    {
+        ASSERT_NE(RackObject("Input Mixer"), nullptr);
+        PostToObject(System().Rack().System(), *RackObject("Input Mixer"), 0x3000, value);
+        SettleAll();
+    }
+    QString Count() const { return Ui().mNumberOfSelectedScenesTextDisplay->GetText(); }
+    QList<UWORD> Selection() const { return Client()->GetScenesToUpdate(); }
+    void SetCueList(std::initializer_list<UWORD> scenes)
+    {
+        std::array<UWORD, kNumberOfUserScenes> cue;
+        cue.fill(tClient::kNoScene);
+        size_t entry = 0;
+        for (UWORD scene : scenes)
+            cue[entry++] = scene;
+        Client()->SetCuelist(cue);
+        ASSERT_TRUE(WaitFor([&] { return Client()->GetCueList() == cue; }));
+        SettleAll();
+    }
+    static bool AllScopeAndModeOff(const Ui_cScenesUpdateForm& ui)
+    {
+        return !ui.mManualScopeButton->GetIsOn() && !ui.mAutoScopeButton->GetIsOn() &&
+               !ui.mAbsoluteModeButton->GetIsOn() && !ui.mRelativeModeButton->GetIsOn();
+    }
+
+    QPointer<cScenesUpdateForm> mUpdate;
+    std::vector<UWORD> mStored;
+};
+
+TEST_F(SceneUpdateFormsTest, TheTabStandsAsTheScreenLaysItOutAndStartsWithNothingToApply)
+{
+    cScenesUpdateForm* form = Make();
+    const Ui_cScenesUpdateForm& ui = Ui();
+    EXPECT_EQ(form->objectName(), "cScenesUpdateForm");
+    EXPECT_EQ(form->mHelpTag, "UpdateSceneSafes");
+    EXPECT_EQ(form->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    EXPECT_EQ(form->GetSceneUpdateMode(), SCENE_UPDATE_MODE_NONE);
+    // Named as GUI tests know them: a squishable widget drops its leading "m".
+    for (const char* name : {"Update Scenes List", "AllScenesButton", "CurrentPlaylistButton", "SelectScenesAllButton",
+                             "SelectScenesNoneButton", "SelectScenesRangeModeButton", "ManualScopeButton",
+                             "AutoScopeButton", "AbsoluteModeButton", "RelativeModeButton", "ApplyButton",
+                             "CancelButton", "SelectScenesPanel", "ScopePanel", "ModePanel", "UpdatePanel"})
+        EXPECT_NE(form->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    // Its rotary driver names the list after its net object, without the screen's prefix.
+    EXPECT_EQ(ui.mSceneList->Count(), 500);
+    EXPECT_EQ(ui.mSceneList->geometry(), QRect(10, 49, 320, 481));
+    EXPECT_EQ(ui.mAllScenesButton->GetLabelText(), "All Scenes");
+    EXPECT_TRUE(ui.mAllScenesButton->GetIsOn());
+    EXPECT_EQ(Count(), "Select Scenes to Update");
+    EXPECT_TRUE(ui.mManualScopeButton->isEnabled());
+    EXPECT_TRUE(ui.mAutoScopeButton->isEnabled());
+    for (cSwitchWidget* off : {ui.mAbsoluteModeButton, ui.mRelativeModeButton, ui.mApplyButton, ui.mCancelButton})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_FALSE(ui.mApplyChangesLabel->isVisible());
+    EXPECT_FALSE(ui.mEmptySceneListInfo->isVisible());
+    // Each side-titled panel keeps its buttons clear of the title bar and inside itself.
+    for (cSwitchWidget* button : {ui.mManualScopeButton, ui.mAutoScopeButton, ui.mAbsoluteModeButton,
+                                  ui.mRelativeModeButton, ui.mApplyButton, ui.mCancelButton}) {
+        const QRect inPanel = button->geometry();
+        EXPECT_GE(inPanel.left(), 32) << button->objectName().toStdString();
+        EXPECT_TRUE(button->parentWidget()->rect().contains(inPanel)) << button->objectName().toStdString();
+    }
+    SavePicture(form, "ScenesUpdateForm");
+}
+
+TEST_F(SceneUpdateFormsTest, AManualAbsoluteUpdateWritesThePresentFaderIntoTheChosenScenesOnly)
+{
+    Store(0);
+    Store(1);
+    Store(2);
+    const std::vector<UBYTE> stored = RackParameter("Input Mixer", 0x3000);
+    ASSERT_EQ(stored.size(), 2u);
+    const std::vector<UBYTE> moved = {UBYTE(stored[0] ^ 0x10), stored[1]};
+    SetFader(moved);
+
+    cScenesUpdateForm* form = Make();
+    Click(0);
+    Click(2);
+    EXPECT_EQ(Selection(), (QList<UWORD>{0, 2}));
+    EXPECT_EQ(Count(), "2 Scenes Selected");
+    EXPECT_FALSE(Ui().mApplyButton->isEnabled()) << "no scope chosen yet";
+
+    Press(Ui().mManualScopeButton);
+    EXPECT_EQ(form->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_MANUAL);
+    EXPECT_EQ(form->mHelpTag, "ManualScope");
+    cManualUpdateSafesPopup* scope = form->GetUpdateScopePopup();
+    ASSERT_TRUE(scope->isVisible());
+    EXPECT_FALSE(Ui().mAutoScopeButton->isEnabled());
+    cStageBoxSceneSafesOrRecallFilter rack;
+    rack.mInput[0].mGain = true;
+    scope->SetFilters(rack, cSurfaceSceneSafesOrRecallFilter());
+    Press(scope->GetCloseButton());
+    EXPECT_FALSE(scope->isVisible());
+    EXPECT_EQ(form->mHelpTag, "UpdateSceneSafes");
+    EXPECT_TRUE(Ui().mAbsoluteModeButton->GetIsOn()) << "a manual scope starts absolute";
+    EXPECT_TRUE(Ui().mApplyButton->isEnabled());
+    EXPECT_TRUE(Ui().mApplyChangesLabel->isVisible());
+
+    QSignalSpy complete(Client(), &tClient::ScenesUpdateCompleteSignal);
+    Press(Ui().mApplyButton);
+    cPopupMessage* updating = form->GetUpdatingPopup();
+    ASSERT_NE(updating, nullptr);
+    EXPECT_EQ(updating->Title(), "Updating Scenes");
+    EXPECT_TRUE(updating->IsDisplaying() || complete.count() > 0);
+    ASSERT_TRUE(WaitFor([&] { return complete.count() > 0; }));
+    SettleAll();
+    EXPECT_FALSE(updating->IsDisplaying());
+    EXPECT_TRUE(AllScopeAndModeOff(Ui()));
+    EXPECT_EQ(form->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    EXPECT_EQ(Selection(), (QList<UWORD>{0, 2})) << "the selection stays shown";
+
+    SetFader(stored);
+    Recall(2);
+    EXPECT_TRUE(WaitFor([&] { return RackParameter("Input Mixer", 0x3000) == moved; })) << "scene 3 was updated";
+    Recall(1);
+    EXPECT_TRUE(WaitFor([&] { return RackParameter("Input Mixer", 0x3000) == stored; })) << "scene 2 was not";
+    SetFader(stored);
+}
+
+TEST_F(SceneUpdateFormsTest, OnlyUnlockedAllowedScenesHoldingDataAreChosenAndTheCueListCountsEachEntry)
+{
+    for (UWORD scene : {3, 4, 5, 6})
+        Store(scene);
+    cScenesUpdateForm* form = Make();
+    ToggleLock(5);
+
+    struct sCase
+    {
+        int row;
+        QList<UWORD> selection;
+        const char* why;
+    };
+    const sCase clicks[] = {
+        {7, {}, "an empty scene is not chosen"},
+        {5, {}, "a locked scene is not chosen"},
+        {3, {3}, "a stored scene is"},
+        {4, {3, 4}, "and another"},
+        {3, {4}, "a second tap takes it away"},
+    };
+    for (const sCase& c : clicks) {
+        Click(c.row);
+        EXPECT_EQ(Selection(), c.selection) << c.why;
+    }
+    Press(Ui().mSelectScenesAllButton);
+    EXPECT_EQ(Selection(), (QList<UWORD>{3, 4, 6})) << "All replaces the selection with every selectable scene";
+    EXPECT_EQ(Count(), "3 Scenes Selected");
+    Press(Ui().mSelectScenesNoneButton);
+    EXPECT_TRUE(Selection().isEmpty());
+
+    // A role that allows scenes 4 to 10 only: a tap outside it does nothing.
+    cRoleProfile role;
+    role.SetStartScene(4);
+    role.SetEndScene(10);
+    Holder().GetRoleManager()->PostRoleProfile(2, role);
+    Holder().GetRoleManager()->PostCurrentRoleID(2);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 2; }));
+    Click(3);
+    EXPECT_TRUE(Selection().isEmpty()) << "scene 4 is outside the role's range";
+    Press(Ui().mSelectScenesAllButton);
+    EXPECT_EQ(Selection(), (QList<UWORD>{4, 6}));
+    Holder().GetRoleManager()->PostCurrentRoleID(0);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 0; }));
+
+    // The cue list: scene 4 three times.
+    SetCueList({4, 3, 4, 5, 4});
+    Press(Ui().mCurrentPlaylistButton);
+    EXPECT_TRUE(form->IsCueListShown());
+    EXPECT_TRUE(Client()->GetCueListSelected());
+    ASSERT_EQ(Ui().mSceneList->Count(), 5);
+    Press(Ui().mSelectScenesAllButton);
+    EXPECT_EQ(Selection(), (QList<UWORD>{4, 3, 4, 4})) << "once per cue entry, the locked scene left out";
+    EXPECT_EQ(Count(), "4 Scenes Selected");
+    Click(2);
+    EXPECT_EQ(Selection(), (QList<UWORD>{3})) << "a tap takes away every entry of the scene";
+
+    // A range adds what is not chosen yet, once.
+    cSceneUpdateSelectRangeForm* range = form->GetRangePopup();
+    Press(Ui().mSelectScenesRangeModeButton);
+    ASSERT_TRUE(range->IsDisplaying());
+    range->GetStartDriver()->SetSelectedData(3);
+    SettleAll();
+    range->GetEndDriver()->SetSelectedData(6);
+    SettleAll();
+    Press(range->Widgets().mApplyButton);
+    EXPECT_EQ(Selection(), (QList<UWORD>{3, 4}))
+        << "cue scenes in 4..7, unlocked and not chosen yet: " << range->GetStartScene() << ".." << range->GetEndScene();
+
+    // Back to all scenes: the client's flag stays as the cue list left it.
+    Press(Ui().mAllScenesButton);
+    EXPECT_FALSE(form->IsCueListShown());
+    EXPECT_TRUE(Client()->GetCueListSelected());
+    ToggleLock(5);
+}
+
+TEST_F(SceneUpdateFormsTest, AnEmptyCueListShowsTheNoticeAndDisablesTheSelectionButtons)
+{
+    Make();
+    Press(Ui().mCurrentPlaylistButton);
+    EXPECT_EQ(Ui().mSceneList->Count(), 0);
+    EXPECT_TRUE(Ui().mEmptySceneListInfo->isVisible());
+    EXPECT_EQ(Ui().mEmptySceneListInfo->objectName(), "CurrentCueListIsEmpty");
+    EXPECT_TRUE(Ui().mEditCueListButton->isVisible());
+    for (cSwitchWidget* button :
+         {Ui().mSelectScenesAllButton, Ui().mSelectScenesNoneButton, Ui().mSelectScenesRangeModeButton})
+        EXPECT_FALSE(button->isEnabled());
+    SavePicture(mUpdate, "ScenesUpdateFormEmptyCueList");
+    Press(Ui().mAllScenesButton);
+    EXPECT_FALSE(Ui().mEmptySceneListInfo->isVisible());
+}
+
+TEST_F(SceneUpdateFormsTest, RelativeNeedsARecallInManualScopeButNotWhileTracking)
+{
+    // The offline show may have recalled a scene already: a form that has seen none is the case.
+    Client()->SetLastSceneRecalled(tClient::kNoScene);
+    cScenesUpdateForm* form = Make();
+    Press(Ui().mManualScopeButton);
+    Press(form->GetUpdateScopePopup()->GetCloseButton());
+    ASSERT_TRUE(Ui().mAbsoluteModeButton->GetIsOn());
+    Press(Ui().mRelativeModeButton);
+    cPopupMessage* refused = form->GetRelativeRefusedPopup();
+    EXPECT_TRUE(refused->IsDisplaying());
+    EXPECT_EQ(refused->Title(), "Relative Update Unavailable");
+    EXPECT_EQ(refused->Text(), "Scene Recall is Required\nBefore Relative Scene Update");
+    EXPECT_TRUE(Ui().mAbsoluteModeButton->GetIsOn());
+    EXPECT_FALSE(Ui().mRelativeModeButton->GetIsOn());
+    refused->ReportPositiveAction();
+    Press(Ui().mCancelButton);
+    EXPECT_TRUE(AllScopeAndModeOff(Ui()));
+
+    // Auto tracking asks first; "No" leaves no scope.
+    Press(Ui().mAutoScopeButton);
+    cPopupMessage* question = form->GetAutoScopeQuestion();
+    ASSERT_TRUE(question->IsDisplaying());
+    EXPECT_EQ(question->Text(), "Start Tracking Changes?");
+    question->ReportNegativeAction();
+    SettleAll();
+    EXPECT_FALSE(Ui().mAutoScopeButton->GetIsOn());
+    EXPECT_EQ(form->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+
+    Press(Ui().mAutoScopeButton);
+    question->ReportPositiveAction();
+    SettleAll();
+    EXPECT_EQ(form->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_AUTO);
+    EXPECT_TRUE(Ui().mAbsoluteModeButton->GetIsOn());
+    Press(Ui().mRelativeModeButton);
+    EXPECT_FALSE(refused->IsDisplaying());
+    EXPECT_TRUE(Ui().mRelativeModeButton->GetIsOn()) << "tracking is its own base";
+    Press(Ui().mAutoScopeButton);
+    EXPECT_TRUE(Ui().mAutoScopeButton->GetIsOn()) << "tracking is not switched off by its button";
+    Press(Ui().mCancelButton);
+    EXPECT_TRUE(AllScopeAndModeOff(Ui()));
+    EXPECT_EQ(form->GetSceneUpdateScope(), cSceneManager::SCENE_UPDATE_SCOPE_NONE);
+    SettleAll();
+}
+
+TEST_F(SceneUpdateFormsTest, TheRangeKeepsItsEndsInOrderInsideTheRoleAndReportsHowItClosed)
+{
+    cScenesUpdateForm* form = Make();
+    cSceneUpdateSelectRangeForm* range = form->GetRangePopup();
+    const Ui_cSceneUpdateSelectRangeForm& ui = range->Widgets();
+    QSignalSpy states(range, &cSceneUpdateSelectRangeForm::DisplayingState);
+    Press(Ui().mSelectScenesRangeModeButton);
+    ASSERT_TRUE(range->IsDisplaying());
+    EXPECT_EQ(states.takeFirst(), (QList<QVariant>{true, false}));
+    EXPECT_EQ(range->GetRect().center(), QPoint(395, 300));
+    EXPECT_EQ(ui.mFromLabelledComponent->objectName(), "From");
+
+    range->GetEndDriver()->SetSelectedData(9);
+    SettleAll();
+    range->GetStartDriver()->SetSelectedData(20);
+    SettleAll();
+    EXPECT_EQ(range->GetStartScene(), 20);
+    EXPECT_EQ(range->GetEndScene(), 20) << "From above To drags To along";
+    range->GetEndDriver()->SetSelectedData(12);
+    SettleAll();
+    EXPECT_EQ(range->GetStartScene(), 12) << "and To below From drags From back";
+    EXPECT_TRUE(ui.mApplyButton->isEnabled());
+    SavePicture(range, "SceneUpdateSelectRangeForm");
+
+    // A press inside does nothing; outside closes without applying, as Close does.
+    range->ExternalCloseRequest(range->GetRect().center());
+    EXPECT_TRUE(range->IsDisplaying());
+    range->ExternalCloseRequest(QPoint(2, 2));
+    EXPECT_FALSE(range->IsDisplaying());
+    EXPECT_EQ(states.takeFirst(), (QList<QVariant>{false, false}));
+    Press(Ui().mSelectScenesRangeModeButton);
+    states.clear();
+    Press(ui.mCancelButton);
+    EXPECT_EQ(states.takeFirst(), (QList<QVariant>{false, false}));
+    EXPECT_TRUE(Selection().isEmpty()) << "a range closed without Apply adds nothing";
+
+    // A role change, the popup hidden, resets both ends to the role's first scene; the ends stay
+    // inside the role.
+    cRoleProfile role;
+    role.SetStartScene(30);
+    role.SetEndScene(40);
+    Holder().GetRoleManager()->PostRoleProfile(2, role);
+    Holder().GetRoleManager()->PostCurrentRoleID(2);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 2; }));
+    SettleAll();
+    EXPECT_EQ(range->GetStartScene(), 30);
+    EXPECT_EQ(range->GetEndScene(), 30);
+    range->GetEndDriver()->SetSelectedData(499);
+    SettleAll();
+    range->GetStartDriver()->SetSelectedData(2);
+    SettleAll();
+    EXPECT_EQ(range->GetEndScene(), 40);
+    EXPECT_EQ(range->GetStartScene(), 30);
+    Holder().GetRoleManager()->PostCurrentRoleID(0);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 0; }));
+}
+
+} // namespace
