@@ -88,41 +88,20 @@ void cScenesUpdateForm::CreateUI()
 {
     Ui_cScenesUpdateForm& ui = *mUi;
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    ui.mBasePlatePanel->SetStyle(QStringLiteral("TRANSPARENT"));
-    for (cStyledPanel* panel : {ui.mListPanel, ui.mControlsPanel})
-        panel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    const std::pair<cStyledPanel*, QString> titled[] = {{ui.mSelectScenesPanel, tr("Select Scenes")},
-                                                        {ui.mScopePanel, tr("Scope")},
-                                                        {ui.mModePanel, tr("Mode")},
-                                                        {ui.mUpdatePanel, tr("Update")}};
-    for (const auto& panel : titled) {
-        const QString name = panel.first->objectName();
-        panel.first->SetStyle(QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-        panel.first->SetFont(fonts->TitleText(), false);
-        panel.first->SetTitle(panel.second, UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Vertical,
-                              Qt::AlignHCenter);
-        // A title renames a panel after itself; these keep the names GUI tests know them by.
-        panel.first->setObjectName(name);
-    }
-    if (const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles())
-        ui.mSceneList->SetFontStyles(styles->Selected, styles->Normal, styles->Touched, styles->Inactive);
-    ui.mSceneList->SetHighlightSelection(false);
+    ui.StyleChoicePanels(tr("All Scenes"), tr("Current Cue List"), UpdateCommon("All"), UpdateCommon("None"),
+                         UpdateCommon("Range"), UpdateCommon("Current Cue List Is Empty", "Processing control"),
+                         tr("Edit..."));
+    for (const auto& panel : {std::make_pair(ui.mSelectScenesPanel, tr("Select Scenes")),
+                              std::make_pair(ui.mScopePanel, tr("Scope")), std::make_pair(ui.mModePanel, tr("Mode")),
+                              std::make_pair(ui.mUpdatePanel, tr("Update"))})
+        sSceneChoicePanels::TitleSidePanel(panel.first, panel.second);
     ui.mSceneList->SetDisableOverlay(false);
 
     const std::pair<cSwitchWidget*, QString> latching[] = {
-        {ui.mAllScenesButton, tr("All Scenes")},         {ui.mCurrentPlaylistButton, tr("Current Cue List")},
         {ui.mManualScopeButton, UpdateCommon("Manual")},       {ui.mAutoScopeButton, UpdateCommon("Auto Tracking")},
         {ui.mAbsoluteModeButton, UpdateCommon("Absolute")},    {ui.mRelativeModeButton, UpdateCommon("Relative")}};
     for (const auto& button : latching) {
         SetSwitchStyleAndFonts(button.first, QStringLiteral("LATCHING_GREY_GREEN"));
-        button.first->SetLabelText(button.second);
-    }
-    const std::pair<cSwitchWidget*, QString> selection[] = {{ui.mSelectScenesAllButton, UpdateCommon("All")},
-                                                            {ui.mSelectScenesNoneButton, UpdateCommon("None")},
-                                                            {ui.mSelectScenesRangeModeButton, UpdateCommon("Range")}};
-    for (const auto& button : selection) {
-        SetSwitchStyleAndFonts(button.first, QStringLiteral("MOMENTARY_YELLOW"));
-        button.first->SetMomentary(true);
         button.first->SetLabelText(button.second);
     }
     for (const auto& button : {std::make_pair(ui.mApplyButton, UpdateCommon("Apply")),
@@ -137,15 +116,6 @@ void cScenesUpdateForm::CreateUI()
     ui.mApplyChangesLabel->SetAlignment(Qt::AlignCenter);
     ui.mApplyChangesLabel->SetText(QStringLiteral("Press Apply to Perform Update"));
     ui.mApplyChangesLabel->hide();
-
-    ui.mEditCueListButton = new cSwitchWidget(ui.mEmptySceneListInfo);
-    SetSwitchStyleAndFonts(ui.mEditCueListButton, QStringLiteral("MOMENTARY_BLUE"));
-    ui.mEditCueListButton->SetMomentary(true);
-    ui.mEditCueListButton->setFixedSize(150, 30);
-    ui.mEditCueListButton->SetLabelText(tr("Edit..."));
-    ui.mEmptySceneListInfo->Init(UpdateCommon("Current Cue List Is Empty", "Processing control"), fonts->White10(),
-                                 ui.mEditCueListButton, 2, LABEL_ABOVE);
-    ui.mEmptySceneListInfo->hide();
 
     if (cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager()) {
         connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cScenesUpdateForm::CurrentRoleChanged);
