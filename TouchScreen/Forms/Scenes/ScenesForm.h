@@ -13,6 +13,7 @@
 #include <vector>
 
 class cBindingTable;
+class cCopyFilterForm;
 class cKeyboardForm;
 class cPermissionBlockingWidget;
 class cPreferencesManagerClient;
@@ -72,6 +73,8 @@ public:
     eConfirmation GetConfirmationKind() const { return mConfirmationKind; }
     cSceneOptionsMenu* GetOptionsMenu() const { return mOptionsMenu; }
     cRecallSceneSafesForm* GetRecallSafesForm() const { return mRecallSafes; }
+    // Null until Copy Filter is first pressed.
+    cCopyFilterForm* GetCopyFilterForm() const { return mCopyFilter; }
     cSceneRecallCustomMIDIForm* GetCustomMIDIPopup() const { return mCustomMIDIPopup; }
     bool IsCueListShown() const { return mCueListShown; }
     bool AreButtonsEnabled() const { return mButtonsEnabled; }
@@ -97,6 +100,7 @@ public Q_SLOTS:
     void SceneUpdateAutoScopeActiveStatusChangedSlot(bool AutoUpdateActive);
     void StageBoxSceneRecallFilterReceived();
     void RecallSafesClosing(bool ApplyChanges);
+    void CopyFilterFormClosing(bool ApplyChanges);
     void InputOrMixerConfigurationChanged();
     void PermissionChanged(bool Granted, eUserPermissions Permission, bool Initial);
     void CurrentRoleChanged(UBYTE RoleID);
@@ -166,6 +170,7 @@ private:
     bool mHoldingScreenChanges = false;
     cSceneOptionsMenu* mOptionsMenu = nullptr;
     cRecallSceneSafesForm* mRecallSafes = nullptr;
+    cCopyFilterForm* mCopyFilter = nullptr;
     cSceneRecallCustomMIDIForm* mCustomMIDIPopup = nullptr;
     cUISceneCustomMIDI* mCustomMIDIClient = nullptr;
     // The cross-fade time field's link to the current scene's time, and the list's rotary.

@@ -16,6 +16,9 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QRVQtGUIComponents/ListRowPainters/PasteSceneListWidgetPainter.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeFormLayout.h"
@@ -434,6 +437,85 @@ TEST_F(SceneUpdateFormsTest, TheRangeKeepsItsEndsInOrderInsideTheRoleAndReportsH
     EXPECT_EQ(range->GetStartScene(), 30);
     Holder().GetRoleManager()->PostCurrentRoleID(0);
     ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 0; }));
+}
+
+TEST_F(SceneUpdateFormsTest, CopyFilterTargetsAreAllowedUnlockedScenesOtherThanTheSourceKeptPerList)
+{
+    for (UWORD scene : {12, 15})
+        Store(scene);
+    ToggleLock(15);
+    // Scenes 6 to 30 only.
+    cRoleProfile role;
+    role.SetStartScene(5);
+    role.SetEndScene(29);
+    Holder().GetRoleManager()->PostRoleProfile(2, role);
+    Holder().GetRoleManager()->PostCurrentRoleID(2);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 2; }));
+
+    auto* view = new cCopyFilterForm(*mForm, mForm);
+    mForm->AddChildForm(view);
+    view->show();
+    view->SetSourceScene(12);
+    const Ui_cCopyFilterForm& ui = view->Widgets();
+    EXPECT_EQ(view->objectName(), "CopyFiltersForm");
+    EXPECT_TRUE(view->GetStatusText().endsWith("Select target scenes to paste into.")) << view->GetStatusText().toStdString();
+    EXPECT_FALSE(ui.mApplyButton->isEnabled());
+
+    Press(ui.mSelectScenesAllButton);
+    QList<UWORD> allowed;
+    for (UWORD scene = 5; scene <= 29; ++scene)
+        if (scene != 12 && scene != 15)
+            allowed.append(scene);
+    EXPECT_EQ(view->GetTargetScenes(), allowed);
+    EXPECT_TRUE(view->GetStatusText().contains(QStringLiteral("\n%1 scenes selected").arg(allowed.size())));
+    EXPECT_TRUE(ui.mApplyButton->isEnabled());
+    Press(ui.mSelectScenesNoneButton);
+    EXPECT_TRUE(view->GetTargetScenes().isEmpty());
+
+    // A range: Cancel picks nothing, Apply the allowed unlocked scenes in it.
+    cSceneUpdateSelectRangeForm* range = view->GetRangePopup();
+    Press(ui.mSelectScenesRangeModeButton);
+    ASSERT_TRUE(range->IsDisplaying());
+    range->GetStartDriver()->SetSelectedData(10);
+    SettleAll();
+    range->GetEndDriver()->SetSelectedData(20);
+    SettleAll();
+    Press(range->Widgets().mCancelButton);
+    EXPECT_TRUE(view->GetTargetScenes().isEmpty());
+    Press(ui.mSelectScenesRangeModeButton);
+    Press(range->Widgets().mApplyButton);
+    EXPECT_EQ(view->GetTargetScenes(), (QList<UWORD>{10, 11, 13, 14, 16, 17, 18, 19, 20}));
+    Holder().GetRoleManager()->PostCurrentRoleID(0);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 0; }));
+
+    // In the cue list a scene standing three times is marked in every entry and picked once.
+    SetCueList({7, 3, 7, 8, 7});
+    view->SwitchToCueList();
+    SettleAll();
+    ASSERT_EQ(ui.mSceneList->Count(), 5);
+    EXPECT_TRUE(view->GetTargetScenes().isEmpty()) << "the cue list keeps its own targets";
+    ui.mSceneList->SetIndex(2, true);
+    view->SceneListItemClicked();
+    EXPECT_EQ(view->GetTargetScenes(), (QList<UWORD>{7}));
+    for (int entry : {0, 2, 4})
+        EXPECT_TRUE(qobject_cast<cPasteSceneListWidgetPainter*>(ui.mSceneList->ItemAt(entry))->IsSelected()) << entry;
+    // A changed cue list shows its targets marked again.
+    SetCueList({8, 7});
+    ASSERT_EQ(ui.mSceneList->Count(), 2);
+    EXPECT_TRUE(qobject_cast<cPasteSceneListWidgetPainter*>(ui.mSceneList->ItemAt(1))->IsSelected());
+    EXPECT_FALSE(qobject_cast<cPasteSceneListWidgetPainter*>(ui.mSceneList->ItemAt(0))->IsSelected());
+    view->SwitchToAllScenesList();
+    SettleAll();
+    EXPECT_EQ(view->GetTargetScenes(), (QList<UWORD>{10, 11, 13, 14, 16, 17, 18, 19, 20}));
+
+    view->ClearTargets(true);
+    EXPECT_TRUE(view->GetTargetScenes().isEmpty());
+    SetCueList({});
+    view->SwitchToCueList();
+    SettleAll();
+    EXPECT_TRUE(ui.mEmptySceneListInfo->isVisible());
+    delete view;
+    ToggleLock(15);
 }
 
 } // namespace
