@@ -19,7 +19,16 @@
 #include "QRVQtGUIComponents/ListRowPainters/PasteSceneListWidgetPainter.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
+#include "QRVCommon/SceneHeader.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "QRVCommon/TouchScreen/SceneClients/SceneImportManagerClient.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "TouchScreen/Forms/Scenes/SceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/ShowSelectForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeFormLayout.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
@@ -29,6 +38,12 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -75,9 +90,9 @@ protected:
         }
     }
     template <typename tCondition>
-    static bool WaitFor(tCondition condition)
+    static bool WaitFor(tCondition condition, int rounds = 40)
     {
-        for (int round = 0; round < 40 && !condition(); ++round)
+        for (int round = 0; round < rounds && !condition(); ++round)
             SettleAll();
         return condition();
     }
@@ -516,6 +531,178 @@ TEST_F(SceneUpdateFormsTest, CopyFilterTargetsAreAllowedUnlockedScenesOtherThanT
     EXPECT_TRUE(ui.mEmptySceneListInfo->isVisible());
     delete view;
     ToggleLock(15);
+}
+
+// Waits for the drive watch's next poll, at most a few of its intervals.
+bool WaitForDrive(const cUSBHotPlugFileManager& usb, bool present)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (usb.IsUSBPresent() != present && clock.elapsed() < 4 * cUSBHotPlugFileManager::kPollIntervalMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    return usb.IsUSBPresent() == present;
+}
+
+// A drop on the local list at that height, carrying a slot of the loaded show.
+void Drop(cSceneImportForm* form, double y, UWORD source)
+{
+    QMimeData data;
+    QByteArray bytes;
+    bytes.append(char(source >> 8));
+    bytes.append(char(source & 0xFF));
+    data.setData(QStringLiteral("text/plain"), bytes);
+    QDropEvent event(QPointF(20, y), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    form->ItemDropped(form->GetLocalList(), &event);
+}
+
+TEST_F(SceneUpdateFormsTest, TheShowPopupFollowsTheDriveAndAShowsSlotsDropOnlyOnRowsThatMayTakeThem)
+{
+    cPreferencesManagerClient* preferences = Holder().GetPreferencesManagerClient();
+    cSceneImportManagerClient* imports = Holder().GetSceneImportManagerClient();
+    // The drive stands in as a folder whose marker comes and goes.
+    QTemporaryDir folder;
+    const QString marker = folder.filePath(QStringLiteral("marker"));
+    cUSBHotPlugFileManager usb(marker, folder.filePath(QStringLiteral("drive")));
+    auto* form = new cSceneImportForm(*mForm, Holder().GetSceneImportManagerClient(), mForm, &usb);
+    mForm->AddChildForm(form);
+    form->setGeometry(0, 0, mForm->width(), mForm->height());
+    form->show();
+    EXPECT_EQ(form->objectName(), "SceneImportForm");
+    EXPECT_EQ(form->GetLocalList()->objectName(), "Un Scene Import Local List");
+    EXPECT_EQ(form->GetShowList()->objectName(), "Un Scene Import Show List");
+    EXPECT_FALSE(form->GetShowList()->isEnabled());
+    EXPECT_EQ(form->GetShowNotice()->GetText(), "No Show Selected");
+
+    Press(form->GetLoadShowButton());
+    cShowSelectForm* select = form->GetShowSelectForm();
+    ASSERT_TRUE(select->IsDisplaying());
+    EXPECT_EQ(select->GetCurrentLocation(), SHOW_LOCATION_USB) << "USB is offered first";
+    ASSERT_EQ(select->GetLocationSelect()->Count(), 2);
+    EXPECT_EQ(select->GetTitle(), "USB - Unplugged");
+    EXPECT_FALSE(select->GetOkButton()->isEnabled());
+    QFile(marker).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WaitForDrive(usb, true));
+    SettleAll();
+    EXPECT_EQ(select->GetTitle(), "USB Shows");
+    QFile::remove(marker);
+    ASSERT_TRUE(WaitForDrive(usb, false));
+    SettleAll();
+    EXPECT_EQ(select->GetTitle(), "USB - Unplugged");
+    EXPECT_EQ(select->GetShowList()->Count(), 0);
+
+    select->GetLocationSelect()->SetCurrentIndex(1);
+    SettleAll();
+    ASSERT_EQ(select->GetCurrentLocation(), SHOW_LOCATION_USER);
+    EXPECT_EQ(select->GetTitle(), "User Shows");
+    SavePicture(select, "ShowSelectForm");
+    select->ExternalCloseRequest(select->GetRect().center());
+    EXPECT_TRUE(select->IsDisplaying()) << "a press inside keeps it";
+    QSignalSpy chosen(select, &cShowSelectForm::ShowSelected);
+    select->ExternalCloseRequest(QPoint(1, 1));
+    EXPECT_FALSE(select->IsDisplaying());
+    EXPECT_EQ(chosen.count(), 0);
+
+    // A show the surface cannot open: "Opening Show..." until its answer, then the error.
+    form->ShowSelected(sShowKey(QStringLiteral("Missing"), SHOW_LOCATION_USER, 0, QString()));
+    EXPECT_EQ(form->GetShowTitle()->GetText(), "Selected Show: Missing");
+    EXPECT_EQ(form->GetShowNotice()->GetText(), "Opening Show...");
+    EXPECT_FALSE(form->GetLoadShowButton()->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return form->GetLastPopup() != nullptr; }, 400));
+    EXPECT_EQ(form->GetLastPopup()->Title(), "Error Opening");
+    EXPECT_TRUE(form->GetLoadShowButton()->isEnabled());
+    EXPECT_EQ(form->GetShowTitle()->GetText(), "No Show Selected");
+    form->GetLastPopup()->ReportPositiveAction();
+
+    // The loaded show as the import client keeps it: slot 3 holds a scene.
+    cSceneHeader header;
+    header.SetName("Chorus");
+    header.mExistsWithData = true;
+    cKVNetMessage message;
+    header.CreateKVNetMessage(message);
+    message.mMethod = cSceneImportManagerClient::kFirstSceneHeader + 2;
+    imports->NewHeaderMessage(message);
+    form->LoadShowResponse(LOAD_SHOW_LOADED);
+    ASSERT_EQ(form->GetShowList()->Count(), 500);
+    EXPECT_TRUE(form->GetShowList()->isEnabled());
+    EXPECT_FALSE(form->GetShowNotice()->isVisible());
+    SavePicture(form, "SceneImportForm");
+
+    // A drop on the lower half of a row lands on the next one.
+    const int height = form->GetLocalList()->GetItemHeight();
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(form->DropTarget(6 * height + height / 4), 6);
+    EXPECT_EQ(form->DropTarget(6 * height + 3 * height / 4), 7);
+
+    // An empty slot of the show, a locked target, a target with a scene.
+    Drop(form, 6 * height + 1, 0);
+    ASSERT_NE(form->GetLastPopup(), nullptr);
+    EXPECT_EQ(form->GetLastPopup()->Title(), "Scene Empty");
+    form->GetLastPopup()->ReportPositiveAction();
+    Store(4);
+    ToggleLock(4);
+    Drop(form, 4 * height + 1, 2);
+    EXPECT_EQ(form->GetLastPopup()->Title(), "Scene Locked");
+    form->GetLastPopup()->ReportPositiveAction();
+    SettleAll();
+    EXPECT_EQ(form->GetPendingTarget(), cSceneImportForm::kNoScene);
+    ToggleLock(4);
+    preferences->SetSceneImportConfirmation(1);
+    SettleAll();
+    EXPECT_TRUE(form->GetConfirmationSwitch()->GetIsOn()) << "the setup switch follows the preference";
+    Drop(form, 4 * height + 1, 2);
+    EXPECT_EQ(form->GetLastPopup()->Title(), "Overwrite Scene?");
+    form->GetLastPopup()->ReportNegativeAction();
+    SettleAll();
+    EXPECT_EQ(form->GetPendingTarget(), cSceneImportForm::kNoScene) << "No drops the import";
+    preferences->SetSceneImportConfirmation(0);
+    SettleAll();
+
+    // Without the question the import goes out at once and waits for its answer.
+    Drop(form, 6 * height + 1, 2);
+    EXPECT_EQ(form->GetPendingSource(), 2);
+    EXPECT_EQ(form->GetPendingTarget(), 6);
+    form->ImportSceneResponse(IMPORT_SCENE_LOCKED);
+    EXPECT_EQ(form->GetLastPopup()->Title(), "Scene Locked") << "the answer names the pending target";
+    EXPECT_EQ(form->GetPendingTarget(), cSceneImportForm::kNoScene);
+    form->GetLastPopup()->ReportPositiveAction();
+    // A row outside the role's scenes takes nothing and asks nothing.
+    cRoleProfile role;
+    role.SetStartScene(10);
+    role.SetEndScene(20);
+    Holder().GetRoleManager()->PostRoleProfile(2, role);
+    Holder().GetRoleManager()->PostCurrentRoleID(2);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 2; }));
+    cPopupMessage* before = form->GetLastPopup();
+    Drop(form, 6 * height + 1, 0);
+    EXPECT_EQ(form->GetLastPopup(), before);
+    EXPECT_EQ(form->GetPendingTarget(), cSceneImportForm::kNoScene);
+    Holder().GetRoleManager()->PostCurrentRoleID(0);
+    ASSERT_TRUE(WaitFor([] { return Holder().GetRoleManager()->GetCurrentRoleID() == 0; }));
+
+    // Bad numbers and answers are traced and show nothing.
+    cPopupMessage* last = form->GetLastPopup();
+    form->ImportScene(500, 3);
+    EXPECT_TRUE(Log().HasError("Invalid Scene Import Number. From: 500 To: 3"));
+    form->ImportSceneResponse(9);
+    EXPECT_TRUE(Log().HasError("Unhandled import scene response."));
+    form->LoadShowResponse(7);
+    EXPECT_TRUE(Log().HasError("Unhandled load show response."));
+    EXPECT_EQ(form->GetLastPopup(), last);
+    EXPECT_EQ(form->GetShowList()->Count(), 500);
+    form->LoadShowResponse(LOAD_SHOW_INVALID_VERSION);
+    EXPECT_EQ(form->GetLastPopup()->Text(), "Invalid show version");
+    EXPECT_EQ(form->GetShowList()->Count(), 0);
+    EXPECT_FALSE(form->GetShowList()->isEnabled());
+    EXPECT_EQ(form->GetShowTitle()->GetText(), "No Show Selected");
+    form->GetLastPopup()->ReportPositiveAction();
+
+    delete form;
+    header = cSceneHeader();
+    header.CreateKVNetMessage(message);
+    message.mMethod = cSceneImportManagerClient::kFirstSceneHeader + 2;
+    imports->NewHeaderMessage(message);
+    SettleAll();
 }
 
 } // namespace
