@@ -167,6 +167,8 @@ void cSceneImportForm::CreateUI()
     mLoadShowButton->setObjectName(QStringLiteral("mLoadShowButton"));
     mLoadShowButton->setFixedSize(110, 30);
     SetSwitchStyleAndFonts(mLoadShowButton, QStringLiteral("MOMENTARY_YELLOW"));
+    // The label fills the narrow button: the smaller face keeps it on one line at every scale.
+    mLoadShowButton->SetFonts(fonts->White9(), fonts->White9());
     mLoadShowButton->SetMomentary(true);
     mLoadShowButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Select Show", "Button label"));
     buttons->addWidget(mLoadShowButton);
