@@ -256,6 +256,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         cMessagesPollLocker locker;
         mUSBHotPlugFileManager = new cUSBHotPlugFileManager(cFileLocations::USBHotplugFilePath(), cFileLocations::USBDriveDirectory(), nullptr);
     }
+    cUSBHotPlugFileManager::SetApplicationInstance(mUSBHotPlugFileManager);
     cUIManagerHolder::Instance();
     mMainWindow = mainWindow;
     CreateTouchScreen();

@@ -75,8 +75,26 @@ cUSBHotPlugFileManager::cUSBHotPlugFileManager(const QString& defaultMarkerPath,
         SetUSBFileLocations(defaultMarkerPath, defaultDriveDirectory);
 }
 
+namespace {
+
+std::atomic<cUSBHotPlugFileManager*> gApplicationInstance{nullptr};
+
+} // namespace
+
+void cUSBHotPlugFileManager::SetApplicationInstance(cUSBHotPlugFileManager* watch)
+{
+    gApplicationInstance = watch;
+}
+
+cUSBHotPlugFileManager* cUSBHotPlugFileManager::ApplicationInstance()
+{
+    return gApplicationInstance.load();
+}
+
 cUSBHotPlugFileManager::~cUSBHotPlugFileManager()
 {
+    cUSBHotPlugFileManager* self = this;
+    gApplicationInstance.compare_exchange_strong(self, nullptr);
     if (mPollTimerId != 0)
         killTimer(mPollTimerId);
     Unregister();

@@ -41,6 +41,11 @@ public:
     // watching and tell that the drive is gone.
     void SetUSBFileLocations(const QString& markerPath, const QString& driveDirectory);
 
+    // The program's own watch, which the touch screen's show lists follow; null without one. The
+    // watch set here unsets itself when deleted.
+    static void SetApplicationInstance(cUSBHotPlugFileManager* watch);
+    static cUSBHotPlugFileManager* ApplicationInstance();
+
     bool IsUSBPresent() const { return mPresent.load(); }
     // Ends with a separator; empty while no drive location is set.
     QString GetUSBDriveDirectory() const;

@@ -11,7 +11,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
-#include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
+#include "QRVQtGUIComponents/ScenesUpdateFormBase.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QPushButton>
@@ -24,6 +24,19 @@
 
 namespace {
 
+// A scene update form reduced to the mode the overlay reads.
+class cModeOnlyUpdateForm : public cScenesUpdateFormBase
+{
+public:
+    using cScenesUpdateFormBase::cScenesUpdateFormBase;
+
+    eSceneUpdateMode GetSceneUpdateMode() const override { return mMode; }
+    void SetSceneUpdateMode(eSceneUpdateMode mode) { mMode = mode; }
+
+private:
+    eSceneUpdateMode mMode = SCENE_UPDATE_MODE_NONE;
+};
+
 const eUserPermissions kPermission = static_cast<eUserPermissions>(7);
 
 // A shown form in a holder with a button to cover.
@@ -33,7 +46,7 @@ protected:
     void SetUp() override
     {
         cWidgetTest::SetUp();
-        mForm = new cScenesUpdateForm;
+        mForm = new cModeOnlyUpdateForm;
         mHolder = new cFormHolder(cControlData(), mForm, QSize(790, 600));
         mButton = new QPushButton("Gain", mForm);
         mButton->setGeometry(10, 10, 100, 40);
@@ -54,7 +67,7 @@ protected:
     }
 
     cFormHolder* mHolder;
-    cScenesUpdateForm* mForm;
+    cModeOnlyUpdateForm* mForm;
     QPushButton* mButton;
 };
 

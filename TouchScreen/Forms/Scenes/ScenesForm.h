@@ -13,6 +13,7 @@
 #include <vector>
 
 class cBindingTable;
+class cCopyFilterForm;
 class cKeyboardForm;
 class cPermissionBlockingWidget;
 class cPreferencesManagerClient;
@@ -73,6 +74,8 @@ public:
     eConfirmation GetConfirmationKind() const { return mConfirmationKind; }
     cSceneOptionsMenu* GetOptionsMenu() const { return mOptionsMenu; }
     cRecallSceneSafesForm* GetRecallSafesForm() const { return mRecallSafes; }
+    // Null until Copy Filter is first pressed.
+    cCopyFilterForm* GetCopyFilterForm() const { return mCopyFilter; }
     cSceneRecallCustomMIDIForm* GetCustomMIDIPopup() const { return mCustomMIDIPopup; }
     cEmbeddedPatchRecallForm* GetEmbeddedRecallPopup() const { return mEmbeddedRecallPopup; }
     bool IsCueListShown() const { return mCueListShown; }
@@ -99,6 +102,7 @@ public Q_SLOTS:
     void SceneUpdateAutoScopeActiveStatusChangedSlot(bool AutoUpdateActive);
     void StageBoxSceneRecallFilterReceived();
     void RecallSafesClosing(bool ApplyChanges);
+    void CopyFilterFormClosing(bool ApplyChanges);
     void InputOrMixerConfigurationChanged();
     void PermissionChanged(bool Granted, eUserPermissions Permission, bool Initial);
     void CurrentRoleChanged(UBYTE RoleID);
@@ -168,6 +172,7 @@ private:
     bool mHoldingScreenChanges = false;
     cSceneOptionsMenu* mOptionsMenu = nullptr;
     cRecallSceneSafesForm* mRecallSafes = nullptr;
+    cCopyFilterForm* mCopyFilter = nullptr;
     cSceneRecallCustomMIDIForm* mCustomMIDIPopup = nullptr;
     cEmbeddedPatchRecallForm* mEmbeddedRecallPopup = nullptr;
     cUISceneCustomMIDI* mCustomMIDIClient = nullptr;

@@ -13,6 +13,7 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
@@ -267,9 +268,41 @@ void cScenesForm::CarryOut(eConfirmation kind, UWORD slot)
     }
 }
 
-// The copy filter editor comes with its own form; until then its button only hands the list back.
+// The copy filter view is made on first use and kept; it shows over the list and the controls.
 void cScenesForm::CopyFilterButtonPressed()
 {
+    if (mCopyFilter == nullptr) {
+        mCopyFilter = new cCopyFilterForm(*this, this);
+        AddChildForm(mCopyFilter);
+        mCopyFilter->hide();
+        connect(mCopyFilter, &cCopyFilterForm::RequestToClose, this, &cScenesForm::CopyFilterFormClosing);
+    }
+    ReleaseList();
+    mHelpSubTag = QStringLiteral("CopyFilters");
+    mCopyFilter->SetSourceScene(mUi->mSceneList->GetSelectedIndex() >= 0 ? SelectedSlot() : kNoSceneSelected);
+    if (mCueListShown)
+        mCopyFilter->SwitchToCueList();
+    else
+        mCopyFilter->SwitchToAllScenesList();
+    mCopyFilter->SetListPos(mUi->mSceneList->CurrentPosition());
+    mCopyFilter->setGeometry(0, 0, width(), height());
+    mUi->mListPanel->hide();
+    mUi->mControlsPanel->hide();
+    mCopyFilter->AboutToShowForm();
+    mCopyFilter->show();
+    mCopyFilter->raise();
+}
+
+void cScenesForm::CopyFilterFormClosing(bool ApplyChanges)
+{
+    ReleaseList();
+    if (ApplyChanges && mClient != nullptr && mCopyFilter->GetSourceScene() < kNumberOfUserScenes)
+        mClient->CopySceneRecallFilters(mCopyFilter->GetSourceScene(), mCopyFilter->GetTargetScenes());
+    mCopyFilter->ClearTargets(true);
+    mCopyFilter->hide();
+    mHelpSubTag = QStringLiteral("SceneManagerOnly");
+    mUi->mListPanel->show();
+    mUi->mControlsPanel->show();
     if (IsShowing())
         TakeBackList();
 }

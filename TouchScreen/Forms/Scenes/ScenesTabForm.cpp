@@ -129,7 +129,7 @@ cFormBase* cScenesTabForm::CreateForm(eTabKind kind)
     case TAB_SCENE_MANAGER:
         return new cScenesForm(data, holder->GetSceneManagerIntermediateClient(), this);
     case TAB_UPDATE:
-        return new cScenesUpdateForm(data, this);
+        return new cScenesUpdateForm(data, holder->GetSceneManagerIntermediateClient(), this);
     case TAB_CUE_LIST_EDITOR:
         return new cScenePlaylistForm(holder->GetSceneManagerIntermediateClient(), data, this);
     case TAB_IMPORT:

@@ -7,7 +7,19 @@
 #include "QRVCommon/TouchScreen/SceneClients/ShowRecallActivationClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Scenes/SceneImportForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "TouchScreen/Forms/Scenes/ShowSelectForm.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
@@ -90,6 +102,11 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
 
             SetMIDIChannelFromTheSurface(3);
             ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 3; }));
+            // A scene the show carries, for the Import tab below.
+            cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+            ASSERT_NE(scenes, nullptr);
+            scenes->SceneStoreAll(0);
+            ASSERT_TRUE(Within(5000, [&] { return scenes->GetStageBoxSceneData()->GetSceneExistsWithData(0); }));
             client->CreateShow(sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USB, 0, QString()));
             ASSERT_TRUE(Within(20000, [&] { return !archived.empty(); }));
             EXPECT_EQ(archived.front(), cShowFileManager::ARCHIVE_STORED);
@@ -111,6 +128,53 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             EXPECT_EQ(RackMIDIChannel(), 3) << "the show's value, back on the rack";
             EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Error, "given up"), 0);
             EXPECT_EQ(cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->GetLastShowRecalled(), "Gig");
+
+            // The Import tab: the show on the drive, its scene dragged into an empty local slot,
+            // then recalled there.
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            window->SetTFTState(TFT_STATE_SCENES);
+            cScenesTabForm* page = nullptr;
+            ASSERT_TRUE(Within(3000, [&] {
+                cFormHolder* holder = window->GetShownHolder(FORM_POSITION_CENTRE);
+                page = holder != nullptr ? qobject_cast<cScenesTabForm*>(holder->GetForm()) : nullptr;
+                return page != nullptr;
+            }));
+            page->Widgets().mTabWidget->RequestTabChange(page->GetTab(cScenesTabForm::TAB_IMPORT));
+            cSceneImportForm* import = nullptr;
+            ASSERT_TRUE(Within(3000, [&] {
+                import = qobject_cast<cSceneImportForm*>(page->GetTabForm(cScenesTabForm::TAB_IMPORT));
+                return import != nullptr;
+            }));
+            cShowSelectForm* select = import->GetShowSelectForm();
+            import->LoadShowButtonPressed();
+            ASSERT_TRUE(select->IsDisplaying());
+            ASSERT_TRUE(Within(3000, [&] { return select->GetShowList()->Count() == 1; })) << select->GetTitle().toStdString();
+            EXPECT_EQ(select->GetTitle(), "USB Shows");
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            window->grab().save(QStringLiteral(PICTURES_DIR "/ShowSelectFormInWindow.png"));
+            select->GetShowList()->SetIndex(0, true);
+            select->SelectShowButtonPressed();
+            const QPointer<cSceneImportForm> kept(import);
+            ASSERT_TRUE(Within(10000, [&] { return kept != nullptr && kept->GetShowList()->Count() == 500; }));
+            // Opening the show for import takes the window to another screen: back to the page.
+            window->SetTFTState(TFT_STATE_SCENES);
+            Within(300, [] { return false; });
+            EXPECT_EQ(import->GetShowTitle()->GetText(), "Selected Show: Gig");
+            window->grab().save(QStringLiteral(PICTURES_DIR "/SceneImportFormInWindow.png"));
+            ASSERT_FALSE(scenes->GetStageBoxSceneData()->GetSceneExistsWithData(5));
+            import->ImportScene(0, 5);
+            ASSERT_TRUE(Within(10000, [&] {
+                return scenes->GetStageBoxSceneData()->GetSceneExistsWithData(5) &&
+                       scenes->GetSurfaceSceneData()->GetSceneExistsWithData(5);
+            }));
+            SetMIDIChannelFromTheSurface(9);
+            ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 9; }));
+            scenes->SetCurrentAndGoSceneIndex(5, 5);
+            Within(200, [] { return false; });
+            scenes->PerformGo();
+            EXPECT_TRUE(Within(10000, [&] { return scenes->GetLastSceneRecalled() == 5; }));
+            scenes->DeleteScene(5);
+            scenes->DeleteScene(0);
         },
         // The show manager form on the window, working the surface's file manager as a user does.
         [&] {

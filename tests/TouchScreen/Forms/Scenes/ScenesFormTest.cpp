@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -17,6 +18,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
@@ -52,6 +55,8 @@ protected:
     ScenesFormTest()
         : cOfflineFormSuiteTest(QSize(790, 598))
     {
+        // The scene numbers the copy filter view's range popup shows.
+        cProjectUIUtility::Init();
     }
     ~ScenesFormTest() override
     {
@@ -673,6 +678,57 @@ TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithou
     SettleAll();
     SavePicture(&mDialog, "SceneOptionsMenu");
     menu->ForceClose();
+}
+
+TEST_F(ScenesFormTest, CopyFilterCopiesTheSelectedScenesRecallFilterToThePickedScenesOnTheRack)
+{
+    cScenesForm* form = Make();
+    for (UWORD scene : {10, 11, 12, 13})
+        Store(scene);
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mInput[0].mGain = true;
+    Client()->GetOwnStageBoxSceneData()->SetStageBoxRecallFilter(10, filter);
+    const auto hasFilters = [](UWORD scene) { return Client()->GetStageBoxSceneData()->GetSceneHasFilters(scene); };
+    ASSERT_TRUE(WaitFor([&] { return hasFilters(10); }));
+
+    SelectRow(10);
+    Press(Ui().mCopyFilterButton);
+    cCopyFilterForm* view = form->GetCopyFilterForm();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_FALSE(Ui().mListPanel->isVisible());
+    EXPECT_EQ(view->GetSourceScene(), 10);
+    const Ui_cCopyFilterForm& ui = view->Widgets();
+    EXPECT_FALSE(ui.mApplyButton->isEnabled()) << "no targets yet";
+    for (int row : {11, 13, 10}) {
+        ui.mSceneList->SetIndex(row, true);
+        view->SceneListItemClicked();
+    }
+    EXPECT_EQ(view->GetTargetScenes(), (QList<UWORD>{11, 13})) << "the source is never a target";
+    EXPECT_EQ(view->GetStatusText().toStdString(),
+              "Copying Recall Filters from:\n " + QStringLiteral("\"%1\"").arg(Client()->GetSceneNameAsQString(10)).toStdString() +
+                  ".\n2 scenes selected to paste into. Press apply to paste.");
+    SavePicture(form, "CopyFiltersForm");
+    Press(ui.mApplyButton);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(Ui().mListPanel->isVisible());
+    EXPECT_TRUE(view->GetTargetScenes().isEmpty()) << "each showing starts with no targets";
+    EXPECT_TRUE(WaitFor([&] { return hasFilters(11) && hasFilters(13); }));
+    EXPECT_FALSE(hasFilters(12));
+
+    // What arrived at a target is the source's filter.
+    Client()->GetOwnStageBoxSceneData()->PostGetRecallFilter(13);
+    EXPECT_TRUE(WaitFor([] { return Client()->GetOwnStageBoxSceneData()->GetReceivedRecallFilter().mInput[0].mGain; }));
+    EXPECT_FALSE(Client()->GetOwnStageBoxSceneData()->GetReceivedRecallFilter().mInput[1].mGain);
+
+    // Cancel copies nothing.
+    SelectRow(10);
+    Press(Ui().mCopyFilterButton);
+    ui.mSceneList->SetIndex(12, true);
+    view->SceneListItemClicked();
+    Press(ui.mCancelButton);
+    SettleAll();
+    EXPECT_FALSE(hasFilters(12));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "TouchScreen/Forms/Scenes/SceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
@@ -118,6 +119,9 @@ TEST_F(ScenesPageInWindowTest, TheScenesKeyShowsTheSceneManagerAndEachTabMakesIt
     }
     EXPECT_NE(qobject_cast<cScenePlaylistForm*>(page->GetTabForm(cScenesTabForm::TAB_CUE_LIST_EDITOR)), nullptr);
     EXPECT_NE(qobject_cast<cScenesUpdateForm*>(page->GetTabForm(cScenesTabForm::TAB_UPDATE)), nullptr);
+    auto* import = qobject_cast<cSceneImportForm*>(page->GetTabForm(cScenesTabForm::TAB_IMPORT));
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->GetClient(), Holder().GetSceneImportManagerClient());
     EXPECT_EQ(page->GetTabForm(cScenesTabForm::TAB_SCENE_MANAGER), manager) << "forms are kept";
     EXPECT_EQ(page->BuiltFormCount(), 4);
 
@@ -236,6 +240,13 @@ TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNot
         manager->CustomMidiStringButtonPressed();
         manager->GetOptionsMenu()->Open();
         SettleShell();
+        // An update waiting for the scene managers when the show goes.
+        page->SetScreenState(eScreenState(cScenesTabForm::kSceneUpdateState));
+        SettleShell();
+        auto* update = qobject_cast<cScenesUpdateForm*>(page->GetTabForm(cScenesTabForm::TAB_UPDATE));
+        ASSERT_NE(update, nullptr);
+        update->GetUpdatingPopup()->Display(UI_LAYER_13);
+        QPointer<cPopupMessage> updating(update->GetUpdatingPopup());
 
         QPointer<cScenesTabForm> old(page);
         QPointer<cPopupMessage> question(manager->GetConfirmation());
@@ -247,6 +258,7 @@ TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNot
         SettleShell();
         EXPECT_TRUE(old.isNull()) << "the page went with the show";
         EXPECT_TRUE(question.isNull());
+        EXPECT_TRUE(updating.isNull()) << "no Updating Scenes popup is left behind";
         EXPECT_FALSE(Window().IsScreenTransitionDisabled()) << "the unanswered question left no hold";
         for (QWidget* widget : GlobalLayer())
             EXPECT_NE(widget, nullptr);
