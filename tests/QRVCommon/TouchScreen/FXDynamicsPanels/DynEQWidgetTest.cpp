@@ -242,6 +242,28 @@ TEST_F(DynEQWidgetTest, ADragChangesOnlyTheFrequencyWithinTheBandsLimits)
     EXPECT_EQ(Band(3).GetHandleX(), Band(3).GetXMinimum());
 }
 
+TEST_F(DynEQWidgetTest, ATouchDragsWithItsOwnPointAndItsEndKeepsTheSelection)
+{
+    static QTouchDevice* device = QTest::createTouchDevice();
+    mGraph->SetFreq(1, 30615);
+    mGraph->UpdateBands();
+    const QPoint handle = HandleOf(1);
+    QTest::touchEvent(mGraph.get(), device).press(7, handle, mGraph.get());
+    EXPECT_EQ(mGraph->GetSelectedBand(), &Band(1));
+    // A second finger does not move the band; the first one does.
+    const double x = Band(1).GetHandleX();
+    QTest::touchEvent(mGraph.get(), device).move(7, handle, mGraph.get()).press(8, handle + QPoint(200, 0), mGraph.get());
+    EXPECT_NEAR(Band(1).GetHandleX(), x, 1.0);
+    QTest::touchEvent(mGraph.get(), device).move(7, handle + QPoint(30, 0), mGraph.get()).move(8, handle + QPoint(260, 0), mGraph.get());
+    ASSERT_FALSE(mDriver.mDrags.empty());
+    EXPECT_EQ(mDriver.mDrags.back().mBand, 1);
+    EXPECT_GT(mDriver.mDrags.back().mFrequency, 30615);
+    EXPECT_EQ(mDriver.mDrags.back().mFrequency, Band(1).GetFreq());
+    EXPECT_NEAR(Band(1).GetHandleX(), x + 30, 1.0);
+    QTest::touchEvent(mGraph.get(), device).release(7, handle + QPoint(30, 0), mGraph.get()).release(8, handle + QPoint(200, 0), mGraph.get());
+    EXPECT_EQ(mGraph->GetSelectedBand(), &Band(1));
+}
+
 TEST_F(DynEQWidgetTest, BypassGreysEveryCurveAndFillButNoHandle)
 {
     for (int n = 1; n < 4; ++n)
