@@ -136,8 +136,13 @@ cNetworkNamespaces::~cNetworkNamespaces()
 {
     // Programs first: a namespace with a process in it lives on after its name is deleted.
     mProcesses.clear();
-    for (const sVethLink& link : mLinks)
-        RunIp({"-n", link.mFirstNamespace, "link", "delete", link.mFirstInterface});
+    // A pair with an end in the calling thread's namespace goes through its other end.
+    for (const sVethLink& link : mLinks) {
+        if (link.mFirstNamespace.isEmpty())
+            RunIp({"-n", link.mSecondNamespace, "link", "delete", link.mSecondInterface});
+        else
+            RunIp({"-n", link.mFirstNamespace, "link", "delete", link.mFirstInterface});
+    }
     cNamespaceNamesLock lock;
     for (const QString& name : mNamespaces)
         RunIp({"netns", "delete", name});
@@ -267,11 +272,40 @@ cNetworkNamespaces::sVethLink cNetworkNamespaces::Join(const QString& firstNames
     return link;
 }
 
+cNetworkNamespaces::sVethLink cNetworkNamespaces::JoinCallingThread(const QString& namespaceName,
+                                                                    const QString& address,
+                                                                    const QString& ownAddress, int prefixLength)
+{
+    if (!mNamespaces.contains(namespaceName)) {
+        mLastError = QStringLiteral("JoinCallingThread needs a namespace of this object");
+        return sVethLink();
+    }
+    // The calling thread's namespace may hold the links of other test processes: its end's name
+    // carries the process id.
+    ++mLinkCount;
+    const QString ownInterface = QStringLiteral("kh%1x%2").arg(getpid()).arg(mLinkCount);
+    const QString interface = QStringLiteral("kv%1c").arg(mLinkCount);
+    if (!RunIpOrRecord({"link", "add", ownInterface, "type", "veth", "peer", "name", interface, "netns", namespaceName}))
+        return sVethLink();
+    sVethLink link{QString(), ownInterface, ownAddress, namespaceName, interface, address};
+    mLinks.push_back(link);
+    const QString prefix = QString::number(prefixLength);
+    if (!RunIpOrRecord({"address", "add", ownAddress + '/' + prefix, "dev", ownInterface})
+        || !RunIpOrRecord({"-n", namespaceName, "address", "add", address + '/' + prefix, "dev", interface})
+        || !SetLinkUp(link, true))
+        return sVethLink();
+    return link;
+}
+
 bool cNetworkNamespaces::SetLinkUp(const sVethLink& link, bool up)
 {
     const QString state = up ? QStringLiteral("up") : QStringLiteral("down");
-    return RunIpOrRecord({"-n", link.mFirstNamespace, "link", "set", link.mFirstInterface, state})
-           && RunIpOrRecord({"-n", link.mSecondNamespace, "link", "set", link.mSecondInterface, state});
+    // An empty namespace is the calling thread's own.
+    auto in = [](const QString& namespaceName, const QStringList& arguments) {
+        return namespaceName.isEmpty() ? arguments : QStringList{"-n", namespaceName} + arguments;
+    };
+    return RunIpOrRecord(in(link.mFirstNamespace, {"link", "set", link.mFirstInterface, state}))
+           && RunIpOrRecord(in(link.mSecondNamespace, {"link", "set", link.mSecondInterface, state}));
 }
 
 void cNetworkNamespaces::UseOwnTemporaryFolder(QProcess& process) const

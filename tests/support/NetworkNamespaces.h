@@ -87,6 +87,12 @@ public:
     // subnet of that prefix length and brings both ends up. Invalid on failure.
     sVethLink Join(const QString& firstNamespace, const QString& firstAddress, const QString& secondNamespace,
                    const QString& secondAddress, int prefixLength = 24);
+    // The same between one of its namespaces and the namespace of the calling thread (whose
+    // threads started from then on share it), for a test whose own process is one of the units:
+    // the first end is in the namespace (mFirstNamespace is empty). The pair goes with the
+    // namespace.
+    sVethLink JoinCallingThread(const QString& namespaceName, const QString& address, const QString& ownAddress,
+                                int prefixLength = 24);
     // Takes both ends of the link down (a cut cable) or up again.
     bool SetLinkUp(const sVethLink& link, bool up);
 

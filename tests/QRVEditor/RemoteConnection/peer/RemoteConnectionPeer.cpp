@@ -1,8 +1,12 @@
 // A unit for the tests that connect the editor to a live unit in another process, each in a
 // network namespace of its own. One role per run:
 //
-//   --rack <unit name>             a whole rack side built through its root, offline, answering
-//                                  finders of racks ("QRV Find") under that name
+//   --rack <unit name> [--scenes <scenes>]
+//                                  a whole rack side built through its root, offline, answering
+//                                  finders of racks ("QRV Find") under that name; with scenes
+//                                  stored before it answers, each "<number>,<name>" (0-based)
+//                                  followed by its embedded recalls ",<unit>/<scene>", the
+//                                  scenes separated by ';'
 //   --surface-and-rack <unit name> a surface beside such a rack, as a console holds both: the
 //                                  surface names its rack "127.0.0.1"
 //   --surface <unit name>          a surface alone, which names no rack and answers finders of
@@ -25,6 +29,8 @@
 #include "Common/Qt/SceneFolders.h"
 #include "QRVCommon/EventLog/EventLogServer.h"
 #include "QRVCommon/MeteringRepeaterBase.h"
+#include "QRVCommon/QRVSceneStorageManager.h"
+#include "QRVCommon/StageBoxScene.h"
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/SystemBuilderOrvex.h"
@@ -46,10 +52,13 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,8 +112,37 @@ private:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type> [<step limit ms>]\n       | --listener silent|babbling\n");
+    std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> [--scenes <scenes>] | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type> [<step limit ms>]\n       | --listener silent|babbling\n");
     return 2;
+}
+
+// The scenes of --scenes, each with its name and its embedded recalls (after no delay); false for
+// text that is not such a list.
+bool ReadScenes(const QString& text, std::vector<std::pair<UWORD, cStageBoxScene>>& scenes)
+{
+    for (const QString& item : text.split(';', Qt::SkipEmptyParts)) {
+        const QStringList fields = item.split(',');
+        bool isNumber = false;
+        const uint number = fields.at(0).toUInt(&isNumber);
+        if (!isNumber || number >= 500 || fields.size() < 2)
+            return false;
+        cStageBoxScene scene;
+        scene.mHeader.SetName(fields.at(1).toLatin1().constData());
+        for (int index = 2; index < fields.size(); ++index) {
+            const int slash = fields.at(index).lastIndexOf('/');
+            const uint recalled = fields.at(index).mid(slash + 1).toUInt(&isNumber);
+            if (slash <= 0 || !isNumber || recalled >= 500)
+                return false;
+            const QByteArray unit = fields.at(index).left(slash).toLatin1();
+            std::vector<UBYTE> status{1, UBYTE(recalled >> 8), UBYTE(recalled), 0, 0};
+            status.insert(status.end(), unit.begin(), unit.end());
+            status.push_back(0);
+            if (!scene.mData.AddObjectStatus("Embedded Scene Recall", status.data(), UWORD(status.size())))
+                return false;
+        }
+        scenes.emplace_back(UWORD(number), scene);
+    }
+    return true;
 }
 
 } // namespace
@@ -115,7 +153,11 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments();
     const bool surfaceAlone = arguments.size() == 3 && arguments[1] == "--surface";
     const bool withSurface = surfaceAlone || (arguments.size() == 3 && arguments[1] == "--surface-and-rack");
-    const bool rackRole = arguments.size() == 3 && (arguments[1] == "--rack" || withSurface);
+    const bool withScenes = arguments.size() == 5 && arguments[1] == "--rack" && arguments[3] == "--scenes";
+    const bool rackRole = (arguments.size() == 3 && (arguments[1] == "--rack" || withSurface)) || withScenes;
+    std::vector<std::pair<UWORD, cStageBoxScene>> scenes;
+    if (withScenes && !ReadScenes(arguments[4], scenes))
+        return Usage();
     const bool editorRole = (arguments.size() == 4 || arguments.size() == 5) && arguments[1] == "--editor";
     if (arguments.size() == 3 && arguments[1] == "--listener" && (arguments[2] == "silent" || arguments[2] == "babbling")) {
         cSpeechlessListener listener(arguments[2] == "babbling");
@@ -163,6 +205,10 @@ int main(int argc, char** argv)
         // An editor's rack calls itself "QRV Editor"; a live one answers with its own name.
         cMessagesPollLocker locker;
         rack->GetIdentification()->SetUnitName(arguments[2].toLatin1().constData());
+        for (const auto& scene : scenes) {
+            if (!rack->GetSceneStorage()->SaveScene(scene.first, scene.second))
+                PrintTestPeerLine(QStringLiteral("SCENE NOT STORED %1").arg(scene.first));
+        }
     }
     std::unique_ptr<cSurface> surface;
     if (withSurface) {
