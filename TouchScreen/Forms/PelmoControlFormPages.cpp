@@ -107,6 +107,14 @@ const sFontStyle& UnitsFont()
     return fonts != nullptr ? fonts->mSilver8DemiBold : sNone;
 }
 
+// An automatic detector type has no attack or release: their values stay to be read, greyed.
+void GreyWhileDisabled(cValueWidgetBase* widget)
+{
+    const cFontManager* fonts = cFontManager::Instance();
+    if (fonts != nullptr)
+        widget->SetDisabledTextFontStyles(fonts->mGrey10, fonts->mGrey8DemiBold);
+}
+
 cColouredWidget* Veil(QWidget* parent)
 {
     auto* veil = new cColouredWidget(parent, QColor(0, 40, 50, 150));
@@ -338,6 +346,8 @@ void cPelmoControlForm::CreateMultiBCompComponents()
             valueWidget(band, images != nullptr ? images->GetMBCAttackTFTControlImages() : nullptr, "Attack");
         mMBCReleaseControls[band] =
             valueWidget(band, images != nullptr ? images->GetMBCReleaseTFTControlImages() : nullptr, "Release");
+        GreyWhileDisabled(mMBCAttackControls[band]);
+        GreyWhileDisabled(mMBCReleaseControls[band]);
     }
     for (int band = 0; band < kBands; ++band) {
         mMBCBandBlocks[band] = Veil(mMBCBandPanels[band]);

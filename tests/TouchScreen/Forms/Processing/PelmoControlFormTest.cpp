@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -306,19 +307,34 @@ TEST_F(PelmoControlFormTest, LinksAndMovesTheMultibandGainsTogether)
     EXPECT_EQ(mEditor->GetRelSwitch()->mCurrentState.load(), 0);
 }
 
-// Auto Punch has no attack or release: their eight widgets are disabled until Peak.
+// Auto Punch has no attack or release: their eight widgets are disabled until Peak, their
+// values still written, greyed.
 TEST_F(PelmoControlFormTest, AutomaticBallisticsDisableAttackAndRelease)
 {
     Make(0);
+    auto* attack = dynamic_cast<cValueWidgetBase*>(mEditor->GetPointControl(PP_MBC_ATTACK_1));
+    ASSERT_NE(attack, nullptr);
+    mEditor->GetMBCTypeControl()->SetState(0);
+    mEditor->MultiBCompTypeStateChanged();
+    ASSERT_TRUE(attack->isEnabled());
+    const QColor enabledInk = *attack->GetTextDisplay()->FontStyle().mColour;
     mEditor->GetMBCTypeControl()->SetState(2);
     mEditor->MultiBCompTypeStateChanged();
     for (int band = 0; band < 4; ++band) {
-        EXPECT_FALSE(mEditor->GetPointControl(UBYTE(PP_MBC_ATTACK_1 + band))->isEnabled());
-        EXPECT_FALSE(mEditor->GetPointControl(UBYTE(PP_MBC_RELEASE_1 + band))->isEnabled());
+        for (UBYTE point : {UBYTE(PP_MBC_ATTACK_1 + band), UBYTE(PP_MBC_RELEASE_1 + band)}) {
+            auto* widget = dynamic_cast<cValueWidgetBase*>(mEditor->GetPointControl(point));
+            ASSERT_NE(widget, nullptr);
+            EXPECT_FALSE(widget->isEnabled()) << int(point);
+            EXPECT_FALSE(widget->GetTextDisplay()->GetText().isEmpty()) << int(point);
+            const QColor ink = *widget->GetTextDisplay()->FontStyle().mColour;
+            EXPECT_GT(ink.alpha(), 0) << "point " << int(point) << " still reads";
+            EXPECT_NE(ink, enabledInk) << "point " << int(point) << " reads as disabled";
+        }
     }
     mEditor->GetMBCTypeControl()->SetState(0);
     mEditor->MultiBCompTypeStateChanged();
-    EXPECT_TRUE(mEditor->GetPointControl(PP_MBC_ATTACK_1)->isEnabled());
+    EXPECT_TRUE(attack->isEnabled());
+    EXPECT_EQ(*attack->GetTextDisplay()->FontStyle().mColour, enabledInk);
 }
 
 // What the dynamic EQ graph is told of widths, cut/boosts and thresholds.
