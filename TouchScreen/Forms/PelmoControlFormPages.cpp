@@ -93,26 +93,34 @@ const cKVCCFormat* FormatForPoint(UBYTE point)
     }
 }
 
+// The value boxes are narrow (the trim's 50 pixels must hold "-12.0 dB", the widths' 54
+// "2.25 oct"): values in 8 point, units in 6 point.
 const sFontStyle& ValueFont()
 {
+    static const QColor sWhite(255, 255, 255);
     static const sFontStyle sNone;
+    static sFontStyle sStyle;
     const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite10 : sNone;
+    if (fonts == nullptr)
+        return sNone;
+    sStyle = sFontStyle(&fonts->mArial8, &sWhite);
+    return sStyle;
 }
 
 const sFontStyle& UnitsFont()
 {
     static const sFontStyle sNone;
     const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mSilver8DemiBold : sNone;
+    return fonts != nullptr ? fonts->mWhite6 : sNone;
 }
 
 // An automatic detector type has no attack or release: their values stay to be read, greyed.
 void GreyWhileDisabled(cValueWidgetBase* widget)
 {
+    static const QColor sGrey(128, 128, 128);
     const cFontManager* fonts = cFontManager::Instance();
     if (fonts != nullptr)
-        widget->SetDisabledTextFontStyles(fonts->mGrey10, fonts->mGrey8DemiBold);
+        widget->SetDisabledTextFontStyles(sFontStyle(&fonts->mArial8, &sGrey), sFontStyle(&fonts->mArial6, &sGrey));
 }
 
 cColouredWidget* Veil(QWidget* parent)

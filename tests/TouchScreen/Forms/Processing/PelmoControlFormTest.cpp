@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/DynamicsProgramDefines.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
@@ -335,6 +336,27 @@ TEST_F(PelmoControlFormTest, AutomaticBallisticsDisableAttackAndRelease)
     mEditor->MultiBCompTypeStateChanged();
     EXPECT_TRUE(attack->isEnabled());
     EXPECT_EQ(*attack->GetTextDisplay()->FontStyle().mColour, enabledInk);
+}
+
+// Every read-out stays inside its box at both ends of its range, as the rack sends the values.
+TEST_F(PelmoControlFormTest, WritesEveryValueInsideItsBox)
+{
+    Make(0);
+    for (UBYTE point : {UBYTE(PP_TRIM), UBYTE(PP_MBC_THRESHOLD_1), UBYTE(PP_MBC_GAIN_1), UBYTE(PP_MBC_RATIO_1),
+                        UBYTE(PP_MBC_ATTACK_1), UBYTE(PP_MBC_RELEASE_1), UBYTE(PP_DYNEQ_WIDTH_1),
+                        UBYTE(PP_DYNEQ_WIDTH_1 + 1), UBYTE(PP_DYNEQ_THRESHOLD_1)}) {
+        auto* box = dynamic_cast<cValueWidgetBase*>(mEditor->GetPointControl(point));
+        ASSERT_NE(box, nullptr) << int(point);
+        const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+        for (UWORD end : {type.mMinimum, type.mMaximum}) {
+            Post(point, end);
+            const QRect text = box->GetTextDisplay()->geometry().united(box->GetUnitsTextDisplay()->geometry());
+            EXPECT_FALSE(box->GetText().trimmed().isEmpty()) << int(point);
+            EXPECT_TRUE(box->rect().contains(text))
+                << "point " << int(point) << " at " << end << ": \"" << box->GetText().toStdString() << "\" takes "
+                << text.left() << " to " << text.right() << " of " << box->width() << " pixels";
+        }
+    }
 }
 
 // What the dynamic EQ graph is told of widths, cut/boosts and thresholds.
