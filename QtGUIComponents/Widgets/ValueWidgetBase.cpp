@@ -165,6 +165,16 @@ void cValueWidgetBase::SetUnitsTextFontStyle(const sFontStyle& style)
         mUnitsTextDisplay->SetFontStyle(style);
 }
 
+void cValueWidgetBase::SetDisabledTextFontStyles(const sFontStyle& valueStyle, const sFontStyle& unitsStyle)
+{
+    mDisabledValueTextFontStyle = valueStyle;
+    mDisabledUnitsTextFontStyle = unitsStyle;
+    if (!isEnabled() && mValueTextDisplay != nullptr) {
+        mValueTextDisplay->SetFontStyle(valueStyle);
+        mUnitsTextDisplay->SetFontStyle(unitsStyle);
+    }
+}
+
 QString cValueWidgetBase::GetText() const
 {
     if (mValueTextDisplay == nullptr)

@@ -74,6 +74,8 @@ public:
     void SetTwinTextAlignment(cUIUtility::eAlignment alignment, UBYTE margin);
     void SetValueTextFontStyle(const sFontStyle& style);
     void SetUnitsTextFontStyle(const sFontStyle& style);
+    // The styles the texts take while the widget is disabled; by default they vanish.
+    void SetDisabledTextFontStyles(const sFontStyle& valueStyle, const sFontStyle& unitsStyle);
     QString GetText() const;
     eDisplayStyle DisplayStyle() const { return mDisplayStyle; }
     const QPixmap& InactivePixmap() const { return mInactivePixmap; }

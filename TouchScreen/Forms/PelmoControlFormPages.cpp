@@ -93,18 +93,34 @@ const cKVCCFormat* FormatForPoint(UBYTE point)
     }
 }
 
+// The value boxes are narrow (the trim's 50 pixels must hold "-12.0 dB", the widths' 54
+// "2.25 oct"): values in 8 point, units in 6 point.
 const sFontStyle& ValueFont()
 {
+    static const QColor sWhite(255, 255, 255);
     static const sFontStyle sNone;
+    static sFontStyle sStyle;
     const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite10 : sNone;
+    if (fonts == nullptr)
+        return sNone;
+    sStyle = sFontStyle(&fonts->mArial8, &sWhite);
+    return sStyle;
 }
 
 const sFontStyle& UnitsFont()
 {
     static const sFontStyle sNone;
     const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mSilver8DemiBold : sNone;
+    return fonts != nullptr ? fonts->mWhite6 : sNone;
+}
+
+// An automatic detector type has no attack or release: their values stay to be read, greyed.
+void GreyWhileDisabled(cValueWidgetBase* widget)
+{
+    static const QColor sGrey(128, 128, 128);
+    const cFontManager* fonts = cFontManager::Instance();
+    if (fonts != nullptr)
+        widget->SetDisabledTextFontStyles(sFontStyle(&fonts->mArial8, &sGrey), sFontStyle(&fonts->mArial6, &sGrey));
 }
 
 cColouredWidget* Veil(QWidget* parent)
@@ -338,6 +354,8 @@ void cPelmoControlForm::CreateMultiBCompComponents()
             valueWidget(band, images != nullptr ? images->GetMBCAttackTFTControlImages() : nullptr, "Attack");
         mMBCReleaseControls[band] =
             valueWidget(band, images != nullptr ? images->GetMBCReleaseTFTControlImages() : nullptr, "Release");
+        GreyWhileDisabled(mMBCAttackControls[band]);
+        GreyWhileDisabled(mMBCReleaseControls[band]);
     }
     for (int band = 0; band < kBands; ++band) {
         mMBCBandBlocks[band] = Veil(mMBCBandPanels[band]);

@@ -2,6 +2,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/RepresentedData.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
@@ -65,6 +66,14 @@ constexpr eSourceSelection kTessa = eSourceSelection(12);
 class InsertFormTest : public cOfflineFormSuiteTest
 {
 protected:
+    // The Tessa editor with the pictures the window gives it.
+    static void SetUpTestSuite()
+    {
+        cDynamicsImages::InstallInUIManagerHolder();
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        Holder().RecreateImageCaches();
+    }
+
     InsertFormTest()
         : cOfflineFormSuiteTest(QSize(790, 560))
     {

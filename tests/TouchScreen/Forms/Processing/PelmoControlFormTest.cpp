@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/DynamicsProgramDefines.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
@@ -20,6 +21,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -306,19 +308,55 @@ TEST_F(PelmoControlFormTest, LinksAndMovesTheMultibandGainsTogether)
     EXPECT_EQ(mEditor->GetRelSwitch()->mCurrentState.load(), 0);
 }
 
-// Auto Punch has no attack or release: their eight widgets are disabled until Peak.
+// Auto Punch has no attack or release: their eight widgets are disabled until Peak, their
+// values still written, greyed.
 TEST_F(PelmoControlFormTest, AutomaticBallisticsDisableAttackAndRelease)
 {
     Make(0);
+    auto* attack = dynamic_cast<cValueWidgetBase*>(mEditor->GetPointControl(PP_MBC_ATTACK_1));
+    ASSERT_NE(attack, nullptr);
+    mEditor->GetMBCTypeControl()->SetState(0);
+    mEditor->MultiBCompTypeStateChanged();
+    ASSERT_TRUE(attack->isEnabled());
+    const QColor enabledInk = *attack->GetTextDisplay()->FontStyle().mColour;
     mEditor->GetMBCTypeControl()->SetState(2);
     mEditor->MultiBCompTypeStateChanged();
     for (int band = 0; band < 4; ++band) {
-        EXPECT_FALSE(mEditor->GetPointControl(UBYTE(PP_MBC_ATTACK_1 + band))->isEnabled());
-        EXPECT_FALSE(mEditor->GetPointControl(UBYTE(PP_MBC_RELEASE_1 + band))->isEnabled());
+        for (UBYTE point : {UBYTE(PP_MBC_ATTACK_1 + band), UBYTE(PP_MBC_RELEASE_1 + band)}) {
+            auto* widget = dynamic_cast<cValueWidgetBase*>(mEditor->GetPointControl(point));
+            ASSERT_NE(widget, nullptr);
+            EXPECT_FALSE(widget->isEnabled()) << int(point);
+            EXPECT_FALSE(widget->GetTextDisplay()->GetText().isEmpty()) << int(point);
+            const QColor ink = *widget->GetTextDisplay()->FontStyle().mColour;
+            EXPECT_GT(ink.alpha(), 0) << "point " << int(point) << " still reads";
+            EXPECT_NE(ink, enabledInk) << "point " << int(point) << " reads as disabled";
+        }
     }
     mEditor->GetMBCTypeControl()->SetState(0);
     mEditor->MultiBCompTypeStateChanged();
-    EXPECT_TRUE(mEditor->GetPointControl(PP_MBC_ATTACK_1)->isEnabled());
+    EXPECT_TRUE(attack->isEnabled());
+    EXPECT_EQ(*attack->GetTextDisplay()->FontStyle().mColour, enabledInk);
+}
+
+// Every read-out stays inside its box at both ends of its range, as the rack sends the values.
+TEST_F(PelmoControlFormTest, WritesEveryValueInsideItsBox)
+{
+    Make(0);
+    for (UBYTE point : {UBYTE(PP_TRIM), UBYTE(PP_MBC_THRESHOLD_1), UBYTE(PP_MBC_GAIN_1), UBYTE(PP_MBC_RATIO_1),
+                        UBYTE(PP_MBC_ATTACK_1), UBYTE(PP_MBC_RELEASE_1), UBYTE(PP_DYNEQ_WIDTH_1),
+                        UBYTE(PP_DYNEQ_WIDTH_1 + 1), UBYTE(PP_DYNEQ_THRESHOLD_1)}) {
+        auto* box = dynamic_cast<cValueWidgetBase*>(mEditor->GetPointControl(point));
+        ASSERT_NE(box, nullptr) << int(point);
+        const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+        for (UWORD end : {type.mMinimum, type.mMaximum}) {
+            Post(point, end);
+            const QRect text = box->GetTextDisplay()->geometry().united(box->GetUnitsTextDisplay()->geometry());
+            EXPECT_FALSE(box->GetText().trimmed().isEmpty()) << int(point);
+            EXPECT_TRUE(box->rect().contains(text))
+                << "point " << int(point) << " at " << end << ": \"" << box->GetText().toStdString() << "\" takes "
+                << text.left() << " to " << text.right() << " of " << box->width() << " pixels";
+        }
+    }
 }
 
 // What the dynamic EQ graph is told of widths, cut/boosts and thresholds.
