@@ -279,10 +279,10 @@ FOLDERS = {
         ("DeEsserFXUnitBackground.png", "front"),
         ("LED_OFF.png", "led"),
         ("LED_ON.png", "led"),
-        ("Button_Off.png", "switch"),
-        ("Button_On.png", "switch"),
-        ("Listen_Off.png", "switch"),
-        ("Listen_On.png", "switch"),
+        ("Button_Off.png", "wordswitch:LINK"),
+        ("Button_On.png", "wordswitch:LINK"),
+        ("Listen_Off.png", "wordswitch:LISTEN"),
+        ("Listen_On.png", "wordswitch:LISTEN"),
         ("Red_Rotary_Off.png", "potM"),
         ("Red_Rotary_On.png", "potonM"),
         ("Pointer.png", "pointerM"),
@@ -307,14 +307,14 @@ FOLDERS = {
         ("MultiBCompGreyButton.png", "labelswitch"),
         ("MultiBCompGreenButton.png", "labelswitch"),
         ("MultiBCompRedButton.png", "labelswitch"),
-        ("MultiBCompPFLButtonOff.png", "switch"),
-        ("MultiBCompPFLButtonOn.png", "switch"),
-        ("MultiBCompInButtonOff.png", "switch"),
-        ("MultiBCompInButtonOn.png", "switch"),
-        ("LinkButtonOff.png", "switch"),
-        ("LinkButtonOn.png", "switch"),
-        ("RelativeButtonOff.png", "switch"),
-        ("RelativeButtonOn.png", "switch"),
+        ("MultiBCompPFLButtonOff.png", "wordswitch:PFL"),
+        ("MultiBCompPFLButtonOn.png", "wordswitch:PFL"),
+        ("MultiBCompInButtonOff.png", "wordswitch:IN"),
+        ("MultiBCompInButtonOn.png", "wordswitch:IN"),
+        ("LinkButtonOff.png", "wordswitch:LINK"),
+        ("LinkButtonOn.png", "wordswitch:LINK"),
+        ("RelativeButtonOff.png", "wordswitch:REL"),
+        ("RelativeButtonOn.png", "wordswitch:REL"),
         ("FrequencyTFTControl.png", "litvalue"),
         ("FrequencyTFTControlActive.png", "litvalue"),
         ("SmallTFTControl.png", "litvalue"),
@@ -380,10 +380,10 @@ FOLDERS = {
         ("TransientFXUnitBackground.png", "front"),
         ("Switch_Green_Up.png", "switch"),
         ("Switch_Green_Down.png", "switch"),
-        ("Switch_Yellow_Up.png", "switch"),
-        ("Switch_Yellow_Down.png", "switch"),
-        ("Toggle_Switch_Down.png", "switch"),
-        ("Toggle_Switch_Up.png", "switch"),
+        ("Switch_Yellow_Up.png", "wordswitch:LINK"),
+        ("Switch_Yellow_Down.png", "wordswitch:LINK"),
+        ("Toggle_Switch_Down.png", "wordswitch:IN"),
+        ("Toggle_Switch_Up.png", "wordswitch:IN"),
         ("Large_Rotary_Off.png", "potL"),
         ("Large_Rotary_On.png", "potonL"),
         ("Large_Rotary_Pointer.png", "pointerL"),
@@ -654,6 +654,10 @@ def draw(shape, folder, name):
             c.disc(r, r, r - 2, shade(colour, 0.8))
             c.disc(r, r, r - side / 6, DARK)
         return c
+    word_on_switch = None
+    if shape.startswith("wordswitch:"):
+        # A switch whose picture names it, the panel giving it no label of its own.
+        shape, word_on_switch = "labelswitch", shape.split(":", 1)[1]
     width, height = SIZES[shape]
     lit = is_lit(stem)
     if shape in ("front", "rear", "controlsfront"):
@@ -690,12 +694,17 @@ def draw(shape, folder, name):
     if shape in ("switch", "gvswitch", "labelswitch"):
         # A label switch carries its state's text: plain, its brightness alone tells the states apart.
         c = Canvas(width, height)
-        down = lit or "DOWN" in stem.upper()
+        # A toggle's lever is on when up; any other button when down or lit.
+        down = "Up" in stem if "Toggle" in stem else lit or "DOWN" in stem.upper()
         if shape == "labelswitch":
-            c.rect(2, 2, width - 2, height - 2, shade(colour, 1.15 if down else 0.8))
+            # The red and green buttons light in their own colour.
+            on = (200, 60, 50, 255) if "Red" in stem else (80, 190, 90, 255) if "Green" in stem else shade(colour, 1.15)
+            c.rect(2, 2, width - 2, height - 2, on if down else shade(colour, 0.8))
         else:
             c.rect(2, 2, width - 2, height - 2, shade(colour, 1.1 if down else 0.55))
         c.frame(2, 2, width - 2, height - 2, BLACK, 2)
+        if word_on_switch is not None:
+            c.centred_text(word_on_switch, BLACK if down else WHITE, 2)
         if shape == "switch":
             # A notch whose place tells the states of one switch apart.
             place = zlib.crc32(stem.encode()) % max(1, width - 16)
