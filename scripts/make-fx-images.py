@@ -665,7 +665,10 @@ def draw(shape, folder, name):
         c.frame(0, 0, width, height, shade(colour, 0.3), 4)
         c.rect(4, 4, width - 4, 34, shade(colour, 0.35))
         if shape == "controlsfront":
-            # The panel puts its controls along the top row and the bottom edge: no title, no rule.
+            # The panel puts its controls along the top row and the bottom edge: no title, no rule;
+            # a light plate where it writes the program and receive-point names in black.
+            c.rect(683, 178, 785, 235, (200, 200, 206, 255))
+            c.frame(683, 178, 785, 235, shade(colour, 0.3), 2)
             return c
         c.text(16, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
         if shape == "rear":
