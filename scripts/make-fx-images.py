@@ -512,6 +512,15 @@ FOLDERS = {
     ],
 }
 
+# Light plates on the fronts whose panels write the program and receive-point names in a dark
+# font, at the names' place (x0, y0, x1, y1).
+NAME_PLATES = {
+    "MultiBCompThreeFXUnitBackground": [(683, 178, 785, 235)],
+    "MultiBCompFourFXUnitBackground": [(683, 178, 785, 235)],
+    "DeEsserFXUnitBackground": [(332, 195, 459, 243)],
+    "TransientFXUnitBackground": [(33, 120, 173, 175)],
+}
+
 # Pot sides by size letter: the rotary fixes its size to the base picture, and the pointer's width
 # sets its diameter, so all four pictures of a pot share one side.
 POT_SIDES = {"S": 30, "M": 40, "L": 60}
@@ -664,20 +673,20 @@ def draw(shape, folder, name):
         c = Canvas(width, height, shade(colour, 0.45 if shape == "rear" else 0.7))
         c.frame(0, 0, width, height, shade(colour, 0.3), 4)
         c.rect(4, 4, width - 4, 34, shade(colour, 0.35))
-        if shape == "controlsfront":
-            # The panel puts its controls along the top row and the bottom edge: no title, no rule;
-            # a light plate where it writes the program and receive-point names in black.
-            c.rect(683, 178, 785, 235, (200, 200, 206, 255))
-            c.frame(683, 178, 785, 235, shade(colour, 0.3), 2)
-            return c
-        c.text(16, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
+        if shape != "controlsfront":
+            # The panel that puts its controls along the top row and the bottom edge gets no
+            # title and no rule.
+            c.text(16, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
+            if shape == "front":
+                c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
+        for x0, y0, x1, y1 in NAME_PLATES.get(stem, []):
+            c.rect(x0, y0, x1, y1, (200, 200, 206, 255))
+            c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
         if shape == "rear":
             # The patch sockets' row.
             for i in range(8):
                 c.disc(120 + i * 80, 190, 22, DARK)
                 c.disc(120 + i * 80, 190, 10, (150, 150, 150, 255))
-        else:
-            c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
         return c
     if shape == "label":
         c = Canvas(width, height, shade(colour, 1.0 if lit else 0.45))
