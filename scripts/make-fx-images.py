@@ -279,10 +279,10 @@ FOLDERS = {
         ("DeEsserFXUnitBackground.png", "front"),
         ("LED_OFF.png", "led"),
         ("LED_ON.png", "led"),
-        ("Button_Off.png", "switch"),
-        ("Button_On.png", "switch"),
-        ("Listen_Off.png", "switch"),
-        ("Listen_On.png", "switch"),
+        ("Button_Off.png", "wordswitch:LINK"),
+        ("Button_On.png", "wordswitch:LINK"),
+        ("Listen_Off.png", "wordswitch:LISTEN"),
+        ("Listen_On.png", "wordswitch:LISTEN"),
         ("Red_Rotary_Off.png", "potM"),
         ("Red_Rotary_On.png", "potonM"),
         ("Pointer.png", "pointerM"),
@@ -297,35 +297,35 @@ FOLDERS = {
         ("MultiBCompThree_Rear_02.png", "rear"),
         ("MultiBCompThreeFXUnitButton_OFF.png", "label"),
         ("MultiBCompThreeFXUnitButton_ON.png", "label"),
-        ("MultiBCompThreeFXUnitBackground.png", "front"),
+        ("MultiBCompThreeFXUnitBackground.png", "controlsfront"),
         ("MultiBCompFour_Logo.png", "logo"),
         ("MultiBCompFour_Rear.png", "rear"),
         ("MultiBCompFour_Rear_02.png", "rear"),
         ("MultiBCompFourFXUnitButton_OFF.png", "label"),
         ("MultiBCompFourFXUnitButton_ON.png", "label"),
-        ("MultiBCompFourFXUnitBackground.png", "front"),
-        ("MultiBCompGreyButton.png", "switch"),
-        ("MultiBCompGreenButton.png", "switch"),
-        ("MultiBCompRedButton.png", "switch"),
-        ("MultiBCompPFLButtonOff.png", "switch"),
-        ("MultiBCompPFLButtonOn.png", "switch"),
-        ("MultiBCompInButtonOff.png", "switch"),
-        ("MultiBCompInButtonOn.png", "switch"),
-        ("LinkButtonOff.png", "switch"),
-        ("LinkButtonOn.png", "switch"),
-        ("RelativeButtonOff.png", "switch"),
-        ("RelativeButtonOn.png", "switch"),
-        ("FrequencyTFTControl.png", "value"),
-        ("FrequencyTFTControlActive.png", "value"),
-        ("SmallTFTControl.png", "value"),
-        ("SmallTFTControlActive.png", "value"),
-        ("ThresholdTFTControl.png", "value"),
-        ("ThresholdTFTControlActive.png", "value"),
-        ("AttackRelTFTControl.png", "value"),
-        ("AttackRelTFTControlActive.png", "value"),
-        ("AttackRelTFTControlDisabled.png", "value"),
-        ("TrimTFTControl.png", "value"),
-        ("TrimTFTControlActive.png", "value"),
+        ("MultiBCompFourFXUnitBackground.png", "controlsfront"),
+        ("MultiBCompGreyButton.png", "labelswitch"),
+        ("MultiBCompGreenButton.png", "labelswitch"),
+        ("MultiBCompRedButton.png", "labelswitch"),
+        ("MultiBCompPFLButtonOff.png", "wordswitch:PFL"),
+        ("MultiBCompPFLButtonOn.png", "wordswitch:PFL"),
+        ("MultiBCompInButtonOff.png", "wordswitch:IN"),
+        ("MultiBCompInButtonOn.png", "wordswitch:IN"),
+        ("LinkButtonOff.png", "wordswitch:LINK"),
+        ("LinkButtonOn.png", "wordswitch:LINK"),
+        ("RelativeButtonOff.png", "wordswitch:REL"),
+        ("RelativeButtonOn.png", "wordswitch:REL"),
+        ("FrequencyTFTControl.png", "litvalue"),
+        ("FrequencyTFTControlActive.png", "litvalue"),
+        ("SmallTFTControl.png", "litvalue"),
+        ("SmallTFTControlActive.png", "litvalue"),
+        ("ThresholdTFTControl.png", "litvalue"),
+        ("ThresholdTFTControlActive.png", "litvalue"),
+        ("AttackRelTFTControl.png", "litvalue"),
+        ("AttackRelTFTControlActive.png", "litvalue"),
+        ("AttackRelTFTControlDisabled.png", "litvalue"),
+        ("TrimTFTControl.png", "litvalue"),
+        ("TrimTFTControlActive.png", "litvalue"),
         ("AttackRelPanelFade.png", "fade"),
         ("BandPanelFade.png", "fade"),
         ("HFAttackBox.png", "box"),
@@ -342,19 +342,19 @@ FOLDERS = {
         ("DynamicEQFXUnitButton_OFF.png", "label"),
         ("DynamicEQFXUnitButton_ON.png", "label"),
         ("DynamicEQFXUnitBackground.png", "front"),
-        ("TFTControl.png", "value"),
-        ("TFTControlActive.png", "value"),
-        ("Small/TFTControl.png", "value"),
-        ("Small/TFTControlActive.png", "value"),
-        ("Square/TFTControl.png", "value"),
-        ("Square/TFTControlActive.png", "value"),
-        ("DynEQGreyButton.png", "switch"),
-        ("DynEQGreenButton.png", "switch"),
-        ("DynEQRedButton.png", "switch"),
-        ("DynEQInButtonOff.png", "switch"),
-        ("DynEQInButtonOn.png", "switch"),
-        ("ReleaseButtonUp.png", "switch"),
-        ("ReleaseButtonDown.png", "switch"),
+        ("TFTControl.png", "litvalue"),
+        ("TFTControlActive.png", "litvalue"),
+        ("Small/TFTControl.png", "litvalue"),
+        ("Small/TFTControlActive.png", "litvalue"),
+        ("Square/TFTControl.png", "litvalue"),
+        ("Square/TFTControlActive.png", "litvalue"),
+        ("DynEQGreyButton.png", "labelswitch"),
+        ("DynEQGreenButton.png", "labelswitch"),
+        ("DynEQRedButton.png", "labelswitch"),
+        ("DynEQInButtonOff.png", "labelswitch"),
+        ("DynEQInButtonOn.png", "labelswitch"),
+        ("ReleaseButtonUp.png", "labelswitch"),
+        ("ReleaseButtonDown.png", "labelswitch"),
         ("Above.png", "switch"),
         ("Below.png", "switch"),
         ("Pot/Base_Off.png", "potM"),
@@ -380,10 +380,10 @@ FOLDERS = {
         ("TransientFXUnitBackground.png", "front"),
         ("Switch_Green_Up.png", "switch"),
         ("Switch_Green_Down.png", "switch"),
-        ("Switch_Yellow_Up.png", "switch"),
-        ("Switch_Yellow_Down.png", "switch"),
-        ("Toggle_Switch_Down.png", "switch"),
-        ("Toggle_Switch_Up.png", "switch"),
+        ("Switch_Yellow_Up.png", "wordswitch:LINK"),
+        ("Switch_Yellow_Down.png", "wordswitch:LINK"),
+        ("Toggle_Switch_Down.png", "wordswitch:IN"),
+        ("Toggle_Switch_Up.png", "wordswitch:IN"),
         ("Large_Rotary_Off.png", "potL"),
         ("Large_Rotary_On.png", "potonL"),
         ("Large_Rotary_Pointer.png", "pointerL"),
@@ -512,13 +512,23 @@ FOLDERS = {
     ],
 }
 
+# Light plates on the fronts whose panels write the program and receive-point names in a dark
+# font, at the names' place (x0, y0, x1, y1).
+NAME_PLATES = {
+    "MultiBCompThreeFXUnitBackground": [(683, 178, 785, 235)],
+    "MultiBCompFourFXUnitBackground": [(683, 178, 785, 235)],
+    "DeEsserFXUnitBackground": [(332, 195, 459, 243)],
+    "TransientFXUnitBackground": [(33, 120, 173, 175)],
+}
+
 # Pot sides by size letter: the rotary fixes its size to the base picture, and the pointer's width
 # sets its diameter, so all four pictures of a pot share one side.
 POT_SIDES = {"S": 30, "M": 40, "L": 60}
 
 SIZES = {
-    "front": (790, 272), "rear": (790, 272), "label": (67, 78), "number": (25, 78), "logo": (120, 40),
-    "switch": (40, 30), "value": (80, 28), "led": (12, 12), "message": (120, 20), "tag": (40, 14),
+    "front": (790, 272), "controlsfront": (790, 272), "rear": (790, 272), "label": (67, 78), "number": (25, 78),
+    "logo": (120, 40),
+    "switch": (40, 30), "labelswitch": (40, 30), "value": (80, 28), "litvalue": (80, 28), "led": (12, 12), "message": (120, 20), "tag": (40, 14),
     "box": (80, 40), "fade": (200, 100), "graph": (300, 150), "marks": (50, 50), "spacer": (10, 30),
     "shade": (200, 120), "cap": (60, 29), "capselect": (60, 29), "vuback": (240, 90),
     # The gated verb switch carries its three LEDs at (25, 5), (25, 22) and (25, 39).
@@ -653,20 +663,30 @@ def draw(shape, folder, name):
             c.disc(r, r, r - 2, shade(colour, 0.8))
             c.disc(r, r, r - side / 6, DARK)
         return c
+    word_on_switch = None
+    if shape.startswith("wordswitch:"):
+        # A switch whose picture names it, the panel giving it no label of its own.
+        shape, word_on_switch = "labelswitch", shape.split(":", 1)[1]
     width, height = SIZES[shape]
     lit = is_lit(stem)
-    if shape in ("front", "rear"):
+    if shape in ("front", "rear", "controlsfront"):
         c = Canvas(width, height, shade(colour, 0.45 if shape == "rear" else 0.7))
         c.frame(0, 0, width, height, shade(colour, 0.3), 4)
         c.rect(4, 4, width - 4, 34, shade(colour, 0.35))
-        c.text(16, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
+        if shape != "controlsfront":
+            # The panel that puts its controls along the top row and the bottom edge gets no
+            # title and no rule.
+            c.text(16, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
+            if shape == "front":
+                c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
+        for x0, y0, x1, y1 in NAME_PLATES.get(stem, []):
+            c.rect(x0, y0, x1, y1, (200, 200, 206, 255))
+            c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
         if shape == "rear":
             # The patch sockets' row.
             for i in range(8):
                 c.disc(120 + i * 80, 190, 22, DARK)
                 c.disc(120 + i * 80, 190, 10, (150, 150, 150, 255))
-        else:
-            c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
         return c
     if shape == "label":
         c = Canvas(width, height, shade(colour, 1.0 if lit else 0.45))
@@ -683,10 +703,20 @@ def draw(shape, folder, name):
         c.frame(0, 0, width, height, colour, 2)
         c.centred_text(word[:9], WHITE, 2)
         return c
-    if shape in ("switch", "gvswitch"):
+    if shape in ("switch", "gvswitch", "labelswitch"):
+        # A label switch carries its state's text: plain, its brightness alone tells the states apart.
         c = Canvas(width, height)
-        c.rect(2, 2, width - 2, height - 2, shade(colour, 1.1 if lit or "DOWN" in stem.upper() else 0.55))
+        # A toggle's lever is on when up; any other button when down or lit.
+        down = "Up" in stem if "Toggle" in stem else lit or "DOWN" in stem.upper()
+        if shape == "labelswitch":
+            # The red and green buttons light in their own colour.
+            on = (200, 60, 50, 255) if "Red" in stem else (80, 190, 90, 255) if "Green" in stem else shade(colour, 1.15)
+            c.rect(2, 2, width - 2, height - 2, on if down else shade(colour, 0.8))
+        else:
+            c.rect(2, 2, width - 2, height - 2, shade(colour, 1.1 if down else 0.55))
         c.frame(2, 2, width - 2, height - 2, BLACK, 2)
+        if word_on_switch is not None:
+            c.centred_text(word_on_switch, BLACK if down else WHITE, 2)
         if shape == "switch":
             # A notch whose place tells the states of one switch apart.
             place = zlib.crc32(stem.encode()) % max(1, width - 16)
@@ -704,10 +734,19 @@ def draw(shape, folder, name):
         if text != "Blank":
             c.centred_text(text, (120, 255, 120, 255) if "Passed" in text else (255, 90, 90, 255), 2)
         return c
-    if shape == "value":
+    if shape in ("value", "litvalue"):
+        # A lit field for the panels whose read-outs are written in black.
         disabled = "Disabled" in stem or "InActive" in stem
+        edge = (255, 200, 60, 255) if "Active" in stem and not disabled else shade(colour, 0.9)
+        if shape == "litvalue":
+            # Inset from the top and bottom, as a bezel would, so that a label just above or below
+            # the field keeps its distance.
+            c = Canvas(width, height)
+            c.rect(0, 3, width, height - 3, (120, 124, 118, 255) if disabled else (196, 214, 190, 255))
+            c.frame(0, 3, width, height - 3, edge, 2)
+            return c
         c = Canvas(width, height, (70, 70, 70, 255) if disabled else DARK)
-        c.frame(0, 0, width, height, (255, 200, 60, 255) if "Active" in stem and not disabled else shade(colour, 0.9), 2)
+        c.frame(0, 0, width, height, edge, 2)
         return c
     if shape in ("cap", "capselect"):
         c = Canvas(width, height)

@@ -31,6 +31,7 @@ constexpr UWORD kMBCThreshold = 0;
 constexpr UWORD kMBCBandIn = 4;
 constexpr UWORD kMBCGain = 8;
 constexpr UWORD kMBCRatio = 12;
+constexpr UWORD kMBCCrossOver = 20;
 constexpr UWORD kMBCType = 25;
 constexpr UWORD kMBCBypass = 27;
 constexpr UWORD kMBCAttack = 28;
@@ -82,6 +83,36 @@ TEST_F(cMultiBandPanelTest, FourBandGraphAndMetersFollowTheBandParameters)
     EXPECT_TRUE(panel->GetBand(2).mAttackBox->isVisible());
     EXPECT_FALSE(panel->GetBand(0).mAttackBox->isVisible());
     WritePicture(panel, QStringLiteral("cMultiBCompressorFourControlUnit"));
+}
+
+// Each crossover read-out shows its own parameter, on a panel built before the values change as
+// on one built after: a recall of the bare record leaves all three at their lowest, 20 Hz.
+TEST_F(cMultiBandPanelTest, EachCrossoverReadOutShowsItsOwnParameterSetBeforeOrAfterThePanel)
+{
+    auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(Slot(UWORD(kMBCCrossOver + c)), 10699) << c;
+        EXPECT_EQ(panel->GetCrossOver(c)->GetText(), QStringLiteral("20.0  Hz")) << c;
+    }
+    // 200 Hz, 1 kHz and 5 kHz, set from the top down so that the rack's spacing moves no neighbour.
+    const struct
+    {
+        UWORD mCode;
+        const char* mText;
+    } crossovers[] = {{26007, "200  Hz"}, {36707, "1.00  kHz"}, {47406, "5.00  kHz"}};
+    for (int c = 2; c >= 0; --c)
+        SetSlot(UWORD(kMBCCrossOver + c), crossovers[c].mCode);
+    auto* later = new cMultiBCompressorFourControlUnit("FXFormLater", mForm, &Unit());
+    later->move(0, 300);
+    later->show();
+    SettleAll();
+    for (const tMBCPanel* shown : {static_cast<const tMBCPanel*>(panel), static_cast<const tMBCPanel*>(later)})
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(Slot(UWORD(kMBCCrossOver + c)), crossovers[c].mCode) << c;
+            EXPECT_EQ(shown->GetCrossOverDriver(c)->GetValueInterpreter()->GetCurrentValue(), crossovers[c].mCode) << c;
+            EXPECT_EQ(shown->GetCrossOver(c)->GetText(), QString::fromLatin1(crossovers[c].mText)) << c;
+        }
+    delete later;
 }
 
 TEST_F(cMultiBandPanelTest, BypassFadesEveryBandAndHandSetTypesAloneOpenAttackAndRelease)
