@@ -96,11 +96,6 @@ const sFontStyle& Fonts(sFontStyle cFontManager::*member)
     return fonts != nullptr ? fonts->*member : sNone;
 }
 
-QRect Scaled(int x, int y, int w, int h)
-{
-    return cQRVScreenScaling::GetScaledGeometry(x, y, w, h);
-}
-
 cColouredWidget* TouchArea(QWidget* parent)
 {
     auto* area = new cColouredWidget(parent, QColor(0, 0, 0, 0));
@@ -109,6 +104,11 @@ cColouredWidget* TouchArea(QWidget* parent)
 }
 
 } // namespace
+
+QRect cPelmoControlForm::Scaled(int x, int y, int w, int h)
+{
+    return cQRVScreenScaling::GetScaledGeometry(x, y, w, h);
+}
 
 cPelmoControlForm::cPelmoControlForm(const char* name, cFormBase* parentForm, cDynamicsUnitClient* client,
                                      bool stereo)

@@ -10,6 +10,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -222,6 +223,8 @@ private:
     UBYTE ActiveControlPoint(ePelmoMBCActiveControl control, int band) const;
     void RefreshGraphHighlight();
     static ePelmoParamType ActiveControlType(ePelmoMBCActiveControl control);
+    // A rectangle of the 790 × 560 design, scaled to the screen (both pages' layouts use it).
+    static QRect Scaled(int x, int y, int w, int h);
 
     UBYTE mUnitIndex;
     bool mUnitStereo;

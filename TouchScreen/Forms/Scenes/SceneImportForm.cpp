@@ -13,6 +13,7 @@
 #include "QRVQtGUIComponents/ListRowPainters/SceneHeaderListWidgetPainter.h"
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/SceneLists/DragAndDropScenesListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"

@@ -11,6 +11,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/UISceneCustomMIDI.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"

@@ -9,6 +9,7 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Memory/MemoryFormCommon.h"
 

@@ -3,6 +3,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMeterNetObjects.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompOverallGainCurveWidget.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
