@@ -83,7 +83,7 @@ cShowManagerForm::cShowManagerForm(const cControlData& controlData, QWidget* par
     setObjectName(QStringLiteral("ShowManagerForm"));
     resize(780, 500);
     mClient = ShowClient();
-    mUSBManager = FindUSBManager();
+    mUSBManager = cUSBHotPlugFileManager::ApplicationInstance();
     CreateUI();
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
