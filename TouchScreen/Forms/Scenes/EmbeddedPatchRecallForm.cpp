@@ -32,6 +32,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
+#include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -458,16 +459,9 @@ void cEmbeddedPatchRecallForm::UnitPopupDisplayStateChanged()
 
 void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
 {
-    UWORD first = 0;
-    UWORD last = kNumberOfUserScenes - 1;
-    if (cUIRoleManager* roles = RoleManager()) {
-        first = roles->GetCurrentRoleAllowedScenesStartNumber();
-        last = roles->GetCurrentRoleAllowedScenesEndNumber();
-    }
-    if (first >= kNumberOfUserScenes)
-        first = 0;
-    if (last >= kNumberOfUserScenes)
-        last = kNumberOfUserScenes - 1;
+    const sSceneRoleRange range = CurrentRoleSceneRange();
+    UWORD first = range.mFirst;
+    const UWORD last = range.mLast;
     if (first > last)
         first = last;
     mAllowedScenesStart = first;
@@ -494,8 +488,7 @@ void cEmbeddedPatchRecallForm::CurrentRoleChanged(UBYTE)
 
 void cEmbeddedPatchRecallForm::RoleProfileChanged(UBYTE RoleID)
 {
-    cUIRoleManager* roles = RoleManager();
-    if (roles != nullptr && roles->GetCurrentRoleID() == RoleID)
+    if (IsCurrentRole(RoleID))
         UpdateSceneNumberRange();
 }
 
