@@ -436,6 +436,17 @@ const cShowManagerForm::sWidgets::sListPanel* cShowManagerForm::PanelOfSender() 
     return nullptr;
 }
 
+const cShowManagerForm::sWidgets::sListPanel* cShowManagerForm::SenderSelection(sShowKey& key, bool factoryShows) const
+{
+    const sWidgets::sListPanel* panel = PanelOfSender();
+    if (panel == nullptr)
+        return nullptr;
+    key = SelectedShow(*panel);
+    if (!key.IsValid() || (!factoryShows && key.mLocation == SHOW_LOCATION_FACTORY))
+        return nullptr;
+    return panel;
+}
+
 cFormContextMenu* cShowManagerForm::GetOptionsMenu() const
 {
     return mOptionsMenu;
