@@ -32,6 +32,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
+#include "TouchScreen/Forms/Scenes/ScenePopupFrame.h"
 #include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 
 #include <QCoreApplication>
@@ -95,19 +96,7 @@ struct Ui_cEmbeddedPatchRecallForm
     void setupUi(QWidget* popup, QFlags<cControlData::ControlFlags> flags)
     {
         popup->resize(kRecallPopupWidth, kRecallPopupHeight);
-        auto* outer = new QHBoxLayout(popup);
-        outer->setObjectName(QStringLiteral("horizontalLayout"));
-        outer->setSpacing(0);
-        outer->setContentsMargins(0, 0, 0, 0);
-        mPanel = new cStyledPanel(popup);
-        mPanel->setObjectName(QStringLiteral("mPanel"));
-        outer->addWidget(mPanel);
-
-        auto* column = new QVBoxLayout(mPanel);
-        column->setObjectName(QStringLiteral("verticalLayout"));
-        column->setSpacing(9);
-        const QMargins defaults = column->contentsMargins();
-        column->setContentsMargins(0, 3, 0, defaults.bottom());
+        QVBoxLayout* column = FrameScenePopup(popup, mPanel);
         auto* closeRow = new QHBoxLayout;
         closeRow->setObjectName(QStringLiteral("horizontalLayout_3"));
         // The row sits in the title bar: margins above and below it would push the panels' buttons
