@@ -4,8 +4,6 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "QRVCommon/FXProgramDefine.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -13,7 +11,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "tests/support/RecordingNetObject.h"
-#include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "tests/QRVCommon/TouchScreen/FXPanels/FXPicturesSuiteTest.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -27,26 +25,10 @@
 // back after the case) and builds its panel on a form of the processing screen whose controls may
 // be taken by the surface, so the panels' names and holds are the screen's. The probe, named by
 // the suite, sends the rack the messages a surface or recall would.
-class cFXRackPanelTest : public cOfflineFormSuiteTest
+class cFXRackPanelTest : public cFXPicturesSuiteTest
 {
 protected:
     static constexpr UBYTE kUnit = 0;
-
-    static void SetUpTestSuite()
-    {
-        cOfflineFormSuiteTest::SetUpTestSuite();
-        cFXGUIFontManager::Init(1.0f);
-        cFXImages::InstallInUIManagerHolder();
-        Holder().RecreateImageCaches();
-    }
-    static void TearDownTestSuite()
-    {
-        cUIManagerHolder::SetFXImagesMaker(nullptr);
-        Holder().RecreateImageCaches();
-        // The table points into the project fonts, which the next suite makes again.
-        cFXGUIFontManager::Cleanup();
-        cOfflineFormSuiteTest::TearDownTestSuite();
-    }
 
     static constexpr UBYTE kNumberOfUnitsUsed = 4;
 
