@@ -16,12 +16,8 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
-#include "bench/support/BenchMessaging.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "tests/support/AllocationCounter.h"
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -30,11 +26,6 @@
 namespace {
 
 constexpr int kEntries = kNumberOfUserScenes;
-
-void RunDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void EchoFullCueList(benchmark::State& state)
 {
@@ -96,20 +87,8 @@ BENCHMARK(AppendPlainRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    cUIManagerHolder::Instance()->InitialEnquiryComplete();
-    BenchDeliver();
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("cue list editor: echo of 500 entries / 500 plain rows", "EchoFullCueList",
-                        "AppendPlainRows");
-    RunDeferredDeletes();
-    cUIManagerHolder::DeleteInstance();
-    return 0;
+    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("cue list editor: echo of 500 entries / 500 plain rows", "EchoFullCueList",
+                            "AppendPlainRows");
+    });
 }

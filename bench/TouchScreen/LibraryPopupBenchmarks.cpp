@@ -14,9 +14,7 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
-#include "bench/support/BenchMessaging.h"
-
-#include <QApplication>
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,19 +67,8 @@ BENCHMARK(AddPlainListItems)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    cUIManagerHolder::Instance()->InitialEnquiryComplete();
-    BenchDeliver();
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("library popup: refresh of 250 libraries / 250 plain rows", "RefreshFullLibraryList",
-                        "AddPlainListItems");
-    cUIManagerHolder::DeleteInstance();
-    return 0;
+    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("library popup: refresh of 250 libraries / 250 plain rows", "RefreshFullLibraryList",
+                            "AddPlainListItems");
+    });
 }

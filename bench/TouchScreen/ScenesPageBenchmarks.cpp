@@ -2,14 +2,12 @@
 // painters, widgets, options menu, keyboard and popups), shown and laid out once, against a plain
 // QListWidget of 500 rows of the same texts, shown and laid out once. Prints the ratio at the end.
 
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
-#include "bench/support/BenchMessaging.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 
@@ -67,18 +65,7 @@ BENCHMARK(PlainListRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // The page draws with the touch screen's fonts and switch images, as in the program.
-    const cUILooks looks(TouchScreenLooks());
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("opening the Scenes page / 500 plain list rows", "OpenScenesPage", "PlainListRows");
-    cUIManagerHolder::DeleteInstance();
-    return 0;
+    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("opening the Scenes page / 500 plain list rows", "OpenScenesPage", "PlainListRows");
+    });
 }

@@ -5,17 +5,15 @@
 
 #include "QRVCommon/SceneNumbers.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
-#include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateFormLayout.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
-#include "bench/support/BenchMessaging.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 
@@ -80,19 +78,8 @@ BENCHMARK(RebuildPlainRows)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    cProjectUIUtility::Init();
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("500 rows: update tab list switch / QListWidget rebuild", "SwitchUpdateTabLists",
-                        "RebuildPlainRows");
-    cUIManagerHolder::DeleteInstance();
-    return 0;
+    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("500 rows: update tab list switch / QListWidget rebuild", "SwitchUpdateTabLists",
+                            "RebuildPlainRows");
+    }, [] { cProjectUIUtility::Init(); });
 }

@@ -3,18 +3,16 @@
 // form is made, against a plain QWidget::show of one page and hide of another. Prints the ratios
 // at the end.
 
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
-#include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
-#include "bench/support/BenchMessaging.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTabWidget>
 
@@ -141,23 +139,13 @@ BENCHMARK(PlainShow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("building the Korvo page / a plain page of 32 tabs", "BuildPage<cKorvoSetupForm>",
-                        "PlainWidgetsAndTabs/32");
-    reporter.PrintRatio("building the Surface page / a plain page of 32 tabs", "BuildPage<cSurfaceSetupForm>",
-                        "PlainWidgetsAndTabs/32");
-    reporter.PrintRatio("building the Utility page / a plain page of 32 tabs", "BuildPage<cUtilitySetupForm>",
-                        "PlainWidgetsAndTabs/32");
-    reporter.PrintRatio("changing to a made sub tab / a plain show", "ChangeToAMadeSubTab", "PlainShow");
-    cUIManagerHolder::DeleteInstance();
-    return 0;
+    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("building the Korvo page / a plain page of 32 tabs", "BuildPage<cKorvoSetupForm>",
+                            "PlainWidgetsAndTabs/32");
+        reporter.PrintRatio("building the Surface page / a plain page of 32 tabs", "BuildPage<cSurfaceSetupForm>",
+                            "PlainWidgetsAndTabs/32");
+        reporter.PrintRatio("building the Utility page / a plain page of 32 tabs", "BuildPage<cUtilitySetupForm>",
+                            "PlainWidgetsAndTabs/32");
+        reporter.PrintRatio("changing to a made sub tab / a plain show", "ChangeToAMadeSubTab", "PlainShow");
+    });
 }

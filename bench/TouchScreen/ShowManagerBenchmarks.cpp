@@ -15,9 +15,9 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
-#include "bench/support/BenchMessaging.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -75,19 +75,8 @@ BENCHMARK(AddPlainListItems)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    cUIManagerHolder::Instance()->InitialEnquiryComplete();
-    BenchDeliver();
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("show manager: refill of 200 user shows / 204 plain rows", "RefillShowList",
-                        "AddPlainListItems");
-    cUIManagerHolder::DeleteInstance();
-    return 0;
+    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("show manager: refill of 200 user shows / 204 plain rows", "RefillShowList",
+                            "AddPlainListItems");
+    });
 }

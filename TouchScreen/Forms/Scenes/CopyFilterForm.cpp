@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
+#include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 
 #include <QHBoxLayout>
@@ -412,13 +413,9 @@ void cCopyFilterForm::UpdateButtonStates()
 
 void cCopyFilterForm::UpdateAllowedScenes()
 {
-    const cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    UWORD first = roles != nullptr ? roles->GetCurrentRoleAllowedScenesStartNumber() : 0;
-    UWORD last = roles != nullptr ? roles->GetCurrentRoleAllowedScenesEndNumber() : kNumberOfUserScenes - 1;
-    if (first >= kNumberOfUserScenes)
-        first = 0;
-    if (last >= kNumberOfUserScenes)
-        last = kNumberOfUserScenes - 1;
+    const sSceneRoleRange range = CurrentRoleSceneRange();
+    const UWORD first = range.mFirst;
+    const UWORD last = range.mLast;
     mUi->mSceneList->SetAllowedScenesRange(first, last);
 }
 
@@ -430,8 +427,7 @@ void cCopyFilterForm::CurrentRoleChanged(UBYTE CurrentRoleID)
 
 void cCopyFilterForm::RoleProfileChanged(UBYTE RoleID)
 {
-    const cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    if (roles != nullptr && roles->GetCurrentRoleID() == RoleID)
+    if (IsCurrentRole(RoleID))
         UpdateAllowedScenes();
 }
 

@@ -32,6 +32,8 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
+#include "TouchScreen/Forms/Scenes/ScenePopupFrame.h"
+#include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -94,19 +96,7 @@ struct Ui_cEmbeddedPatchRecallForm
     void setupUi(QWidget* popup, QFlags<cControlData::ControlFlags> flags)
     {
         popup->resize(kRecallPopupWidth, kRecallPopupHeight);
-        auto* outer = new QHBoxLayout(popup);
-        outer->setObjectName(QStringLiteral("horizontalLayout"));
-        outer->setSpacing(0);
-        outer->setContentsMargins(0, 0, 0, 0);
-        mPanel = new cStyledPanel(popup);
-        mPanel->setObjectName(QStringLiteral("mPanel"));
-        outer->addWidget(mPanel);
-
-        auto* column = new QVBoxLayout(mPanel);
-        column->setObjectName(QStringLiteral("verticalLayout"));
-        column->setSpacing(9);
-        const QMargins defaults = column->contentsMargins();
-        column->setContentsMargins(0, 3, 0, defaults.bottom());
+        QVBoxLayout* column = FrameScenePopup(popup, mPanel);
         auto* closeRow = new QHBoxLayout;
         closeRow->setObjectName(QStringLiteral("horizontalLayout_3"));
         // The row sits in the title bar: margins above and below it would push the panels' buttons
@@ -458,16 +448,9 @@ void cEmbeddedPatchRecallForm::UnitPopupDisplayStateChanged()
 
 void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
 {
-    UWORD first = 0;
-    UWORD last = kNumberOfUserScenes - 1;
-    if (cUIRoleManager* roles = RoleManager()) {
-        first = roles->GetCurrentRoleAllowedScenesStartNumber();
-        last = roles->GetCurrentRoleAllowedScenesEndNumber();
-    }
-    if (first >= kNumberOfUserScenes)
-        first = 0;
-    if (last >= kNumberOfUserScenes)
-        last = kNumberOfUserScenes - 1;
+    const sSceneRoleRange range = CurrentRoleSceneRange();
+    UWORD first = range.mFirst;
+    const UWORD last = range.mLast;
     if (first > last)
         first = last;
     mAllowedScenesStart = first;
@@ -494,8 +477,7 @@ void cEmbeddedPatchRecallForm::CurrentRoleChanged(UBYTE)
 
 void cEmbeddedPatchRecallForm::RoleProfileChanged(UBYTE RoleID)
 {
-    cUIRoleManager* roles = RoleManager();
-    if (roles != nullptr && roles->GetCurrentRoleID() == RoleID)
+    if (IsCurrentRole(RoleID))
         UpdateSceneNumberRange();
 }
 

@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 #include "TouchScreen/Forms/Scenes/ShowSelectForm.h"
 
 #include <QCoreApplication>
@@ -267,13 +268,9 @@ void cSceneImportForm::ConnectSignalSlots()
 
 void cSceneImportForm::ApplyAllowedRange()
 {
-    const cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    UWORD first = roles != nullptr ? roles->GetCurrentRoleAllowedScenesStartNumber() : 0;
-    UWORD last = roles != nullptr ? roles->GetCurrentRoleAllowedScenesEndNumber() : kNumberOfUserScenes - 1;
-    if (first >= kNumberOfUserScenes)
-        first = 0;
-    if (last >= kNumberOfUserScenes)
-        last = kNumberOfUserScenes - 1;
+    const sSceneRoleRange range = CurrentRoleSceneRange();
+    const UWORD first = range.mFirst;
+    const UWORD last = range.mLast;
     mLocalList->SetAllowedScenesStartNumber(first);
     mLocalList->SetAllowedScenesEndNumber(last);
 }
@@ -286,8 +283,7 @@ void cSceneImportForm::CurrentRoleChanged(UBYTE CurrentRoleID)
 
 void cSceneImportForm::RoleProfileChanged(UBYTE RoleID)
 {
-    const cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    if (roles != nullptr && roles->GetCurrentRoleID() == RoleID)
+    if (IsCurrentRole(RoleID))
         ApplyAllowedRange();
 }
 

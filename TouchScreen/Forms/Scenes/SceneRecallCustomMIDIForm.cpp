@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Scenes/ScenePopupFrame.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
 #include <QHBoxLayout>
@@ -38,19 +39,7 @@ struct Ui_cSceneRecallCustomMIDIForm
     {
         popup->resize(kBaseWidth, kBaseHeight);
         popup->setWindowTitle(QString());
-        auto* outer = new QHBoxLayout(popup);
-        outer->setObjectName(QStringLiteral("horizontalLayout"));
-        outer->setSpacing(0);
-        outer->setContentsMargins(0, 0, 0, 0);
-        mPanel = new cStyledPanel(popup);
-        mPanel->setObjectName(QStringLiteral("mPanel"));
-        outer->addWidget(mPanel);
-
-        auto* column = new QVBoxLayout(mPanel);
-        column->setObjectName(QStringLiteral("verticalLayout"));
-        column->setSpacing(9);
-        const QMargins defaults = column->contentsMargins();
-        column->setContentsMargins(0, 3, 0, defaults.bottom());
+        QVBoxLayout* column = FrameScenePopup(popup, mPanel);
         auto* closeRow = new QHBoxLayout;
         closeRow->setObjectName(QStringLiteral("mHorizontalLayoutClose"));
         closeRow->setSpacing(0);

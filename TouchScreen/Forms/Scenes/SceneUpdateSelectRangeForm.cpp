@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
+#include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeFormLayout.h"
 
 #include "QRVCommon/SceneNumbers.h"
@@ -117,13 +118,9 @@ UWORD cSceneUpdateSelectRangeForm::GetEndScene() const
 // Every role change resets both ends to the role's first scene.
 void cSceneUpdateSelectRangeForm::ApplyAllowedRange()
 {
-    cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    UWORD first = roles != nullptr ? roles->GetCurrentRoleAllowedScenesStartNumber() : 0;
-    UWORD last = roles != nullptr ? roles->GetCurrentRoleAllowedScenesEndNumber() : kNumberOfUserScenes - 1;
-    if (first >= kNumberOfUserScenes)
-        first = 0;
-    if (last >= kNumberOfUserScenes)
-        last = kNumberOfUserScenes - 1;
+    const sSceneRoleRange range = CurrentRoleSceneRange();
+    const UWORD first = range.mFirst;
+    const UWORD last = range.mLast;
     mStartDriver->SetMinMaxDataAndValue(first, last, first);
     mEndDriver->SetMinMaxDataAndValue(first, last, first);
     StartSceneSelectedDataChanged(first);
@@ -138,8 +135,7 @@ void cSceneUpdateSelectRangeForm::CurrentRoleChanged(UBYTE CurrentRoleID)
 
 void cSceneUpdateSelectRangeForm::RoleProfileChanged(UBYTE RoleID)
 {
-    cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    if (roles != nullptr && roles->GetCurrentRoleID() == RoleID)
+    if (IsCurrentRole(RoleID))
         ApplyAllowedRange();
 }
 

@@ -34,6 +34,7 @@
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
+#include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 
@@ -610,11 +611,9 @@ void cScenesForm::ApplyLockState(UWORD slot)
 
 void cScenesForm::ApplyAllowedRange()
 {
-    cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    const UWORD start = roles != nullptr ? roles->GetCurrentRoleAllowedScenesStartNumber() : 0;
-    const UWORD end = roles != nullptr ? roles->GetCurrentRoleAllowedScenesEndNumber() : kNumberOfUserScenes - 1;
-    mUi->mSceneList->SetAllowedScenesStartNumber(start < kNumberOfUserScenes ? start : 0);
-    mUi->mSceneList->SetAllowedScenesEndNumber(end < kNumberOfUserScenes ? end : kNumberOfUserScenes - 1);
+    const sSceneRoleRange range = CurrentRoleSceneRange();
+    mUi->mSceneList->SetAllowedScenesStartNumber(range.mFirst);
+    mUi->mSceneList->SetAllowedScenesEndNumber(range.mLast);
 }
 
 void cScenesForm::CurrentRoleChanged(UBYTE RoleID)
@@ -625,8 +624,7 @@ void cScenesForm::CurrentRoleChanged(UBYTE RoleID)
 
 void cScenesForm::RoleProfileChanged(UBYTE RoleID)
 {
-    cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    if (roles != nullptr && roles->GetCurrentRoleID() == RoleID)
+    if (IsCurrentRole(RoleID))
         ApplyAllowedRange();
 }
 

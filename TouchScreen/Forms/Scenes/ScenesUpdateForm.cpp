@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Scenes/SceneRoleRange.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateFormLayout.h"
@@ -293,13 +294,9 @@ UWORD cScenesUpdateForm::SceneOfRow(int row) const
 
 void cScenesUpdateForm::ApplyAllowedRange()
 {
-    cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    UWORD first = roles != nullptr ? roles->GetCurrentRoleAllowedScenesStartNumber() : 0;
-    UWORD last = roles != nullptr ? roles->GetCurrentRoleAllowedScenesEndNumber() : kNumberOfUserScenes - 1;
-    if (first >= kNumberOfUserScenes)
-        first = 0;
-    if (last >= kNumberOfUserScenes)
-        last = kNumberOfUserScenes - 1;
+    const sSceneRoleRange range = CurrentRoleSceneRange();
+    const UWORD first = range.mFirst;
+    const UWORD last = range.mLast;
     mUi->mSceneList->SetAllowedScenesRange(first, last);
 }
 
@@ -311,8 +308,7 @@ void cScenesUpdateForm::CurrentRoleChanged(UBYTE CurrentRoleID)
 
 void cScenesUpdateForm::RoleProfileChanged(UBYTE RoleID)
 {
-    cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
-    if (roles != nullptr && roles->GetCurrentRoleID() == RoleID)
+    if (IsCurrentRole(RoleID))
         ApplyAllowedRange();
 }
 

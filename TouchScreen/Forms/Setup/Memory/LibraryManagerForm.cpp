@@ -108,7 +108,7 @@ cLibraryManagerForm::cLibraryManagerForm(const cControlData& controlData, QWidge
     mSBCSelectedKey = sLibraryKey();
     mUSBSelectedKey = sLibraryKey();
     mClient = LibraryClient();
-    mUSBManager = FindUSBManager();
+    mUSBManager = cUSBHotPlugFileManager::ApplicationInstance();
     CreateUI();
     ConnectSignals();
     CreatePopupMessages();

@@ -1,8 +1,5 @@
 #include "TouchScreen/Forms/Setup/Memory/MemoryFormCommon.h"
 
-#include "KVNet/Core/RegistryRouter.h"
-#include "KVNet/Core/Syscall.h"
-#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -19,13 +16,6 @@ namespace MemoryFormCommon {
 QString CommonButtonLabel(const char* text)
 {
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
-}
-
-cUSBHotPlugFileManager* FindUSBManager()
-{
-    if (gRegistryRouter == nullptr)
-        return nullptr;
-    return dynamic_cast<cUSBHotPlugFileManager*>(gRegistryRouter->FindObjectByName(cUSBHotPlugFileManager::kObjectName));
 }
 
 const sButtonDetail* KeyboardButtons()

@@ -6,16 +6,12 @@
 
 class cStyledPanel;
 class cSwitchWidget;
-class cUSBHotPlugFileManager;
 
 // What the show and library managers share.
 namespace MemoryFormCommon {
 
 // A label translated with the buttons every form shares.
 QString CommonButtonLabel(const char* text);
-// The application's drive watcher, found by its name: the forms sit below the application. Null
-// when there is none (a program without a drive, a test's system).
-cUSBHotPlugFileManager* FindUSBManager();
 // "Apply" and "Cancel", for the name keyboards.
 const sButtonDetail* KeyboardButtons();
 // The panels' title bar: 36 design pixels high, centred. The panel keeps its object name.

@@ -83,7 +83,7 @@ cShowManagerForm::cShowManagerForm(const cControlData& controlData, QWidget* par
     setObjectName(QStringLiteral("ShowManagerForm"));
     resize(780, 500);
     mClient = ShowClient();
-    mUSBManager = FindUSBManager();
+    mUSBManager = cUSBHotPlugFileManager::ApplicationInstance();
     CreateUI();
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
@@ -434,6 +434,17 @@ const cShowManagerForm::sWidgets::sListPanel* cShowManagerForm::PanelOfSender() 
     if (source != nullptr && source == mUSBRenameKeyboard)
         return &mWidgets->mUSB;
     return nullptr;
+}
+
+const cShowManagerForm::sWidgets::sListPanel* cShowManagerForm::SenderSelection(sShowKey& key, bool factoryShows) const
+{
+    const sWidgets::sListPanel* panel = PanelOfSender();
+    if (panel == nullptr)
+        return nullptr;
+    key = SelectedShow(*panel);
+    if (!key.IsValid() || (!factoryShows && key.mLocation == SHOW_LOCATION_FACTORY))
+        return nullptr;
+    return panel;
 }
 
 cFormContextMenu* cShowManagerForm::GetOptionsMenu() const

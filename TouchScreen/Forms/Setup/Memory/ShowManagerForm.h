@@ -170,6 +170,9 @@ private:
     const sWidgets::sListPanel* PanelOfSender() const;
     // The key of the list's selected row; the invalid key when none is selected.
     static sShowKey SelectedShow(const sWidgets::sListPanel& panel);
+    // The sender's list and its selected show in `key`; null when the sender is no list's, when
+    // nothing is selected there, or when a factory show is and `factoryShows` is false.
+    const sWidgets::sListPanel* SenderSelection(sShowKey& key, bool factoryShows) const;
     void ReleaseListControl(const sWidgets::sListPanel& panel);
     cKeyboardForm* MakeKeyboard(QPointer<cKeyboardForm>& keyboard, const char* name);
     void OpenKeyboard(cKeyboardForm* keyboard);

@@ -352,11 +352,9 @@ void cShowManagerForm::ArchiveComplete(UBYTE Result)
 
 void cShowManagerForm::UpdateButtonClicked()
 {
-    const sWidgets::sListPanel* panel = PanelOfSender();
+    sShowKey key;
+    const sWidgets::sListPanel* panel = SenderSelection(key, false);
     if (panel == nullptr)
-        return;
-    const sShowKey key = SelectedShow(*panel);
-    if (!key.IsValid() || key.mLocation == SHOW_LOCATION_FACTORY)
         return;
     mUpdateShowKey = key;
     ReleaseListControl(*panel);
@@ -375,11 +373,9 @@ void cShowManagerForm::PerformShowUpdate()
 
 void cShowManagerForm::ReNameButtonClicked()
 {
-    const sWidgets::sListPanel* panel = PanelOfSender();
+    sShowKey key;
+    const sWidgets::sListPanel* panel = SenderSelection(key, false);
     if (panel == nullptr)
-        return;
-    const sShowKey key = SelectedShow(*panel);
-    if (!key.IsValid() || key.mLocation == SHOW_LOCATION_FACTORY)
         return;
     const bool console = panel == &mWidgets->mSBC;
     cKeyboardForm* keyboard = console ? MakeKeyboard(mSBCRenameKeyboard, "Rename Orvex Show Keyboard")
@@ -499,11 +495,9 @@ void cShowManagerForm::CopyComplete(UBYTE Result)
 
 void cShowManagerForm::DeleteButtonClicked()
 {
-    const sWidgets::sListPanel* panel = PanelOfSender();
+    sShowKey key;
+    const sWidgets::sListPanel* panel = SenderSelection(key, false);
     if (panel == nullptr)
-        return;
-    const sShowKey key = SelectedShow(*panel);
-    if (!key.IsValid() || key.mLocation == SHOW_LOCATION_FACTORY)
         return;
     ReleaseListControl(*panel);
     ShowPopup(panel == &mWidgets->mSBC ? POPUP_DELETE_SBC : POPUP_DELETE_USB);
@@ -563,11 +557,9 @@ void cShowManagerForm::DeleteComplete(UBYTE Result)
 
 void cShowManagerForm::RecallButtonClicked()
 {
-    const sWidgets::sListPanel* panel = PanelOfSender();
+    sShowKey key;
+    const sWidgets::sListPanel* panel = SenderSelection(key, true);
     if (panel == nullptr)
-        return;
-    const sShowKey key = SelectedShow(*panel);
-    if (!key.IsValid())
         return;
     mRecallShowKey = key;
     delete mRecallConfirmation.data();
@@ -653,11 +645,9 @@ void cShowManagerForm::SetScreenTransitionsDisabled(bool disabled)
 
 void cShowManagerForm::InfoButtonClicked()
 {
-    const sWidgets::sListPanel* panel = PanelOfSender();
+    sShowKey key;
+    const sWidgets::sListPanel* panel = SenderSelection(key, true);
     if (panel == nullptr)
-        return;
-    const sShowKey key = SelectedShow(*panel);
-    if (!key.IsValid())
         return;
     const QString location = panel == &mWidgets->mUSB ? tr("USB")
                              : key.mLocation == SHOW_LOCATION_FACTORY ? tr("Factory")

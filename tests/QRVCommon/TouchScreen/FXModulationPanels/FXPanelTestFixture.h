@@ -3,14 +3,12 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/FXProgramDefine.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "tests/support/RecordingNetObject.h"
-#include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "tests/QRVCommon/TouchScreen/FXPanels/FXPicturesSuiteTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,27 +20,13 @@
 // A front panel of FX unit 1 on a form of the suite's own, on the offline rack and surface with
 // the FX pictures as the program makes them. The rack's "FX Manager 01" runs the program a case
 // loads; every case puts back the program the unit ran before.
-class cFXPanelTest : public cOfflineFormSuiteTest
+class cFXPanelTest : public cFXPicturesSuiteTest
 {
 protected:
     static constexpr const char* kManager = "FX Manager 01";
 
-    static void SetUpTestSuite()
-    {
-        cOfflineFormSuiteTest::SetUpTestSuite();
-        cFXGUIFontManager::Init(1.0f);
-        cFXImages::InstallInUIManagerHolder();
-        Holder().RecreateImageCaches();
-    }
-    static void TearDownTestSuite()
-    {
-        cUIManagerHolder::SetFXImagesMaker(nullptr);
-        Holder().RecreateImageCaches();
-        cFXGUIFontManager::Cleanup();
-        cOfflineFormSuiteTest::TearDownTestSuite();
-    }
     cFXPanelTest()
-        : cOfflineFormSuiteTest(QSize(790, 272))
+        : cFXPicturesSuiteTest(QSize(790, 272))
         , mStartProgram(Unit().GetIFXDSPProgType())
     {
     }

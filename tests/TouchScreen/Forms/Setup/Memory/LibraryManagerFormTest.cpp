@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "tests/QtGUIComponents/support/ListRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -66,27 +67,13 @@ protected:
         ASSERT_TRUE(mUSB->IsUSBPresent());
     }
     const cLibraryManagerForm::sWidgets& W() const { return mLibraries->Widgets(); }
-    static QStringList Names(const cQRVListboxWidget* list)
-    {
-        QStringList names;
-        for (int index = 0; index < list->Count(); ++index)
-            names << list->ItemAt(index)->GetDescription();
-        return names;
-    }
+    static QStringList Names(const cQRVListboxWidget* list) { return RowNames(list); }
     static QString SelectedName(const cQRVListboxWidget* list)
     {
         const cAbstractListItem* item = list->ItemAt(list->GetSelectedIndex());
         return item != nullptr ? const_cast<cAbstractListItem*>(item)->GetDescription() : QString();
     }
-    static void Select(cQRVListboxWidget* list, const QString& name)
-    {
-        for (int index = 0; index < list->Count(); ++index)
-            if (list->ItemAt(index)->GetDescription() == name) {
-                list->SetSelectedIndex(index);
-                return;
-            }
-        ADD_FAILURE() << "no row " << name.toStdString();
-    }
+    static void Select(cQRVListboxWidget* list, const QString& name) { SelectRow(list, name); }
     QString Shown() const
     {
         cPopupMessage* popup = mLibraries->DisplayedPopup();

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "tests/QtGUIComponents/support/ListRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -121,22 +122,8 @@ protected:
     }
 
     const cShowManagerForm::sWidgets& W() const { return mShows->Widgets(); }
-    static QStringList Names(const cQRVListboxWidget* list)
-    {
-        QStringList names;
-        for (int index = 0; index < list->Count(); ++index)
-            names << list->ItemAt(index)->GetDescription();
-        return names;
-    }
-    static void Select(cQRVListboxWidget* list, const QString& name)
-    {
-        for (int index = 0; index < list->Count(); ++index)
-            if (list->ItemAt(index)->GetDescription() == name) {
-                list->SetSelectedIndex(index);
-                return;
-            }
-        ADD_FAILURE() << "no row " << name.toStdString();
-    }
+    static QStringList Names(const cQRVListboxWidget* list) { return RowNames(list); }
+    static void Select(cQRVListboxWidget* list, const QString& name) { SelectRow(list, name); }
     QString Shown() const
     {
         cPopupMessage* popup = mShows->DisplayedPopup();
