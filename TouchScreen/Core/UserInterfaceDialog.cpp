@@ -502,10 +502,14 @@ void cUserInterfaceDialog::DisplayUserInterface()
         ShowHandlerAt(MENU_SOUTH, FORM_POSITION_SOUTH);
         ShowHandlerAt(MENU_WEST, FORM_POSITION_WEST);
     }
-    if (HasScreenKeys() && mScreenKeyManager)
-        mScreenKeyManager->SetTFTState(mCurrentState);
-    else
+    // A key pressed while the screen was torn down for a recall is the keys' state already and is
+    // shown once transitions are back; asking them for the older state would undo it.
+    if (HasScreenKeys() && mScreenKeyManager) {
+        if (!mStateChangePending)
+            mScreenKeyManager->SetTFTState(mCurrentState);
+    } else {
         TFTSwitchStateChanged(mCurrentState);
+    }
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
     connect(managers, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
             Qt::UniqueConnection);

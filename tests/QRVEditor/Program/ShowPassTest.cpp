@@ -156,9 +156,12 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             select->SelectShowButtonPressed();
             const QPointer<cSceneImportForm> kept(import);
             ASSERT_TRUE(Within(10000, [&] { return kept != nullptr && kept->GetShowList()->Count() == 500; }));
-            // Opening the show for import takes the window to another screen: back to the page.
-            window->SetTFTState(TFT_STATE_SCENES);
-            Within(300, [] { return false; });
+            // Opened from the page, which stays in front: the Scenes key pressed during the recall
+            // before is still the screen's.
+            EXPECT_EQ(window->GetTFTState(), TFT_STATE_SCENES);
+            cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
+            EXPECT_TRUE(centre != nullptr && centre->GetForm() == page);
+            ASSERT_TRUE(kept->isVisibleTo(window));
             EXPECT_EQ(import->GetShowTitle()->GetText(), "Selected Show: Gig");
             window->grab().save(QStringLiteral(PICTURES_DIR "/SceneImportFormInWindow.png"));
             ASSERT_FALSE(scenes->GetStageBoxSceneData()->GetSceneExistsWithData(5));

@@ -144,6 +144,24 @@ TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostCo
     window.VgaHotPlugComplete();
 }
 
+// A key pressed while a recall has the screen torn down is the menu the rebuilt screen shows, and
+// it stays there: the keys, whose answer comes queued, are not sent back to the menu before it.
+TEST_F(LifecycleTest, AKeyPressedDuringAShowRecallIsTheMenuThatStaysAfterIt)
+{
+    cUserInterfaceDialog& window = Built();
+    ASSERT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    window.RecallShowStarted();
+    mKeys->SetTFTState(TFT_STATE_SCENES);
+    Settle();
+
+    window.RecallShowComplete();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Scenes"));
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Scenes"));
+    EXPECT_EQ(mKeys->GetTFTState(), TFT_STATE_SCENES) << "its key stays lit";
+}
+
 // A failed connection clears the screen; the next enquiry builds it again from nothing. The
 // surface is known from sub-type 5 on, so only then does the help key get its link.
 TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsIt)
