@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -135,21 +136,13 @@ void cDynamicsMultiBCompCrossOverWidget::CreateScale()
     const int bottom = Hc - font.LineHeight() - mStyle.mFrequencyLegendGap - mStyle.mFrequencyLegendBottomMargin;
     const sGainFreqGraphLineData* lines = mLineData.mLineData;
     if (lines) {
-        auto drawSet = [&](const QColor& colour, const UWORD* freqs, int numFreqs, const int* gains, int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFreqs; ++i) {
-                const int x = int(cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freqs[i], N));
-                painter.drawLine(x, 0, x, bottom);
-            }
-            for (int i = 0; i < numGains; ++i) {
-                const int y = int(mGraph->GetCrossOverGraphPosFromGain(gains[i]));
-                painter.drawLine(0, y, N - 1, y);
-            }
-        };
-        drawSet(mStyle.mGridColour, lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines,
-                lines->mNumGainLines);
-        drawSet(mStyle.mMajorGridColour, lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines,
-                lines->mMajorGainLines, lines->mNumMajorGainLines);
+        const auto column = [N](UWORD freq) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freq, N); };
+        const auto row = [this](int gain) { return mGraph->GetCrossOverGraphPosFromGain(gain); };
+        sGraphGridLines{lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines, lines->mNumGainLines}.Paint(
+            painter, QPen(mStyle.mGridColour), column, row, 0, N - 1, bottom, true);
+        sGraphGridLines{lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines, lines->mMajorGainLines,
+                        lines->mNumMajorGainLines}
+            .Paint(painter, QPen(mStyle.mMajorGridColour), column, row, 0, N - 1, bottom, true);
     }
     painter.setFont(font.mFont);
     painter.setPen(mStyle.mLegendColour);
@@ -301,32 +294,19 @@ void cDynamicsMultiBCompCrossOverWidget::mouseReleaseEvent(QMouseEvent* event)
 void cDynamicsMultiBCompCrossOverWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
+        UpdateGesture(cGraphTouchFollower::Rounded(event->localPos()));
 }
 
 bool cDynamicsMultiBCompCrossOverWidget::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
+    if (cGraphTouchFollower::IsTouchEvent(event->type()))
         return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
+    return QWidget::event(event);
 }
 
 bool cDynamicsMultiBCompCrossOverWidget::touchEvent(QTouchEvent* event)
 {
-    const QTouchEvent::TouchPoint* current = nullptr;
-    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
-        if (!mTouchActive || point.id() == mTouchId) {
-            current = &point;
-            mTouchId = point.id();
-        }
-    }
-    mTouchActive = current != nullptr;
+    const QTouchEvent::TouchPoint* current = mTouch.Take(*event);
     event->accept();
     if (!current)
         return true;
@@ -341,7 +321,7 @@ bool cDynamicsMultiBCompCrossOverWidget::touchEvent(QTouchEvent* event)
             UpdateGesture(at);
         break;
     case QEvent::TouchEnd:
-        mTouchActive = false;
+        mTouch.Release();
         break;
     default:
         break;

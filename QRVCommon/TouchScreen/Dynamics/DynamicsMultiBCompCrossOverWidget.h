@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsBandTypes.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphTouch.h"
 #include "QtGUIComponents/Widgets/GraphLineRecords.h"
 
 #include <QPixmap>
@@ -85,6 +86,5 @@ private:
     cKVCCTextHover* mHovers[NUMBER_OF_DMBCFP] = {};
     double mDragOffsetX = 0.0;
     int mSelectedFreq = -1;
-    bool mTouchActive = false;
-    int mTouchId = -2;
+    cGraphTouchFollower mTouch;
 };

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompSPlanePEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "KVNet/Core/Syscall.h"
@@ -245,21 +246,13 @@ void cDynamicsMultiBCompOverallGainCurveWidget::CreateScale()
     const int labelRight = mStyle.mGainLegendLeftMargin + widest;
     const int plotLeft = labelRight + mStyle.mGainLegendGap;
     if (const sGainFreqGraphLineData* lines = mLineData.mLineData) {
-        auto drawSet = [&](const QColor& colour, const UWORD* freqs, int numFreqs, const int* gains, int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFreqs; ++i) {
-                const int x = int(cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freqs[i], N));
-                painter.drawLine(x, 0, x, H - 1);
-            }
-            for (int i = 0; i < numGains; ++i) {
-                const int y = int(mGraph->GetOverallGainCurveGraphPosFromGain(gains[i]));
-                painter.drawLine(plotLeft, y, N - 1, y);
-            }
-        };
-        drawSet(mStyle.mGridColour, lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines,
-                lines->mNumGainLines);
-        drawSet(mStyle.mMajorGridColour, lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines,
-                lines->mMajorGainLines, lines->mNumMajorGainLines);
+        const auto column = [N](UWORD freq) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freq, N); };
+        const auto row = [this](int gain) { return mGraph->GetOverallGainCurveGraphPosFromGain(gain); };
+        sGraphGridLines{lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines, lines->mNumGainLines}.Paint(
+            painter, QPen(mStyle.mGridColour), column, row, plotLeft, N - 1, H - 1, true);
+        sGraphGridLines{lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines, lines->mMajorGainLines,
+                        lines->mNumMajorGainLines}
+            .Paint(painter, QPen(mStyle.mMajorGridColour), column, row, plotLeft, N - 1, H - 1, true);
     }
     painter.setFont(font.mFont);
     painter.setPen(mStyle.mLegendColour);
@@ -443,7 +436,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateGesture(QPoint point)
 void cDynamicsMultiBCompOverallGainCurveWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        BeginGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
+        BeginGesture(cGraphTouchFollower::Rounded(event->localPos()));
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -457,36 +450,23 @@ void cDynamicsMultiBCompOverallGainCurveWidget::mouseReleaseEvent(QMouseEvent* e
 void cDynamicsMultiBCompOverallGainCurveWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
+        UpdateGesture(cGraphTouchFollower::Rounded(event->localPos()));
 }
 
 bool cDynamicsMultiBCompOverallGainCurveWidget::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
+    if (cGraphTouchFollower::IsTouchEvent(event->type()))
         return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
+    return QWidget::event(event);
 }
 
 bool cDynamicsMultiBCompOverallGainCurveWidget::touchEvent(QTouchEvent* event)
 {
-    const QTouchEvent::TouchPoint* current = nullptr;
-    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
-        if (!mTouchActive || point.id() == mTouchId) {
-            current = &point;
-            mTouchId = point.id();
-        }
-    }
-    mTouchActive = current != nullptr;
+    const QTouchEvent::TouchPoint* current = mTouch.Take(*event);
     event->accept();
     if (!current)
         return true;
-    const QPoint at(qRound(current->pos().x()), qRound(current->pos().y()));
+    const QPoint at = cGraphTouchFollower::Rounded(current->pos());
     switch (event->type()) {
     case QEvent::TouchBegin:
         if (mDrawDragPoints)
@@ -497,7 +477,7 @@ bool cDynamicsMultiBCompOverallGainCurveWidget::touchEvent(QTouchEvent* event)
             UpdateGesture(at);
         break;
     case QEvent::TouchEnd:
-        mTouchActive = false;
+        mTouch.Release();
         break;
     default:
         break;

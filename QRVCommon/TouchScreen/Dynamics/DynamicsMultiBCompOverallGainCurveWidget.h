@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsBandTypes.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphTouch.h"
 #include "QtGUIComponents/Widgets/GraphLineRecords.h"
 
 #include <QPixmap>
@@ -103,8 +104,7 @@ private:
     double mZeroY = 0.0;
     int mTFTBand = -1;
     bool mAllTFTBands = false;
-    bool mTouchActive = false;
-    int mTouchId = -2;
+    cGraphTouchFollower mTouch;
 
     friend class cDynamicsMultiBCompWidget;
 };

@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
@@ -96,22 +97,13 @@ void cMultiBCompOverallGainCurveWidget::CreateScale()
     QPainter painter(&mScale);
     const int n = mPointCount;
     const double bottom = height() - 1;
-    auto drawLines = [&](const QColor& colour, const UWORD* frequencies, int numFrequencies, const int* gains,
-                         int numGains) {
-        painter.setPen(QPen(colour, 0));
-        for (int i = 0; i < numFrequencies; ++i) {
-            const double x = mOwner->GetGraphPosFromFreq(frequencies[i], n);
-            painter.drawLine(QPointF(x, 0.0), QPointF(x, bottom));
-        }
-        for (int i = 0; i < numGains; ++i) {
-            const double y = mOwner->GetOverallGainCurveGraphPosFromGain(gains[i]);
-            painter.drawLine(QPointF(0.0, y), QPointF(n - 1, y));
-        }
-    };
-    drawLines(mStyle.mGridColour, mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
-              mLines.mNumMajorGainLines);
-    drawLines(mStyle.mMajorGridColour, mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines,
-              mLines.mNumGainLines);
+    const auto column = [this, n](UWORD frequency) { return mOwner->GetGraphPosFromFreq(frequency, n); };
+    const auto row = [this](int gain) { return mOwner->GetOverallGainCurveGraphPosFromGain(gain); };
+    sGraphGridLines{mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
+                    mLines.mNumMajorGainLines}
+        .Paint(painter, QPen(mStyle.mGridColour, 0), column, row, 0.0, n - 1, bottom);
+    sGraphGridLines{mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines, mLines.mNumGainLines}.Paint(
+        painter, QPen(mStyle.mMajorGridColour, 0), column, row, 0.0, n - 1, bottom);
 }
 
 double cMultiBCompOverallGainCurveWidget::LevelRow(double real, double imaginary) const
