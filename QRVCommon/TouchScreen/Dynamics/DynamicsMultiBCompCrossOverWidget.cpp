@@ -32,7 +32,7 @@ cDynamicsMultiBCompCrossOverWidget::cDynamicsMultiBCompCrossOverWidget(iDynamics
                                                                        cDynamicsMultiBCompWidget* graph,
                                                                        const sGraphStyleData* style,
                                                                        const sGainFreqGraphLineDataWithLegend* lineData)
-    : QWidget(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
+    : cDynamicsMultiBCompView(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     CreateLabels();
@@ -45,39 +45,6 @@ void cDynamicsMultiBCompCrossOverWidget::CreateLabels()
     cFontManager* fonts = cFontManager::Instance();
     for (cKVCCTextHover*& hover : mHovers)
         hover = new cKVCCTextHover(fonts->mWhite12, fonts->mWhite8DemiBold, &FORMAT_FREQ_HZ, this);
-}
-
-void cDynamicsMultiBCompCrossOverWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompCrossOverWidget::resizeEvent(QResizeEvent*)
-{
-    SetScaleDirty();
-}
-
-void cDynamicsMultiBCompCrossOverWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompCrossOverWidget::SetDrawDragPoints(bool show)
-{
-    if (show == mDrawDragPoints)
-        return;
-    mDrawDragPoints = show;
-    if (!show) {
-        mSelectedFreq = -1;
-        cDrawingUtility::Update(this);
-    }
-    for (cKVCCTextHover* hover : mHovers)
-        hover->EnableVisuals(show);
-    cDrawingUtility::Update(this);
 }
 
 void cDynamicsMultiBCompCrossOverWidget::SelectFreq(int crossover)
@@ -277,56 +244,15 @@ void cDynamicsMultiBCompCrossOverWidget::UpdateGesture(QPoint point)
         mDriver->MultiBCompFrequencyDragged(eDynMBCFreqParam(mSelectedFreq), value);
 }
 
-void cDynamicsMultiBCompCrossOverWidget::mousePressEvent(QMouseEvent* event)
+void cDynamicsMultiBCompCrossOverWidget::ClearSelection()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(event->localPos().toPoint());
+    mSelectedFreq = -1;
 }
 
-void cDynamicsMultiBCompCrossOverWidget::mouseReleaseEvent(QMouseEvent* event)
+void cDynamicsMultiBCompCrossOverWidget::EnableHoverVisuals(bool show)
 {
-    if (event->button() == Qt::LeftButton) {
-        mSelectedFreq = -1;
-        cDrawingUtility::Update(this);
-    }
-}
-
-void cDynamicsMultiBCompCrossOverWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(cGraphTouchFollower::Rounded(event->localPos()));
-}
-
-bool cDynamicsMultiBCompCrossOverWidget::event(QEvent* event)
-{
-    if (cGraphTouchFollower::IsTouchEvent(event->type()))
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    return QWidget::event(event);
-}
-
-bool cDynamicsMultiBCompCrossOverWidget::touchEvent(QTouchEvent* event)
-{
-    const QTouchEvent::TouchPoint* current = mTouch.Take(*event);
-    event->accept();
-    if (!current)
-        return true;
-    const QPoint at = current->pos().toPoint();
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-        if (mDrawDragPoints)
-            BeginGesture(at);
-        break;
-    case QEvent::TouchUpdate:
-        if (mDrawDragPoints)
-            UpdateGesture(at);
-        break;
-    case QEvent::TouchEnd:
-        mTouch.Release();
-        break;
-    default:
-        break;
-    }
-    return true;
+    for (cKVCCTextHover* hover : mHovers)
+        hover->EnableVisuals(show);
 }
 
 #include "moc_DynamicsMultiBCompCrossOverWidget.cpp"

@@ -38,7 +38,7 @@ static double SumToDB(const std::complex<double>& sum)
 cDynamicsMultiBCompOverallGainCurveWidget::cDynamicsMultiBCompOverallGainCurveWidget(
     iDynamicsMultiBCompGainDriver* driver, cDynamicsMultiBCompWidget* graph, const sGraphStyleData* style,
     const sGainFreqGraphLineDataWithLegend* lineData, const char* meterName)
-    : QWidget(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
+    : cDynamicsMultiBCompView(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
 {
     cFontManager* fonts = cFontManager::Instance();
     const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(IFX_FORMAT_TENTH_DB);
@@ -111,39 +111,6 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateTextHover(ePelmoMBCBandSub
         mHovers[band]->SetLocationWithoutAnimation(int(b->mDragPointX), int(b->mDragPointY - 13 * s), true);
     else
         mHovers[band]->SetCCValue(b->mGain, int(b->mDragPointX), int(b->mDragPointY - 13 * s), true, true);
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::resizeEvent(QResizeEvent*)
-{
-    SetScaleDirty();
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::SetDrawDragPoints(bool show)
-{
-    if (show == mDrawDragPoints)
-        return;
-    mDrawDragPoints = show;
-    if (!show) {
-        mSelectedBand = -1;
-        cDrawingUtility::Update(this);
-    }
-    for (cKVCCTextHover* hover : mHovers)
-        hover->EnableVisuals(show);
-    cDrawingUtility::Update(this);
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::SelectBand(int band)
@@ -433,56 +400,15 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateGesture(QPoint point)
     cDrawingUtility::Update(this);
 }
 
-void cDynamicsMultiBCompOverallGainCurveWidget::mousePressEvent(QMouseEvent* event)
+void cDynamicsMultiBCompOverallGainCurveWidget::ClearSelection()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(cGraphTouchFollower::Rounded(event->localPos()));
+    mSelectedBand = -1;
 }
 
-void cDynamicsMultiBCompOverallGainCurveWidget::mouseReleaseEvent(QMouseEvent* event)
+void cDynamicsMultiBCompOverallGainCurveWidget::EnableHoverVisuals(bool show)
 {
-    if (event->button() == Qt::LeftButton) {
-        mSelectedBand = -1;
-        cDrawingUtility::Update(this);
-    }
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(cGraphTouchFollower::Rounded(event->localPos()));
-}
-
-bool cDynamicsMultiBCompOverallGainCurveWidget::event(QEvent* event)
-{
-    if (cGraphTouchFollower::IsTouchEvent(event->type()))
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    return QWidget::event(event);
-}
-
-bool cDynamicsMultiBCompOverallGainCurveWidget::touchEvent(QTouchEvent* event)
-{
-    const QTouchEvent::TouchPoint* current = mTouch.Take(*event);
-    event->accept();
-    if (!current)
-        return true;
-    const QPoint at = cGraphTouchFollower::Rounded(current->pos());
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-        if (mDrawDragPoints)
-            BeginGesture(at);
-        break;
-    case QEvent::TouchUpdate:
-        if (mDrawDragPoints)
-            UpdateGesture(at);
-        break;
-    case QEvent::TouchEnd:
-        mTouch.Release();
-        break;
-    default:
-        break;
-    }
-    return true;
+    for (cKVCCTextHover* hover : mHovers)
+        hover->EnableVisuals(show);
 }
 
 #include "moc_DynamicsMultiBCompOverallGainCurveWidget.cpp"
