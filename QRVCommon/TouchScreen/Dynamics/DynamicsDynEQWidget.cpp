@@ -6,6 +6,7 @@
 #include "QRVCommon/DynamicsProgramDefines.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMeterNetObjects.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
 #include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -399,9 +400,8 @@ void cDynamicsDynEQWidget::PaintBandCurve(QPainter& painter, const cDynamicsDynE
 {
     if (!band->mStaticCurve)
         return;
-    painter.setPen(QPen(mBypass || !band->mIn ? kGreyCurve : band->mCurveColour, 1));
-    for (int i = 0; i + 1 < band->mPixelWidth; ++i)
-        painter.drawLine(QPointF(i, band->mStaticCurve[i]), QPointF(i + 1, band->mStaticCurve[i + 1]));
+    PaintColumnCurve(painter, QPen(mBypass || !band->mIn ? kGreyCurve : band->mCurveColour, 1), band->mStaticCurve,
+                     band->mPixelWidth);
 }
 
 void cDynamicsDynEQWidget::PaintBandDynamicCurve(QPainter& painter, const cDynamicsDynEQBand* band)

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompSPlanePEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
 #include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -233,9 +234,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::CreateScale()
 void cDynamicsMultiBCompOverallGainCurveWidget::PaintCurve(QPainter& painter, const double* curve,
                                                            const QColor& colour)
 {
-    painter.setPen(QPen(colour, 1));
-    for (int i = 0; i + 1 < mPixelWidth; ++i)
-        painter.drawLine(QPointF(i, curve[i]), QPointF(i + 1, curve[i + 1]));
+    PaintColumnCurve(painter, QPen(colour, 1), curve, mPixelWidth);
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::PaintGRPolygon(QPainter& painter)

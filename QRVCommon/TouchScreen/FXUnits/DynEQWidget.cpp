@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
 #include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQFreqDriver.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQMeterNetObject.h"
@@ -385,10 +386,8 @@ bool cDynEQWidget::IsBandActive(const cDynEQBand* band) const
 
 void cDynEQWidget::PaintBandCurve(cDynEQBand* band, QPainter& painter)
 {
-    painter.setPen(QPen(IsBandActive(band) ? band->mCurveColour : kGreyCurve));
     const std::vector<double>& y = band->mStaticCurve;
-    for (int i = 0; i + 1 < int(y.size()); ++i)
-        painter.drawLine(QPointF(i, y[i]), QPointF(i + 1, y[i + 1]));
+    PaintColumnCurve(painter, QPen(IsBandActive(band) ? band->mCurveColour : kGreyCurve), y.data(), int(y.size()));
 }
 
 void cDynEQWidget::PaintBandDynamicCurve(cDynEQBand* band, QPainter& painter)

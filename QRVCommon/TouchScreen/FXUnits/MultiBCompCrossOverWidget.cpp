@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompCrossOverWidget.h"
 
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
 #include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
@@ -76,10 +77,8 @@ void cMultiBCompCrossOverWidget::PaintBandCurve(cMultiBCompBand* band, QPainter&
     path.lineTo(0.0, height() + 1);
     path.closeSubpath();
     const bool grey = mBypass || !band->IsIn();
-    painter.fillPath(path, grey ? kCrossOverGreyFill : band->GetFillColour());
-    QPen pen(grey ? kCrossOverGreyLine : band->GetLineColour(), 0);
-    pen.setCosmetic(true);
-    painter.strokePath(path, pen);
+    FillAndOutlinePath(painter, path, grey ? kCrossOverGreyFill : band->GetFillColour(),
+                       grey ? kCrossOverGreyLine : band->GetLineColour());
 }
 
 void cMultiBCompCrossOverWidget::paintEvent(QPaintEvent* event)

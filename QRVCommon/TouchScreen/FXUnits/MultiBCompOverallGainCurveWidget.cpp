@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
 #include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
@@ -176,10 +177,8 @@ void cMultiBCompOverallGainCurveWidget::PaintGRPolygon(QPainter& painter)
     for (int i = mPointCount; i < 2 * mPointCount; ++i)
         path.lineTo(mXIndex[i], mDynamicY[mXIndex[i]]);
     path.closeSubpath();
-    painter.fillPath(path, mBypass ? QColor(173, 173, 173, 120) : QColor(255, 0, 0, 180));
-    QPen pen(mBypass ? QColor(173, 173, 173) : QColor(255, 0, 0), 0);
-    pen.setCosmetic(true);
-    painter.strokePath(path, pen);
+    FillAndOutlinePath(painter, path, mBypass ? QColor(173, 173, 173, 120) : QColor(255, 0, 0, 180),
+                       mBypass ? QColor(173, 173, 173) : QColor(255, 0, 0));
 }
 
 void cMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent* event)
@@ -197,9 +196,7 @@ void cMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent* event)
     auto drawCurve = [&](const std::vector<double>& y, const QColor& colour) {
         QPen pen(colour, 0);
         pen.setCosmetic(true);
-        painter.setPen(pen);
-        for (int i = 0; i + 1 < mPointCount; ++i)
-            painter.drawLine(QPointF(i, y[i]), QPointF(i + 1, y[i + 1]));
+        PaintColumnCurve(painter, pen, y.data(), mPointCount);
     };
     drawCurve(mPotentialY, mBypass ? QColor(80, 80, 80) : QColor(150, 150, 150));
     PaintGRPolygon(painter);
