@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
-#include <QResizeEvent>
 
 namespace {
 
@@ -20,30 +19,14 @@ const QColor kCrossOverGreyLine(140, 140, 140);
 
 cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget* owner, const sGraphStyleData* style,
                                                        const sGainFreqGraphLineData* lines)
-    : QWidget(owner)
+    : cMultiBCompView(owner)
     , mOwner(owner)
     , mStyle(*style)
     , mLines(*lines)
 {
-    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 cMultiBCompCrossOverWidget::~cMultiBCompCrossOverWidget() = default;
-
-void cMultiBCompCrossOverWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cMultiBCompCrossOverWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
 
 void cMultiBCompCrossOverWidget::CreateScale()
 {
@@ -93,12 +76,6 @@ void cMultiBCompCrossOverWidget::paintEvent(QPaintEvent* event)
     mOwner->UpdateMBCBandsForCrossOver();
     for (int i = 0; i < mOwner->GetBandCount(); ++i)
         PaintBandCurve(mOwner->GetBand(i), painter);
-}
-
-void cMultiBCompCrossOverWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    SetScaleDirty();
 }
 
 #include "moc_MultiBCompCrossOverWidget.cpp"

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
-#include <QResizeEvent>
 
 #include <cmath>
 #include <complex>
@@ -20,13 +19,11 @@ cMultiBCompOverallGainCurveWidget::cMultiBCompOverallGainCurveWidget(cMultiBComp
                                                                      const sGraphStyleData* style,
                                                                      const sGainFreqGraphLineData* lines,
                                                                      const char* name, UBYTE bandCount)
-    : QWidget(owner)
+    : cMultiBCompView(owner)
     , mOwner(owner)
     , mStyle(*style)
     , mLines(*lines)
 {
-    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     SyscallMessagesPollLock();
     mMeterNetObject = new cMultiBCompMeterNetObject(name, bandCount, this);
     SyscallMessagesPollUnLock();
@@ -57,20 +54,6 @@ void cMultiBCompOverallGainCurveWidget::SetPixelWidth(UWORD points)
     mStaticCurveDirty = true;
     mDynamicCurveDirty = true;
     mPotentialCurveDirty = true;
-}
-
-void cMultiBCompOverallGainCurveWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
-
-void cMultiBCompOverallGainCurveWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
 }
 
 void cMultiBCompOverallGainCurveWidget::RepaintMeters()
@@ -201,12 +184,6 @@ void cMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent* event)
     drawCurve(mPotentialY, mBypass ? QColor(80, 80, 80) : QColor(150, 150, 150));
     PaintGRPolygon(painter);
     drawCurve(mStaticY, mBypass ? QColor(173, 173, 173) : QColor(200, 200, 0));
-}
-
-void cMultiBCompOverallGainCurveWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    SetScaleDirty();
 }
 
 #include "moc_MultiBCompOverallGainCurveWidget.cpp"
