@@ -81,12 +81,7 @@ void cDynamicsMultiBCompCrossOverWidget::SetFreqsTFTActive(bool lower, bool midd
 
 void cDynamicsMultiBCompCrossOverWidget::HideFreq2TextHover(bool hide)
 {
-    if (hide) {
-        mHovers[DMBCFP_MIDDLE]->StopAnimation(false);
-        mHovers[DMBCFP_MIDDLE]->hide();
-    } else {
-        mHovers[DMBCFP_MIDDLE]->show();
-    }
+    HideHover(mHovers[DMBCFP_MIDDLE], hide);
 }
 
 void cDynamicsMultiBCompCrossOverWidget::CreateScale()

@@ -133,12 +133,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::SetTFTBand(int band, bool allBan
 
 void cDynamicsMultiBCompOverallGainCurveWidget::HideBand3TextHover(bool hide)
 {
-    if (hide) {
-        mHovers[PMBCBST_HM]->StopAnimation(false);
-        mHovers[PMBCBST_HM]->hide();
-    } else {
-        mHovers[PMBCBST_HM]->show();
-    }
+    HideHover(mHovers[PMBCBST_HM], hide);
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::RepaintMeters()

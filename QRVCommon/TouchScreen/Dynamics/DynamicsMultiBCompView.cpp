@@ -1,6 +1,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompView.h"
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/ValueTextHover.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -41,6 +42,16 @@ void cDynamicsMultiBCompView::SetDrawDragPoints(bool show)
     }
     EnableHoverVisuals(show);
     cDrawingUtility::Update(this);
+}
+
+void cDynamicsMultiBCompView::HideHover(cKVCCTextHover* hover, bool hide)
+{
+    if (hide) {
+        hover->StopAnimation(false);
+        hover->hide();
+    } else {
+        hover->show();
+    }
 }
 
 void cDynamicsMultiBCompView::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class cKVCCTextHover;
 class QTouchEvent;
 
 // What both views of the multiband graph share: the cached scale, bypass and drag points, and
@@ -34,6 +35,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     virtual bool touchEvent(QTouchEvent* event);
 
+    // Hiding stops the hover's animation where it stands.
+    static void HideHover(cKVCCTextHover* hover, bool hide);
     virtual void ClearSelection() = 0;
     virtual void EnableHoverVisuals(bool show) = 0;
 
