@@ -6,6 +6,8 @@
 #include "QRVCommon/DynamicsProgramDefines.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMeterNetObjects.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -372,21 +374,13 @@ void cDynamicsDynEQWidget::CreateScale()
     mPlotLeft = mStyle.mGainLegendLeftMargin + widest + mStyle.mGainLegendGap;
     const int bottom = mHeight - font.LineHeight() - mStyle.mFrequencyLegendGap - mStyle.mFrequencyLegendBottomMargin;
     if (const sGainFreqGraphLineData* lines = mLineData.mLineData) {
-        auto drawSet = [&](const QColor& colour, const UWORD* freqs, int numFreqs, const int* gains, int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFreqs; ++i) {
-                const double x = GetGraphPosFromFreq(freqs[i]);
-                painter.drawLine(QPointF(x, 0), QPointF(x, bottom));
-            }
-            for (int i = 0; i < numGains; ++i) {
-                const double y = GetGraphPosFromGain(gains[i]);
-                painter.drawLine(QPointF(mPlotLeft, y), QPointF(mWidth - 1, y));
-            }
-        };
-        drawSet(mStyle.mGridColour, lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines,
-                lines->mNumGainLines);
-        drawSet(mStyle.mMajorGridColour, lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines,
-                lines->mMajorGainLines, lines->mNumMajorGainLines);
+        const auto column = [this](UWORD freq) { return GetGraphPosFromFreq(freq); };
+        const auto row = [this](int gain) { return GetGraphPosFromGain(gain); };
+        sGraphGridLines{lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines, lines->mNumGainLines}.Paint(
+            painter, QPen(mStyle.mGridColour), column, row, mPlotLeft, mWidth - 1, bottom);
+        sGraphGridLines{lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines, lines->mMajorGainLines,
+                        lines->mNumMajorGainLines}
+            .Paint(painter, QPen(mStyle.mMajorGridColour), column, row, mPlotLeft, mWidth - 1, bottom);
     }
     painter.setFont(font.mFont);
     painter.setPen(mStyle.mLegendColour);
@@ -406,9 +400,8 @@ void cDynamicsDynEQWidget::PaintBandCurve(QPainter& painter, const cDynamicsDynE
 {
     if (!band->mStaticCurve)
         return;
-    painter.setPen(QPen(mBypass || !band->mIn ? kGreyCurve : band->mCurveColour, 1));
-    for (int i = 0; i + 1 < band->mPixelWidth; ++i)
-        painter.drawLine(QPointF(i, band->mStaticCurve[i]), QPointF(i + 1, band->mStaticCurve[i + 1]));
+    PaintColumnCurve(painter, QPen(mBypass || !band->mIn ? kGreyCurve : band->mCurveColour, 1), band->mStaticCurve,
+                     band->mPixelWidth);
 }
 
 void cDynamicsDynEQWidget::PaintBandDynamicCurve(QPainter& painter, const cDynamicsDynEQBand* band)
@@ -656,7 +649,7 @@ void cDynamicsDynEQWidget::UpdateGainGesture(cDynamicsDynEQBand* band, QPoint po
 void cDynamicsDynEQWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        BeginGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
+        BeginGesture(cGraphTouchFollower::Rounded(event->localPos()));
 }
 
 void cDynamicsDynEQWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -670,37 +663,24 @@ void cDynamicsDynEQWidget::mouseReleaseEvent(QMouseEvent* event)
 void cDynamicsDynEQWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
+        UpdateGesture(cGraphTouchFollower::Rounded(event->localPos()));
 }
 
 bool cDynamicsDynEQWidget::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
+    if (cGraphTouchFollower::IsTouchEvent(event->type()))
         return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
+    return QWidget::event(event);
 }
 
 bool cDynamicsDynEQWidget::touchEvent(QTouchEvent* event)
 {
-    const QTouchEvent::TouchPoint* current = nullptr;
-    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
-        if (!mTouchActive || point.id() == mTouchId) {
-            current = &point;
-            mTouchId = point.id();
-        }
-    }
-    mTouchActive = current != nullptr;
+    const QTouchEvent::TouchPoint* current = mTouch.Take(*event);
     if (!current) {
         event->accept();
         return true;
     }
-    const QPoint at(qRound(current->pos().x()), qRound(current->pos().y()));
+    const QPoint at = cGraphTouchFollower::Rounded(current->pos());
     switch (event->type()) {
     case QEvent::TouchBegin:
         if (mDrawDragPoints)
@@ -713,7 +693,7 @@ bool cDynamicsDynEQWidget::touchEvent(QTouchEvent* event)
         event->accept();
         return true;
     case QEvent::TouchEnd:
-        mTouchActive = false;
+        mTouch.Release();
         return true;
     default:
         return true;

@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsBandTypes.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphTouch.h"
 #include "QtGUIComponents/Widgets/GraphLineRecords.h"
 
 #include <QPixmap>
@@ -140,6 +141,5 @@ private:
     double mDragOffsetY = 0.0;
     bool mBypass = false;
     bool mDrawDragPoints = false;
-    bool mTouchActive = false;
-    int mTouchId = -2;
+    cGraphTouchFollower mTouch;
 };

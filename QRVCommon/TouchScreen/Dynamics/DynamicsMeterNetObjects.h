@@ -1,8 +1,6 @@
 #pragma once
 
-#include "KVNet/Core/NetObject.h"
-
-#include <atomic>
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphBandMeterNetObject.h"
 
 class cDynamicsDynEQWidget;
 class cDynamicsMultiBCompOverallGainCurveWidget;
@@ -10,28 +8,13 @@ class cDynamicsMultiBCompOverallGainCurveWidget;
 // The band meters of a Tessa unit's graphs. Meter messages (command 0x100 + band, one SWORD)
 // arrive on the syscall thread; the latest value of each band is kept and the graph is asked to
 // repaint at most once every four messages, and only when a value changed.
-class cDynamicsBandMeterNetObject : public cNetObject
+class cDynamicsBandMeterNetObject : public cGraphBandMeterNetObject
 {
 public:
-    static constexpr UWORD kFirstBandMethod = 0x100;
     static constexpr UBYTE kBands = 4;
 
     explicit cDynamicsBandMeterNetObject(const char* name);
     ~cDynamicsBandMeterNetObject() override;
-
-    void EntrypointMessage(cKVNetMessage& message) override;
-    // A message already known to be for that band.
-    void MeterValue(cKVNetMessage& message, UBYTE band);
-
-protected:
-    virtual SWORD Adjust(SWORD received) const { return received; }
-    virtual void RequestRepaint() = 0;
-    SWORD StoredValue(UBYTE band) const;
-
-private:
-    std::atomic<SWORD> mBandValues[kBands];
-    UBYTE mMessageCount = 0;
-    bool mValuesChanged = false;
 };
 
 // The dynamic EQ's band gains, stored 4608 (18 dB) above the received value.

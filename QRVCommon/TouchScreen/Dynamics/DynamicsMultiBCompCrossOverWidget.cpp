@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -31,7 +32,7 @@ cDynamicsMultiBCompCrossOverWidget::cDynamicsMultiBCompCrossOverWidget(iDynamics
                                                                        cDynamicsMultiBCompWidget* graph,
                                                                        const sGraphStyleData* style,
                                                                        const sGainFreqGraphLineDataWithLegend* lineData)
-    : QWidget(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
+    : cDynamicsMultiBCompView(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     CreateLabels();
@@ -44,39 +45,6 @@ void cDynamicsMultiBCompCrossOverWidget::CreateLabels()
     cFontManager* fonts = cFontManager::Instance();
     for (cKVCCTextHover*& hover : mHovers)
         hover = new cKVCCTextHover(fonts->mWhite12, fonts->mWhite8DemiBold, &FORMAT_FREQ_HZ, this);
-}
-
-void cDynamicsMultiBCompCrossOverWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompCrossOverWidget::resizeEvent(QResizeEvent*)
-{
-    SetScaleDirty();
-}
-
-void cDynamicsMultiBCompCrossOverWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompCrossOverWidget::SetDrawDragPoints(bool show)
-{
-    if (show == mDrawDragPoints)
-        return;
-    mDrawDragPoints = show;
-    if (!show) {
-        mSelectedFreq = -1;
-        cDrawingUtility::Update(this);
-    }
-    for (cKVCCTextHover* hover : mHovers)
-        hover->EnableVisuals(show);
-    cDrawingUtility::Update(this);
 }
 
 void cDynamicsMultiBCompCrossOverWidget::SelectFreq(int crossover)
@@ -113,12 +81,7 @@ void cDynamicsMultiBCompCrossOverWidget::SetFreqsTFTActive(bool lower, bool midd
 
 void cDynamicsMultiBCompCrossOverWidget::HideFreq2TextHover(bool hide)
 {
-    if (hide) {
-        mHovers[DMBCFP_MIDDLE]->StopAnimation(false);
-        mHovers[DMBCFP_MIDDLE]->hide();
-    } else {
-        mHovers[DMBCFP_MIDDLE]->show();
-    }
+    HideHover(mHovers[DMBCFP_MIDDLE], hide);
 }
 
 void cDynamicsMultiBCompCrossOverWidget::CreateScale()
@@ -135,21 +98,13 @@ void cDynamicsMultiBCompCrossOverWidget::CreateScale()
     const int bottom = Hc - font.LineHeight() - mStyle.mFrequencyLegendGap - mStyle.mFrequencyLegendBottomMargin;
     const sGainFreqGraphLineData* lines = mLineData.mLineData;
     if (lines) {
-        auto drawSet = [&](const QColor& colour, const UWORD* freqs, int numFreqs, const int* gains, int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFreqs; ++i) {
-                const int x = int(cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freqs[i], N));
-                painter.drawLine(x, 0, x, bottom);
-            }
-            for (int i = 0; i < numGains; ++i) {
-                const int y = int(mGraph->GetCrossOverGraphPosFromGain(gains[i]));
-                painter.drawLine(0, y, N - 1, y);
-            }
-        };
-        drawSet(mStyle.mGridColour, lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines,
-                lines->mNumGainLines);
-        drawSet(mStyle.mMajorGridColour, lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines,
-                lines->mMajorGainLines, lines->mNumMajorGainLines);
+        const auto column = [N](UWORD freq) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freq, N); };
+        const auto row = [this](int gain) { return mGraph->GetCrossOverGraphPosFromGain(gain); };
+        sGraphGridLines{lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines, lines->mNumGainLines}.Paint(
+            painter, QPen(mStyle.mGridColour), column, row, 0, N - 1, bottom, true);
+        sGraphGridLines{lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines, lines->mMajorGainLines,
+                        lines->mNumMajorGainLines}
+            .Paint(painter, QPen(mStyle.mMajorGridColour), column, row, 0, N - 1, bottom, true);
     }
     painter.setFont(font.mFont);
     painter.setPen(mStyle.mLegendColour);
@@ -284,69 +239,15 @@ void cDynamicsMultiBCompCrossOverWidget::UpdateGesture(QPoint point)
         mDriver->MultiBCompFrequencyDragged(eDynMBCFreqParam(mSelectedFreq), value);
 }
 
-void cDynamicsMultiBCompCrossOverWidget::mousePressEvent(QMouseEvent* event)
+void cDynamicsMultiBCompCrossOverWidget::ClearSelection()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(event->localPos().toPoint());
+    mSelectedFreq = -1;
 }
 
-void cDynamicsMultiBCompCrossOverWidget::mouseReleaseEvent(QMouseEvent* event)
+void cDynamicsMultiBCompCrossOverWidget::EnableHoverVisuals(bool show)
 {
-    if (event->button() == Qt::LeftButton) {
-        mSelectedFreq = -1;
-        cDrawingUtility::Update(this);
-    }
-}
-
-void cDynamicsMultiBCompCrossOverWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
-}
-
-bool cDynamicsMultiBCompCrossOverWidget::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
-}
-
-bool cDynamicsMultiBCompCrossOverWidget::touchEvent(QTouchEvent* event)
-{
-    const QTouchEvent::TouchPoint* current = nullptr;
-    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
-        if (!mTouchActive || point.id() == mTouchId) {
-            current = &point;
-            mTouchId = point.id();
-        }
-    }
-    mTouchActive = current != nullptr;
-    event->accept();
-    if (!current)
-        return true;
-    const QPoint at = current->pos().toPoint();
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-        if (mDrawDragPoints)
-            BeginGesture(at);
-        break;
-    case QEvent::TouchUpdate:
-        if (mDrawDragPoints)
-            UpdateGesture(at);
-        break;
-    case QEvent::TouchEnd:
-        mTouchActive = false;
-        break;
-    default:
-        break;
-    }
-    return true;
+    for (cKVCCTextHover* hover : mHovers)
+        hover->EnableVisuals(show);
 }
 
 #include "moc_DynamicsMultiBCompCrossOverWidget.cpp"

@@ -7,6 +7,8 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompSPlanePEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "KVNet/Core/Syscall.h"
@@ -37,7 +39,7 @@ static double SumToDB(const std::complex<double>& sum)
 cDynamicsMultiBCompOverallGainCurveWidget::cDynamicsMultiBCompOverallGainCurveWidget(
     iDynamicsMultiBCompGainDriver* driver, cDynamicsMultiBCompWidget* graph, const sGraphStyleData* style,
     const sGainFreqGraphLineDataWithLegend* lineData, const char* meterName)
-    : QWidget(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
+    : cDynamicsMultiBCompView(graph), mDriver(driver), mGraph(graph), mStyle(*style), mLineData(*lineData)
 {
     cFontManager* fonts = cFontManager::Instance();
     const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(IFX_FORMAT_TENTH_DB);
@@ -112,39 +114,6 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateTextHover(ePelmoMBCBandSub
         mHovers[band]->SetCCValue(b->mGain, int(b->mDragPointX), int(b->mDragPointY - 13 * s), true, true);
 }
 
-void cDynamicsMultiBCompOverallGainCurveWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::resizeEvent(QResizeEvent*)
-{
-    SetScaleDirty();
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::SetDrawDragPoints(bool show)
-{
-    if (show == mDrawDragPoints)
-        return;
-    mDrawDragPoints = show;
-    if (!show) {
-        mSelectedBand = -1;
-        cDrawingUtility::Update(this);
-    }
-    for (cKVCCTextHover* hover : mHovers)
-        hover->EnableVisuals(show);
-    cDrawingUtility::Update(this);
-}
-
 void cDynamicsMultiBCompOverallGainCurveWidget::SelectBand(int band)
 {
     mSelectedBand = band >= 0 && band < NUMBER_OF_PMBCBST ? band : -1;
@@ -164,12 +133,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::SetTFTBand(int band, bool allBan
 
 void cDynamicsMultiBCompOverallGainCurveWidget::HideBand3TextHover(bool hide)
 {
-    if (hide) {
-        mHovers[PMBCBST_HM]->StopAnimation(false);
-        mHovers[PMBCBST_HM]->hide();
-    } else {
-        mHovers[PMBCBST_HM]->show();
-    }
+    HideHover(mHovers[PMBCBST_HM], hide);
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::RepaintMeters()
@@ -245,21 +209,13 @@ void cDynamicsMultiBCompOverallGainCurveWidget::CreateScale()
     const int labelRight = mStyle.mGainLegendLeftMargin + widest;
     const int plotLeft = labelRight + mStyle.mGainLegendGap;
     if (const sGainFreqGraphLineData* lines = mLineData.mLineData) {
-        auto drawSet = [&](const QColor& colour, const UWORD* freqs, int numFreqs, const int* gains, int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFreqs; ++i) {
-                const int x = int(cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freqs[i], N));
-                painter.drawLine(x, 0, x, H - 1);
-            }
-            for (int i = 0; i < numGains; ++i) {
-                const int y = int(mGraph->GetOverallGainCurveGraphPosFromGain(gains[i]));
-                painter.drawLine(plotLeft, y, N - 1, y);
-            }
-        };
-        drawSet(mStyle.mGridColour, lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines,
-                lines->mNumGainLines);
-        drawSet(mStyle.mMajorGridColour, lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines,
-                lines->mMajorGainLines, lines->mNumMajorGainLines);
+        const auto column = [N](UWORD freq) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freq, N); };
+        const auto row = [this](int gain) { return mGraph->GetOverallGainCurveGraphPosFromGain(gain); };
+        sGraphGridLines{lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines, lines->mNumGainLines}.Paint(
+            painter, QPen(mStyle.mGridColour), column, row, plotLeft, N - 1, H - 1, true);
+        sGraphGridLines{lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines, lines->mMajorGainLines,
+                        lines->mNumMajorGainLines}
+            .Paint(painter, QPen(mStyle.mMajorGridColour), column, row, plotLeft, N - 1, H - 1, true);
     }
     painter.setFont(font.mFont);
     painter.setPen(mStyle.mLegendColour);
@@ -273,9 +229,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::CreateScale()
 void cDynamicsMultiBCompOverallGainCurveWidget::PaintCurve(QPainter& painter, const double* curve,
                                                            const QColor& colour)
 {
-    painter.setPen(QPen(colour, 1));
-    for (int i = 0; i + 1 < mPixelWidth; ++i)
-        painter.drawLine(QPointF(i, curve[i]), QPointF(i + 1, curve[i + 1]));
+    PaintColumnCurve(painter, QPen(colour, 1), curve, mPixelWidth);
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::PaintGRPolygon(QPainter& painter)
@@ -440,69 +394,15 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateGesture(QPoint point)
     cDrawingUtility::Update(this);
 }
 
-void cDynamicsMultiBCompOverallGainCurveWidget::mousePressEvent(QMouseEvent* event)
+void cDynamicsMultiBCompOverallGainCurveWidget::ClearSelection()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
+    mSelectedBand = -1;
 }
 
-void cDynamicsMultiBCompOverallGainCurveWidget::mouseReleaseEvent(QMouseEvent* event)
+void cDynamicsMultiBCompOverallGainCurveWidget::EnableHoverVisuals(bool show)
 {
-    if (event->button() == Qt::LeftButton) {
-        mSelectedBand = -1;
-        cDrawingUtility::Update(this);
-    }
-}
-
-void cDynamicsMultiBCompOverallGainCurveWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(QPoint(qRound(event->localPos().x()), qRound(event->localPos().y())));
-}
-
-bool cDynamicsMultiBCompOverallGainCurveWidget::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
-}
-
-bool cDynamicsMultiBCompOverallGainCurveWidget::touchEvent(QTouchEvent* event)
-{
-    const QTouchEvent::TouchPoint* current = nullptr;
-    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
-        if (!mTouchActive || point.id() == mTouchId) {
-            current = &point;
-            mTouchId = point.id();
-        }
-    }
-    mTouchActive = current != nullptr;
-    event->accept();
-    if (!current)
-        return true;
-    const QPoint at(qRound(current->pos().x()), qRound(current->pos().y()));
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-        if (mDrawDragPoints)
-            BeginGesture(at);
-        break;
-    case QEvent::TouchUpdate:
-        if (mDrawDragPoints)
-            UpdateGesture(at);
-        break;
-    case QEvent::TouchEnd:
-        mTouchActive = false;
-        break;
-    default:
-        break;
-    }
-    return true;
+    for (cKVCCTextHover* hover : mHovers)
+        hover->EnableVisuals(show);
 }
 
 #include "moc_DynamicsMultiBCompOverallGainCurveWidget.cpp"

@@ -3,8 +3,6 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 
-#include <cmath>
-
 namespace {
 const ePelmoBiquadType kSlope6Types[sDynamicsMBCompSlopeMode::kSections] = {
     PBT_LPF_1, PBT_PASS, PBT_HPF_1, PBT_PASS, PBT_LPF_1, PBT_PASS,
@@ -25,9 +23,23 @@ const sDynamicsMBCompSlopeMode kSlopeModes[NUMBER_OF_PMBCSM] = {
     {PMBCSM_SLOPE_24, QStringLiteral("Slope 24"), kSlope24Types},
 };
 
-constexpr double kSectionTwoPi = 6.283185308;
-// Butterworth damping of the two cascaded sections of "Slope 24"; "Slope 18" damps with 1.
-constexpr double kSlope24Damping = 1.41421356237219;
+eAnalogueSectionShape SectionShape(ePelmoBiquadType type)
+{
+    switch (type) {
+    case PBT_HPF_2:
+        return ANALOGUE_SECTION_HPF_2;
+    case PBT_PASS:
+        return ANALOGUE_SECTION_UNITY;
+    case PBT_HPF_1:
+        return ANALOGUE_SECTION_HPF_1;
+    case PBT_LPF_1:
+        return ANALOGUE_SECTION_LPF_1;
+    case PBT_LPF_2:
+        return ANALOGUE_SECTION_LPF_2;
+    default:
+        return ANALOGUE_SECTION_NONE;
+    }
+}
 } // namespace
 
 const sDynamicsMBCompSlopeMode* sDynamicsMBCompSlopeMode::GetStruct(ePelmoMBCompSlopeMode mode)
@@ -42,36 +54,11 @@ const sDynamicsMBCompSlopeMode* sDynamicsMBCompSlopeMode::GetStruct(ePelmoMBComp
 sDynamicsMBCompSPlaneStruct::sDynamicsMBCompSPlaneStruct(const cDynamicsMultiBCompSPlanePEQBand& section,
                                                          const sDynamicsMBCompSlopeMode& slopeMode)
 {
-    const double w0 = UWORDToFreq(section.GetFreq()) * kSectionTwoPi;
-    const double k = slopeMode.mSlopeMode == PMBCSM_SLOPE_24 ? kSlope24Damping : 1.0;
     const int number = section.GetSectionNumber();
     const ePelmoBiquadType type = number < sDynamicsMBCompSlopeMode::kSections ? slopeMode.mTypes[number] : PBT_NONE;
-    switch (type) {
-    case PBT_HPF_2:
-        mB2 = 1.0, mB1 = 0.0, mB0 = 0.0, mA2 = 1.0, mA1 = k * w0, mA0 = w0 * w0;
-        break;
-    case PBT_PASS:
-        mB2 = 1.0, mB1 = w0, mB0 = 1.0, mA2 = 1.0, mA1 = w0, mA0 = 1.0;
-        break;
-    case PBT_HPF_1:
-        mB2 = 0.0, mB1 = 1.0, mB0 = 0.0, mA2 = 0.0, mA1 = 1.0, mA0 = w0;
-        break;
-    case PBT_LPF_1:
-        mB2 = 0.0, mB1 = 0.0, mB0 = w0, mA2 = 0.0, mA1 = 1.0, mA0 = w0;
-        break;
-    case PBT_LPF_2:
-        mB2 = 0.0, mB1 = 0.0, mB0 = w0 * w0, mA2 = 1.0, mA1 = k * w0, mA0 = w0 * w0;
-        break;
-    default:
-        break;
-    }
-}
-
-std::complex<double> sDynamicsMBCompSPlaneStruct::SPlaneFunction(double omega, double omegaSquared) const
-{
-    const std::complex<double> numerator(mB0 - mB2 * omegaSquared, mB1 * omega);
-    const std::complex<double> denominator(mA0 - mA2 * omegaSquared, mA1 * omega);
-    return numerator / denominator;
+    const double damping = slopeMode.mSlopeMode == PMBCSM_SLOPE_24 ? kAnalogueButterworthDamping : 1.0;
+    static_cast<sAnalogueSection&>(*this) =
+        sAnalogueSection::Of(SectionShape(type), UWORDToFreq(section.GetFreq()) * kAnalogueSectionTwoPi, damping);
 }
 
 cDynamicsMultiBCompSPlanePEQBand::cDynamicsMultiBCompSPlanePEQBand(UBYTE sectionNumber, UBYTE band)
@@ -114,21 +101,7 @@ bool cDynamicsMultiBCompSPlanePEQBand::UpdateResponse(const double* omega, const
     if (!mResponseDirty)
         return false;
     mResponseDirty = false;
-    if (mResponse && omega && omegaSquared) {
-        for (int i = 0; i < mPixelWidth; ++i)
-            mResponse[i] = mSPlane.SPlaneFunction(omega[i], omegaSquared[i]);
-    }
+    if (mResponse && omega && omegaSquared)
+        mSPlane.FillResponse(omega, omegaSquared, mPixelWidth, mResponse);
     return true;
-}
-
-double DynamicsComplexAbs(double re, double im)
-{
-    double a = std::fabs(re);
-    double b = std::fabs(im);
-    if (a == 0.0 && b == 0.0)
-        return 0.0;
-    if (b > a)
-        std::swap(a, b);
-    const double ratio = b / a;
-    return a * std::sqrt(1.0 + ratio * ratio);
 }

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsBandTypes.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/AnalogueSection.h"
 
 #include <QString>
 
@@ -24,21 +25,17 @@ struct sDynamicsMBCompSlopeMode
 };
 
 // H(s) = (b2 s^2 + b1 s + b0) / (a2 s^2 + a1 s + a0); all ones (H = 1) by default.
-struct sDynamicsMBCompSPlaneStruct
+struct sDynamicsMBCompSPlaneStruct : sAnalogueSection
 {
     sDynamicsMBCompSPlaneStruct() = default;
     // The coefficients of a section's type in a slope mode at the section's frequency.
     sDynamicsMBCompSPlaneStruct(const cDynamicsMultiBCompSPlanePEQBand& section,
                                 const sDynamicsMBCompSlopeMode& slopeMode);
 
-    std::complex<double> SPlaneFunction(double omega, double omegaSquared) const;
-
-    double mB2 = 1.0;
-    double mB1 = 1.0;
-    double mB0 = 1.0;
-    double mA2 = 1.0;
-    double mA1 = 1.0;
-    double mA0 = 1.0;
+    std::complex<double> SPlaneFunction(double omega, double omegaSquared) const
+    {
+        return Response(omega, omegaSquared);
+    }
 };
 
 // One analogue section of a crossover: its coefficients and its response on the graph's
@@ -82,4 +79,7 @@ private:
 };
 
 // |z| without overflow: 0 for 0, else a * sqrt(1 + (b / a)^2) with a the larger part.
-double DynamicsComplexAbs(double re, double im);
+inline double DynamicsComplexAbs(double re, double im)
+{
+    return AnalogueComplexAbs(re, im);
+}

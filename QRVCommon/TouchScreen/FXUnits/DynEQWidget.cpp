@@ -3,6 +3,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQFreqDriver.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQMeterNetObject.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -355,22 +357,13 @@ void cDynEQWidget::CreateScale()
     const int bottom = mHeight - fontHeight - mStyle.mFrequencyLegendGap - mStyle.mFrequencyLegendBottomMargin;
     const sGainFreqGraphLineData* lines = mLines.mLineData;
     if (lines) {
-        auto drawLines = [&](const QColor& colour, const UWORD* frequencies, int numFrequencies, const int* gains,
-                             int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFrequencies; ++i) {
-                const double x = GetGraphPosFromFreq(frequencies[i]);
-                painter.drawLine(QPointF(x, 0.0), QPointF(x, bottom));
-            }
-            for (int i = 0; i < numGains; ++i) {
-                const double y = GetGraphPosFromGain(gains[i]);
-                painter.drawLine(QPointF(mLeftMargin, y), QPointF(mWidth - 1, y));
-            }
-        };
-        drawLines(mStyle.mGridColour, lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines,
-                  lines->mNumGainLines);
-        drawLines(mStyle.mMajorGridColour, lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines,
-                  lines->mMajorGainLines, lines->mNumMajorGainLines);
+        const auto column = [this](UWORD frequency) { return GetGraphPosFromFreq(frequency); };
+        const auto row = [this](int gain) { return GetGraphPosFromGain(gain); };
+        sGraphGridLines{lines->mFrequencyLines, lines->mNumFrequencyLines, lines->mGainLines, lines->mNumGainLines}.Paint(
+            painter, QPen(mStyle.mGridColour), column, row, mLeftMargin, mWidth - 1, bottom);
+        sGraphGridLines{lines->mMajorFrequencyLines, lines->mNumMajorFrequencyLines, lines->mMajorGainLines,
+                        lines->mNumMajorGainLines}
+            .Paint(painter, QPen(mStyle.mMajorGridColour), column, row, mLeftMargin, mWidth - 1, bottom);
     }
     painter.setFont(font.mFont);
     painter.setPen(mStyle.mLegendColour);
@@ -393,10 +386,8 @@ bool cDynEQWidget::IsBandActive(const cDynEQBand* band) const
 
 void cDynEQWidget::PaintBandCurve(cDynEQBand* band, QPainter& painter)
 {
-    painter.setPen(QPen(IsBandActive(band) ? band->mCurveColour : kGreyCurve));
     const std::vector<double>& y = band->mStaticCurve;
-    for (int i = 0; i + 1 < int(y.size()); ++i)
-        painter.drawLine(QPointF(i, y[i]), QPointF(i + 1, y[i + 1]));
+    PaintColumnCurve(painter, QPen(IsBandActive(band) ? band->mCurveColour : kGreyCurve), y.data(), int(y.size()));
 }
 
 void cDynEQWidget::PaintBandDynamicCurve(cDynEQBand* band, QPainter& painter)
@@ -522,29 +513,14 @@ void cDynEQWidget::mouseReleaseEvent(QMouseEvent* event)
 
 bool cDynEQWidget::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
+    if (cGraphTouchFollower::IsTouchEvent(event->type()))
         return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
+    return QWidget::event(event);
 }
 
 bool cDynEQWidget::touchEvent(QTouchEvent* event)
 {
-    const QTouchEvent::TouchPoint* taken = nullptr;
-    for (const QTouchEvent::TouchPoint& point : event->touchPoints()) {
-        if (!mTouchActive) {
-            taken = &point;
-            mTouchId = point.id();
-        } else if (point.id() == mTouchId) {
-            taken = &point;
-        }
-    }
-    mTouchActive = taken != nullptr;
+    const QTouchEvent::TouchPoint* taken = mTouch.Take(*event);
     if (!taken) {
         event->accept();
         return true;
@@ -559,7 +535,7 @@ bool cDynEQWidget::touchEvent(QTouchEvent* event)
         event->accept();
         return true;
     case QEvent::TouchEnd:
-        mTouchActive = false;
+        mTouch.Release();
         return true;
     case QEvent::TouchCancel:
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphTouch.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQBand.h"
 #include "QtGUIComponents/Widgets/GraphLineRecords.h"
 
@@ -125,7 +126,6 @@ private:
     double mDragOffsetX = 0.0;
     double mDragOffsetY = 0.0;
     bool mBypass = false;
-    bool mTouchActive = false;
-    int mTouchId = -2;
+    cGraphTouchFollower mTouch;
     int mCalculationCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompCrossOverWidget.h"
 
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -7,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
-#include <QResizeEvent>
 
 namespace {
 
@@ -18,30 +19,14 @@ const QColor kCrossOverGreyLine(140, 140, 140);
 
 cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget* owner, const sGraphStyleData* style,
                                                        const sGainFreqGraphLineData* lines)
-    : QWidget(owner)
+    : cMultiBCompView(owner)
     , mOwner(owner)
     , mStyle(*style)
     , mLines(*lines)
 {
-    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 cMultiBCompCrossOverWidget::~cMultiBCompCrossOverWidget() = default;
-
-void cMultiBCompCrossOverWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cMultiBCompCrossOverWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
 
 void cMultiBCompCrossOverWidget::CreateScale()
 {
@@ -51,22 +36,13 @@ void cMultiBCompCrossOverWidget::CreateScale()
     QPainter painter(&mScale);
     const int n = mOwner->GetPointCount();
     const double bottom = height() - 1;
-    auto drawLines = [&](const QColor& colour, const UWORD* frequencies, int numFrequencies, const int* gains,
-                         int numGains) {
-        painter.setPen(QPen(colour, 0));
-        for (int i = 0; i < numFrequencies; ++i) {
-            const double x = mOwner->GetGraphPosFromFreq(frequencies[i], n);
-            painter.drawLine(QPointF(x, 0.0), QPointF(x, bottom));
-        }
-        for (int i = 0; i < numGains; ++i) {
-            const double y = mOwner->GetCrossOverGraphPosFromGain(gains[i]);
-            painter.drawLine(QPointF(0.0, y), QPointF(n - 1, y));
-        }
-    };
-    drawLines(mStyle.mGridColour, mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
-              mLines.mNumMajorGainLines);
-    drawLines(mStyle.mMajorGridColour, mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines,
-              mLines.mNumGainLines);
+    const auto column = [this, n](UWORD frequency) { return mOwner->GetGraphPosFromFreq(frequency, n); };
+    const auto row = [this](int gain) { return mOwner->GetCrossOverGraphPosFromGain(gain); };
+    sGraphGridLines{mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
+                    mLines.mNumMajorGainLines}
+        .Paint(painter, QPen(mStyle.mGridColour, 0), column, row, 0.0, n - 1, bottom);
+    sGraphGridLines{mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines, mLines.mNumGainLines}.Paint(
+        painter, QPen(mStyle.mMajorGridColour, 0), column, row, 0.0, n - 1, bottom);
 }
 
 void cMultiBCompCrossOverWidget::PaintBandCurve(cMultiBCompBand* band, QPainter& painter)
@@ -84,10 +60,8 @@ void cMultiBCompCrossOverWidget::PaintBandCurve(cMultiBCompBand* band, QPainter&
     path.lineTo(0.0, height() + 1);
     path.closeSubpath();
     const bool grey = mBypass || !band->IsIn();
-    painter.fillPath(path, grey ? kCrossOverGreyFill : band->GetFillColour());
-    QPen pen(grey ? kCrossOverGreyLine : band->GetLineColour(), 0);
-    pen.setCosmetic(true);
-    painter.strokePath(path, pen);
+    FillAndOutlinePath(painter, path, grey ? kCrossOverGreyFill : band->GetFillColour(),
+                       grey ? kCrossOverGreyLine : band->GetLineColour());
 }
 
 void cMultiBCompCrossOverWidget::paintEvent(QPaintEvent* event)
@@ -102,12 +76,6 @@ void cMultiBCompCrossOverWidget::paintEvent(QPaintEvent* event)
     mOwner->UpdateMBCBandsForCrossOver();
     for (int i = 0; i < mOwner->GetBandCount(); ++i)
         PaintBandCurve(mOwner->GetBand(i), painter);
-}
-
-void cMultiBCompCrossOverWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    SetScaleDirty();
 }
 
 #include "moc_MultiBCompCrossOverWidget.cpp"

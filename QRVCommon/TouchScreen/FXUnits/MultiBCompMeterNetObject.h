@@ -1,11 +1,8 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "KVNet/Core/NetObject.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphBandMeterNetObject.h"
 
-#include <atomic>
-
-class cKVNetMessage;
 class cMultiBCompOverallGainCurveWidget;
 
 // Receives the multiband compressor's live band gains, one message per band and metering
@@ -14,27 +11,23 @@ class cMultiBCompOverallGainCurveWidget;
 //
 // Threads: messages arrive on the syscall thread; the view reads the values while it paints
 // on the GUI thread, each a single 16-bit word. Created and deleted under the messages-poll lock.
-class cMultiBCompMeterNetObject : public cNetObject
+class cMultiBCompMeterNetObject : public cGraphBandMeterNetObject
 {
 public:
-    static constexpr UWORD kFirstMeterMethod = 0x100;
+    static constexpr UWORD kFirstMeterMethod = kFirstBandMethod;
     static constexpr UBYTE kStartupRounds = 100;
 
+    // The band count bounds the meters taken as well: a three-band graph has no fourth meter.
     cMultiBCompMeterNetObject(const char* name, UBYTE messagesPerCycle, cMultiBCompOverallGainCurveWidget* view);
     ~cMultiBCompMeterNetObject() override;
 
-    void EntrypointMessage(cKVNetMessage& message) override;
-    void MeterValue(cKVNetMessage& message, UBYTE band);
     // Linear gain of the band's last value; 1 while the start-up rounds last.
     double GetMeterGain(UBYTE band) const;
-    SWORD GetValue(UBYTE band) const;
-    UBYTE GetStartupCountdown() const { return mStartupCountdown.load(); }
+    SWORD GetValue(UBYTE band) const { return StoredValue(band); }
+
+protected:
+    void RequestRepaint() override;
 
 private:
-    UBYTE mMessagesPerCycle;
     cMultiBCompOverallGainCurveWidget* mView;
-    std::atomic<SWORD> mValues[4];
-    std::atomic<UBYTE> mStartupCountdown{kStartupRounds};
-    UBYTE mMessageCounter = 0;
-    bool mChanged = false;
 };

@@ -1,6 +1,8 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphCurves.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/GraphGridLines.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
-#include <QResizeEvent>
 
 #include <cmath>
 #include <complex>
@@ -18,13 +19,11 @@ cMultiBCompOverallGainCurveWidget::cMultiBCompOverallGainCurveWidget(cMultiBComp
                                                                      const sGraphStyleData* style,
                                                                      const sGainFreqGraphLineData* lines,
                                                                      const char* name, UBYTE bandCount)
-    : QWidget(owner)
+    : cMultiBCompView(owner)
     , mOwner(owner)
     , mStyle(*style)
     , mLines(*lines)
 {
-    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     SyscallMessagesPollLock();
     mMeterNetObject = new cMultiBCompMeterNetObject(name, bandCount, this);
     SyscallMessagesPollUnLock();
@@ -57,20 +56,6 @@ void cMultiBCompOverallGainCurveWidget::SetPixelWidth(UWORD points)
     mPotentialCurveDirty = true;
 }
 
-void cMultiBCompOverallGainCurveWidget::SetBypass(bool bypass)
-{
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    cDrawingUtility::Update(this);
-}
-
-void cMultiBCompOverallGainCurveWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
 void cMultiBCompOverallGainCurveWidget::RepaintMeters()
 {
     mDynamicCurveDirty = true;
@@ -96,22 +81,13 @@ void cMultiBCompOverallGainCurveWidget::CreateScale()
     QPainter painter(&mScale);
     const int n = mPointCount;
     const double bottom = height() - 1;
-    auto drawLines = [&](const QColor& colour, const UWORD* frequencies, int numFrequencies, const int* gains,
-                         int numGains) {
-        painter.setPen(QPen(colour, 0));
-        for (int i = 0; i < numFrequencies; ++i) {
-            const double x = mOwner->GetGraphPosFromFreq(frequencies[i], n);
-            painter.drawLine(QPointF(x, 0.0), QPointF(x, bottom));
-        }
-        for (int i = 0; i < numGains; ++i) {
-            const double y = mOwner->GetOverallGainCurveGraphPosFromGain(gains[i]);
-            painter.drawLine(QPointF(0.0, y), QPointF(n - 1, y));
-        }
-    };
-    drawLines(mStyle.mGridColour, mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
-              mLines.mNumMajorGainLines);
-    drawLines(mStyle.mMajorGridColour, mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines,
-              mLines.mNumGainLines);
+    const auto column = [this, n](UWORD frequency) { return mOwner->GetGraphPosFromFreq(frequency, n); };
+    const auto row = [this](int gain) { return mOwner->GetOverallGainCurveGraphPosFromGain(gain); };
+    sGraphGridLines{mLines.mMajorFrequencyLines, mLines.mNumMajorFrequencyLines, mLines.mMajorGainLines,
+                    mLines.mNumMajorGainLines}
+        .Paint(painter, QPen(mStyle.mGridColour, 0), column, row, 0.0, n - 1, bottom);
+    sGraphGridLines{mLines.mFrequencyLines, mLines.mNumFrequencyLines, mLines.mGainLines, mLines.mNumGainLines}.Paint(
+        painter, QPen(mStyle.mMajorGridColour, 0), column, row, 0.0, n - 1, bottom);
 }
 
 double cMultiBCompOverallGainCurveWidget::LevelRow(double real, double imaginary) const
@@ -184,10 +160,8 @@ void cMultiBCompOverallGainCurveWidget::PaintGRPolygon(QPainter& painter)
     for (int i = mPointCount; i < 2 * mPointCount; ++i)
         path.lineTo(mXIndex[i], mDynamicY[mXIndex[i]]);
     path.closeSubpath();
-    painter.fillPath(path, mBypass ? QColor(173, 173, 173, 120) : QColor(255, 0, 0, 180));
-    QPen pen(mBypass ? QColor(173, 173, 173) : QColor(255, 0, 0), 0);
-    pen.setCosmetic(true);
-    painter.strokePath(path, pen);
+    FillAndOutlinePath(painter, path, mBypass ? QColor(173, 173, 173, 120) : QColor(255, 0, 0, 180),
+                       mBypass ? QColor(173, 173, 173) : QColor(255, 0, 0));
 }
 
 void cMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent* event)
@@ -205,19 +179,11 @@ void cMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent* event)
     auto drawCurve = [&](const std::vector<double>& y, const QColor& colour) {
         QPen pen(colour, 0);
         pen.setCosmetic(true);
-        painter.setPen(pen);
-        for (int i = 0; i + 1 < mPointCount; ++i)
-            painter.drawLine(QPointF(i, y[i]), QPointF(i + 1, y[i + 1]));
+        PaintColumnCurve(painter, pen, y.data(), mPointCount);
     };
     drawCurve(mPotentialY, mBypass ? QColor(80, 80, 80) : QColor(150, 150, 150));
     PaintGRPolygon(painter);
     drawCurve(mStaticY, mBypass ? QColor(173, 173, 173) : QColor(200, 200, 0));
-}
-
-void cMultiBCompOverallGainCurveWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    SetScaleDirty();
 }
 
 #include "moc_MultiBCompOverallGainCurveWidget.cpp"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/FXUnits/MultiBCompView.h"
 #include "QtGUIComponents/Widgets/GraphLineRecords.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <atomic>
 #include <vector>
@@ -13,13 +13,12 @@ class cMultiBCompMeterNetObject;
 class cMultiBCompWidget;
 class QPainter;
 class QPaintEvent;
-class QResizeEvent;
 
 // The upper view of the multiband compressor graph, +18 to -26 dB: the static curve (the
 // bands' crossover responses with their make-up gains, summed), the potential curve (each band
 // further at the gain it gives a full-scale input) and the gain reduction between the static
 // curve and the live one built from the DSP's band gains, which its meter net object receives.
-class cMultiBCompOverallGainCurveWidget : public QWidget
+class cMultiBCompOverallGainCurveWidget : public cMultiBCompView
 {
     Q_OBJECT
 
@@ -29,9 +28,6 @@ public:
     ~cMultiBCompOverallGainCurveWidget() override;
 
     void SetPixelWidth(UWORD points);
-    void SetBypass(bool bypass);
-    bool IsBypassed() const { return mBypass; }
-    void SetScaleDirty();
     // A complete meter round with a change: the live curve again.
     void RepaintMeters();
     void CreateScale();
@@ -54,7 +50,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     double LevelRow(double real, double imaginary) const;
@@ -72,7 +67,5 @@ private:
     // Set by the meter object on the syscall thread, taken by the paint on the GUI thread.
     std::atomic<bool> mDynamicCurveDirty{true};
     bool mPotentialCurveDirty = true;
-    bool mBypass = false;
     QPixmap mScale;
-    bool mScaleDirty = true;
 };

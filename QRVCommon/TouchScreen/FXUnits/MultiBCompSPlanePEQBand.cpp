@@ -44,35 +44,10 @@ sMBCompSPlaneStruct::sMBCompSPlaneStruct(UBYTE sectionIndex, UWORD frequency, eM
 {
     const sMBCompSlopeMode* slope = sMBCompSlopeMode::GetStruct(mode);
     const UBYTE type = sectionIndex < sMBCompSlopeMode::kNumberOfSections ? slope->mSectionTypes[sectionIndex] : 0;
-    const double wc = UWORDToFreq(frequency) * 6.283185308;
     // Butterworth pairs for the steepest slope, Q = 1 sections otherwise.
-    const double q = slope->mMode == MBC_SLOPE_24 ? 1.41421356237219 * wc : wc;
-    switch (type) {
-    case MBC_SECTION_HPF_2:
-        mB2 = 1, mB1 = 0, mB0 = 0, mA2 = 1, mA1 = q, mA0 = wc * wc;
-        break;
-    case MBC_SECTION_UNITY:
-        mB2 = 1, mB1 = wc, mB0 = 1, mA2 = 1, mA1 = wc, mA0 = 1;
-        break;
-    case MBC_SECTION_HPF_1:
-        mB2 = 0, mB1 = 1, mB0 = 0, mA2 = 0, mA1 = 1, mA0 = wc;
-        break;
-    case MBC_SECTION_LPF_1:
-        mB2 = 0, mB1 = 0, mB0 = wc, mA2 = 0, mA1 = 1, mA0 = wc;
-        break;
-    case MBC_SECTION_LPF_2:
-        mB2 = 0, mB1 = 0, mB0 = wc * wc, mA2 = 1, mA1 = q, mA0 = wc * wc;
-        break;
-    default:
-        break;
-    }
-}
-
-std::complex<double> sMBCompSPlaneStruct::SPlaneFunction(double omega, double omegaSquared) const
-{
-    const std::complex<double> numerator(mB0 - mB2 * omegaSquared, mB1 * omega);
-    const std::complex<double> denominator(mA0 - mA2 * omegaSquared, mA1 * omega);
-    return numerator / denominator;
+    const double damping = slope->mMode == MBC_SLOPE_24 ? kAnalogueButterworthDamping : 1.0;
+    static_cast<sAnalogueSection&>(*this) =
+        sAnalogueSection::Of(eAnalogueSectionShape(type), UWORDToFreq(frequency) * kAnalogueSectionTwoPi, damping);
 }
 
 cMultiBCompSPlanePEQBand::cMultiBCompSPlanePEQBand(UBYTE sectionIndex, UBYTE bandIndex)
@@ -113,7 +88,6 @@ bool cMultiBCompSPlanePEQBand::UpdateResponse(const double* omega, const double*
     if (!mResponseDirty)
         return false;
     mResponseDirty = false;
-    for (UWORD i = 0; i < mPointCount; ++i)
-        mResponse[i] = mSPlane.SPlaneFunction(omega[i], omegaSquared[i]);
+    mSPlane.FillResponse(omega, omegaSquared, mPointCount, mResponse.data());
     return true;
 }

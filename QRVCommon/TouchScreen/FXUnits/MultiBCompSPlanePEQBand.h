@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/AnalogueSection.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnitType.h"
 
 #include <QString>
@@ -11,11 +12,11 @@
 // The crossover filter shapes of the multiband compressor graph, as analogue (s-plane)
 // sections: the codes are those of the FX engine's biquad designs.
 enum eMBCSectionType : UBYTE {
-    MBC_SECTION_HPF_2 = 8,
-    MBC_SECTION_UNITY = 9,
-    MBC_SECTION_HPF_1 = 10,
-    MBC_SECTION_LPF_1 = 11,
-    MBC_SECTION_LPF_2 = 12,
+    MBC_SECTION_HPF_2 = ANALOGUE_SECTION_HPF_2,
+    MBC_SECTION_UNITY = ANALOGUE_SECTION_UNITY,
+    MBC_SECTION_HPF_1 = ANALOGUE_SECTION_HPF_1,
+    MBC_SECTION_LPF_1 = ANALOGUE_SECTION_LPF_1,
+    MBC_SECTION_LPF_2 = ANALOGUE_SECTION_LPF_2,
 };
 
 // One slope of the crossovers: which shape each of the twelve sections takes. Each crossover
@@ -34,19 +35,15 @@ struct sMBCompSlopeMode
 };
 
 // H(s) = (b2 s^2 + b1 s + b0) / (a2 s^2 + a1 s + a0); the default is unity.
-struct sMBCompSPlaneStruct
+struct sMBCompSPlaneStruct : sAnalogueSection
 {
     sMBCompSPlaneStruct() = default;
     sMBCompSPlaneStruct(UBYTE sectionIndex, UWORD frequency, eMBCompSlopeMode mode);
 
-    std::complex<double> SPlaneFunction(double omega, double omegaSquared) const;
-
-    double mB2 = 1.0;
-    double mB1 = 1.0;
-    double mB0 = 1.0;
-    double mA2 = 1.0;
-    double mA1 = 1.0;
-    double mA0 = 1.0;
+    std::complex<double> SPlaneFunction(double omega, double omegaSquared) const
+    {
+        return Response(omega, omegaSquared);
+    }
 };
 
 // One crossover filter section and its response at the graph's points.

@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/TouchScreen/DynamicsGraphCommon/AnalogueSection.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompCrossOverWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
@@ -277,14 +278,7 @@ double cMultiBCompWidget::GetGainFromOverallGainCurveGraphPos(double y) const
 
 double cMultiBCompWidget::ComplexAbs(double real, double imaginary)
 {
-    double a = std::fabs(real);
-    double b = std::fabs(imaginary);
-    if (a == 0.0 && b == 0.0)
-        return 0.0;
-    if (a < b)
-        std::swap(a, b);
-    const double r = b / a;
-    return a * std::sqrt(1.0 + r * r);
+    return AnalogueComplexAbs(real, imaginary);
 }
 
 void cMultiBCompWidget::UpdatePEQBBands()
