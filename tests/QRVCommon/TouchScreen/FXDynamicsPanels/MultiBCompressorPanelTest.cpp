@@ -315,12 +315,23 @@ TEST_F(cMultiBandPanelTest, ANewGroupWaitsForTheSystemBuilderWithoutHoldingTheGU
         new cExternalControllerManager(TOUCH_SCREEN_UNIFIED),
         QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED, nullptr));
     cExternalControllerManagerBase* rotary = rotaryRecord.GetExternalControllerManager();
+    // Until the panel has attached the group it waits for, at most five seconds: the builder
+    // makes its links as the messages settle, the panel's retry timer runs on the event loop.
+    const auto waitWhileTheBuilderIsBusy = [this](const cMultiBCompressorControlUnitBase& panel) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            SettleAll();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        } while (panel.IsWaitingForSystemBuilder() && clock.elapsed() < 5000);
+    };
     {
         auto* form = new cFormBase(rotaryRecord, mForm);
         auto* panel = MakeOn<cMultiBCompressorFourControlUnit>(form, IFX_PROG_MULTIBC_FOUR, "FXForm");
         Click(panel->GetLinkButton());
         Click(panel->GetBand(2).mThreshold);
-        SettleAll();
+        // The builder may still be making the links the panel asked for: the panel's own wait.
+        waitWhileTheBuilderIsBusy(*panel);
         ASSERT_EQ(panel->GetActiveControl(), MBC_ACTIVE_THRESHOLD);
         ASSERT_EQ(rotary->ConnectedWidget(), panel->GetLinkControl());
 
@@ -331,11 +342,7 @@ TEST_F(cMultiBandPanelTest, ANewGroupWaitsForTheSystemBuilderWithoutHoldingTheGU
         EXPECT_TRUE(panel->IsWaitingForSystemBuilder());
         EXPECT_EQ(rotary->ConnectedWidget(), nullptr);
         builder->ExitBusy();
-        QElapsedTimer clock;
-        clock.start();
-        while (panel->IsWaitingForSystemBuilder() && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        SettleAll();
+        waitWhileTheBuilderIsBusy(*panel);
         EXPECT_FALSE(panel->IsWaitingForSystemBuilder());
         EXPECT_EQ(panel->GetActiveControl(), MBC_ACTIVE_GAIN);
         EXPECT_EQ(rotary->ConnectedWidget(), panel->GetLinkControl());
