@@ -20,6 +20,7 @@
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
@@ -447,6 +448,9 @@ void cPelmoControlForm::DetachAllFromExternalControl()
 
 void cPelmoControlForm::LayoutGraphsByMode(UBYTE GraphMode)
 {
+    // The help the viewer shows is the last mode's.
+    if (cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(GetTouchScreenType()))
+        window->HideHelp();
     ResetSideChainPicture();
     DetachAllFromExternalControl();
     mOverviewSidePanel->hide();

@@ -132,7 +132,7 @@ public:
     }
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mGlobalLayout->AddToLayer(detail); }
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { mGlobalLayout->RemoveFromLayer(widget); }
-    void HideHelp() override {}
+    void HideHelp() override { ++mHideHelpCount; }
     void SetTFTState(eTFTSwitchStates state) override
     {
         mTFTState = state;
@@ -141,6 +141,7 @@ public:
     eTFTSwitchStates GetTFTState() const override { return mTFTState; }
     void SetScreenState(eScreenState state) override { mScreenStates.append(state); }
     int TFTStateChanges() const { return mTFTStateChanges; }
+    int HideHelpCount() const { return mHideHelpCount; }
     const QList<eScreenState>& ScreenStates() const { return mScreenStates; }
 
     cLayeredWidgetLayout* GlobalLayout() const { return mGlobalLayout; }
@@ -165,6 +166,7 @@ private:
     QMap<int, QPointer<cFormHolder>> mShown;
     eTFTSwitchStates mTFTState = TFT_STATE_OUTPUTS;
     int mTFTStateChanges = 0;
+    int mHideHelpCount = 0;
     QList<eScreenState> mScreenStates;
 };
 

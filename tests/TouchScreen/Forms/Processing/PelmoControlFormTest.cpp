@@ -118,8 +118,10 @@ TEST_F(PelmoControlFormTest, BuildsTheFrameAndSwitchesModes)
     EXPECT_EQ(mEditor->GetSideChainSwitch()->pos(), QPoint(13, 97));
     SavePicture("PelmoControlFormMultiBand");
 
+    const int helpHiddenBefore = Dialog().HideHelpCount();
     Touch(mEditor->GetModeSwitch(2));
     EXPECT_EQ(mEditor->GetGraphMode(), 2);
+    EXPECT_GT(Dialog().HideHelpCount(), helpHiddenBefore) << "the last mode's help goes";
     EXPECT_TRUE(mEditor->GetDynEQGraph()->isVisible());
     EXPECT_FALSE(mEditor->GetMultiBCompGraph()->isVisible());
     EXPECT_EQ(mEditor->mHelpSubTag, QStringLiteral("Tessa-DynEQMode"));
