@@ -198,6 +198,8 @@ protected:
 
 private:
     // The multiband page's builders.
+    void CreateSideChainControls(QWidget* bandPanel, const QString& page, int band, cSwitchWidget*& keySwitch,
+                                 cColouredWidget*& pressArea, cSwitchWidget*& wideSwitch);
     void CreateMultiBCompComponents();
     void CreateMultiBCompControls();
     void LinkMultiBCompSignalsAndInit();

@@ -257,6 +257,24 @@ cSwitchWidget* cPelmoControlForm::GetSideChainWideSwitch(bool dynEQ, int band) c
     return dynEQ ? mDynEQSideChainWideSwitches[band] : mMBCSideChainWideSwitches[band];
 }
 
+// A band panel's key switch, the press area over it and the wide/split switch, in that order
+// (each lies above the one before), named after the page.
+void cPelmoControlForm::CreateSideChainControls(QWidget* bandPanel, const QString& page, int band,
+                                                cSwitchWidget*& keySwitch, cColouredWidget*& pressArea,
+                                                cSwitchWidget*& wideSwitch)
+{
+    cDynamicsImages* images = cDynamicsImages::Instance();
+    const QString prefix = QStringLiteral("mSideChain%1Band%2").arg(page).arg(band + 1);
+    keySwitch = LatchingSwitch(bandPanel, images != nullptr ? images->GetPelmoSelfExtSideChainSwitch() : nullptr,
+                               prefix + QStringLiteral("Switch"));
+    pressArea = PressArea(bandPanel);
+    pressArea->setObjectName(prefix + QStringLiteral("PressArea"));
+    connect(pressArea, &cColouredWidget::Pressed, this, &cPelmoControlForm::SideChainSelfKeyedPressed);
+    connect(pressArea, &cColouredWidget::Released, this, &cPelmoControlForm::SideChainSelfKeyedReleased);
+    wideSwitch = LatchingSwitch(bandPanel, images != nullptr ? images->GetPelmoWideSplitSideChainSwitch() : nullptr,
+                                prefix + QStringLiteral("WideSwitch"));
+}
+
 cColouredWidget* cPelmoControlForm::GetSideChainPressArea(bool dynEQ, int band) const
 {
     if (band < 0 || band >= kBands)
@@ -292,24 +310,9 @@ void cPelmoControlForm::CreateMultiBCompComponents()
         mMBCFreqControls[k]->setObjectName(QStringLiteral("mMBCCrossover%1Control").arg(k + 1));
         mMBCFreqControls[k]->hide();
     }
-    for (int band = 0; band < kBands; ++band) {
-        mMBCSideChainSwitches[band] = LatchingSwitch(
-            mMBCBandPanels[band], images != nullptr ? images->GetPelmoSelfExtSideChainSwitch() : nullptr,
-            QStringLiteral("mSideChainMBCBand%1Switch").arg(band + 1));
-    }
-    for (int band = 0; band < kBands; ++band) {
-        mMBCSideChainPressAreas[band] = PressArea(mMBCBandPanels[band]);
-        mMBCSideChainPressAreas[band]->setObjectName(QStringLiteral("mSideChainMBCBand%1PressArea").arg(band + 1));
-        connect(mMBCSideChainPressAreas[band], &cColouredWidget::Pressed, this,
-                &cPelmoControlForm::SideChainSelfKeyedPressed);
-        connect(mMBCSideChainPressAreas[band], &cColouredWidget::Released, this,
-                &cPelmoControlForm::SideChainSelfKeyedReleased);
-    }
-    for (int band = 0; band < kBands; ++band) {
-        mMBCSideChainWideSwitches[band] = LatchingSwitch(
-            mMBCBandPanels[band], images != nullptr ? images->GetPelmoWideSplitSideChainSwitch() : nullptr,
-            QStringLiteral("mSideChainMBCBand%1WideSwitch").arg(band + 1));
-    }
+    for (int band = 0; band < kBands; ++band)
+        CreateSideChainControls(mMBCBandPanels[band], QStringLiteral("MBC"), band, mMBCSideChainSwitches[band],
+                                mMBCSideChainPressAreas[band], mMBCSideChainWideSwitches[band]);
     cSwitchImages* bandImages[kBands] = {};
     if (images != nullptr) {
         bandImages[0] = images->GetPelmoLFSwitch();
@@ -1002,24 +1005,9 @@ void cPelmoControlForm::CreateDynEQ4Components()
         meter->Init(-12288, 0, eMeterStyle(4), nullptr, 4608);
     LinkMeter(mInMeters[0], QByteArray(mFormName) + " Left In Meter", 63, mUnitIndex);
     LinkMeter(mOutMeters[0], QByteArray(mFormName) + " Left Out Meter", 64, mUnitIndex);
-    for (int band = 0; band < kBands; ++band) {
-        mDynEQSideChainSwitches[band] = LatchingSwitch(
-            mDynEQBandPanels[band], images != nullptr ? images->GetPelmoSelfExtSideChainSwitch() : nullptr,
-            QStringLiteral("mSideChainDynEQBand%1Switch").arg(band + 1));
-    }
-    for (int band = 0; band < kBands; ++band) {
-        mDynEQSideChainPressAreas[band] = PressArea(mDynEQBandPanels[band]);
-        mDynEQSideChainPressAreas[band]->setObjectName(QStringLiteral("mSideChainDynEQBand%1PressArea").arg(band + 1));
-        connect(mDynEQSideChainPressAreas[band], &cColouredWidget::Pressed, this,
-                &cPelmoControlForm::SideChainSelfKeyedPressed);
-        connect(mDynEQSideChainPressAreas[band], &cColouredWidget::Released, this,
-                &cPelmoControlForm::SideChainSelfKeyedReleased);
-    }
-    for (int band = 0; band < kBands; ++band) {
-        mDynEQSideChainWideSwitches[band] = LatchingSwitch(
-            mDynEQBandPanels[band], images != nullptr ? images->GetPelmoWideSplitSideChainSwitch() : nullptr,
-            QStringLiteral("mSideChainDynEQBand%1WideSwitch").arg(band + 1));
-    }
+    for (int band = 0; band < kBands; ++band)
+        CreateSideChainControls(mDynEQBandPanels[band], QStringLiteral("DynEQ"), band, mDynEQSideChainSwitches[band],
+                                mDynEQSideChainPressAreas[band], mDynEQSideChainWideSwitches[band]);
     for (int band = 0; band < kBands; ++band) {
         mDynEQBandBlocks[band] = Veil(mDynEQBandPanels[band]);
         mDynEQBandBlocks[band]->setObjectName(QStringLiteral("mDynEQBand%1Block").arg(band + 1));
