@@ -231,7 +231,13 @@ TEST_F(DateTimeNTPClientTest, RepliesThatDoNotAnswerTheRequestAreIgnoredWithATra
          [&](const QByteArray& request) { return good(request).replace(0, 1, "\xE3"); }, nullptr},
         {"stratum 0", [&](const QByteArray& request) { return ServerReply(request, hourAhead, 0); }, nullptr},
         {"the answer to an earlier request",
-         [&](const QByteArray& request) { return good(QByteArray(request).replace(47, 1, "\x5A")); }, nullptr},
+         [&](const QByteArray& request) {
+             // Flipped, not overwritten: a fixed byte would match the random nonce one time in 256.
+             QByteArray earlier(request);
+             earlier[47] = char(earlier[47] ^ 0x5A);
+             return good(earlier);
+         },
+         nullptr},
     };
     cDateTimeNTPClient& client = MakeClient("", false);
     client.SetHostAddress(QHostAddress(QHostAddress::LocalHost));
