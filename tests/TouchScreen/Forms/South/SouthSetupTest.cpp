@@ -20,6 +20,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -321,6 +322,36 @@ TEST_F(SouthSetupTest, OpensOnlyWithSetupAccessAndClosesOnAPressOutside)
     EXPECT_TRUE(mSetup->IsDisplayed());
     mSetup->ExternalCloseRequest(QPoint(50, 40));
     EXPECT_FALSE(mSetup->IsDisplayed());
+}
+
+// A settings screen's setup follows the settings list; deleted with its south form while open, as
+// a show recall rebuilds the menus, it leaves the setup access free.
+TEST_F(SouthSetupTest, SettingsSetupFollowsItsListAndGoesWithItsForm)
+{
+    auto* setupSwitch = new cUISetupSwitchManager("Se South Setup Test Switch");
+    auto* record = new cControlData::cControlDataInternal(static_cast<cExternalControllerManagerBase*>(nullptr),
+                                                          QFlags<cControlData::ControlFlags>(), TOUCH_SCREEN_SETTINGS,
+                                                          setupSwitch);
+    auto* form = new cFormBase(cControlData(record));
+    auto* holder = new cFormHolder(cControlData(record), form, QSize(1024, 163));
+    Dialog().ShowForm(holder, FORM_POSITION_SOUTH);
+    QPointer<cSouthSetupFormHolder> setup = new cSouthSetupFormHolder(form);
+    setup->Link();
+    EXPECT_TRUE(WaitFor([&] { return setup->GetViewConfigList().size() == 2; }));
+    EXPECT_EQ(TypesOf(setup->GetViewConfigList()), (std::vector<int>{3, 3}));
+    auto* mixes = qobject_cast<cSouthMeterConfig*>(setup->GetViewConfigList().value(1));
+    ASSERT_NE(mixes, nullptr);
+    EXPECT_EQ(mixes->BankName(), QStringLiteral("Mixes"));
+
+    setup->Display();
+    ASSERT_TRUE(setup->IsDisplayed());
+    setup->GetSetupForm()->GetConfigModel()->removeView(0);
+    delete holder;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(setup.isNull());
+    EXPECT_EQ(setupSwitch->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
+    cControlData(record).DestroyControlData();
+    Dialog().ShowForm(sSouthHolder, FORM_POSITION_SOUTH);
 }
 
 TEST_F(SouthSetupTest, ModelRecordsEveryEditAsAChange)
