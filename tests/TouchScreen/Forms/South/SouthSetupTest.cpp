@@ -19,7 +19,9 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -150,6 +152,40 @@ protected:
     {
         QQuickItem* root = mSetup->GetSetupForm()->rootObject();
         return root != nullptr ? root->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+    }
+    // An item of the setup's QML by name, list rows included (their delegates are not children of
+    // the list in the object tree).
+    QQuickItem* FindItem(const QString& name) const
+    {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == name)
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = find(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem* root = mSetup->GetSetupForm()->rootObject();
+        return root != nullptr ? find(root) : nullptr;
+    }
+    static QPoint CentreOf(QQuickItem* item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    // A finger put down at one point of the setup and lifted at another, moving between.
+    void Drag(QPoint from, QPoint to) const
+    {
+        QWidget* view = mSetup->GetSetupForm();
+        auto send = [view](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / kSteps, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QCoreApplication::processEvents();
     }
     // The graphics factory's pictures load on the engine's image thread.
     void WaitForImages() const
@@ -352,6 +388,39 @@ TEST_F(SouthSetupTest, SettingsSetupFollowsItsListAndGoesWithItsForm)
     EXPECT_EQ(setupSwitch->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_ACCESS);
     cControlData(record).DestroyControlData();
     Dialog().ShowForm(sSouthHolder, FORM_POSITION_SOUTH);
+}
+
+TEST_F(SouthSetupTest, DraggedTilesEditTheChosenViews)
+{
+    mSetup->Display();
+    QCoreApplication::processEvents();
+    QQuickItem* chosen = FindItem(QStringLiteral("ChosenViewsPanel"));
+    ASSERT_NE(chosen, nullptr);
+    const QPoint listEnd = chosen->mapToScene(QPointF(chosen->width() / 2, chosen->height() - 10)).toPoint();
+
+    // A view type dropped at the end of the chosen list is added there.
+    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile3"))), listEnd);
+    EXPECT_EQ(ChosenTypes(), (std::vector<int>{0, 1, 2, 3}));
+    // A chosen view dropped at the end moves there; dropped outside the list it goes.
+    Drag(CentreOf(FindItem(QStringLiteral("ChosenViewsTile0"))), listEnd);
+    EXPECT_EQ(ChosenTypes(), (std::vector<int>{1, 2, 3, 0}));
+    Drag(CentreOf(FindItem(QStringLiteral("ChosenViewsTile1"))), CentreOf(FindItem(QStringLiteral("ConfigurePanel"))));
+    EXPECT_EQ(ChosenTypes(), (std::vector<int>{1, 3, 0}));
+
+    // A tap selects the view to configure.
+    Drag(CentreOf(FindItem(QStringLiteral("ChosenViewsTile1"))), CentreOf(FindItem(QStringLiteral("ChosenViewsTile1"))));
+    EXPECT_EQ(mSetup->GetSetupForm()->rootObject()->property("selectedRow").toInt(), 1);
+    EXPECT_EQ(FindItem(QStringLiteral("ConfigurePanel"))->property("title").toString(),
+              QStringLiteral("Configure Selected View - Meters: Inputs (View 2)"));
+
+    // Five views fill the list: a sixth dropped on it is not taken.
+    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile2"))), listEnd);
+    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile2"))), listEnd);
+    ASSERT_EQ(Model().count(), 5);
+    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile0"))), listEnd);
+    EXPECT_EQ(ChosenTypes(), (std::vector<int>{1, 3, 0, 2, 2}));
+    EXPECT_EQ(cSouthConfigChange::DescribeResult(cSouthConfigChange::Compact(mSetup->GetConfigChanges())),
+              QStringLiteral("Add @ 3, Move from 0 to 3, Remove 1, Add @ 3, Add @ 4"));
 }
 
 TEST_F(SouthSetupTest, ModelRecordsEveryEditAsAChange)
