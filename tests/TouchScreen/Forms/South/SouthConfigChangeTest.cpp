@@ -4,6 +4,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -223,7 +224,9 @@ TEST_F(SouthSetupTest, LinkedSetupShowsTheSurfaceListAtOnce)
     EXPECT_EQ(mSetup->Location(), QRect(112, 84, 800, 600));
     EXPECT_EQ(QString::fromLatin1(mSetup->GetSetupForm()->GetClient()->GetName()),
               QStringLiteral("South Config Client Un"));
-    EXPECT_EQ(mSetup->GetSetupForm()->GetAvailableViews()->size(), 4);
+    EXPECT_EQ(TypesOf(mSetup->GetSetupForm()->GetAvailableViews()->toList()), (std::vector<int>{0, 1, 2, 3}));
+    // An external screen has no list on the surface to follow.
+    EXPECT_EQ(cSouthConfigClient::ManagerName(TOUCH_SCREEN_EXTERNAL), nullptr);
 }
 
 struct sReceivedCase
