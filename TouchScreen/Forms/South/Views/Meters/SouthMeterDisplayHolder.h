@@ -1,12 +1,12 @@
 #pragma once
 
 #include "TouchScreen/Forms/South/SouthConfigurable.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayBase.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class cSouthMeterConfigData;
-class cSouthMeterDisplayBase;
 
 // What the south form stacks for a meter view: it shows the channel meter bank, or the mic mixer
 // bank for the AMM bank, and replaces one by the other when the view's bank changes between them.
