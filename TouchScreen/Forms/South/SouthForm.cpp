@@ -127,7 +127,8 @@ void cSouthForm::CreateUI()
 
 void cSouthForm::CreateSwitchDrivers()
 {
-    const char* prefix = cControlData::GetTouchScreenTypeString(GetTouchScreenType());
+    const eTouchScreenType screen = GetTouchScreenType();
+    const char* prefix = int(screen) >= 0 && int(screen) < kScreenTypes ? cControlData::GetTouchScreenTypeString(screen) : "";
     const QByteArray viewMode = QByteArray("South View Mode Switch ") + prefix;
     const QByteArray home = QByteArray("South Home Switch ") + prefix;
     {
@@ -147,6 +148,11 @@ void cSouthForm::CreateSwitchDrivers()
                               .constData(),
                           kSwitchParameter, 0, 1, true);
     mHomeSwitch->Link(SurfaceObject("Control Surface Home Switch").constData(), kSwitchParameter, 0, 1, true);
+}
+
+cSouthSetupFormHolder* cSouthForm::SetupFormHolder() const
+{
+    return mSetupFormHolder;
 }
 
 int cSouthForm::GetNextFreeUID()

@@ -42,7 +42,7 @@ public:
 
     QStackedWidget* ViewStack() const { return mViewStack; }
     cColouredWidget* SetupOverlay() const { return mSetupOverlay; }
-    cSouthSetupFormHolder* SetupFormHolder() const { return mSetupFormHolder; }
+    cSouthSetupFormHolder* SetupFormHolder() const;
     int CurrentViewIndex() const { return mCurrentViewIndex; }
     cQtSignalSlotSwitchDriver* ViewModeSwitchDriver() const { return mViewModeSwitch.get(); }
     cQtSignalSlotSwitchDriver* HomeSwitchDriver() const { return mHomeSwitch.get(); }

@@ -111,6 +111,13 @@ cSouthAMMMeterDisplay::cSouthAMMMeterDisplay(int viewIndex, const cSouthMeterCon
 {
     setObjectName(QStringLiteral("SouthMeterDisplay"));
     InitSouthMeterResources();
+    static const bool registered = [] {
+        qRegisterMetaType<QQmlObjectListModel<cSouthAMMMeterBackend>*>("QQmlObjectListModel<cSouthAMMMeterBackend>*");
+        qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>(
+            "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
+        return true;
+    }();
+    Q_UNUSED(registered);
     mBypassDrivers = new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this);
     mModeDriver = std::make_unique<cQtSignalSlotSwitchDriver>(
         QString::asprintf("SMeterAMM Mode Driver View %d", viewIndex).toLocal8Bit().constData(),

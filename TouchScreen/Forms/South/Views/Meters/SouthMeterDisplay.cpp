@@ -23,6 +23,9 @@ bool BuilderBusy()
 void RegisterMeterTypes()
 {
     static const bool registered = [] {
+        // What QML reads of the strips and their drivers.
+        qRegisterMetaType<GAIN>("GAIN");
+        qRegisterMetaType<cSouthFXProxy*>("cSouthFXProxy*");
         qmlRegisterUncreatableType<cChannel>("KVDrivers", 1, 0, "Channel",
                                              QStringLiteral("cChannels should not be owned by QML forms"));
         qmlRegisterUncreatableType<cChannelSpacerObject>(

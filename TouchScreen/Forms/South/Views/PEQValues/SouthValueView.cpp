@@ -123,7 +123,7 @@ void cSouthValueDisplay::Link(const QByteArray& source, int band)
     for (sBindingRow& row : rows)
         row.mPerChannel = false;
 
-    mBindings = std::make_unique<cBindingTable>("South Value Display", TOUCH_SCREEN_NONE);
+    mBindings = std::make_unique<cBindingTable>("South Value Display", GetTouchScreenType());
     // The selector lives on the surface, which may answer after the view is made.
     mBindings->SetCheckRemoteObjects(false);
     mBindings->AddRows(rows);

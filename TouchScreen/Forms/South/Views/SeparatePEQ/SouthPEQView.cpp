@@ -121,7 +121,7 @@ void cSouthPEQPanel::CreateBandAssignments(int band, const QByteArray& source, c
                     BandParameter(kWidth, band)};
     row.mData = cProjectUIUtility::GetPEQWidthRepresentedData();
     row.mPerChannel = false;
-    mBindings = std::make_unique<cBindingTable>("South PEQ Panel", TOUCH_SCREEN_NONE);
+    mBindings = std::make_unique<cBindingTable>("South PEQ Panel", GetTouchScreenType());
     mBindings->SetCheckRemoteObjects(false);
     mBindings->AddRow(row);
     mBindings->Bind(this);
