@@ -31,8 +31,9 @@ void RegisterMeterTypes()
         qmlRegisterUncreatableType<cChannelSpacerObject>(
             "KVDrivers", 1, 0, "ChannelSpacerObject",
             QStringLiteral("cChannelSpacerObject should not be owned by QML forms"));
+        // QML type names start with a capital letter: "cSouthMeterBackend" would be refused.
         qmlRegisterUncreatableType<cSouthMeterBackend>(
-            "KVDrivers", 1, 0, "cSouthMeterBackend", QStringLiteral("cSouthMeterBackend should not be owned by QML forms"));
+            "KVDrivers", 1, 0, "SouthMeterBackend", QStringLiteral("cSouthMeterBackend should not be owned by QML forms"));
         return true;
     }();
     Q_UNUSED(registered);
