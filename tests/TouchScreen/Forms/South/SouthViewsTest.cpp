@@ -6,6 +6,7 @@
 #include "QRVCommon/Surface/SouthConfig/SouthConfigViews.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/LabelledPEQWidget.h"
@@ -59,6 +60,13 @@ protected:
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
         cOfflineFormSuiteTest::SetUpTestSuite();
+    }
+    // The QML views share the touch screen's one engine: it goes with the suite.
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cQMLEngineManager::DeleteInstance();
     }
 
     SouthViewsTest()
