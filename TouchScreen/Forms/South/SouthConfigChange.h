@@ -16,7 +16,8 @@ class cSouthConfigDataBase;
 class cSouthConfigChange
 {
 public:
-    enum eTask {
+    // Of a fixed width, so that a task from outside the list is a value to describe, not undefined.
+    enum eTask : int {
         TASK_ADD = 0,
         TASK_REMOVE = 1,
         TASK_MOVE = 2,

@@ -15,10 +15,13 @@ class cSouthConfigModel : public QQmlObjectListModel<cSouthConfigBase>, public c
     Q_OBJECT
 
 public:
+    // The south panel shows at most this many views.
+    static constexpr int kMaximumViews = 5;
+
     explicit cSouthConfigModel(const cControlData& controlData);
     ~cSouthConfigModel() override;
 
-    // A row at or past the end appends.
+    // A row at or past the end appends; a full list takes no more.
     Q_INVOKABLE void insertView(int row, int Type);
     Q_INVOKABLE void removeView(int row);
     // toRow counts before the move: the view goes before the one now at toRow, or last.

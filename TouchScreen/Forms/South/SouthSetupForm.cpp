@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/QMLItems/QMLListBoxBackend.h"
 #include "TouchScreen/Forms/South/SouthConfigBase.h"
 #include "TouchScreen/Forms/South/SouthConfigClient.h"
 #include "TouchScreen/Forms/South/SouthMeterConfig.h"
@@ -48,6 +49,8 @@ cSouthSetupForm::~cSouthSetupForm()
 
 void cSouthSetupForm::RegisterTypes()
 {
+    // The meter configuration offers its lists to QML by pointer.
+    qRegisterMetaType<cQMLListBoxBackend*>("cQMLListBoxBackend*");
     const char* const module = "SouthConfig";
     const QString forModel = QStringLiteral("Only the model may create configs");
     qmlRegisterUncreatableType<cSouthConfigBase>(module, 1, 0, "BaseConfig",

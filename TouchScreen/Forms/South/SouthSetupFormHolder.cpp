@@ -44,12 +44,41 @@ cSouthSetupFormHolder::cSouthSetupFormHolder(cFormBase* parentForm)
     , mParentForm(parentForm)
 {
     CreateUI();
+    if (parentForm != nullptr)
+        connect(parentForm, &QObject::destroyed, this, &cSouthSetupFormHolder::ParentFormDestroyed);
 }
 
+// A holder that goes while it is open gives the setup access back, or no other setup of the
+// screen could open again.
 cSouthSetupFormHolder::~cSouthSetupFormHolder()
 {
-    if (mDisplayed && !mParentForm.isNull())
+    if (!mDisplayed)
+        return;
+    if (!mParentForm.isNull())
         mParentForm->RemoveFromGlobalLayer(this);
+    GiveBackSetupAccess();
+}
+
+void cSouthSetupFormHolder::GiveBackSetupAccess()
+{
+    mDisplayed = false;
+    if (cUISetupSwitchManager* setupSwitch = GetSetupSwitchManager())
+        setupSwitch->CancelSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM);
+    // Only a window that is still the screen's: the holder may outlive the one it was shown in.
+    if (mHelpDialog != nullptr && cUserInterfaceDialogBase::ForScreen(GetTouchScreenType()) == mHelpDialog)
+        mHelpDialog->PopOverrideHelpTag();
+    mHelpDialog = nullptr;
+}
+
+// A show recall rebuilds the south form: while open, the holder lies on the window's global layer,
+// a child of the window, and would stay on the screen without a form behind it.
+void cSouthSetupFormHolder::ParentFormDestroyed()
+{
+    if (mDisplayed) {
+        hide();
+        GiveBackSetupAccess();
+    }
+    deleteLater();
 }
 
 void cSouthSetupFormHolder::CreateUI()
@@ -62,7 +91,9 @@ void cSouthSetupFormHolder::CreateUI()
     mBackground = new cStyledPanel(this);
     mBackground->setGeometry(0, 0, kWidth, kHeight);
     mBackground->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mBackground->SetFont(cTouchScreenFontManager::Instance()->Style(0));
+    // The popups' title look: the table's first style drew the title too dark to read on the
+    // panel's title bar.
+    mBackground->SetFont(cTouchScreenFontManager::Instance()->TitleText());
     mBackground->SetTitle(tr("South Area Setup"), UBYTE(kTitleHeight * cScreenScaling::GetScalingFactor()),
                           Qt::Horizontal, Qt::AlignCenter);
 
@@ -131,8 +162,9 @@ void cSouthSetupFormHolder::Display()
     mDisplayed = true;
     mParentForm->AddToGlobalLayer(this, mLocation, UI_LAYER_5, true);
     show();
-    if (cUserInterfaceDialogBase* dialog = mParentForm->GetUserInterfaceDialog())
-        dialog->PushOverrideHelpTag(QLatin1String(kHelpTag));
+    mHelpDialog = mParentForm->GetUserInterfaceDialog();
+    if (mHelpDialog != nullptr)
+        mHelpDialog->PushOverrideHelpTag(QLatin1String(kHelpTag));
     if (setupSwitch != nullptr)
         connect(setupSwitch, &cUISetupSwitchManager::ExitSetupState, this,
                 &cSouthSetupFormHolder::ForceCloseAndDestroy, Qt::UniqueConnection);
@@ -178,15 +210,11 @@ void cSouthSetupFormHolder::ActionClose()
                    &cSouthSetupFormHolder::ForceCloseAndDestroy);
     Q_EMIT mSetupForm->formClosed();
     const bool wasDisplayed = mDisplayed;
-    mDisplayed = false;
     hide();
     mParentForm->RemoveFromGlobalLayer(this);
     // Only the access this holder was given goes back: another area may hold it by now.
-    if (setupSwitch != nullptr && wasDisplayed)
-        setupSwitch->CancelSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM);
     if (wasDisplayed)
-        if (cUserInterfaceDialogBase* dialog = mParentForm->GetUserInterfaceDialog())
-            dialog->PopOverrideHelpTag();
+        GiveBackSetupAccess();
 }
 
 void cSouthSetupFormHolder::ForceCloseAndDestroy()

@@ -16,6 +16,7 @@
 #include <vector>
 
 class cFormBase;
+class cUserInterfaceDialogBase;
 class cLayeredWidgetLayout;
 class cSouthConfigBase;
 class cSouthSetupForm;
@@ -35,7 +36,8 @@ class cSouthSetupFormHolder : public QWidget, public cListSelectionWidgetParent,
 public:
     static constexpr const char* kHelpTag = "SouthSetup";
 
-    // A child of the parent form (the south form), with its control data.
+    // A child of the parent form (the south form), with its control data; it goes with the form,
+    // also once the form's window has taken it onto its global layer.
     explicit cSouthSetupFormHolder(cFormBase* parentForm);
     ~cSouthSetupFormHolder() override;
 
@@ -88,10 +90,16 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+private Q_SLOTS:
+    void ParentFormDestroyed();
+
 private:
     void CreateUI();
+    void GiveBackSetupAccess();
 
     QPointer<cFormBase> mParentForm;
+    // The window the help tag was pushed on while the setup is open.
+    cUserInterfaceDialogBase* mHelpDialog = nullptr;
     QRect mLocation;
     bool mDisplayed = false;
     bool mUnsavedChanges = false;

@@ -24,7 +24,7 @@ Item {
         anchors.leftMargin: 20 * editor.scaleFactor
         width: 80 * editor.scaleFactor
         height: 36 * editor.scaleFactor
-        style: "LATCHING_GREEN"
+        style: "LATCHING_GREY_GREEN"
         on: editor.config !== null && editor.config.ShowValuesOnChannelSelect
         text: on ? qsTr("On") : qsTr("Off")
         scaleFactor: editor.scaleFactor

@@ -58,7 +58,7 @@ Item {
             objectName: "AvailableViews"
             width: (lists.width - lists.spacing) / 2
             title: qsTr("Available Views")
-            panelStyle: "PS_TRANSPARENT"
+            panelStyle: "TRANSPARENT"
             model: _parent.availableViewModes
             chosen: false
             scaleFactor: root.scaleFactor
@@ -78,7 +78,7 @@ Item {
             objectName: "ChosenViews"
             width: (lists.width - lists.spacing) / 2
             title: qsTr("Chosen Views")
-            panelStyle: "PS_LIST_POPUP_PANEL"
+            panelStyle: "LIST_POPUP_PANEL"
             model: _parent.viewModes
             chosen: true
             selectedRow: root.selectedRow

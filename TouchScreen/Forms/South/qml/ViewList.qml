@@ -10,7 +10,7 @@ Item {
     id: list
 
     property string title: ""
-    property string panelStyle: "PS_TRANSPARENT"
+    property string panelStyle: "TRANSPARENT"
     property var model: null
     property bool chosen: false
     property int selectedRow: -1
@@ -80,7 +80,7 @@ Item {
         anchors.top: titleText.bottom
         width: list.width
         height: 5 * list.rowHeight + 8 * list.scaleFactor
-        source: "image://graphicsfactory/" + list.panelStyle
+        source: "image://graphicsfactory/PANEL_" + list.panelStyle
         sourceSize: Qt.size(Math.round(width), Math.round(height))
 
         ListView {
