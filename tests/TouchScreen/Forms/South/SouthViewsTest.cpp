@@ -24,7 +24,11 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Forms/South/SouthConfigBase.h"
+#include "TouchScreen/Forms/South/SouthConfigModel.h"
 #include "TouchScreen/Forms/South/SouthForm.h"
+#include "TouchScreen/Forms/South/SouthSetupForm.h"
+#include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthAMMMeterDisplay.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"
@@ -398,6 +402,40 @@ TEST_F(SouthViewsTest, TheViewKeyStepsThroughThePages)
     SavePicture(form, "south-form-setup");
     form->SetupSwitchState(false);
     delete form;
+}
+
+// The setup's edits are replayed on the pages there are: the kept pages stay the same widgets,
+// in the list's new order, a new view gets a page of its kind, and the setup is acknowledged.
+TEST_F(SouthViewsTest, TheSetupsChangesAreReplayedOnThePagesThereAre)
+{
+    auto* form = new cSouthForm(cControlData(Record()), mForm);
+    form->show();
+    WaitForLinks();
+    ASSERT_NE(form->SetupFormHolder(), nullptr);
+    ASSERT_NE(form->SetupFormHolder()->GetSetupForm(), nullptr);
+    cSouthConfigModel* model = form->SetupFormHolder()->GetSetupForm()->GetConfigModel();
+    QStackedWidget* stack = form->ViewStack();
+    while (model->count() > 2)
+        model->removeView(model->count() - 1);
+    while (model->count() < 2)
+        model->insertView(model->count(), cSouthConfigDataBase::SOUTH_VIEW_VALUES_ONLY);
+    Q_EMIT form->SetupFormHolder()->ConfigChanged(false);
+    WaitForLinks();
+    ASSERT_EQ(stack->count(), 2);
+    QWidget* first = stack->widget(0);
+    QWidget* second = stack->widget(1);
+
+    model->insertView(2, cSouthConfigDataBase::SOUTH_VIEW_METERS);
+    model->moveView(0, 2);
+    Q_EMIT form->SetupFormHolder()->ConfigChanged(false);
+    WaitForLinks();
+    ASSERT_EQ(stack->count(), 3);
+    EXPECT_EQ(stack->widget(0), second);
+    EXPECT_EQ(stack->widget(1), first);
+    EXPECT_NE(stack->widget(2)->findChild<cSouthMeterDisplayHolder*>(), nullptr) << "the new meter view";
+    EXPECT_TRUE(model->GetChanges().isEmpty()) << "the setup was acknowledged";
+    delete form;
+    WaitForLinks();
 }
 
 } // namespace
