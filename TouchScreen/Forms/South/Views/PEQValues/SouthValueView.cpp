@@ -189,7 +189,7 @@ void cSouthValuePanel::Init(int viewNumber, int mode, const QString& title)
     mBandStyle = BandStyleOfMode(mode);
     mName = PanelName(viewNumber, title);
     SetStyle(mBandStyle);
-    SetFont(cFontManager::Instance()->mWhite14Bold);
+    SetFont(cFontManager::Instance()->mWhite12Bold);
     SetTitle(title, UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal);
     mValueDisplay->Init(mName + " PEQ Graph Widget");
     CreateBandAssignments(mBand, SelectorPath());

@@ -9,6 +9,8 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -97,7 +99,7 @@ void cSouthPEQPanel::Init(int viewNumber, int mode, const QString& title)
     mBand = BandOfMode(mode);
     mName = PanelName(viewNumber, title);
     SetStyle(BandStyleOfMode(mode));
-    SetFont(cFontManager::Instance()->mWhite14Bold);
+    SetFont(cFontManager::Instance()->mWhite12Bold);
     SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal);
     const QByteArray graph = mName + " PEQ Graph Widget";
     mScale = kBandScales[size_t(mBand)];
@@ -125,6 +127,8 @@ void cSouthPEQPanel::CreateBandAssignments(int band, const QByteArray& source, c
     mBindings->SetCheckRemoteObjects(false);
     mBindings->AddRow(row);
     mBindings->Bind(this);
+    if (auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(0))
+        mWidthValue->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
 
     for (const sSouthPEQGraphLink& link : kSingleBandLinks)
         LinkSouthPEQGraph(link, band, source, graph, 0);

@@ -99,7 +99,7 @@ void cSouthUnifiedPEQView::CreateUI()
         cStyledPanel* panel = mPanels[size_t(b)];
         const QString title = QCoreApplication::translate("cUICommonTr", kBandTitles[b]);
         panel->SetStyle(BandStyleOfMode(kFirstBandMode + b));
-        panel->SetFont(cFontManager::Instance()->mWhite14Bold);
+        panel->SetFont(cFontManager::Instance()->mWhite12Bold);
         panel->SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal);
         mTypeSwitches[size_t(b)] = CreateBandTypeSwitch(mSwitches[size_t(b)], b, PanelName(mViewNumber, title), source);
         // The unified view only shows the types: no band-type driver of its own.
