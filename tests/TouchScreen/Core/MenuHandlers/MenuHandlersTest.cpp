@@ -129,7 +129,7 @@ const std::vector<sHandlerCase>& HandlerCases()
          "RoutingForm"},
         {"EastFormHolder", [](cMenuHandlerParent* p) { return new cEastMenuHandler(p); }, false, {112, 541}, "East"},
         {"SouthFormHolder", [](cMenuHandlerParent* p) { return new cSouthMenuHandler(p); }, false, {1024, 163},
-         "South"},
+         "SouthForm"},
         {"WestFormHolder", [](cMenuHandlerParent* p) { return new cWestMenuHandler(p); }, false, {112, 541},
          "WestProcessingForm"},
         {"SurfaceLockFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceLockMenuHandler(p); }, true,

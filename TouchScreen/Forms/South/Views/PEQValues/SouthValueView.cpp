@@ -1,0 +1,296 @@
+#include "TouchScreen/Forms/South/Views/PEQValues/SouthValueView.h"
+
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/CustomValueWidget.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace SouthPEQBands;
+
+namespace {
+
+// The read-outs of a band, as the value display lays them out (design pixels).
+struct sReadout
+{
+    const char* mObjectName;
+    const char* mLabel;
+    const char* mStyle;
+    QSize mSize;
+    QRect mPlace;
+    bool mSlider;
+};
+constexpr int kWidthReadout = 0;
+constexpr int kFrequencyReadout = 1;
+constexpr int kGainReadout = 2;
+const sReadout kReadouts[] = {
+    {"mWidthLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Width"), "YELLOW_NO_LR", {60, 30}, {10, 10, 80, 61}, true},
+    {"mFreqLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Freq"), "GREEN_NO_LR", {80, 40}, {144, 20, 91, 61}, false},
+    {"mGainLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Gain"), "RED_NO_LR", {80, 40}, {70, 60, 91, 61}, false},
+};
+
+const char* const kBandTitles[kBands] = {QT_TRANSLATE_NOOP("cUICommonTr", "LF"), QT_TRANSLATE_NOOP("cUICommonTr", "LM"),
+                                         QT_TRANSLATE_NOOP("cUICommonTr", "HM"), QT_TRANSLATE_NOOP("cUICommonTr", "HF")};
+const char* const kPanelNames[kBands] = {"mPanelLF", "mPanelLM", "mPanelHM", "mPanelHF"};
+
+} // namespace
+
+cSouthValueDisplay::cSouthValueDisplay(const cControlData& controlData, QWidget* parent)
+    : QWidget(parent)
+    , cControlData(controlData)
+{
+    setObjectName(QStringLiteral("cSouthValueDisplay"));
+    resize(248, 139);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mBasePanel = new cStyledPanel(this);
+    mBasePanel->setObjectName(QStringLiteral("mBasePanel"));
+    layout->addWidget(mBasePanel);
+}
+
+cSouthValueDisplay::~cSouthValueDisplay() = default;
+
+void cSouthValueDisplay::Init(const QByteArray& name)
+{
+    mName = name;
+    mBasePanel->SetStyle(QStringLiteral("SOUTH_MAIN"));
+    cLabeledComponent** labels[] = {&mWidthLabel, &mFreqLabel, &mGainLabel};
+    cCustomValueWidget** values[] = {&mWidth, &mFrequency, &mGain};
+    const cFontManager* fonts = cFontManager::Instance();
+    for (size_t i = 0; i < std::size(kReadouts); ++i) {
+        const sReadout& r = kReadouts[i];
+        auto* value = new cCustomValueWidget(fonts->mWhite12, r.mSize, {},
+                                             r.mSlider ? cValueWidgetBase::DISPLAY_STYLE_SLIDER
+                                                       : cValueWidgetBase::DISPLAY_STYLE_PLAIN,
+                                             false, nullptr);
+        value->SetCustomStyle(QString::fromLatin1(r.mStyle));
+        value->setFixedSize(r.mSize);
+        // Display only: a touch reaches the view, which opens the PEQ tab.
+        value->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* label = new cLabeledComponent(mBasePanel);
+        label->setObjectName(QString::fromLatin1(r.mObjectName));
+        label->Init(QCoreApplication::translate("cSouthValueDisplay", r.mLabel), fonts->mWhite12, value, 2, LABEL_ABOVE);
+        label->setGeometry(r.mPlace);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        *labels[i] = label;
+        *values[i] = value;
+    }
+}
+
+void cSouthValueDisplay::Link(const QByteArray& source, int band)
+{
+    const QByteArray width = mName + "_Value_Display_Width";
+    const QByteArray frequency = mName + "_Value_Display_Freq";
+    const QByteArray gain = mName + "_Value_Display_Gain";
+    const QByteArray path = source;
+    sBindingRow rows[4];
+    rows[0] = {mWidth, nullptr, eBindingKind::REPRESENTED_DATA, width.constData(), path.constData(),
+               BandParameter(kWidth, band)};
+    rows[0].mData = cProjectUIUtility::GetPEQWidthRepresentedData();
+    rows[1] = {mFrequency, nullptr, eBindingKind::VALUE, frequency.constData(), path.constData(),
+               BandParameter(kFrequency, band)};
+    rows[1].mFormat = &FORMAT_FREQ_HZ;
+    rows[1].mLower = kLowestFrequency;
+    rows[1].mUpper = kHighestFrequency;
+    // After its value row: the range row shares that row's driver.
+    rows[2] = {mFrequency, nullptr, eBindingKind::VALUE, frequency.constData(), path.constData(),
+               BandParameter(kFrequencyRange, band), 0, eLinkDirection::RANGE};
+    rows[3] = {mGain, nullptr, eBindingKind::VALUE, gain.constData(), path.constData(), BandParameter(kGain, band)};
+    rows[3].mFormat = &FORMAT_GAIN_DB_1DP;
+    rows[3].mLower = kLowestGain;
+    rows[3].mUpper = kHighestGain;
+    for (sBindingRow& row : rows)
+        row.mPerChannel = false;
+
+    mBindings = std::make_unique<cBindingTable>("South Value Display", GetTouchScreenType());
+    // The selector lives on the surface, which may answer after the view is made.
+    mBindings->SetCheckRemoteObjects(false);
+    mBindings->AddRows(rows);
+    mBindings->Bind(this);
+    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
+        if (i == 2)
+            continue;
+        if (auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i))
+            if (auto* value = qobject_cast<cValueWidgetBase*>(rows[i].mControl))
+                value->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
+    }
+}
+
+void cSouthValueDisplay::UpdateEQType(int type)
+{
+    if (mWidthLabel != nullptr)
+        mWidthLabel->setVisible(TypeShowsWidth(type));
+    if (mGainLabel != nullptr)
+        mGainLabel->setVisible(TypeShowsGain(type));
+}
+
+cSouthValuePanel::cSouthValuePanel(const cControlData& controlData, QWidget* parent)
+    : cStyledPanel(parent)
+    , cControlData(controlData)
+{
+    setObjectName(QStringLiteral("cSouthValuePanel"));
+    resize(308, 276);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QHBoxLayout();
+    title->setObjectName(QStringLiteral("mTitleLayout"));
+    title->setSpacing(0);
+    title->setContentsMargins(4, 2, 4, 2);
+    mBandTypeSwitch = new cSwitchWidget(this);
+    mBandTypeSwitch->setObjectName(QStringLiteral("mBandTypeSwitch"));
+    mBandTypeSwitch->setFixedSize(28, 28);
+    title->addWidget(mBandTypeSwitch);
+    title->addStretch(1);
+    layout->addLayout(title);
+    auto* body = new QVBoxLayout();
+    body->setObjectName(QStringLiteral("mBodyLayout"));
+    body->setContentsMargins(4, body->contentsMargins().top(), 4, 4);
+    mValueDisplay = new cSouthValueDisplay(controlData, this);
+    mValueDisplay->setObjectName(QStringLiteral("mValueDisplay"));
+    body->addWidget(mValueDisplay, 1);
+    layout->addLayout(body, 1);
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+}
+
+cSouthValuePanel::~cSouthValuePanel()
+{
+    cMessagesPollLocker lock;
+    delete mTypeSwitch.mTypeDriver;
+    mTypeSwitch.mTypeDriver = nullptr;
+}
+
+void cSouthValuePanel::Init(int viewNumber, int mode, const QString& title)
+{
+    mMode = mode;
+    mBand = BandOfMode(mode);
+    mBandStyle = BandStyleOfMode(mode);
+    mName = PanelName(viewNumber, title);
+    SetStyle(mBandStyle);
+    SetFont(cFontManager::Instance()->mWhite12Bold);
+    SetTitle(title, UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal);
+    mValueDisplay->Init(mName + " PEQ Graph Widget");
+    CreateBandAssignments(mBand, SelectorPath());
+    cQRVScreenScaling::ScaleWidgetUIChildren(mValueDisplay);
+}
+
+void cSouthValuePanel::CreateBandAssignments(int band, const QByteArray& source)
+{
+    mValueDisplay->Link(source, band);
+    mTypeSwitch = CreateBandTypeSwitch(mBandTypeSwitch, band, mName, source);
+    if (mTypeSwitch.mTypeDriver != nullptr)
+        connect(mTypeSwitch.mTypeDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cSouthValuePanel::UpdateEQType);
+}
+
+void cSouthValuePanel::UpdateEQType(int Type)
+{
+    mBandType = Type;
+    mValueDisplay->UpdateEQType(Type);
+}
+
+sSouthPEQHighlights CreateSouthPEQHighlights(QWidget* view)
+{
+    sSouthPEQHighlights made;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
+    QRect area = view->rect();
+    area.setHeight(area.height() + int(3 * cScreenScaling::GetScalingFactor()));
+    cCPRHighlightWidget** frames[] = {&made.mPEQ, &made.mFXPEQ};
+    const eCopyPasteResetTarget targets[] = {CHANNEL_PEQ_TARGET, FX_UNIT_PEQ_TARGET};
+    for (size_t i = 0; i < std::size(targets); ++i) {
+        auto* frame = new cCPRHighlightWidget(view, targets[i], QString(), QString(), QColor(0, 0, 0, 0));
+        frame->setObjectName(QStringLiteral("CPRHighlightWidget"));
+        frame->setGeometry(area);
+        // The frames show only while their managers arm a task.
+        frame->hide();
+        if (copyPasteReset != nullptr)
+            copyPasteReset->ConnectCPRHighlightWidget(frame);
+        *frames[i] = frame;
+    }
+    made.mListen = new cListenHighlightWidget(view, cUIListenManager::MONITOR_PEQ, QStringLiteral("Listen"));
+    made.mListen->setGeometry(area);
+    made.mListen->hide();
+    if (listen != nullptr)
+        listen->ConnectListenHighlightWidget(made.mListen);
+    return made;
+}
+
+cSouthValueView::cSouthValueView(int viewNumber, const cSouthConfigDataBase& config, const cControlData& controlData,
+                                 QWidget* parent)
+    : cSquishableWidget(false, false, false, parent)
+    , cSouthConfigurable(config)
+    , mViewNumber(viewNumber)
+{
+    setObjectName(QStringLiteral("SouthValueView"));
+    resize(1024, 163);
+    auto* border = new QVBoxLayout(this);
+    border->setObjectName(QStringLiteral("mSouthBorderFormLayout"));
+    border->setSpacing(0);
+    border->setContentsMargins(0, 0, 0, 0);
+    mSouthPanel = new cStyledPanel(this);
+    mSouthPanel->setObjectName(QStringLiteral("mSouthPanel"));
+    border->addWidget(mSouthPanel);
+    auto* bands = new QHBoxLayout(mSouthPanel);
+    bands->setSpacing(5);
+    bands->setContentsMargins(4, 4, 4, 0);
+    for (int b = 0; b < kBands; ++b) {
+        mPanels[size_t(b)] = new cSouthValuePanel(controlData, mSouthPanel);
+        mPanels[size_t(b)]->setObjectName(QString::fromLatin1(kPanelNames[b]));
+        bands->addWidget(mPanels[size_t(b)]);
+    }
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    CreateUI(controlData);
+}
+
+cSouthValueView::~cSouthValueView() = default;
+
+void cSouthValueView::CreateUI(const cControlData&)
+{
+    mSouthPanel->SetStyle(QStringLiteral("TRANSPARENT"));
+    for (int b = 0; b < kBands; ++b)
+        mPanels[size_t(b)]->Init(mViewNumber, kFirstBandMode + b, QCoreApplication::translate("cUICommonTr", kBandTitles[b]));
+    const sSouthPEQHighlights highlights = CreateSouthPEQHighlights(this);
+    mPEQHighlight = highlights.mPEQ;
+    mFXPEQHighlight = highlights.mFXPEQ;
+    mListenHighlight = highlights.mListen;
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthValueView::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    } else {
+        ChangeChannel(nullptr);
+    }
+}
+
+void cSouthValueView::ChangeChannel(cChannel* Channel)
+{
+    const bool show = ChannelShowsPEQ(Channel);
+    for (cSouthValuePanel* panel : mPanels)
+        panel->setVisible(show);
+}
+
+#include "moc_SouthValueView.cpp"

@@ -1,0 +1,277 @@
+#include "TouchScreen/Forms/South/Views/SeparatePEQ/SouthPEQView.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/SouthConfig/SouthConfigViews.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/CompactValueWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/SinglePEQWidget.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Forms/South/Views/PEQValues/SouthValueView.h"
+#include "TouchScreen/Forms/South/Views/PEQValues/SouthPEQGraphLinks.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace SouthPEQBands;
+
+namespace {
+
+// The one-band graph's driver parameters.
+const sSouthPEQGraphLink kSingleBandLinks[] = {
+    {kFrequencyRange, true, 0x1010, false, false, -1},
+    {kFrequency, true, 0x100B, false, true, -1},
+    {kWidth, true, 0x100C, false, true, -1},
+    {kGain, true, 0x100A, false, true, -1},
+    {kBandBypass, true, 0x100F, false, true, -1},
+    {kPEQBypass, false, 0x1005, false, true, -1},
+    {kLFType, false, 0x100D, false, false, 0},
+    {kHFType, false, 0x100D, false, false, kBands - 1},
+};
+
+const char* const kBandTitles[kBands] = {QT_TRANSLATE_NOOP("cUICommonTr", "LF"), QT_TRANSLATE_NOOP("cUICommonTr", "LM"),
+                                         QT_TRANSLATE_NOOP("cUICommonTr", "HM"), QT_TRANSLATE_NOOP("cUICommonTr", "HF")};
+const char* const kPanelNames[kBands] = {"mPEQPanelLF", "mPEQPanelLM", "mPEQPanelHM", "mPEQPanelHF"};
+
+bool FollowsTheInputAttributes(const cChannel* channel)
+{
+    return channel != nullptr && (channel->IsInput() || channel->IsFXReturn());
+}
+
+} // namespace
+
+cSouthPEQPanel::cSouthPEQPanel(const cControlData& controlData, QWidget* parent)
+    : cStyledPanel(parent)
+    , cControlData(controlData)
+{
+    setObjectName(QStringLiteral("cSouthPEQPanel"));
+    resize(308, 276);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QHBoxLayout();
+    title->setObjectName(QStringLiteral("mTitleLayout"));
+    title->setSpacing(0);
+    title->setContentsMargins(4, 2, 4, 2);
+    mBandTypeSwitch = new cSwitchWidget(this);
+    mBandTypeSwitch->setObjectName(QStringLiteral("mBandTypeSwitch"));
+    mBandTypeSwitch->setFixedSize(28, 28);
+    title->addWidget(mBandTypeSwitch);
+    title->addStretch(1);
+    mWidthLabel = new cTextDisplay(this);
+    mWidthLabel->setObjectName(QStringLiteral("mWidthLabel"));
+    mWidthLabel->setMinimumWidth(30);
+    title->addWidget(mWidthLabel);
+    mWidthValue = new cCompactValueWidget({}, this, 0);
+    mWidthValue->setObjectName(QStringLiteral("mWidthValue"));
+    mWidthValue->setMinimumWidth(20);
+    title->addWidget(mWidthValue);
+    layout->addLayout(title);
+    auto* body = new QVBoxLayout();
+    body->setObjectName(QStringLiteral("mBodyLayout"));
+    body->setContentsMargins(4, body->contentsMargins().top(), 4, 4);
+    mPEQGraph = new cSinglePEQWidget(controlData, this);
+    body->addWidget(mPEQGraph, 1);
+    layout->addLayout(body, 1);
+}
+
+cSouthPEQPanel::~cSouthPEQPanel()
+{
+    cMessagesPollLocker lock;
+    delete mTypeSwitch.mTypeDriver;
+    mTypeSwitch.mTypeDriver = nullptr;
+}
+
+void cSouthPEQPanel::Init(int viewNumber, int mode, const QString& title)
+{
+    mMode = mode;
+    mBand = BandOfMode(mode);
+    mName = PanelName(viewNumber, title);
+    SetStyle(BandStyleOfMode(mode));
+    SetFont(cFontManager::Instance()->mWhite12Bold);
+    SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal);
+    const QByteArray graph = mName + " PEQ Graph Widget";
+    mScale = kBandScales[size_t(mBand)];
+    mPEQGraph->Init(graph.constData(), cSinglePEQWidget::ePEQModes(mode), false);
+    mWidthLabel->SetFontStyle(cFontManager::Instance()->mWhite10);
+    mWidthLabel->SetText(QCoreApplication::translate("cSouthPEQPanel", "Width:"));
+    mWidthLabel->SetAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    mWidthValue->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CreateBandAssignments(mBand, SelectorPath(), graph);
+}
+
+void cSouthPEQPanel::CreateBandAssignments(int band, const QByteArray& source, const QByteArray& graph)
+{
+    mTypeSwitch = CreateBandTypeSwitch(mBandTypeSwitch, band, mName, source);
+    if (mTypeSwitch.mTypeDriver != nullptr)
+        connect(mTypeSwitch.mTypeDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cSouthPEQPanel::UpdateEQType);
+
+    const QByteArray width = "Small " + mName + " Width Driver";
+    sBindingRow row{mWidthValue, nullptr, eBindingKind::REPRESENTED_DATA, width.constData(), source.constData(),
+                    BandParameter(kWidth, band)};
+    row.mData = cProjectUIUtility::GetPEQWidthRepresentedData();
+    row.mPerChannel = false;
+    mBindings = std::make_unique<cBindingTable>("South PEQ Panel", GetTouchScreenType());
+    mBindings->SetCheckRemoteObjects(false);
+    mBindings->AddRow(row);
+    mBindings->Bind(this);
+    if (auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(0))
+        mWidthValue->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
+
+    for (const sSouthPEQGraphLink& link : kSingleBandLinks)
+        LinkSouthPEQGraph(link, band, source, graph, 0);
+    mPEQGraph->Link(source.constData(), BandParameter(kFrequency, band), BandParameter(kGain, band), 0);
+}
+
+void cSouthPEQPanel::SwitchToFullRange(bool fullRange)
+{
+    mScale = fullRange ? kFullRange : kBandScales[size_t(mBand)];
+    mPEQGraph->Graph()->SetFreqRange(mScale.mLowest, mScale.mHighest);
+    mPEQGraph->update();
+}
+
+void cSouthPEQPanel::SetShowValuesWhenChangingChannel(bool show)
+{
+    mPEQGraph->mShowValuesOnChannelChange = show;
+}
+
+void cSouthPEQPanel::UpdateEQType(int Type)
+{
+    mBandType = Type;
+    const bool width = TypeShowsWidth(Type);
+    mWidthLabel->setVisible(width);
+    mWidthValue->setVisible(width);
+}
+
+cSouthPEQView::cSouthPEQView(int viewNumber, const cSouthConfigDataBase& config, const cControlData& controlData,
+                             QWidget* parent)
+    : cSquishableWidget(false, false, false, parent)
+    , cSouthConfigurable(config)
+    , mViewNumber(viewNumber)
+{
+    setObjectName(QStringLiteral("SouthPEQView"));
+    resize(1024, 163);
+    auto* border = new QVBoxLayout(this);
+    border->setObjectName(QStringLiteral("mSouthBorderFormLayout"));
+    border->setSpacing(0);
+    border->setContentsMargins(0, 0, 0, 0);
+    mSouthPanel = new cStyledPanel(this);
+    mSouthPanel->setObjectName(QStringLiteral("mSouthPanel"));
+    border->addWidget(mSouthPanel);
+    auto* bands = new QHBoxLayout(mSouthPanel);
+    bands->setSpacing(5);
+    bands->setContentsMargins(4, 4, 4, 0);
+    for (int b = 0; b < kBands; ++b) {
+        mPanels[size_t(b)] = new cSouthPEQPanel(controlData, mSouthPanel);
+        mPanels[size_t(b)]->setObjectName(QString::fromLatin1(kPanelNames[b]));
+        bands->addWidget(mPanels[size_t(b)]);
+    }
+    CreateUI();
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+}
+
+cSouthPEQView::~cSouthPEQView()
+{
+    cMessagesPollLocker lock;
+    mInputFullRange.reset();
+    mMixFullRange.reset();
+}
+
+void cSouthPEQView::CreateUI()
+{
+    mSouthPanel->SetStyle(QStringLiteral("TRANSPARENT"));
+    struct sAttributes
+    {
+        std::unique_ptr<cQtSignalSlotSwitchDriver>& mDriver;
+        const char* mName;
+        const char* mObject;
+        void (cSouthPEQView::*mSlot)(bool);
+    } attributes[] = {
+        {mInputFullRange, "South View %d Input Full Range Driver", "Input Type PEQ Attributes",
+         &cSouthPEQView::SetInputFullRange},
+        {mMixFullRange, "South View %d Mix Full Range Driver", "Mix Type PEQ Attributes", &cSouthPEQView::SetMixFullRange},
+    };
+    for (sAttributes& a : attributes) {
+        const QByteArray name = QString::asprintf(a.mName, mViewNumber).toLocal8Bit();
+        {
+            cMessagesPollLocker lock;
+            a.mDriver = std::make_unique<cQtSignalSlotSwitchDriver>(name.constData(),
+                                                                    cQtSignalSlotSwitchDriver::kQmlReadSignalDivider);
+        }
+        connect(a.mDriver.get(), qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this, a.mSlot);
+        a.mDriver->Link(RackObjectPath(a.mObject).c_str(), kFullRangeParameter, 0, 1, true);
+    }
+    for (int b = 0; b < kBands; ++b)
+        mPanels[size_t(b)]->Init(mViewNumber, kFirstBandMode + b,
+                                 QCoreApplication::translate("cUICommonTr", kBandTitles[b]));
+    CreateSouthPEQHighlights(this);
+    Reconfigure();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthPEQView::ChangeChannel);
+    ChangeChannel(SelectedChannel());
+}
+
+cChannel* cSouthPEQView::SelectedChannel() const
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr;
+}
+
+void cSouthPEQView::Reconfigure()
+{
+    const auto* graphs = dynamic_cast<const cGraphsConfigData*>(&GetConfig());
+    const bool show = graphs != nullptr && graphs->mShowValuesOnChannelSelect;
+    for (cSouthPEQPanel* panel : mPanels)
+        panel->SetShowValuesWhenChangingChannel(show);
+}
+
+void cSouthPEQView::ChangeChannel(cChannel* Channel)
+{
+    if (!ChannelShowsPEQ(Channel)) {
+        for (cSouthPEQPanel* panel : mPanels)
+            panel->hide();
+        return;
+    }
+    bool fullRange = true;
+    if (FollowsTheInputAttributes(Channel))
+        fullRange = mInputFullRange->GetValue();
+    else if (Channel->IsMixOutput())
+        fullRange = mMixFullRange->GetValue();
+    SwitchToFullRange(fullRange);
+    for (cSouthPEQPanel* panel : mPanels)
+        panel->show();
+}
+
+void cSouthPEQView::SetInputFullRange(bool FullRange)
+{
+    if (FollowsTheInputAttributes(SelectedChannel()))
+        SwitchToFullRange(FullRange);
+}
+
+void cSouthPEQView::SetMixFullRange(bool FullRange)
+{
+    const cChannel* channel = SelectedChannel();
+    if (channel != nullptr && channel->IsMixOutput())
+        SwitchToFullRange(FullRange);
+}
+
+void cSouthPEQView::SwitchToFullRange(bool FullRange)
+{
+    for (cSouthPEQPanel* panel : mPanels)
+        panel->SwitchToFullRange(FullRange);
+}
+
+#include "moc_SouthPEQView.cpp"
