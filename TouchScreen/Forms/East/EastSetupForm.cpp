@@ -399,6 +399,15 @@ void cEastSetupForm::Apply()
 {
     for (UBYTE page = 0; page < kPages; ++page) {
         cEastSetupOptionsWidget* widget = mOptionsWidgets[page];
+        const sSoftControlPage current = GetSoftPage(page);
+        // A page whose view and options are as on the surface is not sent: its record built
+        // from the controls' defaults could differ from the surface's in fields the view leaves
+        // unused, and would overwrite a page nobody edited.
+        if (mQuickForm->getPageType(page) == PageTypeOf(current) && !widget->TestForDirtyStatus(current)) {
+            mQuickForm->SetOptionsDirty(page, false);
+            widget->SetCurrentSoftPage(current);
+            continue;
+        }
         const sSoftControlPage built = widget->CalculateNewSoftPage();
         {
             cMessagesPollLocker lock;

@@ -121,6 +121,16 @@ QString ChannelNameOf(eChannelStripType type, UBYTE number)
     return channel != nullptr ? channel->GetName() : cEastSetupOptionsWidget::tr("Invalid");
 }
 
+// The entry and number a list and its value control show for a channel: entry 0 and number 0
+// for a type the list lacks.
+sChannelStripKey Displayed(const sChannelStripKey& key, const eChannelStripType* list, int count)
+{
+    for (int index = 0; index < count; ++index)
+        if (list[index] == key.mChannelStripType)
+            return key;
+    return {list[0], 0};
+}
+
 } // namespace
 
 cEastSetupOptionsWidget::cEastSetupOptionsWidget(cEastSetupForm* host, UBYTE pageIndex)
@@ -523,6 +533,11 @@ void cEastSetupOptionsWidget::Cancel()
     ChannelLockedFXChanged(page.TopBlock.FXUnit);
     for (int row = 0; row < kSendRows; ++row)
         ShowSendRow(row, (row < 3 ? page.TopBlock : page.BottomBlock).SendChannels[row % 3]);
+    // The controls show entry 0 for a channel their lists lack; the widget still holds the page's
+    // own channels, so that a page loaded and left alone is never sent back changed.
+    mLockedChannel = page.TopBlock.Channel;
+    for (int row = 0; row < kSendRows; ++row)
+        mSendChannels[size_t(row)] = (row < 3 ? page.TopBlock : page.BottomBlock).SendChannels[row % 3];
     mInhibitDirtyTest = false;
 }
 
@@ -594,7 +609,11 @@ void cEastSetupOptionsWidget::ChannelLockedChannelNumberChanged(UWORD ChannelNum
         return;
     }
     const eChannelStripType type = inputsOnly ? CST_INPUT : sends ? kSendsList[index] : kLockedList[index];
-    mLockedChannel = {type, UBYTE(ChannelNumber)};
+    // The controls' echo of a channel they show as entry 0 keeps the channel the page holds.
+    const sChannelStripKey shown{type, UBYTE(ChannelNumber)};
+    if (!(Displayed(mLockedChannel, sends ? kSendsList : kLockedList, sends ? kSendsListEntries : kLockedListEntries) ==
+          shown))
+        mLockedChannel = shown;
     mChannelName->SetText(ChannelNameOf(type, UBYTE(ChannelNumber)));
 }
 
@@ -621,7 +640,9 @@ void cEastSetupOptionsWidget::SendsChannelChannelNumberChanged(int Row, UWORD Ch
         send.mName->SetText(tr("Invalid"));
         return;
     }
-    mSendChannels[size_t(Row)] = {kSendsList[index], UBYTE(ChannelNumber)};
+    const sChannelStripKey shown{kSendsList[index], UBYTE(ChannelNumber)};
+    if (!(Displayed(mSendChannels[size_t(Row)], kSendsList, kSendsListEntries) == shown))
+        mSendChannels[size_t(Row)] = shown;
     send.mName->SetText(ChannelNameOf(kSendsList[index], UBYTE(ChannelNumber)));
 }
 
