@@ -77,7 +77,8 @@ void cEastWestSettingsSceneList::CreateUI(bool showTitle, bool detectSwipes, QRe
     };
     // The list's own size is already scaled: only the margins are design pixels.
     if (showTitle) {
-        mTitle = new cTextDisplay(QStringLiteral("Scenes"), cTouchScreenFontManager::Instance()->TitleText(),
+        // Small enough to end left of the East column's page pips.
+        mTitle = new cTextDisplay(QStringLiteral("Scenes"), cTouchScreenFontManager::Instance()->White10(),
                                   mListPanel);
         mTitle->setObjectName(QStringLiteral("Title"));
         mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);

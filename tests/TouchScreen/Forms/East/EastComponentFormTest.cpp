@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/East/EastQmlImages.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -55,6 +56,7 @@ protected:
     {
         // The channel and FX unit tables the options' value controls step through.
         cProjectUIUtility::Init();
+        InstallEastQmlImages();
         mSetup = new cUISetupSwitchManager("Un East Test Setup Switch Manager");
         mRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, mSetup);
@@ -131,7 +133,8 @@ protected:
     }
     void Save(QWidget* widget, const char* name) const
     {
-        widget->grab().save(QDir(QStringLiteral(PICTURES_DIR)).filePath(QString::fromLatin1(name)));
+        QDir().mkpath(QStringLiteral(PICTURES_DIR));
+        EXPECT_TRUE(widget->grab().save(QDir(QStringLiteral(PICTURES_DIR)).filePath(QString::fromLatin1(name))));
     }
 
     cUISetupSwitchManager* mSetup = nullptr;

@@ -87,6 +87,7 @@ TEST_F(EastSceneListTest, TheWestListFillsItsColumnAndTheEastListIsTitled)
     EXPECT_EQ(west->GetTitle(), nullptr);
     EXPECT_EQ(List()->geometry(), QRect(5, 5, 102, 531));
     EXPECT_EQ(List()->Count(), cEastWestSettingsSceneList::kRows);
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
     west->grab().save(QDir(QStringLiteral(PICTURES_DIR)).filePath(QStringLiteral("WestScenesList.png")));
     delete mList.data();
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
 
+#include "tests/TouchScreen/Forms/East/EastQmlImages.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -19,6 +20,7 @@ protected:
     EastSetupQuickFormTest()
         : cOfflineFormSuiteTest(QSize(800, 700))
     {
+        InstallEastQmlImages();
         mQuick = new cEastSetupQuickForm(TOUCH_SCREEN_UNIFIED, mForm);
         mQuick->resize(790, 572);
         mQuick->show();
