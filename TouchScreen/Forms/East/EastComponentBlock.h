@@ -29,8 +29,17 @@ class cSwitchWidget;
 class cTextDisplay;
 class cUserControlDriverWrapper;
 class cValueWidget;
+class cUserControlDataRepresenter;
 struct sFontStyle;
 struct sAffinePotImages;
+
+// The left leg of a stereo pair for its right leg; any other channel (or none) as it is.
+cChannel* EastLeftLeg(cChannel* channel);
+// The strip types' short names (with their prefix), the stereo prefix and a main's description,
+// for the blocks' texts.
+QString EastChannelTypeShortName(eChannelStripType type);
+QString EastStereoPrefix();
+QString EastMainDescription(UBYTE main);
 
 // One block of an east page: the title, the channel texts, the gate or compressor panel and three
 // rotary groups standing for one row of the soft rotaries beside the screen. What each rotary
@@ -150,6 +159,7 @@ private:
     void Layout();
     void LayoutCompPart1();
     void LayoutCompPart2();
+    void LayoutGroups(bool part1Layout);
     void PlaceRotaryGroups(const QPoint (&labels)[kRotaries], const QSize (&labelSizes)[kRotaries],
                            const QPoint (&values)[kRotaries], const QPoint (&rotaries)[kRotaries]);
     void SetChannelNameInfo();
@@ -202,6 +212,10 @@ private:
     std::array<cTextDisplay*, kRotaries> mLabel2s{};
     std::array<cValueWidget*, kRotaries> mValues{};
     std::array<cRotaryWidget*, kRotaries> mRotaries{};
+    // The colours the styles point at; the ring colour each rotary shows.
+    std::array<QColor, kRotaries> mColours;
+    QColor mOverrideColour;
+    std::array<eRGBLEDColours, kRotaries> mShownColours{};
     std::array<std::unique_ptr<sFontStyle>, kRotaries> mValueStyles;
     std::array<std::unique_ptr<sFontStyle>, kRotaries> mUnitsStyles;
     std::unique_ptr<sFontStyle> mOverrideValueStyle;
@@ -209,6 +223,8 @@ private:
 
     std::array<cPanWidget*, kRotaries> mPans{};
     std::array<cUserControlDriverWrapper*, kRotaries> mDrivers{};
+    // The ratio rotary's driver, instead of a value driver.
+    std::array<cUserControlDataRepresenter*, kRotaries> mRatioDrivers{};
     std::array<bool, kRotaries> mControlLinked{};
     std::array<cUserControlDriverWrapper*, kRotaries> mPanDrivers{};
     std::array<bool, kRotaries> mPanLinked{};
