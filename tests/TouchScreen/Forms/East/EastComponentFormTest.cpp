@@ -44,6 +44,17 @@ sSoftControlPage PageOf(eSoftRotaryBlockType top, eSoftRotaryBlockType bottom,
     return page;
 }
 
+// A send-levels page to mono aux 1 to 3 above and stereo aux 1 to 3 below, as the setup makes it.
+sSoftControlPage SendsPage()
+{
+    sSoftControlPage page = PageOf(SRBT_SEND_LEVELS, SRBT_SEND_LEVELS);
+    for (int rotary = 0; rotary < sSoftControlBlock::kRotaries; ++rotary) {
+        page.TopBlock.SendChannels[rotary] = {CST_MONO_AUX, UBYTE(rotary)};
+        page.BottomBlock.SendChannels[rotary] = {CST_STEREO_AUX, UBYTE(rotary)};
+    }
+    return page;
+}
+
 // The East column on the offline surface's soft rotary pages, with the screen's soft rotary
 // manager and a setup switch of its own. A writer stands for the surface's other editors: it
 // stores pages on the surface the way the setup does. Every case puts the three pages and the
@@ -170,6 +181,7 @@ TEST(EastPageLayout, TheBlocksShareThePageAroundTheSeparator)
 
 TEST_F(EastComponentFormTest, EachPageShowsTheBlocksOrScenesItsRecordNames)
 {
+    Select(Channel(CST_INPUT, 0));
     Store(0, PageOf(SRBT_GATE_PART1, SRBT_COMP_PART1));
     Store(1, PageOf(SRBT_SEND_LEVELS, SRBT_SEND_LEVELS));
     Store(2, PageOf(SRBT_SCENES, SRBT_SCENES));
@@ -205,7 +217,8 @@ TEST_F(EastComponentFormTest, EachPageShowsTheBlocksOrScenesItsRecordNames)
 // The form moves only when the surface reports the page: a request alone changes nothing.
 TEST_F(EastComponentFormTest, ThePagesFollowTheSurfaceAndSlideOneOverTheOther)
 {
-    Store(1, PageOf(SRBT_SEND_LEVELS, SRBT_SEND_LEVELS));
+    Select(Channel(CST_INPUT, 0));
+    Store(1, SendsPage());
     cEastComponentForm* east = Make();
     ASSERT_TRUE(WaitFor([this] { return Page(1)->GetTopBlock() != nullptr; }));
     east->PageLeft();
