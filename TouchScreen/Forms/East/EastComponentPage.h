@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "TouchScreen/Forms/East/EastComponentBlock.h"
+#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
 
 #include <QPixmap>
@@ -9,8 +11,6 @@
 #include <QRect>
 #include <QWidget>
 
-class cEastComponentBlock;
-class cEastWestSettingsSceneList;
 class cFormBase;
 
 // One of the East column's three pages: two blocks of three rotaries each, or the scenes list, as
