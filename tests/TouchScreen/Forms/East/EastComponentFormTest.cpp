@@ -247,8 +247,13 @@ TEST_F(EastComponentFormTest, ThePagesFollowTheSurfaceAndSlideOneOverTheOther)
     EXPECT_TRUE(Page(0)->IsActive());
     EXPECT_FALSE(Page(2)->isVisible());
 
+    // Page 3 turning to scenes while it slides in drops its blocks under the running slide.
     east->SetCurrentPage(2);
+    ASSERT_TRUE(east->IsSliding());
+    Store(2, PageOf(SRBT_SCENES, SRBT_SCENES));
     ASSERT_TRUE(SlideEnds());
+    EXPECT_TRUE(WaitFor([this] { return Page(2)->GetScenesList() != nullptr; }));
+    EXPECT_TRUE(Page(2)->GetScenesList()->isVisible());
     east->PageRight();
     SettleAll();
     EXPECT_EQ(east->GetCurrentPage(), 2) << "nothing lies right of page 3";
