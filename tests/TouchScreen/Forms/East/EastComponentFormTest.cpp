@@ -333,6 +333,24 @@ TEST_F(EastComponentFormTest, TheSetupSendsTheEditedPageAndAsksBeforeLosingEdits
     mSetup->CancelSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM);
 }
 
+// A show recall rebuilds the menus: the column goes with its setup open and a scenes page.
+TEST_F(EastComponentFormTest, DeletingTheColumnWithItsSetupOpenLeavesNothingBehind)
+{
+    Store(2, PageOf(SRBT_SCENES, SRBT_SCENES));
+    cEastComponentForm* east = Make();
+    ASSERT_TRUE(WaitFor([this] { return Page(2)->GetScenesList() != nullptr; }));
+    east->SetupRequested();
+    SettleAll();
+    QPointer<cEastSetupForm> setup(east->GetSetupForm());
+    ASSERT_TRUE(setup->IsDisplayed());
+    setup->OptionsPressed(0);
+    delete east;
+    SettleAll();
+    EXPECT_TRUE(setup.isNull());
+    EXPECT_TRUE(mSetup->RequestSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM)) << "access given back";
+    mSetup->CancelSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM);
+}
+
 // What a page's options build, and when they differ from a page.
 TEST_F(EastComponentFormTest, TheOptionsBuildThePageTheyShowAndFollowingKeepsTheChannel)
 {
