@@ -62,12 +62,21 @@ sSoftControlPage SendsPage()
 class EastComponentFormTest : public cOfflineFormSuiteTest
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        InstallEastQmlImages();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        TakeDownEastQmlEngine();
+    }
     EastComponentFormTest()
         : cOfflineFormSuiteTest(QSize(112, 541))
     {
         // The channel and FX unit tables the options' value controls step through.
         cProjectUIUtility::Init();
-        InstallEastQmlImages();
         mSetup = new cUISetupSwitchManager("Un East Test Setup Switch Manager");
         mRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, mSetup);

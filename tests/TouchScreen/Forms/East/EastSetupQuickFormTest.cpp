@@ -17,10 +17,19 @@ using tQuick = cEastSetupQuickForm;
 class EastSetupQuickFormTest : public cOfflineFormSuiteTest
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        InstallEastQmlImages();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        TakeDownEastQmlEngine();
+    }
     EastSetupQuickFormTest()
         : cOfflineFormSuiteTest(QSize(800, 700))
     {
-        InstallEastQmlImages();
         mQuick = new cEastSetupQuickForm(TOUCH_SCREEN_UNIFIED, mForm);
         mQuick->resize(790, 572);
         mQuick->show();
