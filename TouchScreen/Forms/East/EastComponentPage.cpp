@@ -3,6 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -102,6 +108,7 @@ void cEastComponentPage::CreatePage(const sSoftControlPage& page, bool forced)
     mBuilderWaits = 0;
     mRebuildForced = false;
     ++mBuildCount;
+    DeleteHighlightWidgets();
 
     const sSoftControlPage current = CurrentPage();
     if (!mScenesList.isNull()) {
@@ -127,6 +134,7 @@ void cEastComponentPage::CreatePage(const sSoftControlPage& page, bool forced)
         if (mBackground.isNull() && cGraphicsFactory::Instance() != nullptr)
             mBackground = cGraphicsFactory::Instance()->GetPanel(size(), QStringLiteral("EAST_MAIN"));
         mHasBlocks = true;
+        SetupHighlightWidgets();
         update();
         return;
     }
@@ -161,6 +169,57 @@ void cEastComponentPage::TurnOffSurfaceLights()
             manager->SetRotaryLEDColour(upper, rotary, RGB_LED_OFF);
         manager->TurnOffInSwitchLED(upper);
         manager->TurnOffPeakLED(upper);
+    }
+}
+
+void cEastComponentPage::DeleteHighlightWidgets()
+{
+    for (auto& highlight : mCPRHighlights)
+        delete highlight.data();
+    for (auto& highlight : mListenHighlights)
+        delete highlight.data();
+}
+
+// A gate or compressor block gets the frames its copy, paste, reset and listen tasks show over
+// it; a page of one processing block spreads the top block's over the whole page.
+void cEastComponentPage::SetupHighlightWidgets()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const double s = cScreenScaling::GetScalingFactor();
+    const eSoftRotaryBlockType top = mTopBlock->GetBlock().BlockType;
+    const eSoftRotaryBlockType bottom = mBottomBlock->GetBlock().BlockType;
+    const bool wholePage = (top == SRBT_GATE_PART1 && bottom == SRBT_GATE_PART2) ||
+                           (top == SRBT_COMP_PART1 && bottom == SRBT_COMP_PART2);
+    const bool bothBlocks = top == SRBT_GATE_PART1 && bottom == SRBT_COMP_PART1;
+    if (!wholePage && !bothBlocks)
+        return;
+    for (int half = 0; half < (wholePage ? 1 : 2); ++half) {
+        const cEastComponentBlock* block = half == 0 ? mTopBlock.data() : mBottomBlock.data();
+        const bool gate = block->GetBlock().BlockType == SRBT_GATE_PART1;
+        const QRect area = wholePage ? QRect(0, 0, int(width() + 3 * s), height())
+                                     : QRect(block->x(), int(block->y() - s), int(block->width() + 3 * s),
+                                             int(block->height() + 2 * s));
+        const QSize icon(qRound(40 * s), qRound(40 * s));
+        auto* cpr = new cCPRHighlightWidget(this, gate ? GATE_TARGET : COMPRESSOR_TARGET, QString(), QString(),
+                                            QColor(0, 0, 0, 0));
+        cpr->setObjectName(half == 0 ? QStringLiteral("TopCPRHighlight") : QStringLiteral("BottomCPRHighlight"));
+        auto* listen = new cListenHighlightWidget(
+            this, gate ? cUIListenManager::MONITOR_GATE : cUIListenManager::MONITOR_COMP, QStringLiteral("Listen"));
+        listen->setObjectName(half == 0 ? QStringLiteral("TopListenHighlight") : QStringLiteral("BottomListenHighlight"));
+        for (cHighlightWidget* highlight : {static_cast<cHighlightWidget*>(cpr), static_cast<cHighlightWidget*>(listen)}) {
+            highlight->setGeometry(area);
+            highlight->SetIndicatorIconSize(icon);
+            if (block->GetBlock().Behaviour == SRBB_CHANNEL_LOCKED)
+                highlight->SetChannelLocked(block->GetBlock().Channel);
+            // Shown only while their managers arm a task.
+            highlight->hide();
+        }
+        if (cUICopyPasteResetManager* manager = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr)
+            manager->ConnectCPRHighlightWidget(cpr);
+        if (cUIListenManager* manager = holder != nullptr ? holder->GetListenManager() : nullptr)
+            manager->ConnectListenHighlightWidget(listen);
+        mCPRHighlights[size_t(half)] = cpr;
+        mListenHighlights[size_t(half)] = listen;
     }
 }
 

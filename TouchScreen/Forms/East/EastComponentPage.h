@@ -11,7 +11,11 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
+
+class cCPRHighlightWidget;
 class cFormBase;
+class cListenHighlightWidget;
 
 // One of the East column's three pages: two blocks of three rotaries each, or the scenes list, as
 // the surface's soft rotary page of that number says. Only the current page is active: its blocks
@@ -37,6 +41,8 @@ public:
     cEastComponentBlock* GetTopBlock() const { return mTopBlock; }
     cEastComponentBlock* GetBottomBlock() const { return mBottomBlock; }
     cEastWestSettingsSceneList* GetScenesList() const { return mScenesList; }
+    cCPRHighlightWidget* GetCPRHighlight(bool top) const { return mCPRHighlights[top ? 0 : 1]; }
+    cListenHighlightWidget* GetListenHighlight(bool top) const { return mListenHighlights[top ? 0 : 1]; }
     QRect GetSeparatorRect() const { return mSeparatorRect; }
     cSoftRotaryControlPageNetObject* GetPageNetObject() const { return mPageNetObject; }
     // How many times the page was built from a page record.
@@ -70,6 +76,8 @@ private:
     void Layout();
     sSoftControlPage CurrentPage() const;
     void TurnOffSurfaceLights();
+    void SetupHighlightWidgets();
+    void DeleteHighlightWidgets();
 
     cFormBase* mForm;
     UBYTE mPageIndex;
@@ -77,6 +85,9 @@ private:
     QPointer<cEastComponentBlock> mTopBlock;
     QPointer<cEastComponentBlock> mBottomBlock;
     QPointer<cEastWestSettingsSceneList> mScenesList;
+    // Copy/paste/reset and listen frames of the top and bottom block, where the block has them.
+    std::array<QPointer<cCPRHighlightWidget>, 2> mCPRHighlights;
+    std::array<QPointer<cListenHighlightWidget>, 2> mListenHighlights;
     QRect mSeparatorRect;
     QPixmap mBackground;
     bool mHasBlocks = false;

@@ -157,6 +157,7 @@ void cEastSetupOptionsWidget::CreateDetailedSetupGUI()
 {
     mBackground = MakePanel(this, "Background", "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER",
                             Scaled(0, 0, 800, 610));
+    mBackground->SetFont(cTouchScreenFontManager::Instance()->TitleText());
     mBackground->SetTitle(QString(), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
                           Qt::AlignHCenter);
     mBack = MakeSwitch(mBackground, "Back", tr("Back", "Button label"), "MOMENTARY_BLUE", true, Scaled(690, 3, 100, 30));

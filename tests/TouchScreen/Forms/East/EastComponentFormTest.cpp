@@ -3,6 +3,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
@@ -202,6 +204,12 @@ TEST_F(EastComponentFormTest, EachPageShowsTheBlocksOrScenesItsRecordNames)
     EXPECT_EQ(Page(0)->GetBottomBlock()->GetBlock().BlockType, SRBT_COMP_PART1);
     EXPECT_TRUE(Page(0)->IsActive());
     EXPECT_FALSE(Page(1)->IsActive());
+    // Each block of a gate and compressor page has its copy/paste/reset and listen frames.
+    ASSERT_NE(Page(0)->GetCPRHighlight(false), nullptr);
+    EXPECT_EQ(Page(0)->GetCPRHighlight(false)->objectName(), QLatin1String("BottomCPRHighlight"));
+    EXPECT_EQ(Page(0)->GetCPRHighlight(false)->geometry(), QRect(1, 270, 114, 271));
+    EXPECT_NE(Page(0)->GetListenHighlight(true), nullptr);
+    EXPECT_EQ(Page(1)->GetCPRHighlight(true), nullptr) << "send levels have none";
     EXPECT_EQ(Page(2)->GetScenesList()->objectName(), QLatin1String("East Page 3 Scenes List Un"));
     EXPECT_EQ(Page(2)->GetTopBlock(), nullptr);
     Save(east, "EastGateAndCompressorPage.png");
@@ -300,6 +308,13 @@ TEST_F(EastComponentFormTest, TheSetupSendsTheEditedPageAndAsksBeforeLosingEdits
         EXPECT_EQ(options->GetSendChannel(row + 3).mChannelStripTypeNumber, row) << row;
     }
     Save(setup, "SoftRotarySetup.png");
+    setup->OptionsPressed(1);
+    SettleAll();
+    EXPECT_TRUE(setup->GetOptionsWidget(1)->isVisible());
+    Save(setup, "SoftRotarySetupSendLevelsOptions.png");
+    Touch(setup->GetOptionsWidget(1)->GetBackButton());
+    SettleAll();
+    EXPECT_FALSE(setup->GetOptionsWidget(1)->isVisible());
 
     // Close with changes: the popup's Cancel keeps the form and its edits.
     Touch(setup->GetCloseSwitch());
