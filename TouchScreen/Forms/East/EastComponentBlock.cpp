@@ -4,6 +4,9 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/FXSoftRotaryUtility.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
@@ -441,7 +444,14 @@ QString cEastComponentBlock::GetControlLabel(UBYTE n) const
             return QString();
         return ChannelTypeText(*channel);
     }
-    if (type == SRCT_FX_PARAMETER || type <= SRCT_NONE || type >= kNumberOfControlTypes)
+    if (type == SRCT_FX_PARAMETER) {
+        ULONG program = 0;
+        sIFXParameterSlot slot;
+        return FXSlot(n, program, slot)
+                   ? cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType(program), slot.mParameter)
+                   : QString();
+    }
+    if (type <= SRCT_NONE || type >= kNumberOfControlTypes)
         return QString();
     return tr(kControls[type].mLabel);
 }
@@ -524,8 +534,28 @@ bool cEastComponentBlock::IsValueWidgetVisible(UBYTE n) const
     const eSoftRotaryControlType type = GetControlType(mBlock.BlockType, n);
     if (type >= SRCT_LIMITER_INPUT && type <= SRCT_LIMITER_RELEASE)
         return false;
-    // The FX programs' parameters are not offered on the east panel.
-    return type != SRCT_FX_PARAMETER;
+    if (type == SRCT_FX_PARAMETER) {
+        ULONG program = 0;
+        sIFXParameterSlot slot;
+        return FXSlot(n, program, slot) && cFXGUIIdentity::IsUIParameterValueVisible(slot.mParameter);
+    }
+    return true;
+}
+
+bool cEastComponentBlock::FXSlot(UBYTE n, ULONG& program, sIFXParameterSlot& slot) const
+{
+    if (n >= kRotaries || (mBlock.BlockType != SRBT_FX_PART1 && mBlock.BlockType != SRBT_FX_PART2))
+        return false;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    cFXUnit* unit = rack != nullptr ? rack->GetFXUnit(mBlock.FXUnit) : nullptr;
+    if (unit == nullptr)
+        return false;
+    program = ULONG(unit->GetIFXDSPProgType());
+    const UBYTE rotary = UBYTE(mBlock.BlockType == SRBT_FX_PART1 ? n : n + 3);
+    slot = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);
+    // A fixed slot is not the user's to change.
+    return slot.mKind != IFX_SLOT_FIXED && slot.mParameter.mType != 0;
 }
 
 QColor cEastComponentBlock::EnumToColour(eRGBLEDColours colour)
@@ -620,8 +650,20 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE n)
     cRotaryWidget* rotary = mRotaries[n];
     switch (type) {
     case SRCT_NONE:
-    case SRCT_FX_PARAMETER:
         break;
+    case SRCT_FX_PARAMETER: {
+        ULONG program = 0;
+        sIFXParameterSlot slot;
+        if (!FXSlot(n, program, slot))
+            break;
+        const sIFXParameterType& parameter = cFXProgramDefine::GetParameterType(slot.mParameter);
+        mFXIndexes[n] = cFXProgramDefine::GetParameterIndex(program, slot.mParameter.mType, slot.mParameter.mSubType);
+        mDrivers[n] = new cUserControlDriverWrapper(
+            sFXCCFormat::GetKVCCFormat(parameter.mFormat), rotary, name.constData(), parameter.mMinimum,
+            parameter.mMaximum, false, nullptr,
+            cFXProgramDefine::IsPrecisionControl(slot.mParameter) ? cUserControl::DELTA : cUserControl::LINEAR);
+        break;
+    }
     case SRCT_COMP_RATIO:
         mRatioDrivers[n] = new cUserControlDataRepresenter(
             rotary, name.constData(), cProjectUIUtility::GetCompressorRatioRepresentedData(mCompType), nullptr,
@@ -654,7 +696,7 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE n)
         }
     }
     if (mDrivers[n] != nullptr)
-        mControlLinked[n] = AttemptToLink(type, n, 0);
+        mControlLinked[n] = AttemptToLink(type, n, mFXIndexes[n]);
     mPanLinked[n] = mPanDrivers[n] != nullptr && AttemptToLinkSendPan(type, n);
 
     mValues[n]->SetMouseControlSuspended(true);

@@ -189,7 +189,6 @@ TEST_F(EastComponentBlockTest, UnlinkingARowTurnsItsInAndPeakLEDsOff)
     ASSERT_FALSE(peak.ReceivedWithMethod(0x1000).empty());
     EXPECT_EQ(peak.ReceivedWithMethod(0x1000).back().GetDataBufferUBYTE(0), 0);
     EXPECT_EQ(Rings(false), (std::vector<eRGBLEDColours>(3, RGB_LED_OFF)));
-
 }
 
 TEST(EastRightHandMeterPointTest, EachStereoTypeNamesItsRightLeg)
@@ -292,6 +291,27 @@ TEST_F(EastComponentBlockTest, TitlesFollowTheBlockType)
         std::unique_ptr<cEastComponentBlock> made(Make(block));
         EXPECT_EQ(made->GetTitle(), QString::fromLatin1(c.mTitle)) << int(c.mType);
     }
+}
+
+TEST_F(EastComponentBlockTest, AnFXBlockOnAnEmptyUnitKeepsItsTitleAndNameAndOffersNoRotary)
+{
+    sSoftControlBlock fx = Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED);
+    fx.FXUnit = 0;
+    cEastComponentBlock* block = Make(fx);
+    block->Link();
+    Settle();
+    EXPECT_TRUE(block->GetTitleText()->isVisible());
+    EXPECT_TRUE(block->GetFXNameText()->isVisible());
+    EXPECT_FALSE(block->GetChannelNameText()->isVisible());
+    EXPECT_FALSE(block->GetChannelTypeText()->isVisible());
+    int linked = 0;
+    for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n) {
+        EXPECT_EQ(block->IsControlLinked(n), block->GetDriver(n) != nullptr) << int(n);
+        EXPECT_EQ(block->GetLabel(n)->GetText().isEmpty(), block->GetDriver(n) == nullptr) << int(n);
+        linked += block->IsControlLinked(n) ? 1 : 0;
+    }
+    EXPECT_EQ(linked, 0) << "an empty unit has no parameter to turn";
+    EXPECT_EQ(block->GetFXNameText()->GetText(), QStringLiteral("Empty Rack"));
 }
 
 TEST_F(EastComponentBlockTest, AFollowingSendBlockLinksTheSelectedInputsSendAndRelinks)
