@@ -264,8 +264,13 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mLabels[n]->SetBackground(kBackground);
 
         mColours[n] = EnumToColour(mBlock.RotaryColours[n]);
-        mValueStyles[n] = std::make_unique<sFontStyle>(ScaledFont(&cFontManager::mArial12), &mColours[n]);
-        mUnitsStyles[n] = std::make_unique<sFontStyle>(ScaledFont(&cFontManager::mArial11), &mColours[n]);
+        // A send's level and units share the 64 pixels right of its rotary: a point smaller, so
+        // that "-16.0 dB" shows whole.
+        const bool send = mBlock.BlockType == SRBT_SEND_LEVELS;
+        mValueStyles[n] = std::make_unique<sFontStyle>(
+            ScaledFont(send ? &cFontManager::mArial11 : &cFontManager::mArial12), &mColours[n]);
+        mUnitsStyles[n] = std::make_unique<sFontStyle>(
+            ScaledFont(send ? &cFontManager::mArial10 : &cFontManager::mArial11), &mColours[n]);
 
         mLabel2s[n] = new cTextDisplay(GetControlLabel2(n), *mValueStyles[n], this);
         mLabel2s[n]->SetDynamicName(QStringLiteral("ControlLabel2_"), n);
@@ -277,8 +282,12 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mValues[n] = new cValueWidget(*mValueStyles[n], *mUnitsStyles[n], flags, cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY,
                                       this);
         mValues[n]->setObjectName(QStringLiteral("ControlValue%1").arg(n));
-        mValues[n]->SetTwinTextAlignment(cUIUtility::eAlignment(0), 0);
-        mValues[n]->setFixedSize(Scaled(QSize(70, 20)));
+        // Left of the column's edge a send's level and units are laid out from the right, so that
+        // the units are not cut off.
+        mValues[n]->SetTwinTextAlignment(
+            mBlock.BlockType == SRBT_SEND_LEVELS ? cUIUtility::ALIGN_RIGHT : cUIUtility::ALIGN_LEFT, 0);
+        // A send's read-out, right of its rotary, ends inside the column so that its units show.
+        mValues[n]->setFixedSize(Scaled(QSize(mBlock.BlockType == SRBT_SEND_LEVELS ? 64 : 70, 20)));
         if (cTextDisplay* value = mValues[n]->GetTextDisplay())
             value->SetBackground(kBackground);
         if (cTextDisplay* units = mValues[n]->GetUnitsTextDisplay())

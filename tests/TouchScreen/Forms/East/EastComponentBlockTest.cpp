@@ -337,6 +337,28 @@ TEST_F(EastComponentBlockTest, AFollowingSendBlockLinksTheSelectedInputsSendAndR
     EXPECT_EQ(RackWord(block->GetSendLinkObject(0).toLatin1().constData(), block->GetSendLinkParam(0)), 0x6000);
 }
 
+TEST_F(EastComponentBlockTest, APictureOfTwoSendLevelBlocks)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    sSoftControlBlock mono = Block(SRBT_SEND_LEVELS, SRBB_FOLLOW_SEL);
+    sSoftControlBlock more = mono;
+    for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n) {
+        mono.SendChannels[n] = {CST_MONO_AUX, n};
+        more.SendChannels[n] = {CST_MONO_AUX, UBYTE(n + 3)};
+    }
+    cEastComponentBlock* top = Make(mono);
+    cEastComponentBlock* bottom = Make(more, false);
+    top->Link();
+    bottom->Link();
+    Settle();
+    EXPECT_EQ(ShownRotaries(top), (std::vector<bool>(3, true)));
+    EXPECT_EQ(ShownRotaries(bottom), (std::vector<bool>(3, true)));
+    EXPECT_EQ(top->GetLabel2(0)->GetText(), Channel(CST_MONO_AUX, 0)->GetName());
+    const QRect readOut = top->GetValue(0)->geometry();
+    EXPECT_LE(readOut.right(), top->width() - 1) << "the read-out ends inside the column";
+    SavePicture(mHolder, "east-blocks-send-levels");
+}
+
 TEST_F(EastComponentBlockTest, APictureOfAGateAndACompressorBlock)
 {
     SelectOnSurface(CST_INPUT, 0);
