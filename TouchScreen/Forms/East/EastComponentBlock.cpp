@@ -4,6 +4,9 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/FXSoftRotaryUtility.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
@@ -261,8 +264,13 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mLabels[n]->SetBackground(kBackground);
 
         mColours[n] = EnumToColour(mBlock.RotaryColours[n]);
-        mValueStyles[n] = std::make_unique<sFontStyle>(ScaledFont(&cFontManager::mArial12), &mColours[n]);
-        mUnitsStyles[n] = std::make_unique<sFontStyle>(ScaledFont(&cFontManager::mArial11), &mColours[n]);
+        // A send's level and units share the 64 pixels right of its rotary: a point smaller, so
+        // that "-16.0 dB" shows whole.
+        const bool send = mBlock.BlockType == SRBT_SEND_LEVELS;
+        mValueStyles[n] = std::make_unique<sFontStyle>(
+            ScaledFont(send ? &cFontManager::mArial11 : &cFontManager::mArial12), &mColours[n]);
+        mUnitsStyles[n] = std::make_unique<sFontStyle>(
+            ScaledFont(send ? &cFontManager::mArial10 : &cFontManager::mArial11), &mColours[n]);
 
         mLabel2s[n] = new cTextDisplay(GetControlLabel2(n), *mValueStyles[n], this);
         mLabel2s[n]->SetDynamicName(QStringLiteral("ControlLabel2_"), n);
@@ -274,8 +282,12 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mValues[n] = new cValueWidget(*mValueStyles[n], *mUnitsStyles[n], flags, cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY,
                                       this);
         mValues[n]->setObjectName(QStringLiteral("ControlValue%1").arg(n));
-        mValues[n]->SetTwinTextAlignment(cUIUtility::eAlignment(0), 0);
-        mValues[n]->setFixedSize(Scaled(QSize(70, 20)));
+        // Left of the column's edge a send's level and units are laid out from the right, so that
+        // the units are not cut off.
+        mValues[n]->SetTwinTextAlignment(
+            mBlock.BlockType == SRBT_SEND_LEVELS ? cUIUtility::ALIGN_RIGHT : cUIUtility::ALIGN_LEFT, 0);
+        // A send's read-out, right of its rotary, ends inside the column so that its units show.
+        mValues[n]->setFixedSize(Scaled(QSize(mBlock.BlockType == SRBT_SEND_LEVELS ? 64 : 70, 20)));
         if (cTextDisplay* value = mValues[n]->GetTextDisplay())
             value->SetBackground(kBackground);
         if (cTextDisplay* units = mValues[n]->GetUnitsTextDisplay())
@@ -441,7 +453,14 @@ QString cEastComponentBlock::GetControlLabel(UBYTE n) const
             return QString();
         return ChannelTypeText(*channel);
     }
-    if (type == SRCT_FX_PARAMETER || type <= SRCT_NONE || type >= kNumberOfControlTypes)
+    if (type == SRCT_FX_PARAMETER) {
+        ULONG program = 0;
+        sIFXParameterSlot slot;
+        return FXSlot(n, program, slot)
+                   ? cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType(program), slot.mParameter)
+                   : QString();
+    }
+    if (type <= SRCT_NONE || type >= kNumberOfControlTypes)
         return QString();
     return tr(kControls[type].mLabel);
 }
@@ -524,8 +543,28 @@ bool cEastComponentBlock::IsValueWidgetVisible(UBYTE n) const
     const eSoftRotaryControlType type = GetControlType(mBlock.BlockType, n);
     if (type >= SRCT_LIMITER_INPUT && type <= SRCT_LIMITER_RELEASE)
         return false;
-    // The FX programs' parameters are not offered on the east panel.
-    return type != SRCT_FX_PARAMETER;
+    if (type == SRCT_FX_PARAMETER) {
+        ULONG program = 0;
+        sIFXParameterSlot slot;
+        return FXSlot(n, program, slot) && cFXGUIIdentity::IsUIParameterValueVisible(slot.mParameter);
+    }
+    return true;
+}
+
+bool cEastComponentBlock::FXSlot(UBYTE n, ULONG& program, sIFXParameterSlot& slot) const
+{
+    if (n >= kRotaries || (mBlock.BlockType != SRBT_FX_PART1 && mBlock.BlockType != SRBT_FX_PART2))
+        return false;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    cFXUnit* unit = rack != nullptr ? rack->GetFXUnit(mBlock.FXUnit) : nullptr;
+    if (unit == nullptr)
+        return false;
+    program = ULONG(unit->GetIFXDSPProgType());
+    const UBYTE rotary = UBYTE(mBlock.BlockType == SRBT_FX_PART1 ? n : n + 3);
+    slot = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);
+    // A fixed slot is not the user's to change.
+    return slot.mKind != IFX_SLOT_FIXED && slot.mParameter.mType != 0;
 }
 
 QColor cEastComponentBlock::EnumToColour(eRGBLEDColours colour)
@@ -620,8 +659,20 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE n)
     cRotaryWidget* rotary = mRotaries[n];
     switch (type) {
     case SRCT_NONE:
-    case SRCT_FX_PARAMETER:
         break;
+    case SRCT_FX_PARAMETER: {
+        ULONG program = 0;
+        sIFXParameterSlot slot;
+        if (!FXSlot(n, program, slot))
+            break;
+        const sIFXParameterType& parameter = cFXProgramDefine::GetParameterType(slot.mParameter);
+        mFXIndexes[n] = cFXProgramDefine::GetParameterIndex(program, slot.mParameter.mType, slot.mParameter.mSubType);
+        mDrivers[n] = new cUserControlDriverWrapper(
+            sFXCCFormat::GetKVCCFormat(parameter.mFormat), rotary, name.constData(), parameter.mMinimum,
+            parameter.mMaximum, false, nullptr,
+            cFXProgramDefine::IsPrecisionControl(slot.mParameter) ? cUserControl::DELTA : cUserControl::LINEAR);
+        break;
+    }
     case SRCT_COMP_RATIO:
         mRatioDrivers[n] = new cUserControlDataRepresenter(
             rotary, name.constData(), cProjectUIUtility::GetCompressorRatioRepresentedData(mCompType), nullptr,
@@ -654,7 +705,7 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE n)
         }
     }
     if (mDrivers[n] != nullptr)
-        mControlLinked[n] = AttemptToLink(type, n, 0);
+        mControlLinked[n] = AttemptToLink(type, n, mFXIndexes[n]);
     mPanLinked[n] = mPanDrivers[n] != nullptr && AttemptToLinkSendPan(type, n);
 
     mValues[n]->SetMouseControlSuspended(true);

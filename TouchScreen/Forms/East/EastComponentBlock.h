@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/FXProgramDefine.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Forms/East/SoftControlBlock.h"
@@ -172,7 +173,8 @@ private:
     cChannel* SendChannel(UBYTE n) const;
     cChannel* LockedChannel() const;
     cChannel* BehaviourChannel() const;
-    int FXParameterIndex(UBYTE n, bool* known) const;
+    // The FX unit's program slot of rotary n, and whether a rotary may control it.
+    bool FXSlot(UBYTE n, ULONG& program, sIFXParameterSlot& slot) const;
 
     // Linking (see EastComponentBlockLinks.cpp).
     bool AttemptToLink(eSoftRotaryControlType type, UBYTE n, UWORD index);
@@ -225,6 +227,8 @@ private:
     std::array<cUserControlDriverWrapper*, kRotaries> mDrivers{};
     // The ratio rotary's driver, instead of a value driver.
     std::array<cUserControlDataRepresenter*, kRotaries> mRatioDrivers{};
+    // The FX parameter index an FX rotary's driver controls.
+    std::array<UWORD, kRotaries> mFXIndexes{};
     std::array<bool, kRotaries> mControlLinked{};
     std::array<cUserControlDriverWrapper*, kRotaries> mPanDrivers{};
     std::array<bool, kRotaries> mPanLinked{};

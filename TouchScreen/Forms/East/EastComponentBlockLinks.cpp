@@ -10,6 +10,8 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -169,9 +171,18 @@ bool cEastComponentBlock::FollowSelLink(eSoftRotaryControlType type, UBYTE n)
 
 bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE n, UWORD index)
 {
-    Q_UNUSED(index)
-    if (type == SRCT_FX_PARAMETER)
-        return false;
+    if (type == SRCT_FX_PARAMETER) {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+        cFXUnit* unit = rack != nullptr ? rack->GetFXUnit(mBlock.FXUnit) : nullptr;
+        if (unit == nullptr || mDrivers[n] == nullptr)
+            return false;
+        char object[sParameterLinkingCommand::kPathSize] = {};
+        unit->GetFXCCNameToLinkTo(object, index);
+        mDrivers[n]->LinkRange(object, unit->GetFXCCRangeParamToLinkTo(index), kMake);
+        mDrivers[n]->Link(object, unit->GetFXCCValueParamToLinkTo(index), kMake, true);
+        return true;
+    }
     if (type == SRCT_SEND_LEVEL)
         return CreateSendLevelLink(SendChannel(n), LockedChannel(), n, kMake);
     cChannel* channel = LockedChannel();

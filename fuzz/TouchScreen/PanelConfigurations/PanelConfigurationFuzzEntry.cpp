@@ -4,10 +4,14 @@
 #include "KVNet/Core/QueuedDelivery.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
+#include "TouchScreen/Forms/South/SouthConfigClient.h"
 #include "fuzz/FuzzByteReader.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -16,6 +20,7 @@ constexpr UWORD kSenderHandle = 0xFFF0;
 constexpr ULONG kMessagesPerRecord = 100;
 constexpr UBYTE kPageFeed = 0;
 constexpr UBYTE kSendFeed = 1;
+constexpr UBYTE kSouthFeed = 2;
 
 using tPageBytes = std::array<UBYTE, sSoftControlPage::kMessageLength>;
 
@@ -66,6 +71,43 @@ void Deliver(cSoftRotaryControlPageNetObject& object, const UBYTE* payload, size
     DeliverQueuedUntilSettled(kMessagesPerRecord);
 }
 
+using tViews = std::vector<std::unique_ptr<cSouthConfigDataBase>>;
+
+// The views' message, version byte first, and where each view's type byte lies in it.
+std::vector<UBYTE> EncodeViews(const tViews& views, std::vector<UWORD>& typePositions)
+{
+    UWORD length = 1;
+    for (const auto& view : views)
+        length = UWORD(length + view->CalculateMessageLength());
+    cKVNetMessage message(length);
+    message.SetLength(length);
+    message.SetDataBufferUBYTE(2, 0);
+    UWORD position = 1;
+    for (const auto& view : views) {
+        typePositions.push_back(position);
+        view->FillMessage(message, position);
+    }
+    std::vector<UBYTE> bytes(length);
+    for (UWORD i = 0; i < length; ++i)
+        bytes[i] = message.GetDataBufferUBYTE(i);
+    return position == length ? bytes : std::vector<UBYTE>();
+}
+
+bool SouthConfigurationHolds(const UBYTE* payload, size_t length)
+{
+    const tViews views = ReadSouthConfigMessage(payload, length);
+    std::vector<UWORD> typePositions;
+    const std::vector<UBYTE> encoded = EncodeViews(views, typePositions);
+    if (encoded.empty() || encoded.size() > (length == 0 ? 1 : length))
+        return false;
+    for (size_t i = 0; i < views.size(); ++i)
+        if (payload[typePositions[i]] != UBYTE(views[i]->GetViewType()))
+            return false;
+    const tViews again = ReadSouthConfigMessage(encoded.data(), encoded.size());
+    std::vector<UWORD> unused;
+    return again.size() == views.size() && EncodeViews(again, unused) == encoded;
+}
+
 } // namespace
 
 cPanelConfigurationFuzzUnit::cPanelConfigurationFuzzUnit()
@@ -107,6 +149,9 @@ bool RunPanelConfigurationFuzzInput(cPanelConfigurationFuzzUnit& unit, const UBY
             pageObject.SendSoftPage(decoded);
             pageObject.ActionTick();
             if (Encode(pageObject.GetCurrentPage()) != page)
+                return false;
+        } else if (feed == kSouthFeed) {
+            if (!SouthConfigurationHolds(payload.first, payload.second))
                 return false;
         }
     }

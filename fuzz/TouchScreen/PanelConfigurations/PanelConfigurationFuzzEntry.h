@@ -8,7 +8,7 @@
 class cSoftRotaryControlPageNetObject;
 
 // The touch screen's objects that take the pages and panel configurations the surface sends:
-// an east page object. Needs the messaging run time (the registry) for its whole life.
+// an east page object and the south panel's reading of its view list. Needs the messaging run time (the registry) for its whole life.
 class cPanelConfigurationFuzzUnit
 {
 public:
@@ -28,7 +28,10 @@ private:
 // - Feed 0: a soft rotary page message to the page object.
 // - Feed 1: the same payload handed to the page object as a page to send, read back as the
 //   surface would.
+// - Feed 2: a south configuration message (the version byte first), read as the south panel's
+//   client reads every list the surface sends.
 // - Any other feed: skipped with its payload.
 // False when a page the east panel can show was not stored as sent, a refused one changed the
-// stored page, or a page sent did not come back the same.
+// stored page, a page sent did not come back the same, or the views read from a configuration
+// took bytes beyond it, differ from its bytes in their types, or read back differently.
 bool RunPanelConfigurationFuzzInput(cPanelConfigurationFuzzUnit& unit, const UBYTE* data, size_t size);

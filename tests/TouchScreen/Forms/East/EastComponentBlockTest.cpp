@@ -8,6 +8,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -19,6 +20,7 @@
 #include "TouchScreen/Forms/East/EastPeakIntermediate.h"
 #include "TouchScreen/Forms/East/EastSpecialBlock.h"
 #include "TouchScreen/Forms/East/EastSwitchIntermediate.h"
+#include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -163,6 +165,49 @@ TEST_F(EastComponentBlockTest, AFollowingGateThresholdMovesTheSelectedInputsGate
     EXPECT_EQ(Rings(true), (std::vector<eRGBLEDColours>(3, RGB_LED_OFF))) << "unlinking turns the rings off";
 }
 
+TEST_F(EastComponentBlockTest, UnlinkingARowTurnsItsInAndPeakLEDsOff)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    cRecordingNetObject in("East Test In LED", 1);
+    cRecordingNetObject peak("East Test Peak LED", 1);
+    CreateAssignmentsUtility(sManager->GetName(), cTFTSoftRotaryManager::kLowerInLED, in.GetName(), 0x1000, false, 0, 0);
+    CreateAssignmentsUtility(sManager->GetName(), cTFTSoftRotaryManager::kLowerPeakLED, peak.GetName(), 0x1000, false,
+                             0, 0);
+    Settle();
+    cEastComponentBlock* block = Make(Block(SRBT_COMP_PART1, SRBB_FOLLOW_SEL), false);
+    block->Link();
+    Settle();
+    ASSERT_TRUE(block->IsInSwitchLinked());
+    ASSERT_TRUE(block->IsPeakLinked());
+    in.ClearReceived();
+    peak.ClearReceived();
+
+    block->Unlink();
+    Settle();
+    ASSERT_FALSE(in.ReceivedWithMethod(0x1000).empty());
+    EXPECT_EQ(in.ReceivedWithMethod(0x1000).back().GetDataBufferUBYTE(0), 0);
+    ASSERT_FALSE(peak.ReceivedWithMethod(0x1000).empty());
+    EXPECT_EQ(peak.ReceivedWithMethod(0x1000).back().GetDataBufferUBYTE(0), 0);
+    EXPECT_EQ(Rings(false), (std::vector<eRGBLEDColours>(3, RGB_LED_OFF)));
+}
+
+TEST(EastRightHandMeterPointTest, EachStereoTypeNamesItsRightLeg)
+{
+    const struct
+    {
+        sMeterPoint mLeft;
+        sMeterPoint mRight;
+    } cases[] = {
+        {{1, 4}, {1, 5}},   {{16, 0}, {16, 1}}, {{19, 2}, {20, 2}}, {{24, 1}, {25, 1}}, {{26, 0}, {27, 0}},
+        {{28, 3}, {27, 3}}, {{33, 5}, {34, 5}}, {{44, 1}, {45, 1}}, {{64, 2}, {64, 3}}, {{6, 0}, {0, 0}},
+        {{20, 2}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const sMeterPoint right = GetRHSMeterPoint(c.mLeft);
+        EXPECT_EQ(right, c.mRight) << c.mLeft.mMeterType << "/" << int(c.mLeft.mTypeNumber);
+    }
+}
+
 TEST_F(EastComponentBlockTest, ATapOnAFollowingGateBlockOpensTheGateTabAndALockedOneDoesNot)
 {
     SelectOnSurface(CST_INPUT, 0);
@@ -212,6 +257,12 @@ TEST_F(EastComponentBlockTest, TheCompressorModelPicksTheRotariesAndTheirReadOut
     EXPECT_FALSE(block->GetValue(1)->isVisible());
     EXPECT_FALSE(block->GetValue(2)->isVisible());
     EXPECT_FALSE(block->GetSpecialBlock()->GetSideChainMeter()->isVisible());
+    std::unique_ptr<cEastComponentBlock> second(Make(Block(SRBT_COMP_PART2, SRBB_CHANNEL_LOCKED, {CST_INPUT, 0}), false));
+    second->ForceControls(true);
+    Settle();
+    EXPECT_FALSE(second->GetSpecialBlock()->GetSideChainPanel()->isVisible()) << "the limiter has no side chain";
+    EXPECT_EQ(ShownRotaries(second.get()), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(second->GetLabel(1)->GetText(), QStringLiteral("Attack"));
 
     RackSets(compressor, 0x1008, {0});
     ASSERT_EQ(block->GetCompType(), 0);
@@ -242,6 +293,27 @@ TEST_F(EastComponentBlockTest, TitlesFollowTheBlockType)
     }
 }
 
+TEST_F(EastComponentBlockTest, AnFXBlockOnAnEmptyUnitKeepsItsTitleAndNameAndOffersNoRotary)
+{
+    sSoftControlBlock fx = Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED);
+    fx.FXUnit = 0;
+    cEastComponentBlock* block = Make(fx);
+    block->Link();
+    Settle();
+    EXPECT_TRUE(block->GetTitleText()->isVisible());
+    EXPECT_TRUE(block->GetFXNameText()->isVisible());
+    EXPECT_FALSE(block->GetChannelNameText()->isVisible());
+    EXPECT_FALSE(block->GetChannelTypeText()->isVisible());
+    int linked = 0;
+    for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n) {
+        EXPECT_EQ(block->IsControlLinked(n), block->GetDriver(n) != nullptr) << int(n);
+        EXPECT_EQ(block->GetLabel(n)->GetText().isEmpty(), block->GetDriver(n) == nullptr) << int(n);
+        linked += block->IsControlLinked(n) ? 1 : 0;
+    }
+    EXPECT_EQ(linked, 0) << "an empty unit has no parameter to turn";
+    EXPECT_EQ(block->GetFXNameText()->GetText(), QStringLiteral("Empty Rack"));
+}
+
 TEST_F(EastComponentBlockTest, AFollowingSendBlockLinksTheSelectedInputsSendAndRelinks)
 {
     SelectOnSurface(CST_INPUT, 0);
@@ -263,6 +335,28 @@ TEST_F(EastComponentBlockTest, AFollowingSendBlockLinksTheSelectedInputsSendAndR
     Turn(block, 0, 0x6000);
     EXPECT_EQ(RackWord(object.constData(), parameter), 0x7000) << "the old link is gone";
     EXPECT_EQ(RackWord(block->GetSendLinkObject(0).toLatin1().constData(), block->GetSendLinkParam(0)), 0x6000);
+}
+
+TEST_F(EastComponentBlockTest, APictureOfTwoSendLevelBlocks)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    sSoftControlBlock mono = Block(SRBT_SEND_LEVELS, SRBB_FOLLOW_SEL);
+    sSoftControlBlock more = mono;
+    for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n) {
+        mono.SendChannels[n] = {CST_MONO_AUX, n};
+        more.SendChannels[n] = {CST_MONO_AUX, UBYTE(n + 3)};
+    }
+    cEastComponentBlock* top = Make(mono);
+    cEastComponentBlock* bottom = Make(more, false);
+    top->Link();
+    bottom->Link();
+    Settle();
+    EXPECT_EQ(ShownRotaries(top), (std::vector<bool>(3, true)));
+    EXPECT_EQ(ShownRotaries(bottom), (std::vector<bool>(3, true)));
+    EXPECT_EQ(top->GetLabel2(0)->GetText(), Channel(CST_MONO_AUX, 0)->GetName());
+    const QRect readOut = top->GetValue(0)->geometry();
+    EXPECT_LE(readOut.right(), top->width() - 1) << "the read-out ends inside the column";
+    SavePicture(mHolder, "east-blocks-send-levels");
 }
 
 TEST_F(EastComponentBlockTest, APictureOfAGateAndACompressorBlock)

@@ -10,7 +10,7 @@
 namespace {
 
 // Every input kept beside the panel configuration fuzzer goes through its own entry.
-TEST(PanelConfigurationFuzzReplayTest, EveryKeptPageIsStoredOrRefusedWhole)
+TEST(PanelConfigurationFuzzReplayTest, EveryKeptPageAndViewListIsReadWithinItsBytes)
 {
     std::vector<std::string> inputs = FuzzInputPathsIn(PANEL_CONFIGURATION_FUZZ_CORPUS_DIR);
     ASSERT_GE(inputs.size(), 5u);
