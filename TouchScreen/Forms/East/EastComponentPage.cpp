@@ -172,6 +172,16 @@ void cEastComponentPage::TurnOffSurfaceLights()
     }
 }
 
+cCPRHighlightWidget* cEastComponentPage::GetCPRHighlight(bool top) const
+{
+    return mCPRHighlights[top ? 0 : 1];
+}
+
+cListenHighlightWidget* cEastComponentPage::GetListenHighlight(bool top) const
+{
+    return mListenHighlights[top ? 0 : 1];
+}
+
 void cEastComponentPage::DeleteHighlightWidgets()
 {
     for (auto& highlight : mCPRHighlights)

@@ -41,8 +41,8 @@ public:
     cEastComponentBlock* GetTopBlock() const { return mTopBlock; }
     cEastComponentBlock* GetBottomBlock() const { return mBottomBlock; }
     cEastWestSettingsSceneList* GetScenesList() const { return mScenesList; }
-    cCPRHighlightWidget* GetCPRHighlight(bool top) const { return mCPRHighlights[top ? 0 : 1]; }
-    cListenHighlightWidget* GetListenHighlight(bool top) const { return mListenHighlights[top ? 0 : 1]; }
+    cCPRHighlightWidget* GetCPRHighlight(bool top) const;
+    cListenHighlightWidget* GetListenHighlight(bool top) const;
     QRect GetSeparatorRect() const { return mSeparatorRect; }
     cSoftRotaryControlPageNetObject* GetPageNetObject() const { return mPageNetObject; }
     // How many times the page was built from a page record.
