@@ -1,6 +1,10 @@
 #include "TouchScreen/Forms/East/EastSetupOptionsWidget.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/FXSoftRotaryUtility.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -656,6 +660,8 @@ void cEastSetupOptionsWidget::ChannelLockedFXChanged(UWORD FXUnit)
             continue;
         auto& texts = mFXTexts[size_t(half)];
         texts[0]->SetText(tr("FX: %1").arg(FXUnit + 1));
+        const cFXUnit* unit = LockedFXUnit();
+        texts[1]->SetText(unit != nullptr ? unit->GetProgramName() : QString());
         for (int control = 0; control < 3; ++control)
             texts[size_t(2 + control)]->SetText(GetFXParamName(type, UBYTE(control)));
     }
@@ -663,11 +669,22 @@ void cEastSetupOptionsWidget::ChannelLockedFXChanged(UWORD FXUnit)
 
 QString cEastSetupOptionsWidget::GetFXParamName(eSoftRotaryBlockType SRBT, UBYTE ControlIndex)
 {
-    // The FX rack's parameter names are not reachable from the setup: the rotaries' captions on
-    // the page itself name them.
-    Q_UNUSED(SRBT)
-    Q_UNUSED(ControlIndex)
-    return QString();
+    const cFXUnit* unit = LockedFXUnit();
+    if (unit == nullptr)
+        return QString();
+    const ULONG program = ULONG(unit->GetIFXDSPProgType());
+    const UBYTE rotary = UBYTE(SRBT == SRBT_FX_PART1 ? ControlIndex : ControlIndex + 3);
+    const sIFXParameterSlot slot = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);
+    if (slot.mParameter.mType == 0 || slot.mKind == IFX_SLOT_FIXED)
+        return QString();
+    return cFXGUIIdentity::GetUIParameterNameAsQString(eIFXDSPProgType(program), slot.mParameter);
+}
+
+const cFXUnit* cEastSetupOptionsWidget::LockedFXUnit() const
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    return rack != nullptr ? rack->GetFXUnit(mLockedFXUnit) : nullptr;
 }
 
 #include "moc_EastSetupOptionsWidget.cpp"

@@ -9,6 +9,7 @@
 #include <array>
 
 class cEastSetupForm;
+class cFXUnit;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cRadioButtonContainer;
@@ -105,6 +106,8 @@ private:
     void ShowSendRow(int row, const sChannelStripKey& key);
     void ShowFXTexts();
     QString DriverName(const char* format) const;
+    // The FX rack's unit of the locked FX unit number; null without one.
+    const cFXUnit* LockedFXUnit() const;
     cListSelectionWidget* ChannelList() const;
 
     cEastSetupForm* mHost;

@@ -405,6 +405,7 @@ TEST_F(EastComponentFormTest, TheOptionsBuildThePageTheyShowAndFollowingKeepsThe
     options->FXSelected();
     EXPECT_EQ(options->GetBehaviour(), SRBB_CHANNEL_LOCKED);
     EXPECT_EQ(options->GetTopFXCaption(), QLatin1String("FX: 1"));
+    Save(options, "SoftRotarySetupFXOptions.png");
     sSoftControlPage fx = options->CalculateNewSoftPage();
     fx.TopBlock.SendChannels[0] = {CST_MAIN, 1};
     EXPECT_FALSE(options->TestForDirtyStatus(fx));
