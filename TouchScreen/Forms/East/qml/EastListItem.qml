@@ -2,8 +2,8 @@ import QtQuick 2.12
 import EastConfig 1.0
 
 // A page view that can be dragged: an available one (page -1) onto a page slot, or a chosen
-// one onto another slot (a swap) or off every slot (back to none). The item is lifted to the
-// root item for the drag and put back in its place on release.
+// one onto another slot (a swap) or off every slot (back to none). The press area stays in its
+// place; the face it drags is lifted to the root item while dragged and put back on release.
 Item {
     id: item
     property int type: EastSetupQuickForm.None
@@ -14,92 +14,80 @@ Item {
     readonly property bool draggable: available || type !== EastSetupQuickForm.None
     signal clicked()
 
-    width: face.width
-    height: face.height
+    width: picture.width
+    height: picture.height
 
-    Item {
-        id: face
-        objectName: "dragFace"
-        width: picture.width
-        height: picture.height
-        property int type: item.type
-        property int pageIndex: item.pageIndex
-
-        Drag.active: area.drag.active
-        Drag.keys: [item.available ? "eastSetupDragDropNew" : "eastSetupDragDropMove"]
-        Drag.hotSpot.x: width / 2
-        Drag.hotSpot.y: height / 2
-
-        Rectangle {
-            objectName: "pressGlow"
-            anchors.fill: parent
-            anchors.margins: -10 * item.s
-            radius: 10 * item.s
-            color: "transparent"
-            border.color: "#3080ff"
-            border.width: 4 * item.s
-            visible: area.pressed && item.draggable
-        }
-        EastListItemImage {
-            id: picture
-            type: item.type
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.color: Qt.rgba(5 / 255, 151 / 255, 192 / 255, 1)
-            border.width: 1
-            visible: item.available
-        }
-        Image {
-            objectName: "dragIcon"
-            width: 37 * item.s
-            height: 37 * item.s
-            x: -width / 2
-            y: -height / 2
-            visible: area.drag.active && source !== ""
-            source: {
-                if (!area.drag.active)
-                    return ""
-                var target = face.Drag.target
-                if (item.available)
-                    return target !== null ? "image://graphicsfactory/ICON_TICK_LIST" : ""
-                if (target === null)
-                    return "image://graphicsfactory/ICON_DELETE_LIST"
-                return target.pageIndex !== item.pageIndex ? "image://graphicsfactory/ICON_SWAP" : ""
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        drag.target: item.draggable ? face : null
+        onReleased: {
+            if (!drag.active) {
+                item.clicked()
+                return
             }
+            var action = face.Drag.drop()
+            if (!item.available && action === Qt.IgnoreAction)
+                _EastSetupQuickForm.setPageType(item.pageIndex, EastSetupQuickForm.None)
         }
 
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            enabled: item.draggable || !item.available
-            drag.target: item.draggable ? face : null
-            onPressed: {
-                if (!item.draggable || item.dragRoot === null)
-                    return
-                var p = face.mapToItem(item.dragRoot, 0, 0)
-                face.parent = item.dragRoot
-                face.x = p.x
-                face.y = p.y
+        Item {
+            id: face
+            objectName: "dragFace"
+            width: picture.width
+            height: picture.height
+            property int type: item.type
+            property int pageIndex: item.pageIndex
+
+            Drag.active: area.drag.active
+            Drag.source: face
+            Drag.keys: [item.available ? "eastSetupDragDropNew" : "eastSetupDragDropMove"]
+            Drag.hotSpot.x: width / 2
+            Drag.hotSpot.y: height / 2
+
+            states: State {
+                when: area.drag.active && item.dragRoot !== null
+                ParentChange { target: face; parent: item.dragRoot }
             }
-            onReleased: {
-                var moved = drag.active
-                var action = moved ? face.Drag.drop() : Qt.IgnoreAction
-                face.parent = item
-                face.x = 0
-                face.y = 0
-                if (!moved) {
-                    item.clicked()
-                    return
+
+            Rectangle {
+                objectName: "pressGlow"
+                anchors.fill: parent
+                anchors.margins: -10 * item.s
+                radius: 10 * item.s
+                color: "transparent"
+                border.color: "#3080ff"
+                border.width: 4 * item.s
+                visible: area.pressed && item.draggable
+            }
+            EastListItemImage {
+                id: picture
+                type: item.type
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.color: Qt.rgba(5 / 255, 151 / 255, 192 / 255, 1)
+                border.width: 1
+                visible: item.available
+            }
+            Image {
+                objectName: "dragIcon"
+                width: 37 * item.s
+                height: 37 * item.s
+                x: -width / 2
+                y: -height / 2
+                visible: area.drag.active && source !== ""
+                source: {
+                    if (!area.drag.active)
+                        return ""
+                    var target = face.Drag.target
+                    if (item.available)
+                        return target !== null ? "image://graphicsfactory/ICON_TICK_LIST" : ""
+                    if (target === null)
+                        return "image://graphicsfactory/ICON_DELETE_LIST"
+                    return target.pageIndex !== item.pageIndex ? "image://graphicsfactory/ICON_SWAP" : ""
                 }
-                if (!item.available && action === Qt.IgnoreAction)
-                    _EastSetupQuickForm.setPageType(item.pageIndex, EastSetupQuickForm.None)
-            }
-            onCanceled: {
-                face.parent = item
-                face.x = 0
-                face.y = 0
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,14 @@ TEST_F(EastSetupQuickFormTest, TheViewOffersTheSixViewsAndOptionsOnlyForPagesWit
     EXPECT_FALSE(Item("applyButton")->isEnabled());
     mQuick->SetApplyEnabled(true);
     EXPECT_TRUE(Item("applyButton")->isEnabled());
+
+    // A click on a page's view makes it the current page and moves the surface to it.
+    QSignalSpy physical(mQuick, &tQuick::ChangePhysicalPageIndex);
+    QQuickItem* page3 = Item("pageItem2");
+    QTest::mouseClick(mQuick, Qt::LeftButton, Qt::NoModifier,
+                      page3->mapToScene(QPointF(page3->width() / 2, page3->height() / 2)).toPoint());
+    EXPECT_EQ(mQuick->GetCurrentPageIndex(), 2);
+    EXPECT_EQ(physical.count(), 1);
 }
 
 } // namespace
