@@ -102,6 +102,9 @@ vantor_fuzz_target(LibraryListFuzzer
   SEEDS fuzz/QRVCommon/LibraryLists/corpus REGRESSIONS fuzz/QRVCommon/LibraryLists/regressions SHARE 10)
 vantor_fuzz_target(SoftRotaryFuzzer
   SEEDS fuzz/TouchScreen/SoftRotaries/corpus REGRESSIONS fuzz/TouchScreen/SoftRotaries/regressions SHARE 5)
+vantor_fuzz_target(PanelConfigurationFuzzer
+  SEEDS fuzz/TouchScreen/PanelConfigurations/corpus REGRESSIONS fuzz/TouchScreen/PanelConfigurations/regressions
+  SHARE 5)
 vantor_fuzz_target(ExternalAppSettingFuzzer
   SEEDS fuzz/TouchScreen/ExternalAppSetting/corpus REGRESSIONS fuzz/TouchScreen/ExternalAppSetting/regressions
   SHARE 5)

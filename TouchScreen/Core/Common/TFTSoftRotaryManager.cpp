@@ -14,6 +14,9 @@ const char* ScreenWord(eTouchScreenType type)
     return type == TOUCH_SCREEN_PROCESSING ? "Processing" : "Settings";
 }
 
+// One manager per screen type, the latest made.
+cTFTSoftRotaryManager* gManagers[TOUCH_SCREEN_NONE] = {};
+
 } // namespace
 
 cTFTSoftRotaryManager::cTFTSoftRotaryManager(eTouchScreenType type, const QString& surfaceHostName, QObject* parent)
@@ -22,12 +25,21 @@ cTFTSoftRotaryManager::cTFTSoftRotaryManager(eTouchScreenType type, const QStrin
     , mType(type)
     , mSurfaceHostName(surfaceHostName.toLocal8Bit())
 {
+    if (type >= TOUCH_SCREEN_PROCESSING && type < TOUCH_SCREEN_NONE)
+        gManagers[type] = this;
     CreateAssignments();
 }
 
 cTFTSoftRotaryManager::~cTFTSoftRotaryManager()
 {
+    if (mType >= TOUCH_SCREEN_PROCESSING && mType < TOUCH_SCREEN_NONE && gManagers[mType] == this)
+        gManagers[mType] = nullptr;
     Unregister();
+}
+
+cTFTSoftRotaryManager* cTFTSoftRotaryManager::ForScreen(eTouchScreenType type)
+{
+    return type >= TOUCH_SCREEN_PROCESSING && type < TOUCH_SCREEN_NONE ? gManagers[type] : nullptr;
 }
 
 bool cTFTSoftRotaryManager::KnownType() const

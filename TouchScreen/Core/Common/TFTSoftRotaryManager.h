@@ -62,6 +62,10 @@ public:
                                    QObject* parent = nullptr);
     ~cTFTSoftRotaryManager() override;
 
+    // The manager of the screen of that type while one exists (the east blocks link their drivers
+    // and set its rings through it); null otherwise. GUI thread.
+    static cTFTSoftRotaryManager* ForScreen(eTouchScreenType type);
+
     // Queues every link with the system builder.
     void CreateAssignments();
 

@@ -1,0 +1,44 @@
+import QtQuick 2.12
+import EastConfig 1.0
+
+// One page view as the setup shows it: its picture, darkened, with its name over it.
+Item {
+    id: image
+    objectName: "EastListItemImage"
+    property int type: EastSetupQuickForm.None
+    property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
+    property real fontScale: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
+
+    readonly property var pictures: ["None", "CompressorAndGate", "Compressor", "Gate", "SendLevels", "FX", "Scenes"]
+    readonly property var labels: ["", "Gate\nand\nComp", "Comp", "Gate", "Send\nLevels", "FX", "Scenes"]
+
+    width: 0.9 * 100 * s
+    height: 0.9 * 120 * s
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: "qrc:/Images/East/" + (image.type >= 0 && image.type < image.pictures.length
+                                       ? image.pictures[image.type] : "None") + ".png"
+        smooth: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.5
+        visible: image.type !== EastSetupQuickForm.None
+    }
+    Text {
+        objectName: "label"
+        anchors.centerIn: parent
+        text: image.type >= 0 && image.type < image.labels.length ? image.labels[image.type] : ""
+        color: "white"
+        style: Text.Outline
+        styleColor: "black"
+        font.family: "Arial"
+        font.bold: true
+        font.pixelSize: Math.max(1, 0.3 * image.width * 0.75 * image.fontScale)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}
