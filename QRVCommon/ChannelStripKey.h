@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QMetaType>
+
 // The type of a channel strip. Strip type 13 numbers the 24 DCAs as 0 to 23 and the eight mute
 // groups as 24 to 31. Stored as 32 bits; one byte in messages.
 enum eChannelStripType : ULONG {
@@ -39,3 +41,7 @@ struct sChannelStripKey
     }
     bool operator!=(const sChannelStripKey& other) const { return !(*this == other); }
 };
+
+// Declared with the type, so that every translation unit sees the same metatype: one that did not
+// would instantiate Qt's registration with another idea of whether the type is declared.
+Q_DECLARE_METATYPE(sChannelStripKey)

@@ -31,4 +31,3 @@ Q_SIGNALS:
     void NetworkSelectedSource(sChannelStripKey TargetChannelStripKey);
 };
 
-Q_DECLARE_METATYPE(sChannelStripKey)

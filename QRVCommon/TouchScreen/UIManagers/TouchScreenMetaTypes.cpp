@@ -3,6 +3,7 @@
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/QT/ByteVectorMetaType.h"
 #include "KVNet/QT/StdStringMetaType.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"

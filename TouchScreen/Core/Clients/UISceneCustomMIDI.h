@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/SeekObject.h"
+#include "KVNet/QT/ByteVectorMetaType.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -72,4 +73,3 @@ private:
     UWORD mCustomMIDIHandle = 0xFFFF;
 };
 
-Q_DECLARE_METATYPE(std::vector<UBYTE>)

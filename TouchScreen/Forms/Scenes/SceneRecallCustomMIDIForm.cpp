@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 
+#include "KVNet/QT/ByteVectorMetaType.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
