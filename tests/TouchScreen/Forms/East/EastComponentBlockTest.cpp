@@ -230,6 +230,19 @@ TEST_F(EastComponentBlockTest, ATapOnAFollowingGateBlockOpensTheGateTabAndALocke
     EXPECT_EQ(mDialog.mProcessingRequests.size(), 1);
 }
 
+TEST_F(EastComponentBlockTest, ALockedGateBlockDrivesItsRowForAUserWithTheRight)
+{
+    cEastComponentBlock* gate = Make(Block(SRBT_GATE_PART1, SRBB_CHANNEL_LOCKED, {CST_INPUT, 4}), false);
+    gate->Link();
+    Settle();
+    EXPECT_TRUE(gate->HavePermission()) << "the locked input is the block's channel";
+    EXPECT_EQ(Rings(false), (std::vector<eRGBLEDColours>{RGB_LED_OFF, RGB_LED_GREEN, RGB_LED_BLUE}));
+    Turn(gate, 2, GainToUWORD(20 * 256));
+    EXPECT_EQ(RackWord("Gate, Input Channel 05 - Intermediate", 0x1004), GainToUWORD(20 * 256));
+    gate->Unlink();
+    Settle();
+}
+
 TEST_F(EastComponentBlockTest, ALockedCompressorOnAnFXSendLinksNothing)
 {
     const int errors = Log().CountErrors("cant be linked");
