@@ -31,6 +31,7 @@ class cTextDisplay;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class cUserControlDataRepresenter;
+struct sFont;
 struct sFontStyle;
 struct sAffinePotImages;
 
@@ -217,6 +218,8 @@ private:
     // The colours the styles point at; the ring colour each rotary shows.
     std::array<QColor, kRotaries> mColours;
     QColor mOverrideColour;
+    const sFont* mValueFont = nullptr;
+    const sFont* mUnitsFont = nullptr;
     std::array<eRGBLEDColours, kRotaries> mShownColours{};
     std::array<std::unique_ptr<sFontStyle>, kRotaries> mValueStyles;
     std::array<std::unique_ptr<sFontStyle>, kRotaries> mUnitsStyles;
