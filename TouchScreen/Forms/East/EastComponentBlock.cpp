@@ -35,6 +35,7 @@
 #include "TouchScreen/Forms/East/EastSwitchIntermediate.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include <iterator>
@@ -106,24 +107,32 @@ const sFontStyle& FontStyle(sFontStyle cFontManager::*member)
     return fonts != nullptr ? fonts->*member : none;
 }
 
-// The value and units fonts of a read-out of the given width: the 12- and 11-point fonts where the
-// widest value a rotary shows ("-88.8 dB") fits whole, else the largest smaller pair that fits.
-std::pair<const sFont*, const sFont*> ReadOutFonts(int width)
+// The width a text takes on one line in a font.
+int TextWidth(const QString& text, const sFont* font)
 {
+    static const QColor colour(Qt::white);
+    return cTextDisplay(text, sFontStyle(font, &colour)).sizeHint().width();
+}
+
+// The value and units fonts of a read-out of the given width: the 12- and 11-point fonts where the
+// widest value its rotaries show fits whole, else the largest smaller pair that fits. Gains and
+// levels are widest at "-88.8 dB", an FX parameter at "2000 kHz".
+std::pair<const sFont*, const sFont*> ReadOutFonts(int width, bool fx)
+{
+    const QString widestValue = fx ? QStringLiteral("2000") : QStringLiteral("-88.8");
+    const QString widestUnits = fx ? QStringLiteral(" kHz") : QStringLiteral(" dB");
     using tMember = const sFont cFontManager::*;
     static const std::pair<tMember, tMember> pairs[] = {{&cFontManager::mArial12, &cFontManager::mArial11},
                                                        {&cFontManager::mArial11, &cFontManager::mArial10},
                                                        {&cFontManager::mArial10, &cFontManager::mArial9},
                                                        {&cFontManager::mArial9, &cFontManager::mArial8}};
-    static const QColor colour(Qt::white);
     for (const auto& pair : pairs) {
         const sFont* value = ScaledFont(pair.first);
         const sFont* units = ScaledFont(pair.second);
         if (value == nullptr || units == nullptr)
             break;
-        const cTextDisplay valueText(QStringLiteral("-88.8"), sFontStyle(value, &colour));
-        const cTextDisplay unitsText(QStringLiteral(" dB"), sFontStyle(units, &colour));
-        if (valueText.sizeHint().width() + unitsText.sizeHint().width() + 2 <= width || &pair == &pairs[std::size(pairs) - 1])
+        if (TextWidth(widestValue, value) + TextWidth(widestUnits, units) + 2 <= width ||
+            &pair == &pairs[std::size(pairs) - 1])
             return {value, units};
     }
     return {ScaledFont(&cFontManager::mArial12), ScaledFont(&cFontManager::mArial11)};
@@ -298,7 +307,8 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     // A send's read-out, right of its rotary, ends inside the column so that its units show; the
     // read-outs' fonts are chosen so that every value shows whole in them.
     const QSize readOutSize = Scaled(QSize(mBlock.BlockType == SRBT_SEND_LEVELS ? 64 : 70, 20));
-    std::tie(mValueFont, mUnitsFont) = ReadOutFonts(readOutSize.width());
+    std::tie(mValueFont, mUnitsFont) =
+        ReadOutFonts(readOutSize.width(), mBlock.BlockType == SRBT_FX_PART1 || mBlock.BlockType == SRBT_FX_PART2);
 
     const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
     for (UBYTE n = 0; n < kRotaries; ++n) {
@@ -311,9 +321,10 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         const QPoint inset = cRotaryImages::GetStandardOffset(rotarySize);
         mRotaries[n]->MakeRigid(side.width() + 2 * inset.x(), side.height() + 2 * inset.y());
 
-        mLabels[n] = new cTextDisplay(GetControlLabel(n), FontStyle(&cFontManager::mWhite10), this);
+        mLabels[n] = new cTextDisplay(QString(), FontStyle(&cFontManager::mWhite10), this);
         mLabels[n]->SetDynamicName(QStringLiteral("ControlLabel"), n);
         mLabels[n]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetLabel(n);
         mLabels[n]->setFixedSize(Scaled(QSize(70, 20)));
         mLabels[n]->SetBackground(kBackground);
 
@@ -762,6 +773,7 @@ void cEastComponentBlock::PlaceRotaryGroups(const QPoint (&labels)[kRotaries], c
 {
     for (UBYTE n = 0; n < kRotaries; ++n) {
         mLabels[n]->setFixedSize(Scaled(labelSizes[n]));
+        SetLabel(n);
         mLabels[n]->move(Scaled(labels[n]));
         mValues[n]->move(Scaled(values[n]));
         mRotaries[n]->move(Scaled(rotaries[n]));
@@ -994,10 +1006,42 @@ void cEastComponentBlock::MixChannelChanged(cChannel* channel)
         FollowChannel(channel, false);
 }
 
+void cEastComponentBlock::SetLabel(UBYTE n)
+{
+    // Beside the knob, on one line or, where the label is tall enough, on two: a long FX
+    // parameter name takes the largest smaller font in which it fits, and ends in an ellipsis
+    // where even the smallest is too small.
+    const QString text = GetControlLabel(n);
+    // A few pixels spare: the display draws inside its rounded border.
+    const QSize box = mLabels[n]->size() - QSize(4, 1);
+    auto fits = [&](const sFont* font) {
+        const QFontMetrics metrics(font->mFont);
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, box.width(), 4 * box.height()), Qt::TextWordWrap, text);
+        return bounds.height() <= box.height() && bounds.width() <= box.width();
+    };
+    static const sFont cFontManager::*const fonts[] = {&cFontManager::mArial10, &cFontManager::mArial9,
+                                                       &cFontManager::mArial8, &cFontManager::mArial7};
+    const sFont* chosen = nullptr;
+    bool whole = false;
+    for (const auto member : fonts) {
+        chosen = ScaledFont(member);
+        if (chosen == nullptr || fits(chosen)) {
+            whole = true;
+            break;
+        }
+    }
+    if (chosen != nullptr && (mLabelStyles[n] == nullptr || mLabelStyles[n]->mFont != chosen)) {
+        mLabelStyles[n] = std::make_unique<sFontStyle>(chosen, &mLabelColour);
+        mLabels[n]->SetFontStyle(*mLabelStyles[n]);
+    }
+    mLabels[n]->SetElideMode(whole ? Qt::ElideNone : Qt::ElideRight);
+    mLabels[n]->SetText(text);
+}
+
 void cEastComponentBlock::RebuildDrivers()
 {
     for (UBYTE n = 0; n < kRotaries; ++n) {
-        mLabels[n]->SetText(GetControlLabel(n));
+        SetLabel(n);
         mValues[n]->setVisible(IsValueWidgetVisible(n));
         CreateUserControlDriver(n);
     }

@@ -157,6 +157,7 @@ private:
     QByteArray BlockObjectName(const char* what) const;
     void ListenToLabelChanges(UBYTE n);
     void SetFontColours(UBYTE n);
+    void SetLabel(UBYTE n);
     void CreateUserControlDriver(UBYTE n);
     void Layout();
     void LayoutCompPart1();
@@ -218,6 +219,8 @@ private:
     // The colours the styles point at; the ring colour each rotary shows.
     std::array<QColor, kRotaries> mColours;
     QColor mOverrideColour;
+    QColor mLabelColour{255, 255, 255};
+    std::array<std::unique_ptr<sFontStyle>, kRotaries> mLabelStyles;
     const sFont* mValueFont = nullptr;
     const sFont* mUnitsFont = nullptr;
     std::array<eRGBLEDColours, kRotaries> mShownColours{};

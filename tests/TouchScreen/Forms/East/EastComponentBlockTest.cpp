@@ -4,6 +4,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
@@ -26,6 +28,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -144,7 +147,11 @@ protected:
                 continue;
             EXPECT_EQ(block->GetRotary(n)->size(), knob);
             EXPECT_TRUE(inside.contains(block->GetRotary(n)->geometry()));
-            EXPECT_EQ(block->GetLabel(n)->ShownText(), block->GetLabel(n)->GetText());
+            const cTextDisplay* label = block->GetLabel(n);
+            EXPECT_EQ(label->ShownText(), label->GetText());
+            const QRect needed = QFontMetrics(label->FontStyle().mFont->mFont)
+                                     .boundingRect(QRect(QPoint(0, 0), label->size()), Qt::TextWordWrap, label->GetText());
+            EXPECT_LE(needed.height(), label->height()) << label->GetText().toStdString() << " on its lines";
             cValueWidget* readOut = block->GetValue(n);
             if (!readOut->isVisible())
                 continue;
@@ -424,6 +431,29 @@ TEST_F(EastComponentBlockTest, APictureOfAGateAndACompressorBlock)
     ExpectGroupsWhole(gate, QSize(24, 24));
     ExpectGroupsWhole(compressor, QSize(24, 24));
     SavePicture(mHolder, "east-blocks-gate-and-compressor");
+}
+
+TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
+{
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(0);
+    ASSERT_NE(unit, nullptr);
+    sSoftControlBlock first = Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED);
+    sSoftControlBlock second = first;
+    second.BlockType = SRBT_FX_PART2;
+    cEastComponentBlock* top = Make(first);
+    cEastComponentBlock* bottom = Make(second, false);
+    top->Link();
+    bottom->Link();
+    unit->UpdateProgramType(IFX_PROG_HALL);
+    unit->UpdateProgramName("Vocal Hall");
+    Settle();
+    for (const cEastComponentBlock* block : {top, bottom}) {
+        EXPECT_FALSE(block->GetLabel(0)->GetText().isEmpty()) << "the hall's parameters on the knobs";
+        ExpectGroupsWhole(block, QSize(41, 41));
+    }
+    SavePicture(mHolder, "east-blocks-fx");
+    unit->UpdateProgramType(IFX_PROG_EMPTY_RACK);
+    Settle();
 }
 
 } // namespace
