@@ -1012,8 +1012,8 @@ void cEastComponentBlock::SetLabel(UBYTE n)
     // parameter name takes the largest smaller font in which it fits, and ends in an ellipsis
     // where even the smallest is too small.
     const QString text = GetControlLabel(n);
-    // A few pixels spare: the display draws inside its rounded border.
-    const QSize box = mLabels[n]->size() - QSize(4, 1);
+    // A few pixels spare across: the display draws inside its rounded border.
+    const QSize box = mLabels[n]->size() - QSize(4, 0);
     auto fits = [&](const sFont* font) {
         const QFontMetrics metrics(font->mFont);
         const QRect bounds = metrics.boundingRect(QRect(0, 0, box.width(), 4 * box.height()), Qt::TextWordWrap, text);
