@@ -35,7 +35,12 @@
 #include "TouchScreen/Forms/East/EastSwitchIntermediate.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -100,6 +105,44 @@ const sFontStyle& FontStyle(sFontStyle cFontManager::*member)
     static const sFontStyle none;
     const cFontManager* fonts = cFontManager::Instance();
     return fonts != nullptr ? fonts->*member : none;
+}
+
+// The width a text takes on one line in a font.
+int TextWidth(const QString& text, const sFont* font)
+{
+    static const QColor colour(Qt::white);
+    return cTextDisplay(text, sFontStyle(font, &colour)).sizeHint().width();
+}
+
+// The value and units fonts of a read-out of the given width: the 12- and 11-point fonts where the
+// widest value its rotaries show fits whole, else the largest smaller pair that fits. Gains and
+// levels are widest at "-88.8 dB", an FX parameter at "2000 kHz".
+std::pair<const sFont*, const sFont*> ReadOutFonts(int width, bool fx)
+{
+    const QString widestValue = fx ? QStringLiteral("2000") : QStringLiteral("-88.8");
+    const QString widestUnits = fx ? QStringLiteral(" kHz") : QStringLiteral(" dB");
+    using tMember = const sFont cFontManager::*;
+    static const std::pair<tMember, tMember> pairs[] = {{&cFontManager::mArial12, &cFontManager::mArial11},
+                                                       {&cFontManager::mArial11, &cFontManager::mArial10},
+                                                       {&cFontManager::mArial10, &cFontManager::mArial9},
+                                                       {&cFontManager::mArial9, &cFontManager::mArial8}};
+    for (const auto& pair : pairs) {
+        const sFont* value = ScaledFont(pair.first);
+        const sFont* units = ScaledFont(pair.second);
+        if (value == nullptr || units == nullptr)
+            break;
+        if (TextWidth(widestValue, value) + TextWidth(widestUnits, units) + 2 <= width ||
+            &pair == &pairs[std::size(pairs) - 1])
+            return {value, units};
+    }
+    return {ScaledFont(&cFontManager::mArial12), ScaledFont(&cFontManager::mArial11)};
+}
+
+// FX and send blocks have the larger knobs.
+cRotaryWidget::eStandardRotarySizes RotarySize(eSoftRotaryBlockType type)
+{
+    const bool large = type >= SRBT_FX_PART1 && type <= SRBT_SEND_LEVELS;
+    return large ? cRotaryWidget::ROTARY_SIZE_SMALL_INSET : cRotaryWidget::ROTARY_SIZE_TINY;
 }
 
 QRect Scaled(const QRect& rect)
@@ -208,6 +251,16 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     mFXName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (cTextDisplay* text : {mTitle, mChannelNameText, mChannelTypeText, mFXName})
         text->SetBackground(kBackground);
+    // One line each: a long channel or program name ends in an ellipsis rather than being cut.
+    for (cTextDisplay* text : {mChannelNameText, mChannelTypeText, mFXName})
+        text->SetElideMode(Qt::ElideRight);
+    // The block is one panel of the texts' colour, so that its boxes do not stand apart; a style
+    // sheet, as the form's transparent one would win over a palette.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("cEastComponentBlock { background-color: rgb(%1, %2, %3); }")
+                      .arg(kBackground.red())
+                      .arg(kBackground.green())
+                      .arg(kBackground.blue()));
 
     for (auto& name : mSendLinkObject)
         name.fill(0);
@@ -251,26 +304,33 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
             mSpecialBlock->CompressorStateChanged(mCompType, mCompIn);
     }
 
+    // A send's read-out, right of its rotary, ends inside the column so that its units show; the
+    // read-outs' fonts are chosen so that every value shows whole in them.
+    const QSize readOutSize = Scaled(QSize(mBlock.BlockType == SRBT_SEND_LEVELS ? 64 : 70, 20));
+    std::tie(mValueFont, mUnitsFont) =
+        ReadOutFonts(readOutSize.width(), mBlock.BlockType == SRBT_FX_PART1 || mBlock.BlockType == SRBT_FX_PART2);
+
     const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
     for (UBYTE n = 0; n < kRotaries; ++n) {
         mRotaries[n] = new cRotaryWidget(flags, this);
         mRotaries[n]->setObjectName(QStringLiteral("Control Rotary %1").arg(n));
         mRotaries[n]->SetBackground(kBackground);
+        // The knob takes the size of its images, with or without them.
+        const auto rotarySize = RotarySize(mBlock.BlockType);
+        const QSize side = cRotaryImages::GetStandardSize(rotarySize);
+        const QPoint inset = cRotaryImages::GetStandardOffset(rotarySize);
+        mRotaries[n]->MakeRigid(side.width() + 2 * inset.x(), side.height() + 2 * inset.y());
 
-        mLabels[n] = new cTextDisplay(GetControlLabel(n), FontStyle(&cFontManager::mWhite10), this);
+        mLabels[n] = new cTextDisplay(QString(), FontStyle(&cFontManager::mWhite10), this);
         mLabels[n]->SetDynamicName(QStringLiteral("ControlLabel"), n);
         mLabels[n]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetLabel(n);
         mLabels[n]->setFixedSize(Scaled(QSize(70, 20)));
         mLabels[n]->SetBackground(kBackground);
 
         mColours[n] = EnumToColour(mBlock.RotaryColours[n]);
-        // A send's level and units share the 64 pixels right of its rotary: a point smaller, so
-        // that "-16.0 dB" shows whole.
-        const bool send = mBlock.BlockType == SRBT_SEND_LEVELS;
-        mValueStyles[n] = std::make_unique<sFontStyle>(
-            ScaledFont(send ? &cFontManager::mArial11 : &cFontManager::mArial12), &mColours[n]);
-        mUnitsStyles[n] = std::make_unique<sFontStyle>(
-            ScaledFont(send ? &cFontManager::mArial10 : &cFontManager::mArial11), &mColours[n]);
+        mValueStyles[n] = std::make_unique<sFontStyle>(mValueFont, &mColours[n]);
+        mUnitsStyles[n] = std::make_unique<sFontStyle>(mUnitsFont, &mColours[n]);
 
         mLabel2s[n] = new cTextDisplay(GetControlLabel2(n), *mValueStyles[n], this);
         mLabel2s[n]->SetDynamicName(QStringLiteral("ControlLabel2_"), n);
@@ -282,12 +342,8 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mValues[n] = new cValueWidget(*mValueStyles[n], *mUnitsStyles[n], flags, cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY,
                                       this);
         mValues[n]->setObjectName(QStringLiteral("ControlValue%1").arg(n));
-        // Left of the column's edge a send's level and units are laid out from the right, so that
-        // the units are not cut off.
-        mValues[n]->SetTwinTextAlignment(
-            mBlock.BlockType == SRBT_SEND_LEVELS ? cUIUtility::ALIGN_RIGHT : cUIUtility::ALIGN_LEFT, 0);
-        // A send's read-out, right of its rotary, ends inside the column so that its units show.
-        mValues[n]->setFixedSize(Scaled(QSize(mBlock.BlockType == SRBT_SEND_LEVELS ? 64 : 70, 20)));
+        mValues[n]->SetTwinTextAlignment(cUIUtility::ALIGN_LEFT, 0);
+        mValues[n]->setFixedSize(readOutSize);
         if (cTextDisplay* value = mValues[n]->GetTextDisplay())
             value->SetBackground(kBackground);
         if (cTextDisplay* units = mValues[n]->GetUnitsTextDisplay())
@@ -582,8 +638,7 @@ const sAffinePotImages* cEastComponentBlock::EnumToPotImages(eRGBLEDColours colo
     cRotaryImages* images = holder != nullptr ? holder->GetRotaryImages() : nullptr;
     if (images == nullptr)
         return nullptr;
-    const bool large = mBlock.BlockType >= SRBT_FX_PART1 && mBlock.BlockType <= SRBT_SEND_LEVELS;
-    const auto size = large ? cRotaryWidget::ROTARY_SIZE_SMALL_INSET : cRotaryWidget::ROTARY_SIZE_TINY;
+    const auto size = RotarySize(mBlock.BlockType);
     switch (colour) {
     case RGB_LED_RED:
         return images->GetRedRotary(size);
@@ -613,8 +668,8 @@ void cEastComponentBlock::SetFontColours(UBYTE n)
     const sFontStyle* units = mUnitsStyles[n].get();
     auto overrideWith = [&](eRGBLEDColours fixed) {
         mOverrideColour = EnumToColour(fixed);
-        mOverrideValueStyle = std::make_unique<sFontStyle>(ScaledFont(&cFontManager::mArial12), &mOverrideColour);
-        mOverrideUnitsStyle = std::make_unique<sFontStyle>(ScaledFont(&cFontManager::mArial11), &mOverrideColour);
+        mOverrideValueStyle = std::make_unique<sFontStyle>(mValueFont, &mOverrideColour);
+        mOverrideUnitsStyle = std::make_unique<sFontStyle>(mUnitsFont, &mOverrideColour);
         colour = fixed;
         value = mOverrideValueStyle.get();
         units = mOverrideUnitsStyle.get();
@@ -718,9 +773,12 @@ void cEastComponentBlock::PlaceRotaryGroups(const QPoint (&labels)[kRotaries], c
 {
     for (UBYTE n = 0; n < kRotaries; ++n) {
         mLabels[n]->setFixedSize(Scaled(labelSizes[n]));
+        SetLabel(n);
         mLabels[n]->move(Scaled(labels[n]));
         mValues[n]->move(Scaled(values[n]));
         mRotaries[n]->move(Scaled(rotaries[n]));
+        // A knob touches its neighbouring label and read-out boxes by a few pixels: it stays whole.
+        mRotaries[n]->raise();
     }
 }
 
@@ -948,10 +1006,42 @@ void cEastComponentBlock::MixChannelChanged(cChannel* channel)
         FollowChannel(channel, false);
 }
 
+void cEastComponentBlock::SetLabel(UBYTE n)
+{
+    // Beside the knob, on one line or, where the label is tall enough, on two: a long FX
+    // parameter name takes the largest smaller font in which it fits, and ends in an ellipsis
+    // where even the smallest is too small.
+    const QString text = GetControlLabel(n);
+    // A few pixels spare across: the display draws inside its rounded border.
+    const QSize box = mLabels[n]->size() - QSize(4, 0);
+    auto fits = [&](const sFont* font) {
+        const QFontMetrics metrics(font->mFont);
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, box.width(), 4 * box.height()), Qt::TextWordWrap, text);
+        return bounds.height() <= box.height() && bounds.width() <= box.width();
+    };
+    static const sFont cFontManager::*const fonts[] = {&cFontManager::mArial10, &cFontManager::mArial9,
+                                                       &cFontManager::mArial8, &cFontManager::mArial7};
+    const sFont* chosen = nullptr;
+    bool whole = false;
+    for (const auto member : fonts) {
+        chosen = ScaledFont(member);
+        if (chosen == nullptr || fits(chosen)) {
+            whole = true;
+            break;
+        }
+    }
+    if (chosen != nullptr && (mLabelStyles[n] == nullptr || mLabelStyles[n]->mFont != chosen)) {
+        mLabelStyles[n] = std::make_unique<sFontStyle>(chosen, &mLabelColour);
+        mLabels[n]->SetFontStyle(*mLabelStyles[n]);
+    }
+    mLabels[n]->SetElideMode(whole ? Qt::ElideNone : Qt::ElideRight);
+    mLabels[n]->SetText(text);
+}
+
 void cEastComponentBlock::RebuildDrivers()
 {
     for (UBYTE n = 0; n < kRotaries; ++n) {
-        mLabels[n]->SetText(GetControlLabel(n));
+        SetLabel(n);
         mValues[n]->setVisible(IsValueWidgetVisible(n));
         CreateUserControlDriver(n);
     }

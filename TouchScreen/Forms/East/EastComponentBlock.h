@@ -31,6 +31,7 @@ class cTextDisplay;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class cUserControlDataRepresenter;
+struct sFont;
 struct sFontStyle;
 struct sAffinePotImages;
 
@@ -156,6 +157,7 @@ private:
     QByteArray BlockObjectName(const char* what) const;
     void ListenToLabelChanges(UBYTE n);
     void SetFontColours(UBYTE n);
+    void SetLabel(UBYTE n);
     void CreateUserControlDriver(UBYTE n);
     void Layout();
     void LayoutCompPart1();
@@ -217,6 +219,10 @@ private:
     // The colours the styles point at; the ring colour each rotary shows.
     std::array<QColor, kRotaries> mColours;
     QColor mOverrideColour;
+    QColor mLabelColour{255, 255, 255};
+    std::array<std::unique_ptr<sFontStyle>, kRotaries> mLabelStyles;
+    const sFont* mValueFont = nullptr;
+    const sFont* mUnitsFont = nullptr;
     std::array<eRGBLEDColours, kRotaries> mShownColours{};
     std::array<std::unique_ptr<sFontStyle>, kRotaries> mValueStyles;
     std::array<std::unique_ptr<sFontStyle>, kRotaries> mUnitsStyles;

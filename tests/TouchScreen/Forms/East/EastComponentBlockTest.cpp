@@ -4,6 +4,10 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -24,9 +28,11 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -58,6 +64,9 @@ protected:
     {
         cOfflineFormSuiteTest::SetUpTestSuite();
         cProjectUIUtility::Init();
+        // The coloured knobs, as the program has the holder make them.
+        cRotaryImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
         sManager = new cTFTSoftRotaryManager(TOUCH_SCREEN_UNIFIED);
         Settle();
     }
@@ -65,6 +74,8 @@ protected:
     {
         delete sManager;
         sManager = nullptr;
+        cUIManagerHolder::SetRotaryImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
         cOfflineFormSuiteTest::TearDownTestSuite();
     }
     EastComponentBlockTest()
@@ -123,6 +134,34 @@ protected:
         for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n)
             shown.push_back(block->GetRotary(n)->isVisible());
         return shown;
+    }
+    // Every shown rotary group is whole: the knob at its images' size inside the block, its
+    // label not elided, and the read-out's value and units inside the read-out, the read-out
+    // inside the block.
+    static void ExpectGroupsWhole(const cEastComponentBlock* block, QSize knob)
+    {
+        const QRect inside(QPoint(0, 0), block->size());
+        for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n) {
+            SCOPED_TRACE(int(n));
+            if (!block->GetRotary(n)->isVisible())
+                continue;
+            EXPECT_EQ(block->GetRotary(n)->size(), knob);
+            EXPECT_TRUE(inside.contains(block->GetRotary(n)->geometry()));
+            const cTextDisplay* label = block->GetLabel(n);
+            EXPECT_EQ(label->ShownText(), label->GetText());
+            const QRect needed = QFontMetrics(label->FontStyle().mFont->mFont)
+                                     .boundingRect(QRect(QPoint(0, 0), label->size()), Qt::TextWordWrap, label->GetText());
+            EXPECT_LE(needed.height(), label->height()) << label->GetText().toStdString() << " on its lines";
+            cValueWidget* readOut = block->GetValue(n);
+            if (!readOut->isVisible())
+                continue;
+            EXPECT_TRUE(inside.contains(readOut->geometry())) << "the read-out inside the column";
+            const QRect value = readOut->GetTextDisplay()->geometry();
+            const QRect units = readOut->GetUnitsTextDisplay()->geometry();
+            EXPECT_GE(value.left(), 0) << readOut->GetTextDisplay()->GetText().toStdString();
+            EXPECT_LE(std::max(value.right(), units.right()), readOut->width() - 1)
+                << (readOut->GetTextDisplay()->GetText() + readOut->GetUnitsTextDisplay()->GetText()).toStdString();
+        }
     }
     static std::vector<eRGBLEDColours> Rings(bool top)
     {
@@ -228,6 +267,19 @@ TEST_F(EastComponentBlockTest, ATapOnAFollowingGateBlockOpensTheGateTabAndALocke
     QTest::mouseRelease(following, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
     EXPECT_EQ(right, 1);
     EXPECT_EQ(mDialog.mProcessingRequests.size(), 1);
+}
+
+TEST_F(EastComponentBlockTest, ALockedGateBlockDrivesItsRowForAUserWithTheRight)
+{
+    cEastComponentBlock* gate = Make(Block(SRBT_GATE_PART1, SRBB_CHANNEL_LOCKED, {CST_INPUT, 4}), false);
+    gate->Link();
+    Settle();
+    EXPECT_TRUE(gate->HavePermission()) << "the locked input is the block's channel";
+    EXPECT_EQ(Rings(false), (std::vector<eRGBLEDColours>{RGB_LED_OFF, RGB_LED_GREEN, RGB_LED_BLUE}));
+    Turn(gate, 2, GainToUWORD(20 * 256));
+    EXPECT_EQ(RackWord("Gate, Input Channel 05 - Intermediate", 0x1004), GainToUWORD(20 * 256));
+    gate->Unlink();
+    Settle();
 }
 
 TEST_F(EastComponentBlockTest, ALockedCompressorOnAnFXSendLinksNothing)
@@ -354,8 +406,12 @@ TEST_F(EastComponentBlockTest, APictureOfTwoSendLevelBlocks)
     EXPECT_EQ(ShownRotaries(top), (std::vector<bool>(3, true)));
     EXPECT_EQ(ShownRotaries(bottom), (std::vector<bool>(3, true)));
     EXPECT_EQ(top->GetLabel2(0)->GetText(), Channel(CST_MONO_AUX, 0)->GetName());
-    const QRect readOut = top->GetValue(0)->geometry();
-    EXPECT_LE(readOut.right(), top->width() - 1) << "the read-out ends inside the column";
+    Turn(top, 0, 0x7000);
+    Turn(top, 1, 0x5800);
+    Turn(bottom, 0, 0x8A00);
+    EXPECT_EQ(top->GetValue(0)->GetTextDisplay()->GetText(), QStringLiteral("-16.0"));
+    for (const cEastComponentBlock* block : {top, bottom})
+        ExpectGroupsWhole(block, QSize(41, 41));
     SavePicture(mHolder, "east-blocks-send-levels");
 }
 
@@ -369,7 +425,35 @@ TEST_F(EastComponentBlockTest, APictureOfAGateAndACompressorBlock)
     Settle();
     EXPECT_TRUE(gate->GetSpecialBlock()->isVisible());
     EXPECT_EQ(gate->GetChannelNameText()->GetText(), Channel(CST_INPUT, 0)->GetName());
+    Turn(gate, 1, 0x6200);
+    Turn(compressor, 1, 0x5200);
+    EXPECT_EQ(gate->GetValue(1)->GetTextDisplay()->GetText(), QStringLiteral("-30.0"));
+    ExpectGroupsWhole(gate, QSize(24, 24));
+    ExpectGroupsWhole(compressor, QSize(24, 24));
     SavePicture(mHolder, "east-blocks-gate-and-compressor");
+}
+
+TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
+{
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(0);
+    ASSERT_NE(unit, nullptr);
+    sSoftControlBlock first = Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED);
+    sSoftControlBlock second = first;
+    second.BlockType = SRBT_FX_PART2;
+    cEastComponentBlock* top = Make(first);
+    cEastComponentBlock* bottom = Make(second, false);
+    top->Link();
+    bottom->Link();
+    unit->UpdateProgramType(IFX_PROG_HALL);
+    unit->UpdateProgramName("Vocal Hall");
+    Settle();
+    for (const cEastComponentBlock* block : {top, bottom}) {
+        EXPECT_FALSE(block->GetLabel(0)->GetText().isEmpty()) << "the hall's parameters on the knobs";
+        ExpectGroupsWhole(block, QSize(41, 41));
+    }
+    SavePicture(mHolder, "east-blocks-fx");
+    unit->UpdateProgramType(IFX_PROG_EMPTY_RACK);
+    Settle();
 }
 
 } // namespace
