@@ -2,6 +2,7 @@
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
 #include "TouchScreen/Forms/East/EastComponentForm.h"

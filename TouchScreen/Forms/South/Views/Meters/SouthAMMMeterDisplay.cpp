@@ -53,6 +53,11 @@ cSouthAMMMeterBackend::~cSouthAMMMeterBackend()
     mGain.reset();
 }
 
+cChannel* cSouthAMMMeterBackend::Channel() const
+{
+    return mChannel;
+}
+
 void cSouthAMMMeterBackend::ConnectChannel()
 {
     if (mChannel == nullptr)

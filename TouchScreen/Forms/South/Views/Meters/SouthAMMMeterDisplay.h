@@ -44,7 +44,7 @@ public:
     void CreateAssignments(UBYTE remove);
     void SetChannel(cChannel* channel);
 
-    cChannel* Channel() const { return mChannel; }
+    cChannel* Channel() const;
     int AMMInputIndex() const { return mAMMInputIndex; }
     cQtSignalSlotSwitchDriver* ammOnDriver() const { return mOn.get(); }
     cQtSignalSlotSwitchDriver* ammMuteDriver() const { return mMute.get(); }

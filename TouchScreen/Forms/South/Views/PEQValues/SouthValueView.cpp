@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/South/Views/PEQValues/SouthValueView.h"
 
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
