@@ -4,7 +4,6 @@
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
-#include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
 #include "TouchScreen/Forms/East/EastComponentForm.h"
@@ -135,9 +134,7 @@ TEST_F(EastPassTest, TheSetupSwitchOpensTheSoftRotarySetupAndApplyReachesTheColu
 
             // Input 1's processing screen beside page 2: its gate and compressor follow input 1.
             cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
-            cTFTSoftRotaryManager* pages = cTFTSoftRotaryManager::ForScreen(east->GetTouchScreenType());
-            ASSERT_NE(pages, nullptr);
-            pages->SetCurrentPage(1);
+            east->PageRight();
             ASSERT_TRUE(TurnEventsUntilEast([window, east, page2] {
                 cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
                 return centre != nullptr && centre->objectName() == QLatin1String("ProcessingFormHolder") &&
@@ -146,7 +143,7 @@ TEST_F(EastPassTest, TheSetupSwitchOpensTheSoftRotarySetupAndApplyReachesTheColu
             }));
             TurnEventsUntilEast([] { return false; }, 300);
             EXPECT_TRUE(window->grab().save(folder.filePath(QStringLiteral("EastPass-ProcessingGateAndCompressor.png"))));
-            pages->SetCurrentPage(0);
+            east->PageLeft();
         },
         [&] { CloseMainWindow(); },
     });
