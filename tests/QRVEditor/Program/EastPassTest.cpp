@@ -141,7 +141,6 @@ TEST_F(EastPassTest, TheSetupSwitchOpensTheSoftRotarySetupAndApplyReachesTheColu
                        east->GetCurrentPage() == 1 && !east->IsSliding() &&
                        !page2->GetTopBlock()->GetChannelNameText()->GetText().isEmpty();
             }));
-            TurnEventsUntilEast([] { return false; }, 300);
             EXPECT_TRUE(window->grab().save(folder.filePath(QStringLiteral("EastPass-ProcessingGateAndCompressor.png"))));
             east->PageLeft();
         },
