@@ -1,3 +1,5 @@
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -12,9 +14,13 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWidget>
 
 #include <functional>
 
@@ -34,9 +40,40 @@ bool TurnEventsUntilEast(const std::function<bool()>& predicate, int timeoutMs =
     return true;
 }
 
+QQuickItem* FindEastItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindEastItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QPoint CentreOfEastItem(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A finger put down on the view, moved in steps with the button held and lifted elsewhere.
+void DragOnEastSetup(QQuickWidget* view, QPoint from, QPoint to)
+{
+    auto send = [view](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step)
+        send(QEvent::MouseMove, from + (to - from) * step / kSteps, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+
 // The running editor on the offline system: the East position holds the East column; the
 // surface's setup switch and the Setup overlay open Soft Rotary Setup, a view dropped on page 2
-// and applied reaches the surface and the column's page 2; Close with changes asks first.
+// and applied reaches the surface and the column's page 2; Close with changes asks first; the
+// surface going to page 2 beside a processing screen shows its gate and compressor.
 TEST_F(EastPassTest, TheSetupSwitchOpensTheSoftRotarySetupAndApplyReachesTheColumn)
 {
     const int result = Run({
@@ -58,8 +95,14 @@ TEST_F(EastPassTest, TheSetupSwitchOpensTheSoftRotarySetupAndApplyReachesTheColu
             ASSERT_TRUE(TurnEventsUntilEast([setup] { return setup->isVisible(); }));
             cEastSetupQuickForm* quick = setup->GetQuickForm();
 
-            // As a view dropped on page 2's slot does.
-            quick->setPageType(1, cEastSetupQuickForm::GateAndCompressor);
+            // "Gate and Comp" dragged onto page 2's slot with the finger held down.
+            QQuickItem* tile = FindEastItem(quick->rootObject(), QStringLiteral("availableItem0"));
+            QQuickItem* slot = FindEastItem(quick->rootObject(), QStringLiteral("dropArea1"));
+            ASSERT_NE(tile, nullptr);
+            ASSERT_NE(slot, nullptr);
+            ASSERT_EQ(tile->property("type").toInt(), cEastSetupQuickForm::GateAndCompressor);
+            DragOnEastSetup(quick, CentreOfEastItem(tile), CentreOfEastItem(slot));
+            EXPECT_EQ(quick->getPageType(1), cEastSetupQuickForm::GateAndCompressor);
             const QDir folder(QStringLiteral(PICTURES_DIR));
             folder.mkpath(QStringLiteral("."));
             TurnEventsUntilEast([] { return false; }, 300);
@@ -82,7 +125,25 @@ TEST_F(EastPassTest, TheSetupSwitchOpensTheSoftRotarySetupAndApplyReachesTheColu
             EXPECT_TRUE(TurnEventsUntilEast([setup] { return !setup->IsDisplayed(); })) << "nothing left to ask";
             setupSwitch->SwitchState(false);
             TurnEventsUntilEast([] { return false; }, 300);
+            // The Home screen beside page 1: its gate and compressor follow the selection and,
+            // with no channel selected, show nothing over the column's panel.
+            cEastComponentBlock* idle = east->GetPage(0)->GetTopBlock();
+            ASSERT_NE(idle, nullptr);
+            EXPECT_EQ(idle->GetBlock().BlockType, SRBT_GATE_PART1);
+            EXPECT_FALSE(idle->GetChannelNameText()->isVisible());
             EXPECT_TRUE(window->grab().save(folder.filePath(QStringLiteral("EastPass-Window.png"))));
+
+            // Input 1's processing screen beside page 2: its gate and compressor follow input 1.
+            cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            east->PageRight();
+            ASSERT_TRUE(TurnEventsUntilEast([window, east, page2] {
+                cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
+                return centre != nullptr && centre->objectName() == QLatin1String("ProcessingFormHolder") &&
+                       east->GetCurrentPage() == 1 && !east->IsSliding() &&
+                       !page2->GetTopBlock()->GetChannelNameText()->GetText().isEmpty();
+            }));
+            EXPECT_TRUE(window->grab().save(folder.filePath(QStringLiteral("EastPass-ProcessingGateAndCompressor.png"))));
+            east->PageLeft();
         },
         [&] { CloseMainWindow(); },
     });

@@ -21,6 +21,9 @@ Item {
         id: area
         anchors.fill: parent
         drag.target: item.draggable ? face : null
+        // The face stays under the finger from the first move past the threshold, however far
+        // that move went: the page a view lands on is the one the finger is lifted over.
+        drag.smoothed: false
         onReleased: {
             if (!drag.active) {
                 item.clicked()

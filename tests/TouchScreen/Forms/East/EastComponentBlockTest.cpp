@@ -4,6 +4,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
@@ -17,6 +18,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
@@ -33,6 +35,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -433,10 +436,21 @@ TEST_F(EastComponentBlockTest, APictureOfAGateAndACompressorBlock)
     SavePicture(mHolder, "east-blocks-gate-and-compressor");
 }
 
+// The hall recalled on the rack's first FX manager, every value at its lowest: the blocks show
+// the unit's parameters and values, and a value set on the rack shows on its read-out.
 TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
 {
     cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(0);
     ASSERT_NE(unit, nullptr);
+    const auto load = [](eIFXDSPProgType program) {
+        std::vector<UBYTE> record(cFXManagerNetObject::kStatusRecordLength, 0);
+        record[0] = 2;
+        record[1] = UBYTE(UWORD(program) >> 8);
+        record[2] = UBYTE(UWORD(program) & 0xFF);
+        const char* name = cFXProgramDefine::GetProgramName(program);
+        std::copy(name, name + std::min<size_t>(std::strlen(name), 16), record.begin() + 3);
+        RackSets("FX Manager 01", M_ALL_SET_CURRENT_STORE, record);
+    };
     sSoftControlBlock first = Block(SRBT_FX_PART1, SRBB_CHANNEL_LOCKED);
     sSoftControlBlock second = first;
     second.BlockType = SRBT_FX_PART2;
@@ -444,15 +458,19 @@ TEST_F(EastComponentBlockTest, APictureOfTwoFXBlocksOfAHall)
     cEastComponentBlock* bottom = Make(second, false);
     top->Link();
     bottom->Link();
-    unit->UpdateProgramType(IFX_PROG_HALL);
-    unit->UpdateProgramName("Vocal Hall");
+    load(IFX_PROG_HALL);
     Settle();
+    ASSERT_EQ(unit->GetIFXDSPProgType(), IFX_PROG_HALL);
     for (const cEastComponentBlock* block : {top, bottom}) {
         EXPECT_FALSE(block->GetLabel(0)->GetText().isEmpty()) << "the hall's parameters on the knobs";
+        for (UBYTE n = 0; n < cEastComponentBlock::kRotaries; ++n) {
+            const QString shown = block->GetValue(n)->GetTextDisplay()->GetText();
+            EXPECT_FALSE(shown.contains(QLatin1String("-2048"))) << n << ": " << shown.toStdString();
+        }
         ExpectGroupsWhole(block, QSize(41, 41));
     }
     SavePicture(mHolder, "east-blocks-fx");
-    unit->UpdateProgramType(IFX_PROG_EMPTY_RACK);
+    load(IFX_PROG_EMPTY_RACK);
     Settle();
 }
 

@@ -22,9 +22,12 @@
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -157,6 +160,46 @@ protected:
     {
         QDir().mkpath(QStringLiteral(PICTURES_DIR));
         EXPECT_TRUE(widget->grab().save(QDir(QStringLiteral(PICTURES_DIR)).filePath(QString::fromLatin1(name))));
+    }
+    // The setup's item of that name, through the visual children: a repeater's items are no
+    // QObject children of anything.
+    static QQuickItem* FindItem(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = FindItem(child, name))
+                return found;
+        return nullptr;
+    }
+    // The "Available Views" tile of that view type.
+    static QQuickItem* AvailableTile(tQuick* quick, int type)
+    {
+        for (int index = 0; index < quick->GetAvailableTypes().size(); ++index) {
+            QQuickItem* tile = FindItem(quick->rootObject(), QStringLiteral("availableItem%1").arg(index));
+            if (tile != nullptr && tile->property("type").toInt() == type)
+                return tile;
+        }
+        return nullptr;
+    }
+    static QPoint CentreOf(const QQuickItem* item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    // A finger put down on the setup at one point, moved in steps with the button held and
+    // lifted at another.
+    static void Drag(QQuickWidget* view, QPoint from, QPoint to)
+    {
+        auto send = [view](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / kSteps, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QCoreApplication::processEvents();
     }
 
     cUISetupSwitchManager* mSetup = nullptr;
@@ -296,7 +339,19 @@ TEST_F(EastComponentFormTest, TheSetupSendsTheEditedPageAndAsksBeforeLosingEdits
     // A second setup of the screen is refused while this one holds the switch.
     EXPECT_FALSE(mSetup->RequestSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM));
 
-    quick->setPageType(1, tQuick::SendLevels);
+    // "Send Levels" dragged from the available views onto page 2's slot.
+    QQuickItem* sends = AvailableTile(quick, tQuick::SendLevels);
+    QQuickItem* slot = FindItem(quick->rootObject(), QStringLiteral("dropArea1"));
+    ASSERT_NE(sends, nullptr);
+    ASSERT_NE(slot, nullptr);
+    const tQuick::eEastSetupAvailableTypes page1 = quick->getPageType(0);
+    const tQuick::eEastSetupAvailableTypes page3 = quick->getPageType(2);
+    ASSERT_NE(quick->getPageType(1), tQuick::SendLevels);
+    Drag(quick, CentreOf(sends), CentreOf(slot));
+    SettleAll();
+    EXPECT_EQ(quick->getPageType(1), tQuick::SendLevels);
+    EXPECT_EQ(quick->getPageType(0), page1);
+    EXPECT_EQ(quick->getPageType(2), page3);
     EXPECT_TRUE(quick->GetApplyEnabled());
     const cEastSetupOptionsWidget* options = setup->GetOptionsWidget(1);
     EXPECT_EQ(options->GetTitle(), QLatin1String("Detailed Send Levels Setup"));
