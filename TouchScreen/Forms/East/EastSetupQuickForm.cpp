@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "TouchScreen/Forms/East/EastPictures.h"
 #include "QtGUIComponents/QMLControls/QMLControlsResources.h"
 
 #include <QQmlContext>
@@ -11,13 +12,13 @@
 static void InitEastQmlOnce()
 {
     Q_INIT_RESOURCE(EastSetupQml);
-    Q_INIT_RESOURCE(EastPictures);
 }
 
 void InitEastSetupResources()
 {
     static const bool initialised = [] {
         InitEastQmlOnce();
+        InitEastPictures();
         InitQMLControlsResources();
         return true;
     }();
