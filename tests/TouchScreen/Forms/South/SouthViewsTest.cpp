@@ -390,7 +390,8 @@ TEST_F(SouthViewsTest, TheMixFullRangeAttributeOpensTheFourGraphs)
     const cTextDisplay* width = lm->WidthValue()->GetTextDisplay();
     ASSERT_NE(width, nullptr) << "the read-out has its texts";
     Send(RackObject("Control Surface Channel Selector 01"), kSelectorLMWidth, {0, 5});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return width->GetText() == QStringLiteral("1"); }, 2000)) << width->GetText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return width->GetText() == QStringLiteral("1"); }, 2000))
+        << width->GetText().toStdString();
     EXPECT_TRUE(lm->WidthValue()->isVisible());
     EXPECT_GT(lm->WidthValue()->width(), 0);
     EXPECT_GE(lm->WidthValue()->geometry().left(), lm->WidthLabel()->geometry().right()) << "beside its label";
