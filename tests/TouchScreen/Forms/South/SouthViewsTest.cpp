@@ -488,7 +488,14 @@ TEST_F(SouthViewsTest, TheSetupsChangesAreReplayedOnThePagesThereAre)
         model->insertView(model->count(), cSouthConfigDataBase::SOUTH_VIEW_VALUES_ONLY);
     Q_EMIT form->SetupFormHolder()->ConfigChanged(false);
     WaitForLinks();
-    ASSERT_EQ(stack->count(), 2);
+    // The form builds its pages as the replayed list comes back from the surface.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return stack->count() == 2;
+        },
+        2000))
+        << stack->count() << " pages";
     QWidget* first = stack->widget(0);
     QWidget* second = stack->widget(1);
 
