@@ -9,6 +9,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/CompactValueWidget.h"
+#include "QRVQtGUIComponents/CustomValueWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/LabelledPEQWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/SinglePEQWidget.h"
@@ -18,6 +20,7 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
@@ -39,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -53,6 +57,27 @@ namespace {
 
 constexpr UWORD kSelectorLFGain = 0x1032;
 constexpr UWORD kSelectorLMGain = 0x1037;
+constexpr UWORD kSelectorLMWidth = 0x1035;
+
+QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = ItemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+// Where a value widget draws its value and units texts, in its own coordinates.
+QRect TextArea(cValueWidgetBase* value)
+{
+    QRect area;
+    for (const cTextDisplay* text : {value->GetTextDisplay(), value->GetUnitsTextDisplay()})
+        if (text != nullptr && !text->GetText().isEmpty())
+            area |= text->geometry();
+    return area;
+}
 
 // The south views on the offline rack and surface, each in the suite's form at the south band's
 // size. The touch screen follows the surface's selection, as the PEQ views' selector does.
@@ -163,6 +188,10 @@ TEST_F(SouthViewsTest, AMeterBankListsItsChannelsAndNamesItsDriversAfterTheView)
     const cSouthMeterConfigData mixes(SOUTH_METER_BANK_MIXES);
     auto* view = Shown(new cSouthMeterDisplay(8, &mixes, nullptr), "south-meters-mixes");
     EXPECT_GT(view->Strips()->count(), 0);
+    // The bank stands on the screen's background picture, which the view loads itself.
+    const QQuickItem* background = ItemNamed(view->rootObject(), QStringLiteral("SouthMeterBackground"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->property("status").toInt(), 1) << "the background picture is ready";
     for (cSouthMeterBackend* strip : view->Strips()->toList()) {
         const ULONG type = strip->MeteredChannel()->Key().mChannelStripType;
         EXPECT_TRUE(type != CST_MONO_FX_SEND && type != CST_STEREO_FX_SEND) << "no FX send among the mixes";
@@ -276,6 +305,19 @@ TEST_F(SouthViewsTest, TheValuesViewEditsTheSelectedInputsPEQ)
                        "south-values");
     for (int band = 0; band < SouthPEQBands::kBands; ++band)
         EXPECT_TRUE(view->Panel(band)->isVisible()) << band;
+    // Every value stands whole inside its read-out's frame, the HF's "10.00 kHz" the widest.
+    EXPECT_EQ(view->Panel(3)->ValueDisplay()->Frequency()->GetTextDisplay()->GetText(), QStringLiteral("10.00"));
+    const int margin = int(8 * cScreenScaling::GetScalingFactor());
+    for (int band = 0; band < SouthPEQBands::kBands; ++band) {
+        cSouthValueDisplay* display = view->Panel(band)->ValueDisplay();
+        for (cCustomValueWidget* value : {display->Width(), display->Frequency(), display->Gain()}) {
+            const QRect text = TextArea(value);
+            EXPECT_FALSE(text.isEmpty()) << band << " " << value->objectName().toStdString();
+            EXPECT_TRUE(text.left() >= margin && text.right() < value->width() - margin)
+                << band << " " << value->objectName().toStdString() << ": " << text.left() << "-" << text.right()
+                << " in " << value->width();
+        }
+    }
 
     cSouthValueDisplay* lf = view->Panel(0)->ValueDisplay();
     auto* gain = lf->Bindings()->Wrapper<cUserControlDriverWrapper>(3);
@@ -339,6 +381,31 @@ TEST_F(SouthViewsTest, TheMixFullRangeAttributeOpensTheFourGraphs)
         EXPECT_EQ(view->Panel(band)->Scale().mHighest, 56622) << band;
     }
     EXPECT_TRUE(view->Panel(1)->WidthLabel()->isVisible()) << "LM has no type to hide its width";
+    delete view;
+
+    // The width read-out shows the band's width as text and follows the rack both ways.
+    SelectOnTheSurface(CST_INPUT, 0);
+    view = Shown(new cSouthPEQView(34, cSeparateGraphsConfigData(), cControlData(Record()), nullptr));
+    cSouthPEQPanel* lm = view->Panel(1);
+    const cTextDisplay* width = lm->WidthValue()->GetTextDisplay();
+    ASSERT_NE(width, nullptr) << "the read-out has its texts";
+    Send(RackObject("Control Surface Channel Selector 01"), kSelectorLMWidth, {0, 5});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return width->GetText() == QStringLiteral("1"); }, 2000))
+        << width->GetText().toStdString();
+    EXPECT_TRUE(lm->WidthValue()->isVisible());
+    EXPECT_GT(lm->WidthValue()->width(), 0);
+    EXPECT_GE(lm->WidthValue()->geometry().left(), lm->WidthLabel()->geometry().right()) << "beside its label";
+    const auto* rackEQ = dynamic_cast<const cParametricEQ*>(RackObject("Parametric EQ, Input Channel 01"));
+    ASSERT_NE(rackEQ, nullptr);
+    const UWORD before = rackEQ->GetBand(1).mQ;
+    auto* driver = lm->Bindings()->Wrapper<cUserControlDriverWrapper>(0);
+    ASSERT_NE(driver, nullptr);
+    driver->PostContinuousControllerValue(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { Settle(); return rackEQ->GetBand(1).mQ != before; }, 2000))
+        << "the rack's LM width follows the read-out's driver";
+    EXPECT_EQ(width->GetText(), QStringLiteral("1.5"));
+    driver->PostContinuousControllerValue(5);
+    Settle();
 
     cSeparateGraphsConfigData showValues;
     showValues.mShowValuesOnChannelSelect = true;
@@ -421,7 +488,14 @@ TEST_F(SouthViewsTest, TheSetupsChangesAreReplayedOnThePagesThereAre)
         model->insertView(model->count(), cSouthConfigDataBase::SOUTH_VIEW_VALUES_ONLY);
     Q_EMIT form->SetupFormHolder()->ConfigChanged(false);
     WaitForLinks();
-    ASSERT_EQ(stack->count(), 2);
+    // The form builds its pages as the replayed list comes back from the surface.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return stack->count() == 2;
+        },
+        2000))
+        << stack->count() << " pages";
     QWidget* first = stack->widget(0);
     QWidget* second = stack->widget(1);
 

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterResources.h"
 
 #include "QtGUIComponents/QMLControls/QMLControlsResources.h"
+#include "TouchScreen/Forms/FormResources.h"
 
 #include <QtGlobal>
 
@@ -15,6 +16,8 @@ void InitSouthMeterResources()
     static const bool initialised = [] {
         InitSouthMeterResourcesOnce();
         InitQMLControlsResources();
+        // The screen background the bank shows its lower part of.
+        InitFormResources();
         return true;
     }();
     Q_UNUSED(initialised);

@@ -11,6 +11,7 @@
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/ReadOutFonts.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -40,14 +41,22 @@ struct sReadout
     QSize mSize;
     QRect mPlace;
     bool mSlider;
+    // The widest value and units the read-out shows: its fonts are chosen so that they fit.
+    const char* mWidestValue;
+    const char* mWidestUnits;
 };
+// The read-out's text margin on each side (design pixels).
+constexpr int kReadoutMargin = 8;
 constexpr int kWidthReadout = 0;
 constexpr int kFrequencyReadout = 1;
 constexpr int kGainReadout = 2;
 const sReadout kReadouts[] = {
-    {"mWidthLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Width"), "YELLOW_NO_LR", {60, 30}, {10, 10, 80, 61}, true},
-    {"mFreqLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Freq"), "GREEN_NO_LR", {80, 40}, {144, 20, 91, 61}, false},
-    {"mGainLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Gain"), "RED_NO_LR", {80, 40}, {70, 60, 91, 61}, false},
+    {"mWidthLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Width"), "YELLOW_NO_LR", {60, 30}, {10, 10, 80, 61}, true,
+     "0.95", ""},
+    {"mFreqLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Freq"), "GREEN_NO_LR", {80, 40}, {144, 20, 91, 61}, false,
+     "10.00", " kHz"},
+    {"mGainLabel", QT_TRANSLATE_NOOP("cSouthValueDisplay", "Gain"), "RED_NO_LR", {80, 40}, {70, 60, 91, 61}, false,
+     "-15.0", " dB"},
 };
 
 const char* const kBandTitles[kBands] = {QT_TRANSLATE_NOOP("cUICommonTr", "LF"), QT_TRANSLATE_NOOP("cUICommonTr", "LM"),
@@ -85,6 +94,13 @@ void cSouthValueDisplay::Init(const QByteArray& name)
                                              r.mSlider ? cValueWidgetBase::DISPLAY_STYLE_SLIDER
                                                        : cValueWidgetBase::DISPLAY_STYLE_PLAIN,
                                              false, nullptr);
+        const double factor = cScreenScaling::GetScalingFactor();
+        const auto readOutFonts = ReadOutFonts(QString::fromLatin1(r.mWidestValue), QString::fromLatin1(r.mWidestUnits),
+                                               int(r.mSize.width() * factor) - 2 * int(kReadoutMargin * factor));
+        if (readOutFonts.first != nullptr) {
+            value->SetValueTextFontStyle(sFontStyle(readOutFonts.first, &cFontManager::kWhite));
+            value->SetUnitsTextFontStyle(sFontStyle(readOutFonts.second, &cFontManager::kWhite));
+        }
         value->SetCustomStyle(QString::fromLatin1(r.mStyle));
         value->setFixedSize(r.mSize);
         // Display only: a touch reaches the view, which opens the PEQ tab.

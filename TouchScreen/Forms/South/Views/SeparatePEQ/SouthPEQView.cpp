@@ -73,6 +73,7 @@ cSouthPEQPanel::cSouthPEQPanel(const cControlData& controlData, QWidget* parent)
     mWidthLabel->setObjectName(QStringLiteral("mWidthLabel"));
     mWidthLabel->setMinimumWidth(30);
     title->addWidget(mWidthLabel);
+    title->addSpacing(3);
     mWidthValue = new cCompactValueWidget({}, this, 0);
     mWidthValue->setObjectName(QStringLiteral("mWidthValue"));
     mWidthValue->setMinimumWidth(20);
@@ -107,6 +108,8 @@ void cSouthPEQPanel::Init(int viewNumber, int mode, const QString& title)
     mWidthLabel->SetFontStyle(cFontManager::Instance()->mWhite10);
     mWidthLabel->SetText(QCoreApplication::translate("cSouthPEQPanel", "Width:"));
     mWidthLabel->SetAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    // The value as text only, beside its label: without its fonts the read-out has no texts.
+    mWidthValue->Init(cFontManager::Instance()->mWhite10, cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
     mWidthValue->setAttribute(Qt::WA_TransparentForMouseEvents);
     CreateBandAssignments(mBand, SelectorPath(), graph);
 }

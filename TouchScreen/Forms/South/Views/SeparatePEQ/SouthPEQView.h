@@ -48,6 +48,7 @@ public:
     cSinglePEQWidget* Graph() const { return mPEQGraph; }
     cTextDisplay* WidthLabel() const { return mWidthLabel; }
     cCompactValueWidget* WidthValue() const { return mWidthValue; }
+    const cBindingTable* Bindings() const { return mBindings.get(); }
 
 public Q_SLOTS:
     void UpdateEQType(int Type);

@@ -11,6 +11,7 @@ Item {
     height: 163 * s
 
     Image {
+        objectName: "SouthMeterBackground"
         width: 1024 * root.s
         height: 768 * root.s
         anchors.bottom: parent.bottom
