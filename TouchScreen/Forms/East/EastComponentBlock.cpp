@@ -17,6 +17,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/PanWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/ReadOutFonts.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -107,35 +108,12 @@ const sFontStyle& FontStyle(sFontStyle cFontManager::*member)
     return fonts != nullptr ? fonts->*member : none;
 }
 
-// The width a text takes on one line in a font.
-int TextWidth(const QString& text, const sFont* font)
-{
-    static const QColor colour(Qt::white);
-    return cTextDisplay(text, sFontStyle(font, &colour)).sizeHint().width();
-}
-
-// The value and units fonts of a read-out of the given width: the 12- and 11-point fonts where the
-// widest value its rotaries show fits whole, else the largest smaller pair that fits. Gains and
-// levels are widest at "-88.8 dB", an FX parameter at "2000 kHz".
+// The value and units fonts of a read-out of the given width. Gains and levels are widest at
+// "-88.8 dB", an FX parameter at "2000 kHz".
 std::pair<const sFont*, const sFont*> ReadOutFonts(int width, bool fx)
 {
-    const QString widestValue = fx ? QStringLiteral("2000") : QStringLiteral("-88.8");
-    const QString widestUnits = fx ? QStringLiteral(" kHz") : QStringLiteral(" dB");
-    using tMember = const sFont cFontManager::*;
-    static const std::pair<tMember, tMember> pairs[] = {{&cFontManager::mArial12, &cFontManager::mArial11},
-                                                       {&cFontManager::mArial11, &cFontManager::mArial10},
-                                                       {&cFontManager::mArial10, &cFontManager::mArial9},
-                                                       {&cFontManager::mArial9, &cFontManager::mArial8}};
-    for (const auto& pair : pairs) {
-        const sFont* value = ScaledFont(pair.first);
-        const sFont* units = ScaledFont(pair.second);
-        if (value == nullptr || units == nullptr)
-            break;
-        if (TextWidth(widestValue, value) + TextWidth(widestUnits, units) + 2 <= width ||
-            &pair == &pairs[std::size(pairs) - 1])
-            return {value, units};
-    }
-    return {ScaledFont(&cFontManager::mArial12), ScaledFont(&cFontManager::mArial11)};
+    return ::ReadOutFonts(fx ? QStringLiteral("2000") : QStringLiteral("-88.8"),
+                          fx ? QStringLiteral(" kHz") : QStringLiteral(" dB"), width);
 }
 
 // FX and send blocks have the larger knobs.

@@ -105,30 +105,12 @@ const sGraphLink kFollowComp2[] = {{0x104D, 0x1005, false}, {0x104E, 0x1008, fal
 
 sMeterPoint GetRHSMeterPoint(const sMeterPoint& point)
 {
-    const ULONG type = point.mMeterType;
-    sMeterPoint right = point;
-    if ((type >= 1 && type <= 5) || (type >= 10 && type <= 16) || type == 63 || type == 64) {
-        right.mTypeNumber = UBYTE(point.mTypeNumber + 1);
+    sMeterPoint right;
+    if (cGUIMeteringUtility::GetRightHandPoint(point, right))
         return right;
-    }
-    switch (type) {
-    case 19:
-    case 24:
-    case 29:
-    case 31:
-    case 33:
-    case 44:
-        right.mMeterType = type + 1;
-        return right;
-    case 26:
-    case 28:
-        right.mMeterType = 27;
-        return right;
-    default:
-        DebugErrTrace(TRACE_HERE, "Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d", int(type),
-                      int(point.mTypeNumber));
-        return sMeterPoint();
-    }
+    DebugErrTrace(TRACE_HERE, "Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d",
+                  int(point.mMeterType), int(point.mTypeNumber));
+    return sMeterPoint();
 }
 
 cEastSpecialBlock::cEastSpecialBlock(UBYTE pageIndex, bool top, const sSoftControlBlock& block,
