@@ -132,6 +132,11 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             // The Import tab: the show on the drive, its scene dragged into an empty local slot,
             // then recalled there.
             cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            // The window ends its own recall on its own client's word, which may come after the
+            // show manager's: a key pressed before then races the rebuild's restatement of the
+            // keys' last state through the surface (the pending key itself is the lifecycle
+            // suite's). The Scenes key is pressed on the rebuilt window.
+            ASSERT_TRUE(Within(10000, [&] { return !window->IsShowRecallInProgress(); }));
             window->SetTFTState(TFT_STATE_SCENES);
             cScenesTabForm* page = nullptr;
             ASSERT_TRUE(Within(3000, [&] {
@@ -156,8 +161,8 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             select->SelectShowButtonPressed();
             const QPointer<cSceneImportForm> kept(import);
             ASSERT_TRUE(Within(10000, [&] { return kept != nullptr && kept->GetShowList()->Count() == 500; }));
-            // Opened from the page, which stays in front: the Scenes key pressed during the recall
-            // before is still the screen's.
+            // Opened from the page, which stays in front: the Scenes key pressed after the recall
+            // is still the screen's.
             EXPECT_EQ(window->GetTFTState(), TFT_STATE_SCENES);
             cFormHolder* centre = window->GetShownHolder(FORM_POSITION_CENTRE);
             EXPECT_TRUE(centre != nullptr && centre->GetForm() == page);
