@@ -4,8 +4,12 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace SouthPEQBands {
 
@@ -44,6 +48,22 @@ bool TypeShowsGain(int type)
 bool ChannelShowsPEQ(const cChannel* channel)
 {
     return channel != nullptr && (channel->HasPEQ() || channel->HasFXUnitPEQ());
+}
+
+QHBoxLayout* CreateBandRow(QWidget* view, cStyledPanel*& panel)
+{
+    view->resize(1024, 163);
+    auto* border = new QVBoxLayout(view);
+    border->setObjectName(QStringLiteral("mSouthBorderFormLayout"));
+    border->setSpacing(0);
+    border->setContentsMargins(0, 0, 0, 0);
+    panel = new cStyledPanel(view);
+    panel->setObjectName(QStringLiteral("mSouthPanel"));
+    border->addWidget(panel);
+    auto* bands = new QHBoxLayout(panel);
+    bands->setSpacing(5);
+    bands->setContentsMargins(4, 4, 4, 0);
+    return bands;
 }
 
 sBandTypeSwitch CreateBandTypeSwitch(cSwitchWidget* widget, int band, const QByteArray& panelName,

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+class QHBoxLayout;
 class QWidget;
+class cStyledPanel;
 class cChannel;
 class cSwitchWidget;
 class cQtSignalSlotSwitchDriver;
@@ -61,6 +63,10 @@ struct sBandTypeSwitch
     cEQTypeSwitchDriverWrapper* mWrapper = nullptr;
     cQtSignalSlotSwitchDriver* mTypeDriver = nullptr;
 };
+// The frame of a four-band view of the south band's size: a styled panel filling the view, made
+// into `panel`, and the row its band panels are added to.
+QHBoxLayout* CreateBandRow(QWidget* view, cStyledPanel*& panel);
+
 sBandTypeSwitch CreateBandTypeSwitch(cSwitchWidget* widget, int band, const QByteArray& panelName,
                                      const QByteArray& source);
 

@@ -263,17 +263,7 @@ cSouthValueView::cSouthValueView(int viewNumber, const cSouthConfigDataBase& con
     , mViewNumber(viewNumber)
 {
     setObjectName(QStringLiteral("SouthValueView"));
-    resize(1024, 163);
-    auto* border = new QVBoxLayout(this);
-    border->setObjectName(QStringLiteral("mSouthBorderFormLayout"));
-    border->setSpacing(0);
-    border->setContentsMargins(0, 0, 0, 0);
-    mSouthPanel = new cStyledPanel(this);
-    mSouthPanel->setObjectName(QStringLiteral("mSouthPanel"));
-    border->addWidget(mSouthPanel);
-    auto* bands = new QHBoxLayout(mSouthPanel);
-    bands->setSpacing(5);
-    bands->setContentsMargins(4, 4, 4, 0);
+    QHBoxLayout* bands = CreateBandRow(this, mSouthPanel);
     for (int b = 0; b < kBands; ++b) {
         mPanels[size_t(b)] = new cSouthValuePanel(controlData, mSouthPanel);
         mPanels[size_t(b)]->setObjectName(QString::fromLatin1(kPanelNames[b]));

@@ -165,17 +165,7 @@ cSouthPEQView::cSouthPEQView(int viewNumber, const cSouthConfigDataBase& config,
     , mViewNumber(viewNumber)
 {
     setObjectName(QStringLiteral("SouthPEQView"));
-    resize(1024, 163);
-    auto* border = new QVBoxLayout(this);
-    border->setObjectName(QStringLiteral("mSouthBorderFormLayout"));
-    border->setSpacing(0);
-    border->setContentsMargins(0, 0, 0, 0);
-    mSouthPanel = new cStyledPanel(this);
-    mSouthPanel->setObjectName(QStringLiteral("mSouthPanel"));
-    border->addWidget(mSouthPanel);
-    auto* bands = new QHBoxLayout(mSouthPanel);
-    bands->setSpacing(5);
-    bands->setContentsMargins(4, 4, 4, 0);
+    QHBoxLayout* bands = CreateBandRow(this, mSouthPanel);
     for (int b = 0; b < kBands; ++b) {
         mPanels[size_t(b)] = new cSouthPEQPanel(controlData, mSouthPanel);
         mPanels[size_t(b)]->setObjectName(QString::fromLatin1(kPanelNames[b]));
