@@ -67,7 +67,7 @@ QHBoxLayout* CreateBandRow(QWidget* view, cStyledPanel*& panel)
 }
 
 sBandTypeSwitch CreateBandTypeSwitch(cSwitchWidget* widget, int band, const QByteArray& panelName,
-                                     const QByteArray& source)
+                                     const QByteArray& source, bool reportType)
 {
     sBandTypeSwitch made;
     // The switch only shows the type; a touch goes to the view underneath.
@@ -84,6 +84,8 @@ sBandTypeSwitch CreateBandTypeSwitch(cSwitchWidget* widget, int band, const QByt
     made.mWrapper = new cEQTypeSwitchDriverWrapper(
         widget, switchName.constData(), lf ? cEQTypeSwitchDriver::EQ_FREQUENCY_LF : cEQTypeSwitchDriver::EQ_FREQUENCY_HF);
     made.mWrapper->Link(source.constData(), type, 0, 1);
+    if (!reportType)
+        return made;
     const QByteArray typeName = "Small " + panelName + " Band Type Driver";
     {
         cMessagesPollLocker lock;

@@ -56,8 +56,8 @@ bool TypeShowsGain(int type);
 bool ChannelShowsPEQ(const cChannel* channel);
 
 // The band-type switch of a band panel: for LF and HF the switch follows the selector's type
-// parameter through its wrapper, and typeDriver (made here) reports the type to the panel; LM and
-// HM have no type to choose and show state 1.
+// parameter through its wrapper, and typeDriver (made when reportType asks for it) reports the type
+// to the panel; LM and HM have no type to choose and show state 1.
 struct sBandTypeSwitch
 {
     cEQTypeSwitchDriverWrapper* mWrapper = nullptr;
@@ -68,6 +68,6 @@ struct sBandTypeSwitch
 QHBoxLayout* CreateBandRow(QWidget* view, cStyledPanel*& panel);
 
 sBandTypeSwitch CreateBandTypeSwitch(cSwitchWidget* widget, int band, const QByteArray& panelName,
-                                     const QByteArray& source);
+                                     const QByteArray& source, bool reportType = true);
 
 } // namespace SouthPEQBands

@@ -101,13 +101,9 @@ void cSouthUnifiedPEQView::CreateUI()
         panel->SetStyle(BandStyleOfMode(kFirstBandMode + b));
         panel->SetFont(cFontManager::Instance()->mWhite12Bold);
         panel->SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal);
-        mTypeSwitches[size_t(b)] = CreateBandTypeSwitch(mSwitches[size_t(b)], b, PanelName(mViewNumber, title), source);
         // The unified view only shows the types: no band-type driver of its own.
-        if (mTypeSwitches[size_t(b)].mTypeDriver != nullptr) {
-            cMessagesPollLocker lock;
-            delete mTypeSwitches[size_t(b)].mTypeDriver;
-            mTypeSwitches[size_t(b)].mTypeDriver = nullptr;
-        }
+        mTypeSwitches[size_t(b)] =
+            CreateBandTypeSwitch(mSwitches[size_t(b)], b, PanelName(mViewNumber, title), source, false);
     }
     const QByteArray graph = PanelName(mViewNumber, QStringLiteral("Combined")) + " PEQ Graph Widget";
     mFullRangePEQ->InitLabelled(graph.constData(), 0, ePEQModes(kLabelledMode));
