@@ -192,4 +192,43 @@ TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
     SavePicture(&mDialog, "delay-input-setup-menu");
 }
 
+// Each kind of the form alone on the test's form, against the rack's global delay settings.
+TEST_F(DelayFormsTest, EachKindsListSetsItsRackUnitsAndTheTemperatureFollowsTheUnits)
+{
+    constexpr const char* kSettings = "Delay Settings";
+    const struct
+    {
+        cDelayUnitsForm::eDelayUnitsChannelType mKind;
+        UWORD mParameter;
+    } kinds[] = {{cDelayUnitsForm::DELAY_UNITS_INPUT, cDelayUnitsForm::kInputUnitsParam},
+                 {cDelayUnitsForm::DELAY_UNITS_MIX, cDelayUnitsForm::kMixUnitsParam},
+                 {cDelayUnitsForm::DELAY_UNITS_PAFL, cDelayUnitsForm::kMixUnitsParam}};
+    for (const auto& k : kinds) {
+        auto* units = new cDelayUnitsForm(k.mKind, *mForm, mForm);
+        QSignalSpy temperature(units, &cDelayUnitsForm::TemperatureChanged);
+        units->show();
+        SettleAll();
+        ASSERT_FALSE(temperature.isEmpty()) << k.mKind;
+        EXPECT_FLOAT_EQ(temperature.last().at(0).toFloat(), 20.0f) << "the rack's default 0x9400";
+        cListSelectionWidget* active =
+            k.mKind == cDelayUnitsForm::DELAY_UNITS_INPUT ? units->GetInputUnitsList() : units->GetMixUnitsList();
+        active->SetCurrentIndex(cDelayUnitsForm::UNITS_FEET);
+        SettleAll();
+        EXPECT_EQ(RackParameter(kSettings, k.mParameter), std::vector<UBYTE>{2}) << k.mKind;
+        EXPECT_TRUE(units->GetTemperatureField()->isEnabled());
+        const cKVCCValueInterpreterQObject* interpreter = units->GetTemperatureDriver()->GetValueInterpreter();
+        EXPECT_EQ(interpreter->Format()->Type(), cKVCCFormat::TEMP_F);
+        EXPECT_EQ(interpreter->GetCurrentValue(), 0x9400) << "still held in degrees Celsius";
+        if (k.mKind == cDelayUnitsForm::DELAY_UNITS_PAFL) {
+            EXPECT_EQ(units->GetInputUnitsList(), nullptr);
+            EXPECT_NE(units->findChild<QWidget*>(QStringLiteral("PAFLDelayUnits")), nullptr);
+            SavePicture(units, "delay-units-pafl");
+        }
+        active->SetCurrentIndex(cDelayUnitsForm::UNITS_MILLISECONDS);
+        SettleAll();
+        EXPECT_EQ(RackParameter(kSettings, k.mParameter), std::vector<UBYTE>{0}) << k.mKind;
+        delete units;
+    }
+}
+
 } // namespace
