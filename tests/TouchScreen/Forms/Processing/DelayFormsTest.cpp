@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/MixDelayForm.h"
 
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +48,20 @@ protected:
         form->show();
         SettleAll();
         return form;
+    }
+    void SendToRack(const char* object, UWORD parameter, const std::vector<UBYTE>& bytes)
+    {
+        const cNetObject* target = RackObject(object);
+        ASSERT_NE(target, nullptr);
+        cKVNetMessage message(UWORD(bytes.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = parameter;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            message.SetDataBufferUBYTE(bytes[i], UWORD(i));
+        SyscallSendMessage(message);
+        SettleAll();
     }
     static QString ActiveLabel(cMixDelayForm* form)
     {
@@ -222,6 +238,11 @@ TEST_F(DelayFormsTest, EachKindsListSetsItsRackUnitsAndTheTemperatureFollowsTheU
         if (k.mKind == cDelayUnitsForm::DELAY_UNITS_PAFL) {
             EXPECT_EQ(units->GetInputUnitsList(), nullptr);
             EXPECT_NE(units->findChild<QWidget*>(QStringLiteral("PAFLDelayUnits")), nullptr);
+            // On the dark panel of the set-up menu that holds it.
+            QPalette palette = units->palette();
+            palette.setColor(QPalette::Window, QColor(45, 48, 52));
+            units->setPalette(palette);
+            units->setAutoFillBackground(true);
             SavePicture(units, "delay-units-pafl");
         }
         active->SetCurrentIndex(cDelayUnitsForm::UNITS_MILLISECONDS);
@@ -229,6 +250,29 @@ TEST_F(DelayFormsTest, EachKindsListSetsItsRackUnitsAndTheTemperatureFollowsTheU
         EXPECT_EQ(RackParameter(kSettings, k.mParameter), std::vector<UBYTE>{0}) << k.mKind;
         delete units;
     }
+}
+
+// Values past the form's from a live unit: shown at the nearest the form offers.
+TEST_F(DelayFormsTest, ALiveUnitsValuesPastTheRangeShowRangeLimited)
+{
+    constexpr const char* kSettings = "Delay Settings";
+    auto* units = new cDelayUnitsForm(cDelayUnitsForm::DELAY_UNITS_INPUT, *mForm, mForm);
+    QSignalSpy rows(units, &cDelayUnitsForm::DelayUnitsChanged);
+    QSignalSpy temperature(units, &cDelayUnitsForm::TemperatureChanged);
+    units->show();
+    SettleAll();
+    const std::vector<UBYTE> oldTemperature = RackParameter(kSettings, cDelayUnitsForm::kTemperatureParam);
+    SendToRack(kSettings, cDelayUnitsForm::kInputUnitsParam, {7});
+    SendToRack(kSettings, cDelayUnitsForm::kTemperatureParam, {0xB0, 0x00});
+    SettleAll();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last().at(0).value<UBYTE>(), UBYTE(cDelayUnitsForm::UNITS_SAMPLES));
+    ASSERT_FALSE(temperature.isEmpty());
+    EXPECT_LE(temperature.last().at(0).toFloat(), 40.0f);
+    SendToRack(kSettings, cDelayUnitsForm::kInputUnitsParam, {0});
+    SendToRack(kSettings, cDelayUnitsForm::kTemperatureParam, oldTemperature);
+    SettleAll();
+    delete units;
 }
 
 } // namespace
