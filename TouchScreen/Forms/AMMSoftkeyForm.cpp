@@ -15,13 +15,12 @@
 
 namespace {
 
+// The screen's prefix, a blank and the name; a name past a net object's 63 characters is traced
+// and cut there.
 QByteArray AMMDriverName(eTouchScreenType screen, const QString& stem, const char* suffix)
 {
     const QByteArray name = (stem + QLatin1String(suffix)).toLocal8Bit();
-    const sScreenObjectName prefixed = cControlData::ApplyPrefix(screen, name.constData());
-    if (qstrlen(prefixed.mName) < size_t(name.size()))
-        DebugErrTrace(TRACE_HERE, "Driver name too long, cut: \"%s\"", name.constData());
-    return QByteArray(prefixed.mName);
+    return QByteArray(cControlData::ApplyPrefix(screen, name.constData()).mName);
 }
 
 } // namespace

@@ -75,14 +75,12 @@ public:
 
 namespace {
 
+// The screen's prefix, a blank and the name; a name past a net object's 63 characters is traced
+// and cut there.
 QByteArray DriverName(eTouchScreenType screen, const QString& stem, const char* suffix)
 {
     const QByteArray name = (stem + QLatin1String(suffix)).toLocal8Bit();
-    const sScreenObjectName prefixed = cControlData::ApplyPrefix(screen, name.constData());
-    // The prefix, a blank and the name must fit the 63 characters of a net object's name.
-    if (qstrlen(prefixed.mName) < size_t(name.size()))
-        DebugErrTrace(TRACE_HERE, "Driver name too long, cut: \"%s\"", name.constData());
-    return QByteArray(prefixed.mName);
+    return QByteArray(cControlData::ApplyPrefix(screen, name.constData()).mName);
 }
 
 } // namespace

@@ -199,6 +199,10 @@ TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
         EXPECT_EQ(unitSpy.last().at(0).value<UBYTE>(), UBYTE(row.mRow));
         EXPECT_EQ(units->GetTemperatureField()->isEnabled(), row.mTemperature) << row.mRow;
         EXPECT_EQ(form->GetDelayForm()->GetContainer()->GetDelayUnits(), UBYTE(row.mRow));
+        EXPECT_EQ(RackParameter("Delay Settings", cDelayUnitsForm::kInputUnitsParam), std::vector<UBYTE>{UBYTE(row.mRow)});
+        if (row.mRow == cDelayUnitsForm::UNITS_FEET)
+            EXPECT_TRUE(units->GetTemperatureField()->GetText().startsWith(QStringLiteral("68.0")))
+                << units->GetTemperatureField()->GetText().toStdString() << ": 20 degrees Celsius";
         if (row.mTemperature)
             EXPECT_EQ(units->GetTemperatureDriver()->GetValueInterpreter()->Format()->Type(),
                       row.mRow == cDelayUnitsForm::UNITS_FEET ? cKVCCFormat::TEMP_F : cKVCCFormat::TEMP_C);

@@ -2,6 +2,7 @@
 #include "TouchScreen/Forms/ChannelSelectForm.h"
 #include "TouchScreen/Forms/ChannelSelectWithMuteGroupsForm.h"
 
+#include "KVNet/Core/NetObject.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -274,6 +275,16 @@ TEST_F(ChannelSelectFormsTest, TheAMMFormShowsTheBoxOfItsFunction)
     EXPECT_TRUE(mAMM->GetAMMNumberComponent()->isVisible());
     EXPECT_FALSE(mAMM->GetInputNumberComponent()->isVisible());
     SavePicture(&Window(), "amm-softkey-form");
+
+    // A stem too long for a net object's 63 characters is traced and cut, never overrun; the cut
+    // names meet, and the registry refuses the second with a trace of its own.
+    Log().Clear();
+    const QString stem(60, QLatin1Char('S'));
+    auto* longNamed = new cAMMSoftkeyForm(mOwner, stem, *mOwner, mOwner);
+    EXPECT_EQ(Log().CountErrors("cut to \"Un SSSS"), 3);
+    longNamed->SetInputNumber(9);
+    EXPECT_EQ(longNamed->GetInputNumber(), 9);
+    delete longNamed;
 }
 
 } // namespace
