@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <utility>
+
 // The widgets share the form's control data, as every widget of a screen does.
 struct Ui_cChannelSelectForm : public cControlData
 {
@@ -370,17 +372,28 @@ void cChannelSelectForm::StopListeningToNameAndColourChanges()
     }
 }
 
-// Called on the thread that applied the change; the widgets are the GUI thread's.
+// Called on the thread that applied the change; the widgets are the GUI thread's. The change is
+// kept under a mutex and the GUI thread asked to show it, so only the latest of a burst shows.
 void cChannelSelectForm::NameChanged(sChannelStripKey key, QString name)
 {
-    QMetaObject::invokeMethod(
-        this, [this, key, name]() { ShowName(key, name); }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(mPendingMutex);
+        mNamePending = true;
+        mPendingNameKey = key;
+        mPendingName = name;
+    }
+    QMetaObject::invokeMethod(this, "ShowPendingChanges", Qt::QueuedConnection);
 }
 
 void cChannelSelectForm::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
 {
-    QMetaObject::invokeMethod(
-        this, [this, key, colour]() { ShowColour(key, colour); }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(mPendingMutex);
+        mColourPending = true;
+        mPendingColourKey = key;
+        mPendingColour = colour;
+    }
+    QMetaObject::invokeMethod(this, "ShowPendingChanges", Qt::QueuedConnection);
 }
 
 void cChannelSelectForm::TraceUnknownKey(sChannelStripKey key) const
@@ -389,16 +402,31 @@ void cChannelSelectForm::TraceUnknownKey(sChannelStripKey key) const
         DebugErrTrace(TRACE_HERE, "Linked to unknown Channel Strip Key");
 }
 
-void cChannelSelectForm::ShowName(sChannelStripKey key, const QString& name)
+void cChannelSelectForm::ShowPendingChanges()
 {
-    TraceUnknownKey(key);
-    mUi->mChannelNameLabel->SetText(name);
-}
-
-void cChannelSelectForm::ShowColour(sChannelStripKey key, eLCDBacklightColours colour)
-{
-    TraceUnknownKey(key);
-    mUi->mLCDColourPanel->SetForeground(cProjectUIUtility::GetQColour(colour));
+    bool name;
+    bool colour;
+    sChannelStripKey nameKey;
+    sChannelStripKey colourKey;
+    QString text;
+    eLCDBacklightColours lcd;
+    {
+        std::lock_guard<std::mutex> lock(mPendingMutex);
+        name = std::exchange(mNamePending, false);
+        colour = std::exchange(mColourPending, false);
+        nameKey = mPendingNameKey;
+        colourKey = mPendingColourKey;
+        text = mPendingName;
+        lcd = mPendingColour;
+    }
+    if (name) {
+        TraceUnknownKey(nameKey);
+        mUi->mChannelNameLabel->SetText(text);
+    }
+    if (colour) {
+        TraceUnknownKey(colourKey);
+        mUi->mLCDColourPanel->SetForeground(cProjectUIUtility::GetQColour(lcd));
+    }
 }
 
 #include "moc_ChannelSelectForm.cpp"

@@ -6,6 +6,8 @@
 #include "QRVQtGUIComponents/ControlData.h"
 
 #include <QList>
+
+#include <mutex>
 #include <QString>
 #include <QWidget>
 
@@ -111,11 +113,22 @@ protected:
     QList<eChannelStripType> mChannelTypes;
     bool mListening = false;
 
+private Q_SLOTS:
+    // The latest name and colour told from another thread, on the GUI thread.
+    void ShowPendingChanges();
+
 private:
     void TakeNumber(UWORD number);
-    void ShowName(sChannelStripKey key, const QString& name);
-    void ShowColour(sChannelStripKey key, eLCDBacklightColours colour);
     void TraceUnknownKey(sChannelStripKey key) const;
+
+    // What the name and colour client told, kept for the GUI thread under the mutex.
+    std::mutex mPendingMutex;
+    bool mNamePending = false;
+    sChannelStripKey mPendingNameKey;
+    QString mPendingName;
+    bool mColourPending = false;
+    sChannelStripKey mPendingColourKey;
+    eLCDBacklightColours mPendingColour = LCD_BACKLIGHT_UNLIT;
 
     // The key the form is registered for, which the manager knows it by.
     sChannelStripKey mListenedKey{CST_NONE, 0};
