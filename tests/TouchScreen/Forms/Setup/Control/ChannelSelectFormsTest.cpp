@@ -91,6 +91,15 @@ TEST_F(ChannelSelectFormsTest, OffersTheOwnersTypesAndTheVariantsMuteGroups)
 {
     EXPECT_EQ(mChannels->objectName(), QStringLiteral("SoftkeySetupForm Channel"));
     EXPECT_EQ(mChannels->size(), QSize(478, 85));
+    QStringList names;
+    for (const QWidget* child : mChannels->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        names << child->objectName();
+    for (const QWidget* child : mAMM->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        names << child->objectName();
+    names << mChannels->GetTypeList()->objectName() << mChannels->GetNameLabel()->objectName();
+    // The labelled components take their labels' names, the widgets lose their member prefix.
+    EXPECT_EQ(names, (QStringList{"mChannelTypeComponent", "LCDColourPanel", "ChannelNumber", "ValidImage",
+                                  "AMMFunction", "AMMNumber", "InputNumber", "ChannelTypeSelect", "ChannelNameLabel"}));
     EXPECT_EQ(mChannels->GetTypeList()->Count(), 4);
     EXPECT_EQ(mMuteGroups->GetTypeList()->Count(), 5);
     EXPECT_EQ(mMuteGroups->GetMuteGroupIndex(), 4);
