@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/DelayUnitsForm.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
@@ -185,8 +186,10 @@ cUserControlDriverWrapper* cDelayUnitsForm::GetTemperatureDriver() const
 
 void cDelayUnitsForm::DelayUnitsComboChanged(int ComboIndex)
 {
-    if (ComboIndex < 0 || ComboIndex >= UNITS_COUNT)
+    if (ComboIndex < 0 || ComboIndex >= UNITS_COUNT) {
+        DebugErrTrace(TRACE_HERE, "Delay units row %d out of range 0-%d", ComboIndex, UNITS_COUNT - 1);
         return;
+    }
     const bool distance = ComboIndex == UNITS_METRES || ComboIndex == UNITS_FEET;
     mTemperatureField->setEnabled(distance);
     if (distance)

@@ -34,7 +34,6 @@ cEQTypeSwitchDriver::cEQTypeSwitchDriver(cSwitchControlWidget* widget, const cha
     : cSwitchWidgetDriver(name, widget, nullptr)
     , mWidget(widget)
     , mBand(eEQFrequency(BandIndex(band)))
-    , mType(TypeOfState(mBand, 0))
 {
 }
 
@@ -62,14 +61,8 @@ UBYTE cEQTypeSwitchDriver::StateOfType(eEQFrequency band, UBYTE type)
 
 UBYTE cEQTypeSwitchDriver::ReadSwitch()
 {
-    const UBYTE state = mWidget != nullptr ? mWidget->mCurrentState.load() : mShownState.load();
-    // Still showing the type last sent or chosen: that type stands, shown or not.
-    if (state == mShownState.load())
-        return mType.load();
-    const UBYTE type = TypeOfState(mBand, state);
-    mType.store(type);
-    mShownState.store(state);
-    return type;
+    const UBYTE state = mWidget != nullptr ? mWidget->mCurrentState.load() : mOwnState.load();
+    return TypeOfState(mBand, state);
 }
 
 void cEQTypeSwitchDriver::WriteSwitch(UBYTE type)
@@ -77,16 +70,17 @@ void cEQTypeSwitchDriver::WriteSwitch(UBYTE type)
     SetSwitchValue(type);
 }
 
+// A type the switch has no state for shows the first state; the next poll finds that state's
+// type differing from the one that arrived and sends it, so the band and every link agree on
+// what the switch shows.
 void cEQTypeSwitchDriver::SetSwitchValue(UBYTE type)
 {
-    // Kept all the same, so that the switch sends nothing back over it.
     if (type > kHighestBandType)
         DebugErrTrace(TRACE_HERE, "EQ band type %d out of range 0-%d", int(type), int(kHighestBandType));
     UBYTE state = StateOfType(mBand, type);
     if (state == kNoState)
         state = 0;
-    mType.store(type);
-    mShownState.store(state);
+    mOwnState.store(state);
     if (mWidget != nullptr)
         mWidget->SetState(state);
 }

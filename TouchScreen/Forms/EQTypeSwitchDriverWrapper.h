@@ -7,10 +7,11 @@
 
 class cSwitchControlWidget;
 
-// The driver of a PEQ edge band's three-state type switch: the network speaks band types (0 to
-// 7, as the graph and the surface do), the switch shows one of three states. A type the switch
-// has no state for shows state 0 and is kept, so that the next poll does not send state 0's type
-// back over the band's real one; only a press on the switch changes the type.
+// The driver of a band's type switch (the PEQ edge bands' three states, the side-chain filters'
+// two): the network speaks band types (0 to 7, as the graph and the surface do), the switch shows
+// one state per type it offers. A type the switch has no state for shows state 0, whose type the
+// next poll sends back over the links. Read and written on the syscall thread; SetState queues
+// the switch's repaint to the GUI thread.
 class cEQTypeSwitchDriver : public cSwitchWidgetDriver
 {
 public:
@@ -40,9 +41,8 @@ public:
 private:
     cSwitchControlWidget* mWidget;
     const eEQFrequency mBand;
-    // The last type from the network and the state it was shown with.
-    std::atomic<UBYTE> mType;
-    std::atomic<UBYTE> mShownState{0};
+    // The state shown without a switch.
+    std::atomic<UBYTE> mOwnState{0};
 };
 
 // What a form makes for an EQ band-type switch: the driver above, deleted with the switch.

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/MixDelayForm.h"
 
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +48,20 @@ protected:
         form->show();
         SettleAll();
         return form;
+    }
+    void SendToRack(const char* object, UWORD parameter, const std::vector<UBYTE>& bytes)
+    {
+        const cNetObject* target = RackObject(object);
+        ASSERT_NE(target, nullptr);
+        cKVNetMessage message(UWORD(bytes.size()));
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = parameter;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            message.SetDataBufferUBYTE(bytes[i], UWORD(i));
+        SyscallSendMessage(message);
+        SettleAll();
     }
     static QString ActiveLabel(cMixDelayForm* form)
     {
@@ -183,6 +199,10 @@ TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
         EXPECT_EQ(unitSpy.last().at(0).value<UBYTE>(), UBYTE(row.mRow));
         EXPECT_EQ(units->GetTemperatureField()->isEnabled(), row.mTemperature) << row.mRow;
         EXPECT_EQ(form->GetDelayForm()->GetContainer()->GetDelayUnits(), UBYTE(row.mRow));
+        EXPECT_EQ(RackParameter("Delay Settings", cDelayUnitsForm::kInputUnitsParam), std::vector<UBYTE>{UBYTE(row.mRow)});
+        if (row.mRow == cDelayUnitsForm::UNITS_FEET)
+            EXPECT_TRUE(units->GetTemperatureField()->GetText().startsWith(QStringLiteral("68.0")))
+                << units->GetTemperatureField()->GetText().toStdString() << ": 20 degrees Celsius";
         if (row.mTemperature)
             EXPECT_EQ(units->GetTemperatureDriver()->GetValueInterpreter()->Format()->Type(),
                       row.mRow == cDelayUnitsForm::UNITS_FEET ? cKVCCFormat::TEMP_F : cKVCCFormat::TEMP_C);
@@ -190,6 +210,73 @@ TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
     ASSERT_TRUE(form->GetSetupMenu()->Open() || form->GetSetupMenu()->RequestOpen());
     SettleAll();
     SavePicture(&mDialog, "delay-input-setup-menu");
+}
+
+// Each kind of the form alone on the test's form, against the rack's global delay settings.
+TEST_F(DelayFormsTest, EachKindsListSetsItsRackUnitsAndTheTemperatureFollowsTheUnits)
+{
+    constexpr const char* kSettings = "Delay Settings";
+    const struct
+    {
+        cDelayUnitsForm::eDelayUnitsChannelType mKind;
+        UWORD mParameter;
+    } kinds[] = {{cDelayUnitsForm::DELAY_UNITS_INPUT, cDelayUnitsForm::kInputUnitsParam},
+                 {cDelayUnitsForm::DELAY_UNITS_MIX, cDelayUnitsForm::kMixUnitsParam},
+                 {cDelayUnitsForm::DELAY_UNITS_PAFL, cDelayUnitsForm::kMixUnitsParam}};
+    for (const auto& k : kinds) {
+        auto* units = new cDelayUnitsForm(k.mKind, *mForm, mForm);
+        QSignalSpy temperature(units, &cDelayUnitsForm::TemperatureChanged);
+        units->show();
+        SettleAll();
+        ASSERT_FALSE(temperature.isEmpty()) << k.mKind;
+        EXPECT_FLOAT_EQ(temperature.last().at(0).toFloat(), 20.0f) << "the rack's default 0x9400";
+        cListSelectionWidget* active =
+            k.mKind == cDelayUnitsForm::DELAY_UNITS_INPUT ? units->GetInputUnitsList() : units->GetMixUnitsList();
+        active->SetCurrentIndex(cDelayUnitsForm::UNITS_FEET);
+        SettleAll();
+        EXPECT_EQ(RackParameter(kSettings, k.mParameter), std::vector<UBYTE>{2}) << k.mKind;
+        EXPECT_TRUE(units->GetTemperatureField()->isEnabled());
+        const cKVCCValueInterpreterQObject* interpreter = units->GetTemperatureDriver()->GetValueInterpreter();
+        EXPECT_EQ(interpreter->Format()->Type(), cKVCCFormat::TEMP_F);
+        EXPECT_EQ(interpreter->GetCurrentValue(), 0x9400) << "still held in degrees Celsius";
+        if (k.mKind == cDelayUnitsForm::DELAY_UNITS_PAFL) {
+            EXPECT_EQ(units->GetInputUnitsList(), nullptr);
+            EXPECT_NE(units->findChild<QWidget*>(QStringLiteral("PAFLDelayUnits")), nullptr);
+            // On the dark panel of the set-up menu that holds it.
+            QPalette palette = units->palette();
+            palette.setColor(QPalette::Window, QColor(45, 48, 52));
+            units->setPalette(palette);
+            units->setAutoFillBackground(true);
+            SavePicture(units, "delay-units-pafl");
+        }
+        active->SetCurrentIndex(cDelayUnitsForm::UNITS_MILLISECONDS);
+        SettleAll();
+        EXPECT_EQ(RackParameter(kSettings, k.mParameter), std::vector<UBYTE>{0}) << k.mKind;
+        delete units;
+    }
+}
+
+// Values past the form's from a live unit: shown at the nearest the form offers.
+TEST_F(DelayFormsTest, ALiveUnitsValuesPastTheRangeShowRangeLimited)
+{
+    constexpr const char* kSettings = "Delay Settings";
+    auto* units = new cDelayUnitsForm(cDelayUnitsForm::DELAY_UNITS_INPUT, *mForm, mForm);
+    QSignalSpy rows(units, &cDelayUnitsForm::DelayUnitsChanged);
+    QSignalSpy temperature(units, &cDelayUnitsForm::TemperatureChanged);
+    units->show();
+    SettleAll();
+    const std::vector<UBYTE> oldTemperature = RackParameter(kSettings, cDelayUnitsForm::kTemperatureParam);
+    SendToRack(kSettings, cDelayUnitsForm::kInputUnitsParam, {7});
+    SendToRack(kSettings, cDelayUnitsForm::kTemperatureParam, {0xB0, 0x00});
+    SettleAll();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last().at(0).value<UBYTE>(), UBYTE(cDelayUnitsForm::UNITS_SAMPLES));
+    ASSERT_FALSE(temperature.isEmpty());
+    EXPECT_LE(temperature.last().at(0).toFloat(), 40.0f);
+    SendToRack(kSettings, cDelayUnitsForm::kInputUnitsParam, {0});
+    SendToRack(kSettings, cDelayUnitsForm::kTemperatureParam, oldTemperature);
+    SettleAll();
+    delete units;
 }
 
 } // namespace

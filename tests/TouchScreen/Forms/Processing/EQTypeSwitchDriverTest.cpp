@@ -1,3 +1,4 @@
+#include "KVNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
@@ -54,40 +55,77 @@ TEST(EQTypeSwitchDriverTest, EachStateStandsForItsBandsType)
     }
 }
 
-// The switches of the PEQ tab on the surface's selector: a press changes the band's type; a type
-// the switch cannot show is shown as the first state and is not overwritten by it.
+// The switches of the PEQ tab on the surface's selector: a press sends the state's band type; a
+// type the switch cannot show is shown as the first state, whose type goes back on the next tick.
 using EQTypeSwitchOnSelectorTest = cSelectorFormTest;
 
-TEST_F(EQTypeSwitchOnSelectorTest, APressSetsTheTypeAndAnUnshownTypeStands)
+TEST_F(EQTypeSwitchOnSelectorTest, APressSetsTheTypeAndAnUnshownTypeGivesWayToTheFirstState)
 {
     SelectChannel(CST_INPUT, 0);
     auto* form = new cParametricForm(cControlData(mRecord), false, mForm);
     form->show();
     Settle();
+    cSwitchWidget* lf = form->GetBandTypeSwitch(cParametricForm::BAND_LF);
     cSwitchWidget* hf = form->GetBandTypeSwitch(cParametricForm::BAND_HF);
+    ASSERT_NE(lf, nullptr);
     ASSERT_NE(hf, nullptr);
 
-    // The HF switch set to its pass-filter state as a press does.
-    hf->SetState(2);
-    Settle();
-    EXPECT_EQ(SelectorByte(kHFTypeParameter), 3);
+    // Each state as a press sets it, read as the band's type.
+    const struct
+    {
+        cSwitchWidget* mSwitch;
+        UWORD mParameter;
+        UBYTE mState;
+        int mType;
+    } presses[] = {{lf, kLFTypeParameter, 0, 1}, {lf, kLFTypeParameter, 1, 0}, {lf, kLFTypeParameter, 2, 4},
+                   {hf, kHFTypeParameter, 2, 3}, {hf, kHFTypeParameter, 1, 0}};
+    for (const auto& p : presses) {
+        p.mSwitch->SetState(p.mState);
+        Settle();
+        EXPECT_EQ(SelectorByte(p.mParameter), p.mType) << p.mParameter << "/" << int(p.mState);
+    }
 
-    RackSetsByte(kHFTypeParameter, 5);
-    EXPECT_EQ(hf->GetStateProperty(), 0u);
-    Settle();
-    EXPECT_EQ(SelectorByte(kHFTypeParameter), 5) << "the shown state's type did not go back";
+    // Types from the rack, and what the switch leaves on the selector after the next tick.
+    const struct
+    {
+        cSwitchWidget* mSwitch;
+        UWORD mParameter;
+        UBYTE mType;
+        UBYTE mShown;
+        int mAfterTick;
+    } written[] = {
+        {lf, kLFTypeParameter, 4, 2, 4}, {lf, kLFTypeParameter, 0, 1, 0}, {lf, kLFTypeParameter, 1, 0, 1},
+        // The HF shelf on the LF switch, and a type no band has.
+        {lf, kLFTypeParameter, 2, 0, 1}, {hf, kHFTypeParameter, 5, 0, 2},
+        {hf, kHFTypeParameter, 2, 0, 2}, {hf, kHFTypeParameter, 3, 2, 3},
+    };
+    for (const auto& w : written) {
+        RackSetsByte(w.mParameter, w.mType);
+        EXPECT_EQ(w.mSwitch->GetStateProperty(), w.mShown) << w.mParameter << "/" << int(w.mType);
+        Settle();
+        EXPECT_EQ(SelectorByte(w.mParameter), w.mAfterTick) << w.mParameter << "/" << int(w.mType);
+    }
 
-    // A type past the table from a live unit: shown as the first state, and left standing.
+    // A type past the table from a live unit straight at the driver: shown as the first state.
     const QByteArray hfDriver = cControlData::ApplyPrefix(TOUCH_SCREEN_UNIFIED, "Channel PEQ High Shelf Switch").mName;
     SendTo(hfDriver.constData(), PARAMETER_BASE, {12});
     EXPECT_EQ(hf->GetStateProperty(), 0u);
-    Settle();
-    EXPECT_EQ(SelectorByte(kHFTypeParameter), 12);
+}
 
-    RackSetsByte(kLFTypeParameter, 1);
-    EXPECT_EQ(form->GetBandTypeSwitch(cParametricForm::BAND_LF)->GetStateProperty(), 0u);
-    RackSetsByte(kLFTypeParameter, 4);
-    EXPECT_EQ(form->GetBandTypeSwitch(cParametricForm::BAND_LF)->GetStateProperty(), 2u);
+TEST_F(EQTypeSwitchOnSelectorTest, DeletingTheSwitchTakesItsDriverFirst)
+{
+    const char* name = "Test Side Chain LPF Type Switch";
+    auto* widget = new cSwitchWidget(mForm);
+    widget->SetNumberOfStates(2);
+    new cEQTypeSwitchDriverWrapper(widget, name, cEQTypeSwitchDriver::EQ_FREQUENCY_SC_LPF);
+    ASSERT_NE(gRegistryRouter->FindObjectByName(name), nullptr);
+    SendTo(name, PARAMETER_BASE, {7});
+    EXPECT_EQ(widget->GetStateProperty(), 1u);
+    SendTo(name, PARAMETER_BASE, {3});
+    EXPECT_EQ(widget->GetStateProperty(), 0u);
+    delete widget;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(name), nullptr);
+    Settle();
 }
 
 } // namespace
