@@ -33,7 +33,7 @@ QString ButtonText(const char* text)
 // Eleven tabs sharing the bar's length along the top edge of the grey-blue pane.
 const sTabWidgetStyle* TopEdgeTabWidgetStyle()
 {
-    return cTabWidgetStyles::Get(cTabWidgetStyles::TOP_EDGE_TAB_STYLE, "TOP_EDGE", 0, 2, 0, 1, 1,
+    return cTabWidgetStyles::Get(cTabWidgetStyles::TOP_EDGE_TAB_STYLE, "TOP_EDGE", 0, 0, 0, 1, 1,
                                  "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
 }
 
