@@ -22,7 +22,6 @@
 #include "TouchScreen/Forms/Unconnected/SelectTargetKorvoForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
-#include "tests/QtGUIComponents/support/WidgetTouch.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -145,9 +144,14 @@ void cTouchScreenWatcher::OpenUserProfiles(int triesLeft)
             QTimer::singleShot(kLookIntervalMs, this, [this, triesLeft] { OpenUserProfiles(triesLeft - 1); });
         return;
     }
-    Touch(page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(cKorvoSetupForm::SECTION_CONFIG)));
-    Touch(page->GetSubTabWidget()->GetTabBar()->GetStyledTab(
-        page->GetSubTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_USER_PROFILES)));
+    // As a touch on each tab reports it.
+    cStyledTab* section = page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(cKorvoSetupForm::SECTION_CONFIG));
+    if (section != nullptr)
+        Q_EMIT section->TabSelected(section);
+    cStyledTab* tab = page->GetSubTabWidget()->GetTabBar()->GetStyledTab(
+        page->GetSubTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_USER_PROFILES));
+    if (tab != nullptr)
+        Q_EMIT tab->TabSelected(tab);
     Look();
     PrintTestPeerLine(UserProfilesForm(window) != nullptr ? QStringLiteral("PROFILES OPENED")
                                                           : QStringLiteral("NO PROFILES"));
@@ -161,7 +165,7 @@ void cTouchScreenWatcher::NameUserProfile(int user, const QString& name)
         return;
     }
     form->Ui().mUserProfileSelect->SetSelectedIndex(user);
-    Touch(form->Ui().mUserNameEdit);
+    form->UserNameButtonPressed();
     cKeyboardForm* keyboard = form->GetNameKeyboard();
     if (keyboard == nullptr || !keyboard->IsOpen()) {
         PrintTestPeerLine(QStringLiteral("NO PROFILE %1").arg(user));

@@ -341,3 +341,34 @@ TEST_F(UserProfilesFormTest, OfflineShowsOnlyTheNoticeAndEndsWhatWasOpen)
 }
 
 } // namespace
+
+namespace {
+
+// Hiding the form takes the permissions form off the screen; deleting it with a keyboard and the
+// permissions form open leaves nothing on the dialog's layers.
+TEST_F(UserProfilesFormTest, HidingOrDeletingTheFormLeavesNothingOpen)
+{
+    Make(0, 3);
+    mProfiles->SetPermissionsButtonPressed();
+    QPointer<cSetPermissionsForm> permissions = mProfiles->GetPermissionsForm();
+    ASSERT_TRUE(permissions->isVisible());
+    mProfiles->AboutToHideForm();
+    EXPECT_FALSE(permissions->isVisible());
+    EXPECT_FALSE(mProfiles->IsPermissionsFormShown());
+    EXPECT_EQ(mProfiles->mHelpTag, QStringLiteral("UserProfiles"));
+
+    mProfiles->AboutToShowForm();
+    mProfiles->SetPermissionsButtonPressed();
+    Touch(Ui().mUserNameEdit);
+    QPointer<cKeyboardForm> keyboard = mProfiles->GetNameKeyboard();
+    ASSERT_TRUE(keyboard->IsOpen());
+    delete mProfiles;
+    mProfiles = nullptr;
+    EXPECT_TRUE(permissions.isNull());
+    EXPECT_TRUE(keyboard.isNull());
+    // A touch where the permissions form was reaches whatever lies there now, not a deleted form.
+    TouchDialogAt(QPoint(512, 384));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
