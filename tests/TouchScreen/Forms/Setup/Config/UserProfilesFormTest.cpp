@@ -1,7 +1,9 @@
 #include "tests/TouchScreen/Forms/Setup/Config/UserProfilesFormFixture.h"
 
 #include <QTextCodec>
+#include <QThread>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -369,6 +371,34 @@ TEST_F(UserProfilesFormTest, HidingOrDeletingTheFormLeavesNothingOpen)
     // A touch where the permissions form was reaches whatever lies there now, not a deleted form.
     TouchDialogAt(QPoint(512, 384));
     QCoreApplication::processEvents();
+}
+
+} // namespace
+
+namespace {
+
+// The manager reports changes from the rack on the syscall thread: the form and its rows take
+// them on the GUI thread.
+TEST_F(UserProfilesFormTest, AChangeReportedFromAnotherThreadIsShownOnTheGUIThread)
+{
+    Make(0, 3);
+    cUserProfile three = Stored(3);
+    three.SetName("Stage Left");
+    Profiles().SetUserProfile(3, three);
+    QCoreApplication::processEvents();
+    Ui().mUserNameEdit->SetLabelText(QString());
+    const QThread* gui = QThread::currentThread();
+    const QThread* handledOn = nullptr;
+    const QMetaObject::Connection probe =
+        QObject::connect(&Profiles(), &cUIUserProfileManager::UserProfileChanged, mProfiles,
+                         [&handledOn] { handledOn = QThread::currentThread(); });
+    std::thread reporter([] { Q_EMIT Profiles().UserProfileChanged(3); });
+    reporter.join();
+    EXPECT_TRUE(Ui().mUserNameEdit->GetLabelText().isEmpty()) << "nothing touched from the reporting thread";
+    QCoreApplication::processEvents();
+    QObject::disconnect(probe);
+    EXPECT_EQ(handledOn, gui);
+    EXPECT_EQ(Ui().mUserNameEdit->GetLabelText(), QStringLiteral("Stage Left"));
 }
 
 } // namespace
