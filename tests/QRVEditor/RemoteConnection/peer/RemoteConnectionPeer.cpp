@@ -21,8 +21,12 @@
 // It prints "READY" once it runs; the editor then prints what its connection manager goes
 // through (see ConnectionStatePrinter.h), the rack the levels of its input mixer probe (see
 // InputMixerProbe.h), whose commands it reads from standard input, and its hardware reports
-// (see UnitStatusReport.h). Settings and files are kept in a folder of the run's own.
+// (see UnitStatusReport.h). A rack also answers "RACK PROFILE <n>" with "RACK PROFILE <n> <name>"
+// from its user profile manager, and takes "RACK RENAME <n> <name>" as a change made on the rack.
+// Settings and files are kept in a folder of the run's own.
 
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/UnitFindStrings.h"
@@ -40,6 +44,7 @@
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentification.h"
 #include "QRVCommon/Surface/Discovery/SurfaceIdentityFiles.h"
+#include "StageBox/Core/Users/UserProfileManager.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/EventLogEcho.h"
 #include "Surface/Core/Surface.h"
@@ -114,6 +119,43 @@ int Usage()
 {
     std::fprintf(stderr, "usage: RemoteConnectionPeer --rack <unit name> [--scenes <scenes>] | --surface-and-rack <unit name>\n       | --surface <unit name> | --editor <address> <type> [<step limit ms>]\n       | --listener silent|babbling\n");
     return 2;
+}
+
+// The rack's side of the user profile commands; false for a line that is none of them.
+bool HandleRackProfileCommand(cRKBox& rack, const QString& line)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 3 || words.at(0) != QLatin1String("RACK"))
+        return false;
+    bool isNumber = false;
+    const uint user = words.at(2).toUInt(&isNumber);
+    if (!isNumber || user >= 10)
+        return false;
+    cUserProfileManager* profiles = rack.GetUserProfileManager();
+    if (profiles == nullptr)
+        return false;
+    cMessagesPollLocker lock;
+    if (words.size() == 3 && words.at(1) == QLatin1String("PROFILE")) {
+        const cUserProfile profile = profiles->GetUserProfile(UBYTE(user));
+        PrintTestPeerLine(QStringLiteral("RACK PROFILE %1 %2").arg(user).arg(QString::fromLocal8Bit(profile.GetName())));
+        return true;
+    }
+    if (words.size() >= 4 && words.at(1) == QLatin1String("RENAME")) {
+        cUserProfile profile = profiles->GetUserProfile(UBYTE(user));
+        profile.SetName(words.mid(3).join(QLatin1Char(' ')).toLocal8Bit().left(cUserProfile::kNameLength).constData());
+        // As from no object of this unit: the manager stores it and every link hears of it.
+        cKVNetMessage message(profile.GetKVNetMessageLength());
+        message.SetLength(profile.GetKVNetMessageLength());
+        profile.PackKVNetMessage(message, 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = profiles->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = UWORD(PARAMETER_BASE + user);
+        SyscallSendMessage(message);
+        PrintTestPeerLine(QStringLiteral("RACK RENAMED %1").arg(user));
+        return true;
+    }
+    return false;
 }
 
 // The scenes of --scenes, each with its name and its embedded recalls (after no delay); false for
@@ -258,7 +300,9 @@ int main(int argc, char** argv)
     }
     std::unique_ptr<cInputMixerProbe> probe;
     if (rack)
-        probe = std::make_unique<cInputMixerProbe>(HandleUnitStatusReport);
+        probe = std::make_unique<cInputMixerProbe>([&rack](const QString& line) {
+            return HandleUnitStatusReport(line) || (rack && HandleRackProfileCommand(*rack, line));
+        });
     if (manager) {
         manager->ConnectNetworkConnectionSignals();
         // Once the machine has settled in "Unconnected".

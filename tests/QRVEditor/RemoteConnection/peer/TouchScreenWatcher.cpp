@@ -5,6 +5,10 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -12,6 +16,9 @@
 #include "TouchScreen/Forms/Home/Status.h"
 #include "TouchScreen/Forms/Home/SystemNode.h"
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
+#include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetKorvoForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
@@ -27,6 +34,12 @@ namespace {
 
 constexpr int kLookIntervalMs = 100;
 constexpr int kPictureDelayMs = 800;
+constexpr int kOpenTries = 50;
+
+cUserProfilesForm* UserProfilesForm(cUserInterfaceDialog* window)
+{
+    return window != nullptr ? window->findChild<cUserProfilesForm*>() : nullptr;
+}
 
 cUserInterfaceDialog* Window()
 {
@@ -80,6 +93,16 @@ cTouchScreenWatcher::~cTouchScreenWatcher() = default;
 bool cTouchScreenWatcher::HandleCommand(const QString& line)
 {
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (line == QLatin1String("PROFILES OPEN")) {
+        if (Window() != nullptr)
+            Window()->SetTFTState(TFT_STATE_KORVO_SETUP);
+        OpenUserProfiles(kOpenTries);
+        return true;
+    }
+    if (words.size() >= 4 && words.at(0) == QLatin1String("PROFILE") && words.at(1) == QLatin1String("NAME")) {
+        NameUserProfile(words.at(2).toInt(), words.mid(3).join(QLatin1Char(' ')));
+        return true;
+    }
     if (words.size() == 3 && words.at(0) == QLatin1String("PICTURE")) {
         SavePicture(words.at(1), words.at(2));
         return true;
@@ -105,6 +128,67 @@ void cTouchScreenWatcher::Look()
     LookAtHome();
     LookAtScreen();
     LookAtKorvoList();
+    LookAtUserProfiles();
+}
+
+void cTouchScreenWatcher::OpenUserProfiles(int triesLeft)
+{
+    cUserInterfaceDialog* window = Window();
+    const cFormHolder* centre = window != nullptr ? window->GetShownHolder(FORM_POSITION_CENTRE) : nullptr;
+    auto* page = centre != nullptr ? qobject_cast<cKorvoSetupForm*>(centre->GetForm()) : nullptr;
+    if (page == nullptr || !page->isVisible()) {
+        // The page comes once the shell has handled the key; not for ever.
+        if (triesLeft <= 0)
+            PrintTestPeerLine(QStringLiteral("NO PROFILES"));
+        else
+            QTimer::singleShot(kLookIntervalMs, this, [this, triesLeft] { OpenUserProfiles(triesLeft - 1); });
+        return;
+    }
+    // As a touch on each tab reports it.
+    cStyledTab* section = page->GetMetaTabWidget()->GetTabBar()->GetStyledTab(page->GetMetaTab(cKorvoSetupForm::SECTION_CONFIG));
+    if (section != nullptr)
+        Q_EMIT section->TabSelected(section);
+    cStyledTab* tab = page->GetSubTabWidget()->GetTabBar()->GetStyledTab(
+        page->GetSubTab(cKorvoSetupForm::SECTION_CONFIG, cKorvoSetupForm::CONFIG_USER_PROFILES));
+    if (tab != nullptr)
+        Q_EMIT tab->TabSelected(tab);
+    Look();
+    PrintTestPeerLine(UserProfilesForm(window) != nullptr ? QStringLiteral("PROFILES OPENED")
+                                                          : QStringLiteral("NO PROFILES"));
+}
+
+void cTouchScreenWatcher::NameUserProfile(int user, const QString& name)
+{
+    cUserProfilesForm* form = UserProfilesForm(Window());
+    if (form == nullptr || user < 0 || user >= form->Ui().mUserProfileSelect->Count()) {
+        PrintTestPeerLine(QStringLiteral("NO PROFILE %1").arg(user));
+        return;
+    }
+    form->Ui().mUserProfileSelect->SetSelectedIndex(user);
+    form->UserNameButtonPressed();
+    cKeyboardForm* keyboard = form->GetNameKeyboard();
+    if (keyboard == nullptr || !keyboard->IsOpen()) {
+        PrintTestPeerLine(QStringLiteral("NO PROFILE %1").arg(user));
+        return;
+    }
+    keyboard->SetText(name);
+    Q_EMIT keyboard->KeyboardResult(keyboard, POPUP_RESULT_POSITIVE);
+    PrintTestPeerLine(QStringLiteral("PROFILE NAMED %1").arg(user));
+}
+
+void cTouchScreenWatcher::LookAtUserProfiles()
+{
+    const cUserProfilesForm* form = UserProfilesForm(Window());
+    if (form == nullptr)
+        return;
+    const bool online = form->Ui().mSettingsPanel->isVisibleTo(form);
+    QStringList names;
+    const cQRVListboxWidget* list = form->Ui().mUserProfileSelect;
+    for (int index = 0; index < list->Count(); ++index)
+        names << list->GetItemDescriptionAtIndex(index);
+    PrintIfChanged(QStringLiteral("PROFILES"), QStringLiteral("PROFILES %1: %2")
+                                                   .arg(online ? QStringLiteral("online") : QStringLiteral("offline"),
+                                                        names.join(QStringLiteral(", "))));
 }
 
 void cTouchScreenWatcher::LookAtHome()
@@ -167,6 +251,8 @@ void cTouchScreenWatcher::SavePicture(const QString& what, const QString& path)
     QWidget* shown = nullptr;
     if (what == QLatin1String("HOME") && home != nullptr) {
         home->ShowProblemDeviceStatusPanel();
+        shown = window;
+    } else if (what == QLatin1String("PROFILES") && UserProfilesForm(window) != nullptr) {
         shown = window;
     } else if (what == QLatin1String("KORVOS")) {
         shown = mKorvoWindow.get();

@@ -20,6 +20,9 @@ class QWidget;
 //                                                              unconnected display's form with
 //                                                              its texts and button labels
 //   KORVOS <unit>, ...                                         the Korvo target list, once made
+//   PROFILES online|offline: <name>, ...                       the user profiles form, once made:
+//                                                              its panels or its notice, and the
+//                                                              names its list shows
 //
 // and "FOUND <find string> <unit>" for every unit the program's unit finder has found and finds.
 // States are the numbers of the status tree's device states. Lives on the GUI thread; the window
@@ -28,7 +31,10 @@ class QWidget;
 // Commands: "KORVO LIST" makes the Korvo target form, in a window of its own. "PICTURE HOME
 // <path>" opens the Home tree on its worst node, as the notification indicator does, and saves
 // the window as a PNG; "PICTURE KORVOS <path>" saves the Korvo target form. Each prints "PICTURE
-// <path>" once saved, or "NO PICTURE <path>".
+// <path>" once saved, or "NO PICTURE <path>". "PROFILES OPEN" opens the Korvo setup page on its
+// "User Profiles" tab and prints "PROFILES OPENED" (or "NO PROFILES" when the page does not
+// come); "PROFILE NAME <n> <name>" types the name on the form's keyboard for profile n and
+// applies it, printing "PROFILE NAMED <n>"; "PICTURE PROFILES <path>" saves the window.
 class cTouchScreenWatcher : public QObject
 {
 public:
@@ -43,6 +49,9 @@ private:
     void LookAtHome();
     void LookAtScreen();
     void LookAtKorvoList();
+    void LookAtUserProfiles();
+    void OpenUserProfiles(int triesLeft);
+    void NameUserProfile(int user, const QString& name);
     void PrintIfChanged(const QString& key, const QString& line);
     void SavePicture(const QString& what, const QString& path);
 

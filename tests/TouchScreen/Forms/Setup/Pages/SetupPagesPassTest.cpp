@@ -7,6 +7,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
@@ -113,6 +115,19 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             QCoreApplication::processEvents();
             EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_AUDIO));
             EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
+
+            // Offline the user profiles say only that they need the live system.
+            PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_USER_PROFILES);
+            auto* profiles =
+                qobject_cast<cUserProfilesForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_USER_PROFILES));
+            ASSERT_NE(profiles, nullptr);
+            EXPECT_EQ(profiles->objectName(), QLatin1String("UserProfilesForm"));
+            EXPECT_TRUE(profiles->isVisible());
+            EXPECT_TRUE(profiles->Ui().mOfflinePanel->isVisible());
+            EXPECT_FALSE(profiles->Ui().mUserProfilePanel->isVisible());
+            EXPECT_FALSE(profiles->Ui().mSettingsPanel->isVisible());
+            EXPECT_EQ(profiles->Ui().mUnavailableLabel->GetText(), QLatin1String("User profiles unavailable when offline"));
+            Picture("pass-korvo-setup-user-profiles-offline");
 
             PressTab(korvo, eKorvo::SECTION_MUTE_GROUPS, 2);
             auto* groups = qobject_cast<cMuteGroupsForm*>(korvo->GetHostedForm(eKorvo::SECTION_MUTE_GROUPS, 2));

@@ -1,0 +1,153 @@
+// The user profiles form on the offline rack and surface: opening it (ten profile rows and a
+// 501-row scene list) against building a list box of as many plain rows; and a tab change of the
+// permissions form against refilling a list box with as many plain rows. Prints the ratios at the
+// end.
+
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UserPermissionGroups.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListItems.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Home/EditorConnectionState.h"
+#include "TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
+#include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class cBenchSystem : public cHolderOnOfflineSystem
+{
+public:
+    cBenchSystem()
+        : mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr))
+    {
+        cProjectUIUtility::Init();
+        Holder().InitialEnquiryComplete();
+        Settle();
+        cEditorConnectionState::Instance()->SetState(cEditorConnectionState::CONNECTED,
+                                                     cEditorConnectionState::RACK_ONLY);
+    }
+    ~cBenchSystem() { mScreen.DestroyControlData(); }
+
+    cControlData mScreen;
+};
+
+cBenchSystem* gSystem = nullptr;
+
+// The rows one form opening builds: ten profiles, "No Scene" and 500 scenes.
+constexpr int kFormRows = 10 + 1 + 500;
+
+void OpenUserProfilesForm(benchmark::State& state)
+{
+    cFormBase parent(gSystem->mScreen, nullptr);
+    parent.resize(790, 598);
+    for (auto _ : state) {
+        auto* form = new cUserProfilesForm(gSystem->mScreen, &parent);
+        form->show();
+        QCoreApplication::processEvents();
+        delete form;
+    }
+    state.counters["rows"] = kFormRows;
+}
+BENCHMARK(OpenUserProfilesForm)->Unit(benchmark::kMillisecond);
+
+void BuildPlainListRows(benchmark::State& state)
+{
+    QWidget parent;
+    parent.resize(790, 598);
+    for (auto _ : state) {
+        auto* list = new cQRVListboxWidget(QFlags<cControlData::ControlFlags>(), &parent);
+        list->setGeometry(10, 45, 324, 375);
+        for (int row = 0; row < kFormRows; ++row)
+            list->AddItemLater(new cTextListItem(QStringLiteral("Row %1").arg(row), list));
+        list->UpdateList();
+        list->show();
+        QCoreApplication::processEvents();
+        list->RemoveAndDeleteAllItems();
+        delete list;
+    }
+    state.counters["rows"] = kFormRows;
+}
+BENCHMARK(BuildPlainListRows)->Unit(benchmark::kMillisecond);
+
+// The rows of the groups the tab changes go through, one change each.
+int GroupRows(int group)
+{
+    return cUserPermissionGroups::GetPermissionListForGroup(eUserPermissionGroups(group)).size();
+}
+
+void ChangePermissionsTab(benchmark::State& state)
+{
+    cFormBase parent(gSystem->mScreen, nullptr);
+    cSetPermissionsForm form(cUIManagerHolder::Instance()->GetUserProfileManager()->GetUserProfile(3), &parent);
+    form.show();
+    int group = 0;
+    long rows = 0;
+    for (auto _ : state) {
+        group = (group + 1) % NUMBER_OF_USER_PERMISSION_GROUPS;
+        form.TabChanged(UBYTE(group));
+        form.repaint();
+        rows += GroupRows(group);
+    }
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ChangePermissionsTab)->Unit(benchmark::kMicrosecond);
+
+void RefillPlainList(benchmark::State& state)
+{
+    QWidget parent;
+    auto* list = new cQRVListboxWidget(QFlags<cControlData::ControlFlags>(), &parent);
+    list->setGeometry(10, 54, 405, 374);
+    parent.show();
+    int group = 0;
+    long rows = 0;
+    for (auto _ : state) {
+        group = (group + 1) % NUMBER_OF_USER_PERMISSION_GROUPS;
+        list->RemoveAndDeleteAllItems();
+        for (int row = 0; row < GroupRows(group); ++row)
+            list->AddItemLater(new cTextListItem(QStringLiteral("Row %1").arg(row), list));
+        list->UpdateList();
+        list->SetSelectedIndex(0);
+        list->repaint();
+        rows += GroupRows(group);
+    }
+    list->RemoveAndDeleteAllItems();
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RefillPlainList)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const cUILooks looks(TouchScreenLooks());
+    {
+        cBenchSystem system;
+        gSystem = &system;
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        cRatioReporter reporter(2);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatio("opening the user profiles form / as many plain list rows", "OpenUserProfilesForm",
+                            "BuildPlainListRows");
+        reporter.PrintRatio("a permissions tab change / as many plain list rows", "ChangePermissionsTab",
+                            "RefillPlainList");
+        cEditorConnectionState::Instance()->SetState(cEditorConnectionState::UNCONNECTED,
+                                                     cEditorConnectionState::UNKNOWN);
+        gSystem = nullptr;
+    }
+    return 0;
+}
