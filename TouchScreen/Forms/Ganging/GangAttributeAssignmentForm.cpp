@@ -85,11 +85,10 @@ struct Ui_cGangAttributeAssignmentForm
             auto* layout = new QVBoxLayout(panel);
             layout->setObjectName(QLatin1String(entry.mLayoutName));
             layout->setSpacing(2);
-            if (entry.mFlag == 5)
-                layout->setContentsMargins(0, 5, 0, 0);
-            else
-                layout->setContentsMargins(layout->contentsMargins().left(), 5, layout->contentsMargins().right(),
-                                           layout->contentsMargins().bottom());
+            const QMargins margins = layout->contentsMargins();
+            // The compressor's longer label takes the whole cell width.
+            const bool wide = entry.mFlag == 5;
+            layout->setContentsMargins(wide ? 0 : margins.left(), 5, wide ? 0 : margins.right(), margins.bottom());
             auto* label = new cTextDisplay(panel);
             label->setObjectName(QStringLiteral("m%1Label").arg(name));
             layout->addWidget(label, 0, Qt::AlignHCenter);

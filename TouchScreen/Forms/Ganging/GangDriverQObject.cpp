@@ -223,6 +223,7 @@ bool cGangDriverQObject::NewGangSettings(const cKVNetMessage& message)
     for (int slot = 0; slot < kMaximumMembers; ++slot)
         mMembers[slot] = members[slot];
     mAttributes = attributes;
+    ++mReceivedSettings;
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
+
 class cKVNetMessage;
 
 // The touch screen's copy of one gang of the rack's "Channel Ganging": a net object whose one
@@ -60,6 +62,8 @@ public:
 
     // Whether a change waits for the next tick.
     bool IsDirty() const;
+    // How many settings messages from the rack were stored, for a caller that waits for the first.
+    int ReceivedSettingsCount() const { return mReceivedSettings.load(); }
 
     // The 13 flags by their index on the wire.
     static bool& AttributeAt(sChannelGang::sAttributes& attributes, int index);
@@ -83,4 +87,5 @@ private:
     mutable QMutex mSendMutex;
     bool mDirty = false;
     mutable QMutex mDataMutex;
+    std::atomic<int> mReceivedSettings{0};
 };

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
 #include <QList>
@@ -14,7 +15,6 @@ class cPermissionBlockingWidget;
 class cTab;
 class cTabGroup;
 class cTabLinkedWidget;
-class cTabWidget;
 struct sChannelStripWidgetStyle;
 
 // The ganging screen's member picker: every input and every mix output (FX sends aside) as a
