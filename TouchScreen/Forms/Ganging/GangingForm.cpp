@@ -194,8 +194,12 @@ void cGangingForm::CreateUI()
 
     mUi->mTabBar->SetStyle(GangingTitleTabWidgetStyle());
     mUi->mTabBar->SetMousePressRedirect(true);
-    for (int gang = 0; gang < kNumberOfGangs; ++gang)
-        mUi->mTabBar->AddTab(new cTab(tr("%1", "%1:Gang number").arg(gang + 1), nullptr));
+    for (int gang = 0; gang < kNumberOfGangs; ++gang) {
+        // In no group, the tab is the form's: the bar, made before it, goes first.
+        auto* tab = new cTab(tr("%1", "%1:Gang number").arg(gang + 1), nullptr);
+        tab->setParent(this);
+        mUi->mTabBar->AddTab(tab);
+    }
 
     const UBYTE titleSize = UBYTE(36 * cScreenScaling::GetScalingFactor());
     mUi->mBasePlatePanel->SetStyle(QStringLiteral("TRANSPARENT"));
