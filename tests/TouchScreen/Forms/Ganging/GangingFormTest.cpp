@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/BlockingWidget.h"
@@ -11,6 +12,7 @@
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "StageBox/Core/Hardware/RKIdentification.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Ganging/GangAttributeAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
@@ -536,6 +538,40 @@ TEST_F(GangingTest, AConfigurationChangeReloadsTheEditedGang)
     EXPECT_TRUE(Strip(CST_MONO_AUX, 2)->IsSelected());
     EXPECT_FALSE(Strip(CST_MONO_AUX, 3)->IsSelected());
     EXPECT_FALSE(ApplyEnabled());
+}
+
+TEST_F(GangingTest, AStereoPairIsOneStripAndTheRacksCorrectionReloadsTheGang)
+{
+    MakeForm();
+    // Inputs 3 and 4 are a pair on the rack alone: the screen still offers input 4.
+    sIPStereoConfigurationData rackPairs = {};
+    rackPairs.mIsStereo[1] = 1;
+    gRKIdentification->SetInputStereoConfiguration(rackPairs);
+    SettleAll();
+    TouchStrip(CST_INPUT, 0);
+    TouchStrip(CST_INPUT, 3);
+    Touch(mGanging->ApplyButton());
+    SettleAll();
+    EXPECT_EQ(RackGang(0), GangBytes(1, {0, 255}));
+    EXPECT_EQ(Members()->GetGangMembers(), Keys(CST_INPUT, {0}));
+    EXPECT_FALSE(Strip(CST_INPUT, 3)->IsSelected());
+    EXPECT_FALSE(ApplyEnabled());
+    gRKIdentification->SetInputStereoConfiguration(sIPStereoConfigurationData{});
+
+    // Inputs 1 and 2 paired on the screen: one strip, and the first range ends a channel later.
+    sInputConfigurationSettings pairs;
+    pairs.mIsStereo[0] = 1;
+    Holder().GetChannelManager()->NewInputConfiguration(pairs);
+    Q_EMIT Holder().InputConfigurationChanged();
+    SettleAll();
+    EXPECT_EQ(Strip(CST_INPUT, 1), nullptr);
+    EXPECT_NE(Strip(CST_INPUT, 0), nullptr);
+    EXPECT_EQ(Members()->InputTabWidget()->GetTabBar()->GetShownTabs().at(0)->GetTab()->GetLabel(),
+              QLatin1String("1-33"));
+    EXPECT_EQ(Members()->GetGangMembers(), Keys(CST_INPUT, {0}));
+    Holder().GetChannelManager()->NewInputConfiguration(sInputConfigurationSettings{});
+    Q_EMIT Holder().InputConfigurationChanged();
+    SettleAll();
 }
 
 } // namespace
