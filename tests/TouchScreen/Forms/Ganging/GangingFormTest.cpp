@@ -473,6 +473,8 @@ TEST_F(GangingTest, AttributeEditsCarryTheFlagsWithoutSwitches)
     EXPECT_FALSE(mGanging->StateIsDirty());
 
     Touch(AttributeSwitch(0));
+    // On its panel: the form itself is transparent.
+    SavePicture(Attributes()->parentWidget(), "GangAttributeAssignmentForm");
     Touch(mGanging->ApplyButton());
     SettleAll();
     EXPECT_EQ(RackGang(0), GangBytes(4, {0}, {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0}));
@@ -572,6 +574,29 @@ TEST_F(GangingTest, AStereoPairIsOneStripAndTheRacksCorrectionReloadsTheGang)
     Holder().GetChannelManager()->NewInputConfiguration(sInputConfigurationSettings{});
     Q_EMIT Holder().InputConfigurationChanged();
     SettleAll();
+}
+
+TEST_F(GangingTest, SettingsBeyondTheStripTablesAreSkipped)
+{
+    MakeForm();
+    struct sCase
+    {
+        const char* mName;
+        std::vector<UBYTE> mSettings;
+    };
+    const sCase cases[] = {
+        {"a strip type above the last", GangBytes(20, {0, 1})},
+        {"an input beyond the 128th", GangBytes(1, {200, 2})},
+        {"a main beyond the sixth", GangBytes(8, {6, 7})},
+    };
+    for (const sCase& c : cases) {
+        PostToObject(Net(), *mGanging->GangObject(0), kGang, c.mSettings);
+        SettleAll();
+        const QList<cChannelStripWidget*>& selected = Members()->SelectedStrips();
+        EXPECT_LE(selected.size(), 1) << c.mName;
+        for (cChannelStripWidget* strip : selected)
+            EXPECT_EQ(strip->GetRequestedKey(), (sChannelStripKey{CST_INPUT, 2})) << c.mName;
+    }
 }
 
 } // namespace
