@@ -1,5 +1,5 @@
-// The ganging screen of a unified touch screen on a messaging run with every channel of the full
-// mixer (128 mono inputs and its mix outputs). Opening the screen (its strips, tabs and sixteen
+// The ganging screen of a unified touch screen on a messaging run with 128 mono inputs and 59 mix
+// outputs. Opening the screen (its strips, tabs and sixteen
 // gang settings objects) against building and showing as many plain widgets; and a change between
 // two gangs of 16 members, with the strips it builds counted, against selecting 16 plain widgets.
 // Prints both ratios at the end.
@@ -57,11 +57,27 @@ private:
     std::unique_ptr<cSilentGangMaster> mObject;
 };
 
+// The full mixer with every mix output a strip of the screen (FX sends have none there): the
+// channel model shows 59 of them with these counts.
+sMixerConfigurationSettings SixtyFourMixes()
+{
+    sMixerConfigurationSettings configuration = BenchFullConfiguration();
+    configuration.mNumberOfMonoGroups = 24;
+    configuration.mNumberOfStereoGroups = 0;
+    configuration.mNumberOfMonoAuxes = 24;
+    configuration.mNumberOfStereoAuxes = 0;
+    configuration.mNumberOfMonoFXSends = 0;
+    configuration.mNumberOfStereoFXSends = 0;
+    configuration.mNumberOfMonoMatrices = 10;
+    configuration.mNumberOfStereoMatrices = 0;
+    return configuration;
+}
+
 class cFullMixer
 {
 public:
     cFullMixer()
-        : mChannels(nullptr, BenchFullConfiguration(), {})
+        : mChannels(nullptr, SixtyFourMixes(), {})
         , mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
     {
