@@ -540,6 +540,16 @@ TEST_F(GangingTest, AConfigurationChangeReloadsTheEditedGang)
     EXPECT_TRUE(Strip(CST_MONO_AUX, 2)->IsSelected());
     EXPECT_FALSE(Strip(CST_MONO_AUX, 3)->IsSelected());
     EXPECT_FALSE(ApplyEnabled());
+
+    // An edit of an input gang on strips the change keeps goes as well, shown and listed.
+    mGanging->GangTabBar()->SetActiveTabIndex(1);
+    mGanging->LoadGang(1);
+    TouchStrip(CST_INPUT, 5);
+    Q_EMIT Holder().MixerConfigurationChanged(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Strip(CST_INPUT, 5)->IsSelected());
+    EXPECT_TRUE(Members()->GetGangMembers().isEmpty());
+    EXPECT_FALSE(ApplyEnabled());
 }
 
 TEST_F(GangingTest, AStereoPairIsOneStripAndTheRacksCorrectionReloadsTheGang)
