@@ -24,7 +24,8 @@ const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwi
                          FeedShellClients,       FeedUserProfiles,    FeedExternalDevices,
                          FeedScreenKeys,         FeedSoftControls,    FeedFXUnits,
                          FeedFXListenSwitches,   FeedProcessingMenus, FeedSideChainSelect,
-                         FeedGlobalPreAmp,       FeedFXDynamicsGraphMeters, FeedDynamicsUnits};
+                         FeedGlobalPreAmp,       FeedFXDynamicsGraphMeters, FeedDynamicsUnits,
+                         FeedGangSettings};
 
 } // namespace
 
@@ -43,6 +44,10 @@ cUIModelFuzzUnit::sParts::sParts()
 
 cUIModelFuzzUnit::sParts::~sParts()
 {
+    {
+        cMessagesPollLocker lock;
+        mGang.reset();
+    }
     mDynamicsRack.reset();
     mFXRack.reset();
     mScreenState.reset();

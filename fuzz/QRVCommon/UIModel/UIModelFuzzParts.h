@@ -22,6 +22,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Core/ScreenKeys/ScreenStateNetObject.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpNetObject.h"
 
 #include <memory>
@@ -69,4 +70,6 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cFXRack> mFXRack;
     // The 64 Tessa units over the same points, unlinked.
     std::unique_ptr<cDynamicsRack> mDynamicsRack;
+    // One of the ganging screen's gang settings objects, unlinked.
+    std::unique_ptr<cGangDriverQObject> mGang = std::make_unique<cGangDriverQObject>(3, "Fuzz Gang Driver", nullptr);
 };

@@ -20,6 +20,8 @@ CHOOSE = 0xF0
 GLOBAL_PREAMP = 15
 DYNAMICS_METERS = 16
 DYNAMICS_UNITS = 17
+GANG_SETTINGS = 18
+GANG_MEMBERS, GANG_ATTRIBUTES, GANG_TICK = 0xF0, 0xF1, 0xF2
 DYN_PATCH, DYN_UNASSIGN, DYN_CONFIGURATION = 0xF0, 0xF1, 0xF2
 # The global preamp feed's own kinds; any other byte is a message to parameter 0x1000 + byte % 4.
 ENABLE_ALL, DISABLE_ALL, RANGE, PREAMP_TICK = 0xE0, 0xE1, 0xE2, 0xE3
@@ -160,6 +162,15 @@ def main():
     for name, body in dynamics_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([DYNAMICS_UNITS]) + body)
+    gang_seeds = {
+        "gang-settings-received": bytes([0, 30, 1, 0, 255, 2, 3] + [255] * 12 + [0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0]),
+        "gang-settings-short": bytes([0, 12, 4, 1, 2, 3, 255, 255, 255, 255, 255, 255, 255, 255]),
+        "gang-members-then-tick": bytes([GANG_MEMBERS, 1, 17] + list(range(17)) + [GANG_ATTRIBUTES, 0x06, 0x01, GANG_TICK]),
+        "gang-change-then-received": bytes([GANG_MEMBERS, 20, 2, 4, 200, 0, 30, 40] + [9] * 29 + [GANG_TICK]),
+    }
+    for name, body in gang_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([GANG_SETTINGS]) + body)
 
 
 def menu(kind, payload):

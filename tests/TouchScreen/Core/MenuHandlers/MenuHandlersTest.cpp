@@ -118,7 +118,7 @@ const std::vector<sHandlerCase>& HandlerCases()
         {"ScenesFormHolder", [](cMenuHandlerParent* p) { return new cScenesMenuHandler(p); }, false, {790, 600},
          "ScenesTabForm"},
         {"GangingFormHolder", [](cMenuHandlerParent* p) { return new cGangingMenuHandler(p); }, false, {790, 600},
-         "Ganging"},
+         "GangingForm"},
         {"KorvoSetupFormHolder", [](cMenuHandlerParent* p) { return new cKorvoSetupMenuHandler(p); }, true,
          {790, 600}, "KorvoSetupForm"},
         {"SurfaceSetupFormHolder", [](cMenuHandlerParent* p) { return new cSurfaceSetupMenuHandler(p); }, true,

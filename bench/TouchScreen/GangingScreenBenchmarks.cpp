@@ -1,0 +1,241 @@
+// The ganging screen of a unified touch screen on a messaging run with 128 mono inputs and 59 mix
+// outputs. Opening the screen (its strips, tabs and sixteen
+// gang settings objects) against building and showing as many plain widgets; and a change between
+// two gangs of 16 members, with the strips it builds counted, against selecting 16 plain widgets.
+// Prints both ratios at the end.
+
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
+#include "TouchScreen/Forms/Ganging/GangMemberAssignmentForm.h"
+#include "TouchScreen/Forms/Ganging/GangingForm.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The rack's gang master as far as the links need it: sixteen parameters that send nothing.
+class cSilentGangMaster : public cNetObject
+{
+public:
+    cSilentGangMaster()
+        : cNetObject("Channel Ganging", UWORD(16), false, false)
+    {
+    }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+};
+
+class cGangMasterStandIn
+{
+public:
+    cGangMasterStandIn()
+    {
+        cMessagesPollLocker lock;
+        mObject = std::make_unique<cSilentGangMaster>();
+    }
+    ~cGangMasterStandIn()
+    {
+        cMessagesPollLocker lock;
+        mObject->Unregister();
+        mObject.reset();
+    }
+
+private:
+    std::unique_ptr<cSilentGangMaster> mObject;
+};
+
+// The full mixer with every mix output a strip of the screen (FX sends have none there): the
+// channel model shows 59 of them with these counts.
+sMixerConfigurationSettings SixtyFourMixes()
+{
+    sMixerConfigurationSettings configuration = BenchFullConfiguration();
+    configuration.mNumberOfMonoGroups = 24;
+    configuration.mNumberOfStereoGroups = 0;
+    configuration.mNumberOfMonoAuxes = 24;
+    configuration.mNumberOfStereoAuxes = 0;
+    configuration.mNumberOfMonoFXSends = 0;
+    configuration.mNumberOfStereoFXSends = 0;
+    configuration.mNumberOfMonoMatrices = 10;
+    configuration.mNumberOfStereoMatrices = 0;
+    return configuration;
+}
+
+class cFullMixer
+{
+public:
+    cFullMixer()
+        : mChannels(nullptr, SixtyFourMixes(), {})
+        , mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr))
+    {
+        cUIManagerHolder::Instance()->SetChannelManager(&mChannels);
+    }
+    ~cFullMixer()
+    {
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        mScreen.DestroyControlData();
+    }
+
+    cGangMasterStandIn mGangMaster;
+    cChannelManager mChannels;
+    cControlData mScreen;
+};
+
+cGangingForm* OpenGangingScreen(const cControlData& screen)
+{
+    auto* form = new cGangingForm(screen, nullptr);
+    form->show();
+    // The gang settings objects' links to the gang master are made.
+    BenchDeliver();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+void Dispose(QWidget* widget)
+{
+    delete widget;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BenchDeliver();
+}
+
+struct sScreenCounts
+{
+    int mWidgets = 0;
+    int mInputStrips = 0;
+    int mMixStrips = 0;
+};
+
+const sScreenCounts& ScreenCounts()
+{
+    static sScreenCounts sCounts;
+    if (sCounts.mWidgets == 0) {
+        cFullMixer mixer;
+        cGangingForm* form = OpenGangingScreen(mixer.mScreen);
+        sCounts.mWidgets = form->findChildren<QWidget*>().size() + 1;
+        for (cChannelStripWidget* strip : form->findChildren<cChannelStripWidget*>()) {
+            if (strip->GetRequestedKey().mChannelStripType == CST_INPUT)
+                ++sCounts.mInputStrips;
+            else
+                ++sCounts.mMixStrips;
+        }
+        Dispose(form);
+    }
+    return sCounts;
+}
+
+void OpenGangingScreen(benchmark::State& state)
+{
+    const sScreenCounts& counts = ScreenCounts();
+    cFullMixer mixer;
+    for (auto _ : state) {
+        cGangingForm* form = OpenGangingScreen(mixer.mScreen);
+        state.PauseTiming();
+        Dispose(form);
+        state.ResumeTiming();
+    }
+    state.counters["input strips"] = double(counts.mInputStrips);
+    state.counters["mix strips"] = double(counts.mMixStrips);
+    state.counters["widgets"] = double(counts.mWidgets);
+}
+BENCHMARK(OpenGangingScreen)->Unit(benchmark::kMillisecond);
+
+void OpenPlainWidgets(benchmark::State& state)
+{
+    const int widgets = ScreenCounts().mWidgets;
+    for (auto _ : state) {
+        auto* top = new QWidget;
+        top->resize(790, 598);
+        QWidget* container = top;
+        for (int index = 1; index < widgets; ++index) {
+            auto* widget = new QWidget(index % 8 == 1 ? top : container);
+            widget->setGeometry(index % 40, index % 30, 20, 10);
+            if (index % 8 == 1)
+                container = widget;
+        }
+        top->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        Dispose(top);
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = double(widgets);
+}
+BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
+
+QList<sChannelStripKey> SixteenInputs(int first)
+{
+    QList<sChannelStripKey> keys;
+    for (int i = 0; i < 16; ++i)
+        keys.append(sChannelStripKey{CST_INPUT, UBYTE(first + i)});
+    return keys;
+}
+
+// Between gang 1 (inputs 1-16) and gang 2 (inputs 17-32): members reselected, no strip built.
+void ChangeGangTab(benchmark::State& state)
+{
+    cFullMixer mixer;
+    cGangingForm* form = OpenGangingScreen(mixer.mScreen);
+    form->GangObject(0)->SetGangMembers(SixteenInputs(0));
+    form->GangObject(1)->SetGangMembers(SixteenInputs(16));
+    const int strips = form->findChildren<cChannelStripWidget*>().size();
+    UBYTE tab = 0;
+    for (auto _ : state) {
+        tab = UBYTE(1 - tab);
+        form->GangTabSelected(tab);
+        QCoreApplication::processEvents();
+    }
+    state.counters["members"] = double(form->MemberForm()->SelectedStrips().size());
+    state.counters["strips built"] = double(form->findChildren<cChannelStripWidget*>().size() - strips);
+    Dispose(form);
+}
+BENCHMARK(ChangeGangTab)->Unit(benchmark::kMicrosecond);
+
+// Sixteen plain widgets marked selected and sixteen others unmarked, repainted, per change.
+void SelectPlainWidgets(benchmark::State& state)
+{
+    auto* top = new QWidget;
+    top->resize(790, 598);
+    QList<QWidget*> widgets;
+    for (int i = 0; i < 32; ++i) {
+        auto* widget = new QWidget(top);
+        widget->setGeometry((i % 16) * 42, (i / 16) * 106, 34, 98);
+        widgets.append(widget);
+    }
+    top->show();
+    QCoreApplication::processEvents();
+    bool second = false;
+    for (auto _ : state) {
+        second = !second;
+        for (int i = 0; i < 32; ++i) {
+            widgets[i]->setProperty("selected", (i >= 16) == second);
+            widgets[i]->update();
+        }
+        QCoreApplication::processEvents();
+    }
+    Dispose(top);
+}
+BENCHMARK(SelectPlainWidgets)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("the ganging screen / as many plain widgets", "OpenGangingScreen", "OpenPlainWidgets");
+        reporter.PrintRatio("a gang tab change of 16 members / selecting 16 plain widgets", "ChangeGangTab",
+                            "SelectPlainWidgets");
+    });
+}
