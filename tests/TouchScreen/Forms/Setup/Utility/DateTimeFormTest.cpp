@@ -14,17 +14,46 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
-// The date and time form in a holder of the running window, on the UI's clock client.
+// A clock client that reads a clock the case sets and keeps what it is asked to set.
+class cFixedClock : public cDateTimeNTPClient
+{
+public:
+    cFixedClock()
+        : cDateTimeNTPClient("Date Time Form Test Clock", "", false)
+    {
+    }
+    QDateTime GetDateTime() override { return mNow; }
+    void SetDateTime(ULONG secondsSince1970) override { mSet.push_back(secondsSince1970); }
+
+    QDateTime mNow{QDate(2024, 3, 5), QTime(10, 20, 30), Qt::LocalTime};
+    std::vector<ULONG> mSet;
+};
+
+// The date and time form in a holder of the running window, on a clock of the case's own in
+// place of the UI's client.
 class DateTimeFormTest : public cUtilityFormInWindowTest
 {
 protected:
     DateTimeFormTest()
+        : mClock(std::make_unique<cFixedClock>())
+        , mHoldersClock(Holder().GetDateTimeClient())
     {
+        Holder().SetDateTimeClient(mClock.get());
         mForm = Show(new cDateTimeForm(Window(), nullptr), QSize(800, 518), "DateTimeTestHolder");
-        Settle();
-        QCoreApplication::processEvents();
+        SettleUntil([&] { return Value(cDateTimeForm::FIELD_HOUR) == 10; });
+    }
+    ~DateTimeFormTest() override
+    {
+        delete mHolder;
+        mHolder = nullptr;
+        Holder().SetDateTimeClient(mHoldersClock);
+        mClock.reset();
+        RebuildWindow();
     }
 
     int Value(cDateTimeForm::eField field) const
@@ -43,7 +72,14 @@ protected:
         EXPECT_EQ(mForm->GetResetButton()->isEnabled(), apply);
         return apply;
     }
+    std::vector<int> Fields() const
+    {
+        return {Value(cDateTimeForm::FIELD_HOUR), Value(cDateTimeForm::FIELD_MINUTE),
+                Value(cDateTimeForm::FIELD_SECOND)};
+    }
 
+    std::unique_ptr<cFixedClock> mClock;
+    cDateTimeNTPClient* const mHoldersClock;
     cDateTimeForm* mForm = nullptr;
 };
 
@@ -53,29 +89,27 @@ TEST_F(DateTimeFormTest, ApplyFollowsADifferenceFromTheClockAndTheFieldsKeepThei
 {
     EXPECT_EQ(mForm->objectName(), "DateTimeForm");
     EXPECT_EQ(mForm->mHelpTag, "DateAndTime");
-    ASSERT_NE(Holder().GetDateTimeClient(), nullptr);
+    EXPECT_EQ(Fields(), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(mForm->GetCalendar()->SelectedDate(), QDate(2024, 3, 5));
     EXPECT_FALSE(Enabled());
     EXPECT_FALSE(mForm->IsFormDirty());
-    const QDate shown = mForm->GetCalendar()->SelectedDate();
-    EXPECT_LE(std::abs(shown.daysTo(Holder().GetDateTimeClient()->GetDateTime().date())), 1);
     SavePicture(&Window(), "DateTimeForm");
 
-    const int hour = Value(cDateTimeForm::FIELD_HOUR);
-    ASSERT_TRUE(Edit(cDateTimeForm::FIELD_HOUR, (hour + 1) % 24));
+    ASSERT_TRUE(Edit(cDateTimeForm::FIELD_HOUR, 11));
     EXPECT_TRUE(Enabled());
-    ASSERT_TRUE(Edit(cDateTimeForm::FIELD_HOUR, hour));
+    ASSERT_TRUE(Edit(cDateTimeForm::FIELD_HOUR, 10));
     EXPECT_FALSE(Enabled()) << "back to the clock's hour";
 
-    mForm->GetCalendar()->SetSelectedDate(shown.addDays(shown.day() > 1 ? -1 : 1));
+    mForm->GetCalendar()->SetSelectedDate(QDate(2024, 3, 6));
     EXPECT_TRUE(Enabled());
     SavePicture(&Window(), "DateTimeFormEdited");
-    mForm->GetCalendar()->SetSelectedDate(shown);
+    mForm->GetCalendar()->SetSelectedDate(QDate(2024, 3, 5));
     EXPECT_FALSE(Enabled());
 
     EXPECT_EQ(mForm->GetCalendar()->MinimumDate(), QDate(1970, 1, 1));
     mForm->GetCalendar()->SetSelectedDate(QDate(1969, 12, 31));
     EXPECT_GE(mForm->GetCalendar()->SelectedDate(), QDate(1970, 1, 1));
-    mForm->GetCalendar()->SetSelectedDate(shown);
+    mForm->GetCalendar()->SetSelectedDate(QDate(2024, 3, 5));
     struct sCase
     {
         cDateTimeForm::eField mField;
@@ -88,24 +122,38 @@ TEST_F(DateTimeFormTest, ApplyFollowsADifferenceFromTheClockAndTheFieldsKeepThei
     }
 }
 
-// A new clock report drops an edit; Apply logs the chosen time and disables both buttons at once;
-// without the "Utility" right the whole form is covered.
-TEST_F(DateTimeFormTest, AClockReportDropsAnEditAndApplyLogsTheTimeSet)
+// A new clock report drops an edit, and one the form cannot show leaves the fields alone; Apply
+// sets the chosen time, logs it and disables both buttons at once; without the "Utility" right
+// the whole form is covered.
+TEST_F(DateTimeFormTest, AClockReportDropsAnEditAndApplySetsTheTimeChosen)
 {
-    const int minute = Value(cDateTimeForm::FIELD_MINUTE);
-    ASSERT_TRUE(Edit(cDateTimeForm::FIELD_MINUTE, (minute + 30) % 60));
+    ASSERT_TRUE(Edit(cDateTimeForm::FIELD_MINUTE, 50));
     EXPECT_TRUE(Enabled());
-    Q_EMIT Holder().GetDateTimeClient()->TimeUpdated();
-    ASSERT_TRUE(SettleUntil([&] { return Value(cDateTimeForm::FIELD_MINUTE) != (minute + 30) % 60; }));
+    mClock->mNow = QDateTime(QDate(2024, 3, 5), QTime(10, 21, 0), Qt::LocalTime);
+    Q_EMIT mClock->TimeUpdated();
+    ASSERT_TRUE(SettleUntil([&] { return Value(cDateTimeForm::FIELD_MINUTE) == 21; }));
+    EXPECT_EQ(Fields(), (std::vector<int>{10, 21, 0}));
     EXPECT_FALSE(Enabled());
-    EXPECT_FALSE(mForm->IsFormDirty());
 
-    const QDate shown = mForm->GetCalendar()->SelectedDate();
-    mForm->GetCalendar()->SetSelectedDate(shown.addDays(shown.day() > 1 ? -1 : 1));
+    for (const QDateTime& unshowable : {QDateTime(QDate(1969, 12, 31), QTime(23, 0, 0), Qt::LocalTime), QDateTime()}) {
+        mClock->mNow = unshowable;
+        Q_EMIT mClock->TimeUpdated();
+        Settle();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Fields(), (std::vector<int>{10, 21, 0}));
+        EXPECT_EQ(mForm->GetCalendar()->SelectedDate(), QDate(2024, 3, 5));
+    }
+
+    mForm->GetCalendar()->SetSelectedDate(QDate(2024, 3, 6));
+    ASSERT_TRUE(Edit(cDateTimeForm::FIELD_HOUR, 14));
     ASSERT_TRUE(Enabled());
     mForm->ApplyButtonPressed();
     EXPECT_FALSE(Enabled());
-    EXPECT_EQ(Log().CountEntries(cRecordingEventLogger::eLevel::History, "User set date/time to "), 1);
+    const QDateTime chosen(QDate(2024, 3, 6), QTime(14, 21, 0), Qt::LocalTime);
+    EXPECT_EQ(mClock->mSet, (std::vector<ULONG>{ULONG(chosen.toTime_t())}));
+    EXPECT_EQ(Log().CountEntries(cRecordingEventLogger::eLevel::History,
+                                 "User set date/time to " + chosen.toString(Qt::TextDate).toStdString()),
+              1);
 
     cPermissionBlockingWidget* block = mForm->GetPermissionBlock();
     ASSERT_NE(block, nullptr);

@@ -34,12 +34,16 @@ TEST(TouchScreenCalibration, HasNothingToRunOnThisSystem)
     EXPECT_EQ(cTouchScreenCalibration::GetWorkingDirectory(0), "/home/qrv/bin/TestTouchScreen");
     EXPECT_EQ(cTouchScreenCalibration::GetWorkingDirectory(1), "/home/qrv/bin/CalibrateTouchScreen");
     EXPECT_EQ(cTouchScreenCalibration::GetWorkingDirectory(2), "");
-    cTouchScreenCalibration calibration(nullptr);
-    QSignalSpy finished(&calibration, &cTouchScreenCalibration::TouchscreenCalibrationFinished);
-    calibration.RunTouchScreenCalibration(cTouchScreenCalibration::TOUCHSCREEN_CALIBRATION);
-    calibration.RunTouchScreenCalibration(cTouchScreenCalibration::TOUCHSCREEN_SENSOR_TEST);
+    sFakeShell shell;
+    cTouchScreenCalibration run(nullptr);
+    run.SetCommandRunner(shell.Runner());
+    QSignalSpy finished(&run, &cTouchScreenCalibration::TouchscreenCalibrationFinished);
+    run.RunTouchScreenCalibration(cTouchScreenCalibration::TOUCHSCREEN_CALIBRATION);
+    run.RunTouchScreenCalibration(cTouchScreenCalibration::TOUCHSCREEN_SENSOR_TEST);
     EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(shell.mRun.isEmpty()) << "no command starts";
     // The shell's listings fail here at the first one.
+    cTouchScreenCalibration calibration(nullptr);
     calibration.DetectHidraw();
     EXPECT_TRUE(calibration.GetDeviceTokens().isEmpty());
     EXPECT_FALSE(calibration.IsDetectionComplete());
