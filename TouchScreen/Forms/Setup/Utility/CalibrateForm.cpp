@@ -146,9 +146,15 @@ cCalibrateForm::cCalibrateForm(const cControlData& controlData, QWidget* parent)
     mUi->mFaderLabel->hide();
 }
 
-// The client leaves the registry under the messages-poll lock before the widgets go.
+// A form that goes half-way through a run, without being hidden first (a show recall deletes
+// the menus), leaves no faders in calibration. The client leaves the registry under the
+// messages-poll lock before the widgets go.
 cCalibrateForm::~cCalibrateForm()
 {
+    if (mStep != 0) {
+        mClient->CancelFaderCalibration();
+        mClient->ExitFaderCalibration();
+    }
     const cMessagesPollLocker lock;
     mClient.reset();
 }

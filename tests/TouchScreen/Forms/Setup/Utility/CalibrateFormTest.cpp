@@ -122,9 +122,9 @@ TEST_F(CalibrateFormTest, AFullRunCalibratesTheFivePointsInTurnAndExits)
     EXPECT_FALSE(mForm->GetFaderNextButton()->isVisibleTo(mForm));
 }
 
-// Hiding the form half-way cancels and exits; reports of another point than the one asked for,
+// Hiding or deleting the form half-way cancels and exits; reports of another point than the one asked for,
 // or of no point at all, move nothing on.
-TEST_F(CalibrateFormTest, HidingHalfWayCancelsAndStrayReportsAreIgnored)
+TEST_F(CalibrateFormTest, LeavingHalfWayCancelsAndStrayReportsAreIgnored)
 {
     Touch(mForm->GetFaderStartButton());
     Settle();
@@ -148,6 +148,15 @@ TEST_F(CalibrateFormTest, HidingHalfWayCancelsAndStrayReportsAreIgnored)
     EXPECT_EQ(mForm->GetStep(), 0);
     EXPECT_TRUE(mForm->GetFaderStartButton()->isVisibleTo(mForm));
     EXPECT_EQ(mForm->GetTouchscreenLabel()->GetText(), "Calibration not available on this OS");
+
+    // A form deleted during a run, without being hidden, ends the run too.
+    Touch(mForm->GetFaderStartButton());
+    Settle();
+    mRecorder->ClearReceived();
+    delete mHolder;
+    mHolder = nullptr;
+    Settle();
+    EXPECT_EQ(Requests(), (tRequests{{kCancel, -1}, {kExit, -1}}));
 }
 
 } // namespace
