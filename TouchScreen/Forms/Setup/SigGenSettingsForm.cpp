@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/SigGenSettingsForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
@@ -8,6 +9,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -15,27 +17,42 @@
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr const char* kGeneratorObject = "Signal Generator Manager";
-// The level meters' floor, as the processing forms' meters.
+constexpr const char* kMeteringRepeater = "Metering Repeater";
+// The generator's output on the metering repeater.
+constexpr ULONG kOutputMeterType = 23;
+// The meter's scale, as the processing forms' meters, and where its scale numbers start.
 constexpr SWORD kMeterFloor = -12288;
+constexpr SWORD kMeterScaleOffset = 4608;
 // In the rack's order of signal types.
-const char* const kSignalTypes[] = {QT_TRANSLATE_NOOP("cSigGenSettingsForm", "Sine"),
-                                    QT_TRANSLATE_NOOP("cSigGenSettingsForm", "White Noise"),
-                                    QT_TRANSLATE_NOOP("cSigGenSettingsForm", "Pink Noise"),
-                                    QT_TRANSLATE_NOOP("cSigGenSettingsForm", "Band Pass Noise")};
+const char* const kSignalTypes[cSigGenSettingsForm::NUMBER_OF_SIGNAL_TYPES] = {
+    QT_TRANSLATE_NOOP("Signal types", "Sine"), QT_TRANSLATE_NOOP("Signal types", "White Noise"),
+    QT_TRANSLATE_NOOP("Signal types", "Pink Noise"), QT_TRANSLATE_NOOP("Signal types", "Band Pass Noise")};
+
+cLabeledComponent* MakeHolder(QWidget* parent, const char* name, const QRect& rect)
+{
+    auto* holder = new cLabeledComponent(parent);
+    holder->setObjectName(QString::fromLatin1(name));
+    holder->setGeometry(rect);
+    return holder;
+}
 
 } // namespace
 
 cSigGenSettingsForm::cSigGenSettingsForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
 {
+    mHelpTag = QStringLiteral("SigGenSettingsForm");
     setObjectName(QStringLiteral("SigGenSettingsForm"));
-    resize(420, 160);
+    // Laid out at the design size: the hosts scale the whole tree under them, this form with it.
+    SetupUi();
 }
 
 // The drivers go first, under the messages-poll lock, while their widgets still stand.
@@ -44,12 +61,29 @@ cSigGenSettingsForm::~cSigGenSettingsForm()
     mBindings.reset();
 }
 
+// The empty frame the controls go in; Init fills it.
+void cSigGenSettingsForm::SetupUi()
+{
+    resize(803, 500);
+    setMinimumSize(340, 161);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    mSignalTypeHolder = MakeHolder(this, "mSignalTypeCombo", QRect(10, 20, 220, 55));
+    mLevelHolder = MakeHolder(this, "mLevelTextField", QRect(10, 85, 81, 70));
+    mFrequencyHolder = MakeHolder(this, "mFrequencyTextField", QRect(150, 85, 81, 70));
+    mMeter = new cMeterWidget(this);
+    mMeter->setObjectName(QStringLiteral("mOutputMeter"));
+    mMeter->setGeometry(250, 20, 11, 130);
+    mMeter->setMinimumWidth(11);
+    mMeter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    mMuteHolder = MakeHolder(this, "mMuteButton", QRect(340, 50, 90, 70));
+}
+
 cValueWidget* cSigGenSettingsForm::MakeField(cLabeledComponent* holder, const QString& label)
 {
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     auto* field = new cValueWidget(GetControlFlags(), holder);
     field->Init(fonts->White10(), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
-    field->setFixedSize(90, 40);
+    field->setFixedSize(80, 40);
     field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     holder->Init(label, fonts->White10(), field, 2, LABEL_ABOVE);
     return field;
@@ -61,51 +95,54 @@ void cSigGenSettingsForm::Init(const QString& prefix, cFormBase* owner)
         DebugErrTrace(TRACE_HERE, "Signal generator settings already set up");
         return;
     }
+    setObjectName(prefix + QStringLiteral("SigGenSettingsForm"));
     mOwner = owner != nullptr ? owner : this;
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
 
-    auto* typeHolder = new cLabeledComponent(this);
-    typeHolder->setGeometry(0, 0, 200, 70);
-    mSignalType = new cListSelectionWidget(*this, typeHolder);
+    mSignalType = new cListSelectionWidget(*this, mSignalTypeHolder);
     mSignalType->setObjectName(QStringLiteral("SigGenSignalTypeList"));
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mSignalType->GetListbox());
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
     mSignalType->Init(mOwner, mOwner, fonts->White10(), styles->Selected, styles->Normal, styles->Touched,
                       styles->Inactive);
+    if (cListSelectionPopup* popup = mSignalType->GetPopup())
+        popup->mHelpTag = QStringLiteral("SignalTypeSelect");
     for (const char* text : kSignalTypes)
-        mSignalType->AddItem(tr(text));
-    mSignalType->setFixedSize(200, 35);
+        mSignalType->AddItem(QCoreApplication::translate("Signal types", text));
+    mSignalType->setFixedSize(220, 35);
+    connect(mSignalType, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cSigGenSettingsForm::SignalTypeComboChanged);
     // The first type until the rack's arrives: a stored sine changes nothing and would leave it blank.
-    mSignalType->SetCurrentIndex(0);
-    typeHolder->Init(tr("Signal Type"), fonts->White10(), mSignalType, 2, LABEL_ABOVE);
+    mSignalType->SetCurrentIndex(SIGNAL_SINE);
+    mSignalTypeHolder->Init(tr("Signal Type"), fonts->White10(), mSignalType, 2, LABEL_ABOVE);
 
-    auto* levelHolder = new cLabeledComponent(this);
-    levelHolder->setGeometry(210, 0, 90, 70);
-    mLevel = MakeField(levelHolder, tr("Level"));
+    mLevel = MakeField(mLevelHolder, QCoreApplication::translate("cUICommonTr", "Level", "Processing control"));
     mLevel->setObjectName(QStringLiteral("SigGenLevelField"));
-    auto* frequencyHolder = new cLabeledComponent(this);
-    frequencyHolder->setGeometry(305, 0, 90, 70);
-    mFrequency = MakeField(frequencyHolder, tr("Frequency"));
+    mFrequency =
+        MakeField(mFrequencyHolder, QCoreApplication::translate("cUICommonTr", "Frequency", "Processing control"));
     mFrequency->setObjectName(QStringLiteral("SigGenFrequencyField"));
 
-    mMute = new cSwitchWidget(this);
+    mMute = new cSwitchWidget(mMuteHolder);
     mMute->setObjectName(QStringLiteral("SigGenMuteSwitch"));
-    mMute->setGeometry(0, 100, 90, 40);
+    mMute->setFixedSize(55, 30);
     SetSwitchStyleAndFonts(mMute, QStringLiteral("LATCHING_GREY_RED"));
-    mMute->SetLabelText(tr("Mute"));
+    mMuteHolder->Init(QCoreApplication::translate("cUICommonTr", "Mute"), fonts->White10(), mMute, 2, LABEL_ABOVE);
 
-    mMeter = new cMeterWidget(this);
-    mMeter->setObjectName(QStringLiteral("SigGenMeterWidget"));
-    mMeter->setGeometry(404, 5, 16, 150);
-    mMeter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    mMeter->Init(kMeterFloor, 0, METER_STYLE_DEFAULT, nullptr, 0);
+    mMeter->Init(kMeterFloor, 0, METER_STYLE_DEFAULT, nullptr, kMeterScaleOffset);
     mMeter->SetConnected(true);
     mMeter->ShowScaleNumbers(false);
 
-    Bind(prefix);
+    CreateAssignments(prefix);
 }
 
-void cSigGenSettingsForm::Bind(const QString& prefix)
+void cSigGenSettingsForm::SignalTypeComboChanged(int NewIndex)
+{
+    if (mFrequencyHolder == nullptr || NewIndex < SIGNAL_SINE || NewIndex >= NUMBER_OF_SIGNAL_TYPES)
+        return;
+    mFrequencyHolder->setVisible(NewIndex == SIGNAL_SINE || NewIndex == SIGNAL_BAND_PASS_NOISE);
+}
+
+void cSigGenSettingsForm::CreateAssignments(const QString& prefix)
 {
     // The table copies the names it keeps; these live through Bind.
     const std::string rack = RackObjectPath(kGeneratorObject);
@@ -129,6 +166,8 @@ void cSigGenSettingsForm::Bind(const QString& prefix)
     level.mRemotePathFormat = rack.c_str();
     level.mParameter = kLevelParameter;
     level.mFormat = &FORMAT_GAIN_DB_1DP;
+    level.mLower = kLevelLowest;
+    level.mUpper = kLevelHighest;
     level.mLevelType = true;
     level.mPerChannel = false;
     sBindingRow frequency = level;
@@ -137,6 +176,8 @@ void cSigGenSettingsForm::Bind(const QString& prefix)
     frequency.mObjectName = names[2].constData();
     frequency.mParameter = kFrequencyParameter;
     frequency.mFormat = &FORMAT_FREQ_HZ;
+    frequency.mLower = kFrequencyLowest;
+    frequency.mUpper = kFrequencyHighest;
     frequency.mLevelType = false;
     sBindingRow mute;
     mute.mControl = mMute;
@@ -146,13 +187,14 @@ void cSigGenSettingsForm::Bind(const QString& prefix)
     mute.mRemotePathFormat = rack.c_str();
     mute.mParameter = kMuteParameter;
     mute.mPerChannel = false;
-    // The meter's driver; the metering repeater feeds it once it names the generator's point.
     sBindingRow meter;
     meter.mControl = mMeter;
     meter.mControlName = "Meter";
     meter.mKind = eBindingKind::METER;
     meter.mDirection = eLinkDirection::FROM;
     meter.mObjectName = names[4].constData();
+    meter.mRemotePathFormat = kMeteringRepeater;
+    meter.mParameter = cMeteringUtility::GetParamPoint(kOutputMeterType, 0);
     meter.mPerChannel = false;
 
     mBindings = std::make_unique<cBindingTable>("Signal Generator Settings", GetTouchScreenType(),

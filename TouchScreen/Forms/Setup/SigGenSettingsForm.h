@@ -14,8 +14,10 @@ class cSwitchWidget;
 class cValueWidget;
 
 // The rack signal generator's settings: signal type, level, frequency, mute and the generator's
-// meter, linked to the rack's "Signal Generator Manager". The owner names the drivers with its
-// prefix so that every place showing the panel has drivers of its own. GUI thread.
+// meter, linked to the rack's "Signal Generator Manager" and to the metering repeater's point of
+// the generator's output. The owner names the drivers with its prefix so that every place showing
+// the panel has drivers of its own; all of them follow the one generator. The frequency shows only
+// for the signal types that have one. GUI thread.
 class cSigGenSettingsForm : public cFormBase
 {
     Q_OBJECT
@@ -25,6 +27,19 @@ public:
     static constexpr UWORD kFrequencyParameter = 0x1001;
     static constexpr UWORD kLevelParameter = 0x1002;
     static constexpr UWORD kMuteParameter = 0x1003;
+    // -72 dB to +18 dB, and 20 Hz to 20 kHz, in the rack's units.
+    static constexpr UWORD kLevelLowest = 0x3800;
+    static constexpr UWORD kLevelHighest = 0x9200;
+    static constexpr UWORD kFrequencyLowest = 10699;
+    static constexpr UWORD kFrequencyHighest = 56622;
+    // The rack's signal types, in its order.
+    enum eSignalType {
+        SIGNAL_SINE = 0,
+        SIGNAL_WHITE_NOISE,
+        SIGNAL_PINK_NOISE,
+        SIGNAL_BAND_PASS_NOISE,
+        NUMBER_OF_SIGNAL_TYPES
+    };
 
     cSigGenSettingsForm(const cControlData& controlData, QWidget* parent = nullptr);
     ~cSigGenSettingsForm() override;
@@ -38,12 +53,23 @@ public:
     cSwitchWidget* GetMuteButton() const { return mMute; }
     cMeterWidget* GetMeter() const { return mMeter; }
     cBindingTable* GetBindings() const { return mBindings.get(); }
+    // The labelled holder of the frequency field, hidden for the noise types without one.
+    cLabeledComponent* GetFrequencyHolder() const { return mFrequencyHolder; }
+
+public Q_SLOTS:
+    // Shows the frequency for the sine and the band-pass noise, hides it for white and pink noise.
+    void SignalTypeComboChanged(int NewIndex);
 
 private:
+    void SetupUi();
     cValueWidget* MakeField(cLabeledComponent* holder, const QString& label);
-    void Bind(const QString& prefix);
+    void CreateAssignments(const QString& prefix);
 
     cFormBase* mOwner = nullptr;
+    cLabeledComponent* mSignalTypeHolder = nullptr;
+    cLabeledComponent* mLevelHolder = nullptr;
+    cLabeledComponent* mFrequencyHolder = nullptr;
+    cLabeledComponent* mMuteHolder = nullptr;
     cListSelectionWidget* mSignalType = nullptr;
     cValueWidget* mLevel = nullptr;
     cValueWidget* mFrequency = nullptr;

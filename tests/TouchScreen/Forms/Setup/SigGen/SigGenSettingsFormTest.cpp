@@ -5,8 +5,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ScenePreviewBlockingWidget.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -86,6 +89,79 @@ TEST_F(KorvoSigGenSettingsFormTest, TheMuteReachesTheRackAndTheRacksSignalTypeRe
     SetOnRack(cSigGenSettingsForm::kSignalTypeParameter, {2});
     QCoreApplication::processEvents();
     EXPECT_EQ(mTab->GetSigGenForm()->GetSignalTypeList()->CurrentIndex(), 2) << "pink noise";
+}
+
+// The user's signal type reaches the generator and hides or shows the frequency; the rack's type
+// reaches this tab and a second panel named as the metering screen's, which follows the same
+// generator under names of its own.
+TEST_F(KorvoSigGenSettingsFormTest, SignalTypesReachTheRackAndEveryPanelFollowsTheRack)
+{
+    cSigGenSettingsForm* panel = mTab->GetSigGenForm();
+    auto* metering = new cSigGenSettingsForm(*mForm, mForm);
+    metering->Init(QStringLiteral("MeteringScreen"), mForm);
+    mForm->AddChildForm(metering);
+    metering->show();
+    Settle();
+    EXPECT_EQ(panel->objectName(), "KorvoSigGenSigGenSettingsForm");
+    EXPECT_EQ(metering->objectName(), "MeteringScreenSigGenSettingsForm");
+    EXPECT_NE(gRegistryRouter->FindObjectByName("Un MeteringScreen SigGen Level TextField"), nullptr);
+    for (int row = 0; row < metering->GetBindings()->GetRowCount(); ++row)
+        EXPECT_TRUE(metering->GetBindings()->IsRowBound(row)) << row;
+
+    struct sCase
+    {
+        int mType;
+        const char* mText;
+        bool mFrequencyShown;
+    };
+    const sCase cases[] = {{2, "Pink Noise", false}, {3, "Band Pass Noise", true}, {1, "White Noise", false},
+                           {0, "Sine", true}};
+    for (const sCase& c : cases) {
+        panel->GetSignalTypeList()->GetListbox()->SetSelectedIndex(c.mType);
+        Settle();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(RackParameter(kGenerator, cSigGenSettingsForm::kSignalTypeParameter),
+                  (std::vector<UBYTE>{UBYTE(c.mType)}))
+            << c.mText;
+        for (cSigGenSettingsForm* form : {panel, metering}) {
+            EXPECT_EQ(form->GetSignalTypeList()->GetSelectedItemText(), c.mText) << form->objectName().toStdString();
+            EXPECT_EQ(form->GetFrequencyHolder()->isVisibleTo(form), c.mFrequencyShown) << c.mText;
+        }
+    }
+    SetOnRack(cSigGenSettingsForm::kSignalTypeParameter, {2});
+    QCoreApplication::processEvents();
+    SetOnRack(cSigGenSettingsForm::kSignalTypeParameter, {0});
+    QCoreApplication::processEvents();
+    for (cSigGenSettingsForm* form : {panel, metering}) {
+        EXPECT_EQ(form->GetSignalTypeList()->GetSelectedItemText(), "Sine");
+        EXPECT_TRUE(form->GetFrequencyHolder()->isVisibleTo(form));
+    }
+    // An index the table does not have changes nothing.
+    panel->SignalTypeComboChanged(7);
+    EXPECT_TRUE(panel->GetFrequencyHolder()->isVisibleTo(panel));
+    delete metering;
+}
+
+// The level and frequency stop at the generator's ends, and the meter takes the generator's
+// output point of the metering repeater.
+TEST_F(KorvoSigGenSettingsFormTest, LevelAndFrequencyStopAtTheGeneratorsEndsAndTheMeterReadsItsOutput)
+{
+    cBindingTable* bindings = mTab->GetSigGenForm()->GetBindings();
+    struct sCase
+    {
+        int mRow;
+        UWORD mLowest;
+        UWORD mHighest;
+    };
+    for (const sCase& c : {sCase{1, 0x3800, 0x9200}, sCase{2, 10699, 56622}}) {
+        auto* driver = bindings->Wrapper<cUserControlDriverWrapper>(c.mRow);
+        ASSERT_NE(driver, nullptr) << c.mRow;
+        EXPECT_EQ(driver->GetControllerRangeLower(), c.mLowest) << c.mRow;
+        EXPECT_EQ(driver->GetControllerRangeUpper(), c.mHighest) << c.mRow;
+        EXPECT_EQ(driver->GetControllerType(), cUserControl::LINEAR) << c.mRow;
+    }
+    EXPECT_EQ(cMeteringUtility::GetParamPoint(23, 0), 5850);
+    EXPECT_TRUE(bindings->IsRowBound(4)) << "the meter's link to the metering repeater";
 }
 
 TEST_F(KorvoSigGenSettingsFormTest, IsCoveredWithoutAudioSettingsAndDuringAScenePreview)
