@@ -165,6 +165,12 @@ TEST_F(DynamicsInsertFormTest, ConsumesTouchesWhileEnabledAndRefusesALongPrefix)
     EXPECT_TRUE(Log().HasError("too long"));
     EXPECT_EQ(mInsert->objectName(), QStringLiteral("DynamicsInsertForm: "));
     EXPECT_STREQ(mInsert->GetNamePrefix(), "");
+    delete mInsert;
+    // A prefix that fits leaves no room in the 64-byte names of the list drivers built on it.
+    Make(3, Channel(CST_INPUT, 0), QString(50, QLatin1Char('y')));
+    EXPECT_EQ(QByteArray(mInsert->GetNamePrefix()).size(), 50);
+    EXPECT_TRUE(Log().HasError("Library list driver name too long"));
+    EXPECT_TRUE(Log().HasError("Driver name too long"));
 
     QTouchDevice device;
     for (QEvent::Type type : {QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd, QEvent::TouchCancel}) {
