@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -316,6 +317,38 @@ TEST_F(DynamicsInsertFormTest, TheKeySourcePopupTakesTheLeftLegAndSelfKeysAMissi
     EXPECT_TRUE(Popup()->GetApplyButton()->isEnabled()) << "the selection is not the missing group";
     EXPECT_TRUE(Popup()->GetCancelButton()->isEnabled());
     ResetSideChain(8);
+}
+
+// An empty type shows the hints unless every band keys itself, where choosing it only makes the
+// unit self keyed; only a press outside the popup closes it.
+TEST_F(DynamicsInsertFormTest, TheKeySourcePopupHintsAtAnEmptyTypeAndClosesOnlyFromOutside)
+{
+    Make(10, Channel(CST_INPUT, 0));
+    int empty = -1;
+    for (int row = 1; row < cDynamicsSideChainSelectPopup::kNumberOfTypes && empty < 0; ++row)
+        if (Holder().GetChannelManager()->GetChannels(cDynamicsSideChainSelectPopup::TypeOfRow(row)).isEmpty())
+            empty = row;
+    ASSERT_GT(empty, 0) << "the offline mixer has a type without channels";
+    const bool self[4] = {true, true, true, true};
+    const bool mixed[4] = {false, true, true, true};
+    const bool wide[4] = {false, false, false, false};
+    for (bool allSelf : {true, false}) {
+        Unit(10)->SetSideChainChannel(allSelf ? self : mixed, self, wide, wide, sChannelStripKey{});
+        Settle();
+        Settle();
+        PickType(empty);
+        EXPECT_FALSE(Popup()->GetChannelList()->isVisibleTo(Popup()));
+        EXPECT_EQ(Popup()->GetHint(0)->isVisibleTo(Popup()), !allSelf) << allSelf;
+        EXPECT_EQ(Popup()->GetHint(1)->GetText(), QStringLiteral("of this type"));
+        EXPECT_FALSE(Popup()->GetApplyButton()->isEnabled()) << "the selection is the self-keyed target";
+    }
+
+    Popup()->Display();
+    Popup()->ExternalCloseRequest(cQRVScreenScaling::GetScaledGeometry(240, 80, 1, 1).topLeft());
+    EXPECT_TRUE(Popup()->IsDisplaying());
+    Popup()->ExternalCloseRequest(QPoint(5, 300));
+    EXPECT_FALSE(Popup()->IsDisplaying());
+    ResetSideChain(10);
 }
 
 // The insert with its menu and popups, each on its own, at the touch screen's size; a hidden tab
