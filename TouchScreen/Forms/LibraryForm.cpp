@@ -2,106 +2,46 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "QRVQtGUIComponents/ListRowPainters/LibraryListWidgetPainter.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
-#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
-#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Core/LibraryFormIntermediate.h"
-#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/LibraryRules.h"
 
 #include <QCoreApplication>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-QString ButtonLabel(const char* text)
-{
-    return QCoreApplication::translate("cUICommonTr", text, "Button label");
-}
-
-QString PopupText(const char* text, const char* comment = "Library popups")
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-cLibraryManagerClient* LibraryClient()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetLibraryManagerClient() : nullptr;
-}
-
-// The library key reaches the popups of the processing and unified screens only.
-cLibraryFormIntermediate* LibraryKeyIntermediate(eTouchScreenType screen)
-{
-    if (screen != TOUCH_SCREEN_PROCESSING && screen != TOUCH_SCREEN_UNIFIED)
-        return nullptr;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? qobject_cast<cLibraryFormIntermediate*>(holder->GetLibraryFormIntermediate()) : nullptr;
-}
-
-// Made on first use: the common buttons are themselves made at start-up, in another unit.
-const sButtonDetail* KeyboardButtons()
-{
-    static const sButtonDetail buttons[cKeyboardForm::kMaximumActionButtons] = {BUTTON_APPLY, BUTTON_CANCEL_RED,
-                                                                                 BUTTON_END_MARKER};
-    return buttons;
-}
-
-} // namespace
 
 cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
-    : cPopupMenuBase(owner, PULLOUT_BOTTOM)
-    , mOwner(owner)
-    , mType(type)
+    : cLibraryPopupBase(owner != nullptr ? static_cast<const cControlData&>(*owner) : cControlData(), owner, type)
 {
-    setObjectName(QStringLiteral("cLibraryForm - ") + sLibraryKey::GetTypeAlias(type, false));
-    mHelpTag = QStringLiteral("Library");
-    // A press on the overlay behind the open popup closes it.
-    mShaded = true;
-    resize(cQRVScreenScaling::GetScaledGeometry(0, 0, 340, 300).size());
-    CreateUI();
-    CreateMessagePopups();
-    ConnectSignals();
-    // An open popup sits on the owner's holder's layer, where the owner's end would leave it
-    // behind with nothing to answer to: it goes with the owner whatever its state.
-    if (owner != nullptr)
-        connect(owner, &QObject::destroyed, this, [this]() { delete this; });
-    // The whole popup waits for the permission to use libraries.
-    new cPermissionBlockingWidget(this, mOwner, LibraryRules::kLibrariesPermission, true);
-    RefreshLibraryLists();
+    const QString alias = sLibraryKey::GetTypeAlias(type, false);
+    if (!LibraryRules::IsServedType(type))
+        DebugErrTrace(TRACE_HERE, "Unsurported library type: %d", int(type));
+    sLayout layout;
+    layout.mObjectName = QStringLiteral("cLibraryForm - ") + alias;
+    layout.mHelpTag = QStringLiteral("Library");
+    layout.mPanelTitle = LibraryRules::PanelTitle(type);
+    layout.mFrameStyleSheet = QStringLiteral("background-color: transparent;");
+    const QByteArray driverName = QStringLiteral("%1 Library List Box").arg(alias).toLocal8Bit();
+    layout.mListDriverName = QByteArray(ApplyPrefix(GetTouchScreenType(), driverName.constData()).mName);
+    Build(layout);
+
+    mPreampButton = CreateButton("mPreampButton", QStringLiteral("LATCHING_GREY_GREEN"),
+                                 QCoreApplication::translate("cUICommonTr", "Recall Preamp", "Button label"),
+                                 GetFrame());
+    mPreampButton->setGeometry(cQRVScreenScaling::GetScaledGeometry(215, 250, 120, 36));
+    mPreampButton->setVisible(type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX);
+
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cLibraryForm::ChangeChannel);
     // The Library key reaches only the popup of a form on the screen: every block form makes its
     // popup when it is made, most of them long before they are shown, and a press would open
     // them all behind the screen.
-    mOwnerShown = mOwner != nullptr && mOwner->IsShowing();
-    mLibrarySwitchDisabled = !mOwnerShown;
+    SetOwnerShown(mOwner != nullptr && mOwner->IsShowing());
+    SetLibrarySwitchDisabled(!IsOwnerShown());
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     ChangeChannel(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
     hide();
-}
-
-cLibraryForm::~cLibraryForm()
-{
-    // The keyboard lives on the owner's layer while shown, where it would outlive this popup.
-    TakeKeyboardBack();
-    delete mKeyboard;
-    // The list only shows the rows; they are this popup's.
-    if (mList != nullptr)
-        mList->RemoveAllItems();
-    qDeleteAll(mItems);
 }
 
 cChannel* cLibraryForm::GetCurrentChannel() const
@@ -109,216 +49,36 @@ cChannel* cLibraryForm::GetCurrentChannel() const
     return mCurrentChannel.data();
 }
 
-void cLibraryForm::CreateUI()
-{
-    const QString alias = sLibraryKey::GetTypeAlias(mType, false);
-    if (!LibraryRules::IsServedType(mType))
-        DebugErrTrace(TRACE_HERE, "Unsurported library type: %d", int(mType));
-
-    mPanel = new cStyledPanel();
-    mPanel->setFixedSize(cQRVScreenScaling::GetScaledGeometry(0, 0, 340, 300).size());
-    mPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mPanel->SetFont(cTouchScreenFontManager::Instance()->TitleText(), false);
-    const int titleHeight = cQRVScreenScaling::GetScaledGeometry(0, 0, 32, 32).height();
-    mPanel->SetTitle(LibraryRules::PanelTitle(mType), UBYTE(std::min(titleHeight, 255)), Qt::Horizontal,
-                     Qt::AlignHCenter);
-    // Setting the title names the panel after it; the tests and help find it by type.
-    mPanel->setObjectName(QStringLiteral("mLibraryPanel") + alias);
-
-    auto* panelLayout = new QHBoxLayout(mPanel);
-    panelLayout->setObjectName(QStringLiteral("mLibraryPanelHorizontalLayout"));
-    panelLayout->setSpacing(5);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    mFrame = new QFrame(mPanel);
-    mFrame->setObjectName(QStringLiteral("mLibraryFrame"));
-    mFrame->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    panelLayout->addWidget(mFrame);
-
-    mList = new cQRVListboxWidget(GetControlFlags(), mFrame);
-    mList->setObjectName(QStringLiteral("mLibraryList"));
-    mList->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, 35, 200, 260));
-    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mList);
-
-    auto* column = new QWidget(mFrame);
-    column->setObjectName(QStringLiteral("widget"));
-    column->setGeometry(cQRVScreenScaling::GetScaledGeometry(215, 35, 120, 165));
-    auto* buttons = new QVBoxLayout(column);
-    buttons->setObjectName(QStringLiteral("mLibraryButtonsLayout"));
-    buttons->setSpacing(cQRVScreenScaling::GetScaledGeometry(0, 0, 15, 15).height());
-    buttons->setContentsMargins(0, 0, 0, 0);
-    mRecallButton = CreateButton("mRecallButton", QStringLiteral("MOMENTARY_GREEN"), ButtonLabel("Recall"), column);
-    mStoreNewButton =
-        CreateButton("mStoreNewButton", QStringLiteral("MOMENTARY_YELLOW"), ButtonLabel("Store New"), column);
-    mOverwriteButton =
-        CreateButton("mOverwriteButton", QStringLiteral("MOMENTARY_YELLOW"), ButtonLabel("Overwrite"), column);
-    mDeleteButton = CreateButton("mDeleteButton", QStringLiteral("MOMENTARY_RED"), ButtonLabel("Delete"), column);
-    for (cSwitchWidget* button : {mRecallButton, mStoreNewButton, mOverwriteButton, mDeleteButton})
-        buttons->addWidget(button);
-
-    mPreampButton =
-        CreateButton("mPreampButton", QStringLiteral("LATCHING_GREY_GREEN"), ButtonLabel("Recall Preamp"), mFrame);
-    mPreampButton->setGeometry(cQRVScreenScaling::GetScaledGeometry(215, 250, 120, 36));
-    mPreampButton->setVisible(mType == LIBRARY_TYPE_INPUT || mType == LIBRARY_TYPE_MIX);
-
-    mRecallBlock = new cPermissionBlockingWidget(mRecallButton, mOwner, LibraryRules::kLibrariesPermission, true);
-    mRecallBlock->SetEnabled(false);
-
-    const QByteArray driverName = QStringLiteral("%1 Library List Box").arg(alias).toLocal8Bit();
-    const sScreenObjectName name = ApplyPrefix(GetTouchScreenType(), driverName.constData());
-    mListDriver = new cListboxControlDriverWrapper(mList, name.mName, GetExternalControllerManager(),
-                                                   cListboxControlDriverWrapper::DELTA_BACKED);
-    SetMenuContainer(mPanel);
-}
-
-cSwitchWidget* cLibraryForm::CreateButton(const char* name, const QString& style, const QString& label,
-                                          QWidget* parent)
-{
-    auto* button = new cSwitchWidget(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    SetSwitchStyleAndFonts(button, style);
-    button->SetLabelText(label);
-    button->setMinimumHeight(cQRVScreenScaling::GetScaledGeometry(0, 0, 30, 30).height());
-    return button;
-}
-
-void cLibraryForm::CreateMessagePopups()
-{
-    const QString alias = sLibraryKey::GetTypeAlias(mType, false);
-    const char* typeComment = "Library popups - %1:Library type";
-    const QString select = PopupText("Select a library");
-    auto make = [this](const QString& title, const QString& text) {
-        return new cPopupMessage(mOwner, title, text, POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true, this);
-    };
-    mRecallError = make(PopupText("Recall %1 Error", typeComment).arg(alias), select);
-    mOverwriteError = make(PopupText("Overwrite %1 Library Error", typeComment).arg(alias), select);
-    mDeleteError = make(PopupText("Delete %1 Library Error", typeComment).arg(alias), select);
-    mEmptyName = make(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-                      QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
-    mOutOfMemory = make(PopupText("Memory Error"), PopupText("Out of library memory"));
-}
-
-cPopupMessage* cLibraryForm::CreateConfirmation(const QString& title, const QString& text)
-{
-    return new cPopupMessage(mOwner, title, text, POPUP_BUTTONS_YES_NO, POPUP_ICON_QUESTION, true, true, this);
-}
-
-void cLibraryForm::ConnectSignals()
-{
-    connect(mRecallButton, &cSwitchWidget::Released, this, &cLibraryForm::RecallButtonClicked);
-    connect(mStoreNewButton, &cSwitchWidget::Released, this, &cLibraryForm::StoreNewButtonClicked);
-    connect(mOverwriteButton, &cSwitchWidget::Released, this, &cLibraryForm::OverwriteButtonClicked);
-    connect(mDeleteButton, &cSwitchWidget::Released, this, &cLibraryForm::DeleteButtonClicked);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (holder != nullptr) {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cLibraryForm::ChangeChannel);
-        if (cUIUserProfileManager* profiles = holder->GetUserProfileManager())
-            connect(profiles, &cUIUserProfileManager::CurrentUserChanged, this, &cLibraryForm::UserChanged);
-    }
-    // The client changes its cache on the syscall thread as well.
-    if (cLibraryManagerClient* client = LibraryClient())
-        connect(client, &cLibraryManagerClient::LibraryChangedSignal, this, &cLibraryForm::LibrariesChanged,
-                Qt::QueuedConnection);
-    connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
-    if (cLibraryFormIntermediate* key = LibraryKeyIntermediate(GetTouchScreenType())) {
-        connect(key, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this,
-                &cLibraryForm::LibrarySwitchStatusChanged);
-        connect(this, &cPopupMenuBase::IsClosedHasChanged, key, &cLibraryFormIntermediate::SetLibrarySwitchOff);
-        connect(this, &cLibraryForm::LibrarySwitchDisabled, key, &cLibraryFormIntermediate::SetLibrarySwitchDisabled);
-    }
-    if (mOwner != nullptr) {
-        connect(mOwner, &cFormBase::AboutToShowFormSignal, this, &cLibraryForm::AboutToShowForm);
-        connect(mOwner, &cFormBase::AboutToHideFormSignal, this, &cLibraryForm::AboutToHideForm);
-    }
-}
-
-void cLibraryForm::RefreshLibraryLists()
-{
-    disconnect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
-    const sLibraryKey selected = SelectedKey();
-    QList<sLibraryKey> keys;
-    if (cLibraryManagerClient* client = LibraryClient())
-        for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB})
-            client->GetLibraries(keys, location, mType);
-    QList<cLibraryListWidgetPainter*> items;
-    items.reserve(keys.size());
-    for (const sLibraryKey& key : keys)
-        items.append(new cLibraryListWidgetPainter(key, false));
-    std::stable_sort(items.begin(), items.end(), &cLibraryListWidgetPainter::CaseInsensitiveLibraryCompare);
-    ReplaceItems(items);
-    SelectLibraryByNameAndLocation(selected);
-    connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
-    ResetEnabledStatus();
-}
-
-void cLibraryForm::ReplaceItems(QList<cLibraryListWidgetPainter*> items)
-{
-    mList->RemoveAllItems();
-    qDeleteAll(mItems);
-    mItems = items;
-    for (cLibraryListWidgetPainter* item : mItems)
-        mList->AddItemLater(item);
-    mList->UpdateList();
-}
-
-sLibraryKey cLibraryForm::SelectedKey() const
-{
-    auto* item = qobject_cast<cLibraryListWidgetPainter*>(mList != nullptr ? mList->GetSelectedItem() : nullptr);
-    return item != nullptr ? item->Key() : sLibraryKey();
-}
-
-void cLibraryForm::SelectLibraryByNameAndLocation(const sLibraryKey& key)
-{
-    if (key.IsValid())
-        for (cLibraryListWidgetPainter* item : mItems)
-            if (item->Key().mLocation == key.mLocation && item->Key().mName == key.mName) {
-                mList->SetSelectedItem(item);
-                return;
-            }
-    mList->SetSelectedIndex(0);
-}
-
 bool cLibraryForm::IsChannelValidForLibraryType(const cChannel* channel) const
 {
-    return LibraryRules::IsChannelValid(mType, channel);
+    return LibraryRules::IsChannelValid(GetLibraryType(), channel);
 }
 
-void cLibraryForm::ResetEnabledStatus()
+bool cLibraryForm::CanUseLibraries() const
 {
-    const bool valid = IsChannelValidForLibraryType(mCurrentChannel.data());
-    const sLibraryKey selected = SelectedKey();
-    const bool hasSelection = selected.IsValid();
-    mStoreNewButton->setEnabled(valid);
-    mRecallButton->setEnabled(valid && hasSelection);
-    const bool changeable = valid && hasSelection && selected.mLocation != LIBRARY_LOCATION_FACTORY;
-    mOverwriteButton->setEnabled(changeable);
-    mDeleteButton->setEnabled(changeable);
-    if (valid && (mType == LIBRARY_TYPE_INPUT || mType == LIBRARY_TYPE_MIX))
+    return IsChannelValidForLibraryType(mCurrentChannel.data());
+}
+
+void cLibraryForm::ResetOtherButtons(bool usable)
+{
+    const eLibraryType type = GetLibraryType();
+    if (mPreampButton != nullptr && usable && (type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX))
         mPreampButton->setEnabled(mCurrentChannel != nullptr && mCurrentChannel->HasPreamp());
-}
-
-void cLibraryForm::EmitSwitchDisabled()
-{
-    Q_EMIT LibrarySwitchDisabled(GetTouchScreenType(), mLibrarySwitchDisabled, ShownState());
-}
-
-void cLibraryForm::DisableLibrarySwitchAction(bool disabled)
-{
-    mLibrarySwitchDisabled = disabled;
-    EmitSwitchDisabled();
 }
 
 void cLibraryForm::ChangeChannel(cChannel* Channel)
 {
-    const bool followsPreamp = mType == LIBRARY_TYPE_INPUT || mType == LIBRARY_TYPE_MIX;
+    const eLibraryType type = GetLibraryType();
+    const bool followsPreamp = type == LIBRARY_TYPE_INPUT || type == LIBRARY_TYPE_MIX;
     if (followsPreamp && mCurrentChannel != nullptr)
         disconnect(mCurrentChannel.data(), &cChannel::HasPreampChanged, this, &cLibraryForm::ResetEnabledStatus);
     if (IsChannelValidForLibraryType(Channel)) {
         mCurrentChannel = Channel;
-        if (mLibrarySwitchDisabled && mOwnerShown)
+        if (IsLibrarySwitchDisabled() && IsOwnerShown())
             DisableLibrarySwitchAction(false);
     } else {
         mCurrentChannel = nullptr;
-        if (!mLibrarySwitchDisabled) {
+        if (!IsLibrarySwitchDisabled()) {
             if (ShownState())
                 Close();
             DisableLibrarySwitchAction(true);
@@ -336,7 +96,7 @@ void cLibraryForm::SetRecallPermission()
         return;
     mRecallBlock->SetEnabled(false);
     eUserPermissions permission = USER_PERMISSION_FIRST;
-    if (LibraryRules::RecallPermission(mType, *mCurrentChannel, permission)) {
+    if (LibraryRules::RecallPermission(GetLibraryType(), *mCurrentChannel, permission)) {
         mRecallBlock->SetPermission(permission);
         mRecallBlock->SetEnabled(true);
     }
@@ -344,275 +104,8 @@ void cLibraryForm::SetRecallPermission()
 
 QList<QString> cLibraryForm::GetLibraryObjectTargetNames(eLibraryObject object, bool store) const
 {
-    const bool recallPreamp = mPreampButton->isEnabled() && mPreampButton->GetIsOn();
+    const bool recallPreamp = mPreampButton != nullptr && mPreampButton->isEnabled() && mPreampButton->GetIsOn();
     return LibraryRules::ObjectTargetNames(object, mCurrentChannel.data(), store, recallPreamp);
-}
-
-QList<QString> cLibraryForm::GetAllLibraryObjectTargetNamesForStore() const
-{
-    QList<QString> names;
-    for (eLibraryObject object : sLibraryKey::GetLibraryObjects(mType))
-        names.append(GetLibraryObjectTargetNames(object, true));
-    return names;
-}
-
-void cLibraryForm::ShowPopup(cPopupMessage* popup)
-{
-    mDisplayedPopup = popup;
-    popup->Display(UI_LAYER_13);
-}
-
-cPopupMessage* cLibraryForm::DisplayedPopup() const
-{
-    return mDisplayedPopup != nullptr && mDisplayedPopup->IsDisplaying() ? mDisplayedPopup.data() : nullptr;
-}
-
-void cLibraryForm::RecallButtonClicked()
-{
-    PerformRecall();
-}
-
-void cLibraryForm::PerformRecall()
-{
-    if (!mRecallButton->isEnabled())
-        return;
-    const sLibraryKey key = SelectedKey();
-    if (!key.IsValid()) {
-        ShowPopup(mRecallError);
-        return;
-    }
-    cLibraryManagerClient* client = LibraryClient();
-    for (eLibraryObject object : key.GetLibraryObjects())
-        for (const QString& name : GetLibraryObjectTargetNames(object, false))
-            if (!name.isEmpty() && client != nullptr)
-                client->RecallObjectFromLibrary(key, object, name);
-    Close();
-}
-
-void cLibraryForm::StoreNewButtonClicked()
-{
-    if (mKeyboard == nullptr) {
-        mKeyboard = new cKeyboardForm(QString(), KeyboardButtons(), CHAR_SET_ALPHANUMERIC, kMaximumNameLength, this);
-        mKeyboard->setObjectName(QStringLiteral("Library Name Keyboard"));
-        connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cLibraryForm::KeyboardResult);
-        cQRVScreenScaling::ScaleWidget(mKeyboard);
-        cQRVScreenScaling::ScaleWidgetUIChildren(mKeyboard);
-    } else {
-        mKeyboard->SetText(QString());
-    }
-    if (mOwner == nullptr || mKeyboard->IsOpen())
-        return;
-    mKeyboard->Open(cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327), mOwner, false);
-}
-
-void cLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
-{
-    if (Source != mKeyboard)
-        return;
-    if (Result == POPUP_RESULT_NO_ACTION)
-        KeyboardCancelButtonPressed();
-    else if (Result == POPUP_RESULT_POSITIVE)
-        KeyboardApplyButtonPressed(mKeyboard->GetText());
-}
-
-void cLibraryForm::KeyboardApplyButtonPressed(const QString& text)
-{
-    KeyboardCancelButtonPressed();
-    PerformAdd(text);
-}
-
-void cLibraryForm::KeyboardCancelButtonPressed()
-{
-    TakeKeyboardBack();
-}
-
-void cLibraryForm::TakeKeyboardBack()
-{
-    if (mKeyboard != nullptr && mKeyboard->IsOpen() && mOwner != nullptr)
-        mKeyboard->Close();
-    if (mKeyboard != nullptr && mKeyboard->parentWidget() != this) {
-        mKeyboard->hide();
-        mKeyboard->setParent(this);
-    }
-}
-
-void cLibraryForm::PerformAdd(const QString& name)
-{
-    // The channel may have changed to one the type does not apply to while the keyboard was open.
-    if (!mStoreNewButton->isEnabled())
-        return;
-    const QList<QString> storeNames = GetAllLibraryObjectTargetNamesForStore();
-    if (storeNames.isEmpty())
-        return;
-    if (name.isEmpty()) {
-        ShowPopup(mEmptyName);
-        return;
-    }
-    cLibraryManagerClient* client = LibraryClient();
-    if (client == nullptr)
-        return;
-    if (!client->GetLocalLibraryMemoryFree()) {
-        ShowPopup(mOutOfMemory);
-        return;
-    }
-    const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
-    if (!client->CheckLibraryIsUnique(key)) {
-        SelectLibraryByNameAndLocation(key);
-        delete mConfirmOverwrite.data();
-        mConfirmOverwrite = CreateConfirmation(
-            PopupText("Overwrite Library?"),
-            PopupText("%1 will lose old settings.\nContinue?", "Library popups - %1:Library name").arg(name));
-        mList->PublicRequestDisconnection();
-        ShowPopup(mConfirmOverwrite);
-        return;
-    }
-    ActionAdd(name, storeNames);
-}
-
-void cLibraryForm::ActionAdd(const QString& name, const QList<QString>& storeNames)
-{
-    const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
-    if (cLibraryManagerClient* client = LibraryClient())
-        client->CreateLibrary(key, storeNames);
-    RefreshLibraryLists();
-    SelectLibraryByNameAndLocation(key);
-}
-
-void cLibraryForm::OverwriteButtonClicked()
-{
-    const sLibraryKey key = SelectedKey();
-    if (!key.IsValid()) {
-        ShowPopup(mOverwriteError);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
-        return;
-    delete mConfirmOverwrite.data();
-    mConfirmOverwrite = CreateConfirmation(
-        PopupText("Overwrite Library?"),
-        PopupText("%1 will lose old settings.\nContinue?", "Library popups - %1:Library name").arg(key.mName));
-    mList->PublicRequestDisconnection();
-    ShowPopup(mConfirmOverwrite);
-}
-
-void cLibraryForm::DeleteButtonClicked()
-{
-    const sLibraryKey key = SelectedKey();
-    if (!key.IsValid()) {
-        ShowPopup(mDeleteError);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
-        return;
-    delete mConfirmDelete.data();
-    mConfirmDelete = CreateConfirmation(
-        PopupText("Delete Library?"),
-        PopupText("%1 will be deleted.\nContinue?", "Library popups - %1:Library name").arg(key.mName));
-    mList->PublicRequestDisconnection();
-    ShowPopup(mConfirmDelete);
-}
-
-void cLibraryForm::PopupResult(cPopupMessage* Source, eMessageResult Result)
-{
-    if (Result != POPUP_RESULT_POSITIVE || Source == nullptr)
-        return;
-    if (Source == mConfirmOverwrite)
-        PerformOverwrite();
-    else if (Source == mConfirmDelete)
-        PerformDelete();
-}
-
-void cLibraryForm::PerformOverwrite()
-{
-    // Stores nothing once the channel no longer suits the type.
-    if (!mRecallButton->isEnabled())
-        return;
-    const QList<QString> storeNames = GetAllLibraryObjectTargetNamesForStore();
-    if (storeNames.isEmpty())
-        return;
-    const sLibraryKey key = SelectedKey();
-    if (!key.IsValid()) {
-        ShowPopup(mOverwriteError);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
-        return;
-    if (cLibraryManagerClient* client = LibraryClient())
-        client->UpdateLibrary(key, storeNames);
-}
-
-void cLibraryForm::PerformDelete()
-{
-    const sLibraryKey key = SelectedKey();
-    if (!key.IsValid()) {
-        ShowPopup(mDeleteError);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
-        return;
-    if (cLibraryManagerClient* client = LibraryClient())
-        client->DeleteLibrary(key);
-}
-
-void cLibraryForm::LibrariesChanged()
-{
-    RefreshLibraryLists();
-}
-
-void cLibraryForm::SelectedLibraryChanged()
-{
-    ResetEnabledStatus();
-}
-
-void cLibraryForm::UserChanged()
-{
-    Close();
-}
-
-void cLibraryForm::LibrarySwitchStatusChanged(bool LibrarySwitchPressed)
-{
-    if (mLibrarySwitchDisabled)
-        return;
-    if (LibrarySwitchPressed)
-        Open();
-    else
-        Close();
-}
-
-void cLibraryForm::AboutToShowForm()
-{
-    mOwnerShown = true;
-    mLibrarySwitchDisabled = !IsChannelValidForLibraryType(mCurrentChannel.data());
-    EmitSwitchDisabled();
-}
-
-void cLibraryForm::AboutToHideForm()
-{
-    mOwnerShown = false;
-    mLibrarySwitchDisabled = true;
-    EmitSwitchDisabled();
-}
-
-void cLibraryForm::AddToLayer()
-{
-    if (mOwner == nullptr)
-        return;
-    mHolderOffset = mOwner->GetFormHolderOffset();
-    mOwner->AddToLocalLayer(this, geometry().translated(mHolderOffset), UI_LAYER_3, mShaded);
-    show();
-    raise();
-}
-
-void cLibraryForm::RemoveFromLayer()
-{
-    if (mOwner == nullptr)
-        return;
-    mOwner->RemoveFromLocalLayer(this);
-    hide();
-    // The layer leaves the popup with the holder; it belongs to its owner.
-    if (parentWidget() != mOwner)
-        setParent(mOwner);
-    move(pos() - mHolderOffset);
 }
 
 #include "moc_LibraryForm.cpp"

@@ -1,117 +1,278 @@
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
 
-#include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/DynamicsLibraryForm.h"
+#include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 
-#include <QPainter>
+#include <QEvent>
 
-#include <cmath>
+#include <cstring>
 
 cDynamicsInsertForm::cDynamicsInsertForm(cFormBase* parentForm)
-    : cPlaceholderForm(QStringLiteral("Tessa Insert"), *parentForm, parentForm)
+    : cFormBase(parentForm)
 {
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+                &cDynamicsInsertForm::InputConfigurationChanged);
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cDynamicsInsertForm::MixerConfigurationChanged);
+    }
 }
 
-cDynamicsInsertForm::~cDynamicsInsertForm() = default;
+cDynamicsInsertForm::~cDynamicsInsertForm()
+{
+    DeleteAllPelmoForms();
+}
+
+cDynamicsUnitClient* cDynamicsInsertForm::GetDynamicsUnit() const
+{
+    return mCurrentEditor != nullptr ? mCurrentEditor->GetDynamicsUnitClient() : nullptr;
+}
+
+cChannel* cDynamicsInsertForm::GetChannel() const
+{
+    const int unit = CurrentUnitNumber();
+    return unit >= 0 ? mChannels[unit].data() : nullptr;
+}
+
+cPelmoControlForm* cDynamicsInsertForm::GetEditor(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits ? mEditors[unit] : nullptr;
+}
+
+int cDynamicsInsertForm::NumberOfEditors() const
+{
+    int count = 0;
+    for (cPelmoControlForm* editor : mEditors)
+        count += editor != nullptr ? 1 : 0;
+    return count;
+}
+
+int cDynamicsInsertForm::CurrentUnitNumber() const
+{
+    return mCurrentEditor != nullptr ? int(mCurrentEditor->GetUnitIndex()) : -1;
+}
 
 void cDynamicsInsertForm::CreateComponents(cChannel::eInsertPoint insert, const QString& name,
                                            cDynamicsUnitClient* unit, cChannel* channel)
 {
     mInsert = insert;
-    mName = name;
-    mHasComponents = true;
-    setObjectName(name + QStringLiteral(" Tessa Insert"));
-    SetDynamicsUnit(unit, channel);
+    const QByteArray prefix = name.toLatin1();
+    if (prefix.size() > kMaximumPrefixLength)
+        DebugErrTrace(TRACE_HERE, "Insert name prefix too long (%d characters): %s", int(prefix.size()),
+                      prefix.constData());
+    else
+        std::memcpy(mNamePrefix, prefix.constData(), size_t(prefix.size()) + 1);
+    setObjectName(QStringLiteral("DynamicsInsertForm: %1").arg(QString::fromLatin1(mNamePrefix)));
+
+    ShowEditor(unit, channel, false);
+    if (mLibraryForm == nullptr)
+        mLibraryForm = new cDynamicsLibraryForm(*this, this, mNamePrefix);
+    mLibraryForm->SetDynamicsUnit(CurrentUnitNumber());
+    mPanelCanShow = true;
+    if (mSetupMenu == nullptr) {
+        CreateSetupMenu();
+        mSetupMenu->ConnectSetupSwitch(true);
+    }
+    BindOptions(true);
+
+    mHighlight = new cCPRHighlightWidget(this, eCopyPasteResetTarget(0), QString(), QString(), QColor(0, 0, 0, 0));
+    mHighlight->SetTarget(insert == cChannel::INSERT_A ? DYNAMICS_INSERT_A_TARGET : DYNAMICS_INSERT_B_TARGET);
+    mHighlight->setFixedSize(size());
+    if (insert == cChannel::INSERT_A)
+        mHighlight->setObjectName(QStringLiteral("CPRDynamicInsertAHighlightWidget"));
+    else if (insert == cChannel::INSERT_B)
+        mHighlight->setObjectName(QStringLiteral("CPRDynamicInsertBHighlightWidget"));
+    // Shown only while the copy/paste/reset manager arms a task.
+    mHighlight->hide();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr)
+        copyPasteReset->ConnectCPRHighlightWidget(mHighlight);
+}
+
+void cDynamicsInsertForm::CreateSetupMenu()
+{
+    const double scale = cScreenScaling::GetScalingFactor();
+    const QSize size(int(scale * 150), int(scale * 200));
+    const QColor colour = QColor(0, 0, 255, 190).darker(200);
+    mSetupMenu = new cFormContextMenu(size, this, tr("Tessa Options"), Qt::Vertical, colour, false);
+    SetContextMenu(mSetupMenu);
+    mSetupMenu->SetMenuPanelTitle(tr("Tessa Options"));
+    mSetupMenu->mHelpTag = QStringLiteral("TessaOptions");
+    mOptionsForm = new cDynamicsSetupOptionsForm(mSetupMenu->mMenuPanel);
+    mOptionsForm->setGeometry(0, 0, size.width(), size.height());
+    mOptionsForm->show();
+}
+
+void cDynamicsInsertForm::BindOptions(bool bound)
+{
+    if (mOptionsForm == nullptr)
+        return;
+    if (bound && mCurrentEditor != nullptr)
+        mOptionsForm->SetDynamicsUnitClient(mCurrentEditor->GetDynamicsUnitClient(), mCurrentEditor->IsUnitStereo());
+    else
+        mOptionsForm->SetDynamicsUnitClient(nullptr, false);
+}
+
+void cDynamicsInsertForm::ShowEditor(cDynamicsUnitClient* unit, cChannel* channel, bool raiseMenu)
+{
+    if (mCurrentEditor != nullptr) {
+        if (mCurrentEditor->IsShowing())
+            mCurrentEditor->AboutToHideForm();
+        mCurrentEditor->hide();
+        RemoveChildForm(mCurrentEditor);
+        mCurrentEditor = nullptr;
+    }
+    if (unit == nullptr)
+        return;
+    const int number = unit->GetUnitNumber();
+    if (number >= kNumberOfUnits) {
+        DebugErrTrace(TRACE_HERE, "Dynamics unit out of range: %d", number);
+        return;
+    }
+    const bool stereo = channel != nullptr && channel->IsStereo();
+    if (mEditors[number] == nullptr) {
+        mEditors[number] = new cPelmoControlForm(mNamePrefix, this, unit, stereo);
+        mEditors[number]->move(0, 0);
+        if (raiseMenu && mSetupMenu != nullptr)
+            mSetupMenu->RaiseColoredLayer();
+    }
+    mCurrentEditor = mEditors[number];
+    mChannels[number] = channel;
+    if (mCurrentEditor->IsUnitStereo() != stereo)
+        mCurrentEditor->SetDynamicsUnitStereo(stereo);
+    AddChildForm(mCurrentEditor);
+    if (IsShowing() && !mCurrentEditor->IsShowing())
+        mCurrentEditor->AboutToShowForm();
+    mCurrentEditor->show();
 }
 
 void cDynamicsInsertForm::SetDynamicsUnit(cDynamicsUnitClient* unit, cChannel* channel)
 {
-    mUnit = unit;
-    mChannel = channel;
-    cPelmoControlForm* editor = nullptr;
-    if (unit != nullptr) {
-        editor = mEditors.value(unit);
-        if (editor == nullptr) {
-            editor = new cPelmoControlForm(mName.toLatin1().constData(), this, unit, channel != nullptr && channel->IsStereo());
-            mEditors.insert(unit, editor);
-        }
+    ShowEditor(unit, channel, true);
+    if (mCurrentEditor == nullptr)
+        return;
+    if (mPanelCanShow) {
+        mLibraryForm->SetDynamicsUnit(CurrentUnitNumber());
+        mCurrentEditor->SetDynamicsLibraryPanelCanShow();
+        BindOptions(true);
+    } else {
+        mLibraryForm->SetDynamicsUnit(-1);
+        BindOptions(false);
+        mCurrentEditor->SetDynamicsLibraryPanelMustHide();
     }
-    if (mShownEditor != nullptr && mShownEditor != editor) {
-        if (mShownEditor->IsShowing())
-            mShownEditor->AboutToHideForm();
-        RemoveChildForm(mShownEditor);
-        mShownEditor->hide();
-    }
-    mShownEditor = editor;
-    if (editor != nullptr) {
-        const bool stereo = channel != nullptr && channel->IsStereo();
-        if (stereo != editor->IsUnitStereo())
-            editor->SetDynamicsUnitStereo(stereo);
-        editor->move(0, 0);
-        AddChildForm(editor);
-        if (IsShowing() && !editor->IsShowing())
-            editor->AboutToShowForm();
-        editor->show();
-        editor->raise();
-    }
-    update();
-}
-
-cPelmoControlForm* cDynamicsInsertForm::GetPelmoControlForm() const
-{
-    return mShownEditor.data();
-}
-
-void cDynamicsInsertForm::AboutToShowForm()
-{
-    cPlaceholderForm::AboutToShowForm();
-    if (mShownEditor != nullptr && !mShownEditor->IsShowing())
-        mShownEditor->AboutToShowForm();
-}
-
-void cDynamicsInsertForm::AboutToHideForm()
-{
-    if (mShownEditor != nullptr && mShownEditor->IsShowing())
-        mShownEditor->AboutToHideForm();
-    cPlaceholderForm::AboutToHideForm();
+    if (mHighlight != nullptr)
+        mHighlight->raise();
 }
 
 void cDynamicsInsertForm::SetDynamicsLibraryPanelCanShow()
 {
-    mLibraryPanelAllowed = true;
-    if (mShownEditor != nullptr)
-        mShownEditor->SetDynamicsLibraryPanelCanShow();
+    if (mPanelCanShow || mCurrentEditor == nullptr)
+        return;
+    mCurrentEditor->SetDynamicsLibraryPanelCanShow();
+    mLibraryForm->SetDynamicsUnit(CurrentUnitNumber());
+    mPanelCanShow = true;
+    BindOptions(true);
+    if (mSetupMenu != nullptr)
+        mSetupMenu->ConnectSetupSwitch(true);
 }
 
 void cDynamicsInsertForm::SetDynamicsLibraryPanelMustHide()
 {
-    mLibraryPanelAllowed = false;
-    if (mShownEditor != nullptr)
-        mShownEditor->SetDynamicsLibraryPanelMustHide();
+    if (!mPanelCanShow || mCurrentEditor == nullptr)
+        return;
+    mCurrentEditor->SetDynamicsLibraryPanelMustHide();
+    mLibraryForm->SetDynamicsUnit(-1);
+    mPanelCanShow = false;
+    BindOptions(false);
+    if (mSetupMenu != nullptr) {
+        if (mSetupMenu->IsOpen())
+            mSetupMenu->ForceClose();
+        mSetupMenu->ConnectSetupSwitch(false);
+    }
 }
 
-// Over the stand-in's page: the Tessa logo and the unit, 1-based as the console names it.
-void cDynamicsInsertForm::paintEvent(QPaintEvent* event)
+void cDynamicsInsertForm::RecheckStereoStatus()
 {
-    cPlaceholderForm::paintEvent(event);
-    QPainter painter(this);
-    const double scale = cScreenScaling::GetScalingFactor();
-    const QImage logo = cDynamicsImages::GetTessaLogo();
-    const int margin = int(std::lround(20 * scale));
-    if (!logo.isNull())
-        painter.drawImage(QRect(margin, margin, int(logo.width() * scale), int(logo.height() * scale)), logo);
-    if (mUnit == nullptr)
-        return;
-    QFont font = painter.font();
-    font.setPixelSize(std::max(1, int(std::lround(14 * scale))));
-    painter.setFont(font);
-    painter.setPen(QColor(0xd8, 0xdc, 0xe0));
-    QString text = QStringLiteral("%1: Tessa %2").arg(mName).arg(mUnit->GetUnitNumber() + 1);
-    if (mChannel != nullptr)
-        text += QStringLiteral(" - ") + mChannel->GetName();
-    painter.drawText(rect().adjusted(0, margin, -margin, 0), Qt::AlignRight | Qt::AlignTop, text);
+    for (int unit = 0; unit < kNumberOfUnits; ++unit) {
+        cPelmoControlForm* editor = mEditors[unit];
+        cChannel* channel = mChannels[unit].data();
+        if (editor == nullptr || channel == nullptr || editor->IsUnitStereo() == channel->IsStereo())
+            continue;
+        editor->SetDynamicsUnitStereo(channel->IsStereo());
+        if (mPanelCanShow)
+            BindOptions(true);
+    }
+}
+
+void cDynamicsInsertForm::InputConfigurationChanged()
+{
+    RecheckStereoStatus();
+}
+
+void cDynamicsInsertForm::MixerConfigurationChanged(bool ShowRestore)
+{
+    if (ShowRestore)
+        DeleteAllPelmoForms();
+    else
+        RecheckStereoStatus();
+}
+
+void cDynamicsInsertForm::DeleteAllPelmoForms()
+{
+    if (mCurrentEditor != nullptr) {
+        if (mCurrentEditor->IsShowing())
+            mCurrentEditor->AboutToHideForm();
+        RemoveChildForm(mCurrentEditor);
+        mCurrentEditor = nullptr;
+        if (mLibraryForm != nullptr)
+            mLibraryForm->SetDynamicsUnit(-1);
+        BindOptions(false);
+    }
+    for (int unit = 0; unit < kNumberOfUnits; ++unit) {
+        delete mEditors[unit];
+        mEditors[unit] = nullptr;
+        mChannels[unit] = nullptr;
+    }
+}
+
+void cDynamicsInsertForm::AboutToShowForm()
+{
+    cFormBase::AboutToShowForm();
+    if (mCurrentEditor != nullptr && !mCurrentEditor->IsShowing())
+        mCurrentEditor->AboutToShowForm();
+}
+
+void cDynamicsInsertForm::AboutToHideForm()
+{
+    if (mCurrentEditor != nullptr && mCurrentEditor->IsShowing())
+        mCurrentEditor->AboutToHideForm();
+    cFormBase::AboutToHideForm();
+}
+
+bool cDynamicsInsertForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (!isEnabled())
+            return false;
+        event->accept();
+        return true;
+    default:
+        return cFormBase::event(event);
+    }
 }
 
 #include "moc_DynamicsInsertForm.cpp"

@@ -2,54 +2,88 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
 
-#include <QMap>
 #include <QPointer>
 
+#include <array>
+
+class cCPRHighlightWidget;
+class cDynamicsLibraryForm;
+class cDynamicsSetupOptionsForm;
 class cDynamicsUnitClient;
+class cFormContextMenu;
 class cPelmoControlForm;
 
-// The Tessa editor an insert form shows over itself while its insert runs through a dynamics
-// unit: one editor per unit, made the first time the unit is shown and kept while the form
-// lives, so a unit shown again comes back as it was left.
-class cDynamicsInsertForm : public cPlaceholderForm
+// What an insert tab shows while its insert runs through a Tessa unit: the unit's editor (one per
+// unit, made the first time the unit is shown and kept, so a unit shown again comes back as it was
+// left), the Tessa library popup, the "Tessa Options" setup menu and the copy/paste/reset frame of
+// the insert's Tessa unit. The tab tells it which unit to show and whether it is visible; the
+// library, the options and the editor's popups are reachable only while it is. GUI thread.
+class cDynamicsInsertForm : public cFormBase
 {
     Q_OBJECT
 
 public:
+    static constexpr int kNumberOfUnits = 64;
+    // The prefix is kept in 64 characters with its terminator.
+    static constexpr int kMaximumPrefixLength = 63;
+
     explicit cDynamicsInsertForm(cFormBase* parentForm);
     ~cDynamicsInsertForm() override;
 
-    // name prefixes the editor's own objects ("Insert A").
+    // Runs once, directly after construction. name prefixes the objects of the editors ("Insert A");
+    // a prefix longer than 63 characters is refused with a trace and the editors go unprefixed.
     void CreateComponents(cChannel::eInsertPoint insert, const QString& name, cDynamicsUnitClient* unit,
                           cChannel* channel);
+    // Shows the unit's editor for the channel; a null unit only takes the shown editor away.
     void SetDynamicsUnit(cDynamicsUnitClient* unit, cChannel* channel);
-    // Whether the editor's library panel may show; the insert form says so as it shows and hides.
     void SetDynamicsLibraryPanelCanShow();
     void SetDynamicsLibraryPanelMustHide();
+    // Deletes every editor; the next unit shown gets a fresh one.
+    void DeleteAllPelmoForms();
+    void RecheckStereoStatus();
 
-    bool IsLibraryPanelAllowed() const { return mLibraryPanelAllowed; }
-    cDynamicsUnitClient* GetDynamicsUnit() const { return mUnit; }
-    cChannel* GetChannel() const { return mChannel.data(); }
+    bool IsLibraryPanelAllowed() const { return mPanelCanShow; }
+    cDynamicsUnitClient* GetDynamicsUnit() const;
+    cChannel* GetChannel() const;
     cChannel::eInsertPoint GetInsertPoint() const { return mInsert; }
-    bool HasComponents() const { return mHasComponents; }
-    // The editor of the unit shown now; null before the first unit.
-    cPelmoControlForm* GetPelmoControlForm() const;
+    bool HasComponents() const { return mLibraryForm != nullptr; }
+    const char* GetNamePrefix() const { return mNamePrefix; }
+    // The editor of the unit shown now; null before the first unit and after the editors went.
+    cPelmoControlForm* GetPelmoControlForm() const { return mCurrentEditor; }
+    cPelmoControlForm* GetEditor(int unit) const;
+    int NumberOfEditors() const;
+    cDynamicsLibraryForm* GetLibraryForm() const { return mLibraryForm; }
+    cDynamicsSetupOptionsForm* GetOptionsForm() const { return mOptionsForm; }
+    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    cCPRHighlightWidget* GetHighlight() const { return mHighlight; }
+
+    // The insert tab hides and shows this form with itself; the editor shown follows.
     void AboutToShowForm() override;
     void AboutToHideForm() override;
 
+public Q_SLOTS:
+    void InputConfigurationChanged();
+    void MixerConfigurationChanged(bool ShowRestore);
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void ShowEditor(cDynamicsUnitClient* unit, cChannel* channel, bool raiseMenu);
+    void CreateSetupMenu();
+    void BindOptions(bool bound);
+    int CurrentUnitNumber() const;
 
+    std::array<cPelmoControlForm*, kNumberOfUnits> mEditors{};
+    cPelmoControlForm* mCurrentEditor = nullptr;
+    std::array<QPointer<cChannel>, kNumberOfUnits> mChannels{};
+    cDynamicsLibraryForm* mLibraryForm = nullptr;
+    bool mPanelCanShow = false;
+    cDynamicsSetupOptionsForm* mOptionsForm = nullptr;
+    char mNamePrefix[kMaximumPrefixLength + 1] = {};
+    cCPRHighlightWidget* mHighlight = nullptr;
+    cFormContextMenu* mSetupMenu = nullptr;
     cChannel::eInsertPoint mInsert = cChannel::INSERT_A;
-    cDynamicsUnitClient* mUnit = nullptr;
-    QPointer<cChannel> mChannel;
-    QString mName;
-    bool mHasComponents = false;
-    bool mLibraryPanelAllowed = false;
-    QMap<cDynamicsUnitClient*, QPointer<cPelmoControlForm>> mEditors;
-    QPointer<cPelmoControlForm> mShownEditor;
 };

@@ -21,7 +21,24 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/Shows/LibraryData.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "StageBox/Core/Processing/DynamicsUnit.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/DynamicsLibraryForm.h"
+#include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/PelmoControlForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
@@ -214,6 +231,122 @@ TEST_F(InsertsInPopupWindowTest, AShowRecallWhileThePopupShowsLeavesNothingBehin
     ASSERT_NE(rebuilt->GetInsertsInPopup(), nullptr);
     EXPECT_TRUE(rebuilt->GetInsertsInPopup()->IsDisplaying());
     EXPECT_TRUE(GlobalLayer().contains(rebuilt->GetInsertsInPopup()));
+}
+
+// Input 1's "Ins A" through Tessa unit 0 in the window: the editor, the "Tessa Options" menu the
+// setup key opens, the key source popup and the library on the rack's "Dynamics Unit 01"; a
+// hidden tab takes the unit from the library and closes the menu, and a show restore with the
+// popups open deletes the editors and leaves nothing pointing at them (AddressSanitizer in CI).
+TEST_F(InsertsInPopupWindowTest, TheTessaInsertWithItsMenuAndPopupsInTheWindow)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    cProcessingForm* form = OpenProcessingOn(input);
+    ASSERT_NE(form, nullptr);
+    auto* insert =
+        dynamic_cast<cInsertForm*>(TouchTab(form, cProcessingForm::TAB_INSERT_A, cProcessingForm::FORM_INSERT_A));
+    ASSERT_NE(insert, nullptr);
+    mPatched.push_back(input);
+    Patch(input, Points().GetReceivePoint(DYNAMICS_UNIT_INPUT_TARGET, 0), nullptr,
+          Points().GetSendPoint(SOURCE_DYNAMICS_UNIT, 0), nullptr);
+    QPointer<cDynamicsInsertForm> tessa = insert->GetDynamicsInsertForm();
+    ASSERT_FALSE(tessa.isNull());
+    EXPECT_EQ(tessa->objectName(), QStringLiteral("DynamicsInsertForm: Insert A"));
+    QPointer<cPelmoControlForm> editor = tessa->GetPelmoControlForm();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    cDynamicsUnitClient* unit = Holder().GetDynamicsRack()->GetDynamicsUnitClient(0);
+    const auto* rackUnit = dynamic_cast<const cDynamicsUnit*>(RackObject("Dynamics Unit 01"));
+    ASSERT_NE(rackUnit, nullptr);
+
+    // The setup key shows the menu's strip; a touch on it opens "Tessa Options".
+    cUISetupSwitchManager* setup = Window().GetSetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    Q_EMIT setup->SetupSwitchState(true);
+    SettleShell();
+    cFormContextMenu* menu = tessa->GetSetupMenu();
+    ASSERT_TRUE(menu->GetSetupStrip()->isVisible());
+    Touch(menu->GetSetupStrip());
+    SettleShell();
+    ASSERT_TRUE(menu->IsOpen());
+    EXPECT_EQ(menu->GetTitleLabel()->GetText(), QStringLiteral("Tessa Options"));
+    cDynamicsSetupOptionsForm* options = tessa->GetOptionsForm();
+    EXPECT_EQ(options->GetTitle()->GetText(), QStringLiteral("Tessa: 1"));
+    SavePicture(&Window(), "window-tessa-options");
+    Touch(options->GetPressCatcher());
+    EXPECT_EQ(options->GetTypeSwitch()->GetStateProperty(), 0u);
+    SettleShell();
+    EXPECT_EQ(RackParameter("Dynamics Unit 01", 0x1001), std::vector<UBYTE>{1});
+    EXPECT_EQ(options->GetTypeSwitch()->GetStateProperty(), 1u) << "on once the unit reports type 1";
+    Touch(options->GetPressCatcher());
+    SettleShell();
+    EXPECT_EQ(rackUnit->GetType(), DYNAMICS_TYPE_MBC_4_BAND);
+    menu->ForceClose();
+    Q_EMIT setup->SetupSwitchState(false);
+    SettleShell();
+
+    // The key source popup from the editor's button: input 3 applied with the flags as they were.
+    cDynamicsSideChainSelectPopup* popup = editor->GetSideChainSelectPopup();
+    const std::vector<UBYTE> flags = RackParameter("Dynamics Unit 01", 0x1002);
+    ASSERT_EQ(flags.size(), 18u);
+    Touch(editor->GetSideChainSwitch());
+    ASSERT_TRUE(popup->IsDisplaying());
+    popup->GetTypeList()->SetCurrentIndex(1);
+    popup->GetChannelList()->SetIndex(2, true);
+    SettleShell();
+    SavePicture(&Window(), "window-tessa-side-chain-popup");
+    Touch(popup->GetApplyButton());
+    SettleShell();
+    EXPECT_FALSE(popup->IsDisplaying());
+    std::vector<UBYTE> keyed = flags;
+    keyed[16] = UBYTE(CST_INPUT);
+    keyed[17] = 2;
+    EXPECT_EQ(RackParameter("Dynamics Unit 01", 0x1002), keyed);
+    const bool self[4] = {true, true, true, true};
+    const bool wide[4] = {false, false, false, false};
+    unit->SetSideChainChannel(self, self, wide, wide, sChannelStripKey{});
+    SettleShell();
+
+    // The library stores and recalls the rack's unit 01.
+    cDynamicsLibraryForm* library = tessa->GetLibraryForm();
+    EXPECT_TRUE(library->GetUnitObjectName().endsWith(QStringLiteral("Dynamics Unit 01")));
+    library->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+    SavePicture(&Window(), "window-tessa-library");
+    library->StoreNewButtonClicked();
+    library->GetKeyboard()->SetText(QStringLiteral("Window Tessa"));
+    Q_EMIT library->GetKeyboard()->KeyboardResult(library->GetKeyboard(), POPUP_RESULT_POSITIVE);
+    cLibraryManagerClient& client = *Holder().GetLibraryManagerClient();
+    const sLibraryKey stored(QStringLiteral("Window Tessa"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_TESSA);
+    auto idle = [&] {
+        SettleShell();
+        return client.GetState() == cLibraryManagerClient::LMC_IDLE && client.GetNumberOfQueuedCommands() == 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(idle, 5000));
+    ASSERT_NE(client.GetLibraryData(stored), nullptr);
+    EXPECT_TRUE(client.GetLibraryData(stored)->IsDataSet());
+    library->RecallButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor(idle, 5000));
+    EXPECT_TRUE(library->IsClosing() || library->IsClosed());
+    client.DeleteLibrary(stored);
+
+    // Another tab hides the insert: no unit for the library, no client for the options.
+    TouchTab(form, cProcessingForm::TAB_PEQ, cProcessingForm::FORM_PEQ);
+    EXPECT_EQ(library->GetDynamicsUnit(), cDynamicsLibraryForm::kNoUnit);
+    EXPECT_EQ(options->GetDynamicsUnitClient(), nullptr);
+    EXPECT_FALSE(menu->IsOpen());
+    TouchTab(form, cProcessingForm::TAB_INSERT_A, cProcessingForm::FORM_INSERT_A);
+    EXPECT_EQ(library->GetDynamicsUnit(), 0);
+
+    // A show restore with the key source popup and the library open.
+    Touch(editor->GetSideChainSwitch());
+    ASSERT_TRUE(popup->IsDisplaying());
+    library->Open();
+    Q_EMIT Holder().MixerConfigurationChanged(true);
+    SettleShell();
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(tessa->NumberOfEditors(), 0);
+    EXPECT_TRUE(library->IsClosed());
+    SettleShell();
 }
 
 } // namespace

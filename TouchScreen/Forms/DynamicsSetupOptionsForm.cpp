@@ -1,0 +1,96 @@
+#include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
+
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+
+namespace {
+
+int Scaled(int length)
+{
+    return int(length * cScreenScaling::GetScalingFactor());
+}
+
+const sFontStyle& LabelFont()
+{
+    static const sFontStyle none;
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    return fonts != nullptr ? fonts->White10() : none;
+}
+
+} // namespace
+
+cDynamicsSetupOptionsForm::cDynamicsSetupOptionsForm(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DynamicsSetupOptionsForm"));
+    setFixedSize(Scaled(150), Scaled(200));
+
+    mTitle = new cTextDisplay(QString(), LabelFont(), this);
+    mTitle->setObjectName(QStringLiteral("TessaOptionsTitle"));
+    mTitle->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mTitle->setGeometry(Scaled(25), Scaled(40), Scaled(100), Scaled(30));
+
+    auto* layout = new cLabeledComponent(this);
+    layout->setObjectName(QStringLiteral("TessaMBCTypeSwitchLayout"));
+    layout->setFixedWidth(Scaled(150));
+    mTypeSwitch = new cSwitchWidget(layout);
+    mTypeSwitch->setFixedSize(Scaled(55), Scaled(30));
+    SetSwitchStyleAndFonts(mTypeSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+
+    // The switch never toggles itself: presses stop here and become a request to the unit.
+    mPressCatcher = new cColouredWidget(mTypeSwitch, QColor(0, 0, 0, 0));
+    mPressCatcher->setObjectName(QStringLiteral("TessaMBCTypeSwitchPressCatcher"));
+    mPressCatcher->setGeometry(mTypeSwitch->rect());
+    mPressCatcher->SetMouseReportingEnabled(true);
+    connect(mPressCatcher, &cColouredWidget::Pressed, this, &cDynamicsSetupOptionsForm::TessaMBCTypeSwitchPressed);
+
+    layout->Init(tr("Enable\nMulti BD 3"), LabelFont(), mTypeSwitch, 2, LABEL_ABOVE);
+    layout->adjustSize();
+    layout->move((width() - layout->width()) / 2, (height() - layout->height()) / 2);
+}
+
+void cDynamicsSetupOptionsForm::SetDynamicsUnitClient(cDynamicsUnitClient* unit, bool stereo)
+{
+    if (unit == mUnit)
+        return;
+    if (mUnit != nullptr)
+        disconnect(mUnit.data(), &cDynamicsUnitClient::DynamicsTypeChanged, this,
+                   &cDynamicsSetupOptionsForm::DynamicsTypeChanged);
+    mUnit = unit;
+    if (unit == nullptr)
+        return;
+    connect(unit, &cDynamicsUnitClient::DynamicsTypeChanged, this, &cDynamicsSetupOptionsForm::DynamicsTypeChanged);
+    ShowUnitType();
+    const int number = unit->GetUnitNumber();
+    // An even unit with the next one forms a stereo pair.
+    if (number % 2 != 0 || !stereo)
+        mTitle->SetText(tr("Tessa: %1").arg(number + 1));
+    else
+        mTitle->SetText(tr("Tessa: %1/%2").arg(number + 1).arg(number + 2));
+}
+
+void cDynamicsSetupOptionsForm::ShowUnitType()
+{
+    mTypeSwitch->SetState(mUnit->GetDynamicsType() != 0 ? 1 : 0);
+}
+
+void cDynamicsSetupOptionsForm::TessaMBCTypeSwitchPressed()
+{
+    if (mUnit == nullptr)
+        return;
+    mUnit->UISetDynamicsType(mTypeSwitch->GetStateProperty() != 0 ? DYNAMICS_TYPE_MBC_4_BAND : DYNAMICS_TYPE_MBC_3_BAND);
+}
+
+void cDynamicsSetupOptionsForm::DynamicsTypeChanged()
+{
+    if (mUnit != nullptr)
+        ShowUnitType();
+}
+
+#include "moc_DynamicsSetupOptionsForm.cpp"
