@@ -224,6 +224,8 @@ cEventLogForm::~cEventLogForm()
 cSortedListboxWidget* cEventLogForm::GetListbox() const { return mUi->mListbox; }
 cSwitchWidget* cEventLogForm::GetCopyButton() const { return mUi->mCopyToUSBButton; }
 cSwitchWidget* cEventLogForm::GetClearButton() const { return mUi->mClearLogsButton; }
+cFormContextMenu* cEventLogForm::GetSetupMenu() const { return mSetupMenu; }
+cListboxControlDriverWrapper* cEventLogForm::GetListDriver() const { return mListDriver; }
 
 void cEventLogForm::InitialiseNodeEventLists()
 {

@@ -63,15 +63,16 @@ public:
     cSwitchWidget* GetCopyButton() const;
     cSwitchWidget* GetClearButton() const;
     cEventLogAggregator* GetAggregator() const { return mAggregator.get(); }
-    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    cFormContextMenu* GetSetupMenu() const;
     cHistoryFormOptions* GetOptions() const { return mOptions; }
-    cListboxControlDriverWrapper* GetListDriver() const { return mListDriver; }
+    cListboxControlDriverWrapper* GetListDriver() const;
     // The popup on display, null when none.
     cPopupMessage* DisplayedPopup() const;
     // The rows of a source's list of the current view, in list order; empty for other sources.
     QList<cEventLogListItem*> RowsOfView(eEventLogSources source) const;
     // The drive watcher the form follows in place of the application's; null follows none.
     void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
+    void SetCopyTimeout(int milliseconds) { mCopyTimer.setInterval(milliseconds); }
 
     // The text of a Korvo's boot status in the report, given by the screens that name them.
     using tHardwareStateText = std::function<QString(int bootStatus)>;

@@ -65,7 +65,7 @@ void cEventLogForm::CopyTimedOut()
 {
     if (!mCopyUnderWay)
         return;
-    DebugErrTrace(TRACE_HERE, "The event logs were not collected within %d ms", kCopyTimeoutMs);
+    DebugErrTrace(TRACE_HERE, "The event logs were not collected within %d ms", mCopyTimer.interval());
     AbandonCopy();
 }
 
