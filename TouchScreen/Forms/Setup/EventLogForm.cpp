@@ -18,6 +18,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Home/HomeScreen.h"
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+#include "TouchScreen/Forms/Setup/Memory/MemoryFormCommon.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ const QColor kActiveRowColour(255, 0, 0);
 constexpr int kNormalRowStyle = 3;
 constexpr int kSelectedRowStyle = 4;
 constexpr int kInactiveRowStyle = 5;
+
+// "Copy Logs To USB Key" needs a little more than 180 pixels even in the small label font.
+constexpr int kButtonWidth = 200;
 
 enum eButtonSet { BUTTONS_NONE, BUTTONS_OK, BUTTONS_YES_NO };
 
@@ -134,12 +138,12 @@ struct Ui_cEventLogForm
         mHorizontalLayout->setContentsMargins(0, 3, 0, 0);
         mCopyToUSBButton = new cSwitchWidget(mLayoutWidget);
         mCopyToUSBButton->setObjectName(QStringLiteral("mCopyToUSBButton"));
-        mCopyToUSBButton->setFixedSize(180, 30);
+        mCopyToUSBButton->setFixedSize(kButtonWidth, 30);
         mHorizontalLayout->addWidget(mCopyToUSBButton);
         mHorizontalLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed));
         mClearLogsButton = new cSwitchWidget(mLayoutWidget);
         mClearLogsButton->setObjectName(QStringLiteral("mClearLogsButton"));
-        mClearLogsButton->setFixedSize(180, 30);
+        mClearLogsButton->setFixedSize(kButtonWidth, 30);
         mHorizontalLayout->addWidget(mClearLogsButton);
     }
 };
@@ -194,6 +198,8 @@ cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
     for (cSwitchWidget* button : {mUi->mCopyToUSBButton, mUi->mClearLogsButton})
         SetSwitchStyleAndFonts(button, QStringLiteral("MOMENTARY_DEFAULT"));
     mUi->mCopyToUSBButton->SetLabelText(tr("Copy Logs To USB Key"));
+    // The long label fits its button on one line only in the small cut.
+    MemoryFormCommon::UseSmallLabels(mUi->mCopyToUSBButton);
     mUi->mClearLogsButton->SetLabelText(tr("Clear Logs"));
     connect(mUi->mCopyToUSBButton, &cSwitchWidget::Released, this, &cEventLogForm::CopyLogsToUSBPressed);
     connect(mUi->mClearLogsButton, &cSwitchWidget::Released, this, &cEventLogForm::ClearLogsButtonPressed);
