@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QSet>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -440,13 +441,13 @@ void cEventLogForm::SyncHistoryComplete(eEventLogSources source)
 
 bool cEventLogForm::CompareLessThan(cAbstractListItem* a, cAbstractListItem* b)
 {
-    const QDateTime& first = static_cast<cEventLogListItem*>(a)->GetTime();
-    const QDateTime& second = static_cast<cEventLogListItem*>(b)->GetTime();
-    if (!first.isValid())
+    const auto* first = static_cast<cEventLogListItem*>(a);
+    const auto* second = static_cast<cEventLogListItem*>(b);
+    if (!first->HasValidTime())
         return true;
-    if (!second.isValid())
+    if (!second->HasValidTime())
         return false;
-    return first < second;
+    return first->GetSortKey() < second->GetSortKey();
 }
 
 void cEventLogForm::PruneList(eEventLogSources source, bool sort)
@@ -459,7 +460,7 @@ void cEventLogForm::PruneList(eEventLogSources source, bool sort)
     cSortedListboxWidget* list = mUi->mListbox;
     while (rows->size() > kMaximumRowsPerSource) {
         cEventLogListItem* oldest = rows->takeFirst();
-        list->RemoveItem(oldest);
+        list->RemoveItemLater(oldest);
         delete oldest;
     }
     list->UpdateList();
@@ -471,8 +472,11 @@ void cEventLogForm::SyncToMainList(eEventLogSources source)
     if (rows == nullptr)
         return;
     cSortedListboxWidget* list = mUi->mListbox;
+    // One look-up per row instead of a walk of the whole list for each.
+    const QList<cAbstractListItem*>& listed = list->Items();
+    const QSet<cAbstractListItem*> shown(listed.begin(), listed.end());
     for (cEventLogListItem* row : *rows)
-        if (!list->ContainsItem(row))
+        if (!shown.contains(row))
             list->AddItemLater(row);
     list->SortList();
     list->UpdateList();

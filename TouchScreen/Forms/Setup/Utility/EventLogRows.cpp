@@ -35,7 +35,10 @@ const cEventLogListItem* Row(cAbstractListItem* item)
 } // namespace
 
 cEventLogListItem::cEventLogListItem(const sTraceEvent& event, const QString& prefix)
-    : mTime(event.mDateTime), mLevel(event.mLevel)
+    : mTime(event.mDateTime)
+    , mSortKey(event.mDateTime.isValid() ? event.mDateTime.toMSecsSinceEpoch() : 0)
+    , mValidTime(event.mDateTime.isValid())
+    , mLevel(event.mLevel)
 {
     // The text is kept NUL-terminated, but a record from a unit is read no further than its size.
     const int length = int(strnlen(event.mText, sizeof(event.mText)));
@@ -90,13 +93,13 @@ void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
 
 bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b)
 {
-    const QDateTime& first = Row(a)->GetTime();
-    const QDateTime& second = Row(b)->GetTime();
-    if (!first.isValid())
+    const cEventLogListItem* first = Row(a);
+    const cEventLogListItem* second = Row(b);
+    if (!first->HasValidTime())
         return false;
-    if (!second.isValid())
+    if (!second->HasValidTime())
         return true;
-    return second < first;
+    return second->GetSortKey() < first->GetSortKey();
 }
 
 cSortedListboxWidget::cSortedListboxWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
@@ -106,7 +109,12 @@ cSortedListboxWidget::cSortedListboxWidget(QFlags<cControlData::ControlFlags> fl
 
 void cSortedListboxWidget::SortList()
 {
-    std::stable_sort(mItems.begin(), mItems.end(), CompareMoreThan);
+    const auto sortedEnd = std::is_sorted_until(mItems.begin(), mItems.end(), CompareMoreThan);
+    if (sortedEnd == mItems.end())
+        return;
+    // Both steps are stable, and the merge keeps rows of the sorted part before equal new ones.
+    std::stable_sort(sortedEnd, mItems.end(), CompareMoreThan);
+    std::inplace_merge(mItems.begin(), sortedEnd, mItems.end(), CompareMoreThan);
 }
 
 void cSortedListboxWidget::DeSelect()

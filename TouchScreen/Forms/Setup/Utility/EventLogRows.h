@@ -23,6 +23,9 @@ public:
     void CustomPaint(QPainter& painter, QRect& rect) override;
 
     const QDateTime& GetTime() const { return mTime; }
+    bool HasValidTime() const { return mValidTime; }
+    // The time as milliseconds since 1970 (UTC), which compares far faster than the QDateTime.
+    qint64 GetSortKey() const { return mSortKey; }
     int GetLevel() const { return mLevel; }
     const QString& GetDay() const { return mDay; }
     const QString& GetClock() const { return mClock; }
@@ -43,6 +46,8 @@ public:
 
 private:
     QDateTime mTime;
+    qint64 mSortKey;
+    bool mValidTime;
     QString mDescription;
     QString mDay;
     QString mClock;
@@ -66,6 +71,7 @@ public:
     void DeSelect();
 
 public Q_SLOTS:
-    // A stable sort by CompareMoreThan; the caller repaints when its changes are done.
+    // A stable sort by CompareMoreThan; the caller repaints when its changes are done. Rows added
+    // behind a sorted list are sorted alone and merged in, so that one new row costs one pass.
     void SortList();
 };
