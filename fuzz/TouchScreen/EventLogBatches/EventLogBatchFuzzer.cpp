@@ -22,9 +22,15 @@ char* gArgv[] = {gProgram, nullptr};
 cEventLogForm* gForm = nullptr;
 } // namespace
 
+// Qt's offscreen platform keeps its screen and integration objects until the process ends, and so
+// does its font cache; neither is a leak of ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:QGuiApplicationPrivate::createPlatformIntegration\n"
+    return "leak:libqoffscreen.so\n"
+           "leak:QScreen::QScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\n"
+           "leak:QPlatformScreen::QPlatformScreen\n"
+           "leak:QGuiApplicationPrivate::createPlatformIntegration\n"
            "leak:libfontconfig.so\n"
            "leak:QFontDatabase::load\n"
            "leak:QFontPrivate::engineForScript\n"
