@@ -3,6 +3,8 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVEditor/FileLocations.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -604,6 +606,24 @@ TEST_F(EventLogFormTest, ACopyThatCannotBeWrittenOrEndsWithoutADriveSaysSo)
     // The copy that was asked for answers late and changes nothing.
     mLog->LogsFinishedCopyingToUSB(true);
     EXPECT_EQ(mLog->DisplayedPopup(), nullptr);
+}
+
+TEST_F(EventLogFormTest, BothButtonsAreBlockedWithoutTheUtilityPermission)
+{
+    const QList<cPermissionBlockingWidget*> blockers = mLog->findChildren<cPermissionBlockingWidget*>();
+    ASSERT_EQ(blockers.size(), 2);
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[5] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    QCoreApplication::processEvents();
+    for (cPermissionBlockingWidget* blocker : blockers) {
+        EXPECT_EQ(int(blocker->GetPermission()), 5);
+        EXPECT_TRUE(blocker->IsBlocking());
+    }
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    QCoreApplication::processEvents();
+    for (cPermissionBlockingWidget* blocker : blockers)
+        EXPECT_FALSE(blocker->IsBlocking());
 }
 
 TEST_F(EventLogFormTest, TheOutcomePopupsAreLegible)
