@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -489,6 +490,13 @@ void cEventLogForm::ChangeFormType(eEventFormType FormType)
         mUi->mClearLogsButton->SetLabelText(tr("Clear Logs"));
     else if (FormType == EVENT_FORM_TYPE_EVENT_LOGS)
         mUi->mClearLogsButton->SetLabelText(tr("Delete Logs"));
+    // A view chosen elsewhere (the unconnected screens' press, a page) must leave the menu's
+    // switch offering the other view, or its next press would ask for the view already shown.
+    if (mOptions != nullptr && (FormType == EVENT_FORM_TYPE_HISTORY || FormType == EVENT_FORM_TYPE_EVENT_LOGS) &&
+        mOptions->GetState() != FormType) {
+        const QSignalBlocker quiet(mOptions.data());
+        mOptions->SwitchState();
+    }
     Q_EMIT FormTypeChanged(FormType);
     mUi->mListbox->RemoveAllItems();
     for (int source = 0; source < kSourceCount; ++source)

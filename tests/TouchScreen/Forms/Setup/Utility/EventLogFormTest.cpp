@@ -263,12 +263,18 @@ TEST_F(EventLogFormTest, EachViewShowsItsLevelsNewestFirst)
     EXPECT_EQ(Listed(), (QStringList{"TouchScreen - USB drive found", "Surface - Fan stopped",
                                      "Vantor - Scene 4 recalled", "Korvo - DSP lost", "Vantor - Show stored"}));
     EXPECT_EQ(mLog->GetClearButton()->GetLabelText(), QStringLiteral("Delete Logs"));
+    EXPECT_EQ(mLog->GetOptions()->GetButton()->GetLabelText(), QStringLiteral("Show history"))
+        << "the menu offers the other view, whoever chose this one";
     SavePicture(&mDialog, "EventLogFormEventLogs");
+    Touch(mLog->GetOptions()->GetButton());
+    EXPECT_EQ(mLog->GetFormType(), EVENT_FORM_TYPE_HISTORY) << "one press goes back";
+    EXPECT_EQ(Listed().size(), 4);
+    mLog->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
     // The same view again still tells and refills.
     mLog->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
     mLog->ChangeFormType(EVENT_FORM_TYPE_HISTORY);
-    ASSERT_EQ(types.count(), 3);
-    EXPECT_EQ(types.at(2).at(0).value<eEventFormType>(), EVENT_FORM_TYPE_HISTORY);
+    ASSERT_EQ(types.count(), 5);
+    EXPECT_EQ(types.at(4).at(0).value<eEventFormType>(), EVENT_FORM_TYPE_HISTORY);
     EXPECT_EQ(Listed(), history);
     // A view the form does not know shows nothing and keeps the label.
     mLog->ChangeFormType(eEventFormType(7));
