@@ -112,6 +112,8 @@ vantor_fuzz_target(LanguageFileFuzzer
   SEEDS fuzz/TouchScreen/LanguageFile/corpus REGRESSIONS fuzz/TouchScreen/LanguageFile/regressions SHARE 2)
 vantor_fuzz_target(DeviceListingsFuzzer
   SEEDS fuzz/TouchScreen/DeviceListings/corpus REGRESSIONS fuzz/TouchScreen/DeviceListings/regressions SHARE 2)
+vantor_fuzz_target(EventLogBatchFuzzer
+  SEEDS fuzz/TouchScreen/EventLogBatches/corpus REGRESSIONS fuzz/TouchScreen/EventLogBatches/regressions SHARE 5)
 vantor_fuzz_target(VirtualSoundCheckRangeFuzzer
   SEEDS fuzz/TouchScreen/VirtualSoundCheckRange/corpus
   REGRESSIONS fuzz/TouchScreen/VirtualSoundCheckRange/regressions SHARE 5)

@@ -1,45 +1,163 @@
 #pragma once
 
+#include "QRVCommon/EventLog/TraceEvent.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogSources.h"
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/HistoryFormOptions.h"
 
 #include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
 
-// Which log the event log form shows.
-enum eEventFormType : int
-{
-    EVENT_FORM_TYPE_HISTORY = 0,
-    EVENT_FORM_TYPE_EVENT_LOGS = 1,
-};
+#include <array>
+#include <functional>
+#include <memory>
 
-// The event log form as the menus show it until the form itself is built.
-class cEventLogForm : public cPlaceholderForm
+class cAbstractListItem;
+class cEventLogAggregator;
+class cEventLogListItem;
+class cFormContextMenu;
+class cListboxControlDriverWrapper;
+class cPermissionBlockingWidget;
+class cPopupMessage;
+class cSortedListboxWidget;
+class cSwitchWidget;
+class cUSBHotPlugFileManager;
+struct Ui_cEventLogForm;
+
+constexpr eEventFormType EVENT_FORM_TYPE_HISTORY = EVENT_FORM_HISTORY;
+constexpr eEventFormType EVENT_FORM_TYPE_EVENT_LOGS = EVENT_FORM_EVENT_LOGS;
+
+// The events every unit of the system has logged, newest first, in one of two views: the history
+// (history entries, notifications, errors as "Internal Error" and explicit errors), which this
+// screen can clear for itself, and the detailed event logs (every event), which can be deleted on
+// every unit. Events arrive queued from the form's own aggregator, one by one or in batches that
+// are held until their end. The view shown keeps at most 100 rows per source. The form also copies
+// all logs with a system report to the USB drive. GUI thread only.
+class cEventLogForm : public cFormBase
 {
     Q_OBJECT
 
 public:
+    static constexpr int kSourceCount = 6;
+    static constexpr int kMaximumRowsPerSource = 100;
+    // How long the copy may take before the form stops waiting for the aggregator.
+    static constexpr int kCopyTimeoutMs = 30000;
+
     cEventLogForm(const cControlData& controlData, QWidget* parent);
     ~cEventLogForm() override;
 
-    // The log in view: the Home screen's event log error lines have been read.
     void AboutToShowForm() override;
+    void AboutToHideForm() override;
 
-    // Shows the history or the event logs under that title, telling FormTypeChanged when the view
-    // changes; any other type is traced and ignored.
-    void ChangeFormType(eEventFormType type, const QString& title);
     eEventFormType GetFormType() const { return mFormType; }
-    const QString& GetFormTitle() const { return mFormTitle; }
-
-    // Brings the most recent error of that log into view (the Utility page's error screen states).
-    void CentreOnMostRecentError(eEventLogSources source);
-    // The sources asked for, oldest first.
+    // The view's type and title together, for callers that name the view; the title is the
+    // view's own and not stored.
+    void ChangeFormType(eEventFormType type, const QString&) { ChangeFormType(type); }
+    // The sources CentreOnMostRecentError was asked for, oldest first.
     const QList<eEventLogSources>& CentredSources() const { return mCentredSources; }
+
+    // What the form is made of, for its page and its tests.
+    cSortedListboxWidget* GetListbox() const;
+    cSwitchWidget* GetCopyButton() const;
+    cSwitchWidget* GetClearButton() const;
+    cEventLogAggregator* GetAggregator() const { return mAggregator.get(); }
+    cFormContextMenu* GetSetupMenu() const;
+    cHistoryFormOptions* GetOptions() const { return mOptions; }
+    cListboxControlDriverWrapper* GetListDriver() const;
+    // The popup on display, null when none.
+    cPopupMessage* DisplayedPopup() const;
+    // The rows of a source's list of the current view, in list order; empty for other sources.
+    QList<cEventLogListItem*> RowsOfView(eEventLogSources source) const;
+    // The drive watcher the form follows in place of the application's; null follows none.
+    void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
+    void SetCopyTimeout(int milliseconds) { mCopyTimer.setInterval(milliseconds); }
+
+    // The text of a Korvo's boot status in the report, given by the screens that name them.
+    using tHardwareStateText = std::function<QString(int bootStatus)>;
+    static void SetHardwareStateText(tHardwareStateText text);
+
+    // Writes the system information report into the export folder.
+    void DumpSystemInfo();
+
+public Q_SLOTS:
+    void USBHotplugChanged(bool USBPresent);
+    void ClearLogsButtonPressed();
+    void CopyLogsToUSBPressed();
+    void LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs);
+    void ClearLogs(eEventLogSources Source);
+    void CentreOnMostRecentError(eEventLogSources Source);
+    void ChangeFormType(eEventFormType FormType);
+    void EventSlot(sTraceEvent Event, eEventLogSources Source, QString Prefix);
+    void RecentEventsSlot(QList<sTraceEvent> EventList, bool EndOfRecentHistory, eEventLogSources Source,
+                          QString Prefix);
+    void HistoricEventsSlot(QList<sTraceEvent> EventList, bool EndOfHistory, eEventLogSources Source,
+                            QString Prefix);
 
 Q_SIGNALS:
     void FormTypeChanged(eEventFormType FormType);
 
+protected:
+    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+
+private Q_SLOTS:
+    void CopyTimedOut();
+
 private:
+    enum ePopup : int {
+        POPUP_CLEAR,
+        POPUP_DELETE,
+        POPUP_COPYING,
+        POPUP_KORVO_LOGS_MISSING,
+        POPUP_WRITE_FAILED,
+        POPUP_NO_SPACE,
+        POPUP_COUNT
+    };
+    using tRows = QList<cEventLogListItem*>;
+    using tTable = std::array<tRows, kSourceCount>;
+
+    void InitialiseNodeEventLists();
+    void CreateSetupMenuPopup();
+    void CreatePopupMessages();
+    // The view's list of the source; null for a view or source the form has no list for.
+    tRows* ViewList(int source);
+    void PruneList(eEventLogSources source, bool sort);
+    void SyncToMainList(eEventLogSources source);
+    void SyncRecentHistoryComplete(eEventLogSources source);
+    void SyncHistoryComplete(eEventLogSources source);
+    void ClearLogsTimeStamp();
+    // The time of the last clear; the start of 1970 without a readable one.
+    QDateTime ReadClearTime() const;
+    static bool CompareLessThan(cAbstractListItem* a, cAbstractListItem* b);
+    static void DeleteEventLogEnteries(tTable& table);
+    static cEventLogListItem* HistoryRow(const sTraceEvent& event, const QString& prefix);
+    static bool IsKnownSource(int source);
+    // The surface this screen belongs to passed its firmware check (and, when asked, started
+    // without a hardware failure).
+    static bool IsHealthySurfaceFound(bool withBootStatus);
+    void ShowPopup(ePopup popup);
+    // Ends a copy that cannot finish: the copying popup gives way to the failure popup.
+    void AbandonCopy();
+    QString USBDriveDirectory() const;
+
     eEventFormType mFormType = EVENT_FORM_TYPE_HISTORY;
-    QString mFormTitle;
+    std::unique_ptr<Ui_cEventLogForm> mUi;
+    std::unique_ptr<cEventLogAggregator> mAggregator;
+    QPointer<cListboxControlDriverWrapper> mListDriver;
+    QPointer<cUSBHotPlugFileManager> mUSBManager;
+    QPointer<cFormContextMenu> mSetupMenu;
+    QPointer<cHistoryFormOptions> mOptions;
+    QPointer<cPopupMessage> mPopups[POPUP_COUNT];
+    QTimer mCopyTimer;
+    bool mCopyUnderWay = false;
+
+    tTable mHistoryList;
+    tTable mHistoryRecentPending;
+    tTable mHistoryHistoricPending;
+    tTable mEventLogList;
+    tTable mEventLogRecentPending;
+    tTable mEventLogHistoricPending;
+
     QList<eEventLogSources> mCentredSources;
 };

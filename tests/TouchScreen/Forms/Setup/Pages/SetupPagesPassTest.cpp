@@ -1,3 +1,4 @@
+#include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -10,6 +11,9 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
@@ -160,6 +164,38 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             EXPECT_EQ(utility->ActiveSection(), int(eUtility::SECTION_UTILITY));
             EXPECT_EQ(utility->GetEventLogForm()->CentredSources(), QList<eEventLogSources>{EVENT_LOG_SOURCE_SURFACE});
             Picture("pass-utility-setup-event-log");
+
+            // The editor's own log in the history, then in the detailed view.
+            cEventLogForm* log = utility->GetEventLogForm();
+            cTab* tab = utility->GetSubTab(eUtility::SECTION_UTILITY, eUtility::UTILITY_EVENT_LOG);
+            EXPECT_EQ(tab->GetLabel(), QLatin1String("History"));
+            // The pass records traces instead of logging them: the error arrives as the editor's
+            // own client reports it.
+            sTraceEvent error;
+            error.mLevel = 2;
+            error.mDateTime = QDateTime::currentDateTime();
+            error.SetText("Event log pass error");
+            Q_EMIT log->GetAggregator()->EventOccurred(error, EVENT_LOG_SOURCE_LOCAL, QStringLiteral("Vantor"));
+            const bool arrived = QTest::qWaitFor(
+                [&] { return log->GetListbox()->GetItemDescriptionAtIndex(0) == "Vantor - Internal Error"; }, 5000);
+            EXPECT_TRUE(arrived) << qPrintable(log->GetListbox()->GetItemDescriptionAtIndex(0));
+            if (!arrived) {
+                CloseMainWindow();
+                return;
+            }
+            Picture("pass-utility-setup-history");
+            log->GetSetupMenu()->RequestOpen();
+            QCoreApplication::processEvents();
+            Touch(log->GetOptions()->GetButton());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(tab->GetLabel(), QLatin1String("Event Logs"));
+            EXPECT_EQ(log->GetClearButton()->GetLabelText(), QLatin1String("Delete Logs"));
+            const QString detailed = log->GetListbox()->GetItemDescriptionAtIndex(0);
+            EXPECT_EQ(detailed, QLatin1String("Vantor - Event log pass error"));
+            Picture("pass-utility-setup-event-logs");
+            Window()->SetScreenState(eScreenState(5));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(log->GetListbox()->GetSelectedItemDescription(), detailed) << "the most recent error of source 2";
             CloseMainWindow();
         },
     });

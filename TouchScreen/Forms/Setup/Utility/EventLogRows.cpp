@@ -1,0 +1,129 @@
+#include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
+
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kMargin = 2;
+constexpr int kDayWidth = 70;
+constexpr int kClockWidth = 80;
+constexpr int kIconSide = 28;
+
+int Truncated(double designPixels)
+{
+    return int(designPixels * cScreenScaling::GetScalingFactor());
+}
+
+int IconSide()
+{
+    return qRound(kIconSide * cScreenScaling::GetScalingFactor());
+}
+
+const cEventLogListItem* Row(cAbstractListItem* item)
+{
+    return static_cast<const cEventLogListItem*>(item);
+}
+
+} // namespace
+
+cEventLogListItem::cEventLogListItem(const sTraceEvent& event, const QString& prefix)
+    : mTime(event.mDateTime)
+    , mSortKey(event.mDateTime.isValid() ? event.mDateTime.toMSecsSinceEpoch() : 0)
+    , mValidTime(event.mDateTime.isValid())
+    , mLevel(event.mLevel)
+{
+    // The text is kept NUL-terminated, but a record from a unit is read no further than its size.
+    const int length = int(strnlen(event.mText, sizeof(event.mText)));
+    mDescription = prefix + QStringLiteral(" - ") + QString::fromUtf8(event.mText, length);
+    const QDate date = mTime.date();
+    mDay = date.isValid() ? QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) : QString();
+    mClock = mTime.time().toString(QStringLiteral("HH:mm:ss"));
+    if (const char* icon = IconName(mLevel)) {
+        const int side = IconSide();
+        if (cGraphicsFactory* factory = cGraphicsFactory::Instance())
+            mIcon = factory->GetIcon(QSize(side, side), QString::fromLatin1(icon));
+    }
+}
+
+const char* cEventLogListItem::IconName(int level)
+{
+    switch (level) {
+    case EventLogger::EVENT_LOG_NOTIFICATION: return "INFORMATION";
+    case EventLogger::EVENT_LOG_ERROR:
+    case EventLogger::EVENT_LOG_EXPLICIT_ERROR: return "CROSS";
+    default: return nullptr;
+    }
+}
+
+cEventLogListItem::sColumns cEventLogListItem::Columns(const QRect& row)
+{
+    const int margin = Truncated(kMargin);
+    const QRect inner = row.adjusted(margin, margin, -margin, -margin);
+    sColumns columns;
+    columns.mDay = QRect(inner.left(), inner.top(), Truncated(kDayWidth), inner.height());
+    // The two text columns share a pixel.
+    columns.mClock = QRect(columns.mDay.right(), inner.top(), Truncated(kClockWidth), inner.height());
+    const int side = IconSide();
+    columns.mIcon = QRect(columns.mClock.right(), inner.top(), side, side);
+    const int textLeft = columns.mIcon.right() + margin - 1;
+    columns.mText = QRect(textLeft, inner.top(), row.right() - margin - textLeft, inner.height());
+    return columns;
+}
+
+void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
+{
+    const sColumns columns = Columns(rect);
+    painter.drawText(columns.mDay, Qt::AlignHCenter | Qt::AlignVCenter, mDay);
+    painter.drawText(columns.mClock, Qt::AlignHCenter | Qt::AlignVCenter, mClock);
+    if (!mIcon.isNull())
+        painter.drawPixmap(columns.mIcon, mIcon);
+    painter.save();
+    painter.setClipRect(columns.mText, Qt::IntersectClip);
+    painter.drawText(columns.mText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mDescription);
+    painter.restore();
+}
+
+bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b)
+{
+    const cEventLogListItem* first = Row(a);
+    const cEventLogListItem* second = Row(b);
+    if (!first->HasValidTime())
+        return false;
+    if (!second->HasValidTime())
+        return true;
+    return second->GetSortKey() < first->GetSortKey();
+}
+
+cSortedListboxWidget::cSortedListboxWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent)
+    : cQRVListboxWidget(flags, parent)
+{
+}
+
+void cSortedListboxWidget::SortList()
+{
+    const auto sortedEnd = std::is_sorted_until(mItems.begin(), mItems.end(), CompareMoreThan);
+    if (sortedEnd == mItems.end())
+        return;
+    // Both steps are stable, and the merge keeps rows of the sorted part before equal new ones.
+    std::stable_sort(sortedEnd, mItems.end(), CompareMoreThan);
+    std::inplace_merge(mItems.begin(), sortedEnd, mItems.end(), CompareMoreThan);
+}
+
+void cSortedListboxWidget::DeSelect()
+{
+    SetNoSelectedItem();
+    mSelectedIndex = -1;
+    mTouchedIndex = -1;
+    EnsureIndexIsVisible(0);
+    UpdateList();
+}
+
+#include "moc_EventLogRows.cpp"

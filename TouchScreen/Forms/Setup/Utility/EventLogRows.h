@@ -1,0 +1,77 @@
+#pragma once
+
+#include "QRVCommon/EventLog/TraceEvent.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QtGUIComponents/Widgets/ListItems.h"
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QString>
+
+// One logged event as a row of the event log list: day, time of day, the level's icon and the
+// source's tag with the text. Fixed once made; the event log form owns it, list boxes only point
+// at it.
+class cEventLogListItem : public cAbstractListItem
+{
+    Q_OBJECT
+
+public:
+    cEventLogListItem(const sTraceEvent& event, const QString& prefix);
+
+    QString GetDescription() override { return mDescription; }
+    // Paints in the font and pen the list box has set for the row's state.
+    void CustomPaint(QPainter& painter, QRect& rect) override;
+
+    const QDateTime& GetTime() const { return mTime; }
+    bool HasValidTime() const { return mValidTime; }
+    // The time as milliseconds since 1970 (UTC), which compares far faster than the QDateTime.
+    qint64 GetSortKey() const { return mSortKey; }
+    int GetLevel() const { return mLevel; }
+    const QString& GetDay() const { return mDay; }
+    const QString& GetClock() const { return mClock; }
+    const QPixmap& GetIcon() const { return mIcon; }
+
+    // The icon's look for a level, null for levels that have none.
+    static const char* IconName(int level);
+
+    // The columns of a row at the current screen scale, in device pixels.
+    struct sColumns
+    {
+        QRect mDay;
+        QRect mClock;
+        QRect mIcon;
+        QRect mText;
+    };
+    static sColumns Columns(const QRect& row);
+
+private:
+    QDateTime mTime;
+    qint64 mSortKey;
+    bool mValidTime;
+    QString mDescription;
+    QString mDay;
+    QString mClock;
+    QPixmap mIcon;
+    int mLevel;
+};
+
+// Newest first; rows without a valid time after all others.
+bool CompareMoreThan(cAbstractListItem* a, cAbstractListItem* b);
+
+// The event log's list box: keeps its rows newest first. Every row it holds must be a
+// cEventLogListItem.
+class cSortedListboxWidget : public cQRVListboxWidget
+{
+    Q_OBJECT
+
+public:
+    cSortedListboxWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent);
+
+    // No selection, scrolled to the top, repainted.
+    void DeSelect();
+
+public Q_SLOTS:
+    // A stable sort by CompareMoreThan; the caller repaints when its changes are done. Rows added
+    // behind a sorted list are sorted alone and merged in, so that one new row costs one pass.
+    void SortList();
+};
