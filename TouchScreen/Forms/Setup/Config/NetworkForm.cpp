@@ -149,6 +149,7 @@ void cNetworkForm::CreateUI(bool compact)
         auto* created = new cTextDisplay(text, labelStyle, parent);
         created->setObjectName(QString::fromLatin1(name));
         created->SetAlignment(alignment | Qt::AlignVCenter);
+        created->SetTextWrapMode(Qt::TextSingleLine);
         created->setGeometry(geometry);
         return created;
     };

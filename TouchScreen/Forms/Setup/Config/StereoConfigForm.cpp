@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/PermissionBlocking/FlickableScrollAreaPermissionBlocking.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -22,6 +23,8 @@ namespace {
 
 // "Configuration".
 constexpr eUserPermissions kStereoConfigPermission = eUserPermissions(4);
+// Off, on and disabled: the 10 point cut of the momentary switch labels.
+constexpr int kSmallSwitchLabels = 103;
 constexpr int kColumns = 8;
 constexpr int kGridWidth = 700;
 constexpr int kCellWidth = kGridWidth / kColumns;
@@ -105,6 +108,7 @@ void cStereoConfigForm::CreateUI()
     const int rows = (NUMBER_OF_INPUT_PAIRS + kColumns - 1) / kColumns;
     grid->resize(kGridWidth, rows * kCellHeight);
     const sFontStyle labelStyle = ScreenTextStyles::Value();
+    const cProjectFontManager* fonts = cProjectFontManager::Instance();
     for (int pair = 0; pair < NUMBER_OF_INPUT_PAIRS; ++pair) {
         const int left = (pair % kColumns) * kCellWidth;
         const int top = (pair / kColumns) * kCellHeight;
@@ -116,6 +120,9 @@ void cStereoConfigForm::CreateUI()
 
         auto* stereo = new cSwitchWidget(grid);
         SetSwitchStyleAndFonts(stereo, QStringLiteral("LATCHING_GREY_GREEN"));
+        // "Stereo" fits the 55 pixel switch only in the switches' small labels.
+        stereo->SetFonts(fonts->Style(kSmallSwitchLabels), fonts->Style(kSmallSwitchLabels + 1),
+                         fonts->Style(kSmallSwitchLabels + 2));
         stereo->SetLabelText(tr("Mono"), tr("Stereo"));
         stereo->SetPressActivated(false);
         stereo->SetMousePressRedirect(false);
