@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -22,6 +23,14 @@
 namespace {
 
 constexpr int kMaximumUnitNameLength = 16;
+// Styles hold pointers to their colours.
+const QColor kLabelColour(209, 211, 212);
+
+// "Number of connections:" fits its 190 pixels on one line only below 12 points.
+sFontStyle NetworkLabelStyle()
+{
+    return sFontStyle(&cFontManager::Instance()->mArial11, &kLabelColour);
+}
 
 QString NetworkButtonLabel(const char* text)
 {
@@ -146,7 +155,7 @@ void cNetworkForm::CreateUI(bool compact)
     };
     auto label = [&](const char* name, const QRect& geometry, const QString& text, Qt::Alignment alignment,
                      QWidget* parent) {
-        auto* created = new cTextDisplay(text, labelStyle, parent);
+        auto* created = new cTextDisplay(text, NetworkLabelStyle(), parent);
         created->setObjectName(QString::fromLatin1(name));
         created->SetAlignment(alignment | Qt::AlignVCenter);
         created->SetTextWrapMode(Qt::TextSingleLine);
@@ -212,14 +221,12 @@ void cNetworkForm::CreatePopups()
         mParentForm, QCoreApplication::translate("cUICommonTr", "Apply Changes?"),
         tr("These changes will not come into effect\nuntil you reboot your units.\nContinue?"), POPUP_BUTTONS_YES_NO,
         POPUP_ICON_POWER, true, true);
-    mApplyPopup->setObjectName(QStringLiteral("Apply Changes?"));
     mDHCPPopup = new cPopupMessage(mParentForm, tr("Enable DHCP?"),
                                    tr("Ensure your DHCP router or access point is connected.\n"
                                       "Timeout will occur after 5 minutes.\n"
                                       "These changes will not come into effect\nuntil you reboot your units.\n"
                                       "Continue?"),
                                    POPUP_BUTTONS_YES_NO, POPUP_ICON_POWER, true, true);
-    mDHCPPopup->setObjectName(QStringLiteral("Enable DHCP?"));
     mBlankNamePopup = new cPopupMessage(mParentForm, tr("Unit Name"), tr("Unit Name cannot be blank."), POPUP_BUTTONS_OK,
                                         POPUP_ICON_WARNING, true, true);
     mBlankNamePopup->setObjectName(QStringLiteral("BlankUnitNamePopup"));

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QImage>
+#include <QPalette>
 
 #include <memory>
 
@@ -88,6 +90,7 @@ protected:
                                              withObjects ? &mRack : nullptr, mForm, true, false);
         mForm->AddChildForm(mHolderForm);
         mHolderForm->show();
+        mHolderForm->AboutToShowForm();
     }
     cNetworkForm* Form() const { return mHolderForm->FirstNetworkForm(); }
     void Answer(cPopupMessage* popup, bool yes)
@@ -320,12 +323,14 @@ TEST_F(NetworkFormTest, WithoutTheConfigurationPermissionAPressRaisesThePermissi
 // its half of the screen is, and each acting on its own popups only.
 TEST_F(NetworkFormTest, TheTwoUnitHolderStacksTheSurfaceOverTheRack)
 {
+    mSurface.mName = QStringLiteral("Surface");
     cNetworkConnectionCounter surfaceCounter(cDiscovery::Instance()->GetStageBoxDiscoveryObject(),
                                              "Test Surface Connection Counter");
     mHolderForm = new cNetworkFormParent(&surfaceCounter, &mSurface, mCounter.get(), &mRack,
                                          QStringLiteral("Korvo Network Settings"), mForm, true, true);
     mForm->AddChildForm(mHolderForm);
     mHolderForm->show();
+    mHolderForm->AboutToShowForm();
     EXPECT_TRUE(mHolderForm->IsTwoUnitForm());
     EXPECT_EQ(mHolderForm->mHelpTag, "UnconnectedNetworkKorvoSurface");
     EXPECT_EQ(mHolderForm->size(), QSize(790, 690));
@@ -341,7 +346,19 @@ TEST_F(NetworkFormTest, TheTwoUnitHolderStacksTheSurfaceOverTheRack)
     EXPECT_EQ(upper->HostAddressKeyboardRect().topLeft(), QPoint(middle - 150, 108));
     EXPECT_EQ(lower->UnitNameKeyboardRect().topLeft(), QPoint(middle - 367, 430));
     EXPECT_EQ(lower->HostAddressKeyboardRect().topLeft(), QPoint(middle - 150, 473));
-    SavePicture(mHolderForm, "network-two-units");
+    // The unconnected screens lie on a dark background, which the heading's white text needs.
+    mForm->setAutoFillBackground(true);
+    QPalette dark = mForm->palette();
+    dark.setColor(QPalette::Window, QColor(30, 36, 40));
+    mForm->setPalette(dark);
+    mForm->resize(mHolderForm->size());
+    SavePicture(mForm, "network-two-units");
+    const QImage shot = mForm->grab().toImage();
+    const QRect heading = mHolderForm->TitleText()->geometry();
+    bool lit = false;
+    for (int x = heading.left(); x <= heading.right() && !lit; ++x)
+        lit = qGray(shot.pixel(x, heading.center().y())) > 200;
+    EXPECT_TRUE(lit) << "the heading's white text";
 
     Touch(upper->DHCPButton());
     Touch(lower->DHCPButton());
