@@ -135,6 +135,9 @@ cNetworkForm::~cNetworkForm()
         if (mAddressKeyboardOpen)
             mParentForm->RemoveFromLocalLayer(mAddressKeyboard);
     }
+    // A keyboard the layer has had need not be this form's child any more.
+    delete mNameKeyboard;
+    delete mAddressKeyboard;
 }
 
 void cNetworkForm::CreateUI(bool compact)

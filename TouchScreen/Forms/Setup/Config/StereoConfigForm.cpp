@@ -61,6 +61,8 @@ cStereoConfigForm::cStereoConfigForm(const cControlData& controlData, cFormBase*
     CreateUI();
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    // Sized at the screen's scale already; they are not scaled again with the controls.
+    CreatePopups();
 
     mReportTimer.setSingleShot(true);
     mReportTimer.setInterval(kReportTimeoutMs);
@@ -82,7 +84,30 @@ cStereoConfigForm::cStereoConfigForm(const cControlData& controlData, cFormBase*
                 &cStereoConfigForm::SystemBusyNotification);
 }
 
-cStereoConfigForm::~cStereoConfigForm() = default;
+cStereoConfigForm::~cStereoConfigForm()
+{
+    // A popup on display belongs to the layer, not to this form, and would answer a deleted form.
+    delete mConfirmationPopup.data();
+    delete mChangePopup.data();
+    delete mTimeoutPopup.data();
+}
+
+void cStereoConfigForm::CreatePopups()
+{
+    mConfirmationPopup = new cPopupMessage(this, tr("Input Reconfiguration"),
+                                           tr("Apply selected input configuration.\nContinue?"), POPUP_BUTTONS_YES_NO,
+                                           POPUP_ICON_QUESTION, true, true);
+    mConfirmationPopup->setObjectName(QStringLiteral("InputReconfigurationPopup"));
+    mChangePopup = new cPopupMessage(this, tr("Configuration Changed"),
+                                     tr("The stereo input configuration has changed.\nKeep pending changes?"),
+                                     POPUP_BUTTONS_YES_NO, POPUP_ICON_QUESTION, true, true);
+    mChangePopup->setObjectName(QStringLiteral("ConfigurationChangedPopup"));
+    mTimeoutPopup = new cPopupMessage(this, tr("Input Reconfiguration"),
+                                      tr("The rack did not report its new input configuration.\n"
+                                         "The form shows the configuration the rack last reported."),
+                                      POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true);
+    mTimeoutPopup->setObjectName(QStringLiteral("InputReconfigurationTimeoutPopup"));
+}
 
 void cStereoConfigForm::CreateUI()
 {
@@ -149,19 +174,6 @@ void cStereoConfigForm::CreateUI()
     connect(mApplyButton, &cSwitchWidget::Released, this, &cStereoConfigForm::ApplyButtonClicked);
     connect(mResetButton, &cSwitchWidget::Released, this, &cStereoConfigForm::CancelButtonClicked);
 
-    mConfirmationPopup = new cPopupMessage(this, tr("Input Reconfiguration"),
-                                           tr("Apply selected input configuration.\nContinue?"), POPUP_BUTTONS_YES_NO,
-                                           POPUP_ICON_QUESTION, true, true);
-    mConfirmationPopup->setObjectName(QStringLiteral("InputReconfigurationPopup"));
-    mChangePopup = new cPopupMessage(this, tr("Configuration Changed"),
-                                     tr("The stereo input configuration has changed.\nKeep pending changes?"),
-                                     POPUP_BUTTONS_YES_NO, POPUP_ICON_QUESTION, true, true);
-    mChangePopup->setObjectName(QStringLiteral("ConfigurationChangedPopup"));
-    mTimeoutPopup = new cPopupMessage(this, tr("Input Reconfiguration"),
-                                      tr("The rack did not report its new input configuration.\n"
-                                         "The form shows the configuration the rack last reported."),
-                                      POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true);
-    mTimeoutPopup->setObjectName(QStringLiteral("InputReconfigurationTimeoutPopup"));
 }
 
 const sInputConfigurationSettings* cStereoConfigForm::CurrentConfiguration() const

@@ -59,6 +59,7 @@ public Q_SLOTS:
 
 private:
     void CreateUI();
+    void CreatePopups();
     void InitialiseComponents();
     void UpdateButtons();
     void UpdateApplyEnabled(bool busy);

@@ -301,7 +301,16 @@ TEST_F(NetworkFormTest, TheHolderSwapsFormAndNoticeWithTheNetworkObjects)
     EXPECT_EQ(Form(), nullptr);
     EXPECT_TRUE(question.isNull());
     EXPECT_NE(mHolderForm->UnavailableForm(), nullptr);
-    EXPECT_EQ(mHolderForm->NetworkObjectsSetCount(), 3);
+
+    // So do its keyboards, open on this form's layer.
+    mHolderForm->SetNetworkObjects(mCounter.get(), &mRack, true);
+    Touch(Form()->UnitNameButton());
+    QPointer<cKeyboardForm> keyboard = Form()->UnitNameKeyboard();
+    ASSERT_TRUE(keyboard->IsOpen());
+    mHolderForm->SetNetworkObjects(mCounter.get(), nullptr, true);
+    EXPECT_TRUE(keyboard.isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mHolderForm->NetworkObjectsSetCount(), 5);
 }
 
 TEST_F(NetworkFormTest, WithoutTheConfigurationPermissionAPressRaisesThePermissionPopup)

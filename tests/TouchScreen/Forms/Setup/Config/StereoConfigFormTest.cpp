@@ -108,7 +108,7 @@ TEST_F(StereoConfigFormTest, ShowsSixtyFourPairsOfTheRackAsMonoOrStereoSwitches)
     mStereo->ConfirmationPopup()->ReportNegativeAction();
     mStereo->InputConfigurationChanged();
     SavePicture(&Dialog(), "stereo-config-changed");
-    mStereo->ChangePopup()->ReportNegativeAction();
+    // Left open: the form goes with its question on display.
 }
 
 // Switch 3 made stereo and applied: one reconfiguration reaches the rack, inputs 5 and 6 become
