@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
@@ -229,6 +230,27 @@ TEST_F(StereoConfigFormTest, AConfigurationFromElsewhereReloadsOrAsks)
         if (mStereo->ChangePopup()->IsDisplaying())
             mStereo->ChangePopup()->ReportNegativeAction();
     }
+}
+
+// A pair byte other than 0 and 1 from the rack reads as stereo, is traced, and leaves the form
+// clean rather than pending a rewrite of the byte as 1.
+TEST_F(StereoConfigFormTest, AnOddPairByteFromTheRackIsTracedAndShownAsStereo)
+{
+    sInputConfigurationSettings odd;
+    odd.mIsStereo[9] = 2;
+    cKVNetMessage report(sInputConfigurationSettings::GetKVNetMessageLength());
+    odd.PackKVNetMessage(report, 0);
+    const size_t entries = Log().EntryCount();
+    RackDiscovery().StoreInputStereoConfiguration(report);
+    mStereo->InputConfigurationChanged();
+    EXPECT_EQ(Log().CountErrorsSince(entries, "Input pair 10 has configuration byte 2"), 1);
+    EXPECT_EQ(Switch(10)->GetStateProperty(), 1u);
+    EXPECT_FALSE(mStereo->HasPendingChanges());
+    EXPECT_FALSE(CancelEnabled());
+    const sInputConfigurationSettings mono;
+    cKVNetMessage back(sInputConfigurationSettings::GetKVNetMessageLength());
+    mono.PackKVNetMessage(back, 0);
+    RackDiscovery().StoreInputStereoConfiguration(back);
 }
 
 TEST_F(StereoConfigFormTest, WithoutTheConfigurationPermissionNoSwitchMoves)
