@@ -207,10 +207,11 @@ TEST_F(NetworkFormTest, UnusableAddressesAreRefusedWithAMessage)
         ASSERT_NE(shown, nullptr) << refused.mOctets.join('.').toStdString();
         EXPECT_EQ(shown->Title(), "Invalid Network Settings");
         EXPECT_TRUE(shown->Text().contains(refused.mOctets.join('.'))) << shown->Text().toStdString();
+        if (&refused == &cases[2])
+            SavePicture(&Dialog(), "network-invalid-address");
         Answer(shown, true);
         EXPECT_EQ(mRack.mSettingsSent, 0);
     }
-    SavePicture(&Dialog(), "network-invalid-address");
 
     Touch(Form()->CancelButton());
     EnterAddress(Form()->GatewayButton(), {"10", "0", "0", "2"});
