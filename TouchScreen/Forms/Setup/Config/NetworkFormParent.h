@@ -1,40 +1,74 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
 
 class cNetworkConnectionCounter;
+class cNetworkForm;
+class cPermissionBlockingWidget;
+class cTextDisplay;
 class cUINetworkSettingsManager;
 
-// The network settings form as the screens that offer it use it until the form itself is built:
-// it keeps the managers it is given, for one unit or for the surface and its Korvo, and takes new
-// ones when the unit's connection changes.
-class cNetworkFormParent : public cPlaceholderForm
+// The notice a network tab shows while its unit's settings cannot be reached.
+class cUnavailableNetworkForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    cNetworkFormParent(cNetworkConnectionCounter* unitName, cUINetworkSettingsManager* settings, cFormBase* owner,
-                       bool showTitle, bool showApply);
-    cNetworkFormParent(cNetworkConnectionCounter* surfaceUnitName, cUINetworkSettingsManager* surfaceSettings,
-                       cNetworkConnectionCounter* korvoUnitName, cUINetworkSettingsManager* korvoSettings,
-                       const QString& korvoTitle, cFormBase* owner, bool showTitle, bool showApply);
-    ~cNetworkFormParent() override;
+    explicit cUnavailableNetworkForm(QWidget* parent);
+    ~cUnavailableNetworkForm() override;
 
-    // The one unit's managers, either of which may be null (offline); the flag is the form's
-    // Apply setting.
-    void SetNetworkObjects(cNetworkConnectionCounter* unitName, cUINetworkSettingsManager* settings, bool showApply);
-    cNetworkConnectionCounter* GetUnitName() const { return mSurfaceUnitName; }
-    cUINetworkSettingsManager* GetSettings() const { return mSurfaceSettings; }
-    int NetworkObjectsSetCount() const { return mNetworkObjectsSetCount; }
-
-    bool IsTwoUnitForm() const { return mKorvoSettings != nullptr; }
-    const QString& GetKorvoTitle() const { return mKorvoTitle; }
+    cTextDisplay* Label() const { return mLabel; }
 
 private:
-    cNetworkConnectionCounter* mSurfaceUnitName;
-    cUINetworkSettingsManager* mSurfaceSettings;
-    cNetworkConnectionCounter* mKorvoUnitName = nullptr;
-    cUINetworkSettingsManager* mKorvoSettings = nullptr;
-    QString mKorvoTitle;
+    cTextDisplay* mLabel = nullptr;
+};
+
+// The network settings of the set-up pages and the unconnected screens: one unit's network form,
+// or the notice while its managers are missing; or the surface's and the rack's forms one above
+// the other. The forms put their popups on this form's layers, so every answer arrives here and is
+// handed to both.
+class cNetworkFormParent : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    cNetworkFormParent(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, cFormBase* owner,
+                       bool showReset, bool unconnected);
+    cNetworkFormParent(cNetworkConnectionCounter* counter1, cUINetworkSettingsManager* manager1,
+                       cNetworkConnectionCounter* counter2, cUINetworkSettingsManager* manager2,
+                       const QString& title, cFormBase* owner, bool showReset, bool unconnected);
+    ~cNetworkFormParent() override;
+
+    // The one unit's objects, either of which may be null (offline): a fresh form on them, or the
+    // notice.
+    void SetNetworkObjects(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset);
+    void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+
+    cNetworkConnectionCounter* GetCounter() const;
+    cUINetworkSettingsManager* GetSettings() const;
+    int NetworkObjectsSetCount() const { return mNetworkObjectsSetCount; }
+    bool IsTwoUnitForm() const { return mSecondForm != nullptr; }
+    QString GetTitle() const;
+
+    cNetworkForm* FirstNetworkForm() const { return mFirstForm; }
+    cNetworkForm* SecondNetworkForm() const { return mSecondForm; }
+    cUnavailableNetworkForm* UnavailableForm() const { return mUnavailableForm; }
+    cPermissionBlockingWidget* PermissionBlocker() const { return mPermissionBlocker; }
+    cTextDisplay* TitleText() const { return mTitle; }
+
+private:
+    void ShowNetworkObjects(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset);
+
+    QPointer<cNetworkConnectionCounter> mCounter;
+    QPointer<cUINetworkSettingsManager> mSettings;
+    cNetworkForm* mFirstForm = nullptr;
+    cNetworkForm* mSecondForm = nullptr;
+    cUnavailableNetworkForm* mUnavailableForm = nullptr;
+    cPermissionBlockingWidget* mPermissionBlocker = nullptr;
+    cTextDisplay* mTitle = nullptr;
     int mNetworkObjectsSetCount = 0;
 };

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Setup/Config/NetworkForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionProgressForms.h"
@@ -355,8 +356,13 @@ TEST_F(ConnectionScreensTest, AChildScreenIsMadeOnceAndItsBackRestoresTheRootsHe
     root->NetworkSettingsPressed();
     cUnconnectedSubForm* network = root->GetChildScreen(cUnconnectedRootForm::CHILD_NETWORK);
     ASSERT_NE(network, nullptr);
-    EXPECT_TRUE(qobject_cast<cNetworkFormParent*>(network->GetContent())->IsTwoUnitForm())
-        << "the Korvo's managers make the two-unit form";
+    auto* units = qobject_cast<cNetworkFormParent*>(network->GetContent());
+    ASSERT_NE(units, nullptr);
+    EXPECT_TRUE(units->IsTwoUnitForm()) << "the Korvo's managers make the two-unit form";
+    EXPECT_EQ(units->FirstNetworkForm()->objectName(), QLatin1String("NetworkForm1")) << "the surface's, above";
+    EXPECT_EQ(units->SecondNetworkForm()->objectName(), QLatin1String("NetworkForm2"));
+    EXPECT_EQ(units->GetTitle(), QLatin1String("Korvo Network Settings"));
+    EXPECT_EQ(units->mHelpTag, QLatin1String("UnconnectedNetworkKorvoSurface"));
     root->FirmwareVersionsPressed();
     EXPECT_NE(root->GetChildScreen(cUnconnectedRootForm::CHILD_FIRMWARE), nullptr);
 }

@@ -1,22 +1,30 @@
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
+#include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
-#include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
-#include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
@@ -145,6 +153,65 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return (surface = CentrePage<cSurfaceSetupForm>("SurfaceSetupFormHolder")) != nullptr; }, 5000));
             EXPECT_EQ(surface->ActiveSubTab(), int(cSurfaceSetupForm::CONTROL_SOFTKEYS));
+        },
+        [&] {
+            // Input pairs 5/6 made one stereo channel from the Korvo page, through the rack; and
+            // both pages' network tabs offline.
+            using eKorvo = cKorvoSetupForm;
+            auto* korvo = OpenPage<cKorvoSetupForm>(TFT_STATE_KORVO_SETUP, "KorvoSetupFormHolder");
+            ASSERT_NE(korvo, nullptr);
+            PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_INPUT_STEREOS);
+            auto* stereo =
+                qobject_cast<cStereoConfigForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_INPUT_STEREOS));
+            ASSERT_NE(stereo, nullptr);
+            EXPECT_EQ(stereo->objectName(), QLatin1String("StereoConfigForm"));
+            EXPECT_TRUE(stereo->isVisible());
+            ASSERT_EQ(stereo->StereoSwitches().size(), 64);
+            EXPECT_EQ(stereo->PairLabels().last()->GetText(), QLatin1String("127 / 128"));
+            cSwitchWidget* third = stereo->findChild<cSwitchWidget*>(QStringLiteral("StereoSwitch3"));
+            ASSERT_NE(third, nullptr);
+            Touch(third);
+            EXPECT_TRUE(stereo->HasPendingChanges());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return stereo->ApplyButton()->isEnabled(); }, 10000))
+                << "busy " << cUIManagerHolder::Instance()->GetSystemBusyStatusClient()->GetSystemBusy();
+            Touch(stereo->ApplyButton());
+            ASSERT_TRUE(stereo->ConfirmationPopup()->IsDisplaying());
+            Picture("pass-korvo-setup-input-stereos");
+            stereo->ConfirmationPopup()->ReportPositiveAction();
+            EXPECT_FALSE(stereo->CancelButton()->isEnabled());
+            cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+            ASSERT_NE(rack, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rack->GetInputConfiguration().mIsStereo[2] == 1; }, 10000));
+            cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !stereo->IsWaitingForReport(); }, 10000));
+            EXPECT_EQ(channels->CurrentInputConfiguration().mIsStereo[2], 1);
+            cChannel* five = channels->GetChannel(CST_INPUT, 5);
+            ASSERT_NE(five, nullptr);
+            EXPECT_TRUE(five->IsStereo());
+            EXPECT_FALSE(stereo->ChangePopup()->IsDisplaying()) << "its own change reloads silently";
+            EXPECT_FALSE(stereo->ApplyButton()->isEnabled());
+            EXPECT_FALSE(stereo->CancelButton()->isEnabled());
+            const sInputConfigurationSettings mono;
+            rack->SendInputConfigurationSetMessage(&mono, false);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return third->GetStateProperty() == 0u; }, 10000));
+
+            for (cSetupPageForm* page : {static_cast<cSetupPageForm*>(korvo), static_cast<cSetupPageForm*>(nullptr)}) {
+                const bool onKorvo = page != nullptr;
+                if (!onKorvo)
+                    page = OpenPage<cSurfaceSetupForm>(TFT_STATE_SURFACE_SETUP, "SurfaceSetupFormHolder");
+                ASSERT_NE(page, nullptr);
+                const int section = onKorvo ? int(eKorvo::SECTION_CONFIG) : int(cSurfaceSetupForm::SECTION_CONFIG);
+                const int tab = onKorvo ? int(eKorvo::CONFIG_NETWORK) : int(cSurfaceSetupForm::CONFIG_NETWORK);
+                PressTab(page, section, tab);
+                auto* network = qobject_cast<cNetworkFormParent*>(page->GetHostedForm(section, tab));
+                ASSERT_NE(network, nullptr);
+                EXPECT_EQ(network->FirstNetworkForm(), nullptr) << "offline";
+                ASSERT_NE(network->UnavailableForm(), nullptr);
+                EXPECT_TRUE(network->UnavailableForm()->isVisible());
+                EXPECT_EQ(network->UnavailableForm()->Label()->GetText(),
+                          QLatin1String("Network settings unavailable when offline"));
+                Picture(onKorvo ? "pass-korvo-setup-network" : "pass-surface-setup-network");
+            }
         },
         [&] {
             using eUtility = cUtilitySetupForm;
