@@ -234,6 +234,9 @@ TEST(PEQGraphTest, ManyChangesInOneTickCostOneRepaint)
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQuickWindow window;
     window.resize(649, 325);
+    // A hidden window of the software back end is grabbed only when a pointer Qt reads past the
+    // end of its render context happens to be set; a shown one always goes through the loop.
+    window.show();
     cCountingGraph graph;
     cPEQQmlBand band;
     graph.setParentItem(window.contentItem());

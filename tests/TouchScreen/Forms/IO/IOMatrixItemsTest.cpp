@@ -214,6 +214,8 @@ class IOCellTest : public cOfflineSystemTest
 {
 protected:
     IOCellTest() { cIOScreenCellSize::mIOScreenCellSize = 50; }
+    // The back end is fixed by the process's first window, so it is chosen before any test runs.
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
     ~IOCellTest() override
     {
         cMessagesPollLocker lock;
@@ -286,10 +288,12 @@ TEST_F(IOCellTest, PlaysIntoAChannelWhoseVirtualInputIsActive)
 // The four looks a person checks, drawn by the scene graph as the matrix screens draw them.
 TEST_F(IOCellTest, DrawsTheFactorysCellPictures)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQuickWindow window;
     window.resize(360, 80);
     window.setColor(QColor(0x2B, 0x2E, 0x33));
+    // Qt grabs a hidden window of the software back end only when a pointer read past the end of
+    // its render context happens to be set, so the window is shown and the grab is the loop's own.
+    window.show();
     cSocketProxy* recording = Input(cSocket::LOC_KORVO_LOCAL, 4);
     recording->setVirtualRecordSendActive(true);
     mMode->SetValue(cIOCell::kModeRecord);
