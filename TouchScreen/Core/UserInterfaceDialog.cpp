@@ -21,7 +21,9 @@
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Corners/NotificationWidget.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QLabel>
@@ -102,6 +104,10 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, int controlFla
     // The surface's processing keys ask for a tab from the syscall thread, through a queued slot.
     qRegisterMetaType<eProcessingState>("eProcessingState");
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
+    // The event logs' system report names the Korvo's hardware state in the connection screens'
+    // words; the event log form cannot reach those screens' library itself.
+    cEventLogForm::SetHardwareStateText(
+        [](int bootStatus) { return cUnconnectedRootForm::GetErrorString(eHardwareFailure(bootStatus)); });
     setObjectName(QStringLiteral("UserInterfaceDialog"));
     setFocusPolicy(Qt::StrongFocus);
     switch (type) {
