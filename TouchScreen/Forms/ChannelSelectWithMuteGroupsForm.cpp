@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
 

@@ -10,6 +10,7 @@
 #include "TouchScreen/Forms/LibraryRules.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 
 cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
     : cLibraryPopupBase(owner != nullptr ? static_cast<const cControlData&>(*owner) : cControlData(), owner, type)
