@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/Ganging/GangMemberAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangingForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
@@ -104,12 +105,6 @@ cGangingForm* OpenGangingScreen(const cControlData& screen)
     return form;
 }
 
-void Dispose(QWidget* widget)
-{
-    delete widget;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BenchDeliver();
-}
 
 struct sScreenCounts
 {
@@ -131,7 +126,7 @@ const sScreenCounts& ScreenCounts()
             else
                 ++sCounts.mMixStrips;
         }
-        Dispose(form);
+        DisposeBenchWidget(form);
     }
     return sCounts;
 }
@@ -143,7 +138,7 @@ void OpenGangingScreen(benchmark::State& state)
     for (auto _ : state) {
         cGangingForm* form = OpenGangingScreen(mixer.mScreen);
         state.PauseTiming();
-        Dispose(form);
+        DisposeBenchWidget(form);
         state.ResumeTiming();
     }
     state.counters["input strips"] = double(counts.mInputStrips);
@@ -155,23 +150,7 @@ BENCHMARK(OpenGangingScreen)->Unit(benchmark::kMillisecond);
 void OpenPlainWidgets(benchmark::State& state)
 {
     const int widgets = ScreenCounts().mWidgets;
-    for (auto _ : state) {
-        auto* top = new QWidget;
-        top->resize(790, 598);
-        QWidget* container = top;
-        for (int index = 1; index < widgets; ++index) {
-            auto* widget = new QWidget(index % 8 == 1 ? top : container);
-            widget->setGeometry(index % 40, index % 30, 20, 10);
-            if (index % 8 == 1)
-                container = widget;
-        }
-        top->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        Dispose(top);
-        state.ResumeTiming();
-    }
-    state.counters["widgets"] = double(widgets);
+    OpenPlainWidgetTree(state, widgets, QSize(790, 598));
 }
 BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
 
@@ -199,7 +178,7 @@ void ChangeGangTab(benchmark::State& state)
     }
     state.counters["members"] = double(form->MemberForm()->SelectedStrips().size());
     state.counters["strips built"] = double(form->findChildren<cChannelStripWidget*>().size() - strips);
-    Dispose(form);
+    DisposeBenchWidget(form);
 }
 BENCHMARK(ChangeGangTab)->Unit(benchmark::kMicrosecond);
 
@@ -225,7 +204,7 @@ void SelectPlainWidgets(benchmark::State& state)
         }
         QCoreApplication::processEvents();
     }
-    Dispose(top);
+    DisposeBenchWidget(top);
 }
 BENCHMARK(SelectPlainWidgets)->Unit(benchmark::kMicrosecond);
 

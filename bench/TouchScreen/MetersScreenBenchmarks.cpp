@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
@@ -53,12 +54,6 @@ cInputMeteringForm* OpenInputPage(const cControlData& screen)
     return page;
 }
 
-void Dispose(QWidget* widget)
-{
-    delete widget;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BenchDeliver();
-}
 
 // The widgets of the opened input page, counted once.
 int WidgetCount()
@@ -68,7 +63,7 @@ int WidgetCount()
         cFullMixer mixer;
         cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
         sCount = page->findChildren<QWidget*>().size() + 1;
-        Dispose(page);
+        DisposeBenchWidget(page);
     }
     return sCount;
 }
@@ -80,7 +75,7 @@ void OpenInputMeterPage(benchmark::State& state)
     for (auto _ : state) {
         cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
         state.PauseTiming();
-        Dispose(page);
+        DisposeBenchWidget(page);
         state.ResumeTiming();
     }
     state.counters["strips"] = double(mixer.mChannels.GetVisibleInputChannels().size());
@@ -92,23 +87,7 @@ BENCHMARK(OpenInputMeterPage)->Unit(benchmark::kMillisecond);
 void OpenPlainWidgets(benchmark::State& state)
 {
     const int widgets = WidgetCount();
-    for (auto _ : state) {
-        auto* top = new QWidget;
-        top->resize(790, 557);
-        QWidget* container = top;
-        for (int index = 1; index < widgets; ++index) {
-            auto* widget = new QWidget(index % 8 == 1 ? top : container);
-            widget->setGeometry(index % 40, index % 30, 20, 10);
-            if (index % 8 == 1)
-                container = widget;
-        }
-        top->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        Dispose(top);
-        state.ResumeTiming();
-    }
-    state.counters["widgets"] = double(widgets);
+    OpenPlainWidgetTree(state, widgets, QSize(790, 557));
 }
 BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
 
@@ -131,7 +110,7 @@ void ChangeTabBetweenBuiltPages(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     state.counters["pages built"] = double(screen->BuiltPageCount() - built);
-    Dispose(screen);
+    DisposeBenchWidget(screen);
 }
 BENCHMARK(ChangeTabBetweenBuiltPages)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 #include "tests/support/AllocationCounter.h"
@@ -74,12 +75,6 @@ cProcessingForm* OpenOnPEQ(const cControlData& screen)
     return OpenOn(screen, PROCESSING_STATE_PEQ);
 }
 
-void Dispose(QWidget* widget)
-{
-    delete widget;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    BenchDeliver();
-}
 
 // The widgets of the screen opened on that tab, counted once per tab.
 int WidgetCount(eProcessingState tab)
@@ -90,7 +85,7 @@ int WidgetCount(eProcessingState tab)
         cSelectedInput input;
         cProcessingForm* form = OpenOn(input.mScreen, tab);
         count = form->findChildren<QWidget*>().size() + 1;
-        Dispose(form);
+        DisposeBenchWidget(form);
     }
     return count;
 }
@@ -104,7 +99,7 @@ void OpenProcessingScreen(benchmark::State& state)
     for (auto _ : state) {
         cProcessingForm* form = OpenOn(input.mScreen, tab);
         state.PauseTiming();
-        Dispose(form);
+        DisposeBenchWidget(form);
         state.ResumeTiming();
     }
     state.counters["widgets"] = double(widgets);
@@ -119,24 +114,7 @@ BENCHMARK(OpenProcessingScreen)
 void OpenPlainWidgets(benchmark::State& state)
 {
     const int widgets = WidgetCount(eProcessingState(state.range(0)));
-    for (auto _ : state) {
-        auto* top = new QWidget;
-        top->resize(790, 600);
-        // A shallow tree of the same size: a row of containers with leaves.
-        QWidget* container = top;
-        for (int index = 1; index < widgets; ++index) {
-            auto* widget = new QWidget(index % 8 == 1 ? top : container);
-            widget->setGeometry(index % 40, index % 30, 20, 10);
-            if (index % 8 == 1)
-                container = widget;
-        }
-        top->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        Dispose(top);
-        state.ResumeTiming();
-    }
-    state.counters["widgets"] = double(widgets);
+    OpenPlainWidgetTree(state, widgets, QSize(790, 600));
 }
 BENCHMARK(OpenPlainWidgets)
     ->Arg(PROCESSING_STATE_PEQ)
@@ -167,7 +145,7 @@ void SwitchCompressorModel(benchmark::State& state)
     auto* comp = dynamic_cast<cCompressorForm*>(form->GetBlockForm(cProcessingForm::FORM_COMP));
     if (comp == nullptr) {
         state.SkipWithError("no Comp tab");
-        Dispose(form);
+        DisposeBenchWidget(form);
         return;
     }
     // Shown as the tab container shows it, so that a model lays out at once.
@@ -181,7 +159,7 @@ void SwitchCompressorModel(benchmark::State& state)
     }
     state.counters["widgets built"] = double(comp->findChildren<QWidget*>().size() - widgets);
     state.counters["model"] = double(comp->GetCurrentType());
-    Dispose(form);
+    DisposeBenchWidget(form);
 }
 BENCHMARK(SwitchCompressorModel)->Unit(benchmark::kMicrosecond);
 
@@ -217,7 +195,7 @@ void ChangeTabBetweenBuiltForms(benchmark::State& state)
     state.counters["pane"] = count(form->GetTabWidget());
     state.counters["forms built"] = double(form->BuiltFormCount() - built);
     state.counters["allocations/paint"] = double(paintAllocations) / double(state.iterations());
-    Dispose(form);
+    DisposeBenchWidget(form);
 }
 BENCHMARK(ChangeTabBetweenBuiltForms)->Unit(benchmark::kMicrosecond);
 
