@@ -6,10 +6,13 @@
 #include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/VelaOptionCard.h"
 #include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -55,9 +58,15 @@ protected:
     {
         static sCardManagerInstalled installed;
         cOfflineFormSuiteTest::SetUpTestSuite();
+        // The surface's ports come from its discovery, read once for the suite.
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        for (int i = 0; i < 200 && discovery->GetUnitType() == UNIT_TYPE_NONE; ++i)
+            Settle();
     }
     static void TearDownTestSuite()
     {
+        cSurfaceDiscovery::DeleteInstance();
         cOfflineFormSuiteTest::TearDownTestSuite();
         cUIManagerHolder::SetOptionCardManagerMaker(nullptr);
     }
@@ -101,6 +110,17 @@ protected:
         Settle();
         QCoreApplication::processEvents();
         return widget;
+    }
+
+    // The page with each of its tabs in front, one picture each.
+    static void SaveEveryTab(cOptionCardParentForm* page, const std::vector<const char*>& names)
+    {
+        const QList<cTab*>& tabs = page->TabGroup()->GetTabs();
+        for (int index = 0; index < tabs.size() && index < int(names.size()); ++index) {
+            page->TabWidget()->RequestTabChange(tabs.at(index));
+            QCoreApplication::processEvents();
+            SavePicture(page, names[size_t(index)]);
+        }
     }
 
     QWidget* mShown = nullptr;
@@ -211,7 +231,6 @@ TEST_F(OptionCardFormsTest, AESXLRSampleRateAndBypassFollowTheCardBothWays)
     form->SrcBypassDriver(0)->WriteSwitch(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->Ui().mSrcBypass1->GetStateProperty(), 1u);
-    SavePicture(form, "AESXLROptionCardForm");
 }
 
 TEST_F(OptionCardFormsTest, VelaModeListEditsTheCardModelOfItsPortOnly)
@@ -241,7 +260,6 @@ TEST_F(OptionCardFormsTest, VelaModeListEditsTheCardModelOfItsPortOnly)
     EXPECT_EQ(other->GetMode(), otherMode);
     EXPECT_EQ(form->Ui().mDescriptionLabel->toPlainText(),
               cVelaOptionCard::GetModeInfo(VELA_MODE_LINK_1_INPUTS).mDescription);
-    SavePicture(form, "VelaOptionCardForm");
 }
 
 TEST_F(OptionCardFormsTest, LinxSwitchSendsRedundancyAndFollowsTheCard)
@@ -268,7 +286,6 @@ TEST_F(OptionCardFormsTest, LinxSwitchSendsRedundancyAndFollowsTheCard)
     Settle();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->RedundancySwitch()->GetStateProperty(), 1u);
-    SavePicture(form, "LinxOptionCardForm");
 }
 
 TEST_F(OptionCardFormsTest, WavesLogoKeepsItsAspectAtTheWidgetsWidth)
@@ -278,7 +295,6 @@ TEST_F(OptionCardFormsTest, WavesLogoKeepsItsAspectAtTheWidgetsWidth)
     const QPixmap shown = logo->grab();
     EXPECT_EQ(logo->geometry(), QRect(50, 50, 267, 138));
     EXPECT_FALSE(shown.isNull());
-    SavePicture(form, "WavesOptionCardForm");
 }
 
 TEST_F(OptionCardFormsTest, PortPageShowsEachKorvoPortWithItsCard)
@@ -303,7 +319,21 @@ TEST_F(OptionCardFormsTest, PortPageShowsEachKorvoPortWithItsCard)
     EXPECT_NE(qobject_cast<cVelaOptionCardForm*>(vela->CardWidget()), nullptr);
     auto* dante = page->findChild<cOptionCardForm*>(QStringLiteral("OptionCard3Form"));
     EXPECT_EQ(dante->CardWidget(), nullptr);
-    SavePicture(page, "OptionCardParentForm");
+    SaveEveryTab(page, {"IOPort1AESXLR", "IOPort2Vela", "IOPort3Dante"});
+}
+
+TEST_F(OptionCardFormsTest, SurfacePortPageShowsTheFullSizeSurfacesTwoPorts)
+{
+    FitCard(3, kLinxID);
+    FitCard(4, kWavesV3ID);
+    auto* page = Show(new cOptionCardParentForm(true, *mForm, mForm));
+    ASSERT_EQ(page->TabGroup()->GetTabs().size(), 2);
+    EXPECT_EQ(page->TabGroup()->GetTabs().at(0)->GetLabel(), QStringLiteral("I/O Port 4"));
+    EXPECT_EQ(page->TabGroup()->GetTabs().at(1)->GetLabel(), QStringLiteral("I/O Port 5"));
+    auto* waves = page->findChild<cOptionCardForm*>(QStringLiteral("OptionCard5Form"));
+    ASSERT_NE(waves, nullptr);
+    EXPECT_EQ(waves->PortIndex(), 4);
+    SaveEveryTab(page, {"IOPort4Linx", "IOPort5WavesV3"});
 }
 
 TEST_F(OptionCardFormsTest, PortFormOfTheSurfacesFifthPortAsksForSlotFour)
