@@ -65,7 +65,8 @@ cVelaOptionCardForm::cVelaOptionCardForm(int portIndex, cFormBase* parentForm, Q
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
     static const QColor kRed(255, 0, 0);
-    list->Init(parentForm, parentForm, fonts->White10(), styles->Selected, styles->Normal, styles->Touched,
+    // The longest mode name fits the bar on one line only in the smaller face.
+    list->Init(parentForm, parentForm, fonts->White9(), styles->Selected, styles->Normal, styles->Touched,
                sFontStyle(nullptr, &kRed));
     for (ULONG mode = 0; mode < cVelaOptionCard::kNumberOfModes; ++mode)
         list->AddItem(new cVelaModeListItem(cVelaOptionCard::GetModeInfo(eVelaMode(mode)), list));
