@@ -127,8 +127,6 @@ protected:
     std::unique_ptr<cRecordingNetObject> mCardObject;
 };
 
-} // namespace
-
 TEST(OptionCardPortRangeTest, GivesEachUnitTypeItsPorts)
 {
     struct sCase
@@ -359,3 +357,22 @@ TEST_F(OptionCardFormsTest, PortFormTellsAnEmptySlotFromAnUnknownOne)
     EXPECT_EQ(unknown->TypeLabel()->GetText(), QStringLiteral("Not Detected"));
     EXPECT_EQ(unknown->CardPanel()->layout()->count(), 0);
 }
+
+TEST_F(OptionCardFormsTest, CardModelMadeAgainUnderAShownFormLeavesNothingDangling)
+{
+    FitCard(1, kVelaID);
+    FitCard(0, kAES2In3OutID);
+    auto* page = Show(new cOptionCardParentForm(false, *mForm, mForm));
+    // A new report retires the card models the forms were built on.
+    FitCard(1, kVelaID);
+    FitCard(0, kAES2In3OutID);
+    auto* vela = qobject_cast<cVelaOptionCardForm*>(
+        page->findChild<cOptionCardForm*>(QStringLiteral("OptionCard2Form"))->CardWidget());
+    ASSERT_NE(vela, nullptr);
+    vela->Ui().mModeListSelection->SetCurrentIndex(0);
+    for (int pass = 0; pass < 20 && Cards()->GetVelaOptionCard(1)->GetMode() != VELA_MODE_REDUNDANT; ++pass)
+        Settle();
+    EXPECT_EQ(Cards()->GetVelaOptionCard(1)->GetMode(), VELA_MODE_REDUNDANT) << "the link finds the new model";
+}
+
+} // namespace
