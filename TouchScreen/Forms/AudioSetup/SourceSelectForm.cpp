@@ -28,6 +28,7 @@
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectNameLevelPopup.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectStripDragSource.h"
 
 #include <QBoxLayout>
@@ -112,6 +113,7 @@ cSourceSelectForm::cSourceSelectForm(const cControlData& controlData, cFormBase*
     }
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    CreatePopups();
 
     for (QWidget* covered : std::initializer_list<QWidget*>{mSourceTabs, mSourcesPanel, mOutputHolder, mFadeInHolder,
                                                               mFadeOutHolder})
@@ -367,6 +369,7 @@ void cSourceSelectForm::SourceSelectorChanged(int SourceSelector)
         mBindings->Relink(mCurrentSelector);
     UpdateOutputText();
     mDropWidget->SetCurrentSourceSelector(mCurrentSelector);
+    mNameLevelPopup->SetCurrentSourceSelector(mCurrentSelector);
     UpdateFramesToSourceSelector();
 }
 
@@ -388,12 +391,14 @@ void cSourceSelectForm::MixerConfigurationChanged()
 {
     CreateMixFrames();
     mDropWidget->ConfigChanged();
+    mNameLevelPopup->ConfigChanged(true);
 }
 
 void cSourceSelectForm::InputConfigurationChanged()
 {
     CreateInputsFrames();
     mDropWidget->ConfigChanged();
+    mNameLevelPopup->ConfigChanged(true);
 }
 
 void cSourceSelectForm::DragSourceMouseReleased(cDragSource* DragSource)
@@ -401,7 +406,17 @@ void cSourceSelectForm::DragSourceMouseReleased(cDragSource* DragSource)
     auto* slot = qobject_cast<cSourceSelectDropReceiver*>(DragSource);
     if (slot == nullptr || !slot->IsDraggable())
         return;
-    Q_EMIT SourceSlotTapped(slot->GetSourceIndex());
+    mFadeIn->PublicRequestDisconnection();
+    mFadeOut->PublicRequestDisconnection();
+    mNameLevelPopup->SetSourceToName(slot->GetSourceIndex());
+    mNameLevelPopup->Display();
+}
+
+void cSourceSelectForm::CreatePopups()
+{
+    mNameLevelPopup = new cSourceSelectNameLevelPopup(mManager, mCurrentSelector, *this, this);
+    mNameLevelPopup->hide();
+    mNameLevelPopup->SetFormBase(this);
 }
 
 #include "moc_SourceSelectForm.cpp"

@@ -17,6 +17,7 @@ class cDragSource;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cSourceSelectDropWidget;
+class cSourceSelectNameLevelPopup;
 class cSourceSelectStripDragSourcesFrame;
 class cSourceSelectorClient;
 class cSourceSelectorManager;
@@ -64,6 +65,7 @@ public:
 
     UBYTE GetCurrentSourceSelector() const { return mCurrentSelector; }
     cSourceSelectDropWidget* GetDropWidget() const { return mDropWidget; }
+    cSourceSelectNameLevelPopup* GetNameLevelPopup() const { return mNameLevelPopup; }
     cDragAndDropFramework* GetFramework() const { return mFramework; }
     cListSelectionWidget* GetSelectorList() const { return mSelectorList; }
     cSwitchWidget* GetOutputSwitch() const { return mOutputSwitch; }
@@ -82,13 +84,10 @@ public Q_SLOTS:
     void DragSourceMouseReleased(cDragSource* DragSource);
     void UpdateOutputText();
 
-Q_SIGNALS:
-    // A filled slot was tapped: the name and level editor opens on it.
-    void SourceSlotTapped(UBYTE SourceNumber);
-
 private:
     void CreateUI();
     void CreateBindings();
+    void CreatePopups();
     void CreateInputsFrames();
     void CreateMixFrames();
     cTabWidget* CreatePagedFrames(QWidget* contents, cTabWidget* old, const QList<cChannel*>& channels,
@@ -121,5 +120,6 @@ private:
     cValueWidget* mFadeIn = nullptr;
     cValueWidget* mFadeOut = nullptr;
     cSourceSelectDropWidget* mDropWidget = nullptr;
+    cSourceSelectNameLevelPopup* mNameLevelPopup = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
 };
