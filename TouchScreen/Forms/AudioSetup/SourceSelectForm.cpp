@@ -29,6 +29,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectNameLevelPopup.h"
+#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectPopup.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectStripDragSource.h"
 
 #include <QBoxLayout>
@@ -187,11 +188,8 @@ void cSourceSelectForm::CreateUI()
     mSelectorHolder->Init(tr("Choose Source Selector"), fonts->White10(), mSelectorList, 2, LABEL_ABOVE);
     connect(mSelectorList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cSourceSelectForm::SourceSelectorChanged);
-    if (mManager != nullptr) {
+    if (mManager != nullptr)
         connect(mManager, &cSourceSelectorManager::OutputChanged, this, &cSourceSelectForm::OutputChanged);
-        connect(mManager, &cSourceSelectorManager::OutputDescriptionChanged, this,
-                &cSourceSelectForm::UpdateOutputText);
-    }
 
     mOutputHolder = MakeHolder(mOutputPanel, "OutputLabeledComponent", QRect(10, 74, 180, 55));
     mOutputSwitch = new cSwitchWidget(mOutputHolder);
@@ -200,7 +198,15 @@ void cSourceSelectForm::CreateUI()
     mOutputSwitch->SetMomentary(true);
     SetSwitchStyleAndFonts(mOutputSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
     mOutputHolder->Init(tr("Set Output"), fonts->White10(), mOutputSwitch, 2, LABEL_ABOVE);
-    UpdateOutputText();
+    mOutputPopup = new cSourceSelectPopup(mCurrentSelector, this, *this);
+    mOutputPopup->setParent(this);
+    mOutputPopup->setObjectName(QStringLiteral("Source Select Popup"));
+    mOutputPopup->hide();
+    mOutputPopup->SetCurrentSourceSelector(mCurrentSelector);
+    connect(mOutputPopup, &cSourceSelectPopup::SelectedSourceText, mOutputSwitch,
+            QOverload<QString>::of(&cSwitchWidget::SetLabelText));
+    mOutputPopup->NotifySourceText();
+    connect(mOutputSwitch, &cSwitchWidget::Released, mOutputPopup, &cSourceSelectPopup::Display);
 
     mFadeInHolder = MakeHolder(mOutputPanel, "FadeInLabeledComponent", QRect(10, 135, 80, 65));
     mFadeIn = MakeFadeControl(mFadeInHolder, tr("Fade In"));
@@ -367,7 +373,7 @@ void cSourceSelectForm::SourceSelectorChanged(int SourceSelector)
     mCurrentSelector = UBYTE(SourceSelector);
     if (mBindings != nullptr)
         mBindings->Relink(mCurrentSelector);
-    UpdateOutputText();
+    mOutputPopup->SetCurrentSourceSelector(mCurrentSelector);
     mDropWidget->SetCurrentSourceSelector(mCurrentSelector);
     mNameLevelPopup->SetCurrentSourceSelector(mCurrentSelector);
     UpdateFramesToSourceSelector();
@@ -377,14 +383,7 @@ void cSourceSelectForm::OutputChanged(UBYTE SourceSelectorNumber, sChannelStripK
 {
     if (SourceSelectorNumber != mCurrentSelector)
         return;
-    UpdateOutputText();
     UpdateFramesToSourceSelector();
-}
-
-void cSourceSelectForm::UpdateOutputText()
-{
-    if (mOutputSwitch != nullptr && mManager != nullptr)
-        mOutputSwitch->SetLabelText(mManager->GetOutputDescription(mCurrentSelector));
 }
 
 void cSourceSelectForm::MixerConfigurationChanged()

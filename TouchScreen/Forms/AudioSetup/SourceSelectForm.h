@@ -18,6 +18,7 @@ class cLabeledComponent;
 class cListSelectionWidget;
 class cSourceSelectDropWidget;
 class cSourceSelectNameLevelPopup;
+class cSourceSelectPopup;
 class cSourceSelectStripDragSourcesFrame;
 class cSourceSelectorClient;
 class cSourceSelectorManager;
@@ -66,6 +67,7 @@ public:
     UBYTE GetCurrentSourceSelector() const { return mCurrentSelector; }
     cSourceSelectDropWidget* GetDropWidget() const { return mDropWidget; }
     cSourceSelectNameLevelPopup* GetNameLevelPopup() const { return mNameLevelPopup; }
+    cSourceSelectPopup* GetOutputPopup() const { return mOutputPopup; }
     cDragAndDropFramework* GetFramework() const { return mFramework; }
     cListSelectionWidget* GetSelectorList() const { return mSelectorList; }
     cSwitchWidget* GetOutputSwitch() const { return mOutputSwitch; }
@@ -82,7 +84,6 @@ public Q_SLOTS:
     void SourceSelectorChanged(int SourceSelector);
     void OutputChanged(UBYTE SourceSelectorNumber, sChannelStripKey OutputChannel);
     void DragSourceMouseReleased(cDragSource* DragSource);
-    void UpdateOutputText();
 
 private:
     void CreateUI();
@@ -121,5 +122,6 @@ private:
     cValueWidget* mFadeOut = nullptr;
     cSourceSelectDropWidget* mDropWidget = nullptr;
     cSourceSelectNameLevelPopup* mNameLevelPopup = nullptr;
+    cSourceSelectPopup* mOutputPopup = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
 };

@@ -21,13 +21,13 @@ namespace {
 // The strip picture's border above and to the left of the tile it carries.
 constexpr int kDragBorder = 18;
 
-cChannelManager* Channels()
+cChannelManager* TileChannels()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetChannelManager() : nullptr;
 }
 
-cSourceSelectorManager* Manager()
+cSourceSelectorManager* TileManager()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetSourceSelectorManager() : nullptr;
@@ -42,7 +42,7 @@ cSourceChannelWidget::cSourceChannelWidget(UBYTE source, UBYTE selector, sChanne
     , mSource(source)
     , mSelector(selector)
     , mKey(key)
-    , mManager(Manager())
+    , mManager(TileManager())
 {
     setObjectName(QStringLiteral("SourceChannelWidget: %1").arg(int(source) + 1));
     setFixedSize(width, height);
@@ -95,7 +95,7 @@ void cSourceChannelWidget::SetDisplayedKey()
         mUpperText->SetText(QString());
         return;
     }
-    cChannelManager* channels = Channels();
+    cChannelManager* channels = TileChannels();
     cChannel* channel = channels != nullptr && ULONG(mKey.mChannelStripType) < NUMBER_OF_CHANNEL_STRIP_TYPES
                             ? channels->GetChannel(mKey)
                             : nullptr;
