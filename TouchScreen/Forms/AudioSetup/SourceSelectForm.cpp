@@ -149,6 +149,8 @@ void cSourceSelectForm::CreateUI()
     mOutputPanel = MakePanel(this, "OutputPanel", QRect(563, 293, 200, 202));
 
     mFramework = new cDragAndDropFramework(this);
+    // The target is the slot the dragged image overlaps most, not the one under the finger.
+    mFramework->mHoverUsesPointer = false;
     connect(mFramework, &cDragAndDropFramework::DragSourceMouseReleased, this,
             &cSourceSelectForm::DragSourceMouseReleased);
 

@@ -288,7 +288,7 @@ void cSourceSelectPopup::CancelPressed()
         }
     }
     // The output list is rebuilt even when the type stays, before the target is found in it.
-    mTypeList->SetCurrentIndexSquish(index);
+    mTypeList->SetCurrentIndex(index);
     ChannelTypeChanged(index);
     if (index != TYPE_UNASSIGNED)
         SetAvailableChannelListToTarget();
