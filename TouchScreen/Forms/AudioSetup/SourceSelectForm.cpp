@@ -187,7 +187,7 @@ void cSourceSelectForm::CreateUI()
     }
     mSelectorList->UpdateList();
     mSelectorList->setFixedSize(180, 31);
-    mSelectorHolder->Init(tr("Choose Source Selector"), fonts->White10(), mSelectorList, 2, LABEL_ABOVE);
+    mSelectorHolder->Init(tr("Choose Source Selector"), fonts->White9(), mSelectorList, 2, LABEL_ABOVE);
     connect(mSelectorList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cSourceSelectForm::SourceSelectorChanged);
     if (mManager != nullptr)

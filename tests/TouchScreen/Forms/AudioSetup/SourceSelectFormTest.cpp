@@ -41,7 +41,6 @@ QString RackName(int selector)
 class SourceSelectFormTest : public cOfflineFormSuiteTest
 {
 protected:
-    SourceSelectFormTest() : cOfflineFormSuiteTest(QSize(770, 502)) {}
     ~SourceSelectFormTest() override
     {
         if (mSelect != nullptr) {
@@ -146,7 +145,7 @@ TEST_F(SourceSelectFormTest, ShowsStripPagesSelectorsAndTheCurrentOutput)
             << type;
     }
     EXPECT_EQ(mSelect->GetMixFrames().size(), (mixes.size() + 31) / 32);
-    SavePicture(mSelect, "source-select-form");
+    SavePicture(&mDialog, "source-select-form");
 }
 
 TEST_F(SourceSelectFormTest, DraggedStripsReachTheRackAndSlotsSwapOrClear)
@@ -219,7 +218,7 @@ TEST_F(SourceSelectFormTest, OutputPopupRefusesOutputsInUseAndAsksBeforeDropping
     ASSERT_NE(popup->GetMessage(), nullptr);
     EXPECT_EQ(popup->GetMessage()->Title(), QStringLiteral("Remove Channels"));
     EXPECT_EQ(Manager()->GetOutputChannelStripKey(0).mChannelStripType, CST_NONE);
-    SavePicture(mSelect, "source-select-output-popup-question");
+    SavePicture(&mDialog, "source-select-output-popup-question");
     popup->PopupResult(popup->GetMessage(), POPUP_RESULT_NEGATIVE);
     EXPECT_EQ(popup->GetTypeList()->CurrentIndex(), cSourceSelectPopup::TYPE_UNASSIGNED);
     EXPECT_TRUE(popup->IsDisplaying());
@@ -248,7 +247,7 @@ TEST_F(SourceSelectFormTest, OutputPopupAppliesAFreeOutputToTheRack)
 
     popup->GetTypeList()->SetCurrentIndex(cSourceSelectPopup::TYPE_MONO_AUX);
     popup->ChannelTypeChanged(cSourceSelectPopup::TYPE_MONO_AUX);
-    SavePicture(mSelect, "source-select-output-popup");
+    SavePicture(&mDialog, "source-select-output-popup");
     ASSERT_TRUE(popup->GetApplyButton()->isEnabled());
     Touch(popup->GetApplyButton());
     SettleAll();
@@ -284,7 +283,7 @@ TEST_F(SourceSelectFormTest, SlotEditorWalksFilledSlotsAndSendsOnlyChanges)
     EXPECT_FALSE(popup->GetPrevButton()->isEnabled());
     EXPECT_TRUE(popup->GetNextButton()->isEnabled());
     EXPECT_TRUE(popup->GetOnLevel()->isEnabled());
-    SavePicture(mSelect, "source-select-name-level-popup");
+    SavePicture(&mDialog, "source-select-name-level-popup");
     Touch(popup->GetNextButton());
     EXPECT_EQ(popup->GetCurrentSource(), 1);
     EXPECT_TRUE(popup->GetPrevButton()->isEnabled());
