@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -127,6 +128,8 @@ cSourceSelectForm::cSourceSelectForm(const cControlData& controlData, cFormBase*
 cSourceSelectForm::~cSourceSelectForm()
 {
     mBindings.reset();
+    // The list lets go of its rows before they go.
+    mSelectorList->GetListbox()->RemoveAllItems();
     qDeleteAll(mSelectorItems);
 }
 

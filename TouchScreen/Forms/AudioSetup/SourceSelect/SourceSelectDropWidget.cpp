@@ -143,14 +143,9 @@ void cSourceChannelWidget::SourcesChannelColourChanged(UBYTE SourceSelectorNumbe
     light.setAlpha(200);
     QColor dark = light.darker(200);
     dark.setAlpha(100);
-    QPalette lower = mLowerPanel->palette();
-    lower.setColor(QPalette::Window, light);
-    mLowerPanel->setPalette(lower);
-    mLowerPanel->setAutoFillBackground(mDisplayedKey.mChannelStripType != CST_NONE);
-    QPalette outer = mOuterPanel->palette();
-    outer.setColor(QPalette::Window, dark);
-    mOuterPanel->setPalette(outer);
-    mOuterPanel->setAutoFillBackground(mDisplayedKey.mChannelStripType != CST_NONE);
+    mLowerPanel->SetForeground(light);
+    mLowerPanel->SetBackground(light);
+    mOuterPanel->SetBackground(dark);
 }
 
 void cSourceChannelWidget::ResetSourceChannel(UBYTE selector, sChannelStripKey key, bool force)
