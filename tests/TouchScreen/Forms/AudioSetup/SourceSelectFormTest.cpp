@@ -22,6 +22,8 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 
 #include <vector>
 
@@ -302,6 +304,32 @@ TEST_F(SourceSelectFormTest, SlotEditorWalksFilledSlotsAndSendsOnlyChanges)
     SettleAll();
     EXPECT_EQ(Manager()->GetSourceChannelName(0, 5), empty);
     popup->Close();
+}
+
+TEST_F(SourceSelectFormTest, ConfigurationChangesMidDragLeaveNothingDangling)
+{
+    MakeForm();
+    mTouched.push_back(0);
+    ASSERT_FALSE(mSelect->GetMixFrames().isEmpty());
+    cTabWidget* oldInputs = mSelect->GetInputTabs();
+    QPointer<cChannelStripDragSource> strip = mSelect->GetMixFrames().at(0)->GetSources().at(0);
+    cDragAndDropFramework* framework = mSelect->GetFramework();
+    framework->BeginDrag(strip, strip->mapToGlobal(strip->rect().center()));
+    ASSERT_TRUE(framework->IsDragging());
+    Touch(mSelect->GetOutputSwitch());
+    ASSERT_TRUE(mSelect->GetOutputPopup()->IsDisplaying());
+
+    // The mix pages are rebuilt under the drag and the open popup; the input pages stay.
+    mSelect->MixerConfigurationChanged();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(strip.isNull());
+    EXPECT_EQ(mSelect->GetInputTabs(), oldInputs);
+    framework->CheckHover(Slot(0)->mapToGlobal(Slot(0)->rect().center()));
+    framework->Drop();
+    SettleAll();
+    EXPECT_TRUE(RackSources(0).empty());
+    EXPECT_FALSE(mSelect->GetMixFrames().isEmpty());
+    mSelect->GetOutputPopup()->Close();
 }
 
 } // namespace
