@@ -263,6 +263,14 @@ void cSourceSelectForm::CreateBindings()
         row.mUpper = kFadeHighest;
         mBindings->AddRow(row);
     }
+    // The selector list links nothing, but the screen's external controller works it.
+    sBindingRow list;
+    list.mControl = mSelectorList->GetListbox();
+    list.mControlName = "Source Selector List";
+    list.mKind = eBindingKind::LIST;
+    list.mObjectName = "Source Selector List";
+    list.mPerChannel = false;
+    mBindings->AddRow(list);
     mBindings->Bind(this, mCurrentSelector);
     for (int row = 0; row < 2; ++row) {
         if (auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row))
