@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
+#include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
@@ -11,11 +12,15 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectStripDragSource.h"
+#include "TouchScreen/Forms/AudioSetup/SourceSelectForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
@@ -127,6 +132,37 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             QCoreApplication::processEvents();
             EXPECT_EQ(korvo->ActiveSection(), int(eKorvo::SECTION_AUDIO));
             EXPECT_EQ(korvo->ActiveSubTab(), int(eKorvo::AUDIO_SYNC));
+
+            // A strip dragged onto the first source slot reaches the selector's manager through
+            // the rack, and the slot shows it; dragging the slot away clears it again.
+            PressTab(korvo, eKorvo::SECTION_AUDIO, eKorvo::AUDIO_SOURCE_SELECTOR);
+            auto* select = qobject_cast<cSourceSelectForm*>(
+                korvo->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_SOURCE_SELECTOR));
+            ASSERT_NE(select, nullptr);
+            EXPECT_EQ(select->objectName(), QLatin1String("SourceSelectForm"));
+            EXPECT_TRUE(select->isVisible());
+            ASSERT_FALSE(select->GetInputFrames().isEmpty());
+            cSourceSelectorManager* selectors = cUIManagerHolder::Instance()->GetSourceSelectorManager();
+            auto dragTo = [&](cDragSource* source, QWidget* target) {
+                cDragAndDropFramework* framework = select->GetFramework();
+                framework->BeginDrag(source, source->mapToGlobal(source->rect().center()));
+                cDraggableWidget* image = framework->GetDraggableWidget();
+                ASSERT_NE(image, nullptr);
+                const QPoint centre =
+                    target != nullptr ? framework->MapRectToBase(target).center() : QPoint(-2000, -2000);
+                image->move(image->pos() + centre - image->ActiveGeometry().center());
+                framework->CheckHover(centre);
+                framework->Drop();
+            };
+            cChannelStripDragSource* strip = select->GetInputFrames().at(0)->GetSources().at(0);
+            const sChannelStripKey key = strip->GetStripKey();
+            dragTo(strip, select->GetDropWidget()->GetSlot(0));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return select->GetDropWidget()->GetSlot(0)->GetKey() == key; }, 5000));
+            EXPECT_EQ(selectors->GetSourceChannelStripKey(0, 0), key);
+            Picture("pass-korvo-setup-source-selector");
+            dragTo(select->GetDropWidget()->GetSlot(0), nullptr);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return selectors->GetSourceChannelStripKey(0, 0).mChannelStripType == CST_NONE; }, 5000));
 
             // Offline the user profiles say only that they need the live system.
             PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_USER_PROFILES);
