@@ -56,7 +56,7 @@ cAMMDropWidget::cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework
     mClearSwitch = new cSwitchWidget(this);
     mClearSwitch->setObjectName(QStringLiteral("ClearSwitch"));
     mClearSwitch->setFixedSize(AreaScaled(60), AreaScaled(25));
-    SetSwitchStyleAndFonts(mClearSwitch, QStringLiteral("MOMENTARY_GREY"));
+    SetSwitchStyleAndFonts(mClearSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
     mClearSwitch->SetMomentary(true);
     mClearSwitch->SetLabelText(tr("Clear"), tr("Clear"));
     connect(mClearSwitch, &cSwitchWidget::Released, this, &cAMMDropWidget::ClearSwitchPressed);

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 
 #include <QList>
 #include <QPointer>
@@ -21,7 +22,7 @@ class cListboxControlDriverWrapper;
 class cStripDragSourcesFrame;
 class cStyledPanel;
 class cSwitchWidget;
-class cTabWidget;
+
 
 // The full-screen popup of the AMM screen where inputs are dragged onto the mixers' slots, 32
 // input strips a tab above one drop area per mixer in use, with the number of mixers and the
