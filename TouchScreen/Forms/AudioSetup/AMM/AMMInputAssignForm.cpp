@@ -201,8 +201,6 @@ void cAMMInputAssignForm::CreateUI()
     mLayout->SetBaseWidget(mMainPanel);
     mFramework = new cDragAndDropFramework(mMainPanel);
     mFramework->SetLayeredWidgetLayout(mLayout);
-    // The nearest slot takes a drop even when the finger is between two slots.
-    mFramework->mHoverUsesPointer = false;
 
     mBlockSelectSwitch = new cSwitchWidget(mMainPanel);
     mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectModeSwitch"));

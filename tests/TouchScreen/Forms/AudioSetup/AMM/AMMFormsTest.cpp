@@ -14,6 +14,8 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 
 #include <memory>
@@ -51,6 +53,7 @@ protected:
                     clear.append({tAMM(amm), UBYTE(input), tKey()});
             manager->PerformInputToAMMAssignTasks(clear);
             manager->SetNumberOfAMMs(1);
+            manager->FlushChangesToNetwork();
             SettleAll();
         }
     }
@@ -85,12 +88,30 @@ protected:
             return 0;
         return UWORD((slots[size_t(2 * slot)] << 8) | slots[size_t(2 * slot + 1)]);
     }
+    // Changes that follow each other keep a drop area hidden until its coalesced refresh.
+    static bool WaitShown(QWidget* area)
+    {
+        QDeadlineTimer deadline(4000);
+        while (!area->isVisible() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return area->isVisible();
+    }
+    // A finger pressed on the source, moved onto the target (off every slot without one) and lifted.
     static void Drag(cDragAndDropFramework* framework, cDragSource* source, QWidget* target)
     {
-        framework->BeginDrag(source, source->mapToGlobal(source->rect().center()));
-        const QPoint to = target != nullptr ? target->mapToGlobal(target->rect().center()) : QPoint(-500, -500);
-        framework->CheckHover(to);
-        framework->Drop();
+        framework->UpdateReceiverGeometry();
+        const QPoint local = source->rect().center();
+        const QPoint from = source->mapToGlobal(local);
+        const QPoint to = target != nullptr ? target->mapToGlobal(target->rect().center()) : QPoint(from.x(), from.y() - 400);
+        auto send = [source, local](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(screen), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(source, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
         SettleAll();
     }
     static cAMMChannelStripDragSource* PaletteStrip(cAMMInputAssignForm* popup, int input)
@@ -162,7 +183,9 @@ TEST_F(AMMFormsTest, DraggedInputsReachTheRackAndSlotsSwapOrUnassign)
     EXPECT_EQ(RackSlot(0), 2);
     EXPECT_FALSE(input3->IsDraggable()) << "an assigned input is not offered again";
 
+    ASSERT_TRUE(WaitShown(area));
     Drag(popup->Framework(), input5, area->Slot(1));
+    ASSERT_TRUE(WaitShown(area));
     Drag(popup->Framework(), area->Slot(0), area->Slot(1));
     Manager()->FlushChangesToNetwork();
     SettleAll();
@@ -170,7 +193,9 @@ TEST_F(AMMFormsTest, DraggedInputsReachTheRackAndSlotsSwapOrUnassign)
     EXPECT_EQ(RackSlot(1), 2);
 
     // On its own channel nothing changes; off every slot it unassigns.
+    ASSERT_TRUE(WaitShown(area));
     Drag(popup->Framework(), input5, area->Slot(0));
+    ASSERT_TRUE(WaitShown(area));
     Drag(popup->Framework(), area->Slot(1), nullptr);
     Manager()->FlushChangesToNetwork();
     SettleAll();
@@ -250,9 +275,13 @@ TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
 
 TEST_F(AMMFormsTest, FewerMixersAskBeforeDroppingInputs)
 {
-    cAMMInputAssignForm* popup = MakePopup();
-    Manager()->SetAMMInput(tAMM(0), 16, tKey{CST_INPUT, 6});
+    Manager()->SetNumberOfAMMs(1);
+    Manager()->FlushChangesToNetwork();
     SettleAll();
+    Manager()->SetAMMInput(tAMM(0), 16, tKey{CST_INPUT, 6});
+    Manager()->FlushChangesToNetwork();
+    SettleAll();
+    cAMMInputAssignForm* popup = MakePopup();
 
     popup->NumberOfAMMsList()->SetCurrentIndex(2);
     popup->NewNumberOfAMMsSelected();
