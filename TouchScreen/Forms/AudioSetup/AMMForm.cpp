@@ -183,7 +183,7 @@ void cAMMForm::CreateBottomPanel()
     mBottomPanel = new cColouredWidget(mBackground, QColor(30, 44, 50));
     mBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
     mBottomPanel->setGeometry(1, 201, 768, 300);
-    mChannelControlsHolder = new QWidget(mBottomPanel);
+    mChannelControlsHolder = new cColouredWidget(mBottomPanel, QColor(30, 44, 50));
     mChannelControlsHolder->setObjectName(QStringLiteral("ChannelControlsHolder"));
     mChannelControlsHolder->setGeometry(0, 0, 768, 300);
     cQRVScreenScaling::ScaleWidgetUIChildren(mBottomPanel);

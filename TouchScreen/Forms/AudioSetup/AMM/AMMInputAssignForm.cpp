@@ -206,7 +206,7 @@ void cAMMInputAssignForm::CreateUI()
     mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectModeSwitch"));
     mBlockSelectSwitch->setGeometry(840, 92, 100, 30);
     SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
-    mBlockSelectSwitch->SetLabelText(tr("Block Select"), tr("Block Select"));
+    mBlockSelectSwitch->SetLabelText(tr("Block"), tr("Block"));
     new cPermissionBlockingWidget(mBlockSelectSwitch, this, kInputAssignPermission, false);
 
     mCloseOverlay = new cColouredWidget(mMainPanel, QColor(0, 0, 0, 0));
@@ -222,7 +222,7 @@ void cAMMInputAssignForm::CreateUI()
     mCloseSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"),
                                QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
 
-    MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(840, 166, 100, 14));
+    MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(815, 162, 150, 20));
     QStringList numbers;
     for (UBYTE number : kNumbersOfAMMs)
         numbers << QStringLiteral("%1").arg(number);
@@ -233,13 +233,13 @@ void cAMMInputAssignForm::CreateUI()
     mDropPanel->setObjectName(QStringLiteral("DropWidgetPanel"));
     mDropPanel->SetStyle(QStringLiteral("AMM_INPUT_ASSIGN_DROP_WIDGET_PANEL"));
     mDropPanel->setGeometry(0, 254, 1024, 514);
-    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(790, 55, 200, 25));
+    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(770, 50, 240, 25));
     QStringList meterTexts;
     for (const sMeterEntry& entry : kMeterEntries)
         meterTexts << tr(entry.mText);
     mMeterList = MakeList(mDropPanel, QRect(790, 80, 200, 25), meterTexts,
                           "AMM Input metering source point list name base", mMeterDriver);
-    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(790, 135, 200, 25));
+    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(770, 130, 240, 25));
     QStringList paflTexts;
     for (const sPAFLEntry& entry : kPAFLEntries)
         paflTexts << tr(entry.mText);
