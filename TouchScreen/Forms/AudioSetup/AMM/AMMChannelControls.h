@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
@@ -9,7 +10,6 @@
 #include <QPointer>
 
 class cCPRHighlightWidget;
-class cChannel;
 class cColouredWidget;
 class cFormBase;
 class cImageWidget;

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/internal/AMMManagerAccess.h"
 
 #include <QPainter>
 
@@ -32,13 +33,6 @@ constexpr UWORD kBypassParameter = 0x1004;
 constexpr UWORD kNOMModeParameter = 0x1005;
 constexpr UWORD kNumberOfParameters = 6;
 
-constexpr UWORD kManagerOn = 0x1081;
-constexpr UWORD kManagerChair = 0x1209;
-constexpr UWORD kManagerSolo = 0x1189;
-constexpr UWORD kManagerMute = 0x1294;
-constexpr UWORD kManagerBypass = 0x128F;
-constexpr UWORD kManagerNOMMode = 0x1186;
-constexpr UWORD kManagerMeter = 0x1001;
 
 constexpr int kColumnWidth = 8;
 constexpr int kColumnHeight = 91;
@@ -51,18 +45,6 @@ QColor NoChannelColour()
     QColor colour = QColor(9, 26, 31).lighter(150);
     colour.setAlpha(150);
     return colour;
-}
-
-cUIAutoMicMixerManager* AMMManager()
-{
-    return qobject_cast<cUIAutoMicMixerManager*>(
-        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
-}
-
-QImage SmallMeterImage(QImage (cAMMImages::*getter)())
-{
-    cAMMImages* images = cAMMImages::Instance();
-    return images != nullptr ? (images->*getter)() : QImage();
 }
 
 } // namespace
@@ -115,9 +97,9 @@ void cAMMChannelOverview::CreateUI()
     setFixedSize(cQRVScreenScaling::GetScaledGeometry(0, 0, kColumnWidth, kColumnHeight).size());
     mMeter = new cUserControlMeter(GetControlFlags(), this);
     mMeter->setGeometry(cQRVScreenScaling::GetScaledGeometry(2, 0, 4, 80));
-    mMeter->Init(QPixmap::fromImage(SmallMeterImage(&cAMMImages::GetSmallMeterOff)),
-                 QPixmap::fromImage(SmallMeterImage(&cAMMImages::GetSmallMeterOn)),
-                 QPixmap::fromImage(SmallMeterImage(&cAMMImages::GetSmallMeterDisabled)), 1, 1, true);
+    mMeter->Init(QPixmap::fromImage(AMMImage(&cAMMImages::GetSmallMeterOff)),
+                 QPixmap::fromImage(AMMImage(&cAMMImages::GetSmallMeterOn)),
+                 QPixmap::fromImage(AMMImage(&cAMMImages::GetSmallMeterDisabled)), 1, 1, true);
     mGreyCover = new cColouredWidget(this, NoChannelColour());
     mGreyCover->setGeometry(mMeter->geometry());
     mGreyCover->hide();
@@ -139,13 +121,13 @@ void cAMMChannelOverview::CreateAssignments(UBYTE remove)
     const UWORD input = mChannel->Key().mChannelStripTypeNumber;
     const char* manager = cUIAutoMicMixerManager::kObjectName;
     const char* self = GetName();
-    CreateAssignmentsUtility(manager, UWORD(kManagerOn + input), self, kOnParameter, false, remove, 1);
-    CreateAssignmentsUtility(manager, UWORD(kManagerChair + input), self, kChairParameter, false, remove, 1);
-    CreateAssignmentsUtility(manager, UWORD(kManagerSolo + input), self, kSoloParameter, false, remove, 1);
-    CreateAssignmentsUtility(manager, UWORD(kManagerMute + input), self, kMuteParameter, false, remove, 1);
-    CreateAssignmentsUtility(manager, UWORD(kManagerBypass + mAMMNumber), self, kBypassParameter, false, remove, 1);
-    CreateAssignmentsUtility(manager, kManagerNOMMode, self, kNOMModeParameter, false, remove, 1);
-    mMeterDriver->Link(manager, UWORD(kManagerMeter + input), remove, false);
+    CreateAssignmentsUtility(manager, UWORD(AMMManagerParameters::kOn + input), self, kOnParameter, false, remove, 1);
+    CreateAssignmentsUtility(manager, UWORD(AMMManagerParameters::kChair + input), self, kChairParameter, false, remove, 1);
+    CreateAssignmentsUtility(manager, UWORD(AMMManagerParameters::kSolo + input), self, kSoloParameter, false, remove, 1);
+    CreateAssignmentsUtility(manager, UWORD(AMMManagerParameters::kMute + input), self, kMuteParameter, false, remove, 1);
+    CreateAssignmentsUtility(manager, UWORD(AMMManagerParameters::kBypass + mAMMNumber), self, kBypassParameter, false, remove, 1);
+    CreateAssignmentsUtility(manager, AMMManagerParameters::kNOMMode, self, kNOMModeParameter, false, remove, 1);
+    mMeterDriver->Link(manager, UWORD(AMMManagerParameters::kGain + input), remove, false);
 }
 
 void cAMMChannelOverview::EntrypointMessage(cKVNetMessage& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "KVNet/Core/NetObject.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
@@ -11,7 +12,6 @@
 
 #include <atomic>
 
-class cChannel;
 class cColouredWidget;
 class cUIAutoMicMixerManager;
 class cUserControlDriverWrapper;
