@@ -42,7 +42,9 @@ void cUserControlMeter::Init(QPixmap off, QPixmap offGlow, QPixmap on, QPixmap o
     mVertical = vertical;
     mInverted = false;
     const int length = vertical ? mOn.height() : mOn.width();
-    mLargestLevel = length - farMargin;
+    // A full meter stops at the near margin's distance from its end: 95 of 100 pixels with
+    // margins 10 and 5, the level the meters have always shown at full scale.
+    mLargestLevel = length - nearMargin;
     mSmallestLevel = nearMargin;
     mTravel = length - farMargin - nearMargin;
 }
