@@ -165,15 +165,16 @@ void cAMMChannelControls::CreateUI()
         MakeImage(mActiveBackground, AMMImage(&cAMMImages::GetPriorityLevelValueWidgetBackground), 11, 76, 38, 30);
     mPriorityValueText = new cTextDisplay(mPriorityValueBox);
     mPriorityValueText->setGeometry(Scaled(2, 1, 34, 26));
-    mPriorityValueText->SetFontStyle(Font(&cFontManager::mWhite12));
-    mPriorityValueText->SetAlignment(Qt::AlignCenter);
+    mPriorityValueText->SetFontStyle(Font(&cFontManager::mWhite10));
+    // Above the unit text in the box's lower right corner.
+    mPriorityValueText->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
     mUnitText = new cTextDisplay(mPriorityValueBox);
     mUnitText->setGeometry(Scaled(23, 19, 13, 9));
-    mUnitText->SetFontStyle(Font(&cFontManager::mWhite8DemiBold));
+    mUnitText->SetFontStyle(Font(&cFontManager::mWhite6));
     mUnitText->SetText(QStringLiteral("dB"));
     mPriorityLabel = new cTextDisplay(mActiveBackground);
     mPriorityLabel->setGeometry(Scaled(11, 43, 38, 30));
-    mPriorityLabel->SetFontStyle(Font(&cFontManager::mWhite8DemiBold));
+    mPriorityLabel->SetFontStyle(Font(&cFontManager::mWhite6));
     mPriorityLabel->SetAlignment(Qt::AlignCenter);
     mPriorityLabel->SetText(QCoreApplication::translate("cAMMChannelControls", "Priority\nLevel"));
     mSoloSwitch = MakeSwitch(mActiveBackground, AMMSwitch(&cAMMImages::GetSoloSwitch), 16, 239, 60, 25);

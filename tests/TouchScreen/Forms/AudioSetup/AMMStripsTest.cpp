@@ -122,7 +122,12 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_TRUE(strip->Meter()->IsBypassed());
     EXPECT_FALSE(RackOn(kInput3));
 
-    SavePicture(strip, "AMMChannelStrip");
+    SavePicture(strip, "AMMChannelStripVintra");
+    strip->SetNOMMode(true);
+    EXPECT_FALSE(strip->ChairSwitch()->isHidden());
+    EXPECT_TRUE(strip->PriorityFader()->isHidden());
+    EXPECT_EQ(strip->MeterHolder()->pos(), QPoint(36, 75));
+    SavePicture(strip, "AMMChannelStripNOM");
 
     strip->SetAMMChannelIndex(1);
     WaitForLinks();
