@@ -26,6 +26,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/internal/AMMManagerAccess.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,14 +83,6 @@ QList<cChannel*> VisibleInputs()
     if (managers == nullptr || managers->GetChannelManager() == nullptr)
         return {};
     return managers->GetChannelManager()->GetVisibleInputChannels();
-}
-
-cUIAutoMicMixerManager* AMMManager()
-{
-    cUIManagerHolder* managers = cUIManagerHolder::Instance();
-    if (managers == nullptr)
-        return nullptr;
-    return qobject_cast<cUIAutoMicMixerManager*>(managers->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
 }
 
 cTextDisplay* MakeLabel(QWidget* parent, const QString& text, QRect geometry)
