@@ -13,6 +13,9 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelOverview.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMInputAssignForm.h"
 
 #include <cmath>
@@ -78,7 +81,6 @@ cAMMForm::cAMMForm(const cControlData& controlData, QWidget* parent)
     NOMModeChanged(UBYTE(mModeSwitch->GetStateProperty()));
     ReconfigureOverviewPanel();
     SetSelectedOverviewIndex(0);
-    RelinkChannelControls();
     SetupState();
 }
 
@@ -128,6 +130,10 @@ void cAMMForm::CreateTopPanel()
     mInputAssignSwitch->SetMomentary(true);
     mSetupSwitch = MakeSwitch(mTopPanel, "SetupSwitch", QRect(658, 10, 100, 30),
                               QStringLiteral("LATCHING_GREY_GREEN"), tr("Setup"));
+    if (cAMMImages* images = cAMMImages::Instance()) {
+        mInputAssignSwitch->SetSwitchImages(images->GetAssignSwitch());
+        mSetupSwitch->SetSwitchImages(images->GetSetupSwitch());
+    }
     cQRVScreenScaling::ScaleWidgetUIChildren(mTopPanel);
 }
 
@@ -163,11 +169,10 @@ void cAMMForm::CreateOverviewPanel()
         mBestMicSwitches[size_t(amm)] = best;
     }
     for (int group = 0; group < kNumberOfGroups; ++group) {
-        auto* column = new cColouredWidget(mOverviewPanel, QColor(20, 30, 34));
+        auto* column = new cAMMOverviewWidget(UBYTE(group), *this, mOverviewPanel);
         column->setObjectName(QStringLiteral("OverviewWidget%1").arg(group));
         column->setGeometry(kOverviewX1[group], kOverviewY, 82, 98);
-        column->SetMouseReportingEnabled(true);
-        connect(column, &cColouredWidget::Released, this, [this, group](QPoint) { OverViewWidgetPressed(UBYTE(group)); });
+        connect(column, &cAMMOverviewWidget::Pressed, this, &cAMMForm::OverViewWidgetPressed);
         mOverviewColumns[size_t(group)] = column;
     }
     cQRVScreenScaling::ScaleWidgetUIChildren(mOverviewPanel);
@@ -186,6 +191,11 @@ void cAMMForm::CreateBottomPanel()
     mChannelControlsHolder = new cColouredWidget(mBottomPanel, QColor(30, 44, 50));
     mChannelControlsHolder->setObjectName(QStringLiteral("ChannelControlsHolder"));
     mChannelControlsHolder->setGeometry(0, 0, 768, 300);
+    for (int k = 0; k < kStripsPerGroup; ++k) {
+        auto* strip = new cAMMChannelControls(UBYTE(k), *this, this, mChannelControlsHolder);
+        strip->setGeometry(1 + 96 * k, 3, 94, 296);
+        mStrips[size_t(k)] = strip;
+    }
     cQRVScreenScaling::ScaleWidgetUIChildren(mBottomPanel);
 }
 
@@ -226,6 +236,8 @@ void cAMMForm::NOMModeChanged(UBYTE NOMMode)
 {
     mNOMLogo->setVisible(NOMMode != 0);
     mVintraLogo->setVisible(NOMMode == 0);
+    for (cAMMChannelControls* strip : mStrips)
+        strip->SetNOMMode(NOMMode != 0);
     ReconfigureOverviewPanel();
 }
 
@@ -277,14 +289,14 @@ void cAMMForm::SetSelectedOverviewIndex(UBYTE group)
 {
     mSelectedGroup = group;
     for (int k = 0; k < kNumberOfGroups; ++k)
-        static_cast<cColouredWidget*>(mOverviewColumns[size_t(k)])
-            ->SetColour(k == group ? QColor(60, 90, 100) : QColor(20, 30, 34));
+        static_cast<cAMMOverviewWidget*>(mOverviewColumns[size_t(k)])->SetAppearsSelected(k == group);
     RelinkChannelControls();
 }
 
 void cAMMForm::RelinkChannelControls()
 {
-    // The channel control strips follow the indexes of the chosen group.
+    for (int k = 0; k < kStripsPerGroup; ++k)
+        mStrips[size_t(k)]->SetAMMChannelIndex(UBYTE(ChannelIndexOfStrip(k)));
 }
 
 void cAMMForm::AMMInputsChanged()

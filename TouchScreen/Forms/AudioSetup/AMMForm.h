@@ -8,6 +8,7 @@
 
 #include <array>
 
+class cAMMChannelControls;
 class cAMMInputAssignForm;
 class cColouredWidget;
 class cSwitchControlDriverWrapper;
@@ -50,6 +51,7 @@ public:
     cTextDisplay* NOMLogo() const { return mNOMLogo; }
     cTextDisplay* VintraLogo() const { return mVintraLogo; }
     QWidget* ChannelControlsHolder() const { return mChannelControlsHolder; }
+    cAMMChannelControls* Strip(int k) const { return mStrips[size_t(k)]; }
 
 public Q_SLOTS:
     void AMMInputsChanged();
@@ -91,6 +93,7 @@ private:
     std::array<QWidget*, kNumberOfGroups> mOverviewColumns{};
     cColouredWidget* mBottomPanel = nullptr;
     QWidget* mChannelControlsHolder = nullptr;
+    std::array<cAMMChannelControls*, kStripsPerGroup> mStrips{};
     cTextDisplay* mSetupView = nullptr;
     cSwitchWidget* mModeSwitch = nullptr;
 };
