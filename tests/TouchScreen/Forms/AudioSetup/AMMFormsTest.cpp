@@ -8,6 +8,7 @@
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMInputAssignForm.h"
 #include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
@@ -39,6 +40,14 @@ protected:
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
         cOfflineFormSuiteTest::SetUpTestSuite();
+        cAMMImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetAMMImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
     }
     AMMFormsTest()
         : cOfflineFormSuiteTest(QSize(1024, 768))
