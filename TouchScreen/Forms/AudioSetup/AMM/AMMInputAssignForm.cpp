@@ -225,13 +225,13 @@ void cAMMInputAssignForm::CreateUI()
     mDropPanel->setObjectName(QStringLiteral("DropWidgetPanel"));
     mDropPanel->SetStyle(QStringLiteral("AMM_INPUT_ASSIGN_DROP_WIDGET_PANEL"));
     mDropPanel->setGeometry(0, 254, 1024, 514);
-    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(770, 50, 240, 25));
+    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(792, 34, 228, 44));
     QStringList meterTexts;
     for (const sMeterEntry& entry : kMeterEntries)
         meterTexts << tr(entry.mText);
     mMeterList = MakeList(mDropPanel, QRect(790, 80, 200, 25), meterTexts,
                           "AMM Input metering source point list name base", mMeterDriver);
-    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(770, 130, 240, 25));
+    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(792, 114, 228, 44));
     QStringList paflTexts;
     for (const sPAFLEntry& entry : kPAFLEntries)
         paflTexts << tr(entry.mText);
