@@ -375,3 +375,5 @@ cImageWidget* cAMMChannelControls::MeterBackground(int amm) const
 {
     return amm >= 0 && amm < 4 ? mMeterBackgrounds[amm] : nullptr;
 }
+
+#include "moc_AMMChannelControls.cpp"

@@ -294,3 +294,5 @@ cAMMChannelOverview* cAMMOverviewWidget::Column(int column) const
 {
     return column >= 0 && column < kColumns ? mColumns[column] : nullptr;
 }
+
+#include "moc_AMMChannelOverview.cpp"

@@ -36,3 +36,5 @@ void cAMMListSelectionWidget::CreatePixmaps()
     mPixmap = bar;
     mDisabledPixmap = bar;
 }
+
+#include "moc_AMMListSelectionWidget.cpp"

@@ -86,3 +86,5 @@ void cAMMValueWidget::ConnectToValueInterpreter(cValueInterpreterQObject* interp
 {
     mValueText->ConnectToValueInterpreter(interpreter);
 }
+
+#include "moc_AMMValueWidget.cpp"

@@ -57,3 +57,5 @@ void cOrbitalValueWidget::PublicRequestDisconnection()
     if (mRotary != nullptr)
         mRotary->PublicRequestDisconnection();
 }
+
+#include "moc_OrbitalValueWidget.cpp"

@@ -12,7 +12,9 @@ cUserControlMeter::cUserControlMeter(QFlags<cControlData::ControlFlags> flags, Q
     : cUserControl(flags, parent)
     , mControlFlags(flags)
 {
-    connect(this, &cUserControlMeter::UpdateThisRect, this, &cUserControlMeter::UpdateRect, Qt::QueuedConnection);
+    // Queued only from another thread: a level set on the GUI thread marks its band at once, without
+    // posting an event (and allocating one) per update.
+    connect(this, &cUserControlMeter::UpdateThisRect, this, &cUserControlMeter::UpdateRect, Qt::AutoConnection);
 }
 
 cUserControlMeter::~cUserControlMeter()
@@ -148,3 +150,5 @@ void cUserControlMeter::paintEvent(QPaintEvent*)
     if (!lit.isEmpty() && !on.isNull())
         painter.drawPixmap(cQRVScreenScaling::GetScaledGeometry(lit), on, lit);
 }
+
+#include "moc_UserControlMeter.cpp"

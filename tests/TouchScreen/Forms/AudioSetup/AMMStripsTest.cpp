@@ -1,3 +1,5 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
@@ -121,6 +123,22 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_FALSE(strip->ChairSwitch()->isEnabled());
     EXPECT_TRUE(strip->Meter()->IsBypassed());
     EXPECT_FALSE(RackOn(kInput3));
+
+    // The rack's own change lights the switch.
+    const cNetObject* rack = RackObject(cUIAutoMicMixerManager::kRackObjectName);
+    ASSERT_NE(rack, nullptr);
+    cKVNetMessage message(1);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = rack->GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = UWORD(0x1001 + kInput3);
+    message.SetDataBufferUBYTE(1, 0);
+    SyscallSendMessage(message);
+    EXPECT_TRUE(QTest::qWaitFor([&] { Settle(); return strip->OnSwitch()->GetIsOn(); }, 2000))
+        << "the switch did not follow the rack";
+    EXPECT_TRUE(strip->ChairSwitch()->isEnabled());
+    Touch(strip->OnSwitch());
+    WaitForLinks();
 
     SavePicture(strip, "AMMChannelStripVintra");
     strip->SetNOMMode(true);
