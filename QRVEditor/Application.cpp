@@ -60,6 +60,7 @@
 #include "Surface/Core/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -335,6 +336,7 @@ void cApplication::InitialEnquiryComplete()
     cFXImages::InstallInUIManagerHolder();
     cPreampModelImages::InstallInUIManagerHolder();
     cCompImages::InstallInUIManagerHolder();
+    cAMMImages::InstallInUIManagerHolder();
     cDynamicsImages::InstallInUIManagerHolder();
     cUIManagerHolder::SetSurfaceHostNameLookup(&SurfaceClientsPrefix);
     // Only the programs whose touch screens edit scene safes have the grids.

@@ -53,6 +53,7 @@ cUIManagerHolder::tRotaryImagesMaker sRotaryImagesMaker;
 cUIManagerHolder::tFXImagesMaker sFXImagesMaker;
 cUIManagerHolder::tPreampModelImagesMaker sPreampModelImagesMaker;
 cUIManagerHolder::tCompImagesMaker sCompImagesMaker;
+cUIManagerHolder::tAMMImagesMaker sAMMImagesMaker;
 cUIManagerHolder::tDynamicsImagesMaker sDynamicsImagesMaker;
 cUIConfigurationNames* sConfigurationNames = nullptr;
 cUIManagerHolder::tFPSWidgetMaker sFPSWidgetMaker;
@@ -226,6 +227,11 @@ void cUIManagerHolder::SetCompImagesMaker(tCompImagesMaker maker)
     sCompImagesMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetAMMImagesMaker(tAMMImagesMaker maker)
+{
+    sAMMImagesMaker = std::move(maker);
+}
+
 void cUIManagerHolder::SetDynamicsImagesMaker(tDynamicsImagesMaker maker)
 {
     sDynamicsImagesMaker = std::move(maker);
@@ -238,6 +244,7 @@ void cUIManagerHolder::RecreateImageCaches()
     mFXImages.reset();
     mPreampModelImages.reset();
     mCompImages.reset();
+    mAMMImages.reset();
     mDynamicsImages.reset();
     if (sRotaryImagesMaker)
         mRotaryImages = sRotaryImagesMaker();
@@ -247,6 +254,8 @@ void cUIManagerHolder::RecreateImageCaches()
         mPreampModelImages = sPreampModelImagesMaker();
     if (sCompImagesMaker)
         mCompImages = sCompImagesMaker();
+    if (sAMMImagesMaker)
+        mAMMImages = sAMMImagesMaker();
     if (sDynamicsImagesMaker)
         mDynamicsImages = sDynamicsImagesMaker();
 }
@@ -653,6 +662,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mFXImages.reset();
     mPreampModelImages.reset();
     mCompImages.reset();
+    mAMMImages.reset();
     mDynamicsImages.reset();
     mRoutingManager.reset();
     mPreviewLook = {};

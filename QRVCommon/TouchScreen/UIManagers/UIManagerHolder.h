@@ -45,6 +45,7 @@ class cAudioSendReceivePointManager;
 class cChannelProxyManager;
 class cPreampModelImages;
 class cCompImages;
+class cAMMImages;
 class cRotaryImages;
 class cFXImages;
 class cDynamicsImages;
@@ -100,6 +101,10 @@ public:
     using tCompImagesMaker = std::function<std::shared_ptr<cCompImages>()>;
     static void SetCompImagesMaker(tCompImagesMaker maker);
     cCompImages* GetCompImages() const { return mCompImages.get(); }
+
+    using tAMMImagesMaker = std::function<std::shared_ptr<cAMMImages>()>;
+    static void SetAMMImagesMaker(tAMMImagesMaker maker);
+    cAMMImages* GetAMMImages() const { return mAMMImages.get(); }
 
     using tDynamicsImagesMaker = std::function<std::shared_ptr<cDynamicsImages>()>;
     static void SetDynamicsImagesMaker(tDynamicsImagesMaker maker);
@@ -434,6 +439,7 @@ private:
     std::shared_ptr<cFXImages> mFXImages;
     std::shared_ptr<cPreampModelImages> mPreampModelImages;
     std::shared_ptr<cCompImages> mCompImages;
+    std::shared_ptr<cAMMImages> mAMMImages;
     std::shared_ptr<cDynamicsImages> mDynamicsImages;
     // The looks of the preview and the scene updating popups, filled once the initial enquiry
     // completes.

@@ -1,13 +1,99 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVQtGUIComponents/FormBase.h"
 
-// The automatic mic mixer set-up form as the set-up pages host it until the form itself is built.
-class cAMMForm : public cPlaceholderForm
+#include <QPointer>
+
+#include <array>
+
+class cAMMChannelControls;
+class cAMMInputAssignForm;
+class cColouredWidget;
+class cSwitchControlDriverWrapper;
+class cSwitchWidget;
+class cTextDisplay;
+class cTabWidget;
+
+// The automatic mic mixer screen of the Korvo set-up page's "Audio" tab: the mode, the per-mixer
+// bypass and best mic on switches over the overview of all 64 mixer channels, the eight channels
+// of the chosen overview group, and the input assignment popup. Every value is a parameter of
+// the mixers' manager; the form holds only the chosen group and whether the popup is open.
+class cAMMForm : public cFormBase
 {
     Q_OBJECT
 
 public:
+    static constexpr int kNumberOfGroups = 8;
+    static constexpr int kStripsPerGroup = 8;
+    static constexpr int kNumberOfModePanels = 6;
+
     cAMMForm(const cControlData& controlData, QWidget* parent);
     ~cAMMForm() override;
+
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
+
+    UBYTE GetSelectedOverviewIndex() const { return mSelectedGroup; }
+    // The mixer channel index strip k shows.
+    int ChannelIndexOfStrip(int strip) const { return kStripsPerGroup * mSelectedGroup + strip; }
+    bool IsInputAssignShown() const { return mInputAssignShown; }
+    cAMMInputAssignForm* InputAssignForm() const { return mInputAssign; }
+    cSwitchWidget* SetupSwitch() const { return mSetupSwitch; }
+    cSwitchWidget* InputAssignSwitch() const { return mInputAssignSwitch; }
+    cSwitchWidget* ModeSwitch() const { return mModeSwitch; }
+    QWidget* Holder(int amm) const { return mHolders[size_t(amm)]; }
+    cSwitchWidget* BypassSwitch(int amm) const { return mBypassSwitches[size_t(amm)]; }
+    cSwitchWidget* BestMicOnSwitch(int amm) const { return mBestMicSwitches[size_t(amm)]; }
+    QWidget* ModePanel(int index) const { return mModePanels[size_t(index)]; }
+    QWidget* OverviewColumn(int group) const { return mOverviewColumns[size_t(group)]; }
+    cTextDisplay* NOMLogo() const { return mNOMLogo; }
+    cTextDisplay* VintraLogo() const { return mVintraLogo; }
+    QWidget* ChannelControlsHolder() const { return mChannelControlsHolder; }
+    cAMMChannelControls* Strip(int k) const { return mStrips[size_t(k)]; }
+
+public Q_SLOTS:
+    void AMMInputsChanged();
+    void NumberOfAMMsChanged(UBYTE NumberOfAMMS);
+    void NOMModeChanged(UBYTE NOMMode);
+    void SetupState();
+    void InputAssignPressed();
+    void InputAssignClosing();
+    void OverViewWidgetPressed(UBYTE Index);
+
+private:
+    void CreateUI();
+    void CreateTopPanel();
+    void CreateOverviewPanel();
+    void CreateBottomPanel();
+    void ConnectSignalSlots();
+    void CreateAssignments();
+    void ReconfigureOverviewPanel();
+    void SetSelectedOverviewIndex(UBYTE group);
+    void RelinkChannelControls();
+    UBYTE NumberOfAMMs() const;
+
+    QPointer<cUIAutoMicMixerManager> mManager;
+    UBYTE mSelectedGroup = 0;
+    bool mInputAssignShown = false;
+    cAMMInputAssignForm* mInputAssign = nullptr;
+
+    cColouredWidget* mBackground = nullptr;
+    cColouredWidget* mTopPanel = nullptr;
+    cTextDisplay* mNOMLogo = nullptr;
+    cTextDisplay* mVintraLogo = nullptr;
+    cSwitchWidget* mInputAssignSwitch = nullptr;
+    cSwitchWidget* mSetupSwitch = nullptr;
+    cColouredWidget* mOverviewPanel = nullptr;
+    std::array<QWidget*, kNumberOfModePanels> mModePanels{};
+    std::array<QWidget*, cUIAutoMicMixerManager::kMaximumAMMs> mHolders{};
+    std::array<cSwitchWidget*, cUIAutoMicMixerManager::kMaximumAMMs> mBypassSwitches{};
+    std::array<cSwitchWidget*, cUIAutoMicMixerManager::kMaximumAMMs> mBestMicSwitches{};
+    std::array<QWidget*, kNumberOfGroups> mOverviewColumns{};
+    cColouredWidget* mBottomPanel = nullptr;
+    QWidget* mChannelControlsHolder = nullptr;
+    std::array<cAMMChannelControls*, kStripsPerGroup> mStrips{};
+    cTextDisplay* mSetupView = nullptr;
+    cSwitchWidget* mModeSwitch = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/RotaryImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
@@ -13,6 +14,7 @@ void InstallProgramImageCaches()
     cFXImages::InstallInUIManagerHolder();
     cPreampModelImages::InstallInUIManagerHolder();
     cCompImages::InstallInUIManagerHolder();
+    cAMMImages::InstallInUIManagerHolder();
     cDynamicsImages::InstallInUIManagerHolder();
     cUIManagerHolder::Instance()->RecreateImageCaches();
 }
@@ -23,6 +25,7 @@ void RemoveProgramImageCaches()
     cUIManagerHolder::SetFXImagesMaker(nullptr);
     cUIManagerHolder::SetPreampModelImagesMaker(nullptr);
     cUIManagerHolder::SetCompImagesMaker(nullptr);
+    cUIManagerHolder::SetAMMImagesMaker(nullptr);
     cUIManagerHolder::SetDynamicsImagesMaker(nullptr);
     cUIManagerHolder::Instance()->RecreateImageCaches();
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/LayerWidgetBase.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+
+class cAMMChannelStripDropReceiver;
+class cChannelStripDragSource;
+class cDragAndDropFramework;
+class cFormBase;
+class cSwitchWidget;
+
+// The drop area of one automatic mic mixer: its input slots in rows, "AMM n" and a Clear switch
+// in a notch of a rounded frame in the mixer's colour. Every slot the mixer can ever own is made
+// once; the number of mixers only shows, hides and moves them.
+class cAMMDropWidget : public cLayerWidgetBase
+{
+    Q_OBJECT
+
+public:
+    cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework, cUIAutoMicMixerManager* manager,
+                   cUIAutoMicMixerManager::eAMMNumber amm, QWidget* parent = nullptr);
+    ~cAMMDropWidget() override;
+
+    void NumberOfAMMsChanged(UBYTE number);
+    // The slots this mixer can own at any number of mixers; none for a number beyond the four.
+    int MaxInputs() const;
+    int StripsPerRow() const;
+    // The slots shown at the current number of mixers.
+    int VisibleInputs() const;
+    static QColor AMMColour(cUIAutoMicMixerManager::eAMMNumber amm);
+    QColor GetAMMColour() const { return AMMColour(mAMM); }
+    void UpdateLayout();
+
+    eLayersHaveSpace DoLayersHaveSpace(cDropReceiver* place, int count) override;
+    void AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block) override;
+    void AssignMultiple(int start, const QList<cChannelStripDragSource*>& sources) const;
+
+    cUIAutoMicMixerManager::eAMMNumber GetAMMNumber() const { return mAMM; }
+    cAMMChannelStripDropReceiver* Slot(int index) const;
+    cSwitchWidget* ClearSwitch() const { return mClearSwitch; }
+    cPopupMessage* ClearPopup() const { return mClearPopup; }
+
+Q_SIGNALS:
+    void UpdateKeysSignal();
+
+public Q_SLOTS:
+    void AMMInputsChanged();
+    void UpdateKeysSlot();
+    void ClearSwitchPressed();
+    void PopupResult(cPopupMessage* Source, eMessageResult Result);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QPointer<cFormBase> mForm;
+    QPointer<cDragAndDropFramework> mFramework;
+    QPointer<cUIAutoMicMixerManager> mManager;
+    cUIAutoMicMixerManager::eAMMNumber mAMM;
+    UBYTE mNumberOfAMMs = 1;
+    QList<cAMMChannelStripDropReceiver*> mSlots;
+    cSwitchWidget* mClearSwitch = nullptr;
+    cPopupMessage* mClearPopup = nullptr;
+    int mTimerId = -1;
+    UBYTE mPendingRefreshes = 0;
+};

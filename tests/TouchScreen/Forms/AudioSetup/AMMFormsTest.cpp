@@ -1,0 +1,365 @@
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMInputAssignForm.h"
+#include "TouchScreen/Forms/AudioSetup/AMMForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tKey = sChannelStripKey;
+using tAMM = cUIAutoMicMixerManager::eAMMNumber;
+
+// The AMM screen and its input assignment popup on the offline rack. Every case leaves the rack
+// with one mixer and no input assigned.
+class AMMFormsTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
+                                      [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        cAMMImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetAMMImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
+    AMMFormsTest()
+        : cOfflineFormSuiteTest(QSize(1024, 768))
+    {
+    }
+    ~AMMFormsTest() override
+    {
+        if (cUIAutoMicMixerManager* manager = Manager()) {
+            QList<cUIAutoMicMixerManager::sInputToAMMAssignTask> clear;
+            for (int amm = 0; amm < cUIAutoMicMixerManager::kMaximumAMMs; ++amm)
+                for (int input = 0; input < 64 >> amm; ++input)
+                    clear.append({tAMM(amm), UBYTE(input), tKey()});
+            manager->PerformInputToAMMAssignTasks(clear);
+            manager->SetNumberOfAMMs(1);
+            manager->FlushChangesToNetwork();
+            SettleAll();
+        }
+    }
+
+    static cUIAutoMicMixerManager* Manager()
+    {
+        return qobject_cast<cUIAutoMicMixerManager*>(
+            Holder().GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
+    }
+    static void SettleAll()
+    {
+        for (int round = 0; round < 4; ++round) {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    cAMMInputAssignForm* MakePopup()
+    {
+        auto* popup = new cAMMInputAssignForm(mForm);
+        mForm->AddChildForm(popup);
+        popup->setParent(mForm);
+        popup->move(0, 0);
+        popup->show();
+        SettleAll();
+        return popup;
+    }
+    // The rack's slot list: the input number at each of the 64 slots, 0xFFFF where none.
+    static UWORD RackSlot(int slot)
+    {
+        const std::vector<UBYTE> slots = RackParameter("AutoMicMixer", 0x1082);
+        if (slots.size() < size_t(2 * slot + 2))
+            return 0;
+        return UWORD((slots[size_t(2 * slot)] << 8) | slots[size_t(2 * slot + 1)]);
+    }
+    // Changes that follow each other keep a drop area hidden until its coalesced refresh.
+    static bool WaitShown(QWidget* area)
+    {
+        QDeadlineTimer deadline(4000);
+        while (!area->isVisible() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return area->isVisible();
+    }
+    // A finger pressed on the source, moved onto the target (off every slot without one) and lifted.
+    static void Drag(cDragAndDropFramework* framework, cDragSource* source, QWidget* target)
+    {
+        framework->UpdateReceiverGeometry();
+        const QPoint local = source->rect().center();
+        const QPoint from = source->mapToGlobal(local);
+        const QPoint to = target != nullptr ? target->mapToGlobal(target->rect().center()) : QPoint(from.x(), from.y() - 400);
+        auto send = [source, local](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(screen), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(source, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        SettleAll();
+    }
+    static cAMMChannelStripDragSource* PaletteStrip(cAMMInputAssignForm* popup, int input)
+    {
+        for (cStripDragSourcesFrame* frame : popup->Frames())
+            for (cChannelStripDragSource* source : frame->GetSources())
+                if (source->GetStripKey() == tKey{CST_INPUT, UBYTE(input)})
+                    return qobject_cast<cAMMChannelStripDragSource*>(source);
+        return nullptr;
+    }
+};
+
+TEST_F(AMMFormsTest, DropAreasShowTheSlotsOfEachNumberOfMixers)
+{
+    cAMMInputAssignForm* popup = MakePopup();
+    const struct
+    {
+        UBYTE mNumber;
+        int mShownAreas;
+        int mSlots;
+        int mRows;
+        int mListIndex;
+    } cases[] = {{1, 1, 64, 4, 0}, {2, 2, 32, 2, 1}, {4, 4, 16, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mNumber));
+        popup->NumberOfAMMsChanged(c.mNumber);
+        EXPECT_EQ(popup->NumberOfAMMsList()->CurrentIndex(), c.mListIndex);
+        for (int amm = 0; amm < 4; ++amm) {
+            cAMMDropWidget* area = popup->DropWidget(amm);
+            ASSERT_NE(area, nullptr);
+            EXPECT_EQ(area->isVisibleTo(popup), amm < c.mShownAreas) << amm;
+            if (amm >= c.mShownAreas)
+                continue;
+            std::set<int> rows;
+            int shown = 0;
+            for (int i = 0; i < area->MaxInputs(); ++i) {
+                if (area->Slot(i)->isVisibleTo(area)) {
+                    ++shown;
+                    rows.insert(area->Slot(i)->y());
+                }
+            }
+            EXPECT_EQ(shown, c.mSlots);
+            EXPECT_EQ(int(rows.size()), c.mRows);
+            EXPECT_TRUE(popup->DropWidget(0)->geometry().intersected(area->geometry()).isEmpty() || amm == 0);
+        }
+    }
+    // The first mixer keeps every slot it can ever own.
+    EXPECT_EQ(popup->DropWidget(0)->MaxInputs(), 64);
+    popup->NumberOfAMMsChanged(4);
+    SavePicture(popup, "amm-input-assign-4");
+    popup->NumberOfAMMsChanged(1);
+    SavePicture(popup, "amm-input-assign-1");
+}
+
+TEST_F(AMMFormsTest, DraggedInputsReachTheRackAndSlotsSwapOrUnassign)
+{
+    cAMMInputAssignForm* popup = MakePopup();
+    cAMMDropWidget* area = popup->DropWidget(0);
+    cAMMChannelStripDragSource* input3 = PaletteStrip(popup, 2);
+    cAMMChannelStripDragSource* input5 = PaletteStrip(popup, 4);
+    ASSERT_NE(input3, nullptr);
+    ASSERT_NE(input5, nullptr);
+    EXPECT_TRUE(input3->IsDraggable());
+
+    Drag(popup->Framework(), input3, area->Slot(0));
+    Manager()->FlushChangesToNetwork();
+    SettleAll();
+    EXPECT_EQ(Manager()->GetChannelStripKeyFromAMMChannel(tAMM(0), 0), (tKey{CST_INPUT, 2}));
+    EXPECT_EQ(RackSlot(0), 2);
+    EXPECT_FALSE(input3->IsDraggable()) << "an assigned input is not offered again";
+
+    ASSERT_TRUE(WaitShown(area));
+    Drag(popup->Framework(), input5, area->Slot(1));
+    ASSERT_TRUE(WaitShown(area));
+    Drag(popup->Framework(), area->Slot(0), area->Slot(1));
+    Manager()->FlushChangesToNetwork();
+    SettleAll();
+    EXPECT_EQ(RackSlot(0), 4);
+    EXPECT_EQ(RackSlot(1), 2);
+
+    // On its own channel nothing changes; off every slot it unassigns.
+    ASSERT_TRUE(WaitShown(area));
+    Drag(popup->Framework(), input5, area->Slot(0));
+    ASSERT_TRUE(WaitShown(area));
+    Drag(popup->Framework(), area->Slot(1), nullptr);
+    Manager()->FlushChangesToNetwork();
+    SettleAll();
+    EXPECT_EQ(RackSlot(0), 4);
+    EXPECT_EQ(RackSlot(1), 0xFFFF);
+    EXPECT_TRUE(input3->IsDraggable());
+}
+
+TEST_F(AMMFormsTest, ABlockFillsTheSlotsTheMixerOwns)
+{
+    cAMMInputAssignForm* popup = MakePopup();
+    QList<cChannelStripDragSource*> block;
+    for (int input = 0; input < 10; ++input)
+        block.append(PaletteStrip(popup, input));
+    const struct
+    {
+        UBYTE mNumber;
+        int mLastFilled;
+        eLayersHaveSpace mHover;
+    } cases[] = {{2, 21, LAYERS_HAVE_SPACE}, {4, 15, LAYERS_NOT_ENOUGH_SPACE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mNumber));
+        Manager()->SetNumberOfAMMs(c.mNumber);
+        SettleAll();
+        cAMMDropWidget* area = popup->DropWidget(0);
+        EXPECT_EQ(area->DoLayersHaveSpace(area->Slot(12), 10), c.mHover);
+        EXPECT_TRUE(area->Slot(12)->IsHighlighted());
+        EXPECT_FALSE(area->Slot(11)->IsHighlighted());
+        area->AssignMultiple(12, block);
+        for (int slot = 10; slot < 24; ++slot) {
+            const bool filled = slot >= 12 && slot <= c.mLastFilled;
+            EXPECT_EQ(Manager()->GetChannelStripKeyFromAMMChannel(tAMM(0), UBYTE(slot)),
+                      filled ? (tKey{CST_INPUT, UBYTE(slot - 12)}) : tKey())
+                << slot;
+        }
+        QList<cUIAutoMicMixerManager::sInputToAMMAssignTask> clear;
+        for (int slot = 0; slot < 32; ++slot)
+            clear.append({tAMM(0), UBYTE(slot), tKey()});
+        Manager()->PerformInputToAMMAssignTasks(clear);
+    }
+}
+
+TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
+{
+    cAMMInputAssignForm* popup = MakePopup();
+    EXPECT_EQ(popup->TabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
+
+    // The PAFL points the manager may report, and the entries they select.
+    const struct
+    {
+        UBYTE mPoint;
+        int mIndex;
+        const char* mTrace;
+    } points[] = {{7, 3, nullptr}, {2, 0, "Invalid PAFL Source Point - Source: 2"}, {4, 2, nullptr},
+                  {9, 2, "Unhandled PAFL Source - Source: 9"}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(int(p.mPoint));
+        popup->AMMInputPAFLSourceChanged(p.mPoint);
+        EXPECT_EQ(popup->PAFLSourceList()->CurrentIndex(), p.mIndex);
+        if (p.mTrace != nullptr)
+            EXPECT_TRUE(Log().HasError(p.mTrace));
+    }
+    const UBYTE expectedPAFL[] = {0, 3, 4, 7};
+    const UBYTE expectedMeter[] = {2, 3, 4, 5};
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(cAMMInputAssignForm::PAFLPointOfIndex(index), expectedPAFL[index]);
+        EXPECT_EQ(UBYTE(cAMMInputAssignForm::MeterPointOfIndex(index)), expectedMeter[index]);
+    }
+    EXPECT_EQ(cAMMInputAssignForm::PAFLPointOfIndex(4), 0);
+    EXPECT_TRUE(Log().HasError("Unhandled PAFL Source Point Index - Source: 4"));
+
+    // Presses on the popup's empty parts stay on the popup.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(500, 700), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(QCoreApplication::sendEvent(popup, &press));
+    EXPECT_TRUE(press.isAccepted());
+}
+
+TEST_F(AMMFormsTest, FewerMixersAskBeforeDroppingInputs)
+{
+    Manager()->SetNumberOfAMMs(1);
+    Manager()->FlushChangesToNetwork();
+    SettleAll();
+    Manager()->SetAMMInput(tAMM(0), 16, tKey{CST_INPUT, 6});
+    Manager()->FlushChangesToNetwork();
+    SettleAll();
+    cAMMInputAssignForm* popup = MakePopup();
+
+    popup->NumberOfAMMsList()->SetCurrentIndex(2);
+    popup->NewNumberOfAMMsSelected();
+    ASSERT_TRUE(popup->NumberOfAMMsPopup()->IsDisplaying());
+    EXPECT_EQ(popup->NumberOfAMMsPopup()->Title(), QStringLiteral("Change Number of AMMs?"));
+    popup->PopupResult(popup->NumberOfAMMsPopup(), POPUP_RESULT_NEGATIVE);
+    popup->NumberOfAMMsPopup()->Close();
+    EXPECT_EQ(popup->NumberOfAMMsList()->CurrentIndex(), 0) << "No puts the list back";
+    EXPECT_EQ(Manager()->GetNumberOfAMMs(), 1);
+
+    // Two mixers keep input 7 in the first mixer's 17th slot: applied without a question.
+    popup->NumberOfAMMsList()->SetCurrentIndex(1);
+    popup->NewNumberOfAMMsSelected();
+    EXPECT_FALSE(popup->NumberOfAMMsPopup()->IsDisplaying());
+    EXPECT_EQ(Manager()->GetNumberOfAMMs(), 2);
+}
+
+TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
+{
+    auto* form = new cAMMForm(*mForm, mForm);
+    mForm->AddChildForm(form);
+    form->show();
+    SettleAll();
+    EXPECT_EQ(form->objectName(), QStringLiteral("AMM"));
+    EXPECT_EQ(form->size(), QSize(770, 502));
+
+    const struct
+    {
+        UBYTE mNumber;
+        std::vector<int> mHolderX;
+        int mFirstColumnX;
+        int mPanel;
+    } cases[] = {{4, {33, 225, 416, 606}, 10, 2}, {2, {129, 511}, 12, 1}, {1, {320}, 14, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mNumber));
+        Manager()->SetNumberOfAMMs(c.mNumber);
+        form->NumberOfAMMsChanged(c.mNumber);
+        for (int amm = 0; amm < 4; ++amm) {
+            const bool used = amm < int(c.mHolderX.size());
+            EXPECT_EQ(form->Holder(amm)->isVisibleTo(form), used) << amm;
+            if (used)
+                EXPECT_EQ(form->Holder(amm)->x(), c.mHolderX[size_t(amm)]) << amm;
+        }
+        EXPECT_EQ(form->OverviewColumn(0)->x(), c.mFirstColumnX);
+        for (int panel = 0; panel < cAMMForm::kNumberOfModePanels; ++panel)
+            EXPECT_EQ(form->ModePanel(panel)->isVisibleTo(form), panel == c.mPanel + (form->ModeSwitch()->GetIsOn() ? 0 : 3))
+                << panel;
+    }
+
+    for (UBYTE mode : {UBYTE(1), UBYTE(0)}) {
+        form->ModeSwitch()->SetState(mode);
+        form->NOMModeChanged(mode);
+        EXPECT_EQ(form->NOMLogo()->isVisibleTo(form), mode != 0);
+        EXPECT_EQ(form->VintraLogo()->isVisibleTo(form), mode == 0);
+        EXPECT_EQ(form->BestMicOnSwitch(0)->isVisibleTo(form), mode != 0);
+        EXPECT_EQ(form->BypassSwitch(0)->x(), mode != 0 ? 0 : 34);
+    }
+
+    // A group press leaves the setup view and shows that group's indexes.
+    form->SetupSwitch()->SetState(1);
+    form->OverViewWidgetPressed(5);
+    EXPECT_FALSE(form->SetupSwitch()->GetIsOn());
+    EXPECT_EQ(form->ChannelIndexOfStrip(0), 40);
+
+    form->InputAssignPressed();
+    EXPECT_TRUE(form->IsInputAssignShown());
+    form->InputAssignForm()->CloseSwitchPressed();
+    EXPECT_FALSE(form->IsInputAssignShown());
+    SavePicture(form, "amm-screen");
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelOverview.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr UBYTE kInput3 = 2;
+
+} // namespace
+
+// The strips and overview columns on the offline rack, linked through the touch screen's AMM
+// manager, with input 3 in slot 0 of AMM 1.
+class AMMStripsTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
+                                      [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        cAMMImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetAMMImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
+
+    AMMStripsTest()
+        : cOfflineFormSuiteTest(QSize(770, 502))
+    {
+    }
+
+    static cUIAutoMicMixerManager* Mixers()
+    {
+        return qobject_cast<cUIAutoMicMixerManager*>(
+            Holder().GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
+    }
+    static void WaitForLinks()
+    {
+        const auto idle = [] {
+            Settle();
+            cSystemBuilder* builder = gSystemBuilder.Load();
+            return builder == nullptr || !builder->IsBusy();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(idle, 2000)) << "the system builder stayed busy";
+        Settle();
+    }
+    static void AssignInput3ToSlot0()
+    {
+        sChannelStripKey key;
+        key.mChannelStripType = CST_INPUT;
+        key.mChannelStripTypeNumber = kInput3;
+        Mixers()->SetAMMInput(cUIAutoMicMixerManager::AMM_1, 0, key);
+        Mixers()->FlushChangesToNetwork();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                Settle();
+                return Mixers()->GetChannelStripKeyFromIndex(0).mChannelStripTypeNumber == kInput3 &&
+                       Mixers()->GetChannelStripKeyFromIndex(0).mChannelStripType == CST_INPUT;
+            },
+            2000));
+    }
+    bool RackOn(UBYTE input) const
+    {
+        const std::vector<UBYTE> value =
+            const_cast<AMMStripsTest*>(this)->RackParameter(cUIAutoMicMixerManager::kRackObjectName,
+                                                            UWORD(0x1001 + input));
+        return !value.empty() && value[0] != 0;
+    }
+};
+
+// The On switch of a strip reaches the rack through the manager, the strip names its input, and
+// an empty index reads "Empty" on the disabled background.
+TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
+{
+    ASSERT_NE(Mixers(), nullptr);
+    AssignInput3ToSlot0();
+    auto* strip = new cAMMChannelControls(0, cControlData(mRecord), mForm, mForm);
+    strip->show();
+    strip->SetAMMChannelIndex(0);
+    WaitForLinks();
+    EXPECT_EQ(strip->objectName(), QStringLiteral("AMMChannelControl0"));
+    ASSERT_NE(strip->Channel(), nullptr);
+    EXPECT_TRUE(strip->Description().startsWith(QStringLiteral("3: "))) << strip->Description().toStdString();
+    EXPECT_LE(strip->Description().size(), 3 + 2 + 5);
+    EXPECT_FALSE(strip->ActiveBackground()->isHidden());
+    EXPECT_FALSE(strip->MeterBackground(0)->isHidden());
+    EXPECT_TRUE(strip->MeterBackground(2)->isHidden());
+
+    const bool wasOn = strip->OnSwitch()->GetIsOn();
+    Touch(strip->OnSwitch());
+    WaitForLinks();
+    EXPECT_TRUE(QTest::qWaitFor([&] { Settle(); return RackOn(kInput3) != wasOn; }, 2000))
+        << "the rack's channel on did not follow the switch";
+    // Off: chair and solo are disabled and the meter greyed.
+    if (strip->OnSwitch()->GetIsOn())
+        Touch(strip->OnSwitch());
+    WaitForLinks();
+    EXPECT_FALSE(strip->ChairSwitch()->isEnabled());
+    EXPECT_TRUE(strip->Meter()->IsBypassed());
+    EXPECT_FALSE(RackOn(kInput3));
+
+    // The rack's own change lights the switch.
+    const cNetObject* rack = RackObject(cUIAutoMicMixerManager::kRackObjectName);
+    ASSERT_NE(rack, nullptr);
+    cKVNetMessage message(1);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = rack->GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = UWORD(0x1001 + kInput3);
+    message.SetDataBufferUBYTE(1, 0);
+    SyscallSendMessage(message);
+    EXPECT_TRUE(QTest::qWaitFor([&] { Settle(); return strip->OnSwitch()->GetIsOn(); }, 2000))
+        << "the switch did not follow the rack";
+    EXPECT_TRUE(strip->ChairSwitch()->isEnabled());
+    Touch(strip->OnSwitch());
+    WaitForLinks();
+
+    SavePicture(strip, "AMMChannelStripVintra");
+    strip->SetNOMMode(true);
+    EXPECT_FALSE(strip->ChairSwitch()->isHidden());
+    EXPECT_TRUE(strip->PriorityFader()->isHidden());
+    EXPECT_EQ(strip->MeterHolder()->pos(), QPoint(36, 75));
+    SavePicture(strip, "AMMChannelStripNOM");
+
+    strip->SetAMMChannelIndex(1);
+    WaitForLinks();
+    EXPECT_EQ(strip->Description(), QStringLiteral("Empty"));
+    EXPECT_TRUE(strip->ActiveBackground()->isHidden());
+    EXPECT_FALSE(strip->DisabledBackground()->isHidden());
+}
+
+// A column is black while its channel is off and green once on; an index without an input is
+// translucent grey with its meter covered; an unchanged assignment does not relink.
+TEST_F(AMMStripsTest, OverviewColumnsColourTheirChannelsState)
+{
+    ASSERT_NE(Mixers(), nullptr);
+    AssignInput3ToSlot0();
+    auto* group = new cAMMOverviewWidget(0, cControlData(mRecord), mForm);
+    group->show();
+    WaitForLinks();
+    cAMMChannelOverview* assigned = group->Column(0);
+    cAMMChannelOverview* empty = group->Column(1);
+    ASSERT_NE(assigned, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(group->PressArea()->objectName(), QStringLiteral("AMMOvervewWidget0"));
+
+    EXPECT_FALSE(empty->HasChannel());
+    EXPECT_FALSE(empty->GreyCover()->isHidden());
+    EXPECT_EQ(empty->OuterColour().alpha(), 150);
+
+    auto* strip = new cAMMChannelControls(0, cControlData(mRecord), mForm, mForm);
+    strip->SetAMMChannelIndex(0);
+    WaitForLinks();
+    if (strip->OnSwitch()->GetIsOn())
+        Touch(strip->OnSwitch());
+    WaitForLinks();
+    EXPECT_TRUE(QTest::qWaitFor([&] { Settle(); return assigned->OuterColour() == QColor(0, 0, 0); }, 2000));
+    Touch(strip->OnSwitch());
+    WaitForLinks();
+    EXPECT_TRUE(QTest::qWaitFor([&] { Settle(); return assigned->OuterColour() == QColor(32, 255, 32); }, 2000))
+        << assigned->OuterColour().name().toStdString();
+    EXPECT_FALSE(assigned->Meter()->IsBypassed());
+
+    const int relinks = assigned->RelinkCount();
+    assigned->AMMInputsChanged();
+    EXPECT_EQ(assigned->RelinkCount(), relinks);
+    empty->NumberOfAMMsChanged(1);
+    EXPECT_EQ(empty->RelinkCount(), 1);
+
+    QSignalSpy pressed(group, &cAMMOverviewWidget::Pressed);
+    Touch(group->PressArea());
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.at(0).at(0).toInt(), 0);
+    if (strip->OnSwitch()->GetIsOn())
+        Touch(strip->OnSwitch());
+    WaitForLinks();
+}
