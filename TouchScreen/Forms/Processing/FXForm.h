@@ -1,22 +1,51 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnitButton.h"
+#include "QRVQtGUIComponents/FormBase.h"
+
+#include <QString>
+
+#include <array>
 
 class cFXControlUnitBase;
+class cFXInsertControlForm;
+class cFXLibraryForm;
+class cFXPEQObject;
+class cFXRack;
 class cFXUnit;
+class cFXUniversalBackPanel;
+class cFlickableScrollArea;
+class cStyledPanel;
+class cSwitchWidget;
+class cTextDisplay;
+class cTitleToolbar;
+class cUserControlDriverWrapper;
+class cValueWidget;
+class QWidget;
 
-// The fx form as the menus show it until the form itself is built.
-class cFXForm : public cPlaceholderForm
+// The FX screen: a flickable row of the rack's sixteen unit buttons, the front panel (the effect's
+// controls) or back panel (patching and settings) of the selected unit, the global tap tempo, the
+// library corner and a bottom strip that shows where the unit's input comes from and where its
+// output goes, or the insert controls of a unit used as an insert. Panels are made on first need
+// and kept; the front/back choice is shared by every unit.
+class cFXForm : public cFormBase, public cFXUnitParent
 {
     Q_OBJECT
 
 public:
+    static constexpr int kNumberOfUnits = 16;
+    // Taps further apart than this many times the longest tempo are a new start, not a tempo.
+    static constexpr double kTapOverrunFactor = 1.2;
+
     cFXForm(const cControlData& controlData, QWidget* parent);
     ~cFXForm() override;
-    // Selects the unit the form shows.
-    void FXUnitSelected(UBYTE unit, bool shownAtCentre);
+
+    // Selects the unit the form shows; disconnect: the external controller lets go of its widget.
+    // A number outside the rack traces and changes nothing.
+    void FXUnitSelected(UBYTE unit, bool disconnect) override;
     int SelectedUnit() const { return mSelectedUnit; }
+    bool IsShowingBackPanel() const { return mShowingBackPanel; }
 
     // The front panel of the unit's current effect type, a child of the parent form (which adds
     // it as a child form): the panel table's class of the type, else the generic panel; every
@@ -24,6 +53,109 @@ public:
     // traces and gives null.
     static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit);
 
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
+    void ActionPopupResult(cPopupMessage*, eMessageResult) override {}
+
+    void SetShowingBackPanel(bool back);
+    // Lays out the bottom strip for the selected unit.
+    void ResetBottomPanels();
+
+    // What the screen shows, for its tests.
+    cFXUnitButton* GetUnitButton(int unit) const;
+    QWidget* GetFrontPanel(int unit) const;
+    QWidget* GetBackPanel(int unit) const;
+    cStyledPanel* GetSendPanel(int unit) const;
+    cStyledPanel* GetUnitPanel(int unit) const;
+    cStyledPanel* GetReturnPanel(int unit) const;
+    cStyledPanel* GetCurrentMixPanel(int unit) const;
+    cFXInsertControlForm* GetInsertControlForm(int unit) const;
+    cFXPEQObject* GetPEQObject(int unit) const;
+    cTextDisplay* GetSourceText(int unit) const;
+    cTextDisplay* GetFollowFaderText(int unit) const;
+    cTextDisplay* GetFollowMuteText(int unit) const;
+    cTextDisplay* GetMultipleTargetsText(int unit) const;
+    cTextDisplay* GetFaderLabel(int unit) const;
+    QWidget* GetSendMeter(int unit) const;
+    cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
+    cFlickableScrollArea* GetButtonScrollArea() const { return mButtonScrollArea; }
+    cValueWidget* GetTapBox() const { return mTapBox; }
+    cUserControlDriverWrapper* GetTapDriver() const { return mTapDriver; }
+    cSwitchWidget* GetFrontPanelButton() const { return mFrontPanelButton; }
+    cSwitchWidget* GetBackPanelButton() const { return mBackPanelButton; }
+    cSwitchWidget* GetPEQButton(int unit) const;
+    bool IsPEQPopupOpen(int unit) const;
+    // The source name of a direct-output source value, empty above 7.
+    static QString DirectOutSourceName(UBYTE value);
+
+public Q_SLOTS:
+    void GlobalTapPressed(long TimeStamp);
+    void FrontPanelButton();
+    void BackPanelButton();
+    void IFXDSPProgTypeChanged(cFXUnit* FXUnit);
+    void ExpandedIOTypeChanged(cFXUnit* FXUnit);
+    void ReceivePointUpdated(cFXUnit* FXUnit);
+    void SendPointUpdated(cFXUnit* FXUnit);
+    void PEQButtonPressedRequested(int FXNumber);
+    void DirectOutSource(UBYTE value);
+    void DirectOutFollowFader(UBYTE value);
+    void DirectOutFollowMute(UBYTE value);
+    void UpdateFXPanel();
+    void Resize();
+
 private:
-    int mSelectedUnit = 0;
+    struct sUnitStrip
+    {
+        cStyledPanel* mSendPanel = nullptr;
+        cStyledPanel* mUnitPanel = nullptr;
+        cStyledPanel* mReturnPanel = nullptr;
+        cStyledPanel* mCurrentMixPanel = nullptr;
+        cTextDisplay* mSendTitle = nullptr;
+        cTextDisplay* mSource = nullptr;
+        cTextDisplay* mFollowFader = nullptr;
+        cTextDisplay* mFollowMute = nullptr;
+        cTextDisplay* mFaderLabel = nullptr;
+        QWidget* mSendMeter = nullptr;
+        QWidget* mSendFader = nullptr;
+        QWidget* mSendPAFL = nullptr;
+        QWidget* mSendMute = nullptr;
+        cTextDisplay* mReturnTitle = nullptr;
+        cTextDisplay* mMultipleTargets = nullptr;
+        QWidget* mReturnControls = nullptr;
+        cSwitchWidget* mPEQButton = nullptr;
+        cFXInsertControlForm* mInsertForm = nullptr;
+        cFXPEQObject* mPEQObject = nullptr;
+        bool mPEQOpen = false;
+    };
+
+    static cFXRack* Rack();
+    cFXUnit* Unit(int unit) const;
+    void InitTitle();
+    void InitButtonPanel();
+    void InitBottomPanels();
+    void CreateBottomPanelComponents(int unit);
+    void CreateFXFrontPanel(int unit);
+    void CreateFXBackPanel(int unit);
+    void ShowChosenPanel();
+    void ClosePEQPopup(int unit);
+    void LayOutSendPanel(int unit, int sourceType);
+    bool IsUnitNumber(int unit, const char* from) const;
+
+    cTitleToolbar* mTitleToolbar = nullptr;
+    cStyledPanel* mButtonPanel = nullptr;
+    QWidget* mButtonContainer = nullptr;
+    cFlickableScrollArea* mButtonScrollArea = nullptr;
+    cFXLibraryForm* mLibraryForm = nullptr;
+    cValueWidget* mTapBox = nullptr;
+    cUserControlDriverWrapper* mTapDriver = nullptr;
+    cSwitchWidget* mFrontPanelButton = nullptr;
+    cSwitchWidget* mBackPanelButton = nullptr;
+    std::array<cFXUnitButton*, kNumberOfUnits> mButtons{};
+    std::array<cFXControlUnitBase*, kNumberOfUnits> mFrontPanels{};
+    std::array<cFXUniversalBackPanel*, kNumberOfUnits> mBackPanels{};
+    std::array<sUnitStrip, kNumberOfUnits> mStrips{};
+    UBYTE mSelectedUnit = 0;
+    bool mShowingBackPanel = false;
+    bool mTapArmed = false;
+    long mLastTapTime = 0;
 };
