@@ -82,9 +82,9 @@ const sFontStyle& Font(int which)
     if (fonts == nullptr)
         return none;
     switch (which) {
-    case 0: return fonts->mWhite12Bold; // label
-    case 1: return fonts->mWhite10;     // caption and value
-    default: return fonts->mWhite10;    // detail and status
+    case 0: return fonts->mWhite10Bold;       // label and heading
+    case 1: return fonts->mWhite9;            // caption and value
+    default: return fonts->mSilver8DemiBold;  // detail and status
     }
 }
 
@@ -181,13 +181,13 @@ void cFXForm::InitTitle()
     mTitleToolbar->setObjectName(QStringLiteral("TitleToolbar"));
     mTitleToolbar->SetTitle(tr("FX", "Page title"));
 
-    auto* tapTitle = MakeText(this, tr("Global Tap Tempo"), 0, QRect(255, 2, 120, 18), QStringLiteral("GlobalTapTempoLabel"));
+    auto* tapTitle = MakeText(this, tr("Global Tap Tempo"), 0, QRect(235, 2, 160, 18), QStringLiteral("GlobalTapTempoLabel"));
     tapTitle->SetAlignment(Qt::AlignCenter);
-    mTapBox = new cValueWidget(Font(1), Scaled(0, 0, 120, 20).size(), GetControlFlags(),
+    mTapBox = new cValueWidget(Font(1), Scaled(0, 0, 140, 20).size(), GetControlFlags(),
                                cValueWidgetBase::DISPLAY_STYLE_PLAIN, this);
     mTapBox->setObjectName(QStringLiteral("GlobalTapTempo"));
     mTapBox->SetReportMousePressTimes(true);
-    mTapBox->move(Scaled(255, 22, 0, 0).topLeft());
+    mTapBox->move(Scaled(245, 22, 0, 0).topLeft());
     const sScreenObjectName tapName = ApplyPrefix(GetTouchScreenType(), "Touchscreen FX Global Tap Tempo");
     mTapDriver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(kTapTempoFormat)),
                                                mTapBox, tapName.mName, cFXTapUtility::GetGlobalMsMin(),

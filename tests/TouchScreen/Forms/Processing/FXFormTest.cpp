@@ -6,6 +6,10 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -77,7 +81,32 @@ protected:
         return count == 1 ? shown : nullptr;
     }
 
+    static cAudioSendReceivePointManager& Points() { return *Holder().GetAudioSendReceivePointManager(); }
+    // Puts a unit into an input channel's first insert, as any editor of the model does.
+    void InsertUnit(cChannel* channel, cFXUnit* unit)
+    {
+        sChannelInsertTargetAndSourcePoints points;
+        points.mLeftTarget = unit->GetAudioReceivePoint(0);
+        points.mRightTarget = unit->GetAudioReceivePoint(1);
+        points.mLeftSource = unit->GetAudioSendPoint(0);
+        points.mRightSource = Points().GetDefaultSendPoint();
+        channel->SetInserts(points, cChannel::INSERT_A);
+        mInserted = channel;
+        SettleAll();
+    }
+    ~FXFormTest() override
+    {
+        if (mInserted != nullptr) {
+            sChannelInsertTargetAndSourcePoints none;
+            none.mLeftTarget = none.mRightTarget = Points().GetNullReceivePoint();
+            none.mLeftSource = none.mRightSource = Points().GetDefaultSendPoint();
+            mInserted->SetInserts(none, cChannel::INSERT_A);
+            SettleAll();
+        }
+    }
+
     cFXForm* mFXForm = nullptr;
+    cChannel* mInserted = nullptr;
 };
 
 TEST_F(FXFormTest, TheScreenOpensOnUnitZerosFrontPanelWithSixteenButtonsInAFlickableRow)
@@ -175,6 +204,27 @@ TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheTempoRangeAndTheNextMeasuresFro
     mFXForm->GlobalTapPressed(9000);
     SettleAll();
     EXPECT_EQ(TapTempoOnRack(), 500);
+}
+
+TEST_F(FXFormTest, AUnitUsedAsAnInsertShowsItsInsertControlsInPlaceOfTheStrip)
+{
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(3);
+    InsertUnit(Channel(CST_INPUT, 0), unit);
+    ASSERT_NE(unit->GetSendPointForFirstAudioReceivePoint(), nullptr);
+    mFXForm->FXUnitSelected(3, true);
+    SettleAll();
+    EXPECT_TRUE(mFXForm->GetInsertControlForm(3)->isVisible());
+    EXPECT_EQ(mFXForm->GetInsertControlForm(3)->geometry(), QRect(145, 428, 640, 162));
+    EXPECT_EQ(mFXForm->GetInsertControlForm(3)->GetFXUnit(), unit);
+    for (QWidget* panel : {static_cast<QWidget*>(mFXForm->GetSendPanel(3)), static_cast<QWidget*>(mFXForm->GetUnitPanel(3)),
+                           static_cast<QWidget*>(mFXForm->GetReturnPanel(3)),
+                           static_cast<QWidget*>(mFXForm->GetCurrentMixPanel(3))})
+        EXPECT_FALSE(panel->isVisible()) << qPrintable(panel->objectName());
+    SavePicture(&Dialog(), "fx-screen-insert-strip");
+
+    // Another unit hides the first one's strip.
+    mFXForm->FXUnitSelected(4, true);
+    EXPECT_FALSE(mFXForm->GetInsertControlForm(3)->isVisible());
 }
 
 TEST_F(FXFormTest, DirectOutputTextsNameTheSourceAndItsFollowSettings)
