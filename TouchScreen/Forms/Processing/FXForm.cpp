@@ -20,6 +20,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -141,9 +142,12 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     ShowChosenPanel();
     mLibraryForm->SetFXUnit(0);
 
-    DirectOutSource(0);
-    DirectOutFollowFader(0);
-    DirectOutFollowMute(0);
+    CreateConsoleDrivers();
+    ConnectConsoleDrivers();
+    DirectOutSource(mDirectOutSourceDriver->ReadSwitch());
+    DirectOutFollowFader(mDirectOutFollowFaderDriver->ReadSwitch());
+    DirectOutFollowMute(mDirectOutFollowMuteDriver->ReadSwitch());
+    CreateStaticAssignments();
 
     ResetBottomPanels();
     connect(mLibraryForm, &cFXLibraryForm::LibraryPopupAreaResized, this, &cFXForm::UpdateFXPanel);
@@ -151,7 +155,22 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
 }
 
 // Widgets, panels and child forms are Qt children; the tap driver goes with its box.
-cFXForm::~cFXForm() = default;
+cFXForm::~cFXForm()
+{
+    DeleteConsoleDrivers();
+}
+
+UBYTE cFXForm::GetReturnEQState(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits ? mReturnEQState[size_t(unit)] : 0;
+}
+
+void cFXForm::ShowReturnEQState(int unit)
+{
+    const bool in = mReturnEQState[size_t(unit)] == 0;
+    mStrips[size_t(unit)].mEQStatePanel->setStyleSheet(in ? QStringLiteral("background-color: rgb(255, 255, 0);")
+                                                           : QStringLiteral("background-color: rgb(180, 180, 180);"));
+}
 
 cFXRack* cFXForm::Rack()
 {
@@ -289,9 +308,14 @@ void cFXForm::CreateBottomPanelComponents(int n)
 
     MakeText(strip.mUnitPanel, tr("FX Unit"), 0, QRect(5, 3, 70, 18), QStringLiteral("UnitTitle[%1]").arg(index));
     MakeText(strip.mUnitPanel, tr("Output"), 1, QRect(5, 23, 70, 16), QStringLiteral("UnitOutput[%1]").arg(index));
-    strip.mPEQButton = MakeSwitch(strip.mUnitPanel, QStringLiteral("LATCHING_GREY_GREEN"),
+    strip.mEQStatePanel = new QWidget(strip.mUnitPanel);
+    strip.mEQStatePanel->setObjectName(QStringLiteral("EQStatePanel[%1]").arg(index));
+    strip.mEQStatePanel->setAttribute(Qt::WA_StyledBackground);
+    strip.mEQStatePanel->setGeometry(Scaled(10, 64, 59, 34));
+    strip.mPEQButton = MakeSwitch(strip.mEQStatePanel, QStringLiteral("LATCHING_GREY_GREEN"),
                                   QCoreApplication::translate("cUICommonTr", "PEQ", "Processing control"),
-                                  QRect(12, 66, 55, 30), QStringLiteral("PEQButton[%1]").arg(index));
+                                  QRect(2, 2, 55, 30), QStringLiteral("PEQButton[%1]").arg(index));
+    ShowReturnEQState(n);
     connect(strip.mPEQButton, &cSwitchWidget::Pressed, this, [this, n] { PEQButtonPressedRequested(n); });
     strip.mPEQObject = new cFXPEQObject(this, QString::fromLatin1(kPanelOwnerName));
     strip.mPEQObject->SetFXUnit(UBYTE(n));

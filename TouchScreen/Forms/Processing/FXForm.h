@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 class cFXControlUnitBase;
 class cFXInsertControlForm;
@@ -17,6 +18,7 @@ class cFXUnit;
 class cFXUniversalBackPanel;
 class cFlickableScrollArea;
 class cStyledPanel;
+class cSwitchWidgetDriver;
 class cSwitchWidget;
 class cTextDisplay;
 class cTitleToolbar;
@@ -87,6 +89,11 @@ public:
     bool IsPEQPopupOpen(int unit) const;
     // The source name of a direct-output source value, empty above 7.
     static QString DirectOutSourceName(UBYTE value);
+    // The rack path of a unit's return EQ.
+    static std::string ReturnEQPath(int unit);
+    UBYTE GetPAFLNumber() const { return mPAFLNumber; }
+    // The return EQ's in/out state as last received, 0 in.
+    UBYTE GetReturnEQState(int unit) const;
 
 public Q_SLOTS:
     void GlobalTapPressed(long TimeStamp);
@@ -102,6 +109,7 @@ public Q_SLOTS:
     void DirectOutFollowMute(UBYTE value);
     void UpdateFXPanel();
     void Resize();
+    void SurfacePAFLChanged(UBYTE number);
 
 private:
     struct sUnitStrip
@@ -123,6 +131,7 @@ private:
         cTextDisplay* mMultipleTargets = nullptr;
         QWidget* mReturnControls = nullptr;
         cSwitchWidget* mPEQButton = nullptr;
+        QWidget* mEQStatePanel = nullptr;
         cFXInsertControlForm* mInsertForm = nullptr;
         cFXPEQObject* mPEQObject = nullptr;
         bool mPEQOpen = false;
@@ -140,6 +149,14 @@ private:
     void ClosePEQPopup(int unit);
     void LayOutSendPanel(int unit, int sourceType);
     bool IsUnitNumber(int unit, const char* from) const;
+    void CreateConsoleDrivers();
+    void ConnectConsoleDrivers();
+    void LinkConsoleDrivers(UBYTE remove);
+    void CreateStaticAssignments();
+    void DeleteConsoleDrivers();
+    void ReturnEQStateChanged(int unit, UBYTE state);
+    // The EQ panel of the unit strip lights while the return EQ is in.
+    void ShowReturnEQState(int unit);
 
     cTitleToolbar* mTitleToolbar = nullptr;
     cStyledPanel* mButtonPanel = nullptr;
@@ -158,4 +175,11 @@ private:
     bool mShowingBackPanel = false;
     bool mTapArmed = false;
     long mLastTapTime = 0;
+    UBYTE mPAFLNumber = 0;
+    cSwitchWidgetDriver* mDirectOutSourceDriver = nullptr;
+    cSwitchWidgetDriver* mDirectOutFollowFaderDriver = nullptr;
+    cSwitchWidgetDriver* mDirectOutFollowMuteDriver = nullptr;
+    cSwitchWidgetDriver* mSurfacePAFLDriver = nullptr;
+    std::array<cSwitchWidgetDriver*, kNumberOfUnits> mEQStateDrivers{};
+    std::array<UBYTE, kNumberOfUnits> mReturnEQState{};
 };

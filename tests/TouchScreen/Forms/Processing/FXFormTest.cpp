@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Processing/FXForm.h"
 
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
@@ -81,6 +83,20 @@ protected:
         return count == 1 ? shown : nullptr;
     }
 
+    // As the rack's object takes a new byte value from the console.
+    static void RackSetsByte(const char* object, UWORD parameter, UBYTE value)
+    {
+        const cNetObject* target = RackObject(object);
+        ASSERT_NE(target, nullptr) << object;
+        cKVNetMessage message(1);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = parameter;
+        message.SetDataBufferUBYTE(value, 0);
+        SyscallSendMessage(message);
+        SettleAll();
+    }
     static cAudioSendReceivePointManager& Points() { return *Holder().GetAudioSendReceivePointManager(); }
     // Puts a unit into an input channel's first insert, as any editor of the model does.
     void InsertUnit(cChannel* channel, cFXUnit* unit)
@@ -225,6 +241,23 @@ TEST_F(FXFormTest, AUnitUsedAsAnInsertShowsItsInsertControlsInPlaceOfTheStrip)
     // Another unit hides the first one's strip.
     mFXForm->FXUnitSelected(4, true);
     EXPECT_FALSE(mFXForm->GetInsertControlForm(3)->isVisible());
+}
+
+TEST_F(FXFormTest, TheDirectOutputTextsAndReturnEQStateFollowTheRack)
+{
+    RackSetsByte("Global Direct Outputs", 0x1000, 7);
+    RackSetsByte("Global Direct Outputs", 0x1001, 1);
+    EXPECT_EQ(mFXForm->GetSourceText(0)->GetText(), QStringLiteral("Source: Post Delay"));
+    EXPECT_EQ(mFXForm->GetFollowFaderText(15)->GetText(), QStringLiteral("Follow Fader: ON"));
+    EXPECT_EQ(mFXForm->GetFollowMuteText(15)->GetText(), QStringLiteral("Follow Mute: OFF"));
+    RackSetsByte("Global Direct Outputs", 0x1000, 0);
+    RackSetsByte("Global Direct Outputs", 0x1001, 0);
+
+    RackSetsByte("Parametric EQ, FX Return 16 - Intermediate", 0x1005, 1);
+    EXPECT_EQ(mFXForm->GetReturnEQState(15), 1);
+    EXPECT_EQ(mFXForm->GetReturnEQState(0), 0);
+    RackSetsByte("Parametric EQ, FX Return 16 - Intermediate", 0x1005, 0);
+    EXPECT_EQ(mFXForm->GetReturnEQState(15), 0);
 }
 
 TEST_F(FXFormTest, DirectOutputTextsNameTheSourceAndItsFollowSettings)
