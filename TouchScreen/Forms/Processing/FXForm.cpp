@@ -20,6 +20,8 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
@@ -114,7 +116,24 @@ cSwitchWidget* MakeSwitch(QWidget* parent, const QString& style, const QString& 
     return button;
 }
 
+cStereoReadyMeterContainer* MakeMeter(QWidget* parent, QRect geometry, const QString& name)
+{
+    auto* meter = new cStereoReadyMeterContainer(parent);
+    meter->setObjectName(name);
+    meter->Init(-12288, 0);
+    meter->ShowScaleNumbers(true);
+    meter->setGeometry(Scaled(geometry.x(), geometry.y(), geometry.width(), geometry.height()));
+    return meter;
+}
+
 } // namespace
+
+cStereoReadyMeterDriverWrapper* cFXForm::MakeMeterDriver(cStereoReadyMeterContainer* meter, const char* pattern, int unit)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), pattern, unit + 1);
+    return new cStereoReadyMeterDriverWrapper(meter, ApplyPrefix(GetTouchScreenType(), name).mName);
+}
 
 cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
@@ -293,10 +312,8 @@ void cFXForm::CreateBottomPanelComponents(int n)
                                  QStringLiteral("DirectOutFollowMute[%1]").arg(index));
     strip.mSendPAFL = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
                                  QRect(13, 129, 40, 28), QStringLiteral("SendPAFL[%1]").arg(index));
-    strip.mSendMeter = new QWidget(strip.mSendPanel);
-    strip.mSendMeter->setObjectName(QStringLiteral("SendMeter[%1]").arg(index));
-    strip.mSendMeter->setGeometry(Scaled(67, 22, 16, 132));
-    strip.mSendMeter->setStyleSheet(QStringLiteral("background-color: rgb(20, 20, 20);"));
+    strip.mSendMeter = MakeMeter(strip.mSendPanel, QRect(67, 22, 16, 132), QStringLiteral("SendMeter[%1]").arg(index));
+    strip.mSendMeterDriver = MakeMeterDriver(strip.mSendMeter, "FXSend %d Control Meter", n);
     strip.mSendMute = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
                                  QRect(98, 129, 40, 28), QStringLiteral("SendMute[%1]").arg(index));
     strip.mFaderLabel = MakeText(strip.mSendPanel, QStringLiteral(" "), 1, QRect(150, 22, 60, 18),
@@ -331,6 +348,8 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mReturnControls = new QWidget(strip.mReturnPanel);
     strip.mReturnControls->setObjectName(QStringLiteral("ReturnControls[%1]").arg(index));
     strip.mReturnControls->setGeometry(Scaled(0, 22, 218, 140));
+    strip.mReturnMeter = MakeMeter(strip.mReturnControls, QRect(68, 0, 16, 132), QStringLiteral("ReturnMeter[%1]").arg(index));
+    strip.mReturnMeterDriver = MakeMeterDriver(strip.mReturnMeter, "FXReturn %d Control Meter", n);
     MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"), QRect(13, 107, 40, 28),
                QStringLiteral("ReturnPAFL[%1]").arg(index));
     MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"), QRect(98, 107, 40, 28),
@@ -720,7 +739,8 @@ FX_FORM_STRIP_GETTER(cTextDisplay*, GetFollowFaderText, mFollowFader)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetFollowMuteText, mFollowMute)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetMultipleTargetsText, mMultipleTargets)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetFaderLabel, mFaderLabel)
-FX_FORM_STRIP_GETTER(QWidget*, GetSendMeter, mSendMeter)
+FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetSendMeter, mSendMeter)
+FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetReturnMeter, mReturnMeter)
 FX_FORM_STRIP_GETTER(cSwitchWidget*, GetPEQButton, mPEQButton)
 #undef FX_FORM_STRIP_GETTER
 

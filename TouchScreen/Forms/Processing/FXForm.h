@@ -17,6 +17,8 @@ class cFXRack;
 class cFXUnit;
 class cFXUniversalBackPanel;
 class cFlickableScrollArea;
+class cStereoReadyMeterContainer;
+class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 class cSwitchWidgetDriver;
 class cSwitchWidget;
@@ -78,7 +80,8 @@ public:
     cTextDisplay* GetFollowMuteText(int unit) const;
     cTextDisplay* GetMultipleTargetsText(int unit) const;
     cTextDisplay* GetFaderLabel(int unit) const;
-    QWidget* GetSendMeter(int unit) const;
+    cStereoReadyMeterContainer* GetSendMeter(int unit) const;
+    cStereoReadyMeterContainer* GetReturnMeter(int unit) const;
     cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
     cFlickableScrollArea* GetButtonScrollArea() const { return mButtonScrollArea; }
     cValueWidget* GetTapBox() const { return mTapBox; }
@@ -123,7 +126,10 @@ private:
         cTextDisplay* mFollowFader = nullptr;
         cTextDisplay* mFollowMute = nullptr;
         cTextDisplay* mFaderLabel = nullptr;
-        QWidget* mSendMeter = nullptr;
+        cStereoReadyMeterContainer* mSendMeter = nullptr;
+        cStereoReadyMeterDriverWrapper* mSendMeterDriver = nullptr;
+        cStereoReadyMeterContainer* mReturnMeter = nullptr;
+        cStereoReadyMeterDriverWrapper* mReturnMeterDriver = nullptr;
         QWidget* mSendFader = nullptr;
         QWidget* mSendPAFL = nullptr;
         QWidget* mSendMute = nullptr;
@@ -149,6 +155,7 @@ private:
     void ClosePEQPopup(int unit);
     void LayOutSendPanel(int unit, int sourceType);
     bool IsUnitNumber(int unit, const char* from) const;
+    cStereoReadyMeterDriverWrapper* MakeMeterDriver(cStereoReadyMeterContainer* meter, const char* pattern, int unit);
     void CreateConsoleDrivers();
     void ConnectConsoleDrivers();
     void LinkConsoleDrivers(UBYTE remove);
