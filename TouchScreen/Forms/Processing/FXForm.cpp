@@ -15,7 +15,6 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
@@ -31,6 +30,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TitleToolbar.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
@@ -233,9 +233,7 @@ void cFXForm::InitTitle()
                                                GetExternalControllerManager(), cUserControl::LINEAR);
     if (mTapDriver->GetValueInterpreter() != nullptr)
         mTapBox->ConnectToValueInterpreter(mTapDriver->GetValueInterpreter());
-    char path[128];
-    std::snprintf(path, sizeof(path), "%s%s", StageBoxUnitPrefix(), "FX Global Tap Tempo");
-    mTapDriver->Link(path, 0x1000, 0, true);
+    mTapDriver->Link(RackObjectPath("FX Global Tap Tempo").c_str(), 0x1000, 0, true);
     connect(mTapBox, &cValueWidgetBase::MousePressTime, this, &cFXForm::GlobalTapPressed);
 
     mFrontPanelButton = MakeSwitch(this, QStringLiteral("MOMENTARY_DEFAULT"), tr("Front Panel"),
