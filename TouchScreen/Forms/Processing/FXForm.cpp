@@ -87,7 +87,8 @@ const sFontStyle& Font(int which)
     switch (which) {
     case 0: return fonts->mWhite10Bold;       // label and heading
     case 1: return fonts->mWhite9;            // caption and value
-    default: return fonts->mSilver8DemiBold;  // detail and status
+    case 2: return fonts->mWhite7Bold;        // detail: the direct-output settings beside the meter
+    default: return fonts->mSilver8DemiBold;  // status
     }
 }
 
@@ -101,6 +102,9 @@ cTextDisplay* MakeText(QWidget* parent, const QString& text, int font, QRect geo
     auto* display = new cTextDisplay(text, Font(font), parent);
     display->setObjectName(name);
     display->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // One line each: a wrapped second line would fall outside the strip's small boxes.
+    display->SetTextWrapMode(Qt::TextSingleLine);
+    display->SetElideMode(Qt::ElideRight);
     display->setGeometry(Scaled(geometry.x(), geometry.y(), geometry.width(), geometry.height()));
     return display;
 }
@@ -341,7 +345,7 @@ void cFXForm::CreateBottomPanelComponents(int n)
     returnTitle->setGeometry(Scaled(5, 3, 208, 18));
     strip.mReturnTitle = MakeText(returnTitle, unit != nullptr ? unit->GetFirstSendPointName() : QString(), 0,
                                   QRect(0, 0, 130, 18), QStringLiteral("ReturnName[%1]").arg(index));
-    strip.mMultipleTargets = MakeText(returnTitle, QString(), 2, QRect(130, 0, 78, 18),
+    strip.mMultipleTargets = MakeText(returnTitle, QString(), 3, QRect(130, 0, 78, 18),
                                       QStringLiteral("ReturnMultiple[%1]").arg(index));
     strip.mReturnControls = new QWidget(strip.mReturnPanel);
     strip.mReturnControls->setObjectName(QStringLiteral("ReturnControls[%1]").arg(index));
@@ -353,7 +357,7 @@ void cFXForm::CreateBottomPanelComponents(int n)
     MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"), QRect(98, 107, 40, 28),
                QStringLiteral("ReturnMute[%1]").arg(index));
 
-    MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 0, QRect(5, 3, 93, 18), QStringLiteral("CurrentMixTitle[%1]").arg(index));
+    MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18), QStringLiteral("CurrentMixTitle[%1]").arg(index));
 
     if (unit != nullptr) {
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);

@@ -14,6 +14,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -243,15 +244,53 @@ TEST_F(FXFormTest, AUnitUsedAsAnInsertShowsItsInsertControlsInPlaceOfTheStrip)
     EXPECT_FALSE(mFXForm->GetInsertControlForm(3)->isVisible());
 }
 
+TEST_F(FXFormTest, TheSendPanelShowsWhatTheUnitsSourceKindCanBeDrivenBy)
+{
+    cFXRack* rack = Holder().GetFXRack();
+    cAudioReceivePoint* input = rack->GetFXUnit(2)->GetAudioReceivePoint(0);
+    const struct
+    {
+        const char* what;
+        cAudioSendPoint* source;
+        QPoint meter;
+        bool directOutTexts;
+        const char* faderLabel;
+    } cases[] = {
+        {"input 1's direct output", Points().GetSendPoint(SOURCE_DIRECT_OUT, 0), QPoint(130, 22), true, "Trim"},
+        {"unit 1's output", rack->GetFXUnit(0)->GetAudioSendPoint(0), QPoint(67, 22), false, " "},
+    };
+    mFXForm->FXUnitSelected(2, true);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.source, nullptr) << c.what;
+        Points().PerformTaskSetTargetToHaveSource(input, c.source);
+        SettleAll();
+        ASSERT_TRUE(mFXForm->GetSendPanel(2)->isVisible()) << c.what;
+        EXPECT_FALSE(mFXForm->GetInsertControlForm(2)->isVisible()) << c.what;
+        EXPECT_TRUE(mFXForm->GetSendMeter(2)->isVisible()) << c.what;
+        EXPECT_EQ(mFXForm->GetSendMeter(2)->pos(), c.meter) << c.what;
+        EXPECT_EQ(mFXForm->GetSourceText(2)->isVisible(), c.directOutTexts) << c.what;
+        EXPECT_EQ(mFXForm->GetFaderLabel(2)->GetText(), QString::fromLatin1(c.faderLabel)) << c.what;
+        if (c.directOutTexts)
+            SavePicture(&Dialog(), "fx-screen-direct-output-strip");
+    }
+    Points().PerformTaskSetTargetToHaveSource(input, Points().GetDefaultSendPoint());
+    SettleAll();
+    EXPECT_FALSE(mFXForm->GetSendPanel(2)->isVisible()) << "an unassigned input shows no strip";
+}
+
 TEST_F(FXFormTest, TheDirectOutputTextsAndReturnEQStateFollowTheRack)
 {
+    const std::vector<UBYTE> source = RackParameter("Global Direct Outputs", 0x1000);
+    const std::vector<UBYTE> follow = RackParameter("Global Direct Outputs", 0x1001);
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(follow.empty());
     RackSetsByte("Global Direct Outputs", 0x1000, 7);
     RackSetsByte("Global Direct Outputs", 0x1001, 1);
     EXPECT_EQ(mFXForm->GetSourceText(0)->GetText(), QStringLiteral("Source: Post Delay"));
     EXPECT_EQ(mFXForm->GetFollowFaderText(15)->GetText(), QStringLiteral("Follow Fader: ON"));
     EXPECT_EQ(mFXForm->GetFollowMuteText(15)->GetText(), QStringLiteral("Follow Mute: OFF"));
-    RackSetsByte("Global Direct Outputs", 0x1000, 0);
-    RackSetsByte("Global Direct Outputs", 0x1001, 0);
+    RackSetsByte("Global Direct Outputs", 0x1000, source.back());
+    RackSetsByte("Global Direct Outputs", 0x1001, follow.back());
 
     RackSetsByte("Parametric EQ, FX Return 16 - Intermediate", 0x1005, 1);
     EXPECT_EQ(mFXForm->GetReturnEQState(15), 1);
