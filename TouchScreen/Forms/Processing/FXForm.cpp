@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
@@ -37,6 +38,7 @@
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -158,6 +160,10 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
             connect(unit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXForm::ExpandedIOTypeChanged);
             connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXForm::IFXDSPProgTypeChanged);
         }
+
+    mBuilderWait = new QTimer(this);
+    mBuilderWait->setInterval(1);
+    connect(mBuilderWait, &QTimer::timeout, this, &cFXForm::TryTypeChanges);
 
     CreateFXFrontPanel(0);
     if (mButtons[0] != nullptr)
@@ -654,21 +660,58 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
     if (FXUnit == nullptr || !IsUnitNumber(FXUnit->GetFXUnitNumber(), "IFXDSPProgTypeChanged"))
         return;
     const size_t n = FXUnit->GetFXUnitNumber();
-    cFXControlUnitBase* panel = mFrontPanels[n];
-    if (panel == nullptr)
+    if (mFrontPanels[n] == nullptr)
         return;
-    // The links a new panel makes go after those the builder still holds; the form does not wait
-    // for it: the builder keeps its queue in order.
-    if (panel->GetFXUnitType() == FXUnit->GetSFXUnitType().mType) {
+    mTypeChangePending[n] = true;
+    if (!mBuilderWait->isActive()) {
+        mWaitSteps = 0;
+        TryTypeChanges();
+    }
+}
+
+// The links of a new panel should follow those the builder still holds for the old one; the GUI
+// thread never sleeps for it: a timer retries each millisecond, up to a bound.
+void cFXForm::TryTypeChanges()
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder != nullptr && builder->IsBusy()) {
+        if (++mWaitSteps < kBuilderWaitSteps) {
+            if (!mBuilderWait->isActive())
+                mBuilderWait->start();
+            return;
+        }
+        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms: FX front panels followed anyway", mWaitSteps);
+    }
+    mBuilderWait->stop();
+    mWaitSteps = 0;
+    for (int n = 0; n < kNumberOfUnits; ++n) {
+        if (!mTypeChangePending[size_t(n)])
+            continue;
+        mTypeChangePending[size_t(n)] = false;
+        FollowTypeChange(n);
+    }
+}
+
+void cFXForm::FollowTypeChange(int n)
+{
+    cFXUnit* unit = Unit(n);
+    cFXControlUnitBase* panel = mFrontPanels[size_t(n)];
+    if (unit == nullptr || panel == nullptr)
+        return;
+    // The syscall thread delivers the panels' messages under this lock: a panel is never reset
+    // or deleted under a message on its way to it.
+    cMessagesPollLocker lock;
+    if (panel->GetFXUnitType() == unit->GetSFXUnitType().mType) {
         panel->ResetControlUnit();
         return;
     }
-    cMessagesPollLocker lock;
+    if (ActiveChild() == panel)
+        UpdateActiveChildAndInform(nullptr);
     RemoveChildForm(panel);
-    mFrontPanels[n] = nullptr;
+    mFrontPanels[size_t(n)] = nullptr;
     delete panel;
-    CreateFXFrontPanel(int(n));
-    if (int(n) == mSelectedUnit && !mShowingBackPanel)
+    CreateFXFrontPanel(n);
+    if (n == mSelectedUnit && !mShowingBackPanel)
         ShowChosenPanel();
 }
 

@@ -26,6 +26,7 @@ class cTextDisplay;
 class cTitleToolbar;
 class cUserControlDriverWrapper;
 class cValueWidget;
+class QTimer;
 class QWidget;
 
 // The FX screen: a flickable row of the rack's sixteen unit buttons, the front panel (the effect's
@@ -41,6 +42,9 @@ public:
     static constexpr int kNumberOfUnits = 16;
     // Taps further apart than this many times the longest tempo are a new start, not a tempo.
     static constexpr double kTapOverrunFactor = 1.2;
+    // How long a type change waits for the system builder before the panel is replaced anyway,
+    // in 1 ms steps.
+    static constexpr int kBuilderWaitSteps = 2000;
 
     cFXForm(const cControlData& controlData, QWidget* parent);
     ~cFXForm() override;
@@ -162,6 +166,8 @@ private:
     void CreateStaticAssignments();
     void DeleteConsoleDrivers();
     void ReturnEQStateChanged(int unit, UBYTE state);
+    void TryTypeChanges();
+    void FollowTypeChange(int unit);
     // The EQ panel of the unit strip lights while the return EQ is in.
     void ShowReturnEQState(int unit);
 
@@ -189,4 +195,7 @@ private:
     cSwitchWidgetDriver* mSurfacePAFLDriver = nullptr;
     std::array<cSwitchWidgetDriver*, kNumberOfUnits> mEQStateDrivers{};
     std::array<UBYTE, kNumberOfUnits> mReturnEQState{};
+    std::array<bool, kNumberOfUnits> mTypeChangePending{};
+    QTimer* mBuilderWait = nullptr;
+    int mWaitSteps = 0;
 };

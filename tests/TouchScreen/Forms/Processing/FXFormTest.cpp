@@ -198,6 +198,21 @@ TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ
     }
 }
 
+TEST_F(FXFormTest, AProgramChangeOfTheSameUnitTypeOnlyResetsTheFrontPanel)
+{
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(0);
+    QPointer<QWidget> panel = mFXForm->GetFrontPanel(0);
+    ASSERT_FALSE(panel.isNull());
+    Q_EMIT unit->IFXDSPProgTypeChanged(unit);
+    SettleAll();
+    EXPECT_EQ(mFXForm->GetFrontPanel(0), panel.data()) << "the same type only resets its panel";
+
+    // A unit without a front panel is left alone until it is shown.
+    cFXUnit* other = Holder().GetFXRack()->GetFXUnit(7);
+    Q_EMIT other->IFXDSPProgTypeChanged(other);
+    EXPECT_EQ(mFXForm->GetFrontPanel(7), nullptr);
+}
+
 TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheTempoRangeAndTheNextMeasuresFromTheLast)
 {
     const UWORD before = TapTempoOnRack();
