@@ -1,30 +1,394 @@
 #include "TouchScreen/Forms/Processing/FXForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/FXTapUtility.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUniversalBackPanel.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Core/Common/TitleToolbar.h"
+#include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
+#include "TouchScreen/Forms/Processing/FXLibraryForm.h"
+#include "TouchScreen/Forms/Processing/FXPEQObject.h"
+
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
 // The FX group's "Parameters" permission: without it a user sees a panel but cannot touch it.
 constexpr int kFXParametersPermission = 26;
+// The FX value format of the global tap tempo: milliseconds.
+constexpr int kTapTempoFormat = 27;
+constexpr const char* kPanelOwnerName = "FXForm";
+constexpr const char* kBottomPanelStyle = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
+// The height the unit row, library corner and bottom strip add under an effect's panel.
+constexpr int kUnitListDesignHeight = 326;
+constexpr int kButtonPitch = 97;
+
+// Source types of the point feeding a unit.
+bool IsInsertSend(int type)
+{
+    return type == 8 || type == 9 || (type >= 21 && type <= 27);
+}
+bool IsMixOutput(int type)
+{
+    return type >= 12 && type <= 18;
+}
+constexpr int kSourceUnassigned = 20;
+constexpr int kSourceDirectOutput = 7;
+constexpr int kSourceFXOutput = 28;
+constexpr int kSourceFXSend = 29;
+
+// Target types whose channel the return panel can drive: an input channel, an FX return, the mix
+// channel inputs.
+bool ReturnHasControls(int type)
+{
+    switch (type) {
+    case 8: case 12: case 23: case 24: case 26: case 27: case 29: case 30: case 31:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const sFontStyle& Font(int which)
+{
+    static const sFontStyle none;
+    const cFontManager* fonts = cFontManager::Instance();
+    if (fonts == nullptr)
+        return none;
+    switch (which) {
+    case 0: return fonts->mWhite10Bold;       // label and heading
+    case 1: return fonts->mWhite9;            // caption and value
+    case 2: return fonts->mWhite7Bold;        // detail: the direct-output settings beside the meter
+    default: return fonts->mSilver8DemiBold;  // status
+    }
+}
+
+QRect Scaled(int x, int y, int width, int height)
+{
+    return cQRVScreenScaling::GetScaledGeometry(x, y, width, height);
+}
+
+cTextDisplay* MakeText(QWidget* parent, const QString& text, int font, QRect geometry, const QString& name)
+{
+    auto* display = new cTextDisplay(text, Font(font), parent);
+    display->setObjectName(name);
+    display->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // One line each: a wrapped second line would fall outside the strip's small boxes.
+    display->SetTextWrapMode(Qt::TextSingleLine);
+    display->SetElideMode(Qt::ElideRight);
+    display->setGeometry(Scaled(geometry.x(), geometry.y(), geometry.width(), geometry.height()));
+    return display;
+}
+
+cSwitchWidget* MakeSwitch(QWidget* parent, const QString& style, const QString& label, QRect geometry,
+                          const QString& name)
+{
+    auto* button = new cSwitchWidget(parent);
+    button->setObjectName(name);
+    SetSwitchStyleAndFonts(button, style);
+    button->SetLabelText(label, label);
+    button->setGeometry(Scaled(geometry.x(), geometry.y(), geometry.width(), geometry.height()));
+    return button;
+}
+
+cStereoReadyMeterContainer* MakeMeter(QWidget* parent, QRect geometry, const QString& name)
+{
+    auto* meter = new cStereoReadyMeterContainer(parent);
+    meter->setObjectName(name);
+    meter->Init(-12288, 0);
+    meter->ShowScaleNumbers(true);
+    meter->setGeometry(Scaled(geometry.x(), geometry.y(), geometry.width(), geometry.height()));
+    return meter;
+}
 
 } // namespace
 
-cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("FX"), controlData, parent)
+cStereoReadyMeterDriverWrapper* cFXForm::MakeMeterDriver(cStereoReadyMeterContainer* meter, const char* pattern, int unit)
 {
+    char name[64];
+    std::snprintf(name, sizeof(name), pattern, unit + 1);
+    return new cStereoReadyMeterDriverWrapper(meter, ApplyPrefix(GetTouchScreenType(), name).mName);
 }
 
-cFXForm::~cFXForm() = default;
-
-void cFXForm::FXUnitSelected(UBYTE unit, bool shownAtCentre)
+cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
 {
-    Q_UNUSED(shownAtCentre);
-    mSelectedUnit = unit;
+    mHelpTag = QStringLiteral("FX");
+    mHelpSubTag = QStringLiteral("FXFrontPanel");
+    setObjectName(QStringLiteral("FXForm"));
+    setAutoFillBackground(true);
+
+    InitTitle();
+    InitButtonPanel();
+    InitBottomPanels();
+
+    for (int n = 0; n < kNumberOfUnits; ++n)
+        if (cFXUnit* unit = Unit(n)) {
+            connect(unit, qOverload<cFXUnit*>(&cFXUnit::ReceivePointUpdated), this, &cFXForm::ReceivePointUpdated);
+            connect(unit, qOverload<cFXUnit*>(&cFXUnit::SendPointUpdated), this, &cFXForm::SendPointUpdated);
+            connect(unit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXForm::ExpandedIOTypeChanged);
+            connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXForm::IFXDSPProgTypeChanged);
+        }
+
+    mBuilderWait = new QTimer(this);
+    mBuilderWait->setInterval(1);
+    connect(mBuilderWait, &QTimer::timeout, this, &cFXForm::TryTypeChanges);
+
+    CreateFXFrontPanel(0);
+    if (mButtons[0] != nullptr)
+        mButtons[0]->SetOn(true);
+    ShowChosenPanel();
+    mLibraryForm->SetFXUnit(0);
+
+    CreateConsoleDrivers();
+    ConnectConsoleDrivers();
+    DirectOutSource(mDirectOutSourceDriver->ReadSwitch());
+    DirectOutFollowFader(mDirectOutFollowFaderDriver->ReadSwitch());
+    DirectOutFollowMute(mDirectOutFollowMuteDriver->ReadSwitch());
+    CreateStaticAssignments();
+
+    ResetBottomPanels();
+    connect(mLibraryForm, &cFXLibraryForm::LibraryPopupAreaResized, this, &cFXForm::UpdateFXPanel);
+    Resize();
+}
+
+// Widgets, panels and child forms are Qt children; the tap driver goes with its box.
+cFXForm::~cFXForm()
+{
+    DeleteConsoleDrivers();
+}
+
+UBYTE cFXForm::GetReturnEQState(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits ? mReturnEQState[size_t(unit)] : 0;
+}
+
+void cFXForm::ShowReturnEQState(int unit)
+{
+    const bool in = mReturnEQState[size_t(unit)] == 0;
+    mStrips[size_t(unit)].mEQStatePanel->setStyleSheet(in ? QStringLiteral("background-color: rgb(255, 255, 0);")
+                                                           : QStringLiteral("background-color: rgb(180, 180, 180);"));
+}
+
+cFXRack* cFXForm::Rack()
+{
+    cUIManagerHolder* managers = cUIManagerHolder::Instance();
+    return managers != nullptr ? managers->GetFXRack() : nullptr;
+}
+
+cFXUnit* cFXForm::Unit(int unit) const
+{
+    cFXRack* rack = Rack();
+    if (rack == nullptr || unit < 0 || unit >= kNumberOfUnits)
+        return nullptr;
+    return rack->GetFXUnit(UBYTE(unit));
+}
+
+bool cFXForm::IsUnitNumber(int unit, const char* from) const
+{
+    if (unit >= 0 && unit < kNumberOfUnits)
+        return true;
+    DebugErrTrace(TRACE_HERE, "%s: FX unit %d outside the rack's %d", from, unit, kNumberOfUnits);
+    return false;
+}
+
+void cFXForm::InitTitle()
+{
+    mTitleToolbar = new cTitleToolbar(this);
+    mTitleToolbar->setObjectName(QStringLiteral("TitleToolbar"));
+    mTitleToolbar->SetTitle(tr("FX", "Page title"));
+
+    auto* tapTitle = MakeText(this, tr("Global Tap Tempo"), 0, QRect(235, 2, 160, 18), QStringLiteral("GlobalTapTempoLabel"));
+    tapTitle->SetAlignment(Qt::AlignCenter);
+    mTapBox = new cValueWidget(Font(1), Scaled(0, 0, 140, 20).size(), GetControlFlags(),
+                               cValueWidgetBase::DISPLAY_STYLE_PLAIN, this);
+    mTapBox->setObjectName(QStringLiteral("GlobalTapTempo"));
+    mTapBox->SetReportMousePressTimes(true);
+    mTapBox->move(Scaled(245, 22, 0, 0).topLeft());
+    const sScreenObjectName tapName = ApplyPrefix(GetTouchScreenType(), "Touchscreen FX Global Tap Tempo");
+    mTapDriver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(kTapTempoFormat)),
+                                               mTapBox, tapName.mName, cFXTapUtility::GetGlobalMsMin(),
+                                               cFXTapUtility::GetGlobalMsMax(), false,
+                                               GetExternalControllerManager(), cUserControl::LINEAR);
+    if (mTapDriver->GetValueInterpreter() != nullptr)
+        mTapBox->ConnectToValueInterpreter(mTapDriver->GetValueInterpreter());
+    mTapDriver->Link(RackObjectPath("FX Global Tap Tempo").c_str(), 0x1000, 0, true);
+    connect(mTapBox, &cValueWidgetBase::MousePressTime, this, &cFXForm::GlobalTapPressed);
+
+    mFrontPanelButton = MakeSwitch(this, QStringLiteral("MOMENTARY_DEFAULT"), tr("Front Panel"),
+                                   QRect(508, 4, 110, 30), QStringLiteral("FrontPanel"));
+    mBackPanelButton = MakeSwitch(this, QStringLiteral("MOMENTARY_DEFAULT"), tr("Back Panel"),
+                                  QRect(622, 4, 110, 30), QStringLiteral("BackPanel"));
+    connect(mFrontPanelButton, &cSwitchWidget::Released, this, &cFXForm::FrontPanelButton);
+    connect(mBackPanelButton, &cSwitchWidget::Released, this, &cFXForm::BackPanelButton);
+}
+
+void cFXForm::InitButtonPanel()
+{
+    mButtonPanel = new cStyledPanel(this);
+    mButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    mButtonPanel->SetStyle(QStringLiteral("TRANSPARENT"));
+    mButtonContainer = new QWidget();
+    mButtonContainer->setObjectName(QStringLiteral("ButtonContainer"));
+    mButtonContainer->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+    mButtonContainer->setGeometry(Scaled(0, 0, 1547, 78));
+    mButtonScrollArea = new cFlickableScrollArea(mButtonPanel);
+    mButtonScrollArea->setObjectName(QStringLiteral("ButtonScrollArea"));
+    mButtonScrollArea->setGeometry(Scaled(9, 5, 772, 92));
+    mButtonScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mButtonScrollArea->mHorizontalFlick = true;
+    mButtonScrollArea->mHorizontalThreshold = qRound(2 * cQRVScreenScaling::GetScaledGeometry(0, 0, 100, 0).width() / 100.0);
+    mButtonScrollArea->setFrameShape(QFrame::NoFrame);
+    for (int n = 0; n < kNumberOfUnits; ++n) {
+        cFXUnit* unit = Unit(n);
+        if (unit == nullptr)
+            continue;
+        auto* button = new cFXUnitButton(this, unit, *this, mButtonContainer);
+        button->move(Scaled(kButtonPitch * n, 0, 0, 0).topLeft());
+        button->setObjectName(QStringLiteral("cFXForm::mFXButton:%1").arg(n));
+        mButtons[size_t(n)] = button;
+    }
+    mButtonScrollArea->setWidget(mButtonContainer);
+    mButtonScrollArea->viewport()->setFixedHeight(mButtonContainer->height());
+}
+
+void cFXForm::InitBottomPanels()
+{
+    mLibraryForm = new cFXLibraryForm(QString::fromLatin1(kPanelOwnerName), 130, 162, *this, this);
+    AddChildForm(mLibraryForm);
+    for (int n = 0; n < kNumberOfUnits; ++n) {
+        sUnitStrip& strip = mStrips[size_t(n)];
+        for (cStyledPanel** panel : {&strip.mSendPanel, &strip.mUnitPanel, &strip.mReturnPanel, &strip.mCurrentMixPanel}) {
+            *panel = new cStyledPanel(this);
+            (*panel)->SetStyle(QString::fromLatin1(kBottomPanelStyle));
+            (*panel)->hide();
+        }
+        strip.mSendPanel->setObjectName(QStringLiteral("SendPanel[%1]").arg(n));
+        strip.mUnitPanel->setObjectName(QStringLiteral("UnitPanel[%1]").arg(n));
+        strip.mReturnPanel->setObjectName(QStringLiteral("ReturnPanel[%1]").arg(n));
+        strip.mCurrentMixPanel->setObjectName(QStringLiteral("CurrentMixPanel[%1]").arg(n));
+        strip.mInsertForm = new cFXInsertControlForm(this, false);
+        AddChildForm(strip.mInsertForm);
+        strip.mInsertForm->hide();
+        CreateBottomPanelComponents(n);
+    }
+}
+
+void cFXForm::CreateBottomPanelComponents(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    cFXUnit* unit = Unit(n);
+    const QString index = QString::number(n);
+
+    strip.mSendTitle = MakeText(strip.mSendPanel, unit != nullptr ? unit->GetFirstReceivePointName() : QString(), 0,
+                                QRect(5, 3, 208, 18), QStringLiteral("SendTitle[%1]").arg(index));
+    strip.mSource = MakeText(strip.mSendPanel, QString(), 2, QRect(10, 25, 118, 16), QStringLiteral("DirectOutSource[%1]").arg(index));
+    strip.mFollowFader = MakeText(strip.mSendPanel, QString(), 2, QRect(10, 45, 118, 16),
+                                  QStringLiteral("DirectOutFollowFader[%1]").arg(index));
+    strip.mFollowMute = MakeText(strip.mSendPanel, QString(), 2, QRect(10, 65, 118, 16),
+                                 QStringLiteral("DirectOutFollowMute[%1]").arg(index));
+    strip.mSendPAFL = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
+                                 QRect(13, 129, 40, 28), QStringLiteral("SendPAFL[%1]").arg(index));
+    strip.mSendMeter = MakeMeter(strip.mSendPanel, QRect(67, 22, 16, 132), QStringLiteral("SendMeter[%1]").arg(index));
+    strip.mSendMeterDriver = MakeMeterDriver(strip.mSendMeter, "FXSend %d Control Meter", n);
+    strip.mSendMute = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
+                                 QRect(98, 129, 40, 28), QStringLiteral("SendMute[%1]").arg(index));
+    strip.mFaderLabel = MakeText(strip.mSendPanel, QStringLiteral(" "), 1, QRect(150, 22, 60, 18),
+                                 QStringLiteral("SendFaderLabel[%1]").arg(index));
+    strip.mFaderLabel->SetAlignment(Qt::AlignCenter);
+    strip.mSendFader = new QWidget(strip.mSendPanel);
+    strip.mSendFader->setObjectName(QStringLiteral("SendFader[%1]").arg(index));
+    strip.mSendFader->setGeometry(Scaled(150, 40, 60, 114));
+
+    MakeText(strip.mUnitPanel, tr("FX Unit"), 0, QRect(5, 3, 70, 18), QStringLiteral("UnitTitle[%1]").arg(index));
+    MakeText(strip.mUnitPanel, tr("Output"), 1, QRect(5, 23, 70, 16), QStringLiteral("UnitOutput[%1]").arg(index));
+    strip.mEQStatePanel = new QWidget(strip.mUnitPanel);
+    strip.mEQStatePanel->setObjectName(QStringLiteral("EQStatePanel[%1]").arg(index));
+    strip.mEQStatePanel->setAttribute(Qt::WA_StyledBackground);
+    strip.mEQStatePanel->setGeometry(Scaled(10, 64, 59, 34));
+    strip.mPEQButton = MakeSwitch(strip.mEQStatePanel, QStringLiteral("LATCHING_GREY_GREEN"),
+                                  QCoreApplication::translate("cUICommonTr", "PEQ", "Processing control"),
+                                  QRect(2, 2, 55, 30), QStringLiteral("PEQButton[%1]").arg(index));
+    ShowReturnEQState(n);
+    connect(strip.mPEQButton, &cSwitchWidget::Pressed, this, [this, n] { PEQButtonPressedRequested(n); });
+    strip.mPEQObject = new cFXPEQObject(this, QString::fromLatin1(kPanelOwnerName));
+    strip.mPEQObject->SetFXUnit(UBYTE(n));
+    strip.mPEQObject->hide();
+
+    auto* returnTitle = new QWidget(strip.mReturnPanel);
+    returnTitle->setObjectName(QStringLiteral("ReturnTitle[%1]").arg(index));
+    returnTitle->setGeometry(Scaled(5, 3, 208, 18));
+    strip.mReturnTitle = MakeText(returnTitle, unit != nullptr ? unit->GetFirstSendPointName() : QString(), 0,
+                                  QRect(0, 0, 130, 18), QStringLiteral("ReturnName[%1]").arg(index));
+    strip.mMultipleTargets = MakeText(returnTitle, QString(), 3, QRect(130, 0, 78, 18),
+                                      QStringLiteral("ReturnMultiple[%1]").arg(index));
+    strip.mReturnControls = new QWidget(strip.mReturnPanel);
+    strip.mReturnControls->setObjectName(QStringLiteral("ReturnControls[%1]").arg(index));
+    strip.mReturnControls->setGeometry(Scaled(0, 22, 218, 140));
+    strip.mReturnMeter = MakeMeter(strip.mReturnControls, QRect(68, 0, 16, 132), QStringLiteral("ReturnMeter[%1]").arg(index));
+    strip.mReturnMeterDriver = MakeMeterDriver(strip.mReturnMeter, "FXReturn %d Control Meter", n);
+    MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"), QRect(13, 107, 40, 28),
+               QStringLiteral("ReturnPAFL[%1]").arg(index));
+    MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"), QRect(98, 107, 40, 28),
+               QStringLiteral("ReturnMute[%1]").arg(index));
+
+    MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18), QStringLiteral("CurrentMixTitle[%1]").arg(index));
+
+    if (unit != nullptr) {
+        connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);
+        connect(unit, &cFXUnit::FirstSendPointNameChanged, strip.mReturnTitle, &cTextDisplay::SetText);
+    }
+    strip.mInsertForm->CreateComponents(QStringLiteral("FXInsert %1 Control").arg(n + 1));
+    strip.mInsertForm->SetFXUnit(unit, nullptr);
+    connect(strip.mInsertForm, &cFXInsertControlForm::FXUnitPEQPressed, this, [this, n] { PEQButtonPressedRequested(n); });
+}
+
+void cFXForm::Resize()
+{
+    const QSize panel = cFXGUIIdentity::GetFXSize();
+    // The unit list's height is truncated as the menu handler sizes the holder.
+    setFixedSize(panel.width(), panel.height() + int(kUnitListDesignHeight * cScreenScaling::GetScalingFactor()));
+    mTitleToolbar->setGeometry(Scaled(0, 0, 115, 36));
+    mButtonPanel->setGeometry(QRect(Scaled(0, 46, 0, 102).topLeft(), QSize(width(), Scaled(0, 0, 0, 102).height())));
+    mLibraryForm->setGeometry(Scaled(10, 428, 130, 162));
+    for (sUnitStrip& strip : mStrips) {
+        strip.mSendPanel->setGeometry(Scaled(145, 428, 218, 162));
+        strip.mUnitPanel->setGeometry(Scaled(368, 428, 80, 162));
+        strip.mReturnPanel->setGeometry(Scaled(453, 428, 218, 162));
+        strip.mCurrentMixPanel->setGeometry(Scaled(676, 428, 103, 162));
+        strip.mInsertForm->setGeometry(Scaled(145, 428, 640, 162));
+    }
 }
 
 cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit)
@@ -44,6 +408,390 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* pa
         block->SetEnabled(true);
     }
     return panel;
+}
+
+void cFXForm::CreateFXFrontPanel(int n)
+{
+    cFXUnit* unit = Unit(n);
+    if (unit == nullptr)
+        return;
+    cFXControlUnitBase* panel = CreateFXControlUnit(kPanelOwnerName, this, unit);
+    if (panel == nullptr)
+        return;
+    mFrontPanels[size_t(n)] = panel;
+    panel->hide();
+    panel->move(Scaled(0, 150, 0, 0).topLeft());
+    AddChildForm(panel);
+    if (n == mSelectedUnit && IsShowing())
+        panel->AboutToShowForm();
+}
+
+void cFXForm::CreateFXBackPanel(int n)
+{
+    cFXUnit* unit = Unit(n);
+    if (unit == nullptr)
+        return;
+    auto* panel = new cFXUniversalBackPanel(this, unit);
+    mBackPanels[size_t(n)] = panel;
+    panel->hide();
+    panel->move(Scaled(0, 150, 0, 0).topLeft());
+    AddChildForm(panel);
+    if (n == mSelectedUnit && IsShowing())
+        panel->AboutToShowForm();
+}
+
+void cFXForm::ShowChosenPanel()
+{
+    const size_t n = mSelectedUnit;
+    if (mShowingBackPanel && mBackPanels[n] == nullptr)
+        CreateFXBackPanel(int(n));
+    if (!mShowingBackPanel && mFrontPanels[n] == nullptr)
+        CreateFXFrontPanel(int(n));
+    cFormBase* shown = mShowingBackPanel ? static_cast<cFormBase*>(mBackPanels[n]) : mFrontPanels[n];
+    cFormBase* other = mShowingBackPanel ? static_cast<cFormBase*>(mFrontPanels[n]) : mBackPanels[n];
+    if (other != nullptr)
+        other->hide();
+    if (shown != nullptr) {
+        shown->show();
+        UpdateActiveChildAndInform(shown);
+    }
+}
+
+void cFXForm::FrontPanelButton()
+{
+    mHelpSubTag = QStringLiteral("FXFrontPanel");
+    SetShowingBackPanel(false);
+}
+
+void cFXForm::BackPanelButton()
+{
+    mHelpSubTag = QString();
+    SetShowingBackPanel(true);
+}
+
+void cFXForm::SetShowingBackPanel(bool back)
+{
+    ClosePEQPopup(mSelectedUnit);
+    mLibraryForm->SetPopupState(false);
+    if (back == mShowingBackPanel)
+        return;
+    mShowingBackPanel = back;
+    ShowChosenPanel();
+}
+
+void cFXForm::FXUnitSelected(UBYTE unit, bool disconnect)
+{
+    if (!IsUnitNumber(unit, "FXUnitSelected") || unit == mSelectedUnit)
+        return;
+    if (disconnect && GetExternalControllerManager() != nullptr)
+        GetExternalControllerManager()->DisconnectCurrentWidget();
+
+    const size_t old = mSelectedUnit;
+    if (mFrontPanels[old] != nullptr)
+        mFrontPanels[old]->hide();
+    if (mBackPanels[old] != nullptr)
+        mBackPanels[old]->hide();
+    if (mButtons[old] != nullptr)
+        mButtons[old]->SetOn(false);
+    sUnitStrip& strip = mStrips[old];
+    for (QWidget* panel : {static_cast<QWidget*>(strip.mSendPanel), static_cast<QWidget*>(strip.mUnitPanel),
+                           static_cast<QWidget*>(strip.mReturnPanel), static_cast<QWidget*>(strip.mCurrentMixPanel),
+                           static_cast<QWidget*>(strip.mInsertForm)})
+        panel->hide();
+    ClosePEQPopup(int(old));
+
+    mSelectedUnit = unit;
+    ShowChosenPanel();
+    if (mButtons[unit] != nullptr)
+        mButtons[unit]->SetOn(true);
+    mLibraryForm->SetFXUnit(unit);
+    ResetBottomPanels();
+    if (cFXUnitButton* button = mButtons[unit])
+        mButtonScrollArea->ensureVisible(button->x(), button->y(), button->width(), button->height());
+}
+
+void cFXForm::LayOutSendPanel(int n, int sourceType)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    const bool direct = sourceType == kSourceDirectOutput;
+    const bool mix = IsMixOutput(sourceType) || sourceType == kSourceFXSend;
+    strip.mSendPAFL->setVisible(mix);
+    strip.mSendMute->setVisible(mix);
+    strip.mSendMeter->setVisible(direct || mix || sourceType == kSourceFXOutput);
+    strip.mSendMeter->move(Scaled(direct ? 130 : 67, 22, 0, 0).topLeft());
+    strip.mFaderLabel->SetText(direct ? QCoreApplication::translate("cUICommonTr", "Trim", "Processing control")
+                                      : QStringLiteral(" "));
+    for (QWidget* text : {strip.mSource, strip.mFollowFader, strip.mFollowMute})
+        text->setVisible(direct);
+    strip.mSendFader->setVisible(direct || mix);
+}
+
+void cFXForm::ResetBottomPanels()
+{
+    cFXUnit* unit = Unit(mSelectedUnit);
+    sUnitStrip& strip = mStrips[mSelectedUnit];
+    const auto showFour = [&strip](bool shown) {
+        for (QWidget* panel : {strip.mSendPanel, strip.mUnitPanel, strip.mReturnPanel, strip.mCurrentMixPanel})
+            panel->setVisible(shown);
+    };
+    if (unit == nullptr) {
+        showFour(false);
+        strip.mInsertForm->hide();
+        return;
+    }
+    const cAudioSendPoint* source = unit->GetSendPointForFirstAudioReceivePoint();
+    const int sourceType = source != nullptr ? int(source->GetSourceType()) : kSourceUnassigned;
+    if (unit->IsExpandedIO()) {
+        showFour(false);
+        strip.mInsertForm->hide();
+        strip.mUnitPanel->show();
+    } else if (sourceType != kSourceUnassigned && cFXUnit::IsSourceAvailable(source)) {
+        if (IsInsertSend(sourceType)) {
+            showFour(false);
+            strip.mInsertForm->AboutToShowForm();
+            strip.mInsertForm->show();
+            strip.mInsertForm->Reset(unit, nullptr);
+        } else if (sourceType == 0 || sourceType == 2 || sourceType == 3 || sourceType == 4 ||
+                   sourceType == kSourceDirectOutput || IsMixOutput(sourceType) || sourceType == kSourceFXOutput ||
+                   sourceType == kSourceFXSend) {
+            strip.mInsertForm->hide();
+            LayOutSendPanel(mSelectedUnit, sourceType);
+            showFour(true);
+        }
+    } else {
+        const cAudioReceivePoint* second = unit->GetAudioReceivePoint(1);
+        const cAudioSendPoint* secondSource = nullptr;
+        if (second != nullptr)
+            secondSource = second->GetSendPoint();
+        const int secondType = secondSource != nullptr ? int(secondSource->GetSourceType()) : kSourceUnassigned;
+        if (IsInsertSend(secondType) && cFXUnit::IsSourceAvailable(secondSource)) {
+            showFour(false);
+            strip.mInsertForm->show();
+            strip.mInsertForm->Reset(unit, nullptr);
+        } else {
+            showFour(false);
+            strip.mInsertForm->hide();
+        }
+    }
+    strip.mMultipleTargets->SetText(unit->CheckIfMultipleTargets() ? tr(" (Multiple)") : QString());
+    const cAudioReceivePoint* target = unit->GetReceivePointForFirstAudioSendPoint();
+    strip.mReturnControls->setVisible(target != nullptr && ReturnHasControls(int(target->GetTargetType())));
+}
+
+QString cFXForm::DirectOutSourceName(UBYTE value)
+{
+    static const char* const kNames[] = {"Post Preamp", "Post LPF", "Post Gate", "Post Ins A Ret",
+                                         "Post PEQ", "Post Comp", "Post Ins B Ret", "Post Delay"};
+    if (value >= sizeof(kNames) / sizeof(kNames[0]))
+        return QString();
+    return QCoreApplication::translate("Audio Source Points", kNames[value]);
+}
+
+void cFXForm::DirectOutSource(UBYTE value)
+{
+    const QString text = tr("Source: %1", "%1:Direct out source").arg(DirectOutSourceName(value));
+    for (sUnitStrip& strip : mStrips)
+        strip.mSource->SetText(text);
+}
+
+void cFXForm::DirectOutFollowFader(UBYTE value)
+{
+    const QString state = QCoreApplication::translate("cUICommonTr", value != 0 ? "ON" : "OFF", "Button label");
+    const QString text = tr("Follow Fader: %1", "%1:'OFF'/'ON'").arg(state);
+    for (sUnitStrip& strip : mStrips)
+        strip.mFollowFader->SetText(text);
+}
+
+void cFXForm::DirectOutFollowMute(UBYTE value)
+{
+    const QString state = QCoreApplication::translate("cUICommonTr", value != 0 ? "ON" : "OFF", "Button label");
+    const QString text = tr("Follow Mute: %1", "%1:'OFF'/'ON'").arg(state);
+    for (sUnitStrip& strip : mStrips)
+        strip.mFollowMute->SetText(text);
+}
+
+void cFXForm::GlobalTapPressed(long TimeStamp)
+{
+    if (!mTapArmed) {
+        mTapArmed = true;
+        mLastTapTime = TimeStamp;
+        return;
+    }
+    long interval = TimeStamp - mLastTapTime;
+    mLastTapTime = TimeStamp;
+    const long longest = cFXTapUtility::GetGlobalMsMax();
+    if (interval > longest && interval <= long(longest * kTapOverrunFactor))
+        interval = longest;
+    if (interval >= cFXTapUtility::GetGlobalMsMin() && interval <= longest)
+        mTapDriver->PostContinuousControllerValue(UWORD(interval));
+}
+
+void cFXForm::PEQButtonPressedRequested(int FXNumber)
+{
+    if (!IsUnitNumber(FXNumber, "PEQButtonPressedRequested") || FXNumber != mSelectedUnit)
+        return;
+    sUnitStrip& strip = mStrips[size_t(FXNumber)];
+    const bool on = strip.mInsertForm->isVisible() ? strip.mInsertForm->GetPEQSwitchState() != 0
+                                                   : strip.mPEQButton->GetIsOn();
+    if (!on) {
+        ClosePEQPopup(FXNumber);
+        return;
+    }
+    strip.mPEQObject->Show();
+    AddToLocalLayer(strip.mPEQObject, Scaled(45, 160, 700, 256), UI_LAYER_2, false);
+    strip.mPEQOpen = true;
+}
+
+void cFXForm::ClosePEQPopup(int n)
+{
+    if (n < 0 || n >= kNumberOfUnits)
+        return;
+    sUnitStrip& strip = mStrips[size_t(n)];
+    strip.mPEQObject->Hide();
+    if (strip.mPEQOpen)
+        RemoveFromLocalLayer(strip.mPEQObject);
+    strip.mPEQOpen = false;
+    strip.mPEQButton->SetState(0);
+    strip.mInsertForm->SetPEQSwitchState(0);
+}
+
+void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
+{
+    if (FXUnit == nullptr || !IsUnitNumber(FXUnit->GetFXUnitNumber(), "IFXDSPProgTypeChanged"))
+        return;
+    const size_t n = FXUnit->GetFXUnitNumber();
+    if (mFrontPanels[n] == nullptr)
+        return;
+    mTypeChangePending[n] = true;
+    if (!mBuilderWait->isActive()) {
+        mWaitSteps = 0;
+        TryTypeChanges();
+    }
+}
+
+// The links of a new panel should follow those the builder still holds for the old one; the GUI
+// thread never sleeps for it: a timer retries each millisecond, up to a bound.
+void cFXForm::TryTypeChanges()
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder != nullptr && builder->IsBusy()) {
+        if (++mWaitSteps < kBuilderWaitSteps) {
+            if (!mBuilderWait->isActive())
+                mBuilderWait->start();
+            return;
+        }
+        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms: FX front panels followed anyway", mWaitSteps);
+    }
+    mBuilderWait->stop();
+    mWaitSteps = 0;
+    for (int n = 0; n < kNumberOfUnits; ++n) {
+        if (!mTypeChangePending[size_t(n)])
+            continue;
+        mTypeChangePending[size_t(n)] = false;
+        FollowTypeChange(n);
+    }
+}
+
+void cFXForm::FollowTypeChange(int n)
+{
+    cFXUnit* unit = Unit(n);
+    cFXControlUnitBase* panel = mFrontPanels[size_t(n)];
+    if (unit == nullptr || panel == nullptr)
+        return;
+    // The syscall thread delivers the panels' messages under this lock: a panel is never reset
+    // or deleted under a message on its way to it.
+    cMessagesPollLocker lock;
+    if (panel->GetFXUnitType() == unit->GetSFXUnitType().mType) {
+        panel->ResetControlUnit();
+        return;
+    }
+    if (ActiveChild() == panel)
+        UpdateActiveChildAndInform(nullptr);
+    RemoveChildForm(panel);
+    mFrontPanels[size_t(n)] = nullptr;
+    delete panel;
+    CreateFXFrontPanel(n);
+    if (n == mSelectedUnit && !mShowingBackPanel)
+        ShowChosenPanel();
+}
+
+void cFXForm::ExpandedIOTypeChanged(cFXUnit* FXUnit)
+{
+    if (FXUnit != nullptr && FXUnit->GetFXUnitNumber() == mSelectedUnit)
+        ResetBottomPanels();
+}
+
+void cFXForm::ReceivePointUpdated(cFXUnit* FXUnit)
+{
+    ExpandedIOTypeChanged(FXUnit);
+}
+
+void cFXForm::SendPointUpdated(cFXUnit* FXUnit)
+{
+    ExpandedIOTypeChanged(FXUnit);
+}
+
+void cFXForm::UpdateFXPanel()
+{
+    const size_t n = mSelectedUnit;
+    QWidget* shown = mShowingBackPanel ? static_cast<QWidget*>(mBackPanels[n]) : mFrontPanels[n];
+    if (shown != nullptr)
+        shown->update();
+}
+
+void cFXForm::AboutToShowForm()
+{
+    if (!mShowingBackPanel && mFrontPanels[mSelectedUnit] == nullptr)
+        ShowChosenPanel();
+    cFormBase::AboutToShowForm();
+    mLibraryForm->AboutToShowForm();
+    mTapArmed = false;
+}
+
+void cFXForm::AboutToHideForm()
+{
+    cFormBase::AboutToHideForm();
+    mLibraryForm->AboutToHideForm();
+    mTapArmed = false;
+}
+
+cFXUnitButton* cFXForm::GetUnitButton(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits ? mButtons[size_t(unit)] : nullptr;
+}
+QWidget* cFXForm::GetFrontPanel(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits ? mFrontPanels[size_t(unit)] : nullptr;
+}
+QWidget* cFXForm::GetBackPanel(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits ? mBackPanels[size_t(unit)] : nullptr;
+}
+
+#define FX_FORM_STRIP_GETTER(Type, Getter, member)                                                                    \
+    Type cFXForm::Getter(int unit) const                                                                              \
+    {                                                                                                                 \
+        return unit >= 0 && unit < kNumberOfUnits ? mStrips[size_t(unit)].member : nullptr;                           \
+    }
+FX_FORM_STRIP_GETTER(cStyledPanel*, GetSendPanel, mSendPanel)
+FX_FORM_STRIP_GETTER(cStyledPanel*, GetUnitPanel, mUnitPanel)
+FX_FORM_STRIP_GETTER(cStyledPanel*, GetReturnPanel, mReturnPanel)
+FX_FORM_STRIP_GETTER(cStyledPanel*, GetCurrentMixPanel, mCurrentMixPanel)
+FX_FORM_STRIP_GETTER(cFXInsertControlForm*, GetInsertControlForm, mInsertForm)
+FX_FORM_STRIP_GETTER(cFXPEQObject*, GetPEQObject, mPEQObject)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetSourceText, mSource)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetFollowFaderText, mFollowFader)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetFollowMuteText, mFollowMute)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetMultipleTargetsText, mMultipleTargets)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetFaderLabel, mFaderLabel)
+FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetSendMeter, mSendMeter)
+FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetReturnMeter, mReturnMeter)
+FX_FORM_STRIP_GETTER(cSwitchWidget*, GetPEQButton, mPEQButton)
+#undef FX_FORM_STRIP_GETTER
+
+bool cFXForm::IsPEQPopupOpen(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits && mStrips[size_t(unit)].mPEQOpen;
 }
 
 #include "moc_FXForm.cpp"

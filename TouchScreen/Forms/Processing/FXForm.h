@@ -1,22 +1,59 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnitButton.h"
+#include "QRVQtGUIComponents/FormBase.h"
+
+#include <QString>
+
+#include <array>
+#include <string>
 
 class cFXControlUnitBase;
+class cFXInsertControlForm;
+class cFXLibraryForm;
+class cFXPEQObject;
+class cFXRack;
 class cFXUnit;
+class cFXUniversalBackPanel;
+class cFlickableScrollArea;
+class cStereoReadyMeterContainer;
+class cStereoReadyMeterDriverWrapper;
+class cStyledPanel;
+class cSwitchWidgetDriver;
+class cSwitchWidget;
+class cTextDisplay;
+class cTitleToolbar;
+class cUserControlDriverWrapper;
+class cValueWidget;
+class QTimer;
+class QWidget;
 
-// The fx form as the menus show it until the form itself is built.
-class cFXForm : public cPlaceholderForm
+// The FX screen: a flickable row of the rack's sixteen unit buttons, the front panel (the effect's
+// controls) or back panel (patching and settings) of the selected unit, the global tap tempo, the
+// library corner and a bottom strip that shows where the unit's input comes from and where its
+// output goes, or the insert controls of a unit used as an insert. Panels are made on first need
+// and kept; the front/back choice is shared by every unit.
+class cFXForm : public cFormBase, public cFXUnitParent
 {
     Q_OBJECT
 
 public:
+    static constexpr int kNumberOfUnits = 16;
+    // Taps further apart than this many times the longest tempo are a new start, not a tempo.
+    static constexpr double kTapOverrunFactor = 1.2;
+    // How long a type change waits for the system builder before the panel is replaced anyway,
+    // in 1 ms steps.
+    static constexpr int kBuilderWaitSteps = 2000;
+
     cFXForm(const cControlData& controlData, QWidget* parent);
     ~cFXForm() override;
-    // Selects the unit the form shows.
-    void FXUnitSelected(UBYTE unit, bool shownAtCentre);
+
+    // Selects the unit the form shows; disconnect: the external controller lets go of its widget.
+    // A number outside the rack traces and changes nothing.
+    void FXUnitSelected(UBYTE unit, bool disconnect) override;
     int SelectedUnit() const { return mSelectedUnit; }
+    bool IsShowingBackPanel() const { return mShowingBackPanel; }
 
     // The front panel of the unit's current effect type, a child of the parent form (which adds
     // it as a child form): the panel table's class of the type, else the generic panel; every
@@ -24,6 +61,141 @@ public:
     // traces and gives null.
     static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit);
 
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
+    void ActionPopupResult(cPopupMessage*, eMessageResult) override {}
+
+    void SetShowingBackPanel(bool back);
+    // Lays out the bottom strip for the selected unit.
+    void ResetBottomPanels();
+
+    // What the screen shows, for its tests.
+    cFXUnitButton* GetUnitButton(int unit) const;
+    QWidget* GetFrontPanel(int unit) const;
+    QWidget* GetBackPanel(int unit) const;
+    cStyledPanel* GetSendPanel(int unit) const;
+    cStyledPanel* GetUnitPanel(int unit) const;
+    cStyledPanel* GetReturnPanel(int unit) const;
+    cStyledPanel* GetCurrentMixPanel(int unit) const;
+    cFXInsertControlForm* GetInsertControlForm(int unit) const;
+    cFXPEQObject* GetPEQObject(int unit) const;
+    cTextDisplay* GetSourceText(int unit) const;
+    cTextDisplay* GetFollowFaderText(int unit) const;
+    cTextDisplay* GetFollowMuteText(int unit) const;
+    cTextDisplay* GetMultipleTargetsText(int unit) const;
+    cTextDisplay* GetFaderLabel(int unit) const;
+    cStereoReadyMeterContainer* GetSendMeter(int unit) const;
+    cStereoReadyMeterContainer* GetReturnMeter(int unit) const;
+    cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
+    cFlickableScrollArea* GetButtonScrollArea() const { return mButtonScrollArea; }
+    cValueWidget* GetTapBox() const { return mTapBox; }
+    cUserControlDriverWrapper* GetTapDriver() const { return mTapDriver; }
+    cSwitchWidget* GetFrontPanelButton() const { return mFrontPanelButton; }
+    cSwitchWidget* GetBackPanelButton() const { return mBackPanelButton; }
+    cSwitchWidget* GetPEQButton(int unit) const;
+    bool IsPEQPopupOpen(int unit) const;
+    // The source name of a direct-output source value, empty above 7.
+    static QString DirectOutSourceName(UBYTE value);
+    // The rack path of a unit's return EQ.
+    static std::string ReturnEQPath(int unit);
+    UBYTE GetPAFLNumber() const { return mPAFLNumber; }
+    // The return EQ's in/out state as last received, 0 in.
+    UBYTE GetReturnEQState(int unit) const;
+
+public Q_SLOTS:
+    void GlobalTapPressed(long TimeStamp);
+    void FrontPanelButton();
+    void BackPanelButton();
+    void IFXDSPProgTypeChanged(cFXUnit* FXUnit);
+    void ExpandedIOTypeChanged(cFXUnit* FXUnit);
+    void ReceivePointUpdated(cFXUnit* FXUnit);
+    void SendPointUpdated(cFXUnit* FXUnit);
+    void PEQButtonPressedRequested(int FXNumber);
+    void DirectOutSource(UBYTE value);
+    void DirectOutFollowFader(UBYTE value);
+    void DirectOutFollowMute(UBYTE value);
+    void UpdateFXPanel();
+    void Resize();
+    void SurfacePAFLChanged(UBYTE number);
+
 private:
-    int mSelectedUnit = 0;
+    struct sUnitStrip
+    {
+        cStyledPanel* mSendPanel = nullptr;
+        cStyledPanel* mUnitPanel = nullptr;
+        cStyledPanel* mReturnPanel = nullptr;
+        cStyledPanel* mCurrentMixPanel = nullptr;
+        cTextDisplay* mSendTitle = nullptr;
+        cTextDisplay* mSource = nullptr;
+        cTextDisplay* mFollowFader = nullptr;
+        cTextDisplay* mFollowMute = nullptr;
+        cTextDisplay* mFaderLabel = nullptr;
+        cStereoReadyMeterContainer* mSendMeter = nullptr;
+        cStereoReadyMeterDriverWrapper* mSendMeterDriver = nullptr;
+        cStereoReadyMeterContainer* mReturnMeter = nullptr;
+        cStereoReadyMeterDriverWrapper* mReturnMeterDriver = nullptr;
+        QWidget* mSendFader = nullptr;
+        QWidget* mSendPAFL = nullptr;
+        QWidget* mSendMute = nullptr;
+        cTextDisplay* mReturnTitle = nullptr;
+        cTextDisplay* mMultipleTargets = nullptr;
+        QWidget* mReturnControls = nullptr;
+        cSwitchWidget* mPEQButton = nullptr;
+        QWidget* mEQStatePanel = nullptr;
+        cFXInsertControlForm* mInsertForm = nullptr;
+        cFXPEQObject* mPEQObject = nullptr;
+        bool mPEQOpen = false;
+    };
+
+    static cFXRack* Rack();
+    cFXUnit* Unit(int unit) const;
+    void InitTitle();
+    void InitButtonPanel();
+    void InitBottomPanels();
+    void CreateBottomPanelComponents(int unit);
+    void CreateFXFrontPanel(int unit);
+    void CreateFXBackPanel(int unit);
+    void ShowChosenPanel();
+    void ClosePEQPopup(int unit);
+    void LayOutSendPanel(int unit, int sourceType);
+    bool IsUnitNumber(int unit, const char* from) const;
+    cStereoReadyMeterDriverWrapper* MakeMeterDriver(cStereoReadyMeterContainer* meter, const char* pattern, int unit);
+    void CreateConsoleDrivers();
+    void ConnectConsoleDrivers();
+    void LinkConsoleDrivers(UBYTE remove);
+    void CreateStaticAssignments();
+    void DeleteConsoleDrivers();
+    void ReturnEQStateChanged(int unit, UBYTE state);
+    void TryTypeChanges();
+    void FollowTypeChange(int unit);
+    // The EQ panel of the unit strip lights while the return EQ is in.
+    void ShowReturnEQState(int unit);
+
+    cTitleToolbar* mTitleToolbar = nullptr;
+    cStyledPanel* mButtonPanel = nullptr;
+    QWidget* mButtonContainer = nullptr;
+    cFlickableScrollArea* mButtonScrollArea = nullptr;
+    cFXLibraryForm* mLibraryForm = nullptr;
+    cValueWidget* mTapBox = nullptr;
+    cUserControlDriverWrapper* mTapDriver = nullptr;
+    cSwitchWidget* mFrontPanelButton = nullptr;
+    cSwitchWidget* mBackPanelButton = nullptr;
+    std::array<cFXUnitButton*, kNumberOfUnits> mButtons{};
+    std::array<cFXControlUnitBase*, kNumberOfUnits> mFrontPanels{};
+    std::array<cFXUniversalBackPanel*, kNumberOfUnits> mBackPanels{};
+    std::array<sUnitStrip, kNumberOfUnits> mStrips{};
+    UBYTE mSelectedUnit = 0;
+    bool mShowingBackPanel = false;
+    bool mTapArmed = false;
+    long mLastTapTime = 0;
+    UBYTE mPAFLNumber = 0;
+    cSwitchWidgetDriver* mDirectOutSourceDriver = nullptr;
+    cSwitchWidgetDriver* mDirectOutFollowFaderDriver = nullptr;
+    cSwitchWidgetDriver* mDirectOutFollowMuteDriver = nullptr;
+    cSwitchWidgetDriver* mSurfacePAFLDriver = nullptr;
+    std::array<cSwitchWidgetDriver*, kNumberOfUnits> mEQStateDrivers{};
+    std::array<UBYTE, kNumberOfUnits> mReturnEQState{};
+    std::array<bool, kNumberOfUnits> mTypeChangePending{};
+    QTimer* mBuilderWait = nullptr;
+    int mWaitSteps = 0;
 };

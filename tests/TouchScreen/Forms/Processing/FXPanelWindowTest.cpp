@@ -28,6 +28,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
@@ -120,6 +121,37 @@ protected:
         return dynamic_cast<cFXUnitForm*>(form->GetBlockForm(cProcessingForm::FORM_FX_UNIT));
     }
 };
+
+TEST_F(FXPanelWindowTest, TheFXScreenKeyShowsTheFXScreenWhoseFrontPanelFollowsTheUnitsProgram)
+{
+    PressScreenKey(TFT_STATE_FX);
+    SettleShell();
+    cFormHolder* holder = Window().GetShownHolder(FORM_POSITION_CENTRE);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->objectName(), QStringLiteral("FXFormHolder"));
+    auto* form = ShownForm<cFXForm>();
+    ASSERT_NE(form, nullptr) << "the FX form, not a placeholder";
+    EXPECT_EQ(form->objectName(), QStringLiteral("FXForm"));
+    EXPECT_EQ(form->size(), QSize(790, 272 + 326));
+    EXPECT_EQ(form->SelectedUnit(), 0);
+    ASSERT_NE(form->GetFrontPanel(0), nullptr);
+    EXPECT_TRUE(form->GetFrontPanel(0)->isVisible());
+
+    // A new effect on the rack rebuilds the shown front panel for it.
+    Load(IFX_PROG_ECHO);
+    SettleShell();
+    auto* echo = dynamic_cast<cEchoControlUnit*>(form->GetFrontPanel(0));
+    ASSERT_NE(echo, nullptr);
+    EXPECT_TRUE(echo->isVisible());
+    EXPECT_EQ(form->ActiveChild(), echo);
+    SavePicture(&Window(), "window-fx-screen-echo");
+    form->BackPanelButton();
+    SettleShell();
+    ASSERT_NE(form->GetBackPanel(0), nullptr);
+    EXPECT_TRUE(form->GetBackPanel(0)->isVisible());
+    SavePicture(&Window(), "window-fx-screen-back-panel");
+    form->FrontPanelButton();
+}
 
 TEST_F(FXPanelWindowTest, TheEchoPanelShowsOnTheFXUnitTabAndFollowsTheRack)
 {

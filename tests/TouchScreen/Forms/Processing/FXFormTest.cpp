@@ -1,0 +1,355 @@
+#include "TouchScreen/Forms/Processing/FXForm.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
+#include "TouchScreen/Forms/Processing/FXLibraryForm.h"
+#include "TouchScreen/Forms/Processing/FXPEQObject.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The FX screen on a form of the suite's own, on the offline rack and surface.
+class FXFormTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        cFXGUIFontManager::Init(1.0f);
+        cFXImages::InstallInUIManagerHolder();
+        Holder().RecreateImageCaches();
+    }
+    static void TearDownTestSuite()
+    {
+        cUIManagerHolder::SetFXImagesMaker(nullptr);
+        Holder().RecreateImageCaches();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
+    FXFormTest()
+        : cOfflineFormSuiteTest(QSize(790, 598))
+    {
+        mFXForm = new cFXForm(*mForm, mForm);
+        mForm->AddChildForm(mFXForm);
+        mForm->UpdateActiveChildAndInform(mFXForm);
+        mFXForm->show();
+        SettleAll();
+    }
+
+    static void SettleAll()
+    {
+        for (int round = 0; round < 4; ++round) {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    static UWORD TapTempoOnRack()
+    {
+        const std::vector<UBYTE> bytes = RackParameter("FX Global Tap Tempo", 0x1000);
+        return bytes.size() >= 2 ? UWORD((bytes[0] << 8) | bytes[1]) : 0;
+    }
+    // The one panel of the screen showing, or null.
+    QWidget* ShownPanel() const
+    {
+        QWidget* shown = nullptr;
+        int count = 0;
+        for (int n = 0; n < cFXForm::kNumberOfUnits; ++n)
+            for (QWidget* panel : {mFXForm->GetFrontPanel(n), mFXForm->GetBackPanel(n)})
+                if (panel != nullptr && panel->isVisibleTo(mFXForm)) {
+                    shown = panel;
+                    ++count;
+                }
+        return count == 1 ? shown : nullptr;
+    }
+
+    // As the rack's object takes a new byte value from the console.
+    static void RackSetsByte(const char* object, UWORD parameter, UBYTE value)
+    {
+        const cNetObject* target = RackObject(object);
+        ASSERT_NE(target, nullptr) << object;
+        cKVNetMessage message(1);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = parameter;
+        message.SetDataBufferUBYTE(value, 0);
+        SyscallSendMessage(message);
+        SettleAll();
+    }
+    static cAudioSendReceivePointManager& Points() { return *Holder().GetAudioSendReceivePointManager(); }
+    // Puts a unit into an input channel's first insert, as any editor of the model does.
+    void InsertUnit(cChannel* channel, cFXUnit* unit)
+    {
+        sChannelInsertTargetAndSourcePoints points;
+        points.mLeftTarget = unit->GetAudioReceivePoint(0);
+        points.mRightTarget = unit->GetAudioReceivePoint(1);
+        points.mLeftSource = unit->GetAudioSendPoint(0);
+        points.mRightSource = Points().GetDefaultSendPoint();
+        channel->SetInserts(points, cChannel::INSERT_A);
+        mInserted = channel;
+        SettleAll();
+    }
+    ~FXFormTest() override
+    {
+        if (mInserted != nullptr) {
+            sChannelInsertTargetAndSourcePoints none;
+            none.mLeftTarget = none.mRightTarget = Points().GetNullReceivePoint();
+            none.mLeftSource = none.mRightSource = Points().GetDefaultSendPoint();
+            mInserted->SetInserts(none, cChannel::INSERT_A);
+            SettleAll();
+        }
+    }
+
+    cFXForm* mFXForm = nullptr;
+    cChannel* mInserted = nullptr;
+};
+
+TEST_F(FXFormTest, TheScreenOpensOnUnitZerosFrontPanelWithSixteenButtonsInAFlickableRow)
+{
+    EXPECT_EQ(mFXForm->objectName(), QStringLiteral("FXForm"));
+    EXPECT_EQ(mFXForm->size(), QSize(790, 598));
+    EXPECT_EQ(mFXForm->SelectedUnit(), 0);
+    EXPECT_EQ(mFXForm->mHelpTag, QStringLiteral("FX"));
+    EXPECT_EQ(mFXForm->mHelpSubTag, QStringLiteral("FXFrontPanel"));
+    for (int n = 0; n < cFXForm::kNumberOfUnits; ++n) {
+        cFXUnitButton* button = mFXForm->GetUnitButton(n);
+        ASSERT_NE(button, nullptr) << n;
+        EXPECT_EQ(button->objectName(), QStringLiteral("cFXForm::mFXButton:%1").arg(n));
+        EXPECT_EQ(button->pos(), QPoint(97 * n, 0));
+        EXPECT_EQ(button->IsOn(), n == 0);
+        EXPECT_EQ(mFXForm->findChildren<cFXUnitButton*>(button->objectName()).size(), 1);
+    }
+    EXPECT_TRUE(mFXForm->GetButtonScrollArea()->mHorizontalFlick);
+    ASSERT_NE(mFXForm->GetFrontPanel(0), nullptr);
+    EXPECT_EQ(ShownPanel(), mFXForm->GetFrontPanel(0));
+    EXPECT_EQ(mFXForm->GetFrontPanel(0)->pos(), QPoint(0, 150));
+    EXPECT_EQ(mFXForm->ActiveChild(), mFXForm->GetFrontPanel(0));
+    EXPECT_EQ(mFXForm->GetLibraryForm()->geometry(), QRect(10, 428, 130, 162));
+    EXPECT_EQ(mFXForm->GetLibraryForm()->GetFXUnit(), 0);
+    for (int n = 1; n < cFXForm::kNumberOfUnits; ++n)
+        EXPECT_EQ(mFXForm->GetFrontPanel(n), nullptr) << "panels are made on first need";
+    SavePicture(&Dialog(), "fx-screen-front-panel");
+}
+
+TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ)
+{
+    // Unit 0's return EQ open.
+    mFXForm->GetPEQButton(0)->SetState(1);
+    mFXForm->PEQButtonPressedRequested(0);
+    EXPECT_TRUE(mFXForm->IsPEQPopupOpen(0));
+    EXPECT_EQ(mFXForm->GetPEQObject(0)->geometry(), QRect(45, 160, 700, 256));
+
+    Touch(mFXForm->GetUnitButton(5));
+    SettleAll();
+    EXPECT_EQ(mFXForm->SelectedUnit(), 5);
+    EXPECT_FALSE(mFXForm->IsPEQPopupOpen(0));
+    EXPECT_EQ(mFXForm->GetPEQButton(0)->GetStateProperty(), 0u);
+    EXPECT_FALSE(mFXForm->GetUnitButton(0)->IsOn());
+    EXPECT_TRUE(mFXForm->GetUnitButton(5)->IsOn());
+    EXPECT_EQ(ShownPanel(), mFXForm->GetFrontPanel(5));
+    EXPECT_EQ(mFXForm->GetLibraryForm()->GetFXUnit(), 5);
+
+    // A request for a unit not shown is ignored.
+    mFXForm->GetPEQButton(3)->SetState(1);
+    mFXForm->PEQButtonPressedRequested(3);
+    EXPECT_FALSE(mFXForm->IsPEQPopupOpen(3));
+
+    mFXForm->BackPanelButton();
+    EXPECT_TRUE(mFXForm->IsShowingBackPanel());
+    EXPECT_EQ(mFXForm->mHelpSubTag, QString());
+    ASSERT_NE(mFXForm->GetBackPanel(5), nullptr);
+    EXPECT_EQ(ShownPanel(), mFXForm->GetBackPanel(5));
+    EXPECT_EQ(mFXForm->GetBackPanel(5)->pos(), QPoint(0, 150));
+    SavePicture(&Dialog(), "fx-screen-back-panel");
+
+    mFXForm->FXUnitSelected(9, true);
+    EXPECT_EQ(ShownPanel(), mFXForm->GetBackPanel(9)) << "the back panel stays chosen";
+    mFXForm->FrontPanelButton();
+    EXPECT_EQ(mFXForm->mHelpSubTag, QStringLiteral("FXFrontPanel"));
+    EXPECT_EQ(ShownPanel(), mFXForm->GetFrontPanel(9));
+
+    // The same unit again, and numbers beyond the rack, change nothing.
+    for (UBYTE unit : {UBYTE(9), UBYTE(16), UBYTE(255)}) {
+        mFXForm->FXUnitSelected(unit, true);
+        EXPECT_EQ(mFXForm->SelectedUnit(), 9);
+        EXPECT_EQ(ShownPanel(), mFXForm->GetFrontPanel(9));
+    }
+}
+
+TEST_F(FXFormTest, AProgramChangeOfTheSameUnitTypeOnlyResetsTheFrontPanel)
+{
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(0);
+    QPointer<QWidget> panel = mFXForm->GetFrontPanel(0);
+    ASSERT_FALSE(panel.isNull());
+    Q_EMIT unit->IFXDSPProgTypeChanged(unit);
+    SettleAll();
+    EXPECT_EQ(mFXForm->GetFrontPanel(0), panel.data()) << "the same type only resets its panel";
+
+    // A unit without a front panel is left alone until it is shown.
+    cFXUnit* other = Holder().GetFXRack()->GetFXUnit(7);
+    Q_EMIT other->IFXDSPProgTypeChanged(other);
+    EXPECT_EQ(mFXForm->GetFrontPanel(7), nullptr);
+}
+
+TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheTempoRangeAndTheNextMeasuresFromTheLast)
+{
+    const UWORD before = TapTempoOnRack();
+    struct sTap
+    {
+        long at;
+        UWORD expected; // on the rack afterwards
+    };
+    // The first tap arms; 3000 ms is past the longest tempo but within its overrun and posts
+    // 2700; 3300 ms is a fresh start; 500 then measures from the tap before.
+    const UWORD unchanged = before;
+    const sTap taps[] = {{1000, unchanged}, {4000, 2700}, {7300, 2700}, {7800, 500}, {7802, 500}};
+    for (const sTap& tap : taps) {
+        mFXForm->GlobalTapPressed(tap.at);
+        SettleAll();
+        EXPECT_EQ(TapTempoOnRack(), tap.expected) << "tap at " << tap.at;
+    }
+    // A show disarms: the next tap only starts a measurement.
+    mFXForm->AboutToHideForm();
+    mFXForm->AboutToShowForm();
+    mFXForm->GlobalTapPressed(9000);
+    SettleAll();
+    EXPECT_EQ(TapTempoOnRack(), 500);
+}
+
+TEST_F(FXFormTest, AUnitUsedAsAnInsertShowsItsInsertControlsInPlaceOfTheStrip)
+{
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(3);
+    InsertUnit(Channel(CST_INPUT, 0), unit);
+    ASSERT_NE(unit->GetSendPointForFirstAudioReceivePoint(), nullptr);
+    mFXForm->FXUnitSelected(3, true);
+    SettleAll();
+    EXPECT_TRUE(mFXForm->GetInsertControlForm(3)->isVisible());
+    EXPECT_EQ(mFXForm->GetInsertControlForm(3)->geometry(), QRect(145, 428, 640, 162));
+    EXPECT_EQ(mFXForm->GetInsertControlForm(3)->GetFXUnit(), unit);
+    for (QWidget* panel : {static_cast<QWidget*>(mFXForm->GetSendPanel(3)), static_cast<QWidget*>(mFXForm->GetUnitPanel(3)),
+                           static_cast<QWidget*>(mFXForm->GetReturnPanel(3)),
+                           static_cast<QWidget*>(mFXForm->GetCurrentMixPanel(3))})
+        EXPECT_FALSE(panel->isVisible()) << qPrintable(panel->objectName());
+    SavePicture(&Dialog(), "fx-screen-insert-strip");
+
+    // Another unit hides the first one's strip.
+    mFXForm->FXUnitSelected(4, true);
+    EXPECT_FALSE(mFXForm->GetInsertControlForm(3)->isVisible());
+}
+
+TEST_F(FXFormTest, TheSendPanelShowsWhatTheUnitsSourceKindCanBeDrivenBy)
+{
+    cFXRack* rack = Holder().GetFXRack();
+    cAudioReceivePoint* input = rack->GetFXUnit(2)->GetAudioReceivePoint(0);
+    const struct
+    {
+        const char* what;
+        cAudioSendPoint* source;
+        QPoint meter;
+        bool directOutTexts;
+        const char* faderLabel;
+    } cases[] = {
+        {"input 1's direct output", Points().GetSendPoint(SOURCE_DIRECT_OUT, 0), QPoint(130, 22), true, "Trim"},
+        {"unit 1's output", rack->GetFXUnit(0)->GetAudioSendPoint(0), QPoint(67, 22), false, " "},
+    };
+    mFXForm->FXUnitSelected(2, true);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.source, nullptr) << c.what;
+        Points().PerformTaskSetTargetToHaveSource(input, c.source);
+        SettleAll();
+        ASSERT_TRUE(mFXForm->GetSendPanel(2)->isVisible()) << c.what;
+        EXPECT_FALSE(mFXForm->GetInsertControlForm(2)->isVisible()) << c.what;
+        EXPECT_TRUE(mFXForm->GetSendMeter(2)->isVisible()) << c.what;
+        EXPECT_EQ(mFXForm->GetSendMeter(2)->pos(), c.meter) << c.what;
+        EXPECT_EQ(mFXForm->GetSourceText(2)->isVisible(), c.directOutTexts) << c.what;
+        EXPECT_EQ(mFXForm->GetFaderLabel(2)->GetText(), QString::fromLatin1(c.faderLabel)) << c.what;
+        if (c.directOutTexts)
+            SavePicture(&Dialog(), "fx-screen-direct-output-strip");
+    }
+    Points().PerformTaskSetTargetToHaveSource(input, Points().GetDefaultSendPoint());
+    SettleAll();
+    EXPECT_FALSE(mFXForm->GetSendPanel(2)->isVisible()) << "an unassigned input shows no strip";
+}
+
+TEST_F(FXFormTest, TheDirectOutputTextsAndReturnEQStateFollowTheRack)
+{
+    const std::vector<UBYTE> source = RackParameter("Global Direct Outputs", 0x1000);
+    const std::vector<UBYTE> follow = RackParameter("Global Direct Outputs", 0x1001);
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(follow.empty());
+    RackSetsByte("Global Direct Outputs", 0x1000, 7);
+    RackSetsByte("Global Direct Outputs", 0x1001, 1);
+    EXPECT_EQ(mFXForm->GetSourceText(0)->GetText(), QStringLiteral("Source: Post Delay"));
+    EXPECT_EQ(mFXForm->GetFollowFaderText(15)->GetText(), QStringLiteral("Follow Fader: ON"));
+    EXPECT_EQ(mFXForm->GetFollowMuteText(15)->GetText(), QStringLiteral("Follow Mute: OFF"));
+    RackSetsByte("Global Direct Outputs", 0x1000, source.back());
+    RackSetsByte("Global Direct Outputs", 0x1001, follow.back());
+
+    RackSetsByte("Parametric EQ, FX Return 16 - Intermediate", 0x1005, 1);
+    EXPECT_EQ(mFXForm->GetReturnEQState(15), 1);
+    EXPECT_EQ(mFXForm->GetReturnEQState(0), 0);
+    RackSetsByte("Parametric EQ, FX Return 16 - Intermediate", 0x1005, 0);
+    EXPECT_EQ(mFXForm->GetReturnEQState(15), 0);
+}
+
+TEST_F(FXFormTest, DirectOutputTextsNameTheSourceAndItsFollowSettings)
+{
+    struct sCase
+    {
+        UBYTE value;
+        const char* source;
+        const char* follow;
+    };
+    const sCase cases[] = {{0, "Source: Post Preamp", "OFF"}, {7, "Source: Post Delay", "ON"}, {8, "Source: ", "ON"}};
+    for (const sCase& c : cases) {
+        mFXForm->DirectOutSource(c.value);
+        mFXForm->DirectOutFollowFader(c.value);
+        mFXForm->DirectOutFollowMute(c.value);
+        for (int n : {0, 15}) {
+            EXPECT_EQ(mFXForm->GetSourceText(n)->GetText(), QString::fromLatin1(c.source)) << int(c.value);
+            EXPECT_EQ(mFXForm->GetFollowFaderText(n)->GetText(), QStringLiteral("Follow Fader: %1").arg(c.follow));
+            EXPECT_EQ(mFXForm->GetFollowMuteText(n)->GetText(), QStringLiteral("Follow Mute: %1").arg(c.follow));
+        }
+    }
+}
+
+TEST_F(FXFormTest, SelectingEveryUnitAndFlippingThePanelsThenDeletingTheFormLeavesNothingBehind)
+{
+    QPointer<cFXForm> form(mFXForm);
+    for (UBYTE unit = 0; unit < cFXForm::kNumberOfUnits; ++unit) {
+        mFXForm->FXUnitSelected(unit, true);
+        mFXForm->BackPanelButton();
+        mFXForm->FrontPanelButton();
+        EXPECT_EQ(ShownPanel(), mFXForm->GetFrontPanel(unit)) << int(unit);
+    }
+    SettleAll();
+    mForm->RemoveChildForm(mFXForm);
+    delete mFXForm;
+    mFXForm = nullptr;
+    SettleAll();
+    EXPECT_TRUE(form.isNull());
+}
+
+} // namespace
