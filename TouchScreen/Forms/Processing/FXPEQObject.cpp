@@ -23,6 +23,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -389,7 +390,9 @@ void cFXPEQObject::CreateBindings()
 
     for (int i = 0; i < mBindings->GetRowCount(); ++i) {
         auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
-        if (wrapper == nullptr || rows[size_t(i)].mDirection == eLinkDirection::RANGE)
+        // A width box shows its table's text through its representer.
+        if (wrapper == nullptr || rows[size_t(i)].mDirection == eLinkDirection::RANGE ||
+            qobject_cast<cUserControlDataRepresenter*>(wrapper) != nullptr)
             continue;
         if (auto* box = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl))
             box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());

@@ -7,13 +7,19 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -287,6 +293,123 @@ TEST_F(FXUnitFormTest, TheInsertStripsPEQSwitchIsReportedWhenPressedOnly)
     strip.SetFXUnit(&Unit(2), Channel(CST_INPUT, 0));
     EXPECT_EQ(strip.GetFXUnit(), &Unit(2));
     EXPECT_EQ(strip.GetChannel(), Channel(CST_INPUT, 0));
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kReturnEQ01 = "Parametric EQ, FX Return 01 - Intermediate";
+
+UWORD Word(const std::vector<UBYTE>& bytes)
+{
+    if (bytes.size() == 1)
+        return bytes[0];
+    return bytes.size() >= 2 ? UWORD((bytes[0] << 8) | bytes[1]) : UWORD(0xFFFF);
+}
+
+// The return EQ panels on the unit tab's form, against unit 1's return EQ on the offline rack.
+class FXReturnEQTest : public FXUnitFormTest
+{
+protected:
+    // A value set on the rack's return EQ, as the console or a recall makes it, in the width the
+    // rack keeps the parameter.
+    static void RackSetsReturnEQ(UWORD parameter, UWORD value)
+    {
+        const cNetObject* eq = RackObject(kReturnEQ01);
+        ASSERT_NE(eq, nullptr);
+        const size_t width = RackParameter(kReturnEQ01, parameter).size();
+        const std::vector<UBYTE> bytes =
+            width == 1 ? std::vector<UBYTE>{UBYTE(value)} : std::vector<UBYTE>{UBYTE(value >> 8), UBYTE(value)};
+        PostToObject(System().Rack().System(), *eq, parameter, bytes);
+    }
+};
+
+TEST_F(FXReturnEQTest, ThePanelEditsItsUnitsReturnBothWays)
+{
+    cFXPEQObject last(mUnitForm, UBYTE(15));
+    EXPECT_TRUE(last.GetEQPath().endsWith("Parametric EQ, FX Return 16 - Intermediate")) << last.GetEQPath().constData();
+    EXPECT_EQ(last.size(), QSize(700, 256));
+
+    cFXPEQObject peq(mUnitForm, UBYTE(0));
+    ASSERT_TRUE(peq.IsLinked());
+    EXPECT_TRUE(peq.GetEQPath().endsWith(kReturnEQ01)) << peq.GetEQPath().constData();
+    ASSERT_NE(peq.GetFXReturnChannel(), nullptr);
+    SettleAll();
+
+    const std::vector<UBYTE> bypass = RackParameter(kReturnEQ01, 0x1005);
+    for (const auto& c : {std::pair<UWORD, const char*>{0, "In"}, {1, "Out"}, {0, "In"}}) {
+        RackSetsReturnEQ(0x1005, c.first);
+        SettleAll();
+        EXPECT_EQ(peq.GetInOutSwitch()->GetLabelText(), QString::fromLatin1(c.second)) << c.first;
+    }
+
+    // A turn of the LM gain box reaches the rack.
+    auto* gain = peq.GetGainBox(1)->findChild<cUserControlDriverWrapper*>();
+    ASSERT_NE(gain, nullptr);
+    const UWORD gainWord = 0x8000 + 6 * 256;
+    gain->PostContinuousControllerValue(gainWord);
+    SettleAll();
+    EXPECT_EQ(Word(RackParameter(kReturnEQ01, 0x100B)), gainWord);
+
+    // A frequency set on the rack moves the LF box.
+    const QString before = peq.GetFrequencyBox(0)->GetText();
+    RackSetsReturnEQ(0x100E, 0x5000);
+    SettleAll();
+    EXPECT_NE(peq.GetFrequencyBox(0)->GetText(), before);
+    EXPECT_FALSE(peq.GetFrequencyBox(0)->GetText().isEmpty());
+
+    if (bypass.size() == 1)
+        RackSetsReturnEQ(0x1005, bypass[0]);
+    SettleAll();
+}
+
+TEST_F(FXReturnEQTest, ThePanelSwitchesViewsAndWaitsForItsFirstUnit)
+{
+    cFXPEQObject peq(mUnitForm, QStringLiteral("Insert A"));
+    EXPECT_FALSE(peq.IsLinked());
+    EXPECT_TRUE(peq.GetEQPath().isEmpty());
+    const QList<cCPRHighlightWidget*> highlights = peq.findChildren<cCPRHighlightWidget*>();
+    ASSERT_EQ(highlights.size(), 6);
+    for (const cCPRHighlightWidget* highlight : highlights)
+        EXPECT_FALSE(highlight->IsChannelLocked()) << "unlocked until a unit is given";
+
+    peq.SetFXUnit(3);
+    EXPECT_TRUE(peq.GetEQPath().endsWith("Parametric EQ, FX Return 04 - Intermediate"));
+    for (const cCPRHighlightWidget* highlight : highlights) {
+        EXPECT_TRUE(highlight->IsChannelLocked());
+        EXPECT_EQ(highlight->LockedChannel(), (sChannelStripKey{CST_FX_RETURN, 3}));
+    }
+
+    peq.move(45, 160);
+    peq.show();
+    peq.Show();
+    SettleAll();
+    EXPECT_FALSE(peq.IsGraphView());
+    EXPECT_EQ(peq.GetGraphSwitch()->GetLabelText(), QStringLiteral("Graph"));
+    for (int band = 0; band < cFXPEQObject::kBands; ++band)
+        EXPECT_TRUE(peq.GetBandPanel(band)->isVisibleTo(&peq)) << band;
+    EXPECT_FALSE(peq.GetGraph()->isVisibleTo(&peq));
+    SavePicture(&peq, "FXReturnEQParameters");
+
+    peq.GetGraphSwitch()->SetState(1);
+    SettleAll();
+    EXPECT_TRUE(peq.IsGraphView());
+    EXPECT_EQ(peq.GetGraphSwitch()->GetLabelText(), QStringLiteral("Param"));
+    EXPECT_TRUE(peq.GetGraph()->isVisibleTo(&peq));
+    for (int band = 0; band < cFXPEQObject::kBands; ++band)
+        EXPECT_FALSE(peq.GetBandPanel(band)->isVisibleTo(&peq)) << band;
+    SavePicture(&peq, "FXReturnEQGraph");
+
+    // The chosen view survives hiding.
+    peq.Hide();
+    EXPECT_FALSE(peq.GetInOutSwitch()->isVisibleTo(&peq));
+    peq.show();
+    peq.Show();
+    EXPECT_TRUE(peq.GetGraph()->isVisibleTo(&peq));
+    EXPECT_TRUE(peq.GetInOutSwitch()->isVisibleTo(&peq));
+    EXPECT_FALSE(peq.GetBandPanel(0)->isVisibleTo(&peq));
+    peq.GetGraphSwitch()->SetState(0);
 }
 
 } // namespace
