@@ -9,8 +9,13 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -410,6 +415,96 @@ TEST_F(FXReturnEQTest, ThePanelSwitchesViewsAndWaitsForItsFirstUnit)
     EXPECT_TRUE(peq.GetInOutSwitch()->isVisibleTo(&peq));
     EXPECT_FALSE(peq.GetBandPanel(0)->isVisibleTo(&peq));
     peq.GetGraphSwitch()->SetState(0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FXReturnEQTest, TheInsertControlsLinkTheirUnitsDryWetAndEQStateOnce)
+{
+    ASSERT_NE(RackObject("FX Manager 01"), nullptr);
+    cFXInsertControlForm strip(mUnitForm, true);
+    strip.CreateComponents(QStringLiteral("Insert A"));
+    EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit:")) << "before a unit is bound";
+    const cBindingTable* table = strip.GetBindings();
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        EXPECT_TRUE(table->IsRowBound(row)) << "row " << row;
+    EXPECT_EQ(table->GetChannel(), -1) << "no links before a unit";
+
+    strip.SetFXUnit(&Unit(0), Channel(CST_INPUT, 0));
+    SettleAll();
+    EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit: 1"));
+    EXPECT_EQ(table->GetChannel(), 0);
+
+    // The EQ state follows the return's EQ, whichever side bypasses it.
+    const std::vector<UBYTE> bypass = RackParameter(kReturnEQ01, 0x1005);
+    for (const auto& c : {std::pair<UWORD, QColor>{1, QColor(180, 180, 180)}, {0, QColor(255, 255, 0)}}) {
+        RackSetsReturnEQ(0x1005, c.first);
+        SettleAll();
+        EXPECT_EQ(strip.GetEQStatePanel()->CurrentColour(), c.second) << c.first;
+    }
+
+    // The dry and wet boxes show the unit's gains along the fader law.
+    const std::vector<UBYTE> dry = RackParameter("FX Manager 01", 0x1064);
+    ASSERT_EQ(dry.size(), 2u);
+    for (const auto& c : {std::pair<UWORD, const char*>{0x8000, "0.0 dB"}, {0, "-Inf dB"}}) {
+        PostToObject(System().Rack().System(), *RackObject("FX Manager 01"), 0x1064,
+                     {UBYTE(c.first >> 8), UBYTE(c.first)});
+        SettleAll();
+        EXPECT_EQ(strip.GetDryBox()->GetText().simplified(), QString::fromLatin1(c.second)) << c.first;
+    }
+    PostToObject(System().Rack().System(), *RackObject("FX Manager 01"), 0x1064, dry);
+
+    // The same unit again relinks nothing; another one moves the links.
+    strip.SetFXUnit(&Unit(0), nullptr);
+    EXPECT_EQ(table->GetChannel(), 0);
+    strip.SetFXUnit(&Unit(2), nullptr);
+    EXPECT_EQ(table->GetChannel(), 2);
+    EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit: 3"));
+    EXPECT_EQ(strip.GetChannel(), nullptr);
+
+    strip.InsertStateChanged(0);
+    EXPECT_EQ(strip.GetInsertStateText()->GetText(), QStringLiteral(" ")) << "one blank, not an empty text";
+    strip.InsertStateChanged(1);
+    EXPECT_EQ(strip.GetInsertStateText()->GetText(), QStringLiteral("Insert Bypassed"));
+
+    // The owner's commands drive the In switches from the insert's bypass, both ways.
+    const sParameterLinkingCommand first = strip.CreateInsertLinkingCommand("Input 01 Insert A Intermediate");
+    const sParameterLinkingCommand second = strip.CreateInsertSecondLinkingCommand("Input 02 Insert A Intermediate");
+    EXPECT_STREQ(first.mSourcePath, "Input 01 Insert A Intermediate");
+    EXPECT_EQ(first.mSourceParam, 0x1001);
+    EXPECT_EQ(first.mDestParam, 0x1000);
+    EXPECT_EQ(first.mBidirect, 1);
+    EXPECT_EQ(first.mRemove, 0);
+    EXPECT_TRUE(QByteArray(first.mDestinationPath).endsWith("FX Insert Control Insert A In"))
+        << first.mDestinationPath;
+    EXPECT_TRUE(QByteArray(second.mDestinationPath).endsWith("FX Insert Control Insert A 2nd In"))
+        << second.mDestinationPath;
+
+    if (bypass.size() == 1)
+        RackSetsReturnEQ(0x1005, bypass[0]);
+    SettleAll();
+}
+
+TEST_F(FXReturnEQTest, TheInsertControlsShowOneInputOrBothOfADualMonoUnit)
+{
+    cFXInsertControlForm strip(mUnitForm, false);
+    strip.CreateComponents(QStringLiteral("FX Screen 01"));
+    strip.setGeometry(0, 0, 640, 162);
+    strip.SetFXUnit(&Unit(0), nullptr);
+    ASSERT_FALSE(Unit(0).IsFXDualMonoInsert()) << "the offline rack's unit 1 is not inserted";
+    EXPECT_EQ(strip.GetInSwitch(0)->pos(), QPoint(39, 65));
+    EXPECT_FALSE(strip.GetInSwitch(1)->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetSendMeter(1)->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetReturnMeter(1)->isVisibleTo(&strip));
+    EXPECT_TRUE(strip.GetInsertStateText()->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetDualMonoLabel()->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetDryWetRotary()->isVisibleTo(&strip)) << "linked, never shown";
+    EXPECT_TRUE(strip.GetReturnMeterDriver(0)->IsLeftLinked());
+    strip.show();
+    SavePicture(&strip, "FXInsertControls");
 }
 
 } // namespace
