@@ -508,3 +508,42 @@ TEST_F(FXReturnEQTest, TheInsertControlsShowOneInputOrBothOfADualMonoUnit)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FXUnitFormTest, TheLibraryCornerKnowsItsUnitAndFollowsTheSurfaceSwitchOnlyWhileShown)
+{
+    cFXLibraryForm library(QStringLiteral("FXForm"), 130, 162, *mForm, mForm);
+    EXPECT_EQ(library.objectName(), QStringLiteral("FXLibraryForm - FXForm"));
+    EXPECT_TRUE(library.GetFXManagerPath().isEmpty());
+    EXPECT_FALSE(library.GetStoreNewButton()->isEnabled()) << "nothing to store before a unit";
+    EXPECT_EQ(library.GetLibrarySwitch()->geometry(), QRect(10, 30, 110, 30));
+
+    library.SetFXUnit(4);
+    EXPECT_TRUE(library.GetFXManagerPath().endsWith(QStringLiteral("FX Manager 05"))) << qPrintable(library.GetFXManagerPath());
+    EXPECT_TRUE(library.GetStoreNewButton()->isEnabled());
+
+    EXPECT_EQ(library.GetPopupRect(), QRect(10, 150, 546, 440)) << "factory lists";
+    library.SetFactoryMode(false);
+    EXPECT_EQ(library.GetPopupRect(), QRect(10, 150, 342, 440)) << "user and USB list";
+
+    // Hidden: the surface's switch is ignored; shown: it opens the popup, and a user change
+    // closes it.
+    QSignalSpy closed(&library, &cFXLibraryForm::PopupClosedHasChanged);
+    library.LibrarySwitchStatusChanged(true);
+    EXPECT_FALSE(library.GetPopupState());
+    library.show();
+    library.AboutToShowForm();
+    library.LibrarySwitchStatusChanged(true);
+    EXPECT_TRUE(library.GetPopupState());
+    EXPECT_EQ(library.GetLibrarySwitch()->GetLabelText(), QStringLiteral("Exit Library"));
+    library.UserChanged();
+    EXPECT_FALSE(library.GetPopupState());
+    EXPECT_EQ(library.GetLibrarySwitch()->GetLabelText(), QStringLiteral("Library"));
+    ASSERT_EQ(closed.count(), 2);
+    EXPECT_TRUE(closed.at(1).at(0).toBool());
+    library.AboutToHideForm();
+    EXPECT_TRUE(library.IsLibrarySwitchActionDisabled());
+}
+
+} // namespace
