@@ -53,9 +53,6 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     layout->addWidget(mPanel);
     auto* inner = new QVBoxLayout(mPanel);
     inner->setContentsMargins(6, 8, 6, 8);
-    auto* title = new cTextDisplay(tr("Library"), Font(true), mPanel);
-    title->SetAlignment(Qt::AlignCenter);
-    inner->addWidget(title);
     mUnitLabel = new cTextDisplay(QString(), Font(false), mPanel);
     mUnitLabel->setObjectName(QStringLiteral("mUnitLabel"));
     mUnitLabel->SetAlignment(Qt::AlignCenter);
@@ -65,8 +62,6 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     mProgramLabel->SetAlignment(Qt::AlignCenter);
     mProgramLabel->SetElideMode(Qt::ElideRight);
     inner->addWidget(mProgramLabel);
-    inner->addStretch(1);
-
     const int x = (width - 110) / 2;
     auto button = [&](const char* objectName, int y, const char* style) {
         auto* widget = new cSwitchWidget(mPanel);
@@ -80,8 +75,11 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     mLibrarySwitch->SetLabelText(label("Library"), label("Exit Library"));
     mStoreNewButton = button("mStoreNewButton", 100, "MOMENTARY_YELLOW");
     mStoreNewButton->SetLabelText(label("Store New"), label("Store New"));
-    // The texts share the panel with the buttons: they sit between and below them.
-    inner->setContentsMargins(6, 62, 6, 4);
+    // The unit and its program sit between the two buttons.
+    const int top = qRound(62 * cScreenScaling::GetScalingFactor());
+    const int bottom = qMax(0, height - qRound(98 * cScreenScaling::GetScalingFactor()));
+    inner->setContentsMargins(6, top, 6, bottom);
+    inner->setSpacing(0);
     connect(mLibrarySwitch, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         if (cUIUserProfileManager* users = holder->GetUserProfileManager())
