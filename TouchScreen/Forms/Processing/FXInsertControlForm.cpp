@@ -1,24 +1,92 @@
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/FaderLookup.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/MeterPoint.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/LabeledComponentLayout.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QColor>
+#include <QCoreApplication>
+
+#include <vector>
 
 namespace {
 
-const sFontStyle& LabelFont()
+constexpr const char* kInsertFXManager = "FX Manager %02d";
+constexpr const char* kInsertReturnEQ = "Parametric EQ, FX Return %02d - Intermediate";
+constexpr UWORD kInsertDryWet = 0x1062;
+constexpr UWORD kInsertWet = 0x1063;
+constexpr UWORD kInsertDry = 0x1064;
+constexpr UWORD kInsertEQBypass = 0x1005;
+constexpr UWORD kInsertBypass = 0x1001;
+
+int InsertScaled(int length)
+{
+    return qRound(length * cScreenScaling::GetScalingFactor());
+}
+
+const sFontStyle& InsertFont(int which)
 {
     static const sFontStyle none;
     const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite12 : none;
+    if (fonts == nullptr)
+        return none;
+    switch (which) {
+    case 1:
+        return fonts->mWhite10; // caption
+    case 2:
+        return fonts->mWhite11; // status
+    case 3:
+        return fonts->mWhite12; // value
+    default:
+        return fonts->mWhite12Bold; // label
+    }
+}
+
+const cFaderLookup& InsertDryWetLaw()
+{
+    static const cFaderLookup law(FADER_LAW_0DB_POSITION);
+    return law;
+}
+
+// A rack path as a binding row's format taking the unit: a '%' of the host name stays a
+// character.
+QByteArray InsertPathFormat(const char* object)
+{
+    QByteArray path = QByteArray::fromStdString(RackObjectPath(""));
+    path.replace('%', "%%");
+    return path + object;
 }
 
 } // namespace
@@ -27,49 +95,394 @@ cFXInsertControlForm::cFXInsertControlForm(cFormBase* parentForm, bool inInsertF
     : cFormBase(parentForm)
     , mInInsertForm(inInsertForm)
 {
+    InitPanels();
 }
 
-cFXInsertControlForm::~cFXInsertControlForm() = default;
+cFXInsertControlForm::~cFXInsertControlForm()
+{
+    DisconnectUnit();
+    for (auto& drivers : {mSendMeterDrivers, mReturnMeterDrivers})
+        for (cStereoReadyMeterDriverWrapper* driver : drivers)
+            if (driver != nullptr)
+                driver->UnlinkMeters();
+    // The drivers' links go with their objects when the table deletes them.
+    mBindings.reset();
+}
+
+void cFXInsertControlForm::InitPanels()
+{
+    auto panel = [this](const char* name, int x) {
+        auto* p = new cStyledPanel(this);
+        p->setObjectName(QString::fromLatin1(name));
+        p->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+        p->setGeometry(cQRVScreenScaling::GetScaledGeometry(x, 0, x == 0 ? 134 : (x == 277 ? 81 : 133), 162));
+        return p;
+    };
+    mInsertPanel = panel("mInsertPanel", 0);
+    mFXUnitPanel = panel("mFXUnitPanel", 0);
+    mSendPanel = panel("mSendPanel", 139);
+    mPEQPanel = panel("mPEQPanel", 277);
+    mDryWetPanel = panel("mDryWetPanel", 363);
+    mReturnPanel = panel("mReturnPanel", 501);
+    mInsertPanel->setVisible(!mInInsertForm);
+    mFXUnitPanel->setVisible(mInInsertForm);
+}
+
+QByteArray cFXInsertControlForm::DriverName(const char* format) const
+{
+    return QString::asprintf(format, mPrefix.constData()).toLatin1();
+}
 
 void cFXInsertControlForm::CreateComponents(const QString& name)
 {
-    if (mPanel != nullptr) {
+    if (mInSwitch != nullptr) {
         DebugErrTrace(TRACE_HERE, "FX insert control form %s built twice", qPrintable(objectName()));
         return;
     }
-    setObjectName(QStringLiteral("%1 FX Insert Control Form").arg(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mInsertControlPanel"));
-    mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    layout->addWidget(mPanel);
-    auto* row = new QHBoxLayout(mPanel);
-    row->setContentsMargins(12, 8, 12, 8);
-    mDescription = new cTextDisplay(QString(), LabelFont(), mPanel);
-    mDescription->setObjectName(QStringLiteral("mDescription"));
-    mDescription->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    row->addWidget(mDescription, 1);
-    mPEQSwitch = new cSwitchWidget(mPanel);
+    mPrefix = name.toLatin1();
+    setObjectName(QString::fromLatin1(mPrefix + " FX Insert Control Form"));
+    const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
+    auto text = [](const QString& content, int font, QWidget* parent, QRect place, Qt::Alignment alignment,
+                   const char* objectName) {
+        auto* display = new cTextDisplay(content, InsertFont(font), parent);
+        display->setObjectName(QString::fromLatin1(objectName));
+        display->setGeometry(cQRVScreenScaling::GetScaledGeometry(place));
+        display->SetAlignment(alignment);
+        return display;
+    };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    auto prefixed = [this](const char* format) {
+        return QByteArray(ApplyPrefix(GetTouchScreenType(), DriverName(format).constData()).mName);
+    };
+
+    // Insert panel.
+    text(tr("Insert"), 0, mInsertPanel, QRect(5, 3, 124, 18), left, "mInsertTitle");
+    mFirstName = text(QString(), 0, mInsertPanel, QRect(5, 21, 124, 18), left, "mFirstReceivePointName");
+    mSecondName = text(tr("Second Name"), 0, mInsertPanel, QRect(5, 84, 124, 18), left, "mSecondReceivePointName");
+    auto inSwitch = [&](const char* objectName, int y) {
+        auto* widget = new cSwitchWidget(mInsertPanel);
+        widget->setObjectName(QString::fromLatin1(objectName));
+        // Lit and reading "In" while the insert's bypass is 0.
+        widget->SetInverted(true);
+        widget->setFixedSize(InsertScaled(55), InsertScaled(30));
+        widget->move(InsertScaled(39), InsertScaled(y));
+        SetSwitchStyleAndFonts(widget, QStringLiteral("LATCHING_GREY_GREEN"));
+        widget->SetLabelText(QStringLiteral("Out"), QStringLiteral("In"));
+        return widget;
+    };
+    mInSwitch = inSwitch("mInsertInSwitch", 45);
+    mSecondInSwitch = inSwitch("mInsertSecondInSwitch", 112);
+    mInsertStateText = text(QString(), 2, mInsertPanel, QRect(5, 110, 124, 18), centred, "mInsertStateText");
+    auto* block = new cPermissionBlockingWidget(mInsertPanel, this, eUserPermissions(31), true);
+    block->setObjectName(QStringLiteral("mInsertPermissionBlock"));
+    mInDriver = new cSwitchControlDriverWrapper(mInSwitch, prefixed("FX Insert Control %s In").constData());
+    mSecondInDriver =
+        new cSwitchControlDriverWrapper(mSecondInSwitch, prefixed("FX Insert Control %s 2nd In").constData());
+
+    // FX-unit panel.
+    mFXUnitText = text(tr("FX Unit:"), 0, mFXUnitPanel, QRect(5, 3, 124, 18), left, "mFXUnitText");
+    mDualMonoLabel = text(QString(), 0, mFXUnitPanel, QRect(5, 33, 124, 18), left, "mDualMonoLabel");
+    mProgramName = text(tr("Insert"), 0, mFXUnitPanel, QRect(5, 63, 124, 18), left, "mProgramName");
+    mProgramName->hide();
+
+    // Send and return panels.
+    auto meterPanel = [&](cStyledPanel* panel, const QString& second, const char* kind,
+                          std::array<cStereoReadyMeterContainer*, 2>& meters,
+                          std::array<cStereoReadyMeterDriverWrapper*, 2>& drivers) {
+        text(tr("Insert"), 0, panel, QRect(5, 62, 73, 18), centred, "mInsertLabel");
+        text(second, 0, panel, QRect(5, 80, 73, 18), centred, "mKindLabel");
+        for (int i = 0; i < 2; ++i) {
+            auto* meter = new cStereoReadyMeterContainer(panel);
+            meter->setObjectName(QStringLiteral("m%1Meter%2").arg(QString::fromLatin1(kind)).arg(i + 1));
+            meter->setGeometry(cQRVScreenScaling::GetScaledGeometry(i == 0 ? 78 : 103, 15, 16, 131));
+            meter->Init(-12288, 0);
+            meter->ShowScaleNumbers(true);
+            meters[size_t(i)] = meter;
+            const QByteArray pattern =
+                QByteArray("FX Insert Control %s ") + (i == 0 ? "" : "2nd ") + kind + " Meter";
+            drivers[size_t(i)] = new cStereoReadyMeterDriverWrapper(meter, prefixed(pattern.constData()).constData());
+        }
+    };
+    meterPanel(mSendPanel, tr("Send"), "Send", mSendMeters, mSendMeterDrivers);
+    meterPanel(mReturnPanel, tr("Return"), "Return", mReturnMeters, mReturnMeterDrivers);
+
+    // PEQ panel.
+    text(tr("FX Unit"), 0, mPEQPanel, QRect(5, 3, 71, 18), left, "mPEQTitle");
+    text(tr("Output"), 1, mPEQPanel, QRect(5, 23, 71, 16), left, "mPEQCaption");
+    // Yellow while the return's EQ is in, grey while it is bypassed.
+    mEQStatePanel = new cSwitchableColouredPanel(mPEQPanel, QColor(255, 255, 0), QColor(180, 180, 180));
+    mEQStatePanel->setObjectName(QStringLiteral("mEQStatePanel"));
+    mEQStatePanel->setFixedSize(InsertScaled(59), InsertScaled(34));
+    mEQStatePanel->move(InsertScaled(11), InsertScaled(64));
+    mPEQSwitch = new cSwitchWidget(mEQStatePanel);
     mPEQSwitch->setObjectName(QStringLiteral("mPEQSwitch"));
-    mPEQSwitch->setFixedSize(80, 40);
+    mPEQSwitch->setFixedSize(InsertScaled(55), InsertScaled(30));
+    mPEQSwitch->move(InsertScaled(2), InsertScaled(2));
     SetSwitchStyleAndFonts(mPEQSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
-    mPEQSwitch->SetLabelText(QStringLiteral("PEQ"), QStringLiteral("PEQ"));
-    row->addWidget(mPEQSwitch);
-    connect(mPEQSwitch, &cSwitchWidget::Released, this, &cFXInsertControlForm::FXUnitPEQPressed);
-    ShowUnit();
+    const QString peq = QCoreApplication::translate("cUICommonTr", "PEQ", "Processing control");
+    mPEQSwitch->SetLabelText(peq, peq);
+    connect(mPEQSwitch, &cSwitchWidget::Pressed, this, &cFXInsertControlForm::FXUnitPEQPressed);
+    mHighlight = new cCPRHighlightWidget(mPEQPanel, FX_UNIT_PEQ_TARGET, QString(), QString(), QColor(0, 0, 0, 0));
+    mHighlight->setObjectName(QStringLiteral("CPRParametricHighlightWidget"));
+    mHighlight->setFixedSize(mPEQPanel->size());
+    mHighlight->SetIndicatorIconSize(QSize(InsertScaled(240), InsertScaled(40)));
+    mHighlight->hide();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cUICopyPasteResetManager* copyPasteReset = holder->GetCopyPasteResetManager())
+            copyPasteReset->ConnectCPRHighlightWidget(mHighlight);
+
+    // Dry/wet panel: the mix rotary is linked but never shown.
+    mDryWetRotary = new cRotaryWidget(flags);
+    mDryWetRotary->setObjectName(QStringLiteral("mDryWetRotary"));
+    mDryWetRotary->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
+    mDryWetComponent = new cLabeledComponent(mDryWetPanel);
+    mDryWetComponent->setObjectName(QStringLiteral("mDryWetComponent"));
+    mDryWetComponent->Init(tr("Dry / Wet"), InsertFont(0), mDryWetRotary, 2, LABEL_ABOVE);
+    mDryWetComponent->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, 45, 123, 70));
+    mDryWetComponent->hide();
+    auto box = [&](const QString& label, const char* objectName, int y) {
+        auto* value = new cValueWidget(flags);
+        value->setObjectName(QString::fromLatin1(objectName));
+        value->Init(InsertFont(3), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+        value->setFixedSize(InsertScaled(68), InsertScaled(40));
+        auto* component = new cLabeledComponent(mDryWetPanel);
+        component->Init(label, InsertFont(0), value, 2, LABEL_ABOVE);
+        component->setGeometry(cQRVScreenScaling::GetScaledGeometry(31, y, 71, 65));
+        return value;
+    };
+    mDryBox = box(QCoreApplication::translate("cUICommonTr", "Dry", "Processing control"), "mDryBox", 10);
+    mWetBox = box(QCoreApplication::translate("cUICommonTr", "Wet", "Processing control"), "mWetBox", 85);
+
+    CreateBindings();
+    connect(mInSwitch, &cSwitchWidget::StateChangedSignal, this, &cFXInsertControlForm::InsertStateChanged);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+                &cFXInsertControlForm::InputConfigurationChanged);
+}
+
+void cFXInsertControlForm::CreateBindings()
+{
+    const QByteArray manager = InsertPathFormat(kInsertFXManager);
+    const QByteArray eq = InsertPathFormat(kInsertReturnEQ);
+    const QByteArray rotary = DriverName("FX Insert Control %s Wet Dry");
+    const QByteArray dry = DriverName("FX Insert Control %s Dry");
+    const QByteArray wet = DriverName("FX Insert Control %s Wet");
+    const QByteArray state = DriverName("FX Insert Control %s PEQ Switch");
+
+    sBindingRow rows[4];
+    rows[0].mControl = mDryWetRotary;
+    rows[0].mKind = eBindingKind::VALUE;
+    rows[0].mObjectName = rotary.constData();
+    rows[0].mRemotePathFormat = manager.constData();
+    rows[0].mParameter = kInsertDryWet;
+    rows[0].mFormat = &FORMAT_NO_UNITS;
+    rows[0].mLower = 0;
+    rows[0].mUpper = 44;
+    rows[0].mLevelType = true;
+    for (int i : {1, 2}) {
+        rows[i].mControl = i == 1 ? mDryBox : mWetBox;
+        rows[i].mKind = eBindingKind::LAW;
+        rows[i].mObjectName = i == 1 ? dry.constData() : wet.constData();
+        rows[i].mRemotePathFormat = manager.constData();
+        rows[i].mParameter = i == 1 ? kInsertDry : kInsertWet;
+        rows[i].mFormat = &FORMAT_GAIN_DB_1DP;
+        rows[i].mLaw = &InsertDryWetLaw();
+    }
+    rows[3].mControl = mEQStatePanel;
+    rows[3].mKind = eBindingKind::SWITCH;
+    rows[3].mObjectName = state.constData();
+    rows[3].mRemotePathFormat = eq.constData();
+    rows[3].mParameter = kInsertEQBypass;
+
+    mBindings = std::make_unique<cBindingTable>(qPrintable(objectName()), GetTouchScreenType(),
+                                                GetExternalControllerManager());
+    // The rack may be another unit, or start later.
+    mBindings->SetCheckRemoteObjects(false);
+    mBindings->AddRows(rows);
+    mBindings->Bind(this, -1);
+    for (int i : {1, 2})
+        if (auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i))
+            (i == 1 ? mDryBox : mWetBox)->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
+}
+
+void cFXInsertControlForm::CreateStaticAssignments(UBYTE unitNumber, UBYTE remove)
+{
+    if (mBindings == nullptr || unitNumber >= cFXRack::kNumberOfFXUnits) {
+        DebugErrTrace(TRACE_HERE, "FX insert control form %s: no links for unit %u", qPrintable(objectName()),
+                      unitNumber);
+        return;
+    }
+    if (remove != 0) {
+        if (mLinkedUnit == unitNumber) {
+            mBindings->Relink(-1);
+            mLinkedUnit = 255;
+        }
+        return;
+    }
+    mBindings->Relink(unitNumber);
+    mLinkedUnit = unitNumber;
+}
+
+void cFXInsertControlForm::DisconnectUnit()
+{
+    for (QMetaObject::Connection& connection : mUnitConnections)
+        disconnect(connection);
+}
+
+void cFXInsertControlForm::ConnectUnit(cFXUnit* unit)
+{
+    mUnitConnections[0] =
+        connect(unit, &cFXUnit::FirstReceivePointNameChanged, mFirstName, &cTextDisplay::TextChanged);
+    mFirstName->SetText(unit->GetFirstReceivePointName());
+    mUnitConnections[1] =
+        connect(unit, &cFXUnit::SecondReceivePointNameChanged, mSecondName, &cTextDisplay::TextChanged);
+    mSecondName->SetText(unit->GetSecondReceivePointName());
+    mUnitConnections[2] =
+        connect(unit, &cFXUnit::FXIsDualMonoInsert, this, &cFXInsertControlForm::DualMonoInsertChanged);
+    mFXUnitText->SetText(QStringLiteral("FX Unit: %1").arg(int(unit->GetFXUnitNumber()) + 1));
+    mUnitConnections[3] = connect(unit, &cFXUnit::ProgramNameChanged, mProgramName, &cTextDisplay::TextChanged);
+    mProgramName->SetText(unit->GetProgramName());
+    mHighlight->SetChannelLocked(sChannelStripKey{CST_FX_RETURN, unit->GetFXUnitNumber()});
 }
 
 void cFXInsertControlForm::SetFXUnit(cFXUnit* unit, cChannel* channel)
 {
+    if (mInSwitch == nullptr) {
+        DebugErrTrace(TRACE_HERE, "FX insert control form not built");
+        return;
+    }
+    if (unit == nullptr || unit->GetFXUnitNumber() >= cFXRack::kNumberOfFXUnits) {
+        DebugErrTrace(TRACE_HERE, "FX insert control form %s given no unit of the rack", qPrintable(objectName()));
+        return;
+    }
+    const bool changed = unit != mFXUnit;
+    if (changed && mFXUnit != nullptr) {
+        CreateStaticAssignments(mFXUnit->GetFXUnitNumber(), 255);
+        DisconnectUnit();
+    }
     mFXUnit = unit;
-    mChannel = channel;
-    ShowUnit();
+    Rebind(channel);
+    if (changed) {
+        CreateStaticAssignments(unit->GetFXUnitNumber(), 0);
+        ConnectUnit(unit);
+    }
+}
+
+void cFXInsertControlForm::Rebind(cChannel* channel)
+{
+    const bool stereo = cFXUnit::TreatSourceAsStereo(mFXUnit->GetAudioSourceForFirstAudioReceivePoint());
+    Reset(mFXUnit, channel);
+    ResetSendPointMeters(stereo);
+    ResetReceivePointMeters(stereo);
+    LinkSendPointMeters(mFXUnit, stereo);
+    LinkReceivePointMeters(mFXUnit, stereo);
 }
 
 void cFXInsertControlForm::Reset(cFXUnit* unit, cChannel* channel)
 {
-    SetFXUnit(unit, channel);
+    mChannel = channel;
+    if (mInSwitch == nullptr || unit == nullptr)
+        return;
+    const bool dualMono = unit->IsFXDualMonoInsert();
+    mInSwitch->move(InsertScaled(39), InsertScaled(dualMono ? 45 : 65));
+    mInsertStateText->setVisible(!dualMono);
+    mSecondName->setVisible(dualMono);
+    mSecondInSwitch->setVisible(dualMono);
+    mSendMeters[1]->setVisible(dualMono);
+    mReturnMeters[1]->setVisible(dualMono);
+    if (!dualMono || channel == nullptr) {
+        mDualMonoLabel->hide();
+        return;
+    }
+    const sChannelStripKey key = channel->GetChannelStripKey();
+    auto feeds = [&](UBYTE input) {
+        cAudioReceivePoint* point = unit->GetAudioReceivePoint(input);
+        const cAudioSendPoint* source = point != nullptr ? point->GetSendPoint() : nullptr;
+        const auto* owner = source != nullptr ? dynamic_cast<const cChannel*>(source->GetParent()) : nullptr;
+        return owner != nullptr && owner->GetChannelStripKey() == key;
+    };
+    if (feeds(0))
+        mDualMonoLabel->SetText(QStringLiteral("Dual Mono Left"));
+    else if (feeds(1))
+        mDualMonoLabel->SetText(QStringLiteral("Dual Mono Right"));
+    else
+        mDualMonoLabel->SetText(QStringLiteral("Dual Mono ??"));
+    mDualMonoLabel->show();
+}
+
+void cFXInsertControlForm::ResetSendPointMeters(bool stereo)
+{
+    if (mSendMeterDrivers[0] == nullptr)
+        return;
+    mSendMeterDrivers[0]->SetStereo(stereo);
+    for (cStereoReadyMeterDriverWrapper* driver : mSendMeterDrivers)
+        driver->UnlinkMeters();
+}
+
+void cFXInsertControlForm::ResetReceivePointMeters(bool stereo)
+{
+    if (mReturnMeterDrivers[0] == nullptr)
+        return;
+    mReturnMeterDrivers[0]->SetStereo(stereo);
+    for (cStereoReadyMeterDriverWrapper* driver : mReturnMeterDrivers)
+        driver->UnlinkMeters();
+}
+
+void cFXInsertControlForm::LinkSendPointMeters(cFXUnit* unit, bool stereo)
+{
+    if (unit == nullptr || mSendMeterDrivers[0] == nullptr)
+        return;
+    const UBYTE number = unit->GetFXUnitNumber();
+    if (stereo) {
+        cGUIMeteringUtility::LinkToMeteringRepeater(mSendMeterDrivers[0], sMeterPoint{MT_FX_INPUT_0, number});
+    } else if (unit->IsFXDualMonoInsert()) {
+        cGUIMeteringUtility::LinkToMeteringRepeater(mSendMeterDrivers[0], sMeterPoint{MT_FX_INPUT_0, number});
+        cGUIMeteringUtility::LinkToMeteringRepeater(mSendMeterDrivers[1], sMeterPoint{MT_FX_INPUT_1, number});
+    } else {
+        cGUIMeteringUtility::LinkToMeteringRepeater(mSendMeterDrivers[0], sMeterPoint{MT_FX_INPUT_2, number});
+    }
+}
+
+void cFXInsertControlForm::LinkReceivePointMeters(cFXUnit* unit, bool stereo)
+{
+    if (unit == nullptr || mReturnMeterDrivers[0] == nullptr)
+        return;
+    const UBYTE number = unit->GetFXUnitNumber();
+    cGUIMeteringUtility::LinkToMeteringRepeater(mReturnMeterDrivers[0], sMeterPoint{MT_FX_INPUT_10, number});
+    if (!stereo && unit->IsFXDualMonoInsert())
+        cGUIMeteringUtility::LinkToMeteringRepeater(mReturnMeterDrivers[1], sMeterPoint{MT_FX_INPUT_11, number});
+}
+
+sParameterLinkingCommand cFXInsertControlForm::InsertCommand(const char* insertPath,
+                                                             const cSwitchControlDriverWrapper* driver) const
+{
+    sParameterLinkingCommand command;
+    const cNetObject* object = driver != nullptr ? driver->GetAudioObject() : nullptr;
+    if (insertPath == nullptr || object == nullptr) {
+        DebugErrTrace(TRACE_HERE, "FX insert control form %s: no insert link before it is built",
+                      qPrintable(objectName()));
+        return command;
+    }
+    command.SetSourcePath(insertPath);
+    command.mSourceParam = kInsertBypass;
+    command.SetDestinationPath(object->GetName());
+    command.mDestParam = PARAMETER_BASE;
+    command.mBidirect = 1;
+    command.mSync = 1;
+    command.mRemove = 0;
+    command.mDataGram = 0;
+    return command;
+}
+
+sParameterLinkingCommand cFXInsertControlForm::CreateInsertLinkingCommand(const char* insertPath) const
+{
+    return InsertCommand(insertPath, mInDriver);
+}
+
+sParameterLinkingCommand cFXInsertControlForm::CreateInsertSecondLinkingCommand(const char* insertPath) const
+{
+    return InsertCommand(insertPath, mSecondInDriver);
 }
 
 UBYTE cFXInsertControlForm::GetPEQSwitchState() const
@@ -86,18 +499,22 @@ void cFXInsertControlForm::SetPEQSwitchState(UBYTE state)
     mPEQSwitch->SetState(state != 0 ? 1 : 0);
 }
 
-void cFXInsertControlForm::ShowUnit()
+void cFXInsertControlForm::InsertStateChanged(UBYTE State)
 {
-    if (mDescription == nullptr)
-        return;
-    if (mFXUnit == nullptr) {
-        mDescription->SetText(QString());
-        return;
-    }
-    QString text = QStringLiteral("FX %1").arg(mFXUnit->GetFXUnitNumber() + 1);
-    if (mChannel != nullptr)
-        text += QStringLiteral(" - %1").arg(mChannel->ShortName());
-    mDescription->SetText(text);
+    if (mInsertStateText != nullptr)
+        mInsertStateText->SetText(State != 0 ? tr("Insert Bypassed") : QStringLiteral(" "));
+}
+
+void cFXInsertControlForm::InputConfigurationChanged()
+{
+    if (mFXUnit != nullptr)
+        SetFXUnit(mFXUnit, mChannel);
+}
+
+void cFXInsertControlForm::DualMonoInsertChanged()
+{
+    if (mFXUnit != nullptr)
+        Rebind(mChannel);
 }
 
 #include "moc_FXInsertControlForm.cpp"

@@ -4,8 +4,16 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+
+#include <QCoreApplication>
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QVBoxLayout>
@@ -34,7 +42,7 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
                                QWidget* parent)
     : cFormBase(controlData, parent)
 {
-    setObjectName(QStringLiteral("%1 FX Library Form").arg(name));
+    setObjectName(QStringLiteral("FXLibraryForm - ") + name);
     mHelpTag = QStringLiteral("FXLibrary");
     resize(width, height);
     auto* layout = new QVBoxLayout(this);
@@ -45,9 +53,6 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     layout->addWidget(mPanel);
     auto* inner = new QVBoxLayout(mPanel);
     inner->setContentsMargins(6, 8, 6, 8);
-    auto* title = new cTextDisplay(tr("Library"), Font(true), mPanel);
-    title->SetAlignment(Qt::AlignCenter);
-    inner->addWidget(title);
     mUnitLabel = new cTextDisplay(QString(), Font(false), mPanel);
     mUnitLabel->setObjectName(QStringLiteral("mUnitLabel"));
     mUnitLabel->SetAlignment(Qt::AlignCenter);
@@ -57,8 +62,29 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     mProgramLabel->SetAlignment(Qt::AlignCenter);
     mProgramLabel->SetElideMode(Qt::ElideRight);
     inner->addWidget(mProgramLabel);
-    inner->addStretch(1);
-    SetFXUnit(0);
+    const int x = (width - 110) / 2;
+    auto button = [&](const char* objectName, int y, const char* style) {
+        auto* widget = new cSwitchWidget(mPanel);
+        widget->setObjectName(QString::fromLatin1(objectName));
+        widget->setGeometry(cQRVScreenScaling::GetScaledGeometry(x, y, 110, 30));
+        SetSwitchStyleAndFonts(widget, QString::fromLatin1(style));
+        return widget;
+    };
+    const auto label = [](const char* text) { return QCoreApplication::translate("cUICommonTr", text, "Button label"); };
+    mLibrarySwitch = button("mLibrarySwitch", 30, "LATCHING_GREY_GREEN");
+    mLibrarySwitch->SetLabelText(label("Library"), label("Exit Library"));
+    mStoreNewButton = button("mStoreNewButton", 100, "MOMENTARY_YELLOW");
+    mStoreNewButton->SetLabelText(label("Store New"), label("Store New"));
+    // The unit and its program sit between the two buttons.
+    const int top = qRound(62 * cScreenScaling::GetScalingFactor());
+    const int bottom = qMax(0, height - qRound(98 * cScreenScaling::GetScalingFactor()));
+    inner->setContentsMargins(6, top, 6, bottom);
+    inner->setSpacing(0);
+    connect(mLibrarySwitch, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cUIUserProfileManager* users = holder->GetUserProfileManager())
+            connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cFXLibraryForm::UserChanged);
+    ResetEnabledStatus();
 }
 
 cFXLibraryForm::~cFXLibraryForm() = default;
@@ -71,6 +97,8 @@ void cFXLibraryForm::SetFXUnit(UBYTE number)
         return;
     }
     mFXUnit = number;
+    mFXManagerPath = QString::fromStdString(RackObjectPath(QString::asprintf("FX Manager %02d", number + 1).toLatin1().constData()));
+    ResetEnabledStatus();
     mUnitLabel->SetText(QStringLiteral("FX %1").arg(number + 1));
     disconnect(mProgramNameConnection);
     if (cFXUnit* unit = FindUnit(number))
@@ -80,14 +108,62 @@ void cFXLibraryForm::SetFXUnit(UBYTE number)
 
 void cFXLibraryForm::SetPopupState(bool open)
 {
+    if (mLibrarySwitch != nullptr && (mLibrarySwitch->GetStateProperty() != 0) != open)
+        mLibrarySwitch->SetState(open ? 1 : 0);
+    LibraryButtonClicked(open ? 1 : 0);
+}
+
+void cFXLibraryForm::LibraryButtonClicked(UBYTE NewState)
+{
+    const bool open = NewState != 0;
     if (open == mPopupOpen)
         return;
     mPopupOpen = open;
     Q_EMIT LibraryPopupAreaResized();
+    Q_EMIT PopupClosedHasChanged(!open);
+}
+
+void cFXLibraryForm::SetFactoryMode(bool factory)
+{
+    if (factory == mFactoryMode)
+        return;
+    mFactoryMode = factory;
+    Q_EMIT LibraryPopupAreaResized();
+}
+
+QRect cFXLibraryForm::GetPopupRect() const
+{
+    return cQRVScreenScaling::GetScaledGeometry(10, 150, mFactoryMode ? 546 : 342, 440);
+}
+
+void cFXLibraryForm::DisableLibrarySwitchAction(bool disabled)
+{
+    mSwitchActionDisabled = disabled;
+    Q_EMIT LibrarySwitchDisabled(GetTouchScreenType(), disabled, mPopupOpen);
+}
+
+void cFXLibraryForm::LibrarySwitchStatusChanged(bool LibrarySwitchPressed)
+{
+    if (mSwitchActionDisabled || !IsShowing())
+        return;
+    SetPopupState(LibrarySwitchPressed);
+}
+
+void cFXLibraryForm::UserChanged()
+{
+    SetPopupState(false);
+}
+
+void cFXLibraryForm::ResetEnabledStatus()
+{
+    // Nothing to store before the form knows its unit.
+    if (mStoreNewButton != nullptr)
+        mStoreNewButton->setEnabled(!mFXManagerPath.isEmpty());
 }
 
 void cFXLibraryForm::AboutToShowForm()
 {
+    DisableLibrarySwitchAction(false);
     cFormBase::AboutToShowForm();
     ShowProgramName();
 }
@@ -95,6 +171,7 @@ void cFXLibraryForm::AboutToShowForm()
 void cFXLibraryForm::AboutToHideForm()
 {
     SetPopupState(false);
+    DisableLibrarySwitchAction(true);
     cFormBase::AboutToHideForm();
 }
 

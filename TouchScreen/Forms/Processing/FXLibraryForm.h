@@ -4,9 +4,11 @@
 #include "QRVQtGUIComponents/FormBase.h"
 
 #include <QMetaObject>
+#include <QRect>
 #include <QString>
 
 class cStyledPanel;
+class cSwitchWidget;
 class cTextDisplay;
 
 // The library corner of one FX unit's screens: which unit it serves and the program that unit
@@ -23,21 +25,47 @@ public:
     // A number outside the sixteen units traces and changes nothing.
     void SetFXUnit(UBYTE number);
     UBYTE GetFXUnit() const { return mFXUnit; }
-    // Opening or closing the popup changes the area the form covers.
+    // Opening or closing the popup changes the area the form covers; the Library switch follows.
     void SetPopupState(bool open);
     bool GetPopupState() const { return mPopupOpen; }
+    // The unit's rack FX manager, where entries are stored from and recalled to; empty until a
+    // unit is set.
+    QString GetFXManagerPath() const { return mFXManagerPath; }
+    // Factory entries (the wide popup) or the user and USB entries.
+    bool IsFactoryMode() const { return mFactoryMode; }
+    void SetFactoryMode(bool factory);
+    // Where the popup goes, in the form's coordinates: wider for the factory lists.
+    QRect GetPopupRect() const;
+    // While set (the form hidden) the surface's library switch is not followed.
+    void DisableLibrarySwitchAction(bool disabled);
+    bool IsLibrarySwitchActionDisabled() const { return mSwitchActionDisabled; }
+    cSwitchWidget* GetLibrarySwitch() const { return mLibrarySwitch; }
+    cSwitchWidget* GetStoreNewButton() const { return mStoreNewButton; }
 
     void AboutToShowForm() override;
     void AboutToHideForm() override;
 
 Q_SIGNALS:
     void LibraryPopupAreaResized();
+    void PopupClosedHasChanged(bool IsClosed);
+    void LibrarySwitchDisabled(eTouchScreenType TouchScreenType, bool Disabled, bool Shown);
+
+public Q_SLOTS:
+    void LibraryButtonClicked(UBYTE NewState);
+    void LibrarySwitchStatusChanged(bool LibrarySwitchPressed);
+    void UserChanged();
 
 private:
     void ShowProgramName();
+    void ResetEnabledStatus();
 
     UBYTE mFXUnit = 0;
     bool mPopupOpen = false;
+    bool mFactoryMode = true;
+    bool mSwitchActionDisabled = true;
+    QString mFXManagerPath;
+    cSwitchWidget* mLibrarySwitch = nullptr;
+    cSwitchWidget* mStoreNewButton = nullptr;
     cStyledPanel* mPanel = nullptr;
     cTextDisplay* mUnitLabel = nullptr;
     cTextDisplay* mProgramLabel = nullptr;

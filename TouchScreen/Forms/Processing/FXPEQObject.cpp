@@ -1,20 +1,94 @@
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/EQUserControlVisibilityManager.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
-#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+#include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
 
-#include <QVBoxLayout>
+#include <QColor>
+#include <QCoreApplication>
+
+#include <string>
+#include <vector>
 
 namespace {
 
-const sFontStyle& TitleFont()
+constexpr const char* kReturnEQObject = "Parametric EQ, FX Return %02d - Intermediate";
+constexpr const char* kReturnEQBands[cFXPEQObject::kBands] = {"LF", "LM", "HM", "HF"};
+
+// The return EQ intermediate's parameters, each kind for bands LF to HF from its first.
+constexpr UWORD kReturnEQBypass = 0x1005;
+constexpr UWORD kReturnEQGain = 0x100A;
+constexpr UWORD kReturnEQFrequency = 0x100E;
+constexpr UWORD kReturnEQWidth = 0x1012;
+constexpr UWORD kReturnEQLFType = 0x1016;
+constexpr UWORD kReturnEQHFType = 0x1019;
+constexpr UWORD kReturnEQRange = 0x1022;
+
+constexpr UWORD kReturnEQGainLower = 0x7100;
+constexpr UWORD kReturnEQGainUpper = 0x8F00;
+
+struct sReturnEQLimits
+{
+    UWORD mLowest;
+    UWORD mHighest;
+};
+// Start ranges only: the intermediate's range links replace them.
+constexpr sReturnEQLimits kReturnEQRanges[cFXPEQObject::kBands] = {
+    {10699, 26007},
+    {14420, 36707},
+    {32098, 54709},
+    {41314, 56622},
+};
+constexpr int kReturnEQBandX[cFXPEQObject::kBands] = {180, 280, 380, 480};
+
+int ReturnEQScaled(int length)
+{
+    return qRound(length * cScreenScaling::GetScalingFactor());
+}
+
+const sFontStyle& ReturnEQValueFont()
 {
     static const sFontStyle none;
     const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite14Bold : none;
+    return fonts != nullptr ? fonts->mWhite9 : none;
+}
+
+const sFontStyle& ReturnEQLabelFont()
+{
+    static const sFontStyle none;
+    const cFontManager* fonts = cFontManager::Instance();
+    return fonts != nullptr ? fonts->mWhite10 : none;
 }
 
 } // namespace
@@ -22,24 +96,308 @@ const sFontStyle& TitleFont()
 cFXPEQObject::cFXPEQObject(cFormBase* parentForm, const QString& name)
     : cFormBase(parentForm)
 {
-    setObjectName(QStringLiteral("%1 FX PEQ").arg(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new cStyledPanel(this);
-    panel->setObjectName(QStringLiteral("mPEQPanel"));
-    panel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    layout->addWidget(panel);
-    auto* inner = new QVBoxLayout(panel);
-    mTitle = new cTextDisplay(QString(), TitleFont(), panel);
-    mTitle->setObjectName(QStringLiteral("mTitle"));
-    mTitle->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    inner->addWidget(mTitle);
-    inner->addStretch(1);
-    hide();
-    SetFXUnit(0);
+    const QByteArray prefix = name.toLatin1();
+    setObjectName(QString::fromLatin1(prefix + " FX PEQ"));
+    mStem = prefix + " FX";
+    Build();
 }
 
-cFXPEQObject::~cFXPEQObject() = default;
+cFXPEQObject::cFXPEQObject(cFormBase* parentForm, UBYTE number)
+    : cFormBase(parentForm)
+{
+    setObjectName(QStringLiteral("FX %1 PEQ").arg(int(number) + 1));
+    mStem = QByteArray("FX ") + QByteArray::number(int(number) + 1);
+    Build();
+    SetFXUnit(number);
+}
+
+cFXPEQObject::~cFXPEQObject()
+{
+    // The drivers' links go with the table; the visibility drivers, which the syscall thread
+    // calls, with their managers under the messages-poll lock.
+    mBindings.reset();
+    if (mInMeterDriver != nullptr)
+        mInMeterDriver->UnlinkMeters();
+    if (mOutMeterDriver != nullptr)
+        mOutMeterDriver->UnlinkMeters();
+    cMessagesPollLocker lock;
+    for (cUserControlVisibilityDriver*& driver : mVisibilityDrivers) {
+        delete driver;
+        driver = nullptr;
+    }
+    for (cEQUserControlVisibilityManager*& manager : mVisibilityManagers) {
+        delete manager;
+        manager = nullptr;
+    }
+}
+
+void cFXPEQObject::Build()
+{
+    setFixedSize(ReturnEQScaled(700), ReturnEQScaled(256));
+    CreateUI();
+    CreateTypeDrivers();
+    CreateBindings();
+    Hide();
+    hide();
+}
+
+QByteArray cFXPEQObject::DriverName(const char* format, int band) const
+{
+    return QString::asprintf(format, mStem.constData(), kReturnEQBands[band < kBands ? band : 0]).toLatin1();
+}
+
+void cFXPEQObject::CreateUI()
+{
+    const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
+    mBackground = new cStyledPanel(this);
+    mBackground->setObjectName(QStringLiteral("mFXPEQBackgroundPanel"));
+    mBackground->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    mBackground->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, 5, 690, 246));
+
+    mGraph = new cParametricWidget(*this, mBackground);
+    mGraph->setObjectName(QStringLiteral("mFXPEQGraph"));
+    mGraph->setGeometry(cQRVScreenScaling::GetScaledGeometry(125, 10, 500, 226));
+    mGraph->Init(QString::fromLatin1(ApplyPrefix(GetTouchScreenType(), DriverName("%s PEQ Graph Widget").constData())
+                                         .mName)
+                     .toLatin1()
+                     .constData(),
+                 PEQ_MODE_FOUR_BANDS);
+    mGraph->SetFillSeparateCurves(true);
+
+    auto meter = [this](const QString& name, int x) {
+        auto* container = new cStereoReadyMeterContainer(mBackground);
+        container->setObjectName(name);
+        container->setGeometry(cQRVScreenScaling::GetScaledGeometry(x, 17, 16, 212));
+        container->Init(-12288, 0);
+        container->ShowScaleNumbers(true);
+        container->SetStereo(true);
+        return container;
+    };
+    mInMeter = meter(QStringLiteral("mFXPEQInMeter"), 83);
+    mOutMeter = meter(QStringLiteral("mFXPEQOutMeter"), 650);
+    mInMeterDriver = new cStereoReadyMeterDriverWrapper(
+        mInMeter, ApplyPrefix(GetTouchScreenType(), DriverName("%s PEQ In Meter").constData()).mName);
+    mOutMeterDriver = new cStereoReadyMeterDriverWrapper(
+        mOutMeter, ApplyPrefix(GetTouchScreenType(), DriverName("%s PEQ Out Meter").constData()).mName);
+    mInMeterDriver->SetStereo(true);
+    mOutMeterDriver->SetStereo(true);
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    auto highlight = [&](QWidget* parent, eCopyPasteResetTarget target) {
+        auto* widget = new cCPRHighlightWidget(parent, target, QString(), QString(), QColor(0, 0, 0, 0));
+        widget->hide();
+        if (copyPasteReset != nullptr)
+            copyPasteReset->ConnectCPRHighlightWidget(widget);
+        return widget;
+    };
+
+    for (int band = 0; band < kBands; ++band) {
+        sBand& widgets = mBands[size_t(band)];
+        const QString key = QString::fromLatin1(kReturnEQBands[band]);
+        widgets.mPanel = new cStyledPanel(mBackground);
+        widgets.mPanel->setObjectName(QStringLiteral("m%1BandPanel").arg(key));
+        widgets.mPanel->SetStyle(QStringLiteral("TRANSPARENT"));
+        widgets.mPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(kReturnEQBandX[band], 53, 90, 140));
+        auto box = [&](const QString& name, int y) {
+            auto* value = new cValueWidget(flags, widgets.mPanel);
+            value->setObjectName(name);
+            value->Init(ReturnEQValueFont(), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+            value->SetCustomStyle(QStringLiteral("PEQ_BAND_%1").arg(band + 1));
+            value->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, y, 80, 40));
+            value->setFixedSize(ReturnEQScaled(80), ReturnEQScaled(40));
+            return value;
+        };
+        widgets.mFrequency = box(QStringLiteral("m%1BandFrequencyTextField").arg(key), 5);
+        widgets.mWidth = box(QStringLiteral("m%1BandWidthTextField").arg(key), 50);
+        widgets.mGain = box(QStringLiteral("m%1BandGainTextField").arg(key), 95);
+
+        // Shown only while a reset is pending.
+        cCPRHighlightWidget* gain = highlight(widgets.mPanel, eCopyPasteResetTarget(FX_UNIT_PEQ_LF_GAIN_TARGET + band));
+        const int grow = band == kBands - 1 ? 5 : ReturnEQScaled(5);
+        gain->setGeometry(
+            cQRVScreenScaling::GetScaledGeometry(widgets.mGain->geometry().adjusted(-grow, -grow, grow, grow)));
+        gain->SetIndicatorIconSize(QSize(ReturnEQScaled(120), ReturnEQScaled(20)));
+        gain->SetFontStyle(ReturnEQLabelFont());
+        gain->SetImageOffset(0);
+        gain->mHideDuringCopy = true;
+        gain->mHideDuringPaste = true;
+        gain->SetRoundedCornerFlags(6);
+        widgets.mGainHighlight = gain;
+        mHighlights[size_t(2 + band)] = gain;
+    }
+
+    auto shelf = [this](const QString& name, int x, const QString& style, cSwitchWidget*& shelfSwitch) {
+        auto* panel = new cStyledPanel(mBackground);
+        panel->setObjectName(name + QStringLiteral("Panel"));
+        panel->SetStyle(QStringLiteral("TRANSPARENT"));
+        panel->setGeometry(cQRVScreenScaling::GetScaledGeometry(x, 66, 56, 116));
+        shelfSwitch = new cSwitchWidget(panel);
+        shelfSwitch->setObjectName(name + QStringLiteral("Switch"));
+        shelfSwitch->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, 5, 46, 106));
+        SetSwitchStyleAndFonts(shelfSwitch, style);
+        return panel;
+    };
+    mLFShelfPanel = shelf(QStringLiteral("mLFShelf"), 113, QStringLiteral("LF_EQ_TYPE_SWITCH"), mLFShelfSwitch);
+    mHFShelfPanel = shelf(QStringLiteral("mHFShelf"), 580, QStringLiteral("HF_EQ_TYPE_SWITCH"), mHFShelfSwitch);
+
+    mGraphSwitch = new cSwitchWidget(mBackground);
+    mGraphSwitch->setObjectName(QStringLiteral("mFXPEQGraphSwitch"));
+    mGraphSwitch->setFixedSize(ReturnEQScaled(55), ReturnEQScaled(30));
+    mGraphSwitch->move(ReturnEQScaled(14), ReturnEQScaled(14));
+    SetSwitchStyleAndFonts(mGraphSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mGraphSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Graph", "Button label"),
+                               QCoreApplication::translate("cUICommonTr", "Param", "Button label"));
+    connect(mGraphSwitch, &cSwitchWidget::StateChangedSignal, this, &cFXPEQObject::GraphModeSwitchChanged);
+
+    mInOutSwitch = new cSwitchWidget(mBackground);
+    mInOutSwitch->setObjectName(QStringLiteral("mFXPEQInOutSwitch"));
+    // Lit and reading "In" while the bypass parameter is 0.
+    mInOutSwitch->SetInverted(true);
+    mInOutSwitch->setFixedSize(ReturnEQScaled(55), ReturnEQScaled(30));
+    mInOutSwitch->move(ReturnEQScaled(14), ReturnEQScaled(108));
+    SetSwitchStyleAndFonts(mInOutSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mInOutSwitch->SetLabelText(QStringLiteral("Out"), QStringLiteral("In"));
+
+    cCPRHighlightWidget* graph = highlight(mGraph, FX_UNIT_PEQ_TARGET);
+    graph->setObjectName(QStringLiteral("CPRParametricHighlightWidget"));
+    graph->setFixedSize(mGraph->size());
+    mHighlights[0] = graph;
+    cCPRHighlightWidget* graphSwitch = highlight(mBackground, FX_UNIT_PEQ_TARGET);
+    graphSwitch->setObjectName(QStringLiteral("CPRGraphSwitchHighlightWidget"));
+    const int grow = ReturnEQScaled(8);
+    graphSwitch->setGeometry(
+        cQRVScreenScaling::GetScaledGeometry(mGraphSwitch->geometry().adjusted(-grow, -grow, grow, grow)));
+    graphSwitch->SetIndicatorIconSize(QSize(ReturnEQScaled(120), ReturnEQScaled(20)));
+    graphSwitch->SetFontStyle(ReturnEQLabelFont());
+    graphSwitch->SetImageOffset(0);
+    mHighlights[1] = graphSwitch;
+
+    auto* block = new cPermissionBlockingWidget(mBackground, this, eUserPermissions(26), true);
+    block->setObjectName(QStringLiteral("mFXPEQPermissionBlock"));
+}
+
+void cFXPEQObject::CreateTypeDrivers()
+{
+    const cSwitchWidget* switches[2] = {mLFShelfSwitch, mHFShelfSwitch};
+    const sBand* bands[2] = {&mBands[0], &mBands[kBands - 1]};
+    for (int i = 0; i < 2; ++i) {
+        const bool lf = i == 0;
+        mTypeDrivers[size_t(i)] = new cEQTypeSwitchDriverWrapper(
+            const_cast<cSwitchWidget*>(switches[i]),
+            ApplyPrefix(GetTouchScreenType(),
+                        DriverName(lf ? "%s PEQ Low Shelf Switch" : "%s PEQ High Shelf Switch").constData())
+                .mName,
+            lf ? cEQTypeSwitchDriver::EQ_FREQUENCY_LF : cEQTypeSwitchDriver::EQ_FREQUENCY_HF);
+        auto* manager = new cEQUserControlVisibilityManager(GetExternalControllerManager());
+        manager->Init(bands[i]->mFrequency, bands[i]->mWidth, bands[i]->mGain, bands[i]->mGainHighlight);
+        mVisibilityManagers[size_t(i)] = manager;
+        const QByteArray name = DriverName(lf ? "%s PEQ Low Shelf Visibility Manager"
+                                              : "%s PEQ High Shelf Visibility Manager");
+        cMessagesPollLocker lock;
+        mVisibilityDrivers[size_t(i)] =
+            new cUserControlVisibilityDriver(manager, ApplyPrefix(GetTouchScreenType(), name.constData()).mName);
+    }
+}
+
+void cFXPEQObject::CreateBindings()
+{
+    // The table reads the path as a format taking the unit: a '%' of the host name stays a
+    // character.
+    QByteArray path = QByteArray::fromStdString(RackObjectPath(""));
+    path.replace('%', "%%");
+    path += kReturnEQObject;
+
+    std::vector<QByteArray> names;
+    names.reserve(64);
+    std::vector<sBindingRow> rows;
+    rows.reserve(64);
+    auto row = [&](QObject* control, eBindingKind kind, const QByteArray& object, UWORD parameter,
+                   eLinkDirection direction) -> sBindingRow& {
+        names.push_back(object);
+        sBindingRow r;
+        r.mControl = control;
+        r.mKind = kind;
+        r.mObjectName = names.back().constData();
+        r.mRemotePathFormat = path.constData();
+        r.mParameter = parameter;
+        r.mDirection = direction;
+        rows.push_back(r);
+        return rows.back();
+    };
+    auto prefixed = [this](const QByteArray& name) {
+        return QByteArray(ApplyPrefix(GetTouchScreenType(), name.constData()).mName);
+    };
+
+    row(mInOutSwitch, eBindingKind::SWITCH, DriverName("%s PEQ In Out Switch"), kReturnEQBypass, eLinkDirection::BOTH);
+    for (int band = 0; band < kBands; ++band) {
+        const sBand& widgets = mBands[size_t(band)];
+        const QByteArray frequency = DriverName("%s PEQ %s Freq TFT Edit Box", band);
+        sBindingRow& value = row(widgets.mFrequency, eBindingKind::VALUE, frequency, UWORD(kReturnEQFrequency + band),
+                                 eLinkDirection::BOTH);
+        value.mFormat = &FORMAT_FREQ_HZ;
+        value.mLower = kReturnEQRanges[band].mLowest;
+        value.mUpper = kReturnEQRanges[band].mHighest;
+        // After its value row: the range row shares that row's driver.
+        row(widgets.mFrequency, eBindingKind::VALUE, frequency, UWORD(kReturnEQRange + band), eLinkDirection::RANGE);
+        sBindingRow& width = row(widgets.mWidth, eBindingKind::REPRESENTED_DATA,
+                                 DriverName("%s PEQ %s Width TFT Edit Box", band), UWORD(kReturnEQWidth + band),
+                                 eLinkDirection::BOTH);
+        width.mData = cProjectUIUtility::GetPEQWidthRepresentedData();
+        width.mDataControllerType = cUserControl::LINEAR;
+        sBindingRow& gain = row(widgets.mGain, eBindingKind::VALUE, DriverName("%s PEQ %s Gain TFT Edit Box", band),
+                                UWORD(kReturnEQGain + band), eLinkDirection::BOTH);
+        gain.mFormat = &FORMAT_GAIN_DB_1DP;
+        gain.mLower = kReturnEQGainLower;
+        gain.mUpper = kReturnEQGainUpper;
+        if (band == 0 || band == kBands - 1) {
+            const int index = band == 0 ? 0 : 1;
+            const UWORD type = band == 0 ? kReturnEQLFType : kReturnEQHFType;
+            if (const cNetObject* typeObject = mTypeDrivers[size_t(index)]->GetAudioObject())
+                row(nullptr, eBindingKind::OBJECT, QByteArray(typeObject->GetName()), type, eLinkDirection::BOTH);
+            row(nullptr, eBindingKind::OBJECT,
+                prefixed(DriverName(index == 0 ? "%s PEQ Low Shelf Visibility Manager"
+                                               : "%s PEQ High Shelf Visibility Manager")),
+                type, eLinkDirection::FROM);
+        }
+    }
+
+    // The graph edits gains, frequencies, widths and the bypass; band types and ranges only
+    // reach it.
+    const QByteArray graph = prefixed(DriverName("%s PEQ Graph Widget"));
+    auto graphRow = [&](UWORD parameter, eLinkDirection direction) {
+        row(nullptr, eBindingKind::OBJECT, graph, parameter, direction).mObjectParameter = parameter;
+    };
+    for (UWORD band = 0; band < kBands; ++band) {
+        graphRow(UWORD(kReturnEQRange + band), eLinkDirection::FROM);
+        graphRow(UWORD(kReturnEQFrequency + band), eLinkDirection::BOTH);
+        graphRow(UWORD(kReturnEQWidth + band), eLinkDirection::BOTH);
+        graphRow(UWORD(kReturnEQGain + band), eLinkDirection::BOTH);
+        if (band == 0)
+            graphRow(kReturnEQLFType, eLinkDirection::FROM);
+    }
+    graphRow(kReturnEQHFType, eLinkDirection::FROM);
+    graphRow(kReturnEQBypass, eLinkDirection::BOTH);
+
+    mBindings = std::make_unique<cBindingTable>(qPrintable(objectName()), GetTouchScreenType(),
+                                                GetExternalControllerManager());
+    // The rack may be another unit, or start later.
+    mBindings->SetCheckRemoteObjects(false);
+    // The graph and the visibility drivers die with the panel and take their links with them.
+    mBindings->SetUnlinkObjectsOnRelease(false);
+    mBindings->AddRows(rows.data(), int(rows.size()));
+    mBindings->Bind(this, -1);
+
+    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
+        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
+        // A width box shows its table's text through its representer.
+        if (wrapper == nullptr || rows[size_t(i)].mDirection == eLinkDirection::RANGE ||
+            qobject_cast<cUserControlDataRepresenter*>(wrapper) != nullptr)
+            continue;
+        if (auto* box = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl))
+            box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
+    }
+}
 
 void cFXPEQObject::SetFXUnit(UBYTE number)
 {
@@ -48,18 +406,118 @@ void cFXPEQObject::SetFXUnit(UBYTE number)
                       cFXRack::kNumberOfFXUnits);
         return;
     }
+    // Every old link goes before a new one is asked for, the same unit's too: the synchronised
+    // links then send their values again.
+    if (IsLinked()) {
+        mBindings->Relink(-1);
+        LinkMeters(false);
+    }
     mFXUnit = number;
-    mTitle->SetText(tr("FX %1 Return PEQ").arg(number + 1));
+    const sChannelStripKey key{CST_FX_RETURN, number};
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    mFXReturnChannel = channels != nullptr ? channels->GetChannel(key) : nullptr;
+    for (cCPRHighlightWidget* highlight : mHighlights)
+        if (highlight != nullptr)
+            highlight->SetChannelLocked(key);
+    mBindings->Relink(number);
+    LinkMeters(true);
+}
+
+QByteArray cFXPEQObject::GetEQPath() const
+{
+    if (!IsLinked())
+        return QByteArray();
+    return QByteArray::fromStdString(RackObjectPath(QString::asprintf(kReturnEQObject, mFXUnit + 1).toLatin1().constData()));
+}
+
+void cFXPEQObject::LinkMeters(bool link)
+{
+    if (!link || mFXReturnChannel == nullptr) {
+        mInMeterDriver->UnlinkMeters();
+        mOutMeterDriver->UnlinkMeters();
+        return;
+    }
+    cGUIMeteringUtility::LinkToMeteringRepeater(mInMeterDriver, mFXReturnChannel->GetFXUnitPreEQMeterPoint());
+    cGUIMeteringUtility::LinkToMeteringRepeater(mOutMeterDriver, mFXReturnChannel->GetFXUnitPostEQMeterPoint());
+}
+
+bool cFXPEQObject::IsGraphView() const
+{
+    return mGraphSwitch != nullptr && mGraphSwitch->GetStateProperty() != 0;
+}
+
+cValueWidget* cFXPEQObject::GetFrequencyBox(int band) const
+{
+    return band >= 0 && band < kBands ? mBands[size_t(band)].mFrequency : nullptr;
+}
+
+cValueWidget* cFXPEQObject::GetWidthBox(int band) const
+{
+    return band >= 0 && band < kBands ? mBands[size_t(band)].mWidth : nullptr;
+}
+
+cValueWidget* cFXPEQObject::GetGainBox(int band) const
+{
+    return band >= 0 && band < kBands ? mBands[size_t(band)].mGain : nullptr;
+}
+
+cStyledPanel* cFXPEQObject::GetBandPanel(int band) const
+{
+    return band >= 0 && band < kBands ? mBands[size_t(band)].mPanel : nullptr;
+}
+
+void cFXPEQObject::DisconnectValueBoxes()
+{
+    cExternalControllerManagerBase* manager = GetExternalControllerManager();
+    if (manager == nullptr)
+        return;
+    for (const sBand& band : mBands)
+        for (cValueWidget* box : {band.mFrequency, band.mWidth, band.mGain})
+            manager->DisconnectThisWidget(box);
+}
+
+void cFXPEQObject::ApplyView()
+{
+    const bool graph = IsGraphView();
+    if (graph)
+        DisconnectValueBoxes();
+    for (const sBand& band : mBands)
+        band.mPanel->setVisible(!graph);
+    mLFShelfPanel->setVisible(!graph);
+    mHFShelfPanel->setVisible(!graph);
+    mGraph->setVisible(graph);
+    cDrawingUtility::Update(mBackground);
+}
+
+void cFXPEQObject::GraphModeSwitchChanged()
+{
+    ApplyView();
 }
 
 void cFXPEQObject::Show()
 {
+    if (cExternalControllerManagerBase* manager = GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
+    mInOutSwitch->show();
+    mInMeter->show();
+    mOutMeter->show();
+    ApplyView();
     show();
     raise();
 }
 
 void cFXPEQObject::Hide()
 {
+    DisconnectValueBoxes();
+    mInOutSwitch->hide();
+    mInMeter->hide();
+    mOutMeter->hide();
+    mGraph->hide();
+    for (const sBand& band : mBands)
+        band.mPanel->hide();
+    mLFShelfPanel->hide();
+    mHFShelfPanel->hide();
     hide();
 }
 

@@ -7,13 +7,24 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/SwitchableColouredPanel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -287,6 +298,252 @@ TEST_F(FXUnitFormTest, TheInsertStripsPEQSwitchIsReportedWhenPressedOnly)
     strip.SetFXUnit(&Unit(2), Channel(CST_INPUT, 0));
     EXPECT_EQ(strip.GetFXUnit(), &Unit(2));
     EXPECT_EQ(strip.GetChannel(), Channel(CST_INPUT, 0));
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kReturnEQ01 = "Parametric EQ, FX Return 01 - Intermediate";
+
+UWORD Word(const std::vector<UBYTE>& bytes)
+{
+    if (bytes.size() == 1)
+        return bytes[0];
+    return bytes.size() >= 2 ? UWORD((bytes[0] << 8) | bytes[1]) : UWORD(0xFFFF);
+}
+
+// The return EQ panels on the unit tab's form, against unit 1's return EQ on the offline rack.
+class FXReturnEQTest : public FXUnitFormTest
+{
+protected:
+    // A value set on the rack's return EQ, as the console or a recall makes it, in the width the
+    // rack keeps the parameter.
+    static void RackSetsReturnEQ(UWORD parameter, UWORD value)
+    {
+        const cNetObject* eq = RackObject(kReturnEQ01);
+        ASSERT_NE(eq, nullptr);
+        const size_t width = RackParameter(kReturnEQ01, parameter).size();
+        const std::vector<UBYTE> bytes =
+            width == 1 ? std::vector<UBYTE>{UBYTE(value)} : std::vector<UBYTE>{UBYTE(value >> 8), UBYTE(value)};
+        PostToObject(System().Rack().System(), *eq, parameter, bytes);
+    }
+};
+
+TEST_F(FXReturnEQTest, ThePanelEditsItsUnitsReturnBothWays)
+{
+    cFXPEQObject last(mUnitForm, UBYTE(15));
+    EXPECT_TRUE(last.GetEQPath().endsWith("Parametric EQ, FX Return 16 - Intermediate")) << last.GetEQPath().constData();
+    EXPECT_EQ(last.size(), QSize(700, 256));
+
+    cFXPEQObject peq(mUnitForm, UBYTE(0));
+    ASSERT_TRUE(peq.IsLinked());
+    EXPECT_TRUE(peq.GetEQPath().endsWith(kReturnEQ01)) << peq.GetEQPath().constData();
+    ASSERT_NE(peq.GetFXReturnChannel(), nullptr);
+    SettleAll();
+
+    const std::vector<UBYTE> bypass = RackParameter(kReturnEQ01, 0x1005);
+    for (const auto& c : {std::pair<UWORD, const char*>{0, "In"}, {1, "Out"}, {0, "In"}}) {
+        RackSetsReturnEQ(0x1005, c.first);
+        SettleAll();
+        EXPECT_EQ(peq.GetInOutSwitch()->GetLabelText(), QString::fromLatin1(c.second)) << c.first;
+    }
+
+    // A turn of the LM gain box reaches the rack.
+    auto* gain = peq.GetGainBox(1)->findChild<cUserControlDriverWrapper*>();
+    ASSERT_NE(gain, nullptr);
+    const UWORD gainWord = 0x8000 + 6 * 256;
+    gain->PostContinuousControllerValue(gainWord);
+    SettleAll();
+    EXPECT_EQ(Word(RackParameter(kReturnEQ01, 0x100B)), gainWord);
+
+    // A frequency set on the rack moves the LF box.
+    const QString before = peq.GetFrequencyBox(0)->GetText();
+    RackSetsReturnEQ(0x100E, 0x5000);
+    SettleAll();
+    EXPECT_NE(peq.GetFrequencyBox(0)->GetText(), before);
+    EXPECT_FALSE(peq.GetFrequencyBox(0)->GetText().isEmpty());
+
+    if (bypass.size() == 1)
+        RackSetsReturnEQ(0x1005, bypass[0]);
+    SettleAll();
+}
+
+TEST_F(FXReturnEQTest, ThePanelSwitchesViewsAndWaitsForItsFirstUnit)
+{
+    cFXPEQObject peq(mUnitForm, QStringLiteral("Insert A"));
+    EXPECT_FALSE(peq.IsLinked());
+    EXPECT_TRUE(peq.GetEQPath().isEmpty());
+    const QList<cCPRHighlightWidget*> highlights = peq.findChildren<cCPRHighlightWidget*>();
+    ASSERT_EQ(highlights.size(), 6);
+    for (const cCPRHighlightWidget* highlight : highlights)
+        EXPECT_FALSE(highlight->IsChannelLocked()) << "unlocked until a unit is given";
+
+    peq.SetFXUnit(3);
+    EXPECT_TRUE(peq.GetEQPath().endsWith("Parametric EQ, FX Return 04 - Intermediate"));
+    for (const cCPRHighlightWidget* highlight : highlights) {
+        EXPECT_TRUE(highlight->IsChannelLocked());
+        EXPECT_EQ(highlight->LockedChannel(), (sChannelStripKey{CST_FX_RETURN, 3}));
+    }
+
+    peq.move(45, 160);
+    peq.show();
+    peq.Show();
+    SettleAll();
+    EXPECT_FALSE(peq.IsGraphView());
+    EXPECT_EQ(peq.GetGraphSwitch()->GetLabelText(), QStringLiteral("Graph"));
+    for (int band = 0; band < cFXPEQObject::kBands; ++band)
+        EXPECT_TRUE(peq.GetBandPanel(band)->isVisibleTo(&peq)) << band;
+    EXPECT_FALSE(peq.GetGraph()->isVisibleTo(&peq));
+    SavePicture(&peq, "FXReturnEQParameters");
+
+    peq.GetGraphSwitch()->SetState(1);
+    SettleAll();
+    EXPECT_TRUE(peq.IsGraphView());
+    EXPECT_EQ(peq.GetGraphSwitch()->GetLabelText(), QStringLiteral("Param"));
+    EXPECT_TRUE(peq.GetGraph()->isVisibleTo(&peq));
+    for (int band = 0; band < cFXPEQObject::kBands; ++band)
+        EXPECT_FALSE(peq.GetBandPanel(band)->isVisibleTo(&peq)) << band;
+    SavePicture(&peq, "FXReturnEQGraph");
+
+    // The chosen view survives hiding.
+    peq.Hide();
+    EXPECT_FALSE(peq.GetInOutSwitch()->isVisibleTo(&peq));
+    peq.show();
+    peq.Show();
+    EXPECT_TRUE(peq.GetGraph()->isVisibleTo(&peq));
+    EXPECT_TRUE(peq.GetInOutSwitch()->isVisibleTo(&peq));
+    EXPECT_FALSE(peq.GetBandPanel(0)->isVisibleTo(&peq));
+    peq.GetGraphSwitch()->SetState(0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FXReturnEQTest, TheInsertControlsLinkTheirUnitsDryWetAndEQStateOnce)
+{
+    ASSERT_NE(RackObject("FX Manager 01"), nullptr);
+    cFXInsertControlForm strip(mUnitForm, true);
+    strip.CreateComponents(QStringLiteral("Insert A"));
+    EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit:")) << "before a unit is bound";
+    const cBindingTable* table = strip.GetBindings();
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        EXPECT_TRUE(table->IsRowBound(row)) << "row " << row;
+    EXPECT_EQ(table->GetChannel(), -1) << "no links before a unit";
+
+    strip.SetFXUnit(&Unit(0), Channel(CST_INPUT, 0));
+    SettleAll();
+    EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit: 1"));
+    EXPECT_EQ(table->GetChannel(), 0);
+
+    // The EQ state follows the return's EQ, whichever side bypasses it.
+    const std::vector<UBYTE> bypass = RackParameter(kReturnEQ01, 0x1005);
+    for (const auto& c : {std::pair<UWORD, QColor>{1, QColor(180, 180, 180)}, {0, QColor(255, 255, 0)}}) {
+        RackSetsReturnEQ(0x1005, c.first);
+        SettleAll();
+        EXPECT_EQ(strip.GetEQStatePanel()->CurrentColour(), c.second) << c.first;
+    }
+
+    // The dry and wet boxes show the unit's gains along the fader law.
+    const std::vector<UBYTE> dry = RackParameter("FX Manager 01", 0x1064);
+    ASSERT_EQ(dry.size(), 2u);
+    for (const auto& c : {std::pair<UWORD, const char*>{0x8000, "0.0 dB"}, {0, "-Inf dB"}}) {
+        PostToObject(System().Rack().System(), *RackObject("FX Manager 01"), 0x1064,
+                     {UBYTE(c.first >> 8), UBYTE(c.first)});
+        SettleAll();
+        EXPECT_EQ(strip.GetDryBox()->GetText().simplified(), QString::fromLatin1(c.second)) << c.first;
+    }
+    PostToObject(System().Rack().System(), *RackObject("FX Manager 01"), 0x1064, dry);
+
+    // The same unit again relinks nothing; another one moves the links.
+    strip.SetFXUnit(&Unit(0), nullptr);
+    EXPECT_EQ(table->GetChannel(), 0);
+    strip.SetFXUnit(&Unit(2), nullptr);
+    EXPECT_EQ(table->GetChannel(), 2);
+    EXPECT_EQ(strip.GetFXUnitText()->GetText(), QStringLiteral("FX Unit: 3"));
+    EXPECT_EQ(strip.GetChannel(), nullptr);
+
+    strip.InsertStateChanged(0);
+    EXPECT_EQ(strip.GetInsertStateText()->GetText(), QStringLiteral(" ")) << "one blank, not an empty text";
+    strip.InsertStateChanged(1);
+    EXPECT_EQ(strip.GetInsertStateText()->GetText(), QStringLiteral("Insert Bypassed"));
+
+    // The owner's commands drive the In switches from the insert's bypass, both ways.
+    const sParameterLinkingCommand first = strip.CreateInsertLinkingCommand("Input 01 Insert A Intermediate");
+    const sParameterLinkingCommand second = strip.CreateInsertSecondLinkingCommand("Input 02 Insert A Intermediate");
+    EXPECT_STREQ(first.mSourcePath, "Input 01 Insert A Intermediate");
+    EXPECT_EQ(first.mSourceParam, 0x1001);
+    EXPECT_EQ(first.mDestParam, 0x1000);
+    EXPECT_EQ(first.mBidirect, 1);
+    EXPECT_EQ(first.mRemove, 0);
+    EXPECT_TRUE(QByteArray(first.mDestinationPath).endsWith("FX Insert Control Insert A In"))
+        << first.mDestinationPath;
+    EXPECT_TRUE(QByteArray(second.mDestinationPath).endsWith("FX Insert Control Insert A 2nd In"))
+        << second.mDestinationPath;
+
+    if (bypass.size() == 1)
+        RackSetsReturnEQ(0x1005, bypass[0]);
+    SettleAll();
+}
+
+TEST_F(FXReturnEQTest, TheInsertControlsShowOneInputOrBothOfADualMonoUnit)
+{
+    cFXInsertControlForm strip(mUnitForm, false);
+    strip.CreateComponents(QStringLiteral("FX Screen 01"));
+    strip.setGeometry(0, 0, 640, 162);
+    strip.SetFXUnit(&Unit(0), nullptr);
+    ASSERT_FALSE(Unit(0).IsFXDualMonoInsert()) << "the offline rack's unit 1 is not inserted";
+    EXPECT_EQ(strip.GetInSwitch(0)->pos(), QPoint(39, 65));
+    EXPECT_FALSE(strip.GetInSwitch(1)->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetSendMeter(1)->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetReturnMeter(1)->isVisibleTo(&strip));
+    EXPECT_TRUE(strip.GetInsertStateText()->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetDualMonoLabel()->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.GetDryWetRotary()->isVisibleTo(&strip)) << "linked, never shown";
+    EXPECT_TRUE(strip.GetReturnMeterDriver(0)->IsLeftLinked());
+    strip.show();
+    SavePicture(&strip, "FXInsertControls");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FXUnitFormTest, TheLibraryCornerKnowsItsUnitAndFollowsTheSurfaceSwitchOnlyWhileShown)
+{
+    cFXLibraryForm library(QStringLiteral("FXForm"), 130, 162, *mForm, mForm);
+    EXPECT_EQ(library.objectName(), QStringLiteral("FXLibraryForm - FXForm"));
+    EXPECT_TRUE(library.GetFXManagerPath().isEmpty());
+    EXPECT_FALSE(library.GetStoreNewButton()->isEnabled()) << "nothing to store before a unit";
+    EXPECT_EQ(library.GetLibrarySwitch()->geometry(), QRect(10, 30, 110, 30));
+
+    library.SetFXUnit(4);
+    EXPECT_TRUE(library.GetFXManagerPath().endsWith(QStringLiteral("FX Manager 05"))) << qPrintable(library.GetFXManagerPath());
+    EXPECT_TRUE(library.GetStoreNewButton()->isEnabled());
+
+    EXPECT_EQ(library.GetPopupRect(), QRect(10, 150, 546, 440)) << "factory lists";
+    library.SetFactoryMode(false);
+    EXPECT_EQ(library.GetPopupRect(), QRect(10, 150, 342, 440)) << "user and USB list";
+
+    // Hidden: the surface's switch is ignored; shown: it opens the popup, and a user change
+    // closes it.
+    QSignalSpy closed(&library, &cFXLibraryForm::PopupClosedHasChanged);
+    library.LibrarySwitchStatusChanged(true);
+    EXPECT_FALSE(library.GetPopupState());
+    library.show();
+    library.AboutToShowForm();
+    library.LibrarySwitchStatusChanged(true);
+    EXPECT_TRUE(library.GetPopupState());
+    EXPECT_EQ(library.GetLibrarySwitch()->GetLabelText(), QStringLiteral("Exit Library"));
+    library.UserChanged();
+    EXPECT_FALSE(library.GetPopupState());
+    EXPECT_EQ(library.GetLibrarySwitch()->GetLabelText(), QStringLiteral("Library"));
+    ASSERT_EQ(closed.count(), 2);
+    EXPECT_TRUE(closed.at(1).at(0).toBool());
+    library.AboutToHideForm();
+    EXPECT_TRUE(library.IsLibrarySwitchActionDisabled());
 }
 
 } // namespace

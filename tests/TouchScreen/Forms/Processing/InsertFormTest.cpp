@@ -31,6 +31,7 @@
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
+#include "TouchScreen/Forms/Processing/FXPEQObject.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/InsertSelections.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -604,6 +605,10 @@ TEST_F(InsertFormTest, ShowsTheFXUnitsControlsAndRebuildsItsPanelOnATypeChange)
     ASSERT_NE(mInsert->GetFXInsertControlForm(), nullptr);
     EXPECT_TRUE(mInsert->GetFXInsertControlForm()->isVisibleTo(mInsert));
     EXPECT_EQ(mInsert->GetFXInsertControlForm()->GetFXUnit(), FX(3));
+    EXPECT_EQ(mInsert->GetFXInsertControlForm()->GetFXUnitText()->GetText(), QStringLiteral("FX Unit: 4"));
+    EXPECT_EQ(mInsert->GetFXInsertControlForm()->GetChannel(), input);
+    ASSERT_NE(mInsert->GetFXPEQObject(), nullptr);
+    EXPECT_TRUE(mInsert->GetFXPEQObject()->GetEQPath().endsWith("Parametric EQ, FX Return 04 - Intermediate"));
     EXPECT_TRUE(mInsert->GetFXLibraryForm()->isVisibleTo(mInsert));
     EXPECT_EQ(mInsert->GetFXLibraryForm()->GetFXUnit(), 3);
 
