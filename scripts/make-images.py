@@ -99,6 +99,22 @@ def glass(height):
     return pixel
 
 
+def wave_badge(width, height):
+    # A neutral card badge: three pale sine lines across a dark rounded plate.
+    def pixel(x, y):
+        radius = height // 8
+        cx = min(max(x, radius), width - 1 - radius)
+        cy = min(max(y, radius), height - 1 - radius)
+        if (x - cx) ** 2 + (y - cy) ** 2 > radius * radius:
+            return (0, 0, 0, 0)
+        for band in range(3):
+            centre = height * (band + 1) / 4 + height / 10 * math.sin(2 * math.pi * x / (width / 2.5) + band)
+            if abs(y - centre) < height / 40 + 1:
+                return (200, 220, 235, 255)
+        return (40, 46, 56, 255)
+    return pixel
+
+
 FADERS = [
     ("Overview", 9, 4, (200, 200, 200), (40, 40, 40)),
     ("FCS960", 21, 33, (70, 70, 75), (255, 255, 255)),
@@ -126,6 +142,7 @@ IMAGES = {
     "RTALED_Off_5x5.png": (5, 5, led(False)),
     "RTALED_On_5x5.png": (5, 5, led(True)),
     "Logos/GateDuckerLogo.png": (200, 40, logo(200, 40, (247, 173, 52))),
+    "Logos/WavesLogo.png": (267, 138, wave_badge(267, 138)),
     "Textures/Black_Foam_30x260.png": (30, 260, foam(1)),
     "Textures/Red_Construction_Lines_Tilable_364x364.png": (364, 364, construction_lines),
     "Textures/Brushed_Aluminium_800x410.png": (800, 410, brushed((168, 170, 172))),

@@ -45,6 +45,11 @@ const sTabWidgetStyle* cTabWidgetStyles::GetTitleTabWidgetStyle()
     return Get(TITLE_TAB_STYLE, "MAIN", 0, 6, 0, 1, 1, kTransparent, 0);
 }
 
+const sTabWidgetStyle* cTabWidgetStyles::GetMainTabWidgetStyle()
+{
+    return Get(MAIN_TAB_STYLE, "MAIN", 0, 6, 0, 1, 1, kBlueBorder, 0);
+}
+
 const sTabWidgetStyle* cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()
 {
     return Get(MAIN_FIXED_WIDTH_TAB_STYLE, "MAIN", 130, 6, 0, 0, 1, kBlueBorder, 0);

@@ -12,6 +12,8 @@ public:
     static const sTabWidgetStyle* GetFreeFixedWidthTabWidgetStyle();
     // "MAIN", tabs sharing a free-length bar: the title rows of the menus.
     static const sTabWidgetStyle* GetTitleTabWidgetStyle();
+    // "MAIN", tabs sharing a free-length bar over a blue-bordered pane: the I/O port page.
+    static const sTabWidgetStyle* GetMainTabWidgetStyle();
     // "MAIN", 130 wide, over a blue-bordered pane.
     static const sTabWidgetStyle* GetMainFixedWidthTabWidgetStyle();
     // "LEFT_EDGE": a column of tabs read upwards.

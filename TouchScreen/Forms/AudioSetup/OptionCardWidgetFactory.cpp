@@ -1,5 +1,10 @@
 #include "TouchScreen/Forms/AudioSetup/OptionCardWidgetFactory.h"
 
+#include "TouchScreen/Forms/AudioSetup/AESXLROptionCardForm.h"
+#include "TouchScreen/Forms/AudioSetup/LinxOptionCardForm.h"
+#include "TouchScreen/Forms/AudioSetup/VelaOptionCardForm.h"
+#include "TouchScreen/Forms/AudioSetup/WavesOptionCardForm.h"
+
 #include <QWidget>
 
 namespace {
@@ -12,9 +17,35 @@ struct sCardWidgetEntry
     tMakeCardWidget mMake;
 };
 
+QWidget* MakeVela(int portIndex, cOptionCard*, cFormBase* parentForm, QWidget* panel)
+{
+    return new cVelaOptionCardForm(portIndex, parentForm, panel);
+}
+
+QWidget* MakeAESXLR(int portIndex, cOptionCard* card, cFormBase* parentForm, QWidget* panel)
+{
+    return new cAESXLROptionCardForm(portIndex, card, parentForm, panel);
+}
+
+QWidget* MakeLinx(int portIndex, cOptionCard*, cFormBase* parentForm, QWidget* panel)
+{
+    return new cLinxOptionCardForm(portIndex, parentForm, panel);
+}
+
+QWidget* MakeWaves(int, cOptionCard*, cFormBase*, QWidget* panel)
+{
+    return new cWavesOptionCardForm(panel);
+}
+
 // One entry per card type that has a settings widget; the others show their name only.
 const sCardWidgetEntry kCardWidgets[] = {
-    {OPTION_CARD_NONE, nullptr},
+    {OPTION_CARD_VELA, &MakeVela},
+    {OPTION_CARD_WAVES_V3, &MakeWaves},
+    {OPTION_CARD_AES_0_IN_5_OUT, &MakeAESXLR},
+    {OPTION_CARD_AES_1_IN_4_OUT, &MakeAESXLR},
+    {OPTION_CARD_AES_2_IN_3_OUT, &MakeAESXLR},
+    {OPTION_CARD_AES_3_IN_2_OUT, &MakeAESXLR},
+    {OPTION_CARD_LINX_LINK, &MakeLinx},
 
     // The MADI cards.
 };
