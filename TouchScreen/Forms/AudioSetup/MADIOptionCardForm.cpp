@@ -134,6 +134,8 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE portIndex, cFormBase* parentForm,
             mCardObjectName = QByteArray(name);
         else
             DebugErrTrace(TRACE_HERE, "MADI card object name of port %d too long", int(portIndex) + 1);
+    } else {
+        DebugErrTrace(TRACE_HERE, "Unexpected port number");
     }
     if (!mCardObjectName.isEmpty())
         mRedundancyDriver->Link(mCardObjectName.constData(), kRedundancyParam, 0, 1);

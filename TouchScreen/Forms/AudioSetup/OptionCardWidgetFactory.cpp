@@ -2,6 +2,7 @@
 
 #include "TouchScreen/Forms/AudioSetup/AESXLROptionCardForm.h"
 #include "TouchScreen/Forms/AudioSetup/LinxOptionCardForm.h"
+#include "TouchScreen/Forms/AudioSetup/MADIOptionCardForm.h"
 #include "TouchScreen/Forms/AudioSetup/VelaOptionCardForm.h"
 #include "TouchScreen/Forms/AudioSetup/WavesOptionCardForm.h"
 
@@ -37,6 +38,11 @@ QWidget* MakeWaves(int, cOptionCard*, cFormBase*, QWidget* panel)
     return new cWavesOptionCardForm(panel);
 }
 
+QWidget* MakeMADI(int portIndex, cOptionCard*, cFormBase* parentForm, QWidget* panel)
+{
+    return new cMADIOptionCardForm(UBYTE(portIndex), parentForm, panel);
+}
+
 // One entry per card type that has a settings widget; the others show their name only.
 const sCardWidgetEntry kCardWidgets[] = {
     {OPTION_CARD_VELA, &MakeVela},
@@ -48,6 +54,7 @@ const sCardWidgetEntry kCardWidgets[] = {
     {OPTION_CARD_LINX_LINK, &MakeLinx},
 
     // The MADI cards.
+    {OPTION_CARD_MADI, &MakeMADI},
 };
 
 } // namespace
