@@ -43,6 +43,8 @@ const sFontStyle& Font(const sFontStyle cFontManager::*member)
 
 const sFontStyle& FormLabelFont() { return Font(&cFontManager::mWhite10); }
 const sFontStyle& HeadingFont() { return Font(&cFontManager::mWhite12); }
+// The block labels over the routing buttons fit the buttons' width.
+const sFontStyle& BlockLabelFont() { return Font(&cFontManager::mWhite9); }
 const sFontStyle& TitleFont() { return Font(&cFontManager::mWhite14); }
 
 cSwitchWidget* LatchingSwitch(QWidget* parent, int width, const QString& off, const QString& on)
@@ -179,7 +181,7 @@ void cMADIOptionCardForm::CreateRouting()
         cSwitchWidget* widget = LatchingSwitch(nullptr, 40, QStringLiteral("1"), QStringLiteral("2"));
         widget->setObjectName(QStringLiteral("InputRoutingButton%1").arg(button + 1));
         auto* component = new cLabeledComponent(container);
-        component->Init(QStringLiteral("%1-%2").arg(8 * button + 1).arg(8 * button + 8), FormLabelFont(), widget, 2,
+        component->Init(QStringLiteral("%1-%2").arg(8 * button + 1).arg(8 * button + 8), BlockLabelFont(), widget, 2,
                         LABEL_ABOVE);
         component->setFixedSize(40, 50);
         component->move((button % 4) * 50, button < 4 ? 0 : 60);

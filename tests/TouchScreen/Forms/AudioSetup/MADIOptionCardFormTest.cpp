@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusNetObject.h"
 #include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusWidget.h"
@@ -52,7 +53,13 @@ protected:
         : cOfflineFormSuiteTest(QSize(796, 521))
     {
         Settle();
-        mCardForm = new cMADIOptionCardForm(0, mForm, mForm);
+        // On the port form's panel, as the I/O port page shows it.
+        mPanel = new cStyledPanel(mForm);
+        mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+        mPanel->setGeometry(0, 0, 796, 521);
+        mPanel->show();
+        mCardForm = new cMADIOptionCardForm(0, mForm, mPanel);
+        mCardForm->move(9, 25);
         mCardForm->show();
         SettleAll();
         sCard->ClearReceived();
@@ -99,6 +106,7 @@ protected:
     }
 
     static inline std::unique_ptr<cRecordingNetObject> sCard;
+    cStyledPanel* mPanel = nullptr;
     cMADIOptionCardForm* mCardForm = nullptr;
 };
 
@@ -187,7 +195,7 @@ TEST_F(MADIOptionCardFormTest, StatusPagesShowTheirOwnLinkAndTheIgnoreSwitchReac
 
     const QDir folder(QStringLiteral(PICTURES_DIR));
     folder.mkpath(QStringLiteral("."));
-    EXPECT_TRUE(mCardForm->grab().save(folder.filePath(QStringLiteral("MADIOptionCardForm.png"))));
+    EXPECT_TRUE(mPanel->grab().save(folder.filePath(QStringLiteral("MADIOptionCardForm.png"))));
 
     sCard->ClearReceived();
     link2->setVisible(true);
