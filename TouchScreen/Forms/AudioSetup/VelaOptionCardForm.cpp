@@ -65,7 +65,8 @@ cVelaOptionCardForm::cVelaOptionCardForm(int portIndex, cFormBase* parentForm, Q
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
     static const QColor kRed(255, 0, 0);
-    list->Init(parentForm, parentForm, fonts->White10(), styles->Selected, styles->Normal, styles->Touched,
+    // The longest mode name fits the bar on one line only in the smaller face.
+    list->Init(parentForm, parentForm, fonts->White9(), styles->Selected, styles->Normal, styles->Touched,
                sFontStyle(nullptr, &kRed));
     for (ULONG mode = 0; mode < cVelaOptionCard::kNumberOfModes; ++mode)
         list->AddItem(new cVelaModeListItem(cVelaOptionCard::GetModeInfo(eVelaMode(mode)), list));
@@ -79,8 +80,14 @@ cVelaOptionCardForm::cVelaOptionCardForm(int portIndex, cFormBase* parentForm, Q
                                                    ApplyPrefix(GetTouchScreenType(), name.constData()).mName,
                                                    GetExternalControllerManager(),
                                                    cListboxControlDriverWrapper::SWITCH_BACKED);
-    const QByteArray cardName = QString::asprintf("Vela Option Card, Port %d", portIndex + 1).toLocal8Bit();
-    mModeDriver->Link(cardName.constData(), cVelaOptionCard::kMode, 0);
+    LinkMode();
+    // A new card report makes the port's card model again under the same name; the link to the
+    // retired one went with it, and the list would otherwise edit nothing.
+    if (cards != nullptr)
+        connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, [this](UBYTE Port) {
+            if (int(Port) == mPortIndex)
+                LinkMode();
+        });
 
     mUi->mModeLabeledComponent->Init(tr("Mode"), fonts->White10(), list, 2, LABEL_ABOVE);
 
@@ -102,6 +109,12 @@ cVelaOptionCardForm::cVelaOptionCardForm(int portIndex, cFormBase* parentForm, Q
 }
 
 cVelaOptionCardForm::~cVelaOptionCardForm() = default;
+
+void cVelaOptionCardForm::LinkMode()
+{
+    const QByteArray cardName = QString::asprintf("Vela Option Card, Port %d", mPortIndex + 1).toLocal8Bit();
+    mModeDriver->Link(cardName.constData(), cVelaOptionCard::kMode, 0);
+}
 
 void cVelaOptionCardForm::ModeSelectionChanged()
 {

@@ -51,6 +51,8 @@ public Q_SLOTS:
     void SetFont();
 
 private:
+    void LinkMode();
+
     std::unique_ptr<Ui_cVelaOptionCardForm> mUi;
     QPointer<cFormBase> mParentForm;
     int mPortIndex;
