@@ -206,4 +206,23 @@ TEST_F(MADIOptionCardFormTest, StatusPagesShowTheirOwnLinkAndTheIgnoreSwitchReac
     EXPECT_EQ(sent[0], (tBytes{0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
 }
 
+TEST_F(MADIOptionCardFormTest, EachSideNamesItsOwnCardAndAPortPastTheLastLinksNothing)
+{
+    const struct
+    {
+        UBYTE mPort;
+        std::string mCard;
+    } ports[] = {
+        {2, std::string(StageBoxUnitPrefix()) + "MADI Set-up Option Card, 03"},
+        {4, std::string(SurfaceUnitPrefix()) + "MADI Set-up Option Card, 05"},
+        {5, ""},
+    };
+    for (const auto& port : ports) {
+        auto* form = new cMADIOptionCardForm(port.mPort, mForm, mPanel);
+        EXPECT_EQ(form->CardObjectName().toStdString(), port.mCard) << int(port.mPort);
+        delete form;
+    }
+    SettleAll();
+}
+
 } // namespace
