@@ -48,6 +48,8 @@ protected:
             sCard.reset();
         }
         cOfflineFormSuiteTest::TearDownTestSuite();
+        // The engine, with everything its views made, goes with the suite, after the system.
+        cQMLEngineManager::DeleteInstance();
     }
 
     MADIMk2OptionCardFormTest()
