@@ -36,6 +36,8 @@ Item {
             Repeater {
                 model: status.rows
                 Text {
+                    // A width of its own: a positioner skips an empty, zero-wide row.
+                    width: 150 * status.s
                     height: status.rowHeight
                     verticalAlignment: Text.AlignVCenter
                     text: modelData[0]
@@ -88,7 +90,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 70 * status.s
                             height: status.rowHeight - 2 * status.s
-                            style: "BUTTON_LATCHING_GREY_GREEN"
+                            // The project's latching grey and green switch look.
+                            style: "LATCHING_GREY_GREEN"
                             text: qsTr("Ignore")
                             fontPointSize: 10
                             on: info !== null && modelData[3] !== "" && info[modelData[3]]

@@ -159,6 +159,9 @@ TEST_F(MADIMk2OptionCardFormTest, AnIgnoreToggleSendsOneConfigurationAndStatusMo
     EXPECT_EQ(mCardForm->LinkInfo(2)->channelCount(), 64);
     EXPECT_TRUE(mCardForm->LinkInfo(2)->ignoreParity());
     EXPECT_TRUE(SentToCard().empty());
+    mCardForm->rootObject()->setProperty("currentTab", 1);
+    SettleAll();
+    Picture("MADIMk2OptionCardFormBNCStatus");
     mCardForm->LinkInfo(2)->SetIgnoreParity(false);
     SettleAll();
 }
