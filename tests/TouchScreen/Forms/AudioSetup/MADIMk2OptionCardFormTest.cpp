@@ -31,8 +31,6 @@ class MADIMk2OptionCardFormTest : public cOfflineFormSuiteTest
 protected:
     static void SetUpTestSuite()
     {
-        if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-            qputenv("QT_QUICK_BACKEND", "software");
         // The view draws with the graphics factory's looks, as in the program.
         cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
                                                         [] { return new cQMLFactoryImageProvider; });
