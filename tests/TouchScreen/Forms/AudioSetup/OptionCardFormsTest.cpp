@@ -112,14 +112,14 @@ protected:
         return widget;
     }
 
-    // The page with each of its tabs in front, one picture each.
+    // The screen with the page and each of its tabs in front, one picture each.
     static void SaveEveryTab(cOptionCardParentForm* page, const std::vector<const char*>& names)
     {
         const QList<cTab*>& tabs = page->TabGroup()->GetTabs();
         for (int index = 0; index < tabs.size() && index < int(names.size()); ++index) {
             page->TabWidget()->RequestTabChange(tabs.at(index));
             QCoreApplication::processEvents();
-            SavePicture(page, names[size_t(index)]);
+            SavePicture(&Dialog(), names[size_t(index)]);
         }
     }
 

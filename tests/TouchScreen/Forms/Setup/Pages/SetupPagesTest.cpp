@@ -8,6 +8,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "TouchScreen/Forms/Setup/Config/OptionCardParentForm.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
@@ -215,6 +216,26 @@ TEST_F(SetupPagesTest, ASubTabShownTwiceReusesItsForm)
     EXPECT_EQ(page->ActiveChild(), amm.data());
     EXPECT_TRUE(amm->isVisible());
     EXPECT_EQ(page->MadeFormCount(), 3);
+}
+
+// Both pages' I/O Port tab holds the port page of its own unit: the Korvo's three ports offline.
+TEST_F(SetupPagesTest, TheIOPortTabsShowTheirOwnUnitsPorts)
+{
+    cKorvoSetupForm* korvo = Show<cKorvoSetupForm>();
+    Press(korvo, eKorvo::SECTION_AUDIO, eKorvo::AUDIO_IO_PORT);
+    auto* korvoPorts =
+        qobject_cast<cOptionCardParentForm*>(korvo->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_IO_PORT));
+    ASSERT_NE(korvoPorts, nullptr);
+    EXPECT_FALSE(korvoPorts->ShowsSurfacePorts());
+    ASSERT_EQ(korvoPorts->TabGroup()->GetTabs().size(), 3);
+    EXPECT_EQ(korvoPorts->TabGroup()->GetTabs().at(2)->GetLabel(), QLatin1String("I/O Port 3"));
+
+    cSurfaceSetupForm* surface = Show<cSurfaceSetupForm>();
+    Press(surface, eSurface::SECTION_AUDIO, eSurface::AUDIO_IO_PORT);
+    auto* surfacePorts = qobject_cast<cOptionCardParentForm*>(
+        surface->GetHostedForm(eSurface::SECTION_AUDIO, eSurface::AUDIO_IO_PORT));
+    ASSERT_NE(surfacePorts, nullptr);
+    EXPECT_TRUE(surfacePorts->ShowsSurfacePorts());
 }
 
 // One form for the eight mute groups, set to the group of the tab on display; the section has no
