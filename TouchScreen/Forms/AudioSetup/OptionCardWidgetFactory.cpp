@@ -2,6 +2,8 @@
 
 #include "TouchScreen/Forms/AudioSetup/AESXLROptionCardForm.h"
 #include "TouchScreen/Forms/AudioSetup/LinxOptionCardForm.h"
+#include "TouchScreen/Forms/AudioSetup/MADIMk2OptionCardForm.h"
+#include "TouchScreen/Forms/AudioSetup/MADIOptionCardForm.h"
 #include "TouchScreen/Forms/AudioSetup/VelaOptionCardForm.h"
 #include "TouchScreen/Forms/AudioSetup/WavesOptionCardForm.h"
 
@@ -37,6 +39,16 @@ QWidget* MakeWaves(int, cOptionCard*, cFormBase*, QWidget* panel)
     return new cWavesOptionCardForm(panel);
 }
 
+QWidget* MakeMADI(int portIndex, cOptionCard*, cFormBase* parentForm, QWidget* panel)
+{
+    return new cMADIOptionCardForm(UBYTE(portIndex), parentForm, panel);
+}
+
+QWidget* MakeMADIMk2(int portIndex, cOptionCard*, cFormBase* parentForm, QWidget* panel)
+{
+    return new cMADIMk2OptionCardForm(UBYTE(portIndex), parentForm, panel);
+}
+
 // One entry per card type that has a settings widget; the others show their name only.
 const sCardWidgetEntry kCardWidgets[] = {
     {OPTION_CARD_VELA, &MakeVela},
@@ -48,6 +60,8 @@ const sCardWidgetEntry kCardWidgets[] = {
     {OPTION_CARD_LINX_LINK, &MakeLinx},
 
     // The MADI cards.
+    {OPTION_CARD_MADI, &MakeMADI},
+    {OPTION_CARD_MADI_HX, &MakeMADIMk2},
 };
 
 } // namespace

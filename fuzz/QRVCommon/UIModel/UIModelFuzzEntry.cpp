@@ -25,7 +25,7 @@ const tFeed kFeeds[] = {FeedPatchTables,        FeedNameColour,      FeedBankSwi
                          FeedScreenKeys,         FeedSoftControls,    FeedFXUnits,
                          FeedFXListenSwitches,   FeedProcessingMenus, FeedSideChainSelect,
                          FeedGlobalPreAmp,       FeedFXDynamicsGraphMeters, FeedDynamicsUnits,
-                         FeedGangSettings};
+                         FeedGangSettings,       FeedMADICards};
 
 } // namespace
 
@@ -47,6 +47,7 @@ cUIModelFuzzUnit::sParts::~sParts()
     {
         cMessagesPollLocker lock;
         mGang.reset();
+        mMADIStatus.reset();
     }
     mDynamicsRack.reset();
     mFXRack.reset();

@@ -48,6 +48,7 @@ bool FeedGlobalPreAmp(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedFXDynamicsGraphMeters(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedDynamicsUnits(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 bool FeedGangSettings(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
+bool FeedMADICards(cUIModelFuzzUnit& unit, cFuzzByteReader& input);
 
 // Every receive point is on the list of exactly the source it names, once; every list holds only
 // targets that name its source, or the null target alone.

@@ -22,6 +22,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "TouchScreen/Core/ScreenKeys/ScreenStateNetObject.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
+#include "TouchScreen/Forms/AudioSetup/MADIOptionCardStatusNetObject.h"
+#include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpNetObject.h"
 
@@ -72,4 +74,9 @@ struct cUIModelFuzzUnit::sParts
     std::unique_ptr<cDynamicsRack> mDynamicsRack;
     // One of the ganging screen's gang settings objects, unlinked.
     std::unique_ptr<cGangDriverQObject> mGang = std::make_unique<cGangDriverQObject>(3, "Fuzz Gang Driver", nullptr);
+    // The MADI cards' status objects of the card forms, unlinked: the cards' messages are the feed's.
+    std::unique_ptr<cMADIOptionCardStatusNetObject> mMADIStatus =
+        std::make_unique<cMADIOptionCardStatusNetObject>("Fuzz MADI Option Card Status", "");
+    std::unique_ptr<cPortBPlusMADIMk2UIStatus> mMk2Status =
+        std::make_unique<cPortBPlusMADIMk2UIStatus>("Fuzz MADI Mk2 Option Card Status", "");
 };

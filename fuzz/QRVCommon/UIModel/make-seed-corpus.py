@@ -21,6 +21,8 @@ GLOBAL_PREAMP = 15
 DYNAMICS_METERS = 16
 DYNAMICS_UNITS = 17
 GANG_SETTINGS = 18
+MADI_CARDS = 19
+MADI_MESSAGE, MK2_MESSAGE, MK2_RATE, MK2_REDUNDANT, MK2_SOURCE, MK2_START, MK2_IGNORE = range(0xF0, 0xF7)
 GANG_MEMBERS, GANG_ATTRIBUTES, GANG_TICK = 0xF0, 0xF1, 0xF2
 DYN_PATCH, DYN_UNASSIGN, DYN_CONFIGURATION = 0xF0, 0xF1, 0xF2
 # The global preamp feed's own kinds; any other byte is a message to parameter 0x1000 + byte % 4.
@@ -171,6 +173,21 @@ def main():
     for name, body in gang_seeds.items():
         with open(os.path.join(CORPUS, name), "wb") as seed:
             seed.write(bytes([GANG_SETTINGS]) + body)
+    mk2_config = bytes([0, 1, 1, 1, 0, 0, 2, 2, 1, 3, 0, 0, 2, 2, 0, 0] + [0, 0, 0, 0, 1] * 8)
+    madi_seeds = {
+        # The receiver status (25 bytes), one short, the configuration and one item from a page.
+        "madi-status-and-config": bytes([MADI_MESSAGE, 0, 25] + [1, 64] + [1] * 11 + [32] + [0] * 11
+                                        + [MADI_MESSAGE, 0, 24] + [0] * 24
+                                        + [MADI_MESSAGE, 1, 10, 0, 1, 0, 1, 0x7F, 1, 0, 1, 0, 0x33]
+                                        + [MADI_MESSAGE, 3, 1, 1]),
+        "mk2-status-config-and-edits": bytes([MK2_MESSAGE, 0, 97] + [0] + [64, 0, 1, 1, 1, 1] + [0] * 6 + [0] * 84
+                                             + [MK2_MESSAGE, 2, 56] + list(mk2_config)
+                                             + [MK2_RATE, 0, 0, MK2_REDUNDANT, 1, 0, MK2_SOURCE, 3, 9,
+                                                MK2_START, 3, 3, MK2_IGNORE, 7, 0x0F, MK2_RATE, 3, 2]),
+    }
+    for name, body in madi_seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as seed:
+            seed.write(bytes([MADI_CARDS]) + body)
 
 
 def menu(kind, payload):

@@ -1,0 +1,105 @@
+import QtQuick 2.12
+import "qrc:/qml/controls"
+
+// The status of four links side by side: the channel count, the health LEDs, the error LEDs and
+// the receiver Ignore switches.
+Item {
+    id: status
+    objectName: "Status"
+    property int firstLink: 0
+    property real s: 1.0
+    property real fs: 1.0
+    readonly property real rowHeight: 26 * s * 0.8
+    // Each row: its label, the link info property its LED shows ("" for none), whether the LED is
+    // green, and the Ignore property its button sets ("" for none).
+    readonly property var rows: [
+        ["Channel Count", "", false, ""],
+        ["MADI Signal", "signalOK", true, ""],
+        ["MADI Clock", "clockOK", true, ""],
+        ["Stream Lock", "streamLock", true, ""],
+        ["Stream OK", "streamOK", true, ""],
+        ["Symbol Error", "symbolError", false, "ignoreSymbolErrors"],
+        ["Parity Error", "parityError", false, ""],
+        ["Parity Inverted", "parityInverted", false, ""],
+        ["", "", false, "ignoreParity"],
+        ["Parity Stuck High", "parityStuckHigh", false, ""],
+        ["Parity Stuck Low", "parityStuckLow", false, ""],
+        ["Valid Inverted", "validInverted", false, "ignoreValid"],
+        ["Active Inverted", "activeInverted", false, "ignoreActive"]
+    ]
+
+    Row {
+        x: 10 * status.s
+        Column {
+            width: 150 * status.s
+            Item { width: 1; height: status.rowHeight }
+            Repeater {
+                model: status.rows
+                Text {
+                    // A width of its own: a positioner skips an empty, zero-wide row.
+                    width: 150 * status.s
+                    height: status.rowHeight
+                    verticalAlignment: Text.AlignVCenter
+                    text: modelData[0]
+                    font.family: "Arial"
+                    font.pointSize: Math.max(1, 11 * status.fs)
+                    color: "#d1d3d4"
+                }
+            }
+        }
+        Repeater {
+            model: 4
+            Column {
+                readonly property var info: _parent === null ? null : _parent.linkInfo.get(status.firstLink + index)
+                width: 130 * status.s
+                Text {
+                    height: status.rowHeight
+                    text: "Link " + (status.firstLink + index + 1)
+                    font.family: "Arial"
+                    font.pointSize: Math.max(1, 12 * status.fs)
+                    color: "#d1d3d4"
+                }
+                Repeater {
+                    model: status.rows
+                    Item {
+                        width: 130 * status.s
+                        height: status.rowHeight
+                        Text {
+                            visible: index === 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: info !== null ? info.channelCount : ""
+                            font.family: "Arial"
+                            font.pointSize: Math.max(1, 11 * status.fs)
+                            color: "#d1d3d4"
+                        }
+                        Rectangle {
+                            objectName: modelData[1] + "LED"
+                            visible: modelData[1] !== ""
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16 * status.s
+                            height: width
+                            radius: width / 2
+                            readonly property bool lit: info !== null && modelData[1] !== "" && info[modelData[1]]
+                            color: lit ? (modelData[2] ? "#7dba5d" : "#d3ab53") : "#4d4d4f"
+                            border.color: "#808080"
+                        }
+                        FactoryButton {
+                            objectName: modelData[3] + "Button"
+                            visible: modelData[3] !== ""
+                            x: 30 * status.s
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 70 * status.s
+                            height: status.rowHeight - 2 * status.s
+                            // The project's latching grey and green switch look.
+                            style: "LATCHING_GREY_GREEN"
+                            text: qsTr("Ignore")
+                            fontPointSize: 10
+                            on: info !== null && modelData[3] !== "" && info[modelData[3]]
+                            onClicked: if (info !== null) info[modelData[3]] = !info[modelData[3]]
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

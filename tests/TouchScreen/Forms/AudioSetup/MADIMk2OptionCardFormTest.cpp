@@ -1,0 +1,189 @@
+#include "TouchScreen/Forms/AudioSetup/MADIMk2OptionCardForm.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
+#include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickItem>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tBytes = std::vector<UBYTE>;
+
+// The MADI Mk2 card form of the surface's port 5 in the suite's test dialog, linked to a stand-in
+// of the card's status object.
+class MADIMk2OptionCardFormTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The view draws with the graphics factory's looks, as in the program.
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        const std::string name = std::string(SurfaceUnitPrefix()) + "Port B MADI Mk2 Status - Port 5";
+        cMessagesPollLocker lock;
+        sCard = std::make_unique<cRecordingNetObject>(name.c_str(), 3);
+    }
+    static void TearDownTestSuite()
+    {
+        {
+            cMessagesPollLocker lock;
+            sCard.reset();
+        }
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        // The engine, with everything its views made, goes with the suite, after the system.
+        cQMLEngineManager::DeleteInstance();
+    }
+
+    MADIMk2OptionCardFormTest()
+        : cOfflineFormSuiteTest(QSize(796, 521))
+    {
+        Settle();
+        mCardForm = new cMADIMk2OptionCardForm(4, mForm, mForm);
+        mCardForm->show();
+        SettleAll();
+        sCard->ClearReceived();
+    }
+
+    static void SettleAll()
+    {
+        for (int round = 0; round < 3; ++round) {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    // The card's status object reports a change of its parameter to the form's object.
+    static void FromCard(UWORD parameter, const tBytes& payload)
+    {
+        cKVNetMessage message(UWORD(payload.size()));
+        message.SetDataBufferBytes(payload.data(), int(payload.size()), 0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mSource = sCard->GetHandle();
+        message.mMethod = parameter;
+        {
+            cMessagesPollLocker lock;
+            sCard->InformOtherObjects(message);
+        }
+        SettleAll();
+    }
+    static std::vector<tBytes> SentToCard()
+    {
+        std::vector<tBytes> sent;
+        for (const cKVNetMessage& message : sCard->ReceivedWithMethod(cPortBPlusMADIMk2UIStatus::kConfigParam))
+            sent.push_back(PayloadOf(message));
+        return sent;
+    }
+    // Repeaters' items are children of the view's items, not of their QML parents' objects.
+    static QQuickItem* Find(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = Find(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* Item(const char* name) const { return Find(mCardForm->rootObject(), QLatin1String(name)); }
+    void Picture(const char* name)
+    {
+        const QDir folder(QStringLiteral(PICTURES_DIR));
+        folder.mkpath(QStringLiteral("."));
+        EXPECT_TRUE(mCardForm->grabFramebuffer().save(folder.filePath(QLatin1String(name) + ".png")));
+    }
+
+    static inline std::unique_ptr<cRecordingNetObject> sCard;
+    cMADIMk2OptionCardForm* mCardForm = nullptr;
+};
+
+TEST_F(MADIMk2OptionCardFormTest, At48kRedundancyIsFixedOnAndAt96kItMayChange)
+{
+    ASSERT_NE(mCardForm->rootObject(), nullptr);
+    EXPECT_EQ(mCardForm->CardPath().toStdString(),
+              std::string(SurfaceUnitPrefix()) + "Port B MADI Mk2 Status - Port 5");
+    QQuickItem* redundancy = Item("redundancy0");
+    ASSERT_NE(redundancy, nullptr);
+    EXPECT_FALSE(redundancy->isEnabled());
+    EXPECT_EQ(mCardForm->RedundancyList(0)->value(), 1);
+    Picture("MADIMk2OptionCardForm48k");
+
+    // Another screen puts pairs 1 and 2 at 96k.
+    tBytes config(cPortBPlusMADIMk2UIStatus::kConfigLength, 0);
+    for (int pair = 0; pair < 4; ++pair)
+        config[size_t(pair)] = 1;
+    for (int link = 0; link < 4; ++link)
+        config[size_t(20 + 5 * link)] = RATE_MODE_96K_HIS;
+    FromCard(cPortBPlusMADIMk2UIStatus::kConfigParam, config);
+    EXPECT_EQ(mCardForm->SampleRateList(1)->value(), RATE_MODE_96K_HIS);
+    EXPECT_TRUE(redundancy->isEnabled());
+    EXPECT_TRUE(SentToCard().empty());
+    Picture("MADIMk2OptionCardForm96k");
+
+    // Put back the card's construction defaults for the other cases.
+    FromCard(cPortBPlusMADIMk2UIStatus::kConfigParam, {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+TEST_F(MADIMk2OptionCardFormTest, AnIgnoreToggleSendsOneConfigurationAndStatusMovesOnlyTheLEDs)
+{
+    mCardForm->LinkInfo(2)->SetIgnoreParity(true);
+    SettleAll();
+    const std::vector<tBytes> sent = SentToCard();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), size_t(cPortBPlusMADIMk2UIStatus::kConfigLength));
+    EXPECT_EQ(sent[0][16 + 5 * 2], 1);
+
+    sCard->ClearReceived();
+    tBytes status(cPortBPlusMADIMk2UIStatus::kStatusLength, 0);
+    status[1 + 12 * 2] = 64;
+    status[5 + 12 * 2] = 1; // link 3 stream lock
+    FromCard(cPortBPlusMADIMk2UIStatus::kStatusParam, status);
+    EXPECT_TRUE(mCardForm->LinkInfo(2)->streamLock());
+    EXPECT_EQ(mCardForm->LinkInfo(2)->channelCount(), 64);
+    EXPECT_TRUE(mCardForm->LinkInfo(2)->ignoreParity());
+    EXPECT_TRUE(SentToCard().empty());
+    mCardForm->rootObject()->setProperty("currentTab", 1);
+    SettleAll();
+    Picture("MADIMk2OptionCardFormBNCStatus");
+    mCardForm->LinkInfo(2)->SetIgnoreParity(false);
+    SettleAll();
+}
+
+TEST_F(MADIMk2OptionCardFormTest, ARadioPressOfARedundantPairSetsItsFirstLink)
+{
+    std::vector<std::pair<int, bool>> block0;
+    QObject::connect(mCardForm, &cMADIMk2OptionCardForm::inputBlockSourceLinkChangedSignal, mCardForm,
+                     [&block0](int block, int link, bool on) {
+                         if (block == 0)
+                             block0.emplace_back(link, on);
+                     });
+    mCardForm->inputRoutingRadioPressed(3, 0);
+    SettleAll();
+    const std::vector<tBytes> sent = SentToCard();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][4], 2); // block 0 from link 3, the pair's first
+    EXPECT_EQ(sent[0][5], 2); // at 48k its partner block too
+    ASSERT_GE(block0.size(), 8u);
+    const auto last = std::vector<std::pair<int, bool>>(block0.end() - 8, block0.end());
+    for (const auto& radio : last)
+        EXPECT_EQ(radio.second, radio.first == 2 || radio.first == 3) << radio.first;
+    mCardForm->inputRoutingRadioPressed(0, 0);
+    SettleAll();
+}
+
+} // namespace
