@@ -10,7 +10,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Setup/Config/UIExternalScreenNetObject.h"
+#include "TouchScreen/Core/Clients/UIExternalScreenNetObject.h"
 
 #include <QCoreApplication>
 
@@ -142,6 +142,9 @@ bool cExternalScreenForm::IsDirty() const
 
 void cExternalScreenForm::UpdateButtons()
 {
+    // The lists select their first entries before the buttons exist.
+    if (mApplyButton == nullptr || mCancelButton == nullptr)
+        return;
     const bool dirty = IsDirty();
     mApplyButton->setEnabled(dirty);
     mCancelButton->setEnabled(dirty);
@@ -151,7 +154,7 @@ void cExternalScreenForm::ViewportOffsetChanged()
 {
     if (mSettings == nullptr)
         return;
-    int offset = mSettings->GetViewportOffset();
+    int offset = int(mSettings->GetViewportOffset());
     if (offset == 1) {
         offset = GetTouchScreenType() == TOUCH_SCREEN_UNIFIED ? 0 : 1;
     } else if (offset != 0 && offset != kOtherView) {
@@ -169,7 +172,7 @@ void cExternalScreenForm::ExternalAppTypeChanged()
 {
     if (mSettings == nullptr)
         return;
-    mAppliedAppType = mSettings->GetExternalAppType();
+    mAppliedAppType = int(mSettings->GetExternalAppType());
     const int index = IndexOf(mAppTypes, mAppliedAppType);
     if (index < 0)
         DebugErrTrace(TRACE_HERE, "Could not find app type in combo");
@@ -227,7 +230,7 @@ void cExternalScreenForm::ApplyButtonPressed()
         DebugErrTrace(TRACE_HERE, "ScreenSettingsNetObject Invalid");
         return;
     }
-    mSettings->SetViewportOffsetAndAppType(UBYTE(mSelectedViewType), UBYTE(mSelectedAppType));
+    mSettings->SetViewportOffsetAndAppType(eViewPortOffset(mSelectedViewType), eExternalAppType(mSelectedAppType));
 }
 
 #include "moc_ExternalScreenForm.cpp"

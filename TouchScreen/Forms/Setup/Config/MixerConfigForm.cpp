@@ -300,6 +300,8 @@ void cMixerConfigForm::CreateCountControls()
                                                      row.mUpper, false, GetExternalControllerManager(),
                                                      cUserControl::LINEAR);
         mDrivers[size_t(control)] = driver;
+        // The driver names its control after its net object; the screen's tests know the control by its own.
+        widget->setObjectName(QString::fromLatin1(row.mObjectName));
         if (driver->GetValueInterpreter() == nullptr)
             continue;
         widget->ConnectToValueInterpreter(driver->GetValueInterpreter());

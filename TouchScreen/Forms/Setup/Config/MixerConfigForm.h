@@ -74,6 +74,7 @@ public:
     const sMixerConfigurationSettings& EditedConfiguration() const { return mEdited; }
     int TaskState() const { return mTaskState; }
     bool IsApplyPending() const { return mApplyPending; }
+    bool IsWaitingForAnswer() const { return mStepTimer.isActive(); }
 
     // For tests and galleries.
     cValueWidget* CountWidget(eCountControl control) const { return mCountWidgets[size_t(control)]; }
