@@ -316,12 +316,10 @@ void cMixerConfigForm::CreatePopups()
                                            tr("Apply selected mix configuration.\nContinue?"), POPUP_BUTTONS_YES_NO,
                                            POPUP_ICON_QUESTION, true, true);
     mConfirmationPopup->setObjectName(QStringLiteral("MixerReconfigurationPopup"));
-    static const sButtonDetail kNoVisibleButton[4] = {
-        {QString(), POPUP_RESULT_NO_ACTION, 0, QStringLiteral("MOMENTARY_GREEN")}, BUTTON_END_MARKER,
-        BUTTON_END_MARKER, BUTTON_END_MARKER};
+    // No button: the apply sequence closes it.
     mProgressPopup = new cPopupMessage(this, tr("Applying Config"),
                                        QCoreApplication::translate("Common Popup Messages", "Please wait..."),
-                                       kNoVisibleButton, POPUP_ICON_INFORMATION, true, true);
+                                       POPUP_BUTTONS_NONE, POPUP_ICON_INFORMATION, true, true);
     mProgressPopup->setObjectName(QStringLiteral("ApplyingConfigPopup"));
     mTimeoutPopup = new cPopupMessage(this, tr("Mixer Reconfiguration"), QString(), POPUP_BUTTONS_OK,
                                       POPUP_ICON_WARNING, true, true);

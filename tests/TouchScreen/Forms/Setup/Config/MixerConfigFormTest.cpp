@@ -296,6 +296,26 @@ TEST_F(MixerConfigFormTest, AnUnansweredStepEndsTheApplyWithAMessage)
     EndBusy();
     Settle();
     EXPECT_EQ(MixerRackDiscovery().GetMixerConfiguration(), mOriginal) << "nothing was sent";
+
+}
+
+// Stored and sent, and the rack's report not in yet when the time is up.
+TEST_F(MixerConfigFormTest, ARackThatDoesNotReportInTimeLeavesTheEditedValues)
+{
+    const int groups = Shown(cMixerConfigForm::AUX_STEREO);
+    ASSERT_TRUE(Set(cMixerConfigForm::AUX_STEREO, groups > 0 ? groups - 1 : groups + 1));
+    const sMixerConfigurationSettings edited = mMixer->EditedConfiguration();
+    Touch(mMixer->ApplyButton());
+    mMixer->ConfirmationPopup()->ReportPositiveAction();
+    Q_EMIT Holder().GetSceneManagerIntermediateClient()->CurrentSettingsStored();
+    ASSERT_EQ(mMixer->TaskState(), cMixerConfigForm::TASK_WAITING_FOR_RACK);
+    EXPECT_TRUE(mMixer->IsWaitingForAnswer());
+    mMixer->StepTimedOut();
+    EXPECT_EQ(mMixer->TaskState(), cMixerConfigForm::TASK_IDLE);
+    EXPECT_FALSE(mMixer->ProgressPopup()->IsDisplaying());
+    EXPECT_TRUE(mMixer->TimeoutPopup()->Text().contains("did not confirm"));
+    EXPECT_EQ(mMixer->EditedConfiguration(), edited);
+    mMixer->TimeoutPopup()->ReportPositiveAction();
 }
 
 } // namespace
