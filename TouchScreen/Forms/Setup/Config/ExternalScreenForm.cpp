@@ -70,7 +70,8 @@ cListSelectionWidget* cExternalScreenForm::MakeList(const char* name, const tVal
     list->Init(this, this, fonts->White10(), styles->Selected, styles->Normal, styles->Touched, styles->Inactive);
     for (const auto& entry : values)
         list->AddItem(entry.second);
-    list->setFixedHeight(35);
+    // 33, not 35: the label above it and the list fit the 55 pixel component.
+    list->setFixedHeight(33);
     driver = new cListboxControlDriverWrapper(list->GetListbox(), ApplyPrefix(GetTouchScreenType(), driverName).mName,
                                               GetExternalControllerManager(),
                                               cListboxControlDriverWrapper::SWITCH_BACKED);

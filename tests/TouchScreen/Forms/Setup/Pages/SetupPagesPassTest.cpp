@@ -4,6 +4,8 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -16,6 +18,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
@@ -212,6 +215,45 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
                           QLatin1String("Network settings unavailable when offline"));
                 Picture(onKorvo ? "pass-korvo-setup-network" : "pass-surface-setup-network");
             }
+        },
+        [&] {
+            // Two pairs of mono groups more from "Config", "Mixer Config", with the system busy
+            // meanwhile. The offline editor's rack gives no report of the current settings'
+            // store, so the form's bound ends the apply: a trace, a message, the values kept
+            // and nothing sent.
+            using eKorvo = cKorvoSetupForm;
+            auto* korvo = OpenPage<cKorvoSetupForm>(TFT_STATE_KORVO_SETUP, "KorvoSetupFormHolder");
+            ASSERT_NE(korvo, nullptr);
+            PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER);
+            auto* mixer =
+                qobject_cast<cMixerConfigForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER));
+            ASSERT_NE(mixer, nullptr);
+            EXPECT_TRUE(mixer->isVisible());
+            cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+            ASSERT_NE(rack, nullptr);
+            const sMixerConfigurationSettings original = rack->GetMixerConfiguration();
+            cUserControlDriverWrapper* groups = mixer->CountDriver(cMixerConfigForm::GROUP_MONO);
+            const int pairs = original.mNumberOfMonoGroups / 2;
+            const int more = pairs + 2 <= 32 && original.GetNumberOfMixes() + 4 <= 64 ? pairs + 2 : pairs - 2;
+            groups->PostContinuousControllerValue(UWORD(more));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mixer->ApplyButton()->isEnabled(); }, 10000))
+                << "busy " << cUIManagerHolder::Instance()->GetSystemBusyStatusClient()->GetSystemBusy();
+            Touch(mixer->ApplyButton());
+            ASSERT_TRUE(mixer->ConfirmationPopup()->IsDisplaying());
+            EXPECT_EQ(mixer->ConfirmationPopup()->Title(), QLatin1String("Mixer Reconfiguration"));
+            Picture("pass-korvo-setup-mixer-config");
+            mixer->ConfirmationPopup()->ReportPositiveAction();
+            EXPECT_TRUE(cUIManagerHolder::Instance()->GetSystemBusyStatusClient()->GetSystemBusy());
+            EXPECT_TRUE(mixer->ProgressPopup()->IsDisplaying());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mixer->TaskState() == cMixerConfigForm::TASK_IDLE; },
+                                        cMixerConfigForm::kStepTimeoutMs * 3 + 1000));
+            EXPECT_FALSE(mixer->ProgressPopup()->IsDisplaying());
+            ASSERT_TRUE(mixer->TimeoutPopup()->IsDisplaying());
+            EXPECT_TRUE(mixer->TimeoutPopup()->Text().contains(QLatin1String("not stored")));
+            Picture("pass-korvo-setup-mixer-config-not-stored");
+            mixer->TimeoutPopup()->ReportPositiveAction();
+            EXPECT_EQ(mixer->EditedConfiguration().mNumberOfMonoGroups, 2 * more);
+            EXPECT_EQ(rack->GetMixerConfiguration(), original);
         },
         [&] {
             using eUtility = cUtilitySetupForm;
