@@ -141,6 +141,9 @@ TEST_F(MixerConfigFormTest, ShowsTheRacksConfigurationWithMonoCountsInPairs)
     EXPECT_EQ(mMixer->EditedConfiguration().mNumberOfMonoGroups, 6);
     EXPECT_EQ(mMixer->CountWidget(cMixerConfigForm::GROUP_MONO)->GetText().trimmed(), "6");
     SavePicture(&Dialog(), "mixer-config-form");
+    Touch(mMixer->ApplyButton());
+    EXPECT_TRUE(mMixer->ConfirmationPopup()->IsDisplaying());
+    // Left open: the form goes with its question on display.
 }
 
 // Mixes and FX sends against the engine's 64 and 16: the remaining counts, the cross and Apply.
