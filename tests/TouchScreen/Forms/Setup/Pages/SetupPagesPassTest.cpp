@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -218,9 +219,8 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
         },
         [&] {
             // Two pairs of mono groups more from "Config", "Mixer Config", with the system busy
-            // meanwhile. The offline editor's rack gives no report of the current settings'
-            // store, so the form's bound ends the apply: a trace, a message, the values kept
-            // and nothing sent.
+            // meanwhile: the current settings are stored, the rack takes the new configuration
+            // and reports it, the stored settings are recalled into it and the form is idle again.
             using eKorvo = cKorvoSetupForm;
             auto* korvo = OpenPage<cKorvoSetupForm>(TFT_STATE_KORVO_SETUP, "KorvoSetupFormHolder");
             ASSERT_NE(korvo, nullptr);
@@ -231,6 +231,16 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             EXPECT_TRUE(mixer->isVisible());
             cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
             ASSERT_NE(rack, nullptr);
+            cSceneManagerIntermediateClient* scenes =
+                cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+            ASSERT_NE(scenes, nullptr);
+            int stored = 0;
+            int recalled = 0;
+            QObject counter;
+            QObject::connect(scenes, &cSceneManagerIntermediateClient::CurrentSettingsStored, &counter,
+                             [&] { ++stored; });
+            QObject::connect(scenes, &cSceneManagerIntermediateClient::SceneCurrentSettingsRecalled, &counter,
+                             [&] { ++recalled; });
             const sMixerConfigurationSettings original = rack->GetMixerConfiguration();
             cUserControlDriverWrapper* groups = mixer->CountDriver(cMixerConfigForm::GROUP_MONO);
             const int pairs = original.mNumberOfMonoGroups / 2;
@@ -247,13 +257,16 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             EXPECT_TRUE(mixer->ProgressPopup()->IsDisplaying());
             EXPECT_TRUE(QTest::qWaitFor([&] { return mixer->TaskState() == cMixerConfigForm::TASK_IDLE; },
                                         cMixerConfigForm::kStepTimeoutMs * 3 + 1000));
-            EXPECT_FALSE(mixer->ProgressPopup()->IsDisplaying());
-            ASSERT_TRUE(mixer->TimeoutPopup()->IsDisplaying());
-            EXPECT_TRUE(mixer->TimeoutPopup()->Text().contains(QLatin1String("not stored")));
-            Picture("pass-korvo-setup-mixer-config-not-stored");
-            mixer->TimeoutPopup()->ReportPositiveAction();
-            EXPECT_EQ(mixer->EditedConfiguration().mNumberOfMonoGroups, 2 * more);
-            EXPECT_EQ(rack->GetMixerConfiguration(), original);
+            EXPECT_EQ(stored, 1);
+            EXPECT_EQ(recalled, 1) << "the stored settings were recalled into the new configuration";
+            EXPECT_TRUE(mixer->TimeoutPopup() == nullptr || !mixer->TimeoutPopup()->IsDisplaying())
+                << mixer->TimeoutPopup()->Text().toStdString();
+            EXPECT_FALSE(mixer->ProgressPopup() != nullptr && mixer->ProgressPopup()->IsDisplaying());
+            EXPECT_EQ(rack->GetMixerConfiguration().mNumberOfMonoGroups, 2 * more);
+            EXPECT_EQ(mixer->EditedConfiguration(), rack->GetMixerConfiguration());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [] { return !cUIManagerHolder::Instance()->GetSystemBusyStatusClient()->GetSystemBusy(); }, 10000));
+            Picture("pass-korvo-setup-mixer-config-applied");
         },
         [&] {
             using eUtility = cUtilitySetupForm;
