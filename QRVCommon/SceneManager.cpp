@@ -446,6 +446,11 @@ void cSceneManager::CheckSceneActionQueue()
         } else if (!IsSceneKeptInMemoryOnly(mSceneSceneNumber)) {
             SendReply(M_REPLY_OK, mRequesterConnectionId, mRequesterHandle);
             InformOthersSceneHeaderChanged(mSceneSceneNumber);
+        } else if (mSceneSceneNumber == kSceneCurrentSettings) {
+            // The current settings stay in the working scene for a later recall of them: the one
+            // who asked for the store learns that they are held. The scenes kept for the manager's
+            // own use answer nobody.
+            SendReply(M_REPLY_OK, mRequesterConnectionId, mRequesterHandle);
         }
         mRequesterConnectionId = INVALID_CONNECTION_ID;
         mRequesterHandle = INVALID_HANDLE;
@@ -946,7 +951,7 @@ void cSceneManager::CheckRecallAndSyncQ()
         ProcessEvent(SME_SYNC, nullptr);
 }
 
-// The scenes kept in memory only: a store into them answers nobody and tells nobody.
+// The scenes kept in memory only: they never reach the store and a store into them tells nobody.
 bool cSceneManager::IsSceneKeptInMemoryOnly(UWORD scene)
 {
     return scene == kScenePreview || scene == kSceneUpdateBase || scene == kSceneUndo || scene == kSceneCurrentSettings;

@@ -237,6 +237,9 @@ void cSceneManagerOf<tScene>::SceneDownload(const cKVNetMessage& message)
 template <typename tScene>
 void cSceneManagerOf<tScene>::SendCurrentSettings()
 {
+    // Only a download waits for them; a store of the current settings keeps them here.
+    if (mCurrentSettingsConnectionId == INVALID_CONNECTION_ID || mCurrentSettingsHandle == INVALID_HANDLE)
+        return;
     SendWholeScene(mScene, mCurrentSettingsConnectionId, mCurrentSettingsHandle, M_REPLY_OK);
     mCurrentSettingsConnectionId = INVALID_CONNECTION_ID;
     mCurrentSettingsHandle = INVALID_HANDLE;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -166,6 +167,39 @@ TEST_F(RackSceneManagerTest, StoreKeepsEveryListedObjectInListOrder)
               (std::vector<std::string>{"FX Manager 01", "Input Mixer", "Channel Ganging", "Mix Mixer"}));
     EXPECT_STREQ(Stored(4)->mHeader.GetName(), "Scene 5");
     EXPECT_EQ(Object("Input Mixer").Methods(), std::vector<UWORD>{M_ALL_GET_CURRENT_STORE});
+}
+
+// The road of a mixer reconfiguration: the live state is stored as the current settings, the
+// configuration changes, and a recall of the current settings brings the stored state back.
+TEST_F(RackSceneManagerTest, AStoreOfTheCurrentSettingsIsAnsweredAndKeepsThemForTheirRecall)
+{
+    const std::vector<UBYTE> atStore = Object("Input Mixer").mStatus;
+    const auto replies = Request(0x102, SceneBytes(kSceneCurrentSettings));
+    ASSERT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK).size(), 1u) << "one answer, no scene sent with it";
+    EXPECT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK)[0].GetLength(), 0);
+    EXPECT_EQ(Reply(replies), M_REPLY_OK);
+    EXPECT_TRUE(mManager->IsIdle());
+    EXPECT_TRUE(Informed(0x100C).empty());
+    EXPECT_EQ(QDir(mStorageOfScenes->GetFolder()).entryList(QDir::Files).size(), 0) << "kept in memory only";
+
+    Object("Input Mixer").mStatus = {0x7F};
+    ClearTraffic();
+    Request(0x1002, SceneBytes(kSceneCurrentSettings));
+    std::vector<UWORD> methods = Object("Input Mixer").Methods();
+    ASSERT_FALSE(methods.empty());
+    EXPECT_EQ(methods, std::vector<UWORD>(methods.size(), M_ALL_SET_CURRENT_STORE));
+    EXPECT_EQ(PayloadOf(Object("Input Mixer").mReceived.back()), atStore) << "the state at the store";
+    EXPECT_EQ(Informed(0x100B), std::vector<int>{kSceneCurrentSettings});
+
+    // A download of the current settings still goes, whole, to its own asker only.
+    cRecordingNetObject other("Rack Scene Other Client", 0x20);
+    mSystem.DeliverAll();
+    ClearTraffic();
+    RequestFromObject(mSystem, *mManager, 0x105, SceneBytes(kSceneCurrentSettings), other);
+    const auto sent = other.ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_GE(sent.size(), 10u) << "header, eight filter parts, length and data";
+    EXPECT_EQ(sent[0].GetLength(), 328);
+    EXPECT_TRUE(mClient->ReceivedWithMethod(M_REPLY_OK).empty());
 }
 
 TEST_F(RackSceneManagerTest, AnObjectThatNeverAnswersIsDroppedAfterItsTicks)

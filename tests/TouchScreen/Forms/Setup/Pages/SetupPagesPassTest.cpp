@@ -5,6 +5,9 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -21,6 +24,7 @@
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelectForm.h"
+#include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
@@ -248,6 +252,57 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
                           QLatin1String("Network settings unavailable when offline"));
                 Picture(onKorvo ? "pass-korvo-setup-network" : "pass-surface-setup-network");
             }
+        },
+        [&] {
+            // Two pairs of mono groups more from "Config", "Mixer Config", with the system busy
+            // meanwhile: the current settings are stored, the rack takes the new configuration
+            // and reports it, the stored settings are recalled into it and the form is idle again.
+            using eKorvo = cKorvoSetupForm;
+            auto* korvo = OpenPage<cKorvoSetupForm>(TFT_STATE_KORVO_SETUP, "KorvoSetupFormHolder");
+            ASSERT_NE(korvo, nullptr);
+            PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER);
+            auto* mixer =
+                qobject_cast<cMixerConfigForm*>(korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_MIXER));
+            ASSERT_NE(mixer, nullptr);
+            EXPECT_TRUE(mixer->isVisible());
+            cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+            ASSERT_NE(rack, nullptr);
+            cSceneManagerIntermediateClient* scenes =
+                cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+            ASSERT_NE(scenes, nullptr);
+            int stored = 0;
+            int recalled = 0;
+            QObject counter;
+            QObject::connect(scenes, &cSceneManagerIntermediateClient::CurrentSettingsStored, &counter,
+                             [&] { ++stored; });
+            QObject::connect(scenes, &cSceneManagerIntermediateClient::SceneCurrentSettingsRecalled, &counter,
+                             [&] { ++recalled; });
+            const sMixerConfigurationSettings original = rack->GetMixerConfiguration();
+            cUserControlDriverWrapper* groups = mixer->CountDriver(cMixerConfigForm::GROUP_MONO);
+            const int pairs = original.mNumberOfMonoGroups / 2;
+            const int more = pairs + 2 <= 32 && original.GetNumberOfMixes() + 4 <= 64 ? pairs + 2 : pairs - 2;
+            groups->PostContinuousControllerValue(UWORD(more));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mixer->ApplyButton()->isEnabled(); }, 10000))
+                << "busy " << cUIManagerHolder::Instance()->GetSystemBusyStatusClient()->GetSystemBusy();
+            Touch(mixer->ApplyButton());
+            ASSERT_TRUE(mixer->ConfirmationPopup()->IsDisplaying());
+            EXPECT_EQ(mixer->ConfirmationPopup()->Title(), QLatin1String("Mixer Reconfiguration"));
+            Picture("pass-korvo-setup-mixer-config");
+            mixer->ConfirmationPopup()->ReportPositiveAction();
+            EXPECT_TRUE(cUIManagerHolder::Instance()->GetSystemBusyStatusClient()->GetSystemBusy());
+            EXPECT_TRUE(mixer->ProgressPopup()->IsDisplaying());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mixer->TaskState() == cMixerConfigForm::TASK_IDLE; },
+                                        cMixerConfigForm::kStepTimeoutMs * 3 + 1000));
+            EXPECT_EQ(stored, 1);
+            EXPECT_EQ(recalled, 1) << "the stored settings were recalled into the new configuration";
+            EXPECT_TRUE(mixer->TimeoutPopup() == nullptr || !mixer->TimeoutPopup()->IsDisplaying())
+                << mixer->TimeoutPopup()->Text().toStdString();
+            EXPECT_FALSE(mixer->ProgressPopup() != nullptr && mixer->ProgressPopup()->IsDisplaying());
+            EXPECT_EQ(rack->GetMixerConfiguration().mNumberOfMonoGroups, 2 * more);
+            EXPECT_EQ(mixer->EditedConfiguration(), rack->GetMixerConfiguration());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [] { return !cUIManagerHolder::Instance()->GetSystemBusyStatusClient()->GetSystemBusy(); }, 10000));
+            Picture("pass-korvo-setup-mixer-config-applied");
         },
         [&] {
             using eUtility = cUtilitySetupForm;
