@@ -37,6 +37,7 @@
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTimer>
 
