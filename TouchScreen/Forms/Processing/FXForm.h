@@ -116,6 +116,7 @@ public:
     cSwitchWidget* GetReturnPAFL(int unit) const;
     cSwitchWidget* GetReturnMute(int unit) const;
     std::string SendFaderDriverName(int unit) const;
+    cUserControlDriverWrapper* GetSendFaderDriver(int unit) const;
 
 public Q_SLOTS:
     void GlobalTapPressed(long TimeStamp);

@@ -71,6 +71,27 @@ int MixNumber(const sChannelStripKey& key)
     return int(rack->GetMixerConfiguration().GetNumberOfMixChannel(key));
 }
 
+// The strip a mix output belongs to: the point's own, else the bus the source names.
+sChannelStripKey SourceStrip(const cAudioSendPoint& point)
+{
+    if (point.GetChannelStripKey().mChannelStripType != CST_NONE)
+        return point.GetChannelStripKey();
+    // Mix outputs 12 to 18 in order; a stereo bus has two legs.
+    static const struct
+    {
+        eChannelStripType type;
+        int legs;
+    } kStrips[] = {{CST_MONO_GROUP, 1}, {CST_STEREO_GROUP, 2}, {CST_MONO_AUX, 1}, {CST_STEREO_AUX, 2},
+                   {CST_MAIN, 1},       {CST_MONO_MATRIX, 1}, {CST_STEREO_MATRIX, 2}};
+    sChannelStripKey key;
+    const int type = int(point.GetSourceType());
+    if (IsMixOutputSource(type)) {
+        key.mChannelStripType = kStrips[type - 12].type;
+        key.mChannelStripTypeNumber = UBYTE(point.GetSourceNumber() / kStrips[type - 12].legs);
+    }
+    return key;
+}
+
 bool IsInputPairStereo(int input)
 {
     const cStageBoxDiscoveryObject* rack = RackDiscovery();
@@ -272,7 +293,7 @@ void cFXForm::CreateDynamicSendAssignments(int n)
     const int type = source != nullptr ? int(source->GetSourceType()) : -1;
     const int k = mPAFLNumber;
     if (IsMixOutputSource(type)) {
-        const int m = MixNumber(source->GetChannelStripKey());
+        const int m = MixNumber(SourceStrip(*source));
         if (m >= 0) {
             const std::string mixer = RackObjectPath("Mix Mixer");
             AppendLink(list, mixer, 0x2000 + m, strip.mSendFaderDriver);
