@@ -340,7 +340,9 @@ void cFXForm::CreateDynamicReturnAssignments(int n)
             AppendLink(list, mixer, 0x2040 + m, strip.mReturnMuteDriver);
         }
     } else if (type == kTargetInputChannel) {
-        const int input = int(target->GetChannelStripKey().mChannelStripTypeNumber);
+        const sChannelStripKey& key = target->GetChannelStripKey();
+        const int input = key.mChannelStripType == CST_INPUT ? int(key.mChannelStripTypeNumber)
+                                                             : int(target->GetTargetNumber());
         const std::string mixer = RackObjectPath("Input Mixer");
         AppendLink(list, mixer, 0x3000 + input, strip.mReturnFaderDriver);
         AppendLink(list, mixer, 0x3500 + 10 * (input % 128) + k, strip.mReturnPAFLDriver);

@@ -403,6 +403,38 @@ TEST_F(FXFormTest, TheSendControlsLinkToWhatFeedsTheUnitAndFollowThePAFLNumber)
     }
 }
 
+// Which rack parameters the return controls of unit 2 follow, by what its first output feeds.
+TEST_F(FXFormTest, TheReturnControlsLinkToWhatTheUnitFeeds)
+{
+    constexpr int kUnit = 2;
+    cAudioSendPoint* output = Holder().GetFXRack()->GetFXUnit(kUnit)->GetAudioSendPoint(0);
+    const struct
+    {
+        const char* what;
+        cAudioReceivePoint* target;
+        const char* object;
+        std::vector<int> parameters; // fader, PAFL, mute
+    } cases[] = {
+        {"input 3", Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2), "Input Mixer", {0x3002, 0x3500 + 20, 0x3182}},
+        {"the unit's FX return", Points().GetReceivePoint(FX_RETURN_CHANNEL_TARGET, 2 * kUnit), "FX Return Mixer",
+         {0x1800 + 2 * kUnit, 0x1940 + 20 * kUnit, 0x1860 + 2 * kUnit}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.target, nullptr) << c.what;
+        KeepPatch(c.target);
+        Points().PerformTaskSetTargetToHaveSource(c.target, output);
+        SettleAll();
+        const QList<sParameterLinkingCommand>& links = mFXForm->GetReturnLinks(kUnit);
+        ASSERT_EQ(links.size(), int(c.parameters.size())) << c.what;
+        for (int i = 0; i < links.size(); ++i) {
+            EXPECT_STREQ(links[i].mSourcePath, RackObjectPath(c.object).c_str()) << c.what;
+            EXPECT_EQ(links[i].mSourceParam, c.parameters[size_t(i)]) << c.what << " link " << i;
+        }
+        Points().PerformTaskSetTargetToHaveSource(c.target, Points().GetDefaultSendPoint());
+        SettleAll();
+    }
+}
+
 TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
 {
     cAudioReceivePoint* input = Holder().GetFXRack()->GetFXUnit(2)->GetAudioReceivePoint(0);
