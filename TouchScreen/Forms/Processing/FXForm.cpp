@@ -187,6 +187,11 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
         }
     }
 
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXForm::MixerConfigurationChanged);
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXForm::InputConfigurationChanged);
+    }
+
     ResetBottomPanels();
     connect(mLibraryForm, &cFXLibraryForm::LibraryPopupAreaResized, this, &cFXForm::UpdateFXPanel);
     Resize();

@@ -133,6 +133,10 @@ public Q_SLOTS:
     void UpdateFXPanel();
     void Resize();
     void SurfacePAFLChanged(UBYTE number);
+    // A new mixer or input configuration renumbers the mixes and pairs: every unit's links are
+    // remade.
+    void MixerConfigurationChanged();
+    void InputConfigurationChanged();
 
 private:
     struct sUnitStrip

@@ -356,6 +356,33 @@ void cFXForm::CreateDynamicReturnAssignments(int n)
     MakeLinks(list);
 }
 
+void cFXForm::MixerConfigurationChanged()
+{
+    {
+        cMessagesPollLocker lock;
+        for (int n = 0; n < kNumberOfUnits; ++n) {
+            RemoveLinks(mStrips[size_t(n)].mSendLinks);
+            CreateDynamicSendAssignments(n);
+            RemoveLinks(mStrips[size_t(n)].mReturnLinks);
+            CreateDynamicReturnAssignments(n);
+        }
+    }
+    ResetBottomPanels();
+}
+
+// The pairs' stereo flags change only what direct outputs feed.
+void cFXForm::InputConfigurationChanged()
+{
+    {
+        cMessagesPollLocker lock;
+        for (int n = 0; n < kNumberOfUnits; ++n) {
+            RemoveLinks(mStrips[size_t(n)].mSendLinks);
+            CreateDynamicSendAssignments(n);
+        }
+    }
+    ResetBottomPanels();
+}
+
 const QList<sParameterLinkingCommand>& cFXForm::GetSendLinks(int unit) const
 {
     static const QList<sParameterLinkingCommand> none;
