@@ -4,6 +4,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/FXTapUtility.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
@@ -190,6 +191,7 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXForm::MixerConfigurationChanged);
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXForm::InputConfigurationChanged);
+        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cFXForm::MixChannelChanged);
     }
 
     ResetBottomPanels();
@@ -382,6 +384,8 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mReturnFader->setGeometry(Scaled(165, 18, 30, 114));
 
     MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18), QStringLiteral("CurrentMixTitle[%1]").arg(index));
+    strip.mCurrentMixName = MakeText(strip.mCurrentMixPanel, QString(), 0, QRect(5, 23, 93, 18),
+                                     QStringLiteral("CurrentMixName[%1]").arg(index));
 
     if (unit != nullptr) {
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);
@@ -594,6 +598,26 @@ void cFXForm::ResetBottomPanels()
     strip.mMultipleTargets->SetText(unit->CheckIfMultipleTargets() ? tr(" (Multiple)") : QString());
     const cAudioReceivePoint* target = unit->GetReceivePointForFirstAudioSendPoint();
     strip.mReturnControls->setVisible(target != nullptr && ReturnHasControls(int(target->GetTargetType())));
+    MixChannelChanged();
+}
+
+void cFXForm::MixChannelChanged()
+{
+    sUnitStrip& strip = mStrips[mSelectedUnit];
+    if (!strip.mSendPanel->isVisibleTo(this)) {
+        strip.mCurrentMixPanel->hide();
+        return;
+    }
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cChannel* mix = holder != nullptr ? holder->GetCurrentMixChannel() : nullptr;
+    const int stripType = mix != nullptr ? int(mix->GetChannelStripKey().mChannelStripType) : 0;
+    const bool sendMix = stripType >= CST_MONO_AUX && stripType <= CST_STEREO_FX_SEND;
+    cFXUnit* unit = Unit(mSelectedUnit);
+    const cAudioReceivePoint* target = unit != nullptr ? unit->GetReceivePointForFirstAudioSendPoint() : nullptr;
+    const int targetType = target != nullptr ? int(target->GetTargetType()) : -1;
+    const bool sendable = targetType == 8 || targetType == 12 || targetType == 23 || targetType == 24;
+    strip.mCurrentMixPanel->setVisible(sendMix && sendable);
+    strip.mCurrentMixName->SetText(sendMix ? mix->GetName() : QString());
 }
 
 QString cFXForm::DirectOutSourceName(UBYTE value)
@@ -821,6 +845,7 @@ FX_FORM_STRIP_GETTER(cTextDisplay*, GetFaderLabel, mFaderLabel)
 FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetSendMeter, mSendMeter)
 FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetReturnMeter, mReturnMeter)
 FX_FORM_STRIP_GETTER(cSwitchWidget*, GetPEQButton, mPEQButton)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetCurrentMixName, mCurrentMixName)
 FX_FORM_STRIP_GETTER(cFaderWidget*, GetSendFader, mSendFader)
 FX_FORM_STRIP_GETTER(cUserControlDriverWrapper*, GetSendFaderDriver, mSendFaderDriver)
 FX_FORM_STRIP_GETTER(cFaderWidget*, GetReturnFader, mReturnFader)

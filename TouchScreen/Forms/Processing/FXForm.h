@@ -88,6 +88,7 @@ public:
     cTextDisplay* GetFollowMuteText(int unit) const;
     cTextDisplay* GetMultipleTargetsText(int unit) const;
     cTextDisplay* GetFaderLabel(int unit) const;
+    cTextDisplay* GetCurrentMixName(int unit) const;
     cStereoReadyMeterContainer* GetSendMeter(int unit) const;
     cStereoReadyMeterContainer* GetReturnMeter(int unit) const;
     cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
@@ -136,6 +137,8 @@ public Q_SLOTS:
     // A new mixer or input configuration renumbers the mixes and pairs: every unit's links are
     // remade.
     void MixerConfigurationChanged();
+    // The current mix's send level shows for a mono or stereo aux or FX send only.
+    void MixChannelChanged();
     void InputConfigurationChanged();
 
 private:
@@ -145,6 +148,7 @@ private:
         cStyledPanel* mUnitPanel = nullptr;
         cStyledPanel* mReturnPanel = nullptr;
         cStyledPanel* mCurrentMixPanel = nullptr;
+        cTextDisplay* mCurrentMixName = nullptr;
         cTextDisplay* mSendTitle = nullptr;
         cTextDisplay* mSource = nullptr;
         cTextDisplay* mFollowFader = nullptr;

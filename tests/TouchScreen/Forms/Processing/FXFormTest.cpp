@@ -435,6 +435,37 @@ TEST_F(FXFormTest, TheReturnControlsLinkToWhatTheUnitFeeds)
     }
 }
 
+TEST_F(FXFormTest, TheCurrentMixPanelShowsOnlyForAnAuxOrFXSendMix)
+{
+    constexpr int kUnit = 2;
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(kUnit);
+    KeepPatch(unit->GetAudioReceivePoint(0));
+    cAudioReceivePoint* target = Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2);
+    ASSERT_NE(target, nullptr);
+    KeepPatch(target);
+    Points().PerformTaskSetTargetToHaveSource(unit->GetAudioReceivePoint(0), Points().GetSendPoint(SOURCE_DIRECT_OUT, 0));
+    Points().PerformTaskSetTargetToHaveSource(target, unit->GetAudioSendPoint(0));
+    mFXForm->FXUnitSelected(kUnit, true);
+    SettleAll();
+    cChannel* const before = Holder().GetCurrentMixChannel();
+    const struct
+    {
+        eChannelStripType type;
+        bool shown;
+    } cases[] = {{CST_MONO_AUX, true}, {CST_MONO_GROUP, false}, {CST_NONE, false}};
+    for (const auto& c : cases) {
+        cChannel* mix = c.type == CST_NONE ? nullptr : Channel(c.type, 0);
+        if (c.type != CST_NONE)
+            ASSERT_NE(mix, nullptr) << int(c.type);
+        Holder().SetCurrentMixChannel(mix);
+        SettleAll();
+        EXPECT_EQ(mFXForm->GetCurrentMixPanel(kUnit)->isVisible(), c.shown) << int(c.type);
+        EXPECT_EQ(mFXForm->GetCurrentMixName(kUnit)->GetText(), c.shown ? mix->GetName() : QString()) << int(c.type);
+    }
+    Holder().SetCurrentMixChannel(before);
+    SettleAll();
+}
+
 TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
 {
     cAudioReceivePoint* input = Holder().GetFXRack()->GetFXUnit(2)->GetAudioReceivePoint(0);
