@@ -4,6 +4,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/FXTapUtility.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitTable.h"
@@ -24,6 +25,7 @@
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -178,6 +180,20 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     DirectOutFollowFader(mDirectOutFollowFaderDriver->ReadSwitch());
     DirectOutFollowMute(mDirectOutFollowMuteDriver->ReadSwitch());
     CreateStaticAssignments();
+    {
+        cMessagesPollLocker lock;
+        for (int n = 0; n < kNumberOfUnits; ++n) {
+            CreateStripDrivers(n);
+            CreateDynamicSendAssignments(n);
+            CreateDynamicReturnAssignments(n);
+        }
+    }
+
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXForm::MixerConfigurationChanged);
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXForm::InputConfigurationChanged);
+        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cFXForm::MixChannelChanged);
+    }
 
     ResetBottomPanels();
     connect(mLibraryForm, &cFXLibraryForm::LibraryPopupAreaResized, this, &cFXForm::UpdateFXPanel);
@@ -187,6 +203,7 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
 // Widgets, panels and child forms are Qt children; the tap driver goes with its box.
 cFXForm::~cFXForm()
 {
+    DeleteStripDrivers();
     DeleteConsoleDrivers();
 }
 
@@ -320,17 +337,17 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mFollowMute = MakeText(strip.mSendPanel, QString(), 2, QRect(10, 65, 118, 16),
                                  QStringLiteral("DirectOutFollowMute[%1]").arg(index));
     strip.mSendPAFL = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
-                                 QRect(13, 129, 40, 28), QStringLiteral("SendPAFL[%1]").arg(index));
+                                 QRect(5, 129, 56, 28), QStringLiteral("SendPAFL[%1]").arg(index));
     strip.mSendMeter = MakeMeter(strip.mSendPanel, QRect(67, 22, 16, 132), QStringLiteral("SendMeter[%1]").arg(index));
     strip.mSendMeterDriver = MakeMeterDriver(strip.mSendMeter, "FXSend %d Control Meter", n);
     strip.mSendMute = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
-                                 QRect(98, 129, 40, 28), QStringLiteral("SendMute[%1]").arg(index));
+                                 QRect(92, 129, 56, 28), QStringLiteral("SendMute[%1]").arg(index));
     strip.mFaderLabel = MakeText(strip.mSendPanel, QStringLiteral(" "), 1, QRect(150, 22, 60, 18),
                                  QStringLiteral("SendFaderLabel[%1]").arg(index));
     strip.mFaderLabel->SetAlignment(Qt::AlignCenter);
-    strip.mSendFader = new QWidget(strip.mSendPanel);
+    strip.mSendFader = new cFaderWidget(GetControlFlags(), strip.mSendPanel);
     strip.mSendFader->setObjectName(QStringLiteral("SendFader[%1]").arg(index));
-    strip.mSendFader->setGeometry(Scaled(150, 40, 60, 114));
+    strip.mSendFader->setGeometry(Scaled(165, 40, 30, 114));
 
     MakeText(strip.mUnitPanel, tr("FX Unit"), 0, QRect(5, 3, 70, 18), QStringLiteral("UnitTitle[%1]").arg(index));
     MakeText(strip.mUnitPanel, tr("Output"), 1, QRect(5, 23, 70, 16), QStringLiteral("UnitOutput[%1]").arg(index));
@@ -359,12 +376,17 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mReturnControls->setGeometry(Scaled(0, 22, 218, 140));
     strip.mReturnMeter = MakeMeter(strip.mReturnControls, QRect(68, 0, 16, 132), QStringLiteral("ReturnMeter[%1]").arg(index));
     strip.mReturnMeterDriver = MakeMeterDriver(strip.mReturnMeter, "FXReturn %d Control Meter", n);
-    MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"), QRect(13, 107, 40, 28),
-               QStringLiteral("ReturnPAFL[%1]").arg(index));
-    MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"), QRect(98, 107, 40, 28),
-               QStringLiteral("ReturnMute[%1]").arg(index));
+    strip.mReturnPAFL = MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
+                                   QRect(5, 107, 56, 28), QStringLiteral("ReturnPAFL[%1]").arg(index));
+    strip.mReturnMute = MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
+                                   QRect(92, 107, 56, 28), QStringLiteral("ReturnMute[%1]").arg(index));
+    strip.mReturnFader = new cFaderWidget(GetControlFlags(), strip.mReturnControls);
+    strip.mReturnFader->setObjectName(QStringLiteral("ReturnFader[%1]").arg(index));
+    strip.mReturnFader->setGeometry(Scaled(165, 18, 30, 114));
 
     MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18), QStringLiteral("CurrentMixTitle[%1]").arg(index));
+    strip.mCurrentMixName = MakeText(strip.mCurrentMixPanel, QString(), 0, QRect(5, 23, 93, 18),
+                                     QStringLiteral("CurrentMixName[%1]").arg(index));
 
     if (unit != nullptr) {
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);
@@ -577,6 +599,26 @@ void cFXForm::ResetBottomPanels()
     strip.mMultipleTargets->SetText(unit->CheckIfMultipleTargets() ? tr(" (Multiple)") : QString());
     const cAudioReceivePoint* target = unit->GetReceivePointForFirstAudioSendPoint();
     strip.mReturnControls->setVisible(target != nullptr && ReturnHasControls(int(target->GetTargetType())));
+    MixChannelChanged();
+}
+
+void cFXForm::MixChannelChanged()
+{
+    sUnitStrip& strip = mStrips[mSelectedUnit];
+    if (!strip.mSendPanel->isVisibleTo(this)) {
+        strip.mCurrentMixPanel->hide();
+        return;
+    }
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cChannel* mix = holder != nullptr ? holder->GetCurrentMixChannel() : nullptr;
+    const int stripType = mix != nullptr ? int(mix->GetChannelStripKey().mChannelStripType) : 0;
+    const bool sendMix = stripType >= CST_MONO_AUX && stripType <= CST_STEREO_FX_SEND;
+    cFXUnit* unit = Unit(mSelectedUnit);
+    const cAudioReceivePoint* target = unit != nullptr ? unit->GetReceivePointForFirstAudioSendPoint() : nullptr;
+    const int targetType = target != nullptr ? int(target->GetTargetType()) : -1;
+    const bool sendable = targetType == 8 || targetType == 12 || targetType == 23 || targetType == 24;
+    strip.mCurrentMixPanel->setVisible(sendMix && sendable);
+    strip.mCurrentMixName->SetText(sendMix ? mix->GetName() : QString());
 }
 
 QString cFXForm::DirectOutSourceName(UBYTE value)
@@ -724,11 +766,27 @@ void cFXForm::ExpandedIOTypeChanged(cFXUnit* FXUnit)
 
 void cFXForm::ReceivePointUpdated(cFXUnit* FXUnit)
 {
+    if (FXUnit == nullptr || !IsUnitNumber(int(FXUnit->GetFXUnitNumber()), "ReceivePointUpdated"))
+        return;
+    const int n = int(FXUnit->GetFXUnitNumber());
+    {
+        cMessagesPollLocker lock;
+        RemoveLinks(mStrips[size_t(n)].mSendLinks);
+        CreateDynamicSendAssignments(n);
+    }
     ExpandedIOTypeChanged(FXUnit);
 }
 
 void cFXForm::SendPointUpdated(cFXUnit* FXUnit)
 {
+    if (FXUnit == nullptr || !IsUnitNumber(int(FXUnit->GetFXUnitNumber()), "SendPointUpdated"))
+        return;
+    const int n = int(FXUnit->GetFXUnitNumber());
+    {
+        cMessagesPollLocker lock;
+        RemoveLinks(mStrips[size_t(n)].mReturnLinks);
+        CreateDynamicReturnAssignments(n);
+    }
     ExpandedIOTypeChanged(FXUnit);
 }
 
@@ -788,6 +846,14 @@ FX_FORM_STRIP_GETTER(cTextDisplay*, GetFaderLabel, mFaderLabel)
 FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetSendMeter, mSendMeter)
 FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetReturnMeter, mReturnMeter)
 FX_FORM_STRIP_GETTER(cSwitchWidget*, GetPEQButton, mPEQButton)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetCurrentMixName, mCurrentMixName)
+FX_FORM_STRIP_GETTER(cFaderWidget*, GetSendFader, mSendFader)
+FX_FORM_STRIP_GETTER(cUserControlDriverWrapper*, GetSendFaderDriver, mSendFaderDriver)
+FX_FORM_STRIP_GETTER(cFaderWidget*, GetReturnFader, mReturnFader)
+FX_FORM_STRIP_GETTER(cSwitchWidget*, GetSendPAFL, mSendPAFL)
+FX_FORM_STRIP_GETTER(cSwitchWidget*, GetSendMute, mSendMute)
+FX_FORM_STRIP_GETTER(cSwitchWidget*, GetReturnPAFL, mReturnPAFL)
+FX_FORM_STRIP_GETTER(cSwitchWidget*, GetReturnMute, mReturnMute)
 #undef FX_FORM_STRIP_GETTER
 
 bool cFXForm::IsPEQPopupOpen(int unit) const

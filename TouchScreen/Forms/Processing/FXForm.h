@@ -1,15 +1,18 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnitButton.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <string>
 
 class cFXControlUnitBase;
+class cFaderWidget;
 class cFXInsertControlForm;
 class cFXLibraryForm;
 class cFXPEQObject;
@@ -20,6 +23,7 @@ class cFlickableScrollArea;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
+class cSwitchControlDriverWrapper;
 class cSwitchWidgetDriver;
 class cSwitchWidget;
 class cTextDisplay;
@@ -84,6 +88,7 @@ public:
     cTextDisplay* GetFollowMuteText(int unit) const;
     cTextDisplay* GetMultipleTargetsText(int unit) const;
     cTextDisplay* GetFaderLabel(int unit) const;
+    cTextDisplay* GetCurrentMixName(int unit) const;
     cStereoReadyMeterContainer* GetSendMeter(int unit) const;
     cStereoReadyMeterContainer* GetReturnMeter(int unit) const;
     cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
@@ -101,6 +106,18 @@ public:
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
     // The return EQ's in/out state as last received, 0 in.
     UBYTE GetReturnEQState(int unit) const;
+    // The links the form holds for a unit's send and return controls.
+    const QList<sParameterLinkingCommand>& GetSendLinks(int unit) const;
+    const QList<sParameterLinkingCommand>& GetReturnLinks(int unit) const;
+    // The bottom strip's faders and switches of a unit, and the names of their drivers.
+    cFaderWidget* GetSendFader(int unit) const;
+    cFaderWidget* GetReturnFader(int unit) const;
+    cSwitchWidget* GetSendPAFL(int unit) const;
+    cSwitchWidget* GetSendMute(int unit) const;
+    cSwitchWidget* GetReturnPAFL(int unit) const;
+    cSwitchWidget* GetReturnMute(int unit) const;
+    std::string SendFaderDriverName(int unit) const;
+    cUserControlDriverWrapper* GetSendFaderDriver(int unit) const;
 
 public Q_SLOTS:
     void GlobalTapPressed(long TimeStamp);
@@ -117,6 +134,12 @@ public Q_SLOTS:
     void UpdateFXPanel();
     void Resize();
     void SurfacePAFLChanged(UBYTE number);
+    // A new mixer or input configuration renumbers the mixes and pairs: every unit's links are
+    // remade.
+    void MixerConfigurationChanged();
+    // The current mix's send level shows for a mono or stereo aux or FX send only.
+    void MixChannelChanged();
+    void InputConfigurationChanged();
 
 private:
     struct sUnitStrip
@@ -125,6 +148,7 @@ private:
         cStyledPanel* mUnitPanel = nullptr;
         cStyledPanel* mReturnPanel = nullptr;
         cStyledPanel* mCurrentMixPanel = nullptr;
+        cTextDisplay* mCurrentMixName = nullptr;
         cTextDisplay* mSendTitle = nullptr;
         cTextDisplay* mSource = nullptr;
         cTextDisplay* mFollowFader = nullptr;
@@ -134,9 +158,20 @@ private:
         cStereoReadyMeterDriverWrapper* mSendMeterDriver = nullptr;
         cStereoReadyMeterContainer* mReturnMeter = nullptr;
         cStereoReadyMeterDriverWrapper* mReturnMeterDriver = nullptr;
-        QWidget* mSendFader = nullptr;
-        QWidget* mSendPAFL = nullptr;
-        QWidget* mSendMute = nullptr;
+        cFaderWidget* mSendFader = nullptr;
+        cSwitchWidget* mSendPAFL = nullptr;
+        cSwitchWidget* mSendMute = nullptr;
+        cFaderWidget* mReturnFader = nullptr;
+        cSwitchWidget* mReturnPAFL = nullptr;
+        cSwitchWidget* mReturnMute = nullptr;
+        cUserControlDriverWrapper* mSendFaderDriver = nullptr;
+        cSwitchControlDriverWrapper* mSendPAFLDriver = nullptr;
+        cSwitchControlDriverWrapper* mSendMuteDriver = nullptr;
+        cUserControlDriverWrapper* mReturnFaderDriver = nullptr;
+        cSwitchControlDriverWrapper* mReturnPAFLDriver = nullptr;
+        cSwitchControlDriverWrapper* mReturnMuteDriver = nullptr;
+        QList<sParameterLinkingCommand> mSendLinks;
+        QList<sParameterLinkingCommand> mReturnLinks;
         cTextDisplay* mReturnTitle = nullptr;
         cTextDisplay* mMultipleTargets = nullptr;
         QWidget* mReturnControls = nullptr;
@@ -165,6 +200,14 @@ private:
     void LinkConsoleDrivers(UBYTE remove);
     void CreateStaticAssignments();
     void DeleteConsoleDrivers();
+    void CreateStripDrivers(int unit);
+    void DeleteStripDrivers();
+    // Fills a unit's list from its patching and queues every command of it.
+    void CreateDynamicSendAssignments(int unit);
+    void CreateDynamicReturnAssignments(int unit);
+    // Empties a list, queuing the removal of every link in it.
+    static void RemoveLinks(QList<sParameterLinkingCommand>& list);
+    static void MakeLinks(const QList<sParameterLinkingCommand>& list);
     void ReturnEQStateChanged(int unit, UBYTE state);
     void TryTypeChanges();
     void FollowTypeChange(int unit);

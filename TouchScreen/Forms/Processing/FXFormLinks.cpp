@@ -4,8 +4,22 @@
 // for a driver about to go would reach the builder after it and find nothing to remove.
 #include "TouchScreen/Forms/Processing/FXForm.h"
 
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/LinkCommandHandOff.h"
+#include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 
 #include <cstdio>
@@ -19,6 +33,103 @@ constexpr const char* kDirectOutputsObject = "Global Direct Outputs";
 constexpr const char* kBankSwitcherObject = "Bank Switcher Manager";
 constexpr UWORD kSurfacePAFLParameter = 0x1015;
 constexpr UWORD kReturnEQInParameter = 0x1005;
+constexpr UWORD kDriverValueParameter = 0x1000;
+constexpr UBYTE kRemoveLink = 255;
+constexpr UWORD kDirectOutputLevelParameter = 0x1001;
+
+// Source and target types the strip's controls follow.
+constexpr int kDirectOutputSource = 7;
+constexpr int kFXSendSource = 29;
+constexpr int kTargetInputChannel = 8;
+constexpr int kTargetFXReturn = 12;
+bool IsMixOutputSource(int type)
+{
+    return type >= 12 && type <= 18;
+}
+bool IsMixInputTarget(int type)
+{
+    switch (type) {
+    case 23: case 24: case 26: case 27: case 29: case 30: case 31:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const cStageBoxDiscoveryObject* RackDiscovery()
+{
+    cDiscovery* discovery = cDiscovery::Instance();
+    return discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+}
+
+// The mix number of a strip in the rack's mixer configuration, or -1 when the mix does not exist.
+int MixNumber(const sChannelStripKey& key)
+{
+    const cStageBoxDiscoveryObject* rack = RackDiscovery();
+    if (rack == nullptr || !rack->GetMixerConfiguration().DoesMixChannelExist(key))
+        return -1;
+    return int(rack->GetMixerConfiguration().GetNumberOfMixChannel(key));
+}
+
+// The strip a mix output belongs to: the point's own, else the bus the source names.
+sChannelStripKey SourceStrip(const cAudioSendPoint& point)
+{
+    if (point.GetChannelStripKey().mChannelStripType != CST_NONE)
+        return point.GetChannelStripKey();
+    // Mix outputs 12 to 18 in order; a stereo bus has two legs.
+    static const struct
+    {
+        eChannelStripType type;
+        int legs;
+    } kStrips[] = {{CST_MONO_GROUP, 1}, {CST_STEREO_GROUP, 2}, {CST_MONO_AUX, 1}, {CST_STEREO_AUX, 2},
+                   {CST_MAIN, 1},       {CST_MONO_MATRIX, 1}, {CST_STEREO_MATRIX, 2}};
+    sChannelStripKey key;
+    const int type = int(point.GetSourceType());
+    if (IsMixOutputSource(type)) {
+        key.mChannelStripType = kStrips[type - 12].type;
+        key.mChannelStripTypeNumber = UBYTE(point.GetSourceNumber() / kStrips[type - 12].legs);
+    }
+    return key;
+}
+
+bool IsInputPairStereo(int input)
+{
+    const cStageBoxDiscoveryObject* rack = RackDiscovery();
+    const int pair = input / 2;
+    return rack != nullptr && pair >= 0 && pair < NUMBER_OF_INPUT_PAIRS &&
+           rack->GetInputConfiguration().mIsStereo[pair] != 0;
+}
+
+const char* DriverPath(QObject* wrapper)
+{
+    cNetObject* object = nullptr;
+    if (auto* control = qobject_cast<cUserControlDriverWrapper*>(wrapper))
+        object = control->GetAudioObject();
+    else if (auto* button = qobject_cast<cSwitchControlDriverWrapper*>(wrapper))
+        object = button->GetAudioObject();
+    return object != nullptr ? object->GetName() : "";
+}
+
+// A rack parameter shown by a driver, both ways and synchronised.
+void AppendLink(QList<sParameterLinkingCommand>& list, const std::string& rackPath, int parameter, QObject* driver)
+{
+    list.append(CreateLinkingCommand(rackPath.c_str(), UWORD(parameter), DriverPath(driver), kDriverValueParameter,
+                                     true, kMakeLink, kSynchronised));
+}
+
+std::string NumberedPath(const char* pattern, int number)
+{
+    char name[96];
+    std::snprintf(name, sizeof(name), pattern, number);
+    return RackObjectPath(name);
+}
+
+void TraceIfNotEmpty(const QList<sParameterLinkingCommand>& list, const char* operation, int unit)
+{
+    if (!list.isEmpty())
+        DebugErrTrace(TRACE_HERE, "%s called for FXUnit:%d but the QList was not empty", operation, unit);
+}
+
 
 } // namespace
 
@@ -92,9 +203,22 @@ void cFXForm::DeleteConsoleDrivers()
     }
 }
 
+// Every PAFL link carries the surface's PAFL number: a new number remakes the send and return
+// links of every unit.
 void cFXForm::SurfacePAFLChanged(UBYTE number)
 {
+    if (number == mPAFLNumber)
+        return;
+    cMessagesPollLocker lock;
+    for (sUnitStrip& strip : mStrips) {
+        RemoveLinks(strip.mSendLinks);
+        RemoveLinks(strip.mReturnLinks);
+    }
     mPAFLNumber = number;
+    for (int n = 0; n < kNumberOfUnits; ++n) {
+        CreateDynamicSendAssignments(n);
+        CreateDynamicReturnAssignments(n);
+    }
 }
 
 void cFXForm::ReturnEQStateChanged(int unit, UBYTE state)
@@ -103,4 +227,176 @@ void cFXForm::ReturnEQStateChanged(int unit, UBYTE state)
         return;
     mReturnEQState[size_t(unit)] = state;
     ShowReturnEQState(unit);
+}
+
+void cFXForm::CreateStripDrivers(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    const eTouchScreenType screen = GetTouchScreenType();
+    const auto name = [screen, n](const char* pattern) {
+        char stem[64];
+        std::snprintf(stem, sizeof(stem), pattern, n + 1);
+        return ApplyPrefix(screen, stem);
+    };
+    strip.mSendFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, strip.mSendFader,
+                                                           name("FXSend %d Control Fader").mName, 0x0000, 0xFFFF, true,
+                                                           GetExternalControllerManager(), cUserControl::LINEAR);
+    strip.mSendPAFLDriver = new cSwitchControlDriverWrapper(strip.mSendPAFL, name("FXSend %d Control PAFL").mName);
+    strip.mSendMuteDriver = new cSwitchControlDriverWrapper(strip.mSendMute, name("FXSend %d Control Mute").mName);
+    strip.mReturnFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, strip.mReturnFader,
+                                                             name("FXReturn %d Control Fader").mName, 0x0000, 0xFFFF,
+                                                             true, GetExternalControllerManager(), cUserControl::LINEAR);
+    strip.mReturnPAFLDriver = new cSwitchControlDriverWrapper(strip.mReturnPAFL, name("FXReturn %d Control PAFL").mName);
+    strip.mReturnMuteDriver = new cSwitchControlDriverWrapper(strip.mReturnMute, name("FXReturn %d Control Mute").mName);
+}
+
+// Deleting a driver drops its links on both sides; the lists go with the form.
+void cFXForm::DeleteStripDrivers()
+{
+    cMessagesPollLocker lock;
+    for (sUnitStrip& strip : mStrips) {
+        delete strip.mSendFaderDriver;
+        delete strip.mSendPAFLDriver;
+        delete strip.mSendMuteDriver;
+        delete strip.mReturnFaderDriver;
+        delete strip.mReturnPAFLDriver;
+        delete strip.mReturnMuteDriver;
+        strip.mSendFaderDriver = strip.mReturnFaderDriver = nullptr;
+        strip.mSendPAFLDriver = strip.mSendMuteDriver = strip.mReturnPAFLDriver = strip.mReturnMuteDriver = nullptr;
+        strip.mSendLinks.clear();
+        strip.mReturnLinks.clear();
+    }
+}
+
+void cFXForm::MakeLinks(const QList<sParameterLinkingCommand>& list)
+{
+    for (const sParameterLinkingCommand& command : list)
+        HandLinkCommandToSystemBuilder(command, command.mBidirect != 0);
+}
+
+void cFXForm::RemoveLinks(QList<sParameterLinkingCommand>& list)
+{
+    while (!list.isEmpty()) {
+        sParameterLinkingCommand command = list.takeFirst();
+        command.mRemove = kRemoveLink;
+        HandLinkCommandToSystemBuilder(command, command.mBidirect != 0);
+    }
+}
+
+void cFXForm::CreateDynamicSendAssignments(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    QList<sParameterLinkingCommand>& list = strip.mSendLinks;
+    TraceIfNotEmpty(list, "CreateDynamicSendAssignments", n);
+    cFXUnit* unit = Unit(n);
+    const cAudioSendPoint* source = unit != nullptr ? unit->GetSendPointForFirstAudioReceivePoint() : nullptr;
+    const int type = source != nullptr ? int(source->GetSourceType()) : -1;
+    const int k = mPAFLNumber;
+    if (IsMixOutputSource(type)) {
+        const int m = MixNumber(SourceStrip(*source));
+        if (m >= 0) {
+            const std::string mixer = RackObjectPath("Mix Mixer");
+            AppendLink(list, mixer, 0x2000 + m, strip.mSendFaderDriver);
+            AppendLink(list, mixer, 0xA280 + 10 * m + k, strip.mSendPAFLDriver);
+            AppendLink(list, mixer, 0x2040 + m, strip.mSendMuteDriver);
+        }
+    } else if (type == kFXSendSource) {
+        const std::string mixer = RackObjectPath("FX Send Mixer");
+        AppendLink(list, mixer, 0x1000 + n, strip.mSendFaderDriver);
+        AppendLink(list, mixer, 0x1020 + 10 * n + k, strip.mSendPAFLDriver);
+        AppendLink(list, mixer, 0x1010 + n, strip.mSendMuteDriver);
+    } else if (type == kDirectOutputSource) {
+        const int input = int(source->GetSourceNumber());
+        const char* pattern = "Direct Output, Input Channel %02d";
+        if (!IsInputPairStereo(input)) {
+            AppendLink(list, NumberedPath(pattern, input + 1), kDirectOutputLevelParameter, strip.mSendFaderDriver);
+        } else {
+            // The fader follows the pair's left leg and sets the right one to match.
+            const int left = input % 2 == 0 ? input + 1 : input;
+            AppendLink(list, NumberedPath(pattern, left), kDirectOutputLevelParameter, strip.mSendFaderDriver);
+            list.append(CreateLinkingCommand(DriverPath(strip.mSendFaderDriver), kDriverValueParameter,
+                                             NumberedPath(pattern, left + 1).c_str(), kDirectOutputLevelParameter,
+                                             false, kMakeLink, 0));
+        }
+    }
+    MakeLinks(list);
+}
+
+void cFXForm::CreateDynamicReturnAssignments(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    QList<sParameterLinkingCommand>& list = strip.mReturnLinks;
+    TraceIfNotEmpty(list, "CreateDynamicReturnAssignments", n);
+    cFXUnit* unit = Unit(n);
+    const cAudioReceivePoint* target = unit != nullptr ? unit->GetReceivePointForFirstAudioSendPoint() : nullptr;
+    const int type = target != nullptr ? int(target->GetTargetType()) : -1;
+    const int k = mPAFLNumber;
+    if (IsMixInputTarget(type)) {
+        const int m = MixNumber(target->GetChannelStripKey());
+        if (m >= 0) {
+            const std::string mixer = RackObjectPath("Mix Mixer");
+            AppendLink(list, mixer, 0x2000 + m, strip.mReturnFaderDriver);
+            AppendLink(list, mixer, 0xA280 + 10 * m + k, strip.mReturnPAFLDriver);
+            AppendLink(list, mixer, 0x2040 + m, strip.mReturnMuteDriver);
+        }
+    } else if (type == kTargetInputChannel) {
+        const sChannelStripKey& key = target->GetChannelStripKey();
+        const int input = key.mChannelStripType == CST_INPUT ? int(key.mChannelStripTypeNumber)
+                                                             : int(target->GetTargetNumber());
+        const std::string mixer = RackObjectPath("Input Mixer");
+        AppendLink(list, mixer, 0x3000 + input, strip.mReturnFaderDriver);
+        AppendLink(list, mixer, 0x3500 + 10 * (input % 128) + k, strip.mReturnPAFLDriver);
+        AppendLink(list, mixer, 0x3180 + input, strip.mReturnMuteDriver);
+    } else if (type == kTargetFXReturn) {
+        const std::string mixer = RackObjectPath("FX Return Mixer");
+        AppendLink(list, mixer, 0x1800 + 2 * n, strip.mReturnFaderDriver);
+        AppendLink(list, mixer, 0x1940 + 20 * n + k, strip.mReturnPAFLDriver);
+        AppendLink(list, mixer, 0x1860 + 2 * n, strip.mReturnMuteDriver);
+    }
+    MakeLinks(list);
+}
+
+void cFXForm::MixerConfigurationChanged()
+{
+    {
+        cMessagesPollLocker lock;
+        for (int n = 0; n < kNumberOfUnits; ++n) {
+            RemoveLinks(mStrips[size_t(n)].mSendLinks);
+            CreateDynamicSendAssignments(n);
+            RemoveLinks(mStrips[size_t(n)].mReturnLinks);
+            CreateDynamicReturnAssignments(n);
+        }
+    }
+    ResetBottomPanels();
+}
+
+// The pairs' stereo flags change only what direct outputs feed.
+void cFXForm::InputConfigurationChanged()
+{
+    {
+        cMessagesPollLocker lock;
+        for (int n = 0; n < kNumberOfUnits; ++n) {
+            RemoveLinks(mStrips[size_t(n)].mSendLinks);
+            CreateDynamicSendAssignments(n);
+        }
+    }
+    ResetBottomPanels();
+}
+
+const QList<sParameterLinkingCommand>& cFXForm::GetSendLinks(int unit) const
+{
+    static const QList<sParameterLinkingCommand> none;
+    return unit >= 0 && unit < kNumberOfUnits ? mStrips[size_t(unit)].mSendLinks : none;
+}
+
+const QList<sParameterLinkingCommand>& cFXForm::GetReturnLinks(int unit) const
+{
+    static const QList<sParameterLinkingCommand> none;
+    return unit >= 0 && unit < kNumberOfUnits ? mStrips[size_t(unit)].mReturnLinks : none;
+}
+
+std::string cFXForm::SendFaderDriverName(int unit) const
+{
+    return unit >= 0 && unit < kNumberOfUnits ? std::string(DriverPath(mStrips[size_t(unit)].mSendFaderDriver))
+                                              : std::string();
 }

@@ -13,11 +13,14 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/FXPEQObject.h"
@@ -350,6 +353,149 @@ TEST_F(FXFormTest, SelectingEveryUnitAndFlippingThePanelsThenDeletingTheFormLeav
     mFXForm = nullptr;
     SettleAll();
     EXPECT_TRUE(form.isNull());
+}
+
+// Which rack parameters the send controls of unit 2 follow, by the kind of its source: the fader
+// (first), the PAFL and the mute.
+TEST_F(FXFormTest, TheSendControlsLinkToWhatFeedsTheUnitAndFollowThePAFLNumber)
+{
+    cFXRack* rack = Holder().GetFXRack();
+    constexpr int kUnit = 2;
+    cAudioReceivePoint* input = rack->GetFXUnit(kUnit)->GetAudioReceivePoint(0);
+    KeepPatch(input);
+    const struct
+    {
+        const char* what;
+        cAudioSendPoint* source;
+        const char* object;
+        std::vector<int> parameters; // fader, PAFL, mute; a mix's offset by the mix number
+        bool perMix;
+    } cases[] = {
+        {"input 1's direct output", Points().GetSendPoint(SOURCE_DIRECT_OUT, 0), "Direct Output, Input Channel 01", {0x1001}, false},
+        {"FX send 3", Points().GetSendPoint(SOURCE_FX_SEND, kUnit), "FX Send Mixer", {0x1002, 0x1020 + 10 * kUnit, 0x1012}, false},
+        {"aux 1", Points().GetSendPoint(SOURCE_MONO_AUX, 0), "Mix Mixer", {0x2000, 0xA280, 0x2040}, true},
+        {"nothing", Points().GetDefaultSendPoint(), "", {}, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.source, nullptr) << c.what;
+        Points().PerformTaskSetTargetToHaveSource(input, c.source);
+        SettleAll();
+        const QList<sParameterLinkingCommand>& links = mFXForm->GetSendLinks(kUnit);
+        ASSERT_EQ(links.size(), int(c.parameters.size())) << c.what;
+        // The fader's parameter gives the mix number.
+        const int m = c.perMix ? links[0].mSourceParam - 0x2000 : 0;
+        for (int i = 0; i < links.size(); ++i) {
+            const int offset = c.perMix ? (i == 1 ? 10 * m : m) : 0;
+            EXPECT_STREQ(links[i].mSourcePath, RackObjectPath(c.object).c_str()) << c.what;
+            EXPECT_EQ(links[i].mSourceParam, c.parameters[size_t(i)] + offset) << c.what << " link " << i;
+            EXPECT_EQ(links[i].mDestParam, 0x1000) << c.what;
+            EXPECT_TRUE(links[i].mBidirect != 0 && links[i].mSync != 0) << c.what;
+        }
+        if (c.perMix) {
+            // A new PAFL number moves the PAFL link by one and keeps the rest.
+            mFXForm->SurfacePAFLChanged(1);
+            ASSERT_EQ(mFXForm->GetSendLinks(kUnit).size(), 3);
+            EXPECT_EQ(mFXForm->GetSendLinks(kUnit)[0].mSourceParam, 0x2000 + m);
+            EXPECT_EQ(mFXForm->GetSendLinks(kUnit)[1].mSourceParam, 0xA280 + 10 * m + 1);
+            mFXForm->SurfacePAFLChanged(0);
+            EXPECT_EQ(mFXForm->GetSendLinks(kUnit)[1].mSourceParam, 0xA280 + 10 * m);
+        }
+    }
+}
+
+// Which rack parameters the return controls of unit 2 follow, by what its first output feeds.
+TEST_F(FXFormTest, TheReturnControlsLinkToWhatTheUnitFeeds)
+{
+    constexpr int kUnit = 2;
+    cAudioSendPoint* output = Holder().GetFXRack()->GetFXUnit(kUnit)->GetAudioSendPoint(0);
+    const struct
+    {
+        const char* what;
+        cAudioReceivePoint* target;
+        const char* object;
+        std::vector<int> parameters; // fader, PAFL, mute
+    } cases[] = {
+        {"input 3", Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2), "Input Mixer", {0x3002, 0x3500 + 20, 0x3182}},
+        {"the unit's FX return", Points().GetReceivePoint(FX_RETURN_CHANNEL_TARGET, 2 * kUnit), "FX Return Mixer",
+         {0x1800 + 2 * kUnit, 0x1940 + 20 * kUnit, 0x1860 + 2 * kUnit}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.target, nullptr) << c.what;
+        KeepPatch(c.target);
+        Points().PerformTaskSetTargetToHaveSource(c.target, output);
+        SettleAll();
+        const QList<sParameterLinkingCommand>& links = mFXForm->GetReturnLinks(kUnit);
+        ASSERT_EQ(links.size(), int(c.parameters.size())) << c.what;
+        for (int i = 0; i < links.size(); ++i) {
+            EXPECT_STREQ(links[i].mSourcePath, RackObjectPath(c.object).c_str()) << c.what;
+            EXPECT_EQ(links[i].mSourceParam, c.parameters[size_t(i)]) << c.what << " link " << i;
+        }
+        Points().PerformTaskSetTargetToHaveSource(c.target, Points().GetDefaultSendPoint());
+        SettleAll();
+    }
+}
+
+TEST_F(FXFormTest, TheCurrentMixPanelShowsOnlyForAnAuxOrFXSendMix)
+{
+    constexpr int kUnit = 2;
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(kUnit);
+    KeepPatch(unit->GetAudioReceivePoint(0));
+    cAudioReceivePoint* target = Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2);
+    ASSERT_NE(target, nullptr);
+    KeepPatch(target);
+    Points().PerformTaskSetTargetToHaveSource(unit->GetAudioReceivePoint(0), Points().GetSendPoint(SOURCE_DIRECT_OUT, 0));
+    Points().PerformTaskSetTargetToHaveSource(target, unit->GetAudioSendPoint(0));
+    mFXForm->FXUnitSelected(kUnit, true);
+    SettleAll();
+    cChannel* const before = Holder().GetCurrentMixChannel();
+    const struct
+    {
+        eChannelStripType type;
+        bool shown;
+    } cases[] = {{CST_MONO_AUX, true}, {CST_MONO_GROUP, false}, {CST_NONE, false}};
+    for (const auto& c : cases) {
+        cChannel* mix = c.type == CST_NONE ? nullptr : Channel(c.type, 0);
+        if (c.type != CST_NONE)
+            ASSERT_NE(mix, nullptr) << int(c.type);
+        Holder().SetCurrentMixChannel(mix);
+        SettleAll();
+        EXPECT_EQ(mFXForm->GetCurrentMixPanel(kUnit)->isVisible(), c.shown) << int(c.type);
+        EXPECT_EQ(mFXForm->GetCurrentMixName(kUnit)->GetText(), c.shown ? mix->GetName() : QString()) << int(c.type);
+    }
+    Holder().SetCurrentMixChannel(before);
+    SettleAll();
+}
+
+TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
+{
+    cAudioReceivePoint* input = Holder().GetFXRack()->GetFXUnit(2)->GetAudioReceivePoint(0);
+    KeepPatch(input);
+    Points().PerformTaskSetTargetToHaveSource(input, Points().GetSendPoint(SOURCE_DIRECT_OUT, 0));
+    SettleAll();
+    const char* object = "Direct Output, Input Channel 01";
+    const cNetObject* target = RackObject(object);
+    ASSERT_NE(target, nullptr);
+    const auto rackSets = [target](UWORD value) {
+        cKVNetMessage message(2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = 0x1001;
+        message.SetDataBufferUWORD(value, 0);
+        SyscallSendMessage(message);
+        SettleAll();
+    };
+    cFaderWidget* fader = mFXForm->GetSendFader(2);
+    rackSets(0x1000);
+    const float low = fader->CurrentPosition();
+    rackSets(0xE000);
+    EXPECT_GT(fader->CurrentPosition(), low) << "a rack change moves the fader";
+
+    mFXForm->GetSendFaderDriver(2)->PostContinuousControllerValue(0x2345);
+    SettleAll();
+    const std::vector<UBYTE> bytes = RackParameter(object, 0x1001);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(UWORD((bytes[0] << 8) | bytes[1]), 0x2345) << "the fader's value reaches the rack";
 }
 
 } // namespace
