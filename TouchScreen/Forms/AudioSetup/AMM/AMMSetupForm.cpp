@@ -12,6 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -40,6 +41,13 @@ constexpr UWORD kGraphHPF = 0x100C;
 constexpr UWORD kGraphLPF = 0x100D;
 constexpr const char* kGraphName = "AMM Parametric Widget";
 
+const sFontStyle& SetupFont(const sFontStyle cFontManager::*entry)
+{
+    static const sFontStyle none;
+    const cFontManager* fonts = cFontManager::Instance();
+    return fonts != nullptr ? fonts->*entry : none;
+}
+
 cStyledPanel* MakePanel(QWidget* parent, const char* name, QRect geometry)
 {
     auto* panel = new cStyledPanel(parent);
@@ -51,7 +59,7 @@ cStyledPanel* MakePanel(QWidget* parent, const char* name, QRect geometry)
 
 cTextDisplay* MakeTitle(QWidget* parent, const QString& text, QRect geometry)
 {
-    auto* title = new cTextDisplay(text, cTouchScreenFontManager::Instance()->White10(), parent);
+    auto* title = new cTextDisplay(text, SetupFont(&cFontManager::mWhite8DemiBold), parent);
     title->setGeometry(geometry);
     title->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return title;
@@ -120,7 +128,7 @@ void cAMMSetupForm::CreateUI()
     mGraph = new cParametricWidget(*this, mBackground);
     mGraph->setGeometry(164, 66, 261, 158);
 
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->White10();
+    const sFontStyle& font = SetupFont(&cFontManager::mBlack9);
     const int margin = int(std::ceil(cScreenScaling::GetScalingFactor()));
     auto field = [this, &font, margin](QWidget* parent, const char* name, QRect geometry) {
         auto* widget = new cAMMValueWidget(GetControlFlags(), parent);
@@ -132,7 +140,7 @@ void cAMMSetupForm::CreateUI()
     mHPF = field(mBackground, "HPFValueWidget", QRect(200, 235, 75, 32));
     mLPF = field(mBackground, "LPFValueWidget", QRect(313, 235, 75, 31));
 
-    const sFontStyle& small = cTouchScreenFontManager::Instance()->White10();
+    const sFontStyle& small = SetupFont(&cFontManager::mWhite7Bold);
     const QPixmap mask = QPixmap::fromImage(AMMImage(&cAMMImages::GetOrbitalValueWidgetMaskingLayer));
     auto knob = [this, images, &small, &mask](QWidget* parent, const char* name, QPoint at, bool nineSteps,
                                                const QString& text) {
@@ -151,9 +159,10 @@ void cAMMSetupForm::CreateUI()
 
     mNOMSettingsPanel = MakePanel(mBackground, "NOMSettingsPanel", QRect(458, 28, 132, 250));
     mOffAttenuation = knob(mNOMSettingsPanel, "OffAttenuationKnob", QPoint(12, 11), false, tr("Off\nAttenuation"));
-    MakeTitle(mNOMSettingsPanel, tr("On Hold\nTime"), QRect(0, 109, 132, 25));
+    MakeTitle(mNOMSettingsPanel, tr("On Hold\nTime"), QRect(0, 106, 132, 32))->SetFontStyle(small);
     mHold = field(mNOMSettingsPanel, "HoldValueWidget", QRect(28, 142, 75, 31));
-    MakeTitle(mNOMSettingsPanel, tr("NOM Attenuation"), QRect(0, 191, 132, 10));
+    // A line of the small font needs more than the ten pixels the layout gives it.
+    MakeTitle(mNOMSettingsPanel, tr("NOM Attenuation"), QRect(0, 189, 132, 16))->SetFontStyle(small);
     mNOMAttenuation = new cAMMListSelectionWidget(*this, mNOMSettingsPanel);
     mNOMAttenuation->setObjectName(QStringLiteral("NOMAttenuationList"));
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mNOMAttenuation->GetListbox());
