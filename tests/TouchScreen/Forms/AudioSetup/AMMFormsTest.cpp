@@ -3,7 +3,9 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
@@ -481,6 +483,17 @@ TEST_F(AMMFormsTest, SetupViewDrivesTheSharedSettingsBothWays)
         EXPECT_TRUE(WaitFor([&] { return setup->Graph()->GetGraphFreq(f.mBand) > f.mFromRack; }))
             << "the graph's band did not follow the field";
     }
+
+    // A user without "AMM Setup" finds the whole view blocked.
+    EXPECT_FALSE(setup->PermissionBlock()->IsBlocking());
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[45] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SettleAll();
+    EXPECT_TRUE(setup->PermissionBlock()->IsBlocking());
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SettleAll();
+    EXPECT_FALSE(setup->PermissionBlock()->IsBlocking());
 
     form->SetupSwitch()->SetState(0);
     form->SetupState();
