@@ -17,6 +17,7 @@
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelOverview.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMInputAssignForm.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMSetupForm.h"
 
 #include <cmath>
 #include <cstdio>
@@ -315,7 +316,14 @@ void cAMMForm::SetupState()
     if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
         controller->DisconnectCurrentWidget();
     const bool setup = mSetupSwitch->GetIsOn();
+    if (setup && mSetupForm == nullptr) {
+        mSetupForm = new cAMMSetupForm(*this, this, this, mBottomPanel);
+        mSetupForm->move(0, int(std::lround(AMMScale())));
+        AddChildForm(mSetupForm);
+    }
     mChannelControlsHolder->setVisible(!setup);
+    if (mSetupForm != nullptr)
+        mSetupForm->setVisible(setup);
     mHelpSubTag = setup ? QStringLiteral("AMMSetupSubForm") : QStringLiteral("AMMSetupForm");
 }
 

@@ -10,6 +10,7 @@
 
 class cAMMChannelControls;
 class cAMMInputAssignForm;
+class cAMMSetupForm;
 class cColouredWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
@@ -40,6 +41,8 @@ public:
     int ChannelIndexOfStrip(int strip) const { return kStripsPerGroup * mSelectedGroup + strip; }
     bool IsInputAssignShown() const { return mInputAssignShown; }
     cAMMInputAssignForm* InputAssignForm() const { return mInputAssign; }
+    // Made the first time the setup view is asked for.
+    cAMMSetupForm* SetupForm() const { return mSetupForm; }
     cSwitchWidget* SetupSwitch() const { return mSetupSwitch; }
     cSwitchWidget* InputAssignSwitch() const { return mInputAssignSwitch; }
     cSwitchWidget* ModeSwitch() const { return mModeSwitch; }
@@ -94,6 +97,6 @@ private:
     cColouredWidget* mBottomPanel = nullptr;
     QWidget* mChannelControlsHolder = nullptr;
     std::array<cAMMChannelControls*, kStripsPerGroup> mStrips{};
-    cTextDisplay* mSetupView = nullptr;
+    cAMMSetupForm* mSetupForm = nullptr;
     cSwitchWidget* mModeSwitch = nullptr;
 };

@@ -1,7 +1,15 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -9,7 +17,10 @@
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMListSelectionWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMInputAssignForm.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMSetupForm.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMValueWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -18,6 +29,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 #include <set>
@@ -130,6 +142,45 @@ protected:
                 if (source->GetStripKey() == tKey{CST_INPUT, UBYTE(input)})
                     return qobject_cast<cAMMChannelStripDragSource*>(source);
         return nullptr;
+    }
+    // The rack's value of a manager parameter: the rack numbers the mode, filter and attenuation
+    // parameters 0x80 lower, follow fader and above alike.
+    static UWORD RackSetting(UWORD managerParameter, bool word)
+    {
+        const UWORD rackParameter = managerParameter <= 0x128D ? UWORD(managerParameter - 0x80) : managerParameter;
+        const std::vector<UBYTE> bytes = RackParameter(cUIAutoMicMixerManager::kRackObjectName,
+                                                                          rackParameter);
+        if (bytes.empty())
+            return 0xFFFF;
+        return word && bytes.size() >= 2 ? UWORD((bytes[0] << 8) | bytes[1]) : UWORD(bytes[0]);
+    }
+
+    static void SendToRack(UWORD managerParameter, UWORD value, bool word)
+    {
+        const cNetObject* rack = RackObject(cUIAutoMicMixerManager::kRackObjectName);
+        ASSERT_NE(rack, nullptr);
+        cKVNetMessage message(word ? 2 : 1);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = rack->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = managerParameter <= 0x128D ? UWORD(managerParameter - 0x80) : managerParameter;
+        if (word)
+            message.SetDataBufferUWORD(value, 0);
+        else
+            message.SetDataBufferUBYTE(UBYTE(value), 0);
+        SyscallSendMessage(message);
+    }
+
+    template <typename tDone>
+    static bool WaitFor(tDone done)
+    {
+        return QTest::qWaitFor(
+            [&done] {
+                Settle();
+                cSystemBuilder* builder = gSystemBuilder.Load();
+                return (builder == nullptr || !builder->IsBusy()) && done();
+            },
+            3000);
     }
 };
 
@@ -360,6 +411,94 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     form->InputAssignForm()->CloseSwitchPressed();
     EXPECT_FALSE(form->IsInputAssignShown());
     SavePicture(form, "amm-screen");
+}
+
+// The setup view in place of the strips: the two mode buttons hand the mode over, the NOM and
+// chair panels go in Vintra mode, and every shared setting reaches the rack and comes back.
+TEST_F(AMMFormsTest, SetupViewDrivesTheSharedSettingsBothWays)
+{
+    auto* form = new cAMMForm(*mForm, mForm);
+    mForm->AddChildForm(form);
+    form->show();
+    form->SetupSwitch()->SetState(1);
+    form->SetupState();
+    cAMMSetupForm* setup = form->SetupForm();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(WaitFor([] { return true; }));
+    EXPECT_TRUE(setup->isVisibleTo(form));
+    EXPECT_FALSE(form->ChannelControlsHolder()->isVisibleTo(form));
+    EXPECT_EQ(setup->size(), QSize(769, 298));
+    EXPECT_EQ(setup->NOMAttenuationList()->Count(), 3);
+
+    if (!setup->NOMButton()->GetIsOn())
+        Touch(setup->VintraButton());
+    ASSERT_TRUE(WaitFor([&] { return setup->NOMButton()->GetIsOn() && RackSetting(0x1186, false) == 1; }));
+    EXPECT_FALSE(setup->VintraButton()->GetIsOn());
+    EXPECT_TRUE(setup->ChairPanel()->isVisibleTo(setup));
+    EXPECT_TRUE(setup->NOMSettingsPanel()->isVisibleTo(setup));
+    SavePicture(form, "amm-setup-nom");
+
+    // Pressing the lit NOM button hands the mode to Vintra, which hides the NOM-only panels.
+    Touch(setup->NOMButton());
+    EXPECT_TRUE(WaitFor([] { return RackSetting(0x1186, false) == 0; })) << "the rack stayed in NOM mode";
+    EXPECT_FALSE(setup->NOMButton()->GetIsOn());
+    EXPECT_TRUE(setup->VintraButton()->GetIsOn());
+    EXPECT_FALSE(setup->ChairPanel()->isVisibleTo(setup));
+    EXPECT_FALSE(setup->NOMSettingsPanel()->isVisibleTo(setup));
+    SavePicture(form, "amm-setup-vintra");
+    // And the lit Vintra button hands it back.
+    Touch(setup->VintraButton());
+    EXPECT_TRUE(WaitFor([] { return RackSetting(0x1186, false) == 1; })) << "the rack stayed in Vintra mode";
+    EXPECT_TRUE(setup->NOMButton()->GetIsOn());
+    EXPECT_TRUE(setup->ChairPanel()->isVisibleTo(setup));
+
+    // "6 dB" is index 2.
+    setup->NOMAttenuationList()->SetCurrentIndex(2);
+    EXPECT_TRUE(WaitFor([] { return RackSetting(0x1105, false) == 2; })) << "the attenuation did not reach the rack";
+    SendToRack(0x1105, 1, false);
+    EXPECT_TRUE(WaitFor([&] { return setup->NOMAttenuationList()->GetListbox()->GetSelectedIndex() == 1; }))
+        << "the list did not follow the rack";
+
+    // The filter fields and the graph's bands follow the rack, and a drag on a field reaches it.
+    const struct
+    {
+        UWORD mParameter;
+        cAMMValueWidget* mField;
+        UBYTE mBand;
+        UWORD mFromRack;
+    } filters[] = {{0x1187, setup->HPFField(), 0, 20000}, {0x1188, setup->LPFField(), 1, 40000}};
+    for (const auto& f : filters) {
+        SCOPED_TRACE(f.mParameter);
+        SendToRack(f.mParameter, f.mFromRack, true);
+        EXPECT_TRUE(WaitFor([&] { return setup->Graph()->GetGraphFreq(f.mBand) == f.mFromRack; }))
+            << "the graph's band did not follow the rack: " << setup->Graph()->GetGraphFreq(f.mBand);
+        const float shown = f.mField->CurrentPosition();
+        EXPECT_GT(shown, 0.0F);
+        EXPECT_LT(shown, 1.0F);
+        f.mField->BeginGesture(QPoint(0, 0));
+        f.mField->UpdateGesture(QPoint(27, 0));
+        f.mField->EndGesture(QPoint(27, 0));
+        EXPECT_TRUE(WaitFor([&] { return RackSetting(f.mParameter, true) > f.mFromRack; }))
+            << "the drag did not reach the rack: " << RackSetting(f.mParameter, true);
+        EXPECT_TRUE(WaitFor([&] { return setup->Graph()->GetGraphFreq(f.mBand) > f.mFromRack; }))
+            << "the graph's band did not follow the field";
+    }
+
+    // A user without "AMM Setup" finds the whole view blocked.
+    EXPECT_FALSE(setup->PermissionBlock()->IsBlocking());
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[45] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SettleAll();
+    EXPECT_TRUE(setup->PermissionBlock()->IsBlocking());
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SettleAll();
+    EXPECT_FALSE(setup->PermissionBlock()->IsBlocking());
+
+    form->SetupSwitch()->SetState(0);
+    form->SetupState();
+    EXPECT_FALSE(setup->isVisibleTo(form));
+    EXPECT_TRUE(form->ChannelControlsHolder()->isVisibleTo(form));
 }
 
 } // namespace

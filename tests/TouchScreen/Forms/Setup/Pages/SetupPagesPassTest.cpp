@@ -1,3 +1,7 @@
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -5,9 +9,8 @@
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -15,12 +18,16 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
+#include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelectForm.h"
@@ -36,10 +43,13 @@
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +177,47 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             dragTo(select->GetDropWidget()->GetSlot(0), nullptr);
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return selectors->GetSourceChannelStripKey(0, 0).mChannelStripType == CST_NONE; }, 5000));
+
+            // The AMM screen's strip 0 shows input 3 once it is given slot 0, and its On switch
+            // reaches the rack's mixer through the manager.
+            PressTab(korvo, eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM);
+            auto* amm = qobject_cast<cAMMForm*>(korvo->GetHostedForm(eKorvo::SECTION_AUDIO, eKorvo::AUDIO_AMM));
+            ASSERT_NE(amm, nullptr);
+            EXPECT_TRUE(amm->isVisible());
+            EXPECT_EQ(amm->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 770, 502).size());
+            auto* mixers = qobject_cast<cUIAutoMicMixerManager*>(
+                cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
+            ASSERT_NE(mixers, nullptr);
+            const sChannelStripKey input3{CST_INPUT, 2};
+            mixers->SetAMMInput(cUIAutoMicMixerManager::AMM_1, 0, input3);
+            mixers->FlushChangesToNetwork();
+            std::unique_ptr<cRecordingNetObject> probe;
+            {
+                cMessagesPollLocker lock;
+                ASSERT_NE(gRegistryRouter->FindObjectByName(cUIAutoMicMixerManager::kRackObjectName), nullptr);
+                probe = std::make_unique<cRecordingNetObject>("AMM On Probe", 1);
+                CreateAssignmentsUtility(cUIAutoMicMixerManager::kRackObjectName, UWORD(0x1001 + 2), probe->GetName(),
+                                         PARAMETER_BASE, false, 0, 1);
+            }
+            auto heard = [&] { return !probe->ReceivedWithMethod(PARAMETER_BASE).empty(); };
+            auto rackOn = [&] {
+                const std::vector<cKVNetMessage> on = probe->ReceivedWithMethod(PARAMETER_BASE);
+                return !on.empty() && on.back().GetLength() >= 1 && on.back().GetDataBufferUBYTE(0) != 0;
+            };
+            ASSERT_TRUE(QTest::qWaitFor(heard, 5000)) << "the probe hears the rack's channel on";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return amm->Strip(0)->Channel() != nullptr; }, 5000));
+            const bool wasOn = rackOn();
+            Touch(amm->Strip(0)->OnSwitch());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rackOn() != wasOn; }, 5000)) << "the rack's channel on stayed";
+            Picture("pass-korvo-setup-amm");
+            Touch(amm->Strip(0)->OnSwitch());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rackOn() == wasOn; }, 5000));
+            mixers->SetAMMInput(cUIAutoMicMixerManager::AMM_1, 0, sChannelStripKey());
+            mixers->FlushChangesToNetwork();
+            {
+                cMessagesPollLocker lock;
+                probe.reset();
+            }
 
             // Offline the user profiles say only that they need the live system.
             PressTab(korvo, eKorvo::SECTION_CONFIG, eKorvo::CONFIG_USER_PROFILES);
