@@ -58,6 +58,14 @@ bool cFXLibraryPopup::CanUseLibraries() const
     return mForm != nullptr && !mForm->GetFXManagerPath().isEmpty();
 }
 
+void cFXLibraryPopup::AddToLayer()
+{
+    const QPoint offset = mOwner != nullptr ? mOwner->GetFormHolderOffset() : QPoint();
+    if (x() + offset.x() < 0)
+        move(-offset.x(), y());
+    cLibraryPopupBase::AddToLayer();
+}
+
 QList<QString> cFXLibraryPopup::GetLibraryObjectTargetNames(eLibraryObject object, bool) const
 {
     QList<QString> names;

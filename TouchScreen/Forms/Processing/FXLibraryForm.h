@@ -26,6 +26,8 @@ public:
 protected:
     bool CanUseLibraries() const override;
     QList<QString> GetLibraryObjectTargetNames(eLibraryObject object, bool store) const override;
+    // Kept on the screen: the corner sits at the screen's left edge, narrower than the popup.
+    void AddToLayer() override;
 
 private:
     cFXLibraryForm* mForm = nullptr;

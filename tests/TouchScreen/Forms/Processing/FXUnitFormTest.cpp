@@ -621,6 +621,7 @@ TEST_F(FXLibraryFormTest, StoresTheUnitsFXManagerAndRecallsItThere)
     mLibrary->SetPopupState(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
     SaveWidgetPicture(&mDialog, QStringLiteral(PICTURES_DIR), "FXLibraryPopup");
+    EXPECT_GE(popup->mapTo(popup->window(), QPoint()).x(), 0) << "kept on the screen beside the corner";
 
     StoreNew(QStringLiteral("Big Hall"));
     const sLibraryKey stored(QStringLiteral("Big Hall"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
