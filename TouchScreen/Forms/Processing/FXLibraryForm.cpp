@@ -38,6 +38,44 @@ cFXUnit* FindUnit(UBYTE number)
 
 } // namespace
 
+cFXLibraryPopup::cFXLibraryPopup(const cControlData& controlData, cFXLibraryForm* owner, const QString& name)
+    : cLibraryPopupBase(controlData, owner, LIBRARY_TYPE_FX)
+    , mForm(owner)
+{
+    const QString alias = sLibraryKey::GetTypeAlias(LIBRARY_TYPE_FX, false);
+    sLayout layout;
+    layout.mObjectName = QStringLiteral("FXLibraryPopup - ") + name;
+    layout.mHelpTag = QStringLiteral("FXLibrary");
+    layout.mPanelTitle = tr("FX Libraries");
+    const QByteArray driver = QStringLiteral("%1 Library List Box UserAndUSB %2").arg(alias, name).toLatin1();
+    layout.mListDriverName = QByteArray(cControlData::ApplyPrefix(controlData.GetTouchScreenType(), driver.constData()).mName);
+    Build(layout);
+    hide();
+}
+
+bool cFXLibraryPopup::CanUseLibraries() const
+{
+    return mForm != nullptr && !mForm->GetFXManagerPath().isEmpty();
+}
+
+void cFXLibraryPopup::AddToLayer()
+{
+    const QPoint offset = mOwner != nullptr ? mOwner->GetFormHolderOffset() : QPoint();
+    if (x() + offset.x() < 0)
+        move(-offset.x(), y());
+    cLibraryPopupBase::AddToLayer();
+}
+
+QList<QString> cFXLibraryPopup::GetLibraryObjectTargetNames(eLibraryObject object, bool) const
+{
+    QList<QString> names;
+    if (object == LIBRARY_OBJECT_FX_UNIT && mForm != nullptr)
+        names.append(mForm->GetFXManagerPath());
+    else
+        DebugErrTrace(TRACE_HERE, "FX library given library object %d", int(object));
+    return names;
+}
+
 cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const cControlData& controlData,
                                QWidget* parent)
     : cFormBase(controlData, parent)
@@ -81,6 +119,13 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     inner->setContentsMargins(6, top, 6, bottom);
     inner->setSpacing(0);
     connect(mLibrarySwitch, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);
+    connect(mStoreNewButton, &cSwitchWidget::Released, this, &cFXLibraryForm::StoreNewButtonClicked);
+    mPopup = new cFXLibraryPopup(controlData, this, name);
+    // A recall, a user change or a press beside the popup closes it: the switch follows.
+    connect(mPopup.data(), &cPopupMenuBase::IsClosedHasChanged, this, [this](bool closed) {
+        if (closed && mPopupOpen)
+            SetPopupState(false);
+    });
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         if (cUIUserProfileManager* users = holder->GetUserProfileManager())
             connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cFXLibraryForm::UserChanged);
@@ -119,6 +164,12 @@ void cFXLibraryForm::LibraryButtonClicked(UBYTE NewState)
     if (open == mPopupOpen)
         return;
     mPopupOpen = open;
+    if (mPopup != nullptr) {
+        if (open)
+            mPopup->Open();
+        else if (!mPopup->IsClosed())
+            mPopup->Close();
+    }
     Q_EMIT LibraryPopupAreaResized();
     Q_EMIT PopupClosedHasChanged(!open);
 }
@@ -154,11 +205,19 @@ void cFXLibraryForm::UserChanged()
     SetPopupState(false);
 }
 
+void cFXLibraryForm::StoreNewButtonClicked()
+{
+    if (mPopup != nullptr && !mFXManagerPath.isEmpty())
+        mPopup->StoreNewButtonClicked();
+}
+
 void cFXLibraryForm::ResetEnabledStatus()
 {
     // Nothing to store before the form knows its unit.
     if (mStoreNewButton != nullptr)
         mStoreNewButton->setEnabled(!mFXManagerPath.isEmpty());
+    if (mPopup != nullptr)
+        mPopup->ResetEnabledStatus();
 }
 
 void cFXLibraryForm::AboutToShowForm()

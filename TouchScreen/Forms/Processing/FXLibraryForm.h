@@ -2,14 +2,36 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/LibraryPopupBase.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
+class cFXLibraryForm;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+
+// The FX libraries of the unit one library corner serves: recalled into the unit's rack FX
+// manager and stored from it. Without a unit its buttons are disabled. GUI thread.
+class cFXLibraryPopup : public cLibraryPopupBase
+{
+    Q_OBJECT
+
+public:
+    cFXLibraryPopup(const cControlData& controlData, cFXLibraryForm* owner, const QString& name);
+
+protected:
+    bool CanUseLibraries() const override;
+    QList<QString> GetLibraryObjectTargetNames(eLibraryObject object, bool store) const override;
+    // Kept on the screen: the corner sits at the screen's left edge, narrower than the popup.
+    void AddToLayer() override;
+
+private:
+    cFXLibraryForm* mForm = nullptr;
+};
 
 // The library corner of one FX unit's screens: which unit it serves and the program that unit
 // runs, with the open/closed state of its library popup. The forms that show a unit's panel keep
@@ -41,6 +63,7 @@ public:
     bool IsLibrarySwitchActionDisabled() const { return mSwitchActionDisabled; }
     cSwitchWidget* GetLibrarySwitch() const { return mLibrarySwitch; }
     cSwitchWidget* GetStoreNewButton() const { return mStoreNewButton; }
+    cFXLibraryPopup* GetPopup() const { return mPopup.data(); }
 
     void AboutToShowForm() override;
     void AboutToHideForm() override;
@@ -54,6 +77,7 @@ public Q_SLOTS:
     void LibraryButtonClicked(UBYTE NewState);
     void LibrarySwitchStatusChanged(bool LibrarySwitchPressed);
     void UserChanged();
+    void StoreNewButtonClicked();
 
 private:
     void ShowProgramName();
@@ -70,4 +94,6 @@ private:
     cTextDisplay* mUnitLabel = nullptr;
     cTextDisplay* mProgramLabel = nullptr;
     QMetaObject::Connection mProgramNameConnection;
+    // The popup deletes itself with this form.
+    QPointer<cFXLibraryPopup> mPopup;
 };

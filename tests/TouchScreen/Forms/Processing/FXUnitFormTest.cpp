@@ -1,6 +1,10 @@
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Shows/LibraryData.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIIdentity.h"
@@ -34,6 +38,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -544,6 +550,122 @@ TEST_F(FXUnitFormTest, TheLibraryCornerKnowsItsUnitAndFollowsTheSurfaceSwitchOnl
     EXPECT_TRUE(closed.at(1).at(0).toBool());
     library.AboutToHideForm();
     EXPECT_TRUE(library.IsLibrarySwitchActionDisabled());
+}
+
+} // namespace
+
+namespace {
+
+// A library corner of the test's own on the suite's form; the libraries a case adds to the suite's
+// library client are taken out again after it.
+class FXLibraryFormTest : public FXUnitFormTest
+{
+protected:
+    void SetUp() override
+    {
+        FXUnitFormTest::SetUp();
+        for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB})
+            Client().GetLibraries(mKeysBefore, location);
+        // The unit tab's own corner: its popups go on the tab's holder's layer.
+        mLibrary = mUnitForm->GetLibraryForm();
+    }
+    void TearDown() override
+    {
+        mLibrary->SetPopupState(false);
+        QTest::qWaitFor([] { return ClientIsIdle(); }, 5000);
+        for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}) {
+            QList<sLibraryKey> keys;
+            Client().GetLibraries(keys, location);
+            for (const sLibraryKey& key : keys)
+                if (!mKeysBefore.contains(key))
+                    Client().DeleteLibrary(key);
+        }
+        SettleAll();
+    }
+
+    static cLibraryManagerClient& Client() { return *Holder().GetLibraryManagerClient(); }
+    static bool ClientIsIdle()
+    {
+        Settle();
+        return Client().GetState() == cLibraryManagerClient::LMC_IDLE && Client().GetNumberOfQueuedCommands() == 0;
+    }
+    static void Add(const QString& name, eLibraryLocation location)
+    {
+        auto library = std::make_unique<cLibraryData>(name, location, LIBRARY_TYPE_FX);
+        ASSERT_TRUE(Client().AddLibrary(library)) << name.toStdString();
+    }
+    // Types a name on the corner's keyboard and applies it.
+    void StoreNew(const QString& name)
+    {
+        mLibrary->StoreNewButtonClicked();
+        cKeyboardForm* keyboard = mLibrary->GetPopup()->GetKeyboard();
+        ASSERT_NE(keyboard, nullptr);
+        keyboard->SetText(name);
+        Q_EMIT keyboard->KeyboardResult(keyboard, POPUP_RESULT_POSITIVE);
+    }
+    QString ShownPopupTitle() const
+    {
+        const cPopupMessage* popup = mLibrary->GetPopup()->DisplayedPopup();
+        return popup != nullptr ? popup->Title() : QString();
+    }
+
+    QList<sLibraryKey> mKeysBefore;
+    cFXLibraryForm* mLibrary = nullptr;
+};
+
+TEST_F(FXLibraryFormTest, StoresTheUnitsFXManagerAndRecallsItThere)
+{
+    cFXLibraryPopup* popup = mLibrary->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    mLibrary->SetFXUnit(4);
+    mLibrary->SetPopupState(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    SaveWidgetPicture(&mDialog, QStringLiteral(PICTURES_DIR), "FXLibraryPopup");
+    EXPECT_GE(popup->mapTo(popup->window(), QPoint()).x(), 0) << "kept on the screen beside the corner";
+
+    StoreNew(QStringLiteral("Big Hall"));
+    const sLibraryKey stored(QStringLiteral("Big Hall"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
+    ASSERT_NE(Client().GetLibraryData(stored), nullptr);
+    EXPECT_TRUE(Client().GetLibraryData(stored)->IsDataSet()) << "the rack's FX Manager 05 was read";
+    EXPECT_EQ(popup->SelectedKey(), stored);
+    SaveWidgetPicture(&mDialog, QStringLiteral(PICTURES_DIR), "FXLibraryPopupWithUserEntry");
+
+    popup->RecallButtonClicked();
+    EXPECT_TRUE(popup->IsClosing() || popup->IsClosed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle() && popup->IsClosed(); }, 5000));
+    EXPECT_FALSE(mLibrary->GetPopupState()) << "the Library switch follows the recall's close";
+    EXPECT_EQ(mLibrary->GetLibrarySwitch()->GetLabelText(), QStringLiteral("Library"));
+}
+
+TEST_F(FXLibraryFormTest, RefusesEmptyNamesAsksBeforeReplacingAUserEntryAndAddsBesideUSB)
+{
+    Add(QStringLiteral("Plate"), LIBRARY_LOCATION_USER);
+    Add(QStringLiteral("Slap"), LIBRARY_LOCATION_USB);
+    mLibrary->SetFXUnit(0);
+    cFXLibraryPopup* popup = mLibrary->GetPopup();
+    popup->LibrariesChanged();
+    ASSERT_GE(popup->GetList()->Items().size(), 2);
+
+    StoreNew(QString());
+    EXPECT_EQ(ShownPopupTitle(), QStringLiteral("Empty Name"));
+
+    StoreNew(QStringLiteral("Plate"));
+    EXPECT_EQ(ShownPopupTitle(), QStringLiteral("Overwrite Library?"));
+    EXPECT_EQ(popup->SelectedKey(), sLibraryKey(QStringLiteral("Plate"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX));
+
+    StoreNew(QStringLiteral("Slap"));
+    const sLibraryKey added(QStringLiteral("Slap"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ClientIsIdle(); }, 5000));
+    EXPECT_NE(Client().GetLibraryData(added), nullptr) << "a USB name makes a new user entry";
+    EXPECT_NE(Client().GetLibraryData(sLibraryKey(QStringLiteral("Slap"), LIBRARY_LOCATION_USB, LIBRARY_TYPE_FX)),
+              nullptr);
+
+    // Nothing selected: Overwrite explains; without a unit nothing is usable.
+    popup->GetList()->SetSelectedIndex(-1);
+    popup->OverwriteButtonClicked();
+    EXPECT_TRUE(ShownPopupTitle().startsWith(QStringLiteral("Overwrite FX"))) << ShownPopupTitle().toStdString();
+    EXPECT_TRUE(ShownPopupTitle().endsWith(QStringLiteral("Error")));
 }
 
 } // namespace
