@@ -1,12 +1,18 @@
-// A drag moving over the 64 slots of a mixer's drop area: the coordinator's hover test of each move
-// against hit-testing the 64 slot rectangles in a plain loop. Prints the ratio at the end.
+// The AMM screen opened (its 8 strips and 64 overview columns) against as many plain widgets, and
+// a drag moving over the 64 slots of a mixer's drop area: the coordinator's hover test of each
+// move against hit-testing the 64 slot rectangles in a plain loop. Prints the ratios at the end.
 
+#include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
+
+#include <QCoreApplication>
 
 #include <QRect>
 #include <QVector>
@@ -17,6 +23,59 @@
 #include <memory>
 
 namespace {
+
+// The touch screen the screen is made for, as the Korvo setup page hands it on.
+struct sScreen
+{
+    sScreen()
+        : mControlData(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                              TOUCH_SCREEN_UNIFIED, nullptr))
+    {
+    }
+    ~sScreen() { mControlData.DestroyControlData(); }
+
+    cControlData mControlData;
+};
+
+cAMMForm* OpenAMMScreen(const cControlData& screen)
+{
+    auto* form = new cAMMForm(screen, nullptr);
+    form->show();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+int AMMScreenWidgets()
+{
+    static int sWidgets = 0;
+    if (sWidgets == 0) {
+        sScreen screen;
+        cAMMForm* form = OpenAMMScreen(screen.mControlData);
+        sWidgets = form->findChildren<QWidget*>().size() + 1;
+        DisposeBenchWidget(form);
+    }
+    return sWidgets;
+}
+
+void OpenAMMScreen(benchmark::State& state)
+{
+    const int widgets = AMMScreenWidgets();
+    sScreen screen;
+    for (auto _ : state) {
+        cAMMForm* form = OpenAMMScreen(screen.mControlData);
+        state.PauseTiming();
+        DisposeBenchWidget(form);
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = double(widgets);
+}
+BENCHMARK(OpenAMMScreen)->Unit(benchmark::kMillisecond);
+
+void OpenPlainWidgets(benchmark::State& state)
+{
+    OpenPlainWidgetTree(state, AMMScreenWidgets(), QSize(770, 502));
+}
+BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
 
 // A host with one drop area of 64 slots and a palette strip over it, the drag begun.
 struct sDragScene
@@ -90,6 +149,7 @@ BENCHMARK(HitTestPlainRects)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
+        reporter.PrintRatio("opening the AMM screen / as many plain widgets", "OpenAMMScreen", "OpenPlainWidgets");
         reporter.PrintRatio("a drag move over 64 slots / hit-testing their rectangles", "HoverOverSlots",
                             "HitTestPlainRects");
     });
