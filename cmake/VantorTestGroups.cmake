@@ -103,6 +103,15 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+# The sanitised trees run each process through scripts/sanitised-test.sh, which runs it once more
+# when only LeakSanitizer's own tracer crashed at its exit.
+if(KEEP_SLOW)
+  set(launcher "")
+else()
+  get_filename_component(sanitisedTest "${CMAKE_CURRENT_LIST_DIR}/../scripts/sanitised-test.sh" ABSOLUTE)
+  set(launcher "[==[/bin/bash]==] [==[${sanitisedTest}]==] ")
+endif()
+
 # The names, for scripts that set properties on them after this file is read.
 set(script "set(${TARGET}_TESTS \"\")\nset(${TARGET}_SLOW_TESTS \"\")\n")
 # _entry(<name> <filter> <kind> <suites...>): one CTest test running the cases <filter> names, of
@@ -130,7 +139,7 @@ macro(_entry name filter kind)
     set(extra " RESOURCE_LOCK KVNetPorts")
   endif()
   string(CONCAT test
-    "add_test(${quotedName} [==[${EXECUTABLE}]==] ${quotedFilter})\n"
+    "add_test(${quotedName} ${launcher}[==[${EXECUTABLE}]==] ${quotedFilter})\n"
     "set_tests_properties(${quotedName} PROPERTIES LABELS \"${labels}\" "
     "ENVIRONMENT QT_QPA_PLATFORM=offscreen WORKING_DIRECTORY [==[${WORKING_DIR}]==]${extra})\n"
     "${names}")
