@@ -3,9 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -18,6 +21,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/internal/AMMManagerAccess.h"
@@ -190,6 +194,24 @@ void cAMMChannelControls::CreateUI()
     mPriorityPressArea->SetMouseReportingEnabled(true);
     mPriorityFader->raise();
 
+    // Shown only while a reset of the priority level is pending, over the value box and fader.
+    mHighlight = new cCPRHighlightWidget(mActiveBackground, AMM_PRIORITY_TARGET, QString(), QString(),
+                                         QColor(0, 0, 0, 0));
+    mHighlight->setObjectName(QStringLiteral("CPRPriorityHighlightWidget"));
+    mHighlight->setGeometry(mPriorityPressArea->geometry().adjusted(-5, -5, 5, 5));
+    mHighlight->SetIndicatorIconSize(Scaled(0, 0, 120, 20).size());
+    mHighlight->SetFontStyle(cTouchScreenFontManager::GetScale() > 0 ? cTouchScreenFontManager::Instance()->White10()
+                                                                      : Font(&cFontManager::mWhite10));
+    mHighlight->SetImageOffset(0);
+    mHighlight->mHideDuringCopy = true;
+    mHighlight->mHideDuringPaste = true;
+    mHighlight->SetRoundedCornerFlags(15);
+    mHighlight->hide();
+    mHighlight->setEnabled(false);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cUICopyPasteResetManager* copyPasteReset = holder->GetCopyPasteResetManager())
+            copyPasteReset->ConnectCPRHighlightWidget(mHighlight);
+
     new cPermissionBlockingWidget(mActiveBackground, mParentForm, kControlsPermission, false);
 }
 
@@ -257,15 +279,18 @@ void cAMMChannelControls::SyncToAMMChannel()
 {
     mChannel = nullptr;
     mAMMNumber = kNoAMM;
+    sChannelStripKey locked{};
     if (mManager != nullptr) {
         const sChannelStripKey key = mManager->GetChannelStripKeyFromIndex(mAMMChannelIndex);
         cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
         if (key.mChannelStripType == CST_INPUT && channels != nullptr) {
+            locked = key;
             mChannel = channels->GetChannel(key);
             const UBYTE amm = mManager->GetAMMNumberFromIndex(mAMMChannelIndex);
             mAMMNumber = amm < kNoAMM ? amm : kNoAMM;
         }
     }
+    mHighlight->SetChannelLocked(locked);
     SetDescription();
 }
 
@@ -321,6 +346,7 @@ void cAMMChannelControls::SyncUI()
     mPriorityLabel->setVisible(!mNOMMode);
     mPriorityValueBox->setVisible(!mNOMMode);
     mPriorityPressArea->setVisible(!mNOMMode);
+    mHighlight->setEnabled(!mNOMMode);
     if (mNOMMode) {
         mPriorityFader->PublicRequestDisconnection();
         mMuteIndicator->move(Scaled(66, 144, 0, 0).topLeft());

@@ -80,6 +80,7 @@ public:
     QWidget* MeterHolder() const { return mMeterHolder; }
     cColouredWidget* PriorityPressArea() const { return mPriorityPressArea; }
     cTextDisplay* PriorityValueText() const { return mPriorityValueText; }
+    cCPRHighlightWidget* PriorityHighlight() const { return mHighlight; }
 
 public Q_SLOTS:
     void SyncUI();

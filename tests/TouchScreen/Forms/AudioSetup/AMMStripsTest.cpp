@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -110,6 +111,13 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_FALSE(strip->ActiveBackground()->isHidden());
     EXPECT_FALSE(strip->MeterBackground(0)->isHidden());
     EXPECT_TRUE(strip->MeterBackground(2)->isHidden());
+    // The priority level's reset frame stands for this strip's input, in Vintra mode only.
+    cCPRHighlightWidget* highlight = strip->PriorityHighlight();
+    EXPECT_EQ(highlight->objectName(), QStringLiteral("CPRPriorityHighlightWidget"));
+    EXPECT_EQ(highlight->Target(), AMM_PRIORITY_TARGET);
+    EXPECT_TRUE(highlight->IsChannelLocked());
+    EXPECT_EQ(highlight->LockedChannel().mChannelStripTypeNumber, kInput3);
+    EXPECT_TRUE(highlight->isEnabled());
 
     const bool wasOn = strip->OnSwitch()->GetIsOn();
     Touch(strip->OnSwitch());
@@ -145,6 +153,7 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_FALSE(strip->ChairSwitch()->isHidden());
     EXPECT_TRUE(strip->PriorityFader()->isHidden());
     EXPECT_EQ(strip->MeterHolder()->pos(), QPoint(36, 75));
+    EXPECT_FALSE(highlight->isEnabled());
     SavePicture(strip, "AMMChannelStripNOM");
 
     strip->SetAMMChannelIndex(1);
