@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -215,24 +216,47 @@ void cAMMChannelControls::CreateUI()
     new cPermissionBlockingWidget(mActiveBackground, mParentForm, kControlsPermission, false);
 }
 
+QByteArray cAMMChannelControls::DriverName(eTouchScreenType type, UBYTE stripIndex, const char* what)
+{
+    char name[sScreenObjectName::kSize];
+    const int length = std::snprintf(name, sizeof(name), "AMMChannelControls %d %s Driver", int(stripIndex),
+                                     what != nullptr ? what : "");
+    const int prefixed = length + int(std::strlen(GetTouchScreenTypeString(type))) + 1;
+    // A cut name could be another driver's: the driver is not made at all.
+    if (length < 0 || prefixed >= sScreenObjectName::kSize) {
+        DebugErrTrace(TRACE_HERE, "AMM strip %d driver name too long (%d characters): %s", int(stripIndex), prefixed,
+                      what != nullptr ? what : "");
+        return QByteArray();
+    }
+    return QByteArray(ApplyPrefix(type, name).mName);
+}
+
 void cAMMChannelControls::CreateDrivers(UBYTE stripIndex)
 {
-    auto name = [this, stripIndex](const char* what) {
-        char text[64];
-        std::snprintf(text, sizeof(text), "AMMChannelControls %d %s Driver", int(stripIndex), what);
-        return ApplyPrefix(GetTouchScreenType(), text);
+    const eTouchScreenType type = GetTouchScreenType();
+    const QByteArray on = DriverName(type, stripIndex, "On");
+    const QByteArray chair = DriverName(type, stripIndex, "Chair");
+    const QByteArray priority = DriverName(type, stripIndex, "Priority");
+    const QByteArray solo = DriverName(type, stripIndex, "Solo");
+    const QByteArray fader = DriverName(type, stripIndex, "Fader");
+    const QByteArray mute = DriverName(type, stripIndex, "Mute");
+    const QByteArray bypass = DriverName(type, stripIndex, "Bypass");
+    auto toggle = [](cSwitchWidget* widget, const QByteArray& name) {
+        return name.isEmpty() ? nullptr : new cSwitchControlDriverWrapper(widget, name.constData());
     };
-    mOnDriver = new cSwitchControlDriverWrapper(mOnSwitch, name("On").mName);
-    mChairDriver = new cSwitchControlDriverWrapper(mChairSwitch, name("Chair").mName);
-    mPriorityDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_FORCE_ZERO_1DP, mPriorityFader,
-                                                    name("Priority").mName, 0x7100, 0x8F00, false,
-                                                    GetExternalControllerManager(), cUserControl::LINEAR);
-    mSoloDriver = new cSwitchControlDriverWrapper(mSoloSwitch, name("Solo").mName);
-    mFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, mMeter, name("Fader").mName, 0x5800, 0x8A00,
-                                                 true, nullptr, cUserControl::LINEAR);
-    mMuteDriver = new cSwitchControlDriverWrapper(mMuteCarrier, name("Mute").mName);
-    mBypassDriver = new cSwitchControlDriverWrapper(mBypassCarrier, name("Bypass").mName);
-    if (mPriorityDriver->GetValueInterpreter() != nullptr)
+    mOnDriver = toggle(mOnSwitch, on);
+    mChairDriver = toggle(mChairSwitch, chair);
+    if (!priority.isEmpty())
+        mPriorityDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_FORCE_ZERO_1DP, mPriorityFader,
+                                                        priority.constData(), 0x7100, 0x8F00, false,
+                                                        GetExternalControllerManager(), cUserControl::LINEAR);
+    mSoloDriver = toggle(mSoloSwitch, solo);
+    if (!fader.isEmpty())
+        mFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, mMeter, fader.constData(), 0x5800, 0x8A00,
+                                                     true, nullptr, cUserControl::LINEAR);
+    mMuteDriver = toggle(mMuteCarrier, mute);
+    mBypassDriver = toggle(mBypassCarrier, bypass);
+    if (mPriorityDriver != nullptr && mPriorityDriver->GetValueInterpreter() != nullptr)
         connect(mPriorityDriver->GetValueInterpreter(), SIGNAL(ValueTextChanged(QString)), mPriorityValueText,
                 SLOT(TextChanged(QString)));
 }
@@ -251,13 +275,18 @@ void cAMMChannelControls::CreateAssignments(UBYTE remove)
         return;
     const UWORD input = mChannel->Key().mChannelStripTypeNumber;
     const char* manager = cUIAutoMicMixerManager::kObjectName;
-    mOnDriver->Link(manager, UWORD(AMMManagerParameters::kOn + input), remove, 1);
-    mChairDriver->Link(manager, UWORD(AMMManagerParameters::kChair + input), remove, 1);
-    mPriorityDriver->Link(manager, UWORD(AMMManagerParameters::kPriority + input), remove, true);
-    mSoloDriver->Link(manager, UWORD(AMMManagerParameters::kSolo + input), remove, 1);
-    mFaderDriver->Link(manager, UWORD(AMMManagerParameters::kGain + input), remove, false);
-    mMuteDriver->Link(manager, UWORD(AMMManagerParameters::kMute + input), remove, 1);
-    mBypassDriver->Link(manager, UWORD(AMMManagerParameters::kBypass + mAMMNumber), remove, 1);
+    // A driver whose name was refused is not there to link.
+    auto link = [&](auto* driver, UWORD parameter, auto synchronise) {
+        if (driver != nullptr)
+            driver->Link(manager, parameter, remove, synchronise);
+    };
+    link(mOnDriver, UWORD(AMMManagerParameters::kOn + input), 1);
+    link(mChairDriver, UWORD(AMMManagerParameters::kChair + input), 1);
+    link(mPriorityDriver, UWORD(AMMManagerParameters::kPriority + input), true);
+    link(mSoloDriver, UWORD(AMMManagerParameters::kSolo + input), 1);
+    link(mFaderDriver, UWORD(AMMManagerParameters::kGain + input), false);
+    link(mMuteDriver, UWORD(AMMManagerParameters::kMute + input), 1);
+    link(mBypassDriver, UWORD(AMMManagerParameters::kBypass + mAMMNumber), 1);
 }
 
 void cAMMChannelControls::SetAMMChannelIndex(UBYTE index)

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QPointer>
 
@@ -54,6 +55,10 @@ public:
     cAMMChannelControls(UBYTE stripIndex, const cControlData& controlData, cFormBase* parentForm,
                         QWidget* parent = nullptr);
     ~cAMMChannelControls() override;
+
+    // "<screen> AMMChannelControls <strip> <what> Driver"; empty, traced, when it does not fit a
+    // net object's name.
+    static QByteArray DriverName(eTouchScreenType type, UBYTE stripIndex, const char* what);
 
     void SetAMMChannelIndex(UBYTE index);
     void SetNOMMode(bool nomMode);

@@ -163,6 +163,34 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_FALSE(strip->DisabledBackground()->isHidden());
 }
 
+// A strip's driver names carry the screen and the strip; one too long for a net object's name is
+// refused whole rather than cut into another driver's name.
+TEST_F(AMMStripsTest, DriverNamesTooLongForTheirFieldAreRefused)
+{
+    const std::string longest(32, 'x'); // with strip 7 and the screen: 63 characters and the terminator
+    const struct
+    {
+        eTouchScreenType mType;
+        UBYTE mStrip;
+        std::string mWhat;
+        std::string mExpected; // empty: refused
+    } cases[] = {
+        {TOUCH_SCREEN_UNIFIED, 0, "On", "Un AMMChannelControls 0 On Driver"},
+        {TOUCH_SCREEN_PROCESSING, 255, "Priority", "Pr AMMChannelControls 255 Priority Driver"},
+        {TOUCH_SCREEN_UNIFIED, 7, longest, "Un AMMChannelControls 7 " + longest + " Driver"},
+        {TOUCH_SCREEN_UNIFIED, 7, longest + "x", ""},
+        {TOUCH_SCREEN_SETTINGS, 100, longest, ""},
+    };
+    for (const auto& c : cases) {
+        Log().Clear();
+        const QByteArray name = cAMMChannelControls::DriverName(c.mType, c.mStrip, c.mWhat.c_str());
+        EXPECT_EQ(name.toStdString(), c.mExpected) << int(c.mStrip) << " " << c.mWhat;
+        EXPECT_EQ(Log().HasError("AMM strip " + std::to_string(c.mStrip) + " driver name too long"),
+                  c.mExpected.empty())
+            << int(c.mStrip) << " " << c.mWhat;
+    }
+}
+
 // A column is black while its channel is off and green once on; an index without an input is
 // translucent grey with its meter covered; an unchanged assignment does not relink.
 TEST_F(AMMStripsTest, OverviewColumnsColourTheirChannelsState)
