@@ -3,9 +3,12 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -18,6 +21,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/internal/AMMManagerAccess.h"
@@ -26,6 +30,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -190,27 +195,68 @@ void cAMMChannelControls::CreateUI()
     mPriorityPressArea->SetMouseReportingEnabled(true);
     mPriorityFader->raise();
 
+    // Shown only while a reset of the priority level is pending, over the value box and fader.
+    mHighlight = new cCPRHighlightWidget(mActiveBackground, AMM_PRIORITY_TARGET, QString(), QString(),
+                                         QColor(0, 0, 0, 0));
+    mHighlight->setObjectName(QStringLiteral("CPRPriorityHighlightWidget"));
+    mHighlight->setGeometry(mPriorityPressArea->geometry().adjusted(-5, -5, 5, 5));
+    mHighlight->SetIndicatorIconSize(Scaled(0, 0, 120, 20).size());
+    mHighlight->SetFontStyle(cTouchScreenFontManager::GetScale() > 0 ? cTouchScreenFontManager::Instance()->White10()
+                                                                      : Font(&cFontManager::mWhite10));
+    mHighlight->SetImageOffset(0);
+    mHighlight->mHideDuringCopy = true;
+    mHighlight->mHideDuringPaste = true;
+    mHighlight->SetRoundedCornerFlags(15);
+    mHighlight->hide();
+    mHighlight->setEnabled(false);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cUICopyPasteResetManager* copyPasteReset = holder->GetCopyPasteResetManager())
+            copyPasteReset->ConnectCPRHighlightWidget(mHighlight);
+
     new cPermissionBlockingWidget(mActiveBackground, mParentForm, kControlsPermission, false);
+}
+
+QByteArray cAMMChannelControls::DriverName(eTouchScreenType type, UBYTE stripIndex, const char* what)
+{
+    char name[sScreenObjectName::kSize];
+    const int length = std::snprintf(name, sizeof(name), "AMMChannelControls %d %s Driver", int(stripIndex),
+                                     what != nullptr ? what : "");
+    const int prefixed = length + int(std::strlen(GetTouchScreenTypeString(type))) + 1;
+    // A cut name could be another driver's: the driver is not made at all.
+    if (length < 0 || prefixed >= sScreenObjectName::kSize) {
+        DebugErrTrace(TRACE_HERE, "AMM strip %d driver name too long (%d characters): %s", int(stripIndex), prefixed,
+                      what != nullptr ? what : "");
+        return QByteArray();
+    }
+    return QByteArray(ApplyPrefix(type, name).mName);
 }
 
 void cAMMChannelControls::CreateDrivers(UBYTE stripIndex)
 {
-    auto name = [this, stripIndex](const char* what) {
-        char text[64];
-        std::snprintf(text, sizeof(text), "AMMChannelControls %d %s Driver", int(stripIndex), what);
-        return ApplyPrefix(GetTouchScreenType(), text);
+    const eTouchScreenType type = GetTouchScreenType();
+    const QByteArray on = DriverName(type, stripIndex, "On");
+    const QByteArray chair = DriverName(type, stripIndex, "Chair");
+    const QByteArray priority = DriverName(type, stripIndex, "Priority");
+    const QByteArray solo = DriverName(type, stripIndex, "Solo");
+    const QByteArray fader = DriverName(type, stripIndex, "Fader");
+    const QByteArray mute = DriverName(type, stripIndex, "Mute");
+    const QByteArray bypass = DriverName(type, stripIndex, "Bypass");
+    auto toggle = [](cSwitchWidget* widget, const QByteArray& name) {
+        return name.isEmpty() ? nullptr : new cSwitchControlDriverWrapper(widget, name.constData());
     };
-    mOnDriver = new cSwitchControlDriverWrapper(mOnSwitch, name("On").mName);
-    mChairDriver = new cSwitchControlDriverWrapper(mChairSwitch, name("Chair").mName);
-    mPriorityDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_FORCE_ZERO_1DP, mPriorityFader,
-                                                    name("Priority").mName, 0x7100, 0x8F00, false,
-                                                    GetExternalControllerManager(), cUserControl::LINEAR);
-    mSoloDriver = new cSwitchControlDriverWrapper(mSoloSwitch, name("Solo").mName);
-    mFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, mMeter, name("Fader").mName, 0x5800, 0x8A00,
-                                                 true, nullptr, cUserControl::LINEAR);
-    mMuteDriver = new cSwitchControlDriverWrapper(mMuteCarrier, name("Mute").mName);
-    mBypassDriver = new cSwitchControlDriverWrapper(mBypassCarrier, name("Bypass").mName);
-    if (mPriorityDriver->GetValueInterpreter() != nullptr)
+    mOnDriver = toggle(mOnSwitch, on);
+    mChairDriver = toggle(mChairSwitch, chair);
+    if (!priority.isEmpty())
+        mPriorityDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_FORCE_ZERO_1DP, mPriorityFader,
+                                                        priority.constData(), 0x7100, 0x8F00, false,
+                                                        GetExternalControllerManager(), cUserControl::LINEAR);
+    mSoloDriver = toggle(mSoloSwitch, solo);
+    if (!fader.isEmpty())
+        mFaderDriver = new cUserControlDriverWrapper(&FORMAT_GAIN_DB_1DP, mMeter, fader.constData(), 0x5800, 0x8A00,
+                                                     true, nullptr, cUserControl::LINEAR);
+    mMuteDriver = toggle(mMuteCarrier, mute);
+    mBypassDriver = toggle(mBypassCarrier, bypass);
+    if (mPriorityDriver != nullptr && mPriorityDriver->GetValueInterpreter() != nullptr)
         connect(mPriorityDriver->GetValueInterpreter(), SIGNAL(ValueTextChanged(QString)), mPriorityValueText,
                 SLOT(TextChanged(QString)));
 }
@@ -229,13 +275,18 @@ void cAMMChannelControls::CreateAssignments(UBYTE remove)
         return;
     const UWORD input = mChannel->Key().mChannelStripTypeNumber;
     const char* manager = cUIAutoMicMixerManager::kObjectName;
-    mOnDriver->Link(manager, UWORD(AMMManagerParameters::kOn + input), remove, 1);
-    mChairDriver->Link(manager, UWORD(AMMManagerParameters::kChair + input), remove, 1);
-    mPriorityDriver->Link(manager, UWORD(AMMManagerParameters::kPriority + input), remove, true);
-    mSoloDriver->Link(manager, UWORD(AMMManagerParameters::kSolo + input), remove, 1);
-    mFaderDriver->Link(manager, UWORD(AMMManagerParameters::kGain + input), remove, false);
-    mMuteDriver->Link(manager, UWORD(AMMManagerParameters::kMute + input), remove, 1);
-    mBypassDriver->Link(manager, UWORD(AMMManagerParameters::kBypass + mAMMNumber), remove, 1);
+    // A driver whose name was refused is not there to link.
+    auto link = [&](auto* driver, UWORD parameter, auto synchronise) {
+        if (driver != nullptr)
+            driver->Link(manager, parameter, remove, synchronise);
+    };
+    link(mOnDriver, UWORD(AMMManagerParameters::kOn + input), 1);
+    link(mChairDriver, UWORD(AMMManagerParameters::kChair + input), 1);
+    link(mPriorityDriver, UWORD(AMMManagerParameters::kPriority + input), true);
+    link(mSoloDriver, UWORD(AMMManagerParameters::kSolo + input), 1);
+    link(mFaderDriver, UWORD(AMMManagerParameters::kGain + input), false);
+    link(mMuteDriver, UWORD(AMMManagerParameters::kMute + input), 1);
+    link(mBypassDriver, UWORD(AMMManagerParameters::kBypass + mAMMNumber), 1);
 }
 
 void cAMMChannelControls::SetAMMChannelIndex(UBYTE index)
@@ -257,15 +308,18 @@ void cAMMChannelControls::SyncToAMMChannel()
 {
     mChannel = nullptr;
     mAMMNumber = kNoAMM;
+    sChannelStripKey locked{};
     if (mManager != nullptr) {
         const sChannelStripKey key = mManager->GetChannelStripKeyFromIndex(mAMMChannelIndex);
         cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
         if (key.mChannelStripType == CST_INPUT && channels != nullptr) {
+            locked = key;
             mChannel = channels->GetChannel(key);
             const UBYTE amm = mManager->GetAMMNumberFromIndex(mAMMChannelIndex);
             mAMMNumber = amm < kNoAMM ? amm : kNoAMM;
         }
     }
+    mHighlight->SetChannelLocked(locked);
     SetDescription();
 }
 
@@ -321,6 +375,7 @@ void cAMMChannelControls::SyncUI()
     mPriorityLabel->setVisible(!mNOMMode);
     mPriorityValueBox->setVisible(!mNOMMode);
     mPriorityPressArea->setVisible(!mNOMMode);
+    mHighlight->setEnabled(!mNOMMode);
     if (mNOMMode) {
         mPriorityFader->PublicRequestDisconnection();
         mMuteIndicator->move(Scaled(66, 144, 0, 0).topLeft());

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QPointer>
 
@@ -55,6 +56,10 @@ public:
                         QWidget* parent = nullptr);
     ~cAMMChannelControls() override;
 
+    // "<screen> AMMChannelControls <strip> <what> Driver"; empty, traced, when it does not fit a
+    // net object's name.
+    static QByteArray DriverName(eTouchScreenType type, UBYTE stripIndex, const char* what);
+
     void SetAMMChannelIndex(UBYTE index);
     void SetNOMMode(bool nomMode);
 
@@ -80,6 +85,7 @@ public:
     QWidget* MeterHolder() const { return mMeterHolder; }
     cColouredWidget* PriorityPressArea() const { return mPriorityPressArea; }
     cTextDisplay* PriorityValueText() const { return mPriorityValueText; }
+    cCPRHighlightWidget* PriorityHighlight() const { return mHighlight; }
 
 public Q_SLOTS:
     void SyncUI();

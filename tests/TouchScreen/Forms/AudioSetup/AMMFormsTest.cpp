@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/DragAndDropInterfaces.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
@@ -31,6 +33,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -65,7 +68,10 @@ protected:
         : cOfflineFormSuiteTest(QSize(1024, 768))
     {
     }
-    ~AMMFormsTest() override
+    ~AMMFormsTest() override { ClearAll(); }
+
+    // One mixer, no input assigned.
+    static void ClearAll()
     {
         if (cUIAutoMicMixerManager* manager = Manager()) {
             QList<cUIAutoMicMixerManager::sInputToAMMAssignTask> clear;
@@ -262,6 +268,85 @@ TEST_F(AMMFormsTest, DraggedInputsReachTheRackAndSlotsSwapOrUnassign)
     EXPECT_EQ(RackSlot(0), 4);
     EXPECT_EQ(RackSlot(1), 0xFFFF);
     EXPECT_TRUE(input3->IsDraggable());
+}
+
+// A change of the number of mixers or of the inputs while an input is dragged over a slot ends or
+// keeps the drag cleanly: no draggable, receiver or layer entry is left to a deleted strip, and a
+// new drag still reaches the mixer.
+TEST_F(AMMFormsTest, AConfigurationChangeInTheMiddleOfADragLeavesNothingDangling)
+{
+    const struct
+    {
+        const char* mWhat;
+        std::function<void()> mChange;
+    } cases[] = {
+        {"number of mixers", [] { Manager()->SetNumberOfAMMs(4); Manager()->FlushChangesToNetwork(); }},
+        {"inputs", [] { Q_EMIT Holder().InputConfigurationChanged(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        cAMMInputAssignForm* popup = MakePopup();
+        cDragAndDropFramework* framework = popup->Framework();
+        auto* layout = popup->findChild<cLayeredWidgetLayout*>();
+        ASSERT_NE(layout, nullptr);
+        const int receivers = framework->GetReceiverCount();
+        QPointer<cAMMChannelStripDragSource> input3 = PaletteStrip(popup, 2);
+        ASSERT_FALSE(input3.isNull());
+
+        framework->UpdateReceiverGeometry();
+        const QPoint local = input3->rect().center();
+        const QPoint from = input3->mapToGlobal(local);
+        const QPoint to = popup->DropWidget(0)->Slot(0)->mapToGlobal(popup->DropWidget(0)->Slot(0)->rect().center());
+        auto send = [&](QEvent::Type type, QPoint screen, Qt::MouseButtons buttons) {
+            if (input3.isNull())
+                return;
+            QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(screen), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(input3, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        QPointer<cDraggableWidget> draggable = framework->GetDraggableWidget();
+        ASSERT_FALSE(draggable.isNull()) << "the drag did not start";
+
+        c.mChange();
+        SettleAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SettleAll();
+        // The finger moves on and lifts wherever the strip still is.
+        send(QEvent::MouseMove, to + QPoint(3, 3), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to + QPoint(3, 3), Qt::NoButton);
+        SettleAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_FALSE(framework->IsDragging());
+        EXPECT_EQ(framework->GetHoverReceiver(), nullptr);
+        EXPECT_TRUE(draggable.isNull()) << "the dragged image outlived its drag";
+        EXPECT_EQ(framework->GetReceiverCount(), receivers);
+        for (int layer = 0; layer < UI_LAYER_COUNT; ++layer)
+            for (QWidget* widget : layout->LayerWidgets(layer))
+                EXPECT_NE(widget, nullptr) << "layer " << layer;
+
+        // The rebuilt popup takes a new drag to the mixer; the lifted finger may have dropped the
+        // first input on whichever slot lay under it, so another input goes.
+        ClearAll();
+        ASSERT_TRUE(WaitFor([&] {
+            QCoreApplication::processEvents();
+            return popup->DropWidget(0)->isVisible() && popup->DropWidget(1)->isHidden();
+        }));
+        cAMMChannelStripDragSource* again = PaletteStrip(popup, 4);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->IsDraggable());
+        Drag(framework, again, popup->DropWidget(0)->Slot(0));
+        Manager()->FlushChangesToNetwork();
+        SettleAll();
+        EXPECT_EQ(Manager()->GetChannelStripKeyFromAMMChannel(tAMM(0), 0), (tKey{CST_INPUT, 4}));
+        ClearAll();
+        mForm->RemoveChildForm(popup);
+        delete popup;
+        SettleAll();
+    }
 }
 
 TEST_F(AMMFormsTest, ABlockFillsTheSlotsTheMixerOwns)

@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -110,6 +111,13 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_FALSE(strip->ActiveBackground()->isHidden());
     EXPECT_FALSE(strip->MeterBackground(0)->isHidden());
     EXPECT_TRUE(strip->MeterBackground(2)->isHidden());
+    // The priority level's reset frame stands for this strip's input, in Vintra mode only.
+    cCPRHighlightWidget* highlight = strip->PriorityHighlight();
+    EXPECT_EQ(highlight->objectName(), QStringLiteral("CPRPriorityHighlightWidget"));
+    EXPECT_EQ(highlight->Target(), AMM_PRIORITY_TARGET);
+    EXPECT_TRUE(highlight->IsChannelLocked());
+    EXPECT_EQ(highlight->LockedChannel().mChannelStripTypeNumber, kInput3);
+    EXPECT_TRUE(highlight->isEnabled());
 
     const bool wasOn = strip->OnSwitch()->GetIsOn();
     Touch(strip->OnSwitch());
@@ -145,6 +153,7 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_FALSE(strip->ChairSwitch()->isHidden());
     EXPECT_TRUE(strip->PriorityFader()->isHidden());
     EXPECT_EQ(strip->MeterHolder()->pos(), QPoint(36, 75));
+    EXPECT_FALSE(highlight->isEnabled());
     SavePicture(strip, "AMMChannelStripNOM");
 
     strip->SetAMMChannelIndex(1);
@@ -152,6 +161,34 @@ TEST_F(AMMStripsTest, TheOnSwitchReachesTheRackAndAnEmptyIndexReadsEmpty)
     EXPECT_EQ(strip->Description(), QStringLiteral("Empty"));
     EXPECT_TRUE(strip->ActiveBackground()->isHidden());
     EXPECT_FALSE(strip->DisabledBackground()->isHidden());
+}
+
+// A strip's driver names carry the screen and the strip; one too long for a net object's name is
+// refused whole rather than cut into another driver's name.
+TEST_F(AMMStripsTest, DriverNamesTooLongForTheirFieldAreRefused)
+{
+    const std::string longest(32, 'x'); // with strip 7 and the screen: 63 characters and the terminator
+    const struct
+    {
+        eTouchScreenType mType;
+        UBYTE mStrip;
+        std::string mWhat;
+        std::string mExpected; // empty: refused
+    } cases[] = {
+        {TOUCH_SCREEN_UNIFIED, 0, "On", "Un AMMChannelControls 0 On Driver"},
+        {TOUCH_SCREEN_PROCESSING, 255, "Priority", "Pr AMMChannelControls 255 Priority Driver"},
+        {TOUCH_SCREEN_UNIFIED, 7, longest, "Un AMMChannelControls 7 " + longest + " Driver"},
+        {TOUCH_SCREEN_UNIFIED, 7, longest + "x", ""},
+        {TOUCH_SCREEN_SETTINGS, 100, longest, ""},
+    };
+    for (const auto& c : cases) {
+        Log().Clear();
+        const QByteArray name = cAMMChannelControls::DriverName(c.mType, c.mStrip, c.mWhat.c_str());
+        EXPECT_EQ(name.toStdString(), c.mExpected) << int(c.mStrip) << " " << c.mWhat;
+        EXPECT_EQ(Log().HasError("AMM strip " + std::to_string(c.mStrip) + " driver name too long"),
+                  c.mExpected.empty())
+            << int(c.mStrip) << " " << c.mWhat;
+    }
 }
 
 // A column is black while its channel is off and green once on; an index without an input is
