@@ -350,13 +350,11 @@ endfunction()
 
 # How many test cases one CTest test runs, each in a process of its own: "test" (one case per
 # process, the most isolated), "suite" (one GoogleTest suite per process) or "executable". A
-# sanitised process spends a good part of a second starting and ending what it tests, so the clang
-# tree runs one process per executable (on two cores its tests took 1,200 CPU s where they took
-# 1,254 a process per suite, all passing) and the thread sanitiser's one per suite, as it leaves
-# out the suites that started no thread.
-if(VANTOR_SANITIZE)
-  set(_vantorDefaultTestProcesses executable)
-elseif(VANTOR_TSAN)
+# sanitised process spends a good part of a second starting and ending what it tests, so the
+# sanitised trees run one process per suite unless told otherwise. One per executable took 4% less
+# CPU on two cores, but a suite then runs after what the suites before it left in the process: the
+# set-up pages' pass crashed on a font an earlier suite's window had taken down.
+if(VANTOR_SANITIZE OR VANTOR_TSAN)
   set(_vantorDefaultTestProcesses suite)
 else()
   set(_vantorDefaultTestProcesses test)

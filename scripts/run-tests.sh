@@ -10,7 +10,7 @@
 #   build-asan  clang, every library and test instrumented for AddressSanitizer and
 #               UndefinedBehaviorSanitizer, the fuzz targets and the libraries they link for
 #               libFuzzer's coverage too, and the fuzz targets on the same libraries: runs every
-#               test but the Slow ones, one process per test executable,
+#               test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (our
 #               own threads below the rack and surface, the syscall thread's drivers) with a
