@@ -129,8 +129,7 @@ cMixerConfigForm::cMixerConfigForm(const cControlData& controlData, QWidget* par
         mBusyClient = holder->GetSystemBusyStatusClient();
     }
     if (mSceneClient != nullptr) {
-        mAutoUpdate = mSceneClient->GetLocalSceneUpdateMode() == SCENE_UPDATE_MODE_AUTOMATIC ||
-                      mSceneClient->GetRemoteSceneUpdateMode() == SCENE_UPDATE_MODE_AUTOMATIC;
+        mAutoUpdate = mSceneClient->IsAutoUpdateActive();
         mPreviewMode = mSceneClient->GetPreviewMode();
     }
     CreateUI();

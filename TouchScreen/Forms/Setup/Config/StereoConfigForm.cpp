@@ -54,8 +54,7 @@ cStereoConfigForm::cStereoConfigForm(const cControlData& controlData, cFormBase*
         mBusyClient = holder->GetSystemBusyStatusClient();
     }
     if (mSceneClient != nullptr) {
-        mAutoUpdateActive = mSceneClient->GetLocalSceneUpdateMode() == SCENE_UPDATE_MODE_AUTOMATIC ||
-                            mSceneClient->GetRemoteSceneUpdateMode() == SCENE_UPDATE_MODE_AUTOMATIC;
+        mAutoUpdateActive = mSceneClient->IsAutoUpdateActive();
         mPreviewMode = mSceneClient->GetPreviewMode();
     }
     CreateUI();
