@@ -71,6 +71,23 @@ cCustomMIDIForm::cCustomMIDIForm(cFormBase* form, UBYTE maximumLength, QWidget* 
     ShowBytes(QByteArray());
 }
 
+cCustomMIDIForm::cCustomMIDIForm(UBYTE maximumLength, QWidget* parent)
+    : cCustomMIDIForm(nullptr, maximumLength, parent)
+{
+}
+
+void cCustomMIDIForm::Reset()
+{
+    ShowBytes(QByteArray());
+}
+
+void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes, UBYTE maximumLength) const
+{
+    GetMIDIString(bytes);
+    if (bytes.size() > maximumLength)
+        bytes.resize(maximumLength);
+}
+
 cCustomMIDIForm::~cCustomMIDIForm()
 {
     if (mPopup != nullptr && mPopup->isVisible() && mForm != nullptr)

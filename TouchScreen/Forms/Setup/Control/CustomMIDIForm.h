@@ -49,7 +49,13 @@ public:
     static constexpr UBYTE kVariableByte = 0xFF;
 
     cCustomMIDIForm(cFormBase* form, UBYTE maximumLength, QWidget* parent);
+    // Without a host form the keyboard cannot open until SetFormBase.
+    cCustomMIDIForm(UBYTE maximumLength, QWidget* parent);
     ~cCustomMIDIForm() override;
+
+    void SetFormBase(cFormBase* form) { mForm = form; }
+    // An empty message.
+    void Reset();
 
     void AllowVarKey() { mVarKeyAllowed = true; }
     bool IsVarKeyAllowed() const { return mVarKeyAllowed; }
@@ -57,6 +63,7 @@ public:
 
     // The message shown, at most the maximum length.
     void GetMIDIString(std::vector<UBYTE>& bytes) const;
+    void GetMIDIString(std::vector<UBYTE>& bytes, UBYTE maximumLength) const;
     // Any thread: the bytes reach the field on the GUI thread, cut to the maximum length.
     void SetMIDIString(const std::vector<UBYTE>& bytes);
 
