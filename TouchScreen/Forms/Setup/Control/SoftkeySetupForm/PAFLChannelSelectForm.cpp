@@ -40,6 +40,10 @@ cPAFLChannelSelectForm::cPAFLChannelSelectForm(const QString& driverName, const 
             &cPAFLChannelSelectForm::PAFLNumberChanged);
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::MixerConfigurationChanged, this,
             &cPAFLChannelSelectForm::MixerConfigurationChanged);
+    // A bus posted that the driver already holds never comes back: the shown bus is checked now,
+    // or a new form would refuse bus 1 until the rack's configuration changed.
+    ReadShownBus();
+    UpdateValidity();
 }
 
 cPAFLChannelSelectForm::~cPAFLChannelSelectForm() = default;
@@ -118,10 +122,15 @@ void cPAFLChannelSelectForm::UpdateValidity()
     Q_EMIT SelectionValidityChanged(valid);
 }
 
-void cPAFLChannelSelectForm::PAFLNumberChanged()
+void cPAFLChannelSelectForm::ReadShownBus()
 {
     const UWORD value = mNumberDriver->GetValueInterpreter()->GetCurrentValue();
-    mPAFLNumber = value >= 1 ? UBYTE(value - 1) : 0;
+    mPAFLNumber = value >= 1 && value <= kHighestBus ? UBYTE(value - 1) : 0;
+}
+
+void cPAFLChannelSelectForm::PAFLNumberChanged()
+{
+    ReadShownBus();
     UpdateValidity();
     Q_EMIT FormControlsChanged();
 }
