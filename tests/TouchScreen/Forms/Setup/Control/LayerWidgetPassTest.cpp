@@ -113,7 +113,14 @@ TEST_F(LayerWidgetPassTest, AStripDraggedOntoABankPlaceReachesTheSurfacesBank)
             auto* framework = new cDragAndDropFramework(form);
             holder->InstallDragAndDropFramework(framework);
             auto* column = new QVBoxLayout(form);
-            auto* layer = new cLayerWidget(BANK_LEFT, 0, 40, framework, form);
+            auto* layer = new cLayerWidget(nullptr, form);
+            for (UBYTE strip = 0; strip < banks->GetNumberOfStripsForBank(BANK_LEFT); ++strip) {
+                auto* place = new cChannelStripDropReceiver(
+                    BANK_LEFT, 0, strip, banks->GetAssignedChannelStripKey(BANK_LEFT, 0, strip), 40, layer);
+                layer->AddStrip(strip, place);
+                framework->RegisterSource(place);
+                framework->RegisterReceiver(place);
+            }
             column->addWidget(layer);
             auto* palette = new cStripDragSourcesFrame(framework, 0, 0, form);
             std::vector<cChannelStripDragSource*> inputs;
