@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/TabLinkedObject.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 
 #include <QList>
 #include <QMap>
@@ -24,7 +25,6 @@ class cPreferencesManagerClient;
 class cRadioButtonContainer;
 class cStripDragSourcesFrame;
 class cSwitchWidget;
-class cTabWidget;
 
 Q_DECLARE_METATYPE(cUIBankSwitcherManager::sUIStripAssignmentEvent)
 
