@@ -1,4 +1,6 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -185,6 +187,35 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     SavePicture(form, "strip-assignments-form");
 }
 
+// A new input configuration makes the input tabs anew: a tab ending on a stereo pair ends on the
+// pair's right leg. A mixer configuration without mixes keeps the mix tabs' widget but shows no tabs.
+// Either turns block select off.
+TEST_F(StripAssignmentsFormTest, NewConfigurationsRemakeTheSourceTabsAndATabEndsOnAPairsRightLeg)
+{
+    auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
+    cChannelManager* offline = Holder().GetChannelManager();
+    sInputConfigurationSettings pairs;
+    pairs.mIsStereo[0] = 1;
+    pairs.mIsStereo[16] = 1;
+    cChannelManager paired(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{}, pairs);
+    Holder().SetChannelManager(&paired);
+    form->GetBlockSelectSwitch()->SetState(1);
+    Q_EMIT Holder().InputConfigurationChanged();
+    EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
+    ASSERT_EQ(form->GetInputsFrames().size(), 4u);
+    EXPECT_EQ(form->GetInputsFrames()[3]->GetSources().size(), 30);
+    EXPECT_EQ(form->GetInputsFrames()[0]->GetSources().at(31)->GetStripKey(), Input(33));
+
+    form->GetBlockSelectSwitch()->SetState(1);
+    Q_EMIT Holder().MixerConfigurationChanged(false);
+    EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+    ASSERT_NE(form->GetMixesTabWidget(), nullptr);
+    EXPECT_TRUE(form->GetMixTabLabels().isEmpty());
+    EXPECT_EQ(form->GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    Holder().SetChannelManager(offline);
+}
+
 // Input 5 dropped on the third place of bank 1's layer A reaches the surface's left bank; dragged
 // off into nowhere, the place is cleared there too.
 TEST_F(StripAssignmentsFormTest, AStripDroppedOnAPlaceReachesTheSurfacesBankAndDraggedOffClearsIt)
@@ -230,6 +261,41 @@ TEST_F(StripAssignmentsFormTest, AssignmentsFromTheSyscallThreadAreShownQueued)
     EXPECT_EQ(layerB->GetBankPlace(4)->GetStripKey(), Input(77));
     EXPECT_EQ(form->GetBankWidget(BANK_LEFT)->GetLayer(1)->GetBankPlace(4)->GetStripKey(),
               sBanks->GetAssignedChannelStripKey(BANK_LEFT, 1, 4));
+}
+
+// Without a bank switcher client the form has no banks and says so; its layer buttons, sync
+// switch and the home key then change nothing. A form deleted in the middle of a drag leaves
+// nothing behind that the next events could reach.
+TEST_F(StripAssignmentsFormTest, WithoutABankClientOrDeletedMidDragTheFormHarmsNothing)
+{
+    Holder().SetBankSwitcherManager(nullptr);
+    auto* lonely = Make<cStripAssignmentsForm>(cControlData(mRecord));
+    Holder().SetBankSwitcherManager(sBanks.get());
+    EXPECT_TRUE(Log().HasError("Null BankSwitcherManager"));
+    EXPECT_EQ(lonely->GetBankWidget(BANK_LEFT), nullptr);
+    EXPECT_EQ(lonely->GetFramework()->GetReceiverCount(), 0);
+    Touch(lonely->GetLayerButton(2));
+    Touch(lonely->GetSyncLayersSwitch());
+    lonely->HomePressed(1);
+    lonely->BankConfigurationChangedSlot({tAssignment{BANK_LEFT, 0, 0, Input(1)}});
+    delete lonely;
+
+    auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
+    form->GetFramework()->RequestReceiverGeometryUpdate();
+    QCoreApplication::processEvents();
+    QWidget* source = form->GetInputsFrames()[0]->GetSources().at(0);
+    const sChannelStripKey before = sBanks->GetAssignedChannelStripKey(BANK_LEFT, 0, 0);
+    const QPoint press = GlobalCentre(source);
+    Mouse(source, QEvent::MouseButtonPress, press, Qt::LeftButton);
+    Mouse(source, QEvent::MouseMove, press + QPoint(8, 0), Qt::LeftButton);
+    Mouse(source, QEvent::MouseMove, GlobalCentre(form->GetBankWidget(BANK_LEFT)->GetLayer(0)->GetBankPlace(0)),
+          Qt::LeftButton);
+    ASSERT_TRUE(form->GetFramework()->IsDragging());
+    delete form;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TouchDialogAt(QPoint(100, 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sBanks->GetAssignedChannelStripKey(BANK_LEFT, 0, 0), before) << "no drop without the form";
 }
 
 // With "Sync Selected Layer With Surface" on, a layer button reaches the surface's bank and a
