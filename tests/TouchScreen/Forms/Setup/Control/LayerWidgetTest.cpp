@@ -26,10 +26,13 @@ protected:
     LayerWidgetTest()
         : mLeftBank(mBanks->GetAssignedChannelStripKeys(BANK_LEFT))
     {
-        auto* column = new QVBoxLayout(mHost.get());
+        // The host's own layout is the layered one.
+        auto* bank = new QWidget(mHost.get());
+        bank->setGeometry(0, 0, 1024, 400);
+        auto* column = new QVBoxLayout(bank);
         cLayerWidget* next = nullptr;
         for (int layer = kLayers - 1; layer >= 0; --layer) {
-            auto* widget = new cLayerWidget(next, mHost.get());
+            auto* widget = new cLayerWidget(next, bank);
             for (UBYTE strip = 0; strip < kStrips; ++strip) {
                 auto* place = new cChannelStripDropReceiver(BANK_LEFT, UBYTE(layer), strip, sChannelStripKey{}, 40,
                                                             widget);
