@@ -341,6 +341,19 @@ TEST_F(StripAssignmentsFormTest, SyncedLayersFollowTheSurfaceBothWaysAndHomeRetu
     QCoreApplication::processEvents();
     EXPECT_EQ(form->GetCurrentBank(), BANK_RIGHT);
 
+    // With both banks layer-linked a layer button moves both, here and on the surface.
+    const bool leftLinked = sBanks->GetBankLayerLinked(BANK_LEFT);
+    const bool rightLinked = sBanks->GetBankLayerLinked(BANK_RIGHT);
+    sBanks->SetBankLayerLinked(BANK_LEFT, true);
+    sBanks->SetBankLayerLinked(BANK_RIGHT, true);
+    Touch(form->GetLayerButton(5));
+    EXPECT_EQ(form->GetBankWidget(BANK_LEFT)->GetCurrentLayer(), 5);
+    EXPECT_EQ(form->GetBankWidget(BANK_RIGHT)->GetCurrentLayer(), 5);
+    EXPECT_TRUE(Eventually([] { return SurfaceLayer(BANK_LEFT) == 5 && SurfaceLayer(BANK_RIGHT) == 5; }));
+    sBanks->SetBankLayerLinked(BANK_LEFT, leftLinked);
+    sBanks->SetBankLayerLinked(BANK_RIGHT, rightLinked);
+    Settle();
+
     // The preference changed elsewhere reaches the switch, and off again stops the sending.
     preferences->SetSyncStripAssignsLayersWithSurface(0);
     EXPECT_TRUE(Eventually([&] { return !form->IsSyncingLayersWithSurface(); }));
