@@ -84,7 +84,7 @@ struct cStripAssignmentsForm::sUi
     QHBoxLayout* horizontalLayout_3 = nullptr;
     QVBoxLayout* mLayerButtonsLayout = nullptr;
     QVBoxLayout* verticalLayout_4 = nullptr;
-    cSwitchWidget* mLayerButtons_[kNumberOfLayers] = {};
+    cSwitchWidget* mLayerSwitches[kNumberOfLayers] = {};
 
     void setupUi(cFormBase* form)
     {
@@ -128,7 +128,7 @@ struct cStripAssignmentsForm::sUi
             button->setObjectName(QString::fromLatin1(names[layer]));
             button->setFixedSize(60, 30);
             (layer < 3 ? mLayerButtonsLayout : verticalLayout_4)->addWidget(button);
-            mLayerButtons_[layer] = button;
+            mLayerSwitches[layer] = button;
         }
         mLayerButtonsLayout->addStretch();
         verticalLayout_4->addStretch();
@@ -221,7 +221,7 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QW
         BankChanged(mBankList.front());
     UBYTE selected = 0;
     for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
-        if (mUi->mLayerButtons_[layer] == mLayerRadio->GetSelectedButton())
+        if (mUi->mLayerSwitches[layer] == mLayerRadio->GetSelectedButton())
             selected = layer;
     }
     LayerSelectionChanged(selected);
@@ -269,7 +269,7 @@ void cStripAssignmentsForm::BankConfigurationChanged(QList<cUIBankSwitcherManage
 
 cSwitchWidget* cStripAssignmentsForm::GetLayerButton(UBYTE layer) const
 {
-    return layer < kNumberOfLayers ? mUi->mLayerButtons_[layer] : nullptr;
+    return layer < kNumberOfLayers ? mUi->mLayerSwitches[layer] : nullptr;
 }
 
 void cStripAssignmentsForm::CreateUI()
@@ -338,9 +338,7 @@ void cStripAssignmentsForm::CreateUI()
     mDestinationTabWidget->SetObjectName(QStringLiteral("Destination"));
     auto* banks = new cTabGroup();
     for (UBYTE index = 0; index < UBYTE(mBankWidgets.size()); ++index) {
-        cTab* tab = banks->AddTab(CommonText("Bank %1", "%1:Bank number").arg(index + 1),
-                                  mBankWidgets.value(BankOfTab(index)));
-        tab->setObjectName(QStringLiteral("Bank %1 Tab").arg(index + 1));
+        banks->AddTab(CommonText("Bank %1", "%1:Bank number").arg(index + 1), mBankWidgets.value(BankOfTab(index)));
     }
     mDestinationTabWidget->AddTabGroup(banks);
     mDestinationTabWidget->ShowTabGroup(banks);
@@ -348,7 +346,7 @@ void cStripAssignmentsForm::CreateUI()
 
     mLayerRadio = new cRadioButtonContainer(this);
     for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
-        cSwitchWidget* button = mUi->mLayerButtons_[layer];
+        cSwitchWidget* button = mUi->mLayerSwitches[layer];
         SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
         const QString letter = tr(kLayerLetters[layer], "Layer label");
         button->SetLabelText(letter, letter);
