@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QApplication>
@@ -59,28 +60,6 @@ private:
     std::vector<tAssignment> mEvents;
 };
 
-void Mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-QPoint GlobalCentre(QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
-// Pressed at the source, moved just past its threshold so the picture starts under the finger,
-// then on to the point and let go there.
-void DragTo(QWidget* source, QPoint global)
-{
-    const QPoint press = GlobalCentre(source);
-    Mouse(source, QEvent::MouseButtonPress, press, Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, press + QPoint(8, 0), Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, global, Qt::LeftButton);
-    Mouse(source, QEvent::MouseButtonRelease, global, Qt::NoButton);
-    QCoreApplication::processEvents();
-}
 
 sChannelStripKey SurfaceLeftBank(UBYTE layer, UBYTE strip)
 {

@@ -27,6 +27,7 @@
 #include "TouchScreen/Forms/Setup/Control/SpillsSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
@@ -123,27 +124,6 @@ protected:
 
 using StripAssignmentsFormTest = ControlSetupFormTest;
 
-void Mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-QPoint GlobalCentre(QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
-// Pressed, moved past the threshold so the picture starts under the finger, on, and let go.
-void DragTo(QWidget* source, QPoint global)
-{
-    const QPoint press = GlobalCentre(source);
-    Mouse(source, QEvent::MouseButtonPress, press, Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, press + QPoint(8, 0), Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, global, Qt::LeftButton);
-    Mouse(source, QEvent::MouseButtonRelease, global, Qt::NoButton);
-    QCoreApplication::processEvents();
-}
 
 // The VaroA's two banks, their places and names, and the input tabs of 32.
 TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsOf32)
@@ -285,11 +265,7 @@ TEST_F(StripAssignmentsFormTest, WithoutABankClientOrDeletedMidDragTheFormHarmsN
     QCoreApplication::processEvents();
     QWidget* source = form->GetInputsFrames()[0]->GetSources().at(0);
     const sChannelStripKey before = sBanks->GetAssignedChannelStripKey(BANK_LEFT, 0, 0);
-    const QPoint press = GlobalCentre(source);
-    Mouse(source, QEvent::MouseButtonPress, press, Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, press + QPoint(8, 0), Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, GlobalCentre(form->GetBankWidget(BANK_LEFT)->GetLayer(0)->GetBankPlace(0)),
-          Qt::LeftButton);
+    PickUpAndMoveTo(source, GlobalCentre(form->GetBankWidget(BANK_LEFT)->GetLayer(0)->GetBankPlace(0)));
     ASSERT_TRUE(form->GetFramework()->IsDragging());
     delete form;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
