@@ -62,9 +62,9 @@ cLEDBrightnessNetObject& SurfaceBrightness(cSurface& surface)
     return surface.GetServices()->GetLEDBrightnessDriver().GetNetObject();
 }
 
-// The control set-up forms in a holder of the running window, whose external controller the
-// rotaries and number boxes are bound to. A case puts back the names, colours, input pairs and
-// brightness values it changed.
+// The name and colour form and the brightness form in a holder of the running window, whose
+// external controller the rotaries and number boxes are bound to: one suite, one system and
+// window. A case puts back the names, colours, input pairs and brightness values it changed.
 class ControlSetupFormTest : public cOfflineShellSuiteTest
 {
 protected:
@@ -179,19 +179,9 @@ protected:
         SettleShell();
     }
 
-    cFormBase* mOwner = nullptr;
-    cFormHolder* mHolder = nullptr;
-    std::vector<sKept> mKept;
-    std::vector<UWORD> mBrightness;
-};
-
-// The name and colour form on its first type, inputs; the range is chosen as a turn of the number
-// boxes gives it.
-class NameAndColourFormTest : public ControlSetupFormTest
-{
-protected:
-    NameAndColourFormTest() { mForm = Show<cNameAndColourForm>(); }
-
+    // The name and colour form on its first type, inputs.
+    void ShowNames() { mForm = Show<cNameAndColourForm>(); }
+    // The range as a turn of the number boxes gives it.
     void Pick(int typeIndex, int firstData, int lastData)
     {
         if (mForm->TypeList()->CurrentIndex() != typeIndex) {
@@ -209,11 +199,16 @@ protected:
         return Names().GetLCDBacklightColour(sChannelStripKey{CST_INPUT, UBYTE(number)});
     }
 
+    cFormBase* mOwner = nullptr;
+    cFormHolder* mHolder = nullptr;
+    std::vector<sKept> mKept;
+    std::vector<UWORD> mBrightness;
     cNameAndColourForm* mForm = nullptr;
 };
 
-TEST_F(NameAndColourFormTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
+TEST_F(ControlSetupFormTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
 {
+    ShowNames();
     EXPECT_EQ(mForm->objectName(), "NameAndColourForm");
     EXPECT_EQ(mForm->mHelpTag, "NameAndColour");
     EXPECT_EQ(mForm->RangeStartEdit()->objectName(), "Start");
@@ -230,14 +225,18 @@ TEST_F(NameAndColourFormTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
     mForm->TypeList()->SetCurrentIndex(0);
     SettleShell();
 
-    // Input 2 alone: its name on the button, its colour glowing, a change elsewhere followed.
+    // Input 2 alone: its name on the button, its colour glowing, a change on the rack followed.
     Pick(0, 1, 1);
     const sChannelStripKey input2{CST_INPUT, 1};
     EXPECT_TRUE(mForm->IsListening());
     EXPECT_EQ(mForm->NameEditButton()->GetLabelText(), Names().GetName(input2));
     EXPECT_TRUE(mForm->NameEditButton()->isEnabled());
-    Names().PerformNameTasks({{input2, QStringLiteral("Vox")}});
-    Names().PerformColourTasks({{input2, LCD_BACKLIGHT_PURPLE}});
+    {
+        cMessagesPollLocker lock;
+        auto& rack = const_cast<cNameColourManager&>(RackInputs());
+        rack.SetChannelName(1, "Vox");
+        rack.SetChannelColour(1, LCD_BACKLIGHT_PURPLE);
+    }
     SettleShell();
     EXPECT_EQ(mForm->NameEditButton()->GetLabelText(), "Vox");
     EXPECT_EQ(mForm->ColourSelect()->GetSelectedColour(), LCD_BACKLIGHT_PURPLE);
@@ -255,8 +254,9 @@ TEST_F(NameAndColourFormTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
 
 // Each type guards its name and colour controls with its own permission; the single-channel
 // monitors lose the range and the names.
-TEST_F(NameAndColourFormTest, EachTypeGuardsItsControlsWithItsPermission)
+TEST_F(ControlSetupFormTest, EachTypeGuardsItsControlsWithItsPermission)
 {
+    ShowNames();
     const struct
     {
         int mIndex;
@@ -284,8 +284,9 @@ TEST_F(NameAndColourFormTest, EachTypeGuardsItsControlsWithItsPermission)
 }
 
 // A name goes to the left leg of a stereo input and its right leg; an empty one is refused.
-TEST_F(NameAndColourFormTest, RenamingAStereoInputRenamesBothLegsAndAnEmptyNameIsRefused)
+TEST_F(ControlSetupFormTest, RenamingAStereoInputRenamesBothLegsAndAnEmptyNameIsRefused)
 {
+    ShowNames();
     Pick(0, 4, 4);
     Touch(mForm->NameEditButton());
     EXPECT_TRUE(mForm->NamePopup()->isVisible());
@@ -331,8 +332,9 @@ TEST_F(NameAndColourFormTest, RenamingAStereoInputRenamesBothLegsAndAnEmptyNameI
 
 // A colour goes to the whole range at once; the right leg of a stereo pair the range ends on
 // comes with it.
-TEST_F(NameAndColourFormTest, AColourTakesTheRangeAndTheRightLegOfAPairItEndsOn)
+TEST_F(ControlSetupFormTest, AColourTakesTheRangeAndTheRightLegOfAPairItEndsOn)
 {
+    ShowNames();
     PairInputs(3);
     Pick(0, 0, 2);
     Touch(mForm->ColourSelect()->Button(LCD_BACKLIGHT_RED));
@@ -352,8 +354,9 @@ TEST_F(NameAndColourFormTest, AColourTakesTheRangeAndTheRightLegOfAPairItEndsOn)
 }
 
 // The reset asks first, naming the range and the type's default colour; only Yes acts.
-TEST_F(NameAndColourFormTest, ResettingAColourAsksAndOnlyYesResetsTheRange)
+TEST_F(ControlSetupFormTest, ResettingAColourAsksAndOnlyYesResetsTheRange)
 {
+    ShowNames();
     Pick(1, 0, 3);
     Touch(mForm->ColourSelect()->Button(LCD_BACKLIGHT_RED));
     SettleShell();
@@ -385,8 +388,9 @@ TEST_F(NameAndColourFormTest, ResettingAColourAsksAndOnlyYesResetsTheRange)
 
 // The start pulls the end along and holds it above; Select All takes the whole type, and a new
 // type or mixer configuration starts again on the first channel.
-TEST_F(NameAndColourFormTest, TheStartPullsTheEndAndSelectAllTakesTheWholeType)
+TEST_F(ControlSetupFormTest, TheStartPullsTheEndAndSelectAllTakesTheWholeType)
 {
+    ShowNames();
     Pick(0, 3, 20);
     mForm->StartDriver()->SetSelectedData(9);
     ASSERT_TRUE(WaitFor([&] { return mForm->StartChannel() == 9; }));
@@ -409,12 +413,8 @@ TEST_F(NameAndColourFormTest, TheStartPullsTheEndAndSelectAllTakesTheWholeType)
     EXPECT_TRUE(mForm->IsListening());
 }
 
-// Brightness: each rotary is linked both ways to its value of the surface, within its range.
-class BrightnessSetupFormTest : public ControlSetupFormTest
-{
-};
-
-TEST_F(BrightnessSetupFormTest, SixRotariesMoveTheSurfacesBrightnessBothWaysWithinTheirRanges)
+// Each brightness rotary is linked both ways to its value of the surface, within its range.
+TEST_F(ControlSetupFormTest, SixBrightnessRotariesMoveTheSurfacesBrightnessBothWaysWithinTheirRanges)
 {
     auto* form = Show<cBrightnessSetupForm>();
     EXPECT_EQ(form->objectName(), "BrightnessSetupForm");
@@ -458,7 +458,7 @@ TEST_F(BrightnessSetupFormTest, SixRotariesMoveTheSurfacesBrightnessBothWaysWith
 
 // Both forms are covered for a user without "Control Setup": a press shows why and changes
 // nothing.
-TEST_F(BrightnessSetupFormTest, WithoutControlSetupBothFormsAreBlocked)
+TEST_F(ControlSetupFormTest, WithoutControlSetupBothFormsAreBlocked)
 {
     auto* brightness = Show<cBrightnessSetupForm>();
     TakePermission(1);
@@ -481,7 +481,7 @@ TEST_F(BrightnessSetupFormTest, WithoutControlSetupBothFormsAreBlocked)
 
 // The brightness screen state through the window makes the dimmer form, turns the touch screen
 // up and gives its rotary to the screen's external controller.
-TEST_F(BrightnessSetupFormTest, ScreenStateOneMakesTheFormAndTurnsTheTouchScreenUp)
+TEST_F(ControlSetupFormTest, ScreenStateOneMakesTheFormAndTurnsTheTouchScreenUp)
 {
     SetSurfaceBrightness(cLEDBrightnessNetObject::TOUCH_SCREENS, 300);
     Window().SetScreenState(eScreenState(1));
@@ -497,8 +497,8 @@ TEST_F(BrightnessSetupFormTest, ScreenStateOneMakesTheFormAndTurnsTheTouchScreen
     cExternalControllerManagerBase* rotary = form->GetExternalControllerManager();
     ASSERT_NE(rotary, nullptr);
     EXPECT_EQ(rotary->ConnectedWidget(), form->Rotary(cBrightnessSetupForm::ROTARY_TOUCH_SCREEN));
-    rotary->DisconnectCurrentWidget();
-    SettleShell();
+    // The window keeps the form, whose drivers' names the other cases' forms would take.
+    RebuildWindow();
 }
 
 } // namespace
