@@ -447,6 +447,19 @@ void cNameAndColourForm::StopListeningToNameAndColourChanges()
     }
 }
 
+// A change handed over from another thread may arrive after the form has moved on to another
+// channel or to a range: it would show another channel's name, so it is traced and dropped.
+bool cNameAndColourForm::IsListenedKey(sChannelStripKey key) const
+{
+    if (!mListening)
+        return false;
+    if (key != mListenedKey) {
+        DebugErrTrace(TRACE_HERE, "Listening to wrong channel strip key");
+        return false;
+    }
+    return true;
+}
+
 // Called on the thread that applied the change; the widgets are shown on the GUI thread. A change
 // queued for a form that is gone by then is dropped with the form.
 void cNameAndColourForm::NameChanged(sChannelStripKey key, QString name)
@@ -454,9 +467,8 @@ void cNameAndColourForm::NameChanged(sChannelStripKey key, QString name)
     QMetaObject::invokeMethod(
         this,
         [this, key, name] {
-            if (key != mListenedKey)
-                DebugErrTrace(TRACE_HERE, "Listening to wrong channel strip key");
-            mUi->mNameEditButton->SetLabelText(name);
+            if (IsListenedKey(key))
+                mUi->mNameEditButton->SetLabelText(name);
         },
         Qt::QueuedConnection);
 }
@@ -466,9 +478,8 @@ void cNameAndColourForm::ColourChanged(sChannelStripKey key, eLCDBacklightColour
     QMetaObject::invokeMethod(
         this,
         [this, key, colour] {
-            if (key != mListenedKey)
-                DebugErrTrace(TRACE_HERE, "Listening to wrong channel strip key");
-            mUi->mColourSelect->SetSelectedColour(colour);
+            if (IsListenedKey(key))
+                mUi->mColourSelect->SetSelectedColour(colour);
         },
         Qt::QueuedConnection);
 }

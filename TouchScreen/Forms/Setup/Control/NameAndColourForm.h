@@ -97,6 +97,7 @@ private:
     void UpdateNameAndColourControls();
     void ListenToNameAndColourChanges(eChannelStripType type, UWORD number);
     void StopListeningToNameAndColourChanges();
+    bool IsListenedKey(sChannelStripKey key) const;
     void ApplyNameChanges(const QString& name);
     void ResetNames();
     void ApplyColourChanges(eLCDBacklightColours colour);

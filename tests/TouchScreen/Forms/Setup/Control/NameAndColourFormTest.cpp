@@ -242,6 +242,13 @@ TEST_F(ControlSetupFormTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
     EXPECT_EQ(mForm->ColourSelect()->GetSelectedColour(), LCD_BACKLIGHT_PURPLE);
     EXPECT_EQ(mForm->SelectedChannelsString(), "Input Channel 2");
     SavePicture(&Window(), "name-and-colour-form");
+    // A change of another channel, handed over late, does not show on this one.
+    mForm->NameChanged(sChannelStripKey{CST_INPUT, 0}, QStringLiteral("Other"));
+    mForm->ColourChanged(sChannelStripKey{CST_INPUT, 0}, LCD_BACKLIGHT_WHITE);
+    SettleShell();
+    EXPECT_EQ(mForm->NameEditButton()->GetLabelText(), "Vox");
+    EXPECT_EQ(mForm->ColourSelect()->GetSelectedColour(), LCD_BACKLIGHT_PURPLE);
+    EXPECT_EQ(Log().CountErrors("Listening to wrong channel strip key"), 2);
 
     // A range: no name, the type's default colour, nobody listened to.
     Pick(4, 0, 7);
