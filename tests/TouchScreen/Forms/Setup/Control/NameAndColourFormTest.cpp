@@ -335,6 +335,11 @@ TEST_F(ControlSetupFormTest, RenamingAStereoInputRenamesBothLegsAndAnEmptyNameIs
     EXPECT_EQ(RackInputName(4), "5");
     EXPECT_EQ(RackInputName(5), "5");
     EXPECT_EQ(mForm->NameEditButton()->GetLabelText(), "5");
+
+    // Left open: the form goes with its name popup and a question on display.
+    Touch(mForm->NameEditButton());
+    Touch(mForm->ColourResetButton());
+    EXPECT_TRUE(mForm->ColourResetPopup()->IsDisplaying());
 }
 
 // A colour goes to the whole range at once; the right leg of a stereo pair the range ends on
