@@ -46,7 +46,6 @@ public:
     // Hands the touch screen's rotary to the screen's external controller and turns the touch
     // screen up to its brightest.
     void ConnectTFTBrightnessControl();
-    bool IsTFTBrightnessPending() const { return mTFTBrightnessTimer.isActive(); }
     int BrightnessConnectCount() const { return mBrightnessConnectCount; }
 
     cRotaryWidget* Rotary(int rotary) const;
