@@ -65,10 +65,10 @@ cLEDBrightnessNetObject& SurfaceBrightness(cSurface& surface)
 // The name and colour form and the brightness form in a holder of the running window, whose
 // external controller the rotaries and number boxes are bound to: one suite, one system and
 // window. A case puts back the names, colours, input pairs and brightness values it changed.
-class ControlSetupFormTest : public cOfflineShellSuiteTest
+class ControlSetupShellTest : public cOfflineShellSuiteTest
 {
 protected:
-    ControlSetupFormTest()
+    ControlSetupShellTest()
     {
         cProjectUIUtility::Init();
         const cControlData& screen = Window();
@@ -83,7 +83,7 @@ protected:
         for (UWORD value = 0; value < cLEDBrightnessNetObject::kNumberOfValues; ++value)
             mBrightness.push_back(SurfaceBrightness(System().Surface()).GetValue(value));
     }
-    ~ControlSetupFormTest() override
+    ~ControlSetupShellTest() override
     {
         delete mHolder;
         Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
@@ -206,7 +206,7 @@ protected:
     cNameAndColourForm* mForm = nullptr;
 };
 
-TEST_F(ControlSetupFormTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
+TEST_F(ControlSetupShellTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
 {
     ShowNames();
     EXPECT_EQ(mForm->objectName(), "NameAndColourForm");
@@ -261,7 +261,7 @@ TEST_F(ControlSetupFormTest, ShowsTheTypesAndTheSingleChannelsNameAndColour)
 
 // Each type guards its name and colour controls with its own permission; the single-channel
 // monitors lose the range and the names.
-TEST_F(ControlSetupFormTest, EachTypeGuardsItsControlsWithItsPermission)
+TEST_F(ControlSetupShellTest, EachTypeGuardsItsControlsWithItsPermission)
 {
     ShowNames();
     const struct
@@ -291,7 +291,7 @@ TEST_F(ControlSetupFormTest, EachTypeGuardsItsControlsWithItsPermission)
 }
 
 // A name goes to the left leg of a stereo input and its right leg; an empty one is refused.
-TEST_F(ControlSetupFormTest, RenamingAStereoInputRenamesBothLegsAndAnEmptyNameIsRefused)
+TEST_F(ControlSetupShellTest, RenamingAStereoInputRenamesBothLegsAndAnEmptyNameIsRefused)
 {
     ShowNames();
     Pick(0, 4, 4);
@@ -344,7 +344,7 @@ TEST_F(ControlSetupFormTest, RenamingAStereoInputRenamesBothLegsAndAnEmptyNameIs
 
 // A colour goes to the whole range at once; the right leg of a stereo pair the range ends on
 // comes with it.
-TEST_F(ControlSetupFormTest, AColourTakesTheRangeAndTheRightLegOfAPairItEndsOn)
+TEST_F(ControlSetupShellTest, AColourTakesTheRangeAndTheRightLegOfAPairItEndsOn)
 {
     ShowNames();
     PairInputs(3);
@@ -366,7 +366,7 @@ TEST_F(ControlSetupFormTest, AColourTakesTheRangeAndTheRightLegOfAPairItEndsOn)
 }
 
 // The reset asks first, naming the range and the type's default colour; only Yes acts.
-TEST_F(ControlSetupFormTest, ResettingAColourAsksAndOnlyYesResetsTheRange)
+TEST_F(ControlSetupShellTest, ResettingAColourAsksAndOnlyYesResetsTheRange)
 {
     ShowNames();
     Pick(1, 0, 3);
@@ -400,7 +400,7 @@ TEST_F(ControlSetupFormTest, ResettingAColourAsksAndOnlyYesResetsTheRange)
 
 // The start pulls the end along and holds it above; Select All takes the whole type, and a new
 // type or mixer configuration starts again on the first channel.
-TEST_F(ControlSetupFormTest, TheStartPullsTheEndAndSelectAllTakesTheWholeType)
+TEST_F(ControlSetupShellTest, TheStartPullsTheEndAndSelectAllTakesTheWholeType)
 {
     ShowNames();
     Pick(0, 3, 20);
@@ -426,7 +426,7 @@ TEST_F(ControlSetupFormTest, TheStartPullsTheEndAndSelectAllTakesTheWholeType)
 }
 
 // Each brightness rotary is linked both ways to its value of the surface, within its range.
-TEST_F(ControlSetupFormTest, SixBrightnessRotariesMoveTheSurfacesBrightnessBothWaysWithinTheirRanges)
+TEST_F(ControlSetupShellTest, SixBrightnessRotariesMoveTheSurfacesBrightnessBothWaysWithinTheirRanges)
 {
     auto* form = Show<cBrightnessSetupForm>();
     EXPECT_EQ(form->objectName(), "BrightnessSetupForm");
@@ -470,7 +470,7 @@ TEST_F(ControlSetupFormTest, SixBrightnessRotariesMoveTheSurfacesBrightnessBothW
 
 // Both forms are covered for a user without "Control Setup": a press shows why and changes
 // nothing.
-TEST_F(ControlSetupFormTest, WithoutControlSetupBothFormsAreBlocked)
+TEST_F(ControlSetupShellTest, WithoutControlSetupBothFormsAreBlocked)
 {
     auto* brightness = Show<cBrightnessSetupForm>();
     TakePermission(1);
@@ -493,7 +493,7 @@ TEST_F(ControlSetupFormTest, WithoutControlSetupBothFormsAreBlocked)
 
 // The brightness screen state through the window makes the dimmer form, turns the touch screen
 // up and gives its rotary to the screen's external controller.
-TEST_F(ControlSetupFormTest, ScreenStateOneMakesTheFormAndTurnsTheTouchScreenUp)
+TEST_F(ControlSetupShellTest, ScreenStateOneMakesTheFormAndTurnsTheTouchScreenUp)
 {
     SetSurfaceBrightness(cLEDBrightnessNetObject::TOUCH_SCREENS, 300);
     Window().SetScreenState(eScreenState(1));
