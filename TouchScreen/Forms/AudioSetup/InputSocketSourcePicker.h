@@ -157,6 +157,9 @@ public:
 
     // Follows the link topology and validates; the target is given with SetTarget.
     void Start();
+    // The preamp panel's title while there is a source (untranslated, in the owner's context);
+    // none by default.
+    void SetPreampPanelTitle(const char* title);
 
     // The target from now on: its signal is connected (queued) and its source shown. Null takes
     // the manager's unassigned receive point, without a connection. The same target changes
@@ -208,7 +211,7 @@ Q_SIGNALS:
 
 protected:
     // The number field's label and data set for a list item; the socket list is already that of
-    // the item's location.
+    // the item's location and the item is neither "Unassigned" nor beyond the list.
     virtual void PrepareNumberField(int index);
     // The preamp panel after a source is shown: the preamp controls only with a preamp, the trim
     // and meter only with a source, the panel titled only with either.
@@ -226,6 +229,8 @@ protected:
     void ClearSocketStatus();
     void HoldProxy(cSocketProxy* proxy);
     int PositionInSocketList(const cSocketProxy* proxy) const;
+    // The owner's widgets were complete; without them the picker does nothing.
+    bool IsUsable() const;
 
     cFormBase* const mOwner;
     const sWidgets mWidgets;
@@ -239,19 +244,32 @@ private:
     void CreateUI();
     void CreateDrivers(const sDriverNames& names);
     void ConnectSignalSlots();
+    // Empties the socket list and prepares the field for an item; the number becomes 0.
+    void PrepareSourceKind(int index);
+    void SetListIndex(int index);
+    // The chosen socket's status, or the chosen bus's name.
+    void ShowChoiceDetails();
     void ShowChannelName(const QString& text, bool available);
     void FollowNameKey();
     cAudioSendPoint* ChosenSendPoint() const;
-    const char* SceneSafeObjectPath(const cSocket& socket, std::string* path) const;
+    // False, traced, for a socket without a scene safe object.
+    static bool SceneSafeObjectPath(const cSocket& socket, std::string* path);
 
     cAudioReceivePoint* mTarget = nullptr;
     QMetaObject::Connection mTargetConnection;
     QMetaObject::Connection mHeldProxyConnection;
     sChannelStripKey mListenedKey;
+    bool mStarted = false;
+    // The item the field was last prepared for; kNoIndex before the first.
+    int mPreparedIndex = kNoIndex;
+    // Kept here: the field's driver takes a value on the syscall thread.
+    int mSelectedNumber = 0;
+    const char* mPreampPanelTitle = "";
     // The proxy whose links exist now, so that they are removed from the same proxy.
     cSocketProxy* mLinkedPreampProxy = nullptr;
     cSocketProxy* mLinkedSafeProxy = nullptr;
     std::string mLinkedSafePath;
+    UWORD mLinkedSafeParameter = 0;
 
     cListboxControlDriverWrapper* mSourceComboDriver = nullptr;
     cUserControlDataRepresenter* mSocketDriver = nullptr;
