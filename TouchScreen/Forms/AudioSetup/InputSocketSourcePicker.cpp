@@ -641,6 +641,11 @@ void cInputSocketSourcePicker::PrepareNumberField(int index)
 
 void cInputSocketSourcePicker::PrepareSourceKind(int index)
 {
+    // An item past the list (from a live unit) leaves the choice as it is.
+    if (index < 0 || index >= mNumberOfIndexes) {
+        DebugErrTrace(TRACE_HERE, "Unhandled source type selection: %d", index);
+        return;
+    }
     mPreparedIndex = index;
     ClearSocketStatus();
     mSocketList.clear();
@@ -649,10 +654,6 @@ void cInputSocketSourcePicker::PrepareSourceKind(int index)
     if (mWidgets.mCross != nullptr)
         mWidgets.mCross->hide();
     mSelectedNumber = 0;
-    if (index < 0 || index >= mNumberOfIndexes) {
-        DebugErrTrace(TRACE_HERE, "Unhandled source type selection: %d", index);
-        return;
-    }
     if (index == SSI_UNASSIGNED) {
         mWidgets.mSocketField->PublicRequestDisconnection();
         ShowNumberField(false, QString());
