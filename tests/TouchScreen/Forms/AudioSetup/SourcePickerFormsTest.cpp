@@ -14,7 +14,9 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
@@ -599,6 +601,30 @@ TEST_F(TalkbackSourceSelectFormTest, SettingsTrimAndFilterFollowTheirParametersB
     }
 
     // The graph follows the same filter: its frequency and whether it is in.
+    const int frequencyWas = UnitValue(filter, 0x100B);
+    const int inWas = UnitValue(filter, 0x1005);
     SendToUnit(filter, 0x100B, 30000, true);
     EXPECT_EQ(ui.mHPFGraph->GetGraphFreq(0), 30000);
+    for (UWORD in : {0, 1}) {
+        SendToUnit(filter, 0x1005, in, false);
+        EXPECT_EQ(ui.mHPFGraph->IsBypassed(), in != 0) << in;
+    }
+    SendToUnit(filter, 0x100B, UWORD(frequencyWas), true);
+    SendToUnit(filter, 0x1005, UWORD(inWas), false);
+}
+
+TEST_F(TalkbackSourceSelectFormTest, WithoutAudioSettingsTheWholeFormIsBlocked)
+{
+    auto* block = mTalkback->findChild<cPermissionBlockingWidget*>(QStringLiteral("AudioSettingsPermissionBlock"));
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(block->IsBlocking());
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[0] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SettleAll();
+    EXPECT_TRUE(block->IsBlocking());
+    EXPECT_EQ(block->geometry(), mTalkback->rect());
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SettleAll();
+    EXPECT_FALSE(block->IsBlocking());
 }
