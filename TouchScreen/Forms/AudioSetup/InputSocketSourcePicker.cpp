@@ -290,8 +290,15 @@ void cInputSocketSourcePicker::CreateDrivers(const sDriverNames& names)
                                                                    mGainDriver->GetValueInterpreter(), 0,
                                                                    kPadExponent);
     }
-    if (mGainDriver != nullptr)
-        mWidgets.mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
+    if (mGainDriver == nullptr)
+        return;
+    mWidgets.mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
+    // The switcher writes to the gain's interpreter, which goes with the gain field's children:
+    // it goes first, whoever is deleted first.
+    connect(mWidgets.mGainValue, &QObject::destroyed, this, [this] {
+        cMessagesPollLocker lock;
+        mPadExponent.reset();
+    });
 }
 
 void cInputSocketSourcePicker::ConnectSignalSlots()

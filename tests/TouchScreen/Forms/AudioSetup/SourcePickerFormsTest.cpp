@@ -541,6 +541,24 @@ TEST_F(TalkbackSourceSelectFormTest, ShowsAKorvoSocketSourceWithItsPreampLinked)
     SavePicture(mTalkback, "talkback-source-rack-fx");
 }
 
+// A bus patched to talkback elsewhere has no item here: it is traced and the choice stays open.
+TEST_F(TalkbackSourceSelectFormTest, ASourceOwnedByAChannelIsTracedAndLeftDirty)
+{
+    const Ui::cTalkbackSourceSelectForm& ui = mTalkback->Widgets();
+    PatchElsewhere(SendPointOf(InputProxy(cSocket::LOC_KORVO_LOCAL, 4)));
+    cAudioSendPoint* bus = Points()->GetSendPoint(SOURCE_MONO_GROUP, 1);
+    ASSERT_EQ(bus->GetParentType(), AUDIO_POINT_PARENT_CHANNEL);
+    PatchElsewhere(bus);
+    ASSERT_EQ(mTarget->GetSendPoint(), bus);
+    EXPECT_TRUE(Log().HasError("Unhandled cAudioSendPoint ParentType"));
+    EXPECT_EQ(ui.mSourceSelect->CurrentIndex(), tPicker::SSI_KORVO_SOCKETS);
+    EXPECT_EQ(mTalkback->Picker()->GetSelectedNumber(), 0);
+    EXPECT_TRUE(ui.mCancelButton->isEnabled());
+    EXPECT_TRUE(ui.mApplyButton->isEnabled());
+    EXPECT_FALSE(IsShownWithLabel(ui.mGainValue));
+    EXPECT_TRUE(IsShownWithLabel(ui.mTrimValue));
+}
+
 TEST_F(TalkbackSourceSelectFormTest, TopologyTwoMakesThePortsTheLinkTakesInactive)
 {
     mTopologyChanged = true;
