@@ -46,10 +46,11 @@ struct sRepresentedData;
 // switch are shown and linked; their links follow the live source, never the pending choice, and
 // are removed before they are made again.
 //
-// The widgets belong to the owner's layout and are handed in; the picker fills the list, styles
-// its buttons, makes the drivers of the list, the number field and the preamp controls, and
-// drives the widgets' visibility. The owner links whatever depends on more than the source (a
-// trim, a meter). Everything runs on the GUI thread.
+// The widgets belong to the owner's layout: the owner makes, places, labels and styles them (and
+// initialises the list and the fields) and hands them in. The picker fills the list, styles Apply
+// and Cancel, makes the drivers of the list, the number field and the preamp controls, and drives
+// the widgets' visibility and the preamp panel's title. The owner links whatever depends on more
+// than the source (a trim, a meter). Everything runs on the GUI thread.
 class cInputSocketSourcePicker : public QObject, public cNameChangeListener
 {
     Q_OBJECT
