@@ -613,11 +613,15 @@ void cInputSocketSourcePicker::SetSelectedNumber(int number)
         mSocketDriver->SetSelectedData(UWORD(number));
 }
 
-void cInputSocketSourcePicker::SetSocketRangeOnDefaultData()
+void cInputSocketSourcePicker::SetSocketRangeOnDefaultData(int index)
 {
     const int count = int(mSocketList.size());
-    mSocketDriver->SetDataSetWithMinAndMaxNoEmit(cProjectUIUtility::GetDefaultRepresentedData(), 0,
-                                                 UWORD(count > 0 ? count - 1 : 0), 0);
+    const sRepresentedData* table = cProjectUIUtility::GetDefaultRepresentedData();
+    // A location with more sockets than the default table numbers (the main Velox link) is
+    // numbered on its own table, so that every one of its sockets can be chosen.
+    if (table == nullptr || count > int(table->mCount))
+        table = GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE(index));
+    mSocketDriver->SetDataSetWithMinAndMaxNoEmit(table, 0, UWORD(count > 0 ? count - 1 : 0), 0);
 }
 
 void cInputSocketSourcePicker::PrepareNumberField(int index)

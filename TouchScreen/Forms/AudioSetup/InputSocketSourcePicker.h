@@ -222,8 +222,9 @@ protected:
     void Validate();
     void Resync();
 
-    // Sets the field's range 0 to the socket count − 1 (value 0) on the default data set.
-    void SetSocketRangeOnDefaultData();
+    // Sets the field's range 0 to the socket count − 1 (value 0) on the default data set, or on
+    // the item's own where the default one is too short.
+    void SetSocketRangeOnDefaultData(int index);
     void ShowNumberField(bool shown, const QString& label);
     void SetSelectedNumber(int number);
     void ShowWithLabel(QWidget* widget, bool shown) const;

@@ -157,7 +157,7 @@ protected:
         }
         if (IsSocketIndex(index)) {
             ShowNumberField(true, Common("Socket"));
-            SetSocketRangeOnDefaultData();
+            SetSocketRangeOnDefaultData(index);
             return;
         }
         cInputSocketSourcePicker::PrepareNumberField(index);

@@ -385,6 +385,24 @@ TEST_F(InputSocketSourcePickerTest, ChangesMadeElsewhereMoveTheChoiceAndKeepOneL
     EXPECT_EQ(Links("Scene safe manager", own[1]->GetSceneSafeParam()), safesBefore[1] + 1);
 }
 
+// Every socket location numbers its sockets from the first to the last it has.
+TEST_F(InputSocketSourcePickerTest, EverySocketKindOffersEachOfItsSockets)
+{
+    for (int index = 1; index < tPicker::NUMBER_OF_SOURCE_SELECT_INDEXES; ++index) {
+        const int location = tPicker::LocationOfSourceSelectIndex(index);
+        if (location == tPicker::kNoIndex)
+            continue;
+        SCOPED_TRACE(index);
+        const int count = Proxies()->GetInputSockets(cSocket::eSocketLocation(location))->size();
+        mWidgets.mSourceSelect->SetCurrentIndex(index);
+        SettleAll();
+        EXPECT_EQ(int(mPicker->GetSocketList().size()), count);
+        mPicker->GetSocketDriver()->SetSelectedDataToMax();
+        SettleAll();
+        EXPECT_EQ(mPicker->GetSelectedNumber(), count - 1);
+    }
+}
+
 TEST_F(InputSocketSourcePickerTest, AChoiceNamingNoSourceIsNeverSent)
 {
     PatchElsewhere(SendPointOf(InputProxy(cSocket::LOC_KORVO_LOCAL, 2)));
@@ -557,6 +575,39 @@ TEST_F(TalkbackSourceSelectFormTest, ASourceOwnedByAChannelIsTracedAndLeftDirty)
     EXPECT_TRUE(ui.mApplyButton->isEnabled());
     EXPECT_FALSE(IsShownWithLabel(ui.mGainValue));
     EXPECT_TRUE(IsShownWithLabel(ui.mTrimValue));
+}
+
+// The locations numbered on the default table offer every socket of theirs and no more.
+TEST_F(TalkbackSourceSelectFormTest, PortsUSBAndMainVeloxOfferEachOfTheirSockets)
+{
+    const Ui::cTalkbackSourceSelectForm& ui = mTalkback->Widgets();
+    cUserControlDataRepresenter* field = mTalkback->Picker()->GetSocketDriver();
+    const struct
+    {
+        int mIndex;
+        cSocket::eSocketLocation mLocation;
+        // Numbered "1", "2" ... on the default table.
+        bool mDefaultTable;
+    } cases[] = {
+        {tPicker::SSI_KORVO_IO_PORT_1, cSocket::LOC_KORVO_IO_PORT_A, true},
+        {tPicker::SSI_USB, cSocket::LOC_SURFACE_USB, true},
+        // More sockets than the default table numbers.
+        {tPicker::SSI_MAIN_VELOX, cSocket::LOC_KORVO_VLX_MAIN, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mIndex);
+        const int count = Proxies()->GetInputSockets(c.mLocation)->size();
+        ASSERT_GT(count, 1);
+        ui.mSourceSelect->SetCurrentIndex(c.mIndex);
+        SettleAll();
+        EXPECT_EQ(ui.mSocketLabel->GetText(), QStringLiteral("Socket"));
+        EXPECT_EQ(int(mTalkback->Picker()->GetSocketList().size()), count);
+        field->SetSelectedDataToMax();
+        SettleAll();
+        EXPECT_EQ(mTalkback->Picker()->GetSelectedNumber(), count - 1);
+        if (c.mDefaultTable)
+            EXPECT_EQ(field->GetText(), QString::number(count));
+    }
 }
 
 TEST_F(TalkbackSourceSelectFormTest, TopologyTwoMakesThePortsTheLinkTakesInactive)
