@@ -198,7 +198,16 @@ cSurfacePreferencesForm::cSurfacePreferencesForm(const cControlData& controlData
     ConnectSignalSlots();
 }
 
-cSurfacePreferencesForm::~cSurfacePreferencesForm() = default;
+// The popups leave the local layer while the form is whole: their own destructors run only once
+// the form's widgets are being taken down.
+cSurfacePreferencesForm::~cSurfacePreferencesForm()
+{
+    for (cCustomRotarySelectWidget* rotary : mUi->mCustomRotaries)
+        if (rotary != nullptr)
+            rotary->Popup()->Close();
+    if (mRolesPanel != nullptr)
+        mRolesPanel->Close();
+}
 
 void cSurfacePreferencesForm::CreateUI()
 {

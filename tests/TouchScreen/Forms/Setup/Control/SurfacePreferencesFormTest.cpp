@@ -28,6 +28,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -212,6 +213,10 @@ TEST_F(ControlPreferencesFormsTest, ACustomRotaryFollowsTheManagerAndRefusesUnkn
     EXPECT_EQ(Log().CountErrorsSince(entries, "Unknown Custom Rotary Mode 7"), 1);
     EXPECT_EQ(form->CustomRotary(1)->GetDefinition().mMode, CUSTOM_ROTARY_MODE_HPF_FREQUENCY);
     EXPECT_EQ(form->CustomRotary(1)->ModeList()->GetSelectedItemText(), "HPF Frequency");
+    QSignalSpy sent(&Rotaries(), &cUICustomRotaryManager::CustomRotarySettingChanged);
+    form->CustomRotary(1)->CustomRotaryModeChanged(7);
+    EXPECT_EQ(Log().CountErrorsSince(entries, "Unknown Custom Rotary Mode 7"), 2);
+    EXPECT_EQ(sent.count(), 0) << "an unknown mode never reaches the surface";
 
     // A form made now starts from what the manager holds, the send strip with it.
     delete mPreferences;
@@ -367,6 +372,26 @@ TEST_F(ControlPreferencesFormsTest, EditMakesTheRolesPopupOnceUnderItsPermission
     Withhold(kControlSetup);
     EXPECT_TRUE(form->PermissionBlocker()->IsBlocking());
     EXPECT_FALSE(form->RolesEditBlocker()->IsBlocking());
+}
+
+// A form taken down with its channel popup and roles popup open takes both with it.
+TEST_F(ControlPreferencesFormsTest, TheFormGoesWithItsPopupsOpen)
+{
+    cSurfacePreferencesForm* form = Preferences();
+    cCustomRotarySelectWidget* rotary = form->CustomRotary(3);
+    rotary->ModeList()->SetCurrentIndex(CUSTOM_ROTARY_MODE_SEND_LEVEL);
+    Touch(rotary->SetupButton());
+    QPointer<cCustomRotaryPopup> popup = rotary->Popup();
+    ASSERT_TRUE(popup->IsShown());
+    Touch(form->RolesEditButton());
+    QPointer<cRolesPanel> roles = form->RolesPanel();
+    ASSERT_TRUE(roles->IsShown());
+    delete mPreferences;
+    mPreferences = nullptr;
+    Settle();
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_TRUE(roles.isNull());
+    PutBackRotaries();
 }
 
 // The MIDI form: edit the block, apply it to the rack, cancel an edit, and lose an edit to the
