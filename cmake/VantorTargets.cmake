@@ -387,6 +387,13 @@ function(vantor_add_test name)
   _vantor_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
+  # An executable of Slow cases only (SLOW_TESTS "*": the tests of several units, the program
+  # started as a user starts it) has nothing for a sanitised tree to run, which leaves its Slow
+  # cases out: it is not built there. Its sources compile alone with gcc too.
+  if((VANTOR_SANITIZE OR VANTOR_TSAN) AND ARG_SLOW_TESTS STREQUAL "*")
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   # The thread sanitiser's tree runs the executables marked THREAD_SANITISED: the tests of our
   # own threads that need neither a whole rack nor a surface (the messaging library's, the event
   # log's, the receivers' network's, the board threads', the graphics thread's) and the race

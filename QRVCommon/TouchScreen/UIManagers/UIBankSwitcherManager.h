@@ -101,6 +101,14 @@ public:
     bool GetNoSendsOnFaders() const { return mNoSendsOnFaders; }
     // The bank's position in the surface's bank list; -1 with a trace for a bank not in it.
     int GetBankIndexForBank(eBank bank) const;
+    // The banks it mirrors, left to right, and their strips (0 for a bank not in the list); fixed
+    // from construction, so readable on any thread.
+    const std::vector<eBank>& GetBankList() const { return mBanks; }
+    UBYTE GetNumberOfStripsForBank(eBank bank) const
+    {
+        const int index = mBankIndex.value(bank, -1);
+        return index >= 0 ? mAssigned[size_t(index)].GetNumberOfStrips() : UBYTE(0);
+    }
 
     // Applies the events and tells every listener but the caller; answers the events that undo
     // them.

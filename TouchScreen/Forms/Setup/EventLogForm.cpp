@@ -48,6 +48,24 @@ constexpr int kButtonWidth = 200;
 
 enum eButtonSet { BUTTONS_NONE, BUTTONS_OK, BUTTONS_YES_NO };
 
+// The aggregator names of the event log forms alive: the Utility page and the unconnected screen
+// each have one, and their clients are net objects, whose names must differ. The first form keeps
+// the plain name the editor's remote links and the event log screens know.
+QSet<QString>& AggregatorNamesInUse()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+QString FreeAggregatorName(const QString& base)
+{
+    QString name = base;
+    for (int n = 2; AggregatorNamesInUse().contains(name); ++n)
+        name = base + QLatin1Char(' ') + QString::number(n);
+    AggregatorNamesInUse().insert(name);
+    return name;
+}
+
 struct sPopupDetail
 {
     const char* mObjectName;
@@ -173,8 +191,8 @@ cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
     mFormType = EVENT_FORM_TYPE_HISTORY;
     InitialiseNodeEventLists();
 
-    mAggregator = std::make_unique<cEventLogAggregator>(
-        QString::fromLatin1(ApplyPrefix(GetTouchScreenType(), "Event Log Form").mName));
+    mAggregatorName = FreeAggregatorName(QString::fromLatin1(ApplyPrefix(GetTouchScreenType(), "Event Log Form").mName));
+    mAggregator = std::make_unique<cEventLogAggregator>(mAggregatorName);
     const Qt::ConnectionType queued = Qt::QueuedConnection;
     cEventLogAggregator* aggregator = mAggregator.get();
     connect(aggregator, &cEventLogAggregator::EventOccurred, this, &cEventLogForm::EventSlot, queued);
@@ -222,6 +240,7 @@ cEventLogForm::~cEventLogForm()
 {
     mCopyTimer.stop();
     mAggregator.reset();
+    AggregatorNamesInUse().remove(mAggregatorName);
     // The list box only points at the rows; they are the form's.
     mUi->mListbox->RemoveAllItems();
     for (tTable* table : {&mHistoryList, &mHistoryRecentPending, &mHistoryHistoricPending, &mEventLogList,

@@ -63,6 +63,8 @@ public:
     cSwitchWidget* GetCopyButton() const;
     cSwitchWidget* GetClearButton() const;
     cEventLogAggregator* GetAggregator() const { return mAggregator.get(); }
+    // "Event Log Form" with the touch screen's prefix; a second form alive at once adds " 2".
+    const QString& AggregatorName() const { return mAggregatorName; }
     cFormContextMenu* GetSetupMenu() const;
     cHistoryFormOptions* GetOptions() const { return mOptions; }
     cListboxControlDriverWrapper* GetListDriver() const;
@@ -143,6 +145,7 @@ private:
 
     eEventFormType mFormType = EVENT_FORM_TYPE_HISTORY;
     std::unique_ptr<Ui_cEventLogForm> mUi;
+    QString mAggregatorName;
     std::unique_ptr<cEventLogAggregator> mAggregator;
     QPointer<cListboxControlDriverWrapper> mListDriver;
     QPointer<cUSBHotPlugFileManager> mUSBManager;

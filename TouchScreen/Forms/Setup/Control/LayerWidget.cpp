@@ -1,75 +1,66 @@
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 
-#include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
-#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QHBoxLayout>
-#include <QMetaObject>
-#include <QThread>
+#include <QSpacerItem>
 
-cLayerWidget::cLayerWidget(eBank bank, UBYTE layer, int stripWidth, cDragAndDropFramework* framework, QWidget* parent)
-    : cLayerWidgetBase(parent)
-    , mBank(bank)
-    , mLayer(layer)
-    , mBanks(cUIManagerHolder::Instance()->GetBankSwitcherManager())
-    , mFramework(framework)
+namespace {
+
+// The places are centred in what this leaves of the layer's width.
+constexpr int kRightMargin = 200;
+
+QSpacerItem* Spacer()
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    if (mBanks.isNull()) {
-        DebugErrTrace(TRACE_HERE, "No bank switcher client to show layer %d of bank %d from", int(layer), int(bank));
-        return;
-    }
-    const QList<sChannelStripKey> keys = mBanks->GetAssignedChannelStripKeys(bank, layer);
-    for (int strip = 0; strip < keys.size(); ++strip) {
-        auto* place = new cChannelStripDropReceiver(bank, layer, UBYTE(strip), keys.at(strip), stripWidth, this);
-        place->SetDynamicName(QStringLiteral("StripPlace"), UBYTE(strip + 1));
-        row->addWidget(place);
-        SetPlace(strip, place);
-        if (framework != nullptr) {
-            framework->RegisterSource(place);
-            framework->RegisterReceiver(place);
-        }
-    }
-    row->addStretch();
-    mBanks->ListenToBankConfigurationChanges(this);
+    return new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-cLayerWidget::~cLayerWidget()
+} // namespace
+
+cLayerWidget::cLayerWidget(cLayerWidget* nextLayer, QWidget* parent)
+    : cLayerWidgetBase(parent)
+    , mReceiverLayout(new QHBoxLayout(this))
 {
-    if (!mBanks.isNull())
-        mBanks->StopListeningToBankConfigurationChanges(this);
-    // Places leave the framework before they go, so no drag or hover reaches them.
-    if (!mFramework.isNull()) {
-        for (int slot = 0; slot < GetPlaceCount(); ++slot) {
-            if (cChannelStripDropReceiverBase* place = GetPlace(slot)) {
-                mFramework->UnRegisterSource(place);
-                mFramework->UnRegisterReceiver(place);
-            }
-        }
+    SetNextLayer(nextLayer);
+    mReceiverLayout->setContentsMargins(0, 0, int(kRightMargin * cScreenScaling::GetScalingFactor()), 0);
+    mReceiverLayout->setSpacing(0);
+    mReceiverLayout->addItem(Spacer());
+    mReceiverLayout->addItem(Spacer());
+}
+
+void cLayerWidget::AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver)
+{
+    if (receiver == nullptr)
+        return;
+    // A place already at the slot is replaced (not deleted), the new one laid out where it was.
+    int position = -1;
+    if (cChannelStripDropReceiverBase* old = GetPlace(slot)) {
+        position = mReceiverLayout->indexOf(old->GetReceiverWidget());
+        mReceiverLayout->removeWidget(old->GetReceiverWidget());
     }
+    SetPlace(slot, receiver);
+    // After the leading spacer and the places before it, before the trailing spacer.
+    mReceiverLayout->insertWidget(position >= 0 ? position : GetPlaceCount(), receiver->GetReceiverWidget(), 0);
+}
+
+cChannelStripDropReceiverBase* cLayerWidget::GetReceiver(UBYTE slot) const
+{
+    return int(slot) < GetPlaceCount() ? GetPlace(slot) : nullptr;
 }
 
 cChannelStripDropReceiver* cLayerWidget::GetBankPlace(int strip) const
 {
-    return qobject_cast<cChannelStripDropReceiver*>(GetPlace(strip));
+    return strip >= 0 && strip <= 255 ? qobject_cast<cChannelStripDropReceiver*>(GetReceiver(UBYTE(strip))) : nullptr;
 }
 
-void cLayerWidget::BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events)
+void cLayerWidget::UpdateStrips(const QList<sChannelStripKey>& keys)
 {
-    auto show = [this, events] {
-        for (const cUIBankSwitcherManager::sUIStripAssignmentEvent& event : events) {
-            if (event.mBank == mBank && event.mLayer == mLayer)
-                BankConfigChanged(event);
-        }
-    };
-    if (QThread::currentThread() == thread())
-        show();
-    else
-        QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
+    for (int slot = 0; slot < GetPlaceCount(); ++slot) {
+        cChannelStripDropReceiverBase* place = GetPlace(slot);
+        if (place != nullptr && slot < keys.size())
+            place->InputOrMixConfigChanged(keys.at(slot));
+    }
 }
 
 void cLayerWidget::BankConfigChanged(const cUIBankSwitcherManager::sUIStripAssignmentEvent& event)

@@ -1,41 +1,39 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/LayerWidgetBase.h"
 
 #include <QList>
-#include <QPointer>
 
+class QHBoxLayout;
 class cChannelStripDropReceiver;
-class cDragAndDropFramework;
+class cChannelStripDropReceiverBase;
 
-// The places of one layer of one surface bank on the strip assignment form, in a row, showing the
-// strips assigned there and following every assignment the bank switcher client applies.
-class cLayerWidget : public cLayerWidgetBase, public cBankConfigurationChangeListener
+// One layer of one surface bank on the strip assignment form: its strip places in a row, centred
+// left of a margin, chained to the layer that takes what a dropped block does not fit here. The
+// owner makes the places, with this layer as their parent, and adds them in slot order.
+class cLayerWidget : public cLayerWidgetBase
 {
     Q_OBJECT
 
 public:
-    // One place per strip of the bank, each registered with the framework given (none: not
-    // registered).
-    cLayerWidget(eBank bank, UBYTE layer, int stripWidth, cDragAndDropFramework* framework,
-                 QWidget* parent = nullptr);
-    ~cLayerWidget() override;
+    // The next layer may be null: the last layer of a bank has none.
+    explicit cLayerWidget(cLayerWidget* nextLayer, QWidget* parent = nullptr);
 
-    eBank GetBank() const { return mBank; }
-    UBYTE GetLayer() const { return mLayer; }
+    // Slots must come in ascending order: the place is laid out after the ones before it.
+    void AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver);
+    // Null for a slot the layer does not have.
+    cChannelStripDropReceiverBase* GetReceiver(UBYTE slot) const;
     cChannelStripDropReceiver* GetBankPlace(int strip) const;
+    QHBoxLayout* GetReceiverLayout() const { return mReceiverLayout; }
 
-    // May come from the syscall thread, with the surface's changes: shown on the GUI thread.
-    void BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
-
-private:
+    // The keys of every strip of the bank, by strip: each place shows its own again.
+    void UpdateStrips(const QList<sChannelStripKey>& keys);
+    // An event for a strip the layer does not have changes nothing.
     void BankConfigChanged(const cUIBankSwitcherManager::sUIStripAssignmentEvent& event);
 
-    eBank mBank;
-    UBYTE mLayer;
-    QPointer<cUIBankSwitcherManager> mBanks;
-    QPointer<cDragAndDropFramework> mFramework;
+private:
+    QHBoxLayout* mReceiverLayout;
 };

@@ -1,13 +1,188 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/TabLinkedObject.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 
-// The strip assignment form as the set-up pages host it until the form itself is built.
-class cStripAssignmentsForm : public cPlaceholderForm
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QVBoxLayout;
+class cChannel;
+class cDragAndDropFramework;
+class cFormContextMenu;
+class cLayerWidget;
+class cPreferencesManagerClient;
+class cRadioButtonContainer;
+class cStripDragSourcesFrame;
+class cSwitchWidget;
+
+Q_DECLARE_METATYPE(cUIBankSwitcherManager::sUIStripAssignmentEvent)
+
+// The page of one surface bank on the strip assignment form: its six layers, one shown at a time.
+class cBankWidget : public cTabLinkedSquishableWidget
 {
     Q_OBJECT
 
 public:
+    cBankWidget(eBank bank, QWidget* parent = nullptr);
+
+    // A layer already there is replaced in the map (not deleted).
+    void AddLayer(UBYTE layer, cLayerWidget* widget);
+    // Shows that layer, hiding the others.
+    void LayerSelectionChanged(UBYTE layer);
+    // Every layer shows the bank switcher client's keys again.
+    void UpdateLayers();
+    void BankConfigChanged(const cUIBankSwitcherManager::sUIStripAssignmentEvent& event);
+
+    eBank GetBank() const { return mBank; }
+    UBYTE GetCurrentLayer() const { return mCurrentLayer; }
+    // Null for a layer the bank does not have.
+    cLayerWidget* GetLayer(UBYTE layer) const { return mLayers.value(layer); }
+
+private:
+    QMap<UBYTE, cLayerWidget*> mLayers;
+    QVBoxLayout* mBankLayout;
+    eBank mBank;
+    UBYTE mCurrentLayer = 0;
+};
+
+// The surface set-up page's "Strip Assign" tab: the channels of the mixer and input
+// configuration as strips to drag, by kind on six source tabs (inputs and mixes 32 a tab), over
+// one tab per fader bank of the surface with its six layers of strip places. A drop assigns the
+// strip through the bank switcher client, which tells the surface and every place; in block
+// select mode a run of strips fills places from the target on, wrapping into the next layers.
+// Its options menu keeps the layer shown here and the surface's in step. GUI thread; the client's
+// assignments may arrive on the syscall thread and are shown queued.
+class cStripAssignmentsForm : public cFormBase, public cBankConfigurationChangeListener
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kStripsPerFrame = 32;
+    static constexpr UBYTE kNumberOfLayers = 6;
+    // The bank before the first is chosen.
+    static constexpr eBank kNoBank = eBank(3);
+
     cStripAssignmentsForm(const cControlData& controlData, QWidget* parent);
     ~cStripAssignmentsForm() override;
+
+    void SetFormHolder(cFormHolder* holder) override;
+    // May come from the syscall thread: only re-emitted, and applied queued.
+    void BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
+
+    // For the tests and the options menu's callers.
+    cDragAndDropFramework* GetFramework() const { return mDragAndDropFramework; }
+    cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
+    cTabWidget* GetDestinationTabWidget() const { return mDestinationTabWidget; }
+    cTabWidget* GetInputsTabWidget() const { return mInputsTabWidget; }
+    cTabWidget* GetMixesTabWidget() const { return mMixesTabWidget; }
+    QStringList GetInputTabLabels() const { return mInputTabLabels; }
+    QStringList GetMixTabLabels() const { return mMixTabLabels; }
+    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const { return mInputsFrames; }
+    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const { return mMixesFrames; }
+    cStripDragSourcesFrame* GetFxFrame() const { return mFxFrame; }
+    cStripDragSourcesFrame* GetMonitorFrame() const { return mMonitorFrame; }
+    cStripDragSourcesFrame* GetDCAFrame() const { return mDCAFrame; }
+    cStripDragSourcesFrame* GetMIDIFrame() const { return mMIDIFrame; }
+    cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
+    cSwitchWidget* GetLayerButton(UBYTE layer) const;
+    cRadioButtonContainer* GetLayerRadio() const { return mLayerRadio; }
+    cSwitchWidget* GetSyncLayersSwitch() const { return mSyncLayersSwitch; }
+    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    // Null for a bank the surface does not have.
+    cBankWidget* GetBankWidget(eBank bank) const { return mBankWidgets.value(bank); }
+    eBank GetCurrentBank() const { return mCurrentBank; }
+    bool IsSyncingLayersWithSurface() const { return mSyncLayersWithSurface != 0; }
+
+Q_SIGNALS:
+    void BankConfigurationChangedSignal(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
+    void LayerSelectionChangedSignal(eBank Bank, UBYTE Layer);
+
+public Q_SLOTS:
+    void TabChanged(UBYTE Index);
+    void BankSwitcherLayerPressed(eBank Bank, UBYTE Layer, bool BankSpilt);
+    void HomePressed(UBYTE Pressed);
+    void MixerConfigurationChanged();
+    void InputConfigurationChanged();
+    void LayerSelectionChanged(UBYTE Layer);
+    void BankConfigurationChangedSlot(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
+    void SetSyncLayersWithSurfacePref(bool SyncLayers);
+    void SyncLayersSwitchChanged(UBYTE State);
+    void BankSpiltChanged(eBank Bank);
+
+private:
+    struct sUi;
+
+    void CreateUI();
+    void CreateSetupMenuPopup();
+    void CreateInputsFrames();
+    void CreateFxFrame();
+    void CreateMixFrames();
+    void CreateMonitorFrame();
+    void CreateDCAFrame();
+    void CreateMIDIFrame();
+    void CreateBankFrame(eBank bank);
+    cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
+    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    void UpdateFxFrame();
+    void UpdateMonitorFrame();
+    void UpdateDCAFrame();
+    void UpdateMIDIFrame();
+    void UpdateMixFrame();
+    void BankChanged(eBank bank);
+    void LayerSelectionChanged(eBank bank, UBYTE layer);
+    void SetLayerRadio(UBYTE layer);
+    // Non-zero disconnects, zero connects.
+    void CreateDynamicAssignments(UBYTE remove);
+    // The frames of a range tab widget: the old widget goes once the event loop gets to it.
+    cTabWidget* CreateRangeFrames(cTabWidget* old, QWidget* page, const QList<cChannel*>& channels, const char* name,
+                                  const char* frameName, const char* tabName, bool channelNumbers,
+                                  std::vector<cStripDragSourcesFrame*>& frames, QStringList& labels);
+    void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
+    QList<cChannel*> VisibleMixes() const;
+    UBYTE TabIndexOf(eBank bank) const;
+    eBank BankOfTab(UBYTE index) const;
+
+    cDragAndDropFramework* mDragAndDropFramework = nullptr;
+    std::unique_ptr<sUi> mUi;
+    QPointer<cUIBankSwitcherManager> mBankSwitcher;
+    QPointer<cPreferencesManagerClient> mPreferences;
+    // The banks the bank switcher client mirrors, left to right, and their strips.
+    std::vector<eBank> mBankList;
+    cTabWidget* mSourceTabWidget = nullptr;
+    cTabWidget* mDestinationTabWidget = nullptr;
+    cRadioButtonContainer* mLayerRadio = nullptr;
+    UBYTE mSyncLayersWithSurface = 0;
+    cSwitchWidget* mSyncLayersSwitch = nullptr;
+    cFormContextMenu* mSetupMenu = nullptr;
+    eBank mCurrentBank = kNoBank;
+    QMap<eBank, cBankWidget*> mBankWidgets;
+    QMap<eBank, UBYTE> mBankTabIndexes;
+    int mNumberOfInputFrames = 0;
+    int mNumberOfMixFrames = 0;
+    cTabLinkedSquishableWidget* mInputsWidget = nullptr;
+    QPointer<cTabWidget> mInputsTabWidget;
+    std::vector<cStripDragSourcesFrame*> mInputsFrames;
+    QStringList mInputTabLabels;
+    cStripDragSourcesFrame* mFxFrame = nullptr;
+    cTabLinkedSquishableWidget* mMixesWidget = nullptr;
+    QPointer<cTabWidget> mMixesTabWidget;
+    std::vector<cStripDragSourcesFrame*> mMixesFrames;
+    QStringList mMixTabLabels;
+    cStripDragSourcesFrame* mMonitorFrame = nullptr;
+    cStripDragSourcesFrame* mDCAFrame = nullptr;
+    cStripDragSourcesFrame* mMIDIFrame = nullptr;
+    cSwitchWidget* mBlockSelectSwitch = nullptr;
+    bool mSettingLayerRadio = false;
+    bool mDynamicAssignmentsConnected = false;
 };

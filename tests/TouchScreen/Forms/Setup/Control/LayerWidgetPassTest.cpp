@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QApplication>
@@ -59,28 +60,6 @@ private:
     std::vector<tAssignment> mEvents;
 };
 
-void Mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-QPoint GlobalCentre(QWidget* widget)
-{
-    return widget->mapToGlobal(widget->rect().center());
-}
-
-// Pressed at the source, moved just past its threshold so the picture starts under the finger,
-// then on to the point and let go there.
-void DragTo(QWidget* source, QPoint global)
-{
-    const QPoint press = GlobalCentre(source);
-    Mouse(source, QEvent::MouseButtonPress, press, Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, press + QPoint(8, 0), Qt::LeftButton);
-    Mouse(source, QEvent::MouseMove, global, Qt::LeftButton);
-    Mouse(source, QEvent::MouseButtonRelease, global, Qt::NoButton);
-    QCoreApplication::processEvents();
-}
 
 sChannelStripKey SurfaceLeftBank(UBYTE layer, UBYTE strip)
 {
@@ -113,7 +92,14 @@ TEST_F(LayerWidgetPassTest, AStripDraggedOntoABankPlaceReachesTheSurfacesBank)
             auto* framework = new cDragAndDropFramework(form);
             holder->InstallDragAndDropFramework(framework);
             auto* column = new QVBoxLayout(form);
-            auto* layer = new cLayerWidget(BANK_LEFT, 0, 40, framework, form);
+            auto* layer = new cLayerWidget(nullptr, form);
+            for (UBYTE strip = 0; strip < banks->GetNumberOfStripsForBank(BANK_LEFT); ++strip) {
+                auto* place = new cChannelStripDropReceiver(
+                    BANK_LEFT, 0, strip, banks->GetAssignedChannelStripKey(BANK_LEFT, 0, strip), 40, layer);
+                layer->AddStrip(strip, place);
+                framework->RegisterSource(place);
+                framework->RegisterReceiver(place);
+            }
             column->addWidget(layer);
             auto* palette = new cStripDragSourcesFrame(framework, 0, 0, form);
             std::vector<cChannelStripDragSource*> inputs;

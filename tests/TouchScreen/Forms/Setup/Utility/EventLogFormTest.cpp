@@ -397,6 +397,28 @@ TEST_F(EventLogFormTest, DeletingTheLogsAsksEveryServerAndDropsTheRowsItReports)
     EXPECT_TRUE(View(EVENT_LOG_SOURCE_LOCAL).isEmpty()) << "its history went too";
 }
 
+// The Utility page and the unconnected screen each make a form; the second one's clients must not
+// be refused as a second object of the first one's names, and its name goes free with it.
+TEST_F(EventLogFormTest, ASecondFormAliveAtOnceLinksClientsOfItsOwn)
+{
+    const QString first = mLog->AggregatorName();
+    EXPECT_TRUE(first.endsWith(QStringLiteral("Event Log Form"))) << first.toStdString();
+    auto* second = new cEventLogForm(*mForm, mForm);
+    mForm->AddChildForm(second);
+    Settle();
+    EXPECT_EQ(second->AggregatorName(), first + QStringLiteral(" 2"));
+    second->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
+    second->ClearLogsButtonPressed();
+    ASSERT_NE(second->DisplayedPopup(), nullptr);
+    second->DisplayedPopup()->ReportPositiveAction();
+    Settle();
+    EXPECT_EQ(mServer->ReceivedWithMethod(0x1005).size(), 1u) << "the second form's own client asked the server";
+    delete second;
+    auto* third = new cEventLogForm(*mForm, mForm);
+    EXPECT_EQ(third->AggregatorName(), first + QStringLiteral(" 2")) << "the name went free with its form";
+    delete third;
+}
+
 TEST_F(EventLogFormTest, CentresOnTheMostRecentErrorOfASource)
 {
     mLog->EventSlot(At(2, "korvo error", 1), EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo");
