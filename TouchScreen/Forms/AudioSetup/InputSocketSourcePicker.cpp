@@ -18,6 +18,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"

@@ -15,6 +15,7 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
