@@ -6,8 +6,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
 
-#include <QMetaObject>
-#include <QPointer>
+#include <QMetaType>
 #include <QRect>
 #include <QResizeEvent>
 
@@ -54,44 +53,51 @@ void cCustomMIDIKeyboardPopup::KeyboardResult(cHexKeyboardForm* Source, eMessage
     Q_EMIT Closed(Result == POPUP_RESULT_POSITIVE);
 }
 
+namespace {
+
+QString NameOf(const QObject* object)
+{
+    return object != nullptr ? object->objectName() : QStringLiteral("NULL");
+}
+
+} // namespace
+
 cCustomMIDIForm::cCustomMIDIForm(cFormBase* form, UBYTE maximumLength, QWidget* parent)
     : cFormBase(form != nullptr ? static_cast<const cControlData&>(*form) : cControlData(), parent)
     , mForm(form)
     , mMaximumLength(maximumLength)
 {
-    setObjectName(QStringLiteral("CustomMIDIForm"));
-    if (form == nullptr)
-        DebugErrTrace(TRACE_HERE, "MIDI message editor made without a form: its keyboard cannot open");
+    setObjectName(QStringLiteral("cCustomMIDIForm - %1 - %2").arg(NameOf(form), NameOf(parent)));
+    // The surface's messages hand their bytes over queued.
+    qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
     mField = new cSwitchWidget(this);
-    mField->setObjectName(QStringLiteral("CustomMIDIField"));
+    mField->setObjectName(QStringLiteral("TextDisplay"));
     SetSwitchStyleAndFonts(mField, QStringLiteral("MOMENTARY_DEFAULT"));
     mField->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mField->SetLabelXOffset(8);
-    connect(mField, &cSwitchWidget::Released, this, &cCustomMIDIForm::OpenKeyboard);
+    connect(mField, &cSwitchWidget::Released, this, &cCustomMIDIForm::OpenEditPopup);
+    connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString,
+            Qt::AutoConnection);
     ShowBytes(QByteArray());
 }
 
 cCustomMIDIForm::cCustomMIDIForm(UBYTE maximumLength, QWidget* parent)
     : cCustomMIDIForm(nullptr, maximumLength, parent)
 {
+    setObjectName(QStringLiteral("cCustomMIDIForm - %1").arg(NameOf(parent)));
 }
 
 void cCustomMIDIForm::Reset()
 {
+    if (IsKeyboardOpen())
+        KeyboardClosed(false);
     ShowBytes(QByteArray());
 }
 
-void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes, UBYTE maximumLength) const
-{
-    GetMIDIString(bytes);
-    if (bytes.size() > maximumLength)
-        bytes.resize(maximumLength);
-}
-
+// The host may be an ancestor already half torn down: the window's layer forgets the keyboard
+// (and its overlay) as it goes, without the host.
 cCustomMIDIForm::~cCustomMIDIForm()
 {
-    if (mPopup != nullptr && mPopup->isVisible() && mForm != nullptr)
-        mForm->RemoveFromGlobalLayer(mPopup);
     delete mPopup;
 }
 
@@ -111,25 +117,34 @@ QString cCustomMIDIForm::HexText(const QByteArray& bytes)
 
 void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes) const
 {
+    GetMIDIString(bytes, mMaximumLength);
+}
+
+void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes, UBYTE maximumLength) const
+{
+    const int count = qMin(qMin(mBytes.size(), int(mMaximumLength)), int(maximumLength));
     bytes.clear();
-    for (int i = 0; i < mBytes.size() && i < mMaximumLength; ++i)
+    bytes.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
         bytes.push_back(UBYTE(mBytes[i]));
 }
 
 void cCustomMIDIForm::SetMIDIString(const std::vector<UBYTE>& bytes)
 {
-    QByteArray shown;
+    // Only the bytes travel: no widget is touched off the GUI thread.
+    QList<UBYTE> list;
+    list.reserve(int(qMin(bytes.size(), size_t(mMaximumLength))));
     for (size_t i = 0; i < bytes.size() && i < mMaximumLength; ++i)
-        shown.append(char(bytes[i]));
-    // The surface's messages arrive on the syscall thread; the field is the GUI thread's.
-    QPointer<cCustomMIDIForm> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, shown]() {
-            if (self != nullptr)
-                self->ShowBytes(shown);
-        },
-        Qt::QueuedConnection);
+        list.append(bytes[i]);
+    Q_EMIT EmitSetMIDIString(list);
+}
+
+void cCustomMIDIForm::ThreadSafeSetMIDIString(QList<UBYTE> ByteList)
+{
+    QByteArray shown;
+    for (int i = 0; i < ByteList.size() && i < mMaximumLength; ++i)
+        shown.append(char(ByteList.at(i)));
+    ShowBytes(shown);
 }
 
 void cCustomMIDIForm::ShowBytes(const QByteArray& bytes)
@@ -138,7 +153,7 @@ void cCustomMIDIForm::ShowBytes(const QByteArray& bytes)
     mField->SetLabelText(bytes.isEmpty() ? tr("None") : HexText(bytes));
 }
 
-void cCustomMIDIForm::OpenKeyboard()
+void cCustomMIDIForm::OpenEditPopup()
 {
     if (mForm == nullptr || IsKeyboardOpen())
         return;

@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -41,6 +42,7 @@ private:
 // field that opens the hex keypad; the keypad's "<VAR>" key, the variable byte 0xFF the surface
 // fills in with the control's value, is offered where AllowVarKey was called before the first
 // edit. What the user applies is announced by FormControlsChanged; a message set from code is not.
+// A press outside the open keypad cancels the edit: what is read is always what the field shows.
 class cCustomMIDIForm : public cFormBase
 {
     Q_OBJECT
@@ -48,12 +50,15 @@ class cCustomMIDIForm : public cFormBase
 public:
     static constexpr UBYTE kVariableByte = 0xFF;
 
+    // The keyboard opens over the host form; the name is "cCustomMIDIForm - <host> - <parent>".
     cCustomMIDIForm(cFormBase* form, UBYTE maximumLength, QWidget* parent);
-    // Without a host form the keyboard cannot open until SetFormBase.
+    // Without a host form the keyboard cannot open until SetFormBase; the name is
+    // "cCustomMIDIForm - <parent>".
     cCustomMIDIForm(UBYTE maximumLength, QWidget* parent);
     ~cCustomMIDIForm() override;
 
     void SetFormBase(cFormBase* form) { mForm = form; }
+    cFormBase* GetFormBase() const { return mForm; }
     // An empty message.
     void Reset();
 
@@ -61,10 +66,10 @@ public:
     bool IsVarKeyAllowed() const { return mVarKeyAllowed; }
     UBYTE GetMaximumLength() const { return mMaximumLength; }
 
-    // The message shown, at most the maximum length.
+    // The message shown: at most the maximum length, or at most maximumLength bytes of it.
     void GetMIDIString(std::vector<UBYTE>& bytes) const;
     void GetMIDIString(std::vector<UBYTE>& bytes, UBYTE maximumLength) const;
-    // Any thread: the bytes reach the field on the GUI thread, cut to the maximum length.
+    // Any thread: at once on the GUI thread, queued to it from another; cut to the maximum length.
     void SetMIDIString(const std::vector<UBYTE>& bytes);
 
     // The field's text of a message.
@@ -76,9 +81,11 @@ public:
 
 Q_SIGNALS:
     void FormControlsChanged();
+    void EmitSetMIDIString(QList<UBYTE> ByteList);
 
 public Q_SLOTS:
-    void OpenKeyboard();
+    void OpenEditPopup();
+    void ThreadSafeSetMIDIString(QList<UBYTE> ByteList);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

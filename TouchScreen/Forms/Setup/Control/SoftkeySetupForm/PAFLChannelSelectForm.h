@@ -52,6 +52,7 @@ public Q_SLOTS:
 private:
     void CreateUI();
     void CreateDrivers(const QString& driverName);
+    void ReadShownBus();
     void UpdateValidity();
 
     bool mSelectionValid = false;

@@ -1,5 +1,22 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SceneControlForm.h"
 
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SubFormLists.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/SceneLists/SceneListSelectionWidget.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+
+#include <QCoreApplication>
+
 const char* const gSceneControlModeNames[SCM_COUNT] = {
     QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Specific Scene Recall"),
     QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Go"),
@@ -12,36 +29,218 @@ const char* const gSceneControlModeNames[SCM_COUNT] = {
 
 const QList<eSceneControlFormControlMode> gSoftkeySceneControlModes = {
     SCM_SPECIFIC_SCENE_RECALL, SCM_GO, SCM_STORE, SCM_NEW, SCM_UPDATE, SCM_NEXT, SCM_PREVIOUS};
-const QList<eSceneControlFormControlMode> gIPCtlrSurfaceSceneControlModes = gSoftkeySceneControlModes;
+const QList<eSceneControlFormControlMode> gIPCtlrSurfaceSceneControlModes = {
+    SCM_SPECIFIC_SCENE_RECALL, SCM_GO, SCM_STORE, SCM_NEW, SCM_UPDATE, SCM_NEXT, SCM_PREVIOUS};
 const QList<eSceneControlFormControlMode> gIPCtlrStageBoxSceneControlModes = {SCM_SPECIFIC_SCENE_RECALL};
 
-cSceneControlForm::cSceneControlForm(cFormBase* parentForm, const QString&, QList<eSceneControlFormControlMode> modes,
-                                     QWidget* parent, bool useRoleScenes)
+using SoftkeySubForms::DriverName;
+using SoftkeySubForms::kNumberOfScenes;
+
+namespace {
+
+constexpr UWORD kLastScene = kNumberOfScenes - 1;
+
+} // namespace
+
+cSceneControlForm::cSceneControlForm(cFormBase* parentForm, const QString& driverName,
+                                     QList<eSceneControlFormControlMode> modes, QWidget* parent, bool useRoleScenes)
     : QWidget(parent)
+    , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
     , mParentForm(parentForm)
-    , mModes(modes)
+    , mModes(std::move(modes))
     , mUseRoleScenes(useRoleScenes)
 {
     setObjectName(QStringLiteral("cSceneControlForm"));
+    setWindowTitle(QString());
+    resize(251, 125);
+    CreateUI();
+    CreateDrivers(driverName);
+    SoftkeySubForms::InitSelector(mModeSelect, mParentForm);
+    SetMode(SCM_SPECIFIC_SCENE_RECALL);
+    mAndNextButton->SetState(0);
+    SelectFirstAllowedScene();
+
+    if (cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager()) {
+        connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cSceneControlForm::CurrentRoleChanged);
+        connect(roles, &cUIRoleManager::RoleProfileChanged, this, &cSceneControlForm::RoleProfileChanged);
+    }
+    connect(mPatchSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSceneControlForm::SelectedPatchChanged);
+    mPatchSelect->SetCurrentIndex(0);
+    connect(mModeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSceneControlForm::ModeChanged);
+    connect(mAndNextButton, &cSwitchWidget::StateChangedSignal, this, &cSceneControlForm::FormControlsChanged);
+    UpdateAllowedScenes();
 }
 
 cSceneControlForm::~cSceneControlForm() = default;
 
-void cSceneControlForm::Reset() {}
-void cSceneControlForm::SetMode(eSceneControlFormControlMode) {}
-eSceneControlFormControlMode cSceneControlForm::GetMode() const { return SCM_SPECIFIC_SCENE_RECALL; }
-void cSceneControlForm::SetAndNext(bool) {}
-bool cSceneControlForm::GetAndNext() const { return false; }
-void cSceneControlForm::SetSelectedPatch(UWORD, bool) {}
-void cSceneControlForm::ModeChanged(int) {}
-void cSceneControlForm::SelectedPatchChanged() {}
-void cSceneControlForm::CurrentRoleChanged(UBYTE) {}
-void cSceneControlForm::RoleProfileChanged(UBYTE) {}
-void cSceneControlForm::CreateUI() {}
-void cSceneControlForm::CreateDrivers(const QString&) {}
-void cSceneControlForm::ShowModeControls(int) {}
-void cSceneControlForm::SelectFirstAllowedScene() {}
-void cSceneControlForm::SelectSceneIndex(UWORD) {}
-void cSceneControlForm::UpdateAllowedScenes() {}
+void cSceneControlForm::CreateUI()
+{
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    mModeComponent = new cLabeledComponent(this);
+    mModeComponent->setObjectName(QStringLiteral("mModeComponent"));
+    mModeComponent->setGeometry(15, 0, 220, 57);
+    mModeLabel = new cTextDisplay(mModeComponent);
+    mModeLabel->setObjectName(QStringLiteral("mModeLabel"));
+    mModeLabel->setGeometry(0, 0, 220, 22);
+    mModeLabel->SetFontStyle(fonts->White10());
+    mModeLabel->SetText(QCoreApplication::translate("cSceneControlForm", "Scene Function"));
+    mModeSelect = new cListSelectionWidget(*this, mModeComponent, true);
+    mModeSelect->setObjectName(QStringLiteral("mModeSelect"));
+    mModeSelect->setGeometry(0, 22, 220, 35);
+    for (eSceneControlFormControlMode mode : qAsConst(mModes)) {
+        const bool known = mode >= 0 && mode < SCM_COUNT;
+        mModeSelect->AddItem(known ? QCoreApplication::translate("Scene NextGoPrevious Modes", gSceneControlModeNames[mode])
+                                   : QString::number(int(mode)));
+    }
+    mModeSelect->UpdateList();
+    mModeSelect->SetCurrentIndex(0);
+    mModeComponent->Init(mModeLabel, mModeSelect, 2, LABEL_ABOVE);
+
+    mAndNextButton = new cSwitchWidget(this);
+    mAndNextButton->setObjectName(QStringLiteral("mAndNextButton"));
+    mAndNextButton->setGeometry(50, 76, 150, 30);
+    SetSwitchStyleAndFonts(mAndNextButton, QStringLiteral("LATCHING_GREY_GREEN"));
+    const QString autoIncrement = QCoreApplication::translate("cSceneControlForm", "Auto Increment");
+    mAndNextButton->SetLabelText(autoIncrement, autoIncrement);
+
+    mPatchLabel = new cTextDisplay(this);
+    mPatchLabel->setObjectName(QStringLiteral("mPatchLabel"));
+    mPatchLabel->setGeometry(0, 68, 250, 22);
+    mPatchLabel->SetFontStyle(fonts->White10());
+    mPatchLabel->SetText(QCoreApplication::translate("cUICommonTr", "Scene", "Button label"));
+    mPatchSelect = new cSceneListSelectionWidget(*this, this);
+    mPatchSelect->setObjectName(QStringLiteral("mPatchSelect"));
+    mPatchSelect->setGeometry(0, 90, 250, 35);
+    SoftkeySubForms::InitSelector(mPatchSelect, mParentForm);
+    SoftkeySubForms::AddSceneRows(mPatchSelect, mUseRoleScenes);
+}
+
+void cSceneControlForm::CreateDrivers(const QString& driverName)
+{
+    const eTouchScreenType screen = GetTouchScreenType();
+    mModeDriver = new cListboxControlDriverWrapper(mModeSelect->GetListbox(),
+                                                   DriverName(screen, driverName, " Scene Button Type Driver").constData(),
+                                                   GetExternalControllerManager(),
+                                                   cListboxControlDriverWrapper::SWITCH_BACKED);
+    mPatchDriver = new cListboxControlDriverWrapper(mPatchSelect->GetListbox(),
+                                                    DriverName(screen, driverName, " Scene Select Driver").constData(),
+                                                    GetExternalControllerManager(),
+                                                    cListboxControlDriverWrapper::DELTA_BACKED);
+}
+
+void cSceneControlForm::Reset()
+{
+    SetMode(SCM_SPECIFIC_SCENE_RECALL);
+    mAndNextButton->SetState(0);
+    SelectFirstAllowedScene();
+}
+
+void cSceneControlForm::SetMode(eSceneControlFormControlMode mode)
+{
+    const int position = mModes.indexOf(mode);
+    if (position < 0) {
+        DebugErrTrace(TRACE_HERE, "Mode %d not available for this device", int(mode));
+        return;
+    }
+    mModeSelect->SetCurrentIndex(position);
+    ShowModeControls(position);
+}
+
+eSceneControlFormControlMode cSceneControlForm::GetMode() const
+{
+    return mModes.value(mModeSelect->CurrentIndex(), SCM_SPECIFIC_SCENE_RECALL);
+}
+
+void cSceneControlForm::SetAndNext(bool andNext)
+{
+    mAndNextButton->SetState(andNext ? 1 : 0);
+}
+
+bool cSceneControlForm::GetAndNext() const
+{
+    return mAndNextButton->GetStateProperty() == 1;
+}
+
+void cSceneControlForm::SetSelectedPatch(UWORD number, bool clamp)
+{
+    if (number == 0 || number > kNumberOfScenes) {
+        DebugErrTrace(TRACE_HERE, "Patch Number %d not in range %d to %d", int(number), 1, int(kNumberOfScenes));
+        return;
+    }
+    UWORD index = UWORD(number - 1);
+    if (clamp) {
+        if (index < mAllowedSceneStart)
+            index = mAllowedSceneStart;
+        if (index > mAllowedSceneEnd)
+            index = mAllowedSceneEnd;
+    }
+    SelectSceneIndex(index);
+}
+
+void cSceneControlForm::SelectFirstAllowedScene()
+{
+    SelectSceneIndex(qMin(mAllowedSceneStart, mAllowedSceneEnd));
+}
+
+void cSceneControlForm::SelectSceneIndex(UWORD index)
+{
+    mPatchSelect->SetLastSelectionIndex(index);
+    mSelectedPatch = UWORD(index + 1);
+    mPatchSelect->SetCurrentIndex(index);
+}
+
+// The mode list keeps the enum's order, so a position stands for the mode with that value.
+void cSceneControlForm::ShowModeControls(int position)
+{
+    mAndNextButton->setVisible(position == SCM_GO);
+    mPatchLabel->setVisible(position == SCM_SPECIFIC_SCENE_RECALL);
+    mPatchSelect->setVisible(position == SCM_SPECIFIC_SCENE_RECALL);
+}
+
+void cSceneControlForm::ModeChanged(int Index)
+{
+    ShowModeControls(Index);
+    Q_EMIT FormControlsChanged();
+}
+
+void cSceneControlForm::SelectedPatchChanged()
+{
+    const int index = mPatchSelect->CurrentIndex();
+    if (index >= 0)
+        mSelectedPatch = UWORD(index + 1);
+    Q_EMIT FormControlsChanged();
+}
+
+void cSceneControlForm::UpdateAllowedScenes()
+{
+    if (mUseRoleScenes) {
+        const cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
+        UWORD start = roles != nullptr ? roles->GetCurrentRoleAllowedScenesStartNumber() : 0;
+        UWORD end = roles != nullptr ? roles->GetCurrentRoleAllowedScenesEndNumber() : kLastScene;
+        if (start > kLastScene)
+            start = 0;
+        if (end > kLastScene)
+            end = kLastScene;
+        mAllowedSceneStart = start;
+        mAllowedSceneEnd = end;
+        mPatchSelect->SetAllowedScenesRange(start, end);
+    } else {
+        mPatchSelect->SetAllowedScenesRange(0, kLastScene);
+    }
+    mPatchSelect->Update();
+    mPatchSelect->SetDisplayLastSelection(true);
+}
+
+void cSceneControlForm::CurrentRoleChanged(UBYTE)
+{
+    UpdateAllowedScenes();
+}
+
+void cSceneControlForm::RoleProfileChanged(UBYTE RoleID)
+{
+    const cUIRoleManager* roles = cUIManagerHolder::Instance()->GetRoleManager();
+    if (roles != nullptr && RoleID == roles->GetCurrentRoleID())
+        UpdateAllowedScenes();
+}
 
 #include "moc_SceneControlForm.cpp"

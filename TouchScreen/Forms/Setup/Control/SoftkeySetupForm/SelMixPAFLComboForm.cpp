@@ -1,6 +1,16 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SelMixPAFLComboForm.h"
 
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SubFormLists.h"
+
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/SceneLists/SceneListSelectionWidget.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+
+#include <QCoreApplication>
 
 const char* const gPAFLComboTypeNames[3] = {
     QT_TRANSLATE_NOOP("SelMixPAFL Combo Modes", "Sel Mix PAFL"),
@@ -8,23 +18,135 @@ const char* const gPAFLComboTypeNames[3] = {
     QT_TRANSLATE_NOOP("SelMixPAFL Combo Modes", "Sel PAFL"),
 };
 
-cSelMixPAFLComboForm::cSelMixPAFLComboForm(cFormBase* parentForm, const QString&, QWidget* parent)
+using SoftkeySubForms::DriverName;
+using SoftkeySubForms::kNumberOfScenes;
+
+namespace {
+
+constexpr int kTypeCount = 3;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("cSelMixPAFLComboForm", text);
+}
+
+} // namespace
+
+cSelMixPAFLComboForm::cSelMixPAFLComboForm(cFormBase* parentForm, const QString& driverName, QWidget* parent)
     : QWidget(parent)
     , cControlData(parentForm != nullptr ? static_cast<const cControlData&>(*parentForm) : cControlData())
 {
     setObjectName(QStringLiteral("cSelMixPAFLComboForm"));
+    resize(250, 135);
+    CreateUI(parentForm);
+    CreateDrivers(driverName);
+    UpdateAllowedScenes();
 }
 
 cSelMixPAFLComboForm::~cSelMixPAFLComboForm() = default;
 
-void cSelMixPAFLComboForm::Reset() {}
-void cSelMixPAFLComboForm::SetSelectedComboType(ePAFLComboType) {}
-ePAFLComboType cSelMixPAFLComboForm::GetSelectedComboType() const { return PAFL_COMBO_SEL_MIX_PAFL; }
-void cSelMixPAFLComboForm::SetSelectedScene(UWORD) {}
-UWORD cSelMixPAFLComboForm::GetSelectedScene() const { return kNoScene; }
-void cSelMixPAFLComboForm::UpdateAllowedScenes() {}
-void cSelMixPAFLComboForm::SelectedTypeChanged(int) {}
-void cSelMixPAFLComboForm::CreateUI(cFormBase*) {}
-void cSelMixPAFLComboForm::CreateDrivers(const QString&) {}
+void cSelMixPAFLComboForm::CreateUI(cFormBase* parentForm)
+{
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    mTypeSelectComponent = new cLabeledComponent(this);
+    mTypeSelectComponent->setObjectName(QStringLiteral("mTypeSelectComponent"));
+    mTypeSelectComponent->setGeometry(30, 0, 190, 57);
+    mTypeLabel = new cTextDisplay(mTypeSelectComponent);
+    mTypeLabel->setObjectName(QStringLiteral("mTypeLabel"));
+    mTypeLabel->setGeometry(0, 0, 190, 22);
+    mTypeLabel->SetFontStyle(fonts->White10());
+    mTypeLabel->SetText(Tr("Type"));
+    mTypeSelect = new cListSelectionWidget(*this, mTypeSelectComponent);
+    mTypeSelect->setObjectName(QStringLiteral("mTypeSelect"));
+    SoftkeySubForms::InitSelector(mTypeSelect, parentForm);
+    mTypeSelect->setFixedSize(190, 35);
+    for (const char* name : gPAFLComboTypeNames)
+        mTypeSelect->AddItem(QCoreApplication::translate("SelMixPAFL Combo Modes", name));
+    mTypeSelect->UpdateList();
+    mTypeSelect->SetCurrentIndex(0);
+    mTypeSelectComponent->Init(mTypeLabel, mTypeSelect, 2, LABEL_ABOVE);
+    connect(mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSelMixPAFLComboForm::SelectedTypeChanged);
+
+    mSceneSelectComponent = new cLabeledComponent(this);
+    mSceneSelectComponent->setObjectName(QStringLiteral("mSceneSelectComponent"));
+    mSceneSelectComponent->setGeometry(0, 74, 250, 57);
+    mSceneLabel = new cTextDisplay(mSceneSelectComponent);
+    mSceneLabel->setObjectName(QStringLiteral("mSceneLabel"));
+    mSceneLabel->setGeometry(0, 0, 250, 22);
+    mSceneLabel->SetFontStyle(fonts->White10());
+    mSceneLabel->SetText(Tr("Scene"));
+    mSceneSelect = new cSceneListSelectionWidget(*this, mSceneSelectComponent);
+    mSceneSelect->setObjectName(QStringLiteral("mSceneSelect"));
+    mSceneSelect->setGeometry(0, 22, 250, 35);
+    SoftkeySubForms::InitSelector(mSceneSelect, parentForm);
+    mSceneSelect->AddItemLater(Tr("No Scene"));
+    SoftkeySubForms::AddSceneRows(mSceneSelect, false);
+    mSceneSelect->SetCurrentIndex(0);
+    mSceneSelectComponent->Init(mSceneLabel, mSceneSelect, 2, LABEL_ABOVE);
+    connect(mSceneSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSelMixPAFLComboForm::FormControlsChanged);
+}
+
+void cSelMixPAFLComboForm::CreateDrivers(const QString& driverName)
+{
+    const eTouchScreenType screen = GetTouchScreenType();
+    mTypeDriver = new cListboxControlDriverWrapper(mTypeSelect->GetListbox(),
+                                                   DriverName(screen, driverName, " Type Select Driver").constData(),
+                                                   GetExternalControllerManager(),
+                                                   cListboxControlDriverWrapper::SWITCH_BACKED);
+    mSceneDriver = new cListboxControlDriverWrapper(mSceneSelect->GetListbox(),
+                                                    DriverName(screen, driverName, " Scene Select Driver").constData(),
+                                                    GetExternalControllerManager(),
+                                                    cListboxControlDriverWrapper::DELTA_BACKED);
+}
+
+void cSelMixPAFLComboForm::UpdateAllowedScenes()
+{
+    // Row 0 is "No Scene": the rows run one past the scenes.
+    mSceneSelect->SetAllowedScenesRange(0, kNumberOfScenes);
+    mSceneSelect->SetDisplayLastSelection(true);
+    mSceneIndexMin = 0;
+    mSceneIndexMax = kNumberOfScenes;
+}
+
+void cSelMixPAFLComboForm::Reset()
+{
+    mTypeSelect->SetCurrentIndex(0);
+    mSceneSelect->SetCurrentIndex(0);
+}
+
+void cSelMixPAFLComboForm::SetSelectedComboType(ePAFLComboType type)
+{
+    if (int(type) < 0 || int(type) >= kTypeCount)
+        return;
+    mTypeSelect->SetCurrentIndex(int(type));
+}
+
+ePAFLComboType cSelMixPAFLComboForm::GetSelectedComboType() const
+{
+    const int index = mTypeSelect->CurrentIndex();
+    return index >= 0 && index < kTypeCount ? ePAFLComboType(index) : PAFL_COMBO_SEL_MIX_PAFL;
+}
+
+void cSelMixPAFLComboForm::SetSelectedScene(UWORD number)
+{
+    if (number == 0 || number > kNumberOfScenes) {
+        mSceneSelect->SetCurrentIndex(0);
+        return;
+    }
+    mSceneSelect->SetLastSelectionIndex(number);
+    mSceneSelect->SetCurrentIndex(qMin(qMax(number, mSceneIndexMin), mSceneIndexMax));
+}
+
+UWORD cSelMixPAFLComboForm::GetSelectedScene() const
+{
+    const int index = mSceneSelect->CurrentIndex();
+    return index <= 0 ? kNoScene : UWORD(index);
+}
+
+void cSelMixPAFLComboForm::SelectedTypeChanged(int Index)
+{
+    Q_EMIT PAFLComboTypeChanged(ePAFLComboType(Index));
+    Q_EMIT FormControlsChanged();
+}
 
 #include "moc_SelMixPAFLComboForm.cpp"

@@ -51,4 +51,63 @@ TEST_F(CustomMIDIFormTest, AMessageFromAnotherThreadIsShownOnTheGUIThread)
     QCoreApplication::processEvents();
 }
 
+// A message set on the GUI thread is shown at once, so an editor that loads a setting and compares
+// it straight after reads what it loaded; never more than the box's maximum is kept, and a read
+// may ask for fewer.
+TEST_F(CustomMIDIFormTest, AMessageIsKeptUpToTheMaximumLength)
+{
+    auto* editor = new cCustomMIDIForm(mOwner.get(), 15, mOwner.get());
+    QSignalSpy changes(editor, &cCustomMIDIForm::FormControlsChanged);
+    std::vector<UBYTE> twenty;
+    for (UBYTE byte = 0; byte < 20; ++byte)
+        twenty.push_back(UBYTE(0x80 + byte));
+    const struct
+    {
+        std::vector<UBYTE> mSet;
+        UBYTE mAsked;
+        size_t mRead;
+    } cases[] = {
+        {twenty, 15, 15},
+        {twenty, 255, 15},
+        {twenty, 4, 4},
+        {std::vector<UBYTE>(twenty.begin(), twenty.begin() + 15), 15, 15},
+        {{0xC0, 0x05}, 15, 2},
+        {{}, 15, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mSet.size());
+        editor->SetMIDIString(c.mSet);
+        std::vector<UBYTE> bytes;
+        editor->GetMIDIString(bytes, c.mAsked);
+        EXPECT_EQ(bytes, std::vector<UBYTE>(c.mSet.begin(), c.mSet.begin() + c.mRead));
+    }
+    editor->SetMIDIString(twenty);
+    EXPECT_EQ(editor->GetField()->GetLabelText(),
+              QStringLiteral("80 81 82 83 84 85 86 87 88 89 8A 8B 8C 8D 8E"));
+    editor->Reset();
+    std::vector<UBYTE> bytes{1};
+    editor->GetMIDIString(bytes);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(editor->GetField()->GetLabelText(), QStringLiteral("None"));
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+// A box made without a host form names itself after its parent (the form's own names lose their
+// class prefix) and opens nothing when touched.
+TEST_F(CustomMIDIFormTest, ABoxWithoutAHostFormCannotOpenItsKeyboard)
+{
+    mOwner->setObjectName(QStringLiteral("SoftkeySetupForm"));
+    auto* hosted = new cCustomMIDIForm(mOwner.get(), 15, mOwner.get());
+    EXPECT_EQ(hosted->objectName(), QStringLiteral("CustomMIDIForm - SoftkeySetupForm - SoftkeySetupForm"));
+    auto* loose = new cCustomMIDIForm(15, mOwner.get());
+    EXPECT_EQ(loose->objectName(), QStringLiteral("CustomMIDIForm - SoftkeySetupForm"));
+    EXPECT_EQ(cCustomMIDIForm(15, nullptr).objectName(), QStringLiteral("CustomMIDIForm - NULL"));
+    EXPECT_EQ(loose->GetFormBase(), nullptr);
+    Q_EMIT loose->GetField()->Released();
+    EXPECT_FALSE(loose->IsKeyboardOpen());
+    EXPECT_EQ(loose->GetKeyboardPopup(), nullptr);
+    loose->SetFormBase(mOwner.get());
+    EXPECT_EQ(loose->GetFormBase(), mOwner.get());
+}
+
 } // namespace
