@@ -216,7 +216,8 @@ void cSoftkeySetupForm::CreateFunctionList()
     mFunctionList->setFixedSize(200, 35);
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mFunctionList->GetListbox());
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
-    mFunctionList->Init(this, this, fonts->White10(), styles->Selected, styles->Normal, styles->Touched,
+    // The smaller font keeps "Sel Mix PAFL Scene" on one line beside the list's arrow.
+    mFunctionList->Init(this, this, fonts->White9(), styles->Selected, styles->Normal, styles->Touched,
                         styles->Inactive);
     mUi->mFunctionComponent->Init(Tr("Function"), fonts->White10(), mFunctionList, 2, LABEL_ABOVE);
     for (eSoftFunction function : kFunctionRows)
