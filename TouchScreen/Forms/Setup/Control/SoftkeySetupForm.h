@@ -75,6 +75,7 @@ public:
     cPopupMessage* GetUnsavedChangesPopup() const { return mUnsavedChangesPopup; }
     cPopupMessage* GetInvalidUnsavedChangesPopup() const { return mInvalidUnsavedChangesPopup; }
     const QList<cSquishableWidget*>& GetFrames() const { return mFrames; }
+    cPermissionBlockingWidget* GetPermissionBlocker() const { return mPermissionBlocker; }
     const Ui_cSoftkeySetupForm& GetUi() const { return *mUi; }
 
     cChannelSelectForm* GetChannelSelectForm() const { return mChannelSelectForm; }

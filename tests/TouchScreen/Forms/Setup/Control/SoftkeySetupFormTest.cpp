@@ -5,7 +5,9 @@
 #include "IPController/SoftSettings/SceneSoftSettings.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -33,6 +35,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -573,6 +576,31 @@ TEST_F(SoftkeySetupFormTest, TheLEDOptionSwitchesResetToTheirOwnStates)
     EXPECT_EQ(button->GetLabelText(), QStringLiteral("GPO Active"));
     gpo->show();
     SavePicture(gpo, "gpo-state-form");
+}
+
+TEST_F(SoftkeySetupFormTest, WithoutControlSetupThePanelIsBlockedAndTheFormGoesWithAQuestionOpen)
+{
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[1] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    QCoreApplication::processEvents();
+    cPermissionBlockingWidget* blocker = mSoftkeys->GetPermissionBlocker();
+    EXPECT_TRUE(blocker->IsBlocking());
+    EXPECT_EQ(blocker->parentWidget(), mSoftkeys->findChild<QWidget*>(QStringLiteral("SetupPanel")));
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(blocker->IsBlocking());
+
+    // An edited key left: the question is open when the form goes.
+    PickFunction(QStringLiteral("Sel"));
+    PickKey(4);
+    QPointer<cPopupMessage> question = mSoftkeys->GetUnsavedChangesPopup();
+    ASSERT_TRUE(question->IsDisplaying());
+    delete mSoftkeys;
+    mSoftkeys = nullptr;
+    Flush();
+    EXPECT_TRUE(question.isNull());
+    Store(4, cChannelBasedSoftSetting(SF_SEL, RGB_LED_GREEN, kInput5));
 }
 
 } // namespace
