@@ -90,7 +90,7 @@ struct Ui_cSoftkeySetupForm : public cControlData
         mSoftKeyLayout->setSpacing(5);
         mSoftKeyLayout->setContentsMargins(5, 5, 5, 5);
         mSoftkeyListbox = new cQRVListboxWidget(GetControlFlags(), mSoftKeyPanel);
-        mSoftkeyListbox->setObjectName(QStringLiteral("mSoftkeySetupListbox"));
+        mSoftkeyListbox->setObjectName(QStringLiteral("mSoftkeyListbox"));
         mSoftKeyLayout->addWidget(mSoftkeyListbox);
     }
 };

@@ -120,7 +120,7 @@ protected:
     }
     void PickKey(int key)
     {
-        mSoftkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeySetupListbox"))->SetSelectedIndex(key);
+        mSoftkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeyListbox"))->SetSelectedIndex(key);
         Flush();
     }
     void PickChannelNumber(cChannelSelectForm* form, UWORD number)
@@ -162,7 +162,7 @@ TEST_F(SoftkeySetupFormTest, ListsTwentyFunctionsAndTwentySixKeysAndShowsEachFun
 {
     EXPECT_EQ(mSoftkeys->objectName(), QStringLiteral("SoftkeySetupForm"));
     EXPECT_EQ(mSoftkeys->mHelpTag, QStringLiteral("Softkeys"));
-    cListboxWidget* keys = mSoftkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeySetupListbox"));
+    cListboxWidget* keys = mSoftkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeyListbox"));
     ASSERT_NE(keys, nullptr);
     ASSERT_EQ(keys->Count(), 26);
     EXPECT_EQ(keys->GetItemDescriptionAtIndex(0), QStringLiteral("Soft 1"));
@@ -398,7 +398,7 @@ TEST_F(SoftkeySetupFormTest, LeavingAnEditedKeyAsksFirst)
 {
     Store(0, cChannelBasedSoftSetting(SF_MUTE, RGB_LED_RED, kInput5));
     cChannelSelectForm* channel = mSoftkeys->GetChannelSelectForm();
-    cListboxWidget* keys = mSoftkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeySetupListbox"));
+    cListboxWidget* keys = mSoftkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeyListbox"));
     cPopupMessage* unsaved = mSoftkeys->GetUnsavedChangesPopup();
     EXPECT_EQ(unsaved->Title(), QStringLiteral("Unsaved Changes"));
     EXPECT_EQ(unsaved->Text(), QStringLiteral("Settings for this softkey have not been applied.\nApply now?"));
@@ -408,6 +408,11 @@ TEST_F(SoftkeySetupFormTest, LeavingAnEditedKeyAsksFirst)
     PickKey(1);
     EXPECT_TRUE(unsaved->IsDisplaying());
     EXPECT_EQ(mSoftkeys->GetCurrentSoftKey(), 0);
+    // The picked key's stored setting changing meanwhile leaves the edits of the edited key alone.
+    Store(1, cChannelBasedSoftSetting(SF_SEL, RGB_LED_GREEN, sChannelStripKey{CST_INPUT, 9}));
+    EXPECT_EQ(FunctionText(), QStringLiteral("Mute"));
+    EXPECT_EQ(channel->mSelectedChannelStripKey, (sChannelStripKey{CST_INPUT, 5}));
+    EXPECT_TRUE(mSoftkeys->IsDirty());
     mSoftkeys->ActionPopupResult(unsaved, POPUP_RESULT_NO_ACTION);
     Flush();
     EXPECT_EQ(keys->GetSelectedIndex(), 0);
@@ -422,17 +427,18 @@ TEST_F(SoftkeySetupFormTest, LeavingAnEditedKeyAsksFirst)
     EXPECT_TRUE(*Manager()->GetSoftSwitchSetting(0) ==
                 cChannelBasedSoftSetting(SF_MUTE, RGB_LED_RED, sChannelStripKey{CST_INPUT, 5}));
     EXPECT_EQ(mSoftkeys->GetCurrentSoftKey(), 1);
-    EXPECT_EQ(FunctionText(), QStringLiteral("Unused"));
+    EXPECT_EQ(FunctionText(), QStringLiteral("Sel"));
+    EXPECT_EQ(channel->mSelectedChannelStripKey, (sChannelStripKey{CST_INPUT, 9}));
     EXPECT_FALSE(mSoftkeys->IsDirty());
 
     // Discard: the edits are dropped, the stored setting of the edited key is untouched.
-    PickFunction(QStringLiteral("Sel"));
+    PickFunction(QStringLiteral("Mix"));
     ASSERT_TRUE(mSoftkeys->IsDirty());
     PickKey(0);
     mSoftkeys->ActionPopupResult(unsaved, POPUP_RESULT_NEGATIVE);
     Flush();
     EXPECT_EQ(mSoftkeys->GetCurrentSoftKey(), 0);
-    EXPECT_EQ(Manager()->GetSoftSwitchSetting(1)->GetFunction(), SF_UNUSED);
+    EXPECT_EQ(Manager()->GetSoftSwitchSetting(1)->GetFunction(), SF_SEL);
     EXPECT_EQ(FunctionText(), QStringLiteral("Mute"));
     EXPECT_FALSE(mSoftkeys->IsDirty());
 }

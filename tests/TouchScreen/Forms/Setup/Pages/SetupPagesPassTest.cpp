@@ -297,7 +297,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             EXPECT_EQ(softkeys->objectName(), QLatin1String("SoftkeySetupForm"));
             EXPECT_TRUE(softkeys->isVisible());
             EXPECT_EQ(softkeys->GetFunctionList()->Count(), 20);
-            auto* keys = softkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeySetupListbox"));
+            auto* keys = softkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeyListbox"));
             ASSERT_NE(keys, nullptr);
             ASSERT_EQ(keys->Count(), 26);
             for (int key = 0; key < keys->Count(); ++key) {
