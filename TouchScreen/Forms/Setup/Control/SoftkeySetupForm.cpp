@@ -161,9 +161,15 @@ cSoftkeySetupForm::cSoftkeySetupForm(const cControlData& controlData, QWidget* p
 
 cSoftkeySetupForm::~cSoftkeySetupForm()
 {
-    // The sub-forms go with their frames before the form's own members; nothing may reach the
-    // dirty check on the way.
-    DisconnectAllFormStateChanges();
+    // The sub-forms and lists go with the base widget, after this form's part: nothing they emit
+    // on the way may reach this form's slots.
+    QList<QObject*> senders{mFunctionList, mUi->mSoftkeyListbox, mUi->mApplyButton, mUi->mResetButton};
+    for (QWidget* form : SubForms())
+        senders << form;
+    for (QObject* sender : senders) {
+        if (sender != nullptr)
+            disconnect(sender, nullptr, this, nullptr);
+    }
 }
 
 void cSoftkeySetupForm::CreateUI()
