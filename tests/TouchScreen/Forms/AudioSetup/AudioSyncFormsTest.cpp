@@ -4,6 +4,8 @@
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
@@ -293,6 +295,31 @@ TEST_F(AudioSyncFormsTest, AESRateAboveTheListShowsItsLastEntry)
     EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
     if (!before.empty())
         SetOnUnit("Surface AES Sample Rate", before[0]);
+}
+
+TEST_F(AudioSyncFormsTest, WithoutAudioSettingsBothFormsAreBlocked)
+{
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[0] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    SettleAll();
+    Show<cAudioSyncForm>();
+    const auto* korvoBlock = mShown->findChild<cPermissionBlockingWidget*>();
+    ASSERT_NE(korvoBlock, nullptr);
+    EXPECT_TRUE(korvoBlock->IsBlocking());
+
+    auto* form = Show<cSurfaceAudioSyncForm>(UNIT_TYPE_VARO_A);
+    const auto* surfaceBlock = form->findChild<cPermissionBlockingWidget*>();
+    ASSERT_NE(surfaceBlock, nullptr);
+    EXPECT_TRUE(surfaceBlock->IsBlocking());
+    const uint state = form->Ui().m9_10SRCSwitch->GetStateProperty();
+    TouchSwitch(form->Ui().m9_10SRCSwitch);
+    EXPECT_FALSE(form->SRC9_10Warning()->IsDisplaying());
+    EXPECT_EQ(form->Ui().m9_10SRCSwitch->GetStateProperty(), state);
+
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    SettleAll();
+    EXPECT_FALSE(surfaceBlock->IsBlocking());
 }
 
 // The USB audio form in a holder, linked to the offline surface's "Surface USB Audio Manager";
