@@ -141,7 +141,8 @@ void Ui_cUSBAudioManagerForm::setupUi(cFormBase* form)
     mPlaybackSeekSlider->setOrientation(Qt::Horizontal);
     mPlaybackSeekSlider->setRange(0, 100);
     mTimeElapsedText = MakeText(mMainPanel, "mTimeElapsedText", QRect(20, 220, 65, 20), Qt::AlignLeft);
-    mTimeRemainingLabel = MakeText(mMainPanel, "mTimeRemainingLabel", QRect(260, 220, 80, 20), Qt::AlignLeft,
+    // From 250, not 260: the colon fell off the design's 80 pixels.
+    mTimeRemainingLabel = MakeText(mMainPanel, "mTimeRemainingLabel", QRect(250, 220, 90, 20), Qt::AlignLeft,
                                    cUSBAudioManagerForm::tr("Remaining:"));
     mTimeRemainingText = MakeText(mMainPanel, "mTimeRemainingText", QRect(345, 220, 65, 20), Qt::AlignRight);
     mSampleRateAndBitDepthText =
@@ -171,7 +172,8 @@ void Ui_cUSBAudioManagerForm::setupUi(cFormBase* form)
     mFolderTabWidget = new cTabWidget(mDiskPanel);
     mFolderTabWidget->setObjectName(QStringLiteral("mFolderTabWidget"));
     mFolderTabWidget->setGeometry(10, 45, 300, 380);
-    mFormattingLabel = MakeText(mDiskPanel, "mFormattingLabel", QRect(105, 200, 90, 20), Qt::AlignHCenter,
+    // Wider than the design's 90 pixels, about the same centre: the text did not fit the font.
+    mFormattingLabel = MakeText(mDiskPanel, "mFormattingLabel", QRect(75, 200, 150, 20), Qt::AlignHCenter,
                                 cUSBAudioManagerForm::tr("Formatting..."));
     mFormattingProgressBar = new cProgressBar(mDiskPanel, 1);
     mFormattingProgressBar->setObjectName(QStringLiteral("mFormattingProgressBar"));

@@ -410,6 +410,20 @@ TEST_F(USBAudioFormTest, APressLocksTheTransportUntilTheStateItAskedForOrTheUnlo
     Ticks(1);
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, true, true, false, true, true}));
     SavePicture(&Dialog(), "USBAudioPaused");
+
+    // Arming answers the record press; the armed take shows the time it has left.
+    Press(mUSB->Ui().mStopTrackButton);
+    ReportState(USB_AUDIO_STOPPED);
+    ASSERT_TRUE(mUSB->Ui().mRecordButton->isEnabled());
+    Press(mUSB->Ui().mRecordButton);
+    EXPECT_EQ(Enabled(), std::vector<bool>(7, false));
+    ReportState(USB_AUDIO_RECORD_ARMED);
+    mUSB->TimeRemainingSlot(36000);
+    EXPECT_EQ(mUSB->Ui().mTimeRemainingText->GetText(), "10:00:00");
+    EXPECT_TRUE(mUSB->Ui().mTimeRemainingLabel->isVisible());
+    EXPECT_EQ(mUSB->Ui().mRecordButton->GetStateProperty(), 1u);
+    EXPECT_EQ(mUSB->Ui().mStopTrackButton->GetStateProperty(), 1u);
+    SavePicture(&Dialog(), "USBAudioArmed");
     ReportState(USB_AUDIO_NO_KEY);
 }
 
