@@ -1,6 +1,13 @@
 #include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketManager.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
@@ -315,10 +322,93 @@ void cUSBAudioManagerForm::CreatePopupMessages()
     mFormatPopup->setObjectName(QStringLiteral("FormatPopup"));
 }
 
+namespace {
+
+// The USB strips' look: the default strip, wider.
+const sChannelStripWidgetStyle& USBAudioChannelStripWidgetStyle()
+{
+    static const sChannelStripWidgetStyle style = [] {
+        sChannelStripWidgetStyle usb;
+        usb.mMinimumWidth = int(std::lround(50 * cScreenScaling::GetScalingFactor()));
+        return usb;
+    }();
+    return style;
+}
+
+struct sSocketStripPlace
+{
+    cSocket::eDirection mDirection;
+    int mPosition;
+    QRect mGeometry;
+};
+
+// Record takes the location's outputs, playback its inputs; left at socket 0, right at 1.
+const sSocketStripPlace kSocketStripPlaces[cUSBAudioManagerForm::SOCKET_STRIPS] = {
+    {cSocket::Output, 0, QRect(5, 46, 62, 54)},
+    {cSocket::Output, 1, QRect(72, 46, 62, 54)},
+    {cSocket::Input, 0, QRect(5, 46, 62, 54)},
+    {cSocket::Input, 1, QRect(72, 46, 62, 54)},
+};
+
+cSocketProxyManager* SocketProxies()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr && holder->GetSocketManager() != nullptr ? holder->GetSocketProxyManager() : nullptr;
+}
+
+} // namespace
+
 void cUSBAudioManagerForm::SetupPanels()
 {
     connect(mUi->mPlaybackSocketAssignButton, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::PlaybackAssignPressed);
     connect(mUi->mRecordSocketAssignButton, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::RecordAssignPressed);
+
+    cSocketProxyManager* proxies = SocketProxies();
+    if (proxies == nullptr)
+        return;
+    using tSlot = void (cUSBAudioManagerForm::*)();
+    const tSlot slots[SOCKET_STRIPS] = {&cUSBAudioManagerForm::RecordLeftSocketAssignmentChanged,
+                                        &cUSBAudioManagerForm::RecordRightSocketAssignmentChanged,
+                                        &cUSBAudioManagerForm::PlaybackLeftSocketAssignmentChanged,
+                                        &cUSBAudioManagerForm::PlaybackRightSocketAssignmentChanged};
+    for (int strip = 0; strip < SOCKET_STRIPS; ++strip) {
+        const sSocketStripPlace& place = kSocketStripPlaces[strip];
+        const cSocketProxyList* list = proxies->GetSockets(place.mDirection, cSocket::LOC_SURFACE_USB);
+        if (list != nullptr && place.mPosition < list->size())
+            connect(list->begin()[place.mPosition].get(), &cSocketProxy::SocketAudioChanged, this, slots[strip]);
+        SocketAssignmentChanged(eSocketStrip(strip));
+    }
+}
+
+cChannelStripWidget* cUSBAudioManagerForm::SocketStrip(eSocketStrip strip) const
+{
+    return strip >= 0 && strip < SOCKET_STRIPS ? mSocketStrips[size_t(strip)].data() : nullptr;
+}
+
+void cUSBAudioManagerForm::SocketAssignmentChanged(eSocketStrip strip)
+{
+    if (strip < 0 || strip >= SOCKET_STRIPS)
+        return;
+    QPointer<cChannelStripWidget>& shown = mSocketStrips[size_t(strip)];
+    if (shown != nullptr)
+        shown->deleteLater();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cSocketProxyManager* proxies = SocketProxies();
+    if (proxies == nullptr)
+        return;
+    const sSocketStripPlace& place = kSocketStripPlaces[strip];
+    const QList<cSocket*> sockets = holder->GetSocketManager()->GetSockets(cSocket::LOC_SURFACE_USB, place.mDirection);
+    cSocket* socket = place.mPosition < sockets.size() ? sockets.at(place.mPosition) : nullptr;
+    const cSocketProxy* proxy = socket != nullptr ? proxies->GetProxyForSocket(socket) : nullptr;
+    const cSocket* mapped = proxy != nullptr ? proxy->GetMappedSocket() : nullptr;
+    cChannel* channel = mapped != nullptr ? mapped->GetChannel() : nullptr;
+    QWidget* panel = strip < PLAYBACK_LEFT ? static_cast<QWidget*>(mUi->mRecordSourcePanel)
+                                           : static_cast<QWidget*>(mUi->mPlaybackDestinationPanel);
+    shown = channel != nullptr ? new cChannelStripWidget(channel, USBAudioChannelStripWidgetStyle(), panel)
+                               : new cChannelStripWidget(sChannelStripKey(), USBAudioChannelStripWidgetStyle(), panel);
+    shown->setObjectName(QStringLiteral("USBSocketStrip%1").arg(int(strip)));
+    shown->setGeometry(cQRVScreenScaling::GetScaledGeometry(place.mGeometry));
+    shown->show();
 }
 
 // --- What the form shows ------------------------------------------------------------------------

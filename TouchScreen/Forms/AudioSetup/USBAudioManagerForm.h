@@ -5,12 +5,16 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Core/Clients/USBAudioTypes.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 #include <memory>
 
 class QTimer;
+class cChannelStripWidget;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cListboxWidget;
@@ -61,6 +65,10 @@ public:
     cQRVListboxWidget* PlayListWidget() const { return mPlayList; }
     cQRVListboxWidget* RecordListWidget() const { return mRecordList; }
     cPopupMessage* FormatPopup() const { return mFormatPopup; }
+    // The strip of the channel patched to a USB socket: record left and right, play left and
+    // right; null before the socket's first report.
+    enum eSocketStrip { RECORD_LEFT = 0, RECORD_RIGHT = 1, PLAYBACK_LEFT = 2, PLAYBACK_RIGHT = 3, SOCKET_STRIPS = 4 };
+    cChannelStripWidget* SocketStrip(eSocketStrip strip) const;
 
     QString StatusText() const;
     // Whether any transport button can be pressed.
@@ -137,6 +145,10 @@ public Q_SLOTS:
     void PlaybackModeComboChanged(int index);
     void PlaybackAssignPressed();
     void RecordAssignPressed();
+    void RecordLeftSocketAssignmentChanged() { SocketAssignmentChanged(RECORD_LEFT); }
+    void RecordRightSocketAssignmentChanged() { SocketAssignmentChanged(RECORD_RIGHT); }
+    void PlaybackLeftSocketAssignmentChanged() { SocketAssignmentChanged(PLAYBACK_LEFT); }
+    void PlaybackRightSocketAssignmentChanged() { SocketAssignmentChanged(PLAYBACK_RIGHT); }
     void PausedLabelTimerTimeout();
     void ArmedLabelTimerTimeout();
     void FormatLabelTimerTimeout();
@@ -161,6 +173,7 @@ private:
     void Skip(int step);
     void SetBlinking(cTextDisplay* label, QTimer* timer, bool visible);
     void StateCalled() { ++mStateOperations; }
+    void SocketAssignmentChanged(eSocketStrip strip);
 
     std::unique_ptr<Ui_cUSBAudioManagerForm> mUi;
     cUSBAudioTouchScreenNetObject* mTransport = nullptr;
@@ -181,6 +194,7 @@ private:
     bool mSkip = false;
     bool mNotify = true;
     int mStateOperations = 0;
+    std::array<QPointer<cChannelStripWidget>, SOCKET_STRIPS> mSocketStrips;
 };
 
 struct Ui_cUSBAudioManagerForm

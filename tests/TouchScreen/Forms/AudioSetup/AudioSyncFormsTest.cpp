@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
@@ -440,6 +441,11 @@ TEST_F(USBAudioFormTest, StoppedWithoutASelectionLeavesOnlyRecordAndAFullDiskNot
     mUSB->StopButtonPressed();
     ReportState(USB_AUDIO_STOPPED);
     EXPECT_FALSE(mUSB->Ui().mRecordButton->isEnabled());
+    for (auto strip : {cUSBAudioManagerForm::RECORD_LEFT, cUSBAudioManagerForm::PLAYBACK_RIGHT}) {
+        const cChannelStripWidget* shown = mUSB->SocketStrip(strip);
+        ASSERT_NE(shown, nullptr) << strip;
+        EXPECT_TRUE(shown->isVisible()) << strip;
+    }
     SavePicture(&Dialog(), "USBAudioStopped");
     Report(cTransport::kKeyFullParam, {0});
     ReportState(USB_AUDIO_NO_KEY);
