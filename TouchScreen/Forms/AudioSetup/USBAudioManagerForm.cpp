@@ -833,7 +833,10 @@ void cUSBAudioManagerForm::PlaybackModeInitSlot(eUSBAudioPlaybackMode mode)
         DebugErrTrace(TRACE_HERE, "Unknown PlaybackMode %d ignored", int(mode));
         return;
     }
+    // The surface's own mode is shown, not sent back to it.
+    mShowingSurfaceMode = true;
     mUi->mPlaybackModeCombo->SetCurrentIndex(int(mode));
+    mShowingSurfaceMode = false;
 }
 
 void cUSBAudioManagerForm::AddFileTo(cQRVListboxWidget* list, const QString& title)
@@ -986,6 +989,8 @@ void cUSBAudioManagerForm::ActionPopupResult(cPopupMessage* source, eMessageResu
 
 void cUSBAudioManagerForm::PlaybackModeComboChanged(int index)
 {
+    if (mShowingSurfaceMode)
+        return;
     if (index < 0 || index > REPEAT_ALL_MODE) {
         DebugErrTrace(TRACE_HERE, "Unknown PlaybackMode. Using PLAY_SINGLE_MODE...");
         index = PLAY_SINGLE_MODE;

@@ -193,6 +193,7 @@ private:
     bool mDiskFull = false;
     bool mSkip = false;
     bool mNotify = true;
+    bool mShowingSurfaceMode = false;
     int mStateOperations = 0;
     std::array<QPointer<cChannelStripWidget>, SOCKET_STRIPS> mSocketStrips;
 };

@@ -5,6 +5,8 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
@@ -474,9 +476,16 @@ TEST_F(USBAudioFormTest, ARecordListChoiceClearsThePlayListAndOnlyTheUsersChoice
     EXPECT_TRUE(Log().HasError("Invalid Playback Folder"));
     mUSB->UpdateCurrentFileListSlot(USB_AUDIO_RECORD_FOLDER, 2);
     EXPECT_EQ(mUSB->RecordListWidget()->GetSelectedIndex(), -1);
+    // The surface's mode is shown and not sent back; one it does not have is ignored.
+    AddListener(System().Rack().System(), *mTransport, cTransport::kSetPlaybackModeParam, mListener,
+                cTransport::kSetPlaybackModeParam, false);
     mUSB->PlaybackModeInitSlot(REPEAT_SINGLE_MODE);
     mUSB->PlaybackModeInitSlot(eUSBAudioPlaybackMode(4));
     EXPECT_EQ(mUSB->PlaybackMode(), REPEAT_SINGLE_MODE);
+    mUSB->Ui().mPlaybackModeCombo->SetCurrentIndex(PLAY_ALL_MODE);
+    mUSB->Ui().mPlaybackModeCombo->SetCurrentIndex(PLAY_SINGLE_MODE);
+    System().Rack().DeliverAll();
+    EXPECT_EQ(Heard(cTransport::kSetPlaybackModeParam), (std::vector<tBytes>{{PLAY_ALL_MODE}, {PLAY_SINGLE_MODE}}));
     Ticks(20);
     EXPECT_EQ(Heard(cTransport::kLoadTrackParam).size(), 1u);
     ReportState(USB_AUDIO_NO_KEY);
@@ -499,6 +508,31 @@ TEST_F(USBAudioFormTest, NamesAreElidedNumberedAndReadWithinTheirMessage)
     EXPECT_LT(elided.size(), 200);
     SavePicture(&Dialog(), "USBAudioLists");
     ReportState(USB_AUDIO_NO_KEY);
+}
+
+TEST_F(USBAudioFormTest, ARecordSocketShowsTheChannelPatchedToIt)
+{
+    cAudioSendReceivePointManager& points = *Holder().GetAudioSendReceivePointManager();
+    // The surface's USB record left output, fed from the Velox link.
+    cAudioReceivePoint* recordLeft = points.GetReceivePoint(VLX_OUTPUT_TARGET, 304);
+    ASSERT_NE(recordLeft, nullptr);
+    KeepPatch(recordLeft);
+    cAudioSendPoint* aux = points.GetSendPoint(SOURCE_MONO_AUX, 0);
+    ASSERT_NE(aux, nullptr);
+    points.PerformTaskSetTargetToHaveSource(recordLeft, aux);
+    SettleAll();
+    const cChannelStripWidget* strip = mUSB->SocketStrip(cUSBAudioManagerForm::RECORD_LEFT);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(strip->GetChannel(), nullptr);
+    EXPECT_EQ(strip->GetShownKey().mChannelStripType, CST_MONO_AUX);
+    EXPECT_EQ(strip->GetShownKey().mChannelStripTypeNumber, 0);
+    EXPECT_TRUE(strip->isVisible());
+    SavePicture(&Dialog(), "USBAudioRecordSource");
+
+    points.PerformTaskSetTargetToHaveSource(recordLeft, points.GetDefaultSendPoint());
+    SettleAll();
+    ASSERT_NE(mUSB->SocketStrip(cUSBAudioManagerForm::RECORD_LEFT), nullptr);
+    EXPECT_EQ(mUSB->SocketStrip(cUSBAudioManagerForm::RECORD_LEFT)->GetChannel(), nullptr);
 }
 
 TEST_F(USBAudioFormTest, TimesRatesAndTheFormatQuestion)
