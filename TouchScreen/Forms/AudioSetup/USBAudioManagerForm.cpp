@@ -1,11 +1,19 @@
 #include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/MeterPoint.h"
+#include "QRVCommon/MeteringUtility.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
@@ -19,6 +27,8 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -167,6 +177,12 @@ void Ui_cUSBAudioManagerForm::setupUi(cFormBase* form)
                                  QStringLiteral("R"));
     mRecordSocketAssignButton =
         MakeButton(mRecordSourcePanel, "mRecordSocketAssignButton", QRect(17, 104, 105, 30), "MOMENTARY_DEFAULT");
+    mRecordSourceLeftMeter = new cMeterWidget(mMainPanel);
+    mRecordSourceLeftMeter->setObjectName(QStringLiteral("mRecordSourceLeftMeter"));
+    mRecordSourceLeftMeter->setGeometry(164, 331, 15, 139);
+    mRecordSourceRightMeter = new cMeterWidget(mMainPanel);
+    mRecordSourceRightMeter->setObjectName(QStringLiteral("mRecordSourceRightMeter"));
+    mRecordSourceRightMeter->setGeometry(179, 331, 15, 139);
     mPlaybackDestinationPanel = MakePanel(mMainPanel, "mPlaybackDestinationPanel", QRect(271, 331, 139, 139), plain);
     mPlaybackLabelLeft = MakeText(mPlaybackDestinationPanel, "mPlaybackLabelLeft", QRect(15, 18, 40, 30),
                                   Qt::AlignHCenter, QStringLiteral("L"));
@@ -363,6 +379,7 @@ void cUSBAudioManagerForm::SetupPanels()
     connect(mUi->mPlaybackSocketAssignButton, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::PlaybackAssignPressed);
     connect(mUi->mRecordSocketAssignButton, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::RecordAssignPressed);
 
+    SetupRecordMeters();
     cSocketProxyManager* proxies = SocketProxies();
     if (proxies == nullptr)
         return;
@@ -378,6 +395,69 @@ void cUSBAudioManagerForm::SetupPanels()
             connect(list->begin()[place.mPosition].get(), &cSocketProxy::SocketAudioChanged, this, slots[strip]);
         SocketAssignmentChanged(eSocketStrip(strip));
     }
+}
+
+void cUSBAudioManagerForm::SetupRecordMeters()
+{
+    const eTouchScreenType screen = GetTouchScreenType();
+    for (cMeterWidget* meter : {mUi->mRecordSourceLeftMeter, mUi->mRecordSourceRightMeter}) {
+        meter->Init(-12288, 0, METER_STYLE_DEFAULT, nullptr, 4608);
+        meter->hide();
+    }
+    mLeftMeterDriver = new cMeterWidgetDriverWrapper(mUi->mRecordSourceLeftMeter,
+                                                     ApplyPrefix(screen, "USB Audio Record Left Meter").mName);
+    mRightMeterDriver = new cMeterWidgetDriverWrapper(mUi->mRecordSourceRightMeter,
+                                                      ApplyPrefix(screen, "USB Audio Record Right Meter").mName);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cAudioSendReceivePointManager* points = holder != nullptr ? holder->GetAudioSendReceivePointManager() : nullptr;
+    if (points == nullptr)
+        return;
+    // The surface's USB record outputs, 304 left and 305 right, fed over the Velox link.
+    cAudioReceivePoint* left = points->GetReceivePoint(VLX_OUTPUT_TARGET, 304);
+    cAudioReceivePoint* right = points->GetReceivePoint(VLX_OUTPUT_TARGET, 305);
+    if (left != nullptr) {
+        connect(left, &cAudioReceivePoint::SendPointHasChanged, this, &cUSBAudioManagerForm::LeftSendPointHasChanged);
+        LeftSendPointHasChanged(left);
+    }
+    if (right != nullptr) {
+        connect(right, &cAudioReceivePoint::SendPointHasChanged, this, &cUSBAudioManagerForm::RightSendPointHasChanged);
+        RightSendPointHasChanged(right);
+    }
+}
+
+sMeterPoint cUSBAudioManagerForm::GetMeterPoint(const cAudioSendPoint* source)
+{
+    if (source == nullptr || source->GetChannelStripKey().mChannelStripType == CST_NONE ||
+        source->GetSourceType() == SOURCE_DIRECT_OUT)
+        return sMeterPoint();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    const cChannel* channel = channels != nullptr ? channels->GetChannel(source->GetChannelStripKey()) : nullptr;
+    if (channel == nullptr)
+        return sMeterPoint();
+    const sMeterPoint main = channel->GetMainMeterPoint();
+    if (!source->IsStereoRightHandSide())
+        return main;
+    sMeterPoint right;
+    if (cGUIMeteringUtility::GetRightHandPoint(main, right))
+        return right;
+    DebugErrTrace(TRACE_HERE, "Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d", int(main.mMeterType),
+                  int(main.mTypeNumber));
+    return sMeterPoint();
+}
+
+void cUSBAudioManagerForm::RecordSourceChanged(cAudioReceivePoint* point, bool right)
+{
+    cMeterWidgetDriverWrapper* driver = right ? mRightMeterDriver : mLeftMeterDriver;
+    cMeterWidget* meter = right ? mUi->mRecordSourceRightMeter : mUi->mRecordSourceLeftMeter;
+    if (driver == nullptr || point == nullptr)
+        return;
+    driver->Unlink();
+    const sMeterPoint source = GetMeterPoint(point->GetSendPoint());
+    const UWORD parameter = source.mMeterType != MT_NONE ? cMeteringUtility::GetParamPoint(source) : UWORD(0);
+    meter->setVisible(parameter != 0);
+    if (parameter != 0)
+        driver->Link(cGUIMeteringUtility::kMeteringRepeater, parameter, 0);
 }
 
 cChannelStripWidget* cUSBAudioManagerForm::SocketStrip(eSocketStrip strip) const

@@ -14,7 +14,12 @@
 #include <memory>
 
 class QTimer;
+class cAudioReceivePoint;
+class cAudioSendPoint;
 class cChannelStripWidget;
+class cMeterWidget;
+class cMeterWidgetDriverWrapper;
+struct sMeterPoint;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cListboxWidget;
@@ -69,6 +74,10 @@ public:
     // right; null before the socket's first report.
     enum eSocketStrip { RECORD_LEFT = 0, RECORD_RIGHT = 1, PLAYBACK_LEFT = 2, PLAYBACK_RIGHT = 3, SOCKET_STRIPS = 4 };
     cChannelStripWidget* SocketStrip(eSocketStrip strip) const;
+    cMeterWidgetDriverWrapper* RecordMeterDriver(bool right) const { return right ? mRightMeterDriver : mLeftMeterDriver; }
+    // The meter point of what feeds a send point: none for nothing, a direct output or a send
+    // point without a channel; a stereo pair's right leg meters at the right-hand point.
+    static sMeterPoint GetMeterPoint(const cAudioSendPoint* source);
 
     QString StatusText() const;
     // Whether any transport button can be pressed.
@@ -149,6 +158,8 @@ public Q_SLOTS:
     void RecordRightSocketAssignmentChanged() { SocketAssignmentChanged(RECORD_RIGHT); }
     void PlaybackLeftSocketAssignmentChanged() { SocketAssignmentChanged(PLAYBACK_LEFT); }
     void PlaybackRightSocketAssignmentChanged() { SocketAssignmentChanged(PLAYBACK_RIGHT); }
+    void LeftSendPointHasChanged(cAudioReceivePoint* point) { RecordSourceChanged(point, false); }
+    void RightSendPointHasChanged(cAudioReceivePoint* point) { RecordSourceChanged(point, true); }
     void PausedLabelTimerTimeout();
     void ArmedLabelTimerTimeout();
     void FormatLabelTimerTimeout();
@@ -174,6 +185,8 @@ private:
     void SetBlinking(cTextDisplay* label, QTimer* timer, bool visible);
     void StateCalled() { ++mStateOperations; }
     void SocketAssignmentChanged(eSocketStrip strip);
+    void SetupRecordMeters();
+    void RecordSourceChanged(cAudioReceivePoint* point, bool right);
 
     std::unique_ptr<Ui_cUSBAudioManagerForm> mUi;
     cUSBAudioTouchScreenNetObject* mTransport = nullptr;
@@ -196,6 +209,8 @@ private:
     bool mShowingSurfaceMode = false;
     int mStateOperations = 0;
     std::array<QPointer<cChannelStripWidget>, SOCKET_STRIPS> mSocketStrips;
+    cMeterWidgetDriverWrapper* mLeftMeterDriver = nullptr;
+    cMeterWidgetDriverWrapper* mRightMeterDriver = nullptr;
 };
 
 struct Ui_cUSBAudioManagerForm
@@ -219,6 +234,8 @@ struct Ui_cUSBAudioManagerForm
     cTextDisplay* mRecordLabelLeft = nullptr;
     cTextDisplay* mRecordLabelRight = nullptr;
     cSwitchWidget* mRecordSocketAssignButton = nullptr;
+    cMeterWidget* mRecordSourceLeftMeter = nullptr;
+    cMeterWidget* mRecordSourceRightMeter = nullptr;
     cStyledPanel* mPlaybackDestinationPanel = nullptr;
     cTextDisplay* mPlaybackLabelLeft = nullptr;
     cTextDisplay* mPlaybackLabelRight = nullptr;

@@ -5,10 +5,14 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
@@ -50,6 +54,17 @@ QStringList EntriesOf(const cListSelectionWidget* selector)
 class AudioSyncFormsTest : public cOfflineFormSuiteTest
 {
 protected:
+    // As in the program, the patch points learn their channel strips before the system is built.
+    static void SetUpTestSuite()
+    {
+        cProjectUIUtility::Init();
+        cOfflineFormSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        cProjectUIUtility::CleanUp();
+    }
     AudioSyncFormsTest()
         : cOfflineFormSuiteTest(QSize(844, 524))
     {
@@ -510,7 +525,7 @@ TEST_F(USBAudioFormTest, NamesAreElidedNumberedAndReadWithinTheirMessage)
     ReportState(USB_AUDIO_NO_KEY);
 }
 
-TEST_F(USBAudioFormTest, ARecordSocketShowsTheChannelPatchedToIt)
+TEST_F(USBAudioFormTest, ARecordSocketShowsAndMetersTheChannelPatchedToIt)
 {
     cAudioSendReceivePointManager& points = *Holder().GetAudioSendReceivePointManager();
     // The surface's USB record left output, fed from the Velox link.
@@ -527,10 +542,21 @@ TEST_F(USBAudioFormTest, ARecordSocketShowsTheChannelPatchedToIt)
     EXPECT_EQ(strip->GetShownKey().mChannelStripType, CST_MONO_AUX);
     EXPECT_EQ(strip->GetShownKey().mChannelStripTypeNumber, 0);
     EXPECT_TRUE(strip->isVisible());
+    const cMeterWidgetDriverWrapper* meter = mUSB->RecordMeterDriver(false);
+    EXPECT_TRUE(mUSB->Ui().mRecordSourceLeftMeter->isVisible());
+    EXPECT_EQ(meter->GetLinkedParameter(), cMeteringUtility::GetParamPoint(strip->GetChannel()->GetMainMeterPoint()));
+    EXPECT_NE(meter->GetLinkedParameter(), 0);
+    EXPECT_FALSE(mUSB->Ui().mRecordSourceRightMeter->isVisible());
     SavePicture(&Dialog(), "USBAudioRecordSource");
 
-    points.PerformTaskSetTargetToHaveSource(recordLeft, points.GetDefaultSendPoint());
-    SettleAll();
+    // A direct output, or nothing, has no meter here.
+    for (cAudioSendPoint* source : {points.GetSendPoint(SOURCE_DIRECT_OUT, 0), points.GetDefaultSendPoint()}) {
+        ASSERT_NE(source, nullptr);
+        points.PerformTaskSetTargetToHaveSource(recordLeft, source);
+        SettleAll();
+        EXPECT_FALSE(mUSB->Ui().mRecordSourceLeftMeter->isVisible());
+        EXPECT_FALSE(meter->IsLinked());
+    }
     ASSERT_NE(mUSB->SocketStrip(cUSBAudioManagerForm::RECORD_LEFT), nullptr);
     EXPECT_EQ(mUSB->SocketStrip(cUSBAudioManagerForm::RECORD_LEFT)->GetChannel(), nullptr);
 }
