@@ -225,6 +225,16 @@ TEST_F(AudioSyncFormsTest, OnlyCompactRacksShowAndLinkTheBNCDirection)
             EXPECT_EQ(bnc->GetLabelText(), bnc->GetIsOn() ? "In" : "Out");
             if (type == UNIT_TYPE_TELO_B)
                 SavePicture(&Dialog(), "KorvoAudioSyncCompact");
+            if (type == UNIT_TYPE_TELO_A) {
+                // A press turns the rack's socket round; a second puts it back.
+                const char* controller = "StageBox Word Clock BNC controller";
+                const tBytes before = RackParameter(controller, 0x1000);
+                ASSERT_EQ(before.size(), 1u);
+                TouchSwitch(bnc);
+                EXPECT_EQ(RackParameter(controller, 0x1000), tBytes{UBYTE(before[0] == 0 ? 1 : 0)});
+                TouchSwitch(bnc);
+                EXPECT_EQ(RackParameter(controller, 0x1000), before);
+            }
         }
     }
     Show<cAudioSyncForm>();
