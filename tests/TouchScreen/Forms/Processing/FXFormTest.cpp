@@ -3,7 +3,9 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
@@ -15,12 +17,15 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/PolygonPanel.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -36,6 +41,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -658,6 +666,89 @@ TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
     const std::vector<UBYTE> bytes = RackParameter(object, 0x1001);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(UWORD((bytes[0] << 8) | bytes[1]), 0x2345) << "the fader's value reaches the rack";
+}
+
+// The library corner's popup: factory programs sorted into the effect classes, the user and USB
+// entries on their own, and a shape that wraps around the corner, wider for the factory lists.
+TEST_F(FXFormTest, TheLibraryPopupListsFactoryProgramsByClassAndWrapsAroundItsCorner)
+{
+    cLibraryManagerClient& client = *Holder().GetLibraryManagerClient();
+    const struct
+    {
+        const char* name;
+        int program; // -1: no data
+        int classIndex;
+    } programs[] = {{"Hall B", IFX_PROG_HALL, 0}, {"hall a", IFX_PROG_HALL, 0}, {"Flanger X", IFX_PROG_FLANGER, 6},
+                    {"Odd", -1, FX_EMPTY_RACK_CLASS_INDEX}};
+    QList<sLibraryKey> added;
+    for (const auto& p : programs) {
+        auto library = std::make_unique<cLibraryData>(QString::fromLatin1(p.name), LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_FX);
+        if (p.program >= 0)
+            library->AddLibraryData({0, 0, UBYTE(p.program)}, LIBRARY_OBJECT_FX_UNIT);
+        added.append(library->GetKey());
+        ASSERT_TRUE(client.AddLibrary(library)) << p.name;
+    }
+    auto user = std::make_unique<cLibraryData>(QStringLiteral("Mine"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
+    added.append(user->GetKey());
+    ASSERT_TRUE(client.AddLibrary(user));
+    // The factory lists are filled as the screen is built.
+    mForm->RemoveChildForm(mFXForm);
+    delete mFXForm;
+    mFXForm = new cFXForm(*mForm, mForm);
+    mForm->AddChildForm(mFXForm);
+    mForm->UpdateActiveChildAndInform(mFXForm);
+    mFXForm->show();
+    SettleAll();
+
+    cFXLibraryForm* library = mFXForm->GetLibraryForm();
+    cFXLibraryPopup* popup = library->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetClassList()->Count(), cFXLibraryPopup::kNumberOfClasses);
+    EXPECT_EQ(popup->GetClassList()->GetItemDescriptionAtIndex(0), QStringLiteral("Reverbs"));
+    EXPECT_EQ(popup->GetClassList()->GetItemDescriptionAtIndex(FX_EMPTY_RACK_CLASS_INDEX), QStringLiteral("Empty Rack"));
+    const auto names = [](const cQRVListboxWidget* list) {
+        QStringList texts;
+        for (int row = 0; row < list->Count(); ++row)
+            texts.append(list->GetItemDescriptionAtIndex(row));
+        return texts;
+    };
+    EXPECT_EQ(names(popup->GetFactoryList(0)), QStringList({"hall a", "Hall B"})) << "sorted ignoring case";
+    EXPECT_EQ(names(popup->GetFactoryList(6)), QStringList({"Flanger X"}));
+    EXPECT_EQ(names(popup->GetFactoryList(FX_EMPTY_RACK_CLASS_INDEX)), QStringList({"Odd"}));
+    EXPECT_FALSE(names(popup->GetList()).contains(QStringLiteral("Hall B"))) << "factory programs list apart";
+    EXPECT_TRUE(names(popup->GetList()).contains(QStringLiteral("Mine")));
+
+    library->SetPopupState(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    // Factory mode: 546 wide, its bottom on the corner's, the corner left uncovered.
+    const QPoint corner = library->mapToGlobal(QPoint());
+    EXPECT_EQ(QRect(popup->mapToGlobal(QPoint()), popup->size()), QRect(corner.x(), corner.y() + 162 - 440, 546, 440));
+    EXPECT_FALSE(popup->GetPopupPanel()->Polygon().containsPoint(QPoint(60, 440 - 80), Qt::OddEvenFill));
+    EXPECT_TRUE(popup->GetPopupPanel()->Polygon().containsPoint(QPoint(400, 440 - 80), Qt::OddEvenFill));
+    popup->GetClassList()->SetSelectedIndex(6);
+    SettleAll();
+    for (int n = 0; n < cFXLibraryPopup::kNumberOfClasses; ++n)
+        EXPECT_EQ(popup->GetFactoryList(n)->isVisible(), n == 6) << n;
+    EXPECT_TRUE(popup->GetRecallButton()->isEnabled());
+    EXPECT_FALSE(popup->GetOverwriteButton()->isEnabled()) << "factory programs stay as they are";
+    popup->OverwriteButtonClicked();
+    EXPECT_EQ(popup->DisplayedPopup(), nullptr);
+    SavePicture(&Dialog(), "fx-screen-library-factory");
+
+    Touch(popup->GetUserUSBButton());
+    SettleAll();
+    EXPECT_FALSE(library->IsFactoryMode());
+    EXPECT_EQ(popup->width(), 342);
+    EXPECT_EQ(library->GetPopupRect().width(), 342);
+    EXPECT_TRUE(popup->GetList()->isVisible());
+    EXPECT_FALSE(popup->GetClassList()->isVisible());
+    SavePicture(&Dialog(), "fx-screen-library-user");
+
+    library->SetPopupState(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsClosed(); }, 3000));
+    for (const sLibraryKey& key : added)
+        client.DeleteLibrary(key);
+    SettleAll();
 }
 
 } // namespace
