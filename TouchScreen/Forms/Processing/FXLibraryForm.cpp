@@ -114,6 +114,9 @@ void cFXLibraryPopup::BuildPopupPanel(const QString& name)
     mUserUSBButton = CreateButton("mUserUSBButton", QStringLiteral("MOMENTARY_DEFAULT"), tr("User/USB"), mPopupPanel);
     place(mFactoryButton, 20);
     place(mUserUSBButton, 70);
+    // Between its two icons the label has less room than the others.
+    if (const cFontManager* fonts = cFontManager::Instance())
+        mUserUSBButton->SetFonts(fonts->mWhite10, fonts->mWhite10);
     place(mRecallButton, 167);
     place(mOverwriteButton, 227);
     const auto icon = [](cSwitchWidget* button, const char* image, QRect geometry) {
