@@ -406,7 +406,7 @@ void cFXForm::CreateCurrentMixSendAssignments(int n)
     if (target != nullptr && rack != nullptr && IsCurrentMixRelevant()) {
         const sChannelStripKey mixKey = mCurrentMix->GetChannelStripKey();
         const int b = int(rack->GetMixerConfiguration().GetBusNumberForMix(mixKey));
-        const int c = MixNumber(mixKey);
+        const int c = mCurrentMix->GetMixNumber() != cChannel::kNoMixNumber ? int(mCurrentMix->GetMixNumber()) : -1;
         const int type = int(target->GetTargetType());
         if (type == 23 || type == 24) {
             const int m = MixNumber(target->GetChannelStripKey());
