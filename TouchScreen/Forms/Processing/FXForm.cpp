@@ -375,7 +375,9 @@ void cFXForm::CreateBottomPanelComponents(int n)
                                   QRect(2, 2, 55, 30), QStringLiteral("PEQButton[%1]").arg(index));
     ShowReturnEQState(n);
     connect(strip.mPEQButton, &cSwitchWidget::Pressed, this, [this, n] { PEQButtonPressedRequested(n); });
-    strip.mPEQObject = new cFXPEQObject(this, QString::fromLatin1(kPanelOwnerName));
+    // Each unit's panel names its drivers after its unit: sixteen panels of one name would leave
+    // every unit but the first with controls whose net objects were refused.
+    strip.mPEQObject = new cFXPEQObject(this, QStringLiteral("%1 %2").arg(QLatin1String(kPanelOwnerName)).arg(n + 1));
     strip.mPEQObject->SetFXUnit(UBYTE(n));
     strip.mPEQObject->hide();
 

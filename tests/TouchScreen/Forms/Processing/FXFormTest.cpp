@@ -189,6 +189,26 @@ TEST_F(FXFormTest, TheScreenOpensOnUnitZerosFrontPanelWithSixteenButtonsInAFlick
     SavePicture(&Dialog(), "fx-screen-front-panel");
 }
 
+// Every unit has a return EQ panel; each must drive its own unit's return, not only the first.
+TEST_F(FXFormTest, EachUnitsReturnEQPanelDrivesItsOwnReturn)
+{
+    for (const int unit : {0, 5, 15}) {
+        cFXPEQObject* peq = mFXForm->GetPEQObject(unit);
+        ASSERT_NE(peq, nullptr);
+        const QByteArray object = QByteArray("Parametric EQ, FX Return ") + QByteArray::number(unit + 1).rightJustified(2, '0')
+                                  + " - Intermediate";
+        EXPECT_TRUE(peq->GetEQPath().endsWith(object)) << peq->GetEQPath().constData();
+        auto* gain = peq->GetGainBox(1)->findChild<cUserControlDriverWrapper*>();
+        ASSERT_NE(gain, nullptr);
+        const int before = RackWord(object.constData(), 0x100B);
+        const UWORD word = UWORD(before == 0x8600 ? 0x8300 : 0x8600);
+        gain->PostContinuousControllerValue(word);
+        SettleAll();
+        EXPECT_EQ(RackWord(object.constData(), 0x100B), int(word)) << "unit " << unit + 1;
+        RackSetsWord(object.constData(), 0x100B, UWORD(before));
+    }
+}
+
 TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ)
 {
     // Unit 0's return EQ open.
