@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr eUserPermissions kAudioSettingsPermission = eUserPermissions(0);
+constexpr eUserPermissions kAssignmentPermission = eUserPermissions(0);
 
 } // namespace
 
@@ -44,7 +44,7 @@ void cMixAssignmentFormBase::CreateStrips(const char* switchName, UWORD firstPar
     connect(this, &cMixAssignmentFormBase::MainsChannelSelectConfirmSignal, mContainer,
             &cChannelStripAssignContainerWidget::MainsChannelSelectConfirmSignal);
 
-    mPermissionBlock = new cPermissionBlockingWidget(this, kAudioSettingsPermission, true);
+    mPermissionBlock = new cPermissionBlockingWidget(this, kAssignmentPermission, true);
     mPermissionBlock->SetWillCreatePopup(overlayPopups);
     mScenePreviewBlock = new cScenePreviewBlockingWidget(this, this);
     mScenePreviewBlock->SetWillCreatePopup(overlayPopups);
