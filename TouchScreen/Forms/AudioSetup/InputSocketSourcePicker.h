@@ -46,10 +46,11 @@ struct sRepresentedData;
 // switch are shown and linked; their links follow the live source, never the pending choice, and
 // are removed before they are made again.
 //
-// The widgets belong to the owner's layout and are handed in; the picker fills the list, styles
-// its buttons, makes the drivers of the list, the number field and the preamp controls, and
-// drives the widgets' visibility. The owner links whatever depends on more than the source (a
-// trim, a meter). Everything runs on the GUI thread.
+// The widgets belong to the owner's layout: the owner makes, places, labels and styles them (and
+// initialises the list and the fields) and hands them in. The picker fills the list, styles Apply
+// and Cancel, makes the drivers of the list, the number field and the preamp controls, and drives
+// the widgets' visibility and the preamp panel's title. The owner links whatever depends on more
+// than the source (a trim, a meter). Everything runs on the GUI thread.
 class cInputSocketSourcePicker : public QObject, public cNameChangeListener
 {
     Q_OBJECT
@@ -157,6 +158,9 @@ public:
 
     // Follows the link topology and validates; the target is given with SetTarget.
     void Start();
+    // The preamp panel's title while there is a source (untranslated, in the owner's context);
+    // none by default.
+    void SetPreampPanelTitle(const char* title);
 
     // The target from now on: its signal is connected (queued) and its source shown. Null takes
     // the manager's unassigned receive point, without a connection. The same target changes
@@ -208,7 +212,7 @@ Q_SIGNALS:
 
 protected:
     // The number field's label and data set for a list item; the socket list is already that of
-    // the item's location.
+    // the item's location and the item is neither "Unassigned" nor beyond the list.
     virtual void PrepareNumberField(int index);
     // The preamp panel after a source is shown: the preamp controls only with a preamp, the trim
     // and meter only with a source, the panel titled only with either.
@@ -218,14 +222,17 @@ protected:
     void Validate();
     void Resync();
 
-    // Sets the field's range 0 to the socket count − 1 (value 0) on the default data set.
-    void SetSocketRangeOnDefaultData();
+    // Sets the field's range 0 to the socket count − 1 (value 0) on the default data set, or on
+    // the item's own where the default one is too short.
+    void SetSocketRangeOnDefaultData(int index);
     void ShowNumberField(bool shown, const QString& label);
     void SetSelectedNumber(int number);
     void ShowWithLabel(QWidget* widget, bool shown) const;
     void ClearSocketStatus();
     void HoldProxy(cSocketProxy* proxy);
     int PositionInSocketList(const cSocketProxy* proxy) const;
+    // The owner's widgets were complete; without them the picker does nothing.
+    bool IsUsable() const;
 
     cFormBase* const mOwner;
     const sWidgets mWidgets;
@@ -239,19 +246,32 @@ private:
     void CreateUI();
     void CreateDrivers(const sDriverNames& names);
     void ConnectSignalSlots();
+    // Empties the socket list and prepares the field for an item; the number becomes 0.
+    void PrepareSourceKind(int index);
+    void SetListIndex(int index);
+    // The chosen socket's status, or the chosen bus's name.
+    void ShowChoiceDetails();
     void ShowChannelName(const QString& text, bool available);
     void FollowNameKey();
     cAudioSendPoint* ChosenSendPoint() const;
-    const char* SceneSafeObjectPath(const cSocket& socket, std::string* path) const;
+    // False, traced, for a socket without a scene safe object.
+    static bool SceneSafeObjectPath(const cSocket& socket, std::string* path);
 
     cAudioReceivePoint* mTarget = nullptr;
     QMetaObject::Connection mTargetConnection;
     QMetaObject::Connection mHeldProxyConnection;
     sChannelStripKey mListenedKey;
+    bool mStarted = false;
+    // The item the field was last prepared for; kNoIndex before the first.
+    int mPreparedIndex = kNoIndex;
+    // Kept here: the field's driver takes a value on the syscall thread.
+    int mSelectedNumber = 0;
+    const char* mPreampPanelTitle = "";
     // The proxy whose links exist now, so that they are removed from the same proxy.
     cSocketProxy* mLinkedPreampProxy = nullptr;
     cSocketProxy* mLinkedSafeProxy = nullptr;
     std::string mLinkedSafePath;
+    UWORD mLinkedSafeParameter = 0;
 
     cListboxControlDriverWrapper* mSourceComboDriver = nullptr;
     cUserControlDataRepresenter* mSocketDriver = nullptr;
