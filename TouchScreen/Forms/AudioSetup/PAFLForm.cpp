@@ -13,6 +13,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -30,6 +31,7 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Core/SocketStatus/SocketStatusWidget.h"
 #include "TouchScreen/Forms/AudioSetup/InputSocketSourcePicker.h"
 #include "TouchScreen/Forms/DelayUnitsForm.h"
@@ -238,6 +240,10 @@ void cPAFLForm::CreateUI()
     mExtIpSourceSelect->setObjectName(QStringLiteral("mExtIpSourceSelect"));
     mExtIpSourceSelect->setGeometry(10, 10, 195, 30);
     mExtIpSourceSelect->setFixedHeight(35);
+    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mExtIpSourceSelect->GetListbox());
+    const sListboxFontStyles* listStyles = cTouchScreenFontManager::GetListboxStyles();
+    mExtIpSourceSelect->Init(this, this, PAFLFont(&cFontManager::mWhite10), listStyles->Selected, listStyles->Normal,
+                             listStyles->Touched, listStyles->Inactive);
     mExtIpSocketLabel = MakePAFLLabel(mExtIpSourcePanel, "mExtIpSocketLabel", QRect(68, 50, 80, 15), QString());
     mExtIpSocket = MakePAFLField(*this, mExtIpSourcePanel, "mExtIpSocket", QRect(68, 70, 80, 40),
                              cValueWidgetBase::DISPLAY_STYLE_PLAIN);

@@ -1,10 +1,13 @@
 #include "TouchScreen/Forms/AudioSetup/PAFLForm.h"
+#include "TouchScreen/Forms/AudioSetup/InputSocketSourcePicker.h"
 #include "TouchScreen/Forms/AudioSetup/SigGenAssignmentForm.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -194,6 +197,9 @@ TEST_F(PAFLFormTest, ATypedNumberAppliesTwoSecondsAfterItsLastChangeAndMovesTheB
     RunOutApplyTimer();
     EXPECT_EQ(mPAFL->GetPAFLNumber(), 1);
     EXPECT_EQ(Surface()->GetPAFLNumber(), 1);
+    // The external input's picker now edits bus 2's external input.
+    EXPECT_EQ(mPAFL->GetExtIpPicker()->GetTarget(),
+              Holder().GetAudioSendReceivePointManager()->GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, 1));
     for (size_t i = 0; i < links.size(); ++i) {
         EXPECT_EQ(Links(links[i].first), before[i].first) << links[i].first.mObject << " 0x" << std::hex
                                                            << links[i].first.mParameter;
