@@ -424,7 +424,7 @@ void cPAFLForm::CreateDrivers()
     sBindingRow number = row(mPaflNumberField, eBindingKind::DELTA, "PAFL Mix Number Textfield");
     number.mFormat = &FORMAT_NO_UNITS;
     number.mLower = 1;
-    number.mUpper = 10;
+    number.mUpper = kMostPAFLBuses;
     const sBindingRow rows[] = {
         number,
         surface(mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", kMixFollowsMixParameter),
@@ -436,7 +436,11 @@ void cPAFLForm::CreateDrivers()
     mStaticBindings->Bind(this, -1);
     if (cUserControlDriverWrapper* driver = GetNumberDriver()) {
         mPaflNumberField->ConnectToValueInterpreter(driver->GetValueInterpreter());
-        driver->PostContinuousControllerValue(UWORD(mPAFLNumber + 1));
+        if (mPAFLNumber < kMostPAFLBuses)
+            driver->PostContinuousControllerValue(UWORD(mPAFLNumber + 1));
+        else
+            DebugErrTrace(TRACE_HERE, "PAFL number %d of the surface is beyond the %d buses", int(mPAFLNumber),
+                          int(kMostPAFLBuses));
         connect(driver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
                 &cPAFLForm::PAFLMixNumberChanged);
     }
@@ -554,6 +558,13 @@ void cPAFLForm::PAFLNumberApplyTimeout()
 
 void cPAFLForm::SurfacePAFLNumberChangedSlot(UBYTE NewPAFLNumber)
 {
+    // The field cannot show it: held at its end, it would come back as a change and be written
+    // to the surface unasked.
+    if (NewPAFLNumber >= kMostPAFLBuses) {
+        DebugErrTrace(TRACE_HERE, "PAFL number %d from the surface is beyond the %d buses", int(NewPAFLNumber),
+                      int(kMostPAFLBuses));
+        return;
+    }
     if (cUserControlDriverWrapper* driver = GetNumberDriver())
         driver->PostContinuousControllerValue(UWORD(NewPAFLNumber + 1));
 }

@@ -48,6 +48,8 @@ public:
     static constexpr int kHeight = 510;
     static constexpr int kApplyDelayMs = 2000;
     static constexpr int kMostMainChannels = 6;
+    // The rack's PAFL buses at most: the field's numbers 1 to 10.
+    static constexpr UBYTE kMostPAFLBuses = 10;
     // The buses with a trim, a delay and an external input: PAFL numbers 0 and 1.
     static constexpr UBYTE kBusesWithTrim = 2;
 

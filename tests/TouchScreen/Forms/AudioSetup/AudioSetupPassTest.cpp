@@ -101,7 +101,10 @@ TEST_F(AudioSetupPassTest, ThePAFLTabMovesTheSurfacesBusAndTheTalkAssignKeyShows
             pafl->GetNumberDriver()->PostContinuousControllerValue(2);
             ASSERT_TRUE(QTest::qWaitFor([&] { return pafl->GetApplyTimer().isActive(); }, 5000));
             EXPECT_EQ(surface->GetPAFLNumber(), 0) << "applied only when the wait runs out";
-            QMetaObject::invokeMethod(const_cast<QTimer*>(&pafl->GetApplyTimer()), "timeout");
+            // The wait runs out now: stopped as a single shot is when it fires, then its signal.
+            auto* timer = const_cast<QTimer*>(&pafl->GetApplyTimer());
+            timer->stop();
+            QMetaObject::invokeMethod(timer, "timeout");
             EXPECT_EQ(surface->GetPAFLNumber(), 1);
             // Relinked to bus 2 where the mixer has it, else shown crossed and unlinked (the form's
             // own suite counts every link).

@@ -140,7 +140,10 @@ protected:
     {
         ASSERT_TRUE(mPAFL->GetApplyTimer().isActive());
         ASSERT_EQ(mPAFL->GetApplyTimer().interval(), cPAFLForm::kApplyDelayMs);
-        QMetaObject::invokeMethod(const_cast<QTimer*>(&mPAFL->GetApplyTimer()), "timeout");
+        // Run out now: stopped as a single shot is when it fires, then its signal.
+        auto* timer = const_cast<QTimer*>(&mPAFL->GetApplyTimer());
+        timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
         SettleAll();
     }
     // A widget of the form by its object name; a missing one fails the case and reads as hidden.
@@ -277,6 +280,13 @@ TEST_F(PAFLFormTest, OnlyTheLastOfQuickChangesAppliesAndBusesBeyondTheFirstTwoHa
         EXPECT_EQ(Links(bus3[i]), before3[i] + 1) << std::hex << bus3[i].mParameter;
         EXPECT_EQ(Links(none[i]), beforeNone[i]) << none[i].mObject;
     }
+
+    // A number beyond every bus is traced and not shown, nor written back to the surface.
+    cSurfaceDiscovery::ReportSurfacePAFLNumber(200);
+    SettleAll();
+    EXPECT_TRUE(Log().HasError("PAFL number 200 from the surface is beyond the 10 buses"));
+    EXPECT_FALSE(mPAFL->GetApplyTimer().isActive());
+    EXPECT_EQ(mPAFL->GetNumberDriver()->GetValueInterpreter()->GetCurrentValue(), 3);
 
     // A number from the surface moves the field, and applies like a typed one.
     cSurfaceDiscovery::ReportSurfacePAFLNumber(0);
