@@ -2,6 +2,7 @@
 
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ScenePreviewBlockingWidget.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
@@ -112,6 +113,11 @@ TEST_F(TalkbackAssignTest, TheFormsPopupsShowOnTheGlobalLayerAndGoWithTheForm)
     EXPECT_EQ(form->GetPermissionPopup()->Title(), QStringLiteral("User Permissions"));
     form->GetPermissionPopup()->ReportPositiveAction();
     EXPECT_FALSE(onLayer(form->GetPermissionPopup()));
+    form->GetScenePreviewBlock()->PreviewModeStatusChangedSlot(true);
+    Touch(form->GetScenePreviewBlock());
+    EXPECT_TRUE(onLayer(form->GetScenePreviewPopup()));
+    EXPECT_EQ(form->GetScenePreviewPopup()->Title(), QStringLiteral("Scene Preview"));
+    form->GetScenePreviewBlock()->PreviewModeStatusChangedSlot(false);
 
     form->MainsChannelSelectedSlot();
     ASSERT_TRUE(onLayer(form->GetConfirmationPopup()));
