@@ -107,6 +107,9 @@ void cTalkbackAssignmentForm::AboutToBeRemovedFromGlobalLayer()
     for (cPopupMessage* popup : {GetConfirmationPopup(), mPermissionPopup, mScenePreviewPopup})
         if (popup != nullptr)
             popup->Close();
+    // A mains question taken away unanswered counts as refused, so that the main strip no longer
+    // waits for it.
+    Q_EMIT MainsChannelSelectConfirmSignal(0);
 }
 
 void cTalkbackAssignmentForm::FollowTalkbackKey(const cUITalkbackNetObject& talkback)

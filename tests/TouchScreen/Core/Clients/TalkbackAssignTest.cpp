@@ -13,6 +13,7 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -121,8 +122,12 @@ TEST_F(TalkbackAssignTest, TheFormsPopupsShowOnTheGlobalLayerAndGoWithTheForm)
 
     form->MainsChannelSelectedSlot();
     ASSERT_TRUE(onLayer(form->GetConfirmationPopup()));
+    QSignalSpy answers(form, &cMixAssignmentFormBase::MainsChannelSelectConfirmSignal);
     PressKey(0);
     EXPECT_FALSE(FormOnLayer());
+    // Taken away unanswered, the question counts as refused: the main strip waits no longer.
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.at(0).at(0).value<UBYTE>(), 0);
     for (cPopupMessage* popup : {form->GetConfirmationPopup(), form->GetPermissionPopup(), form->GetScenePreviewPopup()}) {
         EXPECT_FALSE(onLayer(popup)) << popup->Title().toStdString();
         EXPECT_EQ(popup->parentWidget(), form) << popup->Title().toStdString();
