@@ -25,6 +25,13 @@ public:
     // Null before the first Connect.
     cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject() const { return mDiscoveryObject; }
 
+    // The surface reported a new PAFL number (any thread; nothing without an instance).
+    static void ReportSurfacePAFLNumber(unsigned char paflNumber);
+
+Q_SIGNALS:
+    // Emitted on the thread of the report (the syscall thread): receivers connect queued.
+    void SurfacePAFLNumberChanged(unsigned char PAFLNumber);
+
 private:
     cSurfaceDiscovery() = default;
     ~cSurfaceDiscovery() override;

@@ -8,6 +8,7 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/RKBoxIdentificationBase.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 
 #include <cstdio>
 #include <cstring>
@@ -103,6 +104,7 @@ void cSurfaceDiscoveryObject::EntrypointMessage(cKVNetMessage& message)
             return;
         mPAFLNumber = message.GetDataBufferUBYTE(0);
         SendPAFLNumberChangedMessage(mPAFLNumber);
+        cSurfaceDiscovery::ReportSurfacePAFLNumber(mPAFLNumber);
         return;
     case kSurfaceLock:
         if (CheckParameterPayloadLength(*this, message, 1))

@@ -1,8 +1,26 @@
 #include "TouchScreen/Forms/AudioSetup/SigGenAssignmentForm.h"
 
-cSigGenAssignmentForm::cSigGenAssignmentForm(const cControlData& controlData, cFormBase* parent)
-    : cPlaceholderForm(QStringLiteral("SigGen Assign"), controlData, parent)
+#include <QVBoxLayout>
+
+void Ui_cSigGenAssignmentForm::setupUi(QWidget* form)
 {
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("cSigGenAssignmentForm"));
+    verticalLayout = new QVBoxLayout(form);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(5);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+cSigGenAssignmentForm::cSigGenAssignmentForm(const cControlData& controlData, cFormBase* parent)
+    : cMixAssignmentFormBase(controlData, parent)
+    , mUi(std::make_unique<Ui_cSigGenAssignmentForm>())
+{
+    setObjectName(QStringLiteral("SigGenAssignmentForm"));
+    mHelpTag = QStringLiteral("SigGen");
+    mUi->setupUi(this);
+    CreateStrips("SigGen Assign Switch", kFirstParameter, true);
+    CreateConfirmationPopup(tr("This will route SigGen to the Mains channel.\nContinue?"), true);
 }
 
 cSigGenAssignmentForm::~cSigGenAssignmentForm() = default;

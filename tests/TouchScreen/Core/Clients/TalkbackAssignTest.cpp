@@ -1,12 +1,19 @@
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ScenePreviewBlockingWidget.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +73,8 @@ protected:
         return mWindow->GlobalLayout()->LayerWidgets(UI_LAYER_13).contains(mWindow->GetTalkbackAssignmentForm());
     }
 
+    // The form's popups are drawn in the touch screen's looks.
+    cUILooks mLooks{TouchScreenLooks()};
     cKVNetTestSystem mSystem;
     cManagerStandIn mKey{cUITalkbackNetObject::kSurfaceSwitchName, 1};
     cControlData::cControlDataInternal* mRecord = nullptr;
@@ -87,6 +96,42 @@ TEST_F(TalkbackAssignTest, KeyOnShowsTheFormOverEverythingAtItsPlaceAndOffRemove
     // Off again, with the form not shown, is harmless.
     PressKey(0);
     EXPECT_FALSE(FormOnLayer());
+}
+
+// The shown form's questions go on the window's global layer too, and off again with the form:
+// none may stay over the screen answering for a form no longer shown.
+TEST_F(TalkbackAssignTest, TheFormsPopupsShowOnTheGlobalLayerAndGoWithTheForm)
+{
+    PressKey(1);
+    cTalkbackAssignmentForm* form = mWindow->GetTalkbackAssignmentForm();
+    const auto onLayer = [&](QWidget* widget) {
+        return mWindow->GlobalLayout()->LayerWidgets(UI_LAYER_13).contains(widget);
+    };
+    // No user is known to this window: the overlay blocks, and the form's own popup says why.
+    ASSERT_NE(form->GetPermissionPopup(), nullptr);
+    Touch(form->GetPermissionBlock());
+    EXPECT_TRUE(onLayer(form->GetPermissionPopup()));
+    EXPECT_EQ(form->GetPermissionPopup()->Title(), QStringLiteral("User Permissions"));
+    form->GetPermissionPopup()->ReportPositiveAction();
+    EXPECT_FALSE(onLayer(form->GetPermissionPopup()));
+    form->GetScenePreviewBlock()->PreviewModeStatusChangedSlot(true);
+    Touch(form->GetScenePreviewBlock());
+    EXPECT_TRUE(onLayer(form->GetScenePreviewPopup()));
+    EXPECT_EQ(form->GetScenePreviewPopup()->Title(), QStringLiteral("Scene Preview"));
+    form->GetScenePreviewBlock()->PreviewModeStatusChangedSlot(false);
+
+    form->MainsChannelSelectedSlot();
+    ASSERT_TRUE(onLayer(form->GetConfirmationPopup()));
+    QSignalSpy answers(form, &cMixAssignmentFormBase::MainsChannelSelectConfirmSignal);
+    PressKey(0);
+    EXPECT_FALSE(FormOnLayer());
+    // Taken away unanswered, the question counts as refused: the main strip waits no longer.
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.at(0).at(0).value<UBYTE>(), 0);
+    for (cPopupMessage* popup : {form->GetConfirmationPopup(), form->GetPermissionPopup(), form->GetScenePreviewPopup()}) {
+        EXPECT_FALSE(onLayer(popup)) << popup->Title().toStdString();
+        EXPECT_EQ(popup->parentWidget(), form) << popup->Title().toStdString();
+    }
 }
 
 TEST_F(TalkbackAssignTest, DeletingTheObjectWhileShownTakesTheFormOffFirst)
