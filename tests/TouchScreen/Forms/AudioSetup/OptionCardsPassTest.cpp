@@ -83,9 +83,10 @@ QStringList TabLabels(const cOptionCardParentForm* ports)
     return labels;
 }
 
-// Each port's tab in front and the window's picture; the port forms' card labels and widgets.
+// Each port's tab in front and the window's picture: each port form names its card and shows the
+// card's settings.
 void CheckEachPort(cOptionCardParentForm* ports, int firstPort, const std::vector<const char*>& cardNames,
-                   const std::vector<const char*>& pictures, const std::vector<bool>& hasWidget)
+                   const std::vector<const char*>& pictures)
 {
     const QList<cTab*>& tabs = ports->TabGroup()->GetTabs();
     for (int index = 0; index < tabs.size() && index < int(pictures.size()); ++index) {
@@ -95,7 +96,7 @@ void CheckEachPort(cOptionCardParentForm* ports, int firstPort, const std::vecto
         ASSERT_NE(port, nullptr) << pictures[size_t(index)];
         EXPECT_TRUE(port->isVisible()) << pictures[size_t(index)];
         EXPECT_EQ(port->TypeLabel()->GetText(), QLatin1String(cardNames[size_t(index)]));
-        EXPECT_EQ(port->CardWidget() != nullptr, hasWidget[size_t(index)]) << pictures[size_t(index)];
+        EXPECT_NE(port->CardWidget(), nullptr) << pictures[size_t(index)];
         SavePicture(Window(), pictures[size_t(index)]);
     }
 }
@@ -164,8 +165,7 @@ TEST_F(OptionCardsPassTest, TheChosenCardsShowOnTheIOPortPagesAndTheMADIRoutingR
                           ports->findChild<cOptionCardForm*>(QStringLiteral("OptionCard3Form"))->CardWidget()),
                       nullptr);
             CheckEachPort(ports, 1, {"MADI", "AES XLR 2 In 3 Out", "Vela"},
-                          {"pass-io-port-1-madi", "pass-io-port-2-aes-xlr", "pass-io-port-3-vela"},
-                          {true, true, true});
+                          {"pass-io-port-1-madi", "pass-io-port-2-aes-xlr", "pass-io-port-3-vela"});
 
             // Port 1's routing buttons and the rack's card object, watched by a probe on its links.
             ports->TabWidget()->RequestTabChange(ports->TabGroup()->GetTabs().at(0));
@@ -244,8 +244,7 @@ TEST_F(OptionCardsPassTest, TheChosenCardsShowOnTheIOPortPagesAndTheMADIRoutingR
             cOptionCardParentForm* surfacePorts = OpenPortTab(surface, eSurface::SECTION_AUDIO, eSurface::AUDIO_IO_PORT);
             ASSERT_NE(surfacePorts, nullptr);
             EXPECT_EQ(TabLabels(surfacePorts), QStringList({"I/O Port 4", "I/O Port 5"}));
-            CheckEachPort(surfacePorts, 4, {"Linx Link", "MADI-HX"}, {"pass-io-port-4-linx", "pass-io-port-5-madi-hx"},
-                          {true, true});
+            CheckEachPort(surfacePorts, 4, {"Linx Link", "MADI-HX"}, {"pass-io-port-4-linx", "pass-io-port-5-madi-hx"});
             EXPECT_NE(qobject_cast<cLinxOptionCardForm*>(
                           surfacePorts->findChild<cOptionCardForm*>(QStringLiteral("OptionCard4Form"))->CardWidget()),
                       nullptr);
