@@ -217,7 +217,8 @@ void cLibraryPopupBase::RefreshLibraryLists()
     QList<sLibraryKey> keys;
     if (cLibraryManagerClient* client = LibraryClient())
         for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB})
-            client->GetLibraries(keys, location, mType);
+            if (ListsLocation(location))
+                client->GetLibraries(keys, location, mType);
     QList<cLibraryListWidgetPainter*> items;
     items.reserve(keys.size());
     for (const sLibraryKey& key : keys)
@@ -259,7 +260,7 @@ void cLibraryPopupBase::SelectLibraryByNameAndLocation(const sLibraryKey& key)
 void cLibraryPopupBase::ResetEnabledStatus()
 {
     const bool usable = CanUseLibraries();
-    const sLibraryKey selected = SelectedKey();
+    const sLibraryKey selected = ActionKey();
     const bool hasSelection = selected.IsValid();
     mStoreNewButton->setEnabled(usable);
     mRecallButton->setEnabled(usable && hasSelection);
@@ -308,7 +309,7 @@ void cLibraryPopupBase::PerformRecall()
 {
     if (!mRecallButton->isEnabled())
         return;
-    const sLibraryKey key = SelectedKey();
+    const sLibraryKey key = ActionKey();
     if (!key.IsValid()) {
         ShowPopup(mRecallError);
         return;
@@ -387,6 +388,7 @@ void cLibraryPopupBase::PerformAdd(const QString& name)
         ShowPopup(mOutOfMemory);
         return;
     }
+    StoringNew();
     const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
     if (!client->CheckLibraryIsUnique(key)) {
         SelectLibraryByNameAndLocation(key);
@@ -417,7 +419,7 @@ void cLibraryPopupBase::AskOverwrite(const QString& name)
 
 bool cLibraryPopupBase::IsChangeableSelection(cPopupMessage* error)
 {
-    const sLibraryKey key = SelectedKey();
+    const sLibraryKey key = ActionKey();
     if (!key.IsValid()) {
         ShowPopup(error);
         return false;
@@ -428,7 +430,7 @@ bool cLibraryPopupBase::IsChangeableSelection(cPopupMessage* error)
 void cLibraryPopupBase::OverwriteButtonClicked()
 {
     if (IsChangeableSelection(mOverwriteError))
-        AskOverwrite(SelectedKey().mName);
+        AskOverwrite(ActionKey().mName);
 }
 
 void cLibraryPopupBase::DeleteButtonClicked()
@@ -438,7 +440,7 @@ void cLibraryPopupBase::DeleteButtonClicked()
     delete mConfirmDelete.data();
     mConfirmDelete = CreateConfirmation(
         PopupText("Delete Library?"),
-        PopupText("%1 will be deleted.\nContinue?", "Library popups - %1:Library name").arg(SelectedKey().mName));
+        PopupText("%1 will be deleted.\nContinue?", "Library popups - %1:Library name").arg(ActionKey().mName));
     mList->PublicRequestDisconnection();
     ShowPopup(mConfirmDelete);
 }
@@ -464,7 +466,7 @@ void cLibraryPopupBase::PerformOverwrite()
     if (!IsChangeableSelection(mOverwriteError))
         return;
     if (cLibraryManagerClient* client = LibraryClient())
-        client->UpdateLibrary(SelectedKey(), storeNames);
+        client->UpdateLibrary(ActionKey(), storeNames);
 }
 
 void cLibraryPopupBase::PerformDelete()
@@ -472,7 +474,7 @@ void cLibraryPopupBase::PerformDelete()
     if (!IsChangeableSelection(mDeleteError))
         return;
     if (cLibraryManagerClient* client = LibraryClient())
-        client->DeleteLibrary(SelectedKey());
+        client->DeleteLibrary(ActionKey());
 }
 
 void cLibraryPopupBase::LibrariesChanged()

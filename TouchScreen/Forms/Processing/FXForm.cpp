@@ -16,7 +16,9 @@
 #include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
@@ -29,9 +31,13 @@
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/LabeledComponentLayout.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TwinTextLayout.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/TitleToolbar.h"
@@ -179,17 +185,26 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
     DirectOutSource(mDirectOutSourceDriver->ReadSwitch());
     DirectOutFollowFader(mDirectOutFollowFaderDriver->ReadSwitch());
     DirectOutFollowMute(mDirectOutFollowMuteDriver->ReadSwitch());
+    {
+        cMessagesPollLocker lock;
+        for (int n = 0; n < kNumberOfUnits; ++n)
+            CreateStripDrivers(n);
+    }
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    MixChannelChanged(holder != nullptr ? holder->GetCurrentMixChannel() : nullptr);
     CreateStaticAssignments();
     {
         cMessagesPollLocker lock;
         for (int n = 0; n < kNumberOfUnits; ++n) {
-            CreateStripDrivers(n);
+            ResetSendPointMeters(n);
+            ResetReceivePointMeters(n);
             CreateDynamicSendAssignments(n);
             CreateDynamicReturnAssignments(n);
+            CreateInsertInAssignments(n);
         }
     }
 
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+    if (holder != nullptr) {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXForm::MixerConfigurationChanged);
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXForm::InputConfigurationChanged);
         connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cFXForm::MixChannelChanged);
@@ -364,13 +379,32 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mPEQObject->SetFXUnit(UBYTE(n));
     strip.mPEQObject->hide();
 
+    // A copy, paste or reset of the return's EQ offers itself over the unit panel.
+    strip.mPEQHighlight = new cCPRHighlightWidget(strip.mUnitPanel, FX_UNIT_PEQ_TARGET, QString(), QString(),
+                                                  QColor(0, 0, 0, 0));
+    strip.mPEQHighlight->setObjectName(QStringLiteral("mCPRFXUnitPEQHighlightWidget[%1]").arg(index));
+    strip.mPEQHighlight->setGeometry(Scaled(0, 0, 80, 162));
+    strip.mPEQHighlight->SetIndicatorIconSize(Scaled(0, 0, 240, 40).size());
+    strip.mPEQHighlight->hide();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cUICopyPasteResetManager* copyPasteReset = holder->GetCopyPasteResetManager())
+            copyPasteReset->ConnectCPRHighlightWidget(strip.mPEQHighlight);
+    strip.mPEQHighlight->SetChannelLocked(sChannelStripKey{CST_FX_RETURN, UBYTE(n)});
+
+    // The return's name and, straight after it on its baseline, whether the output feeds more.
     auto* returnTitle = new QWidget(strip.mReturnPanel);
     returnTitle->setObjectName(QStringLiteral("ReturnTitle[%1]").arg(index));
+    returnTitle->setAttribute(Qt::WA_TranslucentBackground);
     returnTitle->setGeometry(Scaled(5, 3, 208, 18));
-    strip.mReturnTitle = MakeText(returnTitle, unit != nullptr ? unit->GetFirstSendPointName() : QString(), 0,
-                                  QRect(0, 0, 130, 18), QStringLiteral("ReturnName[%1]").arg(index));
-    strip.mMultipleTargets = MakeText(returnTitle, QString(), 3, QRect(130, 0, 78, 18),
-                                      QStringLiteral("ReturnMultiple[%1]").arg(index));
+    strip.mReturnTitleWidget = returnTitle;
+    strip.mReturnTitle = new cTextDisplay(unit != nullptr ? unit->GetFirstSendPointName() : QString(), Font(0), returnTitle);
+    strip.mReturnTitle->setObjectName(QStringLiteral("ReturnName[%1]").arg(index));
+    strip.mReturnTitle->SetTextWrapMode(Qt::TextSingleLine);
+    strip.mMultipleTargets = new cTextDisplay(QString(), Font(3), returnTitle);
+    strip.mMultipleTargets->setObjectName(QStringLiteral("ReturnMultiple[%1]").arg(index));
+    strip.mMultipleTargets->SetTextWrapMode(Qt::TextSingleLine);
+    auto* titleLayout = new cTwinTextLayout(returnTitle);
+    titleLayout->SetTextDisplays(strip.mReturnTitle, strip.mMultipleTargets, cUIUtility::ALIGN_LEFT);
     strip.mReturnControls = new QWidget(strip.mReturnPanel);
     strip.mReturnControls->setObjectName(QStringLiteral("ReturnControls[%1]").arg(index));
     strip.mReturnControls->setGeometry(Scaled(0, 22, 218, 140));
@@ -384,9 +418,24 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mReturnFader->setObjectName(QStringLiteral("ReturnFader[%1]").arg(index));
     strip.mReturnFader->setGeometry(Scaled(165, 18, 30, 114));
 
-    MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18), QStringLiteral("CurrentMixTitle[%1]").arg(index));
-    strip.mCurrentMixName = MakeText(strip.mCurrentMixPanel, QString(), 0, QRect(5, 23, 93, 18),
+    strip.mCurrentMixTitle = MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18),
+                                      QStringLiteral("CurrentMixTitle[%1]").arg(index));
+    strip.mCurrentMixType = MakeText(strip.mCurrentMixPanel, QString(), 1, QRect(5, 23, 93, 16),
+                                     QStringLiteral("CurrentMixType[%1]").arg(index));
+    strip.mCurrentMixName = MakeText(strip.mCurrentMixPanel, QString(), 1, QRect(5, 39, 93, 16),
                                      QStringLiteral("CurrentMixName[%1]").arg(index));
+    strip.mCurrentMixSendLevel = new cRotaryWidget(GetControlFlags());
+    strip.mCurrentMixSendLevel->setObjectName(QStringLiteral("CurrentMixSendLevel[%1]").arg(index));
+    strip.mCurrentMixSendLevel->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
+    strip.mCurrentMixSendLevel->setFixedSize(Scaled(0, 0, 50, 40).size());
+    strip.mCurrentMixSendLevel->SetIndicatorStyle(cRotaryWidget::ROTARY_STYLE_ARC_FROM_START);
+    strip.mCurrentMixSendLevel->SetRadialInset(1.5f);
+    strip.mCurrentMixSendLevel->SetColour(QColor(255, 0, 0));
+    auto* sendLevel = new cLabeledComponent(strip.mCurrentMixPanel);
+    sendLevel->setObjectName(QStringLiteral("CurrentMixSendComponent[%1]").arg(index));
+    sendLevel->Init(tr("Send level"), Font(0), strip.mCurrentMixSendLevel, 2, LABEL_ABOVE);
+    sendLevel->setGeometry(Scaled(5, 70, 93, 70));
+    strip.mCurrentMixSendComponent = sendLevel;
 
     if (unit != nullptr) {
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);
@@ -599,26 +648,24 @@ void cFXForm::ResetBottomPanels()
     strip.mMultipleTargets->SetText(unit->CheckIfMultipleTargets() ? tr(" (Multiple)") : QString());
     const cAudioReceivePoint* target = unit->GetReceivePointForFirstAudioSendPoint();
     strip.mReturnControls->setVisible(target != nullptr && ReturnHasControls(int(target->GetTargetType())));
-    MixChannelChanged();
+    SetCurentMixComponentsVisible();
 }
 
-void cFXForm::MixChannelChanged()
+// The four current-mix components of the selected unit: a mix's send to the unit's return is
+// shown only while the current mix is an aux or FX send and the return is one it can send from.
+void cFXForm::SetCurentMixComponentsVisible()
 {
     sUnitStrip& strip = mStrips[mSelectedUnit];
-    if (!strip.mSendPanel->isVisibleTo(this)) {
-        strip.mCurrentMixPanel->hide();
-        return;
-    }
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const cChannel* mix = holder != nullptr ? holder->GetCurrentMixChannel() : nullptr;
-    const int stripType = mix != nullptr ? int(mix->GetChannelStripKey().mChannelStripType) : 0;
-    const bool sendMix = stripType >= CST_MONO_AUX && stripType <= CST_STEREO_FX_SEND;
     cFXUnit* unit = Unit(mSelectedUnit);
     const cAudioReceivePoint* target = unit != nullptr ? unit->GetReceivePointForFirstAudioSendPoint() : nullptr;
     const int targetType = target != nullptr ? int(target->GetTargetType()) : -1;
     const bool sendable = targetType == 8 || targetType == 12 || targetType == 23 || targetType == 24;
-    strip.mCurrentMixPanel->setVisible(sendMix && sendable);
-    strip.mCurrentMixName->SetText(sendMix ? mix->GetName() : QString());
+    const bool shown = IsCurrentMixRelevant() && sendable;
+    for (QWidget* component : {static_cast<QWidget*>(strip.mCurrentMixTitle), static_cast<QWidget*>(strip.mCurrentMixType),
+                               static_cast<QWidget*>(strip.mCurrentMixName), strip.mCurrentMixSendComponent})
+        component->setVisible(shown);
+    if (!shown)
+        strip.mCurrentMixSendLevel->PublicRequestDisconnection();
 }
 
 QString cFXForm::DirectOutSourceName(UBYTE value)
@@ -771,8 +818,11 @@ void cFXForm::ReceivePointUpdated(cFXUnit* FXUnit)
     const int n = int(FXUnit->GetFXUnitNumber());
     {
         cMessagesPollLocker lock;
+        ResetSendPointMeters(n);
         RemoveLinks(mStrips[size_t(n)].mSendLinks);
         CreateDynamicSendAssignments(n);
+        RemoveLinks(mStrips[size_t(n)].mInsertInLinks);
+        CreateInsertInAssignments(n);
     }
     ExpandedIOTypeChanged(FXUnit);
 }
@@ -784,8 +834,12 @@ void cFXForm::SendPointUpdated(cFXUnit* FXUnit)
     const int n = int(FXUnit->GetFXUnitNumber());
     {
         cMessagesPollLocker lock;
+        ResetReceivePointMeters(n);
         RemoveLinks(mStrips[size_t(n)].mReturnLinks);
         CreateDynamicReturnAssignments(n);
+        RemoveLinks(mStrips[size_t(n)].mCurrentMixLinks);
+        if (IsCurrentMixRelevant())
+            CreateCurrentMixSendAssignments(n);
     }
     ExpandedIOTypeChanged(FXUnit);
 }
@@ -847,6 +901,12 @@ FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetSendMeter, mSendMeter)
 FX_FORM_STRIP_GETTER(cStereoReadyMeterContainer*, GetReturnMeter, mReturnMeter)
 FX_FORM_STRIP_GETTER(cSwitchWidget*, GetPEQButton, mPEQButton)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetCurrentMixName, mCurrentMixName)
+FX_FORM_STRIP_GETTER(cTextDisplay*, GetCurrentMixType, mCurrentMixType)
+FX_FORM_STRIP_GETTER(cRotaryWidget*, GetCurrentMixSendLevel, mCurrentMixSendLevel)
+FX_FORM_STRIP_GETTER(cCPRHighlightWidget*, GetPEQHighlight, mPEQHighlight)
+FX_FORM_STRIP_GETTER(QWidget*, GetReturnTitle, mReturnTitleWidget)
+FX_FORM_STRIP_GETTER(cStereoReadyMeterDriverWrapper*, GetSendMeterDriver, mSendMeterDriver)
+FX_FORM_STRIP_GETTER(cStereoReadyMeterDriverWrapper*, GetReturnMeterDriver, mReturnMeterDriver)
 FX_FORM_STRIP_GETTER(cFaderWidget*, GetSendFader, mSendFader)
 FX_FORM_STRIP_GETTER(cUserControlDriverWrapper*, GetSendFaderDriver, mSendFaderDriver)
 FX_FORM_STRIP_GETTER(cFaderWidget*, GetReturnFader, mReturnFader)

@@ -6,12 +6,16 @@
 #include "QRVQtGUIComponents/FormBase.h"
 
 #include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <string>
 
 class cFXControlUnitBase;
+class cCPRHighlightWidget;
+class cChannel;
 class cFaderWidget;
 class cFXInsertControlForm;
 class cFXLibraryForm;
@@ -20,6 +24,7 @@ class cFXRack;
 class cFXUnit;
 class cFXUniversalBackPanel;
 class cFlickableScrollArea;
+class cRotaryWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
@@ -91,6 +96,12 @@ public:
     cTextDisplay* GetCurrentMixName(int unit) const;
     cStereoReadyMeterContainer* GetSendMeter(int unit) const;
     cStereoReadyMeterContainer* GetReturnMeter(int unit) const;
+    cStereoReadyMeterDriverWrapper* GetSendMeterDriver(int unit) const;
+    cStereoReadyMeterDriverWrapper* GetReturnMeterDriver(int unit) const;
+    cRotaryWidget* GetCurrentMixSendLevel(int unit) const;
+    cTextDisplay* GetCurrentMixType(int unit) const;
+    cCPRHighlightWidget* GetPEQHighlight(int unit) const;
+    QWidget* GetReturnTitle(int unit) const;
     cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
     cFlickableScrollArea* GetButtonScrollArea() const { return mButtonScrollArea; }
     cValueWidget* GetTapBox() const { return mTapBox; }
@@ -109,6 +120,10 @@ public:
     // The links the form holds for a unit's send and return controls.
     const QList<sParameterLinkingCommand>& GetSendLinks(int unit) const;
     const QList<sParameterLinkingCommand>& GetReturnLinks(int unit) const;
+    const QList<sParameterLinkingCommand>& GetCurrentMixLinks(int unit) const;
+    const QList<sParameterLinkingCommand>& GetInsertInLinks(int unit) const;
+    // The current mix channel's send level shows for a mono or stereo aux or FX send only.
+    bool IsCurrentMixRelevant() const;
     // The bottom strip's faders and switches of a unit, and the names of their drivers.
     cFaderWidget* GetSendFader(int unit) const;
     cFaderWidget* GetReturnFader(int unit) const;
@@ -137,8 +152,9 @@ public Q_SLOTS:
     // A new mixer or input configuration renumbers the mixes and pairs: every unit's links are
     // remade.
     void MixerConfigurationChanged();
-    // The current mix's send level shows for a mono or stereo aux or FX send only.
-    void MixChannelChanged();
+    // A new current mix moves every unit's send-level link to that mix.
+    void MixChannelChanged(cChannel* channel);
+    void CurrentMixChannelNameChanged();
     void InputConfigurationChanged();
 
 private:
@@ -149,6 +165,12 @@ private:
         cStyledPanel* mReturnPanel = nullptr;
         cStyledPanel* mCurrentMixPanel = nullptr;
         cTextDisplay* mCurrentMixName = nullptr;
+        cTextDisplay* mCurrentMixTitle = nullptr;
+        cTextDisplay* mCurrentMixType = nullptr;
+        QWidget* mCurrentMixSendComponent = nullptr;
+        cRotaryWidget* mCurrentMixSendLevel = nullptr;
+        cUserControlDriverWrapper* mCurrentMixSendDriver = nullptr;
+        cCPRHighlightWidget* mPEQHighlight = nullptr;
         cTextDisplay* mSendTitle = nullptr;
         cTextDisplay* mSource = nullptr;
         cTextDisplay* mFollowFader = nullptr;
@@ -172,6 +194,9 @@ private:
         cSwitchControlDriverWrapper* mReturnMuteDriver = nullptr;
         QList<sParameterLinkingCommand> mSendLinks;
         QList<sParameterLinkingCommand> mReturnLinks;
+        QList<sParameterLinkingCommand> mCurrentMixLinks;
+        QList<sParameterLinkingCommand> mInsertInLinks;
+        QWidget* mReturnTitleWidget = nullptr;
         cTextDisplay* mReturnTitle = nullptr;
         cTextDisplay* mMultipleTargets = nullptr;
         QWidget* mReturnControls = nullptr;
@@ -205,6 +230,14 @@ private:
     // Fills a unit's list from its patching and queues every command of it.
     void CreateDynamicSendAssignments(int unit);
     void CreateDynamicReturnAssignments(int unit);
+    void CreateCurrentMixSendAssignments(int unit);
+    void CreateInsertInAssignments(int unit);
+    // Relinks a unit's send or return meter to the point that feeds it, or to the insert's.
+    void ResetSendPointMeters(int unit);
+    void ResetReceivePointMeters(int unit);
+    // The current-mix components of the selected unit follow the current mix and the unit's
+    // return.
+    void SetCurentMixComponentsVisible();
     // Empties a list, queuing the removal of every link in it.
     static void RemoveLinks(QList<sParameterLinkingCommand>& list);
     static void MakeLinks(const QList<sParameterLinkingCommand>& list);
@@ -240,5 +273,7 @@ private:
     std::array<UBYTE, kNumberOfUnits> mReturnEQState{};
     std::array<bool, kNumberOfUnits> mTypeChangePending{};
     QTimer* mBuilderWait = nullptr;
+    QPointer<cChannel> mCurrentMix;
+    QMetaObject::Connection mCurrentMixNameConnection;
     int mWaitSteps = 0;
 };

@@ -9,16 +9,23 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/MeterPoint.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 
@@ -36,6 +43,9 @@ constexpr UWORD kReturnEQInParameter = 0x1005;
 constexpr UWORD kDriverValueParameter = 0x1000;
 constexpr UBYTE kRemoveLink = 255;
 constexpr UWORD kDirectOutputLevelParameter = 0x1001;
+// The range of a mix's send level.
+constexpr UWORD kSendLevelLowest = 0x5800;
+constexpr UWORD kSendLevelHighest = 0x8A00;
 
 // Source and target types the strip's controls follow.
 constexpr int kDirectOutputSource = 7;
@@ -45,6 +55,20 @@ constexpr int kTargetFXReturn = 12;
 bool IsMixOutputSource(int type)
 {
     return type >= 12 && type <= 18;
+}
+bool IsInsertSendSource(int type)
+{
+    return type == 8 || type == 9 || (type >= 21 && type <= 27);
+}
+bool IsInsertReturnTarget(int type)
+{
+    return type == 10 || type == 11 || (type >= 13 && type <= 22);
+}
+constexpr int kInputInsertASend = 8;
+constexpr int kInputInsertBSend = 9;
+bool IsMixInsertSend(int type)
+{
+    return type >= 21 && type <= 27;
 }
 bool IsMixInputTarget(int type)
 {
@@ -248,6 +272,9 @@ void cFXForm::CreateStripDrivers(int n)
                                                              true, GetExternalControllerManager(), cUserControl::LINEAR);
     strip.mReturnPAFLDriver = new cSwitchControlDriverWrapper(strip.mReturnPAFL, name("FXReturn %d Control PAFL").mName);
     strip.mReturnMuteDriver = new cSwitchControlDriverWrapper(strip.mReturnMute, name("FXReturn %d Control Mute").mName);
+    strip.mCurrentMixSendDriver = new cUserControlDriverWrapper(
+        &FORMAT_GAIN_DB_1DP, strip.mCurrentMixSendLevel, name("FXCurrent Mix %d Control Current Mix Send Level").mName,
+        kSendLevelLowest, kSendLevelHighest, true, GetExternalControllerManager(), cUserControl::LINEAR);
 }
 
 // Deleting a driver drops its links on both sides; the lists go with the form.
@@ -261,10 +288,13 @@ void cFXForm::DeleteStripDrivers()
         delete strip.mReturnFaderDriver;
         delete strip.mReturnPAFLDriver;
         delete strip.mReturnMuteDriver;
-        strip.mSendFaderDriver = strip.mReturnFaderDriver = nullptr;
+        delete strip.mCurrentMixSendDriver;
+        strip.mSendFaderDriver = strip.mReturnFaderDriver = strip.mCurrentMixSendDriver = nullptr;
         strip.mSendPAFLDriver = strip.mSendMuteDriver = strip.mReturnPAFLDriver = strip.mReturnMuteDriver = nullptr;
         strip.mSendLinks.clear();
         strip.mReturnLinks.clear();
+        strip.mCurrentMixLinks.clear();
+        strip.mInsertInLinks.clear();
     }
 }
 
@@ -356,28 +386,218 @@ void cFXForm::CreateDynamicReturnAssignments(int n)
     MakeLinks(list);
 }
 
+bool cFXForm::IsCurrentMixRelevant() const
+{
+    const cChannel* mix = mCurrentMix.data();
+    if (mix == nullptr || !mix->IsVisible())
+        return false;
+    const int type = int(mix->GetChannelStripKey().mChannelStripType);
+    return type >= CST_MONO_AUX && type <= CST_STEREO_FX_SEND;
+}
+
+void cFXForm::CreateCurrentMixSendAssignments(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    QList<sParameterLinkingCommand>& list = strip.mCurrentMixLinks;
+    TraceIfNotEmpty(list, "CreateCurrentMixSendAssignments", n);
+    cFXUnit* unit = Unit(n);
+    const cAudioReceivePoint* target = unit != nullptr ? unit->GetReceivePointForFirstAudioSendPoint() : nullptr;
+    const cStageBoxDiscoveryObject* rack = RackDiscovery();
+    if (target != nullptr && rack != nullptr && IsCurrentMixRelevant()) {
+        const sChannelStripKey mixKey = mCurrentMix->GetChannelStripKey();
+        const int b = int(rack->GetMixerConfiguration().GetBusNumberForMix(mixKey));
+        const int c = mCurrentMix->GetMixNumber() != cChannel::kNoMixNumber ? int(mCurrentMix->GetMixNumber()) : -1;
+        const int type = int(target->GetTargetType());
+        if (type == 23 || type == 24) {
+            const int m = MixNumber(target->GetChannelStripKey());
+            if (m >= 0 && c >= 0)
+                AppendLink(list, RackObjectPath("Mix Mixer"), 0x4280 + 64 * m + c, strip.mCurrentMixSendDriver);
+        } else if (type == kTargetInputChannel) {
+            const sChannelStripKey& key = target->GetChannelStripKey();
+            const int input = key.mChannelStripType == CST_INPUT ? int(key.mChannelStripTypeNumber)
+                                                                 : int(target->GetTargetNumber());
+            AppendLink(list, RackObjectPath("Input Mixer"), 0x9A00 + 64 * input + b, strip.mCurrentMixSendDriver);
+        } else if (type == kTargetFXReturn) {
+            AppendLink(list, RackObjectPath("FX Return Mixer"), 0x3280 + 128 * n + b, strip.mCurrentMixSendDriver);
+        }
+    }
+    MakeLinks(list);
+}
+
+namespace {
+
+// The intermediate of the insert a send point feeds a unit from; empty when the point is no
+// insert send or its channel does not exist.
+std::string InsertPath(const cAudioSendPoint* source, bool checkPair)
+{
+    if (source == nullptr)
+        return std::string();
+    const int type = int(source->GetSourceType());
+    if (IsMixInsertSend(type)) {
+        const sChannelStripKey& key = source->GetChannelStripKey();
+        const cStageBoxDiscoveryObject* rack = RackDiscovery();
+        if (rack == nullptr)
+            return std::string();
+        const sMixerConfigurationSettings& configuration = rack->GetMixerConfiguration();
+        const bool exists = key.mChannelStripType == CST_MAIN
+                                ? configuration.IsMainChannelStripNumberValid(key.mChannelStripTypeNumber)
+                                : configuration.DoesMixChannelExist(key);
+        if (!exists)
+            return std::string();
+        return NumberedPath("Insert, Mix Channel %02d - Intermediate", int(configuration.GetNumberOfMixChannel(key)) + 1);
+    }
+    if (type != kInputInsertASend && type != kInputInsertBSend)
+        return std::string();
+    const int input = int(source->GetSourceNumber());
+    // A stereo pair's insert belongs to its left leg.
+    if (checkPair && input % 2 != 0 && IsInputPairStereo(input))
+        return std::string();
+    return NumberedPath(type == kInputInsertBSend ? "Insert 2, Input Channel %02d - Intermediate"
+                                                  : "Insert 1, Input Channel %02d - Intermediate",
+                        input + 1);
+}
+
+} // namespace
+
+void cFXForm::CreateInsertInAssignments(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    QList<sParameterLinkingCommand>& list = strip.mInsertInLinks;
+    TraceIfNotEmpty(list, "CreateInsertInAssignments", n);
+    cFXUnit* unit = Unit(n);
+    if (unit != nullptr) {
+        const std::string first = InsertPath(unit->GetSendPointForFirstAudioReceivePoint(), true);
+        if (!first.empty())
+            list.append(strip.mInsertForm->CreateInsertLinkingCommand(first.c_str()));
+        const cAudioReceivePoint* secondInput = unit->GetAudioReceivePoint(1);
+        if (unit->IsFXDualMonoInsert() && secondInput != nullptr) {
+            const std::string second = InsertPath(secondInput->GetSendPoint(), false);
+            if (!second.empty())
+                list.append(strip.mInsertForm->CreateInsertSecondLinkingCommand(second.c_str()));
+        }
+    }
+    MakeLinks(list);
+}
+
+void cFXForm::ResetSendPointMeters(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    cFXUnit* unit = Unit(n);
+    if (unit == nullptr || strip.mSendMeterDriver == nullptr)
+        return;
+    const cAudioSendPoint* source = unit->GetSendPointForFirstAudioReceivePoint();
+    const bool stereo = cFXUnit::TreatSourceAsStereo(unit->GetAudioSourceForFirstAudioReceivePoint());
+    const int type = source != nullptr ? int(source->GetSourceType()) : -1;
+    if (IsInsertSendSource(type)) {
+        strip.mInsertForm->ResetSendPointMeters(stereo);
+        strip.mInsertForm->LinkSendPointMeters(unit, stereo);
+        return;
+    }
+    strip.mSendMeterDriver->SetStereo(stereo);
+    strip.mSendMeterDriver->UnlinkMeters();
+    if (source == nullptr)
+        return;
+    const auto* channel = dynamic_cast<const cChannel*>(source->GetParent());
+    // What a unit takes from another unit or from a direct output is metered at the unit's input.
+    if (source->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT || (channel != nullptr && type == kDirectOutputSource))
+        cGUIMeteringUtility::LinkToMeteringRepeater(strip.mSendMeterDriver,
+                                                    sMeterPoint{stereo ? MT_FX_INPUT_0 : MT_FX_INPUT_2, UBYTE(n)});
+    else if (channel != nullptr)
+        cGUIMeteringUtility::LinkToMeteringRepeater(strip.mSendMeterDriver, channel->GetMainMeterPoint());
+}
+
+void cFXForm::ResetReceivePointMeters(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    cFXUnit* unit = Unit(n);
+    if (unit == nullptr || strip.mReturnMeterDriver == nullptr)
+        return;
+    const cAudioReceivePoint* target = unit->GetReceivePointForFirstAudioSendPoint();
+    const bool stereo = cFXUnit::TreatTargetAsStereo(unit->GetAudioTargetForFirstAudioSendPoint());
+    const int type = target != nullptr ? int(target->GetTargetType()) : -1;
+    if (IsInsertReturnTarget(type)) {
+        strip.mInsertForm->ResetReceivePointMeters(stereo);
+        strip.mInsertForm->LinkReceivePointMeters(unit, stereo);
+        return;
+    }
+    strip.mReturnMeterDriver->SetStereo(stereo);
+    strip.mReturnMeterDriver->UnlinkMeters();
+    if (const auto* channel = target != nullptr ? dynamic_cast<const cChannel*>(target->GetParent()) : nullptr)
+        cGUIMeteringUtility::LinkToMeteringRepeater(strip.mReturnMeterDriver, channel->GetMainMeterPoint());
+}
+
+void cFXForm::MixChannelChanged(cChannel* channel)
+{
+    if (channel == mCurrentMix.data() && channel != nullptr) {
+        SetCurentMixComponentsVisible();
+        return;
+    }
+    disconnect(mCurrentMixNameConnection);
+    {
+        cMessagesPollLocker lock;
+        for (sUnitStrip& strip : mStrips)
+            RemoveLinks(strip.mCurrentMixLinks);
+        mCurrentMix = channel;
+        if (IsCurrentMixRelevant()) {
+            mCurrentMixNameConnection = connect(channel, &cChannel::ChannelNameChanged, this,
+                                                &cFXForm::CurrentMixChannelNameChanged);
+            for (int n = 0; n < kNumberOfUnits; ++n)
+                CreateCurrentMixSendAssignments(n);
+        }
+    }
+    CurrentMixChannelNameChanged();
+    SetCurentMixComponentsVisible();
+}
+
+void cFXForm::CurrentMixChannelNameChanged()
+{
+    const bool relevant = IsCurrentMixRelevant();
+    const QString type = relevant ? QStringLiteral("%1 %2").arg(mCurrentMix->GetChannelTypeShortName())
+                                        .arg(int(mCurrentMix->GetChannelStripKey().mChannelStripTypeNumber) + 1)
+                                  : QString();
+    const QString name = relevant ? mCurrentMix->GetName() : QString();
+    for (sUnitStrip& strip : mStrips) {
+        strip.mCurrentMixType->SetText(type);
+        strip.mCurrentMixName->SetText(name);
+    }
+}
+
 void cFXForm::MixerConfigurationChanged()
 {
     {
         cMessagesPollLocker lock;
         for (int n = 0; n < kNumberOfUnits; ++n) {
-            RemoveLinks(mStrips[size_t(n)].mSendLinks);
+            sUnitStrip& strip = mStrips[size_t(n)];
+            ResetSendPointMeters(n);
+            ResetReceivePointMeters(n);
+            RemoveLinks(strip.mSendLinks);
             CreateDynamicSendAssignments(n);
-            RemoveLinks(mStrips[size_t(n)].mReturnLinks);
+            RemoveLinks(strip.mReturnLinks);
             CreateDynamicReturnAssignments(n);
+            RemoveLinks(strip.mCurrentMixLinks);
+            if (IsCurrentMixRelevant())
+                CreateCurrentMixSendAssignments(n);
+            // The insert intermediates were renumbered with the mixes: their old links went with them.
+            strip.mInsertInLinks.clear();
+            CreateInsertInAssignments(n);
         }
     }
     ResetBottomPanels();
 }
 
-// The pairs' stereo flags change only what direct outputs feed.
+// The pairs' stereo flags change what direct outputs and input inserts feed.
 void cFXForm::InputConfigurationChanged()
 {
     {
         cMessagesPollLocker lock;
         for (int n = 0; n < kNumberOfUnits; ++n) {
-            RemoveLinks(mStrips[size_t(n)].mSendLinks);
+            sUnitStrip& strip = mStrips[size_t(n)];
+            ResetSendPointMeters(n);
+            ResetReceivePointMeters(n);
+            RemoveLinks(strip.mSendLinks);
             CreateDynamicSendAssignments(n);
+            strip.mInsertInLinks.clear();
+            CreateInsertInAssignments(n);
         }
     }
     ResetBottomPanels();
@@ -393,6 +613,18 @@ const QList<sParameterLinkingCommand>& cFXForm::GetReturnLinks(int unit) const
 {
     static const QList<sParameterLinkingCommand> none;
     return unit >= 0 && unit < kNumberOfUnits ? mStrips[size_t(unit)].mReturnLinks : none;
+}
+
+const QList<sParameterLinkingCommand>& cFXForm::GetCurrentMixLinks(int unit) const
+{
+    static const QList<sParameterLinkingCommand> none;
+    return unit >= 0 && unit < kNumberOfUnits ? mStrips[size_t(unit)].mCurrentMixLinks : none;
+}
+
+const QList<sParameterLinkingCommand>& cFXForm::GetInsertInLinks(int unit) const
+{
+    static const QList<sParameterLinkingCommand> none;
+    return unit >= 0 && unit < kNumberOfUnits ? mStrips[size_t(unit)].mInsertInLinks : none;
 }
 
 std::string cFXForm::SendFaderDriverName(int unit) const

@@ -1,6 +1,6 @@
 // The touch-screen shell's scene custom MIDI client and USB audio transport: the rack scene
-// manager's replies to string reads and the surface's USB audio reports, mixed with the form's
-// requests and ticks.
+// manager's replies to string reads and the surface's USB audio reports (among them the folder
+// lists' file names and the armed track's title), mixed with the form's requests and ticks.
 
 #include "fuzz/FuzzByteReader.h"
 #include "fuzz/QRVCommon/UIModel/UIModelFuzzEntry.h"
@@ -43,6 +43,19 @@ bool FeedShellClients(cUIModelFuzzUnit& unit, cFuzzByteReader& input)
         &midi, &cUISceneCustomMIDI::MIDIStringSetFromScene,
         [&longestString](const std::vector<UBYTE>& bytes) { longestString = std::max(longestString, bytes.size()); });
 
+    // The file names and the armed track's title are read only within their own message: a name
+    // ends at a terminator inside the payload and no byte makes more than one character, so it
+    // is shorter than the payload.
+    size_t longestName = 0;
+    const auto name = [&longestName](const QString& text) {
+        longestName = std::max(longestName, size_t(text.size()));
+    };
+    const QMetaObject::Connection names[] = {
+        QObject::connect(&transport, &cUSBAudioTouchScreenNetObject::PlayListItemSignal, name),
+        QObject::connect(&transport, &cUSBAudioTouchScreenNetObject::RecListItemSignal, name),
+        QObject::connect(&transport, &cUSBAudioTouchScreenNetObject::ArmedTrackTitleSignal, name)};
+    bool namesWithin = true;
+
     while (!input.AtEnd()) {
         const UBYTE kind = input.Byte();
         if (kind == kMIDIReadByte) {
@@ -67,11 +80,16 @@ bool FeedShellClients(cUIModelFuzzUnit& unit, cFuzzByteReader& input)
         } else {
             const UWORD method = UWORD(cUSBAudioTouchScreenNetObject::kStateParam + kind % 16);
             const auto payload = input.Bytes(input.Byte() % kLongestShellPayload);
+            longestName = 0;
             DeliverUIModelMessage(transport, method, payload.first, payload.second);
+            if (longestName != 0 && longestName >= size_t(payload.second))
+                namesWithin = false;
         }
     }
     DeliverUIModelMessage(transport, cUSBAudioTouchScreenNetObject::kKeyFullParam, nullptr, 0);
     QObject::disconnect(read);
+    for (const QMetaObject::Connection& connection : names)
+        QObject::disconnect(connection);
     // No string read from a scene is longer than a scene keeps.
-    return longestString <= size_t(cUISceneCustomMIDI::kMaximumMIDIStringLength);
+    return namesWithin && longestString <= size_t(cUISceneCustomMIDI::kMaximumMIDIStringLength);
 }

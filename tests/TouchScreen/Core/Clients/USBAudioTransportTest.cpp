@@ -3,6 +3,8 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
 #include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -36,19 +38,33 @@ tBytes FileInformation(ULONG length, ULONG timeBase, UBYTE folder, UWORD index)
     return bytes;
 }
 
+// The widget tests' set-up in the touch screen's looks, which the USB audio form draws in.
+class cUSBAudioFormLooksTest : public cWidgetTest
+{
+protected:
+    cUILooks::sOptions Looks() const override { return TouchScreenLooks(); }
+};
+
 // The USB audio form and its transport object against a surface object that records what it is
 // sent and reports what the test says.
-class USBAudioTransportTest : public ::testing::Test
+class USBAudioTransportTest : public cUSBAudioFormLooksTest
 {
 protected:
     void SetUp() override
     {
-        mForm = std::make_unique<cUSBAudioManagerForm>();
-        mTransport = new cTransport(mForm.get(), "Un USBTouchScreenNetObject");
-        mForm->ConnectToTransport(*mTransport);
+        cUSBAudioFormLooksTest::SetUp();
+        mRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr);
+        mForm = std::make_unique<cUSBAudioManagerForm>(cControlData(mRecord), nullptr);
+        mTransport = mForm->Transport();
         Settle();
     }
-    void TearDown() override { mForm.reset(); }
+    void TearDown() override
+    {
+        mForm.reset();
+        cControlData(mRecord).DestroyControlData();
+        cUSBAudioFormLooksTest::TearDown();
+    }
     void Settle()
     {
         mSystem.DeliverAll();
@@ -84,6 +100,7 @@ protected:
 
     cKVNetTestSystem mSystem;
     cManagerStandIn mSurface{cTransport::kSurfaceObjectName, cTransport::kNumberOfParameters};
+    cControlData::cControlDataInternal* mRecord = nullptr;
     std::unique_ptr<cUSBAudioManagerForm> mForm;
     cTransport* mTransport = nullptr;
 };
@@ -244,14 +261,17 @@ void Post(const cNetObject& object, UWORD method, const tBytes& payload)
     SyscallSendMessage(message);
 }
 
+using USBAudioTransportThreadsTest = cUSBAudioFormLooksTest;
+
 // Reports and ticks on the syscall and tick threads while the GUI thread presses buttons.
-TEST(USBAudioTransportThreadsTest, ReportsArriveWhileButtonsArePressed)
+TEST_F(USBAudioTransportThreadsTest, ReportsArriveWhileButtonsArePressed)
 {
     cKVNetTestSystem system;
     cManagerStandIn surface(cTransport::kSurfaceObjectName, cTransport::kNumberOfParameters);
-    auto form = std::make_unique<cUSBAudioManagerForm>();
-    cTransport* transport = new cTransport(form.get(), "Un USBTouchScreenNetObject");
-    form->ConnectToTransport(*transport);
+    auto* record = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                          TOUCH_SCREEN_UNIFIED, nullptr);
+    auto form = std::make_unique<cUSBAudioManagerForm>(cControlData(record), nullptr);
+    cTransport* transport = form->Transport();
     system.DeliverAll();
     system.StartSyscallThread();
     system.StartActionTicks();
@@ -283,6 +303,8 @@ TEST(USBAudioTransportThreadsTest, ReportsArriveWhileButtonsArePressed)
     QCoreApplication::processEvents();
     EXPECT_GT(form->StateOperations(), 0);
     EXPECT_GT(presses, 0);
+    form.reset();
+    cControlData(record).DestroyControlData();
 }
 
 } // namespace

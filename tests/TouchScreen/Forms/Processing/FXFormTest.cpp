@@ -3,6 +3,11 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Shows/LibraryData.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
@@ -12,14 +17,21 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/PolygonPanel.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TwinTextLayout.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
@@ -29,6 +41,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +115,24 @@ protected:
         message.SetDataBufferUBYTE(value, 0);
         SyscallSendMessage(message);
         SettleAll();
+    }
+    static void RackSetsWord(const char* object, UWORD parameter, UWORD value)
+    {
+        const cNetObject* target = RackObject(object);
+        ASSERT_NE(target, nullptr) << object;
+        cKVNetMessage message(2);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = target->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = parameter;
+        message.SetDataBufferUWORD(value, 0);
+        SyscallSendMessage(message);
+        SettleAll();
+    }
+    static int RackWord(const char* object, UWORD parameter)
+    {
+        const std::vector<UBYTE> bytes = RackParameter(object, parameter);
+        return bytes.size() >= 2 ? (bytes[0] << 8) | bytes[1] : -1;
     }
     static cAudioSendReceivePointManager& Points() { return *Holder().GetAudioSendReceivePointManager(); }
     // Puts a unit into an input channel's first insert, as any editor of the model does.
@@ -435,35 +468,172 @@ TEST_F(FXFormTest, TheReturnControlsLinkToWhatTheUnitFeeds)
     }
 }
 
-TEST_F(FXFormTest, TheCurrentMixPanelShowsOnlyForAnAuxOrFXSendMix)
+// The send level from the current mix into what unit 2 returns to, by the kind of the current
+// mix and of the return: shown and linked for an aux or FX send only.
+TEST_F(FXFormTest, TheCurrentMixSendLevelFollowsTheCurrentAuxOrFXSendIntoTheUnitsReturn)
 {
     constexpr int kUnit = 2;
     cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(kUnit);
     KeepPatch(unit->GetAudioReceivePoint(0));
-    cAudioReceivePoint* target = Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2);
-    ASSERT_NE(target, nullptr);
-    KeepPatch(target);
     Points().PerformTaskSetTargetToHaveSource(unit->GetAudioReceivePoint(0), Points().GetSendPoint(SOURCE_DIRECT_OUT, 0));
-    Points().PerformTaskSetTargetToHaveSource(target, unit->GetAudioSendPoint(0));
     mFXForm->FXUnitSelected(kUnit, true);
-    SettleAll();
     cChannel* const before = Holder().GetCurrentMixChannel();
+    const sMixerConfigurationSettings& mixes = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration();
     const struct
     {
-        eChannelStripType type;
-        bool shown;
-    } cases[] = {{CST_MONO_AUX, true}, {CST_MONO_GROUP, false}, {CST_NONE, false}};
+        eChannelStripType mix;
+        cAudioReceivePoint* target;
+        const char* object; // empty: no link, the rotary hidden
+        int base;
+        int perTarget;
+    } cases[] = {
+        {CST_MONO_AUX, Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2), "Input Mixer", 0x9A00, 64 * 2},
+        {CST_MONO_AUX, Points().GetReceivePoint(FX_RETURN_CHANNEL_TARGET, 2 * kUnit), "FX Return Mixer", 0x3280,
+         128 * kUnit},
+        {CST_MONO_GROUP, Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2), "", 0, 0},
+        {CST_NONE, Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2), "", 0, 0},
+    };
     for (const auto& c : cases) {
-        cChannel* mix = c.type == CST_NONE ? nullptr : Channel(c.type, 0);
-        if (c.type != CST_NONE)
-            ASSERT_NE(mix, nullptr) << int(c.type);
+        ASSERT_NE(c.target, nullptr);
+        KeepPatch(c.target);
+        Points().PerformTaskSetTargetToHaveSource(c.target, unit->GetAudioSendPoint(0));
+        cChannel* mix = c.mix == CST_NONE ? nullptr : Channel(c.mix, 0);
+        ASSERT_TRUE(c.mix == CST_NONE || mix != nullptr) << int(c.mix);
         Holder().SetCurrentMixChannel(mix);
         SettleAll();
-        EXPECT_EQ(mFXForm->GetCurrentMixPanel(kUnit)->isVisible(), c.shown) << int(c.type);
-        EXPECT_EQ(mFXForm->GetCurrentMixName(kUnit)->GetText(), c.shown ? mix->GetName() : QString()) << int(c.type);
+        const bool linked = *c.object != 0;
+        const QString what = QStringLiteral("mix type %1 into %2").arg(int(c.mix)).arg(c.object);
+        EXPECT_TRUE(mFXForm->GetCurrentMixPanel(kUnit)->isVisible()) << qPrintable(what);
+        EXPECT_EQ(mFXForm->GetCurrentMixSendLevel(kUnit)->isVisible(), linked) << qPrintable(what);
+        EXPECT_EQ(mFXForm->GetCurrentMixName(kUnit)->GetText(), linked ? mix->GetName() : QString()) << qPrintable(what);
+        const QList<sParameterLinkingCommand>& links = mFXForm->GetCurrentMixLinks(kUnit);
+        ASSERT_EQ(links.size(), linked ? 1 : 0) << qPrintable(what);
+        if (!linked)
+            continue;
+        EXPECT_EQ(mFXForm->GetCurrentMixType(kUnit)->GetText(), QStringLiteral("%1 1").arg(mix->GetChannelTypeShortName()));
+        const int bus = mixes.GetBusNumberForMix(mix->GetChannelStripKey());
+        EXPECT_STREQ(links[0].mSourcePath, RackObjectPath(c.object).c_str()) << qPrintable(what);
+        EXPECT_EQ(links[0].mSourceParam, c.base + c.perTarget + bus) << qPrintable(what);
+        EXPECT_TRUE(links[0].mBidirect != 0 && links[0].mSync != 0);
+        // Both ways through the rack.
+        const UWORD parameter = links[0].mSourceParam;
+        RackSetsWord(c.object, parameter, 0x8000);
+        const float high = mFXForm->GetCurrentMixSendLevel(kUnit)->CurrentPosition();
+        RackSetsWord(c.object, parameter, 0x6000);
+        EXPECT_LT(mFXForm->GetCurrentMixSendLevel(kUnit)->CurrentPosition(), high) << qPrintable(what);
+        mFXForm->GetCurrentMixSendLevel(kUnit)->SetCurrentPos(1.0f);
+        SettleAll();
+        EXPECT_EQ(RackWord(c.object, parameter), 0x8A00) << qPrintable(what) << ": the rotary's top reaches the rack";
+        if (c.perTarget == 64 * 2)
+            SavePicture(&Dialog(), "fx-screen-send-fed-unit");
+        Points().PerformTaskSetTargetToHaveSource(c.target, Points().GetDefaultSendPoint());
     }
     Holder().SetCurrentMixChannel(before);
     SettleAll();
+}
+
+// The send and return meters meter what feeds the unit and what it feeds, and drop their links
+// when the unit is repatched to nothing.
+TEST_F(FXFormTest, TheSendAndReturnMetersFollowTheUnitsPatching)
+{
+    constexpr int kUnit = 2;
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(kUnit);
+    cAudioReceivePoint* input = unit->GetAudioReceivePoint(0);
+    cAudioReceivePoint* target = Points().GetReceivePoint(INPUT_CHANNEL_TARGET, 2);
+    ASSERT_NE(target, nullptr);
+    KeepPatch(input);
+    KeepPatch(target);
+    const struct
+    {
+        const char* what;
+        cAudioSendPoint* source;
+        bool linked;
+    } cases[] = {
+        {"a direct output", Points().GetSendPoint(SOURCE_DIRECT_OUT, 0), true},
+        {"aux 1", Points().GetSendPoint(SOURCE_MONO_AUX, 0), true},
+        {"unit 1's output", Holder().GetFXRack()->GetFXUnit(0)->GetAudioSendPoint(0), true},
+        {"nothing", Points().GetDefaultSendPoint(), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.source, nullptr) << c.what;
+        Points().PerformTaskSetTargetToHaveSource(input, c.source);
+        SettleAll();
+        EXPECT_EQ(mFXForm->GetSendMeterDriver(kUnit)->IsLeftLinked(), c.linked) << c.what;
+        EXPECT_EQ(mFXForm->GetSendMeterDriver(kUnit)->IsStereo(),
+                  cFXUnit::TreatSourceAsStereo(unit->GetAudioSourceForFirstAudioReceivePoint()))
+            << c.what;
+    }
+    EXPECT_TRUE(mFXForm->GetSendLinks(kUnit).isEmpty()) << "an unassigned input drives nothing";
+
+    // The return meter watches the channel the first output feeds, whichever it is.
+    const auto returnFeedsAChannel = [unit] {
+        const cAudioReceivePoint* fed = unit->GetReceivePointForFirstAudioSendPoint();
+        return fed != nullptr && dynamic_cast<const cChannel*>(fed->GetParent()) != nullptr;
+    };
+    EXPECT_EQ(mFXForm->GetReturnMeterDriver(kUnit)->IsLeftLinked(), returnFeedsAChannel());
+    Points().PerformTaskSetTargetToHaveSource(target, unit->GetAudioSendPoint(0));
+    SettleAll();
+    ASSERT_EQ(unit->GetReceivePointForFirstAudioSendPoint(), target);
+    EXPECT_TRUE(mFXForm->GetReturnMeterDriver(kUnit)->IsLeftLinked()) << "input 3's meter";
+    EXPECT_EQ(mFXForm->GetReturnMeterDriver(kUnit)->IsStereo(),
+              cFXUnit::TreatTargetAsStereo(unit->GetAudioTargetForFirstAudioSendPoint()));
+    Points().PerformTaskSetTargetToHaveSource(target, Points().GetDefaultSendPoint());
+    SettleAll();
+    EXPECT_EQ(mFXForm->GetReturnMeterDriver(kUnit)->IsLeftLinked(), returnFeedsAChannel());
+}
+
+// A unit in the first insert of two mono input channels drives both inserts' In switches.
+TEST_F(FXFormTest, ADualMonoInsertLinksOneInSwitchPerInput)
+{
+    constexpr int kUnit = 6;
+    cFXUnit* unit = Holder().GetFXRack()->GetFXUnit(kUnit);
+    cChannel* first = Channel(CST_INPUT, 4);
+    cChannel* second = Channel(CST_INPUT, 5);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    ASSERT_FALSE(first->IsStereo() || second->IsStereo()) << "inputs 5 and 6 are a mono pair offline";
+    Points().PerformTasks(unit->CreateDualMonoChannelInsertTasks(first, second, cChannel::INSERT_A));
+    SettleAll();
+    ASSERT_TRUE(unit->IsFXDualMonoInsert());
+    cFXInsertControlForm* insert = mFXForm->GetInsertControlForm(kUnit);
+    const QList<sParameterLinkingCommand>& links = mFXForm->GetInsertInLinks(kUnit);
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_STREQ(links[0].mSourcePath, RackObjectPath("Insert 1, Input Channel 05 - Intermediate").c_str());
+    EXPECT_STREQ(links[1].mSourcePath, RackObjectPath("Insert 1, Input Channel 06 - Intermediate").c_str());
+    EXPECT_STREQ(links[0].mDestinationPath, insert->CreateInsertLinkingCommand("x").mDestinationPath);
+    EXPECT_STREQ(links[1].mDestinationPath, insert->CreateInsertSecondLinkingCommand("x").mDestinationPath);
+    mFXForm->FXUnitSelected(kUnit, true);
+    SettleAll();
+    EXPECT_TRUE(insert->isVisible());
+    EXPECT_TRUE(insert->GetInSwitch(1)->isVisible()) << "both In switches of a dual-mono unit";
+
+    Points().PerformTasks(unit->CreateFullyUnassignTasks());
+    for (cChannel* channel : {first, second}) {
+        sChannelInsertTargetAndSourcePoints none;
+        none.mLeftTarget = none.mRightTarget = Points().GetNullReceivePoint();
+        none.mLeftSource = none.mRightSource = Points().GetDefaultSendPoint();
+        channel->SetInserts(none, cChannel::INSERT_A);
+    }
+    SettleAll();
+    EXPECT_TRUE(mFXForm->GetInsertInLinks(kUnit).isEmpty()) << "out of the inserts, nothing to drive";
+}
+
+// Each unit panel carries its own copy/paste/reset frame for the return's EQ, and the return's
+// title shows its name and the multiple-targets note side by side.
+TEST_F(FXFormTest, EachUnitPanelHasItsReturnEQFrameAndATwoPartReturnTitle)
+{
+    for (int n = 0; n < cFXForm::kNumberOfUnits; ++n) {
+        cCPRHighlightWidget* frame = mFXForm->GetPEQHighlight(n);
+        ASSERT_NE(frame, nullptr);
+        // Given as "mCPRFXUnitPEQHighlightWidget[n]": a squishable widget drops the member's "m".
+        const QString name = QStringLiteral("CPRFXUnitPEQHighlightWidget[%1]").arg(n);
+        EXPECT_EQ(frame->objectName(), name);
+        EXPECT_EQ(mFXForm->findChildren<cCPRHighlightWidget*>(name).size(), 1);
+        EXPECT_EQ(frame->parentWidget(), mFXForm->GetUnitPanel(n));
+        EXPECT_EQ(frame->size(), QSize(80, 162));
+        EXPECT_EQ(frame->Target(), FX_UNIT_PEQ_TARGET);
+        EXPECT_EQ(mFXForm->GetReturnTitle(n)->geometry(), QRect(5, 3, 208, 18));
+        EXPECT_NE(qobject_cast<cTwinTextLayout*>(mFXForm->GetReturnTitle(n)->layout()), nullptr);
+    }
 }
 
 TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
@@ -496,6 +666,89 @@ TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
     const std::vector<UBYTE> bytes = RackParameter(object, 0x1001);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(UWORD((bytes[0] << 8) | bytes[1]), 0x2345) << "the fader's value reaches the rack";
+}
+
+// The library corner's popup: factory programs sorted into the effect classes, the user and USB
+// entries on their own, and a shape that wraps around the corner, wider for the factory lists.
+TEST_F(FXFormTest, TheLibraryPopupListsFactoryProgramsByClassAndWrapsAroundItsCorner)
+{
+    cLibraryManagerClient& client = *Holder().GetLibraryManagerClient();
+    const struct
+    {
+        const char* name;
+        int program; // -1: no data
+        int classIndex;
+    } programs[] = {{"Hall B", IFX_PROG_HALL, 0}, {"hall a", IFX_PROG_HALL, 0}, {"Flanger X", IFX_PROG_FLANGER, 6},
+                    {"Odd", -1, FX_EMPTY_RACK_CLASS_INDEX}};
+    QList<sLibraryKey> added;
+    for (const auto& p : programs) {
+        auto library = std::make_unique<cLibraryData>(QString::fromLatin1(p.name), LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_FX);
+        if (p.program >= 0)
+            library->AddLibraryData({0, 0, UBYTE(p.program)}, LIBRARY_OBJECT_FX_UNIT);
+        added.append(library->GetKey());
+        ASSERT_TRUE(client.AddLibrary(library)) << p.name;
+    }
+    auto user = std::make_unique<cLibraryData>(QStringLiteral("Mine"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
+    added.append(user->GetKey());
+    ASSERT_TRUE(client.AddLibrary(user));
+    // The factory lists are filled as the screen is built.
+    mForm->RemoveChildForm(mFXForm);
+    delete mFXForm;
+    mFXForm = new cFXForm(*mForm, mForm);
+    mForm->AddChildForm(mFXForm);
+    mForm->UpdateActiveChildAndInform(mFXForm);
+    mFXForm->show();
+    SettleAll();
+
+    cFXLibraryForm* library = mFXForm->GetLibraryForm();
+    cFXLibraryPopup* popup = library->GetPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetClassList()->Count(), cFXLibraryPopup::kNumberOfClasses);
+    EXPECT_EQ(popup->GetClassList()->GetItemDescriptionAtIndex(0), QStringLiteral("Reverbs"));
+    EXPECT_EQ(popup->GetClassList()->GetItemDescriptionAtIndex(FX_EMPTY_RACK_CLASS_INDEX), QStringLiteral("Empty Rack"));
+    const auto names = [](const cQRVListboxWidget* list) {
+        QStringList texts;
+        for (int row = 0; row < list->Count(); ++row)
+            texts.append(list->GetItemDescriptionAtIndex(row));
+        return texts;
+    };
+    EXPECT_EQ(names(popup->GetFactoryList(0)), QStringList({"hall a", "Hall B"})) << "sorted ignoring case";
+    EXPECT_EQ(names(popup->GetFactoryList(6)), QStringList({"Flanger X"}));
+    EXPECT_EQ(names(popup->GetFactoryList(FX_EMPTY_RACK_CLASS_INDEX)), QStringList({"Odd"}));
+    EXPECT_FALSE(names(popup->GetList()).contains(QStringLiteral("Hall B"))) << "factory programs list apart";
+    EXPECT_TRUE(names(popup->GetList()).contains(QStringLiteral("Mine")));
+
+    library->SetPopupState(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    // Factory mode: 546 wide, its bottom on the corner's, the corner left uncovered.
+    const QPoint corner = library->mapToGlobal(QPoint());
+    EXPECT_EQ(QRect(popup->mapToGlobal(QPoint()), popup->size()), QRect(corner.x(), corner.y() + 162 - 440, 546, 440));
+    EXPECT_FALSE(popup->GetPopupPanel()->Polygon().containsPoint(QPoint(60, 440 - 80), Qt::OddEvenFill));
+    EXPECT_TRUE(popup->GetPopupPanel()->Polygon().containsPoint(QPoint(400, 440 - 80), Qt::OddEvenFill));
+    popup->GetClassList()->SetSelectedIndex(6);
+    SettleAll();
+    for (int n = 0; n < cFXLibraryPopup::kNumberOfClasses; ++n)
+        EXPECT_EQ(popup->GetFactoryList(n)->isVisible(), n == 6) << n;
+    EXPECT_TRUE(popup->GetRecallButton()->isEnabled());
+    EXPECT_FALSE(popup->GetOverwriteButton()->isEnabled()) << "factory programs stay as they are";
+    popup->OverwriteButtonClicked();
+    EXPECT_EQ(popup->DisplayedPopup(), nullptr);
+    SavePicture(&Dialog(), "fx-screen-library-factory");
+
+    Touch(popup->GetUserUSBButton());
+    SettleAll();
+    EXPECT_FALSE(library->IsFactoryMode());
+    EXPECT_EQ(popup->width(), 342);
+    EXPECT_EQ(library->GetPopupRect().width(), 342);
+    EXPECT_TRUE(popup->GetList()->isVisible());
+    EXPECT_FALSE(popup->GetClassList()->isVisible());
+    SavePicture(&Dialog(), "fx-screen-library-user");
+
+    library->SetPopupState(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsClosed(); }, 3000));
+    for (const sLibraryKey& key : added)
+        client.DeleteLibrary(key);
+    SettleAll();
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "Surface/SoftControls/SurfaceSoftControlManager.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
@@ -12,6 +14,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QRVEditor/Application.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -19,13 +22,17 @@
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/ChannelSelectForm.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
 #include "TouchScreen/Forms/AudioSetup/AMMForm.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectDropWidget.h"
@@ -36,6 +43,7 @@
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
@@ -85,6 +93,33 @@ void Picture(const char* name)
 {
     QTest::qWait(50);
     SavePicture(Window(), name);
+}
+
+// A press and release of a key of the in-process surface, as its hardware reports them.
+void PressSurfaceKey(const char* object)
+{
+    for (UBYTE value : {UBYTE(1), UBYTE(0)}) {
+        cMessagesPollLocker lock;
+        const cNetObject* key = gRegistryRouter->FindObjectByName(object);
+        ASSERT_NE(key, nullptr) << object;
+        cKVNetMessage message(1);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = key->GetHandle();
+        message.mSource = INVALID_HANDLE;
+        message.mMethod = PARAMETER_BASE;
+        message.SetDataBufferUBYTE(value, 0);
+        SyscallSendMessage(message);
+    }
+}
+
+// Whether the surface's soft control object holds the setting for the key's switch and LED.
+bool SurfaceHoldsSoftSetting(UBYTE key, const cSoftSetting& expected)
+{
+    cMessagesPollLocker lock;
+    const auto* controls = dynamic_cast<const cSurfaceSoftControlManager*>(
+        gRegistryRouter->FindObjectByName(cSurfaceSoftControlManager::kObjectName));
+    return controls != nullptr && controls->GetSetting(key) == expected &&
+           controls->GetSetting(UBYTE(key + cSurfaceSoftControlManager::kMaximumSoftKeys)) == expected;
 }
 
 void PressTab(cSetupPageForm* page, int section, int subTab)
@@ -244,6 +279,52 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return (surface = CentrePage<cSurfaceSetupForm>("SurfaceSetupFormHolder")) != nullptr; }, 5000));
             EXPECT_EQ(surface->ActiveSubTab(), int(cSurfaceSetupForm::CONTROL_SOFTKEYS));
+        },
+        [&] {
+            // The surface's set-up key, then screen state 14: the soft key tab. "Soft 3" given
+            // "Mute" of input 5 reaches the soft control manager and, on its tick, the surface.
+            using eSurface = cSurfaceSetupForm;
+            PressSurfaceKey("Control Surface Setup Surface Switch");
+            cSurfaceSetupForm* surface = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (surface = CentrePage<cSurfaceSetupForm>("SurfaceSetupFormHolder")) != nullptr; }, 5000));
+            Window()->SetScreenState(eScreenState(14));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(surface->ActiveSubTab(), int(eSurface::CONTROL_SOFTKEYS));
+            auto* softkeys = qobject_cast<cSoftkeySetupForm*>(
+                surface->GetHostedForm(eSurface::SECTION_CONTROL, eSurface::CONTROL_SOFTKEYS));
+            ASSERT_NE(softkeys, nullptr);
+            EXPECT_EQ(softkeys->objectName(), QLatin1String("SoftkeySetupForm"));
+            EXPECT_TRUE(softkeys->isVisible());
+            EXPECT_EQ(softkeys->GetFunctionList()->Count(), 20);
+            auto* keys = softkeys->findChild<cListboxWidget*>(QStringLiteral("SoftkeyListbox"));
+            ASSERT_NE(keys, nullptr);
+            ASSERT_EQ(keys->Count(), 26);
+            for (int key = 0; key < keys->Count(); ++key) {
+                EXPECT_EQ(keys->GetItemDescriptionAtIndex(key), QStringLiteral("Soft %1").arg(key + 1));
+                EXPECT_FALSE(keys->IsItemInactive(key)) << "type 9 has all 26";
+            }
+            keys->SetSelectedIndex(2);
+            softkeys->GetFunctionList()->SetCurrentIndex(1);
+            EXPECT_EQ(softkeys->GetFunctionList()->GetListbox()->GetSelectedItemDescription(), QLatin1String("Mute"));
+            cChannelSelectForm* channel = softkeys->GetChannelSelectForm();
+            channel->GetTypeList()->SetCurrentIndex(1);
+            channel->GetNumberDriver()->SetSelectedData(4);
+            const sChannelStripKey input5{CST_INPUT, 4};
+            ASSERT_TRUE(QTest::qWaitFor([&] { return channel->mSelectedChannelStripKey == input5; }, 5000));
+            auto* apply = softkeys->findChild<cSwitchWidget*>(QStringLiteral("ApplyButton"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return apply->isEnabled(); }, 5000));
+            Picture("pass-surface-setup-softkeys");
+            Touch(apply);
+            const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, input5);
+            auto* manager = qobject_cast<cUISoftControlManager*>(
+                cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_SOFT_CONTROL));
+            ASSERT_NE(manager, nullptr);
+            EXPECT_TRUE(*manager->GetSoftSwitchSetting(2) == mute);
+            EXPECT_TRUE(*manager->GetSoftLEDSetting(2) == mute);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return SurfaceHoldsSoftSetting(2, mute); }, 5000));
+            EXPECT_FALSE(softkeys->IsDirty());
+            EXPECT_FALSE(apply->isEnabled());
         },
         [&] {
             // Input pairs 5/6 made one stereo channel from the Korvo page, through the rack; and
