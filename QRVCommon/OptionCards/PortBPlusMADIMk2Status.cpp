@@ -8,9 +8,10 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/OptionCards/PortBPlusMADIMk2Driver.h"
 
+// Not scanned: the card's reports and the form's sets arrive as messages, a tick has nothing to do.
 cPortBPlusMADIMk2Status::cPortBPlusMADIMk2Status(const char* name, cNonVolatileStorageManager& storage,
                                                  cPortBPlusMADIMk2Driver& driver)
-    : cOptionCardStoreObject(name, kNumberOfParameters, true)
+    : cOptionCardStoreObject(name, kNumberOfParameters, false)
     , mDriver(driver)
 {
     mStore = reinterpret_cast<sStore*>(storage.AllocateBBSRAM(sizeof(sStore)));

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The rack side built through its root, found by the surface's discovery in this process, and a
@@ -17,20 +18,27 @@
 class cOfflineRackAndSurface
 {
 public:
-    cOfflineRackAndSurface()
+    // settings: what the offline set-up holds beyond the surface's type, written before either
+    // side is built.
+    explicit cOfflineRackAndSurface(const std::function<void(QSettings&)>& settings = {})
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettings.path());
-        QSettings().setValue("Setup/ConsoleID", int(UNIT_TYPE_VARO_A));
+        {
+            QSettings store;
+            store.setValue("Setup/ConsoleID", int(UNIT_TYPE_VARO_A));
+            if (settings)
+                settings(store);
+        }
         mRack.Build();
         cDiscovery::Instance()->Connect("", &mApplication, true);
         mRack.DeliverAll();
-        sSurfaceSettings settings;
-        settings.mSRAMFilePath = mStorage.Path();
+        sSurfaceSettings surface;
+        surface.mSRAMFilePath = mStorage.Path();
         // As the editor's surface, it keeps its processing libraries: the touch screen's library
         // client links to their manager.
-        settings.mLibraryFiles = {mSettings.filePath("Libraries/Factory/Library.dat"),
+        surface.mLibraryFiles = {mSettings.filePath("Libraries/Factory/Library.dat"),
                                   mSettings.filePath("Libraries/User/Library.dat"), QStringLiteral("Libraries/Library.dat")};
-        mSurface = std::make_unique<cSurface>(settings);
+        mSurface = std::make_unique<cSurface>(surface);
         mSurface->InitialEnquiryComplete("");
         mRack.DeliverAll();
     }

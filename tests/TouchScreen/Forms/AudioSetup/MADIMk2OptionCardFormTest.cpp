@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -99,6 +100,37 @@ protected:
         return nullptr;
     }
     QQuickItem* Item(const char* name) const { return Find(mCardForm->rootObject(), QLatin1String(name)); }
+    // Every item of that name, in the view's order: the status page's columns are links 1 to 4.
+    static void FindAll(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found)
+    {
+        if (item == nullptr)
+            return;
+        if (item->objectName() == name)
+            found.push_back(item);
+        for (QQuickItem* child : item->childItems())
+            FindAll(child, name, found);
+    }
+    std::vector<QQuickItem*> Items(const char* name) const
+    {
+        std::vector<QQuickItem*> found;
+        FindAll(mCardForm->rootObject(), QLatin1String(name), found);
+        return found;
+    }
+    // The text a list box or button item shows.
+    static QString ShownText(QQuickItem* item)
+    {
+        for (QQuickItem* child : item->childItems())
+            if (child->inherits("QQuickText"))
+                return child->property("text").toString();
+        return QString();
+    }
+    // The user's touch in the middle of a view item.
+    void Press(QQuickItem* item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(mCardForm, Qt::LeftButton, Qt::NoModifier, centre);
+        SettleAll();
+    }
     void Picture(const char* name)
     {
         const QDir folder(QStringLiteral(PICTURES_DIR));
@@ -119,6 +151,11 @@ TEST_F(MADIMk2OptionCardFormTest, At48kRedundancyIsFixedOnAndAt96kItMayChange)
     ASSERT_NE(redundancy, nullptr);
     EXPECT_FALSE(redundancy->isEnabled());
     EXPECT_EQ(mCardForm->RedundancyList(0)->value(), 1);
+    for (const char* pair : {"redundancy0", "redundancy1", "redundancy2", "redundancy3"}) {
+        ASSERT_NE(Item(pair), nullptr) << pair;
+        EXPECT_FALSE(Item(pair)->isEnabled()) << pair;
+        EXPECT_EQ(ShownText(Item(pair)), QStringLiteral("On")) << pair;
+    }
     Picture("MADIMk2OptionCardForm48k");
 
     // Another screen puts pairs 1 and 2 at 96k.
@@ -183,6 +220,46 @@ TEST_F(MADIMk2OptionCardFormTest, ARadioPressOfARedundantPairSetsItsFirstLink)
     for (const auto& radio : last)
         EXPECT_EQ(radio.second, radio.first == 2 || radio.first == 3) << radio.first;
     mCardForm->inputRoutingRadioPressed(0, 0);
+    SettleAll();
+}
+
+// The same through the view's own items: the user's touch on link 3's parity Ignore button sends
+// the card one configuration, and a status report lights only that link's LED.
+TEST_F(MADIMk2OptionCardFormTest, TheViewsIgnoreButtonReachesTheCardAndAStatusReportLightsOnlyItsLED)
+{
+    mCardForm->rootObject()->setProperty("currentTab", 1);
+    SettleAll();
+    const std::vector<QQuickItem*> parity = Items("ignoreParityButton");
+    const std::vector<QQuickItem*> locks = Items("streamLockLED");
+    ASSERT_EQ(parity.size(), 4u) << "one per link of the page";
+    ASSERT_EQ(locks.size(), 4u);
+    ASSERT_TRUE(parity[2]->isVisible());
+    const QString rate = ShownText(Item("sampleRate0"));
+    const QString redundancy = ShownText(Item("redundancy0"));
+
+    Press(parity[2]);
+    const std::vector<tBytes> sent = SentToCard();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), size_t(cPortBPlusMADIMk2UIStatus::kConfigLength));
+    for (int link = 0; link < 8; ++link)
+        EXPECT_EQ(sent[0][size_t(16 + 5 * link)], link == 2 ? 1 : 0) << "link " << link + 1;
+    EXPECT_TRUE(parity[2]->property("on").toBool());
+    EXPECT_FALSE(parity[1]->property("on").toBool());
+
+    sCard->ClearReceived();
+    tBytes status(cPortBPlusMADIMk2UIStatus::kStatusLength, 0);
+    status[5 + 12 * 2] = 1; // link 3 stream lock
+    FromCard(cPortBPlusMADIMk2UIStatus::kStatusParam, status);
+    for (size_t link = 0; link < locks.size(); ++link)
+        EXPECT_EQ(locks[link]->property("lit").toBool(), link == 2) << "link " << link + 1;
+    EXPECT_TRUE(parity[2]->property("on").toBool()) << "a status report leaves the settings";
+    EXPECT_EQ(ShownText(Item("sampleRate0")), rate);
+    EXPECT_EQ(ShownText(Item("redundancy0")), redundancy);
+    EXPECT_TRUE(SentToCard().empty());
+
+    FromCard(cPortBPlusMADIMk2UIStatus::kStatusParam, tBytes(cPortBPlusMADIMk2UIStatus::kStatusLength, 0));
+    Press(parity[2]);
+    mCardForm->rootObject()->setProperty("currentTab", 0);
     SettleAll();
 }
 
