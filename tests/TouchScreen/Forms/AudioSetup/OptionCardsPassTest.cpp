@@ -44,7 +44,7 @@ constexpr const char* kMADICard = "MADI Set-up Option Card, 01";
 constexpr UWORD kInputRouting = cMADIOptionCardStatus::kInputRoutingMethod;
 using tBytes = std::vector<UBYTE>;
 
-cUserInterfaceDialog* Window()
+cUserInterfaceDialog* EditorWindow()
 {
     return cApplication::Get()->GetUserInterfaceDialog();
 }
@@ -52,11 +52,11 @@ cUserInterfaceDialog* Window()
 template <class tPage>
 tPage* OpenPage(eTFTSwitchStates key, const char* holderName)
 {
-    Window()->SetTFTState(key);
+    EditorWindow()->SetTFTState(key);
     tPage* page = nullptr;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            cFormHolder* centre = Window()->GetShownHolder(FORM_POSITION_CENTRE);
+            cFormHolder* centre = EditorWindow()->GetShownHolder(FORM_POSITION_CENTRE);
             if (centre == nullptr || centre->objectName() != QLatin1String(holderName) || centre->isHidden())
                 return false;
             return (page = qobject_cast<tPage*>(centre->GetForm())) != nullptr;
@@ -97,7 +97,7 @@ void CheckEachPort(cOptionCardParentForm* ports, int firstPort, const std::vecto
         EXPECT_TRUE(port->isVisible()) << pictures[size_t(index)];
         EXPECT_EQ(port->TypeLabel()->GetText(), QLatin1String(cardNames[size_t(index)]));
         EXPECT_NE(port->CardWidget(), nullptr) << pictures[size_t(index)];
-        SavePicture(Window(), pictures[size_t(index)]);
+        SavePicture(EditorWindow(), pictures[size_t(index)]);
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(OptionCardsPassTest, TheChosenCardsShowOnTheIOPortPagesAndTheMADIRoutingR
                 },
                 5000))
                 << "the card tells its other links";
-            SavePicture(Window(), "pass-io-port-1-madi-routing");
+            SavePicture(EditorWindow(), "pass-io-port-1-madi-routing");
 
             // 0x81 set on the rack lights exactly the first and the last block, and the form sends
             // nothing back: what the card tells its links next is the form's own next change,
