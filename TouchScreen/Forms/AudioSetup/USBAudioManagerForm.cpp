@@ -340,15 +340,13 @@ void cUSBAudioManagerForm::CreatePopupMessages()
 
 namespace {
 
-// The USB strips' look: the default strip, wider.
-const sChannelStripWidgetStyle& USBAudioChannelStripWidgetStyle()
+// The USB strips' look: the default strip, wider. Made on each use: a style holds the font
+// table's fonts and the scale's sizes, which the window makes again when its size changes.
+sChannelStripWidgetStyle USBAudioChannelStripWidgetStyle()
 {
-    static const sChannelStripWidgetStyle style = [] {
-        sChannelStripWidgetStyle usb;
-        usb.mMinimumWidth = int(std::lround(50 * cScreenScaling::GetScalingFactor()));
-        return usb;
-    }();
-    return style;
+    sChannelStripWidgetStyle usb;
+    usb.mMinimumWidth = int(std::lround(50 * cScreenScaling::GetScalingFactor()));
+    return usb;
 }
 
 struct sSocketStripPlace

@@ -44,17 +44,14 @@ const sTabWidgetStyle* GangingLeftEdgeTabWidgetStyle()
 
 } // namespace
 
-const sChannelStripWidgetStyle& cGangMemberAssignmentForm::GangMemberStripStyle()
+sChannelStripWidgetStyle cGangMemberAssignmentForm::GangMemberStripStyle()
 {
-    static const sChannelStripWidgetStyle style = [] {
-        sChannelStripWidgetStyle gangMember;
-        gangMember.mOutlined = true;
-        gangMember.mTwoLineLabel = true;
-        gangMember.mNameOrientation = Qt::Vertical;
-        gangMember.mMinimumWidth = int(34 * cScreenScaling::GetScalingFactor());
-        return gangMember;
-    }();
-    return style;
+    sChannelStripWidgetStyle gangMember;
+    gangMember.mOutlined = true;
+    gangMember.mTwoLineLabel = true;
+    gangMember.mNameOrientation = Qt::Vertical;
+    gangMember.mMinimumWidth = int(34 * cScreenScaling::GetScalingFactor());
+    return gangMember;
 }
 
 cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent)
@@ -203,7 +200,7 @@ void cGangMemberAssignmentForm::InitMixStrips()
 void cGangMemberAssignmentForm::InitiatePotentialGangMembers(const QList<cChannel*>& channels, int columns,
                                                               int spacing, cTabLinkedWidget* frame)
 {
-    const sChannelStripWidgetStyle& style = GangMemberStripStyle();
+    const sChannelStripWidgetStyle style = GangMemberStripStyle();
     for (int i = 0; i < channels.size(); ++i) {
         auto* strip = new cChannelStripWidget(channels.at(i), style, frame, false);
         strip->resize(strip->sizeHint());

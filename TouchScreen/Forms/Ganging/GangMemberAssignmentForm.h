@@ -53,7 +53,8 @@ public:
     const QList<cTabLinkedWidget*>& InputFrames() const { return mInputFrames; }
     const QList<cTabLinkedWidget*>& MixFrames() const { return mMixFrames; }
 
-    static const sChannelStripWidgetStyle& GangMemberStripStyle();
+    // The members' strip look, made on each use from the fonts and scale of the moment.
+    static sChannelStripWidgetStyle GangMemberStripStyle();
 
 Q_SIGNALS:
     void StateChanged();

@@ -69,10 +69,9 @@ sChannelStripWidgetStyle MakeAMMStyle()
 
 } // namespace
 
-const sChannelStripWidgetStyle& cAMMChannelStripWidget::AMMStyle()
+sChannelStripWidgetStyle cAMMChannelStripWidget::AMMStyle()
 {
-    static const sChannelStripWidgetStyle style = MakeAMMStyle();
-    return style;
+    return MakeAMMStyle();
 }
 
 cAMMChannelStripWidget::cAMMChannelStripWidget(sChannelStripKey key, const sChannelStripWidgetStyle& style,

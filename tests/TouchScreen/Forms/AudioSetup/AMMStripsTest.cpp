@@ -5,13 +5,17 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelOverview.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -29,6 +33,25 @@ namespace {
 constexpr UBYTE kInput3 = 2;
 
 } // namespace
+
+// The window makes its font tables again when its size changes: a strip made after that must draw
+// with the new table's fonts, not with those of a style kept from before (freed memory).
+TEST(AMMStripStyleTest, AStripMadeAfterTheFontsWereRemadeTakesTheNewFonts)
+{
+    cTouchScreenFontManager::Init(1.0f);
+    cFXGUIFontManager::Init(1.0f);
+    const cAMMChannelStripWidget before(sChannelStripKey{CST_INPUT, 0}, cAMMChannelStripWidget::AMMStyle());
+    EXPECT_EQ(before.GetStyle().mNameFontStyle.mFont, cFontManager::Instance()->mWhite8DemiBold.mFont);
+
+    cTouchScreenFontManager::Cleanup();
+    cFXGUIFontManager::Cleanup();
+    cTouchScreenFontManager::Init(1.5f);
+    cFXGUIFontManager::Init(1.5f);
+    cAMMChannelStripWidget after(sChannelStripKey{CST_INPUT, 1}, cAMMChannelStripWidget::AMMStyle());
+    EXPECT_EQ(after.GetStyle().mNameFontStyle.mFont, cFontManager::Instance()->mWhite8DemiBold.mFont);
+    after.resize(after.sizeHint().expandedTo(QSize(40, 90)));
+    EXPECT_FALSE(after.grab().isNull());
+}
 
 // The strips and overview columns on the offline rack, linked through the touch screen's AMM
 // manager, with input 3 in slot 0 of AMM 1.
