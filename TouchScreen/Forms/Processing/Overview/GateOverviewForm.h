@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class cChannel;
+class cGateGraphWidget;
+class cGateTypeWatcher;
+class cMeterWidget;
+class cMeterWidgetDriverWrapper;
+class cParametricWidget;
+class cStyledPanel;
+
+// The gate block of the input overview: the selected input's side-chain filter and gate graphs
+// and its gain reduction, linked once to the surface's channel selector; titled "Gate" or
+// "Ducker" after the gate type. Complete after construction. GUI thread.
+class cGateOverviewForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit cGateOverviewForm(QWidget* parent = nullptr);
+
+    cChannel* GetChannel() const { return mChannel; }
+    cStyledPanel* GetPanel() const { return mPanel; }
+    cGateTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
+
+public Q_SLOTS:
+    void ChangeChannel(cChannel* channel);
+    void GateTypeChanged();
+
+private:
+    cStyledPanel* mPanel = nullptr;
+    cParametricWidget* mSideChainGraph = nullptr;
+    cGateGraphWidget* mGateGraph = nullptr;
+    cMeterWidget* mGainReductionMeter = nullptr;
+    cChannel* mChannel = nullptr;
+    cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
+    cGateTypeWatcher* mTypeWatcher = nullptr;
+};
