@@ -1,11 +1,14 @@
 #include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
 
 #include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/CompressorOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/FiltersOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/GateOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewBlock.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewTabRequests.h"
 #include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
@@ -28,6 +31,9 @@ cInputOverviewForm::cInputOverviewForm(const cControlData& controlData, cFormBas
     mGate = new cGateOverviewForm(this);
     mPEQ = new cPEQOverviewForm(this);
     mCompressor = new cCompressorOverviewForm(this);
+    mInsertA = new cInsertOverviewForm(false, this);
+    mInsertB = new cInsertOverviewForm(true, this);
+    mDelay = new cDelayOverviewForm(true, data, this);
     const struct
     {
         QWidget* mView;
@@ -39,6 +45,9 @@ cInputOverviewForm::cInputOverviewForm(const cControlData& controlData, cFormBas
         {mGate, "GateOverview", {335, 10, 320, 267}},
         {mPEQ, "PEQOverview", {10, 283, 320, 267}},
         {mCompressor, "CompressorOverview", {335, 283, 320, 267}},
+        {mInsertA, "InsertAOverview", {660, 10, 120, 267}},
+        {mInsertB, "InsertBOverview", {660, 283, 120, 131}},
+        {mDelay, "DelayOverview", {660, 419, 120, 131}},
     };
     for (const auto& v : views) {
         v.mView->setObjectName(QString::fromLatin1(v.mName));
@@ -47,8 +56,11 @@ cInputOverviewForm::cInputOverviewForm(const cControlData& controlData, cFormBas
     }
     mPreamp->Init(QStringLiteral("Input"), OverviewBlock::Common("Preamp"));
     mFilters->Init(QStringLiteral("Input"), OverviewBlock::Common("Filter"));
+    mInsertA->Init(QStringLiteral("Input A"), cChannel::INSERT_A, OverviewBlock::Common("Insert A"));
     mPEQ->Init(QStringLiteral("Input"));
     mCompressor->Init(QStringLiteral("Input"));
+    mInsertB->Init(QStringLiteral("Input B"), cChannel::INSERT_B, OverviewBlock::Common("Insert B"));
+    mDelay->Init(QStringLiteral("Input"));
 
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
@@ -67,7 +79,8 @@ bool cInputOverviewForm::eventFilter(QObject* watched, QEvent* event)
     } presses[] = {
         {mPreamp, &cOverviewTabRequests::ShowPreampTab}, {mFilters, &cOverviewTabRequests::ShowFiltersTab},
         {mGate, &cOverviewTabRequests::ShowGateTab},     {mPEQ, &cOverviewTabRequests::ShowPEQTab},
-        {mCompressor, &cOverviewTabRequests::ShowCompTab},
+        {mCompressor, &cOverviewTabRequests::ShowCompTab}, {mInsertA, &cOverviewTabRequests::ShowInsertATab},
+        {mInsertB, &cOverviewTabRequests::ShowInsertBTab}, {mDelay, &cOverviewTabRequests::ShowDelayTab},
     };
     for (const auto& p : presses) {
         if (p.mView != watched)

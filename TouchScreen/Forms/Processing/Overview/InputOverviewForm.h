@@ -3,8 +3,10 @@
 #include "QRVQtGUIComponents/FormBase.h"
 
 class cCompressorOverviewForm;
+class cDelayOverviewForm;
 class cFiltersOverviewForm;
 class cGateOverviewForm;
+class cInsertOverviewForm;
 class cOverviewTabRequests;
 class cPEQOverviewForm;
 class cPreampOverviewForm;
@@ -24,6 +26,9 @@ public:
     cGateOverviewForm* GetGateView() const { return mGate; }
     cPEQOverviewForm* GetPEQView() const { return mPEQ; }
     cCompressorOverviewForm* GetCompressorView() const { return mCompressor; }
+    cInsertOverviewForm* GetInsertAView() const { return mInsertA; }
+    cInsertOverviewForm* GetInsertBView() const { return mInsertB; }
+    cDelayOverviewForm* GetDelayView() const { return mDelay; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,6 +38,9 @@ private:
     cGateOverviewForm* mGate = nullptr;
     cPEQOverviewForm* mPEQ = nullptr;
     cCompressorOverviewForm* mCompressor = nullptr;
+    cInsertOverviewForm* mInsertA = nullptr;
+    cInsertOverviewForm* mInsertB = nullptr;
+    cDelayOverviewForm* mDelay = nullptr;
     cFormBase* mProcessingForm;
     cOverviewTabRequests* mTabs;
 };

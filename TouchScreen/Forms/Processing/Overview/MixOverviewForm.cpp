@@ -1,10 +1,13 @@
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
 
 #include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/CompressorOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/GEQOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewBlock.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewTabRequests.h"
 #include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
@@ -25,6 +28,8 @@ cMixOverviewForm::cMixOverviewForm(const cControlData& controlData, cFormBase* p
     mPEQ = new cPEQOverviewForm(this);
     mGEQ = new cGEQOverviewForm(this);
     mCompressor = new cCompressorOverviewForm(this);
+    mInsert = new cInsertOverviewForm(false, this);
+    mDelay = new cDelayOverviewForm(false, *this, this);
     const struct
     {
         QWidget* mView;
@@ -35,6 +40,8 @@ cMixOverviewForm::cMixOverviewForm(const cControlData& controlData, cFormBase* p
         {mPEQ, "PEQOverview", {335, 10, 320, 267}},
         {mGEQ, "GEQOverview", {10, 283, 320, 267}},
         {mCompressor, "CompressorOverview", {335, 283, 320, 267}},
+        {mInsert, "InsertOverview", {660, 10, 120, 267}},
+        {mDelay, "DelayOverview", {660, 283, 120, 267}},
     };
     for (const auto& v : views) {
         v.mView->setObjectName(QString::fromLatin1(v.mName));
@@ -42,8 +49,10 @@ cMixOverviewForm::cMixOverviewForm(const cControlData& controlData, cFormBase* p
         v.mView->installEventFilter(this);
     }
     mExtIn->Init(QStringLiteral("Mix"), OverviewBlock::Common("Ext In"));
+    mInsert->Init(QStringLiteral("Mix"), cChannel::INSERT_A, OverviewBlock::Common("Insert"));
     mPEQ->Init(QStringLiteral("Mix"));
     mCompressor->Init(QStringLiteral("Mix"));
+    mDelay->Init(QStringLiteral("Mix"));
 
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
@@ -61,9 +70,11 @@ bool cMixOverviewForm::eventFilter(QObject* watched, QEvent* event)
         void (cOverviewTabRequests::*mShow)();
     } presses[] = {
         {mExtIn, &cOverviewTabRequests::ShowExtInTab},
+        {mInsert, &cOverviewTabRequests::ShowInsertATab},
         {mPEQ, &cOverviewTabRequests::ShowPEQTab},
         {mGEQ, &cOverviewTabRequests::ShowGEQTab},
         {mCompressor, &cOverviewTabRequests::ShowCompTab},
+        {mDelay, &cOverviewTabRequests::ShowDelayTab},
     };
     for (const auto& p : presses) {
         if (p.mView != watched)

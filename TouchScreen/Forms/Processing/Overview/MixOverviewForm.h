@@ -3,7 +3,9 @@
 #include "QRVQtGUIComponents/FormBase.h"
 
 class cCompressorOverviewForm;
+class cDelayOverviewForm;
 class cGEQOverviewForm;
+class cInsertOverviewForm;
 class cOverviewTabRequests;
 class cPEQOverviewForm;
 class cPreampOverviewForm;
@@ -22,6 +24,8 @@ public:
     cPEQOverviewForm* GetPEQView() const { return mPEQ; }
     cGEQOverviewForm* GetGEQView() const { return mGEQ; }
     cCompressorOverviewForm* GetCompressorView() const { return mCompressor; }
+    cDelayOverviewForm* GetDelayView() const { return mDelay; }
+    cInsertOverviewForm* GetInsertView() const { return mInsert; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -30,6 +34,8 @@ private:
     cPEQOverviewForm* mPEQ = nullptr;
     cGEQOverviewForm* mGEQ = nullptr;
     cCompressorOverviewForm* mCompressor = nullptr;
+    cDelayOverviewForm* mDelay = nullptr;
+    cInsertOverviewForm* mInsert = nullptr;
     cFormBase* mProcessingForm;
     cOverviewTabRequests* mTabs;
 };

@@ -7,6 +7,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/GateTypeWatcher.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -19,6 +20,8 @@
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Forms/Processing/Overview/CompressorOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/GateOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewTabRequests.h"
 #include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
@@ -36,6 +39,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,9 +151,11 @@ TEST_F(OverviewFormsTest, BothOverviewsLayTheirBlocksOutAndEachOwnsItsLibrary)
     } blocks[] = {
         {mInput, "PreampOverview", {10, 10, 120, 267}},  {mInput, "FiltersOverview", {135, 10, 195, 267}},
         {mInput, "GateOverview", {335, 10, 320, 267}},   {mInput, "PEQOverview", {10, 283, 320, 267}},
-        {mInput, "CompressorOverview", {335, 283, 320, 267}},
+        {mInput, "CompressorOverview", {335, 283, 320, 267}}, {mInput, "InsertAOverview", {660, 10, 120, 267}},
+        {mInput, "InsertBOverview", {660, 283, 120, 131}}, {mInput, "DelayOverview", {660, 419, 120, 131}},
         {mMix, "ExtInOverview", {10, 10, 320, 267}},     {mMix, "PEQOverview", {335, 10, 320, 267}},
         {mMix, "GEQOverview", {10, 283, 320, 267}},      {mMix, "CompressorOverview", {335, 283, 320, 267}},
+        {mMix, "InsertOverview", {660, 10, 120, 267}},   {mMix, "DelayOverview", {660, 283, 120, 267}},
     };
     for (const auto& b : blocks) {
         QWidget* view = View<QWidget>(b.mForm, b.mName);
@@ -185,9 +191,11 @@ TEST_F(OverviewFormsTest, APressOnABlockAsksForItsTabAndAReleaseForNothing)
     } presses[] = {
         {mInput, "PreampOverview", "Preamp"}, {mInput, "FiltersOverview", "Filters"},
         {mInput, "GateOverview", "Gate"},     {mInput, "PEQOverview", "PEQ"},
-        {mInput, "CompressorOverview", "Comp"},
+        {mInput, "CompressorOverview", "Comp"}, {mInput, "InsertAOverview", "InsertA"},
+        {mInput, "InsertBOverview", "InsertB"}, {mInput, "DelayOverview", "Delay"},
         {mMix, "ExtInOverview", "ExtIn"},     {mMix, "PEQOverview", "PEQ"},
         {mMix, "GEQOverview", "GEQ"},         {mMix, "CompressorOverview", "Comp"},
+        {mMix, "InsertOverview", "InsertA"},  {mMix, "DelayOverview", "Delay"},
     };
     for (const auto& p : presses) {
         QWidget* view = View<QWidget>(p.mForm, p.mBlock);
@@ -297,6 +305,64 @@ TEST_F(OverviewFormsTest, VirtualSoundCheckFeedingTheInputReplacesTheGainByANote
     input->setVirtualInputActive(wasActive);
     view->GetVirtualSoundCheckMode()->SetValue(mode);
     SettleAll();
+}
+
+TEST_F(OverviewFormsTest, TheDelayViewFollowsTheSelectedChannelsDelayObject)
+{
+    auto* view = static_cast<cDelayOverviewForm*>(View<QWidget>(mInput, "DelayOverview"));
+    ASSERT_NE(view, nullptr);
+    cChannel* mix = nullptr;
+    for (eChannelStripType type : {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX, CST_STEREO_AUX, CST_MONO_MATRIX,
+                                   CST_STEREO_MATRIX})
+        for (int number = 0; number < 24 && mix == nullptr; ++number)
+            if (cChannel* c = Channel(type, number); c != nullptr && c->GetMixNumber() == 11 && c->HasDelays())
+                mix = c;
+    ASSERT_NE(mix, nullptr);
+
+    Select(Channel(CST_INPUT, 4));
+    SettleAll();
+    EXPECT_EQ(view->GetLinkedDelayObject(), QByteArray("Delay, Input Channel 05 - Intermediate"));
+    Select(mix);
+    SettleAll();
+    EXPECT_EQ(view->GetLinkedDelayObject(), QByteArray("Delay, Mix Channel 12 - Intermediate"));
+    // A live unit's units index past the table changes nothing and is traced.
+    Log().Clear();
+    const cKVCCFormat* format = view->GetValueDriver()->GetValueInterpreter()->Format();
+    Post(*view->GetDriver(), 0x1001, {9});
+    EXPECT_EQ(view->GetValueDriver()->GetValueInterpreter()->Format(), format);
+    EXPECT_EQ(Log().CountErrors("Delay units 9 outside the table"), 1);
+    Select(Channel(CST_INPUT, 0));
+    SettleAll();
+
+    // The speed of sound at T degrees: c = 331.3 + 0.606 T.
+    for (const auto& [word, celsius] : {std::pair<UWORD, double>{0x8000, 0.0}, {0x9400, 20.0}}) {
+        Post(*view->GetDriver(), 0x1000, {UBYTE(word >> 8), UBYTE(word)});
+        EXPECT_NEAR(view->GetValueDriver()->GetValueInterpreter()->Exponent(), 331.3 + 0.606 * celsius, 1e-3);
+    }
+}
+
+TEST_F(OverviewFormsTest, TheInsertViewShowsAssignedAndBypassed)
+{
+    auto* view = static_cast<cInsertOverviewForm*>(View<QWidget>(mInput, "InsertAOverview"));
+    ASSERT_NE(view, nullptr);
+    const struct
+    {
+        UBYTE mAssigned, mBypassed;
+        const char* mAssignedText;
+        bool mBypassedShown;
+        const char* mBypassedText;
+    } cases[] = {
+        {1, 0, "Assigned", true, ""},
+        {1, 1, "Assigned", true, "Bypassed"},
+        {0, 1, "Unassigned", false, "Bypassed"},
+    };
+    for (const auto& c : cases) {
+        Post(*view->GetDriver(), 0x1000, {c.mAssigned});
+        Post(*view->GetDriver(), 0x1001, {c.mBypassed});
+        EXPECT_EQ(view->GetAssignedLabel()->GetText(), QLatin1String(c.mAssignedText));
+        EXPECT_EQ(view->GetBypassedLabel()->isVisibleTo(view), c.mBypassedShown);
+        EXPECT_EQ(view->GetBypassedLabel()->GetText(), QLatin1String(c.mBypassedText));
+    }
 }
 
 TEST_F(OverviewFormsTest, AtAScalingOfOneAndAHalfTheInputOverviewIs1185By840)
