@@ -276,6 +276,33 @@ void cPreampOverviewForm::HasPreampChanged()
     UpdatePreamp();
 }
 
+QString cPreampOverviewForm::DescribeSource(bool stereo, eAudioSourceType type, UWORD number, const QString& left,
+                                            const QString& right, bool* usesPartner)
+{
+    bool partner = stereo;
+    QString text;
+    const int comma = right.indexOf(QLatin1Char(','));
+    if (!stereo) {
+        text = WithoutCommas(left);
+    } else if (comma >= 0) {
+        // A link channel's right leg, "<link>, <number>": its number after the left's description.
+        text = QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
+                                           "Stereo channel separator - %1:Left channel number, %2:Right channel number")
+                   .arg(WithoutCommas(left), right.mid(comma + 2));
+    } else if (type == SOURCE_STEREO_GROUP || type == SOURCE_STEREO_AUX || type == SOURCE_MAIN ||
+               type == SOURCE_STEREO_MATRIX) {
+        text = WithoutCommas(left) + QLatin1Char('\n') + WithoutCommas(right);
+    } else if (type == SOURCE_PAFL) {
+        text = QStringLiteral("PAFL %1").arg(number + 1);
+    } else {
+        text = WithoutCommas(left);
+        partner = false;
+    }
+    if (usesPartner != nullptr)
+        *usesPartner = partner;
+    return text;
+}
+
 void cPreampOverviewForm::UpdatePreamp()
 {
     if (mChannel == nullptr)
@@ -293,33 +320,19 @@ void cPreampOverviewForm::UpdatePreamp()
     };
     cAudioSendPoint* source = mChannel->GetInputSource();
     follow(mSource, source);
-    QString text;
     const bool unassigned = source == nullptr || source->GetSourceType() == SOURCE_MUTED_CHANNEL;
     cChannel* partner = mChannel->GetPairedChannel();
-    if (!mChannel->IsStereo() || unassigned || partner == nullptr) {
-        text = source != nullptr ? WithoutCommas(source->GetShortDescription()) : QString();
-    } else {
+    const bool stereo = mChannel->IsStereo() && !unassigned && partner != nullptr;
+    if (stereo)
         follow(mPartnerSource, partner->GetInputSource());
-        const QString left = source->GetShortDescription();
-        const QString right = mPartnerSource != nullptr ? mPartnerSource->GetShortDescription() : QString();
-        const int comma = right.indexOf(QLatin1Char(','));
-        const eAudioSourceType type = source->GetSourceType();
-        const bool stereoBus = type == SOURCE_STEREO_GROUP || type == SOURCE_STEREO_AUX || type == SOURCE_MAIN ||
-                               type == SOURCE_STEREO_MATRIX;
-        if (comma >= 0) {
-            // A link channel's right leg: "<link>, <number>" gives the number after the left.
-            text = QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
-                                               "Stereo channel separator - %1:Left channel number, %2:Right channel number")
-                       .arg(WithoutCommas(left), right.mid(comma + 2));
-        } else if (stereoBus) {
-            text = WithoutCommas(left) + QLatin1Char('\n') + WithoutCommas(right);
-        } else if (type == SOURCE_PAFL) {
-            text = QStringLiteral("PAFL %1").arg(source->GetSourceNumber() + 1);
-        } else {
-            text = WithoutCommas(left);
-            follow(mPartnerSource, nullptr);
-        }
-    }
+    bool usesPartner = false;
+    const QString text = source == nullptr ? QString()
+                         : DescribeSource(stereo, source->GetSourceType(), source->GetSourceNumber(),
+                                          source->GetShortDescription(),
+                                          mPartnerSource != nullptr ? mPartnerSource->GetShortDescription() : QString(),
+                                          &usesPartner);
+    if (stereo && !usesPartner)
+        follow(mPartnerSource, nullptr);
     mSourceText->SetText(text);
     UpdateVisibility();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVQtGUIComponents/ControlData.h"
@@ -38,6 +39,12 @@ public:
     // Builds the block with its title, its drivers named from the prefix ("Input", "Mix"), links
     // them and follows the selected channel.
     void Init(const QString& prefix, const QString& title);
+
+    // The source text of a channel: a mono channel's source, or of a stereo one (stereo, its
+    // source assigned) both legs' as the left's kind calls for. usesPartner tells whether the right
+    // leg's description took part.
+    static QString DescribeSource(bool stereo, eAudioSourceType type, UWORD number, const QString& left,
+                                  const QString& right, bool* usesPartner = nullptr);
 
     // A base rectangle at the screen's scaling once the block is built and scaled; as given before.
     QRect GetScaledGeometry(QRect base) const;

@@ -279,6 +279,21 @@ TEST_F(OverviewFormsTest, ThePadLowersTheShownGainBy20dB)
     Post(*view->GetPadSwitcher(), PARAMETER_BASE, {0});
 }
 
+TEST_F(OverviewFormsTest, AValueChangedOnTheRackShowsOnTheBlocks)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    auto* preamp = static_cast<cPreampOverviewForm*>(View<QWidget>(mInput, "PreampOverview"));
+    ASSERT_NE(preamp, nullptr);
+    const cNetObject* rackSelector = RackObject("Control Surface Channel Selector 01");
+    ASSERT_NE(rackSelector, nullptr);
+    const std::vector<UBYTE> trim = RackParameter("Control Surface Channel Selector 01", 0x1009);
+    ASSERT_EQ(trim.size(), 2u);
+    // +6 dB of trim, as an edit on the rack or a recall sets it.
+    Post(*rackSelector, 0x1009, {0x86, 0x00});
+    EXPECT_EQ(preamp->GetTrim()->findChild<cValueWidget*>()->GetText().simplified(), QStringLiteral("6.0 dB"));
+    Post(*rackSelector, 0x1009, trim);
+}
+
 TEST_F(OverviewFormsTest, VirtualSoundCheckFeedingTheInputReplacesTheGainByANote)
 {
     auto* view = static_cast<cPreampOverviewForm*>(View<QWidget>(mInput, "PreampOverview"));
@@ -380,6 +395,43 @@ TEST_F(OverviewFormsTest, AtAScalingOfOneAndAHalfTheInputOverviewIs1185By840)
     form.reset();
     cScreenScaling::SetScalingFactor(factor);
     SettleAll();
+}
+
+} // namespace
+
+namespace {
+
+TEST(PreampOverviewSourceTest, TheSourceTextNamesBothLegsAsTheLeftsKindCallsFor)
+{
+    const struct
+    {
+        bool mStereo;
+        eAudioSourceType mType;
+        UWORD mNumber;
+        const char* mLeft;
+        const char* mRight;
+        const char* mText;
+        bool mUsesPartner;
+    } cases[] = {
+        {false, SOURCE_LOCAL_INPUT, 0, "Korvo, 1", "", "Korvo 1", false},
+        // Unassigned, or mono: the right leg plays no part.
+        {false, SOURCE_MUTED_CHANNEL, 0, "Unassigned", "Korvo 2", "Unassigned", false},
+        // A link channel's right leg gives its number after the left.
+        {true, SOURCE_VLX_INPUT, 0, "Link, 7", "Link, 8", "Link 7/8", true},
+        {true, SOURCE_STEREO_GROUP, 0, "Grp 1", "Grp 2", "Grp 1\nGrp 2", true},
+        {true, SOURCE_MAIN, 0, "Main, L", "Main R", "Main L\nMain R", true},
+        // The PAFL number counts from one.
+        {true, SOURCE_PAFL, 1, "PAFL L", "PAFL R", "PAFL 2", true},
+        {true, SOURCE_LOCAL_INPUT, 0, "Korvo 1", "Korvo 2", "Korvo 1", false},
+    };
+    for (const auto& c : cases) {
+        bool usesPartner = !c.mUsesPartner;
+        EXPECT_EQ(cPreampOverviewForm::DescribeSource(c.mStereo, c.mType, c.mNumber, QLatin1String(c.mLeft),
+                                                      QLatin1String(c.mRight), &usesPartner),
+                  QLatin1String(c.mText))
+            << c.mLeft;
+        EXPECT_EQ(usesPartner, c.mUsesPartner) << c.mLeft;
+    }
 }
 
 } // namespace
