@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+
+#include <QPointer>
 #include <QWidget>
 
-class cChannel;
 class cCompressorGraphWidget;
 class cCompressorTypeWatcher;
 class cCPRHighlightWidget;
@@ -48,7 +50,7 @@ public Q_SLOTS:
     void SetGraphLogo();
 
 private:
-    cChannel* mChannel = nullptr;
+    QPointer<cChannel> mChannel;
     cStyledPanel* mPanel = nullptr;
     cParametricWidget* mSideChainGraph = nullptr;
     cCompressorGraphWidget* mGraph = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQTypeDriver.h"
 
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 
-class cChannel;
 class cGraphicEQWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
@@ -36,6 +37,6 @@ private:
     cStyledPanel* mPanel = nullptr;
     cGraphicEQWidget* mGEQWidget = nullptr;
     cStereoReadyMeterContainer* mOutputMeter = nullptr;
-    cChannel* mChannel = nullptr;
+    QPointer<cChannel> mChannel;
     cStereoReadyMeterDriverWrapper* mOutputMeterDriver = nullptr;
 };

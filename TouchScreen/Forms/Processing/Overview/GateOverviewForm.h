@@ -1,8 +1,10 @@
 #pragma once
 
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+
+#include <QPointer>
 #include <QWidget>
 
-class cChannel;
 class cGateGraphWidget;
 class cGateTypeWatcher;
 class cMeterWidget;
@@ -33,7 +35,7 @@ private:
     cParametricWidget* mSideChainGraph = nullptr;
     cGateGraphWidget* mGateGraph = nullptr;
     cMeterWidget* mGainReductionMeter = nullptr;
-    cChannel* mChannel = nullptr;
+    QPointer<cChannel> mChannel;
     cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
     cGateTypeWatcher* mTypeWatcher = nullptr;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+
+#include <QPointer>
 #include <QWidget>
 
-class cChannel;
 class cParametricWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
@@ -30,7 +32,7 @@ public Q_SLOTS:
     void ChangeChannel(cChannel* channel);
 
 private:
-    cChannel* mChannel = nullptr;
+    QPointer<cChannel> mChannel;
     cStyledPanel* mPanel = nullptr;
     cParametricWidget* mGraph = nullptr;
     cStereoReadyMeterContainer* mOutputMeter = nullptr;

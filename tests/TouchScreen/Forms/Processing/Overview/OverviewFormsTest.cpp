@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateTypeWatcher.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCExponentSwitcher.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -21,6 +22,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Forms/Processing/Overview/CompressorOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/GEQOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/GateOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewTabRequests.h"
@@ -261,6 +263,18 @@ TEST_F(OverviewFormsTest, AnUnknownGateTypeKeepsTheTitleAndIsTracedOnce)
     EXPECT_EQ(Log().CountErrors("Unhandled Gate Type: 2"), 1);
     Post(*view->GetTypeWatcher(), PARAMETER_BASE, {0});
     EXPECT_EQ(view->GetPanel()->Title(), QStringLiteral("Gate"));
+}
+
+TEST_F(OverviewFormsTest, TheGEQTypeReskinsTheOverviewsFaders)
+{
+    auto* view = static_cast<cGEQOverviewForm*>(View<QWidget>(mMix, "GEQOverview"));
+    ASSERT_NE(view, nullptr);
+    for (UBYTE type : {UBYTE(1), UBYTE(0)}) {
+        Post(*view, cGraphicEQTypeDriver::P_GEQ_TYPE, {type});
+        EXPECT_EQ(view->GetGEQWidget()->GetFaderKey(),
+                  cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(eGEQType(type)))
+            << int(type);
+    }
 }
 
 TEST_F(OverviewFormsTest, ThePadLowersTheShownGainBy20dB)
