@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
+#include "TouchScreen/Forms/QMLFXImageProvider.h"
 
 #include <memory>
 
@@ -29,6 +30,8 @@ void InitGraphicsGlobals()
         cQMLEngineManager* engineManager = cQMLEngineManager::Instance();
         engineManager->AddImageProvider(QStringLiteral("graphicsfactory"), [] { return new cQMLFactoryImageProvider; });
         engineManager->AddTypeRegistration(&cUISettings::RegisterQmlSingleton);
+        // The bank overview's strips take their unit and model logos from these.
+        InstallQMLImageProviders();
     }
 }
 

@@ -81,6 +81,7 @@ cPreampModelImages* cPreampModelImages::Instance()
 
 QImage cPreampModelImages::Image(eImage image)
 {
+    std::lock_guard<std::mutex> lock(mImageMutex);
     if (mImages[image].isNull())
         mImages[image] = Load(kImageFiles[image]);
     return mImages[image];

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <memory>
+#include <mutex>
 
 class cSwitchImages;
 struct sAffinePotImages;
@@ -12,7 +13,8 @@ struct sLEDImages;
 // single-stage valve (the TSV getters, whose files carry "SSV"): each loaded from the
 // ":/PreampModel/" bundle the first time it is asked for and kept until the cache goes. The UI
 // manager holder owns the one cache and makes it anew with every touch screen; a pointer it
-// hands out lives only until then. GUI thread.
+// hands out lives only until then. GUI thread, but for the plain images: the QML image provider
+// asks for the mini logos on Qt's image thread, so their first load is guarded.
 class cPreampModelImages
 {
 public:
@@ -91,6 +93,7 @@ private:
     sAffinePotImages* Rotary(eRotary kind);
     sLEDImages* LED(eLED kind);
 
+    std::mutex mImageMutex;
     QImage mImages[IMAGE_COUNT];
     std::unique_ptr<cSwitchImages> mSwitches[SWITCH_COUNT];
     std::unique_ptr<sAffinePotImages> mRotaries[ROTARY_COUNT];

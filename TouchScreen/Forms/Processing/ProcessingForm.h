@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "TouchScreen/Forms/Processing/Overview/OverviewTabRequests.h"
 
 #include <memory>
 
@@ -26,7 +27,7 @@ class cTextDisplay;
 // preamp form serves both "Preamp" and "Ext In". Its "Channel Options" set-up menu sets whether
 // an input's parametric EQ runs before or after its compressor, for the selected input or for
 // every input, and the input bar shows "PEQ" and "Comp" in that order. GUI thread.
-class cProcessingForm : public cFormBase
+class cProcessingForm : public cFormBase, public cOverviewTabRequests
 {
     Q_OBJECT
 
@@ -94,16 +95,16 @@ public:
     void ChangeProccessingTab(eProcessingState state);
     // Puts the low-pass (true) or high-pass filter box of an input's filter form on the rotary.
     void TryToTFTConnectFilter(bool lpf);
-    void ShowPreampTab();
-    void ShowFiltersTab();
-    void ShowExtInTab();
-    void ShowInsertATab();
-    void ShowGateTab();
-    void ShowPEQTab();
-    void ShowGEQTab();
-    void ShowCompTab();
-    void ShowInsertBTab();
-    void ShowDelayTab();
+    void ShowPreampTab() override;
+    void ShowFiltersTab() override;
+    void ShowExtInTab() override;
+    void ShowInsertATab() override;
+    void ShowGateTab() override;
+    void ShowPEQTab() override;
+    void ShowGEQTab() override;
+    void ShowCompTab() override;
+    void ShowInsertBTab() override;
+    void ShowDelayTab() override;
     void ShowMIDIStripTab() {}
     // The processing screen has no pages: every state is traced.
     void SetScreenState(eScreenState state);

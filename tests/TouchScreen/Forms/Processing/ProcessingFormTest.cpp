@@ -12,6 +12,9 @@
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStripForm.h"
+#include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "tests/support/ParameterMessaging.h"
@@ -223,6 +226,35 @@ TEST_F(ProcessingFormTest, TheWindowPassesTabRequestsOnOnlyWhenTheyFitTheChannel
     Window().ChangeProccessingTab(PROCESSING_STATE_PREAMP);
     SettleShell();
     EXPECT_EQ(form->GetBlockForm(cProcessingForm::FORM_PREAMP), nullptr);
+}
+
+TEST_F(ProcessingFormTest, APressOnAnOverviewBlockOpensItsTabOnlyWhereTheChannelHasIt)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    Touch(form, cProcessingForm::TAB_INPUT_OVERVIEW);
+    SettleShell();
+    ASSERT_EQ(ActiveLabel(form), QStringLiteral("Overview"));
+    auto* input = dynamic_cast<cInputOverviewForm*>(form->GetBlockForm(cProcessingForm::FORM_INPUT_OVERVIEW));
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(input->isVisible());
+    SavePicture(&Window(), "input-overview-tab");
+    QTest::mousePress(input->GetPEQView(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    SettleShell();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("PEQ"));
+
+    // On a mix the input's blocks name tabs it lacks.
+    OpenOn(Channel(CST_MONO_GROUP, 0));
+    Touch(form, cProcessingForm::TAB_MIX_OVERVIEW);
+    SettleShell();
+    ASSERT_EQ(ActiveLabel(form), QStringLiteral("Overview"));
+    EXPECT_NE(dynamic_cast<cMixOverviewForm*>(form->GetBlockForm(cProcessingForm::FORM_MIX_OVERVIEW)), nullptr);
+    SavePicture(&Window(), "mix-overview-tab");
+    form->ShowPreampTab();
+    form->ShowFiltersTab();
+    form->ShowInsertBTab();
+    SettleShell();
+    EXPECT_EQ(ActiveLabel(form), QStringLiteral("Overview"));
 }
 
 TEST_F(ProcessingFormTest, TheChannelOrderSwapsTheTabsAndReachesTheSelectedInputOnly)

@@ -1,0 +1,126 @@
+#include "TouchScreen/Forms/Processing/Overview/OverviewBlock.h"
+
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Core/Clients/ShellObjectPaths.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace OverviewBlock {
+
+namespace {
+
+const sFontStyle& Font(sFontStyle cFontManager::*member)
+{
+    static const sFontStyle none;
+    const cFontManager* fonts = cFontManager::Instance();
+    return fonts != nullptr ? fonts->*member : none;
+}
+
+QSize RoundedSize(QSize size)
+{
+    return QSize(Rounded(size.width()), Rounded(size.height()));
+}
+
+} // namespace
+
+int Rounded(int length)
+{
+    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
+}
+
+QByteArray Name(const QString& prefix, const char* format)
+{
+    return QString::asprintf(format, prefix.toLatin1().constData()).toLatin1();
+}
+
+cStyledPanel* TitledPanel(QWidget* view, QSize size, const QString& title)
+{
+    auto* panel = new cStyledPanel(view);
+    panel->setGeometry(QRect(QPoint(0, 0), size));
+    panel->SetStyle(QString::fromLatin1(kTitleStyle));
+    panel->SetFont(TitleFont());
+    SetPanelTitle(panel, title);
+    // The style and the title name the panel after themselves; the view's panel keeps its name.
+    panel->setObjectName(QStringLiteral("Panel"));
+    return panel;
+}
+
+void SetPanelTitle(cStyledPanel* panel, const QString& title)
+{
+    panel->SetTitle(title, UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal, Qt::AlignHCenter);
+}
+
+QByteArray SelectorPath()
+{
+    return QByteArray::fromStdString(SurfaceObjectPath(kSelector));
+}
+
+void LinkFromSelector(const sSelectorLink* links, size_t count, UBYTE remove)
+{
+    const QByteArray selector = SelectorPath();
+    for (size_t i = 0; i < count; ++i)
+        CreateAssignmentsUtility(selector.constData(), links[i].mSource, links[i].mObject->constData(),
+                                 links[i].mDestination, links[i].mBothWays, remove, 1);
+}
+
+cCPRHighlightWidget* CopyPasteResetFrame(QWidget* parent, eCopyPasteResetTarget target, QRect place, QSize icon)
+{
+    auto* frame = new cCPRHighlightWidget(parent, target, QString(), QString(), QColor(0, 0, 0, 0));
+    frame->setGeometry(place);
+    frame->SetIndicatorIconSize(RoundedSize(icon));
+    frame->hide();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cUICopyPasteResetManager* manager = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr)
+        manager->ConnectCPRHighlightWidget(frame);
+    return frame;
+}
+
+cListenHighlightWidget* ListenFrame(QWidget* parent, cUIListenManager::eMonitorSourcePoint point, QRect place,
+                                    QSize icon)
+{
+    auto* frame = new cListenHighlightWidget(parent, point, QStringLiteral("Listen"));
+    frame->setGeometry(place);
+    frame->SetIndicatorIconSize(RoundedSize(icon));
+    frame->hide();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cUIListenManager* manager = holder != nullptr ? holder->GetListenManager() : nullptr)
+        manager->ConnectListenHighlightWidget(frame);
+    return frame;
+}
+
+const sFontStyle& TitleFont()
+{
+    return Font(&cFontManager::mWhite12);
+}
+
+const sFontStyle& LabelFont()
+{
+    return Font(&cFontManager::mWhite10);
+}
+
+const sFontStyle& ValueFont()
+{
+    return Font(&cFontManager::mWhite12);
+}
+
+const sFontStyle& NoteFont()
+{
+    return Font(&cFontManager::mWhite10);
+}
+
+QString Common(const char* text, const char* comment)
+{
+    return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+} // namespace OverviewBlock
