@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/Overview/OverviewBlock.h"
 
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"

@@ -32,6 +32,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/TwinTextLayout.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Forms/Processing/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Processing/FXLibraryForm.h"
