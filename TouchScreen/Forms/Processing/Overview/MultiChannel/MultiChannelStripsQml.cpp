@@ -1,0 +1,19 @@
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripsQml.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE names a function of the global namespace; a static library's resources are not
+// loaded by themselves.
+static void InitMultiChannelStripsResources()
+{
+    Q_INIT_RESOURCE(MultiChannelStrips);
+}
+
+void RegisterMultiChannelStripsQml()
+{
+    static const bool registered = [] {
+        InitMultiChannelStripsResources();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}

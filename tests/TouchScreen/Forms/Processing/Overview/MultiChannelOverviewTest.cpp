@@ -1,0 +1,352 @@
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The "Bank" tab as the screen's user reaches it: the processing key of the window the program
+// builds, with no channel selected, on the offline rack and surface. The cases drive the surface's
+// bank switcher through its client's signals, as its messages would, and put the bank, layer,
+// spill and selection back as they found them.
+class MultiChannelOverviewTest : public cOfflineShellSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // What the program's start-up registers.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        // The fixture has no surface discovery object: the client takes the offline surface's
+        // layout, a VaroA's, from a stand-in.
+        static cSurfaceHardwareDiscoveryBase sSurfaceLayout;
+        sSurfaceLayout.SetUnitType(UNIT_TYPE_VARO_A);
+        cUIManagerHolder::SetBankSwitcherManagerMaker([] {
+            cMessagesPollLocker lock;
+            return std::shared_ptr<cUIBankSwitcherManager>(new cUIBankSwitcherManager(&sSurfaceLayout),
+                                                           [](cUIBankSwitcherManager* client) {
+                                                               cMessagesPollLocker deleting;
+                                                               delete client;
+                                                           });
+        });
+        cUIChannelSelectListener::InstallInUIManagerHolder();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+
+    ~MultiChannelOverviewTest() override
+    {
+        Select(nullptr);
+        if (cMultiChannelWidget* widget = Widget()) {
+            widget->SetListenHighlightsVisible(false);
+            widget->SetTargetHighlightWidgetsVisible(false);
+            Banks()->SetBankSpilt(BANK_RIGHT, false);
+            Tick(widget);
+            widget->HomePressed(1);
+            Tick(widget);
+        }
+        SettleShell();
+    }
+
+    static cUIBankSwitcherManager* Banks() { return cUIManagerHolder::Instance()->GetBankSwitcherManager(); }
+
+    // The processing screen of input 1 on its "Bank" tab. Pressed again while it shows, the
+    // processing key would deselect the channel.
+    cProcessingForm* Processing()
+    {
+        SettleShell();
+        if (cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == nullptr)
+            Select(Channel(CST_INPUT, 0));
+        SettleShell();
+        if (ShownForm<cProcessingForm>() == nullptr) {
+            if (Window().GetTFTState() == TFT_STATE_PROCESSING)
+                PressScreenKey(TFT_STATE_SCENES);
+            PressScreenKey(TFT_STATE_PROCESSING);
+        }
+        cProcessingForm* form = ShownForm<cProcessingForm>();
+        if (form == nullptr)
+            return nullptr;
+        if (form->GetTabWidget()->GetActiveTab() != form->GetTab(cProcessingForm::TAB_BANK)) {
+            cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_BANK));
+            if (tab != nullptr)
+                QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        }
+        SettleShell();
+        return form;
+    }
+
+    cMultiChannelOverviewForm* BankForm()
+    {
+        cProcessingForm* processing = Processing();
+        if (processing == nullptr)
+            return nullptr;
+        return qobject_cast<cMultiChannelOverviewForm*>(processing->GetBlockForm(cProcessingForm::FORM_BANK));
+    }
+
+    cMultiChannelWidget* Widget()
+    {
+        cMultiChannelOverviewForm* form = BankForm();
+        return form != nullptr ? form->GetMultiChannelWidget() : nullptr;
+    }
+
+    // The throttle's tick, at once: the test's requests do not wait on the 200 ms timer.
+    static void Tick(cMultiChannelWidget* widget) { widget->ReleaseUpdateThrottle(); }
+
+    static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = ItemNamed(child, name))
+                return found;
+        return nullptr;
+    }
+
+    // The channels the surface shows on a bank's layer, right legs of stereo inputs and Main left
+    // out, as the screen's slots should hold them.
+    static QList<cChannel*> Expected(eBank bank, UBYTE layer)
+    {
+        QList<cChannel*> channels;
+        const cChannelManager* manager = cUIManagerHolder::Instance()->GetChannelManager();
+        const QList<sChannelStripKey> keys = Banks()->GetBankSpilt(bank) ? Banks()->GetSpillChannelStripKeys(bank, layer)
+                                                                         : Banks()->GetVisibleChannelStripKeys(bank, layer);
+        for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot) {
+            cChannel* channel = slot < keys.size() ? manager->GetChannel(keys[slot]) : nullptr;
+            if (channel != nullptr && (channel->IsInput() || channel->IsMain()) && channel->IsStereo()
+                && !channel->IsLeftHand())
+                channel = nullptr;
+            channels << channel;
+        }
+        return channels;
+    }
+
+    static QList<cChannel*> Shown(const cMultiChannelWidget* widget)
+    {
+        QList<cChannel*> channels;
+        for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot)
+            channels << widget->GetSlotChannel(slot);
+        return channels;
+    }
+
+    static void SavePicture(QWidget* widget, const char* name)
+    {
+        const QDir folder(QStringLiteral(PICTURES_DIR));
+        folder.mkpath(QStringLiteral("."));
+        EXPECT_TRUE(widget->grab().save(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
+    }
+};
+
+TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankAndLayer)
+{
+    cMultiChannelOverviewForm* form = BankForm();
+    ASSERT_NE(form, nullptr) << "the processing screen's bank tab";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->objectName(), QStringLiteral("MultiChannelOverviewForm"));
+    EXPECT_EQ(form->mHelpTag, QStringLiteral("Bank"));
+    EXPECT_EQ(form->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 557).size());
+    cMultiChannelWidget* widget = form->GetMultiChannelWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->objectName(), QStringLiteral("widget"));
+    EXPECT_EQ(widget->geometry(), cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540));
+    EXPECT_EQ(widget->source(), QUrl(QStringLiteral("qrc:/Processing/Overview/MultiChannelWidget.qml")));
+    ASSERT_EQ(widget->status(), QQuickWidget::Ready) << "the screen loads without errors";
+
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+    EXPECT_EQ(widget->numberOfStrips(), 12);
+    EXPECT_EQ(Shown(widget), Expected(BANK_LEFT, 0));
+    ASSERT_NE(widget->GetSlotChannel(0), nullptr);
+    EXPECT_EQ(widget->sourceStrings().size(), 12);
+    EXPECT_EQ(widget->hasPreamp().size(), 12);
+    EXPECT_FALSE(widget->canChangeLayerDown());
+    EXPECT_TRUE(widget->canChangeLayerUp());
+
+    // Twelve strips leave no blank ones: slot i starts at i strip widths and borders.
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const double s = widget->screenScalingFactor();
+    const double stripWidth = (root->width() - 11 * 3 * s) / 12;
+    for (int slot : {0, 5, 11}) {
+        QQuickItem* item = ItemNamed(root, QStringLiteral("stripSlot%1").arg(slot + 1));
+        ASSERT_NE(item, nullptr) << slot;
+        EXPECT_NEAR(item->x(), slot * (stripWidth + 3 * s), 0.01) << slot;
+    }
+    // The plate names the channel in a text that fits it.
+    QQuickItem* name = ItemNamed(root, QStringLiteral("NameText 1"));
+    ASSERT_NE(name, nullptr);
+    const QString text = name->property("text").toString();
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(widget->GetSlotChannel(0)->GetName().left(3)) || text.endsWith(QLatin1String("...")))
+        << text.toStdString();
+    EXPECT_LE(name->property("contentWidth").toDouble(), name->width() + 0.5) << text.toStdString();
+    SavePicture(&Window(), "MultiChannelOverview-InputBank");
+    const QImage picture = widget->grabFramebuffer();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LT(picture.pixelColor(picture.width() / 2, picture.height() - 5).lightness(), 200)
+        << "the strips over the dark background, not the view's green";
+}
+
+// The surface's layer presses, home key and spills move the strips; a burst within one throttle
+// period shows its first request at once and its last at the next tick, never the middle one.
+TEST_F(MultiChannelOverviewTest, TheStripsFollowTheBankSwitcherAtMostOncePerTick)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    QList<int> layersShown;
+    QObject::connect(widget, &cMultiChannelWidget::canChangeLayerUpChanged, widget,
+                     [&] { layersShown << widget->GetCurrentLayer(); });
+
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, 1, false);
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, 2, false);
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, 3, false);
+    EXPECT_EQ(layersShown, QList<int>{1}) << "the first at once";
+    EXPECT_EQ(Shown(widget), Expected(BANK_LEFT, 1));
+    Tick(widget);
+    EXPECT_EQ(layersShown, (QList<int>{1, 3})) << "the last at the next tick, the middle never";
+    EXPECT_EQ(Shown(widget), Expected(BANK_LEFT, 3));
+    EXPECT_TRUE(widget->canChangeLayerDown());
+    Tick(widget);
+    EXPECT_EQ(layersShown.size(), 2) << "a tick with nothing pending changes nothing";
+
+    // Home with 0 is the key's release.
+    widget->HomePressed(0);
+    EXPECT_EQ(widget->GetCurrentLayer(), 3);
+    widget->HomePressed(1);
+    Tick(widget);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+
+    // A layer change of a bank not shown is not followed; a press on it is.
+    Tick(widget);
+    Banks()->SetLayer(BANK_RIGHT, 2);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    // The right bank of this surface has 8 strips: they are centred, slots 8 to 11 stay empty.
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_RIGHT, 0, false);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_RIGHT);
+    EXPECT_EQ(widget->numberOfStrips(), 8);
+    EXPECT_EQ(Shown(widget), Expected(BANK_RIGHT, 0));
+    for (int slot = 8; slot < 12; ++slot)
+        EXPECT_EQ(widget->GetSlotChannel(slot), nullptr) << slot;
+    SettleShell();
+    QQuickItem* root = widget->rootObject();
+    const double s = widget->screenScalingFactor();
+    const double stripWidth = (root->width() - 11 * 3 * s) / 12;
+    EXPECT_NEAR(ItemNamed(root, QStringLiteral("stripSlot1"))->x(), 2 * (stripWidth + 3 * s), 0.01);
+    EXPECT_NEAR(ItemNamed(root, QStringLiteral("stripSlot8"))->x(), 9 * (stripWidth + 3 * s), 0.01);
+    EXPECT_FALSE(ItemNamed(root, QStringLiteral("processingColumn9"))->isVisible());
+    SavePicture(&Window(), "MultiChannelOverview-EightStripBank");
+
+    // A spill on the right bank shows its spill strips on layer 0; a spill channel of none
+    // changes nothing.
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    Banks()->SetBankSpilt(BANK_RIGHT, true);
+    widget->SpillChannelChangedSlot(nullptr);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    widget->SpillChannelChangedSlot(widget->GetSlotChannel(0));
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_RIGHT);
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+    EXPECT_EQ(Shown(widget), Expected(BANK_RIGHT, 0));
+}
+
+TEST_F(MultiChannelOverviewTest, AnUnknownBankShowsNoStripsAndSaysSo)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->StripSelected(0, eBank(4), 0);
+    EXPECT_TRUE(Log().HasError("Unknown Bank in cInputMultiChannelWidget"));
+    EXPECT_EQ(widget->numberOfStrips(), 0);
+    for (cChannel* channel : Shown(widget))
+        EXPECT_EQ(channel, nullptr);
+    // Slots outside the twelve, or empty, select nothing.
+    cChannel* before = cUIManagerHolder::Instance()->GetCurrentlySelectedChannel();
+    for (int slot : {-1, 0, 12, 200})
+        widget->selectStrip(slot);
+    SettleShell();
+    EXPECT_EQ(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel(), before);
+}
+
+// A tap on an unselected strip selects its channel for the whole UI; a press on a block of the
+// selected strip opens that block's tab, unless highlights are up.
+TEST_F(MultiChannelOverviewTest, ATapSelectsAStripAndABlockPressOpensItsTab)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    cChannel* second = widget->GetSlotChannel(1);
+    ASSERT_NE(second, nullptr);
+    QQuickItem* root = widget->rootObject();
+    QQuickItem* select = ItemNamed(root, QStringLiteral("channelSelect2"));
+    ASSERT_NE(select, nullptr);
+    const QPointF centre = select->mapToScene(QPointF(select->width() / 2, select->height() / 2));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == second; },
+                                5000));
+    SettleShell();
+    EXPECT_EQ(widget->selectedChannel(), second);
+    EXPECT_FALSE(select->property("enabled").toBool()) << "the selected strip passes its presses to its blocks";
+
+    cProcessingForm* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+    struct sBlock
+    {
+        void (cMultiChannelWidget::*mPress)(cChannel*);
+        cProcessingForm::eTabKind mTab;
+    };
+    const sBlock blocks[] = {
+        {&cMultiChannelWidget::gateMousePressed, cProcessingForm::TAB_GATE},
+        {&cMultiChannelWidget::peqMousePressed, cProcessingForm::TAB_PEQ},
+        {&cMultiChannelWidget::preampMousePressed, cProcessingForm::TAB_PREAMP},
+        {&cMultiChannelWidget::filtersMousePressed, cProcessingForm::TAB_FILTER},
+        {&cMultiChannelWidget::compMousePressed, cProcessingForm::TAB_COMP},
+    };
+    for (const sBlock& block : blocks) {
+        (widget->*block.mPress)(second);
+        SettleShell();
+        EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(block.mTab)) << int(block.mTab);
+    }
+    // While listen or copy/paste/reset highlights show, neither presses nor taps react.
+    widget->SetListenHighlightsVisible(true);
+    EXPECT_TRUE(widget->highlightWidgetsVisible());
+    widget->gateMousePressed(second);
+    SettleShell();
+    EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
+    widget->SetListenHighlightsVisible(false);
+    widget->SetTargetHighlightWidgetsVisible();
+    widget->gateMousePressed(second);
+    SettleShell();
+    EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
+}
+
+} // namespace
