@@ -14,7 +14,12 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "tests/support/ParameterMessaging.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
@@ -347,6 +352,101 @@ TEST_F(MultiChannelOverviewTest, ATapSelectsAStripAndABlockPressOpensItsTab)
     widget->gateMousePressed(second);
     SettleShell();
     EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
+}
+
+// The input strip's back end, as its QML hands it its drivers: the preamp links come from the
+// socket feeding the input, the pan from the bank switcher's strip, and a channel change removes
+// every old link before it makes the new ones.
+TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObjects)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
+    std::unique_ptr<cQtSignalSlotContinuousControllerDriver> gain, pan;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> pad, phantom, polarity;
+    {
+        cMessagesPollLocker lock;
+        gain = std::make_unique<cQtSignalSlotContinuousControllerDriver>();
+        pan = std::make_unique<cQtSignalSlotContinuousControllerDriver>();
+        pad = std::make_unique<cQtSignalSlotSwitchDriver>();
+        phantom = std::make_unique<cQtSignalSlotSwitchDriver>();
+        polarity = std::make_unique<cQtSignalSlotSwitchDriver>();
+    }
+    backEnd->setMultiChannelWidget(widget);
+    // The drivers may arrive before the index: they are named once it does.
+    backEnd->setPreampDriver(gain.get());
+    backEnd->setStripIndex(0);
+    backEnd->setPadDriver(pad.get());
+    backEnd->setPhantomPowerDriver(phantom.get());
+    backEnd->setPolDriver(polarity.get());
+    backEnd->setPanDriver(pan.get());
+    EXPECT_EQ(gain->netObjectName(), QStringLiteral("MultiChannel Ip Preamp 0"));
+    EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 0"));
+    EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 0"));
+    EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 0"));
+    backEnd->setStripIndex(3);
+    EXPECT_EQ(backEnd->stripIndex(), 0);
+    EXPECT_TRUE(Log().HasError("Strip index aleady set to 0, tried to change to 3"));
+
+    cChannel* first = Channel(CST_INPUT, 0);
+    cChannel* second = Channel(CST_INPUT, 2);
+    backEnd->setInputChannel(first);
+    EXPECT_TRUE(backEnd->hasPreamp());
+    const std::vector<sParameterLinkingCommand>& preamp =
+        backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PREAMP);
+    ASSERT_EQ(preamp.size(), 3u);
+    const std::string preampObject = preamp[0].mSourcePath;
+    struct sLink
+    {
+        const char* mDestination;
+        UWORD mSource;
+    };
+    const sLink expected[] = {{"MultiChannel Ip Preamp 0", 0x1001}, {"MultiChannel Ip Pad 0", 0x1004},
+                              {"MultiChannel Ip 48V 0", 0x1003}};
+    for (size_t link = 0; link < 3; ++link) {
+        EXPECT_STREQ(preamp[link].mDestinationPath, expected[link].mDestination);
+        EXPECT_EQ(preamp[link].mSourceParam, expected[link].mSource);
+        EXPECT_EQ(preamp[link].mBidirect, 0) << "a view never writes back";
+        EXPECT_NE(preamp[link].mSync, 0);
+    }
+    const std::vector<sParameterLinkingCommand>& panLinks = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PAN);
+    ASSERT_EQ(panLinks.size(), 1u);
+    EXPECT_EQ(panLinks[0].mSourceParam, 0x10A1);
+    EXPECT_TRUE(QString::fromLatin1(panLinks[0].mSourcePath).endsWith(QLatin1String("Channel Left Bank Switcher")));
+
+    // A gain set on the rack reaches the strip's rotary.
+    SettleShell();
+    const cNetObject* rackPreamp = RackObject(preampObject.c_str());
+    ASSERT_NE(rackPreamp, nullptr) << preampObject;
+    const SLONG linksAtStart = rackPreamp->GetNumberOfInformListItems(0x1001);
+    EXPECT_GE(linksAtStart, 1);
+    PostToObject(System().Rack().System(), *rackPreamp, 0x1001, {0x9C, 0x00});
+    EXPECT_TRUE(QTest::qWaitFor([&] { SettleShell(); return gain->GetNetworkValue() == 0x9C00; }, 5000))
+        << gain->GetNetworkValue();
+
+    // Flipping between two inputs leaves the rack's preamp with the links it had.
+    for (int flip = 0; flip < 200; ++flip)
+        backEnd->setInputChannel(flip % 2 == 0 ? second : first);
+    SettleShell();
+    EXPECT_EQ(backEnd->inputChannel(), first);
+    EXPECT_EQ(rackPreamp->GetNumberOfInformListItems(0x1001), linksAtStart);
+    // A channel that is no input gets no links.
+    backEnd->setInputChannel(Channel(CST_DCA, 0));
+    SettleShell();
+    for (int group = 0; group < cMultiChannelInputStripBackEnd::GROUP_COUNT; ++group)
+        EXPECT_TRUE(backEnd->GetLinks(cMultiChannelInputStripBackEnd::eGroup(group)).empty()) << group;
+    EXPECT_EQ(rackPreamp->GetNumberOfInformListItems(0x1001), linksAtStart - 1);
+
+    cMessagesPollLocker lock;
+    backEnd.reset();
+    gain.reset();
+    pan.reset();
+    pad.reset();
+    phantom.reset();
+    polarity.reset();
 }
 
 } // namespace
