@@ -12,7 +12,7 @@ LabelledRotary {
     property real rotaryWidth: 50 * scaleFactor
     property real rotaryHeight: 50 * scaleFactor
     property var kvCCFormat: null
-    property real exponent: 1.0
+    property real exponent: 0
 
     rotaryAlias.driver: rotaryDriverObject
     rotaryAlias.width: rotaryWidth

@@ -209,6 +209,16 @@ TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankA
     EXPECT_TRUE(text.contains(widget->GetSlotChannel(0)->GetName().left(3)) || text.endsWith(QLatin1String("...")))
         << text.toStdString();
     EXPECT_LE(name->property("contentWidth").toDouble(), name->width() + 0.5) << text.toStdString();
+    // Each input strip gets its back end, named after its slot and linked to its channel.
+    QObject* strip = ItemNamed(root, QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->stripIndex(), 0);
+    EXPECT_EQ(backEnd->inputChannel(), widget->GetSlotChannel(0));
+    ASSERT_NE(backEnd->preampDriver(), nullptr);
+    EXPECT_EQ(backEnd->preampDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Preamp 0"));
+    EXPECT_EQ(backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PAN).size(), 1u);
     SavePicture(&Window(), "MultiChannelOverview-InputBank");
     const QImage picture = widget->grabFramebuffer();
     ASSERT_FALSE(picture.isNull());
@@ -224,7 +234,9 @@ TEST_F(MultiChannelOverviewTest, TheStripsFollowTheBankSwitcherAtMostOncePerTick
     ASSERT_NE(widget, nullptr);
     Tick(widget);
     QList<int> layersShown;
-    QObject::connect(widget, &cMultiChannelWidget::canChangeLayerUpChanged, widget,
+    // The connection goes with the case.
+    QObject listener;
+    QObject::connect(widget, &cMultiChannelWidget::canChangeLayerUpChanged, &listener,
                      [&] { layersShown << widget->GetCurrentLayer(); });
 
     Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, 1, false);
@@ -376,20 +388,21 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
         polarity = std::make_unique<cQtSignalSlotSwitchDriver>();
     }
     backEnd->setMultiChannelWidget(widget);
-    // The drivers may arrive before the index: they are named once it does.
+    // The drivers may arrive before the index: they are named once it does. The screen's own
+    // strips hold the names of indexes 0 to 11.
     backEnd->setPreampDriver(gain.get());
-    backEnd->setStripIndex(0);
+    backEnd->setStripIndex(12);
     backEnd->setPadDriver(pad.get());
     backEnd->setPhantomPowerDriver(phantom.get());
     backEnd->setPolDriver(polarity.get());
     backEnd->setPanDriver(pan.get());
-    EXPECT_EQ(gain->netObjectName(), QStringLiteral("MultiChannel Ip Preamp 0"));
-    EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 0"));
-    EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 0"));
-    EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 0"));
+    EXPECT_EQ(gain->netObjectName(), QStringLiteral("MultiChannel Ip Preamp 12"));
+    EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 12"));
+    EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 12"));
+    EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 12"));
     backEnd->setStripIndex(3);
-    EXPECT_EQ(backEnd->stripIndex(), 0);
-    EXPECT_TRUE(Log().HasError("Strip index aleady set to 0, tried to change to 3"));
+    EXPECT_EQ(backEnd->stripIndex(), 12);
+    EXPECT_TRUE(Log().HasError("Strip index aleady set to 12, tried to change to 3"));
 
     cChannel* first = Channel(CST_INPUT, 0);
     cChannel* second = Channel(CST_INPUT, 2);
@@ -404,8 +417,8 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
         const char* mDestination;
         UWORD mSource;
     };
-    const sLink expected[] = {{"MultiChannel Ip Preamp 0", 0x1001}, {"MultiChannel Ip Pad 0", 0x1004},
-                              {"MultiChannel Ip 48V 0", 0x1003}};
+    const sLink expected[] = {{"MultiChannel Ip Preamp 12", 0x1001}, {"MultiChannel Ip Pad 12", 0x1004},
+                              {"MultiChannel Ip 48V 12", 0x1003}};
     for (size_t link = 0; link < 3; ++link) {
         EXPECT_STREQ(preamp[link].mDestinationPath, expected[link].mDestination);
         EXPECT_EQ(preamp[link].mSourceParam, expected[link].mSource);
@@ -414,7 +427,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     }
     const std::vector<sParameterLinkingCommand>& panLinks = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PAN);
     ASSERT_EQ(panLinks.size(), 1u);
-    EXPECT_EQ(panLinks[0].mSourceParam, 0x10A1);
+    EXPECT_EQ(panLinks[0].mSourceParam, 0x10A1 + 12);
     EXPECT_TRUE(QString::fromLatin1(panLinks[0].mSourcePath).endsWith(QLatin1String("Channel Left Bank Switcher")));
 
     // A gain set on the rack reaches the strip's rotary.
@@ -447,6 +460,37 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     pad.reset();
     phantom.reset();
     polarity.reset();
+}
+
+// A show of many bank changes: every strip removes its old links before it makes the new ones, so
+// the rack's objects end with the links they had.
+TEST_F(MultiChannelOverviewTest, FlippingLayersLeavesTheRackWithTheLinksItHad)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    const std::vector<sParameterLinkingCommand>& links = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_POLARITY);
+    ASSERT_EQ(links.size(), 1u);
+    const std::string attenuator = links[0].mSourcePath;
+    const cNetObject* rackAttenuator = RackObject(attenuator.c_str());
+    ASSERT_NE(rackAttenuator, nullptr) << attenuator;
+    const SLONG atStart = rackAttenuator->GetNumberOfInformListItems(0x1001);
+    ASSERT_NE(Expected(BANK_LEFT, 1)[0], Expected(BANK_LEFT, 0)[0]) << "each flip gives the strip another channel";
+    for (int flip = 0; flip < 200; ++flip) {
+        Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, UBYTE(flip % 2 == 0 ? 1 : 0), false);
+        Tick(widget);
+    }
+    SettleShell();
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+    EXPECT_EQ(backEnd->inputChannel(), widget->GetSlotChannel(0));
+    EXPECT_EQ(rackAttenuator->GetNumberOfInformListItems(0x1001), atStart);
 }
 
 } // namespace
