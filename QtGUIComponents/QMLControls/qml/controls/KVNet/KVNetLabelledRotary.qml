@@ -18,7 +18,9 @@ LabelledRotary {
     rotaryAlias.width: rotaryWidth
     rotaryAlias.height: rotaryHeight
     textLabelAlias.text: kvCCFormat !== null && kvCCFormat !== undefined
-                         ? kvCCFormat.interpretValue(rotaryDriverObject.network_value, exponent) : ""
+                         ? (kvCCFormat.interpretValue(rotaryDriverObject.network_value, exponent)
+                            + kvCCFormat.interpretUnits(rotaryDriverObject.network_value, exponent)).trim()
+                         : ""
 
     QtSignalSlotContinuousControllerDriver {
         id: rotaryDriverObject
