@@ -26,6 +26,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -491,6 +496,45 @@ TEST_F(MultiChannelOverviewTest, FlippingLayersLeavesTheRackWithTheLinksItHad)
     EXPECT_EQ(widget->GetCurrentLayer(), 0);
     EXPECT_EQ(backEnd->inputChannel(), widget->GetSlotChannel(0));
     EXPECT_EQ(rackAttenuator->GetNumberOfInformListItems(0x1001), atStart);
+}
+
+// The name plate names the channel by type and name, drops the type when the plate is narrow and
+// then cuts the name with "..."; its text is black wherever white would read below 4.5:1.
+TEST_F(MultiChannelOverviewTest, TheNamePlateShortensItsNameAndKeepsItsTextReadable)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    cChannel* channel = Channel(CST_INPUT, 0);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/Processing/Overview/ChannelNamePlate.qml")));
+    std::unique_ptr<QObject> made(component.create(widget->Context()));
+    auto* plate = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(plate, nullptr) << component.errorString().toStdString();
+    plate->setProperty("stripIndex", 0);
+    plate->setHeight(24);
+    plate->setWidth(300);
+    plate->setProperty("channel", QVariant::fromValue<QObject*>(channel));
+    QQuickItem* text = ItemNamed(plate, QStringLiteral("NameText 1"));
+    ASSERT_NE(text, nullptr);
+    const QString full = channel->getChannelTypeShortName() + QLatin1Char(' ') + channel->GetName();
+    EXPECT_EQ(text->property("text").toString(), full);
+    // Narrow enough for the name alone, then for nothing but the ellipsis.
+    QFontMetricsF metrics(text->property("font").value<QFont>());
+    plate->setWidth(metrics.horizontalAdvance(channel->GetName()) + 1);
+    EXPECT_EQ(text->property("text").toString(), channel->GetName());
+    plate->setWidth(2);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("..."));
+
+    // The greys on either side of 4.5:1 against white.
+    int below = -1;
+    for (int grey = 255; grey >= 0 && below < 0; --grey)
+        if (channel->getContrastRatio(Qt::white, QColor(grey, grey, grey)) >= 4.5)
+            below = grey + 1;
+    ASSERT_GT(below, 0);
+    ASSERT_LE(below, 255);
+    plate->setProperty("color", QColor(below, below, below));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::black)) << below;
+    plate->setProperty("color", QColor(below - 1, below - 1, below - 1));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white)) << below - 1;
 }
 
 } // namespace
