@@ -14,7 +14,7 @@ template <typename tHeader>
 void SweepMarkedIn(QHash<QString, tHeader*>& store)
 {
     for (auto it = store.begin(); it != store.end();) {
-        if (it.value()->IsMarkedForRemoval()) {
+        if (it.value()->orphan()) {
             it.value()->deleteLater();
             it = store.erase(it);
         } else {
@@ -31,7 +31,7 @@ tHeader* cSafesHeaderStore::Get(QHash<QString, tHeader*>& store, const QString& 
 {
     tHeader* header = store.value(key);
     if (header != nullptr) {
-        if (header->IsMarkedForRemoval())
+        if (header->orphan())
             header->adopt();
         header->SetName(name);
     } else {

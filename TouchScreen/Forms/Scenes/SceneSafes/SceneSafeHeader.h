@@ -19,6 +19,7 @@ public:
     cSceneSafeHeader(QString&& name, eOrientation orientation, QObject* parent);
 
     eOrientation Orientation() const { return mOrientation; }
+    bool isHeader() const override { return true; }
     // Made once: a leaf's type and index never change, and a group's key changes only with its
     // children, when SetChildHeaders forgets it.
     QString key() const;

@@ -39,11 +39,10 @@ void cUISceneSafeManager::HideExtraGPIOs()
             const auto cells = columns.value(columnIndex).value(0);
             for (UBYTE rowIndex = 8; rowIndex < 16; ++rowIndex) {
                 if (cSceneSafeCell* cell = cells.value(rowIndex))
-                    cell->SetExists(false);
+                    cell->setExists(false);
             }
         }
     }
 }
 
 #include "moc_UISceneSafeManager.cpp"
-#include "moc_SceneSafeCell.cpp"
