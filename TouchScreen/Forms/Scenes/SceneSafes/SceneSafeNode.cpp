@@ -5,7 +5,18 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-cSceneSafeNode::cSceneSafeNode(QObject* parent) : QObject(parent) {}
+namespace {
+
+// Views and queued connections carry the values in signals.
+const int kValueTypeRegistered = qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("cSceneSafeNode::eSceneSafeOn") +
+                                 qRegisterMetaType<NodeList>("NodeList");
+
+} // namespace
+
+cSceneSafeNode::cSceneSafeNode(QObject* parent) : QObject(parent)
+{
+    Q_UNUSED(kValueTypeRegistered);
+}
 
 cSceneSafeNode::cSceneSafeNode(QString&& name, bool exists, QObject* parent)
     : QObject(parent), mExists(exists), mName(std::move(name)), mOrphan(false)
