@@ -1,14 +1,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesHeaderStore.h"
 
-namespace {
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
-QString GroupKey(const QVector<cSceneSafeHeader*>& children)
-{
-    QString key;
-    for (const cSceneSafeHeader* child : children)
-        key += child->key();
-    return key;
-}
+namespace {
 
 template <typename tHeader>
 void SweepMarkedIn(QHash<QString, tHeader*>& store)
@@ -33,13 +27,15 @@ tHeader* cSafesHeaderStore::Get(QHash<QString, tHeader*>& store, const QString& 
     if (header != nullptr) {
         if (header->orphan())
             header->adopt();
-        header->SetName(name);
+        header->setDisplayName(name);
     } else {
-        header = static_cast<tHeader*>(make(QString(name), type, index, mModel));
+        NodeList nodes;
+        nodes.reserve(children.size());
+        for (cSceneSafeHeader* child : children)
+            nodes.append(child);
+        header = static_cast<tHeader*>(make(QString(name), type, index, nodes, mModel));
         store.insert(key, header);
     }
-    if (!children.isEmpty())
-        header->SetChildHeaders(children);
     return header;
 }
 
@@ -61,7 +57,7 @@ tHeader* cSafesHeaderStore::Group(QHash<QString, tHeader*>& store, const QString
         return nullptr;
     if (children.size() == 1)
         return static_cast<tHeader*>(children.first());
-    return Get(store, GroupKey(children), name, 0, 0, children, make);
+    return Get(store, HashHeaders(children), name, 0, 0, children, make);
 }
 
 cSceneSafeColumnHeader* cSafesHeaderStore::ColumnGroup(const QString& name, const QVector<cSceneSafeHeader*>& children,

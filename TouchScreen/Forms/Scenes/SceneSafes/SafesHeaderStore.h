@@ -16,7 +16,10 @@ class cSafesHeaderStore
 {
 public:
     // Makes a header of the grid's type, with the type value and index of a leaf.
-    using tMakeHeader = cSceneSafeHeader* (*)(QString&& name, UBYTE type, UBYTE index, QObject* parent);
+    // Makes a header of the grid's type: a leaf of the type value and index, or a group over the
+    // children.
+    using tMakeHeader = cSceneSafeHeader* (*)(QString&& name, UBYTE type, UBYTE index, const NodeList& children,
+                                              QObject* parent);
 
     // Every header is made with the grid's model as its parent.
     explicit cSafesHeaderStore(QObject* model) : mModel(model) {}

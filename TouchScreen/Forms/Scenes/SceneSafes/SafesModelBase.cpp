@@ -7,8 +7,10 @@ namespace {
 void MarkTree(cSceneSafeHeader* header)
 {
     header->setOrphan();
-    for (cSceneSafeHeader* child : header->childHeaders())
-        MarkTree(child);
+    for (cSceneSafeHeader* child : header->childHeaders()) {
+        if (child != nullptr)
+            MarkTree(child);
+    }
 }
 
 QVector<cSceneSafeHeader*> PrepareTree(cSceneSafeHeader* root)

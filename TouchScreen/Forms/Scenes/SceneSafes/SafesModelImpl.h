@@ -63,9 +63,12 @@ public:
 
 private:
     template <typename tHeader, typename tType>
-    static cSceneSafeHeader* Make(QString&& name, UBYTE type, UBYTE index, QObject* parent)
+    static cSceneSafeHeader* Make(QString&& name, UBYTE type, UBYTE index, const NodeList& children,
+                                  QObject* parent)
     {
-        return new tHeader(std::move(name), static_cast<tType>(type), index, parent);
+        if (!children.isEmpty())
+            return new tHeader(QString(name), std::move(name), children, parent);
+        return new tHeader(QString(name), std::move(name), static_cast<tType>(type), index, parent);
     }
 
     cSafesHeaderStore& mHeaders;

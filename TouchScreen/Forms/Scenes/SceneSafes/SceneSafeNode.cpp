@@ -61,14 +61,6 @@ void cSceneSafeNode::Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin)
     twin->mTwinOf.remove(holder);
 }
 
-void cSceneSafeNode::SetName(const QString& name)
-{
-    if (name == mName)
-        return;
-    mName = name;
-    Q_EMIT nameChanged();
-}
-
 // clang-format off
 template <> void cSceneSafeNode::EmitChanged<cSceneSafeNode::RFOn>() { Q_EMIT onRFChanged(mOnRF); }
 template <> void cSceneSafeNode::EmitChanged<cSceneSafeNode::GSOn>() { Q_EMIT onGSChanged(mOnGS); }

@@ -23,7 +23,7 @@ using NodeList = QVector<cSceneSafeNode*>;
 class cSceneSafeNode : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(eSceneSafeOn onRF READ onRF WRITE setOnRF NOTIFY onRFChanged)
     Q_PROPERTY(eSceneSafeOn onGS READ onGS WRITE setOnGS NOTIFY onGSChanged)
     Q_PROPERTY(eSceneSafeOn onUF READ onUF WRITE setOnUF NOTIFY onUFChanged)
@@ -54,8 +54,6 @@ public:
     ~cSceneSafeNode() override;
 
     QString name() const { return mName; }
-    // Headers refresh their display name on a rebuild; cells keep theirs empty.
-    void SetName(const QString& name);
 
     eSceneSafeOn onRF() const { return mOnRF; }
     eSceneSafeOn onGS() const { return mOnGS; }
@@ -130,7 +128,6 @@ Q_SIGNALS:
     void onRoFChanged(cSceneSafeNode::eSceneSafeOn on);
     void childrenChanged();
     void existsChanged(bool exists);
-    void nameChanged();
 
 protected:
     void customEvent(QEvent* event) override;

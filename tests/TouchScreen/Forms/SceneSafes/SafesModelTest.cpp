@@ -93,8 +93,8 @@ TEST_F(SafesModelTest, StartsEmptyAndNamesItselfAfterItsCategory)
 TEST_F(SafesModelTest, BuildsACellForEveryPairOnTheWayUpFromTheLeaves)
 {
     Rebuild();
-    const QString sends = Leaf(1, 0) + Leaf(1, 1) + Leaf(1, 2);
-    const QString settings = Leaf(0, 0) + Leaf(1, 0);
+    const QString sends = "_" + Leaf(1, 0) + Leaf(1, 1) + Leaf(1, 2);
+    const QString settings = "_" + Leaf(0, 0) + Leaf(1, 0);
     // Three column headers (two leaves and their group) times four row headers (three leaves
     // and their group, which is the root since it stands alone under it).
     EXPECT_EQ(mModel.cells().size(), (2 + 1) * (3 + 1));
@@ -164,8 +164,8 @@ TEST_F(SafesModelTest, RemovingALeafRekeysItsAncestorsAndKeepsItsSiblings)
     ASSERT_FALSE(sibling.isNull());
     EXPECT_EQ(Cell(Leaf(0, 0), Leaf(1, 0)), sibling.data());
     EXPECT_EQ(sibling->onRF(), cSceneSafeNode::On);
-    EXPECT_EQ(sibling->rowParentNode(), Cell(Leaf(0, 0), Leaf(1, 0) + Leaf(1, 1)));
-    EXPECT_EQ(mModel.allNode(), Cell(Leaf(0, 0) + Leaf(1, 0), Leaf(1, 0) + Leaf(1, 1)));
+    EXPECT_EQ(sibling->rowParentNode(), Cell(Leaf(0, 0), "_" + Leaf(1, 0) + Leaf(1, 1)));
+    EXPECT_EQ(mModel.allNode(), Cell("_" + Leaf(0, 0) + Leaf(1, 0), "_" + Leaf(1, 0) + Leaf(1, 1)));
     EXPECT_EQ(allChanged.count(), 1);
     EXPECT_EQ(mModel.cells().size(), 3 * 3);
 }
@@ -181,6 +181,7 @@ TEST_F(SafesModelTest, CellOfAPairThatNeverExistsIsStillIndexedButHidden)
     EXPECT_FALSE(none->columnVisible());
     EXPECT_EQ((mManager.FindCell<tColumn, tRow>(tColumn(0), 0, tRow(0), 0)), none);
     cSceneSafeCell* send = Cell(Leaf(0, 0), Leaf(1, 0));
+    send->rowHeader()->parentHeader()->setFolded(false);
     EXPECT_TRUE(send->rowVisible());
     EXPECT_TRUE(send->columnVisible());
 }
