@@ -1,13 +1,15 @@
 // The thirteen safes grids of the safes editors: a rebuild with an unchanged configuration,
 // which keeps every header and cell object, against the first build of the same grids, which
 // makes them all. Both count the deferred deletions and the aggregates' recalculations the
-// rebuild queues. Prints the ratio at the end.
+// rebuild queues. Then "Safe All" on the Inputs grid against setting as many integers. Prints
+// the ratios at the end.
 
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,46 @@ void UnchangedRebuild(benchmark::State& state)
 }
 BENCHMARK(UnchangedRebuild)->Unit(benchmark::kMillisecond);
 
+// "Safe All" on the Inputs grid: the all cell pushes its value to every existing cell below it
+// and the event loop then recalculates each aggregate once. Alternates On and Off so that every
+// round changes every cell.
+void InputsSafeAll(benchmark::State& state)
+{
+    sSources sources;
+    cSafesModelManager manager(sources.Sources());
+    RunQueuedWork();
+    cSafesModel* inputs = manager.SafesModels()->at(0);
+    cSceneSafeCell* all = inputs->allNode();
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        all->setOnGS(on ? cSceneSafeNode::On : cSceneSafeNode::Off);
+        for (int level = 0; level < 8; ++level)
+            QCoreApplication::sendPostedEvents();
+    }
+    state.counters["cells"] = double(inputs->cells().size());
+}
+BENCHMARK(InputsSafeAll)->Unit(benchmark::kMicrosecond);
+
+// As many plain integers set in a loop as the Inputs grid has cells.
+void SettingAsManyIntegers(benchmark::State& state)
+{
+    sSources sources;
+    cSafesModelManager manager(sources.Sources());
+    RunQueuedWork();
+    std::vector<int> values(size_t(manager.SafesModels()->at(0)->cells().size()));
+    int value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        for (int& v : values)
+            v = value;
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["cells"] = double(values.size());
+}
+BENCHMARK(SettingAsManyIntegers)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,5 +134,6 @@ int main(int argc, char** argv)
     cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("thirteen safes grids: first build / unchanged rebuild", "FirstBuild", "UnchangedRebuild");
+    reporter.PrintRatio("Inputs grid: Safe All / setting as many integers", "InputsSafeAll", "SettingAsManyIntegers");
     return 0;
 }

@@ -12,7 +12,8 @@
 // The QML views of the editor's window need OpenGL, which Qt's offscreen platform lacks: the
 // tests run on a virtual X display of their own, 1920 x 1080, rendered by Mesa in software, so
 // they need no display of the machine's and none of theirs is seen. Listing the tests (at build
-// time) needs no display.
+// time) needs no display. Qt Quick keeps the pointer device it makes for every touch device a
+// test touches with for as long as the process runs.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
@@ -27,6 +28,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libfontconfig\n"
            "leak:libdbus-1.so\n"
            "leak:libLLVM\n"
+           "leak:QQuickPointerDevice::touchDevice\n"
            "leak:QThread::QThread\n"
            "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
 }

@@ -6,9 +6,11 @@ namespace {
 
 void MarkTree(cSceneSafeHeader* header)
 {
-    header->MarkForRemoval();
-    for (cSceneSafeHeader* child : header->childHeaders())
-        MarkTree(child);
+    header->setOrphan();
+    for (cSceneSafeHeader* child : header->childHeaders()) {
+        if (child != nullptr)
+            MarkTree(child);
+    }
 }
 
 QVector<cSceneSafeHeader*> PrepareTree(cSceneSafeHeader* root)
@@ -65,7 +67,7 @@ void cSafesModelBase::CreateModel()
     const QVector<cSceneSafeHeader*> rowLeaves = PrepareTree(mRowRoot);
 
     for (cSceneSafeCell* cell : qAsConst(mCellModel))
-        cell->MarkForRemoval();
+        cell->setOrphan();
     for (cSceneSafeHeader* column : columnLeaves) {
         for (cSceneSafeHeader* row : rowLeaves)
             CreateCell(static_cast<cSceneSafeColumnHeader*>(column), static_cast<cSceneSafeRowHeader*>(row));
@@ -120,7 +122,7 @@ cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column,
             child->setRowParentNode(cell);
         cell->addChild(child);
     }
-    if (cell->IsMarkedForRemoval()) {
+    if (cell->orphan()) {
         cell->adopt();
         CreateParentCells(cell);
     }
@@ -148,7 +150,7 @@ void cSafesModelBase::SweepCells()
     tSafeCellIndex& index = CellIndex();
     for (auto it = mCellModel.begin(); it != mCellModel.end();) {
         cSceneSafeCell* cell = it.value();
-        if (!cell->IsMarkedForRemoval()) {
+        if (!cell->orphan()) {
             ++it;
             continue;
         }
@@ -169,9 +171,9 @@ void cSafesModelBase::SweepCells()
 void cSafesModelBase::FindAllCell()
 {
     for (cSceneSafeCell* cell : qAsConst(mCellModel)) {
-        if (cell->IsAll() || (cell->columnParentNode() == nullptr && cell->rowParentNode() == nullptr)) {
+        if (cell->isAllNode() || (cell->columnParentNode() == nullptr && cell->rowParentNode() == nullptr)) {
             mAllNode = cell;
-            cell->SetAll();
+            cell->setAllNode();
             Q_EMIT allNodeChanged();
             return;
         }

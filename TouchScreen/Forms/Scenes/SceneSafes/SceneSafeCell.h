@@ -5,18 +5,22 @@
 class cSceneSafeColumnHeader;
 class cSceneSafeRowHeader;
 
-// A cell of a safes grid: the pair of one column header and one row header. The all cell, the
-// pair of the two root headers, carries the all flag.
+// A cell of a safes grid: the pair of one column header and one row header. Besides its parent
+// cells it asks its two headers to recalculate, since a header's value aggregates its cells. The
+// all cell, the pair of the two root headers, stands for the whole grid.
 class cSceneSafeCell : public cSceneSafeNode
 {
     Q_OBJECT
-    Q_PROPERTY(bool all READ IsAll CONSTANT)
+    Q_PROPERTY(bool isAllNode READ isAllNode CONSTANT)
 
 public:
     using cSceneSafeNode::cSceneSafeNode;
 
-    bool IsAll() const { return mAll; }
-    void SetAll() { mAll = true; }
+    bool isAllNode() const { return mIsAllNode; }
+    void setAllNode() { mIsAllNode = true; }
+
+    bool isHeader() const override { return false; }
+    void informParents(tNodeFunction function) override;
 
     virtual cSceneSafeColumnHeader* columnHeader() const = 0;
     virtual cSceneSafeRowHeader* rowHeader() const = 0;
@@ -25,5 +29,5 @@ public:
     Q_INVOKABLE virtual bool columnVisible() const = 0;
 
 private:
-    bool mAll = false;
+    bool mIsAllNode = false;
 };

@@ -1,41 +1,110 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
-cSceneSafeHeader::cSceneSafeHeader(QString&& name, eOrientation orientation, QObject* parent)
-    : cSceneSafeNode(std::move(name), true, parent), mOrientation(orientation)
+#include "KVNet/Core/DebugTrace.h"
+
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr int kAnimationMs = 200;
+
+QVariantAnimation* MakeAnimation(QObject* parent)
 {
+    auto* animation = new QVariantAnimation(parent);
+    animation->setStartValue(0.0F);
+    animation->setEndValue(0.0F);
+    animation->setDuration(kAnimationMs);
+    return animation;
 }
 
-QString cSceneSafeHeader::key() const
+float CurrentValue(const QVariantAnimation* animation)
 {
-    if (mKey.isEmpty())
-        mKey = MakeKey();
-    return mKey;
+    if (animation == nullptr)
+        return 0.0F;
+    const QVariant value = animation->currentValue();
+    return value.isValid() ? value.toFloat() : 0.0F;
 }
 
-QString cSceneSafeHeader::MakeKey() const
+} // namespace
+
+cSceneSafeHeader::cSceneSafeHeader(QObject* parent) : cSceneSafeNode(parent) {}
+
+cSceneSafeHeader::cSceneSafeHeader(QString&& displayName, QString&& name, QObject* parent)
+    : cSceneSafeNode(std::move(name), true, parent), mDisplayName(std::move(displayName))
 {
-    QString key;
-    for (const cSceneSafeHeader* child : mChildHeaders)
-        key += child->key();
-    return key;
+    Connect();
 }
 
-void cSceneSafeHeader::SetChildHeaders(const QVector<cSceneSafeHeader*>& children)
+cSceneSafeHeader::cSceneSafeHeader(QString&& displayName, QString&& name, const NodeList& children,
+                                   eOrientation orientation, bool exists, QObject* parent)
+    : cSceneSafeNode(std::move(name), children, orientation, exists, parent), mDisplayName(std::move(displayName)),
+      mHasChildren(true)
 {
-    mChildHeaders = children;
-    mHasChildren = !children.isEmpty();
-    mKey.clear();
-    for (cSceneSafeHeader* child : children) {
-        if (mOrientation == Column)
-            child->setColumnParentNode(this);
-        else
-            child->setRowParentNode(this);
+    if (children.size() > kMaxChildren)
+        DebugErrTrace(TRACE_HERE, "Too many children: %d under %s", int(children.size()),
+                      this->name().toLocal8Bit().constData());
+    mChildHeaders.reserve(children.size());
+    for (cSceneSafeNode* child : children)
+        mChildHeaders.append(static_cast<cSceneSafeHeader*>(child));
+    Connect();
+}
+
+cSceneSafeHeader::~cSceneSafeHeader()
+{
+    for (cSceneSafeHeader* child : qAsConst(mChildHeaders)) {
+        if (child != nullptr)
+            child->setOrphan();
     }
 }
 
-cSceneSafeHeader* cSceneSafeHeader::parentHeader() const
+// The animations belong to the header, so a rebuild that releases headers releases them too.
+void cSceneSafeHeader::Connect()
 {
-    return static_cast<cSceneSafeHeader*>(mOrientation == Column ? columnParentNode() : rowParentNode());
+    mOffsetAnimation = MakeAnimation(this);
+    mOpacityAnimation = MakeAnimation(this);
+    connect(this, &cSceneSafeNode::existsChanged, this, &cSceneSafeHeader::UpdateVisible);
+    connect(this, &cSceneSafeHeader::allUnfoldedOrRootChanged, this, &cSceneSafeHeader::UpdateOpacity);
+    for (cSceneSafeHeader* child : qAsConst(mChildHeaders)) {
+        connect(this, &cSceneSafeHeader::allUnfoldedOrRootChanged, child, &cSceneSafeHeader::allUnfoldedOrRootChanged);
+        connect(child, &QObject::destroyed, this, &cSceneSafeHeader::ChildHeaderDeleted);
+    }
+    connect(mOpacityAnimation, &QVariantAnimation::finished, this, &cSceneSafeHeader::OpacityAnimationFinished);
+    connect(mOffsetAnimation, &QVariantAnimation::valueChanged, this, &cSceneSafeHeader::updateGUI);
+    connect(mOpacityAnimation, &QVariantAnimation::valueChanged, this, &cSceneSafeHeader::updateGUI);
+}
+
+void cSceneSafeHeader::ChildHeaderDeleted(QObject* child)
+{
+    for (cSceneSafeHeader*& entry : mChildHeaders) {
+        if (entry == child)
+            entry = nullptr;
+    }
+}
+
+bool cSceneSafeHeader::visible() const
+{
+    const cSceneSafeHeader* parent = parentHeader();
+    return parent == nullptr || parent->mAllUnfoldedOrRoot;
+}
+
+bool cSceneSafeHeader::ParentAllUnfoldedOrRoot() const
+{
+    const cSceneSafeHeader* parent = parentHeader();
+    return parent == nullptr || parent->mAllUnfoldedOrRoot;
+}
+
+bool cSceneSafeHeader::ShownWhenFolded() const
+{
+    return mFolded && ParentAllUnfoldedOrRoot();
+}
+
+cSceneSafeHeader* cSceneSafeHeader::FirstChild() const
+{
+    for (cSceneSafeHeader* child : mChildHeaders) {
+        if (child != nullptr)
+            return child;
+    }
+    return nullptr;
 }
 
 QVector<cSceneSafeHeader*> cSceneSafeHeader::Leaves()
@@ -43,75 +112,185 @@ QVector<cSceneSafeHeader*> cSceneSafeHeader::Leaves()
     if (!mHasChildren)
         return {this};
     QVector<cSceneSafeHeader*> leaves;
-    for (cSceneSafeHeader* child : qAsConst(mChildHeaders))
-        leaves += child->Leaves();
+    for (cSceneSafeHeader* child : qAsConst(mChildHeaders)) {
+        if (child != nullptr)
+            leaves += child->Leaves();
+    }
     return leaves;
 }
 
 void cSceneSafeHeader::SetupSiblings()
 {
-    for (int i = 0; i < mChildHeaders.size(); ++i) {
-        mChildHeaders[i]->mNextSibling = i + 1 < mChildHeaders.size() ? mChildHeaders[i + 1] : nullptr;
-        mChildHeaders[i]->SetupSiblings();
+    cSceneSafeHeader* next = nullptr;
+    for (int i = mChildHeaders.size() - 1; i >= 0; --i) {
+        cSceneSafeHeader* child = mChildHeaders[i];
+        if (child == nullptr)
+            continue;
+        child->mNextSibling = next;
+        child->SetupSiblings();
+        next = child;
     }
 }
 
-void cSceneSafeHeader::UpdateAllUnfoldedOrRoot()
+void cSceneSafeHeader::SetNextSibling(cSceneSafeHeader* sibling)
 {
-    const cSceneSafeHeader* parent = parentHeader();
-    const bool allUnfolded = parent == nullptr || (parent->mAllUnfoldedOrRoot && parent->mUnfolded);
-    if (allUnfolded != mAllUnfoldedOrRoot) {
-        mAllUnfoldedOrRoot = allUnfolded;
-        Q_EMIT allUnfoldedOrRootChanged();
-    }
-    for (cSceneSafeHeader* child : qAsConst(mChildHeaders))
-        child->UpdateAllUnfoldedOrRoot();
+    mNextSibling = sibling;
+    SetupSiblings();
+}
+
+void cSceneSafeHeader::setDisplayName(const QString& displayName)
+{
+    if (displayName == mDisplayName)
+        return;
+    mDisplayName = displayName;
+    Q_EMIT displayNameChanged(mDisplayName);
+}
+
+void cSceneSafeHeader::toggleFolded()
+{
+    if (mHasChildren)
+        setFolded(!mFolded);
+}
+
+void cSceneSafeHeader::setFolded(bool folded)
+{
+    if (folded == mFolded)
+        return;
+    mFolded = folded;
+    Q_EMIT foldedChanged(mFolded);
+    UpdateAllUnfoldedOrRoot();
+    RecalculateOffsets();
 }
 
 void cSceneSafeHeader::RecalculateOffsets()
 {
     cSceneSafeHeader* root = this;
-    while (root->parentHeader() != nullptr)
-        root = root->parentHeader();
-    root->ApplyOffset(0);
+    while (cSceneSafeHeader* parent = root->parentHeader())
+        root = parent;
+    root->setOffset(root->mOffset);
 }
 
-// A header takes the first place of its subtree; each shown leaf takes one place.
-int cSceneSafeHeader::ApplyOffset(int offset)
+void cSceneSafeHeader::UpdateAllUnfoldedOrRoot()
 {
-    SetOffset(offset);
-    if (!mHasChildren)
-        return offset + 1;
-    if (!mUnfolded)
-        return offset + 1;
-    int next = offset;
-    for (cSceneSafeHeader* child : qAsConst(mChildHeaders))
-        next = child->ApplyOffset(next);
-    return next;
-}
-
-void cSceneSafeHeader::SetOffset(int offset)
-{
-    if (offset == mOffset)
+    const cSceneSafeNode* columnParent = columnParentNode();
+    const cSceneSafeNode* rowParent = rowParentNode();
+    bool flag = true;
+    if (columnParent == nullptr && rowParent == nullptr)
+        flag = true;
+    else if (mFolded)
+        flag = false;
+    else if (columnParent != nullptr && !static_cast<const cSceneSafeHeader*>(columnParent)->mAllUnfoldedOrRoot)
+        flag = false;
+    else if (rowParent != nullptr)
+        flag = static_cast<const cSceneSafeHeader*>(rowParent)->mAllUnfoldedOrRoot;
+    if (flag == mAllUnfoldedOrRoot)
         return;
-    mOffset = offset;
-    Q_EMIT offsetChanged();
+    mAllUnfoldedOrRoot = flag;
+    mCellsShown = ShownWhenFolded();
+    for (cSceneSafeHeader* child : qAsConst(mChildHeaders)) {
+        if (child == nullptr)
+            continue;
+        if (child->exists())
+            child->UpdateAllUnfoldedOrRoot();
+        Q_EMIT child->allUnfoldedOrRootChanged();
+    }
 }
 
-void cSceneSafeHeader::SetUnfolded(bool unfolded)
+void cSceneSafeHeader::PlaceAt(quint16 offset)
 {
-    if (unfolded == mUnfolded)
-        return;
-    mUnfolded = unfolded;
-    Q_EMIT unfoldedChanged();
-    UpdateAllUnfoldedOrRoot();
-    RecalculateOffsets();
+    if (offset != mOffset) {
+        AnimateOffset(offset);
+        mOffset = offset;
+        Q_EMIT offsetChanged(mOffset);
+    }
+    if (mHasChildren && !mAllUnfoldedOrRoot)
+        PlaceChildrenAt(offset);
+}
+
+void cSceneSafeHeader::PlaceChildrenAt(quint16 offset)
+{
+    for (cSceneSafeHeader* child : qAsConst(mChildHeaders)) {
+        if (child != nullptr)
+            child->PlaceAt(offset);
+    }
+}
+
+quint16 cSceneSafeHeader::setOffset(quint16 offset)
+{
+    PlaceAt(offset);
+    quint16 end = offset;
+    if (!mAllUnfoldedOrRoot)
+        end = quint16(offset + 1);
+    else if (cSceneSafeHeader* first = mHasChildren ? FirstChild() : nullptr)
+        end = first->setOffset(offset);
+    const quint16 span = quint16(end - offset);
+    if (mNextSibling)
+        end = mNextSibling->setOffset(end);
+    if (span != mRowCount) {
+        mRowCount = span;
+        Q_EMIT rowCountChanged(mRowCount);
+    }
+    return end;
+}
+
+void cSceneSafeHeader::UpdateHiddenChildOffsets()
+{
+    PlaceChildrenAt(mOffset);
 }
 
 bool cSceneSafeHeader::cellsVisible() const
 {
-    const cSceneSafeHeader* parent = parentHeader();
-    return parent == nullptr || (mAllUnfoldedOrRoot && parent->mUnfolded);
+    if (columnParentNode() == nullptr && rowParentNode() == nullptr)
+        return false;
+    if (mCellsShown)
+        return true;
+    return ShownWhenFolded();
+}
+
+void cSceneSafeHeader::UpdateVisible()
+{
+    Q_EMIT allUnfoldedOrRootChanged();
+}
+
+void cSceneSafeHeader::UpdateOpacity()
+{
+    AnimateOpacity(ParentAllUnfoldedOrRoot() ? 1.0F : 0.0F);
+}
+
+void cSceneSafeHeader::OpacityAnimationFinished()
+{
+    mCellsShown = ShownWhenFolded();
+}
+
+float cSceneSafeHeader::animatedOffset() const
+{
+    return CurrentValue(mOffsetAnimation);
+}
+
+float cSceneSafeHeader::opacity() const
+{
+    return CurrentValue(mOpacityAnimation);
+}
+
+void cSceneSafeHeader::AnimateOffset(float target)
+{
+    if (mOffsetAnimation == nullptr)
+        return;
+    mOffsetAnimation->stop();
+    mOffsetAnimation->setStartValue(CurrentValue(mOffsetAnimation));
+    mOffsetAnimation->setEndValue(target);
+    mOffsetAnimation->start();
+}
+
+void cSceneSafeHeader::AnimateOpacity(float target)
+{
+    if (mOpacityAnimation == nullptr)
+        return;
+    mCellsShown = true;
+    mOpacityAnimation->stop();
+    mOpacityAnimation->setStartValue(CurrentValue(mOpacityAnimation));
+    mOpacityAnimation->setEndValue(target);
+    mOpacityAnimation->start();
 }
 
 QString HashHeaderData(unsigned char type, unsigned char index)
@@ -119,9 +298,19 @@ QString HashHeaderData(unsigned char type, unsigned char index)
     return QStringLiteral("%1,%2;").arg(type).arg(index);
 }
 
+QString HashHeaders(const QVector<cSceneSafeHeader*>& children)
+{
+    QString key = QStringLiteral("_");
+    for (const cSceneSafeHeader* child : children) {
+        if (child != nullptr)
+            key += child->hashKey();
+    }
+    return key;
+}
+
 QString HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row)
 {
-    return QStringLiteral("%1|%2").arg(column->key(), row->key());
+    return QStringLiteral("%1|%2").arg(column->hashKey(), row->hashKey());
 }
 
 #include "moc_SceneSafeHeader.cpp"

@@ -3,66 +3,116 @@
 #include "KVNet/Core/KVTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
-// A column or row header of a safes grid: a leaf (a setting, a channel or a unit) or a group
-// over child headers. Its key names the leaves under it, so a group whose leaves change gets a
-// new key.
+class QVariantAnimation;
+
+// A column or row header of a safes grid: a leaf (a setting, a channel or a unit) or a foldable
+// group over child headers. As a node it aggregates its child headers and the cells of its line;
+// as a header it knows its place in the grid (offset) and its span (rowCount), both counted in
+// grid lines, and animates moves and fades for the view.
+//
+// Groups start folded; a root always shows the level below it. A folded group takes one line and
+// shows its own aggregate cells; an unfolded one shows its children's lines instead.
 class cSceneSafeHeader : public cSceneSafeNode
 {
     Q_OBJECT
-    Q_PROPERTY(int offset READ offset NOTIFY offsetChanged)
-    Q_PROPERTY(bool unfolded READ unfolded WRITE SetUnfolded NOTIFY unfoldedChanged)
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
+    Q_PROPERTY(quint16 rowCount READ rowCount NOTIFY rowCountChanged)
+    Q_PROPERTY(quint16 offset READ offset NOTIFY offsetChanged)
+    Q_PROPERTY(bool folded READ folded WRITE setFolded NOTIFY foldedChanged)
+    Q_PROPERTY(bool allUnfoldedOrRoot READ allUnfoldedOrRoot NOTIFY allUnfoldedOrRootChanged)
+    Q_PROPERTY(bool visible READ visible NOTIFY allUnfoldedOrRootChanged)
 
 public:
-    cSceneSafeHeader(QString&& name, eOrientation orientation, QObject* parent);
+    // A group holds at most this many child headers.
+    static constexpr int kMaxChildren = 128;
 
-    eOrientation Orientation() const { return mOrientation; }
-    // Made once: a leaf's type and index never change, and a group's key changes only with its
-    // children, when SetChildHeaders forgets it.
-    QString key() const;
+    explicit cSceneSafeHeader(QObject* parent);
+    cSceneSafeHeader(QString&& displayName, QString&& name, QObject* parent);
+    cSceneSafeHeader(QString&& displayName, QString&& name, const NodeList& children, eOrientation orientation,
+                     bool exists, QObject* parent);
+    ~cSceneSafeHeader() override;
 
-    // Makes the headers this one's children, in order; each child's parent header becomes this.
-    void SetChildHeaders(const QVector<cSceneSafeHeader*>& children);
+    bool isHeader() const override { return true; }
+    // The key under which a rebuild finds this header again: a leaf's type and index, a group's
+    // child keys.
+    virtual QString hashKey() const = 0;
+    virtual cSceneSafeHeader* parentHeader() const = 0;
+
+    QString displayName() const { return mDisplayName; }
+    quint16 rowCount() const { return mRowCount; }
+    quint16 offset() const { return mOffset; }
+    bool folded() const { return mFolded; }
+    bool allUnfoldedOrRoot() const { return mAllUnfoldedOrRoot; }
+    bool visible() const;
+
+    // The child headers the group was made with; entries of deleted children read null.
     const QVector<cSceneSafeHeader*>& childHeaders() const { return mChildHeaders; }
-    UBYTE childHeaderCount() const { return static_cast<UBYTE>(mChildHeaders.size()); }
+    int childCount() const { return mChildHeaders.size(); }
     bool hasChildHeaders() const { return mHasChildren; }
-    cSceneSafeHeader* parentHeader() const;
-    cSceneSafeHeader* nextSibling() const { return mNextSibling; }
-
+    cSceneSafeHeader* nextSibling() const { return mNextSibling.data(); }
     // The leaves under this header (itself when it is a leaf), depth first.
     QVector<cSceneSafeHeader*> Leaves();
 
     void SetupSiblings();
-    void UpdateAllUnfoldedOrRoot();
+    void SetNextSibling(cSceneSafeHeader* sibling);
+    // Lays the whole tree out again from its root.
     void RecalculateOffsets();
-
-    int offset() const { return mOffset; }
-    bool unfolded() const { return mUnfolded; }
-    void SetUnfolded(bool unfolded);
+    // Whether the header's own line of cells is drawn.
     bool cellsVisible() const;
 
-Q_SIGNALS:
-    void offsetChanged();
-    void unfoldedChanged();
-    void allUnfoldedOrRootChanged();
+    float animatedOffset() const;
+    float opacity() const;
+    void AnimateOffset(float target);
+    void AnimateOpacity(float target);
 
-protected:
-    virtual QString MakeKey() const;
+public Q_SLOTS:
+    // Places this header, its subtree and its following siblings from the offset; returns the
+    // first free line after them.
+    quint16 setOffset(quint16 offset);
+    void setFolded(bool folded);
+    void toggleFolded();
+    void UpdateAllUnfoldedOrRoot();
+    bool hasChildren() const { return mHasChildren; }
+    void UpdateHiddenChildOffsets();
+    void UpdateVisible();
+    void UpdateOpacity();
+    void setDisplayName(const QString& displayName);
+    void OpacityAnimationFinished();
+
+Q_SIGNALS:
+    void rowCountChanged(quint16 rowCount);
+    void offsetChanged(quint16 offset);
+    void foldedChanged(bool folded);
+    void allUnfoldedOrRootChanged();
+    void displayNameChanged(const QString& displayName);
+    void updateGUI();
+
+private Q_SLOTS:
+    void ChildHeaderDeleted(QObject* child);
 
 private:
-    int ApplyOffset(int offset);
-    void SetOffset(int offset);
+    void Connect();
+    void PlaceAt(quint16 offset);
+    void PlaceChildrenAt(quint16 offset);
+    bool ParentAllUnfoldedOrRoot() const;
+    bool ShownWhenFolded() const;
+    cSceneSafeHeader* FirstChild() const;
 
-    const eOrientation mOrientation;
+    QString mDisplayName;
+    quint16 mOffset = 0;
+    bool mFolded = true;
+    bool mAllUnfoldedOrRoot = false;
+    bool mCellsShown = false;
+    quint16 mRowCount = 1;
+    QPointer<cSceneSafeHeader> mNextSibling;
     QVector<cSceneSafeHeader*> mChildHeaders;
     bool mHasChildren = false;
-    cSceneSafeHeader* mNextSibling = nullptr;
-    bool mUnfolded = true;
-    bool mAllUnfoldedOrRoot = true;
-    int mOffset = 0;
-    mutable QString mKey;
+    QVariantAnimation* mOffsetAnimation = nullptr;
+    QVariantAnimation* mOpacityAnimation = nullptr;
 };
 
 class cSceneSafeColumnHeader : public cSceneSafeHeader
@@ -70,7 +120,8 @@ class cSceneSafeColumnHeader : public cSceneSafeHeader
     Q_OBJECT
 
 public:
-    cSceneSafeColumnHeader(QString&& name, QObject* parent) : cSceneSafeHeader(std::move(name), Column, parent) {}
+    using cSceneSafeHeader::cSceneSafeHeader;
+    virtual cSceneSafeColumnHeader* parentColumnHeader() const = 0;
 };
 
 class cSceneSafeRowHeader : public cSceneSafeHeader
@@ -78,41 +129,82 @@ class cSceneSafeRowHeader : public cSceneSafeHeader
     Q_OBJECT
 
 public:
-    cSceneSafeRowHeader(QString&& name, QObject* parent) : cSceneSafeHeader(std::move(name), Row, parent) {}
+    using cSceneSafeHeader::cSceneSafeHeader;
+    virtual cSceneSafeRowHeader* parentRowHeader() const = 0;
 };
 
 // The leaf header key: "type,index;" in decimal.
 QString HashHeaderData(unsigned char type, unsigned char index);
+// A group's key: "_" and, per child in order, the child's own key (a group's starts with "_").
+QString HashHeaders(const QVector<cSceneSafeHeader*>& children);
 // The cell key of two headers: "column key|row key".
 QString HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row);
+// The block of twelve input channels a channel belongs to: its row type in the Inputs grid.
+inline UBYTE GetInputRowGrouping(UBYTE channel)
+{
+    return static_cast<UBYTE>(channel / 12);
+}
 
 // A header of one grid, with that grid's column or row enum as its type. Leaves carry a type and
-// an index; a group's type and index mean nothing.
+// an index; a group's are 0 and nothing reads them.
 template <typename tBase, typename tType>
 class cSceneSafeHeaderImpl : public tBase
 {
 public:
-    cSceneSafeHeaderImpl(QString&& name, tType type, UBYTE index, QObject* parent)
-        : tBase(std::move(name), parent), mType(type), mIndex(index)
+    cSceneSafeHeaderImpl(QString&& displayName, QString&& name, tType type, UBYTE index, QObject* parent)
+        : tBase(std::move(displayName), std::move(name), parent), mType(type), mIndex(index)
+    {
+    }
+    cSceneSafeHeaderImpl(QString&& displayName, QString&& name, const NodeList& children, QObject* parent)
+        : tBase(std::move(displayName), std::move(name), children, Orientation(), true, parent), mType(tType(0)),
+          mIndex(0)
     {
     }
 
     tType Type() const { return mType; }
     UBYTE Index() const { return mIndex; }
 
-protected:
-    QString MakeKey() const override
+    // A header's children, type and index never change, so neither does its key.
+    QString hashKey() const override
     {
-        return this->hasChildHeaders() ? cSceneSafeHeader::MakeKey() : HashHeaderData(mType, mIndex);
+        if (mKey.isEmpty())
+            mKey = this->hasChildren() ? HashHeaders(this->childHeaders()) : HashHeaderData(mType, mIndex);
+        return mKey;
+    }
+    cSceneSafeHeader* parentHeader() const override { return ParentOfOwnKind(); }
+
+protected:
+    tBase* ParentOfOwnKind() const
+    {
+        if constexpr (std::is_same<tBase, cSceneSafeColumnHeader>::value)
+            return static_cast<tBase*>(this->columnParentNode());
+        else
+            return static_cast<tBase*>(this->rowParentNode());
     }
 
 private:
+    static constexpr cSceneSafeNode::eOrientation Orientation()
+    {
+        return std::is_same<tBase, cSceneSafeColumnHeader>::value ? cSceneSafeNode::Column : cSceneSafeNode::Row;
+    }
 
     const tType mType;
     const UBYTE mIndex;
+    mutable QString mKey;
 };
 
 template <typename tColumnType>
-using cSceneSafeColumnHeaderImpl = cSceneSafeHeaderImpl<cSceneSafeColumnHeader, tColumnType>;
+class cSceneSafeColumnHeaderImpl : public cSceneSafeHeaderImpl<cSceneSafeColumnHeader, tColumnType>
+{
+public:
+    using cSceneSafeHeaderImpl<cSceneSafeColumnHeader, tColumnType>::cSceneSafeHeaderImpl;
+    cSceneSafeColumnHeader* parentColumnHeader() const override { return this->ParentOfOwnKind(); }
+};
+
 template <typename tRowType>
-using cSceneSafeRowHeaderImpl = cSceneSafeHeaderImpl<cSceneSafeRowHeader, tRowType>;
+class cSceneSafeRowHeaderImpl : public cSceneSafeHeaderImpl<cSceneSafeRowHeader, tRowType>
+{
+public:
+    using cSceneSafeHeaderImpl<cSceneSafeRowHeader, tRowType>::cSceneSafeHeaderImpl;
+    cSceneSafeRowHeader* parentRowHeader() const override { return this->ParentOfOwnKind(); }
+};

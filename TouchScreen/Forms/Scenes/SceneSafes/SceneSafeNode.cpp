@@ -1,89 +1,261 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 
-#include <QMetaObject>
+#include "KVNet/Core/DebugTrace.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// Views and queued connections carry the values in signals.
+const int kValueTypeRegistered = qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("cSceneSafeNode::eSceneSafeOn") +
+                                 qRegisterMetaType<NodeList>("NodeList");
+
+} // namespace
+
+cSceneSafeNode::cSceneSafeNode(QObject* parent) : QObject(parent)
+{
+    Q_UNUSED(kValueTypeRegistered);
+}
 
 cSceneSafeNode::cSceneSafeNode(QString&& name, bool exists, QObject* parent)
-    : QObject(parent), mName(std::move(name)), mExists(exists)
+    : QObject(parent), mExists(exists), mName(std::move(name)), mOrphan(false)
 {
 }
 
-cSceneSafeNode::cSceneSafeNode(QString&& name, const QVector<cSceneSafeNode*>& children,
-                               eOrientation orientation, bool exists, QObject* parent)
-    : QObject(parent), mName(std::move(name)), mExists(exists)
+cSceneSafeNode::cSceneSafeNode(QString&& name, const NodeList& children, eOrientation orientation, bool exists,
+                               QObject* parent)
+    : QObject(parent), mExists(exists), mChildren(children), mName(std::move(name)), mOrphan(false)
 {
     for (cSceneSafeNode* child : children) {
         if (orientation == Column) {
+            if (child->mColumnParent == this)
+                continue;
             child->setParent(this);
-            child->setColumnParentNode(this);
-        } else {
-            child->setRowParentNode(this);
+            child->mColumnParent = this;
+        } else if (child->mRowParent != this) {
+            child->mRowParent = this;
         }
-        if (!mChildren.contains(child))
-            mChildren.append(child);
     }
-    QueueRecalculation();
+    queuedInvoke<Existance>(this);
 }
 
 cSceneSafeNode::~cSceneSafeNode()
-{
-    Unlink();
-}
-
-void cSceneSafeNode::Unlink()
 {
     if (mColumnParent)
         mColumnParent->removeChild(this);
     if (mRowParent)
         mRowParent->removeChild(this);
-    if (mUniqueTwin && mUniqueTwin->mUniqueTwin == this)
-        mUniqueTwin->mUniqueTwin = nullptr;
+    if (mUniqueTwin)
+        Unlink(mUniqueTwin.data(), this);
     for (cSceneSafeNode* twin : qAsConst(mTwins))
-        twin->mTwins.remove(this);
-    mTwins.clear();
-    for (cSceneSafeNode* child : qAsConst(mChildren)) {
-        if (child->mColumnParent == this)
-            child->mColumnParent = nullptr;
-        if (child->mRowParent == this)
-            child->mRowParent = nullptr;
+        twin->mTwinOf.remove(this);
+    const QSet<cSceneSafeNode*> holders = mTwinOf;
+    for (cSceneSafeNode* holder : holders)
+        holder->mTwins.remove(this);
+}
+
+void cSceneSafeNode::Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin)
+{
+    holder->mTwins.remove(twin);
+    twin->mTwinOf.remove(holder);
+}
+
+// clang-format off
+template <> void cSceneSafeNode::EmitChanged<cSceneSafeNode::RFOn>() { Q_EMIT onRFChanged(mOnRF); }
+template <> void cSceneSafeNode::EmitChanged<cSceneSafeNode::GSOn>() { Q_EMIT onGSChanged(mOnGS); }
+template <> void cSceneSafeNode::EmitChanged<cSceneSafeNode::UFOn>() { Q_EMIT onUFChanged(mOnUF); }
+template <> void cSceneSafeNode::EmitChanged<cSceneSafeNode::RoFOn>() { Q_EMIT onRoFChanged(mOnRoF); }
+// clang-format on
+
+template <typename tKind>
+void cSceneSafeNode::setOn(eSceneSafeOn on)
+{
+    if (Value<tKind>() == on)
+        return;
+    StoreAndPush<tKind>(on, true);
+}
+
+template <typename tKind>
+void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target)
+{
+    if ((target->mPendingEvents & tKind::kBit) != 0)
+        return;
+    target->mPendingEvents |= tKind::kBit;
+    QCoreApplication::postEvent(target, new QEvent(EventType(tKind::kBit)));
+}
+
+template void cSceneSafeNode::setOn<cSceneSafeNode::RFOn>(eSceneSafeOn);
+template void cSceneSafeNode::setOn<cSceneSafeNode::GSOn>(eSceneSafeOn);
+template void cSceneSafeNode::setOn<cSceneSafeNode::UFOn>(eSceneSafeOn);
+template void cSceneSafeNode::setOn<cSceneSafeNode::RoFOn>(eSceneSafeOn);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::RFOn>(cSceneSafeNode*);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::GSOn>(cSceneSafeNode*);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::UFOn>(cSceneSafeNode*);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::RoFOn>(cSceneSafeNode*);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::Existance>(cSceneSafeNode*);
+
+template <typename tKind>
+void cSceneSafeNode::StoreAndPush(eSceneSafeOn on, bool pushToChildren)
+{
+    Value<tKind>() = on;
+    EmitChanged<tKind>();
+    informTwins<tKind>();
+    if (pushToChildren)
+        informChildren<tKind>();
+    informParents(&cSceneSafeNode::queuedInvoke<tKind>);
+}
+
+// A node reached again through a cycle of links already holds the value, which ends the cycle.
+template <typename tKind>
+void cSceneSafeNode::informTwins()
+{
+    const eSceneSafeOn on = Value<tKind>();
+    // A twin's push may unlink nodes; walk a copy.
+    const QSet<cSceneSafeNode*> twins = mTwins;
+    for (cSceneSafeNode* twin : twins) {
+        if (twin->Value<tKind>() != on)
+            twin->StoreAndPush<tKind>(on, true);
+    }
+    if (mUniqueTwin && mUniqueTwin->Value<tKind>() != on)
+        mUniqueTwin->StoreAndPush<tKind>(on, true);
+}
+
+// Children that do not exist keep their value, so they read it again when they come back.
+template <typename tKind>
+void cSceneSafeNode::informChildren()
+{
+    const eSceneSafeOn on = Value<tKind>();
+    for (int i = mChildren.size() - 1; i >= 0; --i) {
+        if (i >= mChildren.size())
+            continue;
+        cSceneSafeNode* child = mChildren[i];
+        if (child->mExists && child->Value<tKind>() != on)
+            child->StoreAndPush<tKind>(on, true);
     }
 }
 
-void cSceneSafeNode::SetName(const QString& name)
+template <typename tKind>
+void cSceneSafeNode::recalculateOn()
 {
-    if (name == mName)
+    mPendingEvents &= ~quint32(tKind::kBit);
+    if (mChildren.isEmpty())
         return;
-    mName = name;
-    Q_EMIT nameChanged();
+    bool first = true;
+    eSceneSafeOn result = Off;
+    for (const cSceneSafeNode* child : qAsConst(mChildren)) {
+        if (!child->mExists)
+            continue;
+        const eSceneSafeOn value = const_cast<cSceneSafeNode*>(child)->Value<tKind>();
+        if (first) {
+            result = value;
+            first = false;
+        } else {
+            result = Append(result, value);
+            if (result == Partial)
+                break;
+        }
+    }
+    if (result != Value<tKind>())
+        StoreAndPush<tKind>(result, false);
 }
 
-void cSceneSafeNode::SetExists(bool exists)
+cSceneSafeNode::eSceneSafeOn cSceneSafeNode::value(eNodeType type) const
+{
+    switch (type) {
+    case GlobalSafe:
+        return mOnGS;
+    case RecallFilter:
+        return mOnRF;
+    case UpdateFilter:
+        return mOnUF;
+    case RoleFilter:
+        return mOnRoF;
+    }
+    return Off;
+}
+
+void cSceneSafeNode::toggle(eNodeType type)
+{
+    switch (type) {
+    case GlobalSafe:
+        toggleOn<GSOn>();
+        break;
+    case RecallFilter:
+        toggleOn<RFOn>();
+        break;
+    case UpdateFilter:
+        toggleOn<UFOn>();
+        break;
+    case RoleFilter:
+        toggleOn<RoFOn>();
+        break;
+    }
+}
+
+void cSceneSafeNode::setExists(bool exists)
 {
     if (exists == mExists)
         return;
     mExists = exists;
-    Q_EMIT existsChanged();
-    ParentsRecalculate();
+    Q_EMIT existsChanged(mExists);
+    informTwinsOfExistence();
+    const NodeList children = mChildren;
+    for (cSceneSafeNode* child : children)
+        child->setExists(mExists);
+    informParents(&cSceneSafeNode::queuedInvoke<Existance>);
 }
 
-void cSceneSafeNode::SetState(eNodeType type, eTriState state)
+void cSceneSafeNode::informTwinsOfExistence()
 {
-    if (mChildren.isEmpty()) {
-        SetOwnState(type, state);
-        ParentsRecalculate();
-        return;
+    const QSet<cSceneSafeNode*> twins = mTwins;
+    for (cSceneSafeNode* twin : twins) {
+        if (twin->mExists == mExists)
+            continue;
+        twin->mExists = mExists;
+        Q_EMIT twin->existsChanged(mExists);
+        twin->informTwinsOfExistence();
+        const NodeList children = twin->mChildren;
+        for (cSceneSafeNode* child : children)
+            child->setExists(twin->mExists);
+        twin->informParents(&cSceneSafeNode::queuedInvoke<Existance>);
     }
-    for (cSceneSafeNode* child : qAsConst(mChildren)) {
+    if (mUniqueTwin)
+        mUniqueTwin->setExists(mExists);
+}
+
+void cSceneSafeNode::setChildrenExist()
+{
+    const NodeList children = mChildren;
+    for (cSceneSafeNode* child : children)
+        child->setExists(mExists);
+    informParents(&cSceneSafeNode::queuedInvoke<Existance>);
+}
+
+bool cSceneSafeNode::recalculateExists() const
+{
+    if (mChildren.isEmpty())
+        return mExists;
+    for (const cSceneSafeNode* child : mChildren) {
         if (child->mExists)
-            child->SetState(type, state);
+            return true;
     }
+    return false;
 }
 
-void cSceneSafeNode::SetOwnState(eNodeType type, eTriState state)
+void cSceneSafeNode::childExistsChangedSlot()
 {
-    if (mStates[type] == state)
-        return;
-    mStates[type] = state;
-    Q_EMIT stateChanged(type);
+    mPendingEvents &= ~quint32(Existance::kBit);
+    const bool exists = recalculateExists();
+    if (exists != mExists) {
+        mExists = exists;
+        Q_EMIT existsChanged(mExists);
+        informParents(&cSceneSafeNode::queuedInvoke<Existance>);
+    }
+    recalculateOn<RFOn>();
+    recalculateOn<GSOn>();
+    recalculateOn<UFOn>();
+    recalculateOn<RoFOn>();
 }
 
 void cSceneSafeNode::addChild(cSceneSafeNode* child)
@@ -91,95 +263,119 @@ void cSceneSafeNode::addChild(cSceneSafeNode* child)
     if (child == nullptr || mChildren.contains(child))
         return;
     mChildren.append(child);
-    QueueRecalculation();
+    queuedInvoke<Existance>(this);
+    queuedInvoke<RFOn>(this);
+    queuedInvoke<GSOn>(this);
+    queuedInvoke<UFOn>(this);
+    queuedInvoke<RoFOn>(this);
 }
 
 void cSceneSafeNode::removeChild(cSceneSafeNode* child)
 {
-    if (mChildren.removeOne(child))
-        QueueRecalculation();
+    mChildren.removeAll(child);
+    queuedInvoke<Existance>(this);
+    queuedInvoke<RFOn>(this);
+    queuedInvoke<GSOn>(this);
+    queuedInvoke<UFOn>(this);
+    queuedInvoke<RoFOn>(this);
 }
 
-void cSceneSafeNode::setColumnParentNode(cSceneSafeNode* parent)
-{
-    if (mColumnParent != parent)
-        mColumnParent = parent;
-}
-
-void cSceneSafeNode::setRowParentNode(cSceneSafeNode* parent)
-{
-    if (mRowParent != parent)
-        mRowParent = parent;
-}
-
-void cSceneSafeNode::SetUniqueTwin(cSceneSafeNode* twin)
-{
-    mUniqueTwin = twin;
-    if (twin != nullptr)
-        twin->mUniqueTwin = this;
-}
-
-void cSceneSafeNode::AddTwin(cSceneSafeNode* twin)
+void cSceneSafeNode::addTwin(cSceneSafeNode* twin)
 {
     if (twin == nullptr || twin == this)
         return;
     mTwins.insert(twin);
-    twin->mTwins.insert(this);
+    twin->mTwinOf.insert(this);
+}
+
+void cSceneSafeNode::removeTwin(cSceneSafeNode* twin)
+{
+    if (twin != nullptr)
+        Unlink(this, twin);
+}
+
+void cSceneSafeNode::setUniqueTwin(cSceneSafeNode* twin)
+{
+    if (mUniqueTwin)
+        Unlink(mUniqueTwin.data(), this);
+    mUniqueTwin = twin;
 }
 
 void cSceneSafeNode::adopt()
 {
-    mRemovalMark = 0;
-    if (mUniqueTwin) {
-        if (mUniqueTwin->mUniqueTwin == this)
-            mUniqueTwin->mUniqueTwin = nullptr;
-        mUniqueTwin = nullptr;
-    }
-    for (cSceneSafeNode* twin : qAsConst(mTwins))
-        twin->mTwins.remove(this);
-    mTwins.clear();
+    mOrphan = false;
+    if (mUniqueTwin)
+        Unlink(mUniqueTwin.data(), this);
+    const QSet<cSceneSafeNode*> twins = mTwins;
+    for (cSceneSafeNode* twin : twins)
+        Unlink(twin, this);
 }
 
-void cSceneSafeNode::ParentsRecalculate()
+void cSceneSafeNode::informParents(tNodeFunction function)
 {
     if (mColumnParent)
-        mColumnParent->QueueRecalculation();
+        (this->*function)(mColumnParent.data());
     if (mRowParent)
-        mRowParent->QueueRecalculation();
+        (this->*function)(mRowParent.data());
 }
 
-void cSceneSafeNode::QueueRecalculation()
+void cSceneSafeNode::customEvent(QEvent* event)
 {
-    if (mRecalculationQueued)
+    const int bit = event->type() - QEvent::User;
+    if (bit != RFOn::kBit && bit != GSOn::kBit && bit != UFOn::kBit && bit != RoFOn::kBit && bit != Existance::kBit)
         return;
-    mRecalculationQueued = true;
-    QMetaObject::invokeMethod(this, [this] { Recalculate(); }, Qt::QueuedConnection);
-}
-
-void cSceneSafeNode::Recalculate()
-{
-    mRecalculationQueued = false;
-    if (mChildren.isEmpty())
+    if ((mPendingEvents & quint32(bit)) == 0)
         return;
-    bool anyExists = false;
-    for (int type = 0; type < kNodeTypes; ++type) {
-        bool anyOn = false;
-        bool anyOff = false;
-        for (const cSceneSafeNode* child : qAsConst(mChildren)) {
-            if (!child->mExists)
-                continue;
-            anyExists = true;
-            const eTriState state = child->mStates[type];
-            anyOn |= state != Off;
-            anyOff |= state != On;
-        }
-        SetOwnState(static_cast<eNodeType>(type), anyOn && anyOff ? Partial : (anyOn ? On : Off));
+    switch (bit) {
+    case RFOn::kBit:
+        recalculateOn<RFOn>();
+        break;
+    case GSOn::kBit:
+        recalculateOn<GSOn>();
+        break;
+    case UFOn::kBit:
+        recalculateOn<UFOn>();
+        break;
+    case RoFOn::kBit:
+        recalculateOn<RoFOn>();
+        break;
+    default:
+        childExistsChangedSlot();
+        break;
     }
-    const bool existed = mExists;
-    mExists = anyExists;
-    if (existed != mExists)
-        Q_EMIT existsChanged();
-    ParentsRecalculate();
+}
+
+QString cSceneSafeNode::debugInfo() const
+{
+    const QString column = mColumnParent ? mColumnParent->name() : QString();
+    const QString row = mRowParent ? mRowParent->name() : QString();
+    if (mChildren.isEmpty())
+        return QStringLiteral("%1:\n\tColumnParent: %2\n\tRowParent: %3").arg(mName, column, row);
+    QStringList names;
+    for (const cSceneSafeNode* child : mChildren)
+        names.append(child->name());
+    return QStringLiteral("%1:\n\tChildren:\n\t\t%2\n\tColumnParent: %3\n\tRowParent: %4")
+        .arg(mName, names.join(QStringLiteral("\n\t\t")), column, row);
+}
+
+bool OnToBool(cSceneSafeNode::eSceneSafeOn on)
+{
+    switch (on) {
+    case cSceneSafeNode::On:
+        return true;
+    case cSceneSafeNode::Off:
+        return false;
+    case cSceneSafeNode::Partial:
+        DebugErrTrace(TRACE_HERE, "Bad conversion from eSceneSafeOn::Partial to Bool");
+        return true;
+    }
+    DebugErrTrace(TRACE_HERE, "Bad conversion from eSceneSafeOn to Bool");
+    return true;
+}
+
+cSceneSafeNode::eSceneSafeOn BoolToOn(bool on)
+{
+    return on ? cSceneSafeNode::On : cSceneSafeNode::Off;
 }
 
 #include "moc_SceneSafeNode.cpp"

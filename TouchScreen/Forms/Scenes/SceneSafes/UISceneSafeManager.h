@@ -65,6 +65,25 @@ public:
         return GetCells<tColumnType, tRowType>().value(column).value(columnIndex).value(row).value(rowIndex);
     }
 
+    template <typename tColumnType, typename tRowType>
+    cSceneSafeCell* GetCell(tColumnType column, UBYTE columnIndex, tRowType row, UBYTE rowIndex)
+    {
+        return FindCell(column, columnIndex, row, rowIndex);
+    }
+
+    // Makes two cells that stand for one setting each other's unique twin; nothing when either
+    // is missing.
+    static void PairCells(cSceneSafeCell* a, cSceneSafeCell* b);
+    // The Mixes row of a mix bus: its row type, and its number within its strip type through
+    // rowIndex. The right leg of a stereo bus and the mixes of no row give kNoMixRow, with
+    // rowIndex untouched; a mix number of no bus also traces.
+    static eMixSafeRowType GetMixTypeAndOffset(UBYTE mix, UBYTE& rowIndex, const sMixerConfigurationSettings& settings);
+    // The Preamps row of an input socket, or kNoSocketRow (traced) for a socket without a preamp
+    // row, with rowIndex untouched.
+    static eSocketSafeRowType GetRowTypeAndOffset(int location, int socket, UBYTE& rowIndex);
+    static constexpr eMixSafeRowType kNoMixRow = eMixSafeRowType(8);
+    static constexpr eSocketSafeRowType kNoSocketRow = eSocketSafeRowType(19);
+
     void MixerConfigChanged(const sMixerConfigurationSettings& settings);
     const sMixerConfigurationSettings& MixerConfiguration() const { return mMixerConfiguration; }
 
@@ -75,6 +94,11 @@ public:
     void HideExtraGPIOs();
 
 private:
+    void PairInputSends();
+    void PairFXReturnSends();
+    void PairBusSends();
+    void PairMemberships(int dcaOrMuteGroup, bool dca);
+
     std::array<tSafeCellIndex, kCategories> mCells;
     sMixerConfigurationSettings mMixerConfiguration{};
 };

@@ -93,8 +93,8 @@ TEST_F(SafesModelTest, StartsEmptyAndNamesItselfAfterItsCategory)
 TEST_F(SafesModelTest, BuildsACellForEveryPairOnTheWayUpFromTheLeaves)
 {
     Rebuild();
-    const QString sends = Leaf(1, 0) + Leaf(1, 1) + Leaf(1, 2);
-    const QString settings = Leaf(0, 0) + Leaf(1, 0);
+    const QString sends = "_" + Leaf(1, 0) + Leaf(1, 1) + Leaf(1, 2);
+    const QString settings = "_" + Leaf(0, 0) + Leaf(1, 0);
     // Three column headers (two leaves and their group) times four row headers (three leaves
     // and their group, which is the root since it stands alone under it).
     EXPECT_EQ(mModel.cells().size(), (2 + 1) * (3 + 1));
@@ -105,7 +105,7 @@ TEST_F(SafesModelTest, BuildsACellForEveryPairOnTheWayUpFromTheLeaves)
     EXPECT_EQ(leaf->rowParentNode(), Cell(Leaf(0, 0), sends));
     ASSERT_NE(mModel.allNode(), nullptr);
     EXPECT_EQ(mModel.allNode(), Cell(settings, sends));
-    EXPECT_TRUE(mModel.allNode()->IsAll());
+    EXPECT_TRUE(mModel.allNode()->isAllNode());
     EXPECT_EQ((mManager.FindCell<tColumn, tRow>(tColumn(0), 0, tRow(1), 2)), leaf);
     EXPECT_EQ(mModel.GetCellNameForHash(Leaf(0, 0) + "|" + Leaf(1, 2)), "");
     EXPECT_EQ(mModel.GetCellNameForHash("9,9;|9,9;"), "Unknown");
@@ -119,9 +119,9 @@ TEST_F(SafesModelTest, UnchangedRebuildKeepsEveryObjectAndStateAndStillSignals)
     QPointer<cSceneSafeNode> rows = mModel.rows();
     QPointer<cSceneSafeCell> all = mModel.allNode();
     cSceneSafeCell* leaf = Cell(Leaf(1, 0), Leaf(1, 1));
-    leaf->SetState(cSceneSafeNode::GlobalSafe, cSceneSafeNode::On);
+    leaf->setOnGS(cSceneSafeNode::On);
     DeleteLater();
-    EXPECT_EQ(all->State(cSceneSafeNode::GlobalSafe), cSceneSafeNode::Partial);
+    EXPECT_EQ(all->onGS(), cSceneSafeNode::Partial);
 
     std::vector<std::string> order;
     QObject::connect(&mModel, &cSafesModel::allNodeChanged, [&] { order.push_back("allNode"); });
@@ -137,8 +137,8 @@ TEST_F(SafesModelTest, UnchangedRebuildKeepsEveryObjectAndStateAndStillSignals)
     EXPECT_EQ(mModel.columns(), columns.data());
     EXPECT_EQ(mModel.rows(), rows.data());
     EXPECT_EQ(mModel.allNode(), all.data());
-    EXPECT_EQ(leaf->State(cSceneSafeNode::GlobalSafe), cSceneSafeNode::On);
-    EXPECT_EQ(all->State(cSceneSafeNode::GlobalSafe), cSceneSafeNode::Partial);
+    EXPECT_EQ(leaf->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(all->onGS(), cSceneSafeNode::Partial);
 }
 
 TEST_F(SafesModelTest, RemovingALeafRekeysItsAncestorsAndKeepsItsSiblings)
@@ -149,7 +149,7 @@ TEST_F(SafesModelTest, RemovingALeafRekeysItsAncestorsAndKeepsItsSiblings)
     QPointer<cSceneSafeCell> oldGroup = sibling->rowParentNode() ? static_cast<cSceneSafeCell*>(sibling->rowParentNode()) : nullptr;
     QPointer<cSceneSafeCell> oldAll = mModel.allNode();
     QPointer<cSceneSafeNode> oldRows = mModel.rows();
-    sibling->SetState(cSceneSafeNode::RecallFilter, cSceneSafeNode::On);
+    sibling->setOnRF(cSceneSafeNode::On);
     ASSERT_TRUE(oldGroup);
 
     QSignalSpy allChanged(&mModel, &cSafesModel::allNodeChanged);
@@ -163,9 +163,9 @@ TEST_F(SafesModelTest, RemovingALeafRekeysItsAncestorsAndKeepsItsSiblings)
     EXPECT_EQ((mManager.FindCell<tColumn, tRow>(tColumn(0), 0, tRow(1), 2)), nullptr);
     ASSERT_FALSE(sibling.isNull());
     EXPECT_EQ(Cell(Leaf(0, 0), Leaf(1, 0)), sibling.data());
-    EXPECT_EQ(sibling->State(cSceneSafeNode::RecallFilter), cSceneSafeNode::On);
-    EXPECT_EQ(sibling->rowParentNode(), Cell(Leaf(0, 0), Leaf(1, 0) + Leaf(1, 1)));
-    EXPECT_EQ(mModel.allNode(), Cell(Leaf(0, 0) + Leaf(1, 0), Leaf(1, 0) + Leaf(1, 1)));
+    EXPECT_EQ(sibling->onRF(), cSceneSafeNode::On);
+    EXPECT_EQ(sibling->rowParentNode(), Cell(Leaf(0, 0), "_" + Leaf(1, 0) + Leaf(1, 1)));
+    EXPECT_EQ(mModel.allNode(), Cell("_" + Leaf(0, 0) + Leaf(1, 0), "_" + Leaf(1, 0) + Leaf(1, 1)));
     EXPECT_EQ(allChanged.count(), 1);
     EXPECT_EQ(mModel.cells().size(), 3 * 3);
 }
@@ -181,6 +181,7 @@ TEST_F(SafesModelTest, CellOfAPairThatNeverExistsIsStillIndexedButHidden)
     EXPECT_FALSE(none->columnVisible());
     EXPECT_EQ((mManager.FindCell<tColumn, tRow>(tColumn(0), 0, tRow(0), 0)), none);
     cSceneSafeCell* send = Cell(Leaf(0, 0), Leaf(1, 0));
+    send->rowHeader()->parentHeader()->setFolded(false);
     EXPECT_TRUE(send->rowVisible());
     EXPECT_TRUE(send->columnVisible());
 }

@@ -1,0 +1,96 @@
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
+
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+
+namespace {
+
+int RowCountOf(const cSceneSafeNode* node)
+{
+    const auto* header = qobject_cast<const cSceneSafeHeader*>(node);
+    return header != nullptr ? int(header->rowCount()) : 1;
+}
+
+} // namespace
+
+cSafesModelGridSource::cSafesModelGridSource(cSafesModel* model, QObject* parent)
+    : cSafesGridSource(parent), mModel(model)
+{
+    if (model == nullptr)
+        return;
+    connect(model, &cSafesModel::cellsChanged, this, &cSafesModelGridSource::ConnectCells);
+    ConnectCells();
+}
+
+bool cSafesModelGridSource::IsShown(const cSceneSafeCell* cell)
+{
+    return cell != nullptr && !cell->isAllNode() && cell->columnHeader() != nullptr && cell->rowHeader() != nullptr
+           && cell->rowVisible() && cell->columnVisible();
+}
+
+void cSafesModelGridSource::Collect(cSceneSafeNode::eNodeType type, sSafesGridFrame& frame) const
+{
+    if (mModel == nullptr)
+        return;
+    frame.columns = RowCountOf(mModel->columns());
+    frame.rows = RowCountOf(mModel->rows());
+    const CellModel cells = mModel->cells();
+    for (const cSceneSafeCell* cell : cells) {
+        if (!IsShown(cell))
+            continue;
+        const cSceneSafeHeader* column = cell->columnHeader();
+        const cSceneSafeHeader* row = cell->rowHeader();
+        frame.Add(eGridCellState(cell->value(type)), column->animatedOffset(), row->animatedOffset(),
+                  column->opacity() * row->opacity());
+    }
+}
+
+bool cSafesModelGridSource::ToggleAt(int column, int row, cSceneSafeNode::eNodeType type)
+{
+    if (mModel == nullptr || column < 0 || row < 0)
+        return false;
+    const CellModel cells = mModel->cells();
+    for (cSceneSafeCell* cell : cells) {
+        if (IsShown(cell) && cell->columnHeader()->offset() == column && cell->rowHeader()->offset() == row) {
+            cell->toggle(type);
+            return true;
+        }
+    }
+    return false;
+}
+
+void cSafesModelGridSource::ConnectCells()
+{
+    if (mModel == nullptr)
+        return;
+    const CellModel cells = mModel->cells();
+    for (cSceneSafeCell* cell : cells) {
+        if (cell == nullptr)
+            continue;
+        for (auto signal : {&cSceneSafeNode::onGSChanged, &cSceneSafeNode::onRFChanged, &cSceneSafeNode::onUFChanged,
+                            &cSceneSafeNode::onRoFChanged})
+            connect(cell, signal, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
+        connect(cell, &cSceneSafeNode::existsChanged, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
+    }
+    ConnectHeaders(qobject_cast<cSceneSafeHeader*>(mModel->columns()));
+    ConnectHeaders(qobject_cast<cSceneSafeHeader*>(mModel->rows()));
+    RequestRepaint();
+}
+
+void cSafesModelGridSource::ConnectHeaders(cSceneSafeHeader* header)
+{
+    if (header == nullptr)
+        return;
+    connect(header, &cSceneSafeHeader::rowCountChanged, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
+    connect(header, &cSceneSafeHeader::updateGUI, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
+    connect(header, &cSceneSafeHeader::offsetChanged, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
+    for (cSceneSafeHeader* child : header->childHeaders())
+        ConnectHeaders(child);
+}
+
+void cSafesModelGridSource::RequestRepaint()
+{
+    Q_EMIT repaintNeeded();
+}
+
+#include "moc_SafesModelGridSource.cpp"

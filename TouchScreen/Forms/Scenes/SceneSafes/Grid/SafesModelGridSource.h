@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
+
+#include <QPointer>
+
+class cSceneSafeCell;
+class cSceneSafeHeader;
+
+// The cells of one safes model as its grid draws them. A cell is drawn while it exists and both
+// its headers show their line (rowVisible and columnVisible), at its headers' animated offsets
+// and faded by the product of their opacities; a tap finds it at its headers' target offsets.
+// The grid's size is the root headers' rowCount.
+class cSafesModelGridSource : public cSafesGridSource
+{
+    Q_OBJECT
+
+public:
+    explicit cSafesModelGridSource(cSafesModel* model, QObject* parent = nullptr);
+
+    cSafesModel* model() const { return mModel.data(); }
+
+    void Collect(cSceneSafeNode::eNodeType type, sSafesGridFrame& frame) const override;
+    bool ToggleAt(int column, int row, cSceneSafeNode::eNodeType type) override;
+
+    static bool IsShown(const cSceneSafeCell* cell);
+
+private Q_SLOTS:
+    // Follows every cell and header the model holds now; more than once adds nothing.
+    void ConnectCells();
+    void RequestRepaint();
+
+private:
+    void ConnectHeaders(cSceneSafeHeader* header);
+
+    QPointer<cSafesModel> mModel;
+};

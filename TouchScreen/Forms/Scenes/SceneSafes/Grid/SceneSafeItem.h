@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickFramebufferObject>
+
+class cSafesGridSource;
+
+// The cells of one safes tab, drawn into a framebuffer by instanced draws (see cSceneSafesScene)
+// and toggled by a tap: a left-button press and release at most 9 pixels apart (horizontal plus
+// vertical distance), or the end of a touch sequence, toggles the cell under it for the filter
+// kind the item shows. The view places, sizes and zooms it under the header trees.
+class cSceneSafeItem : public QQuickFramebufferObject
+{
+    Q_OBJECT
+    Q_PROPERTY(float zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
+    Q_PROPERTY(cSafesGridSource* source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(cSceneSafeNode::eNodeType nodeType READ nodeType WRITE setNodeType NOTIFY nodeTypeChanged)
+
+public:
+    static constexpr int kTapDistance = 9;
+
+    explicit cSceneSafeItem(QQuickItem* parent = nullptr);
+
+    float zoom() const { return float(mZoom); }
+    void setZoom(float zoom);
+    cSafesGridSource* source() const { return mSource.data(); }
+    void setSource(cSafesGridSource* source);
+    cSceneSafeNode::eNodeType nodeType() const { return mNodeType; }
+    void setNodeType(cSceneSafeNode::eNodeType type);
+
+    Renderer* createRenderer() const override;
+
+    // The cell place, in whole cells, of a position in the item.
+    QPoint MapPointToCoord(const QPointF& position) const;
+
+Q_SIGNALS:
+    void zoomChanged(double zoom);
+    void sourceChanged(cSafesGridSource* source);
+    void nodeTypeChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+
+private:
+    void ToggleAt(const QPointF& position);
+
+    double mZoom = 1.0;
+    QPointer<cSafesGridSource> mSource;
+    QMetaObject::Connection mRepaintConnection;
+    cSceneSafeNode::eNodeType mNodeType = cSceneSafeNode::GlobalSafe;
+    QPoint mPressPosition;
+};
