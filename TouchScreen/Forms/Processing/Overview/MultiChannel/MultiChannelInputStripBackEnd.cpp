@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
