@@ -53,8 +53,9 @@ enum eButtonSet { BUTTONS_NONE, BUTTONS_OK, BUTTONS_YES_NO };
 // the plain name the editor's remote links and the event log screens know.
 QSet<QString>& AggregatorNamesInUse()
 {
-    static QSet<QString> names;
-    return names;
+    // Never destroyed: a form may outlive the statics (one deleted at the program's exit).
+    static QSet<QString>* names = new QSet<QString>;
+    return *names;
 }
 
 QString FreeAggregatorName(const QString& base)
