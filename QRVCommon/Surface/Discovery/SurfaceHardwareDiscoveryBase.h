@@ -51,6 +51,11 @@ public:
     virtual const char* GetBankSwitcherName(eBank bank) const;
     UBYTE GetNumberOfSoftKeys() const { return IsNimoSurface() ? 19 : 26; }
     UBYTE GetNumberOfAnalogueInputs() const { return IsNimoSurface() ? 6 : 8; }
+    // The VaroB, VaroC and NimoC have a second, right-hand set of soft rotaries.
+    bool HasRightSoftRotaries() const
+    {
+        return mUnitType == UNIT_TYPE_VARO_B || mUnitType == UNIT_TYPE_VARO_C || mUnitType == UNIT_TYPE_NIMO_C;
+    }
 
 private:
     eUnitType mUnitType = UNIT_TYPE_NONE;

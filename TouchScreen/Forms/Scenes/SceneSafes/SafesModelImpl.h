@@ -239,6 +239,35 @@ protected:
             });
     }
 
+    template <typename T>
+    NodeList ConstructNumberedRowGroups(UBYTE count, const QString& prefix)
+    {
+        QVector<int> numbers;
+        for (int i = 0; i < count; ++i)
+            numbers.append(i);
+        return GroupLegsInBlocks(
+            numbers, prefix, [](int number) { return sSafesLeg{number, true}; },
+            [this](int number) { return static_cast<cSceneSafeNode*>(T::Construct(mNodeManager, UBYTE(number))); },
+            [this](const QString& name, const NodeList& block) {
+                return static_cast<cSceneSafeNode*>(mNodeManager.MakeRowGroup(name, block));
+            });
+    }
+    // The leaves "format" of the numbers 1 to count (indices 0 to count - 1) of one type.
+    NodeList NumberedRows(const char* format, tRowType type, int count)
+    {
+        NodeList rows;
+        for (int i = 0; i < count; ++i)
+            rows.append(mNodeManager.MakeRowHeader(QString::fromLatin1(format).arg(i + 1), type, UBYTE(i)));
+        return rows;
+    }
+    NodeList NumberedColumns(const char* format, tColumnType type, int count)
+    {
+        NodeList columns;
+        for (int i = 0; i < count; ++i)
+            columns.append(mNodeManager.MakeColumnHeader(QString::fromLatin1(format).arg(i + 1), type, UBYTE(i)));
+        return columns;
+    }
+
 private:
     cSceneSafeCell* NewLeafCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row) override
     {

@@ -62,7 +62,6 @@ cSceneSafeRowHeader* FixedRows(cNodeManager<tColumn, tRow>& nodes, const QString
 VANTOR_DEFINE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, "Inputs", true, 37, {0, 48})
 VANTOR_DEFINE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType, "Mixes", true, 45, {0, 4}, {1, 4},
                           {2, 8}, {3, 4}, {4, 4}, {5, 4}, {6, 1}, {7, 4})
-VANTOR_DEFINE_SAFES_MODEL(cFXUnitSafesModel, eFXUnitSafeColumnType, eFXUnitSafeRowType, "FX Units", true, 2, {0, 8})
 VANTOR_DEFINE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType, "FX Sends", true, 19, {1, 4},
                           {2, 4})
 VANTOR_DEFINE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, "FX Returns", true, 25,
@@ -70,14 +69,8 @@ VANTOR_DEFINE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXRetur
 VANTOR_DEFINE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, "DCAs", true, 14, {0, 16})
 VANTOR_DEFINE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, "Mute Groups", true,
                           12, {0, 8})
-VANTOR_DEFINE_SAFES_MODEL(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType, "SoftKeys", true, 1, {0, 26})
-VANTOR_DEFINE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType, "MIDI", true, 2, {0, 32})
-VANTOR_DEFINE_SAFES_MODEL(cIPControllerSafesModel, eIPControllerSafeColumnType, eIPControllerSafeRowType, "Controllers",
-                          true, 10, {0, 16})
-VANTOR_DEFINE_SAFES_MODEL(cDynamicsSafesModel, eDynamicsSafeColumnType, eDynamicsSafeRowType, "Tessa", true, 1, {0, 16})
 VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeRowType, "Preamps", false, 1, {0, 48},
                           {1, 8})
-VANTOR_DEFINE_SAFES_MODEL(cOtherSafesModel, eOtherSafeColumnType, eOtherSafeRowType, "Other", true, 1, {0, 29})
 
 #undef VANTOR_DEFINE_SAFES_MODEL
 
@@ -87,16 +80,10 @@ VANTOR_DEFINE_SAFES_MODEL(cOtherSafesModel, eOtherSafeColumnType, eOtherSafeRowT
 
 VANTOR_ALWAYS_EXISTS(eInputSafeColumnType, eInputSafeRowType)
 VANTOR_ALWAYS_EXISTS(eMixSafeColumnType, eMixSafeRowType)
-VANTOR_ALWAYS_EXISTS(eFXUnitSafeColumnType, eFXUnitSafeRowType)
 VANTOR_ALWAYS_EXISTS(eFXReturnSafeColumnType, eFXReturnSafeRowType)
 VANTOR_ALWAYS_EXISTS(eDCASafeColumnType, eDCASafeRowType)
 VANTOR_ALWAYS_EXISTS(eMuteGroupSafeColumnType, eMuteGroupSafeRowType)
-VANTOR_ALWAYS_EXISTS(eSoftKeySafeColumnType, eSoftKeySafeRowType)
-VANTOR_ALWAYS_EXISTS(eMIDISafeColumnType, eMIDISafeRowType)
-VANTOR_ALWAYS_EXISTS(eIPControllerSafeColumnType, eIPControllerSafeRowType)
-VANTOR_ALWAYS_EXISTS(eDynamicsSafeColumnType, eDynamicsSafeRowType)
 VANTOR_ALWAYS_EXISTS(eSocketSafeColumnType, eSocketSafeRowType)
-VANTOR_ALWAYS_EXISTS(eOtherSafeColumnType, eOtherSafeRowType)
 
 #undef VANTOR_ALWAYS_EXISTS
 

@@ -35,3 +35,14 @@ VANTOR_DECLARE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafe
 VANTOR_DECLARE_SAFES_MODEL(cOtherSafesModel, eOtherSafeColumnType, eOtherSafeRowType)
 
 #undef VANTOR_DECLARE_SAFES_MODEL
+
+// What every grid whose leaf cells all exist defines alike: its constructor, its tab title, that
+// it shows and that every cell exists.
+#define VANTOR_DEFINE_SAFES_MODEL_BASICS(tClass, tColumn, tRow, title)                                  \
+    template <> QString cSafesModelImpl<tColumn, tRow>::ModelName() { return QStringLiteral(title); }    \
+    template <> bool cSafesModelImpl<tColumn, tRow>::StaticExists(tColumn, tRow) { return true; }       \
+    tClass::tClass(cUISceneSafeManager* uiSceneSafeManager, QObject* parent)                              \
+        : cSafesModelImpl<tColumn, tRow>(uiSceneSafeManager, parent)                                      \
+    {                                                                                                     \
+    }                                                                                                     \
+    bool tClass::shouldShow() const { return true; }

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QAbstractItemModelTester>
@@ -46,6 +47,27 @@ protected:
         for (int i = 0; i < mManager->SafesModels()->size(); ++i)
             models.push_back(mManager->SafesModels()->at(i));
         return models;
+    }
+
+    cSafesModel* Model(const QString& name) const
+    {
+        for (cSafesModel* model : Models())
+            if (model->name() == name)
+                return model;
+        return nullptr;
+    }
+    static cSceneSafeHeader* Header(cSceneSafeNode* node) { return static_cast<cSceneSafeHeader*>(node); }
+    static QStringList Names(const QVector<cSceneSafeHeader*>& headers)
+    {
+        QStringList names;
+        for (const cSceneSafeHeader* header : headers)
+            names << (header != nullptr ? header->displayName() : QStringLiteral("(null)"));
+        return names;
+    }
+    void Rebuild()
+    {
+        mManager->MixerConfigChanged(false);
+        RunDeferred();
     }
 
     sMixerConfigurationSettings mMixer{};
@@ -113,6 +135,90 @@ TEST_F(SafesModelManagerTest, ControllersGridHidesTheUnwiredGPIOs)
         EXPECT_FALSE(find(type, 0, 15)->exists());
     }
     EXPECT_TRUE(find(2, 0, 8)->exists());
+}
+
+// The grids that no mixer configuration shapes, on the default surface (a VaroA: two banks, one
+// set of soft rotaries).
+TEST_F(SafesModelManagerTest, FixedGridsHaveTheirLeafColumnsAndRows)
+{
+    struct sCase
+    {
+        const char* mModel;
+        int mColumns;
+        int mRows;
+        const char* mFirstRow;
+        const char* mLastRow;
+    };
+    const sCase cases[] = {
+        {"SoftKeys", 1, 26, "Soft 1", "Soft 26"}, {"MIDI", 2, 32, "MIDI 1", "MIDI 32"},
+        {"Controllers", 38, 16, "1", "16"},       {"Tessa", 1, 64, "Tessa 1", "Tessa 64"},
+        {"FX Units", 2, 16, "FX 1", "FX 16"},     {"Other", 1, 45, "Input Patchbay", "Page 3"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mModel);
+        cSafesModel* model = Model(QString::fromLatin1(c.mModel));
+        ASSERT_NE(model, nullptr);
+        const QVector<cSceneSafeHeader*> columns = Header(model->columns())->Leaves();
+        const QVector<cSceneSafeHeader*> rows = Header(model->rows())->Leaves();
+        EXPECT_EQ(columns.size(), c.mColumns);
+        ASSERT_EQ(rows.size(), c.mRows);
+        EXPECT_EQ(rows.first()->displayName(), QLatin1String(c.mFirstRow));
+        EXPECT_EQ(rows.last()->displayName(), QLatin1String(c.mLastRow));
+        EXPECT_EQ(model->cells().size() >= c.mColumns * c.mRows, true);
+    }
+
+    EXPECT_EQ(Names(Header(Model("MIDI")->columns())->Leaves()), QStringList({"MIDI", "Name & Colour"}));
+    EXPECT_EQ(Names(Header(Model("FX Units")->columns())->Leaves()), QStringList({"Unit", "FX PEQ"}));
+    // The MIDI strips in three folded blocks, the last of eight.
+    const QVector<cSceneSafeHeader*>& blocks = Header(Model("MIDI")->rows())->childHeaders();
+    EXPECT_EQ(Names(blocks), QStringList({"MIDI 1-12", "MIDI 13-24", "MIDI 25-32"}));
+    ASSERT_EQ(blocks.size(), 3);
+    EXPECT_EQ(blocks[2]->childCount(), 8);
+    EXPECT_TRUE(blocks[0]->folded());
+    // Both sides' GPIO units have their own "In" and "Out".
+    EXPECT_EQ(Names(Header(Model("Controllers")->columns())->childHeaders()),
+              QStringList({"Korvo Remko", "Korvo Remta", "Korvo Remvo", "Korvo GPIO", "Surface Remko", "Surface Remta",
+                           "Surface Remvo", "Surface GPIO"}));
+    const QVector<cSceneSafeHeader*>& controllers = Header(Model("Controllers")->columns())->childHeaders();
+    EXPECT_EQ(Names(controllers[3]->childHeaders()), QStringList({"In", "Out"}));
+    EXPECT_NE(controllers[3]->childHeaders()[0], controllers[7]->childHeaders()[0]);
+}
+
+// The Other grid's strip assignment and soft rotary rows follow the surface's banks and sets.
+TEST_F(SafesModelManagerTest, OtherGridFollowsTheSurfacesBanksAndSoftRotaries)
+{
+    struct sCase
+    {
+        eUnitType mType;
+        int mLeaves;
+        const char* mStripAssigns;
+        const char* mSoftRotaries;
+    };
+    const sCase cases[] = {
+        {UNIT_TYPE_NIMO_A, 44, "Strip Assigns", "Page 1, Page 2, Page 3"},
+        {UNIT_TYPE_VARO_A, 45, "Left, Right", "Page 1, Page 2, Page 3"},
+        {UNIT_TYPE_NIMO_B, 45, "Left, Right", "Page 1, Page 2, Page 3"},
+        {UNIT_TYPE_VARO_B, 49, "Left, Middle, Right", "Left, Right"},
+        {UNIT_TYPE_VARO_C, 49, "Left, Middle, Right", "Left, Right"},
+        {UNIT_TYPE_NIMO_C, 48, "Left, Right", "Left, Right"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(int(c.mType));
+        mHardware.SetUnitType(c.mType);
+        Rebuild();
+        cSceneSafeHeader* root = Header(Model("Other")->rows());
+        EXPECT_EQ(root->Leaves().size(), c.mLeaves);
+        const QVector<cSceneSafeHeader*>& children = root->childHeaders();
+        ASSERT_EQ(children.size(), 18);
+        cSceneSafeHeader* strips = children[15];
+        EXPECT_EQ(strips->hasChildHeaders() ? Names(strips->childHeaders()).join(", ") : strips->displayName(),
+                  QLatin1String(c.mStripAssigns));
+        EXPECT_EQ(children[17]->displayName(), QLatin1String("Soft Rotaries"));
+        EXPECT_EQ(Names(children[17]->childHeaders()).join(", "), QLatin1String(c.mSoftRotaries));
+    }
+    EXPECT_EQ(Names(Header(Model("Other")->rows())->childHeaders()).mid(4, 5),
+              QStringList({"Korvo I/O Ports Setup", "Surface I/O Ports Setup", "Output Polarity",
+                           "Linx Output Sample Rate", "Source Selectors"}));
 }
 
 } // namespace

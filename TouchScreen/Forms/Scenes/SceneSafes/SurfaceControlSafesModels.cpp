@@ -1,0 +1,97 @@
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
+
+// The grids of the surface's own controls and the remote units: SoftKeys, MIDI strips and
+// Controllers. Their shapes are fixed; no surface or configuration changes them.
+
+VANTOR_DEFINE_SAFES_MODEL_BASICS(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType, "SoftKeys")
+
+namespace {
+
+constexpr int kSoftKeys = 26;
+constexpr int kMIDIStrips = 32;
+constexpr int kControllerRows = 16;
+constexpr int kGPIOPorts = 8;
+
+// A MIDI strip's row: the strip's name, following its renames, at its channel number.
+struct sMIDIStripRow
+{
+    using tNodes = cNodeManager<eMIDISafeColumnType, eMIDISafeRowType>;
+    static cSceneSafeRowHeaderImpl<eMIDISafeRowType>* Construct(tNodes& nodes, cChannelProxy* proxy)
+    {
+        return nodes.MakeProxyRowHeader(proxy, eMIDISafeRowType(0), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
+    }
+    // Without the channel proxies (a grid built before the channels are known) the strips by number.
+    static cSceneSafeRowHeaderImpl<eMIDISafeRowType>* Construct(tNodes& nodes, UBYTE number)
+    {
+        return nodes.MakeRowHeader(QStringLiteral("MIDI %1").arg(number + 1), eMIDISafeRowType(0), number);
+    }
+};
+
+} // namespace
+
+cSceneSafeColumnHeader* cSoftKeySafesModel::CreateColumns(const cChannelProxyManager*,
+                                                          const cSurfaceHardwareDiscoveryBase&)
+{
+    return NodeManager().MakeColumnGroup(QStringLiteral("All Columns"),
+                                         {NodeManager().MakeColumnHeader(QStringLiteral("SoftKeys"),
+                                                                         eSoftKeySafeColumnType(0), 0)});
+}
+
+cSceneSafeRowHeader* cSoftKeySafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+{
+    return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), NumberedRows("Soft %1", eSoftKeySafeRowType(0), kSoftKeys));
+}
+
+VANTOR_DEFINE_SAFES_MODEL_BASICS(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType, "MIDI")
+
+cSceneSafeColumnHeader* cMIDISafesModel::CreateColumns(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)
+{
+    return NodeManager().MakeColumnGroup(
+        QStringLiteral("All Columns"),
+        {NodeManager().MakeColumnHeader(QStringLiteral("MIDI"), eMIDISafeColumnType(0), 0),
+         NodeManager().MakeColumnHeader(QStringLiteral("Name & Colour"), eMIDISafeColumnType(1), 0)});
+}
+
+cSceneSafeRowHeader* cMIDISafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+                                                 const cSurfaceHardwareDiscoveryBase&)
+{
+    const QString prefix = QStringLiteral("MIDI");
+    const NodeList blocks = channelProxies != nullptr
+                                ? ConstructRowGroups<sMIDIStripRow>(channelProxies->GetProxies(CST_MIDI_STRIP), prefix)
+                                : ConstructNumberedRowGroups<sMIDIStripRow>(kMIDIStrips, prefix);
+    return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), blocks);
+}
+
+VANTOR_DEFINE_SAFES_MODEL_BASICS(cIPControllerSafesModel, eIPControllerSafeColumnType, eIPControllerSafeRowType,
+                                 "Controllers")
+
+cSceneSafeColumnHeader* cIPControllerSafesModel::CreateColumns(const cChannelProxyManager*,
+                                                               const cSurfaceHardwareDiscoveryBase&)
+{
+    auto& nodes = NodeManager();
+    using tType = eIPControllerSafeColumnType;
+    // Made in the order the keys were first made in, inputs and outputs of both sides by port.
+    const NodeList korvoIn = NumberedColumns("%1", tType(3), kGPIOPorts);
+    const NodeList korvoOut = NumberedColumns("%1", tType(4), kGPIOPorts);
+    const NodeList surfaceIn = NumberedColumns("%1", tType(8), kGPIOPorts);
+    const NodeList surfaceOut = NumberedColumns("%1", tType(9), kGPIOPorts);
+    const auto gpio = [&nodes](const char* name, const NodeList& inputs, const NodeList& outputs) {
+        return nodes.MakeColumnGroup(QString::fromLatin1(name), {nodes.MakeColumnGroup(QStringLiteral("In"), inputs),
+                                                                 nodes.MakeColumnGroup(QStringLiteral("Out"), outputs)});
+    };
+    const auto leaf = [&nodes](const char* name, int type) {
+        return nodes.MakeColumnHeader(QString::fromLatin1(name), tType(type), 0);
+    };
+    return nodes.MakeColumnGroup(QStringLiteral("All Columns"),
+                                 {leaf("Korvo Remko", 0), leaf("Korvo Remta", 1), leaf("Korvo Remvo", 2),
+                                  gpio("Korvo GPIO", korvoIn, korvoOut), leaf("Surface Remko", 5),
+                                  leaf("Surface Remta", 6), leaf("Surface Remvo", 7),
+                                  gpio("Surface GPIO", surfaceIn, surfaceOut)});
+}
+
+cSceneSafeRowHeader* cIPControllerSafesModel::CreateRows(const cChannelProxyManager*,
+                                                         const cSurfaceHardwareDiscoveryBase&)
+{
+    return NodeManager().MakeRowGroup(QStringLiteral("All Rows"),
+                                      NumberedRows("%1", eIPControllerSafeRowType(0), kControllerRows));
+}
