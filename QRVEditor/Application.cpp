@@ -85,8 +85,8 @@ QObject* cApplication::Application = nullptr;
 
 namespace {
 
-// The screens whose event log clients the pass makes until they make their own: the event log
-// form. The home menu makes the home screen's.
+// The screens whose event log clients the pass makes before the screens, which take them over:
+// the unconnected screen's event log form. The home menu makes the home screen's.
 const char* const kEventLogScreens[] = {"Un Event Log Form"};
 
 const char* const kOfflineListenAddress = "127.0.0.1";
@@ -367,7 +367,7 @@ void cApplication::InitialEnquiryComplete()
     {
         cMessagesPollLocker locker;
         for (const char* screen : kEventLogScreens)
-            mEventLogScreenClients.push_back(std::make_unique<cEventLogAggregator>(QString::fromLatin1(screen)));
+            cEventLogAggregator::KeepWaiting(std::make_unique<cEventLogAggregator>(QString::fromLatin1(screen)));
         mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(cSurfaceQmlBackEnd::CurrentSurfaceType(), this);
         Q_EMIT surfaceQmlBackEndChanged();
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), mSurfaceQmlBackEnd);
@@ -432,7 +432,7 @@ void cApplication::StopApplication()
     cMessagesPollLocker locker;
     delete mSurfaceQmlBackEnd;
     mSurfaceQmlBackEnd = nullptr;
-    mEventLogScreenClients.clear();
+    cEventLogAggregator::DropWaiting();
 }
 
 void cApplication::DeleteQmlOwner(QObject* owner)

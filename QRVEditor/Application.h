@@ -22,7 +22,6 @@
 class cEditorMeteringRepeater;
 class cHistogramManager;
 class cIPCtlrStageBoxManagerHolder;
-class cEventLogAggregator;
 class cKVNetTCPServer;
 class cKorvoSceneHeaderGetter;
 class cQQuickWidgetWithOwnContext;
@@ -238,10 +237,6 @@ private:
     std::unique_ptr<cKorvoSceneHeaderGetter> mSceneHeaderGetter;
     cKVNetTCPServer* mTCPServer = nullptr;
     std::unique_ptr<cHistogramManager> mHistogramManager;
-    // The event log clients of the home screen and of the event log form, which a live
-    // connection links to the live units' log servers; the pass makes them until those screens
-    // exist, so that the connection's links find their local ends.
-    std::vector<std::unique_ptr<cEventLogAggregator>> mEventLogScreenClients;
     eSurfaceApplicationState mSurfaceApplicationState = SAS_INITIALISING;
     eTouchScreenApplicationState mTouchscreenApplicationState = TSAS_INITIALISING;
     bool mQuitOnShutdown = false;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,41 @@ sLiveEventLogUnits LiveUnits()
     return provider ? provider() : sLiveEventLogUnits();
 }
 
+// The screens' aggregators made before their screens, by name; GUI thread only.
+std::vector<std::pair<QString, std::unique_ptr<cEventLogAggregator>>>& Waiting()
+{
+    // Never destroyed: the program drops its entries before the statics go.
+    static auto* waiting = new std::vector<std::pair<QString, std::unique_ptr<cEventLogAggregator>>>;
+    return *waiting;
+}
+
 } // namespace
+
+void cEventLogAggregator::KeepWaiting(std::unique_ptr<cEventLogAggregator> aggregator)
+{
+    if (aggregator == nullptr)
+        return;
+    const QString name = aggregator->mName;
+    Waiting().emplace_back(name, std::move(aggregator));
+}
+
+std::unique_ptr<cEventLogAggregator> cEventLogAggregator::TakeWaiting(const QString& name)
+{
+    auto& waiting = Waiting();
+    for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+        if (it->first == name) {
+            std::unique_ptr<cEventLogAggregator> taken = std::move(it->second);
+            waiting.erase(it);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+void cEventLogAggregator::DropWaiting()
+{
+    Waiting().clear();
+}
 
 void cEventLogAggregator::SetLiveUnitsProvider(tLiveUnitsProvider provider)
 {
@@ -49,6 +85,7 @@ void cEventLogAggregator::SetLiveUnitsProvider(tLiveUnitsProvider provider)
 
 cEventLogAggregator::cEventLogAggregator(const QString& name, QObject* parent)
     : QObject(parent)
+    , mName(name)
     , mRackClient(std::make_unique<cTaggedEventLogClient>(name, EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo"))
     , mSurfaceClient(std::make_unique<cTaggedEventLogClient>(name, EVENT_LOG_SOURCE_REMOTE_SURFACE, "Surface"))
     , mSettingsScreenClient(

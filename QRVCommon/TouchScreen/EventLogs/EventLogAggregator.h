@@ -45,6 +45,13 @@ public:
     explicit cEventLogAggregator(const QString& name, QObject* parent = nullptr);
     ~cEventLogAggregator() override;
 
+    // A screen's clients made before the screen, so that a live connection's links find their
+    // local ends: kept until the screen takes them (TakeWaiting) or the program drops them.
+    static void KeepWaiting(std::unique_ptr<cEventLogAggregator> aggregator);
+    // The waiting aggregator of that name, now the caller's; null when none waits.
+    static std::unique_ptr<cEventLogAggregator> TakeWaiting(const QString& name);
+    static void DropWaiting();
+
     // Links the editor's own client to the local "Event Log Server".
     void Link(bool historic, bool copyControls);
     bool AreAllEventLogsCopied() const;
@@ -75,6 +82,8 @@ private Q_SLOTS:
 
 private:
     void ConnectClientSignals(cTaggedEventLogClient* client);
+
+    const QString mName;
     void RequestSurfaceArchive();
     void EmitIfAllEventLogsCopied();
     void CleanUpGetEventLogsTempFile();

@@ -193,7 +193,10 @@ cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
     InitialiseNodeEventLists();
 
     mAggregatorName = FreeAggregatorName(QString::fromLatin1(ApplyPrefix(GetTouchScreenType(), "Event Log Form").mName));
-    mAggregator = std::make_unique<cEventLogAggregator>(mAggregatorName);
+    // The program may have made this screen's clients already, for a live connection to link.
+    mAggregator = cEventLogAggregator::TakeWaiting(mAggregatorName);
+    if (mAggregator == nullptr)
+        mAggregator = std::make_unique<cEventLogAggregator>(mAggregatorName);
     const Qt::ConnectionType queued = Qt::QueuedConnection;
     cEventLogAggregator* aggregator = mAggregator.get();
     connect(aggregator, &cEventLogAggregator::EventOccurred, this, &cEventLogForm::EventSlot, queued);

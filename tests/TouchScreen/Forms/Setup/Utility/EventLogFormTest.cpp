@@ -419,6 +419,28 @@ TEST_F(EventLogFormTest, ASecondFormAliveAtOnceLinksClientsOfItsOwn)
     delete third;
 }
 
+// The program makes the unconnected screen's clients before the screen, for a live connection to
+// link; the form made later takes them over instead of making a second set of the same names,
+// which the registry would refuse.
+TEST_F(EventLogFormTest, AFormTakesOverTheClientsMadeForItsScreen)
+{
+    const QString first = mLog->AggregatorName();
+    const QString second = first + QStringLiteral(" 2");
+    auto waiting = std::make_unique<cEventLogAggregator>(second);
+    cEventLogAggregator* made = waiting.get();
+    cEventLogAggregator::KeepWaiting(std::move(waiting));
+    auto* form = new cEventLogForm(*mForm, mForm);
+    EXPECT_EQ(form->AggregatorName(), second);
+    EXPECT_EQ(form->GetAggregator(), made);
+    EXPECT_EQ(cEventLogAggregator::TakeWaiting(second), nullptr) << "taken once";
+    EXPECT_EQ(Log().CountErrors("Net object name is not unique"), 0);
+    delete form;
+    // What no screen takes goes with the program.
+    cEventLogAggregator::KeepWaiting(std::make_unique<cEventLogAggregator>(QStringLiteral("Nobody's Event Log Form")));
+    cEventLogAggregator::DropWaiting();
+    EXPECT_EQ(cEventLogAggregator::TakeWaiting(QStringLiteral("Nobody's Event Log Form")), nullptr);
+}
+
 TEST_F(EventLogFormTest, CentresOnTheMostRecentErrorOfASource)
 {
     mLog->EventSlot(At(2, "korvo error", 1), EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo");
