@@ -392,6 +392,52 @@ TEST_F(IPCtlrRotaryEditorTest, Pictures)
     }
 }
 
+// A fader has no partner: only the fader itself is written, whatever its function.
+TEST_F(IPCtlrRotaryEditorTest, WritesARemvoFaderAlone)
+{
+    Manager().SelectedSlotChanged(IP_CONTROLLER_REMVO, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Flush();
+            return Manager().IsLinked() && Manager().GetManagerType() == IP_CONTROLLER_REMVO &&
+                   Manager().GetSoftContinuousControllerSettingCopy(0, 7) != nullptr;
+        },
+        5000));
+    Open(7, -1);
+    EXPECT_EQ(Title(), QStringLiteral("Layer 1 - Fader 8"));
+    EXPECT_EQ(List()->GetListbox()->Count(), 11);
+    // The offline mix has no stereo aux: nothing to apply, only to discard.
+    Pick("Aux Send Pan");
+    EXPECT_EQ(ShownFrames(), (QStringList{"SendChannelSelectFrame", "ReceiveChannelSelectFrame"}));
+    EXPECT_FALSE(mEditor->IsChannelSelectionValid());
+    EXPECT_FALSE(Switch("ApplySwitch")->isEnabled());
+    EXPECT_TRUE(Switch("CancelSwitch")->isEnabled());
+    SavePicture(&mDialog, "rotary-editor-remvo-fader-aux-send-pan");
+    Touch(Switch("CloseButton"));
+    Flush();
+    EXPECT_TRUE(mEditor->GetInvalidUnsavedChangesPopup()->IsDisplaying());
+    EXPECT_FALSE(mEditor->GetUnsavedChangesPopup()->IsDisplaying());
+    SavePicture(&mDialog, "rotary-editor-invalid-unsaved-changes");
+    mEditor->ActionPopupResult(mEditor->GetInvalidUnsavedChangesPopup(), POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(mEditor->IsDisplayed());
+    mEditor->ActionPopupResult(mEditor->GetInvalidUnsavedChangesPopup(), POPUP_RESULT_NEGATIVE);
+    mEditor->GetInvalidUnsavedChangesPopup()->Close();
+    Flush();
+    EXPECT_FALSE(mEditor->IsDisplayed());
+    EXPECT_EQ(Stored(7)->GetFunction(), CCF_UNUSED);
+
+    Open(7, -1);
+    Pick("Pan");
+    Apply();
+    EXPECT_EQ(Stored(7)->GetFunction(), CCF_PAN);
+    EXPECT_EQ(Stored(7)->GetMaximum(), 74);
+    for (UWORD fader = 0; fader < 7; ++fader)
+        EXPECT_EQ(Stored(fader)->GetFunction(), CCF_UNUSED) << fader;
+    EXPECT_EQ(Log().CountErrors("Invalid paired index"), 0);
+    Manager().SetContinuousControllerSetting(
+        0, 7, std::make_unique<tSetting>(CCF_UNUSED, kNone, kNone, 0, 0xFFFF, false, 0, false).get());
+}
+
 // The key editor's layer select frame on the same manager.
 TEST_F(IPCtlrRotaryEditorTest, LayerSelectOffersTheControllersLayers)
 {
