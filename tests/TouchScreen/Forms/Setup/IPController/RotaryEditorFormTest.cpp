@@ -342,6 +342,24 @@ TEST_F(IPCtlrRotaryEditorTest, AsksBeforeLeavingEditsAndDiscardsThemForAUserWith
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
 }
 
+// No list offers Gain: a rotary holding it opens on "Unused", which Apply would store and Discard
+// leaves as it was.
+TEST_F(IPCtlrRotaryEditorTest, AStoredFunctionTheListLacksOpensAsAnEditToUnused)
+{
+    Manager().SetContinuousControllerSetting(0, 0, std::make_unique<tSetting>(CCF_GAIN, kInput3, kNone, 0x8500,
+                                                                              0xBC00, false, 0, false).get());
+    Open(0, 6);
+    EXPECT_EQ(List()->GetSelectedItemText(), QStringLiteral("Unused"));
+    EXPECT_TRUE(mEditor->IsDirty());
+    EXPECT_TRUE(Switch("ApplySwitch")->isEnabled());
+    mEditor->CloseButtonPressed();
+    mEditor->ActionPopupResult(mEditor->GetUnsavedChangesPopup(), POPUP_RESULT_NEGATIVE);
+    mEditor->GetUnsavedChangesPopup()->Close();
+    Flush();
+    EXPECT_FALSE(mEditor->IsDisplayed());
+    EXPECT_EQ(Stored(0)->GetFunction(), CCF_GAIN);
+}
+
 // Indexes beyond the model are the UI manager's to refuse: the editor opens, reads and writes
 // nothing out of range.
 TEST_F(IPCtlrRotaryEditorTest, IndexesBeyondTheModelAreTracedAndChangeNothing)
