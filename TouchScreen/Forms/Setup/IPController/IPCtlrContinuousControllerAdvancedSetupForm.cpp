@@ -547,7 +547,8 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::Display()
 {
     const QRect area = cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 600);
     mDisplayRect = QRect(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2, width(), height());
-    if (mParentForm != nullptr)
+    // Opened again while shown (another controller), it stays the one entry on the layer.
+    if (mParentForm != nullptr && !mIsDisplayed)
         mParentForm->AddToLocalLayer(this, mDisplayRect, UI_LAYER_2, true);
     mIsDisplayed = true;
     UpdateIsDirtyState();

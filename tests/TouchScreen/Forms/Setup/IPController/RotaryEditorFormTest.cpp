@@ -231,6 +231,50 @@ TEST_F(IPCtlrRotaryEditorTest, InputLevelUsesTheFullTaperedRangeWhateverTheRange
     EXPECT_EQ(mEditor->mHelpTag, QString());
 }
 
+// Without the taper the range is the controls': the bound turned past the other takes it along.
+TEST_F(IPCtlrRotaryEditorTest, KeepsAnUntaperedRangeInOrder)
+{
+    constexpr UWORD kMinus20dB = 0x8000 - 20 * 256;
+    constexpr UWORD kZerodB = 0x8000;
+    constexpr UWORD kPlus5dB = 0x8000 + 5 * 256;
+    constexpr UWORD kMinus30dB = 0x8000 - 30 * 256;
+    Open(1, 7);
+    Pick("Mix Level");
+    Switch("CCUseAudioTaper")->SetState(0);
+    EXPECT_TRUE(mEditor->GetRangeMinimumControl()->isEnabled());
+    EXPECT_TRUE(Switch("CCUseAudioLevel")->isEnabled());
+    mEditor->GetRangeMaximumDriver()->PostContinuousControllerValue(kZerodB);
+    Flush();
+    mEditor->GetRangeMinimumDriver()->PostContinuousControllerValue(kMinus20dB);
+    Flush();
+    ASSERT_EQ(mEditor->GetRangeMin(), kMinus20dB);
+    ASSERT_EQ(mEditor->GetRangeMax(), kZerodB);
+
+    mEditor->GetRangeMinimumDriver()->PostContinuousControllerValue(kPlus5dB);
+    Flush();
+    EXPECT_EQ(mEditor->GetRangeMax(), kPlus5dB);
+    mEditor->GetRangeMaximumDriver()->PostContinuousControllerValue(kMinus30dB);
+    Flush();
+    EXPECT_EQ(mEditor->GetRangeMin(), kMinus30dB);
+    EXPECT_EQ(mEditor->GetRangeMax(), kMinus30dB);
+
+    Switch("CCUseAudioLevel")->SetState(1);
+    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(sChannelStripKey{CST_MONO_AUX, 0});
+    Flush();
+    Apply();
+    const std::unique_ptr<tSetting> stored = Stored(1);
+    EXPECT_TRUE(*stored == tSetting(CCF_MIX_LEVEL, sChannelStripKey{CST_MONO_AUX, 0}, kNone, kMinus30dB, kMinus30dB,
+                                    true, 0, false));
+
+    // Opened again, the stored range is shown as it is and taken for no turn.
+    Open(1, 7);
+    EXPECT_EQ(mEditor->GetRangeMin(), kMinus30dB);
+    EXPECT_EQ(mEditor->GetRangeMax(), kMinus30dB);
+    EXPECT_EQ(Switch("CCUseAudioLevel")->GetStateProperty(), 1u);
+    EXPECT_EQ(Switch("CCUseAudioTaper")->GetStateProperty(), 0u);
+    EXPECT_FALSE(mEditor->IsDirty());
+}
+
 TEST_F(IPCtlrRotaryEditorTest, AppliesASourceSelectorToBothHalvesAndTakesItAwayFromTheShiftedOne)
 {
     Open(2, 8);
