@@ -1,1 +1,303 @@
-// Cases of the remote controller set-up forms; this file's cases come with its form.
+// The remote controllers' quick setup tab on the offline rack and surface: the palette, the
+// selected unit's strips layer by layer, drops reaching the side's UI manager, and the options.
+#include "IPController/Common/IPCtlrContinuousControllerSetting.h"
+#include "QRVCommon/InputConfigurationSettings.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "QRVQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+sChannelStripKey Input(int number)
+{
+    return sChannelStripKey{CST_INPUT, UBYTE(number - 1)};
+}
+
+// The tab of either side on the offline rack and surface, in the case's own form; the side's UI
+// manager takes a selection over on its tick as in the program.
+class QuickSetupFormTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The program's holder makes the controllers' UI managers; so does the suite's.
+        cIPCtlrUISetup::InstallInUIManagerHolder();
+        cOfflineFormSuiteTest::SetUpTestSuite();
+    }
+
+    QuickSetupFormTest()
+        : cOfflineFormSuiteTest(QSize(790, 560))
+    {
+    }
+    ~QuickSetupFormTest() override
+    {
+        // Every case starts from the rack side's first Remta with one layer and Main as its mix.
+        for (bool rack : {true, false}) {
+            cIPCtlrUIManager& manager = Manager(rack);
+            manager.SetMixChannelKey(sChannelStripKey{});
+            SelectUnit(rack, IP_CONTROLLER_REMTA, 0);
+            manager.SetNumberOfLayers(1);
+            manager.UILayerChange(0);
+        }
+    }
+
+    static cIPCtlrUIManager& Manager(bool rack) { return Holder().GetIPCtlrUISetup()->GetUIManager(rack); }
+    static bool Eventually(const std::function<bool()>& done)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                Settle();
+                return done();
+            },
+            5000);
+    }
+    // Asks for the unit and waits until the manager has taken it over and told the forms.
+    static void SelectUnit(bool rack, eIPControllerManagerType type, UWORD slot)
+    {
+        cIPCtlrUIManager& manager = Manager(rack);
+        if (manager.GetManagerType() == type && manager.GetSlot() == slot && manager.IsLinked())
+            return;
+        QSignalSpy changed(&manager, &cIPCtlrUIManager::SelectedUnitChanged);
+        manager.SelectedSlotChanged(type, slot);
+        EXPECT_TRUE(Eventually([&] { return !changed.isEmpty(); })) << "unit " << int(type) << " " << slot;
+        QCoreApplication::processEvents();
+    }
+
+    cIPCtlrStripAssignForm* Make(bool rack)
+    {
+        auto* form = new cIPCtlrStripAssignForm(rack, cControlData(mRecord), mForm);
+        mForm->AddChildForm(form);
+        if (mForm->layout() == nullptr) {
+            auto* column = new QVBoxLayout(mForm);
+            column->setContentsMargins(0, 0, 0, 0);
+        }
+        mForm->layout()->addWidget(form);
+        form->show();
+        QCoreApplication::processEvents();
+        return form;
+    }
+    static cIPCtlrChannelStripDropReceiver* Strip(cIPCtlrStripAssignForm* form, UBYTE layer, UBYTE strip)
+    {
+        cLayerWidget* widget = form->GetReceiverWidget()->GetLayer(layer);
+        return widget != nullptr ? qobject_cast<cIPCtlrChannelStripDropReceiver*>(widget->GetReceiver(strip))
+                                 : nullptr;
+    }
+};
+
+// The rack side's tab on its first Remta: the five source tabs with the inputs in tabs of 32, six
+// layers of six strips chained for blocks, layer 1 shown, and the options menu.
+TEST_F(QuickSetupFormTest, TheTabShowsThePaletteAndTheSelectedRemtasStripsLayerByLayer)
+{
+    SelectUnit(true, IP_CONTROLLER_REMTA, 0);
+    cIPCtlrStripAssignForm* form = Make(true);
+    EXPECT_EQ(form->objectName(), QStringLiteral("IPCtlrStripAssignForm"));
+    EXPECT_EQ(form->mHelpTag, QStringLiteral("IPCtlrQuickSetup"));
+    cTabGroup* sources = form->GetSourceTabWidget()->GetActiveTabGroup();
+    ASSERT_NE(sources, nullptr);
+    QStringList labels;
+    for (const cTab* tab : sources->GetTabs())
+        labels << tab->GetLabel();
+    EXPECT_EQ(labels, (QStringList{"Ip", "FX", "Mix", "Mon", "DCA"}));
+    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
+    EXPECT_EQ(form->GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
+    EXPECT_EQ(form->GetDCAFrame()->GetSources().size(), 24);
+
+    ASSERT_NE(form->GetReceiverWidget(), nullptr);
+    EXPECT_EQ(form->GetReceiverWidget()->size(), QSize(400, 120));
+    EXPECT_EQ(form->GetStripsPerLayer(), 6);
+    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * 6);
+    for (UBYTE layer = 0; layer < 6; ++layer) {
+        cLayerWidget* widget = form->GetReceiverWidget()->GetLayer(layer);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->objectName(), QStringLiteral("Layer%1").arg(layer + 1));
+        EXPECT_EQ(widget->GetNextLayer(), form->GetReceiverWidget()->GetLayer(UBYTE(layer + 1)));
+        EXPECT_EQ(widget->isVisibleTo(form), layer == 0) << int(layer);
+    }
+    EXPECT_EQ(Strip(form, 1, 2)->objectName(), QStringLiteral("DropReceiver9"));
+    EXPECT_TRUE(form->GetLayerButton(0)->GetStateProperty() != 0);
+    EXPECT_FALSE(form->GetLayerButton(1)->isEnabled()) << "one layer";
+    EXPECT_EQ(form->GetLayersList()->CurrentIndex(), 0);
+    EXPECT_TRUE(form->GetBlockSelectSwitch()->isVisibleTo(form));
+    EXPECT_EQ(form->GetSetupMenu()->mHelpTag, QStringLiteral("QuickSetupOptions"));
+    EXPECT_EQ(form->GetSetupMenu()->mMenuPanel->size(), QSize(563, 474));
+
+    // The second rotaries of a strip come with indexes past the strips: no strip changes.
+    form->StripSettingChangedSlot(0, 7);
+    form->StripSettingChangedSlot(9, 0);
+    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * 6);
+    SavePicture(form, "quick-setup-remta-rack");
+}
+
+// The range tabs: 33 inputs make a second tab of one strip; a tab whose last strip is the stereo
+// pair 39/40 ends on 40.
+TEST_F(QuickSetupFormTest, InputTabsRunFromTheFirstStripToTheLastOrItsRightLeg)
+{
+    cChannelManager* offline = Holder().GetChannelManager();
+    sInputConfigurationSettings pairs;
+    for (int pair = 0; pair < 7; ++pair)
+        pairs.mIsStereo[pair] = 1;
+    pairs.mIsStereo[19] = 1;
+    cChannelManager paired(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{}, pairs);
+    EXPECT_EQ(cIPCtlrStripAssignForm::InputTabLabels(paired.GetVisibleInputChannels()).value(0),
+              QStringLiteral("1-40"));
+
+    cChannelManager few(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{},
+                        sInputConfigurationSettings{});
+    for (int input = 33; input < cChannelManager::kInputs; ++input)
+        few.GetAllInputChannels().at(input)->SetChannelStripKey(sChannelStripKey{});
+    ASSERT_EQ(few.GetVisibleInputChannels().size(), 33);
+    cIPCtlrStripAssignForm* form = Make(true);
+    Holder().SetChannelManager(&few);
+    form->GetBlockSelectSwitch()->SetState(1);
+    Q_EMIT Holder().InputConfigurationChanged();
+    EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-32", "33-33"}));
+    ASSERT_EQ(form->GetInputsFrames().size(), 2u);
+    EXPECT_EQ(form->GetInputsFrames()[1]->GetSources().size(), 1);
+    Holder().SetChannelManager(offline);
+    Q_EMIT Holder().InputConfigurationChanged();
+}
+
+// Input 1 dropped on strip 1 of the rack side's Remta goes to the UI manager with layer 0, strip
+// 0, the input and the default mix; the strip then shows what the manager reports.
+TEST_F(QuickSetupFormTest, ADroppedInputReachesTheUIManagerWithTheDefaultMix)
+{
+    SelectUnit(true, IP_CONTROLLER_REMTA, 0);
+    cIPCtlrUIManager& manager = Manager(true);
+    const sChannelStripKey monoAux3{CST_MONO_AUX, 2};
+    manager.SetMixChannelKey(monoAux3);
+    cIPCtlrStripAssignForm* form = Make(true);
+    form->GetFramework()->RequestReceiverGeometryUpdate();
+    QCoreApplication::processEvents();
+    cChannelStripDragSource* input1 = form->GetInputsFrames()[0]->GetSources().at(0);
+    ASSERT_EQ(input1->GetStripKey(), Input(1));
+    cIPCtlrChannelStripDropReceiver* strip1 = Strip(form, 0, 0);
+    ASSERT_NE(strip1, nullptr);
+
+    DragTo(input1, GlobalCentre(strip1));
+    const auto setting = manager.GetSoftContinuousControllerSettingCopy(0, 0);
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->GetChannelStripKey(), Input(1));
+    EXPECT_EQ(setting->GetSecondChannelStripKey(), monoAux3);
+    EXPECT_EQ(strip1->GetStripKey(), Input(1));
+    EXPECT_EQ(strip1->GetMixKey(), monoAux3);
+    EXPECT_TRUE(form->GetMixNameDisplay()->GetText().startsWith(QStringLiteral("Mix:  ")));
+
+    manager.ChannelStripAssigned(0, 0, sChannelStripKey{}, sChannelStripKey{});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Strip(form, 0, 0)->GetStripKey(), sChannelStripKey{}) << "the manager's report is shown";
+}
+
+// Six layers, layer 5 shown, then three layers: the view goes back to layer 1 and the buttons of
+// layers 4 to 6 are disabled.
+TEST_F(QuickSetupFormTest, ChoosingFewerLayersThanTheShownOneReturnsToLayerOne)
+{
+    SelectUnit(true, IP_CONTROLLER_REMTA, 0);
+    cIPCtlrUIManager& manager = Manager(true);
+    cIPCtlrStripAssignForm* form = Make(true);
+    form->GetLayersList()->SetCurrentIndex(5);
+    EXPECT_EQ(manager.GetNumberOfLayers(), 6);
+    Touch(form->GetLayerButton(4));
+    EXPECT_EQ(manager.GetCurrentUILayer(), 4);
+    EXPECT_TRUE(form->GetReceiverWidget()->GetLayer(4)->isVisibleTo(form));
+    SavePicture(form, "quick-setup-remta-layer-5");
+
+    form->GetLayersList()->SetCurrentIndex(2);
+    EXPECT_EQ(manager.GetNumberOfLayers(), 3);
+    EXPECT_EQ(manager.GetCurrentUILayer(), 0);
+    EXPECT_EQ(form->GetReceiverWidget()->GetShownLayer(), 0);
+    EXPECT_TRUE(form->GetLayerButton(0)->GetStateProperty() != 0);
+    for (UBYTE button = 0; button < 6; ++button)
+        EXPECT_EQ(form->GetLayerButton(button)->isEnabled(), button < 3) << int(button);
+
+    // A count the model cannot have from the unit is refused.
+    form->NumberOfLayersUpdatedSlot(7);
+    EXPECT_TRUE(Log().HasError("NumLayers 7 out of range"));
+    EXPECT_EQ(form->GetLayersList()->CurrentIndex(), 2);
+}
+
+// By model: Remvo's eight strips with layers; Remko's one strip and Remgo's none, without layer
+// buttons, layers list or "Block Select", which goes off.
+TEST_F(QuickSetupFormTest, RemkoAndRemgoHideTheLayersAndBlockSelect)
+{
+    struct sCase
+    {
+        eIPControllerManagerType mType;
+        const char* mPicture;
+        UBYTE mStrips;
+        bool mLayers;
+    };
+    const sCase cases[] = {
+        {IP_CONTROLLER_REMVO, "quick-setup-remvo-surface", 8, true},
+        {IP_CONTROLLER_REMKO, "quick-setup-remko-surface", 1, false},
+        {IP_CONTROLLER_GPIO_UNIT, "quick-setup-gpio-surface", 8, false},
+    };
+    cIPCtlrStripAssignForm* form = Make(false);
+    for (const sCase& c : cases) {
+        form->GetBlockSelectSwitch()->SetState(1);
+        SelectUnit(false, c.mType, 1);
+        EXPECT_EQ(form->GetStripsPerLayer(), c.mStrips) << c.mPicture;
+        EXPECT_EQ(form->GetLayerButton(0)->isVisibleTo(form), c.mLayers) << c.mPicture;
+        EXPECT_EQ(form->GetLayersComponent()->isVisibleTo(form), c.mLayers) << c.mPicture;
+        EXPECT_EQ(form->GetBlockSelectSwitch()->isVisibleTo(form), c.mLayers) << c.mPicture;
+        EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty() != 0, c.mLayers) << c.mPicture;
+        // A Remgo has no rotaries: no strip comes back for it.
+        const int strips = c.mType == IP_CONTROLLER_GPIO_UNIT ? 0 : c.mStrips;
+        EXPECT_TRUE(Eventually([&] { return form->GetReceiverWidget()->GetLayer(0)->GetPlaceCount() == strips; }))
+            << c.mPicture << " " << form->GetReceiverWidget()->GetLayer(0)->GetPlaceCount();
+        SavePicture(form, c.mPicture);
+    }
+}
+
+// The mix name display: a channel's name, or its type and number when the name is a number.
+TEST_F(QuickSetupFormTest, TheMixNameShowsTheDefaultMixByNameOrByNumber)
+{
+    {
+        // The channels' own names, not the rack's.
+        cChannelNameSource* rackNames = cChannel::GetNameSource();
+        cChannel::SetNameSource(nullptr);
+        cChannel named(sChannelStripKey{CST_STEREO_AUX, 1}, cChannel::CT_MIX, true, true, QStringLiteral("Drums"));
+        cChannel numbered(sChannelStripKey{CST_STEREO_AUX, 1}, cChannel::CT_MIX, true, true, QStringLiteral("5"));
+        EXPECT_EQ(cIPCtlrStripAssignForm::MixNameText(&named), QStringLiteral("Mix:  Drums"));
+        EXPECT_EQ(cIPCtlrStripAssignForm::MixNameText(&numbered), QStringLiteral("Mix:  Stereo Aux 2"));
+        cChannel::SetNameSource(rackNames);
+    }
+    EXPECT_EQ(cIPCtlrStripAssignForm::MixNameText(nullptr), QString());
+
+    cIPCtlrStripAssignForm* form = Make(true);
+    cChannel* main = Holder().GetChannelManager()->GetChannel(sChannelStripKey{CST_MAIN, 0});
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(form->GetMixNameDisplay()->GetText(), cIPCtlrStripAssignForm::MixNameText(main)) << "empty is Main";
+    Manager(true).SetMixChannelKey(sChannelStripKey{CST_MONO_MATRIX, 40});
+    EXPECT_EQ(form->GetMixNameDisplay()->GetText(), QString()) << "no such channel";
+}
+
+} // namespace
