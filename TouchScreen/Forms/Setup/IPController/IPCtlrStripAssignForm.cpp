@@ -33,6 +33,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrQuickSetupOptionsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 
 #include <QCoreApplication>
@@ -712,6 +713,14 @@ void cIPCtlrStripAssignForm::CreateSetupMenuPopup()
     mSetupMenu->mHelpTag = QStringLiteral("QuickSetupOptions");
     mSetupMenu->SetMenuPanelTitle(tr("Quick Setup Options"));
     SetContextMenu(mSetupMenu);
+
+    mOptionsForm = new cIPCtlrQuickSetupOptionsForm(mRackSide, *this, mSetupMenu->mMenuPanel);
+    mOptionsForm->setFixedSize(size);
+    AddChildForm(mOptionsForm);
+    mSetupMenu->mCloseInterface = mOptionsForm;
+    connect(mOptionsForm, &cIPCtlrQuickSetupOptionsForm::RequestClose, mSetupMenu,
+            qOverload<>(&cFormContextMenu::ExternalCloseRequest));
+    connect(mSetupMenu, &cFormContextMenu::Closed, mOptionsForm, &cIPCtlrQuickSetupOptionsForm::HasBeenClosed);
 }
 
 #include "moc_IPCtlrStripAssignForm.cpp"

@@ -1,6 +1,10 @@
 // The remote controllers' quick setup tab on the offline rack and surface: the palette, the
 // selected unit's strips layer by layer, drops reaching the side's UI manager, and the options.
 #include "IPController/Common/IPCtlrContinuousControllerSetting.h"
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -11,15 +15,21 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Forms/ChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrQuickSetupOptionsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
@@ -51,6 +61,8 @@ protected:
         // The program's holder makes the controllers' UI managers; so does the suite's.
         cIPCtlrUISetup::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
+        // The channel selector's number tables, as the program makes them at its start.
+        cProjectUIUtility::Init();
     }
 
     QuickSetupFormTest()
@@ -91,9 +103,10 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    cIPCtlrStripAssignForm* Make(bool rack)
+    template <class tForm = cIPCtlrStripAssignForm>
+    tForm* Make(bool rack)
     {
-        auto* form = new cIPCtlrStripAssignForm(rack, cControlData(mRecord), mForm);
+        auto* form = new tForm(rack, cControlData(mRecord), mForm);
         mForm->AddChildForm(form);
         if (mForm->layout() == nullptr) {
             auto* column = new QVBoxLayout(mForm);
@@ -298,6 +311,212 @@ TEST_F(QuickSetupFormTest, TheMixNameShowsTheDefaultMixByNameOrByNumber)
     EXPECT_EQ(form->GetMixNameDisplay()->GetText(), cIPCtlrStripAssignForm::MixNameText(main)) << "empty is Main";
     Manager(true).SetMixChannelKey(sChannelStripKey{CST_MONO_MATRIX, 40});
     EXPECT_EQ(form->GetMixNameDisplay()->GetText(), QString()) << "no such channel";
+}
+
+// The rack discovery's view of the mixer with two stereo auxes and no matrices, for the cases that
+// choose a mix; the offline rack's own view comes back when the case ends.
+class cStereoAuxMixer
+{
+public:
+    cStereoAuxMixer()
+        : mOld(cProjectUIUtility::CurrentMixerConfiguration())
+    {
+        sMixerConfigurationSettings mixer = mOld;
+        mixer.mNumberOfStereoAuxes = 2;
+        mixer.mNumberOfMonoMatrices = 0;
+        mixer.mNumberOfStereoMatrices = 0;
+        Store(mixer);
+    }
+    ~cStereoAuxMixer() { Store(mOld); }
+
+private:
+    static void Store(const sMixerConfigurationSettings& mixer)
+    {
+        cKVNetMessage message(12);
+        mixer.PackKVNetMessage(message, 0);
+        cMessagesPollLocker lock;
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(message);
+    }
+
+    const sMixerConfigurationSettings mOld;
+};
+
+using QuickSetupOptionsFormTest = QuickSetupFormTest;
+
+// The default mix starts on Main with no number; Stereo Aux 2 enables Apply and Cancel and Apply
+// makes it the default; Main applied stores the empty key; a default from the unit replaces an
+// unapplied choice.
+TEST_F(QuickSetupOptionsFormTest, TheDefaultMixIsChosenAndAppliedOrCancelled)
+{
+    const cStereoAuxMixer mixer;
+    cIPCtlrUIManager& manager = Manager(true);
+    auto* options = Make<cIPCtlrQuickSetupOptionsForm>(true);
+    EXPECT_EQ(options->objectName(), QStringLiteral("IPCtlrQuickSetupOptionsForm"));
+    cChannelSelectForm* selector = options->GetMixSelector();
+    EXPECT_EQ(selector->objectName(), QStringLiteral("IPCtlr StageBox UI Mix Chan Form"));
+    EXPECT_EQ(selector->mSelectedChannelStripKey.mChannelStripType, CST_MAIN);
+    EXPECT_FALSE(selector->GetNumberComponent()->isEnabled());
+    EXPECT_FALSE(options->GetApplySwitch()->isEnabled());
+    EXPECT_FALSE(options->GetCancelSwitch()->isEnabled());
+    SavePicture(options, "quick-setup-options-rack");
+
+    const sChannelStripKey stereoAux2{CST_STEREO_AUX, 1};
+    selector->SetSelectedChannelStripKey(stereoAux2);
+    EXPECT_TRUE(selector->GetNumberComponent()->isEnabled());
+    EXPECT_TRUE(options->GetApplySwitch()->isEnabled());
+    EXPECT_TRUE(options->GetCancelSwitch()->isEnabled());
+    Touch(options->GetApplySwitch());
+    EXPECT_EQ(manager.GetMixChannelKey(), stereoAux2);
+    EXPECT_FALSE(options->GetApplySwitch()->isEnabled());
+    EXPECT_FALSE(options->GetCancelSwitch()->isEnabled());
+
+    selector->SetSelectedChannelStripKey(sChannelStripKey{CST_MONO_AUX, 0});
+    Touch(options->GetCancelSwitch());
+    EXPECT_EQ(selector->mSelectedChannelStripKey, stereoAux2);
+    EXPECT_FALSE(options->GetCancelSwitch()->isEnabled());
+
+    selector->SetSelectedChannelStripKey(sChannelStripKey{CST_MONO_AUX, 0});
+    manager.SetMixChannelKey(sChannelStripKey{CST_MONO_AUX, 3});
+    EXPECT_EQ(selector->mSelectedChannelStripKey, (sChannelStripKey{CST_MONO_AUX, 3})) << "the unit's default wins";
+
+    selector->SetSelectedChannelStripKey(sChannelStripKey{CST_MAIN, 0});
+    Touch(options->GetApplySwitch());
+    EXPECT_EQ(manager.GetMixChannelKey(), sChannelStripKey{});
+    EXPECT_FALSE(selector->GetNumberComponent()->isEnabled());
+}
+
+// Closing with an unapplied mix asks first: "Unsaved Changes" for a mix that exists,
+// "Invalid Unsaved Changes" for a matrix the configuration lacks (Cancel only, no Apply). Cancel
+// stays, Apply applies and closes, Discard puts the default back and closes.
+TEST_F(QuickSetupOptionsFormTest, ClosingOnAnUnappliedMixAsksFirst)
+{
+    const cStereoAuxMixer mixer;
+    struct sCase
+    {
+        sChannelStripKey mMix;
+        eMessageResult mAnswer;
+        const char* mTitle;
+        sChannelStripKey mApplied;
+    };
+    const sChannelStripKey stereoAux2{CST_STEREO_AUX, 1};
+    const sCase cases[] = {
+        {stereoAux2, POPUP_RESULT_POSITIVE, "Unsaved Changes", stereoAux2},
+        {stereoAux2, POPUP_RESULT_NEGATIVE, "Unsaved Changes", sChannelStripKey{}},
+        {sChannelStripKey{CST_MONO_MATRIX, 0}, POPUP_RESULT_NEGATIVE, "Invalid Unsaved Changes", sChannelStripKey{}},
+    };
+    cIPCtlrUIManager& manager = Manager(true);
+    auto* options = Make<cIPCtlrQuickSetupOptionsForm>(true);
+    QSignalSpy closeRequests(options, &cIPCtlrQuickSetupOptionsForm::RequestClose);
+    EXPECT_TRUE(options->CheckClose()) << "nothing to apply";
+    for (const sCase& c : cases) {
+        manager.SetMixChannelKey(sChannelStripKey{});
+        closeRequests.clear();
+        options->GetMixSelector()->SetSelectedChannelStripKey(c.mMix);
+        const bool valid = c.mMix == stereoAux2;
+        EXPECT_EQ(options->GetApplySwitch()->isEnabled(), valid) << c.mTitle;
+        EXPECT_TRUE(options->GetCancelSwitch()->isEnabled()) << c.mTitle;
+
+        EXPECT_FALSE(options->CheckClose()) << c.mTitle;
+        cPopupMessage* asked = valid ? options->GetUnsavedPopup() : options->GetInvalidPopup();
+        EXPECT_TRUE(asked->IsDisplaying()) << c.mTitle;
+        EXPECT_EQ(asked->Title(), QString::fromLatin1(c.mTitle));
+        if (c.mAnswer == POPUP_RESULT_NEGATIVE && valid)
+            SavePicture(asked, "quick-setup-options-unsaved-changes");
+        options->PopupResult(asked, POPUP_RESULT_NO_ACTION);
+        EXPECT_TRUE(closeRequests.isEmpty()) << c.mTitle;
+        EXPECT_FALSE(options->CheckClose()) << "still unapplied: " << c.mTitle;
+        asked->Close();
+
+        options->PopupResult(asked, c.mAnswer);
+        EXPECT_EQ(closeRequests.size(), 1) << c.mTitle;
+        EXPECT_EQ(manager.GetMixChannelKey(), c.mApplied) << c.mTitle;
+        EXPECT_TRUE(options->CheckClose()) << c.mTitle;
+        (valid ? options->GetUnsavedPopup() : options->GetInvalidPopup())->Close();
+    }
+}
+
+// The key functions are stored as chosen; on the rack side a PAFL key shows the stored PAFL number
+// + 1 and the read-out stores its value - 1; the surface side has no PAFL number. The rotary shift
+// function is stored as chosen.
+TEST_F(QuickSetupOptionsFormTest, KeyFunctionsPAFLNumberAndRotaryShiftTakeEffectAtOnce)
+{
+    cIPCtlrUIManager& rack = Manager(true);
+    rack.SetPAFLNumber(3);
+    auto* options = Make<cIPCtlrQuickSetupOptionsForm>(true);
+    const QList<eSoftFunction> functions = cIPCtlrQuickSetupOptionsForm::KeyFunctions(true);
+    options->GetUpperKeyList()->SetCurrentIndex(functions.indexOf(SF_MUTE));
+    options->GetLowerKeyList()->SetCurrentIndex(functions.indexOf(SF_LEVEL_UP));
+    EXPECT_EQ(rack.GetDefaultLowerSoftKeyFunction(), SF_LEVEL_UP);
+    EXPECT_FALSE(options->GetPAFLComponent()->isVisibleTo(options));
+    options->GetLowerKeyList()->SetCurrentIndex(functions.indexOf(SF_PAFL));
+    EXPECT_EQ(rack.GetDefaultLowerSoftKeyFunction(), SF_PAFL);
+    EXPECT_TRUE(options->GetPAFLComponent()->isVisibleTo(options));
+    cKVCCValueInterpreterQObject* pafl = options->GetPAFLDriver()->GetValueInterpreter();
+    EXPECT_TRUE(Eventually([&] { return pafl->GetCurrentValue() == 4; })) << pafl->GetCurrentValue();
+    options->GetPAFLDriver()->PostContinuousControllerValue(10);
+    EXPECT_TRUE(Eventually([&] { return rack.GetPAFLNumber() == 9; })) << int(rack.GetPAFLNumber());
+
+    options->GetCCShiftList()->SetCurrentIndex(0);
+    EXPECT_EQ(rack.GetDefaultCCShiftFunction(), IPCTLR_CC_SHIFT_UNUSED);
+    options->GetCCShiftList()->SetCurrentIndex(1);
+    rack.SetPAFLNumber(0);
+
+    auto* surface = Make<cIPCtlrQuickSetupOptionsForm>(false);
+    EXPECT_EQ(surface->GetPAFLDriver(), nullptr);
+    const QList<eSoftFunction> surfaceFunctions = cIPCtlrQuickSetupOptionsForm::KeyFunctions(false);
+    EXPECT_EQ(surface->GetUpperKeyList()->Count(), 10);
+    surface->GetUpperKeyList()->SetCurrentIndex(surfaceFunctions.indexOf(SF_PAFL));
+    EXPECT_EQ(Manager(false).GetDefaultUpperSoftKeyFunction(), SF_PAFL);
+    EXPECT_FALSE(surface->GetPAFLComponent()->isVisibleTo(surface));
+    surface->GetUpperKeyList()->SetCurrentIndex(surfaceFunctions.indexOf(SF_MUTE));
+    SavePicture(surface, "quick-setup-options-surface");
+}
+
+// What the options show follows the selected unit's model.
+TEST_F(QuickSetupOptionsFormTest, TheOptionsShownFollowTheSelectedModel)
+{
+    struct sCase
+    {
+        eIPControllerManagerType mType;
+        bool mMix;
+        bool mLower;
+        bool mShift;
+        const char* mPicture;
+    };
+    const sCase cases[] = {
+        {IP_CONTROLLER_REMVO, true, true, false, "quick-setup-options-remvo"},
+        {IP_CONTROLLER_REMKO, true, false, true, "quick-setup-options-remko"},
+        {IP_CONTROLLER_GPIO_UNIT, false, false, false, "quick-setup-options-gpio"},
+    };
+    auto* options = Make<cIPCtlrQuickSetupOptionsForm>(true);
+    for (const sCase& c : cases) {
+        SelectUnit(true, c.mType, 0);
+        EXPECT_EQ(options->GetApplySwitch()->isVisibleTo(options), c.mMix) << c.mPicture;
+        EXPECT_EQ(options->GetLowerKeysComponent()->isVisibleTo(options), c.mLower) << c.mPicture;
+        EXPECT_EQ(options->GetCCShiftComponent()->isVisibleTo(options), c.mShift) << c.mPicture;
+        EXPECT_EQ(options->GetCCShiftList()->isEnabled(), c.mShift) << c.mPicture;
+        EXPECT_EQ(options->GetUpperKeysComponent()->isVisibleTo(options), c.mType != IP_CONTROLLER_REMKO)
+            << c.mPicture;
+        SavePicture(options, c.mPicture);
+    }
+}
+
+// The tab's options menu holds the form, asks it before closing and closes on its request.
+TEST_F(QuickSetupOptionsFormTest, TheQuickSetupMenuHoldsTheOptionsAndClosesOnTheirRequest)
+{
+    cIPCtlrStripAssignForm* form = Make(true);
+    cFormContextMenu* menu = form->GetSetupMenu();
+    cIPCtlrQuickSetupOptionsForm* options = form->GetOptionsForm();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(menu->mCloseInterface, options);
+    EXPECT_EQ(options->size(), QSize(563, 474));
+    EXPECT_EQ(options->parentWidget(), menu->mMenuPanel);
+    ASSERT_TRUE(menu->RequestOpen());
+    QCoreApplication::processEvents();
+    SavePicture(&Dialog(), "quick-setup-options-menu");
+    Touch(options->GetCloseSwitch());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu->IsOpen());
 }
 
 } // namespace
