@@ -33,9 +33,10 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
-#include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -43,12 +44,35 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
 sChannelStripKey Input(int number)
 {
     return sChannelStripKey{CST_INPUT, UBYTE(number - 1)};
+}
+
+QPoint GlobalCentre(QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+// A finger on the source, moved past its threshold, on over the target's centre and let go there.
+void DragOnto(QWidget* source, QWidget* target)
+{
+    const QPoint from = GlobalCentre(source);
+    const QPoint to = GlobalCentre(target);
+    const std::pair<QEvent::Type, QPoint> steps[] = {{QEvent::MouseButtonPress, from},
+                                                     {QEvent::MouseMove, from + QPoint(8, 0)},
+                                                     {QEvent::MouseMove, to},
+                                                     {QEvent::MouseButtonRelease, to}};
+    for (const auto& [type, point] : steps) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, source->mapFromGlobal(point), point, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(source, &event);
+    }
+    QCoreApplication::processEvents();
 }
 
 // The tab of either side on the offline rack and surface, in the case's own form; the side's UI
@@ -215,7 +239,7 @@ TEST_F(QuickSetupFormTest, ADroppedInputReachesTheUIManagerWithTheDefaultMix)
     cIPCtlrChannelStripDropReceiver* strip1 = Strip(form, 0, 0);
     ASSERT_NE(strip1, nullptr);
 
-    DragTo(input1, GlobalCentre(strip1));
+    DragOnto(input1, strip1);
     const auto setting = manager.GetSoftContinuousControllerSettingCopy(0, 0);
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(setting->GetChannelStripKey(), Input(1));
