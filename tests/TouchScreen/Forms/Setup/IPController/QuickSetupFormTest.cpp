@@ -33,6 +33,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
@@ -248,9 +249,20 @@ TEST_F(QuickSetupFormTest, ADroppedInputReachesTheUIManagerWithTheDefaultMix)
     EXPECT_EQ(strip1->GetMixKey(), monoAux3);
     EXPECT_TRUE(form->GetMixNameDisplay()->GetText().startsWith(QStringLiteral("Mix:  ")));
 
-    manager.ChannelStripAssigned(0, 0, sChannelStripKey{}, sChannelStripKey{});
+    // Strip 1 dragged onto strip 2 swaps the two strips in the manager, which both then show.
+    manager.ChannelStripAssigned(0, 1, Input(2), monoAux3);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Strip(form, 0, 0)->GetStripKey(), sChannelStripKey{}) << "the manager's report is shown";
+    EXPECT_EQ(Strip(form, 0, 1)->GetStripKey(), Input(2)) << "the manager's report is shown";
+    DragOnto(strip1, Strip(form, 0, 1));
+    EXPECT_EQ(manager.GetSoftContinuousControllerSettingCopy(0, 0)->GetChannelStripKey(), Input(2));
+    EXPECT_EQ(manager.GetSoftContinuousControllerSettingCopy(0, 1)->GetChannelStripKey(), Input(1));
+    EXPECT_EQ(Strip(form, 0, 0)->GetStripKey(), Input(2));
+    EXPECT_EQ(Strip(form, 0, 1)->GetStripKey(), Input(1));
+
+    for (UWORD strip : {0, 1})
+        manager.ChannelStripAssigned(0, strip, sChannelStripKey{}, sChannelStripKey{});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Strip(form, 0, 0)->GetStripKey(), sChannelStripKey{});
 }
 
 // Six layers, layer 5 shown, then three layers: the view goes back to layer 1 and the buttons of
@@ -275,10 +287,18 @@ TEST_F(QuickSetupFormTest, ChoosingFewerLayersThanTheShownOneReturnsToLayerOne)
     for (UBYTE button = 0; button < 6; ++button)
         EXPECT_EQ(form->GetLayerButton(button)->isEnabled(), button < 3) << int(button);
 
+    // The unit's own count reaches the list and the buttons, and goes no further.
+    SendParameterBytes(System().Rack().System(), manager, cIPCtlrUIManager::kNumberOfLayersParameter, {4});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetLayersList()->CurrentIndex(), 3);
+    EXPECT_EQ(manager.GetNumberOfLayers(), 4);
+    EXPECT_TRUE(form->GetLayerButton(3)->isEnabled());
+    EXPECT_FALSE(form->GetLayerButton(4)->isEnabled());
+
     // A count the model cannot have from the unit is refused.
     form->NumberOfLayersUpdatedSlot(7);
     EXPECT_TRUE(Log().HasError("NumLayers 7 out of range"));
-    EXPECT_EQ(form->GetLayersList()->CurrentIndex(), 2);
+    EXPECT_EQ(form->GetLayersList()->CurrentIndex(), 3);
 }
 
 // By model: Remvo's eight strips with layers; Remko's one strip and Remgo's none, without layer
