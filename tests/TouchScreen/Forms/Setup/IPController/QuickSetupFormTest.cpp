@@ -12,9 +12,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/TabModel.h"
@@ -40,6 +42,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -332,6 +335,15 @@ TEST_F(QuickSetupFormTest, RemkoAndRemgoHideTheLayersAndBlockSelect)
             << c.mPicture << " " << form->GetReceiverWidget()->GetLayer(0)->GetPlaceCount();
         SavePicture(form, c.mPicture);
     }
+
+    // A strip reported before the strips left of it comes after them, they empty until reported.
+    form->StripSettingChangedSlot(0, 3);
+    cLayerWidget* layer1 = form->GetReceiverWidget()->GetLayer(0);
+    ASSERT_NE(layer1->GetReceiver(3), nullptr);
+    ASSERT_NE(layer1->GetReceiver(0), nullptr);
+    EXPECT_LT(layer1->GetReceiverLayout()->indexOf(layer1->GetReceiver(0)),
+              layer1->GetReceiverLayout()->indexOf(layer1->GetReceiver(3)));
+    EXPECT_EQ(Strip(form, 0, 3)->objectName(), QStringLiteral("DropReceiver4"));
 }
 
 // The mix name display: a channel's name, or its type and number when the name is a number.
@@ -384,6 +396,31 @@ private:
 
     const sMixerConfigurationSettings mOld;
 };
+
+// A user without the IP controller set-up permission sees the tab blocked: a press on a layer
+// button changes no layer.
+TEST_F(QuickSetupFormTest, AUserWithoutTheSetupPermissionSeesTheTabBlocked)
+{
+    SelectUnit(true, IP_CONTROLLER_REMTA, 0);
+    Manager(true).SetNumberOfLayers(2);
+    cIPCtlrStripAssignForm* form = Make(true);
+    cUIUserProfileManager::tPermissions permissions = AllPermissions();
+    permissions[42] = false;
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(permissions);
+    QCoreApplication::processEvents();
+    const QList<cPermissionBlockingWidget*> blocks =
+        form->findChildren<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_TRUE(blocks.front()->IsBlocking());
+    cSwitchWidget* layer2 = form->GetLayerButton(1);
+    TouchDialogAt(Dialog().mapFromGlobal(GlobalCentre(layer2)));
+    EXPECT_EQ(Manager(true).GetCurrentUILayer(), 0);
+
+    Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
+    QCoreApplication::processEvents();
+    TouchDialogAt(Dialog().mapFromGlobal(GlobalCentre(layer2)));
+    EXPECT_EQ(Manager(true).GetCurrentUILayer(), 1) << "the same press with the permission";
+}
 
 using QuickSetupOptionsFormTest = QuickSetupFormTest;
 
@@ -459,6 +496,10 @@ TEST_F(QuickSetupOptionsFormTest, ClosingOnAnUnappliedMixAsksFirst)
         const bool valid = c.mMix == stereoAux2;
         EXPECT_EQ(options->GetApplySwitch()->isEnabled(), valid) << c.mTitle;
         EXPECT_TRUE(options->GetCancelSwitch()->isEnabled()) << c.mTitle;
+        options->MixApplySwitchPressed();
+        EXPECT_EQ(manager.GetMixChannelKey(), valid ? c.mMix : sChannelStripKey{}) << "a lacking mix never applies";
+        manager.SetMixChannelKey(sChannelStripKey{});
+        options->GetMixSelector()->SetSelectedChannelStripKey(c.mMix);
 
         EXPECT_FALSE(options->CheckClose()) << c.mTitle;
         cPopupMessage* asked = valid ? options->GetUnsavedPopup() : options->GetInvalidPopup();
