@@ -545,6 +545,8 @@ TEST_F(QuickSetupOptionsFormTest, KeyFunctionsPAFLNumberAndRotaryShiftTakeEffect
     EXPECT_EQ(rack.GetDefaultCCShiftFunction(), IPCTLR_CC_SHIFT_UNUSED);
     options->GetCCShiftList()->SetCurrentIndex(1);
     rack.SetPAFLNumber(0);
+    // The surface side's form alone in the case's form, for its picture.
+    delete options;
 
     auto* surface = Make<cIPCtlrQuickSetupOptionsForm>(false);
     EXPECT_EQ(surface->GetPAFLDriver(), nullptr);
