@@ -8,11 +8,15 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class cIPCtlrUINetworkSettingsManager;
 class cIPKeyboardForm;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+struct Ui_cIPCtlrNetworkForm;
+struct sNetworkAddressControls;
 
 // The DHCP flag and addresses of the remote controller unit the device manager has selected, as a
 // blocking panel over the device manager. It edits and checks them as the rack's and surface's
@@ -33,6 +37,7 @@ public:
     QRect DisplayRect() const { return mDisplayRect; }
     bool IsFormDirty() const;
 
+    cStyledPanel* MainPanel() const { return mMainPanel; }
     cSwitchWidget* DHCPButton() const { return mDHCPButton; }
     cSwitchWidget* IPAddressButton() const { return mIPAddressEdit; }
     cSwitchWidget* SubnetMaskButton() const { return mSubnetMaskEdit; }
@@ -69,6 +74,7 @@ private:
     enum eAddressField { ADDRESS_NONE = -1, ADDRESS_IP = 0, ADDRESS_SUBNET_MASK = 1, ADDRESS_GATEWAY = 2 };
 
     void CreateUI();
+    sNetworkAddressControls AddressControls() const;
     void CreatePopups();
     void ShowStored();
     void OpenAddressKeyboard(eAddressField field);
@@ -90,6 +96,7 @@ private:
     QRect mAddressKeyboardRect;
     bool mAddressKeyboardOpen = false;
 
+    std::unique_ptr<Ui_cIPCtlrNetworkForm> mUi;
     cStyledPanel* mMainPanel = nullptr;
     cSwitchWidget* mDHCPButton = nullptr;
     cSwitchWidget* mIPAddressEdit = nullptr;
