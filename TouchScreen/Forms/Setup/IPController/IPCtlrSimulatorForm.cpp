@@ -106,12 +106,12 @@ void cIPCtlrSimulatorForm::CreateSimWidgets()
     }
 }
 
-cIPCtlrSimWidget* cIPCtlrSimulatorForm::GetSimWidget(eIPControllerManagerType kind) const
+cIPCtlrSimWidget* cIPCtlrSimulatorForm::GetSimWidget(int kind) const
 {
     return unsigned(kind) < mSimWidgets.size() ? mSimWidgets[kind] : nullptr;
 }
 
-sIPCtlrSimulatedUnit cIPCtlrSimulatorForm::Unit(eIPControllerManagerType kind, UBYTE slot) const
+sIPCtlrSimulatedUnit cIPCtlrSimulatorForm::Unit(int kind, UBYTE slot) const
 {
     sIPCtlrSimulatedUnit unit;
     unit.mRackSide = mRackSide;
@@ -124,14 +124,13 @@ sIPCtlrSimulatedUnit cIPCtlrSimulatorForm::Unit(eIPControllerManagerType kind, U
     return unit;
 }
 
-bool cIPCtlrSimulatorForm::GetSoftControlManagerPath(char* buffer, size_t size, eIPControllerManagerType kind,
-                                                     UBYTE slot) const
+bool cIPCtlrSimulatorForm::GetSoftControlManagerPath(char* buffer, size_t size, int kind, UBYTE slot) const
 {
     return IPCtlrSoftControlManagerPath(buffer, size, Unit(kind, slot));
 }
 
-bool cIPCtlrSimulatorForm::GetLCDScreenManagerPath(char* buffer, size_t size, eIPControllerManagerType kind,
-                                                   UBYTE slot, int screen) const
+bool cIPCtlrSimulatorForm::GetLCDScreenManagerPath(char* buffer, size_t size, int kind, UBYTE slot,
+                                                   int screen) const
 {
     return IPCtlrLCDScreenManagerPath(buffer, size, Unit(kind, slot), screen);
 }
@@ -168,7 +167,7 @@ void cIPCtlrSimulatorForm::Relink()
         LinkToLCDScreenManagers(1);
         LinkToSoftControlManager(1);
     }
-    const eIPControllerManagerType kind = mUIManager != nullptr ? mUIManager->GetManagerType() : IP_CONTROLLER_REMTA;
+    const int kind = mUIManager != nullptr ? int(mUIManager->GetManagerType()) : int(IP_CONTROLLER_REMTA);
     const UBYTE slot = mUIManager != nullptr ? mUIManager->GetSlot() : 0;
     for (cIPCtlrSimWidget* widget : mSimWidgets)
         widget->hide();

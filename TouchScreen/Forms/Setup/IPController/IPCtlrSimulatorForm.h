@@ -40,19 +40,20 @@ public:
     bool IsRackSide() const { return mRackSide; }
 
     // The model and slot simulated now; no widget before the first link is made.
-    eIPControllerManagerType GetCurrentKind() const { return mCurrent.mKind; }
+    eIPControllerManagerType GetCurrentKind() const { return eIPControllerManagerType(mCurrent.mKind); }
     UBYTE GetCurrentSlot() const { return mCurrent.mSlot; }
     cIPCtlrSimWidget* GetCurrentWidget() const { return mCurrentWidget; }
-    cIPCtlrSimWidget* GetSimWidget(eIPControllerManagerType kind) const;
+    cIPCtlrSimWidget* GetSimWidget(int kind) const;
     // A change of selection waits for the system builder.
     bool IsRelinkPending() const { return mRelinkPending; }
     void SetBuilderWaitLimitMs(int limit) { mBuilderWaitLimitMs = limit; }
     cPermissionBlockingWidget* GetPermissionBlocker() const { return mPermissionBlocker; }
     cIPCtlrMainBackgroundForm* GetBackground() const { return mBackground; }
 
-    bool GetSoftControlManagerPath(char* buffer, size_t size, eIPControllerManagerType kind, UBYTE slot) const;
-    bool GetLCDScreenManagerPath(char* buffer, size_t size, eIPControllerManagerType kind, UBYTE slot,
-                                 int screen) const;
+    // The paths of a slot's managers (kind an eIPControllerManagerType); false, traced, for a kind
+    // that is no model.
+    bool GetSoftControlManagerPath(char* buffer, size_t size, int kind, UBYTE slot) const;
+    bool GetLCDScreenManagerPath(char* buffer, size_t size, int kind, UBYTE slot, int screen) const;
 
 public Q_SLOTS:
     // Moves the simulation to the UI manager's current unit, once the system builder idles.
@@ -65,7 +66,7 @@ private:
     void CreateSimWidgets();
     void TryRelink();
     void Relink();
-    sIPCtlrSimulatedUnit Unit(eIPControllerManagerType kind, UBYTE slot) const;
+    sIPCtlrSimulatedUnit Unit(int kind, UBYTE slot) const;
     static void Queue(const std::vector<sParameterLinkingCommand>& commands);
 
     const bool mRackSide;

@@ -35,14 +35,14 @@ const UWORD kUnsyncedScreenParameters[] = {0x1003, 0x100A, 0x1008};
 constexpr UWORD kSimulatedValue = 0x1000;
 constexpr UWORD kSimulatedControllerValue = 0x1002;
 
-bool IsModel(eIPControllerManagerType kind)
+bool IsModel(int kind)
 {
     return unsigned(kind) < std::size(kTables);
 }
 
 } // namespace
 
-const sIPCtlrSimulatorLinkTable* sIPCtlrSimulatorLinkTable::Of(eIPControllerManagerType kind)
+const sIPCtlrSimulatorLinkTable* sIPCtlrSimulatorLinkTable::Of(int kind)
 {
     if (!IsModel(kind)) {
         DebugErrTrace(TRACE_HERE, "Unknown Manager type");

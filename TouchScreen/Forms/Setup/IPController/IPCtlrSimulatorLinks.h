@@ -24,7 +24,7 @@ struct sIPCtlrSimulatorLinkTable
     UWORD mLCDScreens;
 
     // Null, traced "Unknown Manager type", for a kind that is no model.
-    static const sIPCtlrSimulatorLinkTable* Of(eIPControllerManagerType kind);
+    static const sIPCtlrSimulatorLinkTable* Of(int kind);
 };
 
 // The simulated unit of one side and one model, joined to the managers of one slot.
@@ -33,7 +33,8 @@ struct sIPCtlrSimulatedUnit
     bool mRackSide = true;
     // The side's host path: its host name and "/", or empty when local.
     const char* mHostPrefix = "";
-    eIPControllerManagerType mKind = IP_CONTROLLER_REMTA;
+    // An eIPControllerManagerType; held as a number, as a kind outside the models may come in.
+    int mKind = IP_CONTROLLER_REMTA;
     // From 0.
     UBYTE mSlot = 0;
     // The simulator widget's prefix, "SB Sim Remta " and the like, under the screen's prefix.

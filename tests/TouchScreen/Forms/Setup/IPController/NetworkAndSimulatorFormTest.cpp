@@ -9,6 +9,7 @@
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "tests/support/ParameterMessaging.h"
@@ -49,6 +50,11 @@ protected:
     {
         cIPCtlrUISetup::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetIPCtlrUISetupMaker(nullptr);
     }
 
     IPCtlrNetworkFormTest()
@@ -219,6 +225,13 @@ protected:
         cIPCtlrUISetup::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
     }
+    // The simulator widgets' QML engine goes with what it loaded before the application does.
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        cQMLEngineManager::DeleteInstance();
+        cUIManagerHolder::SetIPCtlrUISetupMaker(nullptr);
+    }
     IPCtlrSimulatorFormTest()
         : cOfflineFormSuiteTest(QSize(775, 520))
     {
@@ -358,7 +371,7 @@ TEST_F(IPCtlrSimulatorFormTest, BothSidesCoexistAndABusyBuilderIsWaitedForWithAB
     ASSERT_TRUE(rack.GetLCDScreenManagerPath(path, sizeof(path), IP_CONTROLLER_REMTA, 2, 1));
     EXPECT_STREQ(path, "StageBox Remta Manager 03 LCD Screen Manager 01");
     EXPECT_FALSE(rack.GetLCDScreenManagerPath(path, sizeof(path), IP_CONTROLLER_GPIO_UNIT, 0, 1));
-    EXPECT_FALSE(rack.GetSoftControlManagerPath(path, sizeof(path), eIPControllerManagerType(4), 0));
+    EXPECT_FALSE(rack.GetSoftControlManagerPath(path, sizeof(path), 4, 0));
     EXPECT_TRUE(Log().HasError("Unknown Manager type"));
 
     // A link to an object of a unit that never answers keeps the builder busy.
