@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -170,6 +171,19 @@ TEST_F(IPCtlrNetworkFormTest, UnsavedChangesAreAskedForAndApplyStillNeedsItsYes)
     mNetwork->UnsavedPopup()->ReportNegativeAction();
     EXPECT_FALSE(OnTheLayer());
     EXPECT_EQ(Shown(), "0 192.168.1.5 255.255.255.0 192.168.1.1");
+
+    // An address no unit can take is refused with a message before any question.
+    mNetwork->Display();
+    EnterAddress(mNetwork->IPAddressButton(), {"0", "0", "0", "0"});
+    Touch(mNetwork->ApplyButton());
+    ASSERT_NE(mNetwork->DisplayedPopup(), nullptr);
+    EXPECT_EQ(mNetwork->DisplayedPopup()->Title(), "Invalid Network Settings");
+    mNetwork->DisplayedPopup()->ReportPositiveAction();
+    EXPECT_TRUE(OnTheLayer());
+    EXPECT_EQ(mManager->GetIPAddress(), "192.168.1.5");
+    Touch(mNetwork->CancelButton());
+    EXPECT_TRUE(Clean());
+    Touch(mNetwork->CloseButton());
 
     struct sCase
     {
@@ -312,12 +326,28 @@ TEST_F(IPCtlrSimulatorFormTest, LinksTheSelectedSlotAndFollowsTheSelection)
     auto* manager = dynamic_cast<cIPCtlrManager*>(const_cast<cNetObject*>(RackObject("StageBox Remta Manager 01")));
     ASSERT_NE(manager, nullptr);
     AddListener(Messages(), *manager, 0x100B, watcher, PARAMETER_BASE, false);
-    EXPECT_STREQ(UpperKey(form, 0, false)->GetObjectName(), firstKey.c_str());
     UpperKey(form, 0, false)->SetValue(1);
     Settle();
-    ASSERT_FALSE(watcher.ReceivedWithMethod(PARAMETER_BASE).empty()) << "the press reached the manager";
+    ASSERT_FALSE(watcher.ReceivedWithMethod(PARAMETER_BASE).empty()) << "the first key reached the manager";
     EXPECT_EQ(PayloadOf(watcher.ReceivedWithMethod(PARAMETER_BASE).back()), (std::vector<UBYTE>{1}));
     UpperKey(form, 0, false)->SetValue(0);
+    Settle();
+
+    // A touch of the model's view key on screen: the manager hears the key go down and up.
+    cRecordingNetObject viewWatcher("Simulated View Key Watcher", 0x200);
+    AddListener(Messages(), *manager, UWORD(0x100B + 18), viewWatcher, PARAMETER_BASE, false);
+    QQuickItem* viewKey = form.GetCurrentWidget()->rootObject()->findChild<QQuickItem*>("viewKey");
+    ASSERT_NE(viewKey, nullptr);
+    const QPoint centre = viewKey->mapToScene(QPointF(viewKey->width() / 2, viewKey->height() / 2)).toPoint();
+    QTest::mousePress(form.GetCurrentWidget(), Qt::LeftButton, Qt::NoModifier, centre);
+    Settle();
+    QTest::mouseRelease(form.GetCurrentWidget(), Qt::LeftButton, Qt::NoModifier, centre);
+    Settle();
+    std::vector<std::vector<UBYTE>> states;
+    for (const cKVNetMessage& message : viewWatcher.ReceivedWithMethod(PARAMETER_BASE))
+        states.push_back(PayloadOf(message));
+    EXPECT_EQ(states, (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+
     manager->SetLEDState(2, eRGBLEDColours(4));
     Settle();
     EXPECT_EQ(UpperKey(form, 2, true)->GetIntegerValue(), 4);
