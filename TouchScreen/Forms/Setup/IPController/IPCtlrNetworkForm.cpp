@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrNetworkForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrFormTexts.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
@@ -24,10 +25,7 @@ constexpr int kAreaWidth = 790;
 constexpr int kAreaHeight = 600;
 constexpr int kPopupButtonWidth = 80;
 
-QString ButtonLabel(const char* text)
-{
-    return QCoreApplication::translate("cUICommonTr", text, "Button label");
-}
+using IPCtlrForms::ButtonLabel;
 
 const sButtonDetail* AddressKeyboardButtons()
 {

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrFormTexts.h"
 
 #include "IPController/Common/IPCtlrContinuousControllerSetting.h"
 #include "KVNet/Core/DebugTrace.h"
@@ -45,7 +46,7 @@
 
 namespace {
 
-constexpr eUserPermissions kSetupPermission = eUserPermissions(42);
+using IPCtlrForms::kSetupPermission;
 constexpr int kStripWidth = 34;
 constexpr int kStripsPerRow = 16;
 constexpr int kRowsPerFrame = 2;
