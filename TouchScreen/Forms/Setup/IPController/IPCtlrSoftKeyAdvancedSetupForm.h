@@ -113,6 +113,19 @@ public:
     cPopupMessage* GetInvalidUnsavedChangesPopup() const { return mInvalidUnsavedChangesPopup; }
     cPermissionBlockingWidget* GetApplyBlocker() const { return mApplyBlocker; }
     const Ui_cIPCtlrSoftKeyAdvancedSetupForm& GetUi() const { return *mUi; }
+    cChannelSelectForm* GetChannelSelectForm() const { return mChannelSelectForm; }
+    cChannelSelectWithMuteGroupsForm* GetChannelSelectWithMutesForm() const { return mChannelSelectWithMutesForm; }
+    cInvertLEDForm* GetInvertLEDForm() const { return mInvertLEDForm; }
+    cLEDOnOffForm* GetLEDOnOffForm() const { return mLEDOnOffForm; }
+    cPAFLChannelSelectForm* GetPAFLChannelSelectForm() const { return mPAFLChannelSelectForm; }
+    cChannelSelectForm* GetSendChannelSelectForm() const { return mSendChannelSelectForm; }
+    cChannelSelectForm* GetReceiveChannelSelectForm() const { return mReceiveChannelSelectForm; }
+    cFXUnitSelectForm* GetFXUnitSelectForm() const { return mFXUnitSelectForm; }
+    cCustomMIDISoftkeyForm* GetCustomMIDIForm() const { return mCustomMIDIForm; }
+    cSceneControlForm* GetSceneControlForm() const { return mSceneControlForm; }
+    cMuteGroupSelectForm* GetMuteGroupSelectForm() const { return mMuteGroupSelectForm; }
+    cLayerSelectSubForm* GetLayerSelectForm() const { return mLayerSelectForm; }
+    cAMMSoftkeyForm* GetAMMSoftkeyForm() const { return mAMMSoftkeyForm; }
 
 public Q_SLOTS:
     void ReceiveChannelTypeChanged(eChannelStripType Type);
