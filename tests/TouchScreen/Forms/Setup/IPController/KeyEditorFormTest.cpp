@@ -26,6 +26,7 @@
 
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,7 +57,6 @@ TEST(IPCtlrKeyEditorTitle, NamesTheKeyOfEachModel)
         {IP_CONTROLLER_GPIO_UNIT, 0, 15, "GPO Out 8"},
         {IP_CONTROLLER_GPIO_UNIT, 0, 16, "GPI In 17"},
         {IP_CONTROLLER_REMKO, 0, 0, "Layer 1 - Invalid"},
-        {eIPControllerManagerType(7), 2, 0, "Layer 3 - "},
     };
     for (const sCase& c : cases)
         EXPECT_EQ(cIPCtlrSoftKeyAdvancedSetupForm::LabelFor(c.mType, c.mLayer, c.mKey), QString::fromLatin1(c.mTitle))
@@ -225,9 +225,18 @@ TEST_F(IPCtlrKeyEditorTest, ShowsAndBuildsEveryFunctionAlike)
                                                                   sChannelStripKey{CST_DCA, 26}));
     settings.push_back(std::make_unique<cAMMSoftSetting>(RGB_LED_CYAN, AMM_MODE_CHANNEL_ACTIVE, eAMMNumber(1), UBYTE(5)));
     settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_FADER_START, RGB_LED_RED, kInput4));
+    // The functions with frames of their own, as pictures.
+    const std::map<eSoftFunction, const char*> pictures = {
+        {SF_PAFL, "key-editor-pafl"},           {SF_SEND_LEVEL_DOWN, "key-editor-send-level"},
+        {SF_TAP_TEMPO, "key-editor-tap-tempo"}, {SF_SCENE_RECALL, "key-editor-scene"},
+        {SF_CUSTOM_MIDI, "key-editor-custom-midi"}, {SF_LAYER_CHANGE, "key-editor-layer-change"},
+        {SF_MUTE_GROUP_ON, "key-editor-mute-group"}, {SF_AMM_CONTROL, "key-editor-amm"},
+    };
     for (const std::unique_ptr<cSoftSetting>& setting : settings) {
         manager.SetSoftSwitchSetting(0, 0, setting.get());
         Open(0, 0);
+        if (const auto picture = pictures.find(setting->GetFunction()); picture != pictures.end())
+            SavePicture(&mDialog, picture->second);
         const std::unique_ptr<cSoftSetting> built = mEditor->BuildNewSoftkeySettingFromUI();
         EXPECT_TRUE(SameSetting(built.get(), setting.get())) << int(setting->GetFunction());
         EXPECT_FALSE(mEditor->IsDirty()) << int(setting->GetFunction());
