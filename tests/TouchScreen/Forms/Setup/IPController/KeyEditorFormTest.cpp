@@ -390,6 +390,27 @@ TEST_F(IPCtlrKeyEditorTest, AStoredStripTheConfigurationLacksAllowsNoCancel)
     EXPECT_FALSE(mEditor->GetInvalidUnsavedChangesPopup()->IsDisplaying());
     EXPECT_FALSE(mEditor->IsDisplayed());
     EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kInput4);
+
+    // The other way round, a valid stored key edited onto the missing strip: no Apply, and
+    // closing offers only to discard.
+    const cChannelBasedSoftSetting valid(SF_MUTE, RGB_LED_RED, kInput3);
+    manager.SetSoftSwitchSetting(0, 2, &valid);
+    Open(0, 2);
+    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(missing);
+    ASSERT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, missing);
+    EXPECT_FALSE(mEditor->IsSelectionValid());
+    EXPECT_FALSE(Ui().mApplySwitch->isEnabled());
+    EXPECT_TRUE(Ui().mCancelSwitch->isEnabled());
+    Touch(Ui().mCloseButton);
+    ASSERT_TRUE(mEditor->GetInvalidUnsavedChangesPopup()->IsDisplaying());
+    EXPECT_EQ(mEditor->GetInvalidUnsavedChangesPopup()->Title(), QStringLiteral("Invalid Unsaved Changes"));
+    SavePicture(&mDialog, "key-editor-invalid-unsaved-changes");
+    mEditor->GetInvalidUnsavedChangesPopup()->Close();
+    mEditor->ActionPopupResult(mEditor->GetInvalidUnsavedChangesPopup(), POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(mEditor->IsDisplayed());
+    mEditor->ActionPopupResult(mEditor->GetInvalidUnsavedChangesPopup(), POPUP_RESULT_NEGATIVE);
+    EXPECT_FALSE(mEditor->IsDisplayed());
+    EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kInput3);
     const cUnusedSoftSetting unused;
     manager.SetSoftSwitchSetting(0, 2, &unused);
 }
