@@ -188,16 +188,21 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateFunctionLists()
         cListSelectionWidget** mList;
         const char* mLabel;
         const char* mKind;
+        const char* mName;
         const QList<eSoftFunction>* mFunctions;
         cListboxControlDriverWrapper** mDriver;
     };
     const sList lists[] = {
-        {mUi->mFunctionComponent, &mUi->mFunctionList, "Function", "Switch", &mSwitchFunctions, &mSwitchListDriver},
-        {mUi->mGPIFunctionComponent, &mUi->mGPIFunctionList, "GPI Function", "GPI", &mGPIFunctions, &mGPIListDriver},
-        {mUi->mGPOFunctionComponent, &mUi->mGPOFunctionList, "GPO Function", "GPO", &mGPOFunctions, &mGPOListDriver},
+        {mUi->mFunctionComponent, &mUi->mFunctionList, "Function", "Switch", "FunctionSelect", &mSwitchFunctions,
+         &mSwitchListDriver},
+        {mUi->mGPIFunctionComponent, &mUi->mGPIFunctionList, "GPI Function", "GPI", "GPIFunctionSelect",
+         &mGPIFunctions, &mGPIListDriver},
+        {mUi->mGPOFunctionComponent, &mUi->mGPOFunctionList, "GPO Function", "GPO", "GPOFunctionSelect",
+         &mGPOFunctions, &mGPOListDriver},
     };
     for (const sList& entry : lists) {
         auto* list = new cListSelectionWidget(*this, entry.mComponent, true);
+        list->setObjectName(QLatin1String(entry.mName));
         list->setFixedSize(200, 35);
         SoftkeySubForms::InitSelector(list, mOwnerForm);
         entry.mComponent->Init(KeyEditorTr(entry.mLabel), fonts->White10(), list, 2, LABEL_ABOVE);
@@ -205,7 +210,8 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateFunctionLists()
             list->AddItem(IPCtlrSoftKeyFunctions::FunctionText(function), true);
         list->SetCurrentIndex(0);
         const QByteArray name =
-            QStringLiteral("IPCtlr %1 UI %2 Function Select Adv Form").arg(QLatin1String(side), QLatin1String(entry.mKind))
+            QStringLiteral("IPCtlr %1 UI %2 Function Select Adv Form")
+                .arg(QLatin1String(side), QLatin1String(entry.mKind))
                 .toLatin1()
                 .left(63);
         *entry.mDriver = new cListboxControlDriverWrapper(list->GetListbox(),
@@ -249,11 +255,13 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateSubForms()
 void cIPCtlrSoftKeyAdvancedSetupForm::CreatePopups()
 {
     mUnsavedChangesPopup =
-        new cPopupMessage(mOwnerForm, KeyEditorTr("Unsaved Changes"), KeyEditorTr("Apply/Discard alterations or press Cancel to return."),
+        new cPopupMessage(mOwnerForm, KeyEditorTr("Unsaved Changes"),
+                          KeyEditorTr("Apply/Discard alterations or press Cancel to return."),
                           POPUP_BUTTONS_APPLY_DISCARD_CANCEL, POPUP_ICON_WARNING, true, true, nullptr, false);
     mUnsavedChangesPopup->setObjectName(QStringLiteral("Close"));
     mInvalidUnsavedChangesPopup =
-        new cPopupMessage(mOwnerForm, KeyEditorTr("Invalid Unsaved Changes"), KeyEditorTr("Discard alterations or press Cancel to return."),
+        new cPopupMessage(mOwnerForm, KeyEditorTr("Invalid Unsaved Changes"),
+                          KeyEditorTr("Discard alterations or press Cancel to return."),
                           POPUP_BUTTONS_DISCARD_CANCEL, POPUP_ICON_WARNING, true, true, nullptr, false);
     mInvalidUnsavedChangesPopup->setObjectName(QStringLiteral("Invalid"));
 }
@@ -474,7 +482,8 @@ void cIPCtlrSoftKeyAdvancedSetupForm::FormControlsChanged()
 
 void cIPCtlrSoftKeyAdvancedSetupForm::Apply()
 {
-    if (std::unique_ptr<cSoftSetting> built = BuildNewSoftkeySettingFromUI(); built != nullptr && mUIManager != nullptr) {
+    const std::unique_ptr<cSoftSetting> built = BuildNewSoftkeySettingFromUI();
+    if (built != nullptr && mUIManager != nullptr) {
         if (GPOLEDSelected()) {
             mUIManager->SetSoftLEDSetting(mLayerIndex, UWORD(mKeyIndex - kFirstGPOKey), built.get());
         } else if (GPISwitchSelected()) {

@@ -271,7 +271,8 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripTyp
     case CST_STEREO_AUX:
     case CST_MONO_FX_SEND:
     case CST_STEREO_FX_SEND:
-        mSendChannelSelectForm->SetChannelTypes(KeyTypesOf(kKeyAuxOrFXSendSenderTypes), KeyFunctionTr("Send Channel Type"));
+        mSendChannelSelectForm->SetChannelTypes(KeyTypesOf(kKeyAuxOrFXSendSenderTypes),
+                                                KeyFunctionTr("Send Channel Type"));
         break;
     case CST_MONO_MATRIX:
     case CST_STEREO_MATRIX:

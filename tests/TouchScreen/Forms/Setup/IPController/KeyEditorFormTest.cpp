@@ -211,8 +211,8 @@ TEST_F(IPCtlrKeyEditorTest, ShowsAndBuildsEveryFunctionAlike)
     settings.push_back(std::make_unique<cLevelSoftSetting>(SF_LEVEL_UP, RGB_LED_GREEN, kInput3, 0, 0x8A00));
     settings.push_back(std::make_unique<cSendLevelSoftSetting>(SF_SEND_LEVEL_DOWN, RGB_LED_GREEN, kInput3,
                                                                sChannelStripKey{CST_MONO_AUX, 0}, 0, 0x8A00));
-    settings.push_back(
-        std::make_unique<cChannelBasedSoftSetting>(SF_TALKBACK_ASSIGN, RGB_LED_BLUE, sChannelStripKey{CST_MONO_AUX, 1}));
+    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_TALKBACK_ASSIGN, RGB_LED_BLUE,
+                                                                  sChannelStripKey{CST_MONO_AUX, 1}));
     settings.push_back(std::make_unique<cTapTempoSoftSetting>(RGB_LED_YELLOW, false, UBYTE(3), false));
     settings.push_back(std::make_unique<cSceneRecallSoftSetting>(RGB_LED_GREEN, UWORD(41)));
     settings.push_back(std::make_unique<cSceneGoSoftSetting>(RGB_LED_GREEN, true));
@@ -223,7 +223,8 @@ TEST_F(IPCtlrKeyEditorTest, ShowsAndBuildsEveryFunctionAlike)
     settings.push_back(std::make_unique<cIPCtlrLCDViewSoftSetting>(RGB_LED_WHITE));
     settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_MUTE_GROUP_ON, RGB_LED_GREEN,
                                                                   sChannelStripKey{CST_DCA, 26}));
-    settings.push_back(std::make_unique<cAMMSoftSetting>(RGB_LED_CYAN, AMM_MODE_CHANNEL_ACTIVE, eAMMNumber(1), UBYTE(5)));
+    settings.push_back(
+        std::make_unique<cAMMSoftSetting>(RGB_LED_CYAN, AMM_MODE_CHANNEL_ACTIVE, eAMMNumber(1), UBYTE(5)));
     settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_FADER_START, RGB_LED_RED, kInput4));
     // The functions with frames of their own, as pictures.
     const std::map<eSoftFunction, const char*> pictures = {
