@@ -153,12 +153,8 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SelectFunctionInList(eSoftFunction functio
     const int index = CurrentFunctions().indexOf(IPCtlrSoftKeyFunctions::ListEntryOf(function));
     if (index < 0)
         return;
-    cListSelectionWidget* list = CurrentList();
-    if (list->CurrentIndex() == index)
-        // The list shows it already, but another key's function may have set the frames.
-        FunctionComboSoftFunctionSet(CurrentFunctions().at(index));
-    else
-        list->SetCurrentIndex(index);
+    // The list announces the entry even when it shows it already, so the frames always follow.
+    CurrentList()->SetCurrentIndex(index);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSelectionChanged(int Index)
