@@ -129,8 +129,8 @@ protected:
     std::unique_ptr<cIPCtlrSoftKeyAdvancedSetupForm> mEditor;
 };
 
-const sChannelStripKey kInput3{CST_INPUT, 2};
-const sChannelStripKey kInput4{CST_INPUT, 3};
+const sChannelStripKey kKeyInput3{CST_INPUT, 2};
+const sChannelStripKey kKeyInput4{CST_INPUT, 3};
 
 TEST_F(IPCtlrKeyEditorTest, TitlesTheKeyAndOffersTheListOfItsKind)
 {
@@ -179,11 +179,11 @@ TEST_F(IPCtlrKeyEditorTest, OpensCleanOnlyOnWhatItWouldBuild)
         bool mDirty;
     };
     for (const sCase& c : {sCase{RGB_LED_GREEN, false}, sCase{RGB_LED_RED, true}}) {
-        const cChannelBasedSoftSetting stored(SF_ON, c.mColour, kInput3);
+        const cChannelBasedSoftSetting stored(SF_ON, c.mColour, kKeyInput3);
         manager.SetSoftSwitchSetting(0, 4, &stored);
         Open(0, 4);
         EXPECT_EQ(Ui().mFunctionList->GetSelectedItemText(), QStringLiteral("Mute"));
-        EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kInput3);
+        EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kKeyInput3);
         EXPECT_TRUE(mEditor->GetInvertLEDForm()->GetLEDInvertState());
         EXPECT_EQ(ShownFrames(), (std::vector<QString>{"ChannelSelectFrame", "InvertLEDFrame"}));
         EXPECT_EQ(mEditor->IsDirty(), c.mDirty) << int(c.mColour);
@@ -204,12 +204,12 @@ TEST_F(IPCtlrKeyEditorTest, ShowsAndBuildsEveryFunctionAlike)
     const std::vector<UBYTE> release{0x80, 0x40, 0x00};
     std::vector<std::unique_ptr<cSoftSetting>> settings;
     settings.push_back(std::make_unique<cUnusedSoftSetting>(SF_UNUSED, RGB_LED_OFF));
-    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_MUTE, RGB_LED_RED, kInput4));
-    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_SEL, RGB_LED_GREEN, kInput3));
-    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_MIX, RGB_LED_BLUE, kInput3));
-    settings.push_back(std::make_unique<cPAFLSoftSetting>(RGB_LED_YELLOW, kInput4, UBYTE(0), false));
-    settings.push_back(std::make_unique<cLevelSoftSetting>(SF_LEVEL_UP, RGB_LED_GREEN, kInput3, 0, 0x8A00));
-    settings.push_back(std::make_unique<cSendLevelSoftSetting>(SF_SEND_LEVEL_DOWN, RGB_LED_GREEN, kInput3,
+    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_MUTE, RGB_LED_RED, kKeyInput4));
+    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_SEL, RGB_LED_GREEN, kKeyInput3));
+    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_MIX, RGB_LED_BLUE, kKeyInput3));
+    settings.push_back(std::make_unique<cPAFLSoftSetting>(RGB_LED_YELLOW, kKeyInput4, UBYTE(0), false));
+    settings.push_back(std::make_unique<cLevelSoftSetting>(SF_LEVEL_UP, RGB_LED_GREEN, kKeyInput3, 0, 0x8A00));
+    settings.push_back(std::make_unique<cSendLevelSoftSetting>(SF_SEND_LEVEL_DOWN, RGB_LED_GREEN, kKeyInput3,
                                                                sChannelStripKey{CST_MONO_AUX, 0}, 0, 0x8A00));
     settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_TALKBACK_ASSIGN, RGB_LED_BLUE,
                                                                   sChannelStripKey{CST_MONO_AUX, 1}));
@@ -225,7 +225,7 @@ TEST_F(IPCtlrKeyEditorTest, ShowsAndBuildsEveryFunctionAlike)
                                                                   sChannelStripKey{CST_DCA, 26}));
     settings.push_back(
         std::make_unique<cAMMSoftSetting>(RGB_LED_CYAN, AMM_MODE_CHANNEL_ACTIVE, eAMMNumber(1), UBYTE(5)));
-    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_FADER_START, RGB_LED_RED, kInput4));
+    settings.push_back(std::make_unique<cChannelBasedSoftSetting>(SF_FADER_START, RGB_LED_RED, kKeyInput4));
     // The functions with frames of their own, as pictures.
     const std::map<eSoftFunction, const char*> pictures = {
         {SF_PAFL, "key-editor-pafl"},           {SF_SEND_LEVEL_DOWN, "key-editor-send-level"},
@@ -251,7 +251,7 @@ TEST_F(IPCtlrKeyEditorTest, ApplyOnAControllerKeySetsItsSwitchAndItsLED)
 {
     SelectUnit(false, IP_CONTROLLER_REMVO, 0);
     cIPCtlrUIManager& manager = Manager(false);
-    const cChannelBasedSoftSetting stored(SF_MUTE, RGB_LED_RED, kInput3);
+    const cChannelBasedSoftSetting stored(SF_MUTE, RGB_LED_RED, kKeyInput3);
     manager.SetSoftSwitchSetting(0, 9, &stored);
     manager.SetSoftLEDSetting(0, 9, &stored);
     MakeEditor(false);
@@ -259,13 +259,13 @@ TEST_F(IPCtlrKeyEditorTest, ApplyOnAControllerKeySetsItsSwitchAndItsLED)
     EXPECT_EQ(Ui().mMainPanel->Title(), QStringLiteral("Layer 1 - Lower Strip Key 2"));
     EXPECT_FALSE(Ui().mApplySwitch->isEnabled());
 
-    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kInput4);
+    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kKeyInput4);
     EXPECT_TRUE(mEditor->IsDirty());
     ASSERT_TRUE(Ui().mApplySwitch->isEnabled());
     SavePicture(&mDialog, "key-editor-remvo-lower-key");
     Touch(Ui().mApplySwitch);
 
-    const cChannelBasedSoftSetting expected(SF_MUTE, RGB_LED_RED, kInput4);
+    const cChannelBasedSoftSetting expected(SF_MUTE, RGB_LED_RED, kKeyInput4);
     EXPECT_TRUE(SameSetting(manager.GetSoftSwitchSettingCopy(0, 9).get(), &expected));
     EXPECT_TRUE(SameSetting(manager.GetSoftLEDSettingCopy(0, 9).get(), &expected));
     EXPECT_FALSE(mEditor->IsDisplayed());
@@ -315,8 +315,8 @@ TEST_F(IPCtlrKeyEditorTest, ClosingAnEditAsksUnlessTheUserMayNotApply)
 {
     SelectUnit(true, IP_CONTROLLER_REMTA, 0);
     cIPCtlrUIManager& manager = Manager(true);
-    const cChannelBasedSoftSetting stored(SF_MUTE, RGB_LED_RED, kInput3);
-    const cChannelBasedSoftSetting edited(SF_MUTE, RGB_LED_RED, kInput4);
+    const cChannelBasedSoftSetting stored(SF_MUTE, RGB_LED_RED, kKeyInput3);
+    const cChannelBasedSoftSetting edited(SF_MUTE, RGB_LED_RED, kKeyInput4);
     MakeEditor(true);
     struct sCase
     {
@@ -328,7 +328,7 @@ TEST_F(IPCtlrKeyEditorTest, ClosingAnEditAsksUnlessTheUserMayNotApply)
                            sCase{POPUP_RESULT_POSITIVE, false, &edited}}) {
         manager.SetSoftSwitchSetting(0, 1, &stored);
         Open(0, 1);
-        mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kInput4);
+        mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kKeyInput4);
         Touch(Ui().mCloseButton);
         ASSERT_TRUE(mEditor->GetUnsavedChangesPopup()->IsDisplaying());
         EXPECT_EQ(mEditor->GetUnsavedChangesPopup()->Title(), QStringLiteral("Unsaved Changes"));
@@ -338,7 +338,7 @@ TEST_F(IPCtlrKeyEditorTest, ClosingAnEditAsksUnlessTheUserMayNotApply)
         mEditor->ActionPopupResult(mEditor->GetUnsavedChangesPopup(), c.mAnswer);
         EXPECT_EQ(mEditor->IsDisplayed(), c.mOpen) << int(c.mAnswer);
         EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey,
-                  c.mAnswer == POPUP_RESULT_NEGATIVE ? kInput3 : kInput4);
+                  c.mAnswer == POPUP_RESULT_NEGATIVE ? kKeyInput3 : kKeyInput4);
         EXPECT_TRUE(SameSetting(manager.GetSoftSwitchSettingCopy(0, 1).get(), c.mStored)) << int(c.mAnswer);
         if (mEditor->IsDisplayed())
             mEditor->Close();
@@ -349,12 +349,12 @@ TEST_F(IPCtlrKeyEditorTest, ClosingAnEditAsksUnlessTheUserMayNotApply)
     Holder().GetUserProfileManager()->SetCurrentUserPermission(eUserPermissions(42), false);
     Open(0, 1);
     EXPECT_TRUE(mEditor->GetApplyBlocker()->IsBlocking());
-    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kInput4);
+    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kKeyInput4);
     ASSERT_TRUE(mEditor->IsDirty());
     Touch(Ui().mCloseButton);
     EXPECT_FALSE(mEditor->GetUnsavedChangesPopup()->IsDisplaying());
     EXPECT_FALSE(mEditor->IsDisplayed());
-    EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kInput3);
+    EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kKeyInput3);
     EXPECT_TRUE(SameSetting(manager.GetSoftSwitchSettingCopy(0, 1).get(), &stored));
 }
 
@@ -381,7 +381,7 @@ TEST_F(IPCtlrKeyEditorTest, AStoredStripTheConfigurationLacksAllowsNoCancel)
 
     MakeEditor(true);
     Open(0, 2);
-    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kInput4);
+    mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(kKeyInput4);
     EXPECT_TRUE(mEditor->IsDirty());
     EXPECT_FALSE(mEditor->IsStoredValid());
     EXPECT_FALSE(Ui().mCancelSwitch->isEnabled());
@@ -390,11 +390,11 @@ TEST_F(IPCtlrKeyEditorTest, AStoredStripTheConfigurationLacksAllowsNoCancel)
     EXPECT_FALSE(mEditor->GetUnsavedChangesPopup()->IsDisplaying());
     EXPECT_FALSE(mEditor->GetInvalidUnsavedChangesPopup()->IsDisplaying());
     EXPECT_FALSE(mEditor->IsDisplayed());
-    EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kInput4);
+    EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kKeyInput4);
 
     // The other way round, a valid stored key edited onto the missing strip: no Apply, and
     // closing offers only to discard.
-    const cChannelBasedSoftSetting valid(SF_MUTE, RGB_LED_RED, kInput3);
+    const cChannelBasedSoftSetting valid(SF_MUTE, RGB_LED_RED, kKeyInput3);
     manager.SetSoftSwitchSetting(0, 2, &valid);
     Open(0, 2);
     mEditor->GetChannelSelectForm()->SetSelectedChannelStripKey(missing);
@@ -411,7 +411,7 @@ TEST_F(IPCtlrKeyEditorTest, AStoredStripTheConfigurationLacksAllowsNoCancel)
     EXPECT_TRUE(mEditor->IsDisplayed());
     mEditor->ActionPopupResult(mEditor->GetInvalidUnsavedChangesPopup(), POPUP_RESULT_NEGATIVE);
     EXPECT_FALSE(mEditor->IsDisplayed());
-    EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kInput3);
+    EXPECT_EQ(mEditor->GetChannelSelectForm()->mSelectedChannelStripKey, kKeyInput3);
     const cUnusedSoftSetting unused;
     manager.SetSoftSwitchSetting(0, 2, &unused);
 }
