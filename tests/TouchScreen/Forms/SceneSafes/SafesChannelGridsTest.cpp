@@ -2,6 +2,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelSocketContext.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
@@ -320,6 +321,26 @@ TEST_F(SafesChannelGridsTest, PreampCellsFollowTheSocketFeedingTheChannel)
     socket5->setOnGS(cSceneSafeNode::On);
     EXPECT_EQ(InputPreamp(1)->onGS(), cSceneSafeNode::On);
     EXPECT_EQ(InputPreamp(0)->onGS(), cSceneSafeNode::Off);
+}
+
+// A bus fed by a socket shares its external input preamp with the socket's Preamps cell; a mono
+// bus has no "Right" preamp.
+TEST_F(SafesChannelGridsTest, BusPreampCellsFollowTheSocketFeedingTheBus)
+{
+    Build(TestMixer(4, 2, 4, 2));
+    const cAudioReceivePoint* start = mManager->GetChannel(CST_MONO_GROUP, 1)->GetChannelStart();
+    mPoints.PerformTaskSetTargetToHaveSource(start->GetTargetType(), start->GetTargetNumber(), SOURCE_LOCAL_INPUT, 6);
+    cUISceneSafeManager* grids = mSafes->UISceneSafeManager();
+    cSceneSafeCell* left = grids->GetCell(eMixSafeColumnType(0), 0, eMixSafeRowType(1), 1);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->uniqueTwin(), SocketPreamp(0, 6));
+    EXPECT_TRUE(left->exists());
+    SocketPreamp(0, 6)->setOnGS(cSceneSafeNode::On);
+    EXPECT_EQ(left->onGS(), cSceneSafeNode::On);
+    if (cSceneSafeCell* right = grids->GetCell(eMixSafeColumnType(1), 0, eMixSafeRowType(1), 1))
+        EXPECT_FALSE(right->exists());
+    // Another bus on nothing has no preamp safe.
+    EXPECT_FALSE(grids->GetCell(eMixSafeColumnType(0), 0, eMixSafeRowType(1), 2)->exists());
 }
 
 TEST_F(SafesChannelGridsTest, ChannelsFedWithoutAPreampHaveNoPreampSafe)
