@@ -213,11 +213,20 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     EXPECT_EQ(rows->childHeaders().first()->childHeaders()[0]->name(), "Input 0");
     EXPECT_EQ(InputPreamp(0, 1), nullptr) << "no Right column while every input is mono";
 
+    // An unchanged configuration rebuilds into the very same cells, in every channel grid.
+    const CellModel inputCells = inputs->cells();
+    const CellModel dcaCells = Model("DCAs")->cells();
+    mSafes->InputConfigChanged();
+    Settle();
+    EXPECT_EQ(inputs->cells(), inputCells);
+    EXPECT_EQ(Model("DCAs")->cells(), dcaCells);
+
     QPointer<cSceneSafeHeader> preamp = Child(Header(inputs->columns()), "Processing")->childHeaders().first();
     cSceneSafeCell* trimOfInput3 = mSafes->UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0,
                                                                         eInputSafeRowType(0), 3);
     ASSERT_NE(trimOfInput3, nullptr);
     trimOfInput3->setOnGS(cSceneSafeNode::On);
+    const cSceneSafeCell* preampOfInput1 = InputPreamp(0);
 
     PairInputs(TestInputs({0}));
     cSceneSafeHeader* processing = Child(Header(inputs->columns()), "Processing");
@@ -230,6 +239,7 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     EXPECT_EQ(Header(inputs->rows())->childHeaders().first()->childCount(), 11);
     EXPECT_EQ(trimOfInput3, mSafes->UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0, eInputSafeRowType(0), 3));
     EXPECT_EQ(trimOfInput3->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(InputPreamp(0), preampOfInput1) << "the renamed preamp keeps its cells";
     // The pair's "Stereo Image" applies; a mono input's "Right" does not.
     ASSERT_NE(InputPreamp(2, 1), nullptr);
     EXPECT_FALSE(InputPreamp(2, 1)->exists());
