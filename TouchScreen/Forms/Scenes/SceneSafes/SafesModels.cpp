@@ -59,18 +59,14 @@ cSceneSafeRowHeader* FixedRows(cNodeManager<tColumn, tRow>& nodes, const QString
         return FixedRows(NodeManager(), ModelName(), {__VA_ARGS__});                                              \
     }
 
-VANTOR_DEFINE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, "Inputs", true, 37, {0, 48})
 VANTOR_DEFINE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType, "Mixes", true, 45, {0, 4}, {1, 4},
                           {2, 8}, {3, 4}, {4, 4}, {5, 4}, {6, 1}, {7, 4})
 VANTOR_DEFINE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType, "FX Sends", true, 19, {1, 4},
                           {2, 4})
 VANTOR_DEFINE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, "FX Returns", true, 25,
                           {0, 8})
-VANTOR_DEFINE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, "DCAs", true, 14, {0, 16})
 VANTOR_DEFINE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, "Mute Groups", true,
                           12, {0, 8})
-VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeRowType, "Preamps", false, 1, {0, 48},
-                          {1, 8})
 
 #undef VANTOR_DEFINE_SAFES_MODEL
 
@@ -78,12 +74,9 @@ VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeR
 #define VANTOR_ALWAYS_EXISTS(tColumn, tRow)                                                   \
     template <> bool cSafesModelImpl<tColumn, tRow>::StaticExists(tColumn, tRow) { return true; }
 
-VANTOR_ALWAYS_EXISTS(eInputSafeColumnType, eInputSafeRowType)
 VANTOR_ALWAYS_EXISTS(eMixSafeColumnType, eMixSafeRowType)
 VANTOR_ALWAYS_EXISTS(eFXReturnSafeColumnType, eFXReturnSafeRowType)
-VANTOR_ALWAYS_EXISTS(eDCASafeColumnType, eDCASafeRowType)
 VANTOR_ALWAYS_EXISTS(eMuteGroupSafeColumnType, eMuteGroupSafeRowType)
-VANTOR_ALWAYS_EXISTS(eSocketSafeColumnType, eSocketSafeRowType)
 
 #undef VANTOR_ALWAYS_EXISTS
 
