@@ -176,4 +176,35 @@ TEST_F(GlobalSafesViewTest, HeaderItemsFollowTheTreeAndFold)
     SettleShell();
 }
 
+// Rebuilds replace the nodes the QML items show; with a fold animating and another tab loading
+// none of them may be read after it is gone (the sanitised tree's check).
+TEST_F(GlobalSafesViewTest, RebuildsWithTheViewOpenLeaveNoItemOnADeletedNode)
+{
+    cQuickScenesWidget* view = OpenGlobalSafes();
+    ASSERT_NE(view, nullptr);
+    auto* manager = qobject_cast<cSafesModelManager*>(Holder().GetSafesModelManager());
+    ASSERT_NE(manager, nullptr);
+    QQuickItem* bar = Item("SafesTabBar");
+    ASSERT_NE(bar, nullptr);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        auto* root = qobject_cast<cSceneSafeHeader*>(Model(QStringLiteral("Inputs"))->rows());
+        ASSERT_NE(root, nullptr);
+        if (cSceneSafeHeader* first = root->childHeaders().value(0))
+            first->toggleFolded();
+        bar->setProperty("currentTabId", round % 2 == 0 ? 1 : 0);
+        if (round % 2 == 0)
+            manager->InputConfigChanged();
+        else
+            manager->MixerConfigChanged(false);
+        QCoreApplication::processEvents();
+    }
+    bar->setProperty("currentTabId", 0);
+    SettleShell();
+    auto* rows = qobject_cast<cTreeInstantiator*>(Item("SafesRowTree"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rootNode(), Model(QStringLiteral("Inputs"))->rows());
+    SavePicture(view, "GlobalSafesAfterRebuilds");
+}
+
 } // namespace
