@@ -5,6 +5,12 @@
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "IPController/SoftSettings/SceneSoftSettings.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrStripBackend.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +126,46 @@ TEST(IPCtlrControlTexts, RotariesNameTheirChannelAndWhatTheyMove)
         EXPECT_EQ(cIPCtlrAdvancedSetupWidget::BuildCCDescriptionText2(&setting), QLatin1String(c.mLine2))
             << c.mFunction;
     }
+}
+
+TEST(IPCtlrStripBackend, HoldsItsControlsBlankAndInOrderAndTakesThemAlong)
+{
+    auto strip = std::make_unique<cIPCtlrStripBackend>(4);
+    const QList<QObject*> objects = strip->property("colourAndTextObjects").value<QList<QObject*>>();
+    ASSERT_EQ(objects.size(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(objects[i], strip->GetObject(i));
+        EXPECT_EQ(objects[i]->property("colour").value<QColor>(), QColor(0, 0, 0, 0));
+        EXPECT_TRUE(objects[i]->property("text1").toString().isEmpty());
+        EXPECT_TRUE(objects[i]->property("text2").toString().isEmpty());
+    }
+    EXPECT_EQ(strip->GetObject(4), nullptr);
+    EXPECT_EQ(strip->GetObject(-1), nullptr);
+    EXPECT_EQ(cIPCtlrStripBackend(0).GetCount(), 0);
+
+    // A channel recolouring to the colour the control has is still drawn.
+    cColourAndTextObject* control = strip->GetObject(2);
+    QSignalSpy colour(control, &cColourAndTextObject::ColourChanged);
+    control->SetColour(Qt::red);
+    control->SetColour(Qt::red);
+    EXPECT_EQ(colour.count(), 2);
+
+    QPointer<QObject> last = objects[3];
+    strip.reset();
+    EXPECT_TRUE(last.isNull());
+}
+
+TEST(IPCtlrStripBackend, IsReadByQmlButNeverMadeThere)
+{
+    RegisterIPCtlrStripBackendQmlType();
+    RegisterIPCtlrStripBackendQmlType();
+    QQmlEngine engine;
+    QQmlComponent made(&engine);
+    made.setData("import QtQuick 2.12\nimport KVDrivers 1.0\nIPCtlrStripBackend {}\n", QUrl());
+    ASSERT_TRUE(made.isError());
+    EXPECT_TRUE(made.errorString().contains(QLatin1String("cIPCtlrStripBackend should not be owned by QML forms")))
+        << made.errorString().toStdString();
 }
 
 } // namespace
