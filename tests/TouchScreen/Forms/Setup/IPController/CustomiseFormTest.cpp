@@ -4,13 +4,22 @@
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
 #include "IPController/SoftSettings/ControlSoftSettings.h"
 #include "IPController/SoftSettings/SceneSoftSettings.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripBackend.h"
+#include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +175,251 @@ TEST(IPCtlrStripBackend, IsReadByQmlButNeverMadeThere)
     ASSERT_TRUE(made.isError());
     EXPECT_TRUE(made.errorString().contains(QLatin1String("cIPCtlrStripBackend should not be owned by QML forms")))
         << made.errorString().toStdString();
+}
+
+// The side's UI manager and one picture per model on a host of the customise form's size.
+class IPCtlrAdvancedSetupWidgetTest : public cOfflineSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cIPCtlrUISetup::InstallInUIManagerHolder();
+        cOfflineSuiteTest::SetUpTestSuite();
+    }
+
+    IPCtlrAdvancedSetupWidgetTest() { mHost.resize(798, 518); }
+
+    static cIPCtlrUIManager& Manager() { return Holder().GetIPCtlrUISetup()->GetUIManager(true); }
+
+    // Selects the unit and waits for the manager to link to it and build its layers.
+    static void Select(eIPControllerManagerType type, UWORD slot, UBYTE layers = 1)
+    {
+        Manager().SelectedSlotChanged(type, slot);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                Settle();
+                return Manager().GetManagerType() == type && Manager().GetSlot() == slot && Manager().IsLinked();
+            },
+            10000));
+        Manager().SetNumberOfLayers(layers);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                Settle();
+                return Manager().GetSoftSwitchSettingCopy(UBYTE(layers - 1), 0) != nullptr ||
+                       type == IP_CONTROLLER_REMKO;
+            },
+            10000));
+        Manager().UILayerChange(0);
+    }
+
+    std::unique_ptr<cIPCtlrAdvancedSetupWidget> Picture(eIPControllerManagerType type)
+    {
+        auto widget = std::make_unique<cIPCtlrAdvancedSetupWidget>(&Manager(), type, &mHost);
+        widget->setGeometry(0, 0, 600, 420);
+        return widget;
+    }
+
+    // Repeaters' items are not Qt children of the root: the search follows the item tree.
+    static QQuickItem* Find(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = Find(child, name))
+                return found;
+        return nullptr;
+    }
+    static QQuickItem* Item(cIPCtlrAdvancedSetupWidget& widget, const QString& name)
+    {
+        return Find(widget.rootObject(), name);
+    }
+
+    void Tap(cIPCtlrAdvancedSetupWidget& widget, QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    QWidget mHost;
+};
+
+TEST_F(IPCtlrAdvancedSetupWidgetTest, EachModelLoadsItsPictureWithItsStrips)
+{
+    struct sCase
+    {
+        eIPControllerManagerType mType;
+        const char* mFile;
+        const char* mRoot;
+        int mStrips;
+        int mObjects;
+        bool mUtility;
+        int mLayerKey;
+        int mViewKey;
+    };
+    const sCase cases[] = {
+        {IP_CONTROLLER_REMTA, "qrc:/Setup/IPController/Qml/RemtaAdvancedSetup.qml", "RemtaAdvancedSetup", 6, 4, true,
+         12, 18},
+        {IP_CONTROLLER_REMVO, "qrc:/Setup/IPController/Qml/RemvoAdvancedSetup.qml", "RemvoAdvancedSetup", 8, 3, true,
+         16, 22},
+        {IP_CONTROLLER_REMKO, "qrc:/Setup/IPController/Qml/RemkoAdvancedSetup.qml", "RemkoAdvancedSetup", 1, 2, false,
+         255, 255},
+        {IP_CONTROLLER_GPIO_UNIT, "qrc:/Setup/IPController/Qml/RemgoAdvancedSetup.qml", "RemgoAdvancedSetup", 8, 2,
+         false, 255, 255},
+    };
+    for (const sCase& c : cases)
+    {
+        const auto widget = Picture(c.mType);
+        EXPECT_EQ(widget->source(), QUrl(QLatin1String(c.mFile))) << c.mRoot;
+        ASSERT_NE(widget->rootObject(), nullptr) << c.mRoot;
+        EXPECT_EQ(widget->rootObject()->objectName(), QLatin1String(c.mRoot));
+        EXPECT_TRUE(widget->errors().isEmpty()) << c.mRoot;
+        EXPECT_EQ(widget->getNumberOfChannelStrips(), c.mStrips);
+        ASSERT_EQ(widget->GetChannelStrips()->size(), c.mStrips);
+        for (int i = 0; i < c.mStrips; ++i)
+            EXPECT_EQ(widget->GetChannelStrips()->at(i)->GetCount(), c.mObjects) << c.mRoot << i;
+        EXPECT_EQ(widget->GetUtilityStrip() != nullptr, c.mUtility) << c.mRoot;
+        EXPECT_EQ(widget->getLayerKeyStartIndex(), c.mLayerKey);
+        EXPECT_EQ(widget->getViewKeyIndex(), c.mViewKey);
+    }
+    // A model no unit has draws nothing.
+    const auto none = Picture(eIPControllerManagerType(4));
+    EXPECT_EQ(none->rootObject(), nullptr);
+    EXPECT_EQ(none->getNumberOfChannelStrips(), 0);
+    EXPECT_EQ(none->GetSwitchObject(0), nullptr);
+}
+
+TEST_F(IPCtlrAdvancedSetupWidgetTest, TouchesReportTheControlAndItsPartner)
+{
+    mHost.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mHost));
+    const auto remgo = Picture(IP_CONTROLLER_GPIO_UNIT);
+    const auto remko = Picture(IP_CONTROLLER_REMKO);
+    const auto remvo = Picture(IP_CONTROLLER_REMVO);
+    const auto remta = Picture(IP_CONTROLLER_REMTA);
+    QSignalSpy gpioKeys(remgo.get(), &cIPCtlrAdvancedSetupWidget::SwitchWidgetPressed);
+    QSignalSpy rotaries(remko.get(), &cIPCtlrAdvancedSetupWidget::ContinuousControllerWidgetPressed);
+    QSignalSpy faders(remvo.get(), &cIPCtlrAdvancedSetupWidget::ContinuousControllerWidgetPressed);
+    QSignalSpy keys(remta.get(), &cIPCtlrAdvancedSetupWidget::SwitchWidgetPressed);
+    QSignalSpy shifted(remta.get(), &cIPCtlrAdvancedSetupWidget::ContinuousControllerWidgetPressed);
+
+    remgo->raise();
+    Tap(*remgo, Item(*remgo, QStringLiteral("IPCtlrSwitchUIWidget11")));
+    ASSERT_EQ(gpioKeys.count(), 1);
+    EXPECT_EQ(gpioKeys[0][0].toInt(), 11);
+
+    remko->raise();
+    Tap(*remko, Item(*remko, QStringLiteral("IPCtlrRotaryUIWidget0")));
+    Tap(*remko, Item(*remko, QStringLiteral("IPCtlrRotaryUIWidget1")));
+    ASSERT_EQ(rotaries.count(), 2);
+    EXPECT_EQ(rotaries[0], (QList<QVariant>{0, 1}));
+    EXPECT_EQ(rotaries[1], (QList<QVariant>{1, 0}));
+
+    remvo->raise();
+    Tap(*remvo, Item(*remvo, QStringLiteral("IPCtlrFaderUIWidget3")));
+    ASSERT_EQ(faders.count(), 1);
+    EXPECT_EQ(faders[0], (QList<QVariant>{3, -1}));
+
+    remta->raise();
+    Tap(*remta, Item(*remta, QStringLiteral("IPCtlrSwitchUIWidget18")));
+    Tap(*remta, Item(*remta, QStringLiteral("IPCtlrRotaryUIWidget8")));
+    ASSERT_EQ(keys.count(), 1);
+    EXPECT_EQ(keys[0][0].toInt(), 18);
+    ASSERT_EQ(shifted.count(), 1);
+    EXPECT_EQ(shifted[0], (QList<QVariant>{8, 2}));
+
+    // Indices past the model's controls are refused.
+    remta->switchWidgetPressed(19);
+    remgo->switchWidgetPressed(16);
+    remta->continuousControllerWidgetPressed(12, -1);
+    remta->continuousControllerWidgetPressed(0, 12);
+    remko->continuousControllerWidgetPressed(0, -2);
+    EXPECT_EQ(keys.count(), 1);
+    EXPECT_EQ(gpioKeys.count(), 1);
+    EXPECT_EQ(shifted.count(), 1);
+    EXPECT_EQ(rotaries.count(), 2);
+}
+
+TEST_F(IPCtlrAdvancedSetupWidgetTest, ShowsTheSelectedModelsLayerAndFollowsChannelColours)
+{
+    Select(IP_CONTROLLER_REMTA, 1, 2);
+    const auto remta = Picture(IP_CONTROLLER_REMTA);
+    const auto remvo = Picture(IP_CONTROLLER_REMVO);
+    remta->ListenToSignals(true);
+    remta->ListenToSignals(true);
+    remvo->ListenToSignals(true);
+    cColourAndTextObject* key = remta->GetSwitchObject(8);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key, remta->GetChannelStrips()->at(2)->GetObject(cIPCtlrAdvancedSetupWidget::LOWER_KEY));
+    EXPECT_EQ(remta->GetSwitchObject(13), remta->GetUtilityStrip()->GetObject(1));
+    EXPECT_EQ(remta->GetSwitchObject(19), nullptr);
+
+    const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, Strip(CST_INPUT, 2));
+    Manager().SetSoftSwitchSetting(0, 8, &mute);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return key->GetText1() == QLatin1String("Mute"); }, 5000));
+    EXPECT_EQ(key->GetText2(), QLatin1String("Ip 3"));
+    EXPECT_EQ(key->GetColour(), cIPCtlrUIUtility::GetQColour(RGB_LED_RED));
+
+    // Another layer than the one shown, or another model, leaves the picture alone.
+    const cChannelBasedSoftSetting on(SF_ON, RGB_LED_BLUE, Strip(CST_INPUT, 5));
+    Manager().SetSoftSwitchSetting(1, 8, &on);
+    Settle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(key->GetText1(), QLatin1String("Mute"));
+    EXPECT_TRUE(remvo->GetSwitchObject(8)->GetText1().isEmpty());
+    // The layer shown follows the manager's.
+    Manager().UILayerChange(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return key->GetText1() == QLatin1String("On"); }, 5000));
+    Manager().UILayerChange(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return key->GetText1() == QLatin1String("Mute"); }, 5000));
+
+    // A rotary takes its channel's colour and follows it; a scene select rotary is white.
+    cChannel* input1 = Holder().GetChannelManager()->GetChannel(Strip(CST_INPUT, 0));
+    ASSERT_NE(input1, nullptr);
+    const cIPCtlrContinuousControllerSetting pan(CCF_PAN, Strip(CST_INPUT, 0), sChannelStripKey(), 0, 74, false, 0,
+                                                 false);
+    Manager().SetContinuousControllerSetting(0, 6, &pan);
+    cColourAndTextObject* shift = remta->GetCCObject(6);
+    ASSERT_EQ(shift, remta->GetChannelStrips()->at(0)->GetObject(cIPCtlrAdvancedSetupWidget::CONTINUOUS_CONTROLLER_SHIFT));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return remta->GetFollowedChannel(6) == input1; }, 5000));
+    EXPECT_EQ(shift->GetText2(), QLatin1String(" Pan"));
+    const eLCDBacklightColours before = input1->GetColour();
+    const eLCDBacklightColours after = before == LCD_BACKLIGHT_GREEN ? LCD_BACKLIGHT_BLUE : LCD_BACKLIGHT_GREEN;
+    input1->SetColour(after);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return input1->GetColour() == after && shift->GetColour() == input1->GetQColour();
+        },
+        5000));
+
+    const cIPCtlrContinuousControllerSetting scene(CCF_SCENE_SELECT, sChannelStripKey(), sChannelStripKey(), 0, 499,
+                                                   false, 0, false);
+    Manager().SetContinuousControllerSetting(0, 6, &scene);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shift->GetText1() == QLatin1String("Scene"); }, 5000));
+    EXPECT_EQ(shift->GetColour(), QColor(255, 255, 255, 255));
+    EXPECT_EQ(remta->GetFollowedChannel(6), nullptr);
+    // No longer following: the channel's next colour does not reach the rotary.
+    input1->SetColour(before);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return input1->GetColour() == before;
+        },
+        5000));
+    EXPECT_EQ(shift->GetColour(), QColor(255, 255, 255, 255));
+
+    // A channel the configuration does not have is drawn blank.
+    const cIPCtlrContinuousControllerSetting missing(CCF_INPUT_LEVEL, Strip(CST_INPUT, 200), sChannelStripKey(),
+                                                     0x4500, 0x8A00, true, 0, false);
+    Manager().SetContinuousControllerSetting(0, 6, &missing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shift->GetText1().isEmpty(); }, 5000));
+    EXPECT_EQ(shift->GetColour(), QColor(0, 0, 0, 0));
+
+    const cUnusedSoftSetting unused;
+    Manager().SetSoftSwitchSetting(0, 8, &unused);
+    Manager().SetSoftSwitchSetting(1, 8, &unused);
+    Manager().SetContinuousControllerSetting(0, 6, &pan);
 }
 
 } // namespace
