@@ -93,6 +93,26 @@ public:
     cPopupMessage* GetUnsavedChangesPopup() const { return mUnsavedChangesPopup; }
     cPopupMessage* GetInvalidUnsavedChangesPopup() const { return mInvalidUnsavedChangesPopup; }
     const Ui_cIPCtlrContinuousControllerAdvancedSetupForm& GetUi() const { return *mUi; }
+    cStyledPanel* GetMainPanel() const;
+    cListSelectionWidget* GetFunctionSelector() const;
+    cSwitchWidget* GetApplySwitch() const;
+    cSwitchWidget* GetCancelSwitch() const;
+    cSwitchWidget* GetCloseButton() const;
+    cSwitchWidget* GetAudioTaperSwitch() const;
+    cSwitchWidget* GetMinusInfSwitch() const;
+    cValueWidget* GetRangeMinimumControl() const;
+    cChannelSelectForm* GetChannelSelectForm() const;
+    cChannelSelectForm* GetSendChannelSelectForm() const;
+    cChannelSelectForm* GetReceiveChannelSelectForm() const;
+    cUserControlDataRepresenter* GetSourceSelectorDriver() const { return mSourceSelectorDriver; }
+    cUserControlDataRepresenter* GetSceneStartDriver() const { return mSceneStartDriver; }
+    cUserControlDataRepresenter* GetSceneEndDriver() const { return mSceneEndDriver; }
+    cUserControlDriverWrapper* GetRangeMinimumDriver() const { return mRangeMinimumDriver; }
+    cUserControlDriverWrapper* GetRangeMaximumDriver() const { return mRangeMaximumDriver; }
+    UWORD GetSceneStart() const { return mSceneStart; }
+    UWORD GetSceneEnd() const { return mSceneEnd; }
+    UWORD GetRangeMin() const { return mRangeMin; }
+    UWORD GetRangeMax() const { return mRangeMax; }
 
 Q_SIGNALS:
     void SettingChanged(UBYTE LayerIndex, UWORD CCIndex);
@@ -132,7 +152,10 @@ private:
     void HideWindowHelp();
     std::unique_ptr<cIPCtlrContinuousControllerSetting> StoredSetting(UWORD index) const;
     eIPCtlrContinuousControllerFunction CurrentFunction() const;
-    UWORD RangeValue(const cUserControlDriverWrapper* driver) const;
+    void PostRange(UWORD minimum, UWORD maximum);
+    void PostScenes(UWORD start, UWORD end);
+    void ShowSceneNames();
+    void SourceSelectorChanged(UWORD SelectedData);
 
     std::unique_ptr<Ui_cIPCtlrContinuousControllerAdvancedSetupForm> mUi;
     cFormBase* mParentForm;
@@ -162,4 +185,12 @@ private:
     cUserControlDataRepresenter* mSceneEndDriver = nullptr;
     cUserControlDriverWrapper* mRangeMinimumDriver = nullptr;
     cUserControlDriverWrapper* mRangeMaximumDriver = nullptr;
+
+    // What the controls stand for. Their drivers report a change only once it has gone round
+    // their net objects, so the form keeps what it set and what they last reported.
+    UWORD mRangeMin = kRangeMinimum;
+    UWORD mRangeMax = kRangeMaximum;
+    UWORD mSceneStart = 0;
+    UWORD mSceneEnd = 0;
+    UBYTE mSourceSelector = 0;
 };
