@@ -26,6 +26,7 @@ Rectangle {
         height: root.height * 0.95
 
         Row {
+            id: row
             anchors.horizontalCenter: parent.horizontalCenter
             height: parent.height
 
@@ -45,7 +46,8 @@ Rectangle {
                         standardWidth: root.stripWidth
                         standardHeight: container.height
                         expandedHeight: container.height
-                        x: (parent.width - width) / 2
+                        // Expanded, it grows to the left and leaves the markers in sight.
+                        x: Math.max(-row.x, parent.width - width)
                         onHeaderPressed: expanded ? root.minimiseStrips() : root.expandStrip(stripIndex)
 
                         Rectangle {

@@ -11,8 +11,19 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrContinuousControllerAdvancedSetupForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSoftKeyAdvancedSetupForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripBackend.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QDir>
+#include <QMetaObject>
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -420,6 +431,195 @@ TEST_F(IPCtlrAdvancedSetupWidgetTest, ShowsTheSelectedModelsLayerAndFollowsChann
     Manager().SetSoftSwitchSetting(0, 8, &unused);
     Manager().SetSoftSwitchSetting(1, 8, &unused);
     Manager().SetContinuousControllerSetting(0, 6, &pan);
+}
+
+// How many receivers a signal has: a picture that listened twice, or a torn-down one still
+// connected, shows here.
+struct cReceiverCount : QObject
+{
+    static int Of(const QObject* sender, const char* signal)
+    {
+        return static_cast<const cReceiverCount*>(sender)->receivers(signal);
+    }
+};
+
+int ItemCount(QQuickItem* item)
+{
+    int count = item != nullptr ? 1 : 0;
+    if (item != nullptr)
+        for (QQuickItem* child : item->childItems())
+            count += ItemCount(child);
+    return count;
+}
+
+// The rack side's Advanced tab on the offline system, in the suite's dialog.
+class IPCtlrCustomiseFormTest : public cOfflineFormSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cIPCtlrUISetup::InstallInUIManagerHolder();
+        cOfflineFormSuiteTest::SetUpTestSuite();
+    }
+
+    IPCtlrCustomiseFormTest()
+        : cOfflineFormSuiteTest(QSize(798, 518))
+    {
+        Select(IP_CONTROLLER_REMTA, 0);
+        mCustomise = new cIPCtlrCustomiseForm(true, cControlData(Record()), mForm);
+        mCustomise->show();
+        Flush();
+    }
+    ~IPCtlrCustomiseFormTest() override
+    {
+        delete mCustomise;
+        Manager().UILayerChange(0);
+        Manager().SetNumberOfLayers(1);
+        Select(IP_CONTROLLER_REMTA, 0);
+    }
+
+    static cIPCtlrUIManager& Manager() { return Holder().GetIPCtlrUISetup()->GetUIManager(true); }
+    static void Flush()
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    static void Select(eIPControllerManagerType type, UWORD slot)
+    {
+        Manager().SelectedSlotChanged(type, slot);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                Flush();
+                return Manager().GetManagerType() == type && Manager().GetSlot() == slot && Manager().IsLinked();
+            },
+            10000));
+    }
+    cIPCtlrAdvancedSetupWidget* Shown() const
+    {
+        return mCustomise->GetAdvancedSetupWidget(mCustomise->GetShownManagerType());
+    }
+    void Tap(cIPCtlrAdvancedSetupWidget& picture, const char* name)
+    {
+        QQuickItem* item = IPCtlrAdvancedSetupWidgetTest_Find(picture.rootObject(), QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        Flush();
+    }
+    static QQuickItem* IPCtlrAdvancedSetupWidget_FindIn(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = IPCtlrAdvancedSetupWidget_FindIn(child, name))
+                return found;
+        return nullptr;
+    }
+    static QQuickItem* IPCtlrAdvancedSetupWidgetTest_Find(QQuickItem* item, const QString& name)
+    {
+        return IPCtlrAdvancedSetupWidget_FindIn(item, name);
+    }
+    void Picture(const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(PICTURES_DIR));
+        EXPECT_TRUE(mCustomise->grab().save(QStringLiteral(PICTURES_DIR "/") + name + QStringLiteral(".png")));
+    }
+
+    cIPCtlrCustomiseForm* mCustomise = nullptr;
+};
+
+TEST_F(IPCtlrCustomiseFormTest, ShowsTheSelectedModelsPictureOverItsTitle)
+{
+    EXPECT_EQ(mCustomise->objectName(), QLatin1String("IPCtlrCustomiseForm"));
+    EXPECT_TRUE(mCustomise->IsRackSide());
+    EXPECT_EQ(mCustomise->GetInstructionsLabel()->GetText(),
+              QLatin1String("Touch strip header to expand, or touch any control to modify its current setting"));
+    EXPECT_EQ(mCustomise->GetLayerButtons()->ButtonCount(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(mCustomise->GetLayerButton(i)->objectName(), QStringLiteral("Layer%1Button").arg(i + 1));
+
+    // Keys with functions, so the pictures show colours and, on an expanded strip, texts.
+    const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, Strip(CST_INPUT, 0));
+    const cPAFLSoftSetting pafl(RGB_LED_YELLOW, Strip(CST_INPUT, 0), 0, false);
+    const cIPCtlrContinuousControllerSetting level(CCF_INPUT_LEVEL, Strip(CST_INPUT, 0), sChannelStripKey(), 0x4500,
+                                                   0x8A00, true, 0, false);
+    const cIPCtlrContinuousControllerSetting scene(CCF_SCENE_SELECT, sChannelStripKey(), sChannelStripKey(), 0, 499,
+                                                   false, 0, false);
+    const cLEDOnlySoftSetting output(RGB_LED_GREEN);
+    const cUnusedSoftSetting unused;
+    const cIPCtlrContinuousControllerSetting none;
+    struct sCase
+    {
+        eIPControllerManagerType mType;
+        const char* mPicture;
+        bool mLayerButtons;
+    };
+    const sCase cases[] = {
+        {IP_CONTROLLER_REMVO, "IPCtlrCustomiseForm-Remvo", true},
+        {IP_CONTROLLER_REMKO, "IPCtlrCustomiseForm-Remko", false},
+        {IP_CONTROLLER_GPIO_UNIT, "IPCtlrCustomiseForm-GPIO", false},
+        {IP_CONTROLLER_REMTA, "IPCtlrCustomiseForm-Remta", true},
+    };
+    for (const sCase& c : cases)
+    {
+        Select(c.mType, 2);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                Flush();
+                return mCustomise->GetShownManagerType() == c.mType;
+            },
+            5000));
+        for (int type = 0; type < 4; ++type)
+        {
+            cIPCtlrAdvancedSetupWidget* picture = mCustomise->GetAdvancedSetupWidget(type);
+            EXPECT_EQ(picture->isVisible(), type == c.mType) << c.mPicture << type;
+            EXPECT_EQ(picture->IsListening(), type == c.mType) << c.mPicture << type;
+        }
+        EXPECT_EQ(mCustomise->GetLayerButton(0)->isVisible(), c.mLayerButtons) << c.mPicture;
+        EXPECT_EQ(Shown()->geometry(), cIPCtlrCustomiseForm::PictureGeometry(c.mType));
+
+        if (c.mType == IP_CONTROLLER_GPIO_UNIT)
+        {
+            Manager().SetSoftSwitchSetting(0, 0, &mute);
+            Manager().SetSoftLEDSetting(0, 1, &output);
+        }
+        else if (c.mType != IP_CONTROLLER_REMKO)
+        {
+            Manager().SetSoftSwitchSetting(0, 0, &mute);
+            Manager().SetSoftSwitchSetting(0, c.mType == IP_CONTROLLER_REMTA ? 6 : 8, &pafl);
+        }
+        Manager().SetContinuousControllerSetting(0, 0, &level);
+        if (c.mType == IP_CONTROLLER_REMKO || c.mType == IP_CONTROLLER_REMTA)
+            Manager().SetContinuousControllerSetting(0, c.mType == IP_CONTROLLER_REMKO ? 1 : 6, &scene);
+        cColourAndTextObject* first = c.mType == IP_CONTROLLER_REMKO ? Shown()->GetCCObject(0) : Shown()->GetSwitchObject(0);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                Flush();
+                return !first->GetText1().isEmpty();
+            },
+            5000))
+            << c.mPicture;
+        QMetaObject::invokeMethod(Shown()->rootObject(), "expandStrip", Q_ARG(QVariant, 0));
+        Flush();
+        Picture(QLatin1String(c.mPicture));
+
+        if (c.mType == IP_CONTROLLER_GPIO_UNIT)
+        {
+            Manager().SetSoftSwitchSetting(0, 0, &unused);
+            Manager().SetSoftLEDSetting(0, 1, &unused);
+        }
+        else if (c.mType != IP_CONTROLLER_REMKO)
+        {
+            Manager().SetSoftSwitchSetting(0, 0, &unused);
+            Manager().SetSoftSwitchSetting(0, c.mType == IP_CONTROLLER_REMTA ? 6 : 8, &unused);
+        }
+        Manager().SetContinuousControllerSetting(0, 0, &none);
+        if (c.mType == IP_CONTROLLER_REMKO || c.mType == IP_CONTROLLER_REMTA)
+            Manager().SetContinuousControllerSetting(0, c.mType == IP_CONTROLLER_REMKO ? 1 : 6, &none);
+    }
 }
 
 } // namespace
