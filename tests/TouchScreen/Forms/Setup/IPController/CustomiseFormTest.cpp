@@ -467,11 +467,14 @@ protected:
     {
         Select(IP_CONTROLLER_REMTA, 0);
         mCustomise = new cIPCtlrCustomiseForm(true, cControlData(Record()), mForm);
+        mForm->AddChildForm(mCustomise);
         mCustomise->show();
         Flush();
     }
     ~IPCtlrCustomiseFormTest() override
     {
+        if (mCustomise != nullptr)
+            mForm->RemoveChildForm(mCustomise);
         delete mCustomise;
         Manager().UILayerChange(0);
         Manager().SetNumberOfLayers(1);
@@ -602,7 +605,9 @@ TEST_F(IPCtlrCustomiseFormTest, ShowsTheSelectedModelsPictureOverItsTitle)
             },
             5000))
             << c.mPicture;
-        QMetaObject::invokeMethod(Shown()->rootObject(), "expandStrip", Q_ARG(QVariant, 0));
+        // The GPIO unit's strips are always expanded.
+        if (c.mType != IP_CONTROLLER_GPIO_UNIT)
+            QMetaObject::invokeMethod(Shown()->rootObject(), "expandStrip", Q_ARG(QVariant, 0));
         Flush();
         Picture(QLatin1String(c.mPicture));
 
@@ -620,6 +625,123 @@ TEST_F(IPCtlrCustomiseFormTest, ShowsTheSelectedModelsPictureOverItsTitle)
         if (c.mType == IP_CONTROLLER_REMKO || c.mType == IP_CONTROLLER_REMTA)
             Manager().SetContinuousControllerSetting(0, c.mType == IP_CONTROLLER_REMKO ? 1 : 6, &none);
     }
+}
+
+TEST_F(IPCtlrCustomiseFormTest, LayerButtonsChooseTheLayerTheEditorsOpenOn)
+{
+    Manager().SetNumberOfLayers(3);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Flush();
+            return Manager().GetSoftSwitchSettingCopy(2, 0) != nullptr && !mCustomise->GetLayerButton(3)->isEnabled();
+        },
+        5000));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(mCustomise->GetLayerButton(i)->isEnabled(), i < 3) << i;
+    mCustomise->NumberOfLayersUpdatedSlot(7);
+    EXPECT_TRUE(mCustomise->GetLayerButton(2)->isEnabled());
+    EXPECT_FALSE(mCustomise->GetLayerButton(3)->isEnabled());
+
+    const cChannelBasedSoftSetting mute(SF_MUTE, RGB_LED_RED, Strip(CST_INPUT, 4));
+    Manager().SetSoftSwitchSetting(1, 0, &mute);
+    Touch(mCustomise->GetLayerButton(1));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Flush();
+            return Shown()->GetSwitchObject(0)->GetText2() == QLatin1String("Ip 5");
+        },
+        5000));
+    EXPECT_EQ(Manager().GetCurrentUILayer(), 1);
+    EXPECT_EQ(mCustomise->GetCurrentLayer(), 1);
+
+    Tap(*Shown(), "IPCtlrSwitchUIWidget0");
+    cIPCtlrSoftKeyAdvancedSetupForm* keyEditor = mCustomise->GetSoftKeyAdvancedSetupForm();
+    ASSERT_TRUE(keyEditor->IsDisplayed());
+    EXPECT_EQ(keyEditor->GetLayerIndex(), 1);
+    EXPECT_EQ(keyEditor->GetKeyIndex(), 0);
+    keyEditor->Close();
+    Flush();
+
+    // A layer chosen elsewhere moves the buttons and the editors' layer.
+    Manager().UILayerChange(2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Flush();
+            return mCustomise->GetCurrentLayer() == 2;
+        },
+        5000));
+    EXPECT_EQ(mCustomise->GetLayerButtons()->GetSelectedButton(), mCustomise->GetLayerButton(2));
+    Tap(*Shown(), "IPCtlrRotaryUIWidget7");
+    cIPCtlrContinuousControllerAdvancedSetupForm* rotaryEditor = mCustomise->GetCCAdvancedSetupForm();
+    ASSERT_TRUE(rotaryEditor->IsDisplayed());
+    EXPECT_EQ(rotaryEditor->GetLayerIndex(), 2);
+    EXPECT_EQ(rotaryEditor->GetCCIndex(), 7);
+    EXPECT_EQ(rotaryEditor->GetPairedCCIndex(), 1);
+    rotaryEditor->Cancel();
+    Flush();
+
+    // A GPIO output opens the key editor on its key index.
+    Select(IP_CONTROLLER_GPIO_UNIT, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Flush();
+            return mCustomise->GetShownManagerType() == IP_CONTROLLER_GPIO_UNIT;
+        },
+        5000));
+    Tap(*Shown(), "IPCtlrSwitchUIWidget12");
+    EXPECT_EQ(keyEditor->GetKeyIndex(), 12);
+    keyEditor->Close();
+
+    const cUnusedSoftSetting unused;
+    Manager().SetSoftSwitchSetting(1, 0, &unused);
+}
+
+// Switching units again and again on the Advanced tab: one picture listens at a time, each
+// connected once, and the pictures neither grow nor leave QML objects behind (run under the
+// address sanitizer's leak check).
+TEST_F(IPCtlrCustomiseFormTest, SwitchingUnitsLeavesNoStaleLinkOrQmlObject)
+{
+    const char* const switchSignal = SIGNAL(SwitchSettingChanged(UBYTE, UWORD));
+    const char* const layerSignal = SIGNAL(UILayerChanged(UBYTE));
+    const char* const mixerSignal = SIGNAL(MixerConfigurationChanged(bool));
+    const int switchReceivers = cReceiverCount::Of(&Manager(), switchSignal);
+    const int layerReceivers = cReceiverCount::Of(&Manager(), layerSignal);
+    const int mixerReceivers = cReceiverCount::Of(&Holder(), mixerSignal);
+    int items[4];
+    for (int type = 0; type < 4; ++type)
+        items[type] = ItemCount(mCustomise->GetAdvancedSetupWidget(type)->rootObject());
+
+    const eIPControllerManagerType order[] = {IP_CONTROLLER_REMVO, IP_CONTROLLER_GPIO_UNIT, IP_CONTROLLER_REMKO,
+                                              IP_CONTROLLER_REMTA};
+    for (int round = 0; round < 100; ++round)
+    {
+        const eIPControllerManagerType type = order[round % 4];
+        Manager().SelectedSlotChanged(type, UWORD(round % 8));
+        // The form follows the selection as the manager announces it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                Flush();
+                return mCustomise->GetShownManagerType() == type;
+            },
+            5000))
+            << round;
+        int listening = 0;
+        for (int picture = 0; picture < 4; ++picture)
+            listening += mCustomise->GetAdvancedSetupWidget(picture)->IsListening() ? 1 : 0;
+        ASSERT_EQ(listening, 1) << round;
+        ASSERT_EQ(cReceiverCount::Of(&Manager(), switchSignal), switchReceivers) << round;
+    }
+    EXPECT_EQ(cReceiverCount::Of(&Manager(), layerSignal), layerReceivers);
+    EXPECT_EQ(cReceiverCount::Of(&Holder(), mixerSignal), mixerReceivers);
+    for (int type = 0; type < 4; ++type)
+        EXPECT_EQ(ItemCount(mCustomise->GetAdvancedSetupWidget(type)->rootObject()), items[type]) << type;
+
+    // Torn down, the form leaves the managers as it found them.
+    mForm->RemoveChildForm(mCustomise);
+    delete mCustomise;
+    mCustomise = nullptr;
+    Flush();
+    EXPECT_EQ(cReceiverCount::Of(&Manager(), switchSignal), switchReceivers - 1);
 }
 
 } // namespace
