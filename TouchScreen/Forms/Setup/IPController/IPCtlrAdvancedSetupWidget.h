@@ -69,6 +69,9 @@ public:
     cColourAndTextObject* GetCCObject(int ccIndex) const;
     // The channel whose colour a rotary or fader follows; null for none.
     cChannel* GetFollowedChannel(int ccIndex) const;
+    // The control takes the channel's colour now and at every change, until it follows another
+    // channel or none (then transparent).
+    void FollowChannelColour(cColourAndTextObject* object, cChannel* channel);
 
     Q_INVOKABLE int getNumberOfChannelStrips() const;
     Q_INVOKABLE int getLayerKeyStartIndex() const { return mLayerKeyStartIndex; }
@@ -100,7 +103,6 @@ private:
     void SetupQML();
     bool ShowsLayer(UBYTE layer) const;
     void ShowKey(cColourAndTextObject* object, const cSoftSetting* setting);
-    void FollowChannelColour(cColourAndTextObject* object, cChannel* channel);
     QObject* GetChannelStripsModel() const { return mChannelStrips; }
     QObject* GetUtilityStripObject() const;
 
