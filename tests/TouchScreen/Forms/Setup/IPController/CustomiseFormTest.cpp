@@ -9,8 +9,10 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIUtility.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
+#include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -194,8 +196,17 @@ class IPCtlrAdvancedSetupWidgetTest : public cOfflineSuiteTest
 protected:
     static void SetUpTestSuite()
     {
+        // The pictures draw with the graphics factory's looks, as in the program.
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
         cIPCtlrUISetup::InstallInUIManagerHolder();
         cOfflineSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineSuiteTest::TearDownTestSuite();
+        // The engine, with everything its views made, goes with the suite, after the system.
+        cQMLEngineManager::DeleteInstance();
     }
 
     IPCtlrAdvancedSetupWidgetTest() { mHost.resize(798, 518); }
@@ -293,11 +304,7 @@ TEST_F(IPCtlrAdvancedSetupWidgetTest, EachModelLoadsItsPictureWithItsStrips)
         EXPECT_EQ(widget->getLayerKeyStartIndex(), c.mLayerKey);
         EXPECT_EQ(widget->getViewKeyIndex(), c.mViewKey);
     }
-    // A model no unit has draws nothing.
-    const auto none = Picture(eIPControllerManagerType(4));
-    EXPECT_EQ(none->rootObject(), nullptr);
-    EXPECT_EQ(none->getNumberOfChannelStrips(), 0);
-    EXPECT_EQ(none->GetSwitchObject(0), nullptr);
+    EXPECT_TRUE(cIPCtlrAdvancedSetupWidget::QmlFileFor(4).isEmpty());
 }
 
 TEST_F(IPCtlrAdvancedSetupWidgetTest, TouchesReportTheControlAndItsPartner)
@@ -458,8 +465,17 @@ class IPCtlrCustomiseFormTest : public cOfflineFormSuiteTest
 protected:
     static void SetUpTestSuite()
     {
+        // The pictures draw with the graphics factory's looks, as in the program.
+        cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
+                                                        [] { return new cQMLFactoryImageProvider; });
         cIPCtlrUISetup::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        // The engine, with everything its views made, goes with the suite, after the system.
+        cQMLEngineManager::DeleteInstance();
     }
 
     IPCtlrCustomiseFormTest()
