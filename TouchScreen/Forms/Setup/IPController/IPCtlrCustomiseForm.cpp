@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrCustomiseForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrFormTexts.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
@@ -76,10 +77,7 @@ constexpr sPicturePlace kPicturePlaces[] = {
     {30, 173, 710, 200},
 };
 
-bool IsModel(int type)
-{
-    return type >= IP_CONTROLLER_REMTA && type <= IP_CONTROLLER_GPIO_UNIT;
-}
+using IPCtlrForms::IsModel;
 
 } // namespace
 

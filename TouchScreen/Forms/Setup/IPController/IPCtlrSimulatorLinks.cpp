@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorLinks.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrFormTexts.h"
 
 #include "IPController/Sim/SimCommon/IPCtlrSimObjectName.h"
 #include "KVNet/Core/DebugTrace.h"
@@ -19,6 +20,7 @@ const sIPCtlrSimulatorLinkTable kTables[] = {
     // Remgo, the GPIO unit
     {8, 0x1005, 8, 0x100D, 0, 0, 0, 0, 0, 0, 0},
 };
+static_assert(std::size(kTables) == IP_CONTROLLER_GPIO_UNIT + 1, "one table per model, read by model number");
 
 const char* const kManagerNames[2][4] = {
     {"Surface Remta Manager %02d", "Surface Remvo Manager %02d", "Surface Remko Manager %02d",
@@ -35,10 +37,7 @@ const UWORD kUnsyncedScreenParameters[] = {0x1003, 0x100A, 0x1008};
 constexpr UWORD kSimulatedValue = 0x1000;
 constexpr UWORD kSimulatedControllerValue = 0x1002;
 
-bool IsModel(int kind)
-{
-    return unsigned(kind) < std::size(kTables);
-}
+using IPCtlrForms::IsModel;
 
 } // namespace
 
