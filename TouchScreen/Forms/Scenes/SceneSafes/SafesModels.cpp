@@ -60,8 +60,6 @@ cSceneSafeRowHeader* FixedRows(cNodeManager<tColumn, tRow>& nodes, const QString
     }
 
 VANTOR_DEFINE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, "Inputs", true, 37, {0, 48})
-VANTOR_DEFINE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType, "Mixes", true, 45, {0, 4}, {1, 4},
-                          {2, 8}, {3, 4}, {4, 4}, {5, 4}, {6, 1}, {7, 4})
 VANTOR_DEFINE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType, "FX Sends", true, 19, {1, 4},
                           {2, 4})
 VANTOR_DEFINE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, "FX Returns", true, 25,
@@ -79,7 +77,6 @@ VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeR
     template <> bool cSafesModelImpl<tColumn, tRow>::StaticExists(tColumn, tRow) { return true; }
 
 VANTOR_ALWAYS_EXISTS(eInputSafeColumnType, eInputSafeRowType)
-VANTOR_ALWAYS_EXISTS(eMixSafeColumnType, eMixSafeRowType)
 VANTOR_ALWAYS_EXISTS(eFXReturnSafeColumnType, eFXReturnSafeRowType)
 VANTOR_ALWAYS_EXISTS(eDCASafeColumnType, eDCASafeRowType)
 VANTOR_ALWAYS_EXISTS(eMuteGroupSafeColumnType, eMuteGroupSafeRowType)
