@@ -20,7 +20,8 @@ bool cMixSafesModel::shouldShow() const
     return true;
 }
 
-namespace {
+// Named, not anonymous: the unity batches put the grids side by side.
+namespace MixSafes {
 
 using tNodes = cNodeManager<eMixSafeColumnType, eMixSafeRowType>;
 
@@ -102,11 +103,12 @@ constexpr UBYTE kExists[kColumnTypes] = {
     0x03, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x0C,                   // 38-44
 };
 
-} // namespace
+} // namespace MixSafes
 
 template <> bool cSafesModelImpl<eMixSafeColumnType, eMixSafeRowType>::StaticExists(eMixSafeColumnType column,
                                                                                    eMixSafeRowType row)
 {
+    using namespace MixSafes;
     // The "No Mixes" row and the rows of no bus have no cell at all.
     if (row == 0 || row > 7)
         return false;
@@ -120,6 +122,7 @@ template <> bool cSafesModelImpl<eMixSafeColumnType, eMixSafeRowType>::StaticExi
 cSceneSafeColumnHeader* cMixSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
                                                       const cSurfaceHardwareDiscoveryBase&)
 {
+    using namespace MixSafes;
     tNodes& nodes = NodeManager();
     const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
@@ -176,6 +179,7 @@ cSceneSafeColumnHeader* cMixSafesModel::CreateColumns(const cChannelProxyManager
 cSceneSafeRowHeader* cMixSafesModel::CreateRows(const cChannelProxyManager* channelProxies,
                                                 const cSurfaceHardwareDiscoveryBase&)
 {
+    using namespace MixSafes;
     const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
     };

@@ -65,8 +65,6 @@ VANTOR_DEFINE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeR
 VANTOR_DEFINE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, "FX Returns", true, 25,
                           {0, 8})
 VANTOR_DEFINE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, "DCAs", true, 14, {0, 16})
-VANTOR_DEFINE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, "Mute Groups", true,
-                          12, {0, 8})
 VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeRowType, "Preamps", false, 1, {0, 48},
                           {1, 8})
 
@@ -79,7 +77,6 @@ VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeR
 VANTOR_ALWAYS_EXISTS(eInputSafeColumnType, eInputSafeRowType)
 VANTOR_ALWAYS_EXISTS(eFXReturnSafeColumnType, eFXReturnSafeRowType)
 VANTOR_ALWAYS_EXISTS(eDCASafeColumnType, eDCASafeRowType)
-VANTOR_ALWAYS_EXISTS(eMuteGroupSafeColumnType, eMuteGroupSafeRowType)
 VANTOR_ALWAYS_EXISTS(eSocketSafeColumnType, eSocketSafeRowType)
 
 #undef VANTOR_ALWAYS_EXISTS

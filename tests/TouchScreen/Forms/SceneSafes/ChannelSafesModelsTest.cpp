@@ -269,3 +269,67 @@ TEST_F(ChannelSafesModelsTest, MixRebuildKeepsItsHeadersAndFollowsRenames)
 }
 
 } // namespace
+
+namespace {
+
+// The members' columns by kind, as the mute groups' grid gathers them.
+TEST_F(ChannelSafesModelsTest, MuteGroupsGatherTheirMembersByKind)
+{
+    const struct
+    {
+        const char* mCase;
+        sMixerConfigurationSettings mMixer;
+        QStringList mMembers;
+    } cases[] = {
+        {"four mono and two stereo groups, auxes, FX sends, a main and matrices", Buses(4, 2, 2, 1, 4, 2, 2, 1, true),
+         {"Input", "FX Return", "Group", "Aux", "FX", "Main 1-3", "Matrix"}},
+        // One group stands alone under its channel's name; no matrices, no category.
+        {"one mono group, no matrix", Buses(1, 0, 2, 0, 0, 0, 0, 0, false), {"Input", "FX Return", "<group>", "Aux 1-2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mCase);
+        Build<cMuteGroupSafesModel>(c.mMixer);
+        EXPECT_EQ(Names(Columns()->childHeaders()), QStringList({"Members", "Mute"}));
+        cSceneSafeHeader* members = Columns()->childHeaders()[0];
+        QStringList names = Names(members->childHeaders());
+        if (c.mMembers.contains("<group>"))
+            names.replace(2, "<group>");
+        EXPECT_EQ(names, c.mMembers);
+        EXPECT_EQ(Columns()->childHeaders()[1]->hashKey(), "11,0;");
+
+        cSceneSafeHeader* inputs = members->childHeaders()[0];
+        ASSERT_EQ(inputs->childCount(), 11);
+        EXPECT_EQ(inputs->childHeaders()[10]->displayName(), "Input 121-128");
+        EXPECT_EQ(inputs->childHeaders()[10]->childCount(), 8);
+        EXPECT_EQ(inputs->childHeaders()[0]->childHeaders()[5]->hashKey(), "0,5;");
+        EXPECT_EQ(Names(members->childHeaders()[1]->childHeaders()), QStringList({"FX Ret 1-12", "FX Ret 13-16"}));
+
+        EXPECT_EQ(Rows()->hashKey(), "_0,0;0,1;0,2;0,3;0,4;0,5;0,6;0,7;");
+        EXPECT_EQ(Rows()->childHeaders()[2]->displayName(), "Mute Group 3");
+        for (cSceneSafeCell* cell : mModel->cells())
+            EXPECT_TRUE(cell->exists());
+    }
+    cSceneSafeHeader* groups = Child(Columns()->childHeaders()[0], "Group");
+    EXPECT_EQ(groups, nullptr);
+    cSceneSafeHeader* group = Columns()->childHeaders()[0]->childHeaders()[2];
+    EXPECT_EQ(group->hashKey(), "2,0;");
+    EXPECT_EQ(group->displayName(), mProxies->GetProxies(CST_MONO_GROUP).At(0)->name());
+}
+
+TEST_F(ChannelSafesModelsTest, MuteGroupsSplitStereoInputsAndGroupsIntoTheirBlocks)
+{
+    Build<cMuteGroupSafesModel>(Buses(4, 2, 0, 0, 0, 0, 0, 0, false), TestInputs({0}));
+    cSceneSafeHeader* members = Columns()->childHeaders()[0];
+    // The pair's right leg has no column; its block keeps its label.
+    cSceneSafeHeader* firstInputs = members->childHeaders()[0]->childHeaders()[0];
+    EXPECT_EQ(firstInputs->displayName(), "Input 1-12");
+    EXPECT_EQ(firstInputs->childCount(), 11);
+    EXPECT_EQ(firstInputs->childHeaders()[0]->hashKey(), "0,0;");
+    EXPECT_EQ(firstInputs->childHeaders()[1]->hashKey(), "0,2;");
+    cSceneSafeHeader* groups = Child(members, "Group");
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(Names(groups->childHeaders()), QStringList({"Grp 1-4", "St Grp 1-2"}));
+    EXPECT_EQ(groups->childHeaders()[1]->hashKey(), "_3,0;3,1;");
+}
+
+} // namespace
