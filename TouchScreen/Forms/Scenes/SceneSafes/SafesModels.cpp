@@ -60,10 +60,6 @@ cSceneSafeRowHeader* FixedRows(cNodeManager<tColumn, tRow>& nodes, const QString
     }
 
 VANTOR_DEFINE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, "Inputs", true, 37, {0, 48})
-VANTOR_DEFINE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType, "FX Sends", true, 19, {1, 4},
-                          {2, 4})
-VANTOR_DEFINE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, "FX Returns", true, 25,
-                          {0, 8})
 VANTOR_DEFINE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, "DCAs", true, 14, {0, 16})
 VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeRowType, "Preamps", false, 1, {0, 48},
                           {1, 8})
@@ -75,15 +71,7 @@ VANTOR_DEFINE_SAFES_MODEL(cSocketSafesModel, eSocketSafeColumnType, eSocketSafeR
     template <> bool cSafesModelImpl<tColumn, tRow>::StaticExists(tColumn, tRow) { return true; }
 
 VANTOR_ALWAYS_EXISTS(eInputSafeColumnType, eInputSafeRowType)
-VANTOR_ALWAYS_EXISTS(eFXReturnSafeColumnType, eFXReturnSafeRowType)
 VANTOR_ALWAYS_EXISTS(eDCASafeColumnType, eDCASafeRowType)
 VANTOR_ALWAYS_EXISTS(eSocketSafeColumnType, eSocketSafeRowType)
 
 #undef VANTOR_ALWAYS_EXISTS
-
-// An FX send's row type 0 stands for no send; type 2 always exists.
-template <> bool cSafesModelImpl<eFXSendSafeColumnType, eFXSendSafeRowType>::StaticExists(eFXSendSafeColumnType,
-                                                                                           eFXSendSafeRowType row)
-{
-    return row != 0;
-}

@@ -333,3 +333,120 @@ TEST_F(ChannelSafesModelsTest, MuteGroupsSplitStereoInputsAndGroupsIntoTheirBloc
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChannelSafesModelsTest, FXReturnsSendToEveryBusOfTheConfiguration)
+{
+    const struct
+    {
+        const char* mCase;
+        sMixerConfigurationSettings mMixer;
+        QStringList mTop;
+        QStringList mRoutingKeys;
+    } cases[] = {
+        // A group takes one column; a lone bus of a kind stands without a block.
+        {"groups, auxes, a stereo FX send, a main", Buses(2, 0, 2, 0, 0, 1, 0, 0, true),
+         {"Mute", "Level", "Main On", "Pan", "Routing", "IEM / Wedge", "DCAs & Mute Grps", "Name & Colour"},
+         {"_3,0;3,1;", "__6,0;5,0;_6,1;5,1;", "_13,0;12,0;14,0;"}},
+        {"no buses, no main", Buses(0, 0, 0, 0, 0, 0, 0, 0, false),
+         {"Mute", "Level", "Pan", "IEM / Wedge", "DCAs & Mute Grps", "Name & Colour"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mCase);
+        Build<cFXReturnSafesModel>(c.mMixer);
+        EXPECT_EQ(Names(Columns()->childHeaders()), c.mTop);
+        if (!c.mRoutingKeys.isEmpty())
+            EXPECT_EQ(Keys(Child(Columns(), "Routing")->childHeaders()), c.mRoutingKeys);
+
+        cSceneSafeHeader* memberships = Child(Columns(), "DCAs & Mute Grps");
+        EXPECT_EQ(Names(memberships->childHeaders()), QStringList({"DCAs 1-12", "DCAs 13-24", "Mute Grp 1-8"}));
+        EXPECT_EQ(memberships->childHeaders()[1]->childHeaders().last()->hashKey(), "22,23;");
+        EXPECT_EQ(memberships->childHeaders()[2]->childHeaders().last()->displayName(), "Mute Grp 8");
+        EXPECT_EQ(Names(Rows()->childHeaders()), QStringList({"FXRet 1-12", "FXRet 13-16"}));
+        EXPECT_EQ(Rows()->childHeaders()[1]->hashKey(), "_0,12;0,13;0,14;0,15;");
+    }
+}
+
+TEST_F(ChannelSafesModelsTest, FXSendsHaveTheirRowsAndTheSendsIntoThem)
+{
+    cFXSendSafesModel& none = Build<cFXSendSafesModel>(Buses(2, 0, 0, 0, 0, 0, 0, 0, false));
+    ASSERT_EQ(Rows()->childCount(), 1);
+    EXPECT_EQ(Rows()->childHeaders()[0]->displayName(), "No FX Sends");
+    for (cSceneSafeCell* cell : none.cells())
+        if (!cell->hasChildren())
+            EXPECT_FALSE(cell->exists());
+
+    Reconfigure(Buses(2, 1, 0, 0, 2, 2, 0, 0, false));
+    EXPECT_EQ(Keys(Rows()->childHeaders()), QStringList({"_1,0;1,1;", "_2,0;2,1;"}));
+    EXPECT_EQ(Names(Rows()->childHeaders()).last(), "StFXSends 1-2");
+    EXPECT_EQ(Names(Columns()->childHeaders()), QStringList({"Level", "Mute", "Routing", "Source Point", "IEM / Wedge",
+                                                             "DCAs & Mute Grps", "Name & Colour"}));
+    cSceneSafeHeader* routing = Child(Columns(), "Routing");
+    EXPECT_EQ(Names(routing->childHeaders()).mid(0, 11).last(), "Inputs 121-128");
+    EXPECT_EQ(Names(routing->childHeaders()).mid(11), QStringList({"FXRet 1-12", "FXRet 13-16", "Groups 1-2",
+                                                                   routing->childHeaders()[14]->displayName()}));
+    EXPECT_EQ(routing->childHeaders()[14]->hashKey(), "_12,0;11,0;13,0;");
+    cSceneSafeHeader* firstInput = routing->childHeaders()[0]->childHeaders()[0];
+    EXPECT_EQ(Names(firstInput->childHeaders()), QStringList({"Sends", "On", "Pan"}));
+    EXPECT_EQ(Names(Child(Columns(), "DCAs & Mute Grps")->childHeaders()),
+              QStringList({"DCAs 1-12", "DCAs 13-24", "Mute Grp 1-8"}));
+
+    // A mono FX send's row has no pan of a send into it; a stereo one has.
+    using tFXSends = cSafesModelImpl<eFXSendSafeColumnType, eFXSendSafeRowType>;
+    const struct
+    {
+        int mColumn;
+        bool mMono;
+        bool mStereo;
+    } cells[] = {{4, false, true}, {7, false, true}, {10, false, true}, {13, false, true},
+                 {2, true, true},  {3, true, true},  {12, true, true},  {18, true, true}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(tFXSends::StaticExists(eFXSendSafeColumnType(c.mColumn), eFXSendSafeRowType(1)), c.mMono) << c.mColumn;
+        EXPECT_EQ(tFXSends::StaticExists(eFXSendSafeColumnType(c.mColumn), eFXSendSafeRowType(2)), c.mStereo)
+            << c.mColumn;
+    }
+}
+
+// A send or a membership shown in two grids is one value, whichever grid sets it.
+TEST_F(ChannelSafesModelsTest, SendsAndMembershipsAreTwinnedAcrossTheGrids)
+{
+    cSafesModelManager& safes = BuildAll(Buses(2, 0, 1, 0, 1, 0, 0, 0, false));
+    cUISceneSafeManager* index = safes.UISceneSafeManager();
+    const struct
+    {
+        const char* mCase;
+        cSceneSafeCell* mCell;
+        cSceneSafeCell* mTwin;
+    } pairs[] = {
+        {"input 1's On to mono aux 1", index->GetCell(eMixSafeColumnType(10), 0, eMixSafeRowType(3), 0),
+         index->GetCell(eInputSafeColumnType(15), 0, eInputSafeRowType(0), 0)},
+        {"FX return 3's send to mono aux 1", index->GetCell(eMixSafeColumnType(14), 2, eMixSafeRowType(3), 0),
+         index->GetCell(eFXReturnSafeColumnType(6), 0, eFXReturnSafeRowType(0), 2)},
+        {"FX return 2's On to the FX send", index->GetCell(eFXSendSafeColumnType(5), 1, eFXSendSafeRowType(1), 0),
+         index->GetCell(eFXReturnSafeColumnType(10), 0, eFXReturnSafeRowType(0), 1)},
+        {"group 2's send to the aux", index->GetCell(eMixSafeColumnType(23), 0, eMixSafeRowType(1), 1),
+         index->GetCell(eMixSafeColumnType(17), 1, eMixSafeRowType(3), 0)},
+        {"group 1's On to the FX send", index->GetCell(eMixSafeColumnType(28), 0, eMixSafeRowType(1), 0),
+         index->GetCell(eFXSendSafeColumnType(8), 0, eFXSendSafeRowType(1), 0)},
+        {"the aux in mute group 3", index->GetCell(eMixSafeColumnType(41), 2, eMixSafeRowType(3), 0),
+         index->GetCell(eMuteGroupSafeColumnType(4), 0, eMuteGroupSafeRowType(0), 2)},
+        {"FX return 16 in mute group 8", index->GetCell(eFXReturnSafeColumnType(23), 7, eFXReturnSafeRowType(0), 15),
+         index->GetCell(eMuteGroupSafeColumnType(1), 15, eMuteGroupSafeRowType(0), 7)},
+        {"the FX send in mute group 1", index->GetCell(eFXSendSafeColumnType(16), 0, eFXSendSafeRowType(1), 0),
+         index->GetCell(eMuteGroupSafeColumnType(6), 0, eMuteGroupSafeRowType(0), 0)},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.mCase);
+        ASSERT_NE(p.mCell, nullptr);
+        ASSERT_NE(p.mTwin, nullptr);
+        EXPECT_EQ(p.mCell->uniqueTwin(), p.mTwin);
+        p.mCell->setOnGS(cSceneSafeNode::On);
+        EXPECT_EQ(p.mTwin->onGS(), cSceneSafeNode::On);
+        p.mTwin->setOnRF(cSceneSafeNode::On);
+        EXPECT_EQ(p.mCell->onRF(), cSceneSafeNode::On);
+    }
+}
+
+} // namespace
