@@ -109,32 +109,6 @@ QString SurfaceClientsPrefix()
 // The safes grids read the rack's configuration as its discovery last received it, the holder's
 // channel and socket proxies and the surface's hardware, afresh at every rebuild; what is not
 // there yet reads as empty (the proxies as null).
-std::shared_ptr<QObject> MakeSafesModelManager(cUIManagerHolder* holder)
-{
-    auto noHardware = std::make_shared<cSurfaceHardwareDiscoveryBase>();
-    auto noMixer = std::make_shared<sMixerConfigurationSettings>();
-    sSafesModelSources sources;
-    sources.mMixerConfiguration = [noMixer]() -> const sMixerConfigurationSettings& {
-        const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        if (rack != nullptr)
-            return rack->GetMixerConfiguration();
-        return *noMixer;
-    };
-    sources.mChannelProxies = [holder]() -> const cChannelProxyManager* { return holder->GetChannelProxyManager(); };
-    sources.mHardwareDiscovery = [noHardware]() -> const cSurfaceHardwareDiscoveryBase& {
-        const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-        if (surface != nullptr)
-            return surface->GetSurfaceHardware();
-        return *noHardware;
-    };
-    sources.mSocketProxies = [holder]() -> const cSocketProxyManager* { return holder->GetSocketProxyManager(); };
-    auto manager = std::make_shared<cSafesModelManager>(std::move(sources));
-    QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, manager.get(),
-                     &cSafesModelManager::MixerConfigChanged);
-    QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, manager.get(),
-                     &cSafesModelManager::InputConfigChanged);
-    return manager;
-}
 
 } // namespace
 
@@ -340,8 +314,10 @@ void cApplication::InitialEnquiryComplete()
     cDynamicsImages::InstallInUIManagerHolder();
     cUIManagerHolder::SetSurfaceHostNameLookup(&SurfaceClientsPrefix);
     // Only the programs whose touch screens edit scene safes have the grids.
-    cUIManagerHolder::SetSafesModelManagerMaker(mAppType <= APP_TYPE_EDITOR ? &MakeSafesModelManager
-                                                                             : cUIManagerHolder::tSafesModelManagerMaker());
+    if (mAppType <= APP_TYPE_EDITOR)
+        cSafesModelManager::InstallInUIManagerHolder();
+    else
+        cUIManagerHolder::SetSafesModelManagerMaker(cUIManagerHolder::tSafesModelManagerMaker());
     cLibraryFormIntermediate::InstallInUIManagerHolder();
     // The network settings and version texts ask for the live units the connection holds.
     cLiveUnitLookup::InstallHelpVersion(&cHelpViewer::GetHelpVersion);

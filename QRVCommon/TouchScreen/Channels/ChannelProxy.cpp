@@ -84,6 +84,11 @@ cChannel* cChannelProxy::GetPairedChannel() const
     return mChannel != nullptr ? mChannel->GetPairedChannel() : nullptr;
 }
 
+QObject* cChannelProxy::GetPreampSocket() const
+{
+    return mChannel != nullptr ? mChannel->GetPreampSocket() : nullptr;
+}
+
 int cChannelProxy::GetMixOutputNumber() const
 {
     return mChannel != nullptr ? mChannel->GetMixNumber() : 0;

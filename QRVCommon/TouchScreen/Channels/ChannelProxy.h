@@ -31,6 +31,9 @@ public:
     bool IsLeftHandSide() const;
     bool IsStereo() const;
     cChannel* GetPairedChannel() const;
+    // The proxy of the socket feeding the channel's preamp, as the channel follows its patch;
+    // null without a channel or such a socket.
+    QObject* GetPreampSocket() const;
     // 0 without a channel.
     int GetMixOutputNumber() const;
     // The type name and the key's own number, the same across reconfigurations while the proxy is

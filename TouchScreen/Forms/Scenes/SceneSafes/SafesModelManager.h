@@ -34,6 +34,9 @@ class cSafesModelManager : public QObject
 public:
     explicit cSafesModelManager(sSafesModelSources sources, QObject* parent = nullptr);
 
+    // Gives every touch-screen UI manager holder made from now on its safes models.
+    static void InstallInUIManagerHolder();
+
     QQmlObjectListModel<cSafesModel>* SafesModels() const { return mSafesModels; }
     cUISceneSafeManager* UISceneSafeManager() const { return mUISceneSafeManager; }
 

@@ -3,7 +3,11 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxy.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
@@ -315,10 +319,182 @@ void cUISceneSafeManager::SetStaticTwins()
         PairMemberships(muteGroup, false);
 }
 
-// Pairs follow the channel proxies' patch; without proxies there is nothing to pair.
-void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager* /*channelProxies*/,
-                                          const cSocketProxyManager* /*socketProxies*/)
+// Pairs follow the channel proxies' patch and the expanders' sockets; without proxies there is
+// nothing to pair. The connections are unique, so every rebuild may make them again.
+void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager* channelProxies,
+                                          const cSocketProxyManager* socketProxies)
 {
+    if (channelProxies != nullptr) {
+        const cChannelProxyList& inputs = channelProxies->GetProxies(CST_INPUT);
+        for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it) {
+            cChannelProxy* proxy = *it;
+            UpdateInputChannelPreampTwin(proxy);
+            connect(proxy, &cChannelProxy::ReceivePointUpdated, this,
+                    &cUISceneSafeManager::UpdateInputChannelPreampTwinSlot, Qt::UniqueConnection);
+            const UBYTE input = UBYTE(proxy->GetKey().mChannelStripTypeNumber);
+            if (cSceneSafeCell* image = FindCell(eInputSafeColumnType(3), 0,
+                                                 eInputSafeRowType(GetInputRowGrouping(input)), input))
+                image->setExists(proxy->IsStereo() && proxy->IsLeftHandSide());
+        }
+        for (eChannelStripType type : {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX, CST_STEREO_AUX, CST_MAIN,
+                                       CST_MONO_MATRIX, CST_STEREO_MATRIX}) {
+            const cChannelProxyList& mixes = channelProxies->GetProxies(type);
+            for (auto it = mixes.constBegin(); it != mixes.constEnd(); ++it) {
+                UpdateMixChannelPreampTwin(*it);
+                connect(*it, &cChannelProxy::ReceivePointUpdated, this,
+                        &cUISceneSafeManager::UpdateMixChannelPreampTwinSlot, Qt::UniqueConnection);
+            }
+        }
+    }
+    if (socketProxies == nullptr)
+        return;
+    for (cSocket::eSocketLocation location :
+         {cSocket::LOC_KORVO_Q_SNAKE_12, cSocket::LOC_KORVO_Q_SNAKE_34, cSocket::LOC_SURFACE_Q_SNAKE}) {
+        const cSocketProxyList* sockets = socketProxies->GetInputSockets(location);
+        if (sockets == nullptr)
+            continue;
+        for (auto it = sockets->constBegin(); it != sockets->constEnd(); ++it) {
+            cSocketProxy* socket = it->get();
+            connect(socket, &cSocketProxy::ExistsChanged, this, &cUISceneSafeManager::UpdateSocketPreampSlot,
+                    Qt::UniqueConnection);
+            UpdateSocketPreamp(socket);
+        }
+    }
+}
+
+namespace {
+
+cSocketProxy* SocketProxyOf(QObject* proxy)
+{
+    return qobject_cast<cSocketProxy*>(proxy);
+}
+
+// The socket can hold a preamp, or is a digital input whose preamp safe the rack keeps alike.
+bool CarriesPreampSafe(const cSocketProxy* socket)
+{
+    const cSocket* real = socket->GetOwnSocket();
+    return socket->HasPreamp()
+           || (real != nullptr && real->Exists() && real->GetSocketType() == cSocket::SOCKET_AES && real->IsInput());
+}
+
+// Clears the cell's link to its socket before it stops existing, so the socket's cell is told
+// nothing of it.
+void Unpair(cSceneSafeCell* cell)
+{
+    if (cell == nullptr)
+        return;
+    cell->setUniqueTwin(nullptr);
+    cell->setExists(false);
+}
+
+} // namespace
+
+void cUISceneSafeManager::UpdateInputChannelPreampTwin(cChannelProxy* proxy)
+{
+    if (proxy == nullptr)
+        return;
+    const UBYTE input = UBYTE(proxy->GetKey().mChannelStripTypeNumber);
+    if (!proxy->IsLeftHandSide()) {
+        // The right leg's socket feeds the pair's "Right" preamp, on the left leg's row.
+        const cChannel* partner = proxy->GetPairedChannel();
+        if (partner == nullptr)
+            return;
+        const UBYTE left = partner->Number();
+        PairPreampWithChannel(SocketProxyOf(proxy->GetPreampSocket()),
+                              FindCell(eInputSafeColumnType(1), 0, eInputSafeRowType(GetInputRowGrouping(left)), left));
+        return;
+    }
+    const auto row = eInputSafeRowType(GetInputRowGrouping(input));
+    PairPreampWithChannel(SocketProxyOf(proxy->GetPreampSocket()), FindCell(eInputSafeColumnType(0), 0, row, input));
+    if (!proxy->IsStereo())
+        Unpair(FindCell(eInputSafeColumnType(1), 0, row, input));
+}
+
+void cUISceneSafeManager::UpdateMixChannelPreampTwin(cChannelProxy* proxy)
+{
+    if (proxy == nullptr) {
+        DebugErrTrace(TRACE_HERE, "UpdateMixChannelPreampTwin with NULL Channel");
+        return;
+    }
+    // Without a channel the proxy's mix number would read as the first bus's.
+    if (proxy->GetChannel() == nullptr)
+        return;
+    UBYTE index = 0;
+    const eMixSafeRowType row = GetMixTypeAndOffset(UBYTE(proxy->GetMixOutputNumber()), index, mMixerConfiguration);
+    if (row == kNoMixRow)
+        return;
+    PairPreampWithChannel(SocketProxyOf(proxy->GetPreampSocket()), FindCell(eMixSafeColumnType(0), 0, row, index));
+    cSceneSafeCell* right = FindCell(eMixSafeColumnType(1), 0, row, index);
+    if (proxy->IsStereo()) {
+        const cChannel* partner = proxy->GetPairedChannel();
+        PairPreampWithChannel(partner != nullptr ? SocketProxyOf(partner->GetPreampSocket()) : nullptr, right);
+    } else {
+        Unpair(right);
+    }
+}
+
+cSceneSafeCell* cUISceneSafeManager::SocketCell(const cSocketProxy* socket)
+{
+    UBYTE index = 0;
+    const ProxySocketKey& key = socket->GetProxyKey();
+    const eSocketSafeRowType row = GetRowTypeAndOffset(key.mLocation, key.mNumber, index);
+    if (row == kNoSocketRow)
+        return nullptr;
+    return FindCell(eSocketSafeColumnType(0), 0, row, index);
+}
+
+void cUISceneSafeManager::UpdateSocketPreamp(cSocketProxy* socket)
+{
+    if (socket == nullptr)
+        return;
+    if (cSceneSafeCell* cell = SocketCell(socket))
+        cell->setExists(CarriesPreampSafe(socket));
+}
+
+void cUISceneSafeManager::PairPreampWithChannel(cSocketProxy* socket, cSceneSafeCell* channelCell)
+{
+    const bool qualifies = socket != nullptr
+                           && (socket->IsQSnakeSocket()
+                               || (CarriesPreampSafe(socket) && !socket->IsSurfaceLocalDigitalSocket()
+                                   && !socket->IsIOPortSocket()));
+    if (!qualifies) {
+        Unpair(channelCell);
+        return;
+    }
+    cSceneSafeCell* socketCell = SocketCell(socket);
+    if (channelCell == nullptr)
+        return;
+    if (socketCell == nullptr) {
+        // A link left to the socket that fed the channel before would carry the channel's
+        // existence and values to that socket's cell.
+        Unpair(channelCell);
+        return;
+    }
+    channelCell->setUniqueTwin(socketCell);
+    socketCell->addTwin(channelCell);
+    if (!socketCell->exists()) {
+        channelCell->setExists(false);
+        return;
+    }
+    channelCell->setExists(true);
+    channelCell->setOnRF(socketCell->onRF());
+    channelCell->setOnGS(socketCell->onGS());
+    channelCell->setOnUF(socketCell->onUF());
+}
+
+void cUISceneSafeManager::UpdateInputChannelPreampTwinSlot()
+{
+    UpdateInputChannelPreampTwin(qobject_cast<cChannelProxy*>(sender()));
+}
+
+void cUISceneSafeManager::UpdateMixChannelPreampTwinSlot()
+{
+    UpdateMixChannelPreampTwin(qobject_cast<cChannelProxy*>(sender()));
+}
+
+void cUISceneSafeManager::UpdateSocketPreampSlot()
+{
+    UpdateSocketPreamp(qobject_cast<cSocketProxy*>(sender()));
 }
 
 // A main's "Pan" applies to the left leg of a stereo main only.

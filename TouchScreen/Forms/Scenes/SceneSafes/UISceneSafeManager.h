@@ -9,8 +9,10 @@
 
 #include <array>
 
+class cChannelProxy;
 class cChannelProxyManager;
 class cSceneSafeCell;
+class cSocketProxy;
 class cSocketProxyManager;
 
 // The leaf cells of one grid by column type, column index, row type and row index.
@@ -93,11 +95,28 @@ public:
     // The Controllers grid has GPIO columns for sixteen rows, of which eight are wired.
     void HideExtraGPIOs();
 
+    // A channel's preamp cells follow the sockets feeding it: each is the unique twin of its
+    // socket's Preamps cell, which pushes to every channel that socket feeds, and exists only
+    // while the socket can carry a preamp.
+    void UpdateInputChannelPreampTwin(cChannelProxy* proxy);
+    void UpdateMixChannelPreampTwin(cChannelProxy* proxy);
+    // A socket's Preamps cell exists while the socket can carry a preamp.
+    void UpdateSocketPreamp(cSocketProxy* socket);
+    void PairPreampWithChannel(cSocketProxy* socket, cSceneSafeCell* channelCell);
+
+public Q_SLOTS:
+    // The sender is the channel proxy whose patch, or the socket proxy whose existence, changed.
+    void UpdateInputChannelPreampTwinSlot();
+    void UpdateMixChannelPreampTwinSlot();
+    void UpdateSocketPreampSlot();
+
 private:
     void PairInputSends();
     void PairFXReturnSends();
     void PairBusSends();
     void PairMemberships(int dcaOrMuteGroup, bool dca);
+    // The Preamps cell of a socket, null for a socket without a row.
+    cSceneSafeCell* SocketCell(const cSocketProxy* socket);
 
     std::array<tSafeCellIndex, kCategories> mCells;
     sMixerConfigurationSettings mMixerConfiguration{};

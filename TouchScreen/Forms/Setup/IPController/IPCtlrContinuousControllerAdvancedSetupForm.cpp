@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrContinuousControllerAdvancedSetupForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrFormTexts.h"
 
 #include "IPController/Common/IPCtlrContinuousControllerSetting.h"
 #include "KVNet/Core/DebugTrace.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr eUserPermissions kSetupPermission = eUserPermissions(42);
+using IPCtlrForms::kSetupPermission;
 constexpr int kPanelTitleHeight = 32;
 
 // The range values in dB with one decimal, -Inf for 0.
@@ -83,10 +84,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("cIPCtlrContinuousControllerAdvancedSetupForm", text);
 }
 
-QString ButtonLabel(const char* text)
-{
-    return QCoreApplication::translate("cUICommonTr", text, "Button label");
-}
+using IPCtlrForms::ButtonLabel;
 
 bool UsesRange(eIPCtlrContinuousControllerFunction function)
 {

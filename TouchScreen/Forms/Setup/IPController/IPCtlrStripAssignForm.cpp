@@ -1,11 +1,727 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrFormTexts.h"
 
-cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool rackSide, const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Quick Setup"), controlData, parent)
-    , mRackSide(rackSide)
+#include "IPController/Common/IPCtlrContinuousControllerSetting.h"
+#include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrStatusManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "QRVQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/Common/TabWidgetStyles.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrQuickSetupOptionsForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+using IPCtlrForms::kSetupPermission;
+constexpr int kStripWidth = 34;
+constexpr int kStripsPerRow = 16;
+constexpr int kRowsPerFrame = 2;
+constexpr int kReceiverDrop = 12;
+constexpr int kMenuWidth = 563;
+constexpr int kMenuHeight = 474;
+
+int Scaled(int length)
 {
+    return int(length * cScreenScaling::GetScalingFactor());
 }
 
-cIPCtlrStripAssignForm::~cIPCtlrStripAssignForm() = default;
+cChannelManager* Channels()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetChannelManager() : nullptr;
+}
+
+QList<cChannel*> VisibleInputs()
+{
+    cChannelManager* channels = Channels();
+    return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
+}
+
+int FramesFor(int channels)
+{
+    return (channels + cIPCtlrStripAssignForm::kStripsPerFrame - 1) / cIPCtlrStripAssignForm::kStripsPerFrame;
+}
+
+QString CommonText(const char* text, const char* comment)
+{
+    return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+bool HasLayers(eIPControllerManagerType type)
+{
+    return type == IP_CONTROLLER_REMTA || type == IP_CONTROLLER_REMVO;
+}
+
+} // namespace
+
+// The form's widget tree, at the 1024 x 768 design size. The designer's background colours of the
+// receiver panel and the layers component are left out: they would paint over the panel's look.
+struct cIPCtlrStripAssignForm::sUi
+{
+    QWidget* mBackgroundFrame = nullptr;
+    QWidget* mMainFrame = nullptr;
+    cTabWidget* mSourceTabWidget = nullptr;
+    cStyledPanel* mReceiverPanel = nullptr;
+    QWidget* layoutWidget_2 = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QVBoxLayout* mLayerButtonsLayout = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    cSwitchWidget* mLayerButtons[kNumberOfLayers] = {};
+    cLabeledComponent* mLayersLabeledComponent = nullptr;
+
+    void setupUi(cFormBase* form)
+    {
+        form->setWindowTitle(QStringLiteral("Form"));
+        form->resize(785, 519);
+        mBackgroundFrame = new QWidget(form);
+        mBackgroundFrame->setObjectName(QStringLiteral("mBackgroundFrame"));
+        mBackgroundFrame->setGeometry(7, 7, 758, 488);
+        mMainFrame = new QWidget(form);
+        mMainFrame->setObjectName(QStringLiteral("mMainFrame"));
+        mMainFrame->setGeometry(7, 7, 758, 488);
+        mSourceTabWidget = new cTabWidget(mMainFrame);
+        mSourceTabWidget->setObjectName(QStringLiteral("mSourceTabWidget"));
+        mSourceTabWidget->setGeometry(7, 37, 744, 316);
+        mReceiverPanel = new cStyledPanel(mMainFrame);
+        mReceiverPanel->setObjectName(QStringLiteral("mReceiverPanel"));
+        mReceiverPanel->setGeometry(7, 358, 744, 125);
+
+        layoutWidget_2 = new QWidget(mReceiverPanel);
+        layoutWidget_2->setObjectName(QStringLiteral("layoutWidget_2"));
+        layoutWidget_2->setGeometry(590, 0, 138, 121);
+        horizontalLayout = new QHBoxLayout(layoutWidget_2);
+        horizontalLayout->setSpacing(12);
+        horizontalLayout->setContentsMargins(0, 0, 0, 0);
+        mLayerButtonsLayout = new QVBoxLayout();
+        mLayerButtonsLayout->setObjectName(QStringLiteral("mLayerButtonsLayout"));
+        verticalLayout = new QVBoxLayout();
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout->setSpacing(7);
+        verticalLayout->setContentsMargins(0, 0, 0, 0);
+        mLayerButtonsLayout->setSpacing(7);
+        for (int layer = 0; layer < kNumberOfLayers; ++layer) {
+            auto* button = new cSwitchWidget(layoutWidget_2);
+            button->setObjectName(QStringLiteral("mLayer%1Button").arg(layer + 1));
+            button->setMinimumSize(60, 30);
+            (layer < 3 ? mLayerButtonsLayout : verticalLayout)->addWidget(button);
+            mLayerButtons[layer] = button;
+        }
+        horizontalLayout->addLayout(mLayerButtonsLayout);
+        horizontalLayout->addLayout(verticalLayout);
+
+        mLayersLabeledComponent = new cLabeledComponent(mReceiverPanel);
+        mLayersLabeledComponent->setObjectName(QStringLiteral("mLayersLabeledComponent"));
+        // Wide enough for its label on one line; the list keeps its width, centred as before.
+        mLayersLabeledComponent->setGeometry(405, 30, 160, 60);
+    }
+};
+
+cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool rackSide, const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mRackSide(rackSide)
+    , mUi(std::make_unique<sUi>())
+{
+    setObjectName(QStringLiteral("IPCtlrStripAssignForm"));
+    mHelpTag = QStringLiteral("IPCtlrQuickSetup");
+    setFocusPolicy(Qt::ClickFocus);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cIPCtlrUISetup* setup = holder != nullptr ? holder->GetIPCtlrUISetup() : nullptr;
+    if (setup != nullptr) {
+        mUIManager = &setup->GetUIManager(rackSide);
+        mStatusManager = &setup->GetStatusManager(rackSide);
+    } else {
+        DebugErrTrace(TRACE_HERE, "No IP controller UI managers");
+    }
+    mNumberOfInputFrames = FramesFor(VisibleInputs().size());
+    mNumberOfMixFrames = FramesFor(VisibleMixes().size());
+    if (!mUIManager.isNull()) {
+        mManagerType = mUIManager->GetManagerType();
+        mMixKey = mUIManager->GetMixChannelKey();
+    }
+
+    CreateUI();
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    ConnectSignals();
+    SelectionChangedSlot();
+    MixChannelChangedSlot(mMixKey);
+    NumberOfLayersUpdatedSlot(mUIManager.isNull() ? UBYTE(1) : mUIManager->GetNumberOfLayers());
+    CreateSetupMenuPopup();
+    new cPermissionBlockingWidget(this, kSetupPermission, true);
+    if (holder != nullptr) {
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                [this](bool) { MixerConfigurationChanged(); });
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+                &cIPCtlrStripAssignForm::InputConfigurationChanged);
+    }
+}
+
+cIPCtlrStripAssignForm::~cIPCtlrStripAssignForm()
+{
+    // The strips go with the Qt tree; the framework must not hover over them on the way.
+    mFramework->ClearReceivers();
+}
+
+void cIPCtlrStripAssignForm::SetFormHolder(cFormHolder* holder)
+{
+    cFormBase::SetFormHolder(holder);
+    if (holder != nullptr)
+        holder->InstallDragAndDropFramework(mFramework);
+}
+
+UBYTE cIPCtlrStripAssignForm::StripsPerLayer(int managerType)
+{
+    switch (managerType) {
+    case IP_CONTROLLER_REMTA:
+        return 6;
+    case IP_CONTROLLER_REMVO:
+    case IP_CONTROLLER_GPIO_UNIT:
+        return 8;
+    case IP_CONTROLLER_REMKO:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+cSwitchWidget* cIPCtlrStripAssignForm::GetLayerButton(UBYTE layer) const
+{
+    return layer < kNumberOfLayers ? mUi->mLayerButtons[layer] : nullptr;
+}
+
+cLabeledComponent* cIPCtlrStripAssignForm::GetLayersComponent() const
+{
+    return mUi->mLayersLabeledComponent;
+}
+
+void cIPCtlrStripAssignForm::CreateUI()
+{
+    mUi->setupUi(this);
+    mSourceTabWidget = mUi->mSourceTabWidget;
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    mBackground = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, mUi->mBackgroundFrame);
+    mFramework = new cDragAndDropFramework(this);
+    // The target is the accepting strip the dragged picture overlaps most, never the one under
+    // the finger alone.
+    mFramework->mHoverUsesPointer = false;
+    mUi->mReceiverPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
+
+    mBlockSelectSwitch = new cSwitchWidget(mUi->mMainFrame);
+    mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectSwitch"));
+    SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
+    mBlockSelectSwitch->SetLabelText(tr("Block Select"), tr("Block Select"));
+    // Wide enough for its label on one line at the switch font, its right edge where it was.
+    mBlockSelectSwitch->setFixedSize(120, 30);
+    mBlockSelectSwitch->move(604, 59);
+
+    mMixNameDisplay = new cTextDisplay(QString(), fonts->White10(), this);
+    mMixNameDisplay->setObjectName(QStringLiteral("MixNameDisplay"));
+    mMixNameDisplay->setGeometry(65, 326, 200, 20);
+    mMixNameDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    mLayersList = new cListSelectionWidget(*this, mUi->mLayersLabeledComponent, true);
+    mLayersList->setObjectName(QStringLiteral("NumberOfLayersSelect"));
+    mLayersList->setFixedSize(130, 35);
+    cQRVListboxWidget::ApplyTouchScreenFontStyles(*mLayersList->GetListbox());
+    const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
+    mLayersList->Init(this, this, fonts->White10(), styles->Selected, styles->Normal, styles->Touched,
+                      styles->Inactive);
+    for (int layer = 1; layer <= kNumberOfLayers; ++layer)
+        mLayersList->AddItem(QString::number(layer));
+    const UBYTE layers = mUIManager.isNull() ? UBYTE(1) : mUIManager->GetNumberOfLayers();
+    mLayersList->SetCurrentIndex(layers >= 1 ? layers - 1 : 0);
+    mLayersListDriver = new cListboxControlDriverWrapper(
+        mLayersList->GetListbox(),
+        ApplyPrefix(GetTouchScreenType(),
+                    mRackSide ? "IPCtlr StageBox UI Num Layers Select" : "IPCtlr Surface UI Num Layers Select")
+            .mName,
+        GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
+    mUi->mLayersLabeledComponent->Init(tr("Number of Layers"), fonts->White10(), mLayersList, 2, LABEL_ABOVE);
+    // The label names the component; its object name stays the builder's.
+    mUi->mLayersLabeledComponent->setObjectName(QStringLiteral("mLayersLabeledComponent"));
+
+    mLayerRadio = new cRadioButtonContainer(this);
+    for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
+        cSwitchWidget* button = mUi->mLayerButtons[layer];
+        SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
+        const QString label = tr(QByteArray::number(layer + 1).constData(), "Layer label");
+        button->SetLabelText(label, label);
+        mLayerRadio->AddButton(button);
+    }
+
+    mInputsPage = new cTabLinkedWidget(this);
+    mInputsPage->setObjectName(QStringLiteral("Strip Assign Input Widget"));
+    auto* inputsLayout = new QHBoxLayout(mInputsPage);
+    inputsLayout->setContentsMargins(0, 0, 0, 0);
+    mMixesPage = new cTabLinkedWidget(this);
+    mMixesPage->setObjectName(QStringLiteral("Strip Assign Mix Widget"));
+    auto* mixesLayout = new QVBoxLayout(mMixesPage);
+    mixesLayout->setContentsMargins(0, 0, 0, 0);
+
+    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
+    mFxFrame = MakeFrame(15, this, QStringLiteral("FX Frame"));
+    mMonitorFrame = MakeFrame(15, this, QStringLiteral("Monitor Frame"));
+    mDCAFrame = MakeFrame(15, this, QStringLiteral("DCA Frame"));
+    CreateInputsFrames();
+    UpdateFxFrame();
+    CreateMixFrames();
+    UpdateMonitorFrame();
+    UpdateDCAFrame();
+    auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
+        auto* widget = new cTabLinkedWidget(this);
+        widget->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 40, 0, 0);
+        layout->addWidget(frame);
+        return widget;
+    };
+    cTabLinkedWidget* fxPage = page("Strip Assign FX Widget", mFxFrame);
+    cTabLinkedWidget* monitorPage = page("Strip Assign Monitor Widget", mMonitorFrame);
+    cTabLinkedWidget* dcaPage = page("Strip Assign DCA Widget", mDCAFrame);
+    auto* sources = new cTabGroup();
+    sources->AddTab(CommonText("Ip", "Tab label"), mInputsPage);
+    sources->AddTab(CommonText("FX", "Tab label"), fxPage);
+    sources->AddTab(CommonText("Mix", "Tab label"), mMixesPage);
+    sources->AddTab(CommonText("Mon", "Tab label"), monitorPage);
+    sources->AddTab(CommonText("DCA", "Tab label"), dcaPage);
+    mSourceTabWidget->AddTabGroup(sources);
+    mSourceTabWidget->ShowTabGroup(sources);
+    mBlockSelectSwitch->raise();
+}
+
+void cIPCtlrStripAssignForm::ConnectSignals()
+{
+    if (!mUIManager.isNull()) {
+        cIPCtlrUIManager* manager = mUIManager;
+        connect(manager, &cIPCtlrUIManager::SelectedUnitChanged, this, &cIPCtlrStripAssignForm::SelectionChangedSlot);
+        connect(manager, &cIPCtlrUIManager::NumberOfLayersUpdated, this,
+                &cIPCtlrStripAssignForm::NumberOfLayersUpdatedSlot);
+        connect(manager, &cIPCtlrUIManager::CCSettingChanged, this, &cIPCtlrStripAssignForm::StripSettingChangedSlot);
+        connect(manager, &cIPCtlrUIManager::UILayerChanged, this, &cIPCtlrStripAssignForm::UILayerChangedSlot);
+        connect(manager, &cIPCtlrUIManager::MixChannelChanged, this, &cIPCtlrStripAssignForm::MixChannelChangedSlot);
+    }
+    connect(mLayersList, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cIPCtlrStripAssignForm::NumberOfLayersComboSelectionChanged);
+    connect(mLayerRadio, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
+            &cIPCtlrStripAssignForm::LayerButtonPressed);
+}
+
+cStripDragSourcesFrame* cIPCtlrStripAssignForm::MakeFrame(int topMargin, QWidget* parent, const QString& name)
+{
+    auto* frame = new cStripDragSourcesFrame(mFramework, topMargin, 0, parent);
+    frame->setObjectName(name);
+    frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
+    connect(mSourceTabWidget, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
+    return frame;
+}
+
+void cIPCtlrStripAssignForm::UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames)
+{
+    // The old frames go with their tab widget later; their strips must not be dragged until then.
+    for (cStripDragSourcesFrame* frame : frames)
+        for (cChannelStripDragSource* source : frame->GetSources())
+            mFramework->UnRegisterSource(source);
+}
+
+void cIPCtlrStripAssignForm::FillFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
+{
+    UnregisterSources({frame});
+    frame->Clear();
+    for (int i = 0; i < channels.size(); ++i) {
+        auto* source = new cChannelStripDragSource(channels.at(i)->GetChannelStripKey(), Scaled(kStripWidth), this);
+        source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(i));
+        mFramework->RegisterSource(source);
+        frame->AddStrip(i, source, i / kStripsPerRow, i % kStripsPerRow);
+    }
+    frame->FillRemainingSpace(kRowsPerFrame, kStripsPerRow);
+}
+
+QStringList cIPCtlrStripAssignForm::InputTabLabels(const QList<cChannel*>& inputs)
+{
+    QStringList labels;
+    for (int first = 0; first < inputs.size(); first += kStripsPerFrame) {
+        const QList<cChannel*> slice = inputs.mid(first, kStripsPerFrame);
+        const cChannel* last = slice.last();
+        const int from = slice.first()->GetChannelStripKey().mChannelStripTypeNumber + 1;
+        const int to = last->GetChannelStripKey().mChannelStripTypeNumber + 1 + (last->IsStereo() ? 1 : 0);
+        labels << CommonText("%1-%2", "Tab label").arg(from).arg(to);
+    }
+    return labels;
+}
+
+cTabWidget* cIPCtlrStripAssignForm::CreateRangeFrames(cTabWidget* old, QWidget* page, const QList<cChannel*>& channels,
+                                                      bool inputs, std::vector<cStripDragSourcesFrame*>& frames,
+                                                      QStringList& labels)
+{
+    if (old != nullptr) {
+        old->hide();
+        old->deleteLater();
+    }
+    UnregisterSources(frames);
+    frames.clear();
+    labels.clear();
+
+    auto* tabs = new cTabWidget(page);
+    tabs->Init(40, 5, cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
+    tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
+    if (inputs) {
+        labels = InputTabLabels(channels);
+    } else {
+        for (int first = 0; first < channels.size(); first += kStripsPerFrame)
+            labels << CommonText("%1-%2", "Tab label")
+                          .arg(first + 1)
+                          .arg(first + channels.mid(first, kStripsPerFrame).size());
+    }
+    auto* group = new cTabGroup();
+    for (int i = 0; i < labels.size(); ++i) {
+        cStripDragSourcesFrame* frame = MakeFrame(
+            0, tabs, inputs ? QStringLiteral("Inputs Frame: %1").arg(i) : QStringLiteral("Mixes Frame: %1").arg(i));
+        connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
+        FillFrame(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frame);
+        frames.push_back(frame);
+        cTab* tab = group->AddTab(labels.at(i), frame);
+        tab->setObjectName(inputs ? QStringLiteral("Input Channel Range Tab %1").arg(i)
+                                  : QStringLiteral("Mix Channel Range Tab %1").arg(i));
+    }
+    tabs->AddTabGroup(group);
+    tabs->SetPaneMargins(0, 0, 0, 0);
+    if (inputs || !channels.isEmpty())
+        tabs->ShowTabGroup(group);
+    page->layout()->addWidget(tabs);
+    return tabs;
+}
+
+void cIPCtlrStripAssignForm::CreateInputsFrames()
+{
+    mInputsTabWidget =
+        CreateRangeFrames(mInputsTabWidget, mInputsPage, VisibleInputs(), true, mInputsFrames, mInputTabLabels);
+}
+
+void cIPCtlrStripAssignForm::CreateMixFrames()
+{
+    mMixesTabWidget =
+        CreateRangeFrames(mMixesTabWidget, mMixesPage, VisibleMixes(), false, mMixesFrames, mMixTabLabels);
+}
+
+QList<cChannel*> cIPCtlrStripAssignForm::VisibleMixes() const
+{
+    cChannelManager* channels = Channels();
+    if (channels == nullptr)
+        return {};
+    QList<cChannel*> mixes = channels->GetVisibleMixOutputChannels();
+    cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
+    cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
+    return mixes;
+}
+
+void cIPCtlrStripAssignForm::UpdateFxFrame()
+{
+    UnregisterSources({mFxFrame});
+    mFxFrame->Clear();
+    cChannelManager* channels = Channels();
+    const QList<cChannel*> sends = channels != nullptr ? channels->GetVisibleFXSendChannels() : QList<cChannel*>();
+    const QList<cChannel*> returns = channels != nullptr ? channels->GetVisibleFXReturnChannels() : QList<cChannel*>();
+    const QList<cChannel*>* rows[kRowsPerFrame] = {&sends, &returns};
+    for (int row = 0; row < kRowsPerFrame; ++row) {
+        const QList<cChannel*>& channelsOfRow = *rows[row];
+        for (int i = 0; i < channelsOfRow.size() && i < kStripsPerRow; ++i) {
+            auto* source = new cChannelStripDragSource(channelsOfRow.at(i)->GetChannelStripKey(), Scaled(kStripWidth),
+                                                       this);
+            source->setObjectName(QStringLiteral("%1 Channel Strip Drag Source %2")
+                                      .arg(row == 0 ? QStringLiteral("FX Send") : QStringLiteral("FX Return"))
+                                      .arg(i));
+            mFramework->RegisterSource(source);
+            mFxFrame->AddStrip(row * kStripsPerRow + i, source, row, i);
+        }
+        mFxFrame->FillRemainingSpace(row + 1, kStripsPerRow);
+    }
+}
+
+void cIPCtlrStripAssignForm::UpdateMonitorFrame()
+{
+    cChannelManager* channels = Channels();
+    FillFrame(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(), mMonitorFrame);
+}
+
+void cIPCtlrStripAssignForm::UpdateDCAFrame()
+{
+    cChannelManager* channels = Channels();
+    FillFrame(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+}
+
+void cIPCtlrStripAssignForm::CreateReceiverFrame()
+{
+    mReceiverWidget = new cIPCtlrReceiverWidget(this);
+    const QPoint panel = mUi->mReceiverPanel->pos();
+    mReceiverWidget->move(panel.x(), panel.y() + Scaled(kReceiverDrop));
+    // Layer 6 first: each layer is made with the one that takes its overflow.
+    cLayerWidget* next = nullptr;
+    for (int layer = kNumberOfLayers - 1; layer >= 0; --layer) {
+        auto* layerWidget = new cLayerWidget(next, mReceiverWidget);
+        layerWidget->setObjectName(QStringLiteral("Layer%1").arg(layer + 1));
+        mReceiverWidget->AddLayer(UBYTE(layer), layerWidget);
+        for (UWORD strip = 0; strip < mStripsPerLayer; ++strip)
+            StripSettingChangedSlot(UBYTE(layer), strip);
+        next = layerWidget;
+    }
+    mReceiverWidget->show();
+    UILayerChangedSlot(mUIManager.isNull() ? UBYTE(0) : mUIManager->GetCurrentUILayer());
+}
+
+void cIPCtlrStripAssignForm::RemoveAllStrips()
+{
+    mFramework->ClearReceivers();
+    for (const QPointer<cLayerWidget>& layer : mReceiverWidget->GetLayers()) {
+        if (layer.isNull())
+            continue;
+        for (int slot = 0; slot < kStripsPerFrame; ++slot) {
+            cChannelStripDropReceiverBase* place = layer->GetPlace(slot);
+            if (place == nullptr)
+                continue;
+            mFramework->UnRegisterSource(place);
+            layer->SetPlace(slot, nullptr);
+            layer->GetReceiverLayout()->removeWidget(place->GetReceiverWidget());
+            place->hide();
+            place->deleteLater();
+        }
+    }
+}
+
+void cIPCtlrStripAssignForm::StripSettingChangedSlot(UBYTE Layer, UWORD Strip)
+{
+    // The second controllers of a strip come with the higher indexes: the strip shows the first.
+    if (Strip >= mStripsPerLayer || mReceiverWidget == nullptr)
+        return;
+    cLayerWidget* layer = mReceiverWidget->GetLayer(Layer);
+    if (layer == nullptr)
+        return;
+    // A layer lays its strips out in slot order: strips before this one that have not been
+    // reported yet come first.
+    for (UWORD strip = 0; strip <= Strip; ++strip) {
+        auto* place = qobject_cast<cIPCtlrChannelStripDropReceiver*>(layer->GetPlace(strip));
+        if (place != nullptr && strip != Strip)
+            continue;
+        sChannelStripKey channel;
+        sChannelStripKey mix;
+        switch (mManagerType) {
+        case IP_CONTROLLER_REMTA:
+        case IP_CONTROLLER_REMVO:
+        case IP_CONTROLLER_REMKO:
+            if (!mUIManager.isNull()) {
+                const std::unique_ptr<cIPCtlrContinuousControllerSetting> setting =
+                    mUIManager->GetSoftContinuousControllerSettingCopy(Layer, strip);
+                if (setting != nullptr) {
+                    channel = setting->GetChannelStripKey();
+                    mix = setting->GetSecondChannelStripKey();
+                }
+            }
+            break;
+        case IP_CONTROLLER_GPIO_UNIT:
+            break;
+        default:
+            DebugErrTrace(TRACE_HERE, "Unhandled Type: %d", int(mManagerType));
+            break;
+        }
+        if (place != nullptr) {
+            place->UpdateChannelKeys(channel, mix);
+            continue;
+        }
+        place = new cIPCtlrChannelStripDropReceiver(Layer, UBYTE(strip), channel, mix, mUIManager,
+                                                    Scaled(kStripWidth), layer);
+        place->SetDynamicName(QStringLiteral("DropReceiver"), UBYTE(Layer * mStripsPerLayer + strip + 1));
+        layer->AddStrip(UBYTE(strip), place);
+        mFramework->RegisterSource(place);
+        mFramework->RegisterReceiver(place);
+    }
+}
+
+void cIPCtlrStripAssignForm::UpdateAllStrips()
+{
+    if (mReceiverWidget == nullptr)
+        return;
+    for (int layer = kNumberOfLayers - 1; layer >= 0; --layer)
+        for (UWORD strip = 0; strip < mStripsPerLayer; ++strip)
+            StripSettingChangedSlot(UBYTE(layer), strip);
+}
+
+void cIPCtlrStripAssignForm::SelectionChangedSlot()
+{
+    mManagerType = mUIManager.isNull() ? IP_CONTROLLER_REMTA : mUIManager->GetManagerType();
+    mStripsPerLayer = StripsPerLayer(mManagerType);
+    const bool layers = HasLayers(mManagerType);
+    for (cSwitchWidget* button : mUi->mLayerButtons)
+        button->setVisible(layers);
+    mBlockSelectSwitch->setVisible(layers);
+    mUi->mLayersLabeledComponent->setVisible(layers);
+    if (!layers)
+        mBlockSelectSwitch->SetState(0);
+    if (mReceiverWidget == nullptr) {
+        CreateReceiverFrame();
+        return;
+    }
+    // The new unit's strips come back one by one as its rotary settings arrive.
+    RemoveAllStrips();
+}
+
+void cIPCtlrStripAssignForm::NumberOfLayersUpdatedSlot(UBYTE NewNumberOfLayers)
+{
+    if (mManagerType == IP_CONTROLLER_GPIO_UNIT || mUIManager.isNull())
+        return;
+    if (NewNumberOfLayers > mUIManager->GetMaxNumberOfLayers() || NewNumberOfLayers == 0) {
+        DebugErrTrace(TRACE_HERE, "NumLayers %d out of range", int(NewNumberOfLayers));
+        return;
+    }
+    mLayersList->SetCurrentIndex(NewNumberOfLayers - 1);
+    for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer)
+        mUi->mLayerButtons[layer]->setEnabled(layer < NewNumberOfLayers);
+    if (mUIManager->GetCurrentUILayer() >= NewNumberOfLayers)
+        mUIManager->UILayerChange(0);
+}
+
+void cIPCtlrStripAssignForm::NumberOfLayersComboSelectionChanged(int Index)
+{
+    if (mUIManager.isNull() || Index < 0)
+        return;
+    const int layers = Index + 1;
+    if (layers > mUIManager->GetMaxNumberOfLayers()) {
+        DebugErrTrace(TRACE_HERE, "Selected Number of Layers %d is out of range", layers);
+        return;
+    }
+    if (layers != mUIManager->GetNumberOfLayers())
+        mUIManager->SetNumberOfLayers(UBYTE(layers));
+}
+
+void cIPCtlrStripAssignForm::ShowLayer(UBYTE layer)
+{
+    mLayerRadio->SetSelectedButtonIndex(layer);
+    if (mReceiverWidget != nullptr)
+        mReceiverWidget->SetShownLayer(layer);
+}
+
+void cIPCtlrStripAssignForm::LayerButtonPressed(UBYTE Layer)
+{
+    ShowLayer(Layer);
+    if (!mUIManager.isNull() && Layer != mUIManager->GetCurrentUILayer())
+        mUIManager->UILayerChange(Layer);
+}
+
+void cIPCtlrStripAssignForm::UILayerChangedSlot(UBYTE LayerIndex)
+{
+    ShowLayer(LayerIndex < kNumberOfLayers ? LayerIndex : UBYTE(0));
+}
+
+QString cIPCtlrStripAssignForm::MixNameText(const cChannel* channel)
+{
+    if (channel == nullptr)
+        return QString();
+    const QString prefix = QStringLiteral("Mix:  ");
+    const QString name = channel->GetName();
+    bool isNumber = false;
+    name.toInt(&isNumber);
+    if (!isNumber)
+        return prefix + name;
+    const sChannelStripKey key = channel->GetChannelStripKey();
+    return prefix + cProjectUIUtility::GetChannelTypeFullName(key.mChannelStripType, true) + QLatin1Char(' ')
+           + QString::number(key.mChannelStripTypeNumber + 1);
+}
+
+void cIPCtlrStripAssignForm::MixChannelChangedSlot(sChannelStripKey MixKey)
+{
+    if (!mMixChannel.isNull())
+        disconnect(mMixChannel.data(), &cChannel::ChannelNameChanged, this,
+                   &cIPCtlrStripAssignForm::MixChannelNameChangedSlot);
+    mMixChannel = nullptr;
+    mMixKey = MixKey;
+    sChannelStripKey lookup = MixKey;
+    if (lookup == sChannelStripKey{})
+        lookup = sChannelStripKey{CST_MAIN, 0};
+    cChannelManager* channels = Channels();
+    cChannel* channel = channels != nullptr ? channels->GetChannel(lookup) : nullptr;
+    if (channel != nullptr) {
+        mMixChannel = channel;
+        connect(channel, &cChannel::ChannelNameChanged, this, &cIPCtlrStripAssignForm::MixChannelNameChangedSlot);
+    }
+    mMixNameDisplay->SetText(MixNameText(channel));
+}
+
+void cIPCtlrStripAssignForm::MixChannelNameChangedSlot(QString, cChannel* Channel)
+{
+    mMixNameDisplay->SetText(MixNameText(Channel));
+}
+
+void cIPCtlrStripAssignForm::MixerConfigurationChanged()
+{
+    mBlockSelectSwitch->SetState(0);
+    UpdateFxFrame();
+    mNumberOfMixFrames = FramesFor(VisibleMixes().size());
+    CreateMixFrames();
+    cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
+    cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
+    UpdateAllStrips();
+    MixChannelChangedSlot(mMixKey);
+}
+
+void cIPCtlrStripAssignForm::InputConfigurationChanged()
+{
+    mBlockSelectSwitch->SetState(0);
+    mNumberOfInputFrames = FramesFor(VisibleInputs().size());
+    CreateInputsFrames();
+    cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
+    cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
+    UpdateAllStrips();
+}
+
+void cIPCtlrStripAssignForm::CreateSetupMenuPopup()
+{
+    const double scale = cScreenScaling::GetScalingFactor();
+    const QSize size(int(std::lround(kMenuWidth * scale)), int(std::lround(kMenuHeight * scale)));
+    const QColor blue = QColor(0, 0, 255, 190).darker(200);
+    mSetupMenu = new cFormContextMenu(size, this, tr("Quick Setup Options"), Qt::Vertical, blue, false);
+    mSetupMenu->mHelpTag = QStringLiteral("QuickSetupOptions");
+    mSetupMenu->SetMenuPanelTitle(tr("Quick Setup Options"));
+    SetContextMenu(mSetupMenu);
+
+    mOptionsForm = new cIPCtlrQuickSetupOptionsForm(mRackSide, *this, mSetupMenu->mMenuPanel);
+    mOptionsForm->setFixedSize(size);
+    AddChildForm(mOptionsForm);
+    mSetupMenu->mCloseInterface = mOptionsForm;
+    connect(mOptionsForm, &cIPCtlrQuickSetupOptionsForm::RequestClose, mSetupMenu,
+            qOverload<>(&cFormContextMenu::ExternalCloseRequest));
+    connect(mSetupMenu, &cFormContextMenu::Closed, mOptionsForm, &cIPCtlrQuickSetupOptionsForm::HasBeenClosed);
+}
 
 #include "moc_IPCtlrStripAssignForm.cpp"

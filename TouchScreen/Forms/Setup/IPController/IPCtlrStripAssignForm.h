@@ -1,19 +1,161 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "IPController/Common/IPControllerManagerType.h"
+#include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVQtGUIComponents/FormBase.h"
 
-// The IP controller quick setup (strip assignment) form as the set-up pages host it until the form itself is built.
-class cIPCtlrStripAssignForm : public cPlaceholderForm
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class cChannel;
+class cDragAndDropFramework;
+class cFormContextMenu;
+class cIPCtlrMainBackgroundForm;
+class cIPCtlrQuickSetupOptionsForm;
+class cIPCtlrReceiverWidget;
+class cIPCtlrStatusManager;
+class cIPCtlrUIManager;
+class cLabeledComponent;
+class cListSelectionWidget;
+class cListboxControlDriverWrapper;
+class cRadioButtonContainer;
+class cStripDragSourcesFrame;
+class cSwitchWidget;
+class cTabLinkedWidget;
+class cTabWidget;
+class cTextDisplay;
+
+// The remote controllers' "Quick Setup" tab of one side: the channels of the mixer and input
+// configuration as strips to drag, by kind on five source tabs (inputs and mixes 32 a tab), over
+// the strips of the unit selected on that side, one layer at a time. A drop goes to the side's
+// UI manager, which reports every changed rotary setting back; the strips show what it reports.
+// Beside them the unit's number of layers and the layer shown; the options menu holds the side's
+// quick setup defaults. GUI thread; the manager's signals from the syscall thread arrive queued.
+class cIPCtlrStripAssignForm : public cFormBase
 {
     Q_OBJECT
 
 public:
+    static constexpr int kStripsPerFrame = 32;
+    static constexpr UBYTE kNumberOfLayers = 6;
+
     cIPCtlrStripAssignForm(bool rackSide, const cControlData& controlData, QWidget* parent);
     ~cIPCtlrStripAssignForm() override;
 
+    void SetFormHolder(cFormHolder* holder) override;
+
     // True for the Korvo's controllers, false for the surface's.
     bool IsRackSide() const { return mRackSide; }
+    // The strips of a layer of each model; 0 for a model the form does not know.
+    static UBYTE StripsPerLayer(int managerType);
+    // The input range tabs' labels for the channels in tabs of 32: the first strip's number to the
+    // last one's, its right leg when the last is a stereo pair.
+    static QStringList InputTabLabels(const QList<cChannel*>& inputs);
+    // What the mix name display shows for a channel: its name, or its type and number when the
+    // name is only a number; empty without a channel.
+    static QString MixNameText(const cChannel* channel);
+
+    // For the tests.
+    cDragAndDropFramework* GetFramework() const { return mFramework; }
+    cIPCtlrMainBackgroundForm* GetBackground() const { return mBackground; }
+    cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
+    cTabWidget* GetInputsTabWidget() const { return mInputsTabWidget; }
+    cTabWidget* GetMixesTabWidget() const { return mMixesTabWidget; }
+    QStringList GetInputTabLabels() const { return mInputTabLabels; }
+    QStringList GetMixTabLabels() const { return mMixTabLabels; }
+    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const { return mInputsFrames; }
+    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const { return mMixesFrames; }
+    cStripDragSourcesFrame* GetFxFrame() const { return mFxFrame; }
+    cStripDragSourcesFrame* GetMonitorFrame() const { return mMonitorFrame; }
+    cStripDragSourcesFrame* GetDCAFrame() const { return mDCAFrame; }
+    cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
+    cSwitchWidget* GetLayerButton(UBYTE layer) const;
+    cRadioButtonContainer* GetLayerRadio() const { return mLayerRadio; }
+    cListSelectionWidget* GetLayersList() const { return mLayersList; }
+    cLabeledComponent* GetLayersComponent() const;
+    cTextDisplay* GetMixNameDisplay() const { return mMixNameDisplay; }
+    // Null until the first unit is selected.
+    cIPCtlrReceiverWidget* GetReceiverWidget() const { return mReceiverWidget; }
+    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    cIPCtlrQuickSetupOptionsForm* GetOptionsForm() const { return mOptionsForm; }
+    UBYTE GetStripsPerLayer() const { return mStripsPerLayer; }
+    sChannelStripKey GetMixKey() const { return mMixKey; }
+
+public Q_SLOTS:
+    void SelectionChangedSlot();
+    void NumberOfLayersUpdatedSlot(UBYTE NewNumberOfLayers);
+    void StripSettingChangedSlot(UBYTE Layer, UWORD Strip);
+    void UILayerChangedSlot(UBYTE LayerIndex);
+    void MixChannelChangedSlot(sChannelStripKey MixKey);
+    void MixChannelNameChangedSlot(QString NewName, cChannel* Channel);
+    void LayerButtonPressed(UBYTE Layer);
+    void NumberOfLayersComboSelectionChanged(int Index);
+    void MixerConfigurationChanged();
+    void InputConfigurationChanged();
 
 private:
+    struct sUi;
+
+    void CreateUI();
+    void ConnectSignals();
+    void CreateSetupMenuPopup();
+    void CreateReceiverFrame();
+    void RemoveAllStrips();
+    void UpdateAllStrips();
+    void CreateInputsFrames();
+    void CreateMixFrames();
+    void UpdateFxFrame();
+    void UpdateMonitorFrame();
+    void UpdateDCAFrame();
+    cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
+    void FillFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
+    // The range tabs of a list of channels; the old tab widget goes once the event loop gets to it.
+    cTabWidget* CreateRangeFrames(cTabWidget* old, QWidget* page, const QList<cChannel*>& channels, bool inputs,
+                                  std::vector<cStripDragSourcesFrame*>& frames, QStringList& labels);
+    QList<cChannel*> VisibleMixes() const;
+    void ShowLayer(UBYTE layer);
+
     const bool mRackSide;
+    QPointer<cIPCtlrUIManager> mUIManager;
+    QPointer<cIPCtlrStatusManager> mStatusManager;
+    std::unique_ptr<sUi> mUi;
+    cIPCtlrMainBackgroundForm* mBackground = nullptr;
+    cDragAndDropFramework* mFramework = nullptr;
+    cSwitchWidget* mBlockSelectSwitch = nullptr;
+    cTextDisplay* mMixNameDisplay = nullptr;
+    cListSelectionWidget* mLayersList = nullptr;
+    cListboxControlDriverWrapper* mLayersListDriver = nullptr;
+    cRadioButtonContainer* mLayerRadio = nullptr;
+    cTabWidget* mSourceTabWidget = nullptr;
+
+    cTabLinkedWidget* mInputsPage = nullptr;
+    QPointer<cTabWidget> mInputsTabWidget;
+    std::vector<cStripDragSourcesFrame*> mInputsFrames;
+    QStringList mInputTabLabels;
+    int mNumberOfInputFrames = 0;
+    cStripDragSourcesFrame* mFxFrame = nullptr;
+    cTabLinkedWidget* mMixesPage = nullptr;
+    QPointer<cTabWidget> mMixesTabWidget;
+    std::vector<cStripDragSourcesFrame*> mMixesFrames;
+    QStringList mMixTabLabels;
+    int mNumberOfMixFrames = 0;
+    cStripDragSourcesFrame* mMonitorFrame = nullptr;
+    cStripDragSourcesFrame* mDCAFrame = nullptr;
+
+    cIPCtlrReceiverWidget* mReceiverWidget = nullptr;
+    UBYTE mStripsPerLayer = 0;
+    eIPControllerManagerType mManagerType = IP_CONTROLLER_REMTA;
+
+    sChannelStripKey mMixKey;
+    QPointer<cChannel> mMixChannel;
+
+    cFormContextMenu* mSetupMenu = nullptr;
+    cIPCtlrQuickSetupOptionsForm* mOptionsForm = nullptr;
 };

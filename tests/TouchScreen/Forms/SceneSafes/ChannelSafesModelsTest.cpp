@@ -4,13 +4,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
-#include "KVNet/Core/KVNetMessage.h"
-#include "QRVCommon/InputConfigurationSettings.h"
-#include "QRVCommon/Surface/Discovery/Discovery.h"
-#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
-#include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
-#include "tests/support/KVNetTestSystem.h"
+#include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QCoreApplication>
@@ -19,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 
 // The grids of the mix buses, the mute groups and the FX channels, built from the channel
@@ -97,45 +90,17 @@ sMixerConfigurationSettings Buses(int monoGroups, int stereoGroups, int monoAuxe
     return mixer;
 }
 
-sInputConfigurationSettings TestInputs(std::initializer_list<int> stereoPairs)
-{
-    sInputConfigurationSettings inputs;
-    for (int pair : stereoPairs)
-        inputs.mIsStereo[pair] = 1;
-    return inputs;
-}
-
-// A rack in this process holding the test's configuration, the channels made from it and their
-// proxies, as the UI holds them.
-class ChannelSafesModelsTest : public ::testing::Test
+// The channels of a rack's configuration and their proxies, as the UI holds them.
+class ChannelSafesModelsTest : public cChannelModelTest
 {
 protected:
-    void SetUp() override { cDiscovery::Instance()->Connect("", nullptr, false); }
     void TearDown() override
     {
         mModel.reset();
         mSafes.reset();
         mProxies.reset();
-        mManager.reset();
         DeleteReleased();
-        cDiscovery::DeleteInstance();
-    }
-
-    void StoreRackConfiguration(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs)
-    {
-        cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
-        mixer.PackKVNetMessage(mixerMessage, 0);
-        rack.StoreMixerConfiguration(mixerMessage);
-        cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
-        inputs.PackKVNetMessage(inputMessage, 0);
-        rack.StoreInputStereoConfiguration(inputMessage);
-    }
-    cChannelManager& Manager(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs)
-    {
-        StoreRackConfiguration(mixer, inputs);
-        mManager = std::make_unique<cChannelManager>(nullptr, mixer, inputs);
-        return *mManager;
+        cChannelModelTest::TearDown();
     }
 
     // The channels and their proxies of that configuration, and the model built from them.
@@ -176,9 +141,6 @@ protected:
     cSceneSafeHeader* Columns() const { return Header(mModel->columns()); }
     cSceneSafeHeader* Rows() const { return Header(mModel->rows()); }
 
-    cKVNetTestSystem mSystem;
-    cRecordingEventLogger mLog;
-    std::unique_ptr<cChannelManager> mManager;
     sMixerConfigurationSettings mMixer{};
     cSurfaceHardwareDiscoveryBase mHardware;
     cUISceneSafeManager mIndex;

@@ -221,4 +221,37 @@ TEST_F(SafesModelManagerTest, OtherGridFollowsTheSurfacesBanksAndSoftRotaries)
                            "Linx Output Sample Rate", "Source Selectors"}));
 }
 
+// The hidden Preamps grid has a row for every input socket that can carry a preamp, fitted or
+// not, by place and expander slot; a rebuild finds every header again.
+TEST_F(SafesModelManagerTest, PreampsGridHasARowForEverySocketPlace)
+{
+    cSafesModel* preamps = Model("Preamps");
+    ASSERT_NE(preamps, nullptr);
+    cSceneSafeHeader* root = Header(preamps->rows());
+    EXPECT_EQ(Names(root->childHeaders()),
+              QStringList({"Korvo Analogue", "Surface Analogue", "Korvo I/O Port 1", "Korvo I/O Port 2",
+                           "Korvo I/O Port 3", "Surface I/O Port 4", "Surface I/O Port 5", "Korvo Linx1/2",
+                           "Korvo Linx3/4", "Surface Linx5/6"}));
+    const QVector<cSceneSafeHeader*> leaves = root->Leaves();
+    EXPECT_EQ(leaves.size(), 808);
+    for (int place = 0; place < 7; ++place)
+        EXPECT_EQ(root->childHeaders()[place]->childHeaders().first()->displayName(), "Input Socket 1") << place;
+    EXPECT_EQ(root->childHeaders()[4]->childCount(), 128);
+    cSceneSafeHeader* slot4 = root->childHeaders()[9]->childHeaders()[3];
+    EXPECT_EQ(slot4->displayName(), "Slot 4");
+    EXPECT_EQ(slot4->childHeaders()[7]->displayName(), "Socket 32");
+    EXPECT_EQ(slot4->childHeaders()[7]->hashKey(), "18,7;");
+    EXPECT_NE(root->childHeaders()[7]->childHeaders()[0], root->childHeaders()[8]->childHeaders()[0])
+        << "each expander's Slot 1 is a group of its own";
+    const cSceneSafeCell* socket32 = mManager->UISceneSafeManager()->GetCell(eSocketSafeColumnType(0), 0,
+                                                                             eSocketSafeRowType(18), 7);
+    ASSERT_NE(socket32, nullptr);
+    EXPECT_EQ(socket32->rowHeader(), slot4->childHeaders()[7]);
+
+    const CellModel before = preamps->cells();
+    Rebuild();
+    EXPECT_EQ(Header(preamps->rows())->Leaves(), leaves);
+    EXPECT_EQ(preamps->cells(), before);
+}
+
 } // namespace

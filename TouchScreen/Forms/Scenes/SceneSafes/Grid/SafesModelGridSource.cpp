@@ -13,13 +13,24 @@ int RowCountOf(const cSceneSafeNode* node)
 
 } // namespace
 
-cSafesModelGridSource::cSafesModelGridSource(cSafesModel* model, QObject* parent)
-    : cSafesGridSource(parent), mModel(model)
+cSafesModelGridSource::cSafesModelGridSource(cSafesModel* model, QObject* parent) : cSafesGridSource(parent)
 {
-    if (model == nullptr)
+    setModel(model);
+}
+
+void cSafesModelGridSource::setModel(cSafesModel* model)
+{
+    if (model == mModel)
         return;
-    connect(model, &cSafesModel::cellsChanged, this, &cSafesModelGridSource::ConnectCells);
-    ConnectCells();
+    if (mModel != nullptr)
+        disconnect(mModel, nullptr, this, nullptr);
+    mModel = model;
+    if (model != nullptr) {
+        connect(model, &cSafesModel::cellsChanged, this, &cSafesModelGridSource::ConnectCells);
+        ConnectCells();
+    }
+    Q_EMIT modelChanged();
+    RequestRepaint();
 }
 
 bool cSafesModelGridSource::IsShown(const cSceneSafeCell* cell)

@@ -15,16 +15,22 @@ class cSceneSafeHeader;
 class cSafesModelGridSource : public cSafesGridSource
 {
     Q_OBJECT
+    // The views set it from QML; a source follows one model at a time.
+    Q_PROPERTY(cSafesModel* model READ model WRITE setModel NOTIFY modelChanged)
 
 public:
-    explicit cSafesModelGridSource(cSafesModel* model, QObject* parent = nullptr);
+    explicit cSafesModelGridSource(cSafesModel* model = nullptr, QObject* parent = nullptr);
 
     cSafesModel* model() const { return mModel.data(); }
+    void setModel(cSafesModel* model);
 
     void Collect(cSceneSafeNode::eNodeType type, sSafesGridFrame& frame) const override;
     bool ToggleAt(int column, int row, cSceneSafeNode::eNodeType type) override;
 
     static bool IsShown(const cSceneSafeCell* cell);
+
+Q_SIGNALS:
+    void modelChanged();
 
 private Q_SLOTS:
     // Follows every cell and header the model holds now; more than once adds nothing.

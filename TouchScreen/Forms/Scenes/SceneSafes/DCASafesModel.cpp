@@ -1,0 +1,120 @@
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
+
+#include <vector>
+
+// The "DCAs" grid: one row per DCA; as columns the membership of every strip in the DCA, by
+// category in blocks of twelve, then the DCA's own level, mute and name and colour. A strip's
+// membership cell is twinned with the DCA cell of the same strip in its own grid.
+
+VANTOR_DEFINE_SAFES_MODEL_BASICS(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, "DCAs")
+
+namespace DCASafes {
+
+using tDCANodes = cNodeManager<eDCASafeColumnType, eDCASafeRowType>;
+
+constexpr int kInputs = 128;
+constexpr int kDCAs = 24;
+
+// A strip's membership leaf, named after the strip; the inputs and DCAs also by number, for a
+// grid built before the channel proxies exist.
+template <int tType>
+struct sMemberColumn
+{
+    static cSceneSafeNode* Construct(tDCANodes& nodes, cChannelProxy* proxy)
+    {
+        return nodes.MakeProxyColumnHeader(proxy, eDCASafeColumnType(tType),
+                                           UBYTE(proxy->GetKey().mChannelStripTypeNumber));
+    }
+    static cSceneSafeNode* Construct(tDCANodes& nodes, UBYTE number)
+    {
+        return nodes.MakeColumnHeader(QStringLiteral("Input %1").arg(number + 1), eDCASafeColumnType(tType), number);
+    }
+};
+
+using cInputColumn = sMemberColumn<0>;
+using cFXReturnColumn = sMemberColumn<1>;
+using cGroupColumn = sMemberColumn<2>;
+using cStereoGroupColumn = sMemberColumn<3>;
+using cAuxColumn = sMemberColumn<4>;
+using cStereoAuxColumn = sMemberColumn<5>;
+using cFXSendColumn = sMemberColumn<6>;
+using cStereoFXSendColumn = sMemberColumn<7>;
+using cMainColumn = sMemberColumn<8>;
+using cMatrixColumn = sMemberColumn<9>;
+using cStereoMatrixColumn = sMemberColumn<10>;
+
+struct cDCARow
+{
+    static cSceneSafeNode* Construct(tDCANodes& nodes, cChannelProxy* proxy)
+    {
+        return nodes.MakeProxyRowHeader(proxy, eDCASafeRowType(0), UBYTE(proxy->GetKey().mChannelStripTypeNumber));
+    }
+    static cSceneSafeNode* Construct(tDCANodes& nodes, UBYTE number)
+    {
+        return nodes.MakeRowHeader(QStringLiteral("DCA %1").arg(number + 1), eDCASafeRowType(0), number);
+    }
+};
+
+} // namespace DCASafes
+
+cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+                                                      const cSurfaceHardwareDiscoveryBase&)
+{
+    using namespace DCASafes;
+    tDCANodes& nodes = NodeManager();
+
+    struct sCategory
+    {
+        QString mName;
+        NodeList mMembers;
+    };
+    std::vector<sCategory> categories;
+    if (channelProxies != nullptr) {
+        const auto blocks = [this, channelProxies](auto column, eChannelStripType type, const char* prefix) {
+            using tColumn = decltype(column);
+            return ConstructColumnGroups<tColumn>(channelProxies->GetProxies(type), QString::fromLatin1(prefix));
+        };
+        categories = {
+            {QStringLiteral("Input"), blocks(cInputColumn(), CST_INPUT, "Input")},
+            {QStringLiteral("FX Return"), blocks(cFXReturnColumn(), CST_FX_RETURN, "FX Ret")},
+            {QStringLiteral("Group"), blocks(cGroupColumn(), CST_MONO_GROUP, "Grp")
+                                          + blocks(cStereoGroupColumn(), CST_STEREO_GROUP, "St Grp")},
+            {QStringLiteral("Aux"),
+             blocks(cAuxColumn(), CST_MONO_AUX, "Aux") + blocks(cStereoAuxColumn(), CST_STEREO_AUX, "St Aux")},
+            {QStringLiteral("FX"), blocks(cFXSendColumn(), CST_MONO_FX_SEND, "FX")
+                                       + blocks(cStereoFXSendColumn(), CST_STEREO_FX_SEND, "St FX")},
+            {QStringLiteral("Main"), blocks(cMainColumn(), CST_MAIN, "Main")},
+            {QStringLiteral("Matrix"), blocks(cMatrixColumn(), CST_MONO_MATRIX, "Mtx")
+                                           + blocks(cStereoMatrixColumn(), CST_STEREO_MATRIX, "St Mtx")},
+        };
+    } else {
+        categories = {{QStringLiteral("Input"), ConstructNumberedColumnGroups<cInputColumn>(kInputs, QStringLiteral("Input"))}};
+    }
+
+    // A category of one entry shows the entry in its place; an empty one is left out.
+    NodeList members;
+    for (const sCategory& category : categories) {
+        if (category.mMembers.size() == 1)
+            members.append(category.mMembers.first());
+        else if (category.mMembers.size() > 1)
+            members.append(nodes.MakeColumnGroup(category.mName, category.mMembers));
+    }
+
+    const auto leaf = [&nodes](const char* name, int type) -> cSceneSafeNode* {
+        return nodes.MakeColumnHeader(QString::fromLatin1(name), eDCASafeColumnType(type), 0);
+    };
+    return nodes.MakeColumnGroup(QStringLiteral("All Columns"),
+                                 {nodes.MakeColumnGroup(QStringLiteral("Members"), members), leaf("Level", 11),
+                                  leaf("Mute", 12), leaf("Name & Colour", 13)});
+}
+
+cSceneSafeRowHeader* cDCASafesModel::CreateRows(const cChannelProxyManager* channelProxies,
+                                                const cSurfaceHardwareDiscoveryBase&)
+{
+    using DCASafes::cDCARow;
+    const QString prefix = QStringLiteral("DCAs");
+    const NodeList blocks = channelProxies != nullptr
+                                ? ConstructRowGroups<cDCARow>(channelProxies->GetProxies(CST_DCA), prefix)
+                                : ConstructNumberedRowGroups<cDCARow>(DCASafes::kDCAs, prefix);
+    return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), blocks);
+}

@@ -1,0 +1,179 @@
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/View/TreeInstantiator.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The Global Safes tab as the screen's user reaches it: the Scenes key, then the tab, on the
+// offline rack and surface, in the safes view of the global safe kind.
+class GlobalSafesViewTest : public cOfflineShellSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // What the program's start-up registers.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        cSafesModelManager::InstallInUIManagerHolder();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineShellSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+    }
+    ~GlobalSafesViewTest() override
+    {
+        // Every cell back to Off, as a new show starts.
+        if (cQuickScenesWidget* view = mView.data())
+            view->setAll(cSceneSafeNode::Off);
+        SettleShell();
+    }
+
+    cQuickScenesWidget* OpenGlobalSafes()
+    {
+        PressScreenKey(TFT_STATE_SCENES);
+        auto* page = ShownForm<cScenesTabForm>();
+        if (page == nullptr)
+            return nullptr;
+        cStyledTab* tab = page->Widgets().mTabBar->GetStyledTab(page->GetTab(cScenesTabForm::TAB_GLOBAL_SAFES));
+        if (tab == nullptr)
+            return nullptr;
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        SettleShell();
+        auto* form = qobject_cast<cGlobalSceneSafesForm*>(page->GetTabForm(cScenesTabForm::TAB_GLOBAL_SAFES));
+        mView = form != nullptr ? form->GetView() : nullptr;
+        // The tabs load on the event loop once the view shows.
+        QTest::qWaitFor(
+            [this] {
+                SettleShell();
+                return mView != nullptr && Item("tab_Inputs") != nullptr && Item("SafesRowTree") != nullptr;
+            },
+            10000);
+        return mView.data();
+    }
+    QQuickItem* Item(const char* name) const
+    {
+        return mView != nullptr ? FindItem(mView->rootObject(), QString::fromLatin1(name)) : nullptr;
+    }
+    static cSafesModel* Model(const QString& name)
+    {
+        auto* manager = qobject_cast<cSafesModelManager*>(Holder().GetSafesModelManager());
+        for (int i = 0; manager != nullptr && i < manager->SafesModels()->size(); ++i)
+            if (manager->SafesModels()->at(i)->name() == name)
+                return manager->SafesModels()->at(i);
+        return nullptr;
+    }
+
+    QPointer<cQuickScenesWidget> mView;
+};
+
+TEST_F(GlobalSafesViewTest, ShowsTheTabsButtonsAndTitleOfTheGlobalSafes)
+{
+    cQuickScenesWidget* view = OpenGlobalSafes();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->nodeType(), cSceneSafeNode::GlobalSafe);
+    EXPECT_EQ(view->title(), QStringLiteral("Global Scene Safes"));
+    for (const char* tab : {"tab_Inputs", "tab_Mixes", "tab_FX Units", "tab_FX Sends", "tab_FX Returns", "tab_DCAs",
+                            "tab_Mute Groups", "tab_SoftKeys", "tab_MIDI", "tab_Controllers", "tab_Tessa", "tab_Other"}) {
+        QQuickItem* item = Item(tab);
+        ASSERT_NE(item, nullptr) << tab;
+        EXPECT_TRUE(item->isVisible()) << tab;
+    }
+    ASSERT_NE(Item("tab_Preamps"), nullptr);
+    EXPECT_FALSE(Item("tab_Preamps")->isVisible()) << "the preamps have no tab of their own";
+    ASSERT_NE(Item("Safe All"), nullptr);
+    ASSERT_NE(Item("Safe None"), nullptr);
+    ASSERT_NE(Item("Global Safe Apply"), nullptr);
+    EXPECT_TRUE(Item("Safe All")->isEnabled());
+    EXPECT_FALSE(Item("Global Safe Apply")->isEnabled()) << "nothing changed yet";
+    SavePicture(view, "GlobalSafesInputs");
+
+    // "Safe All" reaches every model's cells; the tab's state follows.
+    QMetaObject::invokeMethod(Item("Safe All"), "clicked");
+    SettleShell();
+    cSafesModel* inputs = Model(QStringLiteral("Inputs"));
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_EQ(inputs->allNode()->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(Model(QStringLiteral("SoftKeys"))->allNode()->onGS(), cSceneSafeNode::On);
+    EXPECT_TRUE(Item("tab_Inputs")->property("stateImage").toString().endsWith(QLatin1String("GlobalSafeOn.png")));
+
+    // Locked, the buttons and the grid take no touch and the lock shows.
+    view->SetLocked(true);
+    view->setDirty(true);
+    SettleShell();
+    EXPECT_FALSE(Item("Safe All")->isEnabled());
+    EXPECT_FALSE(Item("Global Safe Apply")->isEnabled());
+    EXPECT_TRUE(Item("Cancel")->isEnabled()) << "Cancel follows dirty, locked or not";
+    EXPECT_TRUE(Item("SafesLock")->isVisible());
+    view->SetLocked(false);
+    SettleShell();
+    EXPECT_TRUE(Item("Global Safe Apply")->isEnabled());
+    view->setDirty(false);
+}
+
+TEST_F(GlobalSafesViewTest, HeaderItemsFollowTheTreeAndFold)
+{
+    cQuickScenesWidget* view = OpenGlobalSafes();
+    ASSERT_NE(view, nullptr);
+    auto* rows = qobject_cast<cTreeInstantiator*>(Item("SafesRowTree"));
+    ASSERT_NE(rows, nullptr);
+    cSafesModel* inputs = Model(QStringLiteral("Inputs"));
+    auto* root = qobject_cast<cSceneSafeHeader*>(inputs->rows());
+    ASSERT_NE(root, nullptr);
+    // One item for every header under the root.
+    int headers = 0;
+    std::function<void(cSceneSafeHeader*)> count = [&](cSceneSafeHeader* header) {
+        for (cSceneSafeHeader* child : header->childHeaders())
+            if (child != nullptr) {
+                ++headers;
+                count(child);
+            }
+    };
+    count(root);
+    EXPECT_EQ(rows->ItemCount(), headers);
+    cSceneSafeHeader* first = root->childHeaders().value(0);
+    ASSERT_NE(first, nullptr);
+    QQuickItem* item = rows->ItemOf(first);
+    ASSERT_NE(item, nullptr);
+    const bool wasFolded = first->folded();
+    // A reload over the same tree keeps the items.
+    rows->load();
+    EXPECT_EQ(rows->ItemOf(first), item);
+    first->setFolded(!wasFolded);
+    SettleShell();
+    SavePicture(view, wasFolded ? "GlobalSafesInputsUnfolded" : "GlobalSafesInputsFolded");
+    first->setFolded(wasFolded);
+    SettleShell();
+}
+
+} // namespace
