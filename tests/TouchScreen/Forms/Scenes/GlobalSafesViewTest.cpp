@@ -207,4 +207,39 @@ TEST_F(GlobalSafesViewTest, RebuildsWithTheViewOpenLeaveNoItemOnADeletedNode)
     SavePicture(view, "GlobalSafesAfterRebuilds");
 }
 
+// The Mixes tab over the offline rack's buses: a row per bus, the routing columns of every
+// channel under its name.
+TEST_F(GlobalSafesViewTest, MixesTabShowsTheRacksBuses)
+{
+    cQuickScenesWidget* view = OpenGlobalSafes();
+    ASSERT_NE(view, nullptr);
+    cSafesModel* mixes = Model(QStringLiteral("Mixes"));
+    ASSERT_NE(mixes, nullptr);
+    auto* root = qobject_cast<cSceneSafeHeader*>(mixes->rows());
+    ASSERT_NE(root, nullptr);
+    ASSERT_GT(root->childCount(), 0) << "the offline rack has buses";
+    cSceneSafeHeader* firstBuses = root->childHeaders()[0];
+
+    QMetaObject::invokeMethod(Item("tab_Mixes"), "pressed");
+    // The tab loads its own trees on the event loop.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            SettleShell();
+            // Each loaded tab has a row tree of its own.
+            std::function<bool(QQuickItem*)> shows = [&](QQuickItem* item) {
+                auto* rows = qobject_cast<cTreeInstantiator*>(item);
+                if (rows != nullptr && item->objectName() == QLatin1String("SafesRowTree")
+                    && rows->ItemOf(firstBuses) != nullptr)
+                    return true;
+                for (QQuickItem* child : item->childItems())
+                    if (shows(child))
+                        return true;
+                return false;
+            };
+            return shows(view->rootObject());
+        },
+        10000));
+    SavePicture(view, "GlobalSafesMixes");
+}
+
 } // namespace

@@ -51,3 +51,5 @@ void cSceneSafesContentObject::setRootRow(cSceneSafeHeader* header)
                                  &cZoomedContentObject::contentHeightChanged);
     Q_EMIT rootRowChanged(header);
 }
+
+#include "moc_SceneSafesContentObject.cpp"

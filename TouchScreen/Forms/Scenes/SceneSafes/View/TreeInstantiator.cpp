@@ -175,3 +175,5 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int& leaves, 
     else
         ++leaves;
 }
+
+#include "moc_TreeInstantiator.cpp"

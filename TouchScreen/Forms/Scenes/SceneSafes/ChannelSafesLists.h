@@ -1,0 +1,23 @@
+#pragma once
+
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
+
+// The proxies of a strip type for the channel grids' builders; an empty list while the UI has no
+// channel model yet, so that a grid then shows its fixed columns only.
+inline const cChannelProxyList& SafesProxies(const cChannelProxyManager* channelProxies, eChannelStripType type)
+{
+    static const cChannelProxyList none(CST_UNUSED, 0, nullptr, sMixerConfigurationSettings{});
+    return channelProxies != nullptr ? channelProxies->GetProxies(type) : none;
+}
+
+// A group of no children would be a leaf of type 0 and index 0 in the grid's index: the
+// builders leave such a group out instead.
+template <typename tMakeGroup>
+void AppendGroupIfAny(NodeList& nodes, const NodeList& children, tMakeGroup makeGroup)
+{
+    if (!children.isEmpty())
+        nodes.append(makeGroup(children));
+}
