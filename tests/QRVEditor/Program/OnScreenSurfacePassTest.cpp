@@ -65,8 +65,12 @@ std::vector<UBYTE> States(const cRecordingNetObject& object)
     return states;
 }
 
+// The cases share one start of the program; each leaves its strips as the next expects them.
 class OnScreenSurfacePassTest : public LauncherPassTest
 {
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+
 protected:
     std::unique_ptr<cRecordingNetObject> Listen(const char* name, const char* source, UWORD parameter, bool both)
     {
@@ -89,6 +93,8 @@ protected:
 // left bank's first strip moves the rack's input level, and the rack's level moves it back.
 TEST_F(OnScreenSurfacePassTest, AnOnScreenFaderMovesTheRacksInputLevelAndFollowsIt)
 {
+    // It opens a bank in the large view, over the small banks the other cases touch.
+    LeaveANewProgram();
     const int result = Run({
         [&] {
             cApplication* application = cApplication::Get();
