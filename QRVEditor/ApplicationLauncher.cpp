@@ -126,13 +126,21 @@ void cApplicationLauncher::RequestApplicationRestart()
 
 int cApplicationLauncher::exec(QCoreApplication*)
 {
+    Begin();
+    const int result = RunPasses();
+    Finish();
+    return result;
+}
+
+void cApplicationLauncher::Begin()
+{
     mRemoteConnectionManager = new cRemoteConnectionManager(this);
     // The connection's steps, over whatever pass is running when each is taken.
-    cRemoteConnectionServicesAdapter connectionServices(EditorRemoteConnectionSides());
-    mRemoteConnectionManager->SetServices(&connectionServices);
+    mConnectionServices = std::make_unique<cRemoteConnectionServicesAdapter>(EditorRemoteConnectionSides());
+    mRemoteConnectionManager->SetServices(mConnectionServices.get());
     // Every pass's connection page reaches the manager through it.
-    cRemoteConnectionManagerControl connectionControl(mRemoteConnectionManager);
-    cRemoteConnectionManagerInterface::SetControlProvider([&connectionControl] { return &connectionControl; });
+    mConnectionControl = std::make_unique<cRemoteConnectionManagerControl>(mRemoteConnectionManager);
+    cRemoteConnectionManagerInterface::SetControlProvider([control = mConnectionControl.get()] { return control; });
     cEventLogAggregator::SetLiveUnitsProvider(
         [connection = mRemoteConnectionManager] { return LiveEventLogUnits(*connection); });
     gMultiUnitFinder = new cMultiUnitFinder(this);
@@ -142,24 +150,36 @@ int cApplicationLauncher::exec(QCoreApplication*)
     // A terminating signal (Ctrl+C where the program was started) quits the pass's event loop
     // through its application object, so the pass is torn down as after a close of the window.
     cUnixSignalManager::SetUpUnixHandler();
-    int result = 0;
-    bool first = true;
-    do {
-        result = RunPass(first);
-        first = false;
-    } while (mRestartApplication);
+    StartPass(true);
+}
+
+int cApplicationLauncher::RunPasses()
+{
+    for (;;) {
+        const int result = QCoreApplication::exec();
+        if (!mRestartApplication)
+            return result;
+        EndPass();
+        StartPass(false);
+    }
+}
+
+void cApplicationLauncher::Finish()
+{
+    EndPass();
     cRemoteConnectionManagerInterface::SetControlProvider({});
     cEventLogAggregator::SetLiveUnitsProvider({});
     mRemoteConnectionManager->SetServices(nullptr);
     delete mRemoteConnectionManager;
     mRemoteConnectionManager = nullptr;
+    mConnectionControl.reset();
+    mConnectionServices.reset();
     delete gMultiUnitFinder;
     gMultiUnitFinder = nullptr;
     mEventLoggerController.reset();
-    return result;
 }
 
-int cApplicationLauncher::RunPass(bool first)
+void cApplicationLauncher::StartPass(bool first)
 {
     mRestartApplication = false;
     ++mPasses;
@@ -168,25 +188,30 @@ int cApplicationLauncher::RunPass(bool first)
     cApplication::ClearSafeShutDown();
     cNetworkConnection::AllowInstanceOf(true);
     InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, false);
-    auto busyStatus = std::make_unique<cSystemBusyStatusManager>();
+    mBusyStatus = std::make_unique<cSystemBusyStatusManager>();
     SetSystemBuilder(new cSystemBuilderOrvex(SYSTEM_BUSY_DEVICE_EDITOR, mRemoteConnectionManager));
-    auto showRecall = std::make_unique<cShowRecallActivationManager>(*busyStatus);
-    mRemoteConnectionManager->SetShowRecallActivationManager(showRecall.get());
+    mShowRecall = std::make_unique<cShowRecallActivationManager>(*mBusyStatus);
+    mRemoteConnectionManager->SetShowRecallActivationManager(mShowRecall.get());
     if (cNetworkConnection* connections = cNetworkConnection::Instance())
         connections->InitialiseLostComms();
     cApplication::CreateInstance();
     cApplication::Get()->StartApplication(mMainWindow, mRemoteConnectionManager);
     ApplicationStarted(first);
     mApplicationRunning = true;
+    mPassUp = true;
     mRemoteConnectionManager->ConnectNetworkConnectionSignals();
     qDebug() << "Booted in:" << passTime.elapsed() << "ms";
     qDebug() << "Booted";
     if (cEventLogger* logger = cEventLogger::Instance())
         logger->EventLoggerReportEvent("System Started");
     SyscallSetStartTicks(true);
+}
 
-    const int result = QCoreApplication::exec();
-
+void cApplicationLauncher::EndPass()
+{
+    if (!mPassUp)
+        return;
+    mPassUp = false;
     mApplicationRunning = false;
     SyscallSetStartTicks(false);
     if (mRestartApplication)
@@ -208,11 +233,10 @@ int cApplicationLauncher::RunPass(bool first)
     cApplication::DeleteInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     mRemoteConnectionManager->SetShowRecallActivationManager(nullptr);
-    showRecall.reset();
-    busyStatus.reset();
+    mShowRecall.reset();
+    mBusyStatus.reset();
     UninitialiseSyscall();
     ReturnFreedMemory();
-    return result;
 }
 
 void cApplicationLauncher::ApplicationStarted(bool first)

@@ -7,6 +7,8 @@
 class cEventLoggerController;
 class cMultiUnitFinder;
 class cRemoteConnectionManager;
+class cRemoteConnectionManagerControl;
+class cRemoteConnectionServicesAdapter;
 class cShowRecallActivationManager;
 class cSystemBusyStatusManager;
 class QCoreApplication;
@@ -31,6 +33,13 @@ public:
 
     // The pass loop; the result of the last event loop.
     int exec(QCoreApplication* application);
+    // The pass loop in three calls, for a host that turns the event loop between them: Begin
+    // makes what lives across passes and starts the first pass; RunPasses runs the running
+    // pass's event loop, and each pass a restart asks for, and returns when a loop ends without
+    // one, the pass still up; Finish ends that pass and takes down what Begin made.
+    void Begin();
+    int RunPasses();
+    void Finish();
     // Keeps the first; a second is refused with "EventLoggerController already set!".
     void SetEventLoggerController(cEventLoggerController* controller);
 
@@ -52,13 +61,19 @@ private:
     void ApplicationStarted(bool first);
     void SetMainWindowGeometry();
     void SaveMainWindowGeometry();
-    // One pass: the result of its event loop.
-    int RunPass(bool first);
+    // A pass's set-up and teardown, its event loop between them.
+    void StartPass(bool first);
+    void EndPass();
 
     static bool mRestartApplication;
     static int mRestartRequests;
 
     cRemoteConnectionManager* mRemoteConnectionManager = nullptr;
+    std::unique_ptr<cRemoteConnectionServicesAdapter> mConnectionServices;
+    std::unique_ptr<cRemoteConnectionManagerControl> mConnectionControl;
+    std::unique_ptr<cSystemBusyStatusManager> mBusyStatus;
+    std::unique_ptr<cShowRecallActivationManager> mShowRecall;
+    bool mPassUp = false;
     std::unique_ptr<cEventLoggerController> mEventLoggerController;
     QWidget* mMainWindow = nullptr;
     bool mApplicationRunning = false;

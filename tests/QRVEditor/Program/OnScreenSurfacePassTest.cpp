@@ -65,8 +65,13 @@ std::vector<UBYTE> States(const cRecordingNetObject& object)
     return states;
 }
 
+// The cases share one start of the program; those that leave what the next would see end it. The
+// cases that save a picture come first on a start, those that save none after them.
 class OnScreenSurfacePassTest : public LauncherPassTest
 {
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+
 protected:
     std::unique_ptr<cRecordingNetObject> Listen(const char* name, const char* source, UWORD parameter, bool both)
     {
@@ -89,6 +94,8 @@ protected:
 // left bank's first strip moves the rack's input level, and the rack's level moves it back.
 TEST_F(OnScreenSurfacePassTest, AnOnScreenFaderMovesTheRacksInputLevelAndFollowsIt)
 {
+    // It opens a bank in the large view, over the small banks the other cases touch.
+    LeaveANewProgram();
     const int result = Run({
         [&] {
             cApplication* application = cApplication::Get();
@@ -174,6 +181,8 @@ TEST_F(OnScreenSurfacePassTest, AnOnScreenFaderMovesTheRacksInputLevelAndFollows
 // on the rack, which the strip then shows.
 TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScreensCorner)
 {
+    // The name popup stays open over the touch screen, and the rack keeps the new name.
+    LeaveANewProgram();
     const int result = Run({
         [&] {
             cApplication* application = cApplication::Get();
@@ -237,40 +246,6 @@ TEST_F(OnScreenSurfacePassTest, AStripSelectedOnScreenIsRenamedFromTheTouchScree
     EXPECT_EQ(result, 0);
 }
 
-// Every control of a strip driven to both ends: the drivers keep their values in range and
-// nothing reads or writes outside them.
-TEST_F(OnScreenSurfacePassTest, EveryControlOfAStripTakesBothEnds)
-{
-    const int result = Run({
-        [&] {
-            cSurfaceQmlBackEnd* backEnd = cApplication::Get()->surfaceQmlBackEnd();
-            ASSERT_NE(backEnd, nullptr);
-            cSurfaceQmlStrip* strip = backEnd->bankList()->at(0)->channelStripList()->at(2);
-            std::vector<QObject*> controllers{strip->faderDriver()};
-            for (int i = 0; i < strip->rotaryDriverList()->count(); ++i)
-                controllers.push_back(strip->rotaryDriverList()->at(i));
-            for (const double end : {-1.0, 0.0, 1.0, 2.0}) {
-                for (QObject* controller : controllers)
-                    controller->setProperty("value", end);
-                for (cQtSignalSlotSwitchDriver* key : {strip->muteSwitchDriver(), strip->selSwitchDriver(),
-                                                       strip->mixSwitchDriver(), strip->paflSwitchDriver()})
-                    key->setProperty("value", end > 0.5);
-                strip->prePostSwitchDriver()->setProperty("integerValue", end > 0.5 ? 255 : 0);
-                strip->setCurrentRotaryFunctionIndex(UWORD(end > 0.5 ? 6 : 0));
-                QTest::qWait(60);
-                for (QObject* controller : controllers) {
-                    const float value = controller->property("value").toFloat();
-                    EXPECT_GE(value, 0.0f);
-                    EXPECT_LE(value, 1.0f);
-                }
-                EXPECT_FALSE(strip->rotaryValue().isNull() && strip->currentRotaryTypeDriver()->GetIntegerValue() != 0);
-            }
-            CloseMainWindow();
-        },
-    });
-    EXPECT_EQ(result, 0);
-}
-
 // The layer keys of each bank latch as the console's do: a key pressed and let go keeps its
 // layer (the console's key never reports a release), each bank keeps its own, and a wheel over a
 // small bank still steps it.
@@ -322,6 +297,40 @@ TEST_F(OnScreenSurfacePassTest, LayerKeysLatchOnEachBankAndTheWheelStillSteps)
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(view, &wheel);
             EXPECT_TRUE(TurnUntil([&] { return left->GetCurrentLayerIndex() == 0; })) << "a wheel turned up steps B to A";
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Every control of a strip driven to both ends: the drivers keep their values in range and
+// nothing reads or writes outside them.
+TEST_F(OnScreenSurfacePassTest, EveryControlOfAStripTakesBothEnds)
+{
+    const int result = Run({
+        [&] {
+            cSurfaceQmlBackEnd* backEnd = cApplication::Get()->surfaceQmlBackEnd();
+            ASSERT_NE(backEnd, nullptr);
+            cSurfaceQmlStrip* strip = backEnd->bankList()->at(0)->channelStripList()->at(2);
+            std::vector<QObject*> controllers{strip->faderDriver()};
+            for (int i = 0; i < strip->rotaryDriverList()->count(); ++i)
+                controllers.push_back(strip->rotaryDriverList()->at(i));
+            for (const double end : {-1.0, 0.0, 1.0, 2.0}) {
+                for (QObject* controller : controllers)
+                    controller->setProperty("value", end);
+                for (cQtSignalSlotSwitchDriver* key : {strip->muteSwitchDriver(), strip->selSwitchDriver(),
+                                                       strip->mixSwitchDriver(), strip->paflSwitchDriver()})
+                    key->setProperty("value", end > 0.5);
+                strip->prePostSwitchDriver()->setProperty("integerValue", end > 0.5 ? 255 : 0);
+                strip->setCurrentRotaryFunctionIndex(UWORD(end > 0.5 ? 6 : 0));
+                QTest::qWait(60);
+                for (QObject* controller : controllers) {
+                    const float value = controller->property("value").toFloat();
+                    EXPECT_GE(value, 0.0f);
+                    EXPECT_LE(value, 1.0f);
+                }
+                EXPECT_FALSE(strip->rotaryValue().isNull() && strip->currentRotaryTypeDriver()->GetIntegerValue() != 0);
+            }
             CloseMainWindow();
         },
     });

@@ -23,12 +23,57 @@
 
 namespace {
 
-using TouchScreenWindowPassTest = LauncherPassTest;
+// The cases share one start of the program, but for the one that watches the program start.
+class TouchScreenWindowPassTest : public LauncherPassTest
+{
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+};
 
 QPoint Scaled(int x, int y)
 {
     const double factor = cScreenScaling::GetScalingFactor();
     return QPoint(int(x * factor), int(y * factor));
+}
+
+// The start of the program, screen by screen: the touch screen connects to the surface, waits
+// for the Korvo with a way to cancel, connects to it and then shows Home in the centre. The
+// offline rack in this process can answer before the surface reports itself connected, and the
+// application then goes from the surface straight to the built screen: "Connected to Korvo" is
+// shown only when the surface's report comes first. Each screen is saved at the touch screen's
+// size.
+TEST_F(TouchScreenWindowPassTest, TheTouchScreenShowsEachConnectionScreenUntilHome)
+{
+    struct sSeen
+    {
+        QString text;
+        QString cancel;
+        QString centre;
+    };
+    std::vector<sSeen> seen;
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    cUserInterfaceDialog::SetScreenObserver([&](cUserInterfaceDialog& window, const QString& text) {
+        sSeen screen{text, QString(), QString()};
+        if (cUnconnectedDisplayDriver* display = window.GetUnconnectedDisplayDriver())
+            if (auto* cancel = qobject_cast<cCancelConnectionForm*>(display->GetFormBase()))
+                screen.cancel = cancel->GetCancelButton()->GetLabelText();
+        if (cFormHolder* centre = window.GetShownHolder(FORM_POSITION_CENTRE))
+            screen.centre = centre->objectName();
+        window.grab().save(QStringLiteral(PICTURES_DIR "/start-%1.png").arg(seen.size()));
+        seen.push_back(screen);
+    });
+    const int result = RunOnItsOwnStart({[&] { CloseMainWindow(); }});
+    cUserInterfaceDialog::SetScreenObserver(nullptr);
+    EXPECT_EQ(result, 0);
+    QStringList texts;
+    for (const sSeen& screen : seen)
+        texts << screen.text;
+    QStringList expected = {"Connected to Surface", "Connecting to Korvo", ""};
+    if (texts.contains(QStringLiteral("Connected to Korvo")))
+        expected.insert(2, QStringLiteral("Connected to Korvo"));
+    ASSERT_EQ(texts, expected) << texts.join(" | ").toStdString();
+    EXPECT_EQ(seen[1].cancel, QStringLiteral("Cancel Connection"));
+    EXPECT_EQ(seen.back().centre, QStringLiteral("HomeFormHolder"));
 }
 
 // The program on the offline system, once both sides answered: the unified touch screen shows
@@ -73,46 +118,6 @@ TEST_F(TouchScreenWindowPassTest, TheUnifiedTouchScreenShowsItsFormsAtTheirPlace
     EXPECT_EQ(result, 0);
 }
 
-// The start of the program, screen by screen: the touch screen connects to the surface, waits
-// for the Korvo with a way to cancel, connects to it and then shows Home in the centre. The
-// offline rack in this process can answer before the surface reports itself connected, and the
-// application then goes from the surface straight to the built screen: "Connected to Korvo" is
-// shown only when the surface's report comes first. Each screen is saved at the touch screen's
-// size.
-TEST_F(TouchScreenWindowPassTest, TheTouchScreenShowsEachConnectionScreenUntilHome)
-{
-    struct sSeen
-    {
-        QString text;
-        QString cancel;
-        QString centre;
-    };
-    std::vector<sSeen> seen;
-    QDir().mkpath(QStringLiteral(PICTURES_DIR));
-    cUserInterfaceDialog::SetScreenObserver([&](cUserInterfaceDialog& window, const QString& text) {
-        sSeen screen{text, QString(), QString()};
-        if (cUnconnectedDisplayDriver* display = window.GetUnconnectedDisplayDriver())
-            if (auto* cancel = qobject_cast<cCancelConnectionForm*>(display->GetFormBase()))
-                screen.cancel = cancel->GetCancelButton()->GetLabelText();
-        if (cFormHolder* centre = window.GetShownHolder(FORM_POSITION_CENTRE))
-            screen.centre = centre->objectName();
-        window.grab().save(QStringLiteral(PICTURES_DIR "/start-%1.png").arg(seen.size()));
-        seen.push_back(screen);
-    });
-    const int result = Run({[&] { CloseMainWindow(); }});
-    cUserInterfaceDialog::SetScreenObserver(nullptr);
-    EXPECT_EQ(result, 0);
-    QStringList texts;
-    for (const sSeen& screen : seen)
-        texts << screen.text;
-    QStringList expected = {"Connected to Surface", "Connecting to Korvo", ""};
-    if (texts.contains(QStringLiteral("Connected to Korvo")))
-        expected.insert(2, QStringLiteral("Connected to Korvo"));
-    ASSERT_EQ(texts, expected) << texts.join(" | ").toStdString();
-    EXPECT_EQ(seen[1].cancel, QStringLiteral("Cancel Connection"));
-    EXPECT_EQ(seen.back().centre, QStringLiteral("HomeFormHolder"));
-}
-
 // Every visible item under the root, Repeater rows included.
 void ForEachVisibleItem(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
 {
@@ -139,11 +144,105 @@ QRectF SceneRect(QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// A stored window geometry Qt cannot read opens the window as on a first start, full screen,
+// and says so once.
+TEST_F(TouchScreenWindowPassTest, ADamagedStoredGeometryOpensTheWindowFullScreen)
+{
+    QSettings().setValue("MainWindowGeometry", QByteArray("\x01\xd9\xd0\xcb damaged"));
+    cApplicationLauncher launcher;
+    EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(mLog.CountErrors("Setting MainWindowGeometry holds no window geometry Qt can read: the window opens "
+                               "full screen"),
+              1);
+}
+
+// The help manual this test's program folder lacks is named in the error, on a line of its own,
+// and traced.
+TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
+{
+    const int result = Run({
+        [&] {
+            QString text;
+            QString path;
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    text = box->text();
+                    path = box->informativeText();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            answer.start(20);
+            cApplication::Get()->openHelpManual();
+            EXPECT_EQ(text, QStringLiteral("Help file does not exist"));
+            EXPECT_EQ(path, QDir::toNativeSeparators(cFileLocations::EditorHelpManual()));
+            EXPECT_TRUE(path.endsWith(QStringLiteral("OrvexVantorHelp.pdf"))) << path.toStdString();
+            EXPECT_EQ(mLog.CountErrors(("Help file does not exist: " + path).toStdString()), 1);
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The "System" page in the console's looks: dark, the graphics factory's colours and font, a
+// scroll bar one can see, and I/O port selectors that offer the cards.
+TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
+{
+    // The page stays open over the console the other cases measure.
+    LeaveANewProgram();
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            QQuickItem* root = application->GetMainQmlView()->rootObject();
+            ASSERT_NE(root, nullptr);
+            QQuickItem* tab = FindItem(root, "pageTabSystem");
+            ASSERT_NE(tab, nullptr);
+            QTest::mouseClick(application->GetMainQmlView(), Qt::LeftButton, {},
+                              SceneRect(tab).center().toPoint());
+            QTest::qWait(300);
+            QQuickItem* page = FindItem(root, "systemPage");
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(page->isVisible());
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            const QImage picture = mLauncher->GetMainWindow()->grab().toImage();
+            picture.save(QStringLiteral(PICTURES_DIR "/editor-system-page.png"));
+            const QPointF corner = SceneRect(page).topLeft() + QPointF(12, 12);
+            EXPECT_LT(qGray(picture.pixel(corner.toPoint())), 80) << "the console's dark panel, not a white pane";
+            EXPECT_EQ(page->property("font").value<QFont>().family(), QStringLiteral("Arial"));
+
+            // A first start stores no card: each selector offers the cards and says "None".
+            QQuickItem* port = FindItem(root, "ioPort1");
+            ASSERT_NE(port, nullptr);
+            EXPECT_EQ(port->property("count").toInt(), 17);
+            EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("None"));
+            port->setProperty("currentIndex", 1);
+            EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("Vela"));
+            port->setProperty("currentIndex", -1);
+
+            // The page is taller than its place at this size: a scroll bar shows, and moves it.
+            QQuickItem* bar = FindItem(root, "systemPageScrollBar");
+            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_GT(bar->width(), 4);
+            QQuickItem* view = FindItem(root, "systemPageView");
+            ASSERT_NE(view, nullptr);
+            bar->setProperty("position", 1.0 - bar->property("size").toReal());
+            QTest::qWait(100);
+            EXPECT_GT(view->property("contentY").toReal(), 0);
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-system-page-scrolled.png"));
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
 // A main window of any size shows the whole console: every strip, panel and key inside it, no
 // label elided; where the touch screen's own size does not fit, its picture stands in its place
 // and a touch on the picture opens it at full size. Windowed, the console takes the whole window.
 TEST_F(TouchScreenWindowPassTest, AMainWindowOfAnySizeKeepsTheWholeConsole)
 {
+    // The window's size and the touch screen's windowed setting stay as its last size left them.
+    LeaveANewProgram();
     const int result = Run({
         [&] {
             cApplication* application = cApplication::Get();
@@ -220,96 +319,6 @@ TEST_F(TouchScreenWindowPassTest, AMainWindowOfAnySizeKeepsTheWholeConsole)
                     EXPECT_FALSE(FindItem(root, "touchScreenWrapper")->isVisible());
                 }
             }
-            CloseMainWindow();
-        },
-    });
-    EXPECT_EQ(result, 0);
-}
-
-// A stored window geometry Qt cannot read opens the window as on a first start, full screen,
-// and says so once.
-TEST_F(TouchScreenWindowPassTest, ADamagedStoredGeometryOpensTheWindowFullScreen)
-{
-    QSettings().setValue("MainWindowGeometry", QByteArray("\x01\xd9\xd0\xcb damaged"));
-    cApplicationLauncher launcher;
-    EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
-    EXPECT_EQ(mLog.CountErrors("Setting MainWindowGeometry holds no window geometry Qt can read: the window opens "
-                               "full screen"),
-              1);
-}
-
-// The help manual this test's program folder lacks is named in the error, on a line of its own,
-// and traced.
-TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
-{
-    const int result = Run({
-        [&] {
-            QString text;
-            QString path;
-            QTimer answer;
-            QObject::connect(&answer, &QTimer::timeout, [&] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    text = box->text();
-                    path = box->informativeText();
-                    box->done(QMessageBox::Ok);
-                }
-            });
-            answer.start(20);
-            cApplication::Get()->openHelpManual();
-            EXPECT_EQ(text, QStringLiteral("Help file does not exist"));
-            EXPECT_EQ(path, QDir::toNativeSeparators(cFileLocations::EditorHelpManual()));
-            EXPECT_TRUE(path.endsWith(QStringLiteral("OrvexVantorHelp.pdf"))) << path.toStdString();
-            EXPECT_EQ(mLog.CountErrors(("Help file does not exist: " + path).toStdString()), 1);
-            CloseMainWindow();
-        },
-    });
-    EXPECT_EQ(result, 0);
-}
-
-// The "System" page in the console's looks: dark, the graphics factory's colours and font, a
-// scroll bar one can see, and I/O port selectors that offer the cards.
-TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
-{
-    const int result = Run({
-        [&] {
-            cApplication* application = cApplication::Get();
-            QQuickItem* root = application->GetMainQmlView()->rootObject();
-            ASSERT_NE(root, nullptr);
-            QQuickItem* tab = FindItem(root, "pageTabSystem");
-            ASSERT_NE(tab, nullptr);
-            QTest::mouseClick(application->GetMainQmlView(), Qt::LeftButton, {},
-                              SceneRect(tab).center().toPoint());
-            QTest::qWait(300);
-            QQuickItem* page = FindItem(root, "systemPage");
-            ASSERT_NE(page, nullptr);
-            EXPECT_TRUE(page->isVisible());
-            QDir().mkpath(QStringLiteral(PICTURES_DIR));
-            const QImage picture = mLauncher->GetMainWindow()->grab().toImage();
-            picture.save(QStringLiteral(PICTURES_DIR "/editor-system-page.png"));
-            const QPointF corner = SceneRect(page).topLeft() + QPointF(12, 12);
-            EXPECT_LT(qGray(picture.pixel(corner.toPoint())), 80) << "the console's dark panel, not a white pane";
-            EXPECT_EQ(page->property("font").value<QFont>().family(), QStringLiteral("Arial"));
-
-            // A first start stores no card: each selector offers the cards and says "None".
-            QQuickItem* port = FindItem(root, "ioPort1");
-            ASSERT_NE(port, nullptr);
-            EXPECT_EQ(port->property("count").toInt(), 17);
-            EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("None"));
-            port->setProperty("currentIndex", 1);
-            EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("Vela"));
-            port->setProperty("currentIndex", -1);
-
-            // The page is taller than its place at this size: a scroll bar shows, and moves it.
-            QQuickItem* bar = FindItem(root, "systemPageScrollBar");
-            ASSERT_NE(bar, nullptr);
-            EXPECT_TRUE(bar->isVisible());
-            EXPECT_GT(bar->width(), 4);
-            QQuickItem* view = FindItem(root, "systemPageView");
-            ASSERT_NE(view, nullptr);
-            bar->setProperty("position", 1.0 - bar->property("size").toReal());
-            QTest::qWait(100);
-            EXPECT_GT(view->property("contentY").toReal(), 0);
-            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-system-page-scrolled.png"));
             CloseMainWindow();
         },
     });

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
+#include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
@@ -15,7 +16,44 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+
+namespace {
+
+// The program a suite's cases share, with the settings folder and event log it started with.
+struct sSharedProgram
+{
+    bool mShare = false;
+    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<cRecordingEventLogger> mLog;
+    std::unique_ptr<cApplicationLauncher> mLauncher;
+};
+
+sSharedProgram& Shared()
+{
+    static sSharedProgram shared;
+    return shared;
+}
+
+cRecordingEventLogger& SharedLog()
+{
+    sSharedProgram& shared = Shared();
+    if (!shared.mLog)
+        shared.mLog = std::make_unique<cRecordingEventLogger>();
+    return *shared.mLog;
+}
+
+void UseSharedFolder()
+{
+    sSharedProgram& shared = Shared();
+    if (!shared.mFolder)
+        shared.mFolder = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, shared.mFolder->path() + "/settings");
+    cFileLocations::SetRootDirectory(shared.mFolder->path() + "/home");
+}
+
+} // namespace
 
 QQuickItem* FindItem(QQuickItem* item, const QString& name)
 {
@@ -28,9 +66,32 @@ QQuickItem* FindItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-void LauncherPassTest::SetUp()
+LauncherPassTest::LauncherPassTest()
+    : mOwnLog(Shared().mShare ? nullptr : std::make_unique<cRecordingEventLogger>())
+    , mLog(mOwnLog ? *mOwnLog : SharedLog())
 {
-    EditorSettingsFixture::SetUp();
+}
+
+void LauncherPassTest::ShareOneStart()
+{
+    Shared().mShare = true;
+}
+
+void LauncherPassTest::TearDownTestSuite()
+{
+    sSharedProgram& shared = Shared();
+    if (shared.mLauncher) {
+        UseSharedFolder();
+        EndSharedProgram();
+        cFileLocations::SetRootDirectory(QString());
+    }
+    shared.mFolder.reset();
+    shared.mLog.reset();
+    shared.mShare = false;
+}
+
+void LauncherPassTest::InitProgramGlobals()
+{
     RegisterMetaTypes();
     QSettings().setValue("Setup/ShowInitialSetup", false);
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
@@ -40,7 +101,7 @@ void LauncherPassTest::SetUp()
     cProjectUIConfigurationNames::Install();
 }
 
-void LauncherPassTest::TearDown()
+void LauncherPassTest::ReleaseProgramGlobals()
 {
     cUIManagerHolder::SetConfigurationNames(nullptr);
     UnInitGraphicsGlobals();
@@ -48,12 +109,73 @@ void LauncherPassTest::TearDown()
     cQMLEngineManager::Instance()->Cleanup();
     cTouchScreenFontManager::Cleanup();
     cFXGUIFontManager::Cleanup();
+}
+
+void LauncherPassTest::EndSharedProgram()
+{
+    sSharedProgram& shared = Shared();
+    if (!shared.mLauncher)
+        return;
+    shared.mLauncher->Finish();
+    shared.mLauncher.reset();
+    ReleaseProgramGlobals();
+    // The next start is a first start again.
+    shared.mFolder.reset();
+}
+
+void LauncherPassTest::SetUp()
+{
+    EditorSettingsFixture::SetUp();
+    if (Shared().mShare) {
+        UseSharedFolder();
+        mLog.Clear();
+        if (Shared().mLauncher)
+            return;
+    }
+    InitProgramGlobals();
+}
+
+void LauncherPassTest::TearDown()
+{
+    if (cApplicationLauncher* shared = Shared().mLauncher.get()) {
+        if (HasFailure() || mLeaveANewProgram || !shared->IsApplicationRunning() || cApplication::Get() == nullptr)
+            EndSharedProgram();
+    } else {
+        ReleaseProgramGlobals();
+        // A case on a start of its own in a sharing suite leaves the next start a fresh folder.
+        Shared().mFolder.reset();
+    }
     EditorSettingsFixture::TearDown();
 }
 
 int LauncherPassTest::Run(std::vector<tStep> steps)
 {
-    mLauncher = std::make_unique<cApplicationLauncher>(nullptr);
+    return RunSteps(std::move(steps), Shared().mShare);
+}
+
+int LauncherPassTest::RunOnItsOwnStart(std::vector<tStep> steps)
+{
+    if (Shared().mLauncher) {
+        // This case's globals are the shared program's: they go with it and come back for this start.
+        EndSharedProgram();
+        UseSharedFolder();
+        InitProgramGlobals();
+    }
+    return RunSteps(std::move(steps), false);
+}
+
+int LauncherPassTest::RunSteps(std::vector<tStep> steps, bool shared)
+{
+    if (shared) {
+        if (!Shared().mLauncher) {
+            Shared().mLauncher = std::make_unique<cApplicationLauncher>(nullptr);
+            Shared().mLauncher->Begin();
+        }
+        mLauncher = Shared().mLauncher.get();
+    } else {
+        mOwnLauncher = std::make_unique<cApplicationLauncher>(nullptr);
+        mLauncher = mOwnLauncher.get();
+    }
     auto remaining = std::make_shared<std::vector<tStep>>(std::move(steps));
     QTimer poll;
     QElapsedTimer waited;
@@ -73,9 +195,13 @@ int LauncherPassTest::Run(std::vector<tStep> steps)
         const tStep step = remaining->front();
         remaining->erase(remaining->begin());
         step();
+        // On a shared start the pass outlives the case: the case's last step ends its part, even
+        // one whose checks stopped it before it closed the window.
+        if (shared && remaining->empty())
+            QCoreApplication::quit();
     });
     poll.start(20);
-    const int result = mLauncher->exec(QCoreApplication::instance());
+    const int result = shared ? mLauncher->RunPasses() : mLauncher->exec(QCoreApplication::instance());
     EXPECT_TRUE(remaining->empty()) << remaining->size() << " steps left";
     return result;
 }
