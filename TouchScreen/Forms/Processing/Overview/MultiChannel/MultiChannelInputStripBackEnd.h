@@ -1,0 +1,114 @@
+#pragma once
+
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class cMultiChannelWidget;
+class cQtSignalSlotContinuousControllerDriver;
+class cQtSignalSlotMeterDriver;
+class cQtSignalSlotSwitchDriver;
+class cSocketProxy;
+
+// The live picture behind one input strip of the bank overview: it names the drivers the strip's
+// QML hands it after the strip's kind, role and index, and links them one way from the input's
+// objects on the rack and the surface. A new channel first loses every link of the old one, made
+// again from what was kept when it was linked, then gets its own.
+class cMultiChannelInputStripBackEnd : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int stripIndex READ stripIndex WRITE setStripIndex NOTIFY stripIndexChanged)
+    Q_PROPERTY(cChannel* inputChannel READ inputChannel WRITE setInputChannel NOTIFY inputChannelChanged)
+    Q_PROPERTY(QObject* multiChannelWidget READ multiChannelWidget WRITE setMultiChannelWidget NOTIFY
+                   multiChannelWidgetChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* preampDriver READ preampDriver WRITE setPreampDriver NOTIFY
+                   preampDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* padDriver READ padDriver WRITE setPadDriver NOTIFY padDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* phantomPowerDriver READ phantomPowerDriver WRITE setPhantomPowerDriver NOTIFY
+                   phantomPowerDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* polDriver READ polDriver WRITE setPolDriver NOTIFY polDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* panDriver READ panDriver WRITE setPanDriver NOTIFY
+                   panDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterLeftDriver READ channelMeterLeftDriver WRITE
+                   setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
+    Q_PROPERTY(bool hasPreamp READ hasPreamp NOTIFY hasPreampChanged)
+
+public:
+    enum eGroup : int { GROUP_PREAMP, GROUP_POLARITY, GROUP_CHANNEL_METER_LEFT, GROUP_PAN, GROUP_COUNT };
+
+    explicit cMultiChannelInputStripBackEnd(QObject* parent = nullptr);
+    ~cMultiChannelInputStripBackEnd() override;
+
+    int stripIndex() const { return mStripIndex; }
+    void setStripIndex(int index);
+    cChannel* inputChannel() const { return mChannel; }
+    void setInputChannel(cChannel* channel);
+    QObject* multiChannelWidget() const;
+    void setMultiChannelWidget(QObject* widget);
+
+    cQtSignalSlotContinuousControllerDriver* preampDriver() const { return mPreampDriver; }
+    void setPreampDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotSwitchDriver* padDriver() const { return mPadDriver; }
+    void setPadDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* phantomPowerDriver() const { return mPhantomPowerDriver; }
+    void setPhantomPowerDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* polDriver() const { return mPolDriver; }
+    void setPolDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* panDriver() const { return mPanDriver; }
+    void setPanDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotMeterDriver* channelMeterLeftDriver() const { return mChannelMeterLeftDriver; }
+    void setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
+    bool hasPreamp() const { return mHasPreamp; }
+
+    // The links a group has queued and not removed, for the tests and the teardown.
+    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
+
+public Q_SLOTS:
+    void RefreshSocketPreamp();
+    void InputConfigurationChanged();
+    void ReceivePointUpdated();
+
+Q_SIGNALS:
+    void stripIndexChanged();
+    void inputChannelChanged();
+    void multiChannelWidgetChanged();
+    void preampDriverChanged();
+    void padDriverChanged();
+    void phantomPowerDriverChanged();
+    void polDriverChanged();
+    void panDriverChanged();
+    void channelMeterLeftDriverChanged();
+    void hasPreampChanged();
+
+private:
+    bool HasInputChannel() const;
+    // Names the drivers that arrived before the strip index.
+    void NameDrivers();
+    void NameDriver(QObject* driver, const char* pattern);
+    void MakeGroup(eGroup group);
+    void RemoveGroup(eGroup group);
+    void MakeAll();
+    void RemoveAll();
+    void Queue(eGroup group, const QString& source, UWORD sourceParameter, QObject* driver, UWORD destination,
+               bool synchronised);
+    void UpdateHasPreamp();
+
+    int mStripIndex = -1;
+    QPointer<cChannel> mChannel;
+    QPointer<cMultiChannelWidget> mWidget;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mPreampDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPadDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPhantomPowerDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPolDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mPanDriver;
+    QPointer<cQtSignalSlotMeterDriver> mChannelMeterLeftDriver;
+    QPointer<cSocketProxy> mPreampSocketProxy;
+    bool mHasPreamp = true;
+    std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
+};
