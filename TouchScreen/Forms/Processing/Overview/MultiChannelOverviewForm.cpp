@@ -30,7 +30,13 @@ cMultiChannelOverviewForm::cMultiChannelOverviewForm(const cControlData& control
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 }
 
-cMultiChannelOverviewForm::~cMultiChannelOverviewForm() = default;
+cMultiChannelOverviewForm::~cMultiChannelOverviewForm()
+{
+    // The widget hands its strips' pending notices over as it goes: it goes while the form is
+    // whole, not as a child of a form half taken down.
+    delete mUi->mWidget;
+    mUi->mWidget = nullptr;
+}
 
 cMultiChannelWidget* cMultiChannelOverviewForm::GetMultiChannelWidget() const
 {

@@ -12,6 +12,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
@@ -19,6 +20,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripsQml.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QQmlContext>
@@ -43,7 +45,9 @@ bool IsKnownBank(eBank bank)
 void cMultiChannelWidget::RegisterQmlTypes()
 {
     static const bool registered = [] {
-        qRegisterMetaType<cChannel*>("cChannel*");
+        // The drivers, curves, highlights and channel types the strips use, wherever the form is
+        // made: the program registers them at start-up, a test of the form alone may not.
+        RegisterTouchScreenMetaTypes();
         qRegisterMetaType<eBank>("eBank");
         qRegisterMetaType<UBYTE>("UBYTE");
         qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
@@ -77,10 +81,16 @@ cMultiChannelWidget::~cMultiChannelWidget()
 {
     if (mBanks != nullptr)
         mBanks->StopListeningToBankConfigurationChanges(this);
+    mThrottleTimer->stop();
+    cMessagesPollLocker locker;
+    // A driver's change made on the syscall thread (a meter level, a switch read, the soundcheck
+    // mode announced through this widget) reaches the strips' QML through a notice posted to this
+    // thread, which Qt frees only if its sender still lives when it arrives. With the lock held no
+    // new ones are made: hand the pending ones over before the strips' drivers go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     // The strips and their back ends go while the widget they read is still whole.
     QQuickWidget::setSource(QUrl());
     Context()->setContextProperty(QStringLiteral("owner"), nullptr);
-    cMessagesPollLocker locker;
     mVirtualSoundCheckModeDriver.reset();
 }
 
