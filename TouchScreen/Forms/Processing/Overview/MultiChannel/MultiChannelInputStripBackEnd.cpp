@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
@@ -25,6 +26,15 @@ constexpr UWORD kMeterLevelAndPeak = 0x1001;
 constexpr UWORD kPanOfFirstStrip = 0x10A1;
 constexpr UWORD kPanRangeHigh = 74;
 constexpr UBYTE kRemove = 255;
+constexpr UWORD kAMMMeterOfFirstInput = 0x1001;
+constexpr UWORD kAMMOnOfFirstInput = 0x1081;
+constexpr UWORD kAMMBypassOfFirstMixer = 0x128F;
+constexpr UWORD kAMMMuteOfFirstInput = 0x1294;
+// -40 dB to +10 dB in offset-gain words.
+constexpr UWORD kAMMMeterLow = 0x5800;
+constexpr UWORD kAMMMeterHigh = 0x8A00;
+constexpr int kPreampModelDSV = 1;
+constexpr int kPreampModelSSV = 2;
 
 const char* const kBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                           "Channel Right Bank Switcher"};
@@ -41,15 +51,46 @@ QString SurfacePath(const char* name)
 
 } // namespace
 
+static cUIAutoMicMixerManager* MicMixers()
+{
+    return qobject_cast<cUIAutoMicMixerManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
+}
+
 cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
     : QObject(parent)
 {
+    {
+        cMessagesPollLocker lock;
+        mAMMMeterDriver = std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false);
+        mAMMMeterDriver->setRange(kAMMMeterLow, kAMMMeterHigh, false);
+        mAMMBypassedDriver = std::make_unique<cQtSignalSlotSwitchDriver>();
+        mAMMMuteDriver = std::make_unique<cQtSignalSlotSwitchDriver>();
+        mAMMOnDriver = std::make_unique<cQtSignalSlotSwitchDriver>();
+    }
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
             &cMultiChannelInputStripBackEnd::InputConfigurationChanged, Qt::QueuedConnection);
+    if (cUIAutoMicMixerManager* mixers = MicMixers()) {
+        connect(mixers, &cUIAutoMicMixerManager::NumberOfAMMsChanged, this,
+                &cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment);
+        connect(mixers, &cUIAutoMicMixerManager::AMMInputsChanged, this,
+                &cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment);
+    }
 }
 
-cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd() = default;
+cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
+{
+    // A strip made again (a show recall rebuilds the screens) would otherwise leave the rack's
+    // objects one more link to a driver that is gone each time.
+    RemoveAll();
+    RemoveGroup(GROUP_AMM_BYPASS);
+    cMessagesPollLocker lock;
+    mAMMMeterDriver.reset();
+    mAMMBypassedDriver.reset();
+    mAMMMuteDriver.reset();
+    mAMMOnDriver.reset();
+}
 
 bool cMultiChannelInputStripBackEnd::HasInputChannel() const
 {
@@ -84,6 +125,7 @@ void cMultiChannelInputStripBackEnd::setStripIndex(int index)
     // now, and their links made.
     NameDrivers();
     MakeAll();
+    UpdateAMMBypassAssignment();
     Q_EMIT stripIndexChanged();
 }
 
@@ -100,6 +142,12 @@ void cMultiChannelInputStripBackEnd::NameDrivers()
     NameDriver(mPadDriver, "MultiChannel Ip Pad %d");
     NameDriver(mPhantomPowerDriver, "MultiChannel Ip 48V %d");
     NameDriver(mPolDriver, "MultiChannel Ip Pol %d");
+    NameDriver(mSRCBypassDriver, "MultiChannel Ip SRC Bypass %d");
+    NameDriver(mPreampModelTypeDriver, "MultiChannel Ip Preamp Model Type %d");
+    NameDriver(mAMMMeterDriver.get(), "MultiChannel Ip AMM Meter %d");
+    NameDriver(mAMMBypassedDriver.get(), "MultiChannel Ip AMM Bypass %d");
+    NameDriver(mAMMMuteDriver.get(), "MultiChannel Ip AMM Mute %d");
+    NameDriver(mAMMOnDriver.get(), "MultiChannel Ip AMM On %d");
     NameDriver(mPanDriver, "MultiChannel Ip Pan %d");
     NameDriver(mChannelMeterLeftDriver, "MultiChannel Ip Channel Meter Left %d");
 }
@@ -117,7 +165,10 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
     if (mChannel != nullptr)
         connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
                 [this](cChannel*) { ReceivePointUpdated(); });
+    UpdateAMMBypassAssignment();
     UpdateHasPreamp();
+    UpdateHasSRCBypass();
+    SetPrempModelType();
 }
 
 #define DRIVER_SETTER(setter, member, type, pattern, group, signal)                                                     \
@@ -140,10 +191,31 @@ DRIVER_SETTER(setPhantomPowerDriver, mPhantomPowerDriver, cQtSignalSlotSwitchDri
               GROUP_PREAMP, phantomPowerDriverChanged)
 DRIVER_SETTER(setPolDriver, mPolDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Pol %d", GROUP_POLARITY,
               polDriverChanged)
+DRIVER_SETTER(setSrcBypassDriver, mSRCBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip SRC Bypass %d",
+              GROUP_SRC_BYPASS, srcBypassDriverChanged)
 DRIVER_SETTER(setChannelMeterLeftDriver, mChannelMeterLeftDriver, cQtSignalSlotMeterDriver,
               "MultiChannel Ip Channel Meter Left %d", GROUP_CHANNEL_METER_LEFT, channelMeterLeftDriverChanged)
 
 #undef DRIVER_SETTER
+
+void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver)
+{
+    if (driver == mPreampModelTypeDriver)
+        return;
+    RemoveGroup(GROUP_PREAMP_MODEL);
+    if (mPreampModelTypeDriver != nullptr)
+        disconnect(mPreampModelTypeDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                   &cMultiChannelInputStripBackEnd::SetPrempModelType);
+    mPreampModelTypeDriver = driver;
+    NameDriver(driver, "MultiChannel Ip Preamp Model Type %d");
+    // The model arrives on the syscall thread.
+    if (driver != nullptr)
+        connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cMultiChannelInputStripBackEnd::SetPrempModelType, Qt::QueuedConnection);
+    MakeGroup(GROUP_PREAMP_MODEL);
+    SetPrempModelType();
+    Q_EMIT prempModelTypeDriverChanged();
+}
 
 void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
 {
@@ -196,6 +268,21 @@ void cMultiChannelInputStripBackEnd::RemoveGroup(eGroup group)
     if (group == GROUP_PREAMP && mPreampSocketProxy != nullptr)
         disconnect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
                    &cMultiChannelInputStripBackEnd::RefreshSocketPreamp);
+    if (group == GROUP_SRC_BYPASS && mSRCSocketProxy != nullptr)
+        disconnect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
+                   &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass);
+}
+
+cSocketProxy* cMultiChannelInputStripBackEnd::SourceSocketProxy() const
+{
+    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
+    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+        return nullptr;
+    // A rack's end of a socket is reached through the proxy that maps it.
+    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
+        return proxy;
+    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
 }
 
 void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
@@ -207,11 +294,7 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
         return;
     switch (group) {
     case GROUP_PREAMP: {
-        mPreampSocketProxy = nullptr;
-        const cAudioSendPoint* source = mChannel->GetInputSource();
-        const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
-        if (source != nullptr && proxies != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
-            mPreampSocketProxy = proxies->GetProxy(source->GetParent());
+        mPreampSocketProxy = SourceSocketProxy();
         if (mPreampSocketProxy == nullptr)
             return;
         connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
@@ -229,6 +312,40 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
     case GROUP_POLARITY:
         if (mPolDriver != nullptr)
             Queue(group, mChannel->GetDigitalAttenuatorName(), kDigitalAttenuatorPolarity, mPolDriver, kValue, true);
+        return;
+    case GROUP_SRC_BYPASS: {
+        mSRCSocketProxy = SourceSocketProxy();
+        if (mSRCSocketProxy == nullptr)
+            return;
+        connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
+                &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
+        // The socket's end that holds its digital input object: the mapped one where the topology
+        // names it, else the socket itself (a surface's own digital input).
+        const cSocket* socket = mSRCSocketProxy->GetMappedSocket();
+        if (socket == nullptr || socket->GetDigitalInputName()[0] == '\0')
+            socket = mSRCSocketProxy->GetOwnSocket();
+        if (mSRCBypassDriver == nullptr || socket == nullptr || !mSRCSocketProxy->HasSRCBypass())
+            return;
+        const QString input = QString::fromLocal8Bit(socket->GetDigitalInputName());
+        if (input.isEmpty())
+            DebugErrTrace(TRACE_HERE, "Empty SRC source path");
+        Queue(group, input, socket->GetDigitalInputSRCBypassParameter(), mSRCBypassDriver, kValue, true);
+        return;
+    }
+    case GROUP_PREAMP_MODEL:
+        if (mPreampModelTypeDriver != nullptr)
+            Queue(group, mChannel->GetPreampModelAudioObjectName(), kValue, mPreampModelTypeDriver, kValue, true);
+        return;
+    case GROUP_AMM: {
+        const UWORD input = mChannel->GetChannelNumber();
+        const QString manager = QString::fromLatin1(cUIAutoMicMixerManager::kObjectName);
+        Queue(group, manager, UWORD(kAMMMeterOfFirstInput + input), mAMMMeterDriver.get(), kValue, true);
+        Queue(group, manager, UWORD(kAMMMuteOfFirstInput + input), mAMMMuteDriver.get(), kValue, true);
+        Queue(group, manager, UWORD(kAMMOnOfFirstInput + input), mAMMOnDriver.get(), kValue, true);
+        return;
+    }
+    case GROUP_AMM_BYPASS:
+        // Made by the mixer assignment, not with the channel's links.
         return;
     case GROUP_CHANNEL_METER_LEFT: {
         const UWORD parameter = cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint());
@@ -256,14 +373,79 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
 
 void cMultiChannelInputStripBackEnd::MakeAll()
 {
-    for (int group = 0; group < GROUP_COUNT; ++group)
+    for (int group = 0; group < GROUP_AMM_BYPASS; ++group)
         MakeGroup(eGroup(group));
 }
 
 void cMultiChannelInputStripBackEnd::RemoveAll()
 {
-    for (int group = 0; group < GROUP_COUNT; ++group)
+    for (int group = 0; group < GROUP_AMM_BYPASS; ++group)
         RemoveGroup(eGroup(group));
+}
+
+void cMultiChannelInputStripBackEnd::QueueAMMBypass(int amm, bool remove)
+{
+    if (amm < 0 || amm >= kNoAMM)
+        return;
+    if (remove) {
+        RemoveGroup(GROUP_AMM_BYPASS);
+        return;
+    }
+    Queue(GROUP_AMM_BYPASS, QString::fromLatin1(cUIAutoMicMixerManager::kObjectName),
+          UWORD(kAMMBypassOfFirstMixer + amm), mAMMBypassedDriver.get(), kValue, true);
+}
+
+void cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment()
+{
+    if (mStripIndex < 0)
+        return;
+    const cUIAutoMicMixerManager* mixers = MicMixers();
+    int amm = kNoAMM;
+    if (mixers != nullptr && HasInputChannel())
+        amm = int(mixers->GetAMMNumberFromChannelStrip(mChannel->GetChannelStripKey()));
+    // A mixer number from the rack outside the four is no mixer.
+    if (amm < 0 || amm > kNoAMM)
+        amm = kNoAMM;
+    if (amm == mAMMNumber)
+        return;
+    const bool wasAssigned = assignedToAMM();
+    QueueAMMBypass(mAMMNumber, true);
+    mAMMNumber = amm;
+    Q_EMIT ammNumberChanged();
+    QueueAMMBypass(mAMMNumber, false);
+    if (assignedToAMM() != wasAssigned)
+        Q_EMIT assignedToAMMChanged();
+}
+
+void cMultiChannelInputStripBackEnd::UpdateHasSRCBypass()
+{
+    const bool has = mSRCSocketProxy != nullptr && mSRCSocketProxy->HasSRCBypass();
+    if (has == mHasSRCBypass)
+        return;
+    mHasSRCBypass = has;
+    Q_EMIT hasSRCBypassChanged();
+}
+
+void cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass()
+{
+    RemoveGroup(GROUP_SRC_BYPASS);
+    MakeGroup(GROUP_SRC_BYPASS);
+    UpdateHasSRCBypass();
+}
+
+void cMultiChannelInputStripBackEnd::SetPrempModelType()
+{
+    const int model = mPreampModelTypeDriver != nullptr ? mPreampModelTypeDriver->GetIntegerValue() : 0;
+    const bool dsv = mPreampModelTypeDriver != nullptr && model == kPreampModelDSV;
+    const bool ssv = mPreampModelTypeDriver != nullptr && model == kPreampModelSSV;
+    if (dsv != mHasPreampModelDSVType) {
+        mHasPreampModelDSVType = dsv;
+        Q_EMIT hasPrempModelDSVTypeChanged();
+    }
+    if (ssv != mHasPreampModelSSVType) {
+        mHasPreampModelSSVType = ssv;
+        Q_EMIT hasPrempModelSSVTypeChanged();
+    }
 }
 
 void cMultiChannelInputStripBackEnd::UpdateHasPreamp()
@@ -285,6 +467,7 @@ void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
 void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
 {
     RefreshSocketPreamp();
+    RefreshSocketSRCBypass();
 }
 
 void cMultiChannelInputStripBackEnd::InputConfigurationChanged()
@@ -292,6 +475,7 @@ void cMultiChannelInputStripBackEnd::InputConfigurationChanged()
     RemoveAll();
     MakeAll();
     UpdateHasPreamp();
+    UpdateHasSRCBypass();
 }
 
 #include "moc_MultiChannelInputStripBackEnd.cpp"

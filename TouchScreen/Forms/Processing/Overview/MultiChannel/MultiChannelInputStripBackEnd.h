@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class cMultiChannelWidget;
@@ -33,14 +34,40 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotSwitchDriver* phantomPowerDriver READ phantomPowerDriver WRITE setPhantomPowerDriver NOTIFY
                    phantomPowerDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* polDriver READ polDriver WRITE setPolDriver NOTIFY polDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* srcBypassDriver READ srcBypassDriver WRITE setSrcBypassDriver NOTIFY
+                   srcBypassDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* prempModelTypeDriver READ prempModelTypeDriver WRITE
+                   setPrempModelTypeDriver NOTIFY prempModelTypeDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* panDriver READ panDriver WRITE setPanDriver NOTIFY
                    panDriverChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterLeftDriver READ channelMeterLeftDriver WRITE
                    setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
     Q_PROPERTY(bool hasPreamp READ hasPreamp NOTIFY hasPreampChanged)
+    Q_PROPERTY(bool hasSRCBypass READ hasSRCBypass NOTIFY hasSRCBypassChanged)
+    Q_PROPERTY(bool hasPrempModelDSVType READ hasPrempModelDSVType NOTIFY hasPrempModelDSVTypeChanged)
+    Q_PROPERTY(bool hasPrempModelSSVType READ hasPrempModelSSVType NOTIFY hasPrempModelSSVTypeChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* ammMeterDriver READ ammMeterDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammBypassedDriver READ ammBypassedDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammMuteDriver READ ammMuteDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammOnDriver READ ammOnDriver CONSTANT)
+    Q_PROPERTY(bool assignedToAMM READ assignedToAMM NOTIFY assignedToAMMChanged)
+    Q_PROPERTY(int ammNumber READ ammNumber NOTIFY ammNumberChanged)
 
 public:
-    enum eGroup : int { GROUP_PREAMP, GROUP_POLARITY, GROUP_CHANNEL_METER_LEFT, GROUP_PAN, GROUP_COUNT };
+    // The channel's link groups in the order they are made; the mic mixer's bypass follows the
+    // input's mixer, not the channel, and is made and removed on its own.
+    enum eGroup : int {
+        GROUP_PREAMP,
+        GROUP_POLARITY,
+        GROUP_SRC_BYPASS,
+        GROUP_PREAMP_MODEL,
+        GROUP_CHANNEL_METER_LEFT,
+        GROUP_PAN,
+        GROUP_AMM,
+        GROUP_AMM_BYPASS,
+        GROUP_COUNT
+    };
+    static constexpr int kNoAMM = 4;
 
     explicit cMultiChannelInputStripBackEnd(QObject* parent = nullptr);
     ~cMultiChannelInputStripBackEnd() override;
@@ -60,19 +87,35 @@ public:
     void setPhantomPowerDriver(cQtSignalSlotSwitchDriver* driver);
     cQtSignalSlotSwitchDriver* polDriver() const { return mPolDriver; }
     void setPolDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* srcBypassDriver() const { return mSRCBypassDriver; }
+    void setSrcBypassDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* prempModelTypeDriver() const { return mPreampModelTypeDriver; }
+    void setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver);
     cQtSignalSlotContinuousControllerDriver* panDriver() const { return mPanDriver; }
     void setPanDriver(cQtSignalSlotContinuousControllerDriver* driver);
     cQtSignalSlotMeterDriver* channelMeterLeftDriver() const { return mChannelMeterLeftDriver; }
     void setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
     bool hasPreamp() const { return mHasPreamp; }
+    bool hasSRCBypass() const { return mHasSRCBypass; }
+    bool hasPrempModelDSVType() const { return mHasPreampModelDSVType; }
+    bool hasPrempModelSSVType() const { return mHasPreampModelSSVType; }
+    cQtSignalSlotContinuousControllerDriver* ammMeterDriver() const { return mAMMMeterDriver.get(); }
+    cQtSignalSlotSwitchDriver* ammBypassedDriver() const { return mAMMBypassedDriver.get(); }
+    cQtSignalSlotSwitchDriver* ammMuteDriver() const { return mAMMMuteDriver.get(); }
+    cQtSignalSlotSwitchDriver* ammOnDriver() const { return mAMMOnDriver.get(); }
+    bool assignedToAMM() const { return mAMMNumber >= 0 && mAMMNumber < kNoAMM; }
+    int ammNumber() const { return mAMMNumber; }
 
     // The links a group has queued and not removed, for the tests and the teardown.
     const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
 
 public Q_SLOTS:
     void RefreshSocketPreamp();
+    void RefreshSocketSRCBypass();
     void InputConfigurationChanged();
     void ReceivePointUpdated();
+    void SetPrempModelType();
+    void UpdateAMMBypassAssignment();
 
 Q_SIGNALS:
     void stripIndexChanged();
@@ -82,9 +125,16 @@ Q_SIGNALS:
     void padDriverChanged();
     void phantomPowerDriverChanged();
     void polDriverChanged();
+    void srcBypassDriverChanged();
+    void prempModelTypeDriverChanged();
     void panDriverChanged();
     void channelMeterLeftDriverChanged();
     void hasPreampChanged();
+    void hasSRCBypassChanged();
+    void hasPrempModelDSVTypeChanged();
+    void hasPrempModelSSVTypeChanged();
+    void assignedToAMMChanged();
+    void ammNumberChanged();
 
 private:
     bool HasInputChannel() const;
@@ -98,6 +148,10 @@ private:
     void Queue(eGroup group, const QString& source, UWORD sourceParameter, QObject* driver, UWORD destination,
                bool synchronised);
     void UpdateHasPreamp();
+    void UpdateHasSRCBypass();
+    // The socket proxy feeding the channel, null when its source is no socket.
+    cSocketProxy* SourceSocketProxy() const;
+    void QueueAMMBypass(int amm, bool remove);
 
     int mStripIndex = -1;
     QPointer<cChannel> mChannel;
@@ -108,7 +162,18 @@ private:
     QPointer<cQtSignalSlotSwitchDriver> mPolDriver;
     QPointer<cQtSignalSlotContinuousControllerDriver> mPanDriver;
     QPointer<cQtSignalSlotMeterDriver> mChannelMeterLeftDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mSRCBypassDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPreampModelTypeDriver;
     QPointer<cSocketProxy> mPreampSocketProxy;
+    QPointer<cSocketProxy> mSRCSocketProxy;
     bool mHasPreamp = true;
+    bool mHasSRCBypass = false;
+    bool mHasPreampModelDSVType = false;
+    bool mHasPreampModelSSVType = false;
+    int mAMMNumber = kNoAMM;
+    std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mAMMMeterDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
     std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
 };

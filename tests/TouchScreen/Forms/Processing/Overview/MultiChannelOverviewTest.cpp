@@ -5,6 +5,12 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -64,6 +70,8 @@ protected:
                                                            });
         });
         cUIChannelSelectListener::InstallInUIManagerHolder();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
+                                      [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
         cOfflineShellSuiteTest::SetUpTestSuite();
     }
 
@@ -535,6 +543,113 @@ TEST_F(MultiChannelOverviewTest, TheNamePlateShortensItsNameAndKeepsItsTextReada
     EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::black)) << below;
     plate->setProperty("color", QColor(below - 1, below - 1, below - 1));
     EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white)) << below - 1;
+}
+
+// A digital input's converter bypass and the input's mic mixer reach the strip: the bypass from the
+// socket's digital input, shown in the "+48V" place, and the mixer's bypass from the mixer the
+// input is assigned to, moved when the input moves.
+TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAndItsMicMixer)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(backEnd->srcBypassDriver(), nullptr);
+    EXPECT_EQ(backEnd->srcBypassDriver()->netObjectName(), QStringLiteral("MultiChannel Ip SRC Bypass 0"));
+    EXPECT_EQ(backEnd->prempModelTypeDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Preamp Model Type 0"));
+    EXPECT_EQ(backEnd->ammBypassedDriver()->netObjectName(), QStringLiteral("MultiChannel Ip AMM Bypass 0"));
+    EXPECT_FALSE(backEnd->hasSRCBypass()) << "an analogue socket";
+    const std::vector<sParameterLinkingCommand>& model = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PREAMP_MODEL);
+    ASSERT_EQ(model.size(), 1u);
+    EXPECT_EQ(QString::fromLatin1(model[0].mSourcePath), input->GetPreampModelAudioObjectName());
+    // The mic mixer's meter, mute and on of this input.
+    const std::vector<sParameterLinkingCommand>& amm = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_AMM);
+    ASSERT_EQ(amm.size(), 3u);
+    EXPECT_EQ(amm[0].mSourceParam, 0x1001 + input->GetChannelNumber());
+    EXPECT_EQ(amm[1].mSourceParam, 0x1294 + input->GetChannelNumber());
+    EXPECT_EQ(amm[2].mSourceParam, 0x1081 + input->GetChannelNumber());
+
+    // The first existing AES input of the surface or the rack feeds the input.
+    cSocketProxy* aes = nullptr;
+    for (cSocket::eSocketLocation location : {cSocket::LOC_SURFACE_LOCAL, cSocket::LOC_KORVO_LOCAL}) {
+        const cSocketProxyList* list = cUIManagerHolder::Instance()->GetSocketProxyManager()->GetProxies(
+            {cSocket::Input, location, 0});
+        for (int number = 0; list != nullptr && number < list->size() && aes == nullptr; ++number) {
+            cSocketProxy* proxy = list->At(number);
+            const cSocket* own = proxy != nullptr ? proxy->GetOwnSocket() : nullptr;
+            if (own != nullptr && own->Exists() && own->GetSocketType() == cSocket::SOCKET_AES)
+                aes = proxy;
+        }
+    }
+    ASSERT_NE(aes, nullptr) << "the offline system has a digital input";
+    ASSERT_NE(aes->GetMappedSocket(), nullptr);
+    cAudioSendPoint* analogue = input->GetInputSource();
+    cAudioSendPoint* digital = aes->GetMappedSocket()->GetSendPoint();
+    ASSERT_NE(digital, nullptr);
+    input->SetInputSource(digital, digital);
+    SettleShell();
+    EXPECT_TRUE(backEnd->hasSRCBypass());
+    EXPECT_FALSE(backEnd->hasPreamp());
+    const std::vector<sParameterLinkingCommand>& src = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_SRC_BYPASS);
+    ASSERT_EQ(src.size(), 1u);
+    // The surface's own digital input holds the bypass: the offline rack names no object for it.
+    EXPECT_STREQ(src[0].mSourcePath, aes->GetOwnSocket()->GetDigitalInputName());
+    EXPECT_EQ(src[0].mSourceParam, aes->GetOwnSocket()->GetDigitalInputSRCBypassParameter());
+    EXPECT_EQ(src[0].mBidirect, 0);
+    QQuickItem* srcBox = ItemNamed(strip, QStringLiteral("srcBox1"));
+    QQuickItem* phantomBox = ItemNamed(strip, QStringLiteral("phantomPowerBox1"));
+    ASSERT_NE(srcBox, nullptr);
+    ASSERT_NE(phantomBox, nullptr);
+    EXPECT_TRUE(srcBox->isVisible());
+    EXPECT_FALSE(phantomBox->isVisible());
+    EXPECT_EQ(srcBox->position(), phantomBox->position()) << "in the +48V place";
+    SavePicture(&Window(), "MultiChannelOverview-DigitalInput");
+    input->SetInputSource(analogue, analogue);
+    SettleShell();
+    EXPECT_FALSE(backEnd->hasSRCBypass());
+    EXPECT_TRUE(backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_SRC_BYPASS).empty());
+    EXPECT_TRUE(phantomBox->isVisible());
+
+    // Assigned to mixer 2 of four, then moved to mixer 0, then taken off the mixers.
+    auto* mixers = qobject_cast<cUIAutoMicMixerManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
+    ASSERT_NE(mixers, nullptr);
+    const UBYTE mixersBefore = mixers->GetNumberOfAMMs();
+    mixers->SetNumberOfAMMs(4);
+    const std::vector<sParameterLinkingCommand>& bypass = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_AMM_BYPASS);
+    struct sStep
+    {
+        cUIAutoMicMixerManager::eAMMNumber mMixer;
+        int mNumber;
+        int mBypassParameter;
+    };
+    const sStep steps[] = {{cUIAutoMicMixerManager::AMM_3, 2, 0x1291},
+                           {cUIAutoMicMixerManager::AMM_1, 0, 0x128F},
+                           {cUIAutoMicMixerManager::AMM_NONE, 4, -1}};
+    for (const sStep& step : steps) {
+        mixers->SetAMMInput(cUIAutoMicMixerManager::AMM_1, 0, sChannelStripKey());
+        mixers->SetAMMInput(cUIAutoMicMixerManager::AMM_3, 0, sChannelStripKey());
+        if (step.mMixer != cUIAutoMicMixerManager::AMM_NONE)
+            mixers->SetAMMInput(step.mMixer, 0, input->GetChannelStripKey());
+        EXPECT_EQ(backEnd->ammNumber(), step.mNumber);
+        EXPECT_EQ(backEnd->assignedToAMM(), step.mBypassParameter >= 0);
+        if (step.mBypassParameter < 0) {
+            EXPECT_TRUE(bypass.empty());
+            continue;
+        }
+        ASSERT_EQ(bypass.size(), 1u) << "the old mixer's bypass link is removed first";
+        EXPECT_EQ(bypass[0].mSourceParam, step.mBypassParameter);
+        EXPECT_STREQ(bypass[0].mSourcePath, "TouchScreen Auto Mic Mixer Manager");
+    }
+    mixers->SetNumberOfAMMs(mixersBefore);
 }
 
 } // namespace

@@ -35,6 +35,8 @@ Item {
     QtSignalSlotSwitchDriver { id: padDriver }
     QtSignalSlotSwitchDriver { id: phantomPowerDriver }
     QtSignalSlotSwitchDriver { id: polarityDriver }
+    QtSignalSlotSwitchDriver { id: srcBypassDriver }
+    QtSignalSlotSwitchDriver { id: preampModelTypeDriver }
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
 
     KVCCFormat {
@@ -52,6 +54,8 @@ Item {
         backEnd.padDriver = padDriver
         backEnd.phantomPowerDriver = phantomPowerDriver
         backEnd.polDriver = polarityDriver
+        backEnd.srcBypassDriver = srcBypassDriver
+        backEnd.prempModelTypeDriver = preampModelTypeDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = channelMeter.driverAlias
     }
@@ -97,30 +101,88 @@ Item {
                 textLabelAlias.font.family: rootRectangle.fontFamily
                 Component.onCompleted: rotaryDriver.setRange(0x8500, 0xBC00, false)
             }
-            Row {
+            // The "+48V" and "Pad" boxes side by side; a digital socket's converter bypass takes
+            // the "+48V" place.
+            readonly property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
+            readonly property real boxHeight: 8 * strip.s + 9 * strip.s
+            readonly property real boxMargin: (strip.width - 2 * boxWidth) / 3
+            readonly property real boxTop: gainRotary.y + gainRotary.height + 4 * strip.s
+            IndicatorBox {
+                objectName: "phantomPowerBox" + (strip.stripIndex + 1)
+                visible: strip.showPreamp && !strip.backEnd.hasSRCBypass
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "+48V"
+                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                on: phantomPowerDriver.value
+            }
+            IndicatorBox {
+                objectName: "padBox" + (strip.stripIndex + 1)
                 visible: strip.showPreamp
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: gainRotary.y + gainRotary.height + 4 * strip.s
-                spacing: (strip.width - 2 * boxWidth) / 3
-                property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
-                IndicatorBox {
-                    objectName: "phantomPowerBox" + (strip.stripIndex + 1)
-                    width: parent.boxWidth
-                    height: 8 * strip.s + 9 * strip.s
-                    s: strip.s
-                    text: "+48V"
-                    colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
-                    on: phantomPowerDriver.value
+                x: strip.width - preampBlock.boxMargin - width
+                y: preampBlock.boxTop
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Pad"
+                colour: Qt.rgba(76 / 255, 255 / 255, 0, 1)
+                on: padDriver.value
+            }
+            IndicatorBox {
+                id: srcBox
+                objectName: "srcBox" + (strip.stripIndex + 1)
+                visible: strip.backEnd.hasSRCBypass
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "SRC"
+                colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                on: srcBypassDriver.value
+                // The stroke through the box, as bright as its frame.
+                Canvas {
+                    anchors.fill: parent
+                    property bool on: srcBypassDriver.value
+                    onOnChanged: requestPaint()
+                    onPaint: {
+                        var context = getContext("2d")
+                        context.reset()
+                        context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
+                        context.lineWidth = 3
+                        context.beginPath()
+                        context.moveTo(2, height - 2)
+                        context.lineTo(width - 2, 2)
+                        context.stroke()
+                    }
                 }
-                IndicatorBox {
-                    objectName: "padBox" + (strip.stripIndex + 1)
-                    width: parent.boxWidth
-                    height: 8 * strip.s + 9 * strip.s
-                    s: strip.s
-                    text: "Pad"
-                    colour: Qt.rgba(76 / 255, 255 / 255, 0, 1)
-                    on: padDriver.value
-                }
+            }
+            // The polarity and, at the right, the socket's preamp model.
+            IndicatorBox {
+                objectName: "polarityBox" + (strip.stripIndex + 1)
+                visible: strip.localMyChannel !== null
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop + preampBlock.boxHeight + 7 * strip.s
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Pol-"
+                colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                on: polarityDriver.value
+            }
+            Image {
+                objectName: "preampModelLogo" + (strip.stripIndex + 1)
+                readonly property string model: strip.backEnd.hasPrempModelDSVType ? "DSV"
+                                                : (strip.backEnd.hasPrempModelSSVType ? "SSV" : "")
+                visible: model !== ""
+                source: model !== "" ? "image://processingimages/PREAMP_MODEL_" + model + "_LOGO" : ""
+                x: strip.width - preampBlock.boxMargin - width
+                y: preampBlock.boxTop + preampBlock.boxHeight + 9 * strip.s
+                width: sourceSize.width * strip.s
+                height: sourceSize.height * strip.s
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
