@@ -1,7 +1,9 @@
 #pragma once
 
 #include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,6 +54,22 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotSwitchDriver* ammOnDriver READ ammOnDriver CONSTANT)
     Q_PROPERTY(bool assignedToAMM READ assignedToAMM NOTIFY assignedToAMMChanged)
     Q_PROPERTY(int ammNumber READ ammNumber NOTIFY ammNumberChanged)
+    Q_PROPERTY(bool displayExternalDeviceStatus READ displayExternalDeviceStatus NOTIFY
+                   displayExternalDeviceStatusChanged)
+    Q_PROPERTY(bool externalDevicePk READ externalDevicePk NOTIFY externalDevicePkChanged)
+    Q_PROPERTY(bool externalDeviceMute READ externalDeviceMute NOTIFY externalDeviceMuteChanged)
+    Q_PROPERTY(bool externalDeviceConnected READ externalDeviceConnected NOTIFY externalDeviceConnectedChanged)
+    Q_PROPERTY(float externalDeviceRFLevelFloat READ externalDeviceRFLevelFloat NOTIFY
+                   externalDeviceRFLevelFloatChanged)
+    Q_PROPERTY(int externalDeviceBatteryBars READ externalDeviceBatteryBars NOTIFY externalDeviceBatteryBarsChanged)
+    Q_PROPERTY(int externalDeviceBatteryBarsInvalid READ externalDeviceBatteryBarsInvalid CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryBars READ displayExternalDeviceBatteryBars NOTIFY
+                   displayExternalDeviceBatteryBarsChanged)
+    Q_PROPERTY(bool displayExternalDeviceBatteryBlank READ displayExternalDeviceBatteryBlank CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryCalc READ displayExternalDeviceBatteryCalc CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryExt READ displayExternalDeviceBatteryExt NOTIFY
+                   displayExternalDeviceBatteryExtChanged)
+    Q_PROPERTY(bool displayExternalDeviceBatteryTime READ displayExternalDeviceBatteryTime CONSTANT)
 
 public:
     // The channel's link groups in the order they are made; the mic mixer's bypass follows the
@@ -68,6 +86,7 @@ public:
         GROUP_COUNT
     };
     static constexpr int kNoAMM = 4;
+    static constexpr int kBatteryBarsInvalid = 255;
 
     explicit cMultiChannelInputStripBackEnd(QObject* parent = nullptr);
     ~cMultiChannelInputStripBackEnd() override;
@@ -105,6 +124,22 @@ public:
     cQtSignalSlotSwitchDriver* ammOnDriver() const { return mAMMOnDriver.get(); }
     bool assignedToAMM() const { return mAMMNumber >= 0 && mAMMNumber < kNoAMM; }
     int ammNumber() const { return mAMMNumber; }
+    bool displayExternalDeviceStatus() const { return mDisplayStatus; }
+    bool externalDevicePk() const { return mPeak; }
+    bool externalDeviceMute() const { return mMute; }
+    bool externalDeviceConnected() const { return mConnected; }
+    float externalDeviceRFLevelFloat() const { return mRFLevel; }
+    int externalDeviceBatteryBars() const { return mBatteryBars; }
+    static int externalDeviceBatteryBarsInvalid() { return kBatteryBarsInvalid; }
+    bool displayExternalDeviceBatteryBars() const { return mShowBatteryBars; }
+    bool displayExternalDeviceBatteryBlank() const { return false; }
+    bool displayExternalDeviceBatteryCalc() const { return false; }
+    bool displayExternalDeviceBatteryExt() const { return mShowBatteryExt; }
+    bool displayExternalDeviceBatteryTime() const { return false; }
+    // The receiver channel the strip mirrors; null and 255 when none.
+    const cUIExternalDevice* GetExternalDevice() const { return mDevice; }
+    // A receiver's RF level in dB as the bar's fill, 0 to 1.
+    static float RFLevelFraction(SWORD level);
 
     // The links a group has queued and not removed, for the tests and the teardown.
     const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
@@ -116,6 +151,16 @@ public Q_SLOTS:
     void ReceivePointUpdated();
     void SetPrempModelType();
     void UpdateAMMBypassAssignment();
+    void ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex, sAudioSource NewAudioSource);
+    void ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity);
+    void ExternalDeviceBatteryBarsChanged(UBYTE ChannelIndex, UBYTE BatteryBars);
+    void ExternalDeviceRFLevelChanged(UBYTE ChannelIndex, SWORD RFLevel);
+    void ExternalDeviceMuteChanged(UBYTE ChannelIndex, UBYTE Mute);
+    void ExternalDeviceClipChanged(UBYTE ChannelIndex, UBYTE Clip);
+    void ExternalDeviceConnectedChanged(UBYTE ExternalDeviceIndex, bool Connected);
+    void ExternalDeviceBatteryTypeChanged(UBYTE ChannelIndex, UBYTE BatteryType);
+    void ExternalDeviceBatteryMinsChanged(UBYTE ChannelIndex, UWORD BatteryMins);
+    void ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource);
 
 Q_SIGNALS:
     void stripIndexChanged();
@@ -135,6 +180,14 @@ Q_SIGNALS:
     void hasPrempModelSSVTypeChanged();
     void assignedToAMMChanged();
     void ammNumberChanged();
+    void displayExternalDeviceStatusChanged();
+    void externalDevicePkChanged();
+    void externalDeviceMuteChanged();
+    void externalDeviceConnectedChanged();
+    void externalDeviceRFLevelFloatChanged();
+    void externalDeviceBatteryBarsChanged();
+    void displayExternalDeviceBatteryBarsChanged();
+    void displayExternalDeviceBatteryExtChanged();
 
 private:
     bool HasInputChannel() const;
@@ -152,6 +205,13 @@ private:
     // The socket proxy feeding the channel, null when its source is no socket.
     cSocketProxy* SourceSocketProxy() const;
     void QueueAMMBypass(int amm, bool remove);
+    void RefreshExternalDevices();
+    void Subscribe(cUIExternalDevice* device, UBYTE deviceIndex, UBYTE deviceChannel);
+    void UpdateBatteryImages();
+    // The input's own source and, for a stereo input, its partner's.
+    bool IsChannelSource(const sAudioSource& source) const;
+    static void Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
+                      cMultiChannelInputStripBackEnd* self);
 
     int mStripIndex = -1;
     QPointer<cChannel> mChannel;
@@ -175,5 +235,20 @@ private:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
+    QPointer<cUIExternalDevice> mDevice;
+    UBYTE mDeviceIndex = 255;
+    UBYTE mDeviceChannel = 255;
+    bool mDisplayStatus = false;
+    bool mPeak = false;
+    bool mMute = false;
+    float mRFLevel = 0.0f;
+    bool mConnected = false;
+    bool mChannelValid = false;
+    int mBatteryBars = 0;
+    UBYTE mBatteryType = 255;
+    UWORD mBatteryMins = 0xFFFF;
+    UBYTE mPowerSource = 255;
+    bool mShowBatteryBars = false;
+    bool mShowBatteryExt = false;
     std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
 };

@@ -12,6 +12,8 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/FormHolder.h"
@@ -72,6 +74,8 @@ protected:
         cUIChannelSelectListener::InstallInUIManagerHolder();
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
+                                      [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
         cOfflineShellSuiteTest::SetUpTestSuite();
     }
 
@@ -650,6 +654,84 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
         EXPECT_STREQ(bypass[0].mSourcePath, "TouchScreen Auto Mic Mixer Manager");
     }
     mixers->SetNumberOfAMMs(mixersBefore);
+}
+
+// A wireless receiver channel patched to the input shows its state on the strip: the RF bar's fill
+// from its level in dB, its battery and its mute; a source changed away ends the mirror.
+TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->GetInputSource(), nullptr);
+    auto* receivers = qobject_cast<cUIExternalDeviceManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE));
+    ASSERT_NE(receivers, nullptr);
+    cUIExternalDevice* receiver = receivers->GetExternalDevice(3);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+
+    receiver->SetConnected(true);
+    receiver->SetChannelValidity(1, true);
+    receiver->SetPowerSource(1, 1);
+    receiver->SetBatteryBars(1, 3);
+    receiver->SetMute(1, 1);
+    receiver->SetAudioSource(1, input->GetInputSource()->GetAudioSource());
+    EXPECT_EQ(backEnd->GetExternalDevice(), receiver);
+    EXPECT_TRUE(backEnd->displayExternalDeviceStatus());
+    EXPECT_TRUE(backEnd->externalDeviceConnected());
+    EXPECT_TRUE(backEnd->externalDeviceMute());
+    EXPECT_EQ(backEnd->externalDeviceBatteryBars(), 3);
+    EXPECT_TRUE(backEnd->displayExternalDeviceBatteryBars());
+    EXPECT_FALSE(backEnd->displayExternalDeviceBatteryExt());
+    const struct
+    {
+        SWORD mLevel;
+        float mFill;
+    } levels[] = {{-120, 0.0f}, {-100, 0.0f}, {-50, 0.5f}, {0, 1.0f}, {40, 1.0f}};
+    for (const auto& level : levels) {
+        receiver->SetRFLevel(1, level.mLevel);
+        EXPECT_FLOAT_EQ(backEnd->externalDeviceRFLevelFloat(), level.mFill) << level.mLevel;
+    }
+    // The strip shows the receiver in place of the pad and the polarity row, its bar half full.
+    receiver->SetRFLevel(1, -50);
+    SettleShell();
+    QQuickItem* status = ItemNamed(strip, QStringLiteral("receiverStatus1"));
+    QQuickItem* bar = ItemNamed(strip, QStringLiteral("receiverRFBar1"));
+    QQuickItem* fill = ItemNamed(strip, QStringLiteral("receiverRFFill1"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(ItemNamed(strip, QStringLiteral("padBox1"))->isVisible());
+    EXPECT_FALSE(ItemNamed(strip, QStringLiteral("polarityBox1"))->isVisible());
+    EXPECT_GT(bar->height(), 4.0);
+    EXPECT_NEAR(fill->height(), (bar->height() - 2) * 0.5, 0.01);
+    SavePicture(&Window(), "MultiChannelOverview-ReceiverInput");
+    // Another channel of the receiver is not the strip's.
+    receiver->SetMute(2, 0);
+    EXPECT_TRUE(backEnd->externalDeviceMute());
+    // Bars the receiver cannot tell show no battery; mains power shows the external one.
+    receiver->SetBatteryBars(1, 255);
+    EXPECT_FALSE(backEnd->displayExternalDeviceBatteryBars());
+    receiver->SetPowerSource(1, 0);
+    EXPECT_TRUE(backEnd->displayExternalDeviceBatteryExt());
+
+    receiver->SetAudioSource(1, sAudioSource());
+    EXPECT_EQ(backEnd->GetExternalDevice(), nullptr);
+    EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+    EXPECT_FALSE(backEnd->displayExternalDeviceBatteryExt());
+    receiver->SetChannelValidity(1, false);
+    receiver->SetConnected(false);
 }
 
 } // namespace

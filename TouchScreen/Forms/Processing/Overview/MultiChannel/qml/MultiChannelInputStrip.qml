@@ -121,7 +121,7 @@ Item {
             }
             IndicatorBox {
                 objectName: "padBox" + (strip.stripIndex + 1)
-                visible: strip.showPreamp
+                visible: strip.showPreamp && !strip.backEnd.displayExternalDeviceStatus
                 x: strip.width - preampBlock.boxMargin - width
                 y: preampBlock.boxTop
                 width: preampBlock.boxWidth
@@ -163,7 +163,7 @@ Item {
             // The polarity and, at the right, the socket's preamp model.
             IndicatorBox {
                 objectName: "polarityBox" + (strip.stripIndex + 1)
-                visible: strip.localMyChannel !== null
+                visible: strip.localMyChannel !== null && !strip.backEnd.displayExternalDeviceStatus
                 x: preampBlock.boxMargin
                 y: preampBlock.boxTop + preampBlock.boxHeight + 7 * strip.s
                 width: preampBlock.boxWidth
@@ -177,12 +177,75 @@ Item {
                 objectName: "preampModelLogo" + (strip.stripIndex + 1)
                 readonly property string model: strip.backEnd.hasPrempModelDSVType ? "DSV"
                                                 : (strip.backEnd.hasPrempModelSSVType ? "SSV" : "")
-                visible: model !== ""
+                visible: model !== "" && !strip.backEnd.displayExternalDeviceStatus
                 source: model !== "" ? "image://processingimages/PREAMP_MODEL_" + model + "_LOGO" : ""
                 x: strip.width - preampBlock.boxMargin - width
                 y: preampBlock.boxTop + preampBlock.boxHeight + 9 * strip.s
                 width: sourceSize.width * strip.s
                 height: sourceSize.height * strip.s
+            }
+            // The wireless receiver feeding the input: its peak and mute under the "+48V" box,
+            // and at the right its RF level as a bar.
+            Item {
+                id: receiverStatus
+                objectName: "receiverStatus" + (strip.stripIndex + 1)
+                anchors.fill: parent
+                visible: strip.backEnd.displayExternalDeviceStatus
+                readonly property real dimmed: strip.backEnd.externalDeviceConnected ? 1.0 : 0.2
+                IndicatorBox {
+                    id: peakBox
+                    objectName: "receiverPeakBox" + (strip.stripIndex + 1)
+                    x: preampBlock.boxMargin
+                    y: preampBlock.boxTop + preampBlock.boxHeight + 3 * strip.s
+                    width: preampBlock.boxWidth
+                    height: preampBlock.boxHeight
+                    s: strip.s
+                    text: "Pk!"
+                    colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                    on: strip.backEnd.externalDevicePk
+                }
+                IndicatorBox {
+                    id: muteBox
+                    objectName: "receiverMuteBox" + (strip.stripIndex + 1)
+                    x: preampBlock.boxMargin
+                    y: peakBox.y + peakBox.height + 3 * strip.s
+                    width: preampBlock.boxWidth
+                    height: preampBlock.boxHeight
+                    s: strip.s
+                    text: "Mute"
+                    colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                    on: strip.backEnd.externalDeviceMute
+                }
+                Text {
+                    id: rfText
+                    objectName: "receiverRFText" + (strip.stripIndex + 1)
+                    x: muteBox.x + muteBox.width + 5 * strip.s
+                    y: muteBox.y + muteBox.height - height
+                    text: "RF"
+                    color: strip.textColour
+                    opacity: receiverStatus.dimmed
+                    font.family: rootRectangle.fontFamily
+                    font.pixelSize: 10 * strip.s
+                }
+                Rectangle {
+                    id: rfBar
+                    objectName: "receiverRFBar" + (strip.stripIndex + 1)
+                    x: rfText.x + (rfText.width - width) / 2
+                    y: preampBlock.boxTop + preampBlock.boxHeight / 2
+                    width: 5 * strip.s
+                    height: Math.max(0, rfText.y - y)
+                    color: strip.backEnd.externalDeviceConnected ? "black" : strip.textColour
+                    opacity: receiverStatus.dimmed
+                    Rectangle {
+                        objectName: "receiverRFFill" + (strip.stripIndex + 1)
+                        visible: strip.backEnd.externalDeviceConnected
+                        x: 1
+                        width: parent.width - 2
+                        height: Math.max(0, parent.height - 2) * strip.backEnd.externalDeviceRFLevelFloat
+                        y: parent.height - 1 - height
+                        color: "orange"
+                    }
+                }
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
