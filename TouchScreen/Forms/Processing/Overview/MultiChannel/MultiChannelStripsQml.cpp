@@ -4,6 +4,7 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
 
 #include <QtGlobal>
 #include <QtQml>
@@ -20,6 +21,7 @@ void RegisterMultiChannelStripsQml()
     static const bool registered = [] {
         InitMultiChannelStripsResources();
         qmlRegisterType<cMultiChannelInputStripBackEnd>("KVQml", 1, 0, "MultiChannelInputStripBackEnd");
+        qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("KVQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
         return true;
     }();
     Q_UNUSED(registered)

@@ -23,6 +23,7 @@
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
@@ -732,6 +733,95 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
     EXPECT_FALSE(backEnd->displayExternalDeviceBatteryExt());
     receiver->SetChannelValidity(1, false);
     receiver->SetConnected(false);
+}
+
+// A mix strip draws its pan as the surface sends to the current mix: a stereo group sent to a
+// stereo matrix pans on the matrix picture, labelled "Mtx"; a mono matrix leaves it no pan.
+TEST_F(MultiChannelOverviewTest, AMixStripPansAsTheSurfaceSendsToTheCurrentMix)
+{
+    using B = cMultiChannelMixOutputStripBackEnd;
+    const struct
+    {
+        eChannelStripType mStrip;
+        bool mStereo;
+        eChannelStripType mMix;
+        B::ePanType mPan;
+    } cases[] = {
+        {CST_STEREO_GROUP, true, CST_STEREO_MATRIX, B::StereoMatrixPan}, {CST_STEREO_GROUP, true, CST_MONO_MATRIX, B::NoPan},
+        {CST_STEREO_GROUP, true, CST_NONE, B::MainPan},                  {CST_STEREO_AUX, true, CST_INPUT, B::InputPan},
+        {CST_STEREO_AUX, true, CST_FX_RETURN, B::FXReturnPan},           {CST_STEREO_AUX, true, CST_MONO_AUX, B::AuxPan},
+        {CST_MAIN, false, CST_STEREO_MATRIX, B::StereoMatrixPan},        {CST_MAIN, false, CST_STEREO_GROUP, B::NoPan},
+        {CST_MAIN, true, CST_MONO_MATRIX, B::NoPan},                     {CST_STEREO_MATRIX, true, CST_MONO_AUX, B::NoPan},
+        {CST_MONO_FX_SEND, false, CST_INPUT, B::NoPan},                  {CST_STEREO_GROUP, true, CST_DCA, B::NoPan},
+    };
+    for (const auto& step : cases)
+        EXPECT_EQ(B::PanTypeFor(step.mStrip, step.mStereo, step.mMix), step.mPan)
+            << step.mStrip << " " << step.mStereo << " " << step.mMix;
+
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    // The offline console mixes to ten mono groups, ten mono auxes and a stereo Main.
+    const auto mixOf = [](eChannelStripType type) -> cChannel* {
+        for (cChannel* channel : cUIManagerHolder::Instance()->GetChannelManager()->GetAllMixOutputChannels())
+            if (channel->IsValid() && channel->IsLeftHand() && channel->GetChannelStripKey().mChannelStripType == type)
+                return channel;
+        return nullptr;
+    };
+    cChannel* main = mixOf(CST_MAIN);
+    ASSERT_NE(main, nullptr);
+    // A layer that shows a group or the Main: each pans as the other is sent to.
+    int slot = -1;
+    cChannel* sendTo = nullptr;
+    for (UBYTE bank = 0; bank < NUMBER_OF_BANKS && slot < 0; ++bank)
+        for (UBYTE layer = 0; layer < 7 && slot < 0; ++layer) {
+            Tick(widget);
+            Q_EMIT Banks()->BankSwitcherLayerPressed(eBank(bank), layer, false);
+            for (int index = 0; index < cMultiChannelWidget::kNumberOfSlots && slot < 0; ++index) {
+                const cChannel* channel = widget->GetSlotChannel(index);
+                const eChannelStripType type = channel != nullptr ? channel->GetChannelStripKey().mChannelStripType : CST_NONE;
+                if (type == CST_MONO_GROUP || type == CST_MAIN) {
+                    slot = index;
+                    sendTo = type == CST_MAIN ? mixOf(CST_MONO_GROUP) : main;
+                }
+            }
+        }
+    ASSERT_GE(slot, 0) << "the surface shows a group or the Main";
+    ASSERT_NE(sendTo, nullptr);
+    SettleShell();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannel* mixBefore = holder->GetCurrentMixChannel();
+    holder->SetCurrentMixChannel(sendTo);
+    SettleShell();
+    QQuickItem* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelMixOutputStrip %1").arg(slot + 1));
+    QQuickItem* loader = ItemNamed(widget->rootObject(), QStringLiteral("mixStripLoader%1").arg(slot + 1));
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(strip, nullptr) << "the slot made its mix strip when it first showed a mix";
+    auto* backEnd = strip->findChild<B*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->mixOutputChannel(), widget->GetSlotChannel(slot));
+    EXPECT_EQ(backEnd->panType(), B::MainPan);
+    QQuickItem* pan = ItemNamed(strip, QStringLiteral("mixPan%1").arg(slot + 1));
+    QQuickItem* label = ItemNamed(strip, QStringLiteral("mixPanLabel%1").arg(slot + 1));
+    ASSERT_NE(pan, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(pan->isVisible());
+    EXPECT_EQ(pan->property("panBaseImage").toString(), QStringLiteral("image://graphicsfactory/PAN_INACTIVE"));
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Main"));
+    EXPECT_NE(QString::fromLatin1(backEnd->GetLinks(B::GROUP_PAN).at(0).mSourcePath).indexOf(QLatin1String("Bank Switcher")), -1);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PAN).at(0).mSourceParam, 0x10A1 + slot);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_LEFT).size(), 1u);
+    // A stereo mix meters both legs.
+    const bool stereo = widget->GetSlotChannel(slot)->IsStereo();
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_RIGHT).size(), stereo ? 1u : 0u);
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("mixMeterRight%1").arg(slot + 1))->isVisible(), stereo);
+    SavePicture(&Window(), "MultiChannelOverview-MixBank");
+    // Nothing to send to, no pan.
+    holder->SetCurrentMixChannel(nullptr);
+    SettleShell();
+    EXPECT_EQ(backEnd->panType(), B::NoPan);
+    EXPECT_FALSE(pan->isVisible());
+    holder->SetCurrentMixChannel(mixBefore);
+    SettleShell();
 }
 
 } // namespace
