@@ -1,6 +1,46 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
 
-cMultiChannelOverviewForm::cMultiChannelOverviewForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Bank Overview"), controlData, parent)
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+
+struct Ui_cMultiChannelOverviewForm
 {
+    cMultiChannelWidget* mWidget = nullptr;
+
+    void setupUi(cMultiChannelOverviewForm* form, const cControlData& controlData)
+    {
+        if (form->objectName().isEmpty())
+            form->setObjectName(QStringLiteral("cMultiChannelOverviewForm"));
+        form->setFixedSize(790, 557);
+        form->setWindowTitle(QString());
+        mWidget = new cMultiChannelWidget(controlData, form);
+        mWidget->setObjectName(QStringLiteral("widget"));
+        mWidget->setGeometry(10, 10, 770, 540);
+    }
+};
+
+cMultiChannelOverviewForm::cMultiChannelOverviewForm(const cControlData& controlData, QWidget* parent)
+    : cFormBase(controlData, parent)
+    , mUi(std::make_unique<Ui_cMultiChannelOverviewForm>())
+{
+    setObjectName(QStringLiteral("MultiChannelOverviewForm"));
+    mHelpTag = QStringLiteral("Bank");
+    mUi->setupUi(this, *this);
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
 }
+
+cMultiChannelOverviewForm::~cMultiChannelOverviewForm()
+{
+    // The widget hands its strips' pending notices over as it goes: it goes while the form is
+    // whole, not as a child of a form half taken down.
+    delete mUi->mWidget;
+    mUi->mWidget = nullptr;
+}
+
+cMultiChannelWidget* cMultiChannelOverviewForm::GetMultiChannelWidget() const
+{
+    return mUi->mWidget;
+}
+
+#include "moc_MultiChannelOverviewForm.cpp"

@@ -1,10 +1,24 @@
 #pragma once
 
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
 
-// The processing of a bank of channels at a glance; the processing screen's "Bank" tab.
-class cMultiChannelOverviewForm : public cPlaceholderForm
+#include <memory>
+
+class cMultiChannelWidget;
+struct Ui_cMultiChannelOverviewForm;
+
+// The processing screen's "Bank" tab: the strips of the surface's current bank and layer side by
+// side, in the bank overview widget.
+class cMultiChannelOverviewForm : public cFormBase
 {
+    Q_OBJECT
+
 public:
     explicit cMultiChannelOverviewForm(const cControlData& controlData, QWidget* parent = nullptr);
+    ~cMultiChannelOverviewForm() override;
+
+    cMultiChannelWidget* GetMultiChannelWidget() const;
+
+private:
+    std::unique_ptr<Ui_cMultiChannelOverviewForm> mUi;
 };

@@ -25,6 +25,8 @@
 #include "TouchScreen/Core/PlaceholderMenuHandler.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
@@ -43,7 +45,12 @@
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QPoint>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -395,23 +402,30 @@ TEST_F(MenuHandlersTest, AProcessingScreensHomeIsTheSplashWithoutAnEventLog)
     home.EventOccurred(Event(EventLogger::EVENT_LOG_ERROR, 0, "Fan"), EVENT_LOG_SOURCE_LOCAL);
 }
 
-TEST_F(MenuHandlersTest, APlaceholderFormShowsItsName)
+TEST_F(MenuHandlersTest, TheProcessingScreenOpensOnTheBankOverviewWithItsScreenLoaded)
 {
     cProcessingMenuHandler handler(&mUnified);
     cFormHolder* holder = handler.GetCurrentForm();
     holder->show();
+    // The screen's QML types are the form's to register: this process has no program start-up.
+    auto* bank = holder->findChild<cMultiChannelOverviewForm*>();
+    ASSERT_NE(bank, nullptr);
+    EXPECT_TRUE(bank->isVisible());
+    cMultiChannelWidget* widget = bank->GetMultiChannelWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->status(), QQuickWidget::Ready) << "the bank screen loads";
+    ASSERT_NE(widget->rootObject(), nullptr);
     const QImage picture = holder->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(790, 600));
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
-    EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/placeholder-processing-form.png")));
-    // Under the tab row, the bank tab's stand-in draws its name in the middle of the pane, in a
-    // light colour on the dark ground.
-    bool lightPixel = false;
-    for (int x = 250; x < 540 && !lightPixel; ++x)
-        for (int y = 305; y < 335 && !lightPixel; ++y)
-            lightPixel = qGray(picture.pixel(x, y)) > 128;
-    EXPECT_TRUE(lightPixel);
-    EXPECT_LT(qGray(picture.pixel(40, 120)), 64);
+    EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/processing-form-bank-tab.png")));
+    // Without a surface no strips show: the pane is the screen's dark background, not the view's
+    // green.
+    for (const QPoint& point : {QPoint(40, 120), QPoint(395, 320), QPoint(700, 550)}) {
+        const QColor colour = picture.pixelColor(point);
+        EXPECT_LT(colour.lightness(), 80) << point.x() << "," << point.y();
+        EXPECT_LT(colour.green() - colour.red(), 30) << point.x() << "," << point.y();
+    }
 }
 
 TEST_F(MenuHandlersTest, AMenuWithoutItsHandlerShowsItsNameAndTheLastPageAskedOfIt)

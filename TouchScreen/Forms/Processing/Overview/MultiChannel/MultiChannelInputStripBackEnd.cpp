@@ -1,0 +1,678 @@
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
+
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/MeteringUtility.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+
+namespace {
+
+constexpr UWORD kValue = 0x1000;
+constexpr UWORD kPreampGain = 0x1001;
+constexpr UWORD kPreampPhantomPower = 0x1003;
+constexpr UWORD kPreampPad = 0x1004;
+constexpr UWORD kDigitalAttenuatorPolarity = 0x1001;
+constexpr UWORD kMeterLevelAndPeak = 0x1001;
+constexpr UWORD kPanOfFirstStrip = 0x10A1;
+constexpr UWORD kPanRangeHigh = 74;
+constexpr UBYTE kRemove = 255;
+constexpr UWORD kAMMMeterOfFirstInput = 0x1001;
+constexpr UWORD kAMMOnOfFirstInput = 0x1081;
+constexpr UWORD kAMMBypassOfFirstMixer = 0x128F;
+constexpr UWORD kAMMMuteOfFirstInput = 0x1294;
+// -40 dB to +10 dB in offset-gain words.
+constexpr UWORD kAMMMeterLow = 0x5800;
+constexpr UWORD kAMMMeterHigh = 0x8A00;
+constexpr int kPreampModelDSV = 1;
+constexpr int kPreampModelSSV = 2;
+
+const char* const kBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
+                                                          "Channel Right Bank Switcher"};
+
+QString NetObjectName(const QObject* driver)
+{
+    return driver != nullptr ? driver->property("netObjectName").toString() : QString();
+}
+
+QString SurfacePath(const char* name)
+{
+    return cUIManagerHolder::GetSurfaceHostName() + QLatin1String(name);
+}
+
+} // namespace
+
+static cUIExternalDeviceManager* Receivers()
+{
+    return qobject_cast<cUIExternalDeviceManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE));
+}
+
+static cUIAutoMicMixerManager* MicMixers()
+{
+    return qobject_cast<cUIAutoMicMixerManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
+}
+
+cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
+    : QObject(parent)
+{
+    {
+        cMessagesPollLocker lock;
+        mAMMMeterDriver = std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false);
+        mAMMMeterDriver->setRange(kAMMMeterLow, kAMMMeterHigh, false);
+        mAMMBypassedDriver = std::make_unique<cQtSignalSlotSwitchDriver>();
+        mAMMMuteDriver = std::make_unique<cQtSignalSlotSwitchDriver>();
+        mAMMOnDriver = std::make_unique<cQtSignalSlotSwitchDriver>();
+    }
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+            &cMultiChannelInputStripBackEnd::InputConfigurationChanged, Qt::QueuedConnection);
+    if (cUIAutoMicMixerManager* mixers = MicMixers()) {
+        connect(mixers, &cUIAutoMicMixerManager::NumberOfAMMsChanged, this,
+                &cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment);
+        connect(mixers, &cUIAutoMicMixerManager::AMMInputsChanged, this,
+                &cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment);
+    }
+    if (cUIExternalDeviceManager* receivers = Receivers())
+        connect(receivers, &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged, this,
+                &cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged);
+}
+
+cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
+{
+    // A strip made again (a show recall rebuilds the screens) would otherwise leave the rack's
+    // objects one more link to a driver that is gone each time.
+    RemoveAll();
+    RemoveGroup(GROUP_AMM_BYPASS);
+    cMessagesPollLocker lock;
+    mAMMMeterDriver.reset();
+    mAMMBypassedDriver.reset();
+    mAMMMuteDriver.reset();
+    mAMMOnDriver.reset();
+}
+
+bool cMultiChannelInputStripBackEnd::HasInputChannel() const
+{
+    return mChannel != nullptr && mChannel->IsInput();
+}
+
+QObject* cMultiChannelInputStripBackEnd::multiChannelWidget() const
+{
+    return mWidget;
+}
+
+void cMultiChannelInputStripBackEnd::setMultiChannelWidget(QObject* widget)
+{
+    auto* host = qobject_cast<cMultiChannelWidget*>(widget);
+    if (host == mWidget)
+        return;
+    mWidget = host;
+    Q_EMIT multiChannelWidgetChanged();
+}
+
+void cMultiChannelInputStripBackEnd::setStripIndex(int index)
+{
+    if (mStripIndex >= 0) {
+        if (index != mStripIndex)
+            DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", mStripIndex, index);
+        return;
+    }
+    if (index < 0)
+        return;
+    mStripIndex = index;
+    // Drivers handed over before the index (the curves' own completions may run first) are named
+    // now, and their links made.
+    NameDrivers();
+    MakeAll();
+    UpdateAMMBypassAssignment();
+    Q_EMIT stripIndexChanged();
+}
+
+void cMultiChannelInputStripBackEnd::NameDriver(QObject* driver, const char* pattern)
+{
+    if (driver == nullptr || mStripIndex < 0 || !NetObjectName(driver).isEmpty())
+        return;
+    driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
+}
+
+void cMultiChannelInputStripBackEnd::NameDrivers()
+{
+    NameDriver(mPreampDriver, "MultiChannel Ip Preamp %d");
+    NameDriver(mPadDriver, "MultiChannel Ip Pad %d");
+    NameDriver(mPhantomPowerDriver, "MultiChannel Ip 48V %d");
+    NameDriver(mPolDriver, "MultiChannel Ip Pol %d");
+    NameDriver(mSRCBypassDriver, "MultiChannel Ip SRC Bypass %d");
+    NameDriver(mPreampModelTypeDriver, "MultiChannel Ip Preamp Model Type %d");
+    NameDriver(mAMMMeterDriver.get(), "MultiChannel Ip AMM Meter %d");
+    NameDriver(mAMMBypassedDriver.get(), "MultiChannel Ip AMM Bypass %d");
+    NameDriver(mAMMMuteDriver.get(), "MultiChannel Ip AMM Mute %d");
+    NameDriver(mAMMOnDriver.get(), "MultiChannel Ip AMM On %d");
+    NameDriver(mPanDriver, "MultiChannel Ip Pan %d");
+    NameDriver(mChannelMeterLeftDriver, "MultiChannel Ip Channel Meter Left %d");
+}
+
+void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
+{
+    if (channel == mChannel)
+        return;
+    if (mChannel != nullptr)
+        disconnect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this, nullptr);
+    RemoveAll();
+    mChannel = channel;
+    MakeAll();
+    Q_EMIT inputChannelChanged();
+    if (mChannel != nullptr)
+        connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
+                [this](cChannel*) { ReceivePointUpdated(); });
+    UpdateAMMBypassAssignment();
+    UpdateHasPreamp();
+    UpdateHasSRCBypass();
+    SetPrempModelType();
+    RefreshExternalDevices();
+}
+
+#define DRIVER_SETTER(setter, member, type, pattern, group, signal)                                                     \
+    void cMultiChannelInputStripBackEnd::setter(type* driver)                                                          \
+    {                                                                                                                  \
+        if (driver == member)                                                                                          \
+            return;                                                                                                    \
+        RemoveGroup(group);                                                                                            \
+        member = driver;                                                                                               \
+        NameDriver(driver, pattern);                                                                                   \
+        MakeGroup(group);                                                                                              \
+        Q_EMIT signal();                                                                                               \
+    }
+
+DRIVER_SETTER(setPreampDriver, mPreampDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Preamp %d",
+              GROUP_PREAMP, preampDriverChanged)
+DRIVER_SETTER(setPadDriver, mPadDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Pad %d", GROUP_PREAMP,
+              padDriverChanged)
+DRIVER_SETTER(setPhantomPowerDriver, mPhantomPowerDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip 48V %d",
+              GROUP_PREAMP, phantomPowerDriverChanged)
+DRIVER_SETTER(setPolDriver, mPolDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Pol %d", GROUP_POLARITY,
+              polDriverChanged)
+DRIVER_SETTER(setSrcBypassDriver, mSRCBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip SRC Bypass %d",
+              GROUP_SRC_BYPASS, srcBypassDriverChanged)
+DRIVER_SETTER(setChannelMeterLeftDriver, mChannelMeterLeftDriver, cQtSignalSlotMeterDriver,
+              "MultiChannel Ip Channel Meter Left %d", GROUP_CHANNEL_METER_LEFT, channelMeterLeftDriverChanged)
+
+#undef DRIVER_SETTER
+
+void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver)
+{
+    if (driver == mPreampModelTypeDriver)
+        return;
+    RemoveGroup(GROUP_PREAMP_MODEL);
+    if (mPreampModelTypeDriver != nullptr)
+        disconnect(mPreampModelTypeDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                   &cMultiChannelInputStripBackEnd::SetPrempModelType);
+    mPreampModelTypeDriver = driver;
+    NameDriver(driver, "MultiChannel Ip Preamp Model Type %d");
+    // The model arrives on the syscall thread.
+    if (driver != nullptr)
+        connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cMultiChannelInputStripBackEnd::SetPrempModelType, Qt::QueuedConnection);
+    MakeGroup(GROUP_PREAMP_MODEL);
+    SetPrempModelType();
+    Q_EMIT prempModelTypeDriverChanged();
+}
+
+void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
+{
+    if (driver == mPanDriver)
+        return;
+    RemoveGroup(GROUP_PAN);
+    mPanDriver = driver;
+    if (driver != nullptr)
+        driver->setRange(0, kPanRangeHigh, false);
+    NameDriver(driver, "MultiChannel Ip Pan %d");
+    MakeGroup(GROUP_PAN);
+    Q_EMIT panDriverChanged();
+}
+
+void cMultiChannelInputStripBackEnd::Queue(eGroup group, const QString& source, UWORD sourceParameter,
+                                           QObject* driver, UWORD destination, bool synchronised)
+{
+    const QByteArray sourcePath = source.toLocal8Bit();
+    const QByteArray destinationPath = NetObjectName(driver).toLocal8Bit();
+    if (sourcePath.isEmpty() || destinationPath.isEmpty())
+        return;
+    sParameterLinkingCommand command;
+    command.SetSourcePath(sourcePath.constData());
+    command.SetDestinationPath(destinationPath.constData());
+    command.mSourceParam = sourceParameter;
+    command.mDestParam = destination;
+    command.mDataGram = 0;
+    command.mSync = synchronised ? 1 : 0;
+    command.mRemove = 0;
+    command.mBidirect = 0;
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No system builder to link %s", destinationPath.constData());
+        return;
+    }
+    builder->AddLinkCommandToList(command, false);
+    mLinks[size_t(group)].push_back(command);
+}
+
+void cMultiChannelInputStripBackEnd::RemoveGroup(eGroup group)
+{
+    std::vector<sParameterLinkingCommand>& links = mLinks[size_t(group)];
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder != nullptr)
+        for (sParameterLinkingCommand command : links) {
+            command.mRemove = kRemove;
+            builder->AddLinkCommandToList(command, false);
+        }
+    links.clear();
+    if (group == GROUP_PREAMP && mPreampSocketProxy != nullptr)
+        disconnect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
+                   &cMultiChannelInputStripBackEnd::RefreshSocketPreamp);
+    if (group == GROUP_SRC_BYPASS && mSRCSocketProxy != nullptr)
+        disconnect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
+                   &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass);
+}
+
+cSocketProxy* cMultiChannelInputStripBackEnd::SourceSocketProxy() const
+{
+    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
+    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+        return nullptr;
+    // A rack's end of a socket is reached through the proxy that maps it.
+    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
+        return proxy;
+    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+}
+
+void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
+{
+    // A group is made once: what it holds is removed first.
+    if (!mLinks[size_t(group)].empty())
+        RemoveGroup(group);
+    if (!HasInputChannel() || mStripIndex < 0)
+        return;
+    switch (group) {
+    case GROUP_PREAMP: {
+        mPreampSocketProxy = SourceSocketProxy();
+        if (mPreampSocketProxy == nullptr)
+            return;
+        connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
+                &cMultiChannelInputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
+        const cSocket* socket = mPreampSocketProxy->GetMappedSocket();
+        if (mPreampDriver == nullptr || mPadDriver == nullptr || mPhantomPowerDriver == nullptr || socket == nullptr
+            || !mPreampSocketProxy->HasPreamp())
+            return;
+        const QString preamp = QString::fromLocal8Bit(socket->GetPreampName());
+        Queue(group, preamp, kPreampGain, mPreampDriver, kValue, true);
+        Queue(group, preamp, kPreampPad, mPadDriver, kValue, true);
+        Queue(group, preamp, kPreampPhantomPower, mPhantomPowerDriver, kValue, true);
+        return;
+    }
+    case GROUP_POLARITY:
+        if (mPolDriver != nullptr)
+            Queue(group, mChannel->GetDigitalAttenuatorName(), kDigitalAttenuatorPolarity, mPolDriver, kValue, true);
+        return;
+    case GROUP_SRC_BYPASS: {
+        mSRCSocketProxy = SourceSocketProxy();
+        if (mSRCSocketProxy == nullptr)
+            return;
+        connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
+                &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
+        // The socket's end that holds its digital input object: the mapped one where the topology
+        // names it, else the socket itself (a surface's own digital input).
+        const cSocket* socket = mSRCSocketProxy->GetMappedSocket();
+        if (socket == nullptr || socket->GetDigitalInputName()[0] == '\0')
+            socket = mSRCSocketProxy->GetOwnSocket();
+        if (mSRCBypassDriver == nullptr || socket == nullptr || !mSRCSocketProxy->HasSRCBypass())
+            return;
+        const QString input = QString::fromLocal8Bit(socket->GetDigitalInputName());
+        if (input.isEmpty())
+            DebugErrTrace(TRACE_HERE, "Empty SRC source path");
+        Queue(group, input, socket->GetDigitalInputSRCBypassParameter(), mSRCBypassDriver, kValue, true);
+        return;
+    }
+    case GROUP_PREAMP_MODEL:
+        if (mPreampModelTypeDriver != nullptr)
+            Queue(group, mChannel->GetPreampModelAudioObjectName(), kValue, mPreampModelTypeDriver, kValue, true);
+        return;
+    case GROUP_AMM: {
+        const UWORD input = mChannel->GetChannelNumber();
+        const QString manager = QString::fromLatin1(cUIAutoMicMixerManager::kObjectName);
+        Queue(group, manager, UWORD(kAMMMeterOfFirstInput + input), mAMMMeterDriver.get(), kValue, true);
+        Queue(group, manager, UWORD(kAMMMuteOfFirstInput + input), mAMMMuteDriver.get(), kValue, true);
+        Queue(group, manager, UWORD(kAMMOnOfFirstInput + input), mAMMOnDriver.get(), kValue, true);
+        return;
+    }
+    case GROUP_AMM_BYPASS:
+        // Made by the mixer assignment, not with the channel's links.
+        return;
+    case GROUP_CHANNEL_METER_LEFT: {
+        const UWORD parameter = cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint());
+        if (mChannelMeterLeftDriver != nullptr && parameter != 0)
+            Queue(group, SurfacePath("Metering Repeater"), parameter, mChannelMeterLeftDriver, kMeterLevelAndPeak,
+                  false);
+        return;
+    }
+    case GROUP_PAN: {
+        if (mPanDriver == nullptr || mWidget == nullptr)
+            return;
+        const ULONG bank = ULONG(mWidget->GetCurrentBank());
+        if (bank >= NUMBER_OF_BANKS) {
+            DebugErrTrace(TRACE_HERE, "Unknown bank");
+            return;
+        }
+        Queue(group, SurfacePath(kBankSwitcherNames[bank]), UWORD(kPanOfFirstStrip + mStripIndex), mPanDriver, kValue,
+              true);
+        return;
+    }
+    case GROUP_COUNT:
+        return;
+    }
+}
+
+void cMultiChannelInputStripBackEnd::MakeAll()
+{
+    for (int group = 0; group < GROUP_AMM_BYPASS; ++group)
+        MakeGroup(eGroup(group));
+}
+
+void cMultiChannelInputStripBackEnd::RemoveAll()
+{
+    for (int group = 0; group < GROUP_AMM_BYPASS; ++group)
+        RemoveGroup(eGroup(group));
+}
+
+void cMultiChannelInputStripBackEnd::QueueAMMBypass(int amm, bool remove)
+{
+    if (amm < 0 || amm >= kNoAMM)
+        return;
+    if (remove) {
+        RemoveGroup(GROUP_AMM_BYPASS);
+        return;
+    }
+    Queue(GROUP_AMM_BYPASS, QString::fromLatin1(cUIAutoMicMixerManager::kObjectName),
+          UWORD(kAMMBypassOfFirstMixer + amm), mAMMBypassedDriver.get(), kValue, true);
+}
+
+void cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment()
+{
+    if (mStripIndex < 0)
+        return;
+    const cUIAutoMicMixerManager* mixers = MicMixers();
+    int amm = kNoAMM;
+    if (mixers != nullptr && HasInputChannel())
+        amm = int(mixers->GetAMMNumberFromChannelStrip(mChannel->GetChannelStripKey()));
+    // A mixer number from the rack outside the four is no mixer.
+    if (amm < 0 || amm > kNoAMM)
+        amm = kNoAMM;
+    if (amm == mAMMNumber)
+        return;
+    const bool wasAssigned = assignedToAMM();
+    QueueAMMBypass(mAMMNumber, true);
+    mAMMNumber = amm;
+    Q_EMIT ammNumberChanged();
+    QueueAMMBypass(mAMMNumber, false);
+    if (assignedToAMM() != wasAssigned)
+        Q_EMIT assignedToAMMChanged();
+}
+
+void cMultiChannelInputStripBackEnd::UpdateHasSRCBypass()
+{
+    const bool has = mSRCSocketProxy != nullptr && mSRCSocketProxy->HasSRCBypass();
+    if (has == mHasSRCBypass)
+        return;
+    mHasSRCBypass = has;
+    Q_EMIT hasSRCBypassChanged();
+}
+
+void cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass()
+{
+    RemoveGroup(GROUP_SRC_BYPASS);
+    MakeGroup(GROUP_SRC_BYPASS);
+    UpdateHasSRCBypass();
+}
+
+void cMultiChannelInputStripBackEnd::SetPrempModelType()
+{
+    const int model = mPreampModelTypeDriver != nullptr ? mPreampModelTypeDriver->GetIntegerValue() : 0;
+    const bool dsv = mPreampModelTypeDriver != nullptr && model == kPreampModelDSV;
+    const bool ssv = mPreampModelTypeDriver != nullptr && model == kPreampModelSSV;
+    if (dsv != mHasPreampModelDSVType) {
+        mHasPreampModelDSVType = dsv;
+        Q_EMIT hasPrempModelDSVTypeChanged();
+    }
+    if (ssv != mHasPreampModelSSVType) {
+        mHasPreampModelSSVType = ssv;
+        Q_EMIT hasPrempModelSSVTypeChanged();
+    }
+}
+
+void cMultiChannelInputStripBackEnd::UpdateHasPreamp()
+{
+    const bool has = mPreampSocketProxy != nullptr && mPreampSocketProxy->HasPreamp();
+    if (has == mHasPreamp)
+        return;
+    mHasPreamp = has;
+    Q_EMIT hasPreampChanged();
+}
+
+void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
+{
+    RemoveGroup(GROUP_PREAMP);
+    MakeGroup(GROUP_PREAMP);
+    UpdateHasPreamp();
+}
+
+void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
+{
+    RefreshSocketPreamp();
+    RefreshSocketSRCBypass();
+    RefreshExternalDevices();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wireless receiver channel feeding the input
+
+float cMultiChannelInputStripBackEnd::RFLevelFraction(SWORD level)
+{
+    return qBound(0.0f, (float(level) + 100.0f) / 100.0f, 1.0f);
+}
+
+void cMultiChannelInputStripBackEnd::Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
+                                           cMultiChannelInputStripBackEnd* self)
+{
+    if (member == value)
+        return;
+    member = value;
+    Q_EMIT(self->*signal)();
+}
+
+bool cMultiChannelInputStripBackEnd::IsChannelSource(const sAudioSource& source) const
+{
+    if (mChannel == nullptr || source.mSourceType == SOURCE_MUTED_CHANNEL)
+        return false;
+    const cAudioSendPoint* own = mChannel->GetInputSource();
+    if (own != nullptr && own->GetAudioSource() == source)
+        return true;
+    const cChannel* pair = mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
+    const cAudioSendPoint* paired = pair != nullptr ? pair->GetInputSource() : nullptr;
+    return paired != nullptr && paired->GetAudioSource() == source;
+}
+
+void cMultiChannelInputStripBackEnd::RefreshExternalDevices()
+{
+    const cUIExternalDeviceManager* receivers = Receivers();
+    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
+    cUIExternalDevice* device = nullptr;
+    UBYTE index = 255;
+    UBYTE channel = 255;
+    if (receivers != nullptr && source != nullptr
+        && !receivers->FindExternalDevice(source->GetAudioSource(), device, index, channel) && mChannel->IsStereo()) {
+        const cChannel* pair = mChannel->GetPairedChannel();
+        const cAudioSendPoint* paired = pair != nullptr ? pair->GetInputSource() : nullptr;
+        if (paired == nullptr || !receivers->FindExternalDevice(paired->GetAudioSource(), device, index, channel))
+            device = nullptr;
+    }
+    if (device == nullptr)
+        index = channel = 255;
+    Subscribe(device, index, channel);
+}
+
+void cMultiChannelInputStripBackEnd::Subscribe(cUIExternalDevice* device, UBYTE deviceIndex, UBYTE deviceChannel)
+{
+    if (device == mDevice && deviceIndex == mDeviceIndex && deviceChannel == mDeviceChannel)
+        return;
+    if (mDevice != nullptr)
+        disconnect(mDevice, nullptr, this, nullptr);
+    mDevice = device;
+    mDeviceIndex = deviceIndex;
+    mDeviceChannel = deviceChannel;
+    if (device == nullptr) {
+        mChannelValid = false;
+        Store(mDisplayStatus, false, &cMultiChannelInputStripBackEnd::displayExternalDeviceStatusChanged, this);
+        UpdateBatteryImages();
+        return;
+    }
+    using R = cMultiChannelInputStripBackEnd;
+    using D = cUIExternalDevice;
+    connect(device, &D::ChannelValidityChanged, this, &R::ExternalDeviceChannelValidityChanged);
+    connect(device, &D::BatteryBarsChanged, this, &R::ExternalDeviceBatteryBarsChanged);
+    connect(device, &D::RFLevelChanged, this, &R::ExternalDeviceRFLevelChanged);
+    connect(device, &D::MuteChanged, this, &R::ExternalDeviceMuteChanged);
+    connect(device, &D::ClipChanged, this, &R::ExternalDeviceClipChanged);
+    connect(device, &D::ConnectedChanged, this, &R::ExternalDeviceConnectedChanged);
+    connect(device, &D::BatteryTypeChanged, this, &R::ExternalDeviceBatteryTypeChanged);
+    connect(device, &D::BatteryMinsChanged, this, &R::ExternalDeviceBatteryMinsChanged);
+    connect(device, &D::PowerSourceChanged, this, &R::ExternalDevicePowerSourceChanged);
+    // Its present state, through the same rules as its changes.
+    ExternalDeviceChannelValidityChanged(deviceChannel, device->IsChannelValid(deviceChannel));
+    ExternalDeviceBatteryBarsChanged(deviceChannel, device->BatteryBars(deviceChannel));
+    ExternalDeviceRFLevelChanged(deviceChannel, device->RFLevel(deviceChannel));
+    ExternalDeviceMuteChanged(deviceChannel, device->Mute(deviceChannel));
+    ExternalDeviceClipChanged(deviceChannel, device->Clip(deviceChannel));
+    ExternalDeviceConnectedChanged(deviceIndex, device->IsConnected());
+    ExternalDeviceBatteryTypeChanged(deviceChannel, device->BatteryType(deviceChannel));
+    ExternalDeviceBatteryMinsChanged(deviceChannel, device->BatteryMins(deviceChannel));
+    ExternalDevicePowerSourceChanged(deviceChannel, device->PowerSource(deviceChannel));
+}
+
+void cMultiChannelInputStripBackEnd::UpdateBatteryImages()
+{
+    const bool shown = mDisplayStatus && mConnected;
+    const bool onBattery = mPowerSource == 1 || mPowerSource == 255;
+    Store(mShowBatteryBars, shown && onBattery && mBatteryBars != kBatteryBarsInvalid,
+          &cMultiChannelInputStripBackEnd::displayExternalDeviceBatteryBarsChanged, this);
+    Store(mShowBatteryExt, shown && !onBattery, &cMultiChannelInputStripBackEnd::displayExternalDeviceBatteryExtChanged,
+          this);
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex,
+                                                                      sAudioSource NewAudioSource)
+{
+    if (mDevice != nullptr) {
+        if (ExternalDeviceIndex != mDeviceIndex || ChannelIndex != mDeviceChannel)
+            return;
+        if (!IsChannelSource(NewAudioSource))
+            Subscribe(nullptr, 255, 255);
+        return;
+    }
+    const cUIExternalDeviceManager* receivers = Receivers();
+    if (receivers != nullptr && IsChannelSource(NewAudioSource))
+        Subscribe(receivers->GetExternalDevice(ExternalDeviceIndex), ExternalDeviceIndex, ChannelIndex);
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity)
+{
+    if (ChannelIndex != mDeviceChannel)
+        return;
+    mChannelValid = ChannelValidity;
+    Store(mDisplayStatus, mDevice != nullptr && ChannelValidity,
+          &cMultiChannelInputStripBackEnd::displayExternalDeviceStatusChanged, this);
+    UpdateBatteryImages();
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryBarsChanged(UBYTE ChannelIndex, UBYTE BatteryBars)
+{
+    if (ChannelIndex != mDeviceChannel)
+        return;
+    if (int(BatteryBars) != mBatteryBars) {
+        mBatteryBars = BatteryBars;
+        Q_EMIT externalDeviceBatteryBarsChanged();
+    }
+    UpdateBatteryImages();
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceRFLevelChanged(UBYTE ChannelIndex, SWORD RFLevel)
+{
+    if (ChannelIndex != mDeviceChannel)
+        return;
+    const float level = RFLevelFraction(RFLevel);
+    if (level == mRFLevel)
+        return;
+    mRFLevel = level;
+    Q_EMIT externalDeviceRFLevelFloatChanged();
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceMuteChanged(UBYTE ChannelIndex, UBYTE Mute)
+{
+    if (ChannelIndex == mDeviceChannel)
+        Store(mMute, Mute != 0, &cMultiChannelInputStripBackEnd::externalDeviceMuteChanged, this);
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceClipChanged(UBYTE ChannelIndex, UBYTE Clip)
+{
+    if (ChannelIndex == mDeviceChannel)
+        Store(mPeak, Clip != 0, &cMultiChannelInputStripBackEnd::externalDevicePkChanged, this);
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceConnectedChanged(UBYTE, bool Connected)
+{
+    Store(mConnected, Connected, &cMultiChannelInputStripBackEnd::externalDeviceConnectedChanged, this);
+    UpdateBatteryImages();
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryTypeChanged(UBYTE ChannelIndex, UBYTE BatteryType)
+{
+    if (ChannelIndex != mDeviceChannel)
+        return;
+    mBatteryType = BatteryType;
+    UpdateBatteryImages();
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryMinsChanged(UBYTE ChannelIndex, UWORD BatteryMins)
+{
+    if (ChannelIndex != mDeviceChannel)
+        return;
+    mBatteryMins = BatteryMins;
+    UpdateBatteryImages();
+}
+
+void cMultiChannelInputStripBackEnd::ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource)
+{
+    if (ChannelIndex != mDeviceChannel)
+        return;
+    mPowerSource = PowerSource;
+    UpdateBatteryImages();
+}
+
+void cMultiChannelInputStripBackEnd::InputConfigurationChanged()
+{
+    RemoveAll();
+    MakeAll();
+    UpdateHasPreamp();
+    UpdateHasSRCBypass();
+}
+
+#include "moc_MultiChannelInputStripBackEnd.cpp"

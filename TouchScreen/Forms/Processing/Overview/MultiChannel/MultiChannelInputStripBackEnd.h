@@ -1,0 +1,254 @@
+#pragma once
+
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVCommon/AudioSource.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class cMultiChannelWidget;
+class cQtSignalSlotContinuousControllerDriver;
+class cQtSignalSlotMeterDriver;
+class cQtSignalSlotSwitchDriver;
+class cSocketProxy;
+
+// The live picture behind one input strip of the bank overview: it names the drivers the strip's
+// QML hands it after the strip's kind, role and index, and links them one way from the input's
+// objects on the rack and the surface. A new channel first loses every link of the old one, made
+// again from what was kept when it was linked, then gets its own.
+class cMultiChannelInputStripBackEnd : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int stripIndex READ stripIndex WRITE setStripIndex NOTIFY stripIndexChanged)
+    Q_PROPERTY(cChannel* inputChannel READ inputChannel WRITE setInputChannel NOTIFY inputChannelChanged)
+    Q_PROPERTY(QObject* multiChannelWidget READ multiChannelWidget WRITE setMultiChannelWidget NOTIFY
+                   multiChannelWidgetChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* preampDriver READ preampDriver WRITE setPreampDriver NOTIFY
+                   preampDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* padDriver READ padDriver WRITE setPadDriver NOTIFY padDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* phantomPowerDriver READ phantomPowerDriver WRITE setPhantomPowerDriver NOTIFY
+                   phantomPowerDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* polDriver READ polDriver WRITE setPolDriver NOTIFY polDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* srcBypassDriver READ srcBypassDriver WRITE setSrcBypassDriver NOTIFY
+                   srcBypassDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* prempModelTypeDriver READ prempModelTypeDriver WRITE
+                   setPrempModelTypeDriver NOTIFY prempModelTypeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* panDriver READ panDriver WRITE setPanDriver NOTIFY
+                   panDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterLeftDriver READ channelMeterLeftDriver WRITE
+                   setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
+    Q_PROPERTY(bool hasPreamp READ hasPreamp NOTIFY hasPreampChanged)
+    Q_PROPERTY(bool hasSRCBypass READ hasSRCBypass NOTIFY hasSRCBypassChanged)
+    Q_PROPERTY(bool hasPrempModelDSVType READ hasPrempModelDSVType NOTIFY hasPrempModelDSVTypeChanged)
+    Q_PROPERTY(bool hasPrempModelSSVType READ hasPrempModelSSVType NOTIFY hasPrempModelSSVTypeChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* ammMeterDriver READ ammMeterDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammBypassedDriver READ ammBypassedDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammMuteDriver READ ammMuteDriver CONSTANT)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* ammOnDriver READ ammOnDriver CONSTANT)
+    Q_PROPERTY(bool assignedToAMM READ assignedToAMM NOTIFY assignedToAMMChanged)
+    Q_PROPERTY(int ammNumber READ ammNumber NOTIFY ammNumberChanged)
+    Q_PROPERTY(bool displayExternalDeviceStatus READ displayExternalDeviceStatus NOTIFY
+                   displayExternalDeviceStatusChanged)
+    Q_PROPERTY(bool externalDevicePk READ externalDevicePk NOTIFY externalDevicePkChanged)
+    Q_PROPERTY(bool externalDeviceMute READ externalDeviceMute NOTIFY externalDeviceMuteChanged)
+    Q_PROPERTY(bool externalDeviceConnected READ externalDeviceConnected NOTIFY externalDeviceConnectedChanged)
+    Q_PROPERTY(float externalDeviceRFLevelFloat READ externalDeviceRFLevelFloat NOTIFY
+                   externalDeviceRFLevelFloatChanged)
+    Q_PROPERTY(int externalDeviceBatteryBars READ externalDeviceBatteryBars NOTIFY externalDeviceBatteryBarsChanged)
+    Q_PROPERTY(int externalDeviceBatteryBarsInvalid READ externalDeviceBatteryBarsInvalid CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryBars READ displayExternalDeviceBatteryBars NOTIFY
+                   displayExternalDeviceBatteryBarsChanged)
+    Q_PROPERTY(bool displayExternalDeviceBatteryBlank READ displayExternalDeviceBatteryBlank CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryCalc READ displayExternalDeviceBatteryCalc CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryExt READ displayExternalDeviceBatteryExt NOTIFY
+                   displayExternalDeviceBatteryExtChanged)
+    Q_PROPERTY(bool displayExternalDeviceBatteryTime READ displayExternalDeviceBatteryTime CONSTANT)
+
+public:
+    // The channel's link groups in the order they are made; the mic mixer's bypass follows the
+    // input's mixer, not the channel, and is made and removed on its own.
+    enum eGroup : int {
+        GROUP_PREAMP,
+        GROUP_POLARITY,
+        GROUP_SRC_BYPASS,
+        GROUP_PREAMP_MODEL,
+        GROUP_CHANNEL_METER_LEFT,
+        GROUP_PAN,
+        GROUP_AMM,
+        GROUP_AMM_BYPASS,
+        GROUP_COUNT
+    };
+    static constexpr int kNoAMM = 4;
+    static constexpr int kBatteryBarsInvalid = 255;
+
+    explicit cMultiChannelInputStripBackEnd(QObject* parent = nullptr);
+    ~cMultiChannelInputStripBackEnd() override;
+
+    int stripIndex() const { return mStripIndex; }
+    void setStripIndex(int index);
+    cChannel* inputChannel() const { return mChannel; }
+    void setInputChannel(cChannel* channel);
+    QObject* multiChannelWidget() const;
+    void setMultiChannelWidget(QObject* widget);
+
+    cQtSignalSlotContinuousControllerDriver* preampDriver() const { return mPreampDriver; }
+    void setPreampDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotSwitchDriver* padDriver() const { return mPadDriver; }
+    void setPadDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* phantomPowerDriver() const { return mPhantomPowerDriver; }
+    void setPhantomPowerDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* polDriver() const { return mPolDriver; }
+    void setPolDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* srcBypassDriver() const { return mSRCBypassDriver; }
+    void setSrcBypassDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* prempModelTypeDriver() const { return mPreampModelTypeDriver; }
+    void setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* panDriver() const { return mPanDriver; }
+    void setPanDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotMeterDriver* channelMeterLeftDriver() const { return mChannelMeterLeftDriver; }
+    void setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
+    bool hasPreamp() const { return mHasPreamp; }
+    bool hasSRCBypass() const { return mHasSRCBypass; }
+    bool hasPrempModelDSVType() const { return mHasPreampModelDSVType; }
+    bool hasPrempModelSSVType() const { return mHasPreampModelSSVType; }
+    cQtSignalSlotContinuousControllerDriver* ammMeterDriver() const { return mAMMMeterDriver.get(); }
+    cQtSignalSlotSwitchDriver* ammBypassedDriver() const { return mAMMBypassedDriver.get(); }
+    cQtSignalSlotSwitchDriver* ammMuteDriver() const { return mAMMMuteDriver.get(); }
+    cQtSignalSlotSwitchDriver* ammOnDriver() const { return mAMMOnDriver.get(); }
+    bool assignedToAMM() const { return mAMMNumber >= 0 && mAMMNumber < kNoAMM; }
+    int ammNumber() const { return mAMMNumber; }
+    bool displayExternalDeviceStatus() const { return mDisplayStatus; }
+    bool externalDevicePk() const { return mPeak; }
+    bool externalDeviceMute() const { return mMute; }
+    bool externalDeviceConnected() const { return mConnected; }
+    float externalDeviceRFLevelFloat() const { return mRFLevel; }
+    int externalDeviceBatteryBars() const { return mBatteryBars; }
+    static int externalDeviceBatteryBarsInvalid() { return kBatteryBarsInvalid; }
+    bool displayExternalDeviceBatteryBars() const { return mShowBatteryBars; }
+    bool displayExternalDeviceBatteryBlank() const { return false; }
+    bool displayExternalDeviceBatteryCalc() const { return false; }
+    bool displayExternalDeviceBatteryExt() const { return mShowBatteryExt; }
+    bool displayExternalDeviceBatteryTime() const { return false; }
+    // The receiver channel the strip mirrors; null and 255 when none.
+    const cUIExternalDevice* GetExternalDevice() const { return mDevice; }
+    // A receiver's RF level in dB as the bar's fill, 0 to 1.
+    static float RFLevelFraction(SWORD level);
+
+    // The links a group has queued and not removed, for the tests and the teardown.
+    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
+
+public Q_SLOTS:
+    void RefreshSocketPreamp();
+    void RefreshSocketSRCBypass();
+    void InputConfigurationChanged();
+    void ReceivePointUpdated();
+    void SetPrempModelType();
+    void UpdateAMMBypassAssignment();
+    void ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex, sAudioSource NewAudioSource);
+    void ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity);
+    void ExternalDeviceBatteryBarsChanged(UBYTE ChannelIndex, UBYTE BatteryBars);
+    void ExternalDeviceRFLevelChanged(UBYTE ChannelIndex, SWORD RFLevel);
+    void ExternalDeviceMuteChanged(UBYTE ChannelIndex, UBYTE Mute);
+    void ExternalDeviceClipChanged(UBYTE ChannelIndex, UBYTE Clip);
+    void ExternalDeviceConnectedChanged(UBYTE ExternalDeviceIndex, bool Connected);
+    void ExternalDeviceBatteryTypeChanged(UBYTE ChannelIndex, UBYTE BatteryType);
+    void ExternalDeviceBatteryMinsChanged(UBYTE ChannelIndex, UWORD BatteryMins);
+    void ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource);
+
+Q_SIGNALS:
+    void stripIndexChanged();
+    void inputChannelChanged();
+    void multiChannelWidgetChanged();
+    void preampDriverChanged();
+    void padDriverChanged();
+    void phantomPowerDriverChanged();
+    void polDriverChanged();
+    void srcBypassDriverChanged();
+    void prempModelTypeDriverChanged();
+    void panDriverChanged();
+    void channelMeterLeftDriverChanged();
+    void hasPreampChanged();
+    void hasSRCBypassChanged();
+    void hasPrempModelDSVTypeChanged();
+    void hasPrempModelSSVTypeChanged();
+    void assignedToAMMChanged();
+    void ammNumberChanged();
+    void displayExternalDeviceStatusChanged();
+    void externalDevicePkChanged();
+    void externalDeviceMuteChanged();
+    void externalDeviceConnectedChanged();
+    void externalDeviceRFLevelFloatChanged();
+    void externalDeviceBatteryBarsChanged();
+    void displayExternalDeviceBatteryBarsChanged();
+    void displayExternalDeviceBatteryExtChanged();
+
+private:
+    bool HasInputChannel() const;
+    // Names the drivers that arrived before the strip index.
+    void NameDrivers();
+    void NameDriver(QObject* driver, const char* pattern);
+    void MakeGroup(eGroup group);
+    void RemoveGroup(eGroup group);
+    void MakeAll();
+    void RemoveAll();
+    void Queue(eGroup group, const QString& source, UWORD sourceParameter, QObject* driver, UWORD destination,
+               bool synchronised);
+    void UpdateHasPreamp();
+    void UpdateHasSRCBypass();
+    // The socket proxy feeding the channel, null when its source is no socket.
+    cSocketProxy* SourceSocketProxy() const;
+    void QueueAMMBypass(int amm, bool remove);
+    void RefreshExternalDevices();
+    void Subscribe(cUIExternalDevice* device, UBYTE deviceIndex, UBYTE deviceChannel);
+    void UpdateBatteryImages();
+    // The input's own source and, for a stereo input, its partner's.
+    bool IsChannelSource(const sAudioSource& source) const;
+    static void Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
+                      cMultiChannelInputStripBackEnd* self);
+
+    int mStripIndex = -1;
+    QPointer<cChannel> mChannel;
+    QPointer<cMultiChannelWidget> mWidget;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mPreampDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPadDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPhantomPowerDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPolDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mPanDriver;
+    QPointer<cQtSignalSlotMeterDriver> mChannelMeterLeftDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mSRCBypassDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mPreampModelTypeDriver;
+    QPointer<cSocketProxy> mPreampSocketProxy;
+    QPointer<cSocketProxy> mSRCSocketProxy;
+    bool mHasPreamp = true;
+    bool mHasSRCBypass = false;
+    bool mHasPreampModelDSVType = false;
+    bool mHasPreampModelSSVType = false;
+    int mAMMNumber = kNoAMM;
+    std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mAMMMeterDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
+    QPointer<cUIExternalDevice> mDevice;
+    UBYTE mDeviceIndex = 255;
+    UBYTE mDeviceChannel = 255;
+    bool mDisplayStatus = false;
+    bool mPeak = false;
+    bool mMute = false;
+    float mRFLevel = 0.0f;
+    bool mConnected = false;
+    bool mChannelValid = false;
+    int mBatteryBars = 0;
+    UBYTE mBatteryType = 255;
+    UWORD mBatteryMins = 0xFFFF;
+    UBYTE mPowerSource = 255;
+    bool mShowBatteryBars = false;
+    bool mShowBatteryExt = false;
+    std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
+};

@@ -1,0 +1,28 @@
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripsQml.h"
+
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
+
+#include <QtGlobal>
+#include <QtQml>
+
+// Q_INIT_RESOURCE names a function of the global namespace; a static library's resources are not
+// loaded by themselves.
+static void InitMultiChannelStripsResources()
+{
+    Q_INIT_RESOURCE(MultiChannelStrips);
+}
+
+void RegisterMultiChannelStripsQml()
+{
+    static const bool registered = [] {
+        InitMultiChannelStripsResources();
+        qmlRegisterType<cMultiChannelInputStripBackEnd>("KVQml", 1, 0, "MultiChannelInputStripBackEnd");
+        qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("KVQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}

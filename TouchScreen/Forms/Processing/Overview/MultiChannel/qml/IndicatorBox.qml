@@ -1,0 +1,27 @@
+import QtQuick 2.12
+
+// A strip's on/off indicator: a rounded frame and its text, bright while the value is on and dim
+// while it is off.
+Rectangle {
+    id: box
+
+    property bool on: false
+    property alias text: label.text
+    property color colour: "white"
+    property real s: 1.0
+    property string fontFamily: "Swis721 BT"
+
+    color: "transparent"
+    radius: 5 * s
+    border.width: 2 * s
+    border.color: Qt.rgba(colour.r, colour.g, colour.b, on ? 1.0 : 0.2)
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        color: Qt.rgba(box.colour.r, box.colour.g, box.colour.b, box.on ? 1.0 : 0.2)
+        font.family: box.fontFamily
+        font.pixelSize: 8 * box.s
+        textFormat: Text.PlainText
+    }
+}

@@ -1,0 +1,391 @@
+import QtQuick 2.12
+import KVQml 1.0
+import KVDrivers 1.0
+import "qrc:/qml/controls"
+import "qrc:/qml/controls/KVNet"
+
+// One input channel in a slot of the bank overview, top to bottom: the preamp with its gain,
+// phantom power and pad, the gate, the filters, the EQ, the compressor, the pan and the channel
+// meter. A picture only: its back end links the drivers from the channel's objects, and a press
+// on a block of the selected strip asks for that block's tab.
+Item {
+    id: strip
+    objectName: "MultiChannelInputStrip " + (stripIndex + 1)
+
+    property var localMyChannel: null
+    property int stripIndex: -1
+    property bool selected: false
+
+    readonly property real s: owner !== null ? owner.screenScalingFactor : 1.0
+    readonly property real blockHeight: rootRectangle.blockHeight
+    readonly property real graphSize: rootRectangle.dynamicsGraphSize
+    readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+    readonly property bool showPreamp: backEnd.hasPreamp
+                                       && !(owner !== null && owner.virtualSoundCheckMode === 2
+                                            && localMyChannel !== null && localMyChannel.virtualInputActive === true)
+    readonly property alias backEnd: backEnd
+
+    MultiChannelInputStripBackEnd {
+        id: backEnd
+        objectName: "MultiChannelInputStripBackEnd " + (strip.stripIndex + 1)
+        inputChannel: strip.localMyChannel
+        multiChannelWidget: owner
+    }
+
+    QtSignalSlotSwitchDriver { id: padDriver }
+    QtSignalSlotSwitchDriver { id: phantomPowerDriver }
+    QtSignalSlotSwitchDriver { id: polarityDriver }
+    QtSignalSlotSwitchDriver { id: srcBypassDriver }
+    QtSignalSlotSwitchDriver { id: preampModelTypeDriver }
+    QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
+
+    KVCCFormat {
+        id: gainFormat
+        kvCCType: KVCCFormat.PADDED_GAIN_OFFSET_DB
+        decimalPlaces: KVCCFormat.NO_DECIMAL_PLACES
+        compressUnits: false
+    }
+
+    function handOver() {
+        if (stripIndex < 0)
+            return
+        backEnd.stripIndex = stripIndex
+        backEnd.preampDriver = gainRotary.rotaryDriver
+        backEnd.padDriver = padDriver
+        backEnd.phantomPowerDriver = phantomPowerDriver
+        backEnd.polDriver = polarityDriver
+        backEnd.srcBypassDriver = srcBypassDriver
+        backEnd.prempModelTypeDriver = preampModelTypeDriver
+        backEnd.panDriver = panDriver
+        backEnd.channelMeterLeftDriver = channelMeter.driverAlias
+    }
+    onStripIndexChanged: handOver()
+    Component.onCompleted: handOver()
+
+    Column {
+        anchors.fill: parent
+
+        Item {
+            id: preampBlock
+            objectName: "preampBlock" + (strip.stripIndex + 1)
+            width: strip.width
+            height: 1.797 * strip.blockHeight
+
+            Text {
+                id: sourceText
+                y: 3 * strip.s
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: owner !== null && owner.sourceStrings[strip.stripIndex] !== undefined
+                      ? owner.sourceStrings[strip.stripIndex] : ""
+                color: strip.textColour
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: 9 * strip.s
+                wrapMode: Text.WordWrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            KVNetLabelledRotary {
+                id: gainRotary
+                visible: strip.showPreamp
+                x: (parent.width - width) / 2
+                y: sourceText.y + sourceText.height + 5 * strip.s
+                rotaryWidth: rootRectangle.preampPotWidthCoeff * strip.width
+                rotaryHeight: rotaryWidth
+                rotaryAlias.style: "RED"
+                rotaryAlias.enableMouseControl: false
+                kvCCFormat: gainFormat
+                // The pad takes 20 dB off what the gain shows.
+                exponent: padDriver.value ? -20 * 256 : 0
+                textLabelAlias.font.pixelSize: 12 * strip.s
+                textLabelAlias.font.family: rootRectangle.fontFamily
+                Component.onCompleted: rotaryDriver.setRange(0x8500, 0xBC00, false)
+            }
+            // The "+48V" and "Pad" boxes side by side; a digital socket's converter bypass takes
+            // the "+48V" place.
+            readonly property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
+            readonly property real boxHeight: 8 * strip.s + 9 * strip.s
+            readonly property real boxMargin: (strip.width - 2 * boxWidth) / 3
+            readonly property real boxTop: gainRotary.y + gainRotary.height + 4 * strip.s
+            IndicatorBox {
+                objectName: "phantomPowerBox" + (strip.stripIndex + 1)
+                visible: strip.showPreamp && !strip.backEnd.hasSRCBypass
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "+48V"
+                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                on: phantomPowerDriver.value
+            }
+            IndicatorBox {
+                objectName: "padBox" + (strip.stripIndex + 1)
+                visible: strip.showPreamp && !strip.backEnd.displayExternalDeviceStatus
+                x: strip.width - preampBlock.boxMargin - width
+                y: preampBlock.boxTop
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Pad"
+                colour: Qt.rgba(76 / 255, 255 / 255, 0, 1)
+                on: padDriver.value
+            }
+            IndicatorBox {
+                id: srcBox
+                objectName: "srcBox" + (strip.stripIndex + 1)
+                visible: strip.backEnd.hasSRCBypass
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "SRC"
+                colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                on: srcBypassDriver.value
+                // The stroke through the box, as bright as its frame.
+                Canvas {
+                    anchors.fill: parent
+                    property bool on: srcBypassDriver.value
+                    onOnChanged: requestPaint()
+                    onPaint: {
+                        var context = getContext("2d")
+                        context.reset()
+                        context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
+                        context.lineWidth = 3
+                        context.beginPath()
+                        context.moveTo(2, height - 2)
+                        context.lineTo(width - 2, 2)
+                        context.stroke()
+                    }
+                }
+            }
+            // The polarity and, at the right, the socket's preamp model.
+            IndicatorBox {
+                objectName: "polarityBox" + (strip.stripIndex + 1)
+                visible: strip.localMyChannel !== null && !strip.backEnd.displayExternalDeviceStatus
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop + preampBlock.boxHeight + 7 * strip.s
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Pol-"
+                colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                on: polarityDriver.value
+            }
+            Image {
+                objectName: "preampModelLogo" + (strip.stripIndex + 1)
+                readonly property string model: strip.backEnd.hasPrempModelDSVType ? "DSV"
+                                                : (strip.backEnd.hasPrempModelSSVType ? "SSV" : "")
+                visible: model !== "" && !strip.backEnd.displayExternalDeviceStatus
+                source: model !== "" ? "image://processingimages/PREAMP_MODEL_" + model + "_LOGO" : ""
+                x: strip.width - preampBlock.boxMargin - width
+                y: preampBlock.boxTop + preampBlock.boxHeight + 9 * strip.s
+                width: sourceSize.width * strip.s
+                height: sourceSize.height * strip.s
+            }
+            // The wireless receiver feeding the input: its peak and mute under the "+48V" box,
+            // and at the right its RF level as a bar.
+            Item {
+                id: receiverStatus
+                objectName: "receiverStatus" + (strip.stripIndex + 1)
+                anchors.fill: parent
+                visible: strip.backEnd.displayExternalDeviceStatus
+                readonly property real dimmed: strip.backEnd.externalDeviceConnected ? 1.0 : 0.2
+                IndicatorBox {
+                    id: peakBox
+                    objectName: "receiverPeakBox" + (strip.stripIndex + 1)
+                    x: preampBlock.boxMargin
+                    y: preampBlock.boxTop + preampBlock.boxHeight + 3 * strip.s
+                    width: preampBlock.boxWidth
+                    height: preampBlock.boxHeight
+                    s: strip.s
+                    text: "Pk!"
+                    colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                    on: strip.backEnd.externalDevicePk
+                }
+                IndicatorBox {
+                    id: muteBox
+                    objectName: "receiverMuteBox" + (strip.stripIndex + 1)
+                    x: preampBlock.boxMargin
+                    y: peakBox.y + peakBox.height + 3 * strip.s
+                    width: preampBlock.boxWidth
+                    height: preampBlock.boxHeight
+                    s: strip.s
+                    text: "Mute"
+                    colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                    on: strip.backEnd.externalDeviceMute
+                }
+                Text {
+                    id: rfText
+                    objectName: "receiverRFText" + (strip.stripIndex + 1)
+                    x: muteBox.x + muteBox.width + 5 * strip.s
+                    y: muteBox.y + muteBox.height - height
+                    text: "RF"
+                    color: strip.textColour
+                    opacity: receiverStatus.dimmed
+                    font.family: rootRectangle.fontFamily
+                    font.pixelSize: 10 * strip.s
+                }
+                Rectangle {
+                    id: rfBar
+                    objectName: "receiverRFBar" + (strip.stripIndex + 1)
+                    x: rfText.x + (rfText.width - width) / 2
+                    y: preampBlock.boxTop + preampBlock.boxHeight / 2
+                    width: 5 * strip.s
+                    height: Math.max(0, rfText.y - y)
+                    color: strip.backEnd.externalDeviceConnected ? "black" : strip.textColour
+                    opacity: receiverStatus.dimmed
+                    Rectangle {
+                        objectName: "receiverRFFill" + (strip.stripIndex + 1)
+                        visible: strip.backEnd.externalDeviceConnected
+                        x: 1
+                        width: parent.width - 2
+                        height: Math.max(0, parent.height - 2) * strip.backEnd.externalDeviceRFLevelFloat
+                        y: parent.height - 1 - height
+                        color: "orange"
+                    }
+                }
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: strip.selected
+                onClicked: owner.preampMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: gateBlock
+            objectName: "gateBlock" + (strip.stripIndex + 1)
+            width: strip.width
+            height: 1.027 * strip.blockHeight
+            Rectangle {
+                anchors.centerIn: parent
+                width: strip.graphSize
+                height: strip.graphSize
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasGate
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                border.width: 1 * strip.s
+                radius: 4 * strip.s
+                Text {
+                    anchors.centerIn: parent
+                    text: "Gate"
+                    color: strip.textColour
+                    font.family: rootRectangle.fontFamily
+                    font.pixelSize: 10 * strip.s
+                }
+            }
+            MultiChannelStripGlowSelect {
+                anchors.centerIn: parent
+                width: strip.graphSize - 5 * strip.s
+                height: strip.graphSize
+                selected: strip.selected
+                onClicked: owner.gateMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: filterBlock
+            objectName: "filterBlock" + (strip.stripIndex + 1)
+            width: strip.width
+            height: 0.732 * strip.blockHeight
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: strip.selected
+                onClicked: owner.filtersMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: eqBlock
+            objectName: "eqBlock" + (strip.stripIndex + 1)
+            width: strip.width
+            height: 0.733 * strip.blockHeight
+            Rectangle {
+                y: 5 * strip.s
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: rootRectangle.eqGraphWidth
+                height: strip.blockHeight * 1.56 * rootRectangle.eqGraphHeightCoeff
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                border.width: 1 * strip.s
+                radius: 4 * strip.s
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 2 * strip.s
+                    width: parent.width - 4 * strip.s
+                    height: Math.max(1, strip.s)
+                    color: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                }
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: strip.selected
+                onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: compBlock
+            objectName: "compBlock" + (strip.stripIndex + 1)
+            width: strip.width
+            height: strip.blockHeight
+            Rectangle {
+                anchors.centerIn: parent
+                width: strip.graphSize
+                height: strip.graphSize
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                border.width: 1 * strip.s
+                radius: 4 * strip.s
+                Text {
+                    anchors.centerIn: parent
+                    text: "Comp"
+                    color: strip.textColour
+                    font.family: rootRectangle.fontFamily
+                    font.pixelSize: 10 * strip.s
+                }
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: strip.selected
+                onClicked: owner.compMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: panBlock
+            width: strip.width
+            height: 16 * strip.s + 20 * strip.s
+            Pan {
+                objectName: "pan" + (strip.stripIndex + 1)
+                anchors.centerIn: parent
+                width: parent.width
+                height: 16 * strip.s
+                driver: panDriver
+                scaleFactor: strip.s
+                panBaseImage: width > 0 ? "image://graphicsfactory/PAN_INACTIVE" : ""
+            }
+        }
+
+        Item {
+            id: outputBlock
+            width: strip.width
+            height: Math.max(0, strip.height - preampBlock.height - gateBlock.height - filterBlock.height
+                             - eqBlock.height - compBlock.height - panBlock.height)
+            KVNetFactoryMeter {
+                id: channelMeter
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 5 * strip.s
+                width: rootRectangle.meterWidth
+                height: Math.max(0, parent.height - 10 * strip.s)
+                min: -30 * 256 - rootRectangle.analogueAllignment
+                max: 18 * 256 - rootRectangle.analogueAllignment
+                style: "DEFAULT_TINY_METER"
+                peakThickness: 2
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+// The bank overview of a unified touch screen on a messaging run with the full mixer's channels:
+// a layer change of its twelve input strips (the slots' new channels, every strip's old links
+// removed and its new ones queued, the QML bindings updated) against as many plain property
+// writes. Prints the ratio at the end.
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/Widgets/UILooks.h"
+#include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
+
+#include <QApplication>
+#include <QObject>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStrips = 12;
+
+// The full mixer's channels, and a bank switcher client of a VaroA's banks whose left bank shows
+// inputs 1 to 12 on layer 0 and 13 to 24 on layer 1.
+class cBankOfInputs
+{
+public:
+    cBankOfInputs()
+        : mChannels(nullptr, BenchFullConfiguration(), {})
+        , mScreen(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
+                                                         TOUCH_SCREEN_UNIFIED, nullptr))
+    {
+        mLayout.SetUnitType(UNIT_TYPE_VARO_A);
+        {
+            cMessagesPollLocker lock;
+            mBanks = std::make_unique<cUIBankSwitcherManager>(&mLayout, "Bench UI Bank Switcher Manager");
+        }
+        for (UBYTE layer = 0; layer < 2; ++layer) {
+            QList<sChannelStripKey> keys;
+            for (int strip = 0; strip < kStrips; ++strip)
+                keys << sChannelStripKey{CST_INPUT, UBYTE(layer * kStrips + strip)};
+            mBanks->SetVisibleChannelStripKeys(BANK_LEFT, layer, keys);
+        }
+        cUIManagerHolder::Instance()->SetChannelManager(&mChannels);
+        cUIManagerHolder::Instance()->SetBankSwitcherManager(mBanks.get());
+        mWidget = std::make_unique<cMultiChannelWidget>(mScreen, nullptr);
+        mWidget->resize(770, 540);
+        QCoreApplication::processEvents();
+    }
+    ~cBankOfInputs()
+    {
+        mWidget.reset();
+        cUIManagerHolder::Instance()->SetBankSwitcherManager(nullptr);
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        {
+            cMessagesPollLocker lock;
+            mBanks.reset();
+        }
+        mScreen.DestroyControlData();
+    }
+
+    cChannelManager mChannels;
+    cControlData mScreen;
+    cSurfaceHardwareDiscoveryBase mLayout;
+    std::unique_ptr<cUIBankSwitcherManager> mBanks;
+    std::unique_ptr<cMultiChannelWidget> mWidget;
+};
+
+void ChangeLayerOfTwelveInputStrips(benchmark::State& state)
+{
+    cBankOfInputs bank;
+    UBYTE layer = 0;
+    for (auto _ : state) {
+        layer = UBYTE(1 - layer);
+        bank.mWidget->ReleaseUpdateThrottle();
+        bank.mWidget->BankSwitcherLayerPressed(BANK_LEFT, layer);
+        benchmark::DoNotOptimize(bank.mWidget->GetSlotChannel(0));
+    }
+}
+BENCHMARK(ChangeLayerOfTwelveInputStrips)->Unit(benchmark::kMicrosecond);
+
+// The baseline: twelve plain Qt property writes, each with its notification.
+class cPlainStrip : public QObject
+{
+public:
+    void Write(int value)
+    {
+        setProperty("channel", value);
+    }
+};
+
+void WriteTwelveProperties(benchmark::State& state)
+{
+    cPlainStrip strips[kStrips];
+    int value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (cPlainStrip& strip : strips)
+            strip.Write(value);
+    }
+}
+BENCHMARK(WriteTwelveProperties)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const cUILooks looks(TouchScreenLooks());
+    cMessagingRunTime messaging(BenchMessaging());
+    if (!messaging.Initialise())
+        return 1;
+    RegisterTouchScreenMetaTypes();
+    benchmark::Initialize(&argc, argv);
+    cRatioReporter reporter(2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("a layer change of twelve input strips / twelve plain property writes",
+                        "ChangeLayerOfTwelveInputStrips", "WriteTwelveProperties");
+    cUIManagerHolder::DeleteInstance();
+    return 0;
+}

@@ -1,0 +1,827 @@
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
+
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "TouchScreen/Core/UIExternalDevice.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "tests/support/ParameterMessaging.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include <QDir>
+#include <QImage>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The "Bank" tab as the screen's user reaches it: the processing key of the window the program
+// builds, with no channel selected, on the offline rack and surface. The cases drive the surface's
+// bank switcher through its client's signals, as its messages would, and put the bank, layer,
+// spill and selection back as they found them.
+class MultiChannelOverviewTest : public cOfflineShellSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // What the program's start-up registers.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        // The fixture has no surface discovery object: the client takes the offline surface's
+        // layout, a VaroA's, from a stand-in.
+        static cSurfaceHardwareDiscoveryBase sSurfaceLayout;
+        sSurfaceLayout.SetUnitType(UNIT_TYPE_VARO_A);
+        cUIManagerHolder::SetBankSwitcherManagerMaker([] {
+            cMessagesPollLocker lock;
+            return std::shared_ptr<cUIBankSwitcherManager>(new cUIBankSwitcherManager(&sSurfaceLayout),
+                                                           [](cUIBankSwitcherManager* client) {
+                                                               cMessagesPollLocker deleting;
+                                                               delete client;
+                                                           });
+        });
+        cUIChannelSelectListener::InstallInUIManagerHolder();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER,
+                                      [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
+                                      [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+
+    ~MultiChannelOverviewTest() override
+    {
+        Select(nullptr);
+        if (cMultiChannelWidget* widget = Widget()) {
+            widget->SetListenHighlightsVisible(false);
+            widget->SetTargetHighlightWidgetsVisible(false);
+            Banks()->SetBankSpilt(BANK_RIGHT, false);
+            Tick(widget);
+            widget->HomePressed(1);
+            Tick(widget);
+        }
+        SettleShell();
+    }
+
+    static cUIBankSwitcherManager* Banks() { return cUIManagerHolder::Instance()->GetBankSwitcherManager(); }
+
+    // The processing screen of input 1 on its "Bank" tab. Pressed again while it shows, the
+    // processing key would deselect the channel.
+    cProcessingForm* Processing()
+    {
+        SettleShell();
+        if (cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == nullptr)
+            Select(Channel(CST_INPUT, 0));
+        SettleShell();
+        if (ShownForm<cProcessingForm>() == nullptr) {
+            if (Window().GetTFTState() == TFT_STATE_PROCESSING)
+                PressScreenKey(TFT_STATE_SCENES);
+            PressScreenKey(TFT_STATE_PROCESSING);
+        }
+        cProcessingForm* form = ShownForm<cProcessingForm>();
+        if (form == nullptr)
+            return nullptr;
+        if (form->GetTabWidget()->GetActiveTab() != form->GetTab(cProcessingForm::TAB_BANK)) {
+            cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_BANK));
+            if (tab != nullptr)
+                QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        }
+        SettleShell();
+        return form;
+    }
+
+    cMultiChannelOverviewForm* BankForm()
+    {
+        cProcessingForm* processing = Processing();
+        if (processing == nullptr)
+            return nullptr;
+        return qobject_cast<cMultiChannelOverviewForm*>(processing->GetBlockForm(cProcessingForm::FORM_BANK));
+    }
+
+    cMultiChannelWidget* Widget()
+    {
+        cMultiChannelOverviewForm* form = BankForm();
+        return form != nullptr ? form->GetMultiChannelWidget() : nullptr;
+    }
+
+    // The throttle's tick, at once: the test's requests do not wait on the 200 ms timer.
+    static void Tick(cMultiChannelWidget* widget) { widget->ReleaseUpdateThrottle(); }
+
+    static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+    {
+        if (item == nullptr)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = ItemNamed(child, name))
+                return found;
+        return nullptr;
+    }
+
+    // The channels the surface shows on a bank's layer, right legs of stereo inputs and Main left
+    // out, as the screen's slots should hold them.
+    static QList<cChannel*> Expected(eBank bank, UBYTE layer)
+    {
+        QList<cChannel*> channels;
+        const cChannelManager* manager = cUIManagerHolder::Instance()->GetChannelManager();
+        const QList<sChannelStripKey> keys = Banks()->GetBankSpilt(bank) ? Banks()->GetSpillChannelStripKeys(bank, layer)
+                                                                         : Banks()->GetVisibleChannelStripKeys(bank, layer);
+        for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot) {
+            cChannel* channel = slot < keys.size() ? manager->GetChannel(keys[slot]) : nullptr;
+            if (channel != nullptr && (channel->IsInput() || channel->IsMain()) && channel->IsStereo()
+                && !channel->IsLeftHand())
+                channel = nullptr;
+            channels << channel;
+        }
+        return channels;
+    }
+
+    static QList<cChannel*> Shown(const cMultiChannelWidget* widget)
+    {
+        QList<cChannel*> channels;
+        for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot)
+            channels << widget->GetSlotChannel(slot);
+        return channels;
+    }
+
+    static void SavePicture(QWidget* widget, const char* name)
+    {
+        const QDir folder(QStringLiteral(PICTURES_DIR));
+        folder.mkpath(QStringLiteral("."));
+        EXPECT_TRUE(widget->grab().save(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
+    }
+};
+
+TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankAndLayer)
+{
+    cMultiChannelOverviewForm* form = BankForm();
+    ASSERT_NE(form, nullptr) << "the processing screen's bank tab";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->objectName(), QStringLiteral("MultiChannelOverviewForm"));
+    EXPECT_EQ(form->mHelpTag, QStringLiteral("Bank"));
+    EXPECT_EQ(form->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 557).size());
+    cMultiChannelWidget* widget = form->GetMultiChannelWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->objectName(), QStringLiteral("widget"));
+    EXPECT_EQ(widget->geometry(), cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540));
+    EXPECT_EQ(widget->source(), QUrl(QStringLiteral("qrc:/Processing/Overview/MultiChannelWidget.qml")));
+    ASSERT_EQ(widget->status(), QQuickWidget::Ready) << "the screen loads without errors";
+
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+    EXPECT_EQ(widget->numberOfStrips(), 12);
+    EXPECT_EQ(Shown(widget), Expected(BANK_LEFT, 0));
+    ASSERT_NE(widget->GetSlotChannel(0), nullptr);
+    EXPECT_EQ(widget->sourceStrings().size(), 12);
+    EXPECT_EQ(widget->hasPreamp().size(), 12);
+    EXPECT_FALSE(widget->canChangeLayerDown());
+    EXPECT_TRUE(widget->canChangeLayerUp());
+
+    // Twelve strips leave no blank ones: slot i starts at i strip widths and borders.
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const double s = widget->screenScalingFactor();
+    const double stripWidth = (root->width() - 11 * 3 * s) / 12;
+    for (int slot : {0, 5, 11}) {
+        QQuickItem* item = ItemNamed(root, QStringLiteral("stripSlot%1").arg(slot + 1));
+        ASSERT_NE(item, nullptr) << slot;
+        EXPECT_NEAR(item->x(), slot * (stripWidth + 3 * s), 0.01) << slot;
+    }
+    // The plate names the channel in a text that fits it.
+    QQuickItem* name = ItemNamed(root, QStringLiteral("NameText 1"));
+    ASSERT_NE(name, nullptr);
+    const QString text = name->property("text").toString();
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(widget->GetSlotChannel(0)->GetName().left(3)) || text.endsWith(QLatin1String("...")))
+        << text.toStdString();
+    EXPECT_LE(name->property("contentWidth").toDouble(), name->width() + 0.5) << text.toStdString();
+    // Each input strip gets its back end, named after its slot and linked to its channel.
+    QObject* strip = ItemNamed(root, QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->stripIndex(), 0);
+    EXPECT_EQ(backEnd->inputChannel(), widget->GetSlotChannel(0));
+    ASSERT_NE(backEnd->preampDriver(), nullptr);
+    EXPECT_EQ(backEnd->preampDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Preamp 0"));
+    EXPECT_EQ(backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PAN).size(), 1u);
+    SavePicture(&Window(), "MultiChannelOverview-InputBank");
+    const QImage picture = widget->grabFramebuffer();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LT(picture.pixelColor(picture.width() / 2, picture.height() - 5).lightness(), 200)
+        << "the strips over the dark background, not the view's green";
+}
+
+// The surface's layer presses, home key and spills move the strips; a burst within one throttle
+// period shows its first request at once and its last at the next tick, never the middle one.
+TEST_F(MultiChannelOverviewTest, TheStripsFollowTheBankSwitcherAtMostOncePerTick)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    QList<int> layersShown;
+    // The connection goes with the case.
+    QObject listener;
+    QObject::connect(widget, &cMultiChannelWidget::canChangeLayerUpChanged, &listener,
+                     [&] { layersShown << widget->GetCurrentLayer(); });
+
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, 1, false);
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, 2, false);
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, 3, false);
+    EXPECT_EQ(layersShown, QList<int>{1}) << "the first at once";
+    EXPECT_EQ(Shown(widget), Expected(BANK_LEFT, 1));
+    Tick(widget);
+    EXPECT_EQ(layersShown, (QList<int>{1, 3})) << "the last at the next tick, the middle never";
+    EXPECT_EQ(Shown(widget), Expected(BANK_LEFT, 3));
+    EXPECT_TRUE(widget->canChangeLayerDown());
+    Tick(widget);
+    EXPECT_EQ(layersShown.size(), 2) << "a tick with nothing pending changes nothing";
+
+    // Home with 0 is the key's release.
+    widget->HomePressed(0);
+    EXPECT_EQ(widget->GetCurrentLayer(), 3);
+    widget->HomePressed(1);
+    Tick(widget);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+
+    // A layer change of a bank not shown is not followed; a press on it is.
+    Tick(widget);
+    Banks()->SetLayer(BANK_RIGHT, 2);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    // The right bank of this surface has 8 strips: they are centred, slots 8 to 11 stay empty.
+    Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_RIGHT, 0, false);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_RIGHT);
+    EXPECT_EQ(widget->numberOfStrips(), 8);
+    EXPECT_EQ(Shown(widget), Expected(BANK_RIGHT, 0));
+    for (int slot = 8; slot < 12; ++slot)
+        EXPECT_EQ(widget->GetSlotChannel(slot), nullptr) << slot;
+    SettleShell();
+    QQuickItem* root = widget->rootObject();
+    const double s = widget->screenScalingFactor();
+    const double stripWidth = (root->width() - 11 * 3 * s) / 12;
+    EXPECT_NEAR(ItemNamed(root, QStringLiteral("stripSlot1"))->x(), 2 * (stripWidth + 3 * s), 0.01);
+    EXPECT_NEAR(ItemNamed(root, QStringLiteral("stripSlot8"))->x(), 9 * (stripWidth + 3 * s), 0.01);
+    EXPECT_FALSE(ItemNamed(root, QStringLiteral("processingColumn9"))->isVisible());
+    SavePicture(&Window(), "MultiChannelOverview-EightStripBank");
+
+    // A spill on the right bank shows its spill strips on layer 0; a spill channel of none
+    // changes nothing.
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    Banks()->SetBankSpilt(BANK_RIGHT, true);
+    widget->SpillChannelChangedSlot(nullptr);
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_LEFT);
+    widget->SpillChannelChangedSlot(widget->GetSlotChannel(0));
+    EXPECT_EQ(widget->GetCurrentBank(), BANK_RIGHT);
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+    EXPECT_EQ(Shown(widget), Expected(BANK_RIGHT, 0));
+}
+
+TEST_F(MultiChannelOverviewTest, AnUnknownBankShowsNoStripsAndSaysSo)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->StripSelected(0, eBank(4), 0);
+    EXPECT_TRUE(Log().HasError("Unknown Bank in cInputMultiChannelWidget"));
+    EXPECT_EQ(widget->numberOfStrips(), 0);
+    for (cChannel* channel : Shown(widget))
+        EXPECT_EQ(channel, nullptr);
+    // Slots outside the twelve, or empty, select nothing.
+    cChannel* before = cUIManagerHolder::Instance()->GetCurrentlySelectedChannel();
+    for (int slot : {-1, 0, 12, 200})
+        widget->selectStrip(slot);
+    SettleShell();
+    EXPECT_EQ(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel(), before);
+}
+
+// A tap on an unselected strip selects its channel for the whole UI; a press on a block of the
+// selected strip opens that block's tab, unless highlights are up.
+TEST_F(MultiChannelOverviewTest, ATapSelectsAStripAndABlockPressOpensItsTab)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    cChannel* second = widget->GetSlotChannel(1);
+    ASSERT_NE(second, nullptr);
+    QQuickItem* root = widget->rootObject();
+    QQuickItem* select = ItemNamed(root, QStringLiteral("channelSelect2"));
+    ASSERT_NE(select, nullptr);
+    const QPointF centre = select->mapToScene(QPointF(select->width() / 2, select->height() / 2));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == second; },
+                                5000));
+    SettleShell();
+    EXPECT_EQ(widget->selectedChannel(), second);
+    EXPECT_FALSE(select->property("enabled").toBool()) << "the selected strip passes its presses to its blocks";
+
+    cProcessingForm* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+    struct sBlock
+    {
+        void (cMultiChannelWidget::*mPress)(cChannel*);
+        cProcessingForm::eTabKind mTab;
+    };
+    const sBlock blocks[] = {
+        {&cMultiChannelWidget::gateMousePressed, cProcessingForm::TAB_GATE},
+        {&cMultiChannelWidget::peqMousePressed, cProcessingForm::TAB_PEQ},
+        {&cMultiChannelWidget::preampMousePressed, cProcessingForm::TAB_PREAMP},
+        {&cMultiChannelWidget::filtersMousePressed, cProcessingForm::TAB_FILTER},
+        {&cMultiChannelWidget::compMousePressed, cProcessingForm::TAB_COMP},
+    };
+    for (const sBlock& block : blocks) {
+        (widget->*block.mPress)(second);
+        SettleShell();
+        EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(block.mTab)) << int(block.mTab);
+    }
+    // While listen or copy/paste/reset highlights show, neither presses nor taps react.
+    widget->SetListenHighlightsVisible(true);
+    EXPECT_TRUE(widget->highlightWidgetsVisible());
+    widget->gateMousePressed(second);
+    SettleShell();
+    EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
+    widget->SetListenHighlightsVisible(false);
+    widget->SetTargetHighlightWidgetsVisible();
+    widget->gateMousePressed(second);
+    SettleShell();
+    EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
+}
+
+// The input strip's back end, as its QML hands it its drivers: the preamp links come from the
+// socket feeding the input, the pan from the bank switcher's strip, and a channel change removes
+// every old link before it makes the new ones.
+TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObjects)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
+    std::unique_ptr<cQtSignalSlotContinuousControllerDriver> gain, pan;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> pad, phantom, polarity;
+    {
+        cMessagesPollLocker lock;
+        gain = std::make_unique<cQtSignalSlotContinuousControllerDriver>();
+        pan = std::make_unique<cQtSignalSlotContinuousControllerDriver>();
+        pad = std::make_unique<cQtSignalSlotSwitchDriver>();
+        phantom = std::make_unique<cQtSignalSlotSwitchDriver>();
+        polarity = std::make_unique<cQtSignalSlotSwitchDriver>();
+    }
+    backEnd->setMultiChannelWidget(widget);
+    // The drivers may arrive before the index: they are named once it does. The screen's own
+    // strips hold the names of indexes 0 to 11.
+    backEnd->setPreampDriver(gain.get());
+    backEnd->setStripIndex(12);
+    backEnd->setPadDriver(pad.get());
+    backEnd->setPhantomPowerDriver(phantom.get());
+    backEnd->setPolDriver(polarity.get());
+    backEnd->setPanDriver(pan.get());
+    EXPECT_EQ(gain->netObjectName(), QStringLiteral("MultiChannel Ip Preamp 12"));
+    EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 12"));
+    EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 12"));
+    EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 12"));
+    backEnd->setStripIndex(3);
+    EXPECT_EQ(backEnd->stripIndex(), 12);
+    EXPECT_TRUE(Log().HasError("Strip index aleady set to 12, tried to change to 3"));
+
+    cChannel* first = Channel(CST_INPUT, 0);
+    cChannel* second = Channel(CST_INPUT, 2);
+    backEnd->setInputChannel(first);
+    EXPECT_TRUE(backEnd->hasPreamp());
+    const std::vector<sParameterLinkingCommand>& preamp =
+        backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PREAMP);
+    ASSERT_EQ(preamp.size(), 3u);
+    const std::string preampObject = preamp[0].mSourcePath;
+    struct sLink
+    {
+        const char* mDestination;
+        UWORD mSource;
+    };
+    const sLink expected[] = {{"MultiChannel Ip Preamp 12", 0x1001}, {"MultiChannel Ip Pad 12", 0x1004},
+                              {"MultiChannel Ip 48V 12", 0x1003}};
+    for (size_t link = 0; link < 3; ++link) {
+        EXPECT_STREQ(preamp[link].mDestinationPath, expected[link].mDestination);
+        EXPECT_EQ(preamp[link].mSourceParam, expected[link].mSource);
+        EXPECT_EQ(preamp[link].mBidirect, 0) << "a view never writes back";
+        EXPECT_NE(preamp[link].mSync, 0);
+    }
+    const std::vector<sParameterLinkingCommand>& panLinks = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PAN);
+    ASSERT_EQ(panLinks.size(), 1u);
+    EXPECT_EQ(panLinks[0].mSourceParam, 0x10A1 + 12);
+    EXPECT_TRUE(QString::fromLatin1(panLinks[0].mSourcePath).endsWith(QLatin1String("Channel Left Bank Switcher")));
+
+    // A gain set on the rack reaches the strip's rotary.
+    SettleShell();
+    const cNetObject* rackPreamp = RackObject(preampObject.c_str());
+    ASSERT_NE(rackPreamp, nullptr) << preampObject;
+    const SLONG linksAtStart = rackPreamp->GetNumberOfInformListItems(0x1001);
+    EXPECT_GE(linksAtStart, 1);
+    PostToObject(System().Rack().System(), *rackPreamp, 0x1001, {0x9C, 0x00});
+    EXPECT_TRUE(QTest::qWaitFor([&] { SettleShell(); return gain->GetNetworkValue() == 0x9C00; }, 5000))
+        << gain->GetNetworkValue();
+
+    // Flipping between two inputs leaves the rack's preamp with the links it had.
+    for (int flip = 0; flip < 200; ++flip)
+        backEnd->setInputChannel(flip % 2 == 0 ? second : first);
+    SettleShell();
+    EXPECT_EQ(backEnd->inputChannel(), first);
+    EXPECT_EQ(rackPreamp->GetNumberOfInformListItems(0x1001), linksAtStart);
+    // A channel that is no input gets no links.
+    backEnd->setInputChannel(Channel(CST_DCA, 0));
+    SettleShell();
+    for (int group = 0; group < cMultiChannelInputStripBackEnd::GROUP_COUNT; ++group)
+        EXPECT_TRUE(backEnd->GetLinks(cMultiChannelInputStripBackEnd::eGroup(group)).empty()) << group;
+    EXPECT_EQ(rackPreamp->GetNumberOfInformListItems(0x1001), linksAtStart - 1);
+
+    cMessagesPollLocker lock;
+    backEnd.reset();
+    gain.reset();
+    pan.reset();
+    pad.reset();
+    phantom.reset();
+    polarity.reset();
+}
+
+// A show of many bank changes: every strip removes its old links before it makes the new ones, so
+// the rack's objects end with the links they had.
+TEST_F(MultiChannelOverviewTest, FlippingLayersLeavesTheRackWithTheLinksItHad)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    const std::vector<sParameterLinkingCommand>& links = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_POLARITY);
+    ASSERT_EQ(links.size(), 1u);
+    const std::string attenuator = links[0].mSourcePath;
+    const cNetObject* rackAttenuator = RackObject(attenuator.c_str());
+    ASSERT_NE(rackAttenuator, nullptr) << attenuator;
+    const SLONG atStart = rackAttenuator->GetNumberOfInformListItems(0x1001);
+    ASSERT_NE(Expected(BANK_LEFT, 1)[0], Expected(BANK_LEFT, 0)[0]) << "each flip gives the strip another channel";
+    for (int flip = 0; flip < 200; ++flip) {
+        Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_LEFT, UBYTE(flip % 2 == 0 ? 1 : 0), false);
+        Tick(widget);
+    }
+    SettleShell();
+    EXPECT_EQ(widget->GetCurrentLayer(), 0);
+    EXPECT_EQ(backEnd->inputChannel(), widget->GetSlotChannel(0));
+    EXPECT_EQ(rackAttenuator->GetNumberOfInformListItems(0x1001), atStart);
+}
+
+// The name plate names the channel by type and name, drops the type when the plate is narrow and
+// then cuts the name with "..."; its text is black wherever white would read below 4.5:1.
+TEST_F(MultiChannelOverviewTest, TheNamePlateShortensItsNameAndKeepsItsTextReadable)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    cChannel* channel = Channel(CST_INPUT, 0);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/Processing/Overview/ChannelNamePlate.qml")));
+    std::unique_ptr<QObject> made(component.create(widget->Context()));
+    auto* plate = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(plate, nullptr) << component.errorString().toStdString();
+    plate->setProperty("stripIndex", 0);
+    plate->setHeight(24);
+    plate->setWidth(300);
+    plate->setProperty("channel", QVariant::fromValue<QObject*>(channel));
+    QQuickItem* text = ItemNamed(plate, QStringLiteral("NameText 1"));
+    ASSERT_NE(text, nullptr);
+    const QString full = channel->getChannelTypeShortName() + QLatin1Char(' ') + channel->GetName();
+    EXPECT_EQ(text->property("text").toString(), full);
+    // Narrow enough for the name alone, then for nothing but the ellipsis.
+    QFontMetricsF metrics(text->property("font").value<QFont>());
+    plate->setWidth(metrics.horizontalAdvance(channel->GetName()) + 1);
+    EXPECT_EQ(text->property("text").toString(), channel->GetName());
+    plate->setWidth(2);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("..."));
+
+    // The greys on either side of 4.5:1 against white.
+    int below = -1;
+    for (int grey = 255; grey >= 0 && below < 0; --grey)
+        if (channel->getContrastRatio(Qt::white, QColor(grey, grey, grey)) >= 4.5)
+            below = grey + 1;
+    ASSERT_GT(below, 0);
+    ASSERT_LE(below, 255);
+    plate->setProperty("color", QColor(below, below, below));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::black)) << below;
+    plate->setProperty("color", QColor(below - 1, below - 1, below - 1));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white)) << below - 1;
+}
+
+// A digital input's converter bypass and the input's mic mixer reach the strip: the bypass from the
+// socket's digital input, shown in the "+48V" place, and the mixer's bypass from the mixer the
+// input is assigned to, moved when the input moves.
+TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAndItsMicMixer)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(backEnd->srcBypassDriver(), nullptr);
+    EXPECT_EQ(backEnd->srcBypassDriver()->netObjectName(), QStringLiteral("MultiChannel Ip SRC Bypass 0"));
+    EXPECT_EQ(backEnd->prempModelTypeDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Preamp Model Type 0"));
+    EXPECT_EQ(backEnd->ammBypassedDriver()->netObjectName(), QStringLiteral("MultiChannel Ip AMM Bypass 0"));
+    EXPECT_FALSE(backEnd->hasSRCBypass()) << "an analogue socket";
+    const std::vector<sParameterLinkingCommand>& model = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_PREAMP_MODEL);
+    ASSERT_EQ(model.size(), 1u);
+    EXPECT_EQ(QString::fromLatin1(model[0].mSourcePath), input->GetPreampModelAudioObjectName());
+    // The mic mixer's meter, mute and on of this input.
+    const std::vector<sParameterLinkingCommand>& amm = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_AMM);
+    ASSERT_EQ(amm.size(), 3u);
+    EXPECT_EQ(amm[0].mSourceParam, 0x1001 + input->GetChannelNumber());
+    EXPECT_EQ(amm[1].mSourceParam, 0x1294 + input->GetChannelNumber());
+    EXPECT_EQ(amm[2].mSourceParam, 0x1081 + input->GetChannelNumber());
+
+    // The first existing AES input of the surface or the rack feeds the input.
+    cSocketProxy* aes = nullptr;
+    for (cSocket::eSocketLocation location : {cSocket::LOC_SURFACE_LOCAL, cSocket::LOC_KORVO_LOCAL}) {
+        const cSocketProxyList* list = cUIManagerHolder::Instance()->GetSocketProxyManager()->GetProxies(
+            {cSocket::Input, location, 0});
+        for (int number = 0; list != nullptr && number < list->size() && aes == nullptr; ++number) {
+            cSocketProxy* proxy = list->At(number);
+            const cSocket* own = proxy != nullptr ? proxy->GetOwnSocket() : nullptr;
+            if (own != nullptr && own->Exists() && own->GetSocketType() == cSocket::SOCKET_AES)
+                aes = proxy;
+        }
+    }
+    ASSERT_NE(aes, nullptr) << "the offline system has a digital input";
+    ASSERT_NE(aes->GetMappedSocket(), nullptr);
+    cAudioSendPoint* analogue = input->GetInputSource();
+    cAudioSendPoint* digital = aes->GetMappedSocket()->GetSendPoint();
+    ASSERT_NE(digital, nullptr);
+    input->SetInputSource(digital, digital);
+    SettleShell();
+    EXPECT_TRUE(backEnd->hasSRCBypass());
+    EXPECT_FALSE(backEnd->hasPreamp());
+    const std::vector<sParameterLinkingCommand>& src = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_SRC_BYPASS);
+    ASSERT_EQ(src.size(), 1u);
+    // The surface's own digital input holds the bypass: the offline rack names no object for it.
+    EXPECT_STREQ(src[0].mSourcePath, aes->GetOwnSocket()->GetDigitalInputName());
+    EXPECT_EQ(src[0].mSourceParam, aes->GetOwnSocket()->GetDigitalInputSRCBypassParameter());
+    EXPECT_EQ(src[0].mBidirect, 0);
+    QQuickItem* srcBox = ItemNamed(strip, QStringLiteral("srcBox1"));
+    QQuickItem* phantomBox = ItemNamed(strip, QStringLiteral("phantomPowerBox1"));
+    ASSERT_NE(srcBox, nullptr);
+    ASSERT_NE(phantomBox, nullptr);
+    EXPECT_TRUE(srcBox->isVisible());
+    EXPECT_FALSE(phantomBox->isVisible());
+    EXPECT_EQ(srcBox->position(), phantomBox->position()) << "in the +48V place";
+    SavePicture(&Window(), "MultiChannelOverview-DigitalInput");
+    input->SetInputSource(analogue, analogue);
+    SettleShell();
+    EXPECT_FALSE(backEnd->hasSRCBypass());
+    EXPECT_TRUE(backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_SRC_BYPASS).empty());
+    EXPECT_TRUE(phantomBox->isVisible());
+
+    // Assigned to mixer 2 of four, then moved to mixer 0, then taken off the mixers.
+    auto* mixers = qobject_cast<cUIAutoMicMixerManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
+    ASSERT_NE(mixers, nullptr);
+    const UBYTE mixersBefore = mixers->GetNumberOfAMMs();
+    mixers->SetNumberOfAMMs(4);
+    const std::vector<sParameterLinkingCommand>& bypass = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_AMM_BYPASS);
+    struct sStep
+    {
+        cUIAutoMicMixerManager::eAMMNumber mMixer;
+        int mNumber;
+        int mBypassParameter;
+    };
+    const sStep steps[] = {{cUIAutoMicMixerManager::AMM_3, 2, 0x1291},
+                           {cUIAutoMicMixerManager::AMM_1, 0, 0x128F},
+                           {cUIAutoMicMixerManager::AMM_NONE, 4, -1}};
+    for (const sStep& step : steps) {
+        mixers->SetAMMInput(cUIAutoMicMixerManager::AMM_1, 0, sChannelStripKey());
+        mixers->SetAMMInput(cUIAutoMicMixerManager::AMM_3, 0, sChannelStripKey());
+        if (step.mMixer != cUIAutoMicMixerManager::AMM_NONE)
+            mixers->SetAMMInput(step.mMixer, 0, input->GetChannelStripKey());
+        EXPECT_EQ(backEnd->ammNumber(), step.mNumber);
+        EXPECT_EQ(backEnd->assignedToAMM(), step.mBypassParameter >= 0);
+        if (step.mBypassParameter < 0) {
+            EXPECT_TRUE(bypass.empty());
+            continue;
+        }
+        ASSERT_EQ(bypass.size(), 1u) << "the old mixer's bypass link is removed first";
+        EXPECT_EQ(bypass[0].mSourceParam, step.mBypassParameter);
+        EXPECT_STREQ(bypass[0].mSourcePath, "TouchScreen Auto Mic Mixer Manager");
+    }
+    mixers->SetNumberOfAMMs(mixersBefore);
+}
+
+// A wireless receiver channel patched to the input shows its state on the strip: the RF bar's fill
+// from its level in dB, its battery and its mute; a source changed away ends the mirror.
+TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->GetInputSource(), nullptr);
+    auto* receivers = qobject_cast<cUIExternalDeviceManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE));
+    ASSERT_NE(receivers, nullptr);
+    cUIExternalDevice* receiver = receivers->GetExternalDevice(3);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+
+    receiver->SetConnected(true);
+    receiver->SetChannelValidity(1, true);
+    receiver->SetPowerSource(1, 1);
+    receiver->SetBatteryBars(1, 3);
+    receiver->SetMute(1, 1);
+    receiver->SetAudioSource(1, input->GetInputSource()->GetAudioSource());
+    EXPECT_EQ(backEnd->GetExternalDevice(), receiver);
+    EXPECT_TRUE(backEnd->displayExternalDeviceStatus());
+    EXPECT_TRUE(backEnd->externalDeviceConnected());
+    EXPECT_TRUE(backEnd->externalDeviceMute());
+    EXPECT_EQ(backEnd->externalDeviceBatteryBars(), 3);
+    EXPECT_TRUE(backEnd->displayExternalDeviceBatteryBars());
+    EXPECT_FALSE(backEnd->displayExternalDeviceBatteryExt());
+    const struct
+    {
+        SWORD mLevel;
+        float mFill;
+    } levels[] = {{-120, 0.0f}, {-100, 0.0f}, {-50, 0.5f}, {0, 1.0f}, {40, 1.0f}};
+    for (const auto& level : levels) {
+        receiver->SetRFLevel(1, level.mLevel);
+        EXPECT_FLOAT_EQ(backEnd->externalDeviceRFLevelFloat(), level.mFill) << level.mLevel;
+    }
+    // The strip shows the receiver in place of the pad and the polarity row, its bar half full.
+    receiver->SetRFLevel(1, -50);
+    SettleShell();
+    QQuickItem* status = ItemNamed(strip, QStringLiteral("receiverStatus1"));
+    QQuickItem* bar = ItemNamed(strip, QStringLiteral("receiverRFBar1"));
+    QQuickItem* fill = ItemNamed(strip, QStringLiteral("receiverRFFill1"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(ItemNamed(strip, QStringLiteral("padBox1"))->isVisible());
+    EXPECT_FALSE(ItemNamed(strip, QStringLiteral("polarityBox1"))->isVisible());
+    EXPECT_GT(bar->height(), 4.0);
+    EXPECT_NEAR(fill->height(), (bar->height() - 2) * 0.5, 0.01);
+    SavePicture(&Window(), "MultiChannelOverview-ReceiverInput");
+    // Another channel of the receiver is not the strip's.
+    receiver->SetMute(2, 0);
+    EXPECT_TRUE(backEnd->externalDeviceMute());
+    // Bars the receiver cannot tell show no battery; mains power shows the external one.
+    receiver->SetBatteryBars(1, 255);
+    EXPECT_FALSE(backEnd->displayExternalDeviceBatteryBars());
+    receiver->SetPowerSource(1, 0);
+    EXPECT_TRUE(backEnd->displayExternalDeviceBatteryExt());
+
+    receiver->SetAudioSource(1, sAudioSource());
+    EXPECT_EQ(backEnd->GetExternalDevice(), nullptr);
+    EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+    EXPECT_FALSE(backEnd->displayExternalDeviceBatteryExt());
+    receiver->SetChannelValidity(1, false);
+    receiver->SetConnected(false);
+}
+
+// A mix strip draws its pan as the surface sends to the current mix: a stereo group sent to a
+// stereo matrix pans on the matrix picture, labelled "Mtx"; a mono matrix leaves it no pan.
+TEST_F(MultiChannelOverviewTest, AMixStripPansAsTheSurfaceSendsToTheCurrentMix)
+{
+    using B = cMultiChannelMixOutputStripBackEnd;
+    const struct
+    {
+        eChannelStripType mStrip;
+        bool mStereo;
+        eChannelStripType mMix;
+        B::ePanType mPan;
+    } cases[] = {
+        {CST_STEREO_GROUP, true, CST_STEREO_MATRIX, B::StereoMatrixPan}, {CST_STEREO_GROUP, true, CST_MONO_MATRIX, B::NoPan},
+        {CST_STEREO_GROUP, true, CST_NONE, B::MainPan},                  {CST_STEREO_AUX, true, CST_INPUT, B::InputPan},
+        {CST_STEREO_AUX, true, CST_FX_RETURN, B::FXReturnPan},           {CST_STEREO_AUX, true, CST_MONO_AUX, B::AuxPan},
+        {CST_MAIN, false, CST_STEREO_MATRIX, B::StereoMatrixPan},        {CST_MAIN, false, CST_STEREO_GROUP, B::NoPan},
+        {CST_MAIN, true, CST_MONO_MATRIX, B::NoPan},                     {CST_STEREO_MATRIX, true, CST_MONO_AUX, B::NoPan},
+        {CST_MONO_FX_SEND, false, CST_INPUT, B::NoPan},                  {CST_STEREO_GROUP, true, CST_DCA, B::NoPan},
+    };
+    for (const auto& step : cases)
+        EXPECT_EQ(B::PanTypeFor(step.mStrip, step.mStereo, step.mMix), step.mPan)
+            << step.mStrip << " " << step.mStereo << " " << step.mMix;
+
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    // The offline console mixes to ten mono groups, ten mono auxes and a stereo Main.
+    const auto mixOf = [](eChannelStripType type) -> cChannel* {
+        for (cChannel* channel : cUIManagerHolder::Instance()->GetChannelManager()->GetAllMixOutputChannels())
+            if (channel->IsValid() && channel->IsLeftHand() && channel->GetChannelStripKey().mChannelStripType == type)
+                return channel;
+        return nullptr;
+    };
+    cChannel* main = mixOf(CST_MAIN);
+    ASSERT_NE(main, nullptr);
+    // A layer that shows a group or the Main: each pans as the other is sent to.
+    int slot = -1;
+    cChannel* sendTo = nullptr;
+    for (UBYTE bank = 0; bank < NUMBER_OF_BANKS && slot < 0; ++bank)
+        for (UBYTE layer = 0; layer < 7 && slot < 0; ++layer) {
+            Tick(widget);
+            Q_EMIT Banks()->BankSwitcherLayerPressed(eBank(bank), layer, false);
+            for (int index = 0; index < cMultiChannelWidget::kNumberOfSlots && slot < 0; ++index) {
+                const cChannel* channel = widget->GetSlotChannel(index);
+                const eChannelStripType type = channel != nullptr ? channel->GetChannelStripKey().mChannelStripType : CST_NONE;
+                if (type == CST_MONO_GROUP || type == CST_MAIN) {
+                    slot = index;
+                    sendTo = type == CST_MAIN ? mixOf(CST_MONO_GROUP) : main;
+                }
+            }
+        }
+    ASSERT_GE(slot, 0) << "the surface shows a group or the Main";
+    ASSERT_NE(sendTo, nullptr);
+    SettleShell();
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannel* mixBefore = holder->GetCurrentMixChannel();
+    holder->SetCurrentMixChannel(sendTo);
+    SettleShell();
+    QQuickItem* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelMixOutputStrip %1").arg(slot + 1));
+    QQuickItem* loader = ItemNamed(widget->rootObject(), QStringLiteral("mixStripLoader%1").arg(slot + 1));
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(strip, nullptr) << "the slot made its mix strip when it first showed a mix";
+    auto* backEnd = strip->findChild<B*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->mixOutputChannel(), widget->GetSlotChannel(slot));
+    EXPECT_EQ(backEnd->panType(), B::MainPan);
+    QQuickItem* pan = ItemNamed(strip, QStringLiteral("mixPan%1").arg(slot + 1));
+    QQuickItem* label = ItemNamed(strip, QStringLiteral("mixPanLabel%1").arg(slot + 1));
+    ASSERT_NE(pan, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(pan->isVisible());
+    EXPECT_EQ(pan->property("panBaseImage").toString(), QStringLiteral("image://graphicsfactory/PAN_INACTIVE"));
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Main"));
+    EXPECT_NE(QString::fromLatin1(backEnd->GetLinks(B::GROUP_PAN).at(0).mSourcePath).indexOf(QLatin1String("Bank Switcher")), -1);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PAN).at(0).mSourceParam, 0x10A1 + slot);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_LEFT).size(), 1u);
+    // A stereo mix meters both legs.
+    const bool stereo = widget->GetSlotChannel(slot)->IsStereo();
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_RIGHT).size(), stereo ? 1u : 0u);
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("mixMeterRight%1").arg(slot + 1))->isVisible(), stereo);
+    SavePicture(&Window(), "MultiChannelOverview-MixBank");
+    // Nothing to send to, no pan.
+    holder->SetCurrentMixChannel(nullptr);
+    SettleShell();
+    EXPECT_EQ(backEnd->panType(), B::NoPan);
+    EXPECT_FALSE(pan->isVisible());
+    holder->SetCurrentMixChannel(mixBefore);
+    SettleShell();
+}
+
+} // namespace
