@@ -147,5 +147,7 @@ int main(int argc, char** argv)
         reporter.PrintRatio("building the Utility page / a plain page of 32 tabs", "BuildPage<cUtilitySetupForm>",
                             "PlainWidgetsAndTabs/32");
         reporter.PrintRatio("changing to a made sub tab / a plain show", "ChangeToAMadeSubTab", "PlainShow");
+        reporter.PrintRatio("relinking the simulator to another Remvo slot / as many plain link commands",
+                            "RelinkTheSimulatorToAnotherRemvoSlot", "PlainLinkCommands/332");
     });
 }

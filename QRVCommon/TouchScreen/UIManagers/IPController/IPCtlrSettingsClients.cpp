@@ -168,6 +168,30 @@ void cIPCtlrUINetworkSettingsManager::StoreNetworkSettings(const cKVNetMessage& 
                                  QHostAddress(quint32(mask)).toString(), QHostAddress(quint32(gateway)).toString());
 }
 
+bool cIPCtlrUINetworkSettingsManager::GetDHCPEnabled() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mDHCP;
+}
+
+QString cIPCtlrUINetworkSettingsManager::GetIPAddress() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return QHostAddress(quint32(mAddress)).toString();
+}
+
+QString cIPCtlrUINetworkSettingsManager::GetSubnetMask() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return QHostAddress(quint32(mMask)).toString();
+}
+
+QString cIPCtlrUINetworkSettingsManager::GetGateway() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return QHostAddress(quint32(mGateway)).toString();
+}
+
 cIPCtlrUnitNameNetObject::cIPCtlrUnitNameNetObject(const char* name, const char* holderPath)
     : QObject(nullptr)
     , cIPCtlrHolderClient(name, holderPath)

@@ -70,6 +70,12 @@ public:
     bool SetNetworkSettings(bool dhcp, const QString& address, const QString& mask, const QString& gateway);
     void StoreNetworkSettings(const cKVNetMessage& answer);
 
+    // The selected unit's settings as last received or sent, the addresses as dotted texts.
+    bool GetDHCPEnabled() const;
+    QString GetIPAddress() const;
+    QString GetSubnetMask() const;
+    QString GetGateway() const;
+
 Q_SIGNALS:
     void UpdateNetworkSettings(bool DHCPEnabled, QString IPAddress, QString SubnetMask, QString DefaultGateway);
     void NetworkSettingsRefused(QString Reason);

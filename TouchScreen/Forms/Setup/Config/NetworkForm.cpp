@@ -248,14 +248,59 @@ void cNetworkForm::SetHostAddressKeyboardLocation(QPoint location)
     mAddressKeyboardRect.moveTopLeft(location);
 }
 
+sNetworkAddresses sNetworkAddressControls::Shown() const
+{
+    return {mDHCP->GetIsOn(), mIPAddress->GetLabelText(), mSubnetMask->GetLabelText(), mGateway->GetLabelText()};
+}
+
+void sNetworkAddressControls::Show(const sNetworkAddresses& addresses) const
+{
+    mIPAddress->SetLabelText(addresses.mIPAddress);
+    mSubnetMask->SetLabelText(addresses.mSubnetMask);
+    mGateway->SetLabelText(addresses.mGateway);
+    mDHCP->SetState(addresses.mDHCP ? 1 : 0);
+    UpdateAddressEnabled();
+}
+
+void sNetworkAddressControls::UpdateAddressEnabled() const
+{
+    const bool enable = !mDHCP->GetIsOn();
+    for (cSwitchWidget* address : {mIPAddress, mSubnetMask, mGateway})
+        address->setEnabled(enable);
+}
+
+QString sNetworkAddressControls::Problem() const
+{
+    const QString ip = mIPAddress->GetLabelText();
+    const QString mask = mSubnetMask->GetLabelText();
+    const QString gateway = mGateway->GetLabelText();
+    for (const QString& text : {ip, mask, gateway})
+        if (!cUINetworkSettingsManager::IsDottedIPv4Address(text))
+            return cNetworkForm::tr("%1 is not an IPv4 address.")
+                .arg(text.isEmpty() ? cNetworkForm::tr("An empty address") : text);
+    if (mDHCP->GetIsOn())
+        return QString();
+    const quint32 address = QHostAddress(ip).toIPv4Address();
+    if (address == 0 || address == 0xFFFFFFFFu)
+        return cNetworkForm::tr("%1 cannot be the unit's IP address.").arg(ip);
+    if (!IsContiguousMask(QHostAddress(mask).toIPv4Address()))
+        return cNetworkForm::tr("%1 is not a subnet mask.").arg(mask);
+    return QString();
+}
+
+sNetworkAddressControls cNetworkForm::AddressControls() const
+{
+    return {mDHCPButton, mIPAddressEdit, mSubnetMaskEdit, mGatewayEdit};
+}
+
+sNetworkAddresses cNetworkForm::StoredAddresses() const
+{
+    return {mManager->GetDHCPEnabled(), mManager->GetIPAddress(), mManager->GetSubnetMask(), mManager->GetGateway()};
+}
+
 bool cNetworkForm::IsFormDirty() const
 {
-    if (mManager == nullptr)
-        return false;
-    return mIPAddressEdit->GetLabelText() != mManager->GetIPAddress() ||
-           mSubnetMaskEdit->GetLabelText() != mManager->GetSubnetMask() ||
-           mGatewayEdit->GetLabelText() != mManager->GetGateway() ||
-           mDHCPButton->GetIsOn() != mManager->GetDHCPEnabled();
+    return mManager != nullptr && AddressControls().Shown() != StoredAddresses();
 }
 
 bool cNetworkForm::IsValidUnitName(const QString& name)
@@ -271,20 +316,7 @@ bool cNetworkForm::IsValidUnitName(const QString& name)
 
 QString cNetworkForm::AddressProblem() const
 {
-    const QString ip = mIPAddressEdit->GetLabelText();
-    const QString mask = mSubnetMaskEdit->GetLabelText();
-    const QString gateway = mGatewayEdit->GetLabelText();
-    for (const QString& text : {ip, mask, gateway})
-        if (!cUINetworkSettingsManager::IsDottedIPv4Address(text))
-            return tr("%1 is not an IPv4 address.").arg(text.isEmpty() ? tr("An empty address") : text);
-    if (mDHCPButton->GetIsOn())
-        return QString();
-    const quint32 address = QHostAddress(ip).toIPv4Address();
-    if (address == 0 || address == 0xFFFFFFFFu)
-        return tr("%1 cannot be the unit's IP address.").arg(ip);
-    if (!IsContiguousMask(QHostAddress(mask).toIPv4Address()))
-        return tr("%1 is not a subnet mask.").arg(mask);
-    return QString();
+    return AddressControls().Problem();
 }
 
 cPopupMessage* cNetworkForm::DisplayedPopup() const
@@ -401,9 +433,7 @@ void cNetworkForm::HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageRe
 
 void cNetworkForm::UpdateAddressEnabled()
 {
-    const bool enable = !mDHCPButton->GetIsOn();
-    for (cSwitchWidget* address : {mIPAddressEdit, mSubnetMaskEdit, mGatewayEdit})
-        address->setEnabled(enable);
+    AddressControls().UpdateAddressEnabled();
 }
 
 void cNetworkForm::UpdateDirty()
@@ -461,11 +491,7 @@ void cNetworkForm::CancelPressed()
 {
     if (mManager == nullptr)
         return;
-    mIPAddressEdit->SetLabelText(mManager->GetIPAddress());
-    mSubnetMaskEdit->SetLabelText(mManager->GetSubnetMask());
-    mGatewayEdit->SetLabelText(mManager->GetGateway());
-    mDHCPButton->SetState(mManager->GetDHCPEnabled() ? 1 : 0);
-    UpdateAddressEnabled();
+    AddressControls().Show(StoredAddresses());
     UpdateDirty();
 }
 

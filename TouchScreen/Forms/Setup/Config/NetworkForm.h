@@ -17,6 +17,39 @@ class cSwitchWidget;
 class cTextDisplay;
 class cUINetworkSettingsManager;
 
+// The DHCP flag and the three dotted addresses a network form shows or a unit holds.
+struct sNetworkAddresses
+{
+    bool mDHCP = false;
+    QString mIPAddress;
+    QString mSubnetMask;
+    QString mGateway;
+
+    bool operator==(const sNetworkAddresses& other) const
+    {
+        return mDHCP == other.mDHCP && mIPAddress == other.mIPAddress && mSubnetMask == other.mSubnetMask &&
+               mGateway == other.mGateway;
+    }
+    bool operator!=(const sNetworkAddresses& other) const { return !(*this == other); }
+};
+
+// The address controls of a network form and their rules, which every network form shares: the
+// addresses are editable only while DHCP is off, the form is dirty while what they show differs
+// from what the unit holds, and what they show is checked before it is sent.
+struct sNetworkAddressControls
+{
+    cSwitchWidget* mDHCP = nullptr;
+    cSwitchWidget* mIPAddress = nullptr;
+    cSwitchWidget* mSubnetMask = nullptr;
+    cSwitchWidget* mGateway = nullptr;
+
+    sNetworkAddresses Shown() const;
+    void Show(const sNetworkAddresses& addresses) const;
+    void UpdateAddressEnabled() const;
+    // Why the shown addresses cannot be sent, or empty when they can.
+    QString Problem() const;
+};
+
 // The network identity of one unit, the rack or the surface: its unit name, which takes effect at
 // once, and its addresses, which are edited here and sent together once the user confirms them.
 // The form keeps no settings of its own: it compares what its controls show with what the unit's
@@ -82,6 +115,8 @@ private:
     void CreatePopups();
     void OpenAddressKeyboard(eAddressField field);
     cSwitchWidget* AddressButton(eAddressField field) const;
+    sNetworkAddressControls AddressControls() const;
+    sNetworkAddresses StoredAddresses() const;
     void UpdateAddressEnabled();
     void UpdateDirty();
     void ShowPopup(cPopupMessage* popup);
