@@ -24,8 +24,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace IPCtlrPopupParts;
-
 namespace {
 
 const sButtonDetail* MoveDeviceButtons()
@@ -70,7 +68,7 @@ struct Ui_cIPCtlrAvailableUnitsForm
         mMainPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
         mMainPanel->SetFont(cTouchScreenFontManager::Instance()->TitleText(), false);
 
-        const sFontStyle& editStyle = TextEditFont();
+        const sFontStyle& editStyle = IPCtlrPopupParts::TextEditFont();
         mTargetNameEdit = new cSwitchWidget(mMainPanel);
         mTargetNameEdit->setObjectName(QStringLiteral("mTargetNameEdit"));
         mTargetNameEdit->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
@@ -88,7 +86,7 @@ struct Ui_cIPCtlrAvailableUnitsForm
             auto* created = new cSwitchWidget(mMainPanel);
             created->setObjectName(QLatin1String(name));
             SetSwitchStyleAndFonts(created, QLatin1String(style));
-            created->SetLabelText(ButtonLabel(label));
+            created->SetLabelText(IPCtlrPopupParts::ButtonLabel(label));
             created->setGeometry(geometry);
             return created;
         };
@@ -110,7 +108,7 @@ cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const QString& name, eIPCon
 {
     mUi->setupUi(this);
     const char* model = AvailableUnitsModelName(type);
-    const UBYTE titleHeight = TitleHeight();
+    const UBYTE titleHeight = IPCtlrPopupParts::TitleHeight();
     static const char* const kTitles[] = {"Remta Units", "Remvo Units", "Remko Units", "GPIO Units"};
     if (model == nullptr) {
         DebugErrTrace(TRACE_HERE, "Unahndled Ip Type: %d", int(type));
@@ -131,7 +129,7 @@ cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const QString& name, eIPCon
                                                       ApplyPrefix(GetTouchScreenType(), driverName.constData()).mName,
                                                       GetExternalControllerManager(),
                                                       cListboxControlDriverWrapper::DELTA_BACKED);
-    mIPKeyboard = new cIPKeyboardForm(KeyboardButtons(), this);
+    mIPKeyboard = new cIPKeyboardForm(IPCtlrPopupParts::KeyboardButtons(), this);
     mIPKeyboard->setObjectName(objectName() + QStringLiteral("IPKeyboard"));
     mIPKeyboard->hide();
 
@@ -295,7 +293,7 @@ void cIPCtlrAvailableUnitsForm::KeyboardResult(cIPKeyboardForm* Source, eMessage
 bool cIPCtlrAvailableUnitsForm::IsUnitAlreadyAssigned()
 {
     for (const bool rackSide : {true, false}) {
-        cIPCtlrStatusManager* manager = StatusManagerOf(rackSide);
+        cIPCtlrStatusManager* manager = IPCtlrPopupParts::StatusManagerOf(rackSide);
         if (manager == nullptr)
             continue;
         for (int type = IP_CONTROLLER_REMTA; type <= IP_CONTROLLER_GPIO_UNIT; ++type) {
@@ -357,7 +355,7 @@ void cIPCtlrAvailableUnitsForm::PopupResult(cPopupMessage* Source, eMessageResul
 {
     if (Source == nullptr || Source != mAlreadyAssignedPopup || Result != POPUP_RESULT_POSITIVE)
         return;
-    if (cIPCtlrStatusManager* old = StatusManagerOf(mAssignedOnKorvo))
+    if (cIPCtlrStatusManager* old = IPCtlrPopupParts::StatusManagerOf(mAssignedOnKorvo))
         old->AssignUnitToSlot(mAssignedType, mAssignedSlot, QString());
     if (mStatusManager != nullptr)
         mStatusManager->AssignUnitToSlot(mTargetIPControllerManagerType, mTargetSlot, mTargetName);

@@ -21,15 +21,13 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace IPCtlrPopupParts;
-
 namespace {
 
 bool NameInUseOnEitherSide(const QString& name)
 {
     // The rack side first, though the form serves only one side: a unit name is unique system wide.
     for (const bool rackSide : {true, false})
-        if (cIPCtlrStatusManager* manager = StatusManagerOf(rackSide))
+        if (cIPCtlrStatusManager* manager = IPCtlrPopupParts::StatusManagerOf(rackSide))
             if (manager->IsIPControllerNameCurrentlyInUse(name))
                 return true;
     return false;
@@ -47,7 +45,7 @@ cIPCtlrUnitNameForm::cIPCtlrUnitNameForm(cFormBase* parentForm, cIPCtlrUnitNameN
     CreateUI();
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
-    mKeyboard = new cKeyboardForm(QString(), KeyboardButtons(), CHAR_SET_UNIT_NAME, kMaximumNameLength, this);
+    mKeyboard = new cKeyboardForm(QString(), IPCtlrPopupParts::KeyboardButtons(), CHAR_SET_UNIT_NAME, kMaximumNameLength, this);
     mKeyboard->setObjectName(QStringLiteral("IPCtlrUnitNameKeyboard"));
     mKeyboard->SetTitleText(QString());
     mKeyboard->hide();
@@ -74,9 +72,9 @@ void cIPCtlrUnitNameForm::CreateUI()
     mMainPanel->setGeometry(7, 7, 286, 191);
     mMainPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mMainPanel->SetFont(cTouchScreenFontManager::Instance()->TitleText(), false);
-    mMainPanel->SetTitle(tr("Unit Name"), TitleHeight(), Qt::Horizontal, Qt::AlignHCenter);
+    mMainPanel->SetTitle(tr("Unit Name"), IPCtlrPopupParts::TitleHeight(), Qt::Horizontal, Qt::AlignHCenter);
 
-    const sFontStyle editStyle = TextEditFont();
+    const sFontStyle editStyle = IPCtlrPopupParts::TextEditFont();
     mUnitNameEdit = new cSwitchWidget(mMainPanel);
     mUnitNameEdit->setObjectName(QStringLiteral("mUnitNameEdit"));
     mUnitNameEdit->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
@@ -89,7 +87,7 @@ void cIPCtlrUnitNameForm::CreateUI()
         auto* created = new cSwitchWidget(mMainPanel);
         created->setObjectName(QLatin1String(name));
         SetSwitchStyleAndFonts(created, QLatin1String(style));
-        created->SetLabelText(ButtonLabel(label));
+        created->SetLabelText(IPCtlrPopupParts::ButtonLabel(label));
         created->setGeometry(geometry);
         created->setFixedHeight(30);
         return created;
@@ -104,7 +102,7 @@ void cIPCtlrUnitNameForm::CreatePopups()
     mBlankNamePopup = new cPopupMessage(mParentForm, tr("Unit Name"), tr("Unit Name cannot be blank."),
                                         POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true, this);
     mBlankNamePopup->setObjectName(objectName() + QStringLiteral("BlankNamePopup"));
-    mUnsavedChangesPopup = MakeUnsavedChangesPopup(mParentForm, this, objectName());
+    mUnsavedChangesPopup = IPCtlrPopupParts::MakeUnsavedChangesPopup(mParentForm, this, objectName());
 }
 
 void cIPCtlrUnitNameForm::ConnectSignals()
