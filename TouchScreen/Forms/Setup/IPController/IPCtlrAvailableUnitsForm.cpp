@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrStatusManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrTexts.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
@@ -20,6 +21,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrPopupParts.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +48,20 @@ const char* AvailableUnitsModelName(eIPControllerManagerType type)
         return "Remgo";
     }
     return nullptr;
+}
+
+bool IsCompleteIPv4Address(const cIPKeyboardForm& keypad)
+{
+    const QList<QLineEdit*>& fields = keypad.Fields();
+    if (fields.size() != 4)
+        return false;
+    for (const QLineEdit* field : fields) {
+        bool ok = false;
+        const uint octet = field->text().toUInt(&ok, 10);
+        if (!ok || octet > 255)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -145,6 +161,7 @@ cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const QString& name, eIPCon
 cIPCtlrAvailableUnitsForm::~cIPCtlrAvailableUnitsForm()
 {
     delete mAlreadyAssignedPopup.data();
+    delete mNameTooLongPopup.data();
     if (mKeyboardOpen && mLayeredParent != nullptr)
         mLayeredParent->RemoveFromLocalLayer(mIPKeyboard);
     // A keyboard the layer has had need not be this form's child any more.
@@ -275,15 +292,13 @@ void cIPCtlrAvailableUnitsForm::KeyboardResult(cIPKeyboardForm* Source, eMessage
     if (Source != mIPKeyboard)
         return;
     if (Result == POPUP_RESULT_POSITIVE) {
-        const QHostAddress address = mIPKeyboard->GetAddress();
-        bool isIPv4 = false;
-        address.toIPv4Address(&isIPv4);
-        CloseKeyboard();
-        // Only a dotted IPv4 address can name a unit; anything else leaves the form as it was.
-        if (!isIPv4)
+        // The keypad reads an octet past 255 or an empty field as some other number: such an
+        // address is no unit's, so the keypad stays open and the form keeps what it had.
+        if (!IsCompleteIPv4Address(*mIPKeyboard))
             return;
-        SetNameEditText(address.toString());
+        SetNameEditText(mIPKeyboard->GetAddress().toString());
         mUi->mApplySwitch->setEnabled(true);
+        CloseKeyboard();
         return;
     }
     if (Result == POPUP_RESULT_NEGATIVE || Result == POPUP_RESULT_NO_ACTION)
@@ -344,6 +359,18 @@ void cIPCtlrAvailableUnitsForm::ApplySwitchPressed()
     mTargetName = GetNameEditText();
     if (mTargetName.isEmpty())
         return;
+    QByteArray local;
+    if (!LocalTextOfAtMost(mTargetName, sIPStatus::kTextLength, local)) {
+        // The slot would refuse it: say so here rather than close as if it were assigned.
+        delete mNameTooLongPopup.data();
+        mNameTooLongPopup = new cPopupMessage(
+            mLayeredParent, tr("Device Name"),
+            tr("\"%1\"\nis longer than %2 characters\nand cannot be assigned.").arg(mTargetName).arg(sIPStatus::kTextLength),
+            POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true, this);
+        mNameTooLongPopup->setObjectName(objectName() + QStringLiteral("NameTooLongPopup"));
+        mNameTooLongPopup->Display(UI_LAYER_13);
+        return;
+    }
     if (IsUnitAlreadyAssigned())
         return;
     if (mStatusManager != nullptr)

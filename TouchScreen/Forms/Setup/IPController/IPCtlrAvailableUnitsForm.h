@@ -52,6 +52,7 @@ public:
     cQRVListboxWidget* GetUnitsListbox() const;
     cIPKeyboardForm* GetIPKeyboard() const { return mIPKeyboard; }
     cPopupMessage* GetAlreadyAssignedPopup() const { return mAlreadyAssignedPopup; }
+    cPopupMessage* GetNameTooLongPopup() const { return mNameTooLongPopup; }
 
 public Q_SLOTS:
     void ExternalCloseRequest(QPoint Pos);
@@ -77,6 +78,7 @@ private:
     bool mKeyboardOpen = false;
     cIPKeyboardForm* mIPKeyboard = nullptr;
     QPointer<cPopupMessage> mAlreadyAssignedPopup;
+    QPointer<cPopupMessage> mNameTooLongPopup;
     UBYTE mTargetSlot = 0;
     QString mTargetName;
     bool mAssignedOnKorvo = false;

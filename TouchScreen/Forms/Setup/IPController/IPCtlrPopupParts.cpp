@@ -43,6 +43,20 @@ const sFontStyle& TextEditFont()
     return style;
 }
 
+const sFontStyle& ButtonFont()
+{
+    static const QColor colour(Qt::white);
+    static const sFontStyle style(&cFontManager::Instance()->mArial12, &colour);
+    return style;
+}
+
+const sFontStyle& DisabledButtonFont()
+{
+    static const QColor colour(128, 130, 133);
+    static const sFontStyle style(&cFontManager::Instance()->mArial12, &colour);
+    return style;
+}
+
 cPopupMessage* MakeUnsavedChangesPopup(cLayeredParent* layeredParent, QWidget* receiver, const QString& formName)
 {
     auto* popup = new cPopupMessage(

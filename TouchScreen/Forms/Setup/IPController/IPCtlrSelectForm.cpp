@@ -196,7 +196,12 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(bool rackSide, const cControlData& controlD
 
 cIPCtlrSelectForm::~cIPCtlrSelectForm()
 {
-    // The popups talk to the clients: they go first, then the clients under the poll lock.
+    // The popups take themselves off this form's layers and talk to the clients: they go while
+    // the form is whole, then the clients under the poll lock.
+    for (cIPCtlrAvailableUnitsForm*& popup : mAvailableUnitsForms) {
+        delete popup;
+        popup = nullptr;
+    }
     delete mNetworkForm;
     delete mUnitNameForm;
     cMessagesPollLocker lock;
@@ -252,6 +257,9 @@ void cIPCtlrSelectForm::CreateUI()
         auto* created = new cSwitchWidget(parent);
         created->setObjectName(QLatin1String(name));
         SetSwitchStyleAndFonts(created, QLatin1String(style));
+        // "Remove Device" fits its 130 pixels on one line only in the smaller font.
+        created->SetFonts(IPCtlrPopupParts::ButtonFont(), IPCtlrPopupParts::ButtonFont(),
+                          IPCtlrPopupParts::DisabledButtonFont());
         created->SetLabelText(tr(label));
         created->setGeometry(geometry);
         new cPermissionBlockingWidget(created, this, kDeviceManagerPermission, true);
