@@ -46,14 +46,14 @@ const sFontStyle& TextEditFont()
 const sFontStyle& ButtonFont()
 {
     static const QColor colour(Qt::white);
-    static const sFontStyle style(&cFontManager::Instance()->mArial12, &colour);
+    static const sFontStyle style(&cFontManager::Instance()->mArial10, &colour);
     return style;
 }
 
 const sFontStyle& DisabledButtonFont()
 {
     static const QColor colour(128, 130, 133);
-    static const sFontStyle style(&cFontManager::Instance()->mArial12, &colour);
+    static const sFontStyle style(&cFontManager::Instance()->mArial10, &colour);
     return style;
 }
 

@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAvailableUnitsForm.h"
@@ -261,6 +262,8 @@ void cIPCtlrSelectForm::CreateUI()
         created->SetFonts(IPCtlrPopupParts::ButtonFont(), IPCtlrPopupParts::ButtonFont(),
                           IPCtlrPopupParts::DisabledButtonFont());
         created->SetLabelText(tr(label));
+        if (cTextDisplay* text = created->Label())
+            text->SetTextWrapMode(Qt::TextSingleLine);
         created->setGeometry(geometry);
         new cPermissionBlockingWidget(created, this, kDeviceManagerPermission, true);
         return created;
