@@ -30,6 +30,9 @@
 
 #include <QPainter>
 
+#include <cstring>
+#include <type_traits>
+
 namespace {
 
 constexpr eUserPermissions kDeviceManagerPermission = eUserPermissions(42);
@@ -99,9 +102,18 @@ QString cIPCtlrManagerSlotListboxItem::GetDescription()
     return text;
 }
 
+int cIPCtlrManagerSlotListboxItem::ConnectionState() const
+{
+    // The state is a byte of the holder's report and may be none of the enumeration's values,
+    // which the enumeration type cannot hold: read it as the number it is.
+    std::underlying_type_t<eIPConnectionState> state = 0;
+    std::memcpy(&state, &mStatus.mConnectionState, sizeof(state));
+    return int(state);
+}
+
 QString cIPCtlrManagerSlotListboxItem::StateIconName() const
 {
-    switch (mStatus.mConnectionState) {
+    switch (ConnectionState()) {
     case IP_NOT_CONNECTED:
         // An empty slot shows no icon.
         if (mStatus.mTargetHostName.isEmpty() && mStatus.mUnitName.isEmpty())
@@ -468,7 +480,7 @@ void cIPCtlrSelectForm::RemoveUnitSwitchPressed()
 void cIPCtlrSelectForm::NetworkSettingsSwitchPressed()
 {
     cIPCtlrManagerSlotListboxItem* item = SelectedItem();
-    if (item == nullptr || item->GetStatus().mConnectionState != IP_CONNECTED)
+    if (item == nullptr || item->ConnectionState() != IP_CONNECTED)
         return;
     Q_EMIT UpdateNetworkSettingsForm(CurrentType(), item->GetSlotIndex());
     mNetworkForm->Display();
@@ -477,7 +489,7 @@ void cIPCtlrSelectForm::NetworkSettingsSwitchPressed()
 void cIPCtlrSelectForm::UnitNameSwitchPressed()
 {
     cIPCtlrManagerSlotListboxItem* item = SelectedItem();
-    if (item == nullptr || item->GetStatus().mConnectionState != IP_CONNECTED)
+    if (item == nullptr || item->ConnectionState() != IP_CONNECTED)
         return;
     Q_EMIT UpdateUnitNameForm(CurrentType(), item->GetSlotIndex());
     mUnitNameForm->Display();
@@ -496,7 +508,7 @@ void cIPCtlrSelectForm::UpdateUnitPanel()
     mUnitSettingsPanel->SetTitle(QString(), IPCtlrPopupParts::TitleHeight(), Qt::Horizontal, Qt::AlignHCenter);
     mUnitSettingsPanel->setEnabled(false);
     cIPCtlrManagerSlotListboxItem* item = SelectedItem();
-    if (item == nullptr || item->GetStatus().mConnectionState != IP_CONNECTED)
+    if (item == nullptr || item->ConnectionState() != IP_CONNECTED)
         return;
     mUnitSettingsPanel->SetTitle(item->GetStatus().mTargetHostName, IPCtlrPopupParts::TitleHeight(), Qt::Horizontal,
                                  Qt::AlignHCenter);

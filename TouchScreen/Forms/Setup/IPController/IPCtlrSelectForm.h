@@ -39,6 +39,8 @@ public:
 
     UBYTE GetSlotIndex() const { return mSlotIndex; }
     const sIPStatus& GetStatus() const { return mStatus; }
+    // The connection state as the holder reported it, also when it is none of the known states.
+    int ConnectionState() const;
     // The resource key of the state icon, empty for none.
     QString StateIconName() const;
 

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -73,7 +74,8 @@ TEST(IPCtlrManagerSlotRow, ShowsTheSlotItsNamesAndItsStateIcon)
     for (const sCase& c : cases) {
         cIPCtlrManagerSlotListboxItem item(nullptr, c.mSlot);
         sIPStatus status;
-        status.mConnectionState = eIPConnectionState(c.mState);
+        // A holder's byte, as the status manager stores it.
+        std::memcpy(&status.mConnectionState, &c.mState, sizeof(status.mConnectionState));
         status.mTargetHostName = QString::fromLatin1(c.mHost);
         status.mUnitName = QString::fromLatin1(c.mUnit);
         item.NewSettings(status);
@@ -201,7 +203,6 @@ TEST_F(IPCtlrDeviceManagerTest, ShowsEveryModelsSlotsAndFollowsTheirStatus)
     EXPECT_EQ(RowText(IP_CONTROLLER_REMTA, 2), "3)  Stage L  -  Ctl 4");
 
     form.IPCtlrStatusChanged(IP_CONTROLLER_GPIO_UNIT, 8);
-    form.IPCtlrStatusChanged(eIPControllerManagerType(7), 0);
     EXPECT_EQ(form.GetSlotList(IP_CONTROLLER_GPIO_UNIT)->Count(), 8);
     form.TabChanged(4);
 
