@@ -9,6 +9,8 @@
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
@@ -101,6 +103,12 @@ void CheckControllers(cSetupPageForm* page, int section, bool rackSide, const ch
     const QString side = QLatin1String(rackSide ? "StageBox" : "Surface");
     EXPECT_TRUE(QString::fromLatin1(devices->GetUnitNameClient()->GetName())
                     .endsWith(QStringLiteral("IPCtlr %1 UI Unit Name NetObject").arg(side)));
+
+    // The device manager selects the first Remko slot; the side's UI manager confirms it on its tick.
+    auto* background = devices->findChild<cIPCtlrMainBackgroundForm*>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background->GetPanel()->Title() == QLatin1String("Remko - 1"); }, 5000))
+        << background->GetPanel()->Title().toStdString();
 
     const char* names[] = {"device-manager", "quick-setup", "advanced", "simulator"};
     for (int tab = 0; tab < 4; ++tab) {
