@@ -11,9 +11,7 @@
 
 #include <QByteArray>
 
-namespace {
-
-QByteArray HolderPath(bool rackSide)
+QByteArray cIPCtlrUISetup::HolderPath(bool rackSide)
 {
     const char* prefix = "";
     if (rackSide) {
@@ -24,8 +22,6 @@ QByteArray HolderPath(bool rackSide)
     }
     return QByteArray(prefix) + (rackSide ? "StageBox IP Ctlr Manager Holder" : "Surface IP Ctlr Manager Holder");
 }
-
-} // namespace
 
 cIPCtlrUISetup::cIPCtlrUISetup()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <memory>
 
 class cIPCtlrStatusManager;
@@ -16,6 +18,8 @@ public:
 
     // Has the UI manager holder make the one set-up when the initial enquiry completes.
     static void InstallInUIManagerHolder();
+    // The side's manager holder as addressed from here: the side's unit prefix and its name.
+    static QByteArray HolderPath(bool rackSide);
 
     cIPCtlrUIManager& GetUIManager(bool rackSide) const { return rackSide ? *mRackManager : *mSurfaceManager; }
     cIPCtlrStatusManager& GetStatusManager(bool rackSide) const { return rackSide ? *mRackStatus : *mSurfaceStatus; }

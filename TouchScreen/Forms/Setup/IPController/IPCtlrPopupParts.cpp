@@ -1,0 +1,82 @@
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrPopupParts.h"
+
+#include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace IPCtlrPopupParts {
+
+QString ButtonLabel(const char* text)
+{
+    return QCoreApplication::translate("cUICommonTr", text, "Button label");
+}
+
+const sButtonDetail* KeyboardButtons()
+{
+    // Made on first use: the common buttons are themselves made at start-up, in another unit.
+    static const sButtonDetail buttons[3] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
+    return buttons;
+}
+
+const sButtonDetail* UnsavedChangesButtons()
+{
+    static const sButtonDetail buttons[4] = {
+        {ButtonLabel("Apply"), POPUP_RESULT_POSITIVE, 0, QStringLiteral("MOMENTARY_GREEN")},
+        {ButtonLabel("Discard"), POPUP_RESULT_NEGATIVE, 0, QStringLiteral("MOMENTARY_RED")},
+        {ButtonLabel("Cancel"), POPUP_RESULT_NO_ACTION, 0, QStringLiteral("MOMENTARY_DEFAULT")},
+        BUTTON_END_MARKER};
+    return buttons;
+}
+
+const sFontStyle& TextEditFont()
+{
+    // Styles hold pointers to their colours.
+    static const QColor colour(209, 211, 212);
+    static const sFontStyle style(&cFontManager::Instance()->mArial12, &colour);
+    return style;
+}
+
+const sFontStyle& ButtonFont()
+{
+    static const QColor colour(Qt::white);
+    static const sFontStyle style(&cFontManager::Instance()->mArial10, &colour);
+    return style;
+}
+
+const sFontStyle& DisabledButtonFont()
+{
+    static const QColor colour(128, 130, 133);
+    static const sFontStyle style(&cFontManager::Instance()->mArial10, &colour);
+    return style;
+}
+
+cPopupMessage* MakeUnsavedChangesPopup(cLayeredParent* layeredParent, QWidget* receiver, const QString& formName)
+{
+    auto* popup = new cPopupMessage(
+        layeredParent, QCoreApplication::translate("cUICommonTr", "Unsaved Changes"),
+        QCoreApplication::translate("cUICommonTr", "Apply/Discard alterations or press Cancel to return."),
+        UnsavedChangesButtons(), POPUP_ICON_WARNING, true, true, receiver);
+    popup->setObjectName(formName + QStringLiteral("UnsavedChangesPopup"));
+    return popup;
+}
+
+cIPCtlrStatusManager* StatusManagerOf(bool rackSide)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cIPCtlrUISetup* setup = holder != nullptr ? holder->GetIPCtlrUISetup() : nullptr;
+    return setup != nullptr ? &setup->GetStatusManager(rackSide) : nullptr;
+}
+
+UBYTE TitleHeight()
+{
+    return UBYTE(std::min(std::lround(32 * cScreenScaling::GetScalingFactor()), 255L));
+}
+
+} // namespace IPCtlrPopupParts
