@@ -240,6 +240,20 @@ TEST_F(GlobalSafesViewTest, MixesTabShowsTheRacksBuses)
         },
         10000));
     SavePicture(view, "GlobalSafesMixes");
+
+    // A tab of one column has no grid: its rows are toggled by their indicators.
+    QMetaObject::invokeMethod(Item("tab_SoftKeys"), "pressed");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            SettleShell();
+            QQuickItem* page = Item("SafesPage_SoftKeys");
+            return page != nullptr && page->isVisible() && FindItem(page, QStringLiteral("RowHeader_Soft 26")) != nullptr;
+        },
+        10000));
+    EXPECT_EQ(FindItem(Item("SafesPage_SoftKeys"), QStringLiteral("SceneSafeItem")), nullptr);
+    SavePicture(view, "GlobalSafesSoftKeys");
+    QMetaObject::invokeMethod(Item("tab_Inputs"), "pressed");
+    SettleShell();
 }
 
 } // namespace
