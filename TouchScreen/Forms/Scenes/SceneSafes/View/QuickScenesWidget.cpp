@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
+#include "QtGUIComponents/QMLControls/QMLControlsResources.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesModelGridSource.h"
@@ -31,6 +32,8 @@ void cQuickScenesWidget::RegisterQmlTypes()
     static const bool registered = [] {
         InitSceneSafesViewResources();
         InitSceneSafesGridResources();
+        // The view's panel and buttons, wherever the view is made.
+        InitQMLControlsResources();
         qRegisterMetaType<QQmlObjectListModel<cSafesModel>*>("QQmlObjectListModel<cSafesModel>*");
         qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("eSceneSafeOn");
         qRegisterMetaType<cSceneSafeCell*>("cSceneSafeCell*");
