@@ -724,4 +724,14 @@ void cIPCtlrStripAssignForm::CreateSetupMenuPopup()
     connect(mSetupMenu, &cFormContextMenu::Closed, mOptionsForm, &cIPCtlrQuickSetupOptionsForm::HasBeenClosed);
 }
 
+cTabWidget* cIPCtlrStripAssignForm::GetInputsTabWidget() const
+{
+    return mInputsTabWidget;
+}
+
+cTabWidget* cIPCtlrStripAssignForm::GetMixesTabWidget() const
+{
+    return mMixesTabWidget;
+}
+
 #include "moc_IPCtlrStripAssignForm.cpp"

@@ -65,8 +65,8 @@ public:
     cDragAndDropFramework* GetFramework() const { return mFramework; }
     cIPCtlrMainBackgroundForm* GetBackground() const { return mBackground; }
     cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
-    cTabWidget* GetInputsTabWidget() const { return mInputsTabWidget; }
-    cTabWidget* GetMixesTabWidget() const { return mMixesTabWidget; }
+    cTabWidget* GetInputsTabWidget() const;
+    cTabWidget* GetMixesTabWidget() const;
     QStringList GetInputTabLabels() const { return mInputTabLabels; }
     QStringList GetMixTabLabels() const { return mMixTabLabels; }
     const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const { return mInputsFrames; }

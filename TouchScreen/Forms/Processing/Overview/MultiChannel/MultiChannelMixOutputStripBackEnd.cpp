@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
