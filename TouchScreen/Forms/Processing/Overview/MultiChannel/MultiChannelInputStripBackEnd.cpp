@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MeteringUtility.h"
@@ -26,7 +27,6 @@ constexpr UWORD kDigitalAttenuatorPolarity = 0x1001;
 constexpr UWORD kMeterLevelAndPeak = 0x1001;
 constexpr UWORD kPanOfFirstStrip = 0x10A1;
 constexpr UWORD kPanRangeHigh = 74;
-constexpr UBYTE kRemove = 255;
 constexpr UWORD kAMMMeterOfFirstInput = 0x1001;
 constexpr UWORD kAMMOnOfFirstInput = 0x1081;
 constexpr UWORD kAMMBypassOfFirstMixer = 0x128F;
@@ -244,38 +244,13 @@ void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControl
 void cMultiChannelInputStripBackEnd::Queue(eGroup group, const QString& source, UWORD sourceParameter,
                                            QObject* driver, UWORD destination, bool synchronised)
 {
-    const QByteArray sourcePath = source.toLocal8Bit();
-    const QByteArray destinationPath = NetObjectName(driver).toLocal8Bit();
-    if (sourcePath.isEmpty() || destinationPath.isEmpty())
-        return;
-    sParameterLinkingCommand command;
-    command.SetSourcePath(sourcePath.constData());
-    command.SetDestinationPath(destinationPath.constData());
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destination;
-    command.mDataGram = 0;
-    command.mSync = synchronised ? 1 : 0;
-    command.mRemove = 0;
-    command.mBidirect = 0;
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No system builder to link %s", destinationPath.constData());
-        return;
-    }
-    builder->AddLinkCommandToList(command, false);
-    mLinks[size_t(group)].push_back(command);
+    MultiChannelStripLinks::Queue(mLinks[size_t(group)], source.toLocal8Bit(), sourceParameter,
+                                  NetObjectName(driver).toLocal8Bit(), destination, synchronised);
 }
 
 void cMultiChannelInputStripBackEnd::RemoveGroup(eGroup group)
 {
-    std::vector<sParameterLinkingCommand>& links = mLinks[size_t(group)];
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder != nullptr)
-        for (sParameterLinkingCommand command : links) {
-            command.mRemove = kRemove;
-            builder->AddLinkCommandToList(command, false);
-        }
-    links.clear();
+    MultiChannelStripLinks::RemoveAll(mLinks[size_t(group)]);
     if (group == GROUP_PREAMP && mPreampSocketProxy != nullptr)
         disconnect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
                    &cMultiChannelInputStripBackEnd::RefreshSocketPreamp);

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MeteringUtility.h"
@@ -17,7 +18,6 @@ constexpr UWORD kMixPolarity = 0x1001;
 constexpr UWORD kMixMeterLevelAndPeak = 0x1001;
 constexpr UWORD kMixPanOfFirstStrip = 0x10A1;
 constexpr UWORD kMixPanRangeHigh = 74;
-constexpr UBYTE kMixRemove = 255;
 
 const char* const kMixBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                           "Channel Right Bank Switcher"};
@@ -186,38 +186,13 @@ void cMultiChannelMixOutputStripBackEnd::setPanDriver(cQtSignalSlotContinuousCon
 void cMultiChannelMixOutputStripBackEnd::Queue(eGroup group, const QString& source, UWORD sourceParameter,
                                                QObject* driver, UWORD destination, bool synchronised)
 {
-    const QByteArray sourcePath = source.toLocal8Bit();
-    const QByteArray destinationPath = MixDriverName(driver).toLocal8Bit();
-    if (sourcePath.isEmpty() || destinationPath.isEmpty())
-        return;
-    sParameterLinkingCommand command;
-    command.SetSourcePath(sourcePath.constData());
-    command.SetDestinationPath(destinationPath.constData());
-    command.mSourceParam = sourceParameter;
-    command.mDestParam = destination;
-    command.mDataGram = 0;
-    command.mSync = synchronised ? 1 : 0;
-    command.mRemove = 0;
-    command.mBidirect = 0;
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No system builder to link %s", destinationPath.constData());
-        return;
-    }
-    builder->AddLinkCommandToList(command, false);
-    mLinks[size_t(group)].push_back(command);
+    MultiChannelStripLinks::Queue(mLinks[size_t(group)], source.toLocal8Bit(), sourceParameter,
+                                  MixDriverName(driver).toLocal8Bit(), destination, synchronised);
 }
 
 void cMultiChannelMixOutputStripBackEnd::RemoveGroup(eGroup group)
 {
-    std::vector<sParameterLinkingCommand>& links = mLinks[size_t(group)];
-    cSystemBuilder* builder = gSystemBuilder.Load();
-    if (builder != nullptr)
-        for (sParameterLinkingCommand command : links) {
-            command.mRemove = kMixRemove;
-            builder->AddLinkCommandToList(command, false);
-        }
-    links.clear();
+    MultiChannelStripLinks::RemoveAll(mLinks[size_t(group)]);
 }
 
 void cMultiChannelMixOutputStripBackEnd::MakeGroup(eGroup group)
