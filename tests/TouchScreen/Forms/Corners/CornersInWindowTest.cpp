@@ -34,11 +34,21 @@ protected:
     }
     static cSceneManagerIntermediateClient& Scenes() { return *Holder().GetSceneManagerIntermediateClient(); }
     // Both sides settled until the corner's slide has started, then run to its end.
-    static void SlideToEnd(cNorthWestCornerForm& west, cNorthEastCornerForm& east)
+    enum eSlide { ANY_SLIDE, SLIDE_DOWN, SLIDE_UP };
+    // The slide of that way to its end; on a loaded machine the slide a scene change asks for may
+    // start after the last one has ended, so a finished slide of the other way is waited past.
+    static void SlideToEnd(cNorthWestCornerForm& west, cNorthEastCornerForm& east, eSlide way = ANY_SLIDE)
     {
+        const auto started = [&] {
+            QPropertyAnimation* slide = west.GetRunningSlide();
+            if (slide == nullptr)
+                return false;
+            const bool down = slide->endValue().toPoint() == QPoint(0, 0);
+            return way == ANY_SLIDE || down == (way == SLIDE_DOWN);
+        };
         QElapsedTimer waited;
         waited.start();
-        while (west.GetRunningSlide() == nullptr && waited.elapsed() < 5000)
+        while (!started() && waited.elapsed() < 5000)
             SettleShell();
         ASSERT_NE(west.GetRunningSlide(), nullptr);
         if (QPropertyAnimation* slide = east.GetRunningSlide())
@@ -76,7 +86,7 @@ TEST_F(CornersInWindowTest, StoringAndRecallingAScenesSlidesBothCornersAndFlashe
     ASSERT_EQ(west->GetCurrentScenePanel().mPanel->pos(), QPoint(0, -55));
 
     Scenes().PerformGo();
-    SlideToEnd(*west, *east);
+    SlideToEnd(*west, *east, SLIDE_DOWN);
     SettleShell();
     const sCornerScenePanel& current = west->GetCurrentScenePanel();
     const sCornerScenePanel& next = east->GetNextScenePanel();
@@ -102,7 +112,7 @@ TEST_F(CornersInWindowTest, StoringAndRecallingAScenesSlidesBothCornersAndFlashe
     SavePicture(&Window(), "corners-scenes-down");
 
     west->GetHideTimer().start(0);
-    SlideToEnd(*west, *east);
+    SlideToEnd(*west, *east, SLIDE_UP);
     EXPECT_EQ(current.mPanel->pos(), QPoint(0, -55));
     EXPECT_EQ(next.mPanel->pos(), QPoint(0, -55));
     SavePicture(&Window(), "corners-toolbars");

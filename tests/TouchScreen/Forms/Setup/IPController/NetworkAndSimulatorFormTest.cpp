@@ -458,8 +458,15 @@ TEST_F(IPCtlrSimulatorFormTest, SwitchingUnitsAHundredTimesLeavesNoStaleLinkOrQm
     second->SetLEDState(0, eRGBLEDColours(2));
     Settle();
     first->SetLEDState(0, eRGBLEDColours(7));
-    Settle();
-    EXPECT_EQ(UpperKey(form, 0, true)->GetIntegerValue(), 2);
+    // The LED reaches the model through the links the last switch asked for, which a loaded
+    // machine's system builder may still be making.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Settle();
+            return UpperKey(form, 0, true)->GetIntegerValue() == 2;
+        },
+        5000))
+        << UpperKey(form, 0, true)->GetIntegerValue();
 }
 
 } // namespace
