@@ -44,9 +44,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static QApplication application(gArgc, gArgv);
     InitialiseSyscall(CTB_GIVE_UP_UNIT_LINKS, true);
     static cUILooks looks{TouchScreenLooks()};
-    static cFormBase owner;
-    owner.resize(790, 600);
-    gForm = new cEventLogForm(owner, &owner);
+    // Never destroyed: libFuzzer ends the process with exit(), after Qt's per-thread animation
+    // timer has gone, and a form taken down then stops its list's running scroll animation on it.
+    static cFormBase* owner = new cFormBase;
+    owner->resize(790, 600);
+    gForm = new cEventLogForm(*owner, owner);
     return 0;
 }
 
