@@ -90,7 +90,16 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool rackSide, const cControlData& co
     mPermissionBlocker = new cPermissionBlockingWidget(this, kSimulatorPermission, true);
 }
 
-cIPCtlrSimulatorForm::~cIPCtlrSimulatorForm() = default;
+cIPCtlrSimulatorForm::~cIPCtlrSimulatorForm()
+{
+    // The links of the slot shown go with the form: the next simulator form names its controls
+    // alike, and links left behind would feed it the old slot's manager as well. The builder works
+    // its commands in order, so the removals need no wait.
+    if (mCurrentWidget != nullptr) {
+        LinkToLCDScreenManagers(1);
+        LinkToSoftControlManager(1);
+    }
+}
 
 void cIPCtlrSimulatorForm::CreateSimWidgets()
 {

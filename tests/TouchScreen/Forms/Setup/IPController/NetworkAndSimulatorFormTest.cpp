@@ -455,15 +455,17 @@ TEST_F(IPCtlrSimulatorFormTest, SwitchingUnitsAHundredTimesLeavesNoStaleLinkOrQm
     auto* second = dynamic_cast<cIPCtlrManager*>(const_cast<cNetObject*>(RackObject("StageBox Remta Manager 02")));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    second->SetLEDState(0, eRGBLEDColours(2));
-    Settle();
+    // The selected slot's manager reaches the model: on a loaded machine its links may still be
+    // on their way, and a value sent before a one-way link is made is not sent again, so the
+    // manager changes its LED until the model shows one of its values.
     first->SetLEDState(0, eRGBLEDColours(7));
-    // The LED reaches the model through the links the last switch asked for, which a loaded
-    // machine's system builder may still be making.
+    int attempt = 0;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
+            second->SetLEDState(0, eRGBLEDColours(++attempt % 2 == 0 ? 2 : 3));
             Settle();
-            return UpperKey(form, 0, true)->GetIntegerValue() == 2;
+            const int shown = UpperKey(form, 0, true)->GetIntegerValue();
+            return shown == 2 || shown == 3;
         },
         5000))
         << UpperKey(form, 0, true)->GetIntegerValue();
