@@ -365,7 +365,9 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             EXPECT_FALSE(stereo->CancelButton()->isEnabled());
             const sInputConfigurationSettings mono;
             rack->SendInputConfigurationSetMessage(&mono, false);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return third->GetStateProperty() == 0u; }, 10000));
+            // A stereo change rebuilds the channels and every view of them (the safes grids among
+            // them): under AddressSanitizer on two busy cores that takes longer than ten seconds.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return third->GetStateProperty() == 0u; }, 30000));
 
             for (cSetupPageForm* page : {static_cast<cSetupPageForm*>(korvo), static_cast<cSetupPageForm*>(nullptr)}) {
                 const bool onKorvo = page != nullptr;
