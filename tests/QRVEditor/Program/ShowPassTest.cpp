@@ -294,8 +294,12 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             ASSERT_TRUE(Within(10000, [&] { return splash == nullptr || splash->isHidden(); }));
             EXPECT_EQ(cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->GetLastShowRecalled(), "Gig 1");
 
-            // Surface only: the file manager is asked with the partial flag. The recall took the
-            // window's menus down; the form goes on in its own holder if it is still there.
+            // Surface only: the rack's own values stay as they are. The recall took the window's
+            // menus down; the form goes on in its own holder if it is still there.
+            const int storedChannel = RackMIDIChannel();
+            const UBYTE changedChannel = storedChannel == 5 ? 6 : 5;
+            SetMIDIChannelFromTheSurface(changedChannel);
+            ASSERT_TRUE(Within(3000, [&] { return RackMIDIChannel() == changedChannel; }));
             recalled.clear();
             client->UpdatePartialRecallEnabled(true);
             if (form == nullptr) {
@@ -307,14 +311,9 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             Touch(form->Widgets().mSBC.mRecallButton);
             ASSERT_NE(form->DisplayedPopup(), nullptr);
             form->DisplayedPopup()->ReportCustomAction();
-            bool partialRecall = false;
-            ASSERT_TRUE(Within(45000, [&] {
-                cMessagesPollLocker lock;
-                partialRecall = partialRecall || cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->IsPartialRecall();
-                return !recalled.empty();
-            }));
+            ASSERT_TRUE(Within(45000, [&] { return !recalled.empty(); }));
             EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
-            EXPECT_TRUE(partialRecall);
+            EXPECT_EQ(RackMIDIChannel(), changedChannel) << "a surface-only recall leaves the rack's values";
             client->UpdatePartialRecallEnabled(partial);
             delete holder.data();
         },
