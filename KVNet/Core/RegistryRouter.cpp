@@ -160,6 +160,9 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
     if (handle >= 1 && handle <= kMaximumHandle && mObjects[handle - 1] == object) {
         mNameMap->Remove(mObjectNames[handle - 1]);
         mObjects[handle - 1] = nullptr;
+        // The links still queued for the object go with it.
+        if (cSystemBuilder* builder = gSystemBuilder.Load())
+            builder->ObjectUnregistered(mObjectNames[handle - 1]);
         ReleaseHandle(handle);
     }
 }

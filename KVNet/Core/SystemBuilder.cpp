@@ -37,6 +37,11 @@ bool IsPathOfThisUnit(const char* path)
 }
 
 // Whether the remove command takes away the link the command would make.
+bool NamesObject(const sParameterLinkingCommand& command, const char* name)
+{
+    return std::strcmp(command.mSourcePath, name) == 0 || std::strcmp(command.mDestinationPath, name) == 0;
+}
+
 bool RemoveUndoes(const sParameterLinkingCommand& remove, const sParameterLinkingCommand& link)
 {
     return remove.mSourceParam == link.mSourceParam && remove.mDestParam == link.mDestParam
@@ -185,6 +190,10 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 void cSystemBuilder::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    if (mHeadObjectGone && mLinkListHead != nullptr) {
+        GiveUpHead();
+        return;
+    }
     if (handle == INVALID_HANDLE) {
         ObjectNotFound(connectionId, handle);
         return;
@@ -274,6 +283,38 @@ void cSystemBuilder::ObjectRegistered(const char* name)
         QueueCommand(link);
 }
 
+void cSystemBuilder::ObjectUnregistered(const char* name)
+{
+    if (name == nullptr || name[0] == 0)
+        return;
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    const size_t before = mSetAsideLinks.size();
+    mSetAsideLinks.erase(std::remove_if(mSetAsideLinks.begin(), mSetAsideLinks.end(),
+                                        [name](const sParameterLinkingCommand& link) { return NamesObject(link, name); }),
+                         mSetAsideLinks.end());
+    mLinksMade += ULONG(before - mSetAsideLinks.size());
+    mSetAsideCount.store(mSetAsideLinks.size());
+    if (mLinkListHead == nullptr)
+        return;
+    // Behind the head nothing is under way: those commands simply go.
+    sLinkNode* previous = mLinkListHead;
+    while (sLinkNode* node = previous->mNext) {
+        if (!NamesObject(node->mCommand, name)) {
+            previous = node;
+            continue;
+        }
+        previous->mNext = node->mNext;
+        if (mLinkListTail == node)
+            mLinkListTail = previous;
+        delete node;
+        if (mLinksQueued != 0)
+            --mLinksQueued;
+        ++mLinksMade;
+    }
+    if (NamesObject(mLinkListHead->mCommand, name))
+        mHeadObjectGone = true;
+}
+
 void cSystemBuilder::DropHead()
 {
     mState = SBS_IDLE;
@@ -294,6 +335,7 @@ void cSystemBuilder::PopHead()
     }
     mLinkErrorReported = false;
     mHeadLookupsMissed = 0;
+    mHeadObjectGone = false;
 }
 
 void cSystemBuilder::GiveUpHead()

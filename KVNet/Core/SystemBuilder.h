@@ -68,6 +68,11 @@ public:
     // Called by the registry, under the messages-poll lock, for every object it registers:
     // queues again the links set aside for want of that name.
     void ObjectRegistered(const char* name);
+    // Called by the registry for every object it takes out: the links still to be made or
+    // removed that name it go too. They were asked for that object, which told its linked objects
+    // as it went; made later, they would land on the next object of that name (a form built again)
+    // beside that one's own, and two such links relay a value between two objects for ever.
+    void ObjectUnregistered(const char* name);
 
     // Any thread may ask.
     bool IsBusy() const { return mBusy.load(); }
@@ -130,6 +135,9 @@ private:
     bool mLinkErrorReported;
     // Lookups in a row that have missed the head's current object.
     int mHeadLookupsMissed = 0;
+    // The object the head command names went while its lookup was under way: the command is
+    // given up when the lookup's answer comes.
+    bool mHeadObjectGone = false;
     std::vector<sParameterLinkingCommand> mSetAsideLinks;
     // The size of mSetAsideLinks, for the registry's check of every registration without the
     // link mutex.

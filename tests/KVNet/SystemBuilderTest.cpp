@@ -151,6 +151,40 @@ TEST_F(SystemBuilderTest, ARemoveQueuedLaterTakesBackALinkSetAside)
     EXPECT_EQ(mBuilder->GetLinksMade(), mBuilder->GetLinksRequested());
 }
 
+// A form deleted before the builder came to its links, then built again under the same names:
+// the old form's links must not land on the new one beside its own.
+TEST_F(SystemBuilderTest, TheLinksOfAnObjectThatGoesAreNotMadeOnTheNextObjectOfItsName)
+{
+    cRecordingNetObject mixer("Mixer", 3);
+    auto fader = std::make_unique<cRecordingNetObject>("Fader", 3);
+    // At the head, behind it, and set aside for want of its other end.
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Late Mixer", 1), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 2, "Mixer", 2), false);
+    fader.reset();
+    fader = std::make_unique<cRecordingNetObject>("Fader", 3);
+    mSystem.DeliverAll(2000);
+    cRecordingNetObject lateMixer("Late Mixer", 3);
+    mSystem.DeliverAll(2000);
+    for (UWORD parameter = 0; parameter < 3; ++parameter)
+        EXPECT_EQ(fader->GetNumberOfInformListItems(UWORD(PARAMETER_BASE + parameter)), 0) << parameter;
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 0u);
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0u);
+
+    // The new object's own links are made as usual.
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Late Mixer", 1), false);
+    mSystem.DeliverAll(2000);
+    EXPECT_EQ(fader->GetNumberOfInformListItems(PARAMETER_BASE + 1), 1);
+    fader.reset();
+    // Set aside after the object went: nothing waits for the next one.
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 0), false);
+    mSystem.DeliverAll(2000);
+    fader = std::make_unique<cRecordingNetObject>("Fader", 3);
+    mSystem.DeliverAll(2000);
+    EXPECT_EQ(fader->GetNumberOfInformListItems(PARAMETER_BASE), 1) << "a link asked for before the object came";
+}
+
 TEST_F(SystemBuilderTest, RemovingALinkToAMissingObjectIsDroppedAndCounted)
 {
     cRecordingNetObject fader("Fader", 1);
