@@ -235,38 +235,36 @@ const sPairCase kPairs[] = {
 };
 
 // One cell On writes exactly its flag into the two records, and that flag alone sets exactly that
-// cell: no rack row touches the surface record, no surface row the rack record.
+// cell: no rack row touches the surface record, no surface row the rack record. The four values
+// walk the same pairs; the random records below take each of them through the grid.
 TEST_F(OtherSurfaceFilterTest, EachCellPairsWithItsOneFlag)
 {
     cUISceneSafeManager& manager = Manager();
     const auto clear = std::make_unique<sRecords>();
     const auto records = std::make_unique<sRecords>();
-    ForEachValue([&](auto value) {
-        using tValue = decltype(value);
-        for (const sPairCase& pair : kPairs) {
-            SCOPED_TRACE(pair.mName);
-            cSceneSafeCell* cell = Find(manager, pair.mCell);
-            ASSERT_NE(cell, nullptr);
-            SetCells<tValue>(manager, *clear);
+    const auto back = std::make_unique<sRecords>();
+    for (const sPairCase& pair : kPairs) {
+        SCOPED_TRACE(pair.mName);
+        cSceneSafeCell* cell = Find(manager, pair.mCell);
+        ASSERT_NE(cell, nullptr);
+        SetCells<GlobalSafes>(manager, *clear);
 
-            tValue::SetOn(cell, cSceneSafeNode::On);
-            *records = sRecords();
-            GetFromCells<tValue>(manager, *records);
-            EXPECT_EQ(SetBytes(*records),
-                      std::vector<std::ptrdiff_t>{Bytes(pair.mFlag(*records)) - Bytes(records->mRack)});
+        cell->setOnGS(cSceneSafeNode::On);
+        *records = sRecords();
+        GetFromCells<GlobalSafes>(manager, *records);
+        EXPECT_EQ(SetBytes(*records), std::vector<std::ptrdiff_t>{Bytes(pair.mFlag(*records)) - Bytes(records->mRack)});
 
-            SetCells<tValue>(manager, *clear);
-            EXPECT_EQ(tValue::On(cell), cSceneSafeNode::Off);
-            *records = sRecords();
-            pair.mFlag(*records) = true;
-            SetCells<tValue>(manager, *records);
-            EXPECT_EQ(tValue::On(cell), cSceneSafeNode::On);
-            // Nothing but the cell: reading the grid back gives the one flag again.
-            const auto back = std::make_unique<sRecords>();
-            GetFromCells<tValue>(manager, *back);
-            EXPECT_EQ(SetBytes(*back), SetBytes(*records));
-        }
-    });
+        SetCells<GlobalSafes>(manager, *clear);
+        EXPECT_EQ(cell->onGS(), cSceneSafeNode::Off);
+        *records = sRecords();
+        pair.mFlag(*records) = true;
+        SetCells<GlobalSafes>(manager, *records);
+        EXPECT_EQ(cell->onGS(), cSceneSafeNode::On);
+        // Nothing but the cell: reading the grid back gives the one flag again.
+        *back = sRecords();
+        GetFromCells<GlobalSafes>(manager, *back);
+        EXPECT_EQ(SetBytes(*back), SetBytes(*records));
+    }
     SetCells<GlobalSafes>(manager, *clear);
 }
 
