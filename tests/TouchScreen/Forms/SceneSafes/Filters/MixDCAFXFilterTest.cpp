@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -95,9 +98,12 @@ struct sGrids
         sInputConfigurationSettings{}.PackKVNetMessage(inputMessage, 0);
         rack.StoreInputStereoConfiguration(inputMessage);
     }
+    // The nodes' recalculations before the deletions: a node deleted with events still posted to
+    // it searches the whole queue for them.
     static void Settle()
     {
         for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
@@ -166,6 +172,16 @@ std::vector<UBYTE> AreaBytes(const tRecord& record)
     return bytes;
 }
 
+// The bus numbers whose flags are set.
+std::vector<int> SetBuses(const bool (&flags)[kSceneSafeNumberOfMixes])
+{
+    std::vector<int> buses;
+    for (int b = 0; b < kSceneSafeNumberOfMixes; ++b)
+        if (flags[b])
+            buses.push_back(b);
+    return buses;
+}
+
 class MixDCAFXFilterTest : public ::testing::Test
 {
 protected:
@@ -177,7 +193,7 @@ protected:
     }
     void SetUp() override
     {
-        if (sSuite->mMixer != EveryBusKind())
+        if (sSuite->mMixer != EveryBusKind() || Manager().MixerConfiguration() != EveryBusKind())
             sSuite->Reconfigure(EveryBusKind());
         ClearCells<GlobalSafes>();
     }
@@ -189,6 +205,13 @@ protected:
     {
         for (cSceneSafeCell* cell : AreaCells(Manager()))
             tValue::SetOn(cell, cSceneSafeNode::Off);
+    }
+    // Every cell of the areas' grids On in the value, existing or not.
+    template <typename tValue>
+    static void SetAllCells()
+    {
+        for (cSceneSafeCell* cell : AreaCells(Manager()))
+            tValue::SetOn(cell, cSceneSafeNode::On);
     }
     static cSceneSafeCell* Mix(int column, int columnIndex, int row, int rowIndex)
     {
@@ -315,6 +338,180 @@ TEST_F(MixDCAFXFilterTest, AMuteGroupKeepsItsLevelAndNameFlags)
         EXPECT_TRUE(record.mDCA[g].mGain) << g;
         EXPECT_TRUE(record.mDCA[g].mNameColour) << g;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The mixes are walked by the grid's configuration, whatever the record was made for (this one
+// for none): only the left-hand entry of a stereo bus and no FX send's entry, and the sends by
+// the destination's bus number, none to auxes or FX sends from a matrix.
+TEST_F(MixDCAFXFilterTest, MixesAndTheirSendsFollowTheGridsConfiguration)
+{
+    SetAllCells<GlobalSafes>();
+    tRecord record;
+    GetMixFilterFromCells<GlobalSafes>(Manager(), record);
+
+    // The right legs 3, 11, 13 and 23, the FX sends 4, 5, 8 and 9, the unused main 15, the PAFL
+    // pairs and the numbers beyond the last mix.
+    std::vector<int> untouched{3, 4, 5, 8, 9, 11, 13, 15, 16, 17, 18, 19, 23};
+    for (int m = 24; m < kSceneSafeNumberOfMixes; ++m)
+        untouched.push_back(m);
+    std::vector<int> written;
+    for (int m = 0; m < kSceneSafeNumberOfMixes; ++m)
+        if (std::find(untouched.begin(), untouched.end(), m) == untouched.end())
+            written.push_back(m);
+    for (int m : written)
+        EXPECT_TRUE(record.mMix[m].mGain) << m;
+    for (int m : untouched)
+        EXPECT_FALSE(record.mMix[m].AreAnyFiltersSet()) << m;
+
+    const sMixSceneSafeRecallFilter& group = record.mMix[0];
+    EXPECT_EQ(SetBuses(group.mSendOn), (std::vector<int>{4, 5, 6, 7, 8, 10}));
+    EXPECT_EQ(SetBuses(group.mSendGain), (std::vector<int>{4, 5, 6, 7, 8, 10}));
+    EXPECT_EQ(SetBuses(group.mSendPan), (std::vector<int>{6, 7, 8, 10}));
+    EXPECT_EQ(SetBuses(group.mMatrixOn), (std::vector<int>{20, 21, 22}));
+    EXPECT_EQ(SetBuses(group.mMatrixPan), (std::vector<int>{22}));
+    const sMixSceneSafeRecallFilter& matrix = record.mMix[20];
+    EXPECT_EQ(SetBuses(matrix.mSendOn), std::vector<int>{});
+    EXPECT_EQ(SetBuses(matrix.mSendGain), std::vector<int>{});
+    EXPECT_EQ(SetBuses(matrix.mSendPan), std::vector<int>{});
+    EXPECT_EQ(SetBuses(matrix.mMatrixGain), (std::vector<int>{20, 21, 22}));
+    // A mono aux's own Pan is in the grid without existing: read, but never written or compared.
+    EXPECT_TRUE(record.mMix[6].mImageControls);
+    ClearCells<GlobalSafes>();
+    Mix(9, 0, 3, 0)->setOnGS(cSceneSafeNode::On);
+    record.mMix[6].mImageControls = false;
+    SetMixCellsFromFilter<GlobalSafes>(Manager(), record);
+    EXPECT_EQ(Mix(9, 0, 3, 0)->onGS(), cSceneSafeNode::On);
+    EXPECT_FALSE(CheckAreas<GlobalSafes>(Manager(), record));
+}
+
+// No valid configuration has more mixes than the record, but the walk never indexes beyond it.
+TEST_F(MixDCAFXFilterTest, AConfigurationBeyondTheRecordIsWalkedToTheRecordsEnd)
+{
+    sMixerConfigurationSettings mixer{};
+    mixer.mNumberOfMonoGroups = 40;
+    mixer.mNumberOfStereoMatrices = 20;
+    Manager().MixerConfigChanged(mixer);
+    tRecord record;
+    GetMixFilterFromCells<GlobalSafes>(Manager(), record);
+    SetMixCellsFromFilter<GlobalSafes>(Manager(), record);
+    EXPECT_GE(mTraces.CountErrors("beyond the safes records"), 2);
+    Manager().MixerConfigChanged(EveryBusKind());
+}
+
+template <typename tValue>
+void RoundTripRandomRecord(cUISceneSafeManager& manager, std::mt19937& random)
+{
+    // Which flags stand for an existing cell: those an all-On grid of existing cells reads true.
+    for (cSceneSafeCell* cell : AreaCells(manager))
+        tValue::SetOn(cell, cSceneSafeNode::Off);
+    for (cSceneSafeCell* cell : AreaCells(manager))
+        if (cell->exists())
+            tValue::SetOn(cell, cSceneSafeNode::On);
+    tRecord existing;
+    GetAreas<tValue>(manager, existing);
+    for (cSceneSafeCell* cell : AreaCells(manager))
+        tValue::SetOn(cell, cSceneSafeNode::Off);
+
+    tRecord record;
+    for (bool* flags : {&record.mMix[0].mExternalInputTrim, &record.mFX[0].mUnit, &record.mDCA[0].mGain}) {
+        const std::size_t size = flags == &record.mMix[0].mExternalInputTrim ? sizeof record.mMix
+                                 : flags == &record.mFX[0].mUnit             ? sizeof record.mFX
+                                                                             : sizeof record.mDCA;
+        for (std::size_t i = 0; i < size; ++i)
+            flags[i] = (random() & 1) != 0;
+    }
+    SetAreas<tValue>(manager, record);
+    tRecord read;
+    GetAreas<tValue>(manager, read);
+
+    const std::vector<UBYTE> sent = AreaBytes(record);
+    const std::vector<UBYTE> mask = AreaBytes(existing);
+    const std::vector<UBYTE> got = AreaBytes(read);
+    int differences = 0;
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (got[i] != (sent[i] & mask[i]))
+            ++differences;
+    EXPECT_EQ(differences, 0);
+    if constexpr (kHasDirtyCheck<tValue>) {
+        EXPECT_FALSE(CheckAreas<tValue>(manager, record));
+        record.mDCA[31].mMute = !record.mDCA[31].mMute;
+        EXPECT_TRUE(CheckAreas<tValue>(manager, record));
+    }
+}
+
+// A record written into the grid and read back is the record on every existing cell, and holds
+// false for the cells that do not exist, in every value.
+TEST_F(MixDCAFXFilterTest, ARandomRecordComesBackThroughTheGrid)
+{
+    std::mt19937 random(20260);
+    {
+        SCOPED_TRACE("global safes");
+        RoundTripRandomRecord<GlobalSafes>(Manager(), random);
+    }
+    {
+        SCOPED_TRACE("role filters");
+        RoundTripRandomRecord<RoleFilters>(Manager(), random);
+    }
+    {
+        SCOPED_TRACE("recall filters");
+        RoundTripRandomRecord<RecallFilters>(Manager(), random);
+    }
+    {
+        SCOPED_TRACE("update filters");
+        RoundTripRandomRecord<UpdateFilters>(Manager(), random);
+    }
+}
+
+// A new configuration numbers the mixes and buses anew, and the walks follow the grid's copy of
+// it alone: a grid told of a configuration without mixes touches no mix entry. Last of the suite,
+// so that no later case has to build the grids again.
+TEST_F(MixDCAFXFilterTest, ANewConfigurationRenumbersTheMixes)
+{
+    // Without the mono groups: mix numbers 0-1 the stereo group, 2-3 the mono FX sends, 4-5 the
+    // mono auxes, 6-7 the stereo FX send, 8-9 the stereo aux, 10-13 the main, 14-17 the PAFL
+    // pairs, 18-19 the mono matrices and 20-21 the stereo matrix.
+    sMixerConfigurationSettings mixer = EveryBusKind();
+    mixer.mNumberOfMonoGroups = 0;
+    sSuite->Reconfigure(mixer);
+
+    const struct
+    {
+        const char* mCase;
+        cSceneSafeCell* mCell;
+        bool& (*mFlag)(tRecord&);
+    } pairs[] = {
+        {"the stereo group's Level", Mix(7, 0, 2, 0), [](tRecord& r) -> bool& { return r.mMix[0].mGain; }},
+        {"the stereo group's On to mono aux 2", Mix(22, 1, 2, 0), [](tRecord& r) -> bool& { return r.mMix[0].mSendOn[5]; }},
+        {"mono aux 1's Sends to the stereo matrix", Mix(36, 0, 3, 0),
+         [](tRecord& r) -> bool& { return r.mMix[4].mMatrixGain[20]; }},
+        {"the stereo matrix's Name & Colour", Mix(43, 0, 6, 0), [](tRecord& r) -> bool& { return r.mMix[20].mNameColour; }},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.mCase);
+        ClearCells<GlobalSafes>();
+        ASSERT_NE(pair.mCell, nullptr);
+        tRecord record;
+        pair.mFlag(record) = true;
+        SetMixCellsFromFilter<GlobalSafes>(Manager(), record);
+        EXPECT_EQ(pair.mCell->onGS(), cSceneSafeNode::On);
+        tRecord read;
+        GetMixFilterFromCells<GlobalSafes>(Manager(), read);
+        EXPECT_EQ(AreaBytes(read), AreaBytes(record));
+    }
+
+    SetAllCells<GlobalSafes>();
+    Manager().MixerConfigChanged(sMixerConfigurationSettings{});
+    tRecord untouched;
+    untouched.mMix[2].mGain = true;
+    tRecord record = untouched;
+    GetMixFilterFromCells<GlobalSafes>(Manager(), record);
+    EXPECT_EQ(AreaBytes(record), AreaBytes(untouched));
+    GSDirtyCheck::mDirty = false;
+    EXPECT_FALSE(CheckMixFilterDirty<GlobalSafes>(Manager(), tRecord()));
 }
 
 } // namespace
