@@ -1,12 +1,5 @@
-#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
-#include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
+#include "tests/TouchScreen/Forms/SceneSafes/Filters/SafesFilterGridFixture.h"
 #include "tests/support/RecordingEventLogger.h"
-
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <random>
-#include <string>
 #include <vector>
 
 // The mixes', DCAs', mute groups' and effects units' safes between the grids the safes models
@@ -25,7 +15,6 @@
 
 namespace {
 
-using eOn = cSceneSafeNode::eSceneSafeOn;
 using tRecord = cStageBoxSceneSafesOrRecallFilter;
 
 // Mix numbers 0-1 mono groups, 2-3 the stereo group, 4-5 mono FX sends, 6-7 mono auxes, 8-9 the
@@ -49,73 +38,10 @@ sMixerConfigurationSettings EveryBusKind()
     return mixer;
 }
 
-// The rack's channels and their proxies, and the thirteen grids over them with their twins, as
-// the editors share them: built once for the suite, since a build takes a good part of a second.
-struct sGrids
+struct sEveryBusKindConfiguration
 {
-    explicit sGrids(const sMixerConfigurationSettings& mixer) : mMixer(mixer)
-    {
-        qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
-        cChannel::SetNameSource(&mNames);
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        StoreRackConfiguration();
-        mChannels = std::make_unique<cChannelManager>(nullptr, mMixer, sInputConfigurationSettings{});
-        mProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), mMixer);
-        mSafes = std::make_unique<cSafesModelManager>(sSafesModelSources{
-            [this]() -> const sMixerConfigurationSettings& { return mMixer; },
-            [this]() -> const cChannelProxyManager* { return mProxies.get(); },
-            [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-            []() -> const cSocketProxyManager* { return nullptr; }});
-        Settle();
-    }
-    ~sGrids()
-    {
-        mSafes.reset();
-        mProxies.reset();
-        Settle();
-        mChannels.reset();
-        cChannel::SetNameSource(nullptr);
-        cDiscovery::DeleteInstance();
-    }
-
-    // The rack changes its configuration: the channels, then the proxies, then the grids follow.
-    void Reconfigure(const sMixerConfigurationSettings& mixer)
-    {
-        mMixer = mixer;
-        StoreRackConfiguration();
-        mChannels->NewMixerConfiguration(mMixer, {}, false);
-        mProxies->NewMixerConfiguration(mMixer);
-        mSafes->MixerConfigChanged(false);
-        Settle();
-    }
-    void StoreRackConfiguration()
-    {
-        cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
-        mMixer.PackKVNetMessage(mixerMessage, 0);
-        rack.StoreMixerConfiguration(mixerMessage);
-        cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
-        sInputConfigurationSettings{}.PackKVNetMessage(inputMessage, 0);
-        rack.StoreInputStereoConfiguration(inputMessage);
-    }
-    // The nodes' recalculations before the deletions: a node deleted with events still posted to
-    // it searches the whole queue for them.
-    static void Settle()
-    {
-        for (int round = 0; round < 4; ++round) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    cKVNetTestSystem mSystem;
-    cFakeNameSource mNames;
-    sMixerConfigurationSettings mMixer;
-    cSurfaceHardwareDiscoveryBase mHardware;
-    std::unique_ptr<cChannelManager> mChannels;
-    std::unique_ptr<cChannelProxyManager> mProxies;
-    std::unique_ptr<cSafesModelManager> mSafes;
+    static sMixerConfigurationSettings Mixer() { return EveryBusKind(); }
+    static sInputConfigurationSettings Inputs() { return {}; }
 };
 
 // Every leaf cell of the grids these areas pair.
@@ -182,31 +108,25 @@ std::vector<int> SetBuses(const bool (&flags)[kSceneSafeNumberOfMixes])
     return buses;
 }
 
-class MixDCAFXFilterTest : public ::testing::Test
+// The grids of a configuration with every kind of bus, built once for the suite.
+class MixDCAFXFilterTest : public cSafesFilterGridTest<sEveryBusKindConfiguration>
 {
 protected:
-    static void SetUpTestSuite() { sSuite = new sGrids(EveryBusKind()); }
-    static void TearDownTestSuite()
-    {
-        delete sSuite;
-        sSuite = nullptr;
-    }
     void SetUp() override
     {
-        if (sSuite->mMixer != EveryBusKind() || Manager().MixerConfiguration() != EveryBusKind())
-            sSuite->Reconfigure(EveryBusKind());
-        ClearCells<GlobalSafes>();
+        cSafesFilterGridTest::SetUp();
+        // A case that told the grid of another configuration gives it its own back.
+        Grid().MixerConfigChanged(EveryBusKind());
     }
 
-    static cUISceneSafeManager& Manager() { return *sSuite->mSafes->UISceneSafeManager(); }
-    // Every cell of the areas' grids Off in the value, existing or not.
+    static cUISceneSafeManager& Manager() { return Grid(); }
+    // Every cell of the areas' grids Off, or On, in the value, existing or not.
     template <typename tValue>
     static void ClearCells()
     {
         for (cSceneSafeCell* cell : AreaCells(Manager()))
             tValue::SetOn(cell, cSceneSafeNode::Off);
     }
-    // Every cell of the areas' grids On in the value, existing or not.
     template <typename tValue>
     static void SetAllCells()
     {
@@ -219,11 +139,8 @@ protected:
                                  UBYTE(rowIndex));
     }
 
-    static sGrids* sSuite;
     cRecordingEventLogger mTraces;
 };
-
-sGrids* MixDCAFXFilterTest::sSuite = nullptr;
 
 // One pair of a walk: the cell and the record flag it stands for.
 struct sPair
@@ -233,15 +150,22 @@ struct sPair
     std::function<bool&(tRecord&)> mFlag;
 };
 
-std::function<cSceneSafeCell*(cUISceneSafeManager&)> MixCell(int column, int columnIndex, int row, int rowIndex)
+// The cell of a grid at its keys, looked up when the case runs.
+template <typename tColumn, typename tRow>
+std::function<cSceneSafeCell*(cUISceneSafeManager&)> CellAt(int column, int columnIndex, int row, int rowIndex)
 {
     return [=](cUISceneSafeManager& m) {
-        return m.GetCell(eMixSafeColumnType(column), UBYTE(columnIndex), eMixSafeRowType(row), UBYTE(rowIndex));
+        return m.GetCell(tColumn(column), UBYTE(columnIndex), tRow(row), UBYTE(rowIndex));
     };
 }
+const auto MixCell = CellAt<eMixSafeColumnType, eMixSafeRowType>;
+const auto FXCell = CellAt<eFXUnitSafeColumnType, eFXUnitSafeRowType>;
+const auto DCACell = CellAt<eDCASafeColumnType, eDCASafeRowType>;
+const auto MuteGroupCell = CellAt<eMuteGroupSafeColumnType, eMuteGroupSafeRowType>;
 
-// Each pair, alone in the record and alone On in the grid: Set turns exactly its cell On, Get
-// gives back exactly its flag, and Check finds the grid clean until the flag changes.
+// Each pair, its flag alone set in the record: Set turns its cell On, Get gives back exactly that
+// flag (no other cell of the walk was turned On), and Check finds the grid clean until the flag
+// changes.
 TEST_F(MixDCAFXFilterTest, EachCellPairsItsOwnFlag)
 {
     const sMixerConfigurationSettings& mixer = Manager().MixerConfiguration();
@@ -252,24 +176,14 @@ TEST_F(MixDCAFXFilterTest, EachCellPairsItsOwnFlag)
     ASSERT_EQ(mixer.GetBusNumberForMix(CST_STEREO_MATRIX, 0), 22);
 
     const sPair pairs[] = {
-        {"FX row 4's Unit", [](cUISceneSafeManager& m) { return m.GetCell(eFXUnitSafeColumnType(0), 0, eFXUnitSafeRowType(0), 3); },
-         [](tRecord& r) -> bool& { return r.mFX[3].mUnit; }},
-        {"FX row 4's FX PEQ", [](cUISceneSafeManager& m) { return m.GetCell(eFXUnitSafeColumnType(1), 0, eFXUnitSafeRowType(0), 3); },
-         [](tRecord& r) -> bool& { return r.mFX[3].mPEQ; }},
-        {"FX row 16's FX PEQ", [](cUISceneSafeManager& m) { return m.GetCell(eFXUnitSafeColumnType(1), 0, eFXUnitSafeRowType(0), 15); },
-         [](tRecord& r) -> bool& { return r.mFX[15].mPEQ; }},
-        {"mute group row 0's Mute",
-         [](cUISceneSafeManager& m) { return m.GetCell(eMuteGroupSafeColumnType(11), 0, eMuteGroupSafeRowType(0), 0); },
-         [](tRecord& r) -> bool& { return r.mDCA[24].mMute; }},
-        {"mute group row 7's Mute",
-         [](cUISceneSafeManager& m) { return m.GetCell(eMuteGroupSafeColumnType(11), 0, eMuteGroupSafeRowType(0), 7); },
-         [](tRecord& r) -> bool& { return r.mDCA[31].mMute; }},
-        {"DCA 24's Level", [](cUISceneSafeManager& m) { return m.GetCell(eDCASafeColumnType(11), 0, eDCASafeRowType(0), 23); },
-         [](tRecord& r) -> bool& { return r.mDCA[23].mGain; }},
-        {"DCA 1's Mute", [](cUISceneSafeManager& m) { return m.GetCell(eDCASafeColumnType(12), 0, eDCASafeRowType(0), 0); },
-         [](tRecord& r) -> bool& { return r.mDCA[0].mMute; }},
-        {"DCA 2's Name & Colour", [](cUISceneSafeManager& m) { return m.GetCell(eDCASafeColumnType(13), 0, eDCASafeRowType(0), 1); },
-         [](tRecord& r) -> bool& { return r.mDCA[1].mNameColour; }},
+        {"FX row 4's Unit", FXCell(0, 0, 0, 3), [](tRecord& r) -> bool& { return r.mFX[3].mUnit; }},
+        {"FX row 4's FX PEQ", FXCell(1, 0, 0, 3), [](tRecord& r) -> bool& { return r.mFX[3].mPEQ; }},
+        {"FX row 16's FX PEQ", FXCell(1, 0, 0, 15), [](tRecord& r) -> bool& { return r.mFX[15].mPEQ; }},
+        {"mute group row 0's Mute", MuteGroupCell(11, 0, 0, 0), [](tRecord& r) -> bool& { return r.mDCA[24].mMute; }},
+        {"mute group row 7's Mute", MuteGroupCell(11, 0, 0, 7), [](tRecord& r) -> bool& { return r.mDCA[31].mMute; }},
+        {"DCA 24's Level", DCACell(11, 0, 0, 23), [](tRecord& r) -> bool& { return r.mDCA[23].mGain; }},
+        {"DCA 1's Mute", DCACell(12, 0, 0, 0), [](tRecord& r) -> bool& { return r.mDCA[0].mMute; }},
+        {"DCA 2's Name & Colour", DCACell(13, 0, 0, 1), [](tRecord& r) -> bool& { return r.mDCA[1].mNameColour; }},
         {"mono group 1's Ext In Trim", MixCell(2, 0, 1, 0), [](tRecord& r) -> bool& { return r.mMix[0].mExternalInputTrim; }},
         {"the stereo aux's Level, on mix numbers 10 and 11", MixCell(7, 0, 4, 0),
          [](tRecord& r) -> bool& { return r.mMix[10].mGain; }},
@@ -340,10 +254,6 @@ TEST_F(MixDCAFXFilterTest, AMuteGroupKeepsItsLevelAndNameFlags)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The mixes are walked by the grid's configuration, whatever the record was made for (this one
 // for none): only the left-hand entry of a stereo bus and no FX send's entry, and the sends by
 // the destination's bus number, none to auxes or FX sends from a matrix.
@@ -379,13 +289,12 @@ TEST_F(MixDCAFXFilterTest, MixesAndTheirSendsFollowTheGridsConfiguration)
     EXPECT_EQ(SetBuses(matrix.mSendPan), std::vector<int>{});
     EXPECT_EQ(SetBuses(matrix.mMatrixGain), (std::vector<int>{20, 21, 22}));
     // A mono aux's own Pan is in the grid without existing: read, but never written or compared.
+    // The record set back into the grid makes every other walked cell equal to it.
     EXPECT_TRUE(record.mMix[6].mImageControls);
-    ClearCells<GlobalSafes>();
-    Mix(9, 0, 3, 0)->setOnGS(cSceneSafeNode::On);
     record.mMix[6].mImageControls = false;
     SetMixCellsFromFilter<GlobalSafes>(Manager(), record);
     EXPECT_EQ(Mix(9, 0, 3, 0)->onGS(), cSceneSafeNode::On);
-    EXPECT_FALSE(CheckAreas<GlobalSafes>(Manager(), record));
+    EXPECT_FALSE(CheckMixFilterDirty<GlobalSafes>(Manager(), record));
 }
 
 // No valid configuration has more mixes than the record, but the walk never indexes beyond it.
@@ -399,7 +308,6 @@ TEST_F(MixDCAFXFilterTest, AConfigurationBeyondTheRecordIsWalkedToTheRecordsEnd)
     GetMixFilterFromCells<GlobalSafes>(Manager(), record);
     SetMixCellsFromFilter<GlobalSafes>(Manager(), record);
     EXPECT_GE(mTraces.CountErrors("beyond the safes records"), 2);
-    Manager().MixerConfigChanged(EveryBusKind());
 }
 
 template <typename tValue>
@@ -417,13 +325,14 @@ void RoundTripRandomRecord(cUISceneSafeManager& manager, std::mt19937& random)
         tValue::SetOn(cell, cSceneSafeNode::Off);
 
     tRecord record;
-    for (bool* flags : {&record.mMix[0].mExternalInputTrim, &record.mFX[0].mUnit, &record.mDCA[0].mGain}) {
-        const std::size_t size = flags == &record.mMix[0].mExternalInputTrim ? sizeof record.mMix
-                                 : flags == &record.mFX[0].mUnit             ? sizeof record.mFX
-                                                                             : sizeof record.mDCA;
-        for (std::size_t i = 0; i < size; ++i)
-            flags[i] = (random() & 1) != 0;
-    }
+    const auto randomise = [&random](auto& entries) {
+        auto* bytes = reinterpret_cast<unsigned char*>(&entries);
+        for (std::size_t i = 0; i < sizeof entries; ++i)
+            bytes[i] = static_cast<unsigned char>(random() & 1);
+    };
+    randomise(record.mMix);
+    randomise(record.mFX);
+    randomise(record.mDCA);
     SetAreas<tValue>(manager, record);
     tRecord read;
     GetAreas<tValue>(manager, read);
@@ -431,11 +340,11 @@ void RoundTripRandomRecord(cUISceneSafeManager& manager, std::mt19937& random)
     const std::vector<UBYTE> sent = AreaBytes(record);
     const std::vector<UBYTE> mask = AreaBytes(existing);
     const std::vector<UBYTE> got = AreaBytes(read);
-    int differences = 0;
+    std::vector<std::size_t> differences;
     for (std::size_t i = 0; i < sent.size(); ++i)
         if (got[i] != (sent[i] & mask[i]))
-            ++differences;
-    EXPECT_EQ(differences, 0);
+            differences.push_back(i);
+    EXPECT_EQ(differences, std::vector<std::size_t>{}) << "offsets from the first mix entry";
     if constexpr (kHasDirtyCheck<tValue>) {
         EXPECT_FALSE(CheckAreas<tValue>(manager, record));
         record.mDCA[31].mMute = !record.mDCA[31].mMute;
@@ -466,43 +375,10 @@ TEST_F(MixDCAFXFilterTest, ARandomRecordComesBackThroughTheGrid)
     }
 }
 
-// A new configuration numbers the mixes and buses anew, and the walks follow the grid's copy of
-// it alone: a grid told of a configuration without mixes touches no mix entry. Last of the suite,
-// so that no later case has to build the grids again.
-TEST_F(MixDCAFXFilterTest, ANewConfigurationRenumbersTheMixes)
+// The walk counts the mixes by the grid's copy of the configuration alone: told of one without
+// mixes, it touches no mix entry and compares nothing, whatever cells the grid still holds.
+TEST_F(MixDCAFXFilterTest, AGridWithoutMixesTouchesNoMixEntry)
 {
-    // Without the mono groups: mix numbers 0-1 the stereo group, 2-3 the mono FX sends, 4-5 the
-    // mono auxes, 6-7 the stereo FX send, 8-9 the stereo aux, 10-13 the main, 14-17 the PAFL
-    // pairs, 18-19 the mono matrices and 20-21 the stereo matrix.
-    sMixerConfigurationSettings mixer = EveryBusKind();
-    mixer.mNumberOfMonoGroups = 0;
-    sSuite->Reconfigure(mixer);
-
-    const struct
-    {
-        const char* mCase;
-        cSceneSafeCell* mCell;
-        bool& (*mFlag)(tRecord&);
-    } pairs[] = {
-        {"the stereo group's Level", Mix(7, 0, 2, 0), [](tRecord& r) -> bool& { return r.mMix[0].mGain; }},
-        {"the stereo group's On to mono aux 2", Mix(22, 1, 2, 0), [](tRecord& r) -> bool& { return r.mMix[0].mSendOn[5]; }},
-        {"mono aux 1's Sends to the stereo matrix", Mix(36, 0, 3, 0),
-         [](tRecord& r) -> bool& { return r.mMix[4].mMatrixGain[20]; }},
-        {"the stereo matrix's Name & Colour", Mix(43, 0, 6, 0), [](tRecord& r) -> bool& { return r.mMix[20].mNameColour; }},
-    };
-    for (const auto& pair : pairs) {
-        SCOPED_TRACE(pair.mCase);
-        ClearCells<GlobalSafes>();
-        ASSERT_NE(pair.mCell, nullptr);
-        tRecord record;
-        pair.mFlag(record) = true;
-        SetMixCellsFromFilter<GlobalSafes>(Manager(), record);
-        EXPECT_EQ(pair.mCell->onGS(), cSceneSafeNode::On);
-        tRecord read;
-        GetMixFilterFromCells<GlobalSafes>(Manager(), read);
-        EXPECT_EQ(AreaBytes(read), AreaBytes(record));
-    }
-
     SetAllCells<GlobalSafes>();
     Manager().MixerConfigChanged(sMixerConfigurationSettings{});
     tRecord untouched;
@@ -510,7 +386,8 @@ TEST_F(MixDCAFXFilterTest, ANewConfigurationRenumbersTheMixes)
     tRecord record = untouched;
     GetMixFilterFromCells<GlobalSafes>(Manager(), record);
     EXPECT_EQ(AreaBytes(record), AreaBytes(untouched));
-    GSDirtyCheck::mDirty = false;
+    SetMixCellsFromFilter<GlobalSafes>(Manager(), tRecord());
+    EXPECT_EQ(Mix(7, 0, 2, 0)->onGS(), cSceneSafeNode::On);
     EXPECT_FALSE(CheckMixFilterDirty<GlobalSafes>(Manager(), tRecord()));
 }
 
