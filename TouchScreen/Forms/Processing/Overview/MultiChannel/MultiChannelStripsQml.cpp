@@ -23,6 +23,8 @@ void RegisterMultiChannelStripsQml()
 {
     static const bool registered = [] {
         InitMultiChannelStripsResources();
+        // The DCA strip's member list.
+        qRegisterMetaType<QQmlObjectListModel<cChannel>*>("QQmlObjectListModel<cChannel>*");
         qmlRegisterType<cMultiChannelInputStripBackEnd>("KVQml", 1, 0, "MultiChannelInputStripBackEnd");
         qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("KVQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
         qmlRegisterType<cMultiChannelMonitorStripBackEnd>("KVQml", 1, 0, "MultiChannelMonitorStripBackEnd");

@@ -61,8 +61,12 @@ Item {
             visible: backEnd.fxUnitType !== 0
             source: backEnd.fxUnitType !== 0 ? "image://fximages/FX_BUTTON_LOGO_OFF UnitType: **" + backEnd.fxUnitType + "**"
                                              : ""
-            width: sourceSize.width * strip.s
-            height: sourceSize.height * strip.s
+            // At its size on the screen, narrowed to the strip where the strip is narrower.
+            readonly property real fit: sourceSize.width > 0
+                                        ? Math.min(1, Math.max(0, strip.width - 4 * strip.s) / (sourceSize.width * strip.s))
+                                        : 1
+            width: sourceSize.width * strip.s * fit
+            height: sourceSize.height * strip.s * fit
             fillMode: Image.PreserveAspectFit
         }
         Text {
