@@ -105,6 +105,7 @@ Item {
             overviewMode: true
             drawScale: false
             fillCurves: false
+            drawCombinedCurve: true
             gainRangeMin: -20
             gainRangeMax: 20
             combinedColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
