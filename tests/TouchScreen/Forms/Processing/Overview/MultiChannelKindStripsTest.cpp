@@ -454,7 +454,10 @@ TEST_F(MultiChannelKindStripsTest, AMonitorStripShowsTheChannelsRoutedToIt)
     EXPECT_FALSE(row->isVisible());
     SetRackSwitch(routing.first.constData(), routing.second, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { SettleShell(); return row->isVisible(); }, 5000));
+    EXPECT_GT(row->width(), 0.0);
     EXPECT_FALSE(ItemNamed(strip, QStringLiteral("memberRow%1_2").arg(slot + 1))->isVisible());
+    // The row drawn, as the screen shows it.
+    SettleShell();
     SavePicture(&Window(), "MultiChannelOverview-MonitorBank");
 
     // A new mixer configuration: new switches under the same names, linked again, once.

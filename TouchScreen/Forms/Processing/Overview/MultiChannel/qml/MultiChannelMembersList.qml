@@ -13,6 +13,7 @@ Item {
     property int stripIndex: -1
     // Whether the row of that index shows.
     property var rowShown: function(index) { return true }
+    readonly property real rowWidth: membersFlick.width
 
     Text {
         id: title
@@ -26,7 +27,7 @@ Item {
     }
 
     Flickable {
-        id: flick
+        id: membersFlick
         objectName: "membersList" + (members.stripIndex + 1)
         anchors.top: title.bottom
         anchors.topMargin: 4 * members.s
@@ -35,12 +36,12 @@ Item {
         width: Math.max(0, parent.width - 8 * members.s)
         clip: true
         contentWidth: width
-        contentHeight: column.height
+        contentHeight: membersColumn.height
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
-            id: column
-            width: flick.width
+            id: membersColumn
+            width: membersFlick.width
             spacing: 1 * members.s
 
             Repeater {
@@ -50,7 +51,7 @@ Item {
                     readonly property var channel: model.qtObject !== undefined ? model.qtObject : model.modelData
                     readonly property string fullText: channel ? channel.getChannelTypeShortName() + " " + channel.name : ""
                     objectName: "memberRow" + (members.stripIndex + 1) + "_" + index
-                    width: column.width
+                    width: members.rowWidth
                     height: rowText.implicitHeight
                     radius: 4 * members.s
                     // Read again when the channel's colour changes.
