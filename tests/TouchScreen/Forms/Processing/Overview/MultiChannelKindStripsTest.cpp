@@ -402,7 +402,16 @@ TEST_F(MultiChannelKindStripsTest, AnFXStripShowsItsUnitEQPanAndMeters)
     EXPECT_STREQ(panLinks[0].mDestinationPath, qPrintable(QStringLiteral("MultiChannel FX Channel Pan %1").arg(slot)));
     const cNetObject* switcher = gRegistryRouter->FindObjectByName("Channel Right Bank Switcher");
     ASSERT_NE(switcher, nullptr);
-    EXPECT_GE(switcher->GetNumberOfInformListItems(UWORD(0x10A1 + slot)), 1) << "the surface holds the link";
+    const SLONG panLinked = switcher->GetNumberOfInformListItems(UWORD(0x10A1 + slot));
+    EXPECT_GE(panLinked, 1) << "the surface holds the link";
+    // Layers flipped away and back leave the surface the links it had.
+    for (int flip = 0; flip < 20; ++flip) {
+        Q_EMIT Banks()->BankSwitcherLayerPressed(BANK_RIGHT, flip % 2 == 0 ? kMonitorLayer : kFXLayer, false);
+        Tick(widget);
+    }
+    SettleShell();
+    EXPECT_EQ(backEnd->fxChannel(), fxReturn);
+    EXPECT_EQ(switcher->GetNumberOfInformListItems(UWORD(0x10A1 + slot)), panLinked);
     EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_LEFT).size(), 1u);
     EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_RIGHT).size(), fxReturn->IsStereo() ? 1u : 0u);
     SavePicture(&Window(), "MultiChannelOverview-FXBank");
