@@ -3,8 +3,11 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelDCAStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelFXStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMonitorStripBackEnd.h"
 
 #include <QtGlobal>
 #include <QtQml>
@@ -20,8 +23,13 @@ void RegisterMultiChannelStripsQml()
 {
     static const bool registered = [] {
         InitMultiChannelStripsResources();
+        // The DCA strip's member list.
+        qRegisterMetaType<QQmlObjectListModel<cChannel>*>("QQmlObjectListModel<cChannel>*");
         qmlRegisterType<cMultiChannelInputStripBackEnd>("KVQml", 1, 0, "MultiChannelInputStripBackEnd");
         qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("KVQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
+        qmlRegisterType<cMultiChannelMonitorStripBackEnd>("KVQml", 1, 0, "MultiChannelMonitorStripBackEnd");
+        qmlRegisterType<cMultiChannelFXStripBackEnd>("KVQml", 1, 0, "MultiChannelFXStripBackEnd");
+        qmlRegisterType<cMultiChannelDCAStripBackEnd>("KVQml", 1, 0, "MultiChannelDCAStripBackEnd");
         return true;
     }();
     Q_UNUSED(registered)

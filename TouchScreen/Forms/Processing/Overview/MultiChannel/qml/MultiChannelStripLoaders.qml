@@ -11,6 +11,9 @@ Item {
     property int stripIndex: -1
     readonly property bool showsInput: channel !== null && channel.isInput === true
     readonly property bool showsMix: channel !== null && channel.isMixOutput === true && channel.isFX !== true
+    readonly property bool showsDCA: channel !== null && channel.isDCA === true
+    readonly property bool showsMonitor: channel !== null && channel.isMonitor === true
+    readonly property bool showsFX: channel !== null && channel.isFX === true
 
     // Reads the channel itself: on its change the kind properties above may not be updated yet.
     function activate() {
@@ -20,6 +23,12 @@ Item {
             inputLoader.setSource("qrc:/Processing/Overview/MultiChannelInputStrip.qml", {"stripIndex": stripIndex})
         if (channel.isMixOutput === true && channel.isFX !== true && mixLoader.status === Loader.Null)
             mixLoader.setSource("qrc:/Processing/Overview/MultiChannelMixOutputStrip.qml", {"stripIndex": stripIndex})
+        if (channel.isDCA === true && dcaLoader.status === Loader.Null)
+            dcaLoader.setSource("qrc:/Processing/Overview/MultiChannelDCAStrip.qml", {"stripIndex": stripIndex})
+        if (channel.isMonitor === true && monitorLoader.status === Loader.Null)
+            monitorLoader.setSource("qrc:/Processing/Overview/MultiChannelMonitorStrip.qml", {"stripIndex": stripIndex})
+        if (channel.isFX === true && fxLoader.status === Loader.Null)
+            fxLoader.setSource("qrc:/Processing/Overview/MultiChannelFXStrip.qml", {"stripIndex": stripIndex})
     }
     onChannelChanged: activate()
     Component.onCompleted: activate()
@@ -59,6 +68,51 @@ Item {
             property: "selected"
             value: loaders.channelSelected
             when: mixLoader.status === Loader.Ready
+        }
+    }
+
+    Loader {
+        id: dcaLoader
+        objectName: "dcaStripLoader" + (loaders.stripIndex + 1)
+        anchors.fill: parent
+        visible: loaders.showsDCA
+        Binding {
+            target: dcaLoader.item
+            property: "localMyChannel"
+            value: loaders.showsDCA ? loaders.channel : null
+            when: dcaLoader.status === Loader.Ready
+        }
+    }
+
+    Loader {
+        id: monitorLoader
+        objectName: "monitorStripLoader" + (loaders.stripIndex + 1)
+        anchors.fill: parent
+        visible: loaders.showsMonitor
+        Binding {
+            target: monitorLoader.item
+            property: "localMyChannel"
+            value: loaders.showsMonitor ? loaders.channel : null
+            when: monitorLoader.status === Loader.Ready
+        }
+    }
+
+    Loader {
+        id: fxLoader
+        objectName: "fxStripLoader" + (loaders.stripIndex + 1)
+        anchors.fill: parent
+        visible: loaders.showsFX
+        Binding {
+            target: fxLoader.item
+            property: "localMyChannel"
+            value: loaders.showsFX ? loaders.channel : null
+            when: fxLoader.status === Loader.Ready
+        }
+        Binding {
+            target: fxLoader.item
+            property: "selected"
+            value: loaders.channelSelected
+            when: fxLoader.status === Loader.Ready
         }
     }
 }
