@@ -17,6 +17,8 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UWORD kValue = 0x1000;
@@ -91,10 +93,13 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
 
 cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
 {
-    // A strip made again (a show recall rebuilds the screens) would otherwise leave the rack's
-    // objects one more link to a driver that is gone each time.
-    RemoveAll();
-    RemoveGroup(GROUP_AMM_BYPASS);
+    // The strip's drivers go with it, the owned ones here and the QML ones with the strip's item,
+    // and each takes the links made to it down as it goes. Asking for their removal would only
+    // send the builder looking for drivers that are gone by the time it gets there; what still
+    // waits for them in its queue is forgotten instead, so that no link is made to a gone driver.
+    MultiChannelStripLinks::ForgetAllTo(mDriverNames);
+    for (std::vector<sParameterLinkingCommand>& links : mLinks)
+        links.clear();
     cMessagesPollLocker lock;
     mAMMMeterDriver.reset();
     mAMMBypassedDriver.reset();
@@ -141,9 +146,13 @@ void cMultiChannelInputStripBackEnd::setStripIndex(int index)
 
 void cMultiChannelInputStripBackEnd::NameDriver(QObject* driver, const char* pattern)
 {
-    if (driver == nullptr || mStripIndex < 0 || !NetObjectName(driver).isEmpty())
+    if (driver == nullptr || mStripIndex < 0)
         return;
-    driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
+    if (NetObjectName(driver).isEmpty())
+        driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
+    const QByteArray name = NetObjectName(driver).toLocal8Bit();
+    if (!name.isEmpty() && std::find(mDriverNames.begin(), mDriverNames.end(), name) == mDriverNames.end())
+        mDriverNames.push_back(name);
 }
 
 void cMultiChannelInputStripBackEnd::NameDrivers()

@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -251,4 +252,6 @@ private:
     bool mShowBatteryBars = false;
     bool mShowBatteryExt = false;
     std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
+    // Every name the drivers linked here have had, for the builder to forget at the teardown.
+    std::vector<QByteArray> mDriverNames;
 };

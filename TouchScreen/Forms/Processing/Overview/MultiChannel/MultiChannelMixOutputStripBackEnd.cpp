@@ -11,6 +11,8 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UWORD kMixValue = 0x1000;
@@ -46,7 +48,7 @@ cMultiChannelMixOutputStripBackEnd::cMultiChannelMixOutputStripBackEnd(QObject* 
 
 cMultiChannelMixOutputStripBackEnd::~cMultiChannelMixOutputStripBackEnd()
 {
-    RemoveAll();
+    MultiChannelStripLinks::ForgetAllTo(mDriverNames);
 }
 
 cMultiChannelMixOutputStripBackEnd::ePanType cMultiChannelMixOutputStripBackEnd::PanTypeFor(eChannelStripType strip,
@@ -133,9 +135,13 @@ void cMultiChannelMixOutputStripBackEnd::setStripIndex(int index)
 
 void cMultiChannelMixOutputStripBackEnd::NameDriver(QObject* driver, const char* pattern)
 {
-    if (driver == nullptr || mStripIndex < 0 || !MixDriverName(driver).isEmpty())
+    if (driver == nullptr || mStripIndex < 0)
         return;
-    driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
+    if (MixDriverName(driver).isEmpty())
+        driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
+    const QByteArray name = MixDriverName(driver).toLocal8Bit();
+    if (!name.isEmpty() && std::find(mDriverNames.begin(), mDriverNames.end(), name) == mDriverNames.end())
+        mDriverNames.push_back(name);
 }
 
 void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)

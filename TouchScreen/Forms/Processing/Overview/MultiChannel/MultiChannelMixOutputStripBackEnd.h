@@ -3,6 +3,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -51,8 +52,8 @@ public:
     enum eGroup : int { GROUP_POLARITY, GROUP_CHANNEL_METER_LEFT, GROUP_CHANNEL_METER_RIGHT, GROUP_PAN, GROUP_COUNT };
 
     explicit cMultiChannelMixOutputStripBackEnd(QObject* parent = nullptr);
-    // A strip made again (a show recall rebuilds the screens) would otherwise leave the rack's
-    // objects one more link to a gone driver each time: its links go with it.
+    // The strip's drivers go with it and take the links made to them down; what still waits for
+    // them in the builder's queue is forgotten.
     ~cMultiChannelMixOutputStripBackEnd() override;
 
     int stripIndex() const { return mStripIndex; }
@@ -109,4 +110,6 @@ private:
     QPointer<cQtSignalSlotMeterDriver> mChannelMeterRightDriver;
     ePanType mPanType = NoPan;
     std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
+    // Every name the drivers linked here have had, for the builder to forget at the teardown.
+    std::vector<QByteArray> mDriverNames;
 };

@@ -40,10 +40,21 @@ void RemoveAll(std::vector<sParameterLinkingCommand>& links)
     cSystemBuilder* builder = gSystemBuilder.Load();
     if (builder != nullptr)
         for (sParameterLinkingCommand command : links) {
+            if (builder->WithdrawLinkCommand(command))
+                continue;
             command.mRemove = kRemove;
             builder->AddLinkCommandToList(command, false);
         }
     links.clear();
+}
+
+void ForgetAllTo(const std::vector<QByteArray>& destinations)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder == nullptr)
+        return;
+    for (const QByteArray& destination : destinations)
+        builder->ForgetLinksTo(destination.constData());
 }
 
 } // namespace MultiChannelStripLinks

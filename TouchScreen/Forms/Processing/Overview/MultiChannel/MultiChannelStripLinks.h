@@ -15,7 +15,12 @@ namespace MultiChannelStripLinks {
 // nothing for an empty path, and a trace when there is no system builder.
 void Queue(std::vector<sParameterLinkingCommand>& links, const QByteArray& sourcePath, UWORD sourceParameter,
            const QByteArray& destinationPath, UWORD destinationParameter, bool synchronised);
-// Asks for every kept link to be taken away, and forgets them.
+// Takes every kept link away, and forgets them: one still waiting in the builder's queue is taken
+// back out of it, one made (or being made) is asked to be removed.
 void RemoveAll(std::vector<sParameterLinkingCommand>& links);
+// For a strip whose drivers go with it: forgets every command still waiting for a driver of these
+// names, makes and removes alike. What is made goes with the drivers; a remove left queued would
+// look for them in vain.
+void ForgetAllTo(const std::vector<QByteArray>& destinations);
 
 } // namespace MultiChannelStripLinks

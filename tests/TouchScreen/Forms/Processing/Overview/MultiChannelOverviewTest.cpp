@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -477,6 +478,67 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     pan.reset();
     pad.reset();
     phantom.reset();
+    polarity.reset();
+}
+
+// A strip taken down (a show recall rebuilds the screens) while its links and the removes of a
+// channel change still wait in the builder's queue: its drivers take the links made to them down
+// as they go, and the builder is left looking for none of them, nor holding a link for a later
+// driver of the same name.
+TEST_F(MultiChannelOverviewTest, AStripTakenDownLeavesTheBuilderNothingToLookFor)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    SettleShell();
+    cChannel* first = Channel(CST_INPUT, 0);
+    cChannel* second = Channel(CST_INPUT, 2);
+    const QByteArray attenuatorName = first->GetDigitalAttenuatorName().toLocal8Bit();
+    const cNetObject* attenuator = RackObject(attenuatorName.constData());
+    ASSERT_NE(attenuator, nullptr) << attenuatorName.constData();
+    const SLONG atStart = attenuator->GetNumberOfInformListItems(0x1001);
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    // Taken down with its first links made, then with them still queued.
+    for (const bool settled : {true, false}) {
+        auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
+        std::unique_ptr<cQtSignalSlotSwitchDriver> polarity;
+        {
+            cMessagesPollLocker lock;
+            polarity = std::make_unique<cQtSignalSlotSwitchDriver>();
+        }
+        backEnd->setMultiChannelWidget(widget);
+        backEnd->setStripIndex(12);
+        backEnd->setPolDriver(polarity.get());
+        backEnd->setInputChannel(first);
+        if (settled)
+            SettleShell();
+        backEnd->setInputChannel(second);
+        {
+            cMessagesPollLocker lock;
+            backEnd.reset();
+            polarity.reset();
+        }
+        SettleShell();
+        EXPECT_EQ(Log().CountErrors("Can't find"), 0) << settled;
+        EXPECT_FALSE(builder->IsBusy()) << settled;
+        EXPECT_EQ(builder->GetLinksSetAside(), 0u) << settled;
+        EXPECT_EQ(attenuator->GetNumberOfInformListItems(0x1001), atStart) << settled;
+    }
+    // A later strip of that index links its driver of the same name once.
+    auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
+    std::unique_ptr<cQtSignalSlotSwitchDriver> polarity;
+    {
+        cMessagesPollLocker lock;
+        polarity = std::make_unique<cQtSignalSlotSwitchDriver>();
+    }
+    backEnd->setMultiChannelWidget(widget);
+    backEnd->setStripIndex(12);
+    backEnd->setPolDriver(polarity.get());
+    backEnd->setInputChannel(first);
+    SettleShell();
+    EXPECT_EQ(attenuator->GetNumberOfInformListItems(0x1001), atStart + 1);
+    cMessagesPollLocker lock;
+    backEnd.reset();
     polarity.reset();
 }
 
