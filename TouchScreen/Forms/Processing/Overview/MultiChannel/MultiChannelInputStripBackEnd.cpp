@@ -18,6 +18,8 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,14 @@ constexpr UWORD kAMMMeterLow = 0x5800;
 constexpr UWORD kAMMMeterHigh = 0x8A00;
 constexpr int kPreampModelDSV = 1;
 constexpr int kPreampModelSSV = 2;
+constexpr int kCompTypePeak = 0;
+constexpr int kCompTypeRMS = 1;
+constexpr int kCompTypeDucker = 5;
+constexpr UWORD kGRMeterLevel = 0x1000;
+constexpr UWORD kGateType = 0x1000;
+constexpr UWORD kGateThreshold = 0x1001;
+constexpr UWORD kGateDepth = 0x1004;
+constexpr UWORD kGateBypass = 0x1006;
 
 const char* const kBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                           "Channel Right Bank Switcher"};
@@ -112,6 +122,22 @@ bool cMultiChannelInputStripBackEnd::HasInputChannel() const
     return mChannel != nullptr && mChannel->IsInput();
 }
 
+bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
+{
+    return HasInputChannel() && mChannel->GetChannelStripKey().mChannelStripType != CST_NONE
+           && (!mChannel->IsStereo() || mChannel->IsLeftHand());
+}
+
+void cMultiChannelInputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg,
+                                                sMeterPoint (cChannel::*point)() const, QObject* driver,
+                                                const QString& repeater, UWORD destination)
+{
+    // A meter point without a metering parameter has nothing to show.
+    const UWORD parameter = leg != nullptr && driver != nullptr ? cMeteringUtility::GetParamPoint((leg->*point)()) : 0;
+    if (parameter != 0)
+        Queue(group, repeater, parameter, driver, destination, false);
+}
+
 QObject* cMultiChannelInputStripBackEnd::multiChannelWidget() const
 {
     return mWidget;
@@ -169,6 +195,26 @@ void cMultiChannelInputStripBackEnd::NameDrivers()
     NameDriver(mAMMOnDriver.get(), "MultiChannel Ip AMM On %d");
     NameDriver(mPanDriver, "MultiChannel Ip Pan %d");
     NameDriver(mChannelMeterLeftDriver, "MultiChannel Ip Channel Meter Left %d");
+    NameDriver(mChannelMeterRightDriver, "MultiChannel Ip Channel Meter Right %d");
+    NameDriver(mPreampMeterLeftDriver, "MultiChannel Ip Preamp Meter Left %d");
+    NameDriver(mPreampMeterRightDriver, "MultiChannel Ip Preamp Meter Right %d");
+    NameDriver(mGateGRMeterDriver, "MultiChannel Ip Gate GR Meter %d");
+    NameDriver(mGateGraphThresholdDriver, "MultiChannel Ip Gate Threshold %d");
+    NameDriver(mGateGraphDepthDriver, "MultiChannel Ip Gate Depth %d");
+    NameDriver(mGateGraphByPassDriver, "MultiChannel Ip Gate Bypass %d");
+    NameDriver(mGateGraphTypeDriver, "MultiChannel Ip Gate Type %d");
+    NameDriver(mCompGRMeterDriver, "MultiChannel Ip Comp GR Meter %d");
+    NameDriver(mCompGraphThresholdDriver, "MultiChannel Ip Comp Threshold %d");
+    NameDriver(mCompGraphGainDriver, "MultiChannel Ip Comp Gain %d");
+    NameDriver(mCompGraphRatioDriver, "MultiChannel Ip Comp Ratio %d");
+    NameDriver(mCompGraphDepthDriver, "MultiChannel Ip Comp Depth %d");
+    NameDriver(mCompGraphBRKInputDriver, "MultiChannel Ip Comp BRK Input %d");
+    NameDriver(mCompGraphBRKOutputDriver, "MultiChannel Ip Comp BRK Output %d");
+    NameDriver(mCompGraphKneeDriver, "MultiChannel Ip Comp Knee %d");
+    NameDriver(mCompGraphBypassDriver, "MultiChannel Ip Comp Bypass %d");
+    NameDriver(mCompGraphTypeDriver, "MultiChannel Ip Comp Type %d");
+    NameDriver(mCompGraphBRKRatioDriver, "MultiChannel Ip Comp BRK Ratio %d");
+    NameDriver(mCompGraphBRKABDriver, "MultiChannel Ip Comp BRK AB %d");
 }
 
 void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
@@ -188,6 +234,7 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
     UpdateHasPreamp();
     UpdateHasSRCBypass();
     SetPrempModelType();
+    SetCompressorType();
     RefreshExternalDevices();
 }
 
@@ -215,6 +262,44 @@ DRIVER_SETTER(setSrcBypassDriver, mSRCBypassDriver, cQtSignalSlotSwitchDriver, "
               GROUP_SRC_BYPASS, srcBypassDriverChanged)
 DRIVER_SETTER(setChannelMeterLeftDriver, mChannelMeterLeftDriver, cQtSignalSlotMeterDriver,
               "MultiChannel Ip Channel Meter Left %d", GROUP_CHANNEL_METER_LEFT, channelMeterLeftDriverChanged)
+DRIVER_SETTER(setChannelMeterRightDriver, mChannelMeterRightDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Channel Meter Right %d", GROUP_CHANNEL_METER_RIGHT,
+              channelMeterRightDriverChanged)
+DRIVER_SETTER(setPreampMeterLeftDriver, mPreampMeterLeftDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Preamp Meter Left %d", GROUP_PREAMP_METER_LEFT,
+              preampMeterLeftDriverChanged)
+DRIVER_SETTER(setPreampMeterRightDriver, mPreampMeterRightDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Preamp Meter Right %d", GROUP_PREAMP_METER_RIGHT,
+              preampMeterRightDriverChanged)
+DRIVER_SETTER(setGateGRMeterDriver, mGateGRMeterDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Gate GR Meter %d", GROUP_GATE_GR_METER,
+              gateGRMeterDriverChanged)
+DRIVER_SETTER(setGateGraphThresholdDriver, mGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Gate Threshold %d", GROUP_GATE_GRAPH,
+              gateGraphThresholdDriverChanged)
+DRIVER_SETTER(setGateGraphDepthDriver, mGateGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Gate Depth %d", GROUP_GATE_GRAPH,
+              gateGraphDepthDriverChanged)
+DRIVER_SETTER(setGateGraphByPassDriver, mGateGraphByPassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Gate Bypass %d", GROUP_GATE_GRAPH,
+              gateGraphByPassDriverChanged)
+DRIVER_SETTER(setGateGraphTypeDriver, mGateGraphTypeDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Gate Type %d", GROUP_GATE_GRAPH,
+              gateGraphTypeDriverChanged)
+DRIVER_SETTER(setCompGRMeterDriver, mCompGRMeterDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Comp GR Meter %d", GROUP_COMP_GR_METER,
+              compGRMeterDriverChanged)
+DRIVER_SETTER(setCompGraphThresholdDriver, mCompGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Threshold %d", GROUP_COMP_GRAPH,
+              compGraphThresholdDriverChanged)
+DRIVER_SETTER(setCompGraphGainDriver, mCompGraphGainDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Gain %d", GROUP_COMP_GRAPH,
+              compGraphGainDriverChanged)
+DRIVER_SETTER(setCompGraphRatioDriver, mCompGraphRatioDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Ratio %d", GROUP_COMP_GRAPH,
+              compGraphRatioDriverChanged)
+DRIVER_SETTER(setCompGraphDepthDriver, mCompGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Depth %d", GROUP_COMP_GRAPH,
+              compGraphDepthDriverChanged)
+DRIVER_SETTER(setCompGraphBRKInputDriver, mCompGraphBRKInputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp BRK Input %d", GROUP_COMP_GRAPH,
+              compGraphBRKInputDriverChanged)
+DRIVER_SETTER(setCompGraphBRKOutputDriver, mCompGraphBRKOutputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp BRK Output %d", GROUP_COMP_GRAPH,
+              compGraphBRKOutputDriverChanged)
+DRIVER_SETTER(setCompGraphKneeDriver, mCompGraphKneeDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp Knee %d", GROUP_COMP_GRAPH,
+              compGraphKneeDriverChanged)
+DRIVER_SETTER(setCompGraphBypassDriver, mCompGraphBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp Bypass %d", GROUP_COMP_GRAPH,
+              compGraphBypassDriverChanged)
+DRIVER_SETTER(setCompGraphBRKRatioDriver, mCompGraphBRKRatioDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp BRK Ratio %d", GROUP_COMP_GRAPH,
+              compGraphBRKRatioDriverChanged)
+DRIVER_SETTER(setCompGraphBRKABDriver, mCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp BRK AB %d", GROUP_COMP_GRAPH,
+              compGraphBRKABDriverChanged)
 
 #undef DRIVER_SETTER
 
@@ -235,6 +320,37 @@ void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitch
     MakeGroup(GROUP_PREAMP_MODEL);
     SetPrempModelType();
     Q_EMIT prempModelTypeDriverChanged();
+}
+
+void cMultiChannelInputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
+{
+    if (driver == mCompGraphTypeDriver)
+        return;
+    RemoveGroup(GROUP_COMP_GRAPH);
+    if (mCompGraphTypeDriver != nullptr)
+        disconnect(mCompGraphTypeDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                   &cMultiChannelInputStripBackEnd::SetCompressorType);
+    mCompGraphTypeDriver = driver;
+    NameDriver(driver, "MultiChannel Ip Comp Type %d");
+    // The type arrives on the syscall thread.
+    if (driver != nullptr)
+        connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cMultiChannelInputStripBackEnd::SetCompressorType, Qt::QueuedConnection);
+    MakeGroup(GROUP_COMP_GRAPH);
+    SetCompressorType();
+    Q_EMIT compGraphTypeDriverChanged();
+}
+
+void cMultiChannelInputStripBackEnd::SetCompressorType()
+{
+    // Only the peak, RMS and ducker types draw a graph; any other value a unit sends, known or
+    // not, shows its logo alone.
+    bool graph = true;
+    if (mCompGraphTypeDriver != nullptr) {
+        const int type = mCompGraphTypeDriver->GetIntegerValue();
+        graph = type == kCompTypePeak || type == kCompTypeRMS || type == kCompTypeDucker;
+    }
+    Store(mHasCompGraphType, graph, &cMultiChannelInputStripBackEnd::hasCompGraphTypeChanged, this);
 }
 
 void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
@@ -342,13 +458,58 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
     case GROUP_AMM_BYPASS:
         // Made by the mixer assignment, not with the channel's links.
         return;
-    case GROUP_CHANNEL_METER_LEFT: {
-        const UWORD parameter = cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint());
-        if (mChannelMeterLeftDriver != nullptr && parameter != 0)
-            Queue(group, SurfacePath("Metering Repeater"), parameter, mChannelMeterLeftDriver, kMeterLevelAndPeak,
-                  false);
+    case GROUP_PREAMP_METER_LEFT:
+        QueueMeter(group, mChannel, &cChannel::GetPostPreampModelMeterPoint, mPreampMeterLeftDriver,
+                   QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
+        return;
+    case GROUP_PREAMP_METER_RIGHT:
+        QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr,
+                   &cChannel::GetPostPreampModelMeterPoint, mPreampMeterRightDriver,
+                   QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
+        return;
+    case GROUP_GATE_GRAPH: {
+        if (!HasProcessingChannel() || mGateGraphTypeDriver == nullptr || mGateGraphThresholdDriver == nullptr
+            || mGateGraphDepthDriver == nullptr || mGateGraphByPassDriver == nullptr)
+            return;
+        const QString gate = QString::fromLocal8Bit(mChannel->GetGateIntermediateName());
+        Queue(group, gate, kGateType, mGateGraphTypeDriver, kValue, true);
+        Queue(group, gate, kGateThreshold, mGateGraphThresholdDriver, kValue, true);
+        Queue(group, gate, kGateDepth, mGateGraphDepthDriver, kValue, true);
+        Queue(group, gate, kGateBypass, mGateGraphByPassDriver, kValue, true);
         return;
     }
+    case GROUP_GATE_GR_METER:
+        QueueMeter(group, mChannel, &cChannel::GetGateGRMeterPoint, mGateGRMeterDriver,
+                   QStringLiteral("Metering Repeater"), kGRMeterLevel);
+        return;
+    case GROUP_COMP_GRAPH: {
+        // The type first: the graph knows how to draw what follows.
+        const std::pair<UWORD, QObject*> links[] = {
+            {0x1008, mCompGraphTypeDriver},     {0x1000, mCompGraphThresholdDriver}, {0x1006, mCompGraphGainDriver},
+            {0x1002, mCompGraphRatioDriver},    {0x100D, mCompGraphDepthDriver},     {0x1001, mCompGraphKneeDriver},
+            {0x100F, mCompGraphBRKRatioDriver}, {0x1012, mCompGraphBRKABDriver},     {0x1013, mCompGraphBRKInputDriver},
+            {0x1014, mCompGraphBRKOutputDriver}, {0x1007, mCompGraphBypassDriver}};
+        if (!HasProcessingChannel()
+            || std::any_of(std::begin(links), std::end(links),
+                           [](const std::pair<UWORD, QObject*>& link) { return link.second == nullptr; }))
+            return;
+        const QString compressor = QString::fromLocal8Bit(mChannel->GetCompIntermediateName());
+        for (const std::pair<UWORD, QObject*>& link : links)
+            Queue(group, compressor, link.first, link.second, kValue, true);
+        return;
+    }
+    case GROUP_COMP_GR_METER:
+        QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, mCompGRMeterDriver,
+                   QStringLiteral("Metering Repeater"), kGRMeterLevel);
+        return;
+    case GROUP_CHANNEL_METER_LEFT:
+        QueueMeter(group, mChannel, &cChannel::GetMainMeterPoint, mChannelMeterLeftDriver,
+                   SurfacePath("Metering Repeater"), kMeterLevelAndPeak);
+        return;
+    case GROUP_CHANNEL_METER_RIGHT:
+        QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr, &cChannel::GetMainMeterPoint,
+                   mChannelMeterRightDriver, SurfacePath("Metering Repeater"), kMeterLevelAndPeak);
+        return;
     case GROUP_PAN: {
         if (mPanDriver == nullptr || mWidget == nullptr)
             return;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -479,6 +480,90 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     pad.reset();
     phantom.reset();
     polarity.reset();
+}
+
+// The strip's meters and its gate and compressor pictures: each QML driver named after its role
+// and linked one way from the channel's metering points and processing objects; a compressor
+// value set on the rack reaches the strip's graph, and a type that draws no graph shows its logo.
+TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    using B = cMultiChannelInputStripBackEnd;
+    const struct
+    {
+        B::eGroup mGroup;
+        const char* mDestination;
+        QString mSource;
+        UWORD mSourceParameter;
+        UWORD mDestinationParameter;
+        bool mSynchronised;
+    } links[] = {
+        {B::GROUP_PREAMP_METER_LEFT, "MultiChannel Ip Preamp Meter Left 0", QStringLiteral("Metering Repeater"),
+         cMeteringUtility::GetParamPoint(input->GetPostPreampModelMeterPoint()), 0x1001, false},
+        {B::GROUP_GATE_GRAPH, "MultiChannel Ip Gate Type 0", QString::fromLatin1(input->GetGateIntermediateName()), 0x1000,
+         0x1000, true},
+        {B::GROUP_GATE_GR_METER, "MultiChannel Ip Gate GR Meter 0", QStringLiteral("Metering Repeater"),
+         cMeteringUtility::GetParamPoint(input->GetGateGRMeterPoint()), 0x1000, false},
+        {B::GROUP_COMP_GRAPH, "MultiChannel Ip Comp Type 0", QString::fromLatin1(input->GetCompIntermediateName()), 0x1008,
+         0x1000, true},
+        {B::GROUP_COMP_GR_METER, "MultiChannel Ip Comp GR Meter 0", QStringLiteral("Metering Repeater"),
+         cMeteringUtility::GetParamPoint(input->GetCompGRMeterPoint()), 0x1000, false},
+    };
+    for (const auto& link : links) {
+        const std::vector<sParameterLinkingCommand>& made = backEnd->GetLinks(link.mGroup);
+        ASSERT_FALSE(made.empty()) << link.mDestination;
+        EXPECT_STREQ(made[0].mDestinationPath, link.mDestination);
+        EXPECT_EQ(QString::fromLatin1(made[0].mSourcePath), link.mSource) << link.mDestination;
+        EXPECT_EQ(made[0].mSourceParam, link.mSourceParameter) << link.mDestination;
+        EXPECT_EQ(made[0].mDestParam, link.mDestinationParameter) << link.mDestination;
+        EXPECT_EQ(made[0].mSync != 0, link.mSynchronised) << link.mDestination;
+        EXPECT_EQ(made[0].mBidirect, 0) << link.mDestination;
+    }
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_GATE_GRAPH).size(), 4u);
+    ASSERT_EQ(backEnd->GetLinks(B::GROUP_COMP_GRAPH).size(), 11u);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_COMP_GRAPH).back().mSourceParam, 0x1007) << "the bypass last";
+    // A mono input has no right legs to meter.
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP_METER_RIGHT).empty(), !input->IsStereo());
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_RIGHT).empty(), !input->IsStereo());
+
+    // The compressor's type from the rack: a Ferrin draws no graph, its logo in the graph's place.
+    const QByteArray compressorName = input->GetCompIntermediateName();
+    const cNetObject* compressor = RackObject(compressorName.constData());
+    ASSERT_NE(compressor, nullptr) << compressorName.constData();
+    QQuickItem* logo = ItemNamed(strip, QStringLiteral("compLogo1"));
+    ASSERT_NE(logo, nullptr);
+    const struct
+    {
+        UBYTE mType;
+        bool mGraph;
+        const char* mLogo;
+    } types[] = {{3, false, "COMP_GRAPH_45_LOGO_Ferrin_"}, {5, true, "COMP_GRAPH_45_LOGO_DUCKER_"},
+                 {0, true, "COMP_GRAPH_45_LOGO_PEAK_"}};
+    for (const auto& type : types) {
+        PostToObject(System().Rack().System(), *compressor, 0x1008, {type.mType});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                SettleShell();
+                return backEnd->compGraphTypeDriver()->GetIntegerValue() == type.mType
+                       && backEnd->hasCompGraphType() == type.mGraph;
+            },
+            5000))
+            << int(type.mType);
+        EXPECT_TRUE(logo->property("source").toString().contains(QLatin1String(type.mLogo)))
+            << logo->property("source").toString().toStdString();
+    }
+    SavePicture(&Window(), "MultiChannelOverview-InputDynamics");
 }
 
 // A strip taken down (a show recall rebuilds the screens) while its links and the removes of a
