@@ -44,6 +44,17 @@ constexpr int kCompTypePeak = 0;
 constexpr int kCompTypeRMS = 1;
 constexpr int kCompTypeDucker = 5;
 constexpr UWORD kGRMeterLevel = 0x1000;
+constexpr UWORD kHPFBypass = 0x1001;
+constexpr UWORD kHPFFrequency = 0x1002;
+constexpr UWORD kHPFType = 0x1003;
+constexpr UWORD kLPFBypass = 0x1005;
+constexpr UWORD kLPFFrequency = 0x100B;
+// 20 Hz to 20 kHz in frequency words.
+constexpr UWORD kLPFRangeLow = 10699;
+constexpr UWORD kLPFRangeHigh = 56622;
+constexpr UBYTE kLPFType = 3;
+constexpr UWORD kEQBypass = 0x1005;
+constexpr UWORD kEQFirstBand = 0x100A;
 constexpr UWORD kGateType = 0x1000;
 constexpr UWORD kGateThreshold = 0x1001;
 constexpr UWORD kGateDepth = 0x1004;
@@ -215,6 +226,8 @@ void cMultiChannelInputStripBackEnd::NameDrivers()
     NameDriver(mCompGraphTypeDriver, "MultiChannel Ip Comp Type %d");
     NameDriver(mCompGraphBRKRatioDriver, "MultiChannel Ip Comp BRK Ratio %d");
     NameDriver(mCompGraphBRKABDriver, "MultiChannel Ip Comp BRK AB %d");
+    NameDriver(mFiltersWrapper, "MultiChannel Ip HPF %d");
+    NameDriver(mEQWrapper, "MultiChannel Ip PEQ %d");
 }
 
 void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
@@ -353,6 +366,88 @@ void cMultiChannelInputStripBackEnd::SetCompressorType()
     Store(mHasCompGraphType, graph, &cMultiChannelInputStripBackEnd::hasCompGraphTypeChanged, this);
 }
 
+void cMultiChannelInputStripBackEnd::setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
+{
+    if (wrapper == mFiltersWrapper)
+        return;
+    RemoveGroup(GROUP_FILTERS);
+    if (mFiltersWrapper != nullptr)
+        disconnect(mFiltersWrapper, nullptr, this, nullptr);
+    mFiltersWrapper = wrapper;
+    NameDriver(wrapper, "MultiChannel Ip HPF %d");
+    // The wrapper makes its net object once it knows its bands too.
+    if (wrapper != nullptr)
+        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
+            NameDriver(mFiltersWrapper, "MultiChannel Ip HPF %d");
+            MakeGroup(GROUP_FILTERS);
+        });
+    MakeGroup(GROUP_FILTERS);
+    Q_EMIT filtersGraphDriverWrapperChanged();
+}
+
+void cMultiChannelInputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
+{
+    if (wrapper == mEQWrapper)
+        return;
+    RemoveGroup(GROUP_EQ);
+    if (mEQWrapper != nullptr)
+        disconnect(mEQWrapper, nullptr, this, nullptr);
+    mEQWrapper = wrapper;
+    NameDriver(wrapper, "MultiChannel Ip PEQ %d");
+    if (wrapper != nullptr)
+        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
+            NameDriver(mEQWrapper, "MultiChannel Ip PEQ %d");
+            MakeGroup(GROUP_EQ);
+        });
+    MakeGroup(GROUP_EQ);
+    Q_EMIT peqGraphDriverWrapperChanged();
+}
+
+void cMultiChannelInputStripBackEnd::LinkCurve(eGroup group)
+{
+    cPEQQmlDriverWrapper* wrapper = group == GROUP_FILTERS ? mFiltersWrapper.data() : mEQWrapper.data();
+    cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
+    if (peq == nullptr || !HasProcessingChannel())
+        return;
+    // Kept like every other link of the strip, one way, so that a bank change can take back the
+    // ones still waiting in the builder's queue.
+    const auto link = [this, group, peq](const QString& source, UWORD sourceParameter, cPEQNetObject::eGroup value,
+                                         int band) {
+        MultiChannelStripLinks::Queue(mLinks[size_t(group)], source.toLocal8Bit(), sourceParameter,
+                                      QByteArray(peq->GetName()), peq->GroupParameter(value, band), true);
+    };
+    using P = cPEQNetObject;
+    if (group == GROUP_FILTERS) {
+        // What the filters' sources do not hold: the low pass's range and type. Linking no
+        // parameter only sets the defaults.
+        peq->LinkBand(1, mChannel->GetLPFIntermediateName(), 0, 0, 0, 0, 0, 0, 0, false, kLPFRangeLow, kLPFRangeHigh, 0,
+                      0, 0, kLPFType);
+        const QString hpf = QString::fromLocal8Bit(mChannel->GetHPFIntermediateName());
+        const QString lpf = QString::fromLocal8Bit(mChannel->GetLPFIntermediateName());
+        link(hpf, kHPFBypass, P::GROUP_BYPASS, 0);
+        link(hpf, kHPFFrequency, P::GROUP_FREQ, 0);
+        link(hpf, kHPFType, P::GROUP_TYPE, 0);
+        link(lpf, kLPFBypass, P::GROUP_BYPASS, 1);
+        link(lpf, kLPFFrequency, P::GROUP_FREQ, 1);
+        return;
+    }
+    // The channel's bands, as many as the curve draws; the parameters are laid out for all of them.
+    const int n = mChannel->GetNumberOfParamEQBands();
+    if (n <= 0)
+        return;
+    const QString eq = QString::fromLocal8Bit(mChannel->GetPEQIntermediateName());
+    MultiChannelStripLinks::Queue(mLinks[size_t(group)], eq.toLocal8Bit(), kEQBypass, QByteArray(peq->GetName()),
+                                  P::kFullyBypassedParameter, true);
+    for (int band = 0; band < std::min(n, peq->NumberOfBands()); ++band) {
+        link(eq, UWORD(kEQFirstBand + 5 * n + band), P::GROUP_BYPASS, band);
+        link(eq, UWORD(kEQFirstBand + 6 * n + band), P::GROUP_FREQ_RANGE, band);
+        link(eq, UWORD(kEQFirstBand + n + band), P::GROUP_FREQ, band);
+        link(eq, UWORD(kEQFirstBand + 2 * n + band), P::GROUP_WIDTH, band);
+        link(eq, UWORD(kEQFirstBand + band), P::GROUP_GAIN, band);
+        link(eq, UWORD(kEQFirstBand + 3 * n + band), P::GROUP_TYPE, band);
+    }
+}
+
 void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
 {
     if (driver == mPanDriver)
@@ -466,6 +561,10 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
         QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr,
                    &cChannel::GetPostPreampModelMeterPoint, mPreampMeterRightDriver,
                    QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
+        return;
+    case GROUP_FILTERS:
+    case GROUP_EQ:
+        LinkCurve(group);
         return;
     case GROUP_GATE_GRAPH: {
         if (!HasProcessingChannel() || mGateGraphTypeDriver == nullptr || mGateGraphThresholdDriver == nullptr

@@ -3,6 +3,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
 
 #include <QByteArray>
@@ -66,6 +67,10 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBRKABDriver READ compGraphBRKABDriver WRITE setCompGraphBRKABDriver NOTIFY compGraphBRKABDriverChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterRightDriver READ channelMeterRightDriver WRITE setChannelMeterRightDriver NOTIFY channelMeterRightDriverChanged)
     Q_PROPERTY(bool hasCompGraphType READ hasCompGraphType NOTIFY hasCompGraphTypeChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper* filtersGraphDriverWrapper READ filtersGraphDriverWrapper WRITE
+                   setFiltersGraphDriverWrapper NOTIFY filtersGraphDriverWrapperChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper* peqGraphDriverWrapper READ peqGraphDriverWrapper WRITE setPeqGraphDriverWrapper
+                   NOTIFY peqGraphDriverWrapperChanged)
     Q_PROPERTY(bool hasPreamp READ hasPreamp NOTIFY hasPreampChanged)
     Q_PROPERTY(bool hasSRCBypass READ hasSRCBypass NOTIFY hasSRCBypassChanged)
     Q_PROPERTY(bool hasPrempModelDSVType READ hasPrempModelDSVType NOTIFY hasPrempModelDSVTypeChanged)
@@ -103,6 +108,8 @@ public:
         GROUP_PREAMP_MODEL,
         GROUP_PREAMP_METER_LEFT,
         GROUP_PREAMP_METER_RIGHT,
+        GROUP_FILTERS,
+        GROUP_EQ,
         GROUP_GATE_GRAPH,
         GROUP_GATE_GR_METER,
         GROUP_COMP_GRAPH,
@@ -184,6 +191,10 @@ public:
     cQtSignalSlotMeterDriver* channelMeterRightDriver() const { return mChannelMeterRightDriver; }
     void setChannelMeterRightDriver(cQtSignalSlotMeterDriver* driver);
     bool hasCompGraphType() const { return mHasCompGraphType; }
+    cPEQQmlDriverWrapper* filtersGraphDriverWrapper() const { return mFiltersWrapper; }
+    void setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
+    cPEQQmlDriverWrapper* peqGraphDriverWrapper() const { return mEQWrapper; }
+    void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
     bool hasPreamp() const { return mHasPreamp; }
     bool hasSRCBypass() const { return mHasSRCBypass; }
     bool hasPrempModelDSVType() const { return mHasPreampModelDSVType; }
@@ -266,6 +277,8 @@ Q_SIGNALS:
     void compGraphBRKABDriverChanged();
     void channelMeterRightDriverChanged();
     void hasCompGraphTypeChanged();
+    void filtersGraphDriverWrapperChanged();
+    void peqGraphDriverWrapperChanged();
     void hasPreampChanged();
     void hasSRCBypassChanged();
     void hasPrempModelDSVTypeChanged();
@@ -286,6 +299,7 @@ private:
     // An input channel with a strip type, mono or the left leg of a pair: what the curves, the
     // gate and the compressor need.
     bool HasProcessingChannel() const;
+    void LinkCurve(eGroup group);
     void QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const, QObject* driver,
                     const QString& repeater, UWORD destination);
     // Names the drivers that arrived before the strip index.
@@ -340,6 +354,8 @@ private:
     QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKABDriver;
     QPointer<cQtSignalSlotMeterDriver> mChannelMeterRightDriver;
     bool mHasCompGraphType = true;
+    QPointer<cPEQQmlDriverWrapper> mFiltersWrapper;
+    QPointer<cPEQQmlDriverWrapper> mEQWrapper;
     QPointer<cQtSignalSlotSwitchDriver> mSRCBypassDriver;
     QPointer<cQtSignalSlotSwitchDriver> mPreampModelTypeDriver;
     QPointer<cSocketProxy> mPreampSocketProxy;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -27,6 +28,8 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -564,6 +567,68 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
             << logo->property("source").toString().toStdString();
     }
     SavePicture(&Window(), "MultiChannelOverview-InputDynamics");
+}
+
+// The filter and EQ curves link band by band from the channel's intermediates through their own
+// net objects: an EQ gain set on the rack reaches the curve, and a channel that is no input takes
+// the links away again.
+TEST_F(MultiChannelOverviewTest, TheInputStripCurvesFollowTheChannelsFiltersAndEQ)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
+    SettleShell();
+    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    using B = cMultiChannelInputStripBackEnd;
+    ASSERT_NE(backEnd->peqGraphDriverWrapper(), nullptr);
+    ASSERT_NE(backEnd->filtersGraphDriverWrapper(), nullptr);
+    EXPECT_EQ(backEnd->peqGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip PEQ 0"));
+    EXPECT_EQ(backEnd->filtersGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip HPF 0"));
+    // The high pass's bypass, frequency and type, the low pass's bypass and frequency; the EQ's
+    // bypass and six values of each of its four bands.
+    const std::vector<sParameterLinkingCommand>& filters = backEnd->GetLinks(B::GROUP_FILTERS);
+    ASSERT_EQ(filters.size(), 5u);
+    EXPECT_STREQ(filters[0].mSourcePath, input->GetHPFIntermediateName());
+    EXPECT_STREQ(filters[4].mSourcePath, input->GetLPFIntermediateName());
+    EXPECT_EQ(filters[4].mSourceParam, 0x100B);
+    const std::vector<sParameterLinkingCommand>& bands = backEnd->GetLinks(B::GROUP_EQ);
+    ASSERT_EQ(bands.size(), 25u);
+    const QByteArray eqName = input->GetPEQIntermediateName();
+    for (const sParameterLinkingCommand& link : bands) {
+        EXPECT_STREQ(link.mSourcePath, eqName.constData());
+        EXPECT_STREQ(link.mDestinationPath, "MultiChannel Ip PEQ 0");
+        EXPECT_EQ(link.mBidirect, 0) << "a picture never writes back";
+    }
+    EXPECT_EQ(bands[0].mSourceParam, 0x1005) << "the whole EQ's bypass";
+
+    const cNetObject* eq = RackObject(eqName.constData());
+    ASSERT_NE(eq, nullptr) << eqName.constData();
+    const SLONG gainLinks = eq->GetNumberOfInformListItems(0x100A);
+    EXPECT_GE(gainLinks, 1);
+    cPEQNetObject* curve = backEnd->peqGraphDriverWrapper()->driver();
+    ASSERT_NE(curve, nullptr);
+    const UWORD before = GainToUWORD(curve->GetGain(0));
+    PostToObject(System().Rack().System(), *eq, 0x100A, {0x86, 0x00});
+    EXPECT_TRUE(QTest::qWaitFor([&] { SettleShell(); return curve->GetGain(0) == UWORDToGain(0x8600); }, 5000))
+        << curve->GetGain(0);
+    SavePicture(&Window(), "MultiChannelOverview-InputCurves");
+    PostToObject(System().Rack().System(), *eq, 0x100A, {UBYTE(before >> 8), UBYTE(before & 0xFF)});
+
+    backEnd->setInputChannel(Channel(CST_DCA, 0));
+    SettleShell();
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty());
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_FILTERS).empty());
+    EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks - 1);
+    backEnd->setInputChannel(widget->GetSlotChannel(0));
+    SettleShell();
+    EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks);
 }
 
 // A strip taken down (a show recall rebuilds the screens) while its links and the removes of a

@@ -356,6 +356,44 @@ Item {
             objectName: "filterBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: 0.732 * strip.blockHeight
+            KVNetPEQ {
+                id: filterCurve
+                x: 2 * strip.s
+                y: strip.blockHeight * 1.56 * 0.075
+                width: parent.width - 4 * strip.s
+                height: strip.blockHeight * 1.56 * 0.25
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasHPF && strip.localMyChannel.hasLPF
+                overviewMode: false
+                showDragHandles: false
+                fillFromMin: false
+                drawCombinedCurve: false
+                borderWidth: 1 * strip.s
+                borderColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                backgroundColor: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+                radius: 4 * strip.s
+                grayFillColor: Qt.rgba(110 / 255, 142 / 255, 150 / 255, 0.2)
+                grayLineColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                gainRangeMin: -25
+                gainRangeMax: 6
+                HPFQmlBand {
+                    frequencyRangeMin: 20
+                    frequencyRangeMax: 2000
+                    bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                    bandFillColor: Qt.rgba(65 / 255, 108 / 255, 50 / 255, 0.7)
+                    bandLineWidth: 3 * strip.s
+                    addToCombined: false
+                }
+                PEQQmlBand {
+                    type: PEQQmlBand.LPASS
+                    frequencyRangeMin: 20
+                    frequencyRangeMax: 20000
+                    bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                    bandFillColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 0.4)
+                    bandLineWidth: 2.5 * strip.s
+                    addToCombined: false
+                }
+                Component.onCompleted: strip.backEnd.filtersGraphDriverWrapper = driverWrapper
+            }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
                 selected: strip.selected
@@ -368,22 +406,31 @@ Item {
             objectName: "eqBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: 0.733 * strip.blockHeight
-            Rectangle {
+            KVNetPEQ {
+                id: eqCurve
                 y: 5 * strip.s
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: rootRectangle.eqGraphWidth
                 height: strip.blockHeight * 1.56 * rootRectangle.eqGraphHeightCoeff
-                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
-                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
-                border.width: 1 * strip.s
+                overviewMode: true
+                showDragHandles: false
+                fillCurves: false
+                drawCombinedCurve: true
+                combinedColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                combinedFillColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 0.4)
+                borderWidth: 1 * strip.s
+                borderColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                backgroundColor: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
                 radius: 4 * strip.s
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 2 * strip.s
-                    width: parent.width - 4 * strip.s
-                    height: Math.max(1, strip.s)
-                    color: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
-                }
+                grayFillColor: Qt.rgba(110 / 255, 142 / 255, 150 / 255, 0.2)
+                grayLineColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                gainRangeMin: -20
+                gainRangeMax: 20
+                PEQQmlBand {}
+                PEQQmlBand {}
+                PEQQmlBand {}
+                PEQQmlBand {}
+                Component.onCompleted: strip.backEnd.peqGraphDriverWrapper = driverWrapper
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
