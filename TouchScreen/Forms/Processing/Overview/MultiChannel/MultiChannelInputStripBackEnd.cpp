@@ -53,8 +53,7 @@ constexpr UWORD kLPFFrequency = 0x100B;
 constexpr UWORD kLPFRangeLow = 10699;
 constexpr UWORD kLPFRangeHigh = 56622;
 constexpr UBYTE kLPFType = 3;
-constexpr UWORD kEQBypass = 0x1005;
-constexpr UWORD kEQFirstBand = 0x100A;
+
 constexpr UWORD kGateType = 0x1000;
 constexpr UWORD kGateThreshold = 0x1001;
 constexpr UWORD kGateDepth = 0x1004;
@@ -431,21 +430,7 @@ void cMultiChannelInputStripBackEnd::LinkCurve(eGroup group)
         link(lpf, kLPFFrequency, P::GROUP_FREQ, 1);
         return;
     }
-    // The channel's bands, as many as the curve draws; the parameters are laid out for all of them.
-    const int n = mChannel->GetNumberOfParamEQBands();
-    if (n <= 0)
-        return;
-    const QString eq = QString::fromLocal8Bit(mChannel->GetPEQIntermediateName());
-    MultiChannelStripLinks::Queue(mLinks[size_t(group)], eq.toLocal8Bit(), kEQBypass, QByteArray(peq->GetName()),
-                                  P::kFullyBypassedParameter, true);
-    for (int band = 0; band < std::min(n, peq->NumberOfBands()); ++band) {
-        link(eq, UWORD(kEQFirstBand + 5 * n + band), P::GROUP_BYPASS, band);
-        link(eq, UWORD(kEQFirstBand + 6 * n + band), P::GROUP_FREQ_RANGE, band);
-        link(eq, UWORD(kEQFirstBand + n + band), P::GROUP_FREQ, band);
-        link(eq, UWORD(kEQFirstBand + 2 * n + band), P::GROUP_WIDTH, band);
-        link(eq, UWORD(kEQFirstBand + band), P::GROUP_GAIN, band);
-        link(eq, UWORD(kEQFirstBand + 3 * n + band), P::GROUP_TYPE, band);
-    }
+    MultiChannelStripLinks::QueueEQCurve(mLinks[size_t(group)], *mChannel, *peq);
 }
 
 void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
@@ -581,22 +566,14 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
         QueueMeter(group, mChannel, &cChannel::GetGateGRMeterPoint, mGateGRMeterDriver,
                    QStringLiteral("Metering Repeater"), kGRMeterLevel);
         return;
-    case GROUP_COMP_GRAPH: {
-        // The type first: the graph knows how to draw what follows.
-        const std::pair<UWORD, QObject*> links[] = {
-            {0x1008, mCompGraphTypeDriver},     {0x1000, mCompGraphThresholdDriver}, {0x1006, mCompGraphGainDriver},
-            {0x1002, mCompGraphRatioDriver},    {0x100D, mCompGraphDepthDriver},     {0x1001, mCompGraphKneeDriver},
-            {0x100F, mCompGraphBRKRatioDriver}, {0x1012, mCompGraphBRKABDriver},     {0x1013, mCompGraphBRKInputDriver},
-            {0x1014, mCompGraphBRKOutputDriver}, {0x1007, mCompGraphBypassDriver}};
-        if (!HasProcessingChannel()
-            || std::any_of(std::begin(links), std::end(links),
-                           [](const std::pair<UWORD, QObject*>& link) { return link.second == nullptr; }))
-            return;
-        const QString compressor = QString::fromLocal8Bit(mChannel->GetCompIntermediateName());
-        for (const std::pair<UWORD, QObject*>& link : links)
-            Queue(group, compressor, link.first, link.second, kValue, true);
+    case GROUP_COMP_GRAPH:
+        if (HasProcessingChannel())
+            MultiChannelStripLinks::QueueCompressorGraph(
+                mLinks[size_t(group)], mChannel->GetCompIntermediateName(),
+                {mCompGraphTypeDriver, mCompGraphThresholdDriver, mCompGraphGainDriver, mCompGraphRatioDriver,
+                 mCompGraphDepthDriver, mCompGraphKneeDriver, mCompGraphBRKRatioDriver, mCompGraphBRKABDriver,
+                 mCompGraphBRKInputDriver, mCompGraphBRKOutputDriver, mCompGraphBypassDriver});
         return;
-    }
     case GROUP_COMP_GR_METER:
         QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, mCompGRMeterDriver,
                    QStringLiteral("Metering Repeater"), kGRMeterLevel);

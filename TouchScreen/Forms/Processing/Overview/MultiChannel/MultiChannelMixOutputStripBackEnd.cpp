@@ -5,6 +5,10 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MeteringUtility.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
@@ -20,6 +24,13 @@ constexpr UWORD kMixPolarity = 0x1001;
 constexpr UWORD kMixMeterLevelAndPeak = 0x1001;
 constexpr UWORD kMixPanOfFirstStrip = 0x10A1;
 constexpr UWORD kMixPanRangeHigh = 74;
+constexpr UWORD kMixPreampGain = 0x1001;
+constexpr UWORD kMixPreampPhantomPower = 0x1003;
+constexpr UWORD kMixPreampPad = 0x1004;
+constexpr UWORD kMixGRMeterLevel = 0x1000;
+constexpr int kMixCompTypePeak = 0;
+constexpr int kMixCompTypeRMS = 1;
+constexpr int kMixCompTypeDucker = 5;
 
 const char* const kMixBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                           "Channel Right Bank Switcher"};
@@ -129,6 +140,25 @@ void cMultiChannelMixOutputStripBackEnd::setStripIndex(int index)
     NameDriver(mPanDriver, "MultiChannel Mo Pan %d");
     NameDriver(mChannelMeterLeftDriver, "MultiChannel Mo Channel Meter Left %d");
     NameDriver(mChannelMeterRightDriver, "MultiChannel Mo Channel Meter Right %d");
+    NameDriver(mPreampDriver, "MultiChannel Mo Preamp %d");
+    NameDriver(mPadDriver, "MultiChannel Mo Pad %d");
+    NameDriver(mPhantomPowerDriver, "MultiChannel Mo 48V %d");
+    NameDriver(mSrcBypassDriver, "MultiChannel Mo SRC Bypass %d");
+    NameDriver(mPreampMeterLeftDriver, "MultiChannel Mo Preamp Meter Left %d");
+    NameDriver(mPreampMeterRightDriver, "MultiChannel Mo Preamp Meter Right %d");
+    NameDriver(mCompGRMeterDriver, "MultiChannel Mo Comp GR Meter %d");
+    NameDriver(mCompGraphThresholdDriver, "MultiChannel Mo Comp Threshold %d");
+    NameDriver(mCompGraphGainDriver, "MultiChannel Mo Comp Gain %d");
+    NameDriver(mCompGraphRatioDriver, "MultiChannel Mo Comp Ratio %d");
+    NameDriver(mCompGraphDepthDriver, "MultiChannel Mo Comp Depth %d");
+    NameDriver(mCompGraphBRKInputDriver, "MultiChannel Mo Comp BRK Input %d");
+    NameDriver(mCompGraphBRKOutputDriver, "MultiChannel Mo Comp BRK Output %d");
+    NameDriver(mCompGraphKneeDriver, "MultiChannel Mo Comp Knee %d");
+    NameDriver(mCompGraphBypassDriver, "MultiChannel Mo Comp Bypass %d");
+    NameDriver(mCompGraphBRKRatioDriver, "MultiChannel Mo Comp BRK Ratio %d");
+    NameDriver(mCompGraphBRKABDriver, "MultiChannel Mo Comp BRK AB %d");
+    NameDriver(mCompGraphTypeDriver, "MultiChannel Mo Comp Type %d");
+    NameDriver(mEQWrapper, "MultiChannel Mo PEQ %d");
     MakeAll();
     Q_EMIT stripIndexChanged();
 }
@@ -148,11 +178,124 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
 {
     if (channel == mChannel)
         return;
+    if (mChannel != nullptr)
+        disconnect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this, nullptr);
     RemoveAll();
     mChannel = channel;
     MakeAll();
     Q_EMIT mixOutputChannelChanged();
+    if (mChannel != nullptr)
+        connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
+                [this](cChannel*) { ReceivePointUpdated(); });
     UpdatePanVisibility();
+    UpdateSourceFlags();
+    SetCompressorType();
+}
+
+void cMultiChannelMixOutputStripBackEnd::UpdateSourceFlags()
+{
+    const bool preamp = mPreampSocketProxy != nullptr && mPreampSocketProxy->HasPreamp();
+    if (preamp != mHasPreamp) {
+        mHasPreamp = preamp;
+        Q_EMIT hasPreampChanged();
+    }
+    const bool src = mSRCSocketProxy != nullptr && mSRCSocketProxy->HasSRCBypass();
+    if (src != mHasSRCBypass) {
+        mHasSRCBypass = src;
+        Q_EMIT hasSRCBypassChanged();
+    }
+}
+
+void cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp()
+{
+    RemoveGroup(GROUP_PREAMP);
+    MakeGroup(GROUP_PREAMP);
+    UpdateSourceFlags();
+}
+
+void cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass()
+{
+    RemoveGroup(GROUP_SRC_BYPASS);
+    MakeGroup(GROUP_SRC_BYPASS);
+    UpdateSourceFlags();
+}
+
+void cMultiChannelMixOutputStripBackEnd::ReceivePointUpdated()
+{
+    RefreshSocketPreamp();
+    RefreshSocketSRCBypass();
+}
+
+cSocketProxy* cMultiChannelMixOutputStripBackEnd::SourceSocketProxy() const
+{
+    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
+    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+        return nullptr;
+    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
+        return proxy;
+    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+}
+
+void cMultiChannelMixOutputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
+{
+    if (driver == mCompGraphTypeDriver)
+        return;
+    RemoveGroup(GROUP_COMP_GRAPH);
+    if (mCompGraphTypeDriver != nullptr)
+        disconnect(mCompGraphTypeDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                   &cMultiChannelMixOutputStripBackEnd::SetCompressorType);
+    mCompGraphTypeDriver = driver;
+    NameDriver(driver, "MultiChannel Mo Comp Type %d");
+    // The type arrives on the syscall thread.
+    if (driver != nullptr)
+        connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cMultiChannelMixOutputStripBackEnd::SetCompressorType, Qt::QueuedConnection);
+    MakeGroup(GROUP_COMP_GRAPH);
+    SetCompressorType();
+    Q_EMIT compGraphTypeDriverChanged();
+}
+
+void cMultiChannelMixOutputStripBackEnd::SetCompressorType()
+{
+    // Only the peak, RMS and ducker types draw a graph; any other value shows its logo alone.
+    bool graph = true;
+    if (mCompGraphTypeDriver != nullptr) {
+        const int type = mCompGraphTypeDriver->GetIntegerValue();
+        graph = type == kMixCompTypePeak || type == kMixCompTypeRMS || type == kMixCompTypeDucker;
+    }
+    if (graph == mHasCompGraphType)
+        return;
+    mHasCompGraphType = graph;
+    Q_EMIT hasCompGraphTypeChanged();
+}
+
+void cMultiChannelMixOutputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
+{
+    if (wrapper == mEQWrapper)
+        return;
+    RemoveGroup(GROUP_EQ);
+    if (mEQWrapper != nullptr)
+        disconnect(mEQWrapper, nullptr, this, nullptr);
+    mEQWrapper = wrapper;
+    NameDriver(wrapper, "MultiChannel Mo PEQ %d");
+    // The wrapper makes its net object once it knows its bands too.
+    if (wrapper != nullptr)
+        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
+            NameDriver(mEQWrapper, "MultiChannel Mo PEQ %d");
+            MakeGroup(GROUP_EQ);
+        });
+    MakeGroup(GROUP_EQ);
+    Q_EMIT peqGraphDriverWrapperChanged();
+}
+
+void cMultiChannelMixOutputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg,
+                                                    sMeterPoint (cChannel::*point)() const, QObject* driver,
+                                                    const QString& repeater, UWORD destination)
+{
+    const UWORD parameter = leg != nullptr && driver != nullptr ? cMeteringUtility::GetParamPoint((leg->*point)()) : 0;
+    if (parameter != 0)
+        Queue(group, repeater, parameter, driver, destination, false);
 }
 
 #define DRIVER_SETTER(setter, member, type, pattern, group, signal)                                                     \
@@ -174,6 +317,40 @@ DRIVER_SETTER(setChannelMeterLeftDriver, mChannelMeterLeftDriver, cQtSignalSlotM
 DRIVER_SETTER(setChannelMeterRightDriver, mChannelMeterRightDriver, cQtSignalSlotMeterDriver,
               "MultiChannel Mo Channel Meter Right %d", GROUP_CHANNEL_METER_RIGHT, channelMeterRightDriverChanged)
 
+DRIVER_SETTER(setPreampDriver, mPreampDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Mo Preamp %d", GROUP_PREAMP,
+              preampDriverChanged)
+DRIVER_SETTER(setPadDriver, mPadDriver, cQtSignalSlotSwitchDriver, "MultiChannel Mo Pad %d", GROUP_PREAMP,
+              padDriverChanged)
+DRIVER_SETTER(setPhantomPowerDriver, mPhantomPowerDriver, cQtSignalSlotSwitchDriver, "MultiChannel Mo 48V %d", GROUP_PREAMP,
+              phantomPowerDriverChanged)
+DRIVER_SETTER(setSrcBypassDriver, mSrcBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Mo SRC Bypass %d", GROUP_SRC_BYPASS,
+              srcBypassDriverChanged)
+DRIVER_SETTER(setPreampMeterLeftDriver, mPreampMeterLeftDriver, cQtSignalSlotMeterDriver, "MultiChannel Mo Preamp Meter Left %d", GROUP_PREAMP_METER_LEFT,
+              preampMeterLeftDriverChanged)
+DRIVER_SETTER(setPreampMeterRightDriver, mPreampMeterRightDriver, cQtSignalSlotMeterDriver, "MultiChannel Mo Preamp Meter Right %d", GROUP_PREAMP_METER_RIGHT,
+              preampMeterRightDriverChanged)
+DRIVER_SETTER(setCompGRMeterDriver, mCompGRMeterDriver, cQtSignalSlotMeterDriver, "MultiChannel Mo Comp GR Meter %d", GROUP_COMP_GR_METER,
+              compGRMeterDriverChanged)
+DRIVER_SETTER(setCompGraphThresholdDriver, mCompGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Mo Comp Threshold %d", GROUP_COMP_GRAPH,
+              compGraphThresholdDriverChanged)
+DRIVER_SETTER(setCompGraphGainDriver, mCompGraphGainDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Mo Comp Gain %d", GROUP_COMP_GRAPH,
+              compGraphGainDriverChanged)
+DRIVER_SETTER(setCompGraphRatioDriver, mCompGraphRatioDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Mo Comp Ratio %d", GROUP_COMP_GRAPH,
+              compGraphRatioDriverChanged)
+DRIVER_SETTER(setCompGraphDepthDriver, mCompGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Mo Comp Depth %d", GROUP_COMP_GRAPH,
+              compGraphDepthDriverChanged)
+DRIVER_SETTER(setCompGraphBRKInputDriver, mCompGraphBRKInputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Mo Comp BRK Input %d", GROUP_COMP_GRAPH,
+              compGraphBRKInputDriverChanged)
+DRIVER_SETTER(setCompGraphBRKOutputDriver, mCompGraphBRKOutputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Mo Comp BRK Output %d", GROUP_COMP_GRAPH,
+              compGraphBRKOutputDriverChanged)
+DRIVER_SETTER(setCompGraphKneeDriver, mCompGraphKneeDriver, cQtSignalSlotSwitchDriver, "MultiChannel Mo Comp Knee %d", GROUP_COMP_GRAPH,
+              compGraphKneeDriverChanged)
+DRIVER_SETTER(setCompGraphBypassDriver, mCompGraphBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Mo Comp Bypass %d", GROUP_COMP_GRAPH,
+              compGraphBypassDriverChanged)
+DRIVER_SETTER(setCompGraphBRKRatioDriver, mCompGraphBRKRatioDriver, cQtSignalSlotSwitchDriver, "MultiChannel Mo Comp BRK Ratio %d", GROUP_COMP_GRAPH,
+              compGraphBRKRatioDriverChanged)
+DRIVER_SETTER(setCompGraphBRKABDriver, mCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, "MultiChannel Mo Comp BRK AB %d", GROUP_COMP_GRAPH,
+              compGraphBRKABDriverChanged)
 #undef DRIVER_SETTER
 
 void cMultiChannelMixOutputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
@@ -199,6 +376,12 @@ void cMultiChannelMixOutputStripBackEnd::Queue(eGroup group, const QString& sour
 void cMultiChannelMixOutputStripBackEnd::RemoveGroup(eGroup group)
 {
     MultiChannelStripLinks::RemoveAll(mLinks[size_t(group)]);
+    if (group == GROUP_PREAMP && mPreampSocketProxy != nullptr)
+        disconnect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
+                   &cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp);
+    if (group == GROUP_SRC_BYPASS && mSRCSocketProxy != nullptr)
+        disconnect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
+                   &cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass);
 }
 
 void cMultiChannelMixOutputStripBackEnd::MakeGroup(eGroup group)
@@ -208,6 +391,62 @@ void cMultiChannelMixOutputStripBackEnd::MakeGroup(eGroup group)
     if (!HasValidChannel() || mStripIndex < 0)
         return;
     switch (group) {
+    case GROUP_PREAMP: {
+        mPreampSocketProxy = SourceSocketProxy();
+        if (mPreampSocketProxy == nullptr)
+            return;
+        connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
+                &cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
+        const cSocket* socket = mPreampSocketProxy->GetMappedSocket();
+        if (mPreampDriver == nullptr || mPadDriver == nullptr || mPhantomPowerDriver == nullptr || socket == nullptr
+            || !mPreampSocketProxy->HasPreamp())
+            return;
+        const QString preamp = QString::fromLocal8Bit(socket->GetPreampName());
+        Queue(group, preamp, kMixPreampGain, mPreampDriver, kMixValue, true);
+        Queue(group, preamp, kMixPreampPad, mPadDriver, kMixValue, true);
+        Queue(group, preamp, kMixPreampPhantomPower, mPhantomPowerDriver, kMixValue, true);
+        return;
+    }
+    case GROUP_SRC_BYPASS: {
+        mSRCSocketProxy = SourceSocketProxy();
+        if (mSRCSocketProxy == nullptr)
+            return;
+        connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
+                &cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
+        // The socket's end holding its digital input: the mapped one where the topology names it.
+        const cSocket* socket = mSRCSocketProxy->GetMappedSocket();
+        if (socket == nullptr || socket->GetDigitalInputName()[0] == '\0')
+            socket = mSRCSocketProxy->GetOwnSocket();
+        if (mSrcBypassDriver == nullptr || socket == nullptr || !mSRCSocketProxy->HasSRCBypass())
+            return;
+        Queue(group, QString::fromLocal8Bit(socket->GetDigitalInputName()), socket->GetDigitalInputSRCBypassParameter(),
+              mSrcBypassDriver, kMixValue, true);
+        return;
+    }
+    case GROUP_PREAMP_METER_LEFT:
+        QueueMeter(group, mChannel, &cChannel::GetPostDigitalAttenMeterPoint, mPreampMeterLeftDriver,
+                   QStringLiteral("Metering Repeater"), kMixMeterLevelAndPeak);
+        return;
+    case GROUP_PREAMP_METER_RIGHT:
+        QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr,
+                   &cChannel::GetPostDigitalAttenMeterPoint, mPreampMeterRightDriver,
+                   QStringLiteral("Metering Repeater"), kMixMeterLevelAndPeak);
+        return;
+    case GROUP_EQ:
+        if (cPEQNetObject* peq = mEQWrapper != nullptr ? mEQWrapper->driver() : nullptr)
+            MultiChannelStripLinks::QueueEQCurve(mLinks[size_t(group)], *mChannel, *peq);
+        return;
+    case GROUP_COMP_GRAPH:
+        MultiChannelStripLinks::QueueCompressorGraph(
+            mLinks[size_t(group)], mChannel->GetCompIntermediateName(),
+            {mCompGraphTypeDriver, mCompGraphThresholdDriver, mCompGraphGainDriver, mCompGraphRatioDriver,
+             mCompGraphDepthDriver, mCompGraphKneeDriver, mCompGraphBRKRatioDriver, mCompGraphBRKABDriver,
+             mCompGraphBRKInputDriver, mCompGraphBRKOutputDriver, mCompGraphBypassDriver});
+        return;
+    case GROUP_COMP_GR_METER:
+        QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, mCompGRMeterDriver,
+                   QStringLiteral("Metering Repeater"), kMixGRMeterLevel);
+        return;
     case GROUP_POLARITY:
         if (mPolDriver != nullptr)
             Queue(group, mChannel->GetDigitalAttenuatorName(), kMixPolarity, mPolDriver, kMixValue, true);
@@ -256,6 +495,7 @@ void cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged()
     RemoveAll();
     MakeAll();
     UpdatePanVisibility();
+    UpdateSourceFlags();
 }
 
 #include "moc_MultiChannelMixOutputStripBackEnd.cpp"

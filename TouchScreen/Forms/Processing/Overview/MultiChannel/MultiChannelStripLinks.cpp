@@ -3,12 +3,24 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace MultiChannelStripLinks {
 
 namespace {
 
 constexpr UBYTE kRemove = 255;
+constexpr UWORD kValue = 0x1000;
+constexpr UWORD kEQBypass = 0x1005;
+constexpr UWORD kEQFirstBand = 0x100A;
+constexpr std::array<UWORD, kCompressorGraphDrivers> kCompressorGraphParameters = {
+    0x1008, 0x1000, 0x1006, 0x1002, 0x100D, 0x1001, 0x100F, 0x1012, 0x1013, 0x1014, 0x1007};
 
 } // namespace
 
@@ -55,6 +67,43 @@ void ForgetAllTo(const std::vector<QByteArray>& destinations)
         return;
     for (const QByteArray& destination : destinations)
         builder->ForgetLinksTo(destination.constData());
+}
+
+QByteArray DriverName(const QObject* driver)
+{
+    return driver != nullptr ? driver->property("netObjectName").toString().toLocal8Bit() : QByteArray();
+}
+
+void QueueCompressorGraph(std::vector<sParameterLinkingCommand>& links, const QByteArray& compressor,
+                          const tCompressorGraphDrivers& drivers)
+{
+    if (std::any_of(drivers.begin(), drivers.end(), [](const QObject* driver) { return driver == nullptr; }))
+        return;
+    for (size_t link = 0; link < drivers.size(); ++link)
+        Queue(links, compressor, kCompressorGraphParameters[link], DriverName(drivers[link]), kValue, true);
+}
+
+void QueueEQCurve(std::vector<sParameterLinkingCommand>& links, cChannel& channel, const cPEQNetObject& curve)
+{
+    // The parameters are laid out for all the channel's bands, however many the curve draws.
+    const int n = channel.GetNumberOfParamEQBands();
+    if (n <= 0)
+        return;
+    const QByteArray eq = channel.GetPEQIntermediateName();
+    const QByteArray name = curve.GetName();
+    using P = cPEQNetObject;
+    Queue(links, eq, kEQBypass, name, P::kFullyBypassedParameter, true);
+    const auto link = [&](int offset, P::eGroup value, int band) {
+        Queue(links, eq, UWORD(kEQFirstBand + offset + band), name, curve.GroupParameter(value, band), true);
+    };
+    for (int band = 0; band < std::min(n, curve.NumberOfBands()); ++band) {
+        link(5 * n, P::GROUP_BYPASS, band);
+        link(6 * n, P::GROUP_FREQ_RANGE, band);
+        link(n, P::GROUP_FREQ, band);
+        link(2 * n, P::GROUP_WIDTH, band);
+        link(0, P::GROUP_GAIN, band);
+        link(3 * n, P::GROUP_TYPE, band);
+    }
 }
 
 } // namespace MultiChannelStripLinks

@@ -5,7 +5,12 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <vector>
+
+class cChannel;
+class cPEQNetObject;
+class QObject;
 
 // The links a bank strip's back end asks the system builder for, kept per group so that a group
 // can take its own away again when its channel or driver changes.
@@ -22,5 +27,20 @@ void RemoveAll(std::vector<sParameterLinkingCommand>& links);
 // names, makes and removes alike. What is made goes with the drivers; a remove left queued would
 // look for them in vain.
 void ForgetAllTo(const std::vector<QByteArray>& destinations);
+
+// The net object name a driver has; empty for none.
+QByteArray DriverName(const QObject* driver);
+
+// The compressor graph's drivers in the order their links are made: type, threshold, gain,
+// ratio, depth, knee, peak limiter ratio, A/B, input and output, bypass.
+constexpr int kCompressorGraphDrivers = 11;
+using tCompressorGraphDrivers = std::array<const QObject*, kCompressorGraphDrivers>;
+// Links the compressor graph from the compressor's intermediate once every driver is there, the
+// type first so that the graph knows how to draw what follows, the bypass last.
+void QueueCompressorGraph(std::vector<sParameterLinkingCommand>& links, const QByteArray& compressor,
+                          const tCompressorGraphDrivers& drivers);
+// Links an EQ curve's net object from the channel's EQ: the whole EQ's bypass once, then each
+// band's bypass, frequency range, frequency, width, gain and type, for as many bands as both have.
+void QueueEQCurve(std::vector<sParameterLinkingCommand>& links, cChannel& channel, const cPEQNetObject& curve);
 
 } // namespace MultiChannelStripLinks

@@ -181,6 +181,24 @@ protected:
         return channels;
     }
 
+    // The first slot, over every bank and layer, that shows a group or the Main; -1 when none.
+    static int ShowAMix(cMultiChannelWidget* widget)
+    {
+        for (UBYTE bank = 0; bank < NUMBER_OF_BANKS; ++bank)
+            for (UBYTE layer = 0; layer < 7; ++layer) {
+                Tick(widget);
+                Q_EMIT Banks()->BankSwitcherLayerPressed(eBank(bank), layer, false);
+                for (int index = 0; index < cMultiChannelWidget::kNumberOfSlots; ++index) {
+                    const cChannel* channel = widget->GetSlotChannel(index);
+                    const eChannelStripType type =
+                        channel != nullptr ? channel->GetChannelStripKey().mChannelStripType : CST_NONE;
+                    if (type == CST_MONO_GROUP || type == CST_MAIN)
+                        return index;
+                }
+            }
+        return -1;
+    }
+
     static void SavePicture(QWidget* widget, const char* name)
     {
         const QDir folder(QStringLiteral(PICTURES_DIR));
@@ -1034,6 +1052,67 @@ TEST_F(MultiChannelOverviewTest, AMixStripPansAsTheSurfaceSendsToTheCurrentMix)
     EXPECT_FALSE(pan->isVisible());
     holder->SetCurrentMixChannel(mixBefore);
     SettleShell();
+}
+
+// A mix strip's meters after its attenuator, its EQ curve and its compressor link one way from
+// the mix's objects; the compressor's type set on the rack decides between its graph and its logo.
+TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
+{
+    using B = cMultiChannelMixOutputStripBackEnd;
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    const int slot = ShowAMix(widget);
+    ASSERT_GE(slot, 0) << "the surface shows a group or the Main";
+    SettleShell();
+    QQuickItem* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelMixOutputStrip %1").arg(slot + 1));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<B*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* mix = backEnd->mixOutputChannel();
+    ASSERT_NE(mix, nullptr);
+    const QString index = QString::number(slot);
+
+    const std::vector<sParameterLinkingCommand>& meter = backEnd->GetLinks(B::GROUP_PREAMP_METER_LEFT);
+    ASSERT_EQ(meter.size(), 1u);
+    EXPECT_STREQ(meter[0].mSourcePath, "Metering Repeater");
+    EXPECT_EQ(meter[0].mSourceParam, cMeteringUtility::GetParamPoint(mix->GetPostDigitalAttenMeterPoint()));
+    EXPECT_EQ(QString::fromLatin1(meter[0].mDestinationPath), QStringLiteral("MultiChannel Mo Preamp Meter Left ") + index);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP_METER_RIGHT).size(), mix->IsStereo() ? 1u : 0u);
+    const int bands = std::min(mix->GetNumberOfParamEQBands(), 4);
+    const std::vector<sParameterLinkingCommand>& eq = backEnd->GetLinks(B::GROUP_EQ);
+    ASSERT_EQ(eq.size(), bands > 0 ? size_t(1 + 6 * bands) : 0u);
+    if (bands > 0) {
+        EXPECT_STREQ(eq[0].mSourcePath, mix->GetPEQIntermediateName());
+        EXPECT_EQ(QString::fromLatin1(eq[0].mDestinationPath), QStringLiteral("MultiChannel Mo PEQ ") + index);
+    }
+    const std::vector<sParameterLinkingCommand>& graph = backEnd->GetLinks(B::GROUP_COMP_GRAPH);
+    ASSERT_EQ(graph.size(), 11u);
+    EXPECT_EQ(graph.front().mSourceParam, 0x1008);
+    EXPECT_EQ(graph.back().mSourceParam, 0x1007);
+    for (const sParameterLinkingCommand& link : graph)
+        EXPECT_EQ(link.mBidirect, 0);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_COMP_GR_METER).size(), 1u);
+
+    const QByteArray compressorName = mix->GetCompIntermediateName();
+    const cNetObject* compressor = RackObject(compressorName.constData());
+    ASSERT_NE(compressor, nullptr) << compressorName.constData();
+    QQuickItem* logo = ItemNamed(strip, QStringLiteral("mixCompLogo%1").arg(slot + 1));
+    ASSERT_NE(logo, nullptr);
+    const UBYTE before = UBYTE(backEnd->compGraphTypeDriver()->GetIntegerValue());
+    for (const UBYTE type : {UBYTE(3), before}) {
+        PostToObject(System().Rack().System(), *compressor, 0x1008, {type});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                SettleShell();
+                return backEnd->compGraphTypeDriver()->GetIntegerValue() == type
+                       && backEnd->hasCompGraphType() == (type == 0 || type == 1 || type == 5);
+            },
+            5000))
+            << int(type);
+        if (type == 3)
+            EXPECT_TRUE(logo->property("source").toString().contains(QLatin1String("COMP_GRAPH_45_LOGO_Ferrin_")));
+    }
+    SavePicture(&Window(), "MultiChannelOverview-MixStrips");
 }
 
 } // namespace
