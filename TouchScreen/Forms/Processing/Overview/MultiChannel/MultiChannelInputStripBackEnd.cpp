@@ -88,7 +88,18 @@ static cUIAutoMicMixerManager* MicMixers()
 
 cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
     : QObject(parent)
+    , mReceiver(new cMultiChannelStripReceiver(this))
 {
+    using R = cMultiChannelStripReceiver;
+    using B = cMultiChannelInputStripBackEnd;
+    connect(mReceiver, &R::shownChanged, this, &B::displayExternalDeviceStatusChanged);
+    connect(mReceiver, &R::peakChanged, this, &B::externalDevicePkChanged);
+    connect(mReceiver, &R::mutedChanged, this, &B::externalDeviceMuteChanged);
+    connect(mReceiver, &R::connectedChanged, this, &B::externalDeviceConnectedChanged);
+    connect(mReceiver, &R::rfLevelChanged, this, &B::externalDeviceRFLevelFloatChanged);
+    connect(mReceiver, &R::batteryBarsChanged, this, &B::externalDeviceBatteryBarsChanged);
+    connect(mReceiver, &R::batteryBarsShownChanged, this, &B::displayExternalDeviceBatteryBarsChanged);
+    connect(mReceiver, &R::externalPowerShownChanged, this, &B::displayExternalDeviceBatteryExtChanged);
     {
         cMessagesPollLocker lock;
         mAMMMeterDriver = std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false);
@@ -703,14 +714,6 @@ void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
     RefreshExternalDevices();
 }
 
-// ---------------------------------------------------------------------------------------------
-// The wireless receiver channel feeding the input
-
-float cMultiChannelInputStripBackEnd::RFLevelFraction(SWORD level)
-{
-    return qBound(0.0f, (float(level) + 100.0f) / 100.0f, 1.0f);
-}
-
 void cMultiChannelInputStripBackEnd::Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
                                            cMultiChannelInputStripBackEnd* self)
 {
@@ -720,172 +723,63 @@ void cMultiChannelInputStripBackEnd::Store(bool& member, bool value, void (cMult
     Q_EMIT(self->*signal)();
 }
 
-bool cMultiChannelInputStripBackEnd::IsChannelSource(const sAudioSource& source) const
-{
-    if (mChannel == nullptr || source.mSourceType == SOURCE_MUTED_CHANNEL)
-        return false;
-    const cAudioSendPoint* own = mChannel->GetInputSource();
-    if (own != nullptr && own->GetAudioSource() == source)
-        return true;
-    const cChannel* pair = mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
-    const cAudioSendPoint* paired = pair != nullptr ? pair->GetInputSource() : nullptr;
-    return paired != nullptr && paired->GetAudioSource() == source;
-}
+// ---------------------------------------------------------------------------------------------
+// The wireless receiver channel feeding the input
 
 void cMultiChannelInputStripBackEnd::RefreshExternalDevices()
 {
-    const cUIExternalDeviceManager* receivers = Receivers();
-    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    cUIExternalDevice* device = nullptr;
-    UBYTE index = 255;
-    UBYTE channel = 255;
-    if (receivers != nullptr && source != nullptr
-        && !receivers->FindExternalDevice(source->GetAudioSource(), device, index, channel) && mChannel->IsStereo()) {
-        const cChannel* pair = mChannel->GetPairedChannel();
-        const cAudioSendPoint* paired = pair != nullptr ? pair->GetInputSource() : nullptr;
-        if (paired == nullptr || !receivers->FindExternalDevice(paired->GetAudioSource(), device, index, channel))
-            device = nullptr;
-    }
-    if (device == nullptr)
-        index = channel = 255;
-    Subscribe(device, index, channel);
-}
-
-void cMultiChannelInputStripBackEnd::Subscribe(cUIExternalDevice* device, UBYTE deviceIndex, UBYTE deviceChannel)
-{
-    if (device == mDevice && deviceIndex == mDeviceIndex && deviceChannel == mDeviceChannel)
-        return;
-    if (mDevice != nullptr)
-        disconnect(mDevice, nullptr, this, nullptr);
-    mDevice = device;
-    mDeviceIndex = deviceIndex;
-    mDeviceChannel = deviceChannel;
-    if (device == nullptr) {
-        mChannelValid = false;
-        Store(mDisplayStatus, false, &cMultiChannelInputStripBackEnd::displayExternalDeviceStatusChanged, this);
-        UpdateBatteryImages();
-        return;
-    }
-    using R = cMultiChannelInputStripBackEnd;
-    using D = cUIExternalDevice;
-    connect(device, &D::ChannelValidityChanged, this, &R::ExternalDeviceChannelValidityChanged);
-    connect(device, &D::BatteryBarsChanged, this, &R::ExternalDeviceBatteryBarsChanged);
-    connect(device, &D::RFLevelChanged, this, &R::ExternalDeviceRFLevelChanged);
-    connect(device, &D::MuteChanged, this, &R::ExternalDeviceMuteChanged);
-    connect(device, &D::ClipChanged, this, &R::ExternalDeviceClipChanged);
-    connect(device, &D::ConnectedChanged, this, &R::ExternalDeviceConnectedChanged);
-    connect(device, &D::BatteryTypeChanged, this, &R::ExternalDeviceBatteryTypeChanged);
-    connect(device, &D::BatteryMinsChanged, this, &R::ExternalDeviceBatteryMinsChanged);
-    connect(device, &D::PowerSourceChanged, this, &R::ExternalDevicePowerSourceChanged);
-    // Its present state, through the same rules as its changes.
-    ExternalDeviceChannelValidityChanged(deviceChannel, device->IsChannelValid(deviceChannel));
-    ExternalDeviceBatteryBarsChanged(deviceChannel, device->BatteryBars(deviceChannel));
-    ExternalDeviceRFLevelChanged(deviceChannel, device->RFLevel(deviceChannel));
-    ExternalDeviceMuteChanged(deviceChannel, device->Mute(deviceChannel));
-    ExternalDeviceClipChanged(deviceChannel, device->Clip(deviceChannel));
-    ExternalDeviceConnectedChanged(deviceIndex, device->IsConnected());
-    ExternalDeviceBatteryTypeChanged(deviceChannel, device->BatteryType(deviceChannel));
-    ExternalDeviceBatteryMinsChanged(deviceChannel, device->BatteryMins(deviceChannel));
-    ExternalDevicePowerSourceChanged(deviceChannel, device->PowerSource(deviceChannel));
-}
-
-void cMultiChannelInputStripBackEnd::UpdateBatteryImages()
-{
-    const bool shown = mDisplayStatus && mConnected;
-    const bool onBattery = mPowerSource == 1 || mPowerSource == 255;
-    Store(mShowBatteryBars, shown && onBattery && mBatteryBars != kBatteryBarsInvalid,
-          &cMultiChannelInputStripBackEnd::displayExternalDeviceBatteryBarsChanged, this);
-    Store(mShowBatteryExt, shown && !onBattery, &cMultiChannelInputStripBackEnd::displayExternalDeviceBatteryExtChanged,
-          this);
+    mReceiver->Refresh(mChannel);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex,
                                                                       sAudioSource NewAudioSource)
 {
-    if (mDevice != nullptr) {
-        if (ExternalDeviceIndex != mDeviceIndex || ChannelIndex != mDeviceChannel)
-            return;
-        if (!IsChannelSource(NewAudioSource))
-            Subscribe(nullptr, 255, 255);
-        return;
-    }
-    const cUIExternalDeviceManager* receivers = Receivers();
-    if (receivers != nullptr && IsChannelSource(NewAudioSource))
-        Subscribe(receivers->GetExternalDevice(ExternalDeviceIndex), ExternalDeviceIndex, ChannelIndex);
+    mReceiver->AudioSourceChanged(mChannel, ExternalDeviceIndex, ChannelIndex, NewAudioSource);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mChannelValid = ChannelValidity;
-    Store(mDisplayStatus, mDevice != nullptr && ChannelValidity,
-          &cMultiChannelInputStripBackEnd::displayExternalDeviceStatusChanged, this);
-    UpdateBatteryImages();
+    mReceiver->ChannelValidityChanged(ChannelIndex, ChannelValidity);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryBarsChanged(UBYTE ChannelIndex, UBYTE BatteryBars)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    if (int(BatteryBars) != mBatteryBars) {
-        mBatteryBars = BatteryBars;
-        Q_EMIT externalDeviceBatteryBarsChanged();
-    }
-    UpdateBatteryImages();
+    mReceiver->BatteryBarsChanged(ChannelIndex, BatteryBars);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceRFLevelChanged(UBYTE ChannelIndex, SWORD RFLevel)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    const float level = RFLevelFraction(RFLevel);
-    if (level == mRFLevel)
-        return;
-    mRFLevel = level;
-    Q_EMIT externalDeviceRFLevelFloatChanged();
+    mReceiver->RFLevelChanged(ChannelIndex, RFLevel);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceMuteChanged(UBYTE ChannelIndex, UBYTE Mute)
 {
-    if (ChannelIndex == mDeviceChannel)
-        Store(mMute, Mute != 0, &cMultiChannelInputStripBackEnd::externalDeviceMuteChanged, this);
+    mReceiver->MuteChanged(ChannelIndex, Mute);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceClipChanged(UBYTE ChannelIndex, UBYTE Clip)
 {
-    if (ChannelIndex == mDeviceChannel)
-        Store(mPeak, Clip != 0, &cMultiChannelInputStripBackEnd::externalDevicePkChanged, this);
+    mReceiver->ClipChanged(ChannelIndex, Clip);
 }
 
-void cMultiChannelInputStripBackEnd::ExternalDeviceConnectedChanged(UBYTE, bool Connected)
+void cMultiChannelInputStripBackEnd::ExternalDeviceConnectedChanged(UBYTE ExternalDeviceIndex, bool Connected)
 {
-    Store(mConnected, Connected, &cMultiChannelInputStripBackEnd::externalDeviceConnectedChanged, this);
-    UpdateBatteryImages();
+    mReceiver->ConnectedChanged(ExternalDeviceIndex, Connected);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryTypeChanged(UBYTE ChannelIndex, UBYTE BatteryType)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mBatteryType = BatteryType;
-    UpdateBatteryImages();
+    mReceiver->BatteryTypeChanged(ChannelIndex, BatteryType);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryMinsChanged(UBYTE ChannelIndex, UWORD BatteryMins)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mBatteryMins = BatteryMins;
-    UpdateBatteryImages();
+    mReceiver->BatteryMinsChanged(ChannelIndex, BatteryMins);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mPowerSource = PowerSource;
-    UpdateBatteryImages();
+    mReceiver->PowerSourceChanged(ChannelIndex, PowerSource);
 }
 
 void cMultiChannelInputStripBackEnd::InputConfigurationChanged()

@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripReceiver.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -205,22 +206,20 @@ public:
     cQtSignalSlotSwitchDriver* ammOnDriver() const { return mAMMOnDriver.get(); }
     bool assignedToAMM() const { return mAMMNumber >= 0 && mAMMNumber < kNoAMM; }
     int ammNumber() const { return mAMMNumber; }
-    bool displayExternalDeviceStatus() const { return mDisplayStatus; }
-    bool externalDevicePk() const { return mPeak; }
-    bool externalDeviceMute() const { return mMute; }
-    bool externalDeviceConnected() const { return mConnected; }
-    float externalDeviceRFLevelFloat() const { return mRFLevel; }
-    int externalDeviceBatteryBars() const { return mBatteryBars; }
+    bool displayExternalDeviceStatus() const { return mReceiver->IsShown(); }
+    bool externalDevicePk() const { return mReceiver->IsPeak(); }
+    bool externalDeviceMute() const { return mReceiver->IsMuted(); }
+    bool externalDeviceConnected() const { return mReceiver->IsConnected(); }
+    float externalDeviceRFLevelFloat() const { return mReceiver->GetRFLevel(); }
+    int externalDeviceBatteryBars() const { return mReceiver->GetBatteryBars(); }
     static int externalDeviceBatteryBarsInvalid() { return kBatteryBarsInvalid; }
-    bool displayExternalDeviceBatteryBars() const { return mShowBatteryBars; }
+    bool displayExternalDeviceBatteryBars() const { return mReceiver->ShowsBatteryBars(); }
     bool displayExternalDeviceBatteryBlank() const { return false; }
     bool displayExternalDeviceBatteryCalc() const { return false; }
-    bool displayExternalDeviceBatteryExt() const { return mShowBatteryExt; }
+    bool displayExternalDeviceBatteryExt() const { return mReceiver->ShowsExternalPower(); }
     bool displayExternalDeviceBatteryTime() const { return false; }
     // The receiver channel the strip mirrors; null and 255 when none.
-    const cUIExternalDevice* GetExternalDevice() const { return mDevice; }
-    // A receiver's RF level in dB as the bar's fill, 0 to 1.
-    static float RFLevelFraction(SWORD level);
+    const cUIExternalDevice* GetExternalDevice() const { return mReceiver->GetDevice(); }
 
     // The links a group has queued and not removed, for the tests and the teardown.
     const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
@@ -317,10 +316,6 @@ private:
     cSocketProxy* SourceSocketProxy() const;
     void QueueAMMBypass(int amm, bool remove);
     void RefreshExternalDevices();
-    void Subscribe(cUIExternalDevice* device, UBYTE deviceIndex, UBYTE deviceChannel);
-    void UpdateBatteryImages();
-    // The input's own source and, for a stereo input, its partner's.
-    bool IsChannelSource(const sAudioSource& source) const;
     static void Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
                       cMultiChannelInputStripBackEnd* self);
 
@@ -369,21 +364,8 @@ private:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
-    QPointer<cUIExternalDevice> mDevice;
-    UBYTE mDeviceIndex = 255;
-    UBYTE mDeviceChannel = 255;
-    bool mDisplayStatus = false;
-    bool mPeak = false;
-    bool mMute = false;
-    float mRFLevel = 0.0f;
-    bool mConnected = false;
-    bool mChannelValid = false;
-    int mBatteryBars = 0;
-    UBYTE mBatteryType = 255;
-    UWORD mBatteryMins = 0xFFFF;
-    UBYTE mPowerSource = 255;
-    bool mShowBatteryBars = false;
-    bool mShowBatteryExt = false;
+    // The wireless receiver channel feeding the input; a child of the back end.
+    cMultiChannelStripReceiver* mReceiver;
     std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
     // Every name the drivers linked here have had, for the builder to forget at the teardown.
     std::vector<QByteArray> mDriverNames;

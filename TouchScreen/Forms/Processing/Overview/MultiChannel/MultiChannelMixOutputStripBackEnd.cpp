@@ -9,6 +9,7 @@
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
@@ -49,8 +50,23 @@ QString MixSurfacePath(const char* name)
 
 cMultiChannelMixOutputStripBackEnd::cMultiChannelMixOutputStripBackEnd(QObject* parent)
     : QObject(parent)
+    , mReceiver(new cMultiChannelStripReceiver(this))
 {
+    using R = cMultiChannelStripReceiver;
+    using B = cMultiChannelMixOutputStripBackEnd;
+    connect(mReceiver, &R::shownChanged, this, &B::displayExternalDeviceStatusChanged);
+    connect(mReceiver, &R::peakChanged, this, &B::externalDevicePkChanged);
+    connect(mReceiver, &R::mutedChanged, this, &B::externalDeviceMuteChanged);
+    connect(mReceiver, &R::connectedChanged, this, &B::externalDeviceConnectedChanged);
+    connect(mReceiver, &R::rfLevelChanged, this, &B::externalDeviceRFLevelFloatChanged);
+    connect(mReceiver, &R::batteryBarsChanged, this, &B::externalDeviceBatteryBarsChanged);
+    connect(mReceiver, &R::batteryBarsShownChanged, this, &B::displayExternalDeviceBatteryBarsChanged);
+    connect(mReceiver, &R::externalPowerShownChanged, this, &B::displayExternalDeviceBatteryExtChanged);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (auto* receivers = qobject_cast<cUIExternalDeviceManager*>(
+            holder->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE)))
+        connect(receivers, &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged, this,
+                &B::ExternalDeviceAudioSourceChanged);
     connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelMixOutputStripBackEnd::UpdatePanVisibility);
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
             &cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged, Qt::QueuedConnection);
@@ -190,6 +206,13 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
     UpdatePanVisibility();
     UpdateSourceFlags();
     SetCompressorType();
+    mReceiver->Refresh(mChannel);
+}
+
+void cMultiChannelMixOutputStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex,
+                                                                          sAudioSource NewAudioSource)
+{
+    mReceiver->AudioSourceChanged(mChannel, ExternalDeviceIndex, ChannelIndex, NewAudioSource);
 }
 
 void cMultiChannelMixOutputStripBackEnd::UpdateSourceFlags()
@@ -224,6 +247,7 @@ void cMultiChannelMixOutputStripBackEnd::ReceivePointUpdated()
 {
     RefreshSocketPreamp();
     RefreshSocketSRCBypass();
+    mReceiver->Refresh(mChannel);
 }
 
 cSocketProxy* cMultiChannelMixOutputStripBackEnd::SourceSocketProxy() const

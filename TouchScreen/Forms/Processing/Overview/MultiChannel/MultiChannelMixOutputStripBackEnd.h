@@ -3,6 +3,7 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripReceiver.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -62,6 +63,19 @@ class cMultiChannelMixOutputStripBackEnd : public QObject
     Q_PROPERTY(bool hasPreamp READ hasPreamp NOTIFY hasPreampChanged)
     Q_PROPERTY(bool hasSRCBypass READ hasSRCBypass NOTIFY hasSRCBypassChanged)
     Q_PROPERTY(bool hasCompGraphType READ hasCompGraphType NOTIFY hasCompGraphTypeChanged)
+    Q_PROPERTY(bool displayExternalDeviceStatus READ displayExternalDeviceStatus NOTIFY
+                   displayExternalDeviceStatusChanged)
+    Q_PROPERTY(bool externalDevicePk READ externalDevicePk NOTIFY externalDevicePkChanged)
+    Q_PROPERTY(bool externalDeviceMute READ externalDeviceMute NOTIFY externalDeviceMuteChanged)
+    Q_PROPERTY(bool externalDeviceConnected READ externalDeviceConnected NOTIFY externalDeviceConnectedChanged)
+    Q_PROPERTY(float externalDeviceRFLevelFloat READ externalDeviceRFLevelFloat NOTIFY
+                   externalDeviceRFLevelFloatChanged)
+    Q_PROPERTY(int externalDeviceBatteryBars READ externalDeviceBatteryBars NOTIFY externalDeviceBatteryBarsChanged)
+    Q_PROPERTY(int externalDeviceBatteryBarsInvalid READ externalDeviceBatteryBarsInvalid CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryBars READ displayExternalDeviceBatteryBars NOTIFY
+                   displayExternalDeviceBatteryBarsChanged)
+    Q_PROPERTY(bool displayExternalDeviceBatteryExt READ displayExternalDeviceBatteryExt NOTIFY
+                   displayExternalDeviceBatteryExtChanged)
 
 public:
     enum ePanType : int {
@@ -152,6 +166,17 @@ public:
     bool hasPreamp() const { return mHasPreamp; }
     bool hasSRCBypass() const { return mHasSRCBypass; }
     bool hasCompGraphType() const { return mHasCompGraphType; }
+    bool displayExternalDeviceStatus() const { return mReceiver->IsShown(); }
+    bool externalDevicePk() const { return mReceiver->IsPeak(); }
+    bool externalDeviceMute() const { return mReceiver->IsMuted(); }
+    bool externalDeviceConnected() const { return mReceiver->IsConnected(); }
+    float externalDeviceRFLevelFloat() const { return mReceiver->GetRFLevel(); }
+    int externalDeviceBatteryBars() const { return mReceiver->GetBatteryBars(); }
+    static int externalDeviceBatteryBarsInvalid() { return cMultiChannelStripReceiver::kBatteryBarsInvalid; }
+    bool displayExternalDeviceBatteryBars() const { return mReceiver->ShowsBatteryBars(); }
+    bool displayExternalDeviceBatteryExt() const { return mReceiver->ShowsExternalPower(); }
+    // The receiver channel the strip mirrors; null when none.
+    const cUIExternalDevice* GetExternalDevice() const { return mReceiver->GetDevice(); }
 
     // The pan a strip of this type shows while the surface sends to a mix of that type.
     static ePanType PanTypeFor(eChannelStripType strip, bool stereo, eChannelStripType currentMix);
@@ -164,6 +189,7 @@ public Q_SLOTS:
     void RefreshSocketSRCBypass();
     void ReceivePointUpdated();
     void SetCompressorType();
+    void ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex, sAudioSource NewAudioSource);
 
 Q_SIGNALS:
     void stripIndexChanged();
@@ -196,6 +222,14 @@ Q_SIGNALS:
     void hasPreampChanged();
     void hasSRCBypassChanged();
     void hasCompGraphTypeChanged();
+    void displayExternalDeviceStatusChanged();
+    void externalDevicePkChanged();
+    void externalDeviceMuteChanged();
+    void externalDeviceConnectedChanged();
+    void externalDeviceRFLevelFloatChanged();
+    void externalDeviceBatteryBarsChanged();
+    void displayExternalDeviceBatteryBarsChanged();
+    void displayExternalDeviceBatteryExtChanged();
 
 private:
     // Set, a mix, no FX send, with a strip type, and the left leg of a pair or mono.
@@ -244,6 +278,8 @@ private:
     bool mHasPreamp = true;
     bool mHasSRCBypass = false;
     bool mHasCompGraphType = true;
+    // The wireless receiver channel feeding the mix's external input; a child of the back end.
+    cMultiChannelStripReceiver* mReceiver;
     ePanType mPanType = NoPan;
     std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
     // Every name the drivers linked here have had, for the builder to forget at the teardown.

@@ -1112,7 +1112,40 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
         if (type == 3)
             EXPECT_TRUE(logo->property("source").toString().contains(QLatin1String("COMP_GRAPH_45_LOGO_Ferrin_")));
     }
+
+    // A socket patched to the mix's external input: its preamp, and the receiver channel fed
+    // by the same source, reach the mix strip; patched away again, both go.
+    cAudioSendPoint* unpatched = mix->GetInputSource();
+    cAudioSendPoint* socket = Channel(CST_INPUT, 0)->GetInputSource();
+    ASSERT_NE(socket, nullptr);
+    mix->SetInputSource(socket, socket);
+    SettleShell();
+    EXPECT_TRUE(backEnd->hasPreamp());
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP).size(), 3u);
+    auto* receivers = qobject_cast<cUIExternalDeviceManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE));
+    ASSERT_NE(receivers, nullptr);
+    cUIExternalDevice* receiver = receivers->GetExternalDevice(2);
+    ASSERT_NE(receiver, nullptr);
+    receiver->SetConnected(true);
+    receiver->SetChannelValidity(0, true);
+    receiver->SetRFLevel(0, -50);
+    receiver->SetAudioSource(0, socket->GetAudioSource());
+    EXPECT_EQ(backEnd->GetExternalDevice(), receiver);
+    EXPECT_TRUE(backEnd->displayExternalDeviceStatus());
+    EXPECT_FLOAT_EQ(backEnd->externalDeviceRFLevelFloat(), 0.5f);
+    SettleShell();
+    QQuickItem* status = ItemNamed(strip, QStringLiteral("mixReceiverStatus%1").arg(slot + 1));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
     SavePicture(&Window(), "MultiChannelOverview-MixStrips");
+    receiver->SetAudioSource(0, sAudioSource());
+    EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+    receiver->SetChannelValidity(0, false);
+    receiver->SetConnected(false);
+    mix->SetInputSource(unpatched, unpatched);
+    SettleShell();
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_PREAMP).empty());
 }
 
 } // namespace

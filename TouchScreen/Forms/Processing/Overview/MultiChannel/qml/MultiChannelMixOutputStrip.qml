@@ -169,7 +169,7 @@ Item {
         }
         IndicatorBox {
             objectName: "mixPadBox" + (strip.stripIndex + 1)
-            visible: strip.showPreamp
+            visible: strip.showPreamp && !strip.backEnd.displayExternalDeviceStatus
             x: strip.width - preampBlock.boxMargin - width
             y: preampBlock.boxTop
             width: preampBlock.boxWidth
@@ -181,7 +181,7 @@ Item {
         }
         IndicatorBox {
             objectName: "mixPolarityBox" + (strip.stripIndex + 1)
-            visible: strip.localMyChannel !== null
+            visible: strip.localMyChannel !== null && !strip.backEnd.displayExternalDeviceStatus
             x: (strip.width - width) / 2
             y: preampBlock.boxTop + preampBlock.boxHeight + 7 * strip.s
             width: preampBlock.boxWidth
@@ -190,6 +190,64 @@ Item {
             text: "Pol-"
             colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
             on: polarityDriver.value
+        }
+        // The wireless receiver on the socket: its peak and mute under the "+48V" box, and at the
+        // right its RF level as a bar.
+        Item {
+            id: receiverStatus
+            objectName: "mixReceiverStatus" + (strip.stripIndex + 1)
+            anchors.fill: parent
+            visible: strip.backEnd.displayExternalDeviceStatus
+            readonly property real dimmed: strip.backEnd.externalDeviceConnected ? 1.0 : 0.2
+            IndicatorBox {
+                id: peakBox
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop + preampBlock.boxHeight + 3 * strip.s
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Pk!"
+                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                on: strip.backEnd.externalDevicePk
+            }
+            IndicatorBox {
+                id: muteBox
+                x: preampBlock.boxMargin
+                y: peakBox.y + peakBox.height + 3 * strip.s
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Mute"
+                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                on: strip.backEnd.externalDeviceMute
+            }
+            Text {
+                id: rfText
+                x: muteBox.x + muteBox.width + 5 * strip.s
+                y: muteBox.y + muteBox.height - height
+                text: "RF"
+                color: strip.textColour
+                opacity: receiverStatus.dimmed
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: 10 * strip.s
+            }
+            Rectangle {
+                objectName: "mixReceiverRFBar" + (strip.stripIndex + 1)
+                x: rfText.x + (rfText.width - width) / 2
+                y: preampBlock.boxTop + preampBlock.boxHeight / 2
+                width: 5 * strip.s
+                height: Math.max(0, rfText.y - y)
+                color: strip.backEnd.externalDeviceConnected ? "black" : strip.textColour
+                opacity: receiverStatus.dimmed
+                Rectangle {
+                    visible: strip.backEnd.externalDeviceConnected
+                    x: 1
+                    width: parent.width - 2
+                    height: Math.max(0, parent.height - 2) * strip.backEnd.externalDeviceRFLevelFloat
+                    y: parent.height - 1 - height
+                    color: "orange"
+                }
+            }
         }
         MultiChannelStripGlowSelect {
             anchors.fill: parent
