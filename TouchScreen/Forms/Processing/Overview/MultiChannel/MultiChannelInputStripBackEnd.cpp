@@ -24,9 +24,6 @@
 namespace {
 
 constexpr UWORD kValue = 0x1000;
-constexpr UWORD kPreampGain = 0x1001;
-constexpr UWORD kPreampPhantomPower = 0x1003;
-constexpr UWORD kPreampPad = 0x1004;
 constexpr UWORD kDigitalAttenuatorPolarity = 0x1001;
 constexpr UWORD kMeterLevelAndPeak = 0x1001;
 constexpr UWORD kPanOfFirstStrip = 0x10A1;
@@ -40,9 +37,6 @@ constexpr UWORD kAMMMeterLow = 0x5800;
 constexpr UWORD kAMMMeterHigh = 0x8A00;
 constexpr int kPreampModelDSV = 1;
 constexpr int kPreampModelSSV = 2;
-constexpr int kCompTypePeak = 0;
-constexpr int kCompTypeRMS = 1;
-constexpr int kCompTypeDucker = 5;
 constexpr UWORD kGRMeterLevel = 0x1000;
 constexpr UWORD kHPFBypass = 0x1001;
 constexpr UWORD kHPFFrequency = 0x1002;
@@ -149,14 +143,10 @@ bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
            && (!mChannel->IsStereo() || mChannel->IsLeftHand());
 }
 
-void cMultiChannelInputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg,
-                                                sMeterPoint (cChannel::*point)() const, QObject* driver,
-                                                const QString& repeater, UWORD destination)
+void cMultiChannelInputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const,
+                                               QObject* driver, const QString& repeater, UWORD destination)
 {
-    // A meter point without a metering parameter has nothing to show.
-    const UWORD parameter = leg != nullptr && driver != nullptr ? cMeteringUtility::GetParamPoint((leg->*point)()) : 0;
-    if (parameter != 0)
-        Queue(group, repeater, parameter, driver, destination, false);
+    MultiChannelStripLinks::QueueMeter(mLinks[size_t(group)], leg, point, driver, repeater, destination);
 }
 
 QObject* cMultiChannelInputStripBackEnd::multiChannelWidget() const
@@ -366,14 +356,8 @@ void cMultiChannelInputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchD
 
 void cMultiChannelInputStripBackEnd::SetCompressorType()
 {
-    // Only the peak, RMS and ducker types draw a graph; any other value a unit sends, known or
-    // not, shows its logo alone.
-    bool graph = true;
-    if (mCompGraphTypeDriver != nullptr) {
-        const int type = mCompGraphTypeDriver->GetIntegerValue();
-        graph = type == kCompTypePeak || type == kCompTypeRMS || type == kCompTypeDucker;
-    }
-    Store(mHasCompGraphType, graph, &cMultiChannelInputStripBackEnd::hasCompGraphTypeChanged, this);
+    Store(mHasCompGraphType, MultiChannelStripLinks::CompressorTypeDrawsGraph(mCompGraphTypeDriver),
+          &cMultiChannelInputStripBackEnd::hasCompGraphTypeChanged, this);
 }
 
 void cMultiChannelInputStripBackEnd::setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
@@ -475,18 +459,6 @@ void cMultiChannelInputStripBackEnd::RemoveGroup(eGroup group)
                    &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass);
 }
 
-cSocketProxy* cMultiChannelInputStripBackEnd::SourceSocketProxy() const
-{
-    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
-    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
-        return nullptr;
-    // A rack's end of a socket is reached through the proxy that maps it.
-    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
-        return proxy;
-    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
-}
-
 void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
 {
     // A group is made once: what it holds is removed first.
@@ -496,19 +468,13 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
         return;
     switch (group) {
     case GROUP_PREAMP: {
-        mPreampSocketProxy = SourceSocketProxy();
+        mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
         if (mPreampSocketProxy == nullptr)
             return;
         connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
                 &cMultiChannelInputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
-        const cSocket* socket = mPreampSocketProxy->GetMappedSocket();
-        if (mPreampDriver == nullptr || mPadDriver == nullptr || mPhantomPowerDriver == nullptr || socket == nullptr
-            || !mPreampSocketProxy->HasPreamp())
-            return;
-        const QString preamp = QString::fromLocal8Bit(socket->GetPreampName());
-        Queue(group, preamp, kPreampGain, mPreampDriver, kValue, true);
-        Queue(group, preamp, kPreampPad, mPadDriver, kValue, true);
-        Queue(group, preamp, kPreampPhantomPower, mPhantomPowerDriver, kValue, true);
+        MultiChannelStripLinks::QueuePreamp(mLinks[size_t(group)], mPreampSocketProxy, mPreampDriver, mPadDriver,
+                                            mPhantomPowerDriver);
         return;
     }
     case GROUP_POLARITY:
@@ -516,22 +482,12 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
             Queue(group, mChannel->GetDigitalAttenuatorName(), kDigitalAttenuatorPolarity, mPolDriver, kValue, true);
         return;
     case GROUP_SRC_BYPASS: {
-        mSRCSocketProxy = SourceSocketProxy();
+        mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
         if (mSRCSocketProxy == nullptr)
             return;
         connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
                 &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
-        // The socket's end that holds its digital input object: the mapped one where the topology
-        // names it, else the socket itself (a surface's own digital input).
-        const cSocket* socket = mSRCSocketProxy->GetMappedSocket();
-        if (socket == nullptr || socket->GetDigitalInputName()[0] == '\0')
-            socket = mSRCSocketProxy->GetOwnSocket();
-        if (mSRCBypassDriver == nullptr || socket == nullptr || !mSRCSocketProxy->HasSRCBypass())
-            return;
-        const QString input = QString::fromLocal8Bit(socket->GetDigitalInputName());
-        if (input.isEmpty())
-            DebugErrTrace(TRACE_HERE, "Empty SRC source path");
-        Queue(group, input, socket->GetDigitalInputSRCBypassParameter(), mSRCBypassDriver, kValue, true);
+        MultiChannelStripLinks::QueueSRCBypass(mLinks[size_t(group)], mSRCSocketProxy, mSRCBypassDriver);
         return;
     }
     case GROUP_PREAMP_MODEL:

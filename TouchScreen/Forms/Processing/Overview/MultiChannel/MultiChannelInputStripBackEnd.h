@@ -312,8 +312,6 @@ private:
                bool synchronised);
     void UpdateHasPreamp();
     void UpdateHasSRCBypass();
-    // The socket proxy feeding the channel, null when its source is no socket.
-    cSocketProxy* SourceSocketProxy() const;
     void QueueAMMBypass(int amm, bool remove);
     void RefreshExternalDevices();
     static void Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),

@@ -25,13 +25,7 @@ constexpr UWORD kMixPolarity = 0x1001;
 constexpr UWORD kMixMeterLevelAndPeak = 0x1001;
 constexpr UWORD kMixPanOfFirstStrip = 0x10A1;
 constexpr UWORD kMixPanRangeHigh = 74;
-constexpr UWORD kMixPreampGain = 0x1001;
-constexpr UWORD kMixPreampPhantomPower = 0x1003;
-constexpr UWORD kMixPreampPad = 0x1004;
 constexpr UWORD kMixGRMeterLevel = 0x1000;
-constexpr int kMixCompTypePeak = 0;
-constexpr int kMixCompTypeRMS = 1;
-constexpr int kMixCompTypeDucker = 5;
 
 const char* const kMixBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                           "Channel Right Bank Switcher"};
@@ -250,17 +244,6 @@ void cMultiChannelMixOutputStripBackEnd::ReceivePointUpdated()
     mReceiver->Refresh(mChannel);
 }
 
-cSocketProxy* cMultiChannelMixOutputStripBackEnd::SourceSocketProxy() const
-{
-    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
-    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
-        return nullptr;
-    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
-        return proxy;
-    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
-}
-
 void cMultiChannelMixOutputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
 {
     if (driver == mCompGraphTypeDriver)
@@ -282,12 +265,7 @@ void cMultiChannelMixOutputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwi
 
 void cMultiChannelMixOutputStripBackEnd::SetCompressorType()
 {
-    // Only the peak, RMS and ducker types draw a graph; any other value shows its logo alone.
-    bool graph = true;
-    if (mCompGraphTypeDriver != nullptr) {
-        const int type = mCompGraphTypeDriver->GetIntegerValue();
-        graph = type == kMixCompTypePeak || type == kMixCompTypeRMS || type == kMixCompTypeDucker;
-    }
+    const bool graph = MultiChannelStripLinks::CompressorTypeDrawsGraph(mCompGraphTypeDriver);
     if (graph == mHasCompGraphType)
         return;
     mHasCompGraphType = graph;
@@ -313,13 +291,10 @@ void cMultiChannelMixOutputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverW
     Q_EMIT peqGraphDriverWrapperChanged();
 }
 
-void cMultiChannelMixOutputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg,
-                                                    sMeterPoint (cChannel::*point)() const, QObject* driver,
-                                                    const QString& repeater, UWORD destination)
+void cMultiChannelMixOutputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const,
+                                                   QObject* driver, const QString& repeater, UWORD destination)
 {
-    const UWORD parameter = leg != nullptr && driver != nullptr ? cMeteringUtility::GetParamPoint((leg->*point)()) : 0;
-    if (parameter != 0)
-        Queue(group, repeater, parameter, driver, destination, false);
+    MultiChannelStripLinks::QueueMeter(mLinks[size_t(group)], leg, point, driver, repeater, destination);
 }
 
 #define DRIVER_SETTER(setter, member, type, pattern, group, signal)                                                     \
@@ -416,35 +391,22 @@ void cMultiChannelMixOutputStripBackEnd::MakeGroup(eGroup group)
         return;
     switch (group) {
     case GROUP_PREAMP: {
-        mPreampSocketProxy = SourceSocketProxy();
+        mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
         if (mPreampSocketProxy == nullptr)
             return;
         connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
                 &cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
-        const cSocket* socket = mPreampSocketProxy->GetMappedSocket();
-        if (mPreampDriver == nullptr || mPadDriver == nullptr || mPhantomPowerDriver == nullptr || socket == nullptr
-            || !mPreampSocketProxy->HasPreamp())
-            return;
-        const QString preamp = QString::fromLocal8Bit(socket->GetPreampName());
-        Queue(group, preamp, kMixPreampGain, mPreampDriver, kMixValue, true);
-        Queue(group, preamp, kMixPreampPad, mPadDriver, kMixValue, true);
-        Queue(group, preamp, kMixPreampPhantomPower, mPhantomPowerDriver, kMixValue, true);
+        MultiChannelStripLinks::QueuePreamp(mLinks[size_t(group)], mPreampSocketProxy, mPreampDriver, mPadDriver,
+                                            mPhantomPowerDriver);
         return;
     }
     case GROUP_SRC_BYPASS: {
-        mSRCSocketProxy = SourceSocketProxy();
+        mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
         if (mSRCSocketProxy == nullptr)
             return;
         connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
                 &cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
-        // The socket's end holding its digital input: the mapped one where the topology names it.
-        const cSocket* socket = mSRCSocketProxy->GetMappedSocket();
-        if (socket == nullptr || socket->GetDigitalInputName()[0] == '\0')
-            socket = mSRCSocketProxy->GetOwnSocket();
-        if (mSrcBypassDriver == nullptr || socket == nullptr || !mSRCSocketProxy->HasSRCBypass())
-            return;
-        Queue(group, QString::fromLocal8Bit(socket->GetDigitalInputName()), socket->GetDigitalInputSRCBypassParameter(),
-              mSrcBypassDriver, kMixValue, true);
+        MultiChannelStripLinks::QueueSRCBypass(mLinks[size_t(group)], mSRCSocketProxy, mSrcBypassDriver);
         return;
     }
     case GROUP_PREAMP_METER_LEFT:

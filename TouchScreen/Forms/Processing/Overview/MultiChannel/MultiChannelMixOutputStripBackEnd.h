@@ -243,8 +243,6 @@ private:
                bool synchronised);
     void QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const, QObject* driver,
                     const QString& repeater, UWORD destination);
-    // The socket proxy feeding the channel, null when its source is no socket.
-    cSocketProxy* SourceSocketProxy() const;
     void UpdateSourceFlags();
 
     int mStripIndex = -1;

@@ -10,7 +10,11 @@
 
 class cChannel;
 class cPEQNetObject;
+class cQtSignalSlotSwitchDriver;
+class cSocketProxy;
 class QObject;
+class QString;
+struct sMeterPoint;
 
 // The links a bank strip's back end asks the system builder for, kept per group so that a group
 // can take its own away again when its channel or driver changes.
@@ -42,5 +46,22 @@ void QueueCompressorGraph(std::vector<sParameterLinkingCommand>& links, const QB
 // Links an EQ curve's net object from the channel's EQ: the whole EQ's bypass once, then each
 // band's bypass, frequency range, frequency, width, gain and type, for as many bands as both have.
 void QueueEQCurve(std::vector<sParameterLinkingCommand>& links, cChannel& channel, const cPEQNetObject& curve);
+
+// The proxy of the socket feeding the channel; null when its source is no socket.
+cSocketProxy* SourceSocketProxy(const cChannel* channel);
+// Links the gain, pad and phantom power of the socket's preamp once all three drivers are there
+// and the socket has a preamp.
+void QueuePreamp(std::vector<sParameterLinkingCommand>& links, const cSocketProxy* socket, const QObject* gain,
+                 const QObject* pad, const QObject* phantomPower);
+// Links the sample-rate converter bypass of a digital input socket.
+void QueueSRCBypass(std::vector<sParameterLinkingCommand>& links, const cSocketProxy* socket, const QObject* driver);
+// Links a meter from the repeater at the metering parameter of a leg's meter point; nothing for a
+// point without one.
+void QueueMeter(std::vector<sParameterLinkingCommand>& links, const cChannel* leg,
+                sMeterPoint (cChannel::*point)() const, const QObject* driver, const QString& repeater,
+                UWORD destination);
+// Whether the compressor type draws a graph (peak, RMS, ducker) rather than its logo alone; any
+// other value a unit sends, known or not, shows the logo. True while there is no type.
+bool CompressorTypeDrawsGraph(const cQtSignalSlotSwitchDriver* type);
 
 } // namespace MultiChannelStripLinks

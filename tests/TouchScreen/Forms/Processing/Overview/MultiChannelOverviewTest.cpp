@@ -1109,8 +1109,9 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
             },
             5000))
             << int(type);
-        if (type == 3)
+        if (type == 3) {
             EXPECT_TRUE(logo->property("source").toString().contains(QLatin1String("COMP_GRAPH_45_LOGO_Ferrin_")));
+        }
     }
 
     // A socket patched to the mix's external input: its preamp, and the receiver channel fed
