@@ -181,6 +181,16 @@ protected:
         return channels;
     }
 
+    // The input strip of the first slot, on bank 0, layer 0, settled; null when there is none.
+    static QQuickItem* FirstInputStrip(cMultiChannelWidget* widget)
+    {
+        Tick(widget);
+        widget->HomePressed(1);
+        Tick(widget);
+        SettleShell();
+        return ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    }
+
     // The first slot, over every bank and layer, that shows a group or the Main; -1 when none.
     static int ShowAMix(cMultiChannelWidget* widget)
     {
@@ -510,11 +520,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
@@ -594,11 +600,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripCurvesFollowTheChannelsFiltersAndE
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
@@ -716,11 +718,7 @@ TEST_F(MultiChannelOverviewTest, FlippingLayersLeavesTheRackWithTheLinksItHad)
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
@@ -787,11 +785,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
@@ -893,11 +887,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
