@@ -99,6 +99,79 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     QueueCommand(copy);
 }
 
+bool cSystemBuilder::WithdrawLinkCommand(const sParameterLinkingCommand& command)
+{
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    // The last command for the link decides what it becomes; the head is under way already.
+    sLinkNode* lastPrevious = nullptr;
+    bool lastIsMake = false;
+    for (sLinkNode* previous = mLinkListHead; previous != nullptr && previous->mNext != nullptr;
+         previous = previous->mNext) {
+        const sParameterLinkingCommand& queued = previous->mNext->mCommand;
+        if (RemoveUndoes(queued, command)) {
+            lastPrevious = previous;
+            lastIsMake = queued.mRemove == 0;
+        }
+    }
+    if (lastPrevious != nullptr) {
+        if (!lastIsMake)
+            return false;
+        DropQueuedAfter(lastPrevious);
+        return true;
+    }
+    if (mLinkListHead != nullptr && RemoveUndoes(mLinkListHead->mCommand, command))
+        return false;
+    const auto setAside = std::find_if(mSetAsideLinks.rbegin(), mSetAsideLinks.rend(),
+                                       [&command](const sParameterLinkingCommand& link) {
+                                           return RemoveUndoes(link, command);
+                                       });
+    if (setAside == mSetAsideLinks.rend())
+        return false;
+    mSetAsideLinks.erase(std::next(setAside).base());
+    mSetAsideCount.store(mSetAsideLinks.size());
+    ++mLinksMade;
+    return true;
+}
+
+void cSystemBuilder::ForgetLinksTo(const char* destinationPath)
+{
+    if (destinationPath == nullptr || destinationPath[0] == '\0')
+        return;
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    const auto names = [destinationPath](const sParameterLinkingCommand& command) {
+        return std::strcmp(command.mDestinationPath, destinationPath) == 0;
+    };
+    for (sLinkNode* previous = mLinkListHead; previous != nullptr && previous->mNext != nullptr;) {
+        if (names(previous->mNext->mCommand))
+            DropQueuedAfter(previous);
+        else
+            previous = previous->mNext;
+    }
+    const size_t before = mSetAsideLinks.size();
+    mSetAsideLinks.erase(std::remove_if(mSetAsideLinks.begin(), mSetAsideLinks.end(), names), mSetAsideLinks.end());
+    mLinksMade += ULONG(before - mSetAsideLinks.size());
+    mSetAsideCount.store(mSetAsideLinks.size());
+    if (mLinkListHead == nullptr || !names(mLinkListHead->mCommand))
+        return;
+    // The head's lookup is under way: its answer must not be taken for the next command's.
+    if (IsSeekPending() && HeadLookupWillBeAnswered())
+        ++mStaleLookupAnswers;
+    ClearSeekPending();
+    GiveUpHead();
+}
+
+void cSystemBuilder::DropQueuedAfter(sLinkNode* previous)
+{
+    sLinkNode* node = previous->mNext;
+    previous->mNext = node->mNext;
+    if (mLinkListTail == node)
+        mLinkListTail = previous;
+    delete node;
+    if (mLinksQueued != 0)
+        --mLinksQueued;
+    ++mLinksMade;
+}
+
 void cSystemBuilder::QueueCommand(const sParameterLinkingCommand& command)
 {
     ++mLinksQueued;

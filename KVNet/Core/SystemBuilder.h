@@ -59,6 +59,18 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override {}
 
+    // Takes a link that is still waiting back: a command to make it that is queued and not yet
+    // started, or that was set aside. True when it was there (the last such command is taken), so
+    // that the link is never made and needs no remove; false when it is made, being made or was
+    // never asked for. Any thread.
+    bool WithdrawLinkCommand(const sParameterLinkingCommand& command);
+    // Forgets every command naming this destination, queued or set aside, makes and removes alike,
+    // the one being worked on too (the answer to its lookup is discarded when it arrives). For an
+    // object about to go: its going takes the links made to it down with it, and a command left
+    // behind would look for it in vain or, once an object of that name comes again, join that one
+    // to a source meant for its predecessor. Any thread.
+    void ForgetLinksTo(const char* destinationPath);
+
     // A copy of the command being worked on, or an empty command.
     sParameterLinkingCommand GetHead();
     void ReportCurrentLinkAsAnError();
@@ -104,6 +116,8 @@ private:
     void PopHead();
     // Gives the head up and starts the next command, or ends busy.
     void GiveUpHead();
+    // Unlinks a queued command that is not the head and frees it, counted as finished.
+    void DropQueuedAfter(sLinkNode* previous);
     // Gives up every head command that names a unit whose connection just ended; true when it
     // gave up at least one (the next command, if any, then has to be started).
     bool DropHeadsOfTerminatedUnits();

@@ -44,6 +44,22 @@ public:
     void SetBandBypassed(uint BandIndex, bool Bypass) override;
     void SetFullyBypassed(bool Bypass) override;
 
+    // The band values, each a group of parameters, one per band.
+    enum eGroup
+    {
+        GROUP_GAIN = 0,
+        GROUP_FREQ,
+        GROUP_WIDTH,
+        GROUP_TYPE,
+        GROUP_CONSTANT_Q,
+        GROUP_FREQ_RANGE,
+        GROUP_WIDTH_RANGES,
+        GROUP_BYPASS,
+        NUMBER_OF_GROUPS
+    };
+    // The parameter holding a band's value, for a caller that keeps its own links to the object.
+    UWORD GroupParameter(eGroup group, int band) const;
+
     // Links one band's six parameters of a source object, or removes the links (Remove non-zero).
     // A source parameter of 0 means the source has none: the band takes the default instead.
     void LinkBand(int band, const char* sourcePath, UWORD bypassParameter, UWORD freqRangeParameter,
@@ -72,20 +88,6 @@ protected:
     virtual void QueueLinkCommand(const sParameterLinkingCommand& command, bool bidirectional);
 
 private:
-    enum eGroup
-    {
-        GROUP_GAIN = 0,
-        GROUP_FREQ,
-        GROUP_WIDTH,
-        GROUP_TYPE,
-        GROUP_CONSTANT_Q,
-        GROUP_FREQ_RANGE,
-        GROUP_WIDTH_RANGES,
-        GROUP_BYPASS,
-        NUMBER_OF_GROUPS
-    };
-
-    UWORD GroupParameter(eGroup group, int band) const;
     bool IsBand(uint band, const char* operation) const;
     // Readies mMessage as a change of one of the object's parameters, sent under the
     // messages-poll lock to every linked object.

@@ -1,7 +1,10 @@
 // The bank overview of a unified touch screen on a messaging run with the full mixer's channels:
 // a layer change of its twelve input strips (the slots' new channels, every strip's old links
 // removed and its new ones queued, the QML bindings updated) against as many plain property
-// writes. Prints the ratio at the end.
+// writes; and a meter level through an input strip's channel meter driver, as its net object hands
+// it over on every metering tick (the driver's signals and the strip's QML meter bindings), against
+// a direct property write, each counting its heap allocations per tick. Prints the ratios at the
+// end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
@@ -11,13 +14,19 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
 #include <QObject>
+#include <QQuickItem>
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +117,72 @@ void WriteTwelveProperties(benchmark::State& state)
 }
 BENCHMARK(WriteTwelveProperties)->Unit(benchmark::kMicrosecond);
 
+SWORD LevelOf(long tick)
+{
+    return SWORD(-20 * 256 + (tick & 7) * 128);
+}
+
+void CountAllocations(benchmark::State& state, long allocations)
+{
+    state.counters["allocations/tick"] = double(allocations) / double(state.iterations());
+}
+
+// The strips are the slots' items, not their QML parents' children: found down the item tree.
+const cMultiChannelInputStripBackEnd* FindBackEnd(const QQuickItem* item, int stripIndex)
+{
+    if (item == nullptr)
+        return nullptr;
+    for (const cMultiChannelInputStripBackEnd* backEnd :
+         item->findChildren<cMultiChannelInputStripBackEnd*>(QString(), Qt::FindDirectChildrenOnly))
+        if (backEnd->stripIndex() == stripIndex)
+            return backEnd;
+    for (const QQuickItem* child : item->childItems())
+        if (const cMultiChannelInputStripBackEnd* found = FindBackEnd(child, stripIndex))
+            return found;
+    return nullptr;
+}
+
+// One tick's level and peak for the first strip's channel meter, through the driver its QML
+// handed its back end.
+void MeterTickThroughAStripDriver(benchmark::State& state)
+{
+    cBankOfInputs bank;
+    bank.mWidget->ReleaseUpdateThrottle();
+    bank.mWidget->BankSwitcherLayerPressed(BANK_LEFT, 1);
+    bank.mWidget->ReleaseUpdateThrottle();
+    QCoreApplication::processEvents();
+    cQtSignalSlotMeterDriver* meter = nullptr;
+    if (const auto* backEnd = FindBackEnd(bank.mWidget->rootObject(), 0))
+        meter = backEnd->channelMeterLeftDriver();
+    if (meter == nullptr) {
+        state.SkipWithError("no strip meter");
+        return;
+    }
+    long tick = 0;
+    cAllocationCounter::Start();
+    for (auto _ : state) {
+        ++tick;
+        meter->NewMeterValueLog(LevelOf(tick), LevelOf(tick + 1));
+    }
+    cAllocationCounter::Stop();
+    CountAllocations(state, cAllocationCounter::Count());
+}
+BENCHMARK(MeterTickThroughAStripDriver);
+
+// The baseline: one plain Qt property write with its notification.
+void WriteOneProperty(benchmark::State& state)
+{
+    cPlainStrip strip;
+    long tick = 0;
+    strip.Write(0);
+    cAllocationCounter::Start();
+    for (auto _ : state)
+        strip.Write(LevelOf(++tick));
+    cAllocationCounter::Stop();
+    CountAllocations(state, cAllocationCounter::Count());
+}
+BENCHMARK(WriteOneProperty);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,6 +200,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("a layer change of twelve input strips / twelve plain property writes",
                         "ChangeLayerOfTwelveInputStrips", "WriteTwelveProperties");
+    reporter.PrintRatio("a meter tick through a strip's driver / one plain property write",
+                        "MeterTickThroughAStripDriver", "WriteOneProperty");
     cUIManagerHolder::DeleteInstance();
     return 0;
 }

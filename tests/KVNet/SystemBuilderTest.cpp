@@ -196,6 +196,71 @@ TEST_F(SystemBuilderTest, RemovingALinkToAMissingObjectIsDroppedAndCounted)
     EXPECT_FALSE(mBuilder->IsBusy());
 }
 
+// A link still waiting, queued or set aside, is taken back and never made; the one under way is
+// not, and every command counts as finished.
+TEST_F(SystemBuilderTest, ALinkStillWaitingIsWithdrawnUnmade)
+{
+    cRecordingNetObject fader("Fader", 3);
+    cRecordingNetObject mixer("Mixer", 2);
+    const sParameterLinkingCommand late = LinkCommand("Fader", 2, "Late Mixer", 0);
+    mBuilder->AddLinkCommandToList(late, false);
+    mSystem.DeliverAll(1000);
+    ASSERT_EQ(mBuilder->GetLinksSetAside(), 1u);
+    const sParameterLinkingCommand first = LinkCommand("Fader", 0, "Mixer", 0);
+    const sParameterLinkingCommand second = LinkCommand("Fader", 1, "Mixer", 1);
+    mBuilder->AddLinkCommandToList(first, false);
+    mBuilder->AddLinkCommandToList(second, false);
+    EXPECT_FALSE(mBuilder->WithdrawLinkCommand(first)) << "its lookup is under way";
+    EXPECT_TRUE(mBuilder->WithdrawLinkCommand(second));
+    EXPECT_FALSE(mBuilder->WithdrawLinkCommand(second)) << "taken back once";
+    EXPECT_TRUE(mBuilder->WithdrawLinkCommand(late));
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 0u);
+    mSystem.DeliverAll();
+    cRecordingNetObject lateMixer("Late Mixer", 1);
+    mSystem.DeliverAll();
+
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 1);
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE + 1), 0);
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE + 2), 0);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0u);
+    EXPECT_EQ(mBuilder->GetLinksMade(), mBuilder->GetLinksRequested());
+}
+
+// Commands for an object about to go are forgotten, the one whose lookup is under way and one set
+// aside too: nothing then looks for it in vain, a newcomer of its name gets none of them, and the
+// commands behind them go on.
+TEST_F(SystemBuilderTest, CommandsForAnObjectAboutToGoAreForgotten)
+{
+    cRecordingNetObject fader("Fader", 4);
+    cRecordingNetObject mixer("Mixer", 1);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 3, "Later", 0), false);
+    mSystem.DeliverAll(1000);
+    ASSERT_EQ(mBuilder->GetLinksSetAside(), 1u);
+    mSystem.Log().Clear();
+    auto going = std::make_unique<cRecordingNetObject>("Going", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Going", 0), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Going", 1, 0, 1), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Mixer", 0, "Fader", 2), false);
+    ASSERT_STREQ(mBuilder->GetHead().mDestinationPath, "Going");
+    mBuilder->ForgetLinksTo("Going");
+    mBuilder->ForgetLinksTo("Later");
+    going.reset();
+    mSystem.DeliverAll();
+
+    EXPECT_FALSE(mSystem.Log().HasError("Can't find"));
+    EXPECT_EQ(mixer.GetNumberOfInformListItems(PARAMETER_BASE), 1) << "the command behind goes on";
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 0) << "the old lookup's answer is not taken for it";
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 0u);
+    cRecordingNetObject newcomer("Going", 2);
+    cRecordingNetObject later("Later", 1);
+    mSystem.DeliverAll();
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 0);
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE + 3), 0);
+    EXPECT_EQ(mBuilder->GetLinksMade(), mBuilder->GetLinksRequested());
+}
+
 TEST_F(SystemBuilderTest, TwoWaySynchronisedLinkSendsTheSourceValueOnlyForwards)
 {
     cRecordingNetObject surfaceFader("Surface Fader", 1);

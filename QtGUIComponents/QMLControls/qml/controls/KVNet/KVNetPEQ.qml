@@ -45,6 +45,8 @@ Item {
         yScaleMargin: 0
         showDragHandles: false
         driver: wrapper.driver
+        // The graph draws from its first tick on, its bands and overview mode read from the curve.
+        Component.onCompleted: setQMLPEQObjectAndStart(peq)
 
         PEQQmlDriverWrapper {
             id: wrapper

@@ -17,12 +17,13 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 constexpr UWORD kValue = 0x1000;
-constexpr UWORD kPreampGain = 0x1001;
-constexpr UWORD kPreampPhantomPower = 0x1003;
-constexpr UWORD kPreampPad = 0x1004;
 constexpr UWORD kDigitalAttenuatorPolarity = 0x1001;
 constexpr UWORD kMeterLevelAndPeak = 0x1001;
 constexpr UWORD kPanOfFirstStrip = 0x10A1;
@@ -36,6 +37,21 @@ constexpr UWORD kAMMMeterLow = 0x5800;
 constexpr UWORD kAMMMeterHigh = 0x8A00;
 constexpr int kPreampModelDSV = 1;
 constexpr int kPreampModelSSV = 2;
+constexpr UWORD kGRMeterLevel = 0x1000;
+constexpr UWORD kHPFBypass = 0x1001;
+constexpr UWORD kHPFFrequency = 0x1002;
+constexpr UWORD kHPFType = 0x1003;
+constexpr UWORD kLPFBypass = 0x1005;
+constexpr UWORD kLPFFrequency = 0x100B;
+// 20 Hz to 20 kHz in frequency words.
+constexpr UWORD kLPFRangeLow = 10699;
+constexpr UWORD kLPFRangeHigh = 56622;
+constexpr UBYTE kLPFType = 3;
+
+constexpr UWORD kGateType = 0x1000;
+constexpr UWORD kGateThreshold = 0x1001;
+constexpr UWORD kGateDepth = 0x1004;
+constexpr UWORD kGateBypass = 0x1006;
 
 const char* const kBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
                                                           "Channel Right Bank Switcher"};
@@ -66,7 +82,18 @@ static cUIAutoMicMixerManager* MicMixers()
 
 cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
     : QObject(parent)
+    , mReceiver(new cMultiChannelStripReceiver(this))
 {
+    using R = cMultiChannelStripReceiver;
+    using B = cMultiChannelInputStripBackEnd;
+    connect(mReceiver, &R::shownChanged, this, &B::displayExternalDeviceStatusChanged);
+    connect(mReceiver, &R::peakChanged, this, &B::externalDevicePkChanged);
+    connect(mReceiver, &R::mutedChanged, this, &B::externalDeviceMuteChanged);
+    connect(mReceiver, &R::connectedChanged, this, &B::externalDeviceConnectedChanged);
+    connect(mReceiver, &R::rfLevelChanged, this, &B::externalDeviceRFLevelFloatChanged);
+    connect(mReceiver, &R::batteryBarsChanged, this, &B::externalDeviceBatteryBarsChanged);
+    connect(mReceiver, &R::batteryBarsShownChanged, this, &B::displayExternalDeviceBatteryBarsChanged);
+    connect(mReceiver, &R::externalPowerShownChanged, this, &B::displayExternalDeviceBatteryExtChanged);
     {
         cMessagesPollLocker lock;
         mAMMMeterDriver = std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false);
@@ -91,10 +118,13 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
 
 cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
 {
-    // A strip made again (a show recall rebuilds the screens) would otherwise leave the rack's
-    // objects one more link to a driver that is gone each time.
-    RemoveAll();
-    RemoveGroup(GROUP_AMM_BYPASS);
+    // The strip's drivers go with it, the owned ones here and the QML ones with the strip's item,
+    // and each takes the links made to it down as it goes. Asking for their removal would only
+    // send the builder looking for drivers that are gone by the time it gets there; what still
+    // waits for them in its queue is forgotten instead, so that no link is made to a gone driver.
+    MultiChannelStripLinks::ForgetAllTo(mDriverNames);
+    for (std::vector<sParameterLinkingCommand>& links : mLinks)
+        links.clear();
     cMessagesPollLocker lock;
     mAMMMeterDriver.reset();
     mAMMBypassedDriver.reset();
@@ -105,6 +135,18 @@ cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
 bool cMultiChannelInputStripBackEnd::HasInputChannel() const
 {
     return mChannel != nullptr && mChannel->IsInput();
+}
+
+bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
+{
+    return HasInputChannel() && mChannel->GetChannelStripKey().mChannelStripType != CST_NONE
+           && (!mChannel->IsStereo() || mChannel->IsLeftHand());
+}
+
+void cMultiChannelInputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const,
+                                               QObject* driver, const QString& repeater, UWORD destination)
+{
+    MultiChannelStripLinks::QueueMeter(mLinks[size_t(group)], leg, point, driver, repeater, destination);
 }
 
 QObject* cMultiChannelInputStripBackEnd::multiChannelWidget() const
@@ -141,9 +183,13 @@ void cMultiChannelInputStripBackEnd::setStripIndex(int index)
 
 void cMultiChannelInputStripBackEnd::NameDriver(QObject* driver, const char* pattern)
 {
-    if (driver == nullptr || mStripIndex < 0 || !NetObjectName(driver).isEmpty())
+    if (driver == nullptr || mStripIndex < 0)
         return;
-    driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
+    if (NetObjectName(driver).isEmpty())
+        driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
+    const QByteArray name = NetObjectName(driver).toLocal8Bit();
+    if (!name.isEmpty() && std::find(mDriverNames.begin(), mDriverNames.end(), name) == mDriverNames.end())
+        mDriverNames.push_back(name);
 }
 
 void cMultiChannelInputStripBackEnd::NameDrivers()
@@ -160,6 +206,28 @@ void cMultiChannelInputStripBackEnd::NameDrivers()
     NameDriver(mAMMOnDriver.get(), "MultiChannel Ip AMM On %d");
     NameDriver(mPanDriver, "MultiChannel Ip Pan %d");
     NameDriver(mChannelMeterLeftDriver, "MultiChannel Ip Channel Meter Left %d");
+    NameDriver(mChannelMeterRightDriver, "MultiChannel Ip Channel Meter Right %d");
+    NameDriver(mPreampMeterLeftDriver, "MultiChannel Ip Preamp Meter Left %d");
+    NameDriver(mPreampMeterRightDriver, "MultiChannel Ip Preamp Meter Right %d");
+    NameDriver(mGateGRMeterDriver, "MultiChannel Ip Gate GR Meter %d");
+    NameDriver(mGateGraphThresholdDriver, "MultiChannel Ip Gate Threshold %d");
+    NameDriver(mGateGraphDepthDriver, "MultiChannel Ip Gate Depth %d");
+    NameDriver(mGateGraphByPassDriver, "MultiChannel Ip Gate Bypass %d");
+    NameDriver(mGateGraphTypeDriver, "MultiChannel Ip Gate Type %d");
+    NameDriver(mCompGRMeterDriver, "MultiChannel Ip Comp GR Meter %d");
+    NameDriver(mCompGraphThresholdDriver, "MultiChannel Ip Comp Threshold %d");
+    NameDriver(mCompGraphGainDriver, "MultiChannel Ip Comp Gain %d");
+    NameDriver(mCompGraphRatioDriver, "MultiChannel Ip Comp Ratio %d");
+    NameDriver(mCompGraphDepthDriver, "MultiChannel Ip Comp Depth %d");
+    NameDriver(mCompGraphBRKInputDriver, "MultiChannel Ip Comp BRK Input %d");
+    NameDriver(mCompGraphBRKOutputDriver, "MultiChannel Ip Comp BRK Output %d");
+    NameDriver(mCompGraphKneeDriver, "MultiChannel Ip Comp Knee %d");
+    NameDriver(mCompGraphBypassDriver, "MultiChannel Ip Comp Bypass %d");
+    NameDriver(mCompGraphTypeDriver, "MultiChannel Ip Comp Type %d");
+    NameDriver(mCompGraphBRKRatioDriver, "MultiChannel Ip Comp BRK Ratio %d");
+    NameDriver(mCompGraphBRKABDriver, "MultiChannel Ip Comp BRK AB %d");
+    NameDriver(mFiltersWrapper, "MultiChannel Ip HPF %d");
+    NameDriver(mEQWrapper, "MultiChannel Ip PEQ %d");
 }
 
 void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
@@ -179,6 +247,7 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
     UpdateHasPreamp();
     UpdateHasSRCBypass();
     SetPrempModelType();
+    SetCompressorType();
     RefreshExternalDevices();
 }
 
@@ -206,6 +275,44 @@ DRIVER_SETTER(setSrcBypassDriver, mSRCBypassDriver, cQtSignalSlotSwitchDriver, "
               GROUP_SRC_BYPASS, srcBypassDriverChanged)
 DRIVER_SETTER(setChannelMeterLeftDriver, mChannelMeterLeftDriver, cQtSignalSlotMeterDriver,
               "MultiChannel Ip Channel Meter Left %d", GROUP_CHANNEL_METER_LEFT, channelMeterLeftDriverChanged)
+DRIVER_SETTER(setChannelMeterRightDriver, mChannelMeterRightDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Channel Meter Right %d", GROUP_CHANNEL_METER_RIGHT,
+              channelMeterRightDriverChanged)
+DRIVER_SETTER(setPreampMeterLeftDriver, mPreampMeterLeftDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Preamp Meter Left %d", GROUP_PREAMP_METER_LEFT,
+              preampMeterLeftDriverChanged)
+DRIVER_SETTER(setPreampMeterRightDriver, mPreampMeterRightDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Preamp Meter Right %d", GROUP_PREAMP_METER_RIGHT,
+              preampMeterRightDriverChanged)
+DRIVER_SETTER(setGateGRMeterDriver, mGateGRMeterDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Gate GR Meter %d", GROUP_GATE_GR_METER,
+              gateGRMeterDriverChanged)
+DRIVER_SETTER(setGateGraphThresholdDriver, mGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Gate Threshold %d", GROUP_GATE_GRAPH,
+              gateGraphThresholdDriverChanged)
+DRIVER_SETTER(setGateGraphDepthDriver, mGateGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Gate Depth %d", GROUP_GATE_GRAPH,
+              gateGraphDepthDriverChanged)
+DRIVER_SETTER(setGateGraphByPassDriver, mGateGraphByPassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Gate Bypass %d", GROUP_GATE_GRAPH,
+              gateGraphByPassDriverChanged)
+DRIVER_SETTER(setGateGraphTypeDriver, mGateGraphTypeDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Gate Type %d", GROUP_GATE_GRAPH,
+              gateGraphTypeDriverChanged)
+DRIVER_SETTER(setCompGRMeterDriver, mCompGRMeterDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Comp GR Meter %d", GROUP_COMP_GR_METER,
+              compGRMeterDriverChanged)
+DRIVER_SETTER(setCompGraphThresholdDriver, mCompGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Threshold %d", GROUP_COMP_GRAPH,
+              compGraphThresholdDriverChanged)
+DRIVER_SETTER(setCompGraphGainDriver, mCompGraphGainDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Gain %d", GROUP_COMP_GRAPH,
+              compGraphGainDriverChanged)
+DRIVER_SETTER(setCompGraphRatioDriver, mCompGraphRatioDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Ratio %d", GROUP_COMP_GRAPH,
+              compGraphRatioDriverChanged)
+DRIVER_SETTER(setCompGraphDepthDriver, mCompGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Depth %d", GROUP_COMP_GRAPH,
+              compGraphDepthDriverChanged)
+DRIVER_SETTER(setCompGraphBRKInputDriver, mCompGraphBRKInputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp BRK Input %d", GROUP_COMP_GRAPH,
+              compGraphBRKInputDriverChanged)
+DRIVER_SETTER(setCompGraphBRKOutputDriver, mCompGraphBRKOutputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp BRK Output %d", GROUP_COMP_GRAPH,
+              compGraphBRKOutputDriverChanged)
+DRIVER_SETTER(setCompGraphKneeDriver, mCompGraphKneeDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp Knee %d", GROUP_COMP_GRAPH,
+              compGraphKneeDriverChanged)
+DRIVER_SETTER(setCompGraphBypassDriver, mCompGraphBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp Bypass %d", GROUP_COMP_GRAPH,
+              compGraphBypassDriverChanged)
+DRIVER_SETTER(setCompGraphBRKRatioDriver, mCompGraphBRKRatioDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp BRK Ratio %d", GROUP_COMP_GRAPH,
+              compGraphBRKRatioDriverChanged)
+DRIVER_SETTER(setCompGraphBRKABDriver, mCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp BRK AB %d", GROUP_COMP_GRAPH,
+              compGraphBRKABDriverChanged)
 
 #undef DRIVER_SETTER
 
@@ -226,6 +333,99 @@ void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitch
     MakeGroup(GROUP_PREAMP_MODEL);
     SetPrempModelType();
     Q_EMIT prempModelTypeDriverChanged();
+}
+
+void cMultiChannelInputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
+{
+    if (driver == mCompGraphTypeDriver)
+        return;
+    RemoveGroup(GROUP_COMP_GRAPH);
+    if (mCompGraphTypeDriver != nullptr)
+        disconnect(mCompGraphTypeDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                   &cMultiChannelInputStripBackEnd::SetCompressorType);
+    mCompGraphTypeDriver = driver;
+    NameDriver(driver, "MultiChannel Ip Comp Type %d");
+    // The type arrives on the syscall thread.
+    if (driver != nullptr)
+        connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                &cMultiChannelInputStripBackEnd::SetCompressorType, Qt::QueuedConnection);
+    MakeGroup(GROUP_COMP_GRAPH);
+    SetCompressorType();
+    Q_EMIT compGraphTypeDriverChanged();
+}
+
+void cMultiChannelInputStripBackEnd::SetCompressorType()
+{
+    Store(mHasCompGraphType, MultiChannelStripLinks::CompressorTypeDrawsGraph(mCompGraphTypeDriver),
+          &cMultiChannelInputStripBackEnd::hasCompGraphTypeChanged, this);
+}
+
+void cMultiChannelInputStripBackEnd::setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
+{
+    if (wrapper == mFiltersWrapper)
+        return;
+    RemoveGroup(GROUP_FILTERS);
+    if (mFiltersWrapper != nullptr)
+        disconnect(mFiltersWrapper, nullptr, this, nullptr);
+    mFiltersWrapper = wrapper;
+    NameDriver(wrapper, "MultiChannel Ip HPF %d");
+    // The wrapper makes its net object once it knows its bands too.
+    if (wrapper != nullptr)
+        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
+            NameDriver(mFiltersWrapper, "MultiChannel Ip HPF %d");
+            MakeGroup(GROUP_FILTERS);
+        });
+    MakeGroup(GROUP_FILTERS);
+    Q_EMIT filtersGraphDriverWrapperChanged();
+}
+
+void cMultiChannelInputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
+{
+    if (wrapper == mEQWrapper)
+        return;
+    RemoveGroup(GROUP_EQ);
+    if (mEQWrapper != nullptr)
+        disconnect(mEQWrapper, nullptr, this, nullptr);
+    mEQWrapper = wrapper;
+    NameDriver(wrapper, "MultiChannel Ip PEQ %d");
+    if (wrapper != nullptr)
+        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
+            NameDriver(mEQWrapper, "MultiChannel Ip PEQ %d");
+            MakeGroup(GROUP_EQ);
+        });
+    MakeGroup(GROUP_EQ);
+    Q_EMIT peqGraphDriverWrapperChanged();
+}
+
+void cMultiChannelInputStripBackEnd::LinkCurve(eGroup group)
+{
+    cPEQQmlDriverWrapper* wrapper = group == GROUP_FILTERS ? mFiltersWrapper.data() : mEQWrapper.data();
+    cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
+    if (peq == nullptr || !HasProcessingChannel())
+        return;
+    // Kept like every other link of the strip, one way, so that a bank change can take back the
+    // ones still waiting in the builder's queue.
+    const auto link = [this, group, peq](const QString& source, UWORD sourceParameter, cPEQNetObject::eGroup value,
+                                         int band) {
+        MultiChannelStripLinks::Queue(mLinks[size_t(group)], source.toLocal8Bit(), sourceParameter,
+                                      QByteArray(peq->GetName()), peq->GroupParameter(value, band), true);
+    };
+    using P = cPEQNetObject;
+    if (group == GROUP_FILTERS) {
+        // What the filters' sources do not hold: the low pass's range and type. Linking no
+        // parameter only sets the defaults.
+        peq->LinkBand(1, mChannel->GetLPFIntermediateName(), 0, 0, 0, 0, 0, 0, 0, false, kLPFRangeLow, kLPFRangeHigh, 0,
+                      0, 0, kLPFType);
+        const QString hpf = QString::fromLocal8Bit(mChannel->GetHPFIntermediateName());
+        const QString lpf = QString::fromLocal8Bit(mChannel->GetLPFIntermediateName());
+        link(hpf, kHPFBypass, P::GROUP_BYPASS, 0);
+        link(hpf, kHPFFrequency, P::GROUP_FREQ, 0);
+        link(hpf, kHPFType, P::GROUP_TYPE, 0);
+        link(lpf, kLPFBypass, P::GROUP_BYPASS, 1);
+        link(lpf, kLPFFrequency, P::GROUP_FREQ, 1);
+        return;
+    }
+    MultiChannelStripLinks::QueueEQCurve(mLinks[size_t(group)], *mChannel, *peq);
 }
 
 void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
@@ -259,18 +459,6 @@ void cMultiChannelInputStripBackEnd::RemoveGroup(eGroup group)
                    &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass);
 }
 
-cSocketProxy* cMultiChannelInputStripBackEnd::SourceSocketProxy() const
-{
-    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
-    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
-        return nullptr;
-    // A rack's end of a socket is reached through the proxy that maps it.
-    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
-        return proxy;
-    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
-}
-
 void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
 {
     // A group is made once: what it holds is removed first.
@@ -280,19 +468,13 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
         return;
     switch (group) {
     case GROUP_PREAMP: {
-        mPreampSocketProxy = SourceSocketProxy();
+        mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
         if (mPreampSocketProxy == nullptr)
             return;
         connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
                 &cMultiChannelInputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
-        const cSocket* socket = mPreampSocketProxy->GetMappedSocket();
-        if (mPreampDriver == nullptr || mPadDriver == nullptr || mPhantomPowerDriver == nullptr || socket == nullptr
-            || !mPreampSocketProxy->HasPreamp())
-            return;
-        const QString preamp = QString::fromLocal8Bit(socket->GetPreampName());
-        Queue(group, preamp, kPreampGain, mPreampDriver, kValue, true);
-        Queue(group, preamp, kPreampPad, mPadDriver, kValue, true);
-        Queue(group, preamp, kPreampPhantomPower, mPhantomPowerDriver, kValue, true);
+        MultiChannelStripLinks::QueuePreamp(mLinks[size_t(group)], mPreampSocketProxy, mPreampDriver, mPadDriver,
+                                            mPhantomPowerDriver);
         return;
     }
     case GROUP_POLARITY:
@@ -300,22 +482,12 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
             Queue(group, mChannel->GetDigitalAttenuatorName(), kDigitalAttenuatorPolarity, mPolDriver, kValue, true);
         return;
     case GROUP_SRC_BYPASS: {
-        mSRCSocketProxy = SourceSocketProxy();
+        mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
         if (mSRCSocketProxy == nullptr)
             return;
         connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
                 &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
-        // The socket's end that holds its digital input object: the mapped one where the topology
-        // names it, else the socket itself (a surface's own digital input).
-        const cSocket* socket = mSRCSocketProxy->GetMappedSocket();
-        if (socket == nullptr || socket->GetDigitalInputName()[0] == '\0')
-            socket = mSRCSocketProxy->GetOwnSocket();
-        if (mSRCBypassDriver == nullptr || socket == nullptr || !mSRCSocketProxy->HasSRCBypass())
-            return;
-        const QString input = QString::fromLocal8Bit(socket->GetDigitalInputName());
-        if (input.isEmpty())
-            DebugErrTrace(TRACE_HERE, "Empty SRC source path");
-        Queue(group, input, socket->GetDigitalInputSRCBypassParameter(), mSRCBypassDriver, kValue, true);
+        MultiChannelStripLinks::QueueSRCBypass(mLinks[size_t(group)], mSRCSocketProxy, mSRCBypassDriver);
         return;
     }
     case GROUP_PREAMP_MODEL:
@@ -333,13 +505,54 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
     case GROUP_AMM_BYPASS:
         // Made by the mixer assignment, not with the channel's links.
         return;
-    case GROUP_CHANNEL_METER_LEFT: {
-        const UWORD parameter = cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint());
-        if (mChannelMeterLeftDriver != nullptr && parameter != 0)
-            Queue(group, SurfacePath("Metering Repeater"), parameter, mChannelMeterLeftDriver, kMeterLevelAndPeak,
-                  false);
+    case GROUP_PREAMP_METER_LEFT:
+        QueueMeter(group, mChannel, &cChannel::GetPostPreampModelMeterPoint, mPreampMeterLeftDriver,
+                   QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
+        return;
+    case GROUP_PREAMP_METER_RIGHT:
+        QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr,
+                   &cChannel::GetPostPreampModelMeterPoint, mPreampMeterRightDriver,
+                   QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
+        return;
+    case GROUP_FILTERS:
+    case GROUP_EQ:
+        LinkCurve(group);
+        return;
+    case GROUP_GATE_GRAPH: {
+        if (!HasProcessingChannel() || mGateGraphTypeDriver == nullptr || mGateGraphThresholdDriver == nullptr
+            || mGateGraphDepthDriver == nullptr || mGateGraphByPassDriver == nullptr)
+            return;
+        const QString gate = QString::fromLocal8Bit(mChannel->GetGateIntermediateName());
+        Queue(group, gate, kGateType, mGateGraphTypeDriver, kValue, true);
+        Queue(group, gate, kGateThreshold, mGateGraphThresholdDriver, kValue, true);
+        Queue(group, gate, kGateDepth, mGateGraphDepthDriver, kValue, true);
+        Queue(group, gate, kGateBypass, mGateGraphByPassDriver, kValue, true);
         return;
     }
+    case GROUP_GATE_GR_METER:
+        QueueMeter(group, mChannel, &cChannel::GetGateGRMeterPoint, mGateGRMeterDriver,
+                   QStringLiteral("Metering Repeater"), kGRMeterLevel);
+        return;
+    case GROUP_COMP_GRAPH:
+        if (HasProcessingChannel())
+            MultiChannelStripLinks::QueueCompressorGraph(
+                mLinks[size_t(group)], mChannel->GetCompIntermediateName(),
+                {mCompGraphTypeDriver, mCompGraphThresholdDriver, mCompGraphGainDriver, mCompGraphRatioDriver,
+                 mCompGraphDepthDriver, mCompGraphKneeDriver, mCompGraphBRKRatioDriver, mCompGraphBRKABDriver,
+                 mCompGraphBRKInputDriver, mCompGraphBRKOutputDriver, mCompGraphBypassDriver});
+        return;
+    case GROUP_COMP_GR_METER:
+        QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, mCompGRMeterDriver,
+                   QStringLiteral("Metering Repeater"), kGRMeterLevel);
+        return;
+    case GROUP_CHANNEL_METER_LEFT:
+        QueueMeter(group, mChannel, &cChannel::GetMainMeterPoint, mChannelMeterLeftDriver,
+                   SurfacePath("Metering Repeater"), kMeterLevelAndPeak);
+        return;
+    case GROUP_CHANNEL_METER_RIGHT:
+        QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr, &cChannel::GetMainMeterPoint,
+                   mChannelMeterRightDriver, SurfacePath("Metering Repeater"), kMeterLevelAndPeak);
+        return;
     case GROUP_PAN: {
         if (mPanDriver == nullptr || mWidget == nullptr)
             return;
@@ -457,14 +670,6 @@ void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
     RefreshExternalDevices();
 }
 
-// ---------------------------------------------------------------------------------------------
-// The wireless receiver channel feeding the input
-
-float cMultiChannelInputStripBackEnd::RFLevelFraction(SWORD level)
-{
-    return qBound(0.0f, (float(level) + 100.0f) / 100.0f, 1.0f);
-}
-
 void cMultiChannelInputStripBackEnd::Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
                                            cMultiChannelInputStripBackEnd* self)
 {
@@ -474,172 +679,63 @@ void cMultiChannelInputStripBackEnd::Store(bool& member, bool value, void (cMult
     Q_EMIT(self->*signal)();
 }
 
-bool cMultiChannelInputStripBackEnd::IsChannelSource(const sAudioSource& source) const
-{
-    if (mChannel == nullptr || source.mSourceType == SOURCE_MUTED_CHANNEL)
-        return false;
-    const cAudioSendPoint* own = mChannel->GetInputSource();
-    if (own != nullptr && own->GetAudioSource() == source)
-        return true;
-    const cChannel* pair = mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
-    const cAudioSendPoint* paired = pair != nullptr ? pair->GetInputSource() : nullptr;
-    return paired != nullptr && paired->GetAudioSource() == source;
-}
+// ---------------------------------------------------------------------------------------------
+// The wireless receiver channel feeding the input
 
 void cMultiChannelInputStripBackEnd::RefreshExternalDevices()
 {
-    const cUIExternalDeviceManager* receivers = Receivers();
-    const cAudioSendPoint* source = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    cUIExternalDevice* device = nullptr;
-    UBYTE index = 255;
-    UBYTE channel = 255;
-    if (receivers != nullptr && source != nullptr
-        && !receivers->FindExternalDevice(source->GetAudioSource(), device, index, channel) && mChannel->IsStereo()) {
-        const cChannel* pair = mChannel->GetPairedChannel();
-        const cAudioSendPoint* paired = pair != nullptr ? pair->GetInputSource() : nullptr;
-        if (paired == nullptr || !receivers->FindExternalDevice(paired->GetAudioSource(), device, index, channel))
-            device = nullptr;
-    }
-    if (device == nullptr)
-        index = channel = 255;
-    Subscribe(device, index, channel);
-}
-
-void cMultiChannelInputStripBackEnd::Subscribe(cUIExternalDevice* device, UBYTE deviceIndex, UBYTE deviceChannel)
-{
-    if (device == mDevice && deviceIndex == mDeviceIndex && deviceChannel == mDeviceChannel)
-        return;
-    if (mDevice != nullptr)
-        disconnect(mDevice, nullptr, this, nullptr);
-    mDevice = device;
-    mDeviceIndex = deviceIndex;
-    mDeviceChannel = deviceChannel;
-    if (device == nullptr) {
-        mChannelValid = false;
-        Store(mDisplayStatus, false, &cMultiChannelInputStripBackEnd::displayExternalDeviceStatusChanged, this);
-        UpdateBatteryImages();
-        return;
-    }
-    using R = cMultiChannelInputStripBackEnd;
-    using D = cUIExternalDevice;
-    connect(device, &D::ChannelValidityChanged, this, &R::ExternalDeviceChannelValidityChanged);
-    connect(device, &D::BatteryBarsChanged, this, &R::ExternalDeviceBatteryBarsChanged);
-    connect(device, &D::RFLevelChanged, this, &R::ExternalDeviceRFLevelChanged);
-    connect(device, &D::MuteChanged, this, &R::ExternalDeviceMuteChanged);
-    connect(device, &D::ClipChanged, this, &R::ExternalDeviceClipChanged);
-    connect(device, &D::ConnectedChanged, this, &R::ExternalDeviceConnectedChanged);
-    connect(device, &D::BatteryTypeChanged, this, &R::ExternalDeviceBatteryTypeChanged);
-    connect(device, &D::BatteryMinsChanged, this, &R::ExternalDeviceBatteryMinsChanged);
-    connect(device, &D::PowerSourceChanged, this, &R::ExternalDevicePowerSourceChanged);
-    // Its present state, through the same rules as its changes.
-    ExternalDeviceChannelValidityChanged(deviceChannel, device->IsChannelValid(deviceChannel));
-    ExternalDeviceBatteryBarsChanged(deviceChannel, device->BatteryBars(deviceChannel));
-    ExternalDeviceRFLevelChanged(deviceChannel, device->RFLevel(deviceChannel));
-    ExternalDeviceMuteChanged(deviceChannel, device->Mute(deviceChannel));
-    ExternalDeviceClipChanged(deviceChannel, device->Clip(deviceChannel));
-    ExternalDeviceConnectedChanged(deviceIndex, device->IsConnected());
-    ExternalDeviceBatteryTypeChanged(deviceChannel, device->BatteryType(deviceChannel));
-    ExternalDeviceBatteryMinsChanged(deviceChannel, device->BatteryMins(deviceChannel));
-    ExternalDevicePowerSourceChanged(deviceChannel, device->PowerSource(deviceChannel));
-}
-
-void cMultiChannelInputStripBackEnd::UpdateBatteryImages()
-{
-    const bool shown = mDisplayStatus && mConnected;
-    const bool onBattery = mPowerSource == 1 || mPowerSource == 255;
-    Store(mShowBatteryBars, shown && onBattery && mBatteryBars != kBatteryBarsInvalid,
-          &cMultiChannelInputStripBackEnd::displayExternalDeviceBatteryBarsChanged, this);
-    Store(mShowBatteryExt, shown && !onBattery, &cMultiChannelInputStripBackEnd::displayExternalDeviceBatteryExtChanged,
-          this);
+    mReceiver->Refresh(mChannel);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex,
                                                                       sAudioSource NewAudioSource)
 {
-    if (mDevice != nullptr) {
-        if (ExternalDeviceIndex != mDeviceIndex || ChannelIndex != mDeviceChannel)
-            return;
-        if (!IsChannelSource(NewAudioSource))
-            Subscribe(nullptr, 255, 255);
-        return;
-    }
-    const cUIExternalDeviceManager* receivers = Receivers();
-    if (receivers != nullptr && IsChannelSource(NewAudioSource))
-        Subscribe(receivers->GetExternalDevice(ExternalDeviceIndex), ExternalDeviceIndex, ChannelIndex);
+    mReceiver->AudioSourceChanged(mChannel, ExternalDeviceIndex, ChannelIndex, NewAudioSource);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mChannelValid = ChannelValidity;
-    Store(mDisplayStatus, mDevice != nullptr && ChannelValidity,
-          &cMultiChannelInputStripBackEnd::displayExternalDeviceStatusChanged, this);
-    UpdateBatteryImages();
+    mReceiver->ChannelValidityChanged(ChannelIndex, ChannelValidity);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryBarsChanged(UBYTE ChannelIndex, UBYTE BatteryBars)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    if (int(BatteryBars) != mBatteryBars) {
-        mBatteryBars = BatteryBars;
-        Q_EMIT externalDeviceBatteryBarsChanged();
-    }
-    UpdateBatteryImages();
+    mReceiver->BatteryBarsChanged(ChannelIndex, BatteryBars);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceRFLevelChanged(UBYTE ChannelIndex, SWORD RFLevel)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    const float level = RFLevelFraction(RFLevel);
-    if (level == mRFLevel)
-        return;
-    mRFLevel = level;
-    Q_EMIT externalDeviceRFLevelFloatChanged();
+    mReceiver->RFLevelChanged(ChannelIndex, RFLevel);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceMuteChanged(UBYTE ChannelIndex, UBYTE Mute)
 {
-    if (ChannelIndex == mDeviceChannel)
-        Store(mMute, Mute != 0, &cMultiChannelInputStripBackEnd::externalDeviceMuteChanged, this);
+    mReceiver->MuteChanged(ChannelIndex, Mute);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceClipChanged(UBYTE ChannelIndex, UBYTE Clip)
 {
-    if (ChannelIndex == mDeviceChannel)
-        Store(mPeak, Clip != 0, &cMultiChannelInputStripBackEnd::externalDevicePkChanged, this);
+    mReceiver->ClipChanged(ChannelIndex, Clip);
 }
 
-void cMultiChannelInputStripBackEnd::ExternalDeviceConnectedChanged(UBYTE, bool Connected)
+void cMultiChannelInputStripBackEnd::ExternalDeviceConnectedChanged(UBYTE ExternalDeviceIndex, bool Connected)
 {
-    Store(mConnected, Connected, &cMultiChannelInputStripBackEnd::externalDeviceConnectedChanged, this);
-    UpdateBatteryImages();
+    mReceiver->ConnectedChanged(ExternalDeviceIndex, Connected);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryTypeChanged(UBYTE ChannelIndex, UBYTE BatteryType)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mBatteryType = BatteryType;
-    UpdateBatteryImages();
+    mReceiver->BatteryTypeChanged(ChannelIndex, BatteryType);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryMinsChanged(UBYTE ChannelIndex, UWORD BatteryMins)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mBatteryMins = BatteryMins;
-    UpdateBatteryImages();
+    mReceiver->BatteryMinsChanged(ChannelIndex, BatteryMins);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource)
 {
-    if (ChannelIndex != mDeviceChannel)
-        return;
-    mPowerSource = PowerSource;
-    UpdateBatteryImages();
+    mReceiver->PowerSourceChanged(ChannelIndex, PowerSource);
 }
 
 void cMultiChannelInputStripBackEnd::InputConfigurationChanged()

@@ -3,8 +3,11 @@
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripReceiver.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -44,6 +47,31 @@ class cMultiChannelInputStripBackEnd : public QObject
                    panDriverChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterLeftDriver READ channelMeterLeftDriver WRITE
                    setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* preampMeterLeftDriver READ preampMeterLeftDriver WRITE setPreampMeterLeftDriver NOTIFY preampMeterLeftDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* preampMeterRightDriver READ preampMeterRightDriver WRITE setPreampMeterRightDriver NOTIFY preampMeterRightDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* gateGRMeterDriver READ gateGRMeterDriver WRITE setGateGRMeterDriver NOTIFY gateGRMeterDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* gateGraphThresholdDriver READ gateGraphThresholdDriver WRITE setGateGraphThresholdDriver NOTIFY gateGraphThresholdDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* gateGraphDepthDriver READ gateGraphDepthDriver WRITE setGateGraphDepthDriver NOTIFY gateGraphDepthDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* gateGraphByPassDriver READ gateGraphByPassDriver WRITE setGateGraphByPassDriver NOTIFY gateGraphByPassDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* gateGraphTypeDriver READ gateGraphTypeDriver WRITE setGateGraphTypeDriver NOTIFY gateGraphTypeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* compGRMeterDriver READ compGRMeterDriver WRITE setCompGRMeterDriver NOTIFY compGRMeterDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver READ compGraphThresholdDriver WRITE setCompGraphThresholdDriver NOTIFY compGraphThresholdDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphGainDriver READ compGraphGainDriver WRITE setCompGraphGainDriver NOTIFY compGraphGainDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver READ compGraphRatioDriver WRITE setCompGraphRatioDriver NOTIFY compGraphRatioDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver READ compGraphDepthDriver WRITE setCompGraphDepthDriver NOTIFY compGraphDepthDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver READ compGraphBRKInputDriver WRITE setCompGraphBRKInputDriver NOTIFY compGraphBRKInputDriverChanged)
+    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver READ compGraphBRKOutputDriver WRITE setCompGraphBRKOutputDriver NOTIFY compGraphBRKOutputDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphKneeDriver READ compGraphKneeDriver WRITE setCompGraphKneeDriver NOTIFY compGraphKneeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBypassDriver READ compGraphBypassDriver WRITE setCompGraphBypassDriver NOTIFY compGraphBypassDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphTypeDriver READ compGraphTypeDriver WRITE setCompGraphTypeDriver NOTIFY compGraphTypeDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver READ compGraphBRKRatioDriver WRITE setCompGraphBRKRatioDriver NOTIFY compGraphBRKRatioDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBRKABDriver READ compGraphBRKABDriver WRITE setCompGraphBRKABDriver NOTIFY compGraphBRKABDriverChanged)
+    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterRightDriver READ channelMeterRightDriver WRITE setChannelMeterRightDriver NOTIFY channelMeterRightDriverChanged)
+    Q_PROPERTY(bool hasCompGraphType READ hasCompGraphType NOTIFY hasCompGraphTypeChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper* filtersGraphDriverWrapper READ filtersGraphDriverWrapper WRITE
+                   setFiltersGraphDriverWrapper NOTIFY filtersGraphDriverWrapperChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper* peqGraphDriverWrapper READ peqGraphDriverWrapper WRITE setPeqGraphDriverWrapper
+                   NOTIFY peqGraphDriverWrapperChanged)
     Q_PROPERTY(bool hasPreamp READ hasPreamp NOTIFY hasPreampChanged)
     Q_PROPERTY(bool hasSRCBypass READ hasSRCBypass NOTIFY hasSRCBypassChanged)
     Q_PROPERTY(bool hasPrempModelDSVType READ hasPrempModelDSVType NOTIFY hasPrempModelDSVTypeChanged)
@@ -79,7 +107,16 @@ public:
         GROUP_POLARITY,
         GROUP_SRC_BYPASS,
         GROUP_PREAMP_MODEL,
+        GROUP_PREAMP_METER_LEFT,
+        GROUP_PREAMP_METER_RIGHT,
+        GROUP_FILTERS,
+        GROUP_EQ,
+        GROUP_GATE_GRAPH,
+        GROUP_GATE_GR_METER,
+        GROUP_COMP_GRAPH,
+        GROUP_COMP_GR_METER,
         GROUP_CHANNEL_METER_LEFT,
+        GROUP_CHANNEL_METER_RIGHT,
         GROUP_PAN,
         GROUP_AMM,
         GROUP_AMM_BYPASS,
@@ -114,6 +151,51 @@ public:
     void setPanDriver(cQtSignalSlotContinuousControllerDriver* driver);
     cQtSignalSlotMeterDriver* channelMeterLeftDriver() const { return mChannelMeterLeftDriver; }
     void setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
+    cQtSignalSlotMeterDriver* preampMeterLeftDriver() const { return mPreampMeterLeftDriver; }
+    void setPreampMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
+    cQtSignalSlotMeterDriver* preampMeterRightDriver() const { return mPreampMeterRightDriver; }
+    void setPreampMeterRightDriver(cQtSignalSlotMeterDriver* driver);
+    cQtSignalSlotMeterDriver* gateGRMeterDriver() const { return mGateGRMeterDriver; }
+    void setGateGRMeterDriver(cQtSignalSlotMeterDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* gateGraphThresholdDriver() const { return mGateGraphThresholdDriver; }
+    void setGateGraphThresholdDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* gateGraphDepthDriver() const { return mGateGraphDepthDriver; }
+    void setGateGraphDepthDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotSwitchDriver* gateGraphByPassDriver() const { return mGateGraphByPassDriver; }
+    void setGateGraphByPassDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* gateGraphTypeDriver() const { return mGateGraphTypeDriver; }
+    void setGateGraphTypeDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotMeterDriver* compGRMeterDriver() const { return mCompGRMeterDriver; }
+    void setCompGRMeterDriver(cQtSignalSlotMeterDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver() const { return mCompGraphThresholdDriver; }
+    void setCompGraphThresholdDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* compGraphGainDriver() const { return mCompGraphGainDriver; }
+    void setCompGraphGainDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver() const { return mCompGraphRatioDriver; }
+    void setCompGraphRatioDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver() const { return mCompGraphDepthDriver; }
+    void setCompGraphDepthDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver() const { return mCompGraphBRKInputDriver; }
+    void setCompGraphBRKInputDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver() const { return mCompGraphBRKOutputDriver; }
+    void setCompGraphBRKOutputDriver(cQtSignalSlotContinuousControllerDriver* driver);
+    cQtSignalSlotSwitchDriver* compGraphKneeDriver() const { return mCompGraphKneeDriver; }
+    void setCompGraphKneeDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* compGraphBypassDriver() const { return mCompGraphBypassDriver; }
+    void setCompGraphBypassDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* compGraphTypeDriver() const { return mCompGraphTypeDriver; }
+    void setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver() const { return mCompGraphBRKRatioDriver; }
+    void setCompGraphBRKRatioDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotSwitchDriver* compGraphBRKABDriver() const { return mCompGraphBRKABDriver; }
+    void setCompGraphBRKABDriver(cQtSignalSlotSwitchDriver* driver);
+    cQtSignalSlotMeterDriver* channelMeterRightDriver() const { return mChannelMeterRightDriver; }
+    void setChannelMeterRightDriver(cQtSignalSlotMeterDriver* driver);
+    bool hasCompGraphType() const { return mHasCompGraphType; }
+    cPEQQmlDriverWrapper* filtersGraphDriverWrapper() const { return mFiltersWrapper; }
+    void setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
+    cPEQQmlDriverWrapper* peqGraphDriverWrapper() const { return mEQWrapper; }
+    void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
     bool hasPreamp() const { return mHasPreamp; }
     bool hasSRCBypass() const { return mHasSRCBypass; }
     bool hasPrempModelDSVType() const { return mHasPreampModelDSVType; }
@@ -124,22 +206,20 @@ public:
     cQtSignalSlotSwitchDriver* ammOnDriver() const { return mAMMOnDriver.get(); }
     bool assignedToAMM() const { return mAMMNumber >= 0 && mAMMNumber < kNoAMM; }
     int ammNumber() const { return mAMMNumber; }
-    bool displayExternalDeviceStatus() const { return mDisplayStatus; }
-    bool externalDevicePk() const { return mPeak; }
-    bool externalDeviceMute() const { return mMute; }
-    bool externalDeviceConnected() const { return mConnected; }
-    float externalDeviceRFLevelFloat() const { return mRFLevel; }
-    int externalDeviceBatteryBars() const { return mBatteryBars; }
+    bool displayExternalDeviceStatus() const { return mReceiver->IsShown(); }
+    bool externalDevicePk() const { return mReceiver->IsPeak(); }
+    bool externalDeviceMute() const { return mReceiver->IsMuted(); }
+    bool externalDeviceConnected() const { return mReceiver->IsConnected(); }
+    float externalDeviceRFLevelFloat() const { return mReceiver->GetRFLevel(); }
+    int externalDeviceBatteryBars() const { return mReceiver->GetBatteryBars(); }
     static int externalDeviceBatteryBarsInvalid() { return kBatteryBarsInvalid; }
-    bool displayExternalDeviceBatteryBars() const { return mShowBatteryBars; }
+    bool displayExternalDeviceBatteryBars() const { return mReceiver->ShowsBatteryBars(); }
     bool displayExternalDeviceBatteryBlank() const { return false; }
     bool displayExternalDeviceBatteryCalc() const { return false; }
-    bool displayExternalDeviceBatteryExt() const { return mShowBatteryExt; }
+    bool displayExternalDeviceBatteryExt() const { return mReceiver->ShowsExternalPower(); }
     bool displayExternalDeviceBatteryTime() const { return false; }
     // The receiver channel the strip mirrors; null and 255 when none.
-    const cUIExternalDevice* GetExternalDevice() const { return mDevice; }
-    // A receiver's RF level in dB as the bar's fill, 0 to 1.
-    static float RFLevelFraction(SWORD level);
+    const cUIExternalDevice* GetExternalDevice() const { return mReceiver->GetDevice(); }
 
     // The links a group has queued and not removed, for the tests and the teardown.
     const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
@@ -150,6 +230,7 @@ public Q_SLOTS:
     void InputConfigurationChanged();
     void ReceivePointUpdated();
     void SetPrempModelType();
+    void SetCompressorType();
     void UpdateAMMBypassAssignment();
     void ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex, sAudioSource NewAudioSource);
     void ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity);
@@ -174,6 +255,29 @@ Q_SIGNALS:
     void prempModelTypeDriverChanged();
     void panDriverChanged();
     void channelMeterLeftDriverChanged();
+    void preampMeterLeftDriverChanged();
+    void preampMeterRightDriverChanged();
+    void gateGRMeterDriverChanged();
+    void gateGraphThresholdDriverChanged();
+    void gateGraphDepthDriverChanged();
+    void gateGraphByPassDriverChanged();
+    void gateGraphTypeDriverChanged();
+    void compGRMeterDriverChanged();
+    void compGraphThresholdDriverChanged();
+    void compGraphGainDriverChanged();
+    void compGraphRatioDriverChanged();
+    void compGraphDepthDriverChanged();
+    void compGraphBRKInputDriverChanged();
+    void compGraphBRKOutputDriverChanged();
+    void compGraphKneeDriverChanged();
+    void compGraphBypassDriverChanged();
+    void compGraphTypeDriverChanged();
+    void compGraphBRKRatioDriverChanged();
+    void compGraphBRKABDriverChanged();
+    void channelMeterRightDriverChanged();
+    void hasCompGraphTypeChanged();
+    void filtersGraphDriverWrapperChanged();
+    void peqGraphDriverWrapperChanged();
     void hasPreampChanged();
     void hasSRCBypassChanged();
     void hasPrempModelDSVTypeChanged();
@@ -191,6 +295,12 @@ Q_SIGNALS:
 
 private:
     bool HasInputChannel() const;
+    // An input channel with a strip type, mono or the left leg of a pair: what the curves, the
+    // gate and the compressor need.
+    bool HasProcessingChannel() const;
+    void LinkCurve(eGroup group);
+    void QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const, QObject* driver,
+                    const QString& repeater, UWORD destination);
     // Names the drivers that arrived before the strip index.
     void NameDrivers();
     void NameDriver(QObject* driver, const char* pattern);
@@ -202,14 +312,8 @@ private:
                bool synchronised);
     void UpdateHasPreamp();
     void UpdateHasSRCBypass();
-    // The socket proxy feeding the channel, null when its source is no socket.
-    cSocketProxy* SourceSocketProxy() const;
     void QueueAMMBypass(int amm, bool remove);
     void RefreshExternalDevices();
-    void Subscribe(cUIExternalDevice* device, UBYTE deviceIndex, UBYTE deviceChannel);
-    void UpdateBatteryImages();
-    // The input's own source and, for a stereo input, its partner's.
-    bool IsChannelSource(const sAudioSource& source) const;
     static void Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
                       cMultiChannelInputStripBackEnd* self);
 
@@ -222,6 +326,29 @@ private:
     QPointer<cQtSignalSlotSwitchDriver> mPolDriver;
     QPointer<cQtSignalSlotContinuousControllerDriver> mPanDriver;
     QPointer<cQtSignalSlotMeterDriver> mChannelMeterLeftDriver;
+    QPointer<cQtSignalSlotMeterDriver> mPreampMeterLeftDriver;
+    QPointer<cQtSignalSlotMeterDriver> mPreampMeterRightDriver;
+    QPointer<cQtSignalSlotMeterDriver> mGateGRMeterDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mGateGraphThresholdDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mGateGraphDepthDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mGateGraphByPassDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mGateGraphTypeDriver;
+    QPointer<cQtSignalSlotMeterDriver> mCompGRMeterDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphThresholdDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphGainDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphRatioDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphDepthDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKInputDriver;
+    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKOutputDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mCompGraphKneeDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBypassDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mCompGraphTypeDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKRatioDriver;
+    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKABDriver;
+    QPointer<cQtSignalSlotMeterDriver> mChannelMeterRightDriver;
+    bool mHasCompGraphType = true;
+    QPointer<cPEQQmlDriverWrapper> mFiltersWrapper;
+    QPointer<cPEQQmlDriverWrapper> mEQWrapper;
     QPointer<cQtSignalSlotSwitchDriver> mSRCBypassDriver;
     QPointer<cQtSignalSlotSwitchDriver> mPreampModelTypeDriver;
     QPointer<cSocketProxy> mPreampSocketProxy;
@@ -235,20 +362,9 @@ private:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
-    QPointer<cUIExternalDevice> mDevice;
-    UBYTE mDeviceIndex = 255;
-    UBYTE mDeviceChannel = 255;
-    bool mDisplayStatus = false;
-    bool mPeak = false;
-    bool mMute = false;
-    float mRFLevel = 0.0f;
-    bool mConnected = false;
-    bool mChannelValid = false;
-    int mBatteryBars = 0;
-    UBYTE mBatteryType = 255;
-    UWORD mBatteryMins = 0xFFFF;
-    UBYTE mPowerSource = 255;
-    bool mShowBatteryBars = false;
-    bool mShowBatteryExt = false;
+    // The wireless receiver channel feeding the input; a child of the back end.
+    cMultiChannelStripReceiver* mReceiver;
     std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
+    // Every name the drivers linked here have had, for the builder to forget at the teardown.
+    std::vector<QByteArray> mDriverNames;
 };

@@ -3,12 +3,37 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/MeteringUtility.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
+#include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace MultiChannelStripLinks {
 
 namespace {
 
 constexpr UBYTE kRemove = 255;
+constexpr UWORD kValue = 0x1000;
+constexpr UWORD kEQBypass = 0x1005;
+constexpr UWORD kEQFirstBand = 0x100A;
+constexpr UWORD kPreampGain = 0x1001;
+constexpr UWORD kPreampPhantomPower = 0x1003;
+constexpr UWORD kPreampPad = 0x1004;
+constexpr int kCompTypePeak = 0;
+constexpr int kCompTypeRMS = 1;
+constexpr int kCompTypeDucker = 5;
+constexpr std::array<UWORD, kCompressorGraphDrivers> kCompressorGraphParameters = {
+    0x1008, 0x1000, 0x1006, 0x1002, 0x100D, 0x1001, 0x100F, 0x1012, 0x1013, 0x1014, 0x1007};
 
 } // namespace
 
@@ -40,10 +65,116 @@ void RemoveAll(std::vector<sParameterLinkingCommand>& links)
     cSystemBuilder* builder = gSystemBuilder.Load();
     if (builder != nullptr)
         for (sParameterLinkingCommand command : links) {
+            if (builder->WithdrawLinkCommand(command))
+                continue;
             command.mRemove = kRemove;
             builder->AddLinkCommandToList(command, false);
         }
     links.clear();
+}
+
+void ForgetAllTo(const std::vector<QByteArray>& destinations)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder == nullptr)
+        return;
+    for (const QByteArray& destination : destinations)
+        builder->ForgetLinksTo(destination.constData());
+}
+
+QByteArray DriverName(const QObject* driver)
+{
+    return driver != nullptr ? driver->property("netObjectName").toString().toLocal8Bit() : QByteArray();
+}
+
+void QueueCompressorGraph(std::vector<sParameterLinkingCommand>& links, const QByteArray& compressor,
+                          const tCompressorGraphDrivers& drivers)
+{
+    if (std::any_of(drivers.begin(), drivers.end(), [](const QObject* driver) { return driver == nullptr; }))
+        return;
+    for (size_t link = 0; link < drivers.size(); ++link)
+        Queue(links, compressor, kCompressorGraphParameters[link], DriverName(drivers[link]), kValue, true);
+}
+
+void QueueEQCurve(std::vector<sParameterLinkingCommand>& links, cChannel& channel, const cPEQNetObject& curve)
+{
+    // The parameters are laid out for all the channel's bands, however many the curve draws.
+    const int n = channel.GetNumberOfParamEQBands();
+    if (n <= 0)
+        return;
+    const QByteArray eq = channel.GetPEQIntermediateName();
+    const QByteArray name = curve.GetName();
+    using P = cPEQNetObject;
+    Queue(links, eq, kEQBypass, name, P::kFullyBypassedParameter, true);
+    const auto link = [&](int offset, P::eGroup value, int band) {
+        Queue(links, eq, UWORD(kEQFirstBand + offset + band), name, curve.GroupParameter(value, band), true);
+    };
+    for (int band = 0; band < std::min(n, curve.NumberOfBands()); ++band) {
+        link(5 * n, P::GROUP_BYPASS, band);
+        link(6 * n, P::GROUP_FREQ_RANGE, band);
+        link(n, P::GROUP_FREQ, band);
+        link(2 * n, P::GROUP_WIDTH, band);
+        link(0, P::GROUP_GAIN, band);
+        link(3 * n, P::GROUP_TYPE, band);
+    }
+}
+
+cSocketProxy* SourceSocketProxy(const cChannel* channel)
+{
+    const cAudioSendPoint* source = channel != nullptr ? channel->GetInputSource() : nullptr;
+    const cSocketProxyManager* proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+        return nullptr;
+    // A rack's end of a socket is reached through the proxy that maps it.
+    if (cSocketProxy* proxy = proxies->GetProxy(source->GetParent()))
+        return proxy;
+    return proxies->GetProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+}
+
+void QueuePreamp(std::vector<sParameterLinkingCommand>& links, const cSocketProxy* socket, const QObject* gain,
+                 const QObject* pad, const QObject* phantomPower)
+{
+    const cSocket* mapped = socket != nullptr ? socket->GetMappedSocket() : nullptr;
+    if (gain == nullptr || pad == nullptr || phantomPower == nullptr || mapped == nullptr || !socket->HasPreamp())
+        return;
+    const QByteArray preamp = mapped->GetPreampName();
+    Queue(links, preamp, kPreampGain, DriverName(gain), kValue, true);
+    Queue(links, preamp, kPreampPad, DriverName(pad), kValue, true);
+    Queue(links, preamp, kPreampPhantomPower, DriverName(phantomPower), kValue, true);
+}
+
+void QueueSRCBypass(std::vector<sParameterLinkingCommand>& links, const cSocketProxy* socket, const QObject* driver)
+{
+    if (socket == nullptr || driver == nullptr || !socket->HasSRCBypass())
+        return;
+    // The socket's end that holds its digital input object: the mapped one where the topology
+    // names it, else the socket itself (a surface's own digital input).
+    const cSocket* input = socket->GetMappedSocket();
+    if (input == nullptr || input->GetDigitalInputName()[0] == '\0')
+        input = socket->GetOwnSocket();
+    if (input == nullptr)
+        return;
+    const QByteArray path = input->GetDigitalInputName();
+    if (path.isEmpty())
+        DebugErrTrace(TRACE_HERE, "Empty SRC source path");
+    Queue(links, path, input->GetDigitalInputSRCBypassParameter(), DriverName(driver), kValue, true);
+}
+
+void QueueMeter(std::vector<sParameterLinkingCommand>& links, const cChannel* leg,
+                sMeterPoint (cChannel::*point)() const, const QObject* driver, const QString& repeater,
+                UWORD destination)
+{
+    const UWORD parameter = leg != nullptr && driver != nullptr ? cMeteringUtility::GetParamPoint((leg->*point)()) : 0;
+    if (parameter != 0)
+        Queue(links, repeater.toLocal8Bit(), parameter, DriverName(driver), destination, false);
+}
+
+bool CompressorTypeDrawsGraph(const cQtSignalSlotSwitchDriver* type)
+{
+    if (type == nullptr)
+        return true;
+    const int value = type->GetIntegerValue();
+    return value == kCompTypePeak || value == kCompTypeRMS || value == kCompTypeDucker;
 }
 
 } // namespace MultiChannelStripLinks

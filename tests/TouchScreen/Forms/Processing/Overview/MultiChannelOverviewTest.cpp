@@ -1,6 +1,9 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -25,6 +28,8 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -174,6 +179,34 @@ protected:
         for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot)
             channels << widget->GetSlotChannel(slot);
         return channels;
+    }
+
+    // The input strip of the first slot, on bank 0, layer 0, settled; null when there is none.
+    static QQuickItem* FirstInputStrip(cMultiChannelWidget* widget)
+    {
+        Tick(widget);
+        widget->HomePressed(1);
+        Tick(widget);
+        SettleShell();
+        return ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    }
+
+    // The first slot, over every bank and layer, that shows a group or the Main; -1 when none.
+    static int ShowAMix(cMultiChannelWidget* widget)
+    {
+        for (UBYTE bank = 0; bank < NUMBER_OF_BANKS; ++bank)
+            for (UBYTE layer = 0; layer < 7; ++layer) {
+                Tick(widget);
+                Q_EMIT Banks()->BankSwitcherLayerPressed(eBank(bank), layer, false);
+                for (int index = 0; index < cMultiChannelWidget::kNumberOfSlots; ++index) {
+                    const cChannel* channel = widget->GetSlotChannel(index);
+                    const eChannelStripType type =
+                        channel != nullptr ? channel->GetChannelStripKey().mChannelStripType : CST_NONE;
+                    if (type == CST_MONO_GROUP || type == CST_MAIN)
+                        return index;
+                }
+            }
+        return -1;
     }
 
     static void SavePicture(QWidget* widget, const char* name)
@@ -480,17 +513,212 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     polarity.reset();
 }
 
+// The strip's meters and its gate and compressor pictures: each QML driver named after its role
+// and linked one way from the channel's metering points and processing objects; a compressor
+// value set on the rack reaches the strip's graph, and a type that draws no graph shows its logo.
+TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    using B = cMultiChannelInputStripBackEnd;
+    const struct
+    {
+        B::eGroup mGroup;
+        const char* mDestination;
+        QString mSource;
+        UWORD mSourceParameter;
+        UWORD mDestinationParameter;
+        bool mSynchronised;
+    } links[] = {
+        {B::GROUP_PREAMP_METER_LEFT, "MultiChannel Ip Preamp Meter Left 0", QStringLiteral("Metering Repeater"),
+         cMeteringUtility::GetParamPoint(input->GetPostPreampModelMeterPoint()), 0x1001, false},
+        {B::GROUP_GATE_GRAPH, "MultiChannel Ip Gate Type 0", QString::fromLatin1(input->GetGateIntermediateName()), 0x1000,
+         0x1000, true},
+        {B::GROUP_GATE_GR_METER, "MultiChannel Ip Gate GR Meter 0", QStringLiteral("Metering Repeater"),
+         cMeteringUtility::GetParamPoint(input->GetGateGRMeterPoint()), 0x1000, false},
+        {B::GROUP_COMP_GRAPH, "MultiChannel Ip Comp Type 0", QString::fromLatin1(input->GetCompIntermediateName()), 0x1008,
+         0x1000, true},
+        {B::GROUP_COMP_GR_METER, "MultiChannel Ip Comp GR Meter 0", QStringLiteral("Metering Repeater"),
+         cMeteringUtility::GetParamPoint(input->GetCompGRMeterPoint()), 0x1000, false},
+    };
+    for (const auto& link : links) {
+        const std::vector<sParameterLinkingCommand>& made = backEnd->GetLinks(link.mGroup);
+        ASSERT_FALSE(made.empty()) << link.mDestination;
+        EXPECT_STREQ(made[0].mDestinationPath, link.mDestination);
+        EXPECT_EQ(QString::fromLatin1(made[0].mSourcePath), link.mSource) << link.mDestination;
+        EXPECT_EQ(made[0].mSourceParam, link.mSourceParameter) << link.mDestination;
+        EXPECT_EQ(made[0].mDestParam, link.mDestinationParameter) << link.mDestination;
+        EXPECT_EQ(made[0].mSync != 0, link.mSynchronised) << link.mDestination;
+        EXPECT_EQ(made[0].mBidirect, 0) << link.mDestination;
+    }
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_GATE_GRAPH).size(), 4u);
+    ASSERT_EQ(backEnd->GetLinks(B::GROUP_COMP_GRAPH).size(), 11u);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_COMP_GRAPH).back().mSourceParam, 0x1007) << "the bypass last";
+    // A mono input has no right legs to meter.
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP_METER_RIGHT).empty(), !input->IsStereo());
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_CHANNEL_METER_RIGHT).empty(), !input->IsStereo());
+
+    // The compressor's type from the rack: a Ferrin draws no graph, its logo in the graph's place.
+    const QByteArray compressorName = input->GetCompIntermediateName();
+    const cNetObject* compressor = RackObject(compressorName.constData());
+    ASSERT_NE(compressor, nullptr) << compressorName.constData();
+    QQuickItem* logo = ItemNamed(strip, QStringLiteral("compLogo1"));
+    ASSERT_NE(logo, nullptr);
+    const struct
+    {
+        UBYTE mType;
+        bool mGraph;
+        const char* mLogo;
+    } types[] = {{3, false, "COMP_GRAPH_45_LOGO_Ferrin_"}, {5, true, "COMP_GRAPH_45_LOGO_DUCKER_"},
+                 {0, true, "COMP_GRAPH_45_LOGO_PEAK_"}};
+    for (const auto& type : types) {
+        PostToObject(System().Rack().System(), *compressor, 0x1008, {type.mType});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                SettleShell();
+                return backEnd->compGraphTypeDriver()->GetIntegerValue() == type.mType
+                       && backEnd->hasCompGraphType() == type.mGraph;
+            },
+            5000))
+            << int(type.mType);
+        EXPECT_TRUE(logo->property("source").toString().contains(QLatin1String(type.mLogo)))
+            << logo->property("source").toString().toStdString();
+    }
+    SavePicture(&Window(), "MultiChannelOverview-InputDynamics");
+}
+
+// The filter and EQ curves link band by band from the channel's intermediates through their own
+// net objects: an EQ gain set on the rack reaches the curve, and a channel that is no input takes
+// the links away again.
+TEST_F(MultiChannelOverviewTest, TheInputStripCurvesFollowTheChannelsFiltersAndEQ)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* input = backEnd->inputChannel();
+    ASSERT_NE(input, nullptr);
+    using B = cMultiChannelInputStripBackEnd;
+    ASSERT_NE(backEnd->peqGraphDriverWrapper(), nullptr);
+    ASSERT_NE(backEnd->filtersGraphDriverWrapper(), nullptr);
+    EXPECT_EQ(backEnd->peqGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip PEQ 0"));
+    EXPECT_EQ(backEnd->filtersGraphDriverWrapper()->netObjectName(), QStringLiteral("MultiChannel Ip HPF 0"));
+    // The high pass's bypass, frequency and type, the low pass's bypass and frequency; the EQ's
+    // bypass and six values of each of its four bands.
+    const std::vector<sParameterLinkingCommand>& filters = backEnd->GetLinks(B::GROUP_FILTERS);
+    ASSERT_EQ(filters.size(), 5u);
+    EXPECT_STREQ(filters[0].mSourcePath, input->GetHPFIntermediateName());
+    EXPECT_STREQ(filters[4].mSourcePath, input->GetLPFIntermediateName());
+    EXPECT_EQ(filters[4].mSourceParam, 0x100B);
+    const std::vector<sParameterLinkingCommand>& bands = backEnd->GetLinks(B::GROUP_EQ);
+    ASSERT_EQ(bands.size(), 25u);
+    const QByteArray eqName = input->GetPEQIntermediateName();
+    for (const sParameterLinkingCommand& link : bands) {
+        EXPECT_STREQ(link.mSourcePath, eqName.constData());
+        EXPECT_STREQ(link.mDestinationPath, "MultiChannel Ip PEQ 0");
+        EXPECT_EQ(link.mBidirect, 0) << "a picture never writes back";
+    }
+    EXPECT_EQ(bands[0].mSourceParam, 0x1005) << "the whole EQ's bypass";
+
+    const cNetObject* eq = RackObject(eqName.constData());
+    ASSERT_NE(eq, nullptr) << eqName.constData();
+    const SLONG gainLinks = eq->GetNumberOfInformListItems(0x100A);
+    EXPECT_GE(gainLinks, 1);
+    cPEQNetObject* curve = backEnd->peqGraphDriverWrapper()->driver();
+    ASSERT_NE(curve, nullptr);
+    const UWORD before = GainToUWORD(curve->GetGain(0));
+    PostToObject(System().Rack().System(), *eq, 0x100A, {0x86, 0x00});
+    EXPECT_TRUE(QTest::qWaitFor([&] { SettleShell(); return curve->GetGain(0) == UWORDToGain(0x8600); }, 5000))
+        << curve->GetGain(0);
+    SavePicture(&Window(), "MultiChannelOverview-InputCurves");
+    PostToObject(System().Rack().System(), *eq, 0x100A, {UBYTE(before >> 8), UBYTE(before & 0xFF)});
+
+    backEnd->setInputChannel(Channel(CST_DCA, 0));
+    SettleShell();
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_EQ).empty());
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_FILTERS).empty());
+    EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks - 1);
+    backEnd->setInputChannel(widget->GetSlotChannel(0));
+    SettleShell();
+    EXPECT_EQ(eq->GetNumberOfInformListItems(0x100A), gainLinks);
+}
+
+// A strip taken down (a show recall rebuilds the screens) while its links and the removes of a
+// channel change still wait in the builder's queue: its drivers take the links made to them down
+// as they go, and the builder is left looking for none of them, nor holding a link for a later
+// driver of the same name.
+TEST_F(MultiChannelOverviewTest, AStripTakenDownLeavesTheBuilderNothingToLookFor)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    SettleShell();
+    cChannel* first = Channel(CST_INPUT, 0);
+    cChannel* second = Channel(CST_INPUT, 2);
+    const QByteArray attenuatorName = first->GetDigitalAttenuatorName().toLocal8Bit();
+    const cNetObject* attenuator = RackObject(attenuatorName.constData());
+    ASSERT_NE(attenuator, nullptr) << attenuatorName.constData();
+    const SLONG atStart = attenuator->GetNumberOfInformListItems(0x1001);
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    // Taken down with its first links made, then with them still queued.
+    for (const bool settled : {true, false}) {
+        auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
+        std::unique_ptr<cQtSignalSlotSwitchDriver> polarity;
+        {
+            cMessagesPollLocker lock;
+            polarity = std::make_unique<cQtSignalSlotSwitchDriver>();
+        }
+        backEnd->setMultiChannelWidget(widget);
+        backEnd->setStripIndex(12);
+        backEnd->setPolDriver(polarity.get());
+        backEnd->setInputChannel(first);
+        if (settled)
+            SettleShell();
+        backEnd->setInputChannel(second);
+        {
+            cMessagesPollLocker lock;
+            backEnd.reset();
+            polarity.reset();
+        }
+        SettleShell();
+        EXPECT_EQ(Log().CountErrors("Can't find"), 0) << settled;
+        EXPECT_FALSE(builder->IsBusy()) << settled;
+        EXPECT_EQ(builder->GetLinksSetAside(), 0u) << settled;
+        EXPECT_EQ(attenuator->GetNumberOfInformListItems(0x1001), atStart) << settled;
+    }
+    // A later strip of that index links its driver of the same name once.
+    auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
+    std::unique_ptr<cQtSignalSlotSwitchDriver> polarity;
+    {
+        cMessagesPollLocker lock;
+        polarity = std::make_unique<cQtSignalSlotSwitchDriver>();
+    }
+    backEnd->setMultiChannelWidget(widget);
+    backEnd->setStripIndex(12);
+    backEnd->setPolDriver(polarity.get());
+    backEnd->setInputChannel(first);
+    SettleShell();
+    EXPECT_EQ(attenuator->GetNumberOfInformListItems(0x1001), atStart + 1);
+    cMessagesPollLocker lock;
+    backEnd.reset();
+    polarity.reset();
+}
+
 // A show of many bank changes: every strip removes its old links before it makes the new ones, so
 // the rack's objects end with the links they had.
 TEST_F(MultiChannelOverviewTest, FlippingLayersLeavesTheRackWithTheLinksItHad)
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
@@ -557,11 +785,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
@@ -663,11 +887,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
 {
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
-    Tick(widget);
-    widget->HomePressed(1);
-    Tick(widget);
-    SettleShell();
-    auto* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1"));
+    QQuickItem* strip = FirstInputStrip(widget);
     ASSERT_NE(strip, nullptr);
     auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
     ASSERT_NE(backEnd, nullptr);
@@ -822,6 +1042,101 @@ TEST_F(MultiChannelOverviewTest, AMixStripPansAsTheSurfaceSendsToTheCurrentMix)
     EXPECT_FALSE(pan->isVisible());
     holder->SetCurrentMixChannel(mixBefore);
     SettleShell();
+}
+
+// A mix strip's meters after its attenuator, its EQ curve and its compressor link one way from
+// the mix's objects; the compressor's type set on the rack decides between its graph and its logo.
+TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
+{
+    using B = cMultiChannelMixOutputStripBackEnd;
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    const int slot = ShowAMix(widget);
+    ASSERT_GE(slot, 0) << "the surface shows a group or the Main";
+    SettleShell();
+    QQuickItem* strip = ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelMixOutputStrip %1").arg(slot + 1));
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<B*>();
+    ASSERT_NE(backEnd, nullptr);
+    cChannel* mix = backEnd->mixOutputChannel();
+    ASSERT_NE(mix, nullptr);
+    const QString index = QString::number(slot);
+
+    const std::vector<sParameterLinkingCommand>& meter = backEnd->GetLinks(B::GROUP_PREAMP_METER_LEFT);
+    ASSERT_EQ(meter.size(), 1u);
+    EXPECT_STREQ(meter[0].mSourcePath, "Metering Repeater");
+    EXPECT_EQ(meter[0].mSourceParam, cMeteringUtility::GetParamPoint(mix->GetPostDigitalAttenMeterPoint()));
+    EXPECT_EQ(QString::fromLatin1(meter[0].mDestinationPath), QStringLiteral("MultiChannel Mo Preamp Meter Left ") + index);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP_METER_RIGHT).size(), mix->IsStereo() ? 1u : 0u);
+    const int bands = std::min(mix->GetNumberOfParamEQBands(), 4);
+    const std::vector<sParameterLinkingCommand>& eq = backEnd->GetLinks(B::GROUP_EQ);
+    ASSERT_EQ(eq.size(), bands > 0 ? size_t(1 + 6 * bands) : 0u);
+    if (bands > 0) {
+        EXPECT_STREQ(eq[0].mSourcePath, mix->GetPEQIntermediateName());
+        EXPECT_EQ(QString::fromLatin1(eq[0].mDestinationPath), QStringLiteral("MultiChannel Mo PEQ ") + index);
+    }
+    const std::vector<sParameterLinkingCommand>& graph = backEnd->GetLinks(B::GROUP_COMP_GRAPH);
+    ASSERT_EQ(graph.size(), 11u);
+    EXPECT_EQ(graph.front().mSourceParam, 0x1008);
+    EXPECT_EQ(graph.back().mSourceParam, 0x1007);
+    for (const sParameterLinkingCommand& link : graph)
+        EXPECT_EQ(link.mBidirect, 0);
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_COMP_GR_METER).size(), 1u);
+
+    const QByteArray compressorName = mix->GetCompIntermediateName();
+    const cNetObject* compressor = RackObject(compressorName.constData());
+    ASSERT_NE(compressor, nullptr) << compressorName.constData();
+    QQuickItem* logo = ItemNamed(strip, QStringLiteral("mixCompLogo%1").arg(slot + 1));
+    ASSERT_NE(logo, nullptr);
+    const UBYTE before = UBYTE(backEnd->compGraphTypeDriver()->GetIntegerValue());
+    for (const UBYTE type : {UBYTE(3), before}) {
+        PostToObject(System().Rack().System(), *compressor, 0x1008, {type});
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                SettleShell();
+                return backEnd->compGraphTypeDriver()->GetIntegerValue() == type
+                       && backEnd->hasCompGraphType() == (type == 0 || type == 1 || type == 5);
+            },
+            5000))
+            << int(type);
+        if (type == 3) {
+            EXPECT_TRUE(logo->property("source").toString().contains(QLatin1String("COMP_GRAPH_45_LOGO_Ferrin_")));
+        }
+    }
+
+    // A socket patched to the mix's external input: its preamp, and the receiver channel fed
+    // by the same source, reach the mix strip; patched away again, both go.
+    cAudioSendPoint* unpatched = mix->GetInputSource();
+    cAudioSendPoint* socket = Channel(CST_INPUT, 0)->GetInputSource();
+    ASSERT_NE(socket, nullptr);
+    mix->SetInputSource(socket, socket);
+    SettleShell();
+    EXPECT_TRUE(backEnd->hasPreamp());
+    EXPECT_EQ(backEnd->GetLinks(B::GROUP_PREAMP).size(), 3u);
+    auto* receivers = qobject_cast<cUIExternalDeviceManager*>(
+        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE));
+    ASSERT_NE(receivers, nullptr);
+    cUIExternalDevice* receiver = receivers->GetExternalDevice(2);
+    ASSERT_NE(receiver, nullptr);
+    receiver->SetConnected(true);
+    receiver->SetChannelValidity(0, true);
+    receiver->SetRFLevel(0, -50);
+    receiver->SetAudioSource(0, socket->GetAudioSource());
+    EXPECT_EQ(backEnd->GetExternalDevice(), receiver);
+    EXPECT_TRUE(backEnd->displayExternalDeviceStatus());
+    EXPECT_FLOAT_EQ(backEnd->externalDeviceRFLevelFloat(), 0.5f);
+    SettleShell();
+    QQuickItem* status = ItemNamed(strip, QStringLiteral("mixReceiverStatus%1").arg(slot + 1));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    SavePicture(&Window(), "MultiChannelOverview-MixStrips");
+    receiver->SetAudioSource(0, sAudioSource());
+    EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+    receiver->SetChannelValidity(0, false);
+    receiver->SetConnected(false);
+    mix->SetInputSource(unpatched, unpatched);
+    SettleShell();
+    EXPECT_TRUE(backEnd->GetLinks(B::GROUP_PREAMP).empty());
 }
 
 } // namespace

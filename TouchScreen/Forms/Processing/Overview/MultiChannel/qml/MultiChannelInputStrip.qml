@@ -3,6 +3,7 @@ import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
 import "qrc:/qml/controls/KVNet"
+import "qrc:/ProcessingGraphs"
 
 // One input channel in a slot of the bank overview, top to bottom: the preamp with its gain,
 // phantom power and pad, the gate, the filters, the EQ, the compressor, the pan and the channel
@@ -38,6 +39,11 @@ Item {
     QtSignalSlotSwitchDriver { id: srcBypassDriver }
     QtSignalSlotSwitchDriver { id: preampModelTypeDriver }
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
+    QtSignalSlotContinuousControllerDriver { id: gateThresholdDriver }
+    QtSignalSlotContinuousControllerDriver { id: gateDepthDriver }
+    QtSignalSlotSwitchDriver { id: gateBypassDriver }
+    QtSignalSlotSwitchDriver { id: gateTypeDriver }
+    readonly property bool stereo: localMyChannel !== null && localMyChannel.stereo === true
 
     KVCCFormat {
         id: gainFormat
@@ -56,8 +62,28 @@ Item {
         backEnd.polDriver = polarityDriver
         backEnd.srcBypassDriver = srcBypassDriver
         backEnd.prempModelTypeDriver = preampModelTypeDriver
+        backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
+        backEnd.preampMeterRightDriver = preampMeterRight.driverAlias
+        backEnd.gateGRMeterDriver = gateMeter.driverAlias
+        backEnd.gateGraphThresholdDriver = gateThresholdDriver
+        backEnd.gateGraphDepthDriver = gateDepthDriver
+        backEnd.gateGraphByPassDriver = gateBypassDriver
+        backEnd.gateGraphTypeDriver = gateTypeDriver
+        backEnd.compGRMeterDriver = compMeter.driverAlias
+        backEnd.compGraphThresholdDriver = compGraph.thresholdDriver
+        backEnd.compGraphGainDriver = compGraph.makeupGainDriver
+        backEnd.compGraphRatioDriver = compGraph.ratioDriver
+        backEnd.compGraphDepthDriver = compGraph.depthDriver
+        backEnd.compGraphKneeDriver = compGraph.kneeDriver
+        backEnd.compGraphBRKRatioDriver = compGraph.briskAmpRatioDriver
+        backEnd.compGraphBRKABDriver = compGraph.briskAmpABDriver
+        backEnd.compGraphBRKInputDriver = compGraph.briskAmpInputDriver
+        backEnd.compGraphBRKOutputDriver = compGraph.briskAmpOutputDriver
+        backEnd.compGraphBypassDriver = compGraph.bypassDriver
+        backEnd.compGraphTypeDriver = compGraph.typeDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = channelMeter.driverAlias
+        backEnd.channelMeterRightDriver = channelMeterRight.driverAlias
     }
     onStripIndexChanged: handOver()
     Component.onCompleted: handOver()
@@ -85,10 +111,40 @@ Item {
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
+            // The gaps between the rotary and the preamp meters, equal across the block.
+            readonly property real meterGap: strip.showPreamp
+                                             ? (strip.width - gainRotary.rotaryWidth - preampMeterLeft.width
+                                                - (strip.stereo ? preampMeterRight.width : 0)) / (strip.stereo ? 4 : 3)
+                                             : (strip.width - preampMeterLeft.width
+                                                - (strip.stereo ? 5 * strip.s + preampMeterRight.width : 0)) / 2
+            KVNetFactoryMeter {
+                id: preampMeterLeft
+                x: strip.showPreamp ? gainRotary.x + gainRotary.rotaryWidth + preampBlock.meterGap
+                                    : preampBlock.meterGap
+                y: sourceText.y + sourceText.height + 5 * strip.s
+                width: strip.showPreamp && strip.stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
+                height: gainRotary.rotaryHeight
+                min: -30 * 256 - rootRectangle.analogueAllignment
+                max: 18 * 256 - rootRectangle.analogueAllignment
+                style: "DEFAULT_TINY_METER"
+                peakThickness: 2
+            }
+            KVNetFactoryMeter {
+                id: preampMeterRight
+                visible: strip.stereo
+                x: preampMeterLeft.x + preampMeterLeft.width + (strip.showPreamp ? preampBlock.meterGap : 5 * strip.s)
+                y: preampMeterLeft.y
+                width: preampMeterLeft.width
+                height: preampMeterLeft.height
+                min: preampMeterLeft.min
+                max: preampMeterLeft.max
+                style: "DEFAULT_TINY_METER"
+                peakThickness: 2
+            }
             KVNetLabelledRotary {
                 id: gainRotary
                 visible: strip.showPreamp
-                x: (parent.width - width) / 2
+                x: preampBlock.meterGap
                 y: sourceText.y + sourceText.height + 5 * strip.s
                 rotaryWidth: rootRectangle.preampPotWidthCoeff * strip.width
                 rotaryHeight: rotaryWidth
@@ -268,6 +324,16 @@ Item {
                 border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
                 border.width: 1 * strip.s
                 radius: 4 * strip.s
+                KVNetFactoryMeter {
+                    id: gateMeter
+                    x: 1 * strip.s
+                    y: 1 * strip.s
+                    width: rootRectangle.thinMeterWidth - 1 * strip.s
+                    height: parent.height - 2 * strip.s
+                    min: -25 * 256
+                    max: 0
+                    style: gateBypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
+                }
                 Text {
                     anchors.centerIn: parent
                     text: "Gate"
@@ -290,6 +356,44 @@ Item {
             objectName: "filterBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: 0.732 * strip.blockHeight
+            KVNetPEQ {
+                id: filterCurve
+                x: 2 * strip.s
+                y: strip.blockHeight * 1.56 * 0.075
+                width: parent.width - 4 * strip.s
+                height: strip.blockHeight * 1.56 * 0.25
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasHPF && strip.localMyChannel.hasLPF
+                overviewMode: false
+                showDragHandles: false
+                fillFromMin: false
+                drawCombinedCurve: false
+                borderWidth: 1 * strip.s
+                borderColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                backgroundColor: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+                radius: 4 * strip.s
+                grayFillColor: Qt.rgba(110 / 255, 142 / 255, 150 / 255, 0.2)
+                grayLineColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                gainRangeMin: -25
+                gainRangeMax: 6
+                HPFQmlBand {
+                    frequencyRangeMin: 20
+                    frequencyRangeMax: 2000
+                    bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                    bandFillColor: Qt.rgba(65 / 255, 108 / 255, 50 / 255, 0.7)
+                    bandLineWidth: 3 * strip.s
+                    addToCombined: false
+                }
+                PEQQmlBand {
+                    type: PEQQmlBand.LPASS
+                    frequencyRangeMin: 20
+                    frequencyRangeMax: 20000
+                    bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                    bandFillColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 0.4)
+                    bandLineWidth: 2.5 * strip.s
+                    addToCombined: false
+                }
+                Component.onCompleted: strip.backEnd.filtersGraphDriverWrapper = driverWrapper
+            }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
                 selected: strip.selected
@@ -302,22 +406,31 @@ Item {
             objectName: "eqBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: 0.733 * strip.blockHeight
-            Rectangle {
+            KVNetPEQ {
+                id: eqCurve
                 y: 5 * strip.s
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: rootRectangle.eqGraphWidth
                 height: strip.blockHeight * 1.56 * rootRectangle.eqGraphHeightCoeff
-                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
-                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
-                border.width: 1 * strip.s
+                overviewMode: true
+                showDragHandles: false
+                fillCurves: false
+                drawCombinedCurve: true
+                combinedColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                combinedFillColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 0.4)
+                borderWidth: 1 * strip.s
+                borderColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                backgroundColor: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
                 radius: 4 * strip.s
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 2 * strip.s
-                    width: parent.width - 4 * strip.s
-                    height: Math.max(1, strip.s)
-                    color: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
-                }
+                grayFillColor: Qt.rgba(110 / 255, 142 / 255, 150 / 255, 0.2)
+                grayLineColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                gainRangeMin: -20
+                gainRangeMax: 20
+                PEQQmlBand {}
+                PEQQmlBand {}
+                PEQQmlBand {}
+                PEQQmlBand {}
+                Component.onCompleted: strip.backEnd.peqGraphDriverWrapper = driverWrapper
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
@@ -340,13 +453,39 @@ Item {
                 border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
                 border.width: 1 * strip.s
                 radius: 4 * strip.s
-                Text {
-                    anchors.centerIn: parent
-                    text: "Comp"
-                    color: strip.textColour
-                    font.family: rootRectangle.fontFamily
-                    font.pixelSize: 10 * strip.s
+                KVNetFactoryMeter {
+                    id: compMeter
+                    x: 1 * strip.s
+                    y: 1 * strip.s
+                    width: rootRectangle.thinMeterWidth - 1 * strip.s
+                    height: parent.height - 2 * strip.s
+                    min: -25 * 256
+                    max: 0
+                    style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
+            }
+            KVNetQRVCompGraph {
+                id: compGraph
+                objectName: "Multichannel Ip Comp Graph " + strip.stripIndex
+                anchors.centerIn: parent
+                width: strip.graphSize
+                height: strip.graphSize
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp && strip.backEnd.hasCompGraphType
+            }
+            Image {
+                id: compLogo
+                objectName: "compLogo" + (strip.stripIndex + 1)
+                readonly property var models: ["PEAK", "RMS", "GLINT", "Ferrin", "FerrinVU", "DUCKER", "Brisk", "PEDALO"]
+                readonly property int type: compGraph.typeDriver.integerValue
+                anchors.centerIn: parent
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp && source !== ""
+                // A type a unit sends outside the known ones shows no logo.
+                source: type >= 0 && type < models.length
+                        ? "image://processingimages/COMP_GRAPH_45_LOGO_" + models[type]
+                          + (compGraph.bypassDriver.integerValue !== 0 ? "_ON" : "_OFF")
+                        : ""
+                width: sourceSize.width * _screenScalingFactor
+                height: sourceSize.height * _screenScalingFactor
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
@@ -377,12 +516,25 @@ Item {
                              - eqBlock.height - compBlock.height - panBlock.height)
             KVNetFactoryMeter {
                 id: channelMeter
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: (parent.width - (strip.stereo ? 2 * width + 5 * strip.s : width)) / 2
                 y: 5 * strip.s
                 width: rootRectangle.meterWidth
                 height: Math.max(0, parent.height - 10 * strip.s)
                 min: -30 * 256 - rootRectangle.analogueAllignment
                 max: 18 * 256 - rootRectangle.analogueAllignment
+                style: "DEFAULT_TINY_METER"
+                peakThickness: 2
+            }
+            KVNetFactoryMeter {
+                id: channelMeterRight
+                objectName: "channelMeterRight" + (strip.stripIndex + 1)
+                visible: strip.stereo
+                x: channelMeter.x + channelMeter.width + 5 * strip.s
+                y: channelMeter.y
+                width: channelMeter.width
+                height: channelMeter.height
+                min: channelMeter.min
+                max: channelMeter.max
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }

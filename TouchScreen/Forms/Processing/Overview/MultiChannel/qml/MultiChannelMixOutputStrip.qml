@@ -3,10 +3,13 @@ import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
 import "qrc:/qml/controls/KVNet"
+import "qrc:/ProcessingGraphs"
 
-// One mix (a group, an aux, the mains or a matrix) in a slot of the bank overview: its pan as the
-// surface sends to the current mix, and its channel meters. A picture only: its back end links the
-// drivers from the mix's objects.
+// One mix (a group, an aux, the mains or a matrix) in a slot of the bank overview, top to bottom:
+// the preamp of the socket feeding its external input with the meters after its attenuator, its
+// EQ, its compressor, its pan as the surface sends to the current mix, and its channel meters. A
+// picture only: its back end links the drivers from the mix's objects, and a press on a block of
+// the selected strip asks for that block's tab.
 Item {
     id: strip
     objectName: "MultiChannelMixOutputStrip " + (stripIndex + 1)
@@ -28,12 +31,43 @@ Item {
     }
 
     QtSignalSlotSwitchDriver { id: polarityDriver }
+    QtSignalSlotSwitchDriver { id: padDriver }
+    QtSignalSlotSwitchDriver { id: phantomPowerDriver }
+    QtSignalSlotSwitchDriver { id: srcBypassDriver }
+    readonly property bool showPreamp: backEnd.hasPreamp
+    readonly property real graphSize: rootRectangle.dynamicsGraphSize
+    readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+
+    KVCCFormat {
+        id: gainFormat
+        kvCCType: KVCCFormat.PADDED_GAIN_OFFSET_DB
+        decimalPlaces: KVCCFormat.NO_DECIMAL_PLACES
+        compressUnits: false
+    }
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
 
     function handOver() {
         if (stripIndex < 0)
             return
         backEnd.stripIndex = stripIndex
+        backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
+        backEnd.preampMeterRightDriver = preampMeterRight.driverAlias
+        backEnd.preampDriver = gainRotary.rotaryDriver
+        backEnd.padDriver = padDriver
+        backEnd.phantomPowerDriver = phantomPowerDriver
+        backEnd.srcBypassDriver = srcBypassDriver
+        backEnd.compGRMeterDriver = compMeter.driverAlias
+        backEnd.compGraphThresholdDriver = compGraph.thresholdDriver
+        backEnd.compGraphGainDriver = compGraph.makeupGainDriver
+        backEnd.compGraphRatioDriver = compGraph.ratioDriver
+        backEnd.compGraphDepthDriver = compGraph.depthDriver
+        backEnd.compGraphKneeDriver = compGraph.kneeDriver
+        backEnd.compGraphBRKRatioDriver = compGraph.briskAmpRatioDriver
+        backEnd.compGraphBRKABDriver = compGraph.briskAmpABDriver
+        backEnd.compGraphBRKInputDriver = compGraph.briskAmpInputDriver
+        backEnd.compGraphBRKOutputDriver = compGraph.briskAmpOutputDriver
+        backEnd.compGraphBypassDriver = compGraph.bypassDriver
+        backEnd.compGraphTypeDriver = compGraph.typeDriver
         backEnd.polDriver = polarityDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = leftMeter.driverAlias
@@ -42,11 +76,282 @@ Item {
     onStripIndexChanged: handOver()
     Component.onCompleted: handOver()
 
-    // The pan sits level with the input strips' pan, under their compressor.
+    Item {
+        id: preampBlock
+        objectName: "mixPreampBlock" + (strip.stripIndex + 1)
+        width: strip.width
+        height: 1.797 * strip.blockHeight
+        readonly property real meterGap: strip.showPreamp
+                                         ? (strip.width - gainRotary.rotaryWidth - preampMeterLeft.width
+                                            - (strip.stereo ? preampMeterRight.width : 0)) / (strip.stereo ? 4 : 3)
+                                         : (strip.width - preampMeterLeft.width
+                                            - (strip.stereo ? 5 * strip.s + preampMeterRight.width : 0)) / 2
+        readonly property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
+        readonly property real boxHeight: 8 * strip.s + 9 * strip.s
+        readonly property real boxMargin: (strip.width - 2 * boxWidth) / 3
+        readonly property real boxTop: preampMeterLeft.y + preampMeterLeft.height + 10 * strip.s
+        Text {
+            id: sourceText
+            y: 3 * strip.s
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: owner !== null && owner.sourceStrings[strip.stripIndex] !== undefined
+                  ? owner.sourceStrings[strip.stripIndex] : ""
+            color: strip.textColour
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: 9 * strip.s
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        KVNetLabelledRotary {
+            id: gainRotary
+            visible: strip.showPreamp
+            x: preampBlock.meterGap
+            y: preampMeterLeft.y
+            rotaryWidth: rootRectangle.preampPotWidthCoeff * strip.width
+            rotaryHeight: rotaryWidth
+            rotaryAlias.style: "RED"
+            rotaryAlias.enableMouseControl: false
+            kvCCFormat: gainFormat
+            exponent: padDriver.value ? -20 * 256 : 0
+            textLabelAlias.font.pixelSize: 12 * strip.s
+            textLabelAlias.font.family: rootRectangle.fontFamily
+            Component.onCompleted: rotaryDriver.setRange(0x8500, 0xBC00, false)
+        }
+        KVNetFactoryMeter {
+            id: preampMeterLeft
+            objectName: "mixPreampMeterLeft" + (strip.stripIndex + 1)
+            x: strip.showPreamp ? gainRotary.x + gainRotary.rotaryWidth + preampBlock.meterGap : preampBlock.meterGap
+            y: sourceText.y + sourceText.height + 5 * strip.s
+            width: strip.showPreamp && strip.stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
+            height: rootRectangle.preampPotWidthCoeff * strip.width
+            min: -30 * 256 - rootRectangle.analogueAllignment
+            max: 18 * 256 - rootRectangle.analogueAllignment
+            style: "DEFAULT_TINY_METER"
+            peakThickness: 2
+        }
+        KVNetFactoryMeter {
+            id: preampMeterRight
+            objectName: "mixPreampMeterRight" + (strip.stripIndex + 1)
+            visible: strip.stereo
+            x: preampMeterLeft.x + preampMeterLeft.width + (strip.showPreamp ? preampBlock.meterGap : 5 * strip.s)
+            y: preampMeterLeft.y
+            width: preampMeterLeft.width
+            height: preampMeterLeft.height
+            min: preampMeterLeft.min
+            max: preampMeterLeft.max
+            style: "DEFAULT_TINY_METER"
+            peakThickness: 2
+        }
+        IndicatorBox {
+            objectName: "mixPhantomPowerBox" + (strip.stripIndex + 1)
+            visible: strip.showPreamp && !strip.backEnd.hasSRCBypass
+            x: preampBlock.boxMargin
+            y: preampBlock.boxTop
+            width: preampBlock.boxWidth
+            height: preampBlock.boxHeight
+            s: strip.s
+            text: "+48V"
+            colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+            on: phantomPowerDriver.value
+        }
+        IndicatorBox {
+            objectName: "mixSrcBox" + (strip.stripIndex + 1)
+            visible: strip.backEnd.hasSRCBypass
+            x: preampBlock.boxMargin
+            y: preampBlock.boxTop
+            width: preampBlock.boxWidth
+            height: preampBlock.boxHeight
+            s: strip.s
+            text: "SRC"
+            colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+            on: srcBypassDriver.value
+        }
+        IndicatorBox {
+            objectName: "mixPadBox" + (strip.stripIndex + 1)
+            visible: strip.showPreamp && !strip.backEnd.displayExternalDeviceStatus
+            x: strip.width - preampBlock.boxMargin - width
+            y: preampBlock.boxTop
+            width: preampBlock.boxWidth
+            height: preampBlock.boxHeight
+            s: strip.s
+            text: "Pad"
+            colour: Qt.rgba(76 / 255, 255 / 255, 0, 1)
+            on: padDriver.value
+        }
+        IndicatorBox {
+            objectName: "mixPolarityBox" + (strip.stripIndex + 1)
+            visible: strip.localMyChannel !== null && !strip.backEnd.displayExternalDeviceStatus
+            x: (strip.width - width) / 2
+            y: preampBlock.boxTop + preampBlock.boxHeight + 7 * strip.s
+            width: preampBlock.boxWidth
+            height: preampBlock.boxHeight
+            s: strip.s
+            text: "Pol-"
+            colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+            on: polarityDriver.value
+        }
+        // The wireless receiver on the socket: its peak and mute under the "+48V" box, and at the
+        // right its RF level as a bar.
+        Item {
+            id: receiverStatus
+            objectName: "mixReceiverStatus" + (strip.stripIndex + 1)
+            anchors.fill: parent
+            visible: strip.backEnd.displayExternalDeviceStatus
+            readonly property real dimmed: strip.backEnd.externalDeviceConnected ? 1.0 : 0.2
+            IndicatorBox {
+                id: peakBox
+                x: preampBlock.boxMargin
+                y: preampBlock.boxTop + preampBlock.boxHeight + 3 * strip.s
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Pk!"
+                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                on: strip.backEnd.externalDevicePk
+            }
+            IndicatorBox {
+                id: muteBox
+                x: preampBlock.boxMargin
+                y: peakBox.y + peakBox.height + 3 * strip.s
+                width: preampBlock.boxWidth
+                height: preampBlock.boxHeight
+                s: strip.s
+                text: "Mute"
+                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                on: strip.backEnd.externalDeviceMute
+            }
+            Text {
+                id: rfText
+                x: muteBox.x + muteBox.width + 5 * strip.s
+                y: muteBox.y + muteBox.height - height
+                text: "RF"
+                color: strip.textColour
+                opacity: receiverStatus.dimmed
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: 10 * strip.s
+            }
+            Rectangle {
+                objectName: "mixReceiverRFBar" + (strip.stripIndex + 1)
+                x: rfText.x + (rfText.width - width) / 2
+                y: preampBlock.boxTop + preampBlock.boxHeight / 2
+                width: 5 * strip.s
+                height: Math.max(0, rfText.y - y)
+                color: strip.backEnd.externalDeviceConnected ? "black" : strip.textColour
+                opacity: receiverStatus.dimmed
+                Rectangle {
+                    visible: strip.backEnd.externalDeviceConnected
+                    x: 1
+                    width: parent.width - 2
+                    height: Math.max(0, parent.height - 2) * strip.backEnd.externalDeviceRFLevelFloat
+                    y: parent.height - 1 - height
+                    color: "orange"
+                }
+            }
+        }
+        MultiChannelStripGlowSelect {
+            anchors.fill: parent
+            selected: strip.selected
+            onClicked: owner.preampMousePressed(strip.localMyChannel)
+        }
+    }
+
+    // The EQ level with the input strips' EQ.
+    Item {
+        id: eqBlock
+        objectName: "mixEqBlock" + (strip.stripIndex + 1)
+        y: 263 * strip.s
+        width: strip.width
+        height: 0.733 * strip.blockHeight
+        KVNetPEQ {
+            y: 5 * strip.s
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: rootRectangle.eqGraphWidth
+            height: strip.blockHeight * 1.56 * rootRectangle.eqGraphHeightCoeff
+            visible: strip.localMyChannel !== null && strip.localMyChannel.hasPEQ
+            overviewMode: true
+            showDragHandles: false
+            fillCurves: false
+            drawCombinedCurve: true
+            combinedColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+            combinedFillColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 0.4)
+            borderWidth: 1 * strip.s
+            borderColor: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+            backgroundColor: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+            radius: 4 * strip.s
+            gainRangeMin: -20
+            gainRangeMax: 20
+            PEQQmlBand {}
+            PEQQmlBand {}
+            PEQQmlBand {}
+            PEQQmlBand {}
+            Component.onCompleted: strip.backEnd.peqGraphDriverWrapper = driverWrapper
+        }
+        MultiChannelStripGlowSelect {
+            anchors.fill: parent
+            selected: strip.selected
+            onClicked: owner.peqMousePressed(strip.localMyChannel)
+        }
+    }
+
+    Item {
+        id: compBlock
+        objectName: "mixCompBlock" + (strip.stripIndex + 1)
+        y: eqBlock.y + eqBlock.height
+        width: strip.width
+        height: strip.blockHeight
+        readonly property bool hasComp: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+        Rectangle {
+            anchors.centerIn: parent
+            width: strip.graphSize
+            height: strip.graphSize
+            visible: compBlock.hasComp
+            color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+            radius: 4 * strip.s
+            KVNetFactoryMeter {
+                id: compMeter
+                x: 1 * strip.s
+                y: 1 * strip.s
+                width: rootRectangle.thinMeterWidth - 1 * strip.s
+                height: parent.height - 2 * strip.s
+                min: -25 * 256
+                max: 0
+                style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
+            }
+        }
+        KVNetQRVCompGraph {
+            id: compGraph
+            objectName: "MultiChannel Mo Comp Graph " + strip.stripIndex
+            anchors.centerIn: parent
+            width: strip.graphSize
+            height: strip.graphSize
+            visible: compBlock.hasComp && strip.backEnd.hasCompGraphType
+        }
+        Image {
+            objectName: "mixCompLogo" + (strip.stripIndex + 1)
+            readonly property var models: ["PEAK", "RMS", "GLINT", "Ferrin", "FerrinVU", "DUCKER", "Brisk", "PEDALO"]
+            readonly property int type: compGraph.typeDriver.integerValue
+            anchors.centerIn: parent
+            visible: compBlock.hasComp && source !== ""
+            // A type a unit sends outside the known ones shows no logo.
+            source: type >= 0 && type < models.length
+                    ? "image://processingimages/COMP_GRAPH_45_LOGO_" + models[type]
+                      + (compGraph.bypassDriver.integerValue !== 0 ? "_ON" : "_OFF")
+                    : ""
+            width: sourceSize.width * _screenScalingFactor
+            height: sourceSize.height * _screenScalingFactor
+        }
+        MultiChannelStripGlowSelect {
+            anchors.fill: parent
+            selected: strip.selected
+            onClicked: owner.compMousePressed(strip.localMyChannel)
+        }
+    }
+
     Item {
         id: panBlock
         objectName: "mixPanBlock" + (strip.stripIndex + 1)
-        y: (1.797 + 1.027 + 0.732 + 0.733 + 1) * strip.blockHeight
+        y: compBlock.y + compBlock.height
         width: strip.width
         height: 16 * strip.s + 20 * strip.s
         readonly property int panType: backEnd.panType
@@ -90,7 +395,7 @@ Item {
 
     Item {
         id: outputBlock
-        y: panBlock.y + panBlock.height
+        y: panBlock.y + panBlock.height + 5 * strip.s
         width: strip.width
         height: Math.max(0, strip.height - y)
         Row {
