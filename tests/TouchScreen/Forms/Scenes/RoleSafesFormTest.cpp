@@ -217,12 +217,20 @@ TEST_F(RoleSafesFormTest, LinksToTheCurrentRolesManagersAndMovesThemWithTheRole)
     ASSERT_TRUE(WaitForTabs());
     SavePicture(&Dialog(), "role-safes-form");
 
+    // An edit not applied survives a move to a role holding the same safes, and goes to it.
+    InputLevel(7)->setOnRoF(cSceneSafeNode::On);
     Roles().PostCurrentRoleID(2);
     SettleLinks();
     EXPECT_EQ(form->GetRoleID(), 2);
     EXPECT_EQ(Links(1), before1);
     EXPECT_EQ(Links(3), Plus(before3, 1));
     EXPECT_FALSE(InputLevelSafe(5));
+    EXPECT_TRUE(InputLevelSafe(7));
+    EXPECT_TRUE(form->GetNetObject()->IsDirty());
+    form->ApplyPressed();
+    SettleLinks();
+    EXPECT_TRUE(RackManager(3).GetSceneSafes().mInput[7].mGain);
+    EXPECT_FALSE(RackManager(1).GetSceneSafes().mInput[7].mGain);
 
     Roles().PostCurrentRoleID(4);
     SettleLinks();
@@ -230,6 +238,7 @@ TEST_F(RoleSafesFormTest, LinksToTheCurrentRolesManagersAndMovesThemWithTheRole)
     EXPECT_EQ(Links(3), before3) << "the eight links to the managers numbered 3 are gone";
     EXPECT_EQ(Links(5), Plus(before5, 1)) << "and those numbered 5 made";
     EXPECT_TRUE(InputLevelSafe(5)) << "the new role's safes arrive with its links";
+    EXPECT_FALSE(InputLevelSafe(7)) << "in place of the old role's";
     EXPECT_FALSE(form->GetNetObject()->IsDirty());
 
     // Names that do not fit a link are refused whole, as are roles the system does not have.
