@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
@@ -54,6 +55,8 @@ protected:
     {
         cOfflineFormSuiteTest::TearDownTestSuite();
         cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+        // The engine, with everything the views made, goes with the suite, after the system.
+        cQMLEngineManager::DeleteInstance();
     }
     RoleSafesFormTest()
         : cOfflineFormSuiteTest(QSize(790, 600))
