@@ -86,7 +86,7 @@ protected:
     }
     static cKVNetMessage Record(const cSurfaceSceneSafesOrRecallFilter& filter)
     {
-        cKVNetMessage message(UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength()));
+        cKVNetMessage message{UWORD(cSurfaceSceneSafesOrRecallFilter::GetMessageLength())};
         int offset = 0;
         filter.AddSceneSafesOrRecallFilterToKVNetMessage(message, offset);
         return message;
