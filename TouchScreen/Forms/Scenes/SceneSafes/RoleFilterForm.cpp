@@ -9,15 +9,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/UISceneSafeNetObject.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesUnsavedChanges.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
-
-#include <QResizeEvent>
-#include <QTimerEvent>
 
 #include <cstdio>
 
@@ -42,22 +34,16 @@ QByteArray ManagerPath(const char* prefix, const char* format, UBYTE role)
 } // namespace
 
 cRoleFilterForm::cRoleFilterForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cSafesMirrorForm(controlData, parent, tr("Unsaved Changes"),
+                       tr("There are modifications to the role filters\nwhich have not been applied.\n\n"
+                          "What would you like to do?"))
 {
     mHelpTag = QStringLiteral("RoleFilters");
     setObjectName(QStringLiteral("cRoleFilterForm"));
-    setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kWidth, kHeight));
     CreateUI();
 }
 
-cRoleFilterForm::~cRoleFilterForm()
-{
-    // Before the form's own teardown: the view's scene reads the models until it is gone, and the
-    // mirror writes into the grid until it is.
-    delete mQuickScenesWidget;
-    mQuickScenesWidget = nullptr;
-    mSceneSafeNetObject.reset();
-}
+cRoleFilterForm::~cRoleFilterForm() = default;
 
 QByteArray cRoleFilterForm::RackManagerPath(UBYTE role)
 {
@@ -74,33 +60,17 @@ QByteArray cRoleFilterForm::SurfaceManagerPath(UBYTE role)
 
 void cRoleFilterForm::CreateUI()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    auto* safes = holder != nullptr ? qobject_cast<cSafesModelManager*>(holder->GetSafesModelManager()) : nullptr;
-    if (safes == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No safes models for the role safes");
+    if (!CreateMirror("UI Role Filter Manager Name", "role safes"))
         return;
-    }
-    const sScreenObjectName name = ApplyPrefix(GetTouchScreenType(), "UI Role Filter Manager Name");
-    mSceneSafeNetObject = std::make_unique<cUISceneSafeNetObject<RoleFilters>>(name.mName, safes->UISceneSafeManager());
+    CreateView(cSceneSafeNode::RoleFilter, QStringLiteral("RoleSafesView"), tr("Role Safes"));
+    if (GetView() == nullptr)
+        return;
 
-    mQuickScenesWidget = new cQuickScenesWidget(safes->UISceneSafeManager(), safes->SafesModels(),
-                                                cSceneSafeNode::RoleFilter, false, this);
-    mQuickScenesWidget->setObjectName(QStringLiteral("RoleSafesView"));
-    mQuickScenesWidget->setGeometry(rect());
-    mQuickScenesWidget->SetTitle(tr("Role Safes"));
-
-    mUnsavedChanges = std::make_unique<cSafesUnsavedChanges>(
-        this, tr("Unsaved Changes"),
-        tr("There are modifications to the role filters\nwhich have not been applied.\n\nWhat would you like to do?"));
-    mUnsavedChanges->Popup();
-
-    connect(mQuickScenesWidget, &cQuickScenesWidget::apply, this, &cRoleFilterForm::ApplyPressed);
-    connect(mQuickScenesWidget, &cQuickScenesWidget::cancel, this, &cRoleFilterForm::CancelPressed);
-    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cRoleFilterForm::NewMixerConfiguration);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUIUserProfileManager* users = holder->GetUserProfileManager();
     if (users != nullptr)
         connect(users, &cUIUserProfileManager::PermissionChanged, this, &cRoleFilterForm::UserPermissionChanged);
-    mQuickScenesWidget->SetLocked(users == nullptr || !users->GetCurrentUserPermission(kRolesPermission));
+    GetView()->SetLocked(users == nullptr || !users->GetCurrentUserPermission(kRolesPermission));
 
     cUIRoleManager* roles = holder->GetRoleManager();
     mRoleID = roles != nullptr ? roles->GetCurrentRoleID() : 0;
@@ -111,13 +81,13 @@ void cRoleFilterForm::CreateUI()
 
 void cRoleFilterForm::LinkRoleManagers(UBYTE role, bool remove)
 {
-    if (mSceneSafeNetObject == nullptr)
+    if (GetSceneSafeNetObject() == nullptr)
         return;
     const QByteArray rack = RackManagerPath(role);
     const QByteArray surface = SurfaceManagerPath(role);
     if (rack.isEmpty() || surface.isEmpty())
         return;
-    LinkSceneSafeManagers(mSceneSafeNetObject.get(), remove, rack.constData(), surface.constData());
+    LinkSceneSafeManagers(GetSceneSafeNetObject(), remove, rack.constData(), surface.constData());
 }
 
 void cRoleFilterForm::ChangeRole(UBYTE role)
@@ -134,101 +104,9 @@ void cRoleFilterForm::ChangeRole(UBYTE role)
 
 void cRoleFilterForm::UserPermissionChanged(bool NewPermission, eUserPermissions Permission)
 {
-    if (Permission != kRolesPermission || mQuickScenesWidget == nullptr)
+    if (Permission != kRolesPermission || GetView() == nullptr)
         return;
-    mQuickScenesWidget->SetLocked(!NewPermission);
-}
-
-void cRoleFilterForm::SetDirty(bool dirty)
-{
-    if (mQuickScenesWidget != nullptr)
-        mQuickScenesWidget->setDirty(dirty);
-}
-
-void cRoleFilterForm::ApplyPressed()
-{
-    if (mSceneSafeNetObject != nullptr)
-        mSceneSafeNetObject->SendFiltersFromCells();
-    SetDirty(false);
-}
-
-void cRoleFilterForm::CancelPressed()
-{
-    if (mSceneSafeNetObject != nullptr)
-        mSceneSafeNetObject->CancelEdits();
-    SetDirty(false);
-}
-
-void cRoleFilterForm::NewMixerConfiguration()
-{
-    if (mSceneSafeNetObject != nullptr)
-        mSceneSafeNetObject->FitFiltersToMixerConfig();
-    SetDirty(false);
-}
-
-void cRoleFilterForm::AboutToShowForm()
-{
-    cFormBase::AboutToShowForm();
-    if (mDirtyTimerID == 0)
-        mDirtyTimerID = startTimer(kDirtyPollMilliseconds, Qt::CoarseTimer);
-}
-
-void cRoleFilterForm::AboutToHideForm()
-{
-    cFormBase::AboutToHideForm();
-    if (mDirtyTimerID != 0) {
-        killTimer(mDirtyTimerID);
-        mDirtyTimerID = 0;
-    }
-}
-
-void cRoleFilterForm::timerEvent(QTimerEvent* event)
-{
-    Q_UNUSED(event);
-    if (mSceneSafeNetObject != nullptr)
-        SetDirty(mSceneSafeNetObject->IsDirty());
-}
-
-bool cRoleFilterForm::TabCanClose()
-{
-    if (mSceneSafeNetObject == nullptr || mQuickScenesWidget == nullptr)
-        return true;
-    // The poll may not have run since the last edit: the grid is asked now as well.
-    if (!mQuickScenesWidget->dirty() && !mSceneSafeNetObject->IsDirty())
-        return true;
-    mUnsavedChanges->Ask();
-    return false;
-}
-
-void cRoleFilterForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
-{
-    if (mUnsavedChanges == nullptr)
-        return;
-    switch (mUnsavedChanges->Answer(source, result)) {
-    case cSafesUnsavedChanges::ANSWER_DISCARD:
-        CancelPressed();
-        Q_EMIT ResumeTabChange();
-        break;
-    case cSafesUnsavedChanges::ANSWER_APPLY:
-        ApplyPressed();
-        Q_EMIT ResumeTabChange();
-        break;
-    case cSafesUnsavedChanges::ANSWER_KEEP_EDITING:
-    case cSafesUnsavedChanges::ANSWER_NONE:
-        break;
-    }
-}
-
-cPopupMessage* cRoleFilterForm::GetUnsavedChangesPopup() const
-{
-    return mUnsavedChanges != nullptr ? mUnsavedChanges->Popup() : nullptr;
-}
-
-void cRoleFilterForm::resizeEvent(QResizeEvent* event)
-{
-    cFormBase::resizeEvent(event);
-    if (mQuickScenesWidget != nullptr)
-        mQuickScenesWidget->setGeometry(rect());
+    GetView()->SetLocked(!NewPermission);
 }
 
 #include "moc_RoleFilterForm.cpp"

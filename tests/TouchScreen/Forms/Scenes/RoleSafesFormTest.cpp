@@ -229,7 +229,7 @@ TEST_F(RoleSafesFormTest, LinksToTheCurrentRolesManagersAndMovesThemWithTheRole)
     EXPECT_EQ(Links(3), Plus(before3, 1));
     EXPECT_FALSE(InputLevelSafe(5));
     EXPECT_TRUE(InputLevelSafe(7));
-    EXPECT_TRUE(form->GetNetObject()->IsDirty());
+    EXPECT_TRUE(form->GetSceneSafeNetObject()->IsDirty());
     form->ApplyPressed();
     SettleLinks();
     EXPECT_TRUE(RackManager(3).GetSceneSafes().mInput[7].mGain);
@@ -242,7 +242,7 @@ TEST_F(RoleSafesFormTest, LinksToTheCurrentRolesManagersAndMovesThemWithTheRole)
     EXPECT_EQ(Links(5), Plus(before5, 1)) << "and those numbered 5 made";
     EXPECT_TRUE(InputLevelSafe(5)) << "the new role's safes arrive with its links";
     EXPECT_FALSE(InputLevelSafe(7)) << "in place of the old role's";
-    EXPECT_FALSE(form->GetNetObject()->IsDirty());
+    EXPECT_FALSE(form->GetSceneSafeNetObject()->IsDirty());
 
     // Names that do not fit a link are refused whole, as are roles the system does not have.
     Log().Clear();
@@ -290,7 +290,7 @@ TEST_F(RoleSafesFormTest, PollsForEditsAndAsksBeforeTheTabIsLeft)
     cRoleFilterForm* form = Make();
     cQuickScenesWidget* view = form->GetView();
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(form->IsDirtyPollRunning());
+    EXPECT_TRUE(form->IsPollingDirty());
     EXPECT_TRUE(form->TabCanClose()) << "nothing edited";
     QSignalSpy resumed(form, &cFormBase::ResumeTabChange);
 
@@ -332,7 +332,7 @@ TEST_F(RoleSafesFormTest, PollsForEditsAndAsksBeforeTheTabIsLeft)
     EXPECT_FALSE(InputLevelSafe(2)) << "a new mixer configuration drops the edit";
 
     form->AboutToHideForm();
-    EXPECT_FALSE(form->IsDirtyPollRunning());
+    EXPECT_FALSE(form->IsPollingDirty());
     InputLevel(3)->setOnRoF(cSceneSafeNode::On);
     SettleLinks();
     EXPECT_FALSE(view->dirty()) << "hidden, no poll";
