@@ -14,6 +14,7 @@
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,7 +40,10 @@ cFormBase* OpenTab(cScenesTabForm* page, cScenesTabForm::eTabKind kind)
         [&] {
             form = page->GetTabForm(kind);
             cQuickScenesWidget* view = form != nullptr ? form->findChild<cQuickScenesWidget*>() : nullptr;
-            return form != nullptr && form->isVisible() && view != nullptr && view->rootObject() != nullptr;
+            // The view's tabs and trees load on the event loop once it shows.
+            return form != nullptr && form->isVisible() && view != nullptr && view->rootObject() != nullptr
+                   && FindItem(view->rootObject(), QStringLiteral("tab_Inputs")) != nullptr
+                   && FindItem(view->rootObject(), QStringLiteral("SafesRowTree")) != nullptr;
         },
         10000);
     return form != nullptr && form->isVisible() ? form : nullptr;
