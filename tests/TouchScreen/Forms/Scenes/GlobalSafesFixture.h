@@ -7,7 +7,11 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "StageBox/Core/Scenes/SceneSafeManager.h"
 #include "Surface/Core/SurfaceSceneSafeManager.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
@@ -124,12 +128,26 @@ protected:
                    ? safes->UISceneSafeManager()->GetCell(eInputSafeColumnType(10), 0, eInputSafeRowType(c / 12), c)
                    : nullptr;
     }
-    // A tap on a cell, as the grid passes it on: the cell's global safe toggled.
-    static bool TapGlobalSafe(cSceneSafeCell* cell)
+    // A tap on a cell of the Inputs tab's grid where its headers place it, its row's group
+    // unfolded first; false when the cell is not in sight.
+    bool TapGlobalSafe(cSceneSafeCell* cell) const
     {
-        if (cell == nullptr)
+        if (cell == nullptr || cell->columnHeader() == nullptr || cell->rowHeader() == nullptr)
             return false;
-        cell->toggle(cSceneSafeNode::GlobalSafe);
+        for (cSceneSafeHeader* header = cell->rowHeader()->parentHeader(); header != nullptr;
+             header = header->parentHeader())
+            header->setFolded(false);
+        SettleShell();
+        auto* grid = qobject_cast<cSceneSafeItem*>(FindSafesItem(Item("SafesPage_Inputs"), QStringLiteral("SceneSafeItem")));
+        if (grid == nullptr)
+            return false;
+        const double side = cIOScreenCellSize::mIOScreenCellSize * grid->zoom();
+        const QPointF local((cell->columnHeader()->offset() + 0.5) * side, (cell->rowHeader()->offset() + 0.5) * side);
+        const QPoint point = grid->mapToScene(local).toPoint();
+        if (!mView->rect().contains(point))
+            return false;
+        QTest::mouseClick(mView.data(), Qt::LeftButton, Qt::NoModifier, point);
+        SettleShell();
         return true;
     }
 

@@ -49,8 +49,8 @@ TEST_F(GlobalSafesTest, AnAppliedSafeReachesBothManagersAndKeepsARecallAwayFromI
     SettleShell();
 
     ASSERT_TRUE(TapGlobalSafe(level));
-    SettleShell();
     ASSERT_EQ(level->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(InputLevel(1)->onGS(), cSceneSafeNode::Off) << "the tap is input 1's alone";
     // The next poll enables Apply.
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->dirty(); }, 2000));
     QQuickItem* apply = Item("Global Safe Apply");
