@@ -191,3 +191,24 @@ TEST_F(GlobalSafesTest, LeavingWithEditsAsksAndEachAnswerDoesItsOwnPart)
     EXPECT_FALSE(popup->IsDisplaying());
     ClickTab(cScenesTabForm::TAB_GLOBAL_SAFES);
 }
+
+// Every menu is made anew at a show recall: a form taken down with edits and its question up
+// leaves nothing behind, and the new one starts from what the managers hold.
+TEST_F(GlobalSafesTest, AWindowRebuiltWithEditsAndTheQuestionUpStartsFromTheManagers)
+{
+    ASSERT_NE(OpenGlobalSafes(), nullptr);
+    const QPointer<cGlobalSceneSafesForm> old = mForm;
+    InputLevel(5)->setOnGS(cSceneSafeNode::On);
+    ClickTab(cScenesTabForm::TAB_SCENE_MANAGER);
+    ASSERT_TRUE(old->GetUnsavedChangesPopup()->IsDisplaying());
+    const QPointer<cPopupMessage> popup = old->GetUnsavedChangesPopup();
+
+    RebuildWindow();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(popup.isNull());
+    ASSERT_NE(OpenGlobalSafes(), nullptr);
+    EXPECT_NE(mForm.data(), old.data());
+    EXPECT_EQ(InputLevel(5)->onGS(), cSceneSafeNode::Off);
+    EXPECT_FALSE(RackManager().GetSceneSafes().mInput[5].mGain);
+    EXPECT_TRUE(mForm->TabCanClose());
+}
