@@ -1,48 +1,40 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 
-#include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
 
-#include <QResizeEvent>
+#include <QByteArray>
 
 cGlobalSceneSafesForm::cGlobalSceneSafesForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cSafesMirrorForm(controlData, parent, tr("Unsaved Changes"),
+                       tr("There are modifications to the global safes\nwhich have not been applied.\n\n"
+                          "What would you like to do?"))
 {
-    setObjectName(QStringLiteral("GlobalSceneSafesForm"));
-    mHelpTag = QStringLiteral("GlobalSafes");
-    resize(cQRVScreenScaling::GetScaledGeometry(0, 0, kWidth, kHeight).size());
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    auto* safes = holder != nullptr ? qobject_cast<cSafesModelManager*>(holder->GetSafesModelManager()) : nullptr;
-    if (safes == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No safes models for the global safes");
+    mHelpTag = QStringLiteral("GlobalSceneSafes");
+    setObjectName(QStringLiteral("cGlobalSceneSafesForm"));
+    CreateUI();
+}
+
+cGlobalSceneSafesForm::~cGlobalSceneSafesForm() = default;
+
+void cGlobalSceneSafesForm::CreateUI()
+{
+    if (!CreateMirror(kNetObjectName, "global safes"))
         return;
-    }
-    mView = new cQuickScenesWidget(safes->UISceneSafeManager(), safes->SafesModels(), cSceneSafeNode::GlobalSafe,
-                                   false, this);
-    mView->setObjectName(QStringLiteral("GlobalSafesView"));
-    mView->setGeometry(rect());
-    mView->SetTitle(tr("Global Scene Safes"));
+    CreateView(cSceneSafeNode::GlobalSafe, QStringLiteral("GlobalSafesView"), tr("Global Scene Safes"));
+    LinkManagers();
 }
 
-cGlobalSceneSafesForm::~cGlobalSceneSafesForm()
+void cGlobalSceneSafesForm::LinkManagers()
 {
-    // Before the form's own teardown: the view's scene reads the models until it is gone.
-    delete mView;
-}
-
-cQuickScenesWidget* cGlobalSceneSafesForm::GetView() const
-{
-    return mView;
-}
-
-void cGlobalSceneSafesForm::resizeEvent(QResizeEvent* event)
-{
-    cFormBase::resizeEvent(event);
-    if (mView != nullptr)
-        mView->setGeometry(rect());
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    // A live unit's host name comes first; the links refuse a path that would not fit.
+    const QByteArray rackPath = QByteArray(rack != nullptr ? rack->GetUnitPrefix() : "") + kRackManagerName;
+    const QByteArray surfacePath = QByteArray(surface != nullptr ? surface->GetUnitPrefix() : "") + kSurfaceManagerName;
+    LinkSceneSafeManagers(GetSceneSafeNetObject(), false, rackPath.constData(), surfacePath.constData());
 }
 
 #include "moc_GlobalSceneSafesForm.cpp"

@@ -1,29 +1,25 @@
 #pragma once
 
-#include "QRVQtGUIComponents/FormBase.h"
-
-class cQuickScenesWidget;
+#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesMirrorForm.h"
 
 // The Scenes page's "Global Safes" tab: the items no scene recall changes, on every role, in the
-// safes view of the global safe kind.
-class cGlobalSceneSafesForm : public cFormBase
+// safes view of the global safe kind. Its mirror keeps the grid in step with the rack's "Scene
+// safe manager" and the surface's "Surface Scene Safe Manager"; polling, Apply, Cancel and
+// "Unsaved Changes" are every mirrored safes tab's. The view is never locked.
+class cGlobalSceneSafesForm : public cSafesMirrorForm<GlobalSafes>
 {
     Q_OBJECT
 
 public:
-    static constexpr int kWidth = 790;
-    static constexpr int kHeight = 560;
+    static constexpr const char* kNetObjectName = "UI Scene Safe Manager Name";
+    static constexpr const char* kRackManagerName = "Scene safe manager";
+    static constexpr const char* kSurfaceManagerName = "Surface Scene Safe Manager";
 
     cGlobalSceneSafesForm(const cControlData& controlData, QWidget* parent);
     ~cGlobalSceneSafesForm() override;
 
-    // Null where the holder has no safes models (a test's system without them).
-    cQuickScenesWidget* GetView() const;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    // A child of the form, deleted with it.
-    cQuickScenesWidget* mView = nullptr;
+    void CreateUI();
+    void LinkManagers();
 };
