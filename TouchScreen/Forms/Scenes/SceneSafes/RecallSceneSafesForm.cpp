@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 
 #include <QPointer>
+#include <QMoveEvent>
 #include <QResizeEvent>
 
 namespace {
@@ -39,7 +40,8 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
                          "What would you like to do?"))
 {
     mHelpTag = QStringLiteral("RecallSceneSafes");
-    setObjectName(QStringLiteral("cRecallSceneSafesForm"));
+    // The class's own name, its "c" kept.
+    QObject::setObjectName(QStringLiteral("cRecallSceneSafesForm"));
     // Unscaled: the page lays it over its own area.
     setGeometry(0, 0, kWidth, kHeight);
     cSafesModelManager* models = SafesModels();
@@ -53,7 +55,9 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
     mQuickScenesWidget =
         new cQuickScenesWidget(mSceneSafeManager, models->SafesModels(), cSceneSafeNode::RecallFilter, true, this);
     mQuickScenesWidget->setObjectName(QStringLiteral("RecallSafesView"));
-    mQuickScenesWidget->setGeometry(rect());
+    PlaceView();
+    if (parent != nullptr)
+        parent->installEventFilter(this);
     if (cSceneManagerIntermediateClient* client = SceneClient()) {
         connect(client, &cSceneManagerIntermediateClient::SurfaceSceneRecallFilterReceived, this,
                 &cRecallSceneSafesForm::SurfaceSceneRecallFilterReceived, Qt::QueuedConnection);
@@ -182,11 +186,35 @@ void cRecallSceneSafesForm::ActionPopupResult(cPopupMessage* source, eMessageRes
         Q_EMIT page->ResumeTabChange();
 }
 
+void cRecallSceneSafesForm::PlaceView()
+{
+    if (mQuickScenesWidget == nullptr)
+        return;
+    // The page lays the form a little past its own edges; the view keeps to what the page shows,
+    // so that no line of the grid or of its frame lies where nobody can see or reach it.
+    QRect area = rect();
+    if (const QWidget* page = parentWidget())
+        area &= page->rect().translated(-pos());
+    mQuickScenesWidget->setGeometry(area.isEmpty() ? rect() : area);
+}
+
 void cRecallSceneSafesForm::resizeEvent(QResizeEvent* event)
 {
     cFormBase::resizeEvent(event);
-    if (mQuickScenesWidget != nullptr)
-        mQuickScenesWidget->setGeometry(rect());
+    PlaceView();
+}
+
+void cRecallSceneSafesForm::moveEvent(QMoveEvent* event)
+{
+    cFormBase::moveEvent(event);
+    PlaceView();
+}
+
+bool cRecallSceneSafesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        PlaceView();
+    return cFormBase::eventFilter(watched, event);
 }
 
 #include "moc_RecallSceneSafesForm.cpp"

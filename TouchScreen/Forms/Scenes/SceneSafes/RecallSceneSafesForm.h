@@ -59,8 +59,12 @@ public Q_SLOTS:
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceView();
+
     cUISceneSafeManager* mSceneSafeManager;
     // A child of the form, deleted first with it.
     cQuickScenesWidget* mQuickScenesWidget = nullptr;
