@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <QPointer>
+
 class cQuickScenesWidget;
 class cUISceneSafeManager;
 
@@ -52,7 +54,8 @@ protected:
 private:
     const std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mStageBoxFilter;
     const std::unique_ptr<cSurfaceSceneSafesOrRecallFilter> mSurfaceFilter;
-    cUISceneSafeManager* mSceneSafeManager;
+    // The holder's, which a new system replaces.
+    QPointer<cUISceneSafeManager> mSceneSafeManager;
     // A child of the popup, deleted first with it.
     cQuickScenesWidget* mQuickScenesWidget = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesUnsavedChanges.h"
 
+#include <QPointer>
+
 class cQuickScenesWidget;
 class cUISceneSafeManager;
 
@@ -65,7 +67,8 @@ protected:
 private:
     void PlaceView();
 
-    cUISceneSafeManager* mSceneSafeManager;
+    // The holder's, which a new system replaces.
+    QPointer<cUISceneSafeManager> mSceneSafeManager;
     // A child of the form, deleted first with it.
     cQuickScenesWidget* mQuickScenesWidget = nullptr;
     cStageBoxSceneSafesOrRecallFilter mStageBoxFilter;

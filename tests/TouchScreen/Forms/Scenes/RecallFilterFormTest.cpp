@@ -2,6 +2,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "tests/TouchScreen/Forms/Scenes/SceneFiltersInWindowFixture.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -141,4 +142,36 @@ TEST_F(SceneFiltersInWindowTest, UnsavedRecallFilterEditsAskBeforeTheTabChangesA
     EXPECT_EQ(heard, QStringList{"drop"});
     EXPECT_FALSE(editor->isVisible());
     editor->SetLocked(false);
+}
+
+// A show recall takes the page down with the filter edited and its question open; reports of the
+// scene client that come after reach nothing that is gone.
+TEST_F(SceneFiltersInWindowTest, AShowRecallWithTheRecallFilterEditedAndAskingLeavesNothingBehind)
+{
+    StoreScene(0);
+    cRecallSceneSafesForm* editor = OpenRecallFilter(0);
+    ASSERT_NE(editor, nullptr);
+    TapInputCell(editor->GetView(), InputCell(kMuteColumn, 0));
+    Window().SetScreenState(eScreenState(cScenesTabForm::kCueListEditorState));
+    SettleShell();
+    ASSERT_TRUE(editor->GetUnsavedChangesPopup()->IsDisplaying());
+
+    QPointer<cRecallSceneSafesForm> old(editor);
+    QPointer<cPopupMessage> question(editor->GetUnsavedChangesPopup());
+    Window().RecallShowStarted();
+    SettleShell();
+    Window().RecallShowComplete();
+    SettleShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleShell();
+    EXPECT_TRUE(old.isNull()) << "the form went with the page";
+    EXPECT_TRUE(question.isNull());
+    EXPECT_FALSE(Window().IsScreenTransitionDisabled()) << "the unanswered question left no hold";
+    Q_EMIT Client()->StageBoxSceneRecallFilterReceived(0);
+    Q_EMIT Client()->SurfaceSceneRecallFilterReceived(0);
+    SettleShell();
+
+    editor = OpenRecallFilter(0);
+    ASSERT_NE(editor, nullptr) << "the new page's filter works";
+    EXPECT_TRUE(WaitFor([] { return InputCell(kMuteColumn, 0)->onRF() == cSceneSafeNode::Off; }));
 }
