@@ -4,6 +4,7 @@
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -80,6 +81,8 @@ protected:
     {
         cOfflineFormSuiteTest::TearDownTestSuite();
         cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+        // The update scope's view made the shared engine; no window takes it down here.
+        cQMLEngineManager::DeleteInstance();
     }
     SceneUpdateFormsTest() { cProjectUIUtility::Init(); }
     ~SceneUpdateFormsTest() override
