@@ -1,24 +1,35 @@
 // The thirteen safes grids of the safes editors: a rebuild with an unchanged configuration,
 // which keeps every header and cell object, against the first build of the same grids, which
 // makes them all. Both count the deferred deletions and the aggregates' recalculations the
-// rebuild queues. Then "Safe All" on the Inputs grid against setting as many integers. Prints
-// the ratios at the end.
+// rebuild queues. Then "Safe All" on the Inputs grid against setting as many integers. Then the
+// conversions between the grids and the filter records, on the grids of a full configuration
+// (all 64 buses) with their channels: the whole dirty check of an unchanged grid, as the global
+// and role safes forms run it every 500 ms, against comparing the two records byte for byte;
+// and writing the whole rack record into the grids (the seven rack areas, with the parents'
+// recalculations run) against setting as many flags. Prints the ratios at the end.
 
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelProxyManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/BenchMixerConfiguration.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -125,6 +136,119 @@ void SettingAsManyIntegers(benchmark::State& state)
 }
 BENCHMARK(SettingAsManyIntegers)->Unit(benchmark::kMicrosecond);
 
+// The grids of a full configuration, with the channels and proxies the UI manager holder makes,
+// so that every bus column is there.
+struct sFilterGrids
+{
+    cMessagingRunTime mMessaging{BenchMessaging()};
+    bool mMessagingUp = mMessaging.Initialise();
+    sMixerConfigurationSettings mMixer = BenchFullConfiguration();
+    cSurfaceHardwareDiscoveryBase mHardware;
+    cAudioSendReceivePointManager mPoints;
+    cChannelManager mChannels{&mPoints, mMixer, sInputConfigurationSettings()};
+    cChannelProxyManager mProxies{&mChannels, mMixer};
+    cSocketManager mSocketManager;
+    cSocketProxyManager mSockets{&mSocketManager, VELOX_CONNECTION_NONE, &mChannels};
+    cSafesModelManager mSafes{
+        {[this]() -> const sMixerConfigurationSettings& { return mMixer; },
+         [this]() -> const cChannelProxyManager* { return &mProxies; },
+         [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
+         [this]() -> const cSocketProxyManager* { return &mSockets; }}};
+
+    cUISceneSafeManager& Grid() { return *mSafes.UISceneSafeManager(); }
+};
+
+// Every flag of the rack record drawn at random, the mixer configuration left as it is. The two
+// legs of an FX return are alike, as one row of the grid stands for both.
+void Randomise(cStageBoxSceneSafesOrRecallFilter& record, std::mt19937& random)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(&record);
+    const auto* configuration = reinterpret_cast<const unsigned char*>(&record.mMixerConfiguration);
+    for (size_t i = 0; i < sizeof(record); ++i)
+        if (bytes + i < configuration || bytes + i >= configuration + sizeof(record.mMixerConfiguration))
+            bytes[i] = static_cast<unsigned char>(random() & 1);
+    for (int leg = 0; leg < cStageBoxSceneSafesOrRecallFilter::kNumberOfFXReturnLegs; leg += 2)
+        record.mFXReturn[leg + 1] = record.mFXReturn[leg];
+}
+
+constexpr size_t kRackRecordFlags = sizeof(cStageBoxSceneSafesOrRecallFilter) - sizeof(sMixerConfigurationSettings);
+
+void FilterIsDirtyUnchanged(benchmark::State& state)
+{
+    sFilterGrids grids;
+    RunQueuedWork();
+    std::mt19937 random(7);
+    cStageBoxSceneSafesOrRecallFilter stageBox;
+    cSurfaceSceneSafesOrRecallFilter surface;
+    Randomise(stageBox, random);
+    SetCellsFromFilters<GlobalSafes>(grids.Grid(), stageBox, surface);
+    RunQueuedWork();
+    for (auto _ : state) {
+        const bool dirty = CheckFiltersDirty<GlobalSafes>(grids.Grid(), stageBox, surface);
+        benchmark::DoNotOptimize(dirty);
+        if (dirty) {
+            state.SkipWithError("the grid differs from the record it was set from");
+            break;
+        }
+    }
+}
+BENCHMARK(FilterIsDirtyUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The two pairs of records the net object holds, compared as bytes.
+void FilterRecordsCompared(benchmark::State& state)
+{
+    std::mt19937 random(7);
+    auto current = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+    Randomise(*current, random);
+    auto received = std::make_unique<cStageBoxSceneSafesOrRecallFilter>(*current);
+    const cSurfaceSceneSafesOrRecallFilter currentSurface;
+    const cSurfaceSceneSafesOrRecallFilter receivedSurface;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(current.get());
+        benchmark::DoNotOptimize(received.get());
+        const bool equal = std::memcmp(current.get(), received.get(), sizeof(*current)) == 0 &&
+                           std::memcmp(&currentSurface, &receivedSurface, sizeof(currentSurface)) == 0;
+        benchmark::DoNotOptimize(equal);
+    }
+}
+BENCHMARK(FilterRecordsCompared)->Unit(benchmark::kMicrosecond);
+
+// The whole rack record written into the grids, alternating two random records so that about
+// half the cells change each round, and the queued recalculations of the headers run.
+void FilterSetRackAreas(benchmark::State& state)
+{
+    sFilterGrids grids;
+    RunQueuedWork();
+    std::mt19937 random(7);
+    cStageBoxSceneSafesOrRecallFilter records[2];
+    Randomise(records[0], random);
+    Randomise(records[1], random);
+    int next = 0;
+    for (auto _ : state) {
+        SetStageBoxCellsFromFilter<GlobalSafes>(grids.Grid(), records[next]);
+        next ^= 1;
+        for (int level = 0; level < 8; ++level)
+            QCoreApplication::sendPostedEvents();
+    }
+}
+BENCHMARK(FilterSetRackAreas)->Unit(benchmark::kMillisecond);
+
+// As many one-byte flags set in a loop as the rack record holds.
+void SettingAsManyFlags(benchmark::State& state)
+{
+    std::vector<unsigned char> flags(kRackRecordFlags);
+    unsigned char value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        for (unsigned char& flag : flags)
+            flag = value;
+        benchmark::DoNotOptimize(flags.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["flags"] = double(flags.size());
+}
+BENCHMARK(SettingAsManyFlags)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,5 +259,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("thirteen safes grids: first build / unchanged rebuild", "FirstBuild", "UnchangedRebuild");
     reporter.PrintRatio("Inputs grid: Safe All / setting as many integers", "InputsSafeAll", "SettingAsManyIntegers");
+    reporter.PrintRatio("unchanged grids: whole dirty check / byte comparison of the records", "FilterIsDirtyUnchanged",
+                        "FilterRecordsCompared");
+    reporter.PrintRatio("rack record into the grids: Set of seven areas / setting as many flags",
+                        "FilterSetRackAreas", "SettingAsManyFlags");
     return 0;
 }

@@ -33,10 +33,12 @@ struct RoFDirtyCheck
     static bool mDirty;
 };
 
-// The value policies: which of a cell's four values a conversion reads and writes, and the dirty
-// flag its checks set (none for the update scope, which is never compared).
+// The value policies: which of a cell's four values a conversion reads and writes (the one a view
+// of that node type edits), and the dirty flag its checks set (none for the update scope, which
+// is never compared).
 struct GlobalSafes
 {
+    static constexpr cSceneSafeNode::eNodeType kNodeType = cSceneSafeNode::GlobalSafe;
     using tKind = cSceneSafeNode::GSOn;
     using tDirtyCheck = GSDirtyCheck;
     static cSceneSafeNode::eSceneSafeOn On(const cSceneSafeCell* cell) { return cell->onGS(); }
@@ -45,6 +47,7 @@ struct GlobalSafes
 
 struct RoleFilters
 {
+    static constexpr cSceneSafeNode::eNodeType kNodeType = cSceneSafeNode::RoleFilter;
     using tKind = cSceneSafeNode::RoFOn;
     using tDirtyCheck = RoFDirtyCheck;
     static cSceneSafeNode::eSceneSafeOn On(const cSceneSafeCell* cell) { return cell->onRoF(); }
@@ -53,6 +56,7 @@ struct RoleFilters
 
 struct RecallFilters
 {
+    static constexpr cSceneSafeNode::eNodeType kNodeType = cSceneSafeNode::RecallFilter;
     using tKind = cSceneSafeNode::RFOn;
     using tDirtyCheck = RFDirtyCheck;
     static cSceneSafeNode::eSceneSafeOn On(const cSceneSafeCell* cell) { return cell->onRF(); }
@@ -61,6 +65,7 @@ struct RecallFilters
 
 struct UpdateFilters
 {
+    static constexpr cSceneSafeNode::eNodeType kNodeType = cSceneSafeNode::UpdateFilter;
     using tKind = cSceneSafeNode::UFOn;
     using tDirtyCheck = void;
     static cSceneSafeNode::eSceneSafeOn On(const cSceneSafeCell* cell) { return cell->onUF(); }
