@@ -123,3 +123,6 @@ vantor_fuzz_target(FollowPanSettingsFuzzer
 vantor_fuzz_target(EmbeddedRecallFuzzer
   SEEDS fuzz/TouchScreen/EmbeddedRecall/corpus REGRESSIONS fuzz/TouchScreen/EmbeddedRecall/regressions
   SHARE 5)
+vantor_fuzz_target(SceneSafeNetObjectFuzzer
+  SEEDS fuzz/TouchScreen/SceneSafeNetObject/corpus REGRESSIONS fuzz/TouchScreen/SceneSafeNetObject/regressions
+  SHARE 5)

@@ -1,103 +1,17 @@
-#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
-#include "QRVQtGUIComponents/TabBar.h"
-#include "QRVQtGUIComponents/TabWidget.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/TreeInstantiator.h"
-#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
-#include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
-#include "tests/support/UI/OfflineShellSuiteTest.h"
+#include "tests/TouchScreen/Forms/Scenes/GlobalSafesFixture.h"
 
-#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
-
-#include <QQuickItem>
-#include <QTest>
-
-#include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
 QQuickItem* FindItem(QQuickItem* item, const QString& name)
 {
-    if (item == nullptr || item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
+    return FindSafesItem(item, name);
 }
 
-// The Global Safes tab as the screen's user reaches it: the Scenes key, then the tab, on the
-// offline rack and surface, in the safes view of the global safe kind.
-class GlobalSafesViewTest : public cOfflineShellSuiteTest
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        // What the program's start-up registers.
-        RegisterTouchScreenMetaTypes();
-        RegisterProcessingGraphsQmlTypes();
-        cSafesModelManager::InstallInUIManagerHolder();
-        cOfflineShellSuiteTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        cOfflineShellSuiteTest::TearDownTestSuite();
-        cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
-    }
-    ~GlobalSafesViewTest() override
-    {
-        // Every cell back to Off, as a new show starts.
-        if (cQuickScenesWidget* view = mView.data())
-            view->setAll(cSceneSafeNode::Off);
-        SettleShell();
-    }
-
-    cQuickScenesWidget* OpenGlobalSafes()
-    {
-        PressScreenKey(TFT_STATE_SCENES);
-        auto* page = ShownForm<cScenesTabForm>();
-        if (page == nullptr)
-            return nullptr;
-        cStyledTab* tab = page->Widgets().mTabBar->GetStyledTab(page->GetTab(cScenesTabForm::TAB_GLOBAL_SAFES));
-        if (tab == nullptr)
-            return nullptr;
-        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
-        SettleShell();
-        auto* form = qobject_cast<cGlobalSceneSafesForm*>(page->GetTabForm(cScenesTabForm::TAB_GLOBAL_SAFES));
-        mView = form != nullptr ? form->GetView() : nullptr;
-        // The tabs load on the event loop once the view shows.
-        QTest::qWaitFor(
-            [this] {
-                SettleShell();
-                return mView != nullptr && Item("tab_Inputs") != nullptr && Item("SafesRowTree") != nullptr;
-            },
-            10000);
-        return mView.data();
-    }
-    QQuickItem* Item(const char* name) const
-    {
-        return mView != nullptr ? FindItem(mView->rootObject(), QString::fromLatin1(name)) : nullptr;
-    }
-    static cSafesModel* Model(const QString& name)
-    {
-        auto* manager = qobject_cast<cSafesModelManager*>(Holder().GetSafesModelManager());
-        for (int i = 0; manager != nullptr && i < manager->SafesModels()->size(); ++i)
-            if (manager->SafesModels()->at(i)->name() == name)
-                return manager->SafesModels()->at(i);
-        return nullptr;
-    }
-
-    QPointer<cQuickScenesWidget> mView;
-};
-
-TEST_F(GlobalSafesViewTest, ShowsTheTabsButtonsAndTitleOfTheGlobalSafes)
+TEST_F(GlobalSafesTest, ShowsTheTabsButtonsAndTitleOfTheGlobalSafes)
 {
     cQuickScenesWidget* view = OpenGlobalSafes();
     ASSERT_NE(view, nullptr);
@@ -141,7 +55,7 @@ TEST_F(GlobalSafesViewTest, ShowsTheTabsButtonsAndTitleOfTheGlobalSafes)
     view->setDirty(false);
 }
 
-TEST_F(GlobalSafesViewTest, HeaderItemsFollowTheTreeAndFold)
+TEST_F(GlobalSafesTest, HeaderItemsFollowTheTreeAndFold)
 {
     cQuickScenesWidget* view = OpenGlobalSafes();
     ASSERT_NE(view, nullptr);
@@ -178,7 +92,7 @@ TEST_F(GlobalSafesViewTest, HeaderItemsFollowTheTreeAndFold)
 
 // Rebuilds replace the nodes the QML items show; with a fold animating and another tab loading
 // none of them may be read after it is gone (the sanitised tree's check).
-TEST_F(GlobalSafesViewTest, RebuildsWithTheViewOpenLeaveNoItemOnADeletedNode)
+TEST_F(GlobalSafesTest, RebuildsWithTheViewOpenLeaveNoItemOnADeletedNode)
 {
     cQuickScenesWidget* view = OpenGlobalSafes();
     ASSERT_NE(view, nullptr);
@@ -209,7 +123,7 @@ TEST_F(GlobalSafesViewTest, RebuildsWithTheViewOpenLeaveNoItemOnADeletedNode)
 
 // The Mixes tab over the offline rack's buses: a row per bus, the routing columns of every
 // channel under its name.
-TEST_F(GlobalSafesViewTest, MixesTabShowsTheRacksBuses)
+TEST_F(GlobalSafesTest, MixesTabShowsTheRacksBuses)
 {
     cQuickScenesWidget* view = OpenGlobalSafes();
     ASSERT_NE(view, nullptr);

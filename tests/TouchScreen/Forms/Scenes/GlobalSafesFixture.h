@@ -1,0 +1,148 @@
+#pragma once
+
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "StageBox/Core/Scenes/SceneSafeManager.h"
+#include "Surface/Core/SurfaceSceneSafeManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
+
+#include "Common/Qt/QmlModels/QQmlObjectListModel.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+inline QQuickItem* FindSafesItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindSafesItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The Global Safes tab as the screen's user reaches it: the Scenes key, then the tab, on the
+// offline rack and surface, in the safes view of the global safe kind. Every case ends with the
+// grid cleared and applied, so the rack's manager holds no safe for the next.
+class GlobalSafesTest : public cOfflineShellSuiteTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // What the program's start-up registers.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        cSafesModelManager::InstallInUIManagerHolder();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineShellSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+    }
+    ~GlobalSafesTest() override
+    {
+        if (cQuickScenesWidget* view = mView.data())
+            view->setAll(cSceneSafeNode::Off);
+        if (cGlobalSceneSafesForm* form = mForm.data()) {
+            if (cPopupMessage* popup = form->GetUnsavedChangesPopup())
+                popup->Close();
+            form->ApplyPressed();
+        }
+        SettleShell();
+    }
+
+    cScenesTabForm* Page() const { return ShownForm<cScenesTabForm>(); }
+    void ClickTab(cScenesTabForm::eTabKind kind)
+    {
+        cScenesTabForm* page = Page();
+        cStyledTab* tab = page != nullptr ? page->Widgets().mTabBar->GetStyledTab(page->GetTab(kind)) : nullptr;
+        if (tab == nullptr)
+            return;
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        SettleShell();
+    }
+    cQuickScenesWidget* OpenGlobalSafes()
+    {
+        PressScreenKey(TFT_STATE_SCENES);
+        if (Page() == nullptr)
+            return nullptr;
+        ClickTab(cScenesTabForm::TAB_GLOBAL_SAFES);
+        mForm = qobject_cast<cGlobalSceneSafesForm*>(Page()->GetTabForm(cScenesTabForm::TAB_GLOBAL_SAFES));
+        mView = mForm != nullptr ? mForm->GetView() : nullptr;
+        // The tabs load on the event loop once the view shows.
+        QTest::qWaitFor(
+            [this] {
+                SettleShell();
+                return mView != nullptr && Item("tab_Inputs") != nullptr && Item("SafesRowTree") != nullptr;
+            },
+            10000);
+        return mView.data();
+    }
+    QQuickItem* Item(const char* name) const
+    {
+        return mView != nullptr ? FindSafesItem(mView->rootObject(), QString::fromLatin1(name)) : nullptr;
+    }
+    static cSafesModelManager* Safes() { return qobject_cast<cSafesModelManager*>(Holder().GetSafesModelManager()); }
+    static cSafesModel* Model(const QString& name)
+    {
+        cSafesModelManager* manager = Safes();
+        for (int i = 0; manager != nullptr && i < manager->SafesModels()->size(); ++i)
+            if (manager->SafesModels()->at(i)->name() == name)
+                return manager->SafesModels()->at(i);
+        return nullptr;
+    }
+
+    static cSceneSafeManager& RackManager()
+    {
+        return *const_cast<cSceneSafeManager*>(static_cast<const cSceneSafeManager*>(RackObject("Scene safe manager")));
+    }
+    static const cSurfaceSceneSafeManager& SurfaceManager()
+    {
+        return *static_cast<const cSurfaceSceneSafeManager*>(RackObject("Surface Scene Safe Manager"));
+    }
+    // Input channel c's "Level" cell.
+    static cSceneSafeCell* InputLevel(UBYTE c)
+    {
+        cSafesModelManager* safes = Safes();
+        return safes != nullptr
+                   ? safes->UISceneSafeManager()->GetCell(eInputSafeColumnType(10), 0, eInputSafeRowType(c / 12), c)
+                   : nullptr;
+    }
+    // A tap on a cell, as the grid passes it on: the cell's global safe toggled.
+    static bool TapGlobalSafe(cSceneSafeCell* cell)
+    {
+        if (cell == nullptr)
+            return false;
+        cell->toggle(cSceneSafeNode::GlobalSafe);
+        return true;
+    }
+
+    // The form's area as the screen shows it, with what its local layer holds over it.
+    void SaveFormPicture(const char* name) const
+    {
+        QWidget* holder = mForm->GetFormHolder();
+        ASSERT_NE(holder, nullptr);
+        QDir().mkpath(QStringLiteral(PICTURES_DIR));
+        const QPixmap picture = holder->grab(QRect(mForm->mapTo(holder, QPoint(0, 0)), mForm->size()));
+        EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/%1.png").arg(QLatin1String(name)))) << name;
+    }
+
+    QPointer<cGlobalSceneSafesForm> mForm;
+    QPointer<cQuickScenesWidget> mView;
+};
