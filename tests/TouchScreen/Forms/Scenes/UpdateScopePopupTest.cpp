@@ -80,15 +80,40 @@ TEST_F(SceneFiltersInWindowTest, UpdateAllSetsEveryExistingCellsFlagAndTheRecord
     cQuickScenesWidget* view = scope->GetView();
     Click(view, Item(view, "Update All"));
 
+    // The record's own tests of "everything of this channel is safe" answer for every area.
     const sMixerConfigurationSettings& mixer = Rack().GetMixerConfiguration();
+    const sInputConfigurationSettings& inputs = Rack().GetInputConfiguration();
     cStageBoxSceneSafesOrRecallFilter* rack = scope->GetStageBoxSceneSafesOrRecallFilter();
     EXPECT_EQ(rack->mMixerConfiguration, mixer) << "fitted from the start";
     for (UBYTE c = 0; c < cStageBoxSceneSafesOrRecallFilter::kNumberOfInputs; ++c)
         if (InputCell(kLevelColumn, c) != nullptr)
-            EXPECT_TRUE(rack->GetInputSceneSafeAreAllFiltersSet(c, mixer, Rack().GetInputConfiguration())) << int(c);
+            EXPECT_TRUE(rack->GetInputSceneSafeAreAllFiltersSet(c, mixer, inputs)) << "input " << int(c);
+    for (int type : {2, 3, 4, 5, 6, 7, 10, 11})
+        for (UBYTE n = 0; n < mixer.GetNumberOfChannels(eChannelStripType(type)); ++n)
+            EXPECT_TRUE(rack->GetMixSceneSafeAreAllFiltersSet(mixer.GetBusNumberForMix(eChannelStripType(type), n),
+                                                               mixer, inputs))
+                << "bus " << int(n) << " of type " << type;
+    for (UBYTE f = 0; f < mixer.GetNumberOfChannels(eChannelStripType(6)) + mixer.GetNumberOfChannels(eChannelStripType(7));
+         ++f)
+        EXPECT_TRUE(rack->GetFXSendSceneSafeAreAllFiltersSet(f, mixer, inputs)) << "FX send " << int(f);
+    for (UBYTE leg = 0; leg < cStageBoxSceneSafesOrRecallFilter::kNumberOfFXReturnLegs; ++leg)
+        EXPECT_TRUE(rack->GetFXReturnSceneSafeAreAllFiltersSet(leg, mixer)) << "FX return leg " << int(leg);
+    for (UBYTE dca = 0; dca < kSceneSafeNumberOfDCAs; ++dca)
+        EXPECT_TRUE(rack->GetDCASceneSafeAreAllFiltersSet(dca, mixer, inputs)) << "DCA " << int(dca);
+    // A mute group has a mute of its own and no level or name.
+    for (UBYTE group = 0; group < kSceneSafeNumberOfMuteGroups; ++group) {
+        const sDCASceneSafeRecallFilter& entry = rack->mDCA[kSceneSafeNumberOfDCAs + group];
+        EXPECT_TRUE(entry.mMute && !entry.mGain && !entry.mNameColour) << "mute group " << int(group);
+    }
+    for (const sFXSceneSafeRecallFilter& unit : rack->mFX)
+        EXPECT_TRUE(unit.AreAllFiltersSet());
+    EXPECT_TRUE(rack->mDynamicsProcessors.AreAllFiltersSet());
+    const cSurfaceSceneSafesOrRecallFilter* surface = scope->GetSurfaceSceneSafesOrRecallFilter();
+    for (int key = 0; key < 26; ++key)
+        EXPECT_TRUE(surface->mSoftkey[key].mSoftkey) << "soft key " << key + 1;
     const UBYTE unused = UnusedBusNumber(mixer);
     if (unused < kSceneSafeNumberOfMixes)
-        EXPECT_FALSE(rack->mInput[0].mSendGain[unused]) << "no cell, no flag";
+        EXPECT_FALSE(rack->mInput[0].mSendGain[unused]) << "a bus the configuration lacks has no cell";
 
     Click(view, Item(view, "Update None"));
     EXPECT_FALSE(scope->GetStageBoxSceneSafesOrRecallFilter()->AreAnyFiltersSet());
