@@ -40,7 +40,7 @@ cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* safes, con
     }
     // Dirty for good: "Close" is offered whenever the view is not locked.
     mQuickScenesWidget =
-        new cQuickScenesWidget(mSceneSafeManager, models->SafesModels(), cSceneSafeNode::UpdateFilter, true, this);
+        new cQuickScenesWidget(mSceneSafeManager, models->SafesModels(), UpdateFilters::kNodeType, true, this);
     mQuickScenesWidget->setObjectName(QStringLiteral("UpdateScopeView"));
     mQuickScenesWidget->setGeometry(rect());
     mQuickScenesWidget->SetTitle(QStringLiteral("Update Scope"));

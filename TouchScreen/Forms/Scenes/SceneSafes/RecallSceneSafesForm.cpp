@@ -53,7 +53,7 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
     }
     // Dirty for good: Apply is offered whenever the scene is not locked, Cancel always.
     mQuickScenesWidget =
-        new cQuickScenesWidget(mSceneSafeManager, models->SafesModels(), cSceneSafeNode::RecallFilter, true, this);
+        new cQuickScenesWidget(mSceneSafeManager, models->SafesModels(), RecallFilters::kNodeType, true, this);
     mQuickScenesWidget->setObjectName(QStringLiteral("RecallSafesView"));
     PlaceView();
     if (parent != nullptr)
