@@ -50,15 +50,24 @@ TEST_F(SceneFiltersInWindowTest, ARecallFilterAppliedOnTheGridKeepsItsSettingOut
     TapInputCell(view, level);
     EXPECT_EQ(level->onRF(), cSceneSafeNode::On);
     EXPECT_EQ(InputCell(kMuteColumn, 0)->onRF(), cSceneSafeNode::Off);
+    // And on the surface's side, soft key 3.
+    cSceneSafeCell* softKey =
+        Safes()->UISceneSafeManager()->GetCell(eSoftKeySafeColumnType(0), 0, eSoftKeySafeRowType(0), 2);
+    ASSERT_NE(softKey, nullptr);
+    softKey->setOnRF(cSceneSafeNode::On);
     SavePicture(&Window(), "RecallFilterForm");
     Click(view, Item(view, "Recall Filter Apply"));
     EXPECT_TRUE(WaitFor([editor] { return !editor->isVisible(); }));
 
-    // Fetched again, the scene's stored filter fills the grid.
+    // Fetched again, the scene's stored filter fills the grid, both sides.
     level->setOnRF(cSceneSafeNode::Off);
+    softKey->setOnRF(cSceneSafeNode::Off);
     editor = OpenRecallFilter(kChorus);
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(WaitFor([level] { return level->onRF() == cSceneSafeNode::On; }));
+    EXPECT_TRUE(WaitFor([level, softKey] {
+        return level->onRF() == cSceneSafeNode::On && softKey->onRF() == cSceneSafeNode::On;
+    }));
+    EXPECT_EQ(InputCell(kLevelColumn, 1)->onRF(), cSceneSafeNode::Off);
     EXPECT_TRUE(editor->TabCanClose()) << "nothing was edited since";
     EXPECT_FALSE(editor->GetUnsavedChangesPopup()->IsDisplaying());
     Click(view, Item(view, "Cancel"));
