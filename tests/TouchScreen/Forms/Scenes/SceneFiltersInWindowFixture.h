@@ -183,7 +183,7 @@ protected:
     {
         auto* manager = OpenTab<cScenesForm>(cScenesTabForm::TAB_SCENE_MANAGER);
         if (manager == nullptr) {
-            ADD_FAILURE() << "no scene manager";
+            ADD_FAILURE() << "the Scene Manager tab did not show";
             return nullptr;
         }
         manager->Widgets().mSceneList->SetIndex(row, true);
@@ -191,7 +191,7 @@ protected:
         Touch(manager->Widgets().mRecallSafesButton);
         cRecallSceneSafesForm* editor = manager->GetRecallSafesForm();
         if (editor == nullptr || !WaitFor([editor] { return editor->isVisible(); })) {
-            ADD_FAILURE() << "not shown " << editor << " scene " << (editor ? editor->GetSceneNumber() : 0) << " visible " << manager->isVisible() << " enabled " << manager->Widgets().mRecallSafesButton->isEnabled();
+            ADD_FAILURE() << "the recall filter of row " << row << " did not show";
             return nullptr;
         }
         return editor;
