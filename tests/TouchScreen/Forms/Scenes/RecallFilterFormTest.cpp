@@ -82,8 +82,8 @@ TEST_F(SceneFiltersInWindowTest, ARecallFilterAppliedOnTheGridKeepsItsSettingOut
     EXPECT_EQ(Fader(0), kept);
 }
 
-// Leaving the page with edits asks first; only the answer decides. Locked, the filter can only be
-// closed.
+// Leaving the tab with edits asks first: Cancel stays, Discard drops the edits, Apply stores them,
+// and both go on to the tab asked for. Locked, the filter can only be closed.
 TEST_F(SceneFiltersInWindowTest, UnsavedRecallFilterEditsAskBeforeTheTabChangesAndALockedSceneOnlyCloses)
 {
     StoreScene(0);
@@ -139,9 +139,24 @@ TEST_F(SceneFiltersInWindowTest, UnsavedRecallFilterEditsAskBeforeTheTabChangesA
     EXPECT_TRUE(Log().HasError("No recall filter of scene number 65535 to ask for"));
     EXPECT_EQ(mute->onRF(), cSceneSafeNode::On);
 
+    // Fetched again: the scene's own filter, without the dropped edit. Edited and applied on the
+    // way out, it is stored before the tab changes.
     editor = OpenRecallFilter(0);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(WaitFor([mute] { return mute->onRF() == cSceneSafeNode::Off; })) << "the scene's own filter again";
+    TapInputCell(view, mute);
+    leave();
+    ASSERT_TRUE(question->IsDisplaying());
+    Touch(PopupButton(question, QStringLiteral("Apply")));
+    SettleShell();
+    EXPECT_EQ(heard, (QStringList{"apply", "resume"}));
+    EXPECT_EQ(page->ActiveChild(), page->GetTabForm(cScenesTabForm::TAB_CUE_LIST_EDITOR));
+    heard.clear();
+    mute->setOnRF(cSceneSafeNode::Off);
+
+    editor = OpenRecallFilter(0);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(WaitFor([mute] { return mute->onRF() == cSceneSafeNode::On; })) << "the applied edit was stored";
     editor->SetLocked(true);
     SettleShell();
     EXPECT_FALSE(Item(view, "Recall Filter Apply")->isEnabled());
