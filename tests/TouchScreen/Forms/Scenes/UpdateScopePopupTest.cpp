@@ -119,6 +119,13 @@ TEST_F(SceneFiltersInWindowTest, UpdateAllSetsEveryExistingCellsFlagAndTheRecord
     Click(view, Item(view, "Update None"));
     EXPECT_FALSE(scope->GetStageBoxSceneSafesOrRecallFilter()->AreAnyFiltersSet());
     EXPECT_FALSE(scope->GetSurfaceSceneSafesOrRecallFilter()->AreAnyFiltersSet());
+    // A reset clears the grid's scope with the records.
+    Click(view, Item(view, "Update All"));
+    scope->Reset();
+    SettleShell();
+    EXPECT_EQ(InputCell(kLevelColumn, 0)->onUF(), cSceneSafeNode::Off);
+    EXPECT_EQ(Safes()->SafesModels()->at(0)->allNode()->onUF(), cSceneSafeNode::Off);
+    EXPECT_FALSE(scope->GetStageBoxSceneSafesOrRecallFilter()->AreAnyFiltersSet());
     EXPECT_EQ(scope->GetSurfaceSceneSafesOrRecallFilter(), scope->GetSurfaceSceneSafesOrRecallFilter());
 
     rack->mMixerConfiguration = sMixerConfigurationSettings();
