@@ -1,9 +1,112 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
 
-cRoleFilterForm::cRoleFilterForm(const cControlData& controlData, QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Role Safes"), controlData, parent)
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
+
+#include <cstdio>
+
+namespace {
+
+QByteArray ManagerPath(const char* prefix, const char* format, UBYTE role)
 {
-    setObjectName(QStringLiteral("RoleFilterForm"));
+    if (role >= cUIRoleManager::kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "No role scene safe manager for role ID %d", int(role));
+        return QByteArray();
+    }
+    char path[sParameterLinkingCommand::kPathSize];
+    const int written = std::snprintf(path, sizeof(path), format, prefix != nullptr ? prefix : "", int(role) + 1);
+    // A path cut to the link field would name another object.
+    if (written < 0 || written >= int(sizeof(path))) {
+        DebugErrTrace(TRACE_HERE, "Role scene safe manager path of role ID %d too long for a link", int(role));
+        return QByteArray();
+    }
+    return QByteArray(path, written);
+}
+
+} // namespace
+
+cRoleFilterForm::cRoleFilterForm(const cControlData& controlData, QWidget* parent)
+    : cSafesMirrorForm(controlData, parent, tr("Unsaved Changes"),
+                       tr("There are modifications to the role filters\nwhich have not been applied.\n\n"
+                          "What would you like to do?"))
+{
+    mHelpTag = QStringLiteral("RoleFilters");
+    setObjectName(QStringLiteral("cRoleFilterForm"));
+    CreateUI();
+}
+
+cRoleFilterForm::~cRoleFilterForm() = default;
+
+QByteArray cRoleFilterForm::RackManagerPath(UBYTE role)
+{
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return ManagerPath(rack != nullptr ? rack->GetUnitPrefix() : "", "%sRole Scene Safe Manager %d", role);
+}
+
+QByteArray cRoleFilterForm::SurfaceManagerPath(UBYTE role)
+{
+    const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    return ManagerPath(surface != nullptr ? surface->GetUnitPrefix() : "", "%sSurface Role Scene Safe Manager %d",
+                       role);
+}
+
+void cRoleFilterForm::CreateUI()
+{
+    if (!CreateMirror("UI Role Filter Manager Name", "role safes"))
+        return;
+    CreateView(cSceneSafeNode::RoleFilter, QStringLiteral("RoleSafesView"), tr("Role Safes"));
+    if (GetView() == nullptr)
+        return;
+
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIUserProfileManager* users = holder->GetUserProfileManager();
+    if (users != nullptr)
+        connect(users, &cUIUserProfileManager::PermissionChanged, this, &cRoleFilterForm::UserPermissionChanged);
+    GetView()->SetLocked(users == nullptr || !users->GetCurrentUserPermission(kRolesPermission));
+
+    cUIRoleManager* roles = holder->GetRoleManager();
+    mRoleID = roles != nullptr ? roles->GetCurrentRoleID() : 0;
+    LinkRoleManagers(mRoleID, false);
+    if (roles != nullptr)
+        connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cRoleFilterForm::ChangeRole);
+}
+
+void cRoleFilterForm::LinkRoleManagers(UBYTE role, bool remove)
+{
+    if (GetSceneSafeNetObject() == nullptr)
+        return;
+    const QByteArray rack = RackManagerPath(role);
+    const QByteArray surface = SurfaceManagerPath(role);
+    if (rack.isEmpty() || surface.isEmpty())
+        return;
+    LinkSceneSafeManagers(GetSceneSafeNetObject(), remove, rack.constData(), surface.constData());
+}
+
+void cRoleFilterForm::ChangeRole(UBYTE role)
+{
+    // The role manager passes on only the roles the system has; anything else is no role change.
+    if (role >= cUIRoleManager::kNumberOfRoles) {
+        DebugErrTrace(TRACE_HERE, "Role safes: role ID %d ignored", int(role));
+        return;
+    }
+    LinkRoleManagers(mRoleID, true);
+    mRoleID = role;
+    LinkRoleManagers(mRoleID, false);
+}
+
+void cRoleFilterForm::UserPermissionChanged(bool NewPermission, eUserPermissions Permission)
+{
+    if (Permission != kRolesPermission || GetView() == nullptr)
+        return;
+    GetView()->SetLocked(!NewPermission);
 }
 
 #include "moc_RoleFilterForm.cpp"

@@ -1,24 +1,56 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
 
+#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/RoleProfile.h"
-#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+
+#include <utility>
 
 namespace {
 
-// The area of the form the panel is centred in, in unscaled pixels.
+// The area of the form the panel is centred in, in design pixels.
 constexpr int kCentringWidth = 790;
 constexpr int kCentringHeight = 600;
-constexpr UWORD kScenes = 500;
+// Where the rename keyboard lies on the form, in design pixels.
+const QRect kKeyboardGeometry(28, 155, 734, 327);
+// Scene numbers as the role manager's start and end parameters carry them.
+constexpr UWORD kFirstSceneNumber = 1;
+constexpr UWORD kLastSceneNumber = 500;
+
+// The binding rows, in this order.
+enum eBindingRow { ROW_START_SCENE, ROW_END_SCENE, ROW_ROLES_LIST };
+
+// Made on first use: the buttons it copies are statics of another library.
+const sButtonDetail* KeyboardButtons()
+{
+    static const sButtonDetail buttons[4] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER, BUTTON_END_MARKER};
+    return buttons;
+}
 
 cUIRoleManager* Roles()
 {
@@ -26,113 +58,433 @@ cUIRoleManager* Roles()
     return holder != nullptr ? holder->GetRoleManager() : nullptr;
 }
 
-// 0-based as stored, 1-based as shown; past the last scene stands for it.
-int ShownScene(UWORD scene)
+cSceneManagerIntermediateClient* Scenes()
 {
-    return scene < kScenes ? scene + 1 : kScenes;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetSceneManagerIntermediateClient() : nullptr;
+}
+
+UBYTE CurrentRole()
+{
+    const cUIRoleManager* roles = Roles();
+    return roles != nullptr ? roles->GetCurrentRoleID() : 0;
+}
+
+bool IsKnownRole(UBYTE role, const char* from)
+{
+    if (role < cRolesPanel::kRoles)
+        return true;
+    DebugErrTrace(TRACE_HERE, "Roles panel: %s reported unknown role ID %d, ignored", from, int(role));
+    return false;
 }
 
 } // namespace
 
+void Ui_RolesPanel::setupUi(QWidget* panel)
+{
+    if (panel->objectName().isEmpty())
+        panel->setObjectName(QStringLiteral("RolesPanel"));
+    panel->resize(cRolesPanel::kWidth, cRolesPanel::kHeight);
+    panel->setWindowTitle(QCoreApplication::translate("RolesPanel", "Form"));
+
+    mRolesStyledPanel = new cStyledPanel(panel);
+    mRolesStyledPanel->setObjectName(QStringLiteral("mRolesStyledPanel"));
+    mRolesStyledPanel->setGeometry(0, 0, 421, 231);
+    const auto text = [this](const char* name, const QRect& geometry) {
+        auto* display = new cTextDisplay(mRolesStyledPanel);
+        display->setObjectName(QString::fromLatin1(name));
+        display->setGeometry(geometry);
+        return display;
+    };
+    const auto component = [this](const char* name, const QRect& geometry) {
+        auto* labelled = new cLabeledComponent(mRolesStyledPanel);
+        labelled->setObjectName(QString::fromLatin1(name));
+        labelled->setGeometry(geometry);
+        return labelled;
+    };
+    const auto button = [this](const char* name, const QRect& geometry) {
+        auto* created = new cSwitchWidget(mRolesStyledPanel);
+        created->setObjectName(QString::fromLatin1(name));
+        created->setGeometry(geometry);
+        return created;
+    };
+    mEndSceneName = text("mEndSceneName", QRect(220, 171, 190, 40));
+    mStartSceneName = text("mStartSceneName", QRect(18, 171, 190, 40));
+    mRoleListSelect = component("mRoleListSelect", QRect(16, 51, 286, 60));
+    // Four pixels taller than the label and the 40-pixel value need, so the value's frame shows
+    // whole; the names below draw over the spare pixels.
+    mStartScene = component("mStartScene", QRect(14, 121, 90, 64));
+    mEndScene = component("mEndScene", QRect(216, 121, 90, 64));
+    mRoleNameEditButton = button("mRoleNameEditButton", QRect(326, 70, 38, 38));
+    mRoleListSelectLabel = text("mRoleListSelectLabel", QRect(16, 36, 250, 40));
+    mButtonClose = button("mButtonClose", QRect(360, 1, 55, 29));
+
+    QMetaObject::connectSlotsByName(panel);
+}
+
 cRolesPanel::cRolesPanel(QWidget* parent, cFormBase* form)
     : QWidget(parent)
+    , cControlData(form != nullptr ? static_cast<const cControlData&>(*form) : cControlData())
     , mForm(form)
+    , mUi(std::make_unique<Ui_RolesPanel>())
 {
-    setObjectName(QStringLiteral("RolesPanel"));
-    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    mUi->setupUi(this);
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    const double scale = cScreenScaling::GetScalingFactor();
+    const sFontStyle& labelStyle = fonts->White10();
+    const sFontStyle& valueStyle = fonts->White10();
+    const sFontStyle& editStyle = fonts->White10();
 
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mRolesPanel"));
-    mPanel->setGeometry(0, 0, kWidth, kHeight);
-    mPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mPanel->SetFont(fonts->TitleText(), false);
-    mPanel->SetTitle(tr("Roles"), UBYTE(int(32 * scale)), Qt::Horizontal, Qt::AlignCenter);
+    mUi->mButtonClose->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const sFontStyle& closeStyle = cFontManager::Instance()->mWhite10Bold;
+    mUi->mButtonClose->SetStyle(QStringLiteral("MOMENTARY_RED"), true);
+    mUi->mButtonClose->SetMomentary(true);
+    mUi->mButtonClose->SetFonts(closeStyle, closeStyle);
+    mUi->mButtonClose->SetLabelText(QStringLiteral("Close"));
+    connect(mUi->mButtonClose, &cSwitchWidget::Released, this, &cRolesPanel::CloseButtonPressed);
 
-    for (int row = 0; row < kRoles; ++row) {
-        auto* text = new cTextDisplay(mPanel);
-        text->setObjectName(QStringLiteral("RoleRow%1").arg(row + 1));
-        text->SetFontStyle(fonts->White10());
-        text->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        text->setGeometry(20, 50 + row * 45, kWidth - 40, 40);
-        mRows[size_t(row)] = text;
+    if (cSceneManagerIntermediateClient* scenes = Scenes())
+        connect(scenes, &cSceneManagerIntermediateClient::SceneHeaderChanged, this, &cRolesPanel::SceneNameChanged,
+                Qt::QueuedConnection);
+
+    const UBYTE role = CurrentRole();
+
+    mUi->mRolesStyledPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"),
+                                     true);
+    mUi->mRolesStyledPanel->SetFont(fonts->TitleText(), true);
+    mUi->mRolesStyledPanel->SetTitle(QStringLiteral("Roles"), UBYTE(int(32 * cScreenScaling::GetScalingFactor())),
+                                     Qt::Vertical, Qt::AlignHCenter);
+
+    mRolesList = new cListSelectionWidget(*this, this, true);
+    mRolesList->setObjectName(QStringLiteral("mRolesList"));
+    mRolesList->setFixedSize(280, 35);
+    const sListboxFontStyles* listStyles = cTouchScreenFontManager::GetListboxStyles();
+    mRolesList->Init(mForm, this, valueStyle, listStyles->Selected, listStyles->Normal, listStyles->Touched,
+                     listStyles->Inactive);
+    // An empty label would leave the component and its label without names.
+    QWidget* listLabel = mUi->mRoleListSelect->Init(tr(""), labelStyle, mRolesList, 2, LABEL_ABOVE);
+    mUi->mRoleListSelect->setObjectName(QStringLiteral("RoleListSelect"));
+    listLabel->setObjectName(QStringLiteral("RoleListSelectBlankLabel"));
+    mRolesList->SetCurrentIndex(role);
+
+    mStartSceneValue = new cValueWidget(GetControlFlags(), this);
+    mStartSceneValue->setObjectName(QStringLiteral("mStartSceneValue"));
+    mEndSceneValue = new cValueWidget(GetControlFlags(), this);
+    mEndSceneValue->setObjectName(QStringLiteral("mEndSceneValue"));
+    CreateDrivers();
+    connect(mRolesList, &cListSelectionWidget::CurrentIndexChanged, this, &cRolesPanel::RolesListCurrentIndexChanged);
+    BuildRolesList();
+
+    mUi->mRoleListSelectLabel->SetText(tr("Current role profile"));
+    mUi->mRoleListSelectLabel->SetFontStyle(labelStyle);
+    mUi->mRoleListSelectLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    mUi->mRoleNameEditButton->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
+    mUi->mRoleNameEditButton->SetNumberOfStates(1);
+    mUi->mRoleNameEditButton->SetFonts(editStyle, editStyle, editStyle);
+    mUi->mRoleNameEditButton->SetLabelText(tr(""));
+    connect(mUi->mRoleNameEditButton, &cSwitchWidget::Released, this, &cRolesPanel::RoleNameEditButtonPressed);
+
+    mKeyboard = new cKeyboardForm(QString(), KeyboardButtons(), CHAR_SET_FULL, 0, this);
+    mKeyboard->setObjectName(QStringLiteral("RoleNameKeyboard"));
+    mKeyboard->hide();
+    connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cRolesPanel::KeyboardResult);
+
+    const struct
+    {
+        cValueWidget* mValue;
+        cLabeledComponent* mComponent;
+        const char* mLabel;
+        cUserControlDriverWrapper* mDriver;
+        void (cRolesPanel::*mChanged)();
+        cTextDisplay* mName;
+    } scenes[] = {
+        {mStartSceneValue, mUi->mStartScene, QT_TR_NOOP("Start Scene"), mStartSceneDriver,
+         &cRolesPanel::StartSceneChanged, mUi->mStartSceneName},
+        {mEndSceneValue, mUi->mEndScene, QT_TR_NOOP("End Scene"), mEndSceneDriver, &cRolesPanel::EndSceneChanged,
+         mUi->mEndSceneName},
+    };
+    for (const auto& scene : scenes) {
+        scene.mValue->setFixedSize(80, 40);
+        scene.mValue->Init(valueStyle, cValueWidgetBase::DISPLAY_STYLE_PLAIN);
+        scene.mComponent->Init(tr(scene.mLabel), labelStyle, scene.mValue, 2, LABEL_ABOVE);
+        if (scene.mDriver != nullptr) {
+            scene.mValue->ConnectToValueInterpreter(scene.mDriver->GetValueInterpreter());
+            connect(scene.mDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+                    scene.mChanged);
+        }
+        scene.mName->SetFontStyle(labelStyle);
+        scene.mName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        (this->*scene.mChanged)();
     }
-
-    mCloseButton = new cSwitchWidget(mPanel);
-    mCloseButton->setObjectName(QStringLiteral("mCloseButton"));
-    SetSwitchStyleAndFonts(mCloseButton, QStringLiteral("MOMENTARY_RED"));
-    mCloseButton->SetMomentary(true);
-    mCloseButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
-    mCloseButton->setGeometry((kWidth - 100) / 2, kHeight - 45, 100, 30);
-    connect(mCloseButton, &cSwitchWidget::Released, this, &cRolesPanel::Close);
-
-    const int width = int(kWidth * scale);
-    const int height = int(kHeight * scale);
-    mPopupRect = QRect(int((kCentringWidth * scale - width) * 0.5), int((kCentringHeight * scale - height) * 0.5),
-                       width, height);
 
     if (cUIRoleManager* roles = Roles()) {
-        connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cRolesPanel::UpdateRoles);
-        connect(roles, &cUIRoleManager::RoleProfileChanged, this, &cRolesPanel::UpdateRoles);
+        connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cRolesPanel::CurrentRoleIDChanged);
+        connect(roles, &cUIRoleManager::RoleProfileChanged, this, &cRolesPanel::RoleProfileChanged);
     }
-    UpdateRoles();
+    ShowControls(role != 0);
+
+    cQRVScreenScaling::ScaleWidget(this);
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
     hide();
 }
 
+// The drivers go with the table, under the messages-poll lock, before the widgets they drive.
 cRolesPanel::~cRolesPanel()
 {
     if (mShown && !mForm.isNull())
         mForm->RemoveFromLocalLayer(this);
+    mBindings.reset();
 }
 
-QString cRolesPanel::RowText(int role) const
+void cRolesPanel::CreateDrivers()
 {
-    if (role < 1 || role > kRoles)
-        return QString();
-    return mRows[size_t(role - 1)]->GetText();
+    // The role manager is the UI's own object, in this process whatever units it mirrors.
+    const char* manager = cUIRoleManager::kObjectName;
+    sBindingRow rows[3];
+    const struct
+    {
+        cValueWidget* mValue;
+        const char* mName;
+        UWORD mParameter;
+    } scenes[] = {
+        {mStartSceneValue, "Start Scene", cUIRoleManager::P_START_SCENE},
+        {mEndSceneValue, "End Scene", cUIRoleManager::P_END_SCENE},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        sBindingRow& row = rows[i];
+        row.mControl = scenes[i].mValue;
+        row.mControlName = scenes[i].mName;
+        row.mKind = eBindingKind::DELAYED_DELTA;
+        row.mObjectName = scenes[i].mName;
+        row.mRemotePathFormat = manager;
+        row.mParameter = scenes[i].mParameter;
+        row.mDirection = eLinkDirection::BOTH;
+        row.mFormat = &FORMAT_NO_UNITS;
+        row.mLower = kFirstSceneNumber;
+        row.mUpper = kLastSceneNumber;
+        row.mPerChannel = false;
+    }
+    // The list's own driver, for the screen's rotary; the choice goes to the role manager by post.
+    sBindingRow& list = rows[ROW_ROLES_LIST];
+    list.mControl = mRolesList->GetListbox();
+    list.mControlName = "Role List Select Combo";
+    list.mKind = eBindingKind::LIST;
+    list.mObjectName = "Role List Select Combo";
+    list.mListType = cListboxControlDriverWrapper::SWITCH_BACKED;
+    list.mPerChannel = false;
+
+    mBindings = std::make_unique<cBindingTable>("Roles Panel", GetTouchScreenType(), GetExternalControllerManager());
+    mBindings->AddRows(rows);
+    mBindings->Bind(this);
+    mStartSceneDriver = mBindings->Wrapper<cUserControlDriverWrapper>(ROW_START_SCENE);
+    mEndSceneDriver = mBindings->Wrapper<cUserControlDriverWrapper>(ROW_END_SCENE);
+    mRolesListDriver = mBindings->Wrapper<cListboxControlDriverWrapper>(ROW_ROLES_LIST);
 }
 
-void cRolesPanel::UpdateRoles()
+cSwitchWidget* cRolesPanel::CloseButton() const
+{
+    return mUi->mButtonClose;
+}
+
+void cRolesPanel::BuildRolesList()
 {
     const cUIRoleManager* roles = Roles();
-    const UBYTE current = roles != nullptr ? roles->GetCurrentRoleID() : 0;
-    for (int role = 1; role <= kRoles; ++role) {
-        const cRoleProfile profile = roles != nullptr ? roles->GetRoleProfile(UBYTE(role)) : cRoleProfile();
-        QString text = tr("Role %1: %2   Scenes %3 to %4")
-                           .arg(role)
-                           .arg(QString::fromLatin1(profile.GetRoleName()))
-                           .arg(ShownScene(profile.GetStartScene()))
-                           .arg(ShownScene(profile.GetEndScene()));
-        if (role == current)
-            text += tr("   (current)");
-        mRows[size_t(role - 1)]->SetText(text);
+    // What the list reports while it is refilled is no choice of the user's.
+    const bool wasBuilding = std::exchange(mBuildingList, true);
+    mRolesList->RemoveAndDeleteAllItems();
+    mRolesList->AddItem(tr("No Role"), true);
+    for (UBYTE role = 1; role < kRoles; ++role) {
+        const cRoleProfile profile = roles != nullptr ? roles->GetRoleProfile(role) : cRoleProfile();
+        const QString name = QString::fromUtf8(profile.GetRoleName());
+        mRolesList->AddItem(name.isEmpty() ? QString::asprintf("%d) ", int(role))
+                                           : QString::asprintf("%d) ", int(role)) + name,
+                            true);
     }
+    mRolesList->SetCurrentIndex(CurrentRole());
+    mBuildingList = wasBuilding;
+}
+
+void cRolesPanel::ShowControls(bool show)
+{
+    QWidget* const controls[] = {mUi->mRoleNameEditButton, mUi->mStartScene, mUi->mEndScene, mUi->mStartSceneName,
+                                 mUi->mEndSceneName};
+    for (QWidget* control : controls)
+        control->setVisible(show);
+}
+
+bool cRolesPanel::SceneIndex(const cUserControlDriverWrapper* driver, const char* which, UWORD& index) const
+{
+    if (driver == nullptr)
+        return false;
+    const UWORD number = driver->GetValueInterpreter()->GetCurrentValue();
+    if (number < kFirstSceneNumber || number > kLastSceneNumber) {
+        DebugErrTrace(TRACE_HERE, "Roles panel: %s scene number %d names no scene, ignored", which, int(number));
+        return false;
+    }
+    index = UWORD(number - 1);
+    return true;
+}
+
+UWORD cRolesPanel::GetStartSceneIndex() const
+{
+    return mStartSceneDriver != nullptr ? UWORD(mStartSceneDriver->GetValueInterpreter()->GetCurrentValue() - 1) : 0;
+}
+
+UWORD cRolesPanel::GetEndSceneIndex() const
+{
+    return mEndSceneDriver != nullptr ? UWORD(mEndSceneDriver->GetValueInterpreter()->GetCurrentValue() - 1) : 0;
+}
+
+void cRolesPanel::ShowSceneName(const cUserControlDriverWrapper* driver, cTextDisplay* name, const char* which)
+{
+    UWORD index = 0;
+    if (!SceneIndex(driver, which, index))
+        return;
+    const cSceneManagerIntermediateClient* scenes = Scenes();
+    name->SetText(scenes != nullptr ? scenes->GetSceneNameAsQString(index) : QString());
+}
+
+void cRolesPanel::StartSceneChanged()
+{
+    ShowSceneName(mStartSceneDriver, mUi->mStartSceneName, "start");
+}
+
+void cRolesPanel::EndSceneChanged()
+{
+    ShowSceneName(mEndSceneDriver, mUi->mEndSceneName, "end");
+}
+
+void cRolesPanel::SceneNameChanged(UWORD Index)
+{
+    if (Index > cRoleProfile::kLastScene) {
+        DebugErrTrace(TRACE_HERE, "Roles panel: header of scene index %d reported, ignored", int(Index));
+        return;
+    }
+    UWORD index = 0;
+    if (SceneIndex(mStartSceneDriver, "start", index) && index == Index)
+        StartSceneChanged();
+    if (SceneIndex(mEndSceneDriver, "end", index) && index == Index)
+        EndSceneChanged();
+}
+
+void cRolesPanel::RolesListCurrentIndexChanged(int ListIndex)
+{
+    if (mBuildingList || ListIndex < 0 || ListIndex >= kRoles || ListIndex == CurrentRole())
+        return;
+    if (cUIRoleManager* roles = Roles())
+        roles->PostCurrentRoleID(UBYTE(ListIndex));
+    ShowControls(ListIndex != 0);
+}
+
+void cRolesPanel::CurrentRoleIDChanged(UBYTE RoleID)
+{
+    if (!IsKnownRole(RoleID, "a role change"))
+        return;
+    BuildRolesList();
+    ShowControls(RoleID != 0);
+}
+
+void cRolesPanel::RoleProfileChanged(UBYTE RoleID)
+{
+    if (!IsKnownRole(RoleID, "a profile change"))
+        return;
+    BuildRolesList();
+    // The controls are the current role's: a profile of another role changes its list entry only.
+    ShowControls(CurrentRole() != 0);
+}
+
+void cRolesPanel::RoleNameEditButtonPressed()
+{
+    if (mForm.isNull())
+        return;
+    const cUIRoleManager* roles = Roles();
+    const cRoleProfile profile = roles != nullptr ? roles->GetCurrentRoleProfile() : cRoleProfile();
+    mKeyboard->SetMultiLine(false);
+    mKeyboard->SetMaxLength(kRoleNameBytes);
+    mKeyboard->SetText(QString::fromUtf8(profile.GetRoleName()));
+    mKeyboard->Open(cQRVScreenScaling::GetScaledGeometry(kKeyboardGeometry), mForm, false);
+}
+
+void cRolesPanel::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
+{
+    cKeyboardForm* keyboard = Source != nullptr ? Source : mKeyboard;
+    if (Result == POPUP_RESULT_POSITIVE)
+        KeyboardApplyPressed(keyboard->GetText());
+    else
+        KeyboardCancelPressed();
+    if (mKeyboard->IsOpen())
+        mKeyboard->Close();
+}
+
+QByteArray cRolesPanel::Utf8Prefix(const QString& text, int maximumBytes)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maximumBytes)
+        return bytes;
+    int cut = maximumBytes < 0 ? 0 : maximumBytes;
+    // A continuation byte is never the first one kept off: the cut falls where a character begins.
+    while (cut > 0 && (UBYTE(bytes[cut]) & 0xC0) == 0x80)
+        --cut;
+    bytes.truncate(cut);
+    return bytes;
+}
+
+void cRolesPanel::KeyboardApplyPressed(const QString& name)
+{
+    ApplyNameChanges(name);
+}
+
+void cRolesPanel::ApplyNameChanges(const QString& name)
+{
+    cUIRoleManager* roles = Roles();
+    if (roles == nullptr)
+        return;
+    const UBYTE role = roles->GetCurrentRoleID();
+    cRoleProfile profile = roles->GetRoleProfile(role);
+    // The profile keeps eight bytes: cut here, a character never split.
+    profile.SetRoleName(Utf8Prefix(name, kRoleNameBytes).constData());
+    roles->PostRoleProfile(role, profile);
+    BuildRolesList();
+}
+
+void cRolesPanel::ApplyName(QString Name)
+{
+    ApplyNameChanges(Name);
+    if (mKeyboard->IsOpen())
+        mKeyboard->Close();
 }
 
 void cRolesPanel::Display()
 {
     if (mForm.isNull() || mShown)
         return;
+    const double scale = cScreenScaling::GetScalingFactor();
+    const int left = int(scale * kCentringWidth * 0.5 - width() / 2);
+    const int top = int(scale * kCentringHeight * 0.5 - height() / 2);
+    mDisplayRect = QRect(left, top, width(), height());
     mShown = true;
-    UpdateRoles();
-    mForm->AddToLocalLayer(this, mPopupRect, UI_LAYER_2, true);
+    mForm->AddToLocalLayer(this, mDisplayRect, UI_LAYER_2, true);
     show();
 }
 
-void cRolesPanel::Close()
+void cRolesPanel::CloseButtonPressed()
 {
+    if (cExternalControllerManagerBase* external = GetExternalControllerManager())
+        external->DisconnectCurrentWidget();
     if (mForm.isNull() || !mShown)
         return;
+    if (mKeyboard->IsOpen())
+        mKeyboard->Close();
     mShown = false;
     hide();
     mForm->RemoveFromLocalLayer(this);
 }
 
-void cRolesPanel::ExternalCloseRequest(QPoint Point)
+void cRolesPanel::ExternalCloseRequest(QPoint Position)
 {
-    if (!mPopupRect.contains(Point))
-        Close();
+    if (!mDisplayRect.contains(Position))
+        CloseButtonPressed();
 }
 
 #include "moc_RolesPanel.cpp"

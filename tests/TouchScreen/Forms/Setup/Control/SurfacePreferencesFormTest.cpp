@@ -356,7 +356,7 @@ TEST_F(ControlPreferencesFormsTest, EditMakesTheRolesPopupOnceUnderItsPermission
     cRolesPanel* panel = form->RolesPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShown());
-    EXPECT_EQ(panel->RowText(2).left(7), "Role 2:");
+    EXPECT_EQ(panel->RolesList()->GetSelectedItemText(), "No Role");
     SavePicture(&Dialog(), "roles-panel");
     Touch(panel->CloseButton());
     EXPECT_FALSE(panel->IsShown());
