@@ -1,22 +1,26 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/SceneNumbers.h"
+#include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
+
+#include <QPointer>
+#include <QMoveEvent>
+#include <QResizeEvent>
 
 namespace {
 
-// Made on first use: the shared end marker is another file's static.
-const sButtonDetail* ApplyDiscardButtons()
+cSafesModelManager* SafesModels()
 {
-    static const sButtonDetail buttons[4] = {
-        {QStringLiteral("Apply"), POPUP_RESULT_POSITIVE, 80, QStringLiteral("MOMENTARY_GREEN")},
-        {QStringLiteral("Discard"), POPUP_RESULT_NEGATIVE, 80, QStringLiteral("MOMENTARY_RED")},
-        BUTTON_END_MARKER,
-        BUTTON_END_MARKER,
-    };
-    return buttons;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? qobject_cast<cSafesModelManager*>(holder->GetSafesModelManager()) : nullptr;
 }
 
 cSceneManagerIntermediateClient* SceneClient()
@@ -29,66 +33,188 @@ cSceneManagerIntermediateClient* SceneClient()
 
 cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const cControlData& controlData,
                                              QWidget* parent)
-    : cPlaceholderForm(QStringLiteral("Recall Filter"), controlData, parent)
-    , mSafes(safes)
+    : cFormBase(controlData, parent)
+    , mSceneSafeManager(safes)
+    , mUnsavedChanges(this, tr("Unsaved Changes"),
+                      tr("There are modifications to the recall\nfilter which have not been applied.\n\n"
+                         "What would you like to do?"))
 {
-    setObjectName(QStringLiteral("RecallSceneSafesForm"));
+    mHelpTag = QStringLiteral("RecallSceneSafes");
+    // The class's own name, its "c" kept.
+    QObject::setObjectName(QStringLiteral("cRecallSceneSafesForm"));
+    // Unscaled: the page lays it over its own area.
+    setGeometry(0, 0, kWidth, kHeight);
+    cSafesModelManager* models = SafesModels();
+    if (mSceneSafeManager == nullptr && models != nullptr)
+        mSceneSafeManager = models->UISceneSafeManager();
+    if (mSceneSafeManager == nullptr || models == nullptr) {
+        DebugErrTrace(TRACE_HERE, "No safes models for the recall filter");
+        return;
+    }
+    // Dirty for good: Apply is offered whenever the scene is not locked, Cancel always.
+    mQuickScenesWidget =
+        new cQuickScenesWidget(mSceneSafeManager, models->SafesModels(), RecallFilters::kNodeType, true, this);
+    mQuickScenesWidget->setObjectName(QStringLiteral("RecallSafesView"));
+    PlaceView();
+    if (parent != nullptr)
+        parent->installEventFilter(this);
+    if (cSceneManagerIntermediateClient* client = SceneClient()) {
+        connect(client, &cSceneManagerIntermediateClient::SurfaceSceneRecallFilterReceived, this,
+                &cRecallSceneSafesForm::SurfaceSceneRecallFilterReceived, Qt::QueuedConnection);
+        connect(client, &cSceneManagerIntermediateClient::StageBoxSceneRecallFilterReceived, this,
+                &cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived, Qt::QueuedConnection);
+    }
+    connect(mQuickScenesWidget, &cQuickScenesWidget::apply, this, [this] { Q_EMIT RequestToClose(true); });
+    connect(mQuickScenesWidget, &cQuickScenesWidget::cancel, this, [this] { Q_EMIT RequestToClose(false); });
 }
 
 cRecallSceneSafesForm::~cRecallSceneSafesForm()
 {
-    delete mUnsavedChanges.data();
+    // Before the form's own teardown: the view's scene reads the models until it is gone.
+    delete mQuickScenesWidget;
 }
 
 void cRecallSceneSafesForm::SetScene(UWORD sceneNumber)
 {
-    if (sceneNumber == 0 || sceneNumber > kNumberOfUserScenes) {
-        DebugErrTrace(TRACE_HERE, "Invalid scene number %d", int(sceneNumber));
-        return;
-    }
-    mSceneNumber = sceneNumber;
-    mChanged = false;
-    const UWORD slot = UWORD(sceneNumber - 1);
+    mScene = sceneNumber;
+    const UWORD index = UWORD(sceneNumber - 1);
     cSceneManagerIntermediateClient* client = SceneClient();
-    const QString name = client != nullptr ? client->GetSceneNameAsQString(slot) : QString();
-    mTitle = tr("Recall Filter - %1").arg(name.isEmpty() ? QString::number(sceneNumber) : name);
-    if (client != nullptr)
-        client->PostGetSceneRecallFilters(slot);
+    QString name;
+    if (!IsUserScene(index)) {
+        DebugErrTrace(TRACE_HERE, "No recall filter of scene number %d to ask for", int(sceneNumber));
+    } else if (client != nullptr) {
+        client->PostGetSceneRecallFilters(index);
+        name = client->GetSceneNameAsQString(index);
+    }
+    if (mQuickScenesWidget != nullptr)
+        mQuickScenesWidget->SetTitle(QStringLiteral("Recall Filter - %1").arg(name, 0, QLatin1Char(' ')));
 }
 
-void cRecallSceneSafesForm::SetFilters(const cStageBoxSceneSafesOrRecallFilter& stageBox,
-                                       const cSurfaceSceneSafesOrRecallFilter& surface, bool changed)
+QString cRecallSceneSafesForm::GetTitle() const
 {
-    mStageBoxFilter = stageBox;
-    mSurfaceFilter = surface;
-    mChanged = changed;
+    return mQuickScenesWidget != nullptr ? mQuickScenesWidget->title() : QString();
+}
+
+void cRecallSceneSafesForm::SetLocked(bool locked)
+{
+    if (mQuickScenesWidget != nullptr)
+        mQuickScenesWidget->SetLocked(locked);
+}
+
+bool cRecallSceneSafesForm::IsLocked() const
+{
+    return mQuickScenesWidget != nullptr && mQuickScenesWidget->locked();
+}
+
+void cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived(UWORD SceneNumber)
+{
+    Q_UNUSED(SceneNumber)
+    cSceneManagerIntermediateClient* client = SceneClient();
+    const cStageBoxSceneManagerIntermediateData* rack = client != nullptr ? client->GetOwnStageBoxSceneData() : nullptr;
+    if (rack == nullptr || mSceneSafeManager == nullptr)
+        return;
+    {
+        // The syscall thread assembles the record area by area.
+        cMessagesPollLocker locker;
+        mStageBoxFilter = rack->GetReceivedRecallFilter();
+    }
+    SetStageBoxCellsFromFilter<RecallFilters>(*mSceneSafeManager, mStageBoxFilter);
+}
+
+void cRecallSceneSafesForm::SurfaceSceneRecallFilterReceived(UWORD SceneNumber)
+{
+    Q_UNUSED(SceneNumber)
+    cSceneManagerIntermediateClient* client = SceneClient();
+    const cSurfaceSceneManagerIntermediateData* surface =
+        client != nullptr ? client->GetOwnSurfaceSceneData() : nullptr;
+    if (surface == nullptr || mSceneSafeManager == nullptr)
+        return;
+    {
+        cMessagesPollLocker locker;
+        mSurfaceFilter = surface->GetReceivedRecallFilter();
+    }
+    SetSurfaceCellsFromFilter<RecallFilters>(*mSceneSafeManager, mSurfaceFilter);
+}
+
+cStageBoxSceneSafesOrRecallFilter* cRecallSceneSafesForm::GetStageBoxSceneSafesOrRecallFilter()
+{
+    if (mSceneSafeManager != nullptr)
+        GetStageBoxFilterFromCells<RecallFilters>(*mSceneSafeManager, mStageBoxFilter);
+    return &mStageBoxFilter;
+}
+
+cSurfaceSceneSafesOrRecallFilter* cRecallSceneSafesForm::GetSurfaceSceneSafesOrRecallFilter()
+{
+    if (mSceneSafeManager != nullptr)
+        GetSurfaceFilterFromCells<RecallFilters>(*mSceneSafeManager, mSurfaceFilter);
+    return &mSurfaceFilter;
 }
 
 bool cRecallSceneSafesForm::TabCanClose()
 {
-    if (!mChanged)
+    if (mSceneSafeManager == nullptr
+        || !CheckFiltersDirty<RecallFilters>(*mSceneSafeManager, mStageBoxFilter, mSurfaceFilter))
         return true;
-    if (mUnsavedChanges == nullptr || !mUnsavedChanges->IsDisplaying()) {
-        delete mUnsavedChanges.data();
-        mUnsavedChanges = new cPopupMessage(this, tr("Unsaved Changes"),
-                                            tr("Apply the changes to the recall filter?"), ApplyDiscardButtons(),
-                                            POPUP_ICON_QUESTION, true, true);
-        mUnsavedChanges->Display(UI_LAYER_13);
-    }
+    if (!mUnsavedChanges.IsAsking())
+        mUnsavedChanges.Ask();
     return false;
+}
+
+cPopupMessage* cRecallSceneSafesForm::GetUnsavedChangesPopup()
+{
+    return mUnsavedChanges.Popup();
 }
 
 void cRecallSceneSafesForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
-    if (source == nullptr || source != mUnsavedChanges) {
-        cPlaceholderForm::ActionPopupResult(source, result);
+    bool apply = false;
+    switch (mUnsavedChanges.Answer(source, result)) {
+    case cSafesUnsavedChanges::ANSWER_NONE:
+        cFormBase::ActionPopupResult(source, result);
         return;
+    case cSafesUnsavedChanges::ANSWER_KEEP_EDITING:
+        return;
+    case cSafesUnsavedChanges::ANSWER_APPLY:
+        apply = true;
+        break;
+    case cSafesUnsavedChanges::ANSWER_DISCARD:
+        break;
     }
-    const bool apply = result == POPUP_RESULT_POSITIVE;
+    const QPointer<cFormBase> page = qobject_cast<cFormBase*>(parentWidget());
     Q_EMIT RequestToClose(apply);
-    mChanged = false;
-    if (auto* owner = qobject_cast<cFormBase*>(parentWidget()))
-        Q_EMIT owner->ResumeTabChange();
+    if (page != nullptr)
+        Q_EMIT page->ResumeTabChange();
+}
+
+void cRecallSceneSafesForm::PlaceView()
+{
+    if (mQuickScenesWidget == nullptr)
+        return;
+    // The page lays the form a little past its own edges; the view keeps to what the page shows,
+    // so that no line of the grid or of its frame lies where nobody can see or reach it.
+    QRect area = rect();
+    if (const QWidget* page = parentWidget())
+        area &= page->rect().translated(-pos());
+    mQuickScenesWidget->setGeometry(area.isEmpty() ? rect() : area);
+}
+
+void cRecallSceneSafesForm::resizeEvent(QResizeEvent* event)
+{
+    cFormBase::resizeEvent(event);
+    PlaceView();
+}
+
+void cRecallSceneSafesForm::moveEvent(QMoveEvent* event)
+{
+    cFormBase::moveEvent(event);
+    PlaceView();
+}
+
+bool cRecallSceneSafesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        PlaceView();
+    return cFormBase::eventFilter(watched, event);
 }
 
 #include "moc_RecallSceneSafesForm.cpp"

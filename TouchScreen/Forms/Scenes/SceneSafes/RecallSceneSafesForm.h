@@ -1,58 +1,78 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
-#include "QRVQtGUIComponents/PopupMessage.h"
-#include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesUnsavedChanges.h"
 
 #include <QPointer>
 
+class cQuickScenesWidget;
 class cUISceneSafeManager;
 
-// The recall filter of one scene, edited over the scene manager: both sides' filter records, the
-// scene they belong to and whether the scene is locked. The scene manager gives it the scene
-// (its number, slot + 1), shows it once the filters have arrived and stores what it returns.
-// While it holds unapplied changes a tab change asks first, and goes on after the answer.
-class cRecallSceneSafesForm : public cPlaceholderForm
+// The recall filter of one stored scene: what recalling that scene leaves alone, edited in the
+// shared safes grid's recall filter value. The scene manager page gives it the scene (its number,
+// the index + 1) and its lock; the form asks the scene client for both sides' filters, writes each
+// into the grid as it arrives, and hands the grid back as the two records when the page stores
+// them. Apply and Cancel, or the answer to "Unsaved Changes", ask the page to close it.
+class cRecallSceneSafesForm : public cFormBase
 {
     Q_OBJECT
 
 public:
+    static constexpr int kWidth = 790;
+    static constexpr int kHeight = 560;
+
+    // A null grid is the holder's safes models' one.
     cRecallSceneSafesForm(cUISceneSafeManager* safes, const cControlData& controlData, QWidget* parent);
     ~cRecallSceneSafesForm() override;
 
-    // Scene numbers are slot + 1; 0 and numbers past 500 are traced and ignored.
+    // Scene numbers count from 1. One outside the stored scenes (0xFFFF when none is selected) is
+    // kept, but nothing is asked for and the grid keeps what it shows.
     void SetScene(UWORD sceneNumber);
-    UWORD GetSceneNumber() const { return mSceneNumber; }
-    const QString& GetTitle() const { return mTitle; }
-    void SetLocked(bool locked) { mLocked = locked; }
-    bool IsLocked() const { return mLocked; }
+    UWORD GetSceneNumber() const { return mScene; }
+    QString GetTitle() const;
+    void SetLocked(bool locked);
+    bool IsLocked() const;
 
-    const cStageBoxSceneSafesOrRecallFilter* GetStageBoxSceneSafesOrRecallFilter() const { return &mStageBoxFilter; }
-    const cSurfaceSceneSafesOrRecallFilter* GetSurfaceSceneSafesOrRecallFilter() const { return &mSurfaceFilter; }
-    // The grid's edits: the filters as they stand, and whether they differ from the scene's.
-    void SetFilters(const cStageBoxSceneSafesOrRecallFilter& stageBox, const cSurfaceSceneSafesOrRecallFilter& surface,
-                    bool changed);
-    bool HasUnappliedChanges() const { return mChanged; }
+    // The grid's recall filter values over the records last received; flags without a cell keep
+    // the received ones. The page stores what they point at.
+    cStageBoxSceneSafesOrRecallFilter* GetStageBoxSceneSafesOrRecallFilter();
+    cSurfaceSceneSafesOrRecallFilter* GetSurfaceSceneSafesOrRecallFilter();
 
-    // True without unapplied changes; otherwise asks "Unsaved Changes" and answers false: the
-    // answer closes the editor (applying or not) and resumes the tab change.
+    // True while the grid equals the records last received; otherwise asks "Unsaved Changes" and
+    // answers false: Apply or Discard closes the form and resumes the page's tab change.
     bool TabCanClose() override;
-    cPopupMessage* GetUnsavedChangesPopup() const { return mUnsavedChanges; }
+    // Made on first need, by a tab change or by this call.
+    cPopupMessage* GetUnsavedChangesPopup();
+    // Null without a grid (a system without safes models).
+    cQuickScenesWidget* GetView() const { return mQuickScenesWidget; }
 
 Q_SIGNALS:
     void RequestToClose(bool ApplyChanges);
 
+public Q_SLOTS:
+    // The scene client's reports; each loads the record the client received last, whatever scene
+    // the report names.
+    void SurfaceSceneRecallFilterReceived(UWORD SceneNumber);
+    void StageBoxSceneRecallFilterReceived(UWORD SceneNumber);
+
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    cUISceneSafeManager* mSafes;
-    UWORD mSceneNumber = 0;
-    QString mTitle;
-    bool mLocked = false;
-    bool mChanged = false;
+    void PlaceView();
+
+    // The holder's, which a new system replaces.
+    QPointer<cUISceneSafeManager> mSceneSafeManager;
+    // A child of the form, deleted first with it.
+    cQuickScenesWidget* mQuickScenesWidget = nullptr;
     cStageBoxSceneSafesOrRecallFilter mStageBoxFilter;
     cSurfaceSceneSafesOrRecallFilter mSurfaceFilter;
-    QPointer<cPopupMessage> mUnsavedChanges;
+    cSafesUnsavedChanges mUnsavedChanges;
+    UWORD mScene = 0;
 };

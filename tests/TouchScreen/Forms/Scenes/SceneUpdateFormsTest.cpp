@@ -4,11 +4,14 @@
 #include "QRVCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
@@ -28,6 +31,8 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/ShowSelectForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeFormLayout.h"
@@ -45,6 +50,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QPointer>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -62,10 +68,28 @@ using tClient = cSceneManagerIntermediateClient;
 class SceneUpdateFormsTest : public cOfflineFormSuiteTest
 {
 protected:
+    // The update scope edits the safes grid the holder's safes models make.
+    static void SetUpTestSuite()
+    {
+        // What the program's start-up registers for the safes view.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        cSafesModelManager::InstallInUIManagerHolder();
+        cOfflineFormSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+        // The update scope's view made the shared engine; no window takes it down here.
+        cQMLEngineManager::DeleteInstance();
+    }
     SceneUpdateFormsTest() { cProjectUIUtility::Init(); }
     ~SceneUpdateFormsTest() override
     {
         delete mUpdate.data();
+        if (cSceneSafeCell* level = InputLevel())
+            level->setOnUF(cSceneSafeNode::Off);
         tClient* client = Client();
         for (UWORD scene : mStored)
             client->DeleteScene(scene);
@@ -112,6 +136,24 @@ protected:
     {
         Touch(button);
         SettleAll();
+    }
+    // The scope's "Close".
+    void CloseScope()
+    {
+        cQuickScenesWidget* view = mUpdate->GetUpdateScopePopup()->GetView();
+        ASSERT_NE(view, nullptr);
+        auto* close = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("Update Filter Apply"));
+        ASSERT_NE(close, nullptr);
+        QMetaObject::invokeMethod(close, "clicked");
+        SettleAll();
+    }
+    // Input 1's "Level" in the grid the update scope edits.
+    static cSceneSafeCell* InputLevel()
+    {
+        auto* safes = qobject_cast<cSafesModelManager*>(Holder().GetSafesModelManager());
+        return safes != nullptr ? safes->UISceneSafeManager()->GetCell(eInputSafeColumnType(10), 0,
+                                                                      eInputSafeRowType(0), 0)
+                                : nullptr;
     }
     // A tap on a row: the list selects it, then reports the click.
     void Click(int row)
@@ -230,10 +272,9 @@ TEST_F(SceneUpdateFormsTest, AManualAbsoluteUpdateWritesThePresentFaderIntoTheCh
     cManualUpdateSafesPopup* scope = form->GetUpdateScopePopup();
     ASSERT_TRUE(scope->isVisible());
     EXPECT_FALSE(Ui().mAutoScopeButton->isEnabled());
-    cStageBoxSceneSafesOrRecallFilter rack;
-    rack.mInput[0].mGain = true;
-    scope->SetFilters(rack, cSurfaceSceneSafesOrRecallFilter());
-    Press(scope->GetCloseButton());
+    ASSERT_NE(InputLevel(), nullptr);
+    InputLevel()->setOnUF(cSceneSafeNode::On);
+    CloseScope();
     EXPECT_FALSE(scope->isVisible());
     EXPECT_EQ(form->mHelpTag, "UpdateSceneSafes");
     EXPECT_TRUE(Ui().mAbsoluteModeButton->GetIsOn()) << "a manual scope starts absolute";
@@ -358,7 +399,7 @@ TEST_F(SceneUpdateFormsTest, RelativeNeedsARecallInManualScopeButNotWhileTrackin
     Client()->SetLastSceneRecalled(tClient::kNoScene);
     cScenesUpdateForm* form = Make();
     Press(Ui().mManualScopeButton);
-    Press(form->GetUpdateScopePopup()->GetCloseButton());
+    CloseScope();
     ASSERT_TRUE(Ui().mAbsoluteModeButton->GetIsOn());
     Press(Ui().mRelativeModeButton);
     cPopupMessage* refused = form->GetRelativeRefusedPopup();

@@ -2,9 +2,11 @@
 
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -19,6 +21,7 @@
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
@@ -43,6 +46,20 @@ namespace {
 class ScenesPageInWindowTest : public cOfflineShellSuiteTest
 {
 protected:
+    // The recall filter edits the safes grid the holder's safes models make.
+    static void SetUpTestSuite()
+    {
+        // What the program's start-up registers for the safes view.
+        RegisterTouchScreenMetaTypes();
+        RegisterProcessingGraphsQmlTypes();
+        cSafesModelManager::InstallInUIManagerHolder();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineShellSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetSafesModelManagerMaker(nullptr);
+    }
     ~ScenesPageInWindowTest() override
     {
         Holder().GetPreferencesManagerClient()->SetSceneRecallConifmration(0);
@@ -280,13 +297,19 @@ TEST_F(ScenesPageInWindowTest, ATabChangeWaitsForTheRecallFiltersUnsavedChangesT
     SettleShell();
     manager->RecallSafesPressed();
     manager->StageBoxSceneRecallFilterReceived();
+    SettleShell();
     cRecallSceneSafesForm* editor = manager->GetRecallSafesForm();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->GetSceneNumber(), 1);
     EXPECT_EQ(manager->mHelpSubTag, QStringLiteral("RecallFilter"));
-    editor->SetFilters(*editor->GetStageBoxSceneSafesOrRecallFilter(), *editor->GetSurfaceSceneSafesOrRecallFilter(),
-                       true);
+    // One cell edited: input 1's "Level".
+    auto* safes = qobject_cast<cSafesModelManager*>(Holder().GetSafesModelManager());
+    ASSERT_NE(safes, nullptr);
+    cSceneSafeCell* level =
+        safes->UISceneSafeManager()->GetCell(eInputSafeColumnType(10), 0, eInputSafeRowType(0), 0);
+    ASSERT_NE(level, nullptr);
+    level->toggle(cSceneSafeNode::RecallFilter);
 
     Window().SetScreenState(eScreenState(cScenesTabForm::kCueListEditorState));
     SettleShell();
@@ -300,6 +323,7 @@ TEST_F(ScenesPageInWindowTest, ATabChangeWaitsForTheRecallFiltersUnsavedChangesT
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(manager->mHelpSubTag, QStringLiteral("SceneManagerOnly"));
     EXPECT_EQ(page->ActiveChild(), page->GetTabForm(cScenesTabForm::TAB_CUE_LIST_EDITOR)) << "and then goes on";
+    level->setOnRF(cSceneSafeNode::Off);
 }
 
 // An external screen's page, on its own in the suite's window.
