@@ -40,8 +40,7 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
                          "What would you like to do?"))
 {
     mHelpTag = QStringLiteral("RecallSceneSafes");
-    // The class's own name, its "c" kept.
-    QObject::setObjectName(QStringLiteral("cRecallSceneSafesForm"));
+    setObjectName(QStringLiteral("cRecallSceneSafesForm"));
     // Unscaled: the page lays it over its own area.
     setGeometry(0, 0, kWidth, kHeight);
     cSafesModelManager* models = SafesModels();

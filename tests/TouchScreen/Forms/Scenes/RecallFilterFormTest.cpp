@@ -29,7 +29,7 @@ TEST_F(SceneFiltersInWindowTest, ARecallFilterAppliedOnTheGridKeepsItsSettingOut
 
     cRecallSceneSafesForm* editor = OpenRecallFilter(kChorus);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->objectName(), QStringLiteral("cRecallSceneSafesForm"));
+    EXPECT_EQ(editor->objectName(), QStringLiteral("RecallSceneSafesForm")) << "as every widget, without its class letter";
     EXPECT_EQ(editor->mHelpTag, QStringLiteral("RecallSceneSafes"));
     EXPECT_EQ(editor->GetSceneNumber(), kChorus + 1);
     EXPECT_EQ(editor->GetTitle(), QStringLiteral("Recall Filter - Chorus"));
