@@ -86,6 +86,11 @@ cQuickScenesWidget::~cQuickScenesWidget()
     Context()->setContextProperty(QStringLiteral("_parent"), nullptr);
 }
 
+QQmlObjectListModel<cSafesModel>* cQuickScenesWidget::models() const
+{
+    return mModels.data();
+}
+
 void cQuickScenesWidget::SetLocked(bool locked)
 {
     if (locked == mLocked)

@@ -50,7 +50,7 @@ public:
     // The QML types of the safes views; more than once is harmless.
     static void RegisterQmlTypes();
 
-    QQmlObjectListModel<cSafesModel>* models() const { return mModels.data(); }
+    QQmlObjectListModel<cSafesModel>* models() const;
     bool locked() const { return mLocked; }
     cSceneSafeNode::eNodeType nodeType() const { return mNodeType; }
     QString title() const { return mTitle; }
