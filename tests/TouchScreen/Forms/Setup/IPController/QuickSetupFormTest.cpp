@@ -32,6 +32,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/ChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrQuickSetupOptionsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
@@ -208,7 +209,7 @@ TEST_F(QuickSetupFormTest, InputTabsRunFromTheFirstStripToTheLastOrItsRightLeg)
         pairs.mIsStereo[pair] = 1;
     pairs.mIsStereo[19] = 1;
     cChannelManager paired(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{}, pairs);
-    EXPECT_EQ(cIPCtlrStripAssignForm::InputTabLabels(paired.GetVisibleInputChannels()).value(0),
+    EXPECT_EQ(cStripSourcePalette::InputTabLabels(paired.GetVisibleInputChannels()).value(0),
               QStringLiteral("1-40"));
 
     cChannelManager few(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{},
@@ -226,6 +227,28 @@ TEST_F(QuickSetupFormTest, InputTabsRunFromTheFirstStripToTheLastOrItsRightLeg)
     EXPECT_EQ(form->GetInputsFrames()[1]->GetSources().size(), 1);
     Holder().SetChannelManager(offline);
     Q_EMIT Holder().InputConfigurationChanged();
+}
+
+// A mixer configuration without mixes leaves the mix tab without range tabs and the FX tab with
+// the strips the new configuration has; block select goes off.
+TEST_F(QuickSetupFormTest, ANewMixerConfigurationRemakesTheMixAndFXTabs)
+{
+    cChannelManager* offline = Holder().GetChannelManager();
+    cChannelManager bare(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{},
+                         sInputConfigurationSettings{});
+    cIPCtlrStripAssignForm* form = Make(true);
+    ASSERT_FALSE(form->GetMixTabLabels().isEmpty());
+    Holder().SetChannelManager(&bare);
+    form->GetBlockSelectSwitch()->SetState(1);
+    Q_EMIT Holder().MixerConfigurationChanged(false);
+    EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+    EXPECT_TRUE(form->GetMixTabLabels().isEmpty());
+    EXPECT_EQ(form->GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    EXPECT_EQ(form->GetFxFrame()->GetSources().size(),
+              bare.GetVisibleFXSendChannels().size() + bare.GetVisibleFXReturnChannels().size());
+    Holder().SetChannelManager(offline);
+    Q_EMIT Holder().MixerConfigurationChanged(false);
+    EXPECT_EQ(form->GetMixTabLabels().size(), (cStripSourcePalette::VisibleMixes().size() + 31) / 32);
 }
 
 // Input 1 dropped on strip 1 of the rack side's Remta goes to the UI manager with layer 0, strip
