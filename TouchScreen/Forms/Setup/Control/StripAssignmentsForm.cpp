@@ -248,54 +248,9 @@ cSwitchWidget* cStripAssignmentsForm::GetLayerButton(UBYTE layer) const
     return layer < kNumberOfLayers ? mUi->mLayerSwitches[layer] : nullptr;
 }
 
-cTabWidget* cStripAssignmentsForm::GetInputsTabWidget() const
+const cStripSourcePalette& cStripAssignmentsForm::GetPalette() const
 {
-    return mPalette->GetInputsTabWidget();
-}
-
-cTabWidget* cStripAssignmentsForm::GetMixesTabWidget() const
-{
-    return mPalette->GetMixesTabWidget();
-}
-
-QStringList cStripAssignmentsForm::GetInputTabLabels() const
-{
-    return mPalette->GetInputTabLabels();
-}
-
-QStringList cStripAssignmentsForm::GetMixTabLabels() const
-{
-    return mPalette->GetMixTabLabels();
-}
-
-const std::vector<cStripDragSourcesFrame*>& cStripAssignmentsForm::GetInputsFrames() const
-{
-    return mPalette->GetInputsFrames();
-}
-
-const std::vector<cStripDragSourcesFrame*>& cStripAssignmentsForm::GetMixesFrames() const
-{
-    return mPalette->GetMixesFrames();
-}
-
-cStripDragSourcesFrame* cStripAssignmentsForm::GetFxFrame() const
-{
-    return mPalette->GetFxFrame();
-}
-
-cStripDragSourcesFrame* cStripAssignmentsForm::GetMonitorFrame() const
-{
-    return mPalette->GetMonitorFrame();
-}
-
-cStripDragSourcesFrame* cStripAssignmentsForm::GetDCAFrame() const
-{
-    return mPalette->GetDCAFrame();
-}
-
-cStripDragSourcesFrame* cStripAssignmentsForm::GetMIDIFrame() const
-{
-    return mPalette->GetMIDIFrame();
+    return *mPalette;
 }
 
 void cStripAssignmentsForm::CreateUI()

@@ -11,7 +11,6 @@
 #include <QMap>
 #include <QMetaType>
 #include <QPointer>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -22,7 +21,6 @@ class cFormContextMenu;
 class cLayerWidget;
 class cPreferencesManagerClient;
 class cRadioButtonContainer;
-class cStripDragSourcesFrame;
 class cStripSourcePalette;
 class cSwitchWidget;
 
@@ -82,17 +80,9 @@ public:
     // For the tests and the options menu's callers.
     cDragAndDropFramework* GetFramework() const { return mDragAndDropFramework; }
     cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
+    // The source tabs' ranges, frames and strips.
+    const cStripSourcePalette& GetPalette() const;
     cTabWidget* GetDestinationTabWidget() const { return mDestinationTabWidget; }
-    cTabWidget* GetInputsTabWidget() const;
-    cTabWidget* GetMixesTabWidget() const;
-    QStringList GetInputTabLabels() const;
-    QStringList GetMixTabLabels() const;
-    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const;
-    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const;
-    cStripDragSourcesFrame* GetFxFrame() const;
-    cStripDragSourcesFrame* GetMonitorFrame() const;
-    cStripDragSourcesFrame* GetDCAFrame() const;
-    cStripDragSourcesFrame* GetMIDIFrame() const;
     cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
     cSwitchWidget* GetLayerButton(UBYTE layer) const;
     cRadioButtonContainer* GetLayerRadio() const { return mLayerRadio; }

@@ -201,6 +201,11 @@ cSwitchWidget* cIPCtlrStripAssignForm::GetLayerButton(UBYTE layer) const
     return layer < kNumberOfLayers ? mUi->mLayerButtons[layer] : nullptr;
 }
 
+const cStripSourcePalette& cIPCtlrStripAssignForm::GetPalette() const
+{
+    return *mPalette;
+}
+
 cLabeledComponent* cIPCtlrStripAssignForm::GetLayersComponent() const
 {
     return mUi->mLayersLabeledComponent;
@@ -517,51 +522,6 @@ void cIPCtlrStripAssignForm::CreateSetupMenuPopup()
     connect(mOptionsForm, &cIPCtlrQuickSetupOptionsForm::RequestClose, mSetupMenu,
             qOverload<>(&cFormContextMenu::ExternalCloseRequest));
     connect(mSetupMenu, &cFormContextMenu::Closed, mOptionsForm, &cIPCtlrQuickSetupOptionsForm::HasBeenClosed);
-}
-
-cTabWidget* cIPCtlrStripAssignForm::GetInputsTabWidget() const
-{
-    return mPalette->GetInputsTabWidget();
-}
-
-cTabWidget* cIPCtlrStripAssignForm::GetMixesTabWidget() const
-{
-    return mPalette->GetMixesTabWidget();
-}
-
-QStringList cIPCtlrStripAssignForm::GetInputTabLabels() const
-{
-    return mPalette->GetInputTabLabels();
-}
-
-QStringList cIPCtlrStripAssignForm::GetMixTabLabels() const
-{
-    return mPalette->GetMixTabLabels();
-}
-
-const std::vector<cStripDragSourcesFrame*>& cIPCtlrStripAssignForm::GetInputsFrames() const
-{
-    return mPalette->GetInputsFrames();
-}
-
-const std::vector<cStripDragSourcesFrame*>& cIPCtlrStripAssignForm::GetMixesFrames() const
-{
-    return mPalette->GetMixesFrames();
-}
-
-cStripDragSourcesFrame* cIPCtlrStripAssignForm::GetFxFrame() const
-{
-    return mPalette->GetFxFrame();
-}
-
-cStripDragSourcesFrame* cIPCtlrStripAssignForm::GetMonitorFrame() const
-{
-    return mPalette->GetMonitorFrame();
-}
-
-cStripDragSourcesFrame* cIPCtlrStripAssignForm::GetDCAFrame() const
-{
-    return mPalette->GetDCAFrame();
 }
 
 #include "moc_IPCtlrStripAssignForm.cpp"

@@ -7,10 +7,8 @@
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class cChannel;
 class cDragAndDropFramework;
@@ -24,7 +22,6 @@ class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cRadioButtonContainer;
-class cStripDragSourcesFrame;
 class cStripSourcePalette;
 class cSwitchWidget;
 class cTabWidget;
@@ -60,15 +57,8 @@ public:
     cDragAndDropFramework* GetFramework() const { return mFramework; }
     cIPCtlrMainBackgroundForm* GetBackground() const { return mBackground; }
     cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
-    cTabWidget* GetInputsTabWidget() const;
-    cTabWidget* GetMixesTabWidget() const;
-    QStringList GetInputTabLabels() const;
-    QStringList GetMixTabLabels() const;
-    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const;
-    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const;
-    cStripDragSourcesFrame* GetFxFrame() const;
-    cStripDragSourcesFrame* GetMonitorFrame() const;
-    cStripDragSourcesFrame* GetDCAFrame() const;
+    // The source tabs' ranges, frames and strips.
+    const cStripSourcePalette& GetPalette() const;
     cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
     cSwitchWidget* GetLayerButton(UBYTE layer) const;
     cRadioButtonContainer* GetLayerRadio() const { return mLayerRadio; }
