@@ -11,7 +11,6 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 
@@ -71,13 +70,6 @@ bool IsUnitNameCharacter(QChar c)
            QByteArrayLiteral(" -_=+[]{}").contains(latin);
 }
 
-// A mask's one bits must run from the top without a gap.
-bool IsContiguousMask(quint32 mask)
-{
-    const quint32 inverted = ~mask;
-    return (inverted & (inverted + 1)) == 0;
-}
-
 } // namespace
 
 cNetworkForm::cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* counter,
@@ -89,7 +81,7 @@ cNetworkForm::cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* cou
     , mShowReset(showReset)
 {
     mNameKeyboardRect = cQRVScreenScaling::GetScaledGeometry(28, 155, 734, 327);
-    mAddressKeyboardRect = cQRVScreenScaling::GetScaledGeometry(245, 188, 302, 262);
+    const QRect addressKeyboardRect = cQRVScreenScaling::GetScaledGeometry(245, 188, 302, 262);
     CreateUI(compact);
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
@@ -97,22 +89,17 @@ cNetworkForm::cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* cou
     mNameKeyboard = new cKeyboardForm(QString(), NetworkKeyboardButtons(), CHAR_SET_UNIT_NAME, kMaximumUnitNameLength, this);
     mNameKeyboard->setObjectName(QStringLiteral("UnitNameKeyboard"));
     mNameKeyboard->hide();
-    mAddressKeyboard = new cIPKeyboardForm(NetworkKeyboardButtons(), this);
-    mAddressKeyboard->setObjectName(QStringLiteral("HostAddressKeyboard"));
-    mAddressKeyboard->hide();
+    mAddressEditor = std::make_unique<cNetworkAddressEditor>(parentForm, AddressControls(), addressKeyboardRect,
+                                                             QStringLiteral("HostAddressKeyboard"), this);
     CreatePopups();
 
     setObjectName(QStringLiteral("NetworkForm"));
     connect(mUnitNameEdit, &cSwitchWidget::Released, this, &cNetworkForm::UnitNamePressed);
-    connect(mIPAddressEdit, &cSwitchWidget::Released, this, &cNetworkForm::IPAdressPressed);
-    connect(mSubnetMaskEdit, &cSwitchWidget::Released, this, &cNetworkForm::SubnetMaskPressed);
-    connect(mGatewayEdit, &cSwitchWidget::Released, this, &cNetworkForm::GatewayPressed);
-    connect(mDHCPButton, &cSwitchWidget::StateChangedSignal, this, &cNetworkForm::DHCPStateChanged);
+    connect(mAddressEditor.get(), &cNetworkAddressEditor::Edited, this, &cNetworkForm::UpdateDirty);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cNetworkForm::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cNetworkForm::CancelPressed);
     connect(mResetButton, &cSwitchWidget::Released, this, &cNetworkForm::ResetButtonPressed);
     connect(mNameKeyboard, &cKeyboardForm::KeyboardResult, this, &cNetworkForm::UnitNameKeyboardResult);
-    connect(mAddressKeyboard, &cIPKeyboardForm::KeyboardResult, this, &cNetworkForm::HostAddressKeyboardResult);
     if (mCounter != nullptr)
         connect(mCounter.data(), &cNetworkConnectionCounter::NumberOfConnectionsChanged, this,
                 &cNetworkForm::NumberOfConnectionsChanged);
@@ -129,15 +116,11 @@ cNetworkForm::~cNetworkForm()
     for (QPointer<cPopupMessage>* popup : {&mApplyPopup, &mDHCPPopup, &mBlankNamePopup, &mInvalidNamePopup,
                                           &mInvalidAddressPopup, &mRefusedPopup})
         delete popup->data();
-    if (mParentForm != nullptr) {
-        if (mNameKeyboard->IsOpen())
-            mNameKeyboard->Close();
-        if (mAddressKeyboardOpen)
-            mParentForm->RemoveFromLocalLayer(mAddressKeyboard);
-    }
+    if (mParentForm != nullptr && mNameKeyboard->IsOpen())
+        mNameKeyboard->Close();
     // A keyboard the layer has had need not be this form's child any more.
     delete mNameKeyboard;
-    delete mAddressKeyboard;
+    mAddressEditor.reset();
 }
 
 void cNetworkForm::CreateUI(bool compact)
@@ -245,47 +228,22 @@ void cNetworkForm::SetUnitNameKeyboardLocation(QPoint location)
 
 void cNetworkForm::SetHostAddressKeyboardLocation(QPoint location)
 {
-    mAddressKeyboardRect.moveTopLeft(location);
+    mAddressEditor->MoveKeyboard(location);
 }
 
-sNetworkAddresses sNetworkAddressControls::Shown() const
+QRect cNetworkForm::HostAddressKeyboardRect() const
 {
-    return {mDHCP->GetIsOn(), mIPAddress->GetLabelText(), mSubnetMask->GetLabelText(), mGateway->GetLabelText()};
+    return mAddressEditor->KeyboardRect();
 }
 
-void sNetworkAddressControls::Show(const sNetworkAddresses& addresses) const
+cIPKeyboardForm* cNetworkForm::HostAddressKeyboard() const
 {
-    mIPAddress->SetLabelText(addresses.mIPAddress);
-    mSubnetMask->SetLabelText(addresses.mSubnetMask);
-    mGateway->SetLabelText(addresses.mGateway);
-    mDHCP->SetState(addresses.mDHCP ? 1 : 0);
-    UpdateAddressEnabled();
+    return mAddressEditor->Keyboard();
 }
 
-void sNetworkAddressControls::UpdateAddressEnabled() const
+bool cNetworkForm::IsHostAddressKeyboardOpen() const
 {
-    const bool enable = !mDHCP->GetIsOn();
-    for (cSwitchWidget* address : {mIPAddress, mSubnetMask, mGateway})
-        address->setEnabled(enable);
-}
-
-QString sNetworkAddressControls::Problem() const
-{
-    const QString ip = mIPAddress->GetLabelText();
-    const QString mask = mSubnetMask->GetLabelText();
-    const QString gateway = mGateway->GetLabelText();
-    for (const QString& text : {ip, mask, gateway})
-        if (!cUINetworkSettingsManager::IsDottedIPv4Address(text))
-            return cNetworkForm::tr("%1 is not an IPv4 address.")
-                .arg(text.isEmpty() ? cNetworkForm::tr("An empty address") : text);
-    if (mDHCP->GetIsOn())
-        return QString();
-    const quint32 address = QHostAddress(ip).toIPv4Address();
-    if (address == 0 || address == 0xFFFFFFFFu)
-        return cNetworkForm::tr("%1 cannot be the unit's IP address.").arg(ip);
-    if (!IsContiguousMask(QHostAddress(mask).toIPv4Address()))
-        return cNetworkForm::tr("%1 is not a subnet mask.").arg(mask);
-    return QString();
+    return mAddressEditor->IsKeyboardOpen();
 }
 
 sNetworkAddressControls cNetworkForm::AddressControls() const
@@ -366,71 +324,6 @@ void cNetworkForm::UnitNameKeyboardResult(cKeyboardForm* Source, eMessageResult 
     mNameKeyboard->Close();
 }
 
-cSwitchWidget* cNetworkForm::AddressButton(eAddressField field) const
-{
-    switch (field) {
-    case ADDRESS_IP:
-        return mIPAddressEdit;
-    case ADDRESS_SUBNET_MASK:
-        return mSubnetMaskEdit;
-    case ADDRESS_GATEWAY:
-        return mGatewayEdit;
-    case ADDRESS_NONE:
-        break;
-    }
-    return nullptr;
-}
-
-void cNetworkForm::OpenAddressKeyboard(eAddressField field)
-{
-    if (mParentForm == nullptr || mAddressKeyboardOpen)
-        return;
-    mEditedField = field;
-    mAddressKeyboard->SetAddress(QHostAddress(AddressButton(field)->GetLabelText()));
-    mParentForm->AddToLocalLayer(mAddressKeyboard, mAddressKeyboardRect, UI_LAYER_12, true);
-    mAddressKeyboardOpen = true;
-    mAddressKeyboard->PrepareForEditing();
-}
-
-void cNetworkForm::IPAdressPressed()
-{
-    OpenAddressKeyboard(ADDRESS_IP);
-}
-
-void cNetworkForm::SubnetMaskPressed()
-{
-    OpenAddressKeyboard(ADDRESS_SUBNET_MASK);
-}
-
-void cNetworkForm::GatewayPressed()
-{
-    OpenAddressKeyboard(ADDRESS_GATEWAY);
-}
-
-void cNetworkForm::CloseAddressKeyboard()
-{
-    if (!mAddressKeyboardOpen)
-        return;
-    mParentForm->RemoveFromLocalLayer(mAddressKeyboard);
-    mAddressKeyboard->hide();
-    mAddressKeyboardOpen = false;
-}
-
-void cNetworkForm::HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result)
-{
-    if (Source != mAddressKeyboard)
-        return;
-    if (Result == POPUP_RESULT_POSITIVE) {
-        if (cSwitchWidget* edited = AddressButton(mEditedField))
-            edited->SetLabelText(mAddressKeyboard->GetAddress().toString());
-        CloseAddressKeyboard();
-        UpdateDirty();
-        return;
-    }
-    if (Result == POPUP_RESULT_NEGATIVE || Result == POPUP_RESULT_NO_ACTION)
-        CloseAddressKeyboard();
-}
-
 void cNetworkForm::UpdateAddressEnabled()
 {
     AddressControls().UpdateAddressEnabled();
@@ -441,12 +334,6 @@ void cNetworkForm::UpdateDirty()
     const bool dirty = IsFormDirty();
     mApplyButton->setEnabled(dirty);
     mCancelButton->setEnabled(dirty);
-}
-
-void cNetworkForm::DHCPStateChanged()
-{
-    UpdateAddressEnabled();
-    UpdateDirty();
 }
 
 void cNetworkForm::ApplyPressed()

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "TouchScreen/Forms/Setup/Config/NetworkAddressEditor.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+
+#include <memory>
 
 class cFormBase;
 class cIPKeyboardForm;
@@ -16,39 +19,6 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cUINetworkSettingsManager;
-
-// The DHCP flag and the three dotted addresses a network form shows or a unit holds.
-struct sNetworkAddresses
-{
-    bool mDHCP = false;
-    QString mIPAddress;
-    QString mSubnetMask;
-    QString mGateway;
-
-    bool operator==(const sNetworkAddresses& other) const
-    {
-        return mDHCP == other.mDHCP && mIPAddress == other.mIPAddress && mSubnetMask == other.mSubnetMask &&
-               mGateway == other.mGateway;
-    }
-    bool operator!=(const sNetworkAddresses& other) const { return !(*this == other); }
-};
-
-// The address controls of a network form and their rules, which every network form shares: the
-// addresses are editable only while DHCP is off, the form is dirty while what they show differs
-// from what the unit holds, and what they show is checked before it is sent.
-struct sNetworkAddressControls
-{
-    cSwitchWidget* mDHCP = nullptr;
-    cSwitchWidget* mIPAddress = nullptr;
-    cSwitchWidget* mSubnetMask = nullptr;
-    cSwitchWidget* mGateway = nullptr;
-
-    sNetworkAddresses Shown() const;
-    void Show(const sNetworkAddresses& addresses) const;
-    void UpdateAddressEnabled() const;
-    // Why the shown addresses cannot be sent, or empty when they can.
-    QString Problem() const;
-};
 
 // The network identity of one unit, the rack or the surface: its unit name, which takes effect at
 // once, and its addresses, which are edited here and sent together once the user confirms them.
@@ -60,8 +30,6 @@ class cNetworkForm : public cSquishableWidget
     Q_OBJECT
 
 public:
-    enum eAddressField { ADDRESS_NONE = -1, ADDRESS_IP = 0, ADDRESS_SUBNET_MASK = 1, ADDRESS_GATEWAY = 2 };
-
     cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager,
                  bool showReset, bool compact);
     ~cNetworkForm() override;
@@ -69,7 +37,7 @@ public:
     void SetUnitNameKeyboardLocation(QPoint location);
     void SetHostAddressKeyboardLocation(QPoint location);
     QRect UnitNameKeyboardRect() const { return mNameKeyboardRect; }
-    QRect HostAddressKeyboardRect() const { return mAddressKeyboardRect; }
+    QRect HostAddressKeyboardRect() const;
     void ActionPopupResult(cPopupMessage* source, eMessageResult result);
 
     bool IsFormDirty() const;
@@ -89,8 +57,8 @@ public:
     cSwitchWidget* UnitNameButton() const { return mUnitNameEdit; }
     cTextDisplay* ConnectionCountText() const { return mConnectionCountText; }
     cKeyboardForm* UnitNameKeyboard() const { return mNameKeyboard; }
-    cIPKeyboardForm* HostAddressKeyboard() const { return mAddressKeyboard; }
-    bool IsHostAddressKeyboardOpen() const { return mAddressKeyboardOpen; }
+    cIPKeyboardForm* HostAddressKeyboard() const;
+    bool IsHostAddressKeyboardOpen() const;
     // The popup on display, or null.
     cPopupMessage* DisplayedPopup() const;
     cPopupMessage* ApplyPopup() const { return mApplyPopup; }
@@ -98,38 +66,27 @@ public:
 
 public Q_SLOTS:
     void UnitNamePressed();
-    void IPAdressPressed();
-    void SubnetMaskPressed();
-    void GatewayPressed();
-    void DHCPStateChanged();
     void ApplyPressed();
     void CancelPressed();
     void ResetButtonPressed();
     void UnitNameKeyboardResult(cKeyboardForm* Source, eMessageResult Result);
-    void HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result);
     void NumberOfConnectionsChanged(UBYTE NumberOfConnections);
     void NetworkSettingsRefused(QString Reason);
 
 private:
     void CreateUI(bool compact);
     void CreatePopups();
-    void OpenAddressKeyboard(eAddressField field);
-    cSwitchWidget* AddressButton(eAddressField field) const;
     sNetworkAddressControls AddressControls() const;
     sNetworkAddresses StoredAddresses() const;
     void UpdateAddressEnabled();
     void UpdateDirty();
     void ShowPopup(cPopupMessage* popup);
-    void CloseAddressKeyboard();
 
     cFormBase* mParentForm;
     QPointer<cNetworkConnectionCounter> mCounter;
     QPointer<cUINetworkSettingsManager> mManager;
     bool mShowReset;
-    eAddressField mEditedField = ADDRESS_NONE;
     QRect mNameKeyboardRect;
-    QRect mAddressKeyboardRect;
-    bool mAddressKeyboardOpen = false;
 
     cStyledPanel* mNetworkPanel = nullptr;
     cSwitchWidget* mResetButton = nullptr;
@@ -144,7 +101,7 @@ private:
     cStyledPanel* mRemoteConnectionPanel = nullptr;
     cTextDisplay* mConnectionCountText = nullptr;
     cKeyboardForm* mNameKeyboard = nullptr;
-    cIPKeyboardForm* mAddressKeyboard = nullptr;
+    std::unique_ptr<cNetworkAddressEditor> mAddressEditor;
     QPointer<cPopupMessage> mApplyPopup;
     QPointer<cPopupMessage> mDHCPPopup;
     QPointer<cPopupMessage> mBlankNamePopup;

@@ -2,14 +2,10 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
-#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -26,6 +22,7 @@
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -36,8 +33,6 @@ namespace {
 
 constexpr eUserPermissions kStripAssignPermission = eUserPermissions(1);
 constexpr int kStripWidth = 34;
-constexpr int kStripsPerRow = 16;
-constexpr int kRowsPerFrame = 2;
 // The GUI-test names of the places step by this per layer whatever the bank's size.
 constexpr int kPlaceNameStepPerLayer = 12;
 const char* const kLayerLetters[cStripAssignmentsForm::kNumberOfLayers] = {"A", "B", "C", "D", "E", "F"};
@@ -45,23 +40,6 @@ const char* const kLayerLetters[cStripAssignmentsForm::kNumberOfLayers] = {"A", 
 int StripWidth()
 {
     return int(kStripWidth * cScreenScaling::GetScalingFactor());
-}
-
-cChannelManager* Channels()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetChannelManager() : nullptr;
-}
-
-QList<cChannel*> VisibleInputs()
-{
-    cChannelManager* channels = Channels();
-    return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
-}
-
-int FramesFor(int channels)
-{
-    return (channels + cStripAssignmentsForm::kStripsPerFrame - 1) / cStripAssignmentsForm::kStripsPerFrame;
 }
 
 QString CommonText(const char* text, const char* comment)
@@ -204,8 +182,6 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData& controlData, QW
     else
         DebugErrTrace(TRACE_HERE, "Null BankSwitcherManager");
 
-    mNumberOfInputFrames = FramesFor(VisibleInputs().size());
-    mNumberOfMixFrames = FramesFor(VisibleMixes().size());
     CreateUI();
 
     mCurrentBank = kNoBank;
@@ -272,6 +248,11 @@ cSwitchWidget* cStripAssignmentsForm::GetLayerButton(UBYTE layer) const
     return layer < kNumberOfLayers ? mUi->mLayerSwitches[layer] : nullptr;
 }
 
+const cStripSourcePalette& cStripAssignmentsForm::GetPalette() const
+{
+    return *mPalette;
+}
+
 void cStripAssignmentsForm::CreateUI()
 {
     mUi->setupUi(this);
@@ -284,45 +265,16 @@ void cStripAssignmentsForm::CreateUI()
     mUi->mStripPanel->setObjectName(QStringLiteral("StripPanel"));
     mBlockSelectSwitch = new cSwitchWidget(this);
     mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectModeSwitch"));
-    mInputsWidget = new cTabLinkedSquishableWidget(true, false, false, this);
-    mInputsWidget->setObjectName(QStringLiteral("InputsWidget"));
-    auto* inputsLayout = new QHBoxLayout(mInputsWidget);
-    inputsLayout->setContentsMargins(0, 0, 0, 0);
-    mMixesWidget = new cTabLinkedSquishableWidget(true, false, false, this);
-    mMixesWidget->setObjectName(QStringLiteral("MixesWidget"));
-    auto* mixesLayout = new QVBoxLayout(mMixesWidget);
-    mixesLayout->setContentsMargins(0, 0, 0, 0);
-
-    CreateInputsFrames();
-    CreateFxFrame();
-    CreateMixFrames();
-    CreateMonitorFrame();
-    CreateDCAFrame();
-    CreateMIDIFrame();
-    auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
-        auto* widget = new cTabLinkedWidget(this);
-        widget->setObjectName(QString::fromLatin1(name));
-        auto* layout = new QVBoxLayout(widget);
-        layout->setContentsMargins(0, 40, 0, 0);
-        layout->addWidget(frame);
-        return widget;
-    };
-    cTabLinkedWidget* fxPage = page("Strip Assign Fx Widget", mFxFrame);
-    cTabLinkedWidget* monitorPage = page("Strip Assign Monitor Widget", mMonitorFrame);
-    cTabLinkedWidget* dcaPage = page("Strip Assign DCA Widget", mDCAFrame);
-    cTabLinkedWidget* midiPage = page("Strip Assign MIDI Widget", mMIDIFrame);
-
-    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
+    sStripSourcePaletteNames names;
+    names.mInputsPage = "InputsWidget";
+    names.mMixesPage = "MixesWidget";
+    names.mFxPage = "Strip Assign Fx Widget";
+    names.mInputsFrame = "Inputs Frame %1";
+    names.mSquishableRangePages = true;
+    names.mMIDITab = true;
+    mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mDragAndDropFramework,
+                                                     mBlockSelectSwitch, names);
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));
-    auto* sources = new cTabGroup();
-    sources->AddTab(CommonText("Ip", "Tab label"), mInputsWidget);
-    sources->AddTab(CommonText("FX", "Tab label"), fxPage);
-    sources->AddTab(CommonText("Mix", "Tab label"), mMixesWidget);
-    sources->AddTab(CommonText("Mon", "Tab label"), monitorPage);
-    sources->AddTab(CommonText("DCA", "Tab label"), dcaPage);
-    sources->AddTab(CommonText("MIDI", "Tab label"), midiPage);
-    mSourceTabWidget->AddTabGroup(sources);
-    mSourceTabWidget->ShowTabGroup(sources);
     SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mBlockSelectSwitch->SetLabelText(tr("Block Select"), tr("Block Select"));
     // Wide enough for its label on one line at the switch font.
@@ -355,184 +307,6 @@ void cStripAssignmentsForm::CreateUI()
     connect(mLayerRadio, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
             qOverload<UBYTE>(&cStripAssignmentsForm::LayerSelectionChanged));
     mUi->mLayerButtons->raise();
-}
-
-cStripDragSourcesFrame* cStripAssignmentsForm::MakeFrame(int topMargin, QWidget* parent, const QString& name)
-{
-    auto* frame = new cStripDragSourcesFrame(mDragAndDropFramework, topMargin, 0, parent);
-    frame->setObjectName(name);
-    frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
-    connect(mSourceTabWidget, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
-    return frame;
-}
-
-void cStripAssignmentsForm::UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames)
-{
-    // The old frames go with their tab widget later; their strips must not be dragged until then.
-    for (cStripDragSourcesFrame* frame : frames)
-        for (cChannelStripDragSource* source : frame->GetSources())
-            mDragAndDropFramework->UnRegisterSource(source);
-}
-
-cTabWidget* cStripAssignmentsForm::CreateRangeFrames(cTabWidget* old, QWidget* page, const QList<cChannel*>& channels,
-                                                     const char* name, const char* frameName, const char* tabName,
-                                                     bool channelNumbers, std::vector<cStripDragSourcesFrame*>& frames,
-                                                     QStringList& labels)
-{
-    if (old != nullptr) {
-        old->hide();
-        old->deleteLater();
-    }
-    UnregisterSources(frames);
-    frames.clear();
-    labels.clear();
-
-    auto* tabs = new cTabWidget(this);
-    tabs->Init(40, 5, cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
-    tabs->SetObjectName(QString::fromLatin1(name));
-    auto* group = new cTabGroup();
-    const int count = FramesFor(channels.size());
-    for (int i = 0; i < count; ++i) {
-        const int first = kStripsPerFrame * i;
-        const QList<cChannel*> members = channels.mid(first, kStripsPerFrame);
-        cStripDragSourcesFrame* frame = MakeFrame(0, tabs, QString::fromLatin1(frameName).arg(i));
-        connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
-        RePopulateFrameWithStrips(members, frame);
-        frame->adjustSize();
-        frames.push_back(frame);
-
-        int from = first + 1;
-        int to = first + members.size();
-        if (channelNumbers) {
-            // A tab ending on a stereo pair ends on its right leg.
-            const cChannel* last = members.last();
-            from = members.first()->GetChannelStripKey().mChannelStripTypeNumber + 1;
-            to = last->GetChannelStripKey().mChannelStripTypeNumber + 1 + (last->IsStereo() ? 1 : 0);
-        }
-        const QString label = CommonText("%1-%2", "Tab label").arg(from).arg(to);
-        labels << label;
-        cTab* tab = group->AddTab(label, frame);
-        tab->setObjectName(QString::fromLatin1(tabName).arg(i));
-    }
-    tabs->AddTabGroup(group);
-    tabs->SetPaneMargins(0, 0, 0, 0);
-    // The inputs' tabs are always shown; the mixes' only when there are mixes.
-    if (channelNumbers || !channels.isEmpty())
-        tabs->ShowTabGroup(group);
-    page->layout()->addWidget(tabs);
-    return tabs;
-}
-
-void cStripAssignmentsForm::CreateInputsFrames()
-{
-    mInputsTabWidget = CreateRangeFrames(mInputsTabWidget, mInputsWidget, VisibleInputs(), "Input", "Inputs Frame %1",
-                                         "Input Channel Range Tab %1", true, mInputsFrames, mInputTabLabels);
-}
-
-void cStripAssignmentsForm::CreateMixFrames()
-{
-    mMixesTabWidget = CreateRangeFrames(mMixesTabWidget, mMixesWidget, VisibleMixes(), "Mixes", "Mixes Frame: %1",
-                                        "Mix Channel Range Tab %1", false, mMixesFrames, mMixTabLabels);
-}
-
-QList<cChannel*> cStripAssignmentsForm::VisibleMixes() const
-{
-    cChannelManager* channels = Channels();
-    if (channels == nullptr)
-        return {};
-    QList<cChannel*> mixes = channels->GetVisibleMixOutputChannels();
-    cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
-    cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
-    return mixes;
-}
-
-void cStripAssignmentsForm::RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
-{
-    UnregisterSources({frame});
-    frame->Clear();
-    // A frame's grid holds at most 255 strips.
-    const int count = channels.size() < 255 ? channels.size() : 255;
-    for (int i = 0; i < count; ++i) {
-        auto* source = new cChannelStripDragSource(channels.at(i)->GetChannelStripKey(), StripWidth(), this);
-        source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(i));
-        mDragAndDropFramework->RegisterSource(source);
-        frame->AddStrip(i, source, i / kStripsPerRow, i % kStripsPerRow);
-    }
-    frame->FillRemainingSpace(kRowsPerFrame, kStripsPerRow);
-}
-
-void cStripAssignmentsForm::CreateFxFrame()
-{
-    mFxFrame = MakeFrame(15, this, QStringLiteral("FX Frame"));
-    UpdateFxFrame();
-}
-
-void cStripAssignmentsForm::UpdateFxFrame()
-{
-    UnregisterSources({mFxFrame});
-    mFxFrame->Clear();
-    cChannelManager* channels = Channels();
-    const QList<cChannel*> sends = channels != nullptr ? channels->GetVisibleFXSendChannels() : QList<cChannel*>();
-    const QList<cChannel*> returns = channels != nullptr ? channels->GetVisibleFXReturnChannels() : QList<cChannel*>();
-    for (int i = 0; i < sends.size() && i < kStripsPerRow; ++i) {
-        auto* source = new cChannelStripDragSource(sends.at(i)->GetChannelStripKey(), StripWidth(), this);
-        source->setObjectName(QStringLiteral("FX Send Channel Strip Drag Source %1").arg(i));
-        mDragAndDropFramework->RegisterSource(source);
-        mFxFrame->AddStrip(i, source, 0, i);
-    }
-    mFxFrame->FillRemainingSpace(1, kStripsPerRow);
-    for (int i = 0; i < returns.size() && i < kStripsPerRow; ++i) {
-        auto* source = new cChannelStripDragSource(returns.at(i)->GetChannelStripKey(), StripWidth(), this);
-        source->setObjectName(QStringLiteral("FX Return Channel Strip Drag Source %1").arg(i));
-        mDragAndDropFramework->RegisterSource(source);
-        mFxFrame->AddStrip(kStripsPerRow + i, source, 1, i);
-    }
-    mFxFrame->FillRemainingSpace(kRowsPerFrame, kStripsPerRow);
-}
-
-void cStripAssignmentsForm::CreateMonitorFrame()
-{
-    mMonitorFrame = MakeFrame(15, this, QStringLiteral("Monitor Frame"));
-    UpdateMonitorFrame();
-}
-
-void cStripAssignmentsForm::UpdateMonitorFrame()
-{
-    cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(),
-                              mMonitorFrame);
-}
-
-void cStripAssignmentsForm::CreateDCAFrame()
-{
-    mDCAFrame = MakeFrame(15, this, QStringLiteral("DCA Frame"));
-    UpdateDCAFrame();
-}
-
-void cStripAssignmentsForm::UpdateDCAFrame()
-{
-    cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
-}
-
-void cStripAssignmentsForm::CreateMIDIFrame()
-{
-    mMIDIFrame = MakeFrame(15, this, QStringLiteral("MIDI Frame"));
-    UpdateMIDIFrame();
-}
-
-void cStripAssignmentsForm::UpdateMIDIFrame()
-{
-    cChannelManager* channels = Channels();
-    RePopulateFrameWithStrips(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(),
-                              mMIDIFrame);
-}
-
-void cStripAssignmentsForm::UpdateMixFrame()
-{
-    const QList<cChannel*> mixes = VisibleMixes();
-    for (size_t i = 0; i < mMixesFrames.size(); ++i)
-        RePopulateFrameWithStrips(mixes.mid(kStripsPerFrame * int(i), kStripsPerFrame), mMixesFrames[i]);
 }
 
 void cStripAssignmentsForm::CreateBankFrame(eBank bank)
@@ -725,26 +499,14 @@ void cStripAssignmentsForm::SetSyncLayersWithSurfacePref(bool SyncLayers)
 
 void cStripAssignmentsForm::MixerConfigurationChanged()
 {
-    mBlockSelectSwitch->SetState(0);
-    UpdateFxFrame();
-    mNumberOfMixFrames = FramesFor(VisibleMixes().size());
-    CreateMixFrames();
-    cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
-    cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
-    UpdateMonitorFrame();
-    UpdateDCAFrame();
-    UpdateMIDIFrame();
+    mPalette->MixerConfigurationChanged();
     for (cBankWidget* widget : mBankWidgets)
         widget->UpdateLayers();
 }
 
 void cStripAssignmentsForm::InputConfigurationChanged()
 {
-    mBlockSelectSwitch->SetState(0);
-    mNumberOfInputFrames = FramesFor(VisibleInputs().size());
-    CreateInputsFrames();
-    cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
-    cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
+    mPalette->InputConfigurationChanged();
     for (cBankWidget* widget : mBankWidgets)
         widget->UpdateLayers();
 }

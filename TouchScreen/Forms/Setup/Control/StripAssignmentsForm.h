@@ -11,19 +11,17 @@
 #include <QMap>
 #include <QMetaType>
 #include <QPointer>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
 
 class QVBoxLayout;
-class cChannel;
 class cDragAndDropFramework;
 class cFormContextMenu;
 class cLayerWidget;
 class cPreferencesManagerClient;
 class cRadioButtonContainer;
-class cStripDragSourcesFrame;
+class cStripSourcePalette;
 class cSwitchWidget;
 
 Q_DECLARE_METATYPE(cUIBankSwitcherManager::sUIStripAssignmentEvent)
@@ -68,7 +66,6 @@ class cStripAssignmentsForm : public cFormBase, public cBankConfigurationChangeL
     Q_OBJECT
 
 public:
-    static constexpr int kStripsPerFrame = 32;
     static constexpr UBYTE kNumberOfLayers = 6;
     // The bank before the first is chosen.
     static constexpr eBank kNoBank = eBank(3);
@@ -83,17 +80,9 @@ public:
     // For the tests and the options menu's callers.
     cDragAndDropFramework* GetFramework() const { return mDragAndDropFramework; }
     cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
+    // The source tabs' ranges, frames and strips.
+    const cStripSourcePalette& GetPalette() const;
     cTabWidget* GetDestinationTabWidget() const { return mDestinationTabWidget; }
-    cTabWidget* GetInputsTabWidget() const { return mInputsTabWidget; }
-    cTabWidget* GetMixesTabWidget() const { return mMixesTabWidget; }
-    QStringList GetInputTabLabels() const { return mInputTabLabels; }
-    QStringList GetMixTabLabels() const { return mMixTabLabels; }
-    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const { return mInputsFrames; }
-    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const { return mMixesFrames; }
-    cStripDragSourcesFrame* GetFxFrame() const { return mFxFrame; }
-    cStripDragSourcesFrame* GetMonitorFrame() const { return mMonitorFrame; }
-    cStripDragSourcesFrame* GetDCAFrame() const { return mDCAFrame; }
-    cStripDragSourcesFrame* GetMIDIFrame() const { return mMIDIFrame; }
     cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
     cSwitchWidget* GetLayerButton(UBYTE layer) const;
     cRadioButtonContainer* GetLayerRadio() const { return mLayerRadio; }
@@ -125,31 +114,12 @@ private:
 
     void CreateUI();
     void CreateSetupMenuPopup();
-    void CreateInputsFrames();
-    void CreateFxFrame();
-    void CreateMixFrames();
-    void CreateMonitorFrame();
-    void CreateDCAFrame();
-    void CreateMIDIFrame();
     void CreateBankFrame(eBank bank);
-    cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
-    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
-    void UpdateFxFrame();
-    void UpdateMonitorFrame();
-    void UpdateDCAFrame();
-    void UpdateMIDIFrame();
-    void UpdateMixFrame();
     void BankChanged(eBank bank);
     void LayerSelectionChanged(eBank bank, UBYTE layer);
     void SetLayerRadio(UBYTE layer);
     // Non-zero disconnects, zero connects.
     void CreateDynamicAssignments(UBYTE remove);
-    // The frames of a range tab widget: the old widget goes once the event loop gets to it.
-    cTabWidget* CreateRangeFrames(cTabWidget* old, QWidget* page, const QList<cChannel*>& channels, const char* name,
-                                  const char* frameName, const char* tabName, bool channelNumbers,
-                                  std::vector<cStripDragSourcesFrame*>& frames, QStringList& labels);
-    void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
-    QList<cChannel*> VisibleMixes() const;
     UBYTE TabIndexOf(eBank bank) const;
     eBank BankOfTab(UBYTE index) const;
 
@@ -168,20 +138,7 @@ private:
     eBank mCurrentBank = kNoBank;
     QMap<eBank, cBankWidget*> mBankWidgets;
     QMap<eBank, UBYTE> mBankTabIndexes;
-    int mNumberOfInputFrames = 0;
-    int mNumberOfMixFrames = 0;
-    cTabLinkedSquishableWidget* mInputsWidget = nullptr;
-    QPointer<cTabWidget> mInputsTabWidget;
-    std::vector<cStripDragSourcesFrame*> mInputsFrames;
-    QStringList mInputTabLabels;
-    cStripDragSourcesFrame* mFxFrame = nullptr;
-    cTabLinkedSquishableWidget* mMixesWidget = nullptr;
-    QPointer<cTabWidget> mMixesTabWidget;
-    std::vector<cStripDragSourcesFrame*> mMixesFrames;
-    QStringList mMixTabLabels;
-    cStripDragSourcesFrame* mMonitorFrame = nullptr;
-    cStripDragSourcesFrame* mDCAFrame = nullptr;
-    cStripDragSourcesFrame* mMIDIFrame = nullptr;
+    std::unique_ptr<cStripSourcePalette> mPalette;
     cSwitchWidget* mBlockSelectSwitch = nullptr;
     bool mSettingLayerRadio = false;
     bool mDynamicAssignmentsConnected = false;

@@ -10,12 +10,10 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
-#include "TouchScreen/Forms/Setup/Config/NetworkForm.h"
+#include "TouchScreen/Forms/Setup/Config/NetworkAddressEditor.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 
 #include <algorithm>
 
@@ -26,13 +24,6 @@ constexpr int kAreaHeight = 600;
 constexpr int kPopupButtonWidth = 80;
 
 using IPCtlrForms::ButtonLabel;
-
-const sButtonDetail* AddressKeyboardButtons()
-{
-    // Made on first use: the common buttons are themselves made at start-up, in another unit.
-    static const sButtonDetail buttons[3] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_END_MARKER};
-    return buttons;
-}
 
 // A popup's buttons at the width this form's questions use.
 struct sPopupButtons
@@ -130,25 +121,19 @@ cIPCtlrNetworkForm::cIPCtlrNetworkForm(cFormBase* parentForm, cIPCtlrUINetworkSe
     , mUi(std::make_unique<Ui_cIPCtlrNetworkForm>())
 {
     setObjectName(QStringLiteral("IPCtlrNetworkForm"));
-    mAddressKeyboardRect = cQRVScreenScaling::GetScaledGeometry(245, 188, 300, 260);
     CreateUI();
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     CreatePopups();
 
-    mAddressKeyboard = new cIPKeyboardForm(AddressKeyboardButtons(), this);
-    mAddressKeyboard->setObjectName(QStringLiteral("IPCtlrHostAddressKeyboard"));
-    mAddressKeyboard->hide();
+    mAddressEditor = std::make_unique<cNetworkAddressEditor>(
+        parentForm, AddressControls(), cQRVScreenScaling::GetScaledGeometry(245, 188, 300, 260),
+        QStringLiteral("IPCtlrHostAddressKeyboard"), this);
 
-    connect(mIPAddressEdit, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::IPAdressPressed);
-    connect(mSubnetMaskEdit, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::SubnetMaskPressed);
-    connect(mGatewayEdit, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::GatewayPressed);
-    connect(mDHCPButton, &cSwitchWidget::StateChangedSignal, this, &cIPCtlrNetworkForm::DHCPStateChanged);
+    connect(mAddressEditor.get(), &cNetworkAddressEditor::Edited, this, &cIPCtlrNetworkForm::UpdateDirty);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::CancelPressed);
     connect(mCloseButton, &cSwitchWidget::Released, this, &cIPCtlrNetworkForm::ClosePressed);
-    connect(mAddressKeyboard, &cIPKeyboardForm::KeyboardResult, this,
-            &cIPCtlrNetworkForm::HostAddressKeyboardResult);
     if (mManager != nullptr) {
         // The manager reports from the syscall thread: the automatic connection queues it.
         connect(mManager.data(), &cIPCtlrUINetworkSettingsManager::UpdateNetworkSettings, this,
@@ -166,14 +151,9 @@ cIPCtlrNetworkForm::~cIPCtlrNetworkForm()
     for (QPointer<cPopupMessage>* popup :
          {&mApplyPopup, &mDHCPPopup, &mUnsavedPopup, &mInvalidAddressPopup, &mRefusedPopup})
         delete popup->data();
-    if (mParentForm != nullptr) {
-        if (mAddressKeyboardOpen)
-            mParentForm->RemoveFromLocalLayer(mAddressKeyboard);
-        if (mDisplayed)
-            mParentForm->RemoveFromLocalLayer(this);
-    }
-    // A keyboard the layer has had need not be this form's child any more.
-    delete mAddressKeyboard;
+    mAddressEditor.reset();
+    if (mParentForm != nullptr && mDisplayed)
+        mParentForm->RemoveFromLocalLayer(this);
 }
 
 void cIPCtlrNetworkForm::CreateUI()
@@ -223,7 +203,7 @@ void cIPCtlrNetworkForm::Display()
 
 void cIPCtlrNetworkForm::Hide()
 {
-    CloseAddressKeyboard();
+    mAddressEditor->CloseKeyboard();
     if (!mDisplayed)
         return;
     mDisplayed = false;
@@ -234,6 +214,16 @@ void cIPCtlrNetworkForm::Hide()
 sNetworkAddressControls cIPCtlrNetworkForm::AddressControls() const
 {
     return {mDHCPButton, mIPAddressEdit, mSubnetMaskEdit, mGatewayEdit};
+}
+
+cIPKeyboardForm* cIPCtlrNetworkForm::HostAddressKeyboard() const
+{
+    return mAddressEditor->Keyboard();
+}
+
+bool cIPCtlrNetworkForm::IsHostAddressKeyboardOpen() const
+{
+    return mAddressEditor->IsKeyboardOpen();
 }
 
 bool cIPCtlrNetworkForm::IsFormDirty() const
@@ -250,7 +240,7 @@ void cIPCtlrNetworkForm::ShowStored()
     if (mManager != nullptr)
         AddressControls().Show({mManager->GetDHCPEnabled(), mManager->GetIPAddress(), mManager->GetSubnetMask(),
                                 mManager->GetGateway()});
-    UpdateAddressEnabled();
+    AddressControls().UpdateAddressEnabled();
     UpdateDirty();
 }
 
@@ -282,87 +272,11 @@ void cIPCtlrNetworkForm::UpdateNetworkSettingsSlot(bool DHCPEnabled, QString IPA
     UpdateDirty();
 }
 
-cSwitchWidget* cIPCtlrNetworkForm::AddressButton(eAddressField field) const
-{
-    switch (field) {
-    case ADDRESS_IP:
-        return mIPAddressEdit;
-    case ADDRESS_SUBNET_MASK:
-        return mSubnetMaskEdit;
-    case ADDRESS_GATEWAY:
-        return mGatewayEdit;
-    case ADDRESS_NONE:
-        break;
-    }
-    return nullptr;
-}
-
-void cIPCtlrNetworkForm::OpenAddressKeyboard(eAddressField field)
-{
-    if (mParentForm == nullptr || mAddressKeyboardOpen)
-        return;
-    mEditedField = field;
-    mAddressKeyboard->SetAddress(QHostAddress(AddressButton(field)->GetLabelText()));
-    mParentForm->AddToLocalLayer(mAddressKeyboard, mAddressKeyboardRect, UI_LAYER_12, true);
-    mAddressKeyboardOpen = true;
-    mAddressKeyboard->PrepareForEditing();
-}
-
-void cIPCtlrNetworkForm::CloseAddressKeyboard()
-{
-    if (!mAddressKeyboardOpen)
-        return;
-    mParentForm->RemoveFromLocalLayer(mAddressKeyboard);
-    mAddressKeyboard->hide();
-    mAddressKeyboardOpen = false;
-}
-
-void cIPCtlrNetworkForm::IPAdressPressed()
-{
-    OpenAddressKeyboard(ADDRESS_IP);
-}
-
-void cIPCtlrNetworkForm::SubnetMaskPressed()
-{
-    OpenAddressKeyboard(ADDRESS_SUBNET_MASK);
-}
-
-void cIPCtlrNetworkForm::GatewayPressed()
-{
-    OpenAddressKeyboard(ADDRESS_GATEWAY);
-}
-
-void cIPCtlrNetworkForm::HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result)
-{
-    if (Source != mAddressKeyboard)
-        return;
-    if (Result == POPUP_RESULT_POSITIVE) {
-        if (cSwitchWidget* edited = AddressButton(mEditedField))
-            edited->SetLabelText(mAddressKeyboard->GetAddress().toString());
-        CloseAddressKeyboard();
-        UpdateDirty();
-        return;
-    }
-    if (Result == POPUP_RESULT_NEGATIVE || Result == POPUP_RESULT_NO_ACTION)
-        CloseAddressKeyboard();
-}
-
-void cIPCtlrNetworkForm::UpdateAddressEnabled()
-{
-    AddressControls().UpdateAddressEnabled();
-}
-
 void cIPCtlrNetworkForm::UpdateDirty()
 {
     const bool dirty = IsFormDirty();
     mApplyButton->setEnabled(dirty);
     mCancelButton->setEnabled(dirty);
-}
-
-void cIPCtlrNetworkForm::DHCPStateChanged()
-{
-    UpdateAddressEnabled();
-    UpdateDirty();
 }
 
 void cIPCtlrNetworkForm::AskToApply()
@@ -416,7 +330,7 @@ void cIPCtlrNetworkForm::ClosePressed()
 
 void cIPCtlrNetworkForm::ExternalCloseRequest(QPoint point)
 {
-    if (mDisplayRect.contains(point) || DisplayedPopup() != nullptr || mAddressKeyboardOpen)
+    if (mDisplayRect.contains(point) || DisplayedPopup() != nullptr || mAddressEditor->IsKeyboardOpen())
         return;
     CloseRule();
 }

@@ -12,6 +12,7 @@
 
 class cIPCtlrUINetworkSettingsManager;
 class cIPKeyboardForm;
+class cNetworkAddressEditor;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
@@ -45,8 +46,8 @@ public:
     cSwitchWidget* ApplyButton() const { return mApplyButton; }
     cSwitchWidget* CancelButton() const { return mCancelButton; }
     cSwitchWidget* CloseButton() const { return mCloseButton; }
-    cIPKeyboardForm* HostAddressKeyboard() const { return mAddressKeyboard; }
-    bool IsHostAddressKeyboardOpen() const { return mAddressKeyboardOpen; }
+    cIPKeyboardForm* HostAddressKeyboard() const;
+    bool IsHostAddressKeyboardOpen() const;
     cPopupMessage* ApplyPopup() const { return mApplyPopup; }
     cPopupMessage* DHCPPopup() const { return mDHCPPopup; }
     cPopupMessage* UnsavedPopup() const { return mUnsavedPopup; }
@@ -56,11 +57,6 @@ public:
 public Q_SLOTS:
     void SelectedManagerSlotChanged(eIPControllerManagerType type, UBYTE slot);
     void UpdateNetworkSettingsSlot(bool DHCPEnabled, QString IPAddress, QString SubnetMask, QString Gateway);
-    void IPAdressPressed();
-    void SubnetMaskPressed();
-    void GatewayPressed();
-    void HostAddressKeyboardResult(cIPKeyboardForm* Source, eMessageResult Result);
-    void DHCPStateChanged();
     void ApplyPressed();
     void CancelPressed();
     void ClosePressed();
@@ -71,16 +67,10 @@ protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
 
 private:
-    enum eAddressField { ADDRESS_NONE = -1, ADDRESS_IP = 0, ADDRESS_SUBNET_MASK = 1, ADDRESS_GATEWAY = 2 };
-
     void CreateUI();
     sNetworkAddressControls AddressControls() const;
     void CreatePopups();
     void ShowStored();
-    void OpenAddressKeyboard(eAddressField field);
-    void CloseAddressKeyboard();
-    cSwitchWidget* AddressButton(eAddressField field) const;
-    void UpdateAddressEnabled();
     void UpdateDirty();
     void ShowPopup(cPopupMessage* popup);
     void AskToApply();
@@ -92,9 +82,6 @@ private:
     QPointer<cIPCtlrUINetworkSettingsManager> mManager;
     QRect mDisplayRect;
     bool mDisplayed = false;
-    eAddressField mEditedField = ADDRESS_NONE;
-    QRect mAddressKeyboardRect;
-    bool mAddressKeyboardOpen = false;
 
     std::unique_ptr<Ui_cIPCtlrNetworkForm> mUi;
     cStyledPanel* mMainPanel = nullptr;
@@ -105,7 +92,7 @@ private:
     cSwitchWidget* mApplyButton = nullptr;
     cSwitchWidget* mCancelButton = nullptr;
     cSwitchWidget* mCloseButton = nullptr;
-    cIPKeyboardForm* mAddressKeyboard = nullptr;
+    std::unique_ptr<cNetworkAddressEditor> mAddressEditor;
     QPointer<cPopupMessage> mApplyPopup;
     QPointer<cPopupMessage> mDHCPPopup;
     QPointer<cPopupMessage> mUnsavedPopup;

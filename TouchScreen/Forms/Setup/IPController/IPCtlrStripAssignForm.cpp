@@ -10,15 +10,12 @@
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUIManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
-#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
-#include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
@@ -30,14 +27,13 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
-#include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrQuickSetupOptionsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -48,8 +44,8 @@ namespace {
 
 using IPCtlrForms::kSetupPermission;
 constexpr int kStripWidth = 34;
-constexpr int kStripsPerRow = 16;
-constexpr int kRowsPerFrame = 2;
+// A layer of any model has fewer places; the old unit's go before the new one's number is known.
+constexpr int kMostPlacesPerLayer = 32;
 constexpr int kReceiverDrop = 12;
 constexpr int kMenuWidth = 563;
 constexpr int kMenuHeight = 474;
@@ -63,22 +59,6 @@ cChannelManager* Channels()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetChannelManager() : nullptr;
-}
-
-QList<cChannel*> VisibleInputs()
-{
-    cChannelManager* channels = Channels();
-    return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
-}
-
-int FramesFor(int channels)
-{
-    return (channels + cIPCtlrStripAssignForm::kStripsPerFrame - 1) / cIPCtlrStripAssignForm::kStripsPerFrame;
-}
-
-QString CommonText(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("cUICommonTr", text, comment);
 }
 
 bool HasLayers(eIPControllerManagerType type)
@@ -166,8 +146,6 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool rackSide, const cControlData
     } else {
         DebugErrTrace(TRACE_HERE, "No IP controller UI managers");
     }
-    mNumberOfInputFrames = FramesFor(VisibleInputs().size());
-    mNumberOfMixFrames = FramesFor(VisibleMixes().size());
     if (!mUIManager.isNull()) {
         mManagerType = mUIManager->GetManagerType();
         mMixKey = mUIManager->GetMixChannelKey();
@@ -221,6 +199,11 @@ UBYTE cIPCtlrStripAssignForm::StripsPerLayer(int managerType)
 cSwitchWidget* cIPCtlrStripAssignForm::GetLayerButton(UBYTE layer) const
 {
     return layer < kNumberOfLayers ? mUi->mLayerButtons[layer] : nullptr;
+}
+
+const cStripSourcePalette& cIPCtlrStripAssignForm::GetPalette() const
+{
+    return *mPalette;
 }
 
 cLabeledComponent* cIPCtlrStripAssignForm::GetLayersComponent() const
@@ -283,43 +266,12 @@ void cIPCtlrStripAssignForm::CreateUI()
         mLayerRadio->AddButton(button);
     }
 
-    mInputsPage = new cTabLinkedWidget(this);
-    mInputsPage->setObjectName(QStringLiteral("Strip Assign Input Widget"));
-    auto* inputsLayout = new QHBoxLayout(mInputsPage);
-    inputsLayout->setContentsMargins(0, 0, 0, 0);
-    mMixesPage = new cTabLinkedWidget(this);
-    mMixesPage->setObjectName(QStringLiteral("Strip Assign Mix Widget"));
-    auto* mixesLayout = new QVBoxLayout(mMixesPage);
-    mixesLayout->setContentsMargins(0, 0, 0, 0);
-
-    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
-    mFxFrame = MakeFrame(15, this, QStringLiteral("FX Frame"));
-    mMonitorFrame = MakeFrame(15, this, QStringLiteral("Monitor Frame"));
-    mDCAFrame = MakeFrame(15, this, QStringLiteral("DCA Frame"));
-    CreateInputsFrames();
-    UpdateFxFrame();
-    CreateMixFrames();
-    UpdateMonitorFrame();
-    UpdateDCAFrame();
-    auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
-        auto* widget = new cTabLinkedWidget(this);
-        widget->setObjectName(QString::fromLatin1(name));
-        auto* layout = new QVBoxLayout(widget);
-        layout->setContentsMargins(0, 40, 0, 0);
-        layout->addWidget(frame);
-        return widget;
-    };
-    cTabLinkedWidget* fxPage = page("Strip Assign FX Widget", mFxFrame);
-    cTabLinkedWidget* monitorPage = page("Strip Assign Monitor Widget", mMonitorFrame);
-    cTabLinkedWidget* dcaPage = page("Strip Assign DCA Widget", mDCAFrame);
-    auto* sources = new cTabGroup();
-    sources->AddTab(CommonText("Ip", "Tab label"), mInputsPage);
-    sources->AddTab(CommonText("FX", "Tab label"), fxPage);
-    sources->AddTab(CommonText("Mix", "Tab label"), mMixesPage);
-    sources->AddTab(CommonText("Mon", "Tab label"), monitorPage);
-    sources->AddTab(CommonText("DCA", "Tab label"), dcaPage);
-    mSourceTabWidget->AddTabGroup(sources);
-    mSourceTabWidget->ShowTabGroup(sources);
+    sStripSourcePaletteNames names;
+    names.mInputsPage = "Strip Assign Input Widget";
+    names.mMixesPage = "Strip Assign Mix Widget";
+    names.mFxPage = "Strip Assign FX Widget";
+    names.mInputsFrame = "Inputs Frame: %1";
+    mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mFramework, mBlockSelectSwitch, names);
     mBlockSelectSwitch->raise();
 }
 
@@ -338,149 +290,6 @@ void cIPCtlrStripAssignForm::ConnectSignals()
             &cIPCtlrStripAssignForm::NumberOfLayersComboSelectionChanged);
     connect(mLayerRadio, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cIPCtlrStripAssignForm::LayerButtonPressed);
-}
-
-cStripDragSourcesFrame* cIPCtlrStripAssignForm::MakeFrame(int topMargin, QWidget* parent, const QString& name)
-{
-    auto* frame = new cStripDragSourcesFrame(mFramework, topMargin, 0, parent);
-    frame->setObjectName(name);
-    frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
-    connect(mSourceTabWidget, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
-    return frame;
-}
-
-void cIPCtlrStripAssignForm::UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames)
-{
-    // The old frames go with their tab widget later; their strips must not be dragged until then.
-    for (cStripDragSourcesFrame* frame : frames)
-        for (cChannelStripDragSource* source : frame->GetSources())
-            mFramework->UnRegisterSource(source);
-}
-
-void cIPCtlrStripAssignForm::FillFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
-{
-    UnregisterSources({frame});
-    frame->Clear();
-    for (int i = 0; i < channels.size(); ++i) {
-        auto* source = new cChannelStripDragSource(channels.at(i)->GetChannelStripKey(), Scaled(kStripWidth), this);
-        source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(i));
-        mFramework->RegisterSource(source);
-        frame->AddStrip(i, source, i / kStripsPerRow, i % kStripsPerRow);
-    }
-    frame->FillRemainingSpace(kRowsPerFrame, kStripsPerRow);
-}
-
-QStringList cIPCtlrStripAssignForm::InputTabLabels(const QList<cChannel*>& inputs)
-{
-    QStringList labels;
-    for (int first = 0; first < inputs.size(); first += kStripsPerFrame) {
-        const QList<cChannel*> slice = inputs.mid(first, kStripsPerFrame);
-        const cChannel* last = slice.last();
-        const int from = slice.first()->GetChannelStripKey().mChannelStripTypeNumber + 1;
-        const int to = last->GetChannelStripKey().mChannelStripTypeNumber + 1 + (last->IsStereo() ? 1 : 0);
-        labels << CommonText("%1-%2", "Tab label").arg(from).arg(to);
-    }
-    return labels;
-}
-
-cTabWidget* cIPCtlrStripAssignForm::CreateRangeFrames(cTabWidget* old, QWidget* page, const QList<cChannel*>& channels,
-                                                      bool inputs, std::vector<cStripDragSourcesFrame*>& frames,
-                                                      QStringList& labels)
-{
-    if (old != nullptr) {
-        old->hide();
-        old->deleteLater();
-    }
-    UnregisterSources(frames);
-    frames.clear();
-    labels.clear();
-
-    auto* tabs = new cTabWidget(page);
-    tabs->Init(40, 5, cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
-    tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
-    if (inputs) {
-        labels = InputTabLabels(channels);
-    } else {
-        for (int first = 0; first < channels.size(); first += kStripsPerFrame)
-            labels << CommonText("%1-%2", "Tab label")
-                          .arg(first + 1)
-                          .arg(first + channels.mid(first, kStripsPerFrame).size());
-    }
-    auto* group = new cTabGroup();
-    for (int i = 0; i < labels.size(); ++i) {
-        cStripDragSourcesFrame* frame = MakeFrame(
-            0, tabs, inputs ? QStringLiteral("Inputs Frame: %1").arg(i) : QStringLiteral("Mixes Frame: %1").arg(i));
-        connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
-        FillFrame(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frame);
-        frames.push_back(frame);
-        cTab* tab = group->AddTab(labels.at(i), frame);
-        tab->setObjectName(inputs ? QStringLiteral("Input Channel Range Tab %1").arg(i)
-                                  : QStringLiteral("Mix Channel Range Tab %1").arg(i));
-    }
-    tabs->AddTabGroup(group);
-    tabs->SetPaneMargins(0, 0, 0, 0);
-    if (inputs || !channels.isEmpty())
-        tabs->ShowTabGroup(group);
-    page->layout()->addWidget(tabs);
-    return tabs;
-}
-
-void cIPCtlrStripAssignForm::CreateInputsFrames()
-{
-    mInputsTabWidget =
-        CreateRangeFrames(mInputsTabWidget, mInputsPage, VisibleInputs(), true, mInputsFrames, mInputTabLabels);
-}
-
-void cIPCtlrStripAssignForm::CreateMixFrames()
-{
-    mMixesTabWidget =
-        CreateRangeFrames(mMixesTabWidget, mMixesPage, VisibleMixes(), false, mMixesFrames, mMixTabLabels);
-}
-
-QList<cChannel*> cIPCtlrStripAssignForm::VisibleMixes() const
-{
-    cChannelManager* channels = Channels();
-    if (channels == nullptr)
-        return {};
-    QList<cChannel*> mixes = channels->GetVisibleMixOutputChannels();
-    cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
-    cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
-    return mixes;
-}
-
-void cIPCtlrStripAssignForm::UpdateFxFrame()
-{
-    UnregisterSources({mFxFrame});
-    mFxFrame->Clear();
-    cChannelManager* channels = Channels();
-    const QList<cChannel*> sends = channels != nullptr ? channels->GetVisibleFXSendChannels() : QList<cChannel*>();
-    const QList<cChannel*> returns = channels != nullptr ? channels->GetVisibleFXReturnChannels() : QList<cChannel*>();
-    const QList<cChannel*>* rows[kRowsPerFrame] = {&sends, &returns};
-    for (int row = 0; row < kRowsPerFrame; ++row) {
-        const QList<cChannel*>& channelsOfRow = *rows[row];
-        for (int i = 0; i < channelsOfRow.size() && i < kStripsPerRow; ++i) {
-            auto* source = new cChannelStripDragSource(channelsOfRow.at(i)->GetChannelStripKey(), Scaled(kStripWidth),
-                                                       this);
-            source->setObjectName(QStringLiteral("%1 Channel Strip Drag Source %2")
-                                      .arg(row == 0 ? QStringLiteral("FX Send") : QStringLiteral("FX Return"))
-                                      .arg(i));
-            mFramework->RegisterSource(source);
-            mFxFrame->AddStrip(row * kStripsPerRow + i, source, row, i);
-        }
-        mFxFrame->FillRemainingSpace(row + 1, kStripsPerRow);
-    }
-}
-
-void cIPCtlrStripAssignForm::UpdateMonitorFrame()
-{
-    cChannelManager* channels = Channels();
-    FillFrame(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(), mMonitorFrame);
-}
-
-void cIPCtlrStripAssignForm::UpdateDCAFrame()
-{
-    cChannelManager* channels = Channels();
-    FillFrame(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
 }
 
 void cIPCtlrStripAssignForm::CreateReceiverFrame()
@@ -508,7 +317,7 @@ void cIPCtlrStripAssignForm::RemoveAllStrips()
     for (const QPointer<cLayerWidget>& layer : mReceiverWidget->GetLayers()) {
         if (layer.isNull())
             continue;
-        for (int slot = 0; slot < kStripsPerFrame; ++slot) {
+        for (int slot = 0; slot < kMostPlacesPerLayer; ++slot) {
             cChannelStripDropReceiverBase* place = layer->GetPlace(slot);
             if (place == nullptr)
                 continue;
@@ -685,23 +494,14 @@ void cIPCtlrStripAssignForm::MixChannelNameChangedSlot(QString, cChannel* Channe
 
 void cIPCtlrStripAssignForm::MixerConfigurationChanged()
 {
-    mBlockSelectSwitch->SetState(0);
-    UpdateFxFrame();
-    mNumberOfMixFrames = FramesFor(VisibleMixes().size());
-    CreateMixFrames();
-    cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
-    cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
+    mPalette->MixerConfigurationChanged();
     UpdateAllStrips();
     MixChannelChangedSlot(mMixKey);
 }
 
 void cIPCtlrStripAssignForm::InputConfigurationChanged()
 {
-    mBlockSelectSwitch->SetState(0);
-    mNumberOfInputFrames = FramesFor(VisibleInputs().size());
-    CreateInputsFrames();
-    cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
-    cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
+    mPalette->InputConfigurationChanged();
     UpdateAllStrips();
 }
 
@@ -722,16 +522,6 @@ void cIPCtlrStripAssignForm::CreateSetupMenuPopup()
     connect(mOptionsForm, &cIPCtlrQuickSetupOptionsForm::RequestClose, mSetupMenu,
             qOverload<>(&cFormContextMenu::ExternalCloseRequest));
     connect(mSetupMenu, &cFormContextMenu::Closed, mOptionsForm, &cIPCtlrQuickSetupOptionsForm::HasBeenClosed);
-}
-
-cTabWidget* cIPCtlrStripAssignForm::GetInputsTabWidget() const
-{
-    return mInputsTabWidget;
-}
-
-cTabWidget* cIPCtlrStripAssignForm::GetMixesTabWidget() const
-{
-    return mMixesTabWidget;
 }
 
 #include "moc_IPCtlrStripAssignForm.cpp"

@@ -5,13 +5,10 @@
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
-#include <QList>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class cChannel;
 class cDragAndDropFramework;
@@ -25,9 +22,8 @@ class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cRadioButtonContainer;
-class cStripDragSourcesFrame;
+class cStripSourcePalette;
 class cSwitchWidget;
-class cTabLinkedWidget;
 class cTabWidget;
 class cTextDisplay;
 
@@ -42,7 +38,6 @@ class cIPCtlrStripAssignForm : public cFormBase
     Q_OBJECT
 
 public:
-    static constexpr int kStripsPerFrame = 32;
     static constexpr UBYTE kNumberOfLayers = 6;
 
     cIPCtlrStripAssignForm(bool rackSide, const cControlData& controlData, QWidget* parent);
@@ -54,9 +49,6 @@ public:
     bool IsRackSide() const { return mRackSide; }
     // The strips of a layer of each model; 0 for a model the form does not know.
     static UBYTE StripsPerLayer(int managerType);
-    // The input range tabs' labels for the channels in tabs of 32: the first strip's number to the
-    // last one's, its right leg when the last is a stereo pair.
-    static QStringList InputTabLabels(const QList<cChannel*>& inputs);
     // What the mix name display shows for a channel: its name, or its type and number when the
     // name is only a number; empty without a channel.
     static QString MixNameText(const cChannel* channel);
@@ -65,15 +57,8 @@ public:
     cDragAndDropFramework* GetFramework() const { return mFramework; }
     cIPCtlrMainBackgroundForm* GetBackground() const { return mBackground; }
     cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
-    cTabWidget* GetInputsTabWidget() const;
-    cTabWidget* GetMixesTabWidget() const;
-    QStringList GetInputTabLabels() const { return mInputTabLabels; }
-    QStringList GetMixTabLabels() const { return mMixTabLabels; }
-    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const { return mInputsFrames; }
-    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const { return mMixesFrames; }
-    cStripDragSourcesFrame* GetFxFrame() const { return mFxFrame; }
-    cStripDragSourcesFrame* GetMonitorFrame() const { return mMonitorFrame; }
-    cStripDragSourcesFrame* GetDCAFrame() const { return mDCAFrame; }
+    // The source tabs' ranges, frames and strips.
+    const cStripSourcePalette& GetPalette() const;
     cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
     cSwitchWidget* GetLayerButton(UBYTE layer) const;
     cRadioButtonContainer* GetLayerRadio() const { return mLayerRadio; }
@@ -108,18 +93,6 @@ private:
     void CreateReceiverFrame();
     void RemoveAllStrips();
     void UpdateAllStrips();
-    void CreateInputsFrames();
-    void CreateMixFrames();
-    void UpdateFxFrame();
-    void UpdateMonitorFrame();
-    void UpdateDCAFrame();
-    cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
-    void FillFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
-    void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
-    // The range tabs of a list of channels; the old tab widget goes once the event loop gets to it.
-    cTabWidget* CreateRangeFrames(cTabWidget* old, QWidget* page, const QList<cChannel*>& channels, bool inputs,
-                                  std::vector<cStripDragSourcesFrame*>& frames, QStringList& labels);
-    QList<cChannel*> VisibleMixes() const;
     void ShowLayer(UBYTE layer);
 
     const bool mRackSide;
@@ -134,20 +107,7 @@ private:
     cListboxControlDriverWrapper* mLayersListDriver = nullptr;
     cRadioButtonContainer* mLayerRadio = nullptr;
     cTabWidget* mSourceTabWidget = nullptr;
-
-    cTabLinkedWidget* mInputsPage = nullptr;
-    QPointer<cTabWidget> mInputsTabWidget;
-    std::vector<cStripDragSourcesFrame*> mInputsFrames;
-    QStringList mInputTabLabels;
-    int mNumberOfInputFrames = 0;
-    cStripDragSourcesFrame* mFxFrame = nullptr;
-    cTabLinkedWidget* mMixesPage = nullptr;
-    QPointer<cTabWidget> mMixesTabWidget;
-    std::vector<cStripDragSourcesFrame*> mMixesFrames;
-    QStringList mMixTabLabels;
-    int mNumberOfMixFrames = 0;
-    cStripDragSourcesFrame* mMonitorFrame = nullptr;
-    cStripDragSourcesFrame* mDCAFrame = nullptr;
+    std::unique_ptr<cStripSourcePalette> mPalette;
 
     cIPCtlrReceiverWidget* mReceiverWidget = nullptr;
     UBYTE mStripsPerLayer = 0;

@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 #include "TouchScreen/Forms/Setup/Control/SpillsSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Setup/Control/StripDrags.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -158,11 +159,11 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
 
     const QList<cChannel*> inputs = Holder().GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(inputs.size(), 128) << "the offline rack's mono inputs";
-    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
-    ASSERT_EQ(form->GetInputsFrames().size(), 4u);
-    EXPECT_EQ(form->GetInputsFrames()[3]->GetSources().size(), 32);
-    EXPECT_EQ(form->GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
-    EXPECT_EQ(form->GetMixesFrames().size(), size_t((form->GetMixTabLabels().size())));
+    EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
+    ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 32);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
+    EXPECT_EQ(form->GetPalette().GetMixesFrames().size(), size_t((form->GetPalette().GetMixTabLabels().size())));
     EXPECT_EQ(form->GetBlockSelectSwitch()->objectName(), QStringLiteral("BlockSelectModeSwitch"));
     SavePicture(form, "strip-assignments-form");
 }
@@ -182,17 +183,17 @@ TEST_F(StripAssignmentsFormTest, NewConfigurationsRemakeTheSourceTabsAndATabEnds
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().InputConfigurationChanged();
     EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
-    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
-    ASSERT_EQ(form->GetInputsFrames().size(), 4u);
-    EXPECT_EQ(form->GetInputsFrames()[3]->GetSources().size(), 30);
-    EXPECT_EQ(form->GetInputsFrames()[0]->GetSources().at(31)->GetStripKey(), Input(33));
+    EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
+    ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 30);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().at(31)->GetStripKey(), Input(33));
 
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().MixerConfigurationChanged(false);
     EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
-    ASSERT_NE(form->GetMixesTabWidget(), nullptr);
-    EXPECT_TRUE(form->GetMixTabLabels().isEmpty());
-    EXPECT_EQ(form->GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    ASSERT_NE(form->GetPalette().GetMixesTabWidget(), nullptr);
+    EXPECT_TRUE(form->GetPalette().GetMixTabLabels().isEmpty());
+    EXPECT_EQ(form->GetPalette().GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
     Holder().SetChannelManager(offline);
 }
 
@@ -204,7 +205,7 @@ TEST_F(StripAssignmentsFormTest, AStripDroppedOnAPlaceReachesTheSurfacesBankAndD
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
     form->GetFramework()->RequestReceiverGeometryUpdate();
     QCoreApplication::processEvents();
-    cChannelStripDragSource* input5 = form->GetInputsFrames()[0]->GetSources().at(4);
+    cChannelStripDragSource* input5 = form->GetPalette().GetInputsFrames()[0]->GetSources().at(4);
     ASSERT_EQ(input5->GetStripKey(), Input(5));
     cChannelStripDropReceiver* place3 = form->GetBankWidget(BANK_LEFT)->GetLayer(0)->GetBankPlace(2);
     ASSERT_NE(place3, nullptr);
@@ -263,7 +264,7 @@ TEST_F(StripAssignmentsFormTest, WithoutABankClientOrDeletedMidDragTheFormHarmsN
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
     form->GetFramework()->RequestReceiverGeometryUpdate();
     QCoreApplication::processEvents();
-    QWidget* source = form->GetInputsFrames()[0]->GetSources().at(0);
+    QWidget* source = form->GetPalette().GetInputsFrames()[0]->GetSources().at(0);
     const sChannelStripKey before = sBanks->GetAssignedChannelStripKey(BANK_LEFT, 0, 0);
     PickUpAndMoveTo(source, GlobalCentre(form->GetBankWidget(BANK_LEFT)->GetLayer(0)->GetBankPlace(0)));
     ASSERT_TRUE(form->GetFramework()->IsDragging());

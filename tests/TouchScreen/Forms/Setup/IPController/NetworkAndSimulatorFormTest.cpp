@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,31 @@ TEST_F(IPCtlrNetworkFormTest, ShowsTheReportedSettingsAndClosesCleanWithoutAQues
     Touch(mNetwork->CloseButton());
     EXPECT_FALSE(OnTheLayer());
     EXPECT_EQ(mNetwork->DisplayedPopup(), nullptr);
+}
+
+// The address keypad opens on the device manager's layer with the pressed address and only
+// while DHCP is off; a popup torn down with the keypad open takes it off the layer with it.
+TEST_F(IPCtlrNetworkFormTest, TheAddressKeypadLeavesTheLayerWithThePopup)
+{
+    mNetwork->SelectedManagerSlotChanged(IP_CONTROLLER_REMTA, 4);
+    mNetwork->Display();
+    Report(false, 0xC0A80105, 0xFFFFFF00, 0xC0A80101);
+    QPointer<cIPKeyboardForm> keypad = mNetwork->HostAddressKeyboard();
+    EXPECT_EQ(keypad->objectName(), "IPCtlrHostAddressKeyboard");
+    Touch(mNetwork->SubnetMaskButton());
+    ASSERT_TRUE(mNetwork->IsHostAddressKeyboardOpen());
+    EXPECT_TRUE(mForm->LocalLayerWidgets().contains(keypad.data()));
+    EXPECT_EQ(keypad->GetAddress().toString(), "255.255.255.0");
+    keypad->ReportNegativeAction();
+    EXPECT_FALSE(mForm->LocalLayerWidgets().contains(keypad.data()));
+    EXPECT_EQ(mNetwork->SubnetMaskButton()->GetLabelText(), "255.255.255.0") << "Cancel keeps the address";
+
+    Touch(mNetwork->GatewayButton());
+    ASSERT_TRUE(mNetwork->IsHostAddressKeyboardOpen());
+    delete mNetwork;
+    mNetwork = nullptr;
+    EXPECT_TRUE(keypad.isNull());
+    EXPECT_TRUE(mForm->LocalLayerWidgets().isEmpty());
 }
 
 // With edits a close asks "Unsaved Changes": Cancel keeps them, Discard restores the unit's

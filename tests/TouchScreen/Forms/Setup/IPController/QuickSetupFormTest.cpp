@@ -32,6 +32,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/ChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
+#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrQuickSetupOptionsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
@@ -168,9 +169,9 @@ TEST_F(QuickSetupFormTest, TheTabShowsThePaletteAndTheSelectedRemtasStripsLayerB
     for (const cTab* tab : sources->GetTabs())
         labels << tab->GetLabel();
     EXPECT_EQ(labels, (QStringList{"Ip", "FX", "Mix", "Mon", "DCA"}));
-    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
-    EXPECT_EQ(form->GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
-    EXPECT_EQ(form->GetDCAFrame()->GetSources().size(), 24);
+    EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
+    EXPECT_EQ(form->GetPalette().GetDCAFrame()->GetSources().size(), 24);
 
     ASSERT_NE(form->GetReceiverWidget(), nullptr);
     EXPECT_EQ(form->GetReceiverWidget()->size(), QSize(400, 120));
@@ -208,7 +209,7 @@ TEST_F(QuickSetupFormTest, InputTabsRunFromTheFirstStripToTheLastOrItsRightLeg)
         pairs.mIsStereo[pair] = 1;
     pairs.mIsStereo[19] = 1;
     cChannelManager paired(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{}, pairs);
-    EXPECT_EQ(cIPCtlrStripAssignForm::InputTabLabels(paired.GetVisibleInputChannels()).value(0),
+    EXPECT_EQ(cStripSourcePalette::InputTabLabels(paired.GetVisibleInputChannels()).value(0),
               QStringLiteral("1-40"));
 
     cChannelManager few(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{},
@@ -221,11 +222,33 @@ TEST_F(QuickSetupFormTest, InputTabsRunFromTheFirstStripToTheLastOrItsRightLeg)
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().InputConfigurationChanged();
     EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
-    EXPECT_EQ(form->GetInputTabLabels(), (QStringList{"1-32", "33-33"}));
-    ASSERT_EQ(form->GetInputsFrames().size(), 2u);
-    EXPECT_EQ(form->GetInputsFrames()[1]->GetSources().size(), 1);
+    EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-32", "33-33"}));
+    ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 2u);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().size(), 1);
     Holder().SetChannelManager(offline);
     Q_EMIT Holder().InputConfigurationChanged();
+}
+
+// A mixer configuration without mixes leaves the mix tab without range tabs and the FX tab with
+// the strips the new configuration has; block select goes off.
+TEST_F(QuickSetupFormTest, ANewMixerConfigurationRemakesTheMixAndFXTabs)
+{
+    cChannelManager* offline = Holder().GetChannelManager();
+    cChannelManager bare(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{},
+                         sInputConfigurationSettings{});
+    cIPCtlrStripAssignForm* form = Make(true);
+    ASSERT_FALSE(form->GetPalette().GetMixTabLabels().isEmpty());
+    Holder().SetChannelManager(&bare);
+    form->GetBlockSelectSwitch()->SetState(1);
+    Q_EMIT Holder().MixerConfigurationChanged(false);
+    EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+    EXPECT_TRUE(form->GetPalette().GetMixTabLabels().isEmpty());
+    EXPECT_EQ(form->GetPalette().GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    EXPECT_EQ(form->GetPalette().GetFxFrame()->GetSources().size(),
+              bare.GetVisibleFXSendChannels().size() + bare.GetVisibleFXReturnChannels().size());
+    Holder().SetChannelManager(offline);
+    Q_EMIT Holder().MixerConfigurationChanged(false);
+    EXPECT_EQ(form->GetPalette().GetMixTabLabels().size(), (cStripSourcePalette::VisibleMixes().size() + 31) / 32);
 }
 
 // Input 1 dropped on strip 1 of the rack side's Remta goes to the UI manager with layer 0, strip
@@ -239,7 +262,7 @@ TEST_F(QuickSetupFormTest, ADroppedInputReachesTheUIManagerWithTheDefaultMix)
     cIPCtlrStripAssignForm* form = Make(true);
     form->GetFramework()->RequestReceiverGeometryUpdate();
     QCoreApplication::processEvents();
-    cChannelStripDragSource* input1 = form->GetInputsFrames()[0]->GetSources().at(0);
+    cChannelStripDragSource* input1 = form->GetPalette().GetInputsFrames()[0]->GetSources().at(0);
     ASSERT_EQ(input1->GetStripKey(), Input(1));
     cIPCtlrChannelStripDropReceiver* strip1 = Strip(form, 0, 0);
     ASSERT_NE(strip1, nullptr);

@@ -1,0 +1,270 @@
+#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
+
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QRVQtGUIComponents/TabLinkedObject.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/TabWidgetStyles.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStripWidth = 34;
+constexpr int kStripsPerRow = 16;
+constexpr int kRowsPerFrame = 2;
+// A frame's grid holds at most 255 strips.
+constexpr int kMostStripsPerFrame = 255;
+// The frames of the single-frame tabs sit below the block select switch.
+constexpr int kFrameTopMargin = 15;
+
+int StripWidth()
+{
+    return int(kStripWidth * cScreenScaling::GetScalingFactor());
+}
+
+cChannelManager* Channels()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetChannelManager() : nullptr;
+}
+
+QList<cChannel*> VisibleInputs()
+{
+    cChannelManager* channels = Channels();
+    return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
+}
+
+QString CommonText(const char* text, const char* comment)
+{
+    return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+QString RangeLabel(int from, int to)
+{
+    return CommonText("%1-%2", "Tab label").arg(from).arg(to);
+}
+
+} // namespace
+
+cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, cDragAndDropFramework* framework,
+                                         cSwitchWidget* blockSelect, const sStripSourcePaletteNames& names)
+    : mForm(form)
+    , mSourceTabWidget(sourceTabs)
+    , mFramework(framework)
+    , mBlockSelectSwitch(blockSelect)
+    , mNames(names)
+{
+    mInputsPage = MakeRangePage(mNames.mInputsPage);
+    new QHBoxLayout(mInputsPage);
+    mInputsPage->layout()->setContentsMargins(0, 0, 0, 0);
+    mMixesPage = MakeRangePage(mNames.mMixesPage);
+    new QVBoxLayout(mMixesPage);
+    mMixesPage->layout()->setContentsMargins(0, 0, 0, 0);
+
+    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
+    mFxFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("FX Frame"));
+    mMonitorFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("Monitor Frame"));
+    mDCAFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("DCA Frame"));
+    if (mNames.mMIDITab)
+        mMIDIFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("MIDI Frame"));
+    CreateRangeFrames(RANGE_INPUTS);
+    UpdateFxFrame();
+    CreateRangeFrames(RANGE_MIXES);
+    UpdateFramesOfKinds();
+
+    auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
+        auto* widget = new cTabLinkedWidget(mForm);
+        widget->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 40, 0, 0);
+        layout->addWidget(frame);
+        return widget;
+    };
+    auto* sources = new cTabGroup();
+    sources->AddTab(CommonText("Ip", "Tab label"), dynamic_cast<cTabLinkedObject*>(mInputsPage));
+    sources->AddTab(CommonText("FX", "Tab label"), page(mNames.mFxPage, mFxFrame));
+    sources->AddTab(CommonText("Mix", "Tab label"), dynamic_cast<cTabLinkedObject*>(mMixesPage));
+    sources->AddTab(CommonText("Mon", "Tab label"), page("Strip Assign Monitor Widget", mMonitorFrame));
+    sources->AddTab(CommonText("DCA", "Tab label"), page("Strip Assign DCA Widget", mDCAFrame));
+    if (mMIDIFrame != nullptr)
+        sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
+    mSourceTabWidget->AddTabGroup(sources);
+    mSourceTabWidget->ShowTabGroup(sources);
+}
+
+QWidget* cStripSourcePalette::MakeRangePage(const char* name)
+{
+    if (mNames.mSquishableRangePages) {
+        auto* page = new cTabLinkedSquishableWidget(true, false, false, mForm);
+        page->setObjectName(QString::fromLatin1(name));
+        return page;
+    }
+    auto* page = new cTabLinkedWidget(mForm);
+    page->setObjectName(QString::fromLatin1(name));
+    return page;
+}
+
+cStripDragSourcesFrame* cStripSourcePalette::MakeFrame(int topMargin, QWidget* parent, const QString& name)
+{
+    auto* frame = new cStripDragSourcesFrame(mFramework, topMargin, 0, parent);
+    frame->setObjectName(name);
+    frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
+    QObject::connect(mSourceTabWidget, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
+    return frame;
+}
+
+void cStripSourcePalette::UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames)
+{
+    // The old frames go with their tab widget later; their strips must not be dragged until then.
+    for (cStripDragSourcesFrame* frame : frames)
+        for (cChannelStripDragSource* source : frame->GetSources())
+            mFramework->UnRegisterSource(source);
+}
+
+void cStripSourcePalette::FillFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
+{
+    UnregisterSources({frame});
+    frame->Clear();
+    const int count = std::min(int(channels.size()), kMostStripsPerFrame);
+    for (int i = 0; i < count; ++i) {
+        auto* source = new cChannelStripDragSource(channels.at(i)->GetChannelStripKey(), StripWidth(), mForm);
+        source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(i));
+        mFramework->RegisterSource(source);
+        frame->AddStrip(i, source, i / kStripsPerRow, i % kStripsPerRow);
+    }
+    frame->FillRemainingSpace(kRowsPerFrame, kStripsPerRow);
+}
+
+QStringList cStripSourcePalette::InputTabLabels(const QList<cChannel*>& inputs)
+{
+    QStringList labels;
+    for (int first = 0; first < inputs.size(); first += kStripsPerFrame) {
+        const QList<cChannel*> slice = inputs.mid(first, kStripsPerFrame);
+        const cChannel* last = slice.last();
+        const int from = slice.first()->GetChannelStripKey().mChannelStripTypeNumber + 1;
+        const int to = last->GetChannelStripKey().mChannelStripTypeNumber + 1 + (last->IsStereo() ? 1 : 0);
+        labels << RangeLabel(from, to);
+    }
+    return labels;
+}
+
+QList<cChannel*> cStripSourcePalette::VisibleMixes()
+{
+    cChannelManager* channels = Channels();
+    if (channels == nullptr)
+        return {};
+    QList<cChannel*> mixes = channels->GetVisibleMixOutputChannels();
+    cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
+    cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
+    return mixes;
+}
+
+void cStripSourcePalette::CreateRangeFrames(eRange range)
+{
+    const bool inputs = range == RANGE_INPUTS;
+    QPointer<cTabWidget>& tabWidget = inputs ? mInputsTabWidget : mMixesTabWidget;
+    std::vector<cStripDragSourcesFrame*>& frames = inputs ? mInputsFrames : mMixesFrames;
+    QStringList& labels = inputs ? mInputTabLabels : mMixTabLabels;
+    QWidget* page = inputs ? mInputsPage : mMixesPage;
+    const QList<cChannel*> channels = inputs ? VisibleInputs() : VisibleMixes();
+
+    if (!tabWidget.isNull()) {
+        tabWidget->hide();
+        tabWidget->deleteLater();
+    }
+    UnregisterSources(frames);
+    frames.clear();
+    labels.clear();
+
+    auto* tabs = new cTabWidget(page);
+    tabs->Init(40, 5, cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
+    tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
+    if (inputs) {
+        labels = InputTabLabels(channels);
+    } else {
+        for (int first = 0; first < channels.size(); first += kStripsPerFrame)
+            labels << RangeLabel(first + 1, first + int(channels.mid(first, kStripsPerFrame).size()));
+    }
+    const QString frameName = inputs ? QString::fromLatin1(mNames.mInputsFrame) : QStringLiteral("Mixes Frame: %1");
+    const QString tabName =
+        inputs ? QStringLiteral("Input Channel Range Tab %1") : QStringLiteral("Mix Channel Range Tab %1");
+    auto* group = new cTabGroup();
+    for (int i = 0; i < labels.size(); ++i) {
+        cStripDragSourcesFrame* frame = MakeFrame(0, tabs, frameName.arg(i));
+        QObject::connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
+        FillFrame(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frame);
+        frame->adjustSize();
+        frames.push_back(frame);
+        cTab* tab = group->AddTab(labels.at(i), frame);
+        tab->setObjectName(tabName.arg(i));
+    }
+    tabs->AddTabGroup(group);
+    tabs->SetPaneMargins(0, 0, 0, 0);
+    // The inputs' tabs are always shown; the mixes' only when there are mixes.
+    if (inputs || !channels.isEmpty())
+        tabs->ShowTabGroup(group);
+    page->layout()->addWidget(tabs);
+    tabWidget = tabs;
+}
+
+void cStripSourcePalette::UpdateFxFrame()
+{
+    UnregisterSources({mFxFrame});
+    mFxFrame->Clear();
+    cChannelManager* channels = Channels();
+    const QList<cChannel*> sends = channels != nullptr ? channels->GetVisibleFXSendChannels() : QList<cChannel*>();
+    const QList<cChannel*> returns = channels != nullptr ? channels->GetVisibleFXReturnChannels() : QList<cChannel*>();
+    const QList<cChannel*>* rows[kRowsPerFrame] = {&sends, &returns};
+    for (int row = 0; row < kRowsPerFrame; ++row) {
+        const QList<cChannel*>& channelsOfRow = *rows[row];
+        for (int i = 0; i < channelsOfRow.size() && i < kStripsPerRow; ++i) {
+            auto* source = new cChannelStripDragSource(channelsOfRow.at(i)->GetChannelStripKey(), StripWidth(), mForm);
+            source->setObjectName(QStringLiteral("%1 Channel Strip Drag Source %2")
+                                      .arg(row == 0 ? QStringLiteral("FX Send") : QStringLiteral("FX Return"))
+                                      .arg(i));
+            mFramework->RegisterSource(source);
+            mFxFrame->AddStrip(row * kStripsPerRow + i, source, row, i);
+        }
+        mFxFrame->FillRemainingSpace(row + 1, kStripsPerRow);
+    }
+}
+
+void cStripSourcePalette::UpdateFramesOfKinds()
+{
+    cChannelManager* channels = Channels();
+    FillFrame(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(), mMonitorFrame);
+    FillFrame(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+    if (mMIDIFrame != nullptr)
+        FillFrame(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
+}
+
+void cStripSourcePalette::MixerConfigurationChanged()
+{
+    mBlockSelectSwitch->SetState(0);
+    UpdateFxFrame();
+    CreateRangeFrames(RANGE_MIXES);
+    cQRVScreenScaling::ScaleWidget(mMixesTabWidget);
+    cQRVScreenScaling::ScaleWidgetUIChildren(mMixesTabWidget);
+    UpdateFramesOfKinds();
+}
+
+void cStripSourcePalette::InputConfigurationChanged()
+{
+    mBlockSelectSwitch->SetState(0);
+    CreateRangeFrames(RANGE_INPUTS);
+    cQRVScreenScaling::ScaleWidget(mInputsTabWidget);
+    cQRVScreenScaling::ScaleWidgetUIChildren(mInputsTabWidget);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+class cChannel;
+class cDragAndDropFramework;
+class cStripDragSourcesFrame;
+class cSwitchWidget;
+class cTabWidget;
+
+// What differs between the forms that show the palette: the names their GUI tests know the pages
+// and frames by, and the MIDI strips, which only the surface's strips take.
+struct sStripSourcePaletteNames
+{
+    const char* mInputsPage = "";
+    const char* mMixesPage = "";
+    const char* mFxPage = "";
+    // With %1 for the range tab's index.
+    const char* mInputsFrame = "";
+    // The input and mix pages name their children in the GUI-test object map.
+    bool mSquishableRangePages = false;
+    bool mMIDITab = false;
+};
+
+// The channel strips a strip assignment form drags from, on the source tabs of its tab widget: the
+// inputs and the mixes in range tabs of 32, the FX sends over the FX returns, the monitors, the
+// DCAs and, where asked, the MIDI strips. Every strip is a drag source of the form's framework;
+// a block select switch on every frame drags a run of strips at once. The frames and strips are
+// the form's Qt children; the form says when the mixer or input configuration changes.
+class cStripSourcePalette
+{
+public:
+    static constexpr int kStripsPerFrame = 32;
+
+    cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, cDragAndDropFramework* framework,
+                        cSwitchWidget* blockSelect, const sStripSourcePaletteNames& names);
+
+    // Block select goes off and every kind of strip but the inputs is made again.
+    void MixerConfigurationChanged();
+    // Block select goes off and the input range tabs are made again.
+    void InputConfigurationChanged();
+
+    // The input range tabs' labels for the channels in tabs of 32: the first strip's number to the
+    // last one's, its right leg when the last is a stereo pair.
+    static QStringList InputTabLabels(const QList<cChannel*>& inputs);
+    // The visible mix outputs but the FX sends, which have a tab of their own.
+    static QList<cChannel*> VisibleMixes();
+
+    cTabWidget* GetInputsTabWidget() const { return mInputsTabWidget; }
+    cTabWidget* GetMixesTabWidget() const { return mMixesTabWidget; }
+    QStringList GetInputTabLabels() const { return mInputTabLabels; }
+    QStringList GetMixTabLabels() const { return mMixTabLabels; }
+    const std::vector<cStripDragSourcesFrame*>& GetInputsFrames() const { return mInputsFrames; }
+    const std::vector<cStripDragSourcesFrame*>& GetMixesFrames() const { return mMixesFrames; }
+    cStripDragSourcesFrame* GetFxFrame() const { return mFxFrame; }
+    cStripDragSourcesFrame* GetMonitorFrame() const { return mMonitorFrame; }
+    cStripDragSourcesFrame* GetDCAFrame() const { return mDCAFrame; }
+    // Null without the MIDI tab.
+    cStripDragSourcesFrame* GetMIDIFrame() const { return mMIDIFrame; }
+
+private:
+    enum eRange { RANGE_INPUTS, RANGE_MIXES };
+
+    cStripDragSourcesFrame* MakeFrame(int topMargin, QWidget* parent, const QString& name);
+    QWidget* MakeRangePage(const char* name);
+    void FillFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
+    // The old tab widget goes once the event loop gets to it.
+    void CreateRangeFrames(eRange range);
+    void UpdateFxFrame();
+    void UpdateFramesOfKinds();
+
+    QWidget* mForm;
+    cTabWidget* mSourceTabWidget;
+    cDragAndDropFramework* mFramework;
+    cSwitchWidget* mBlockSelectSwitch;
+    sStripSourcePaletteNames mNames;
+
+    QWidget* mInputsPage = nullptr;
+    QPointer<cTabWidget> mInputsTabWidget;
+    std::vector<cStripDragSourcesFrame*> mInputsFrames;
+    QStringList mInputTabLabels;
+    QWidget* mMixesPage = nullptr;
+    QPointer<cTabWidget> mMixesTabWidget;
+    std::vector<cStripDragSourcesFrame*> mMixesFrames;
+    QStringList mMixTabLabels;
+    cStripDragSourcesFrame* mFxFrame = nullptr;
+    cStripDragSourcesFrame* mMonitorFrame = nullptr;
+    cStripDragSourcesFrame* mDCAFrame = nullptr;
+    cStripDragSourcesFrame* mMIDIFrame = nullptr;
+};
