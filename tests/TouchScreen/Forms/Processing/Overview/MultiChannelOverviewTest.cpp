@@ -853,6 +853,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
     ASSERT_NE(mixers, nullptr);
     const UBYTE mixersBefore = mixers->GetNumberOfAMMs();
     mixers->SetNumberOfAMMs(4);
+    const double s = widget->screenScalingFactor();
     const std::vector<sParameterLinkingCommand>& bypass = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_AMM_BYPASS);
     struct sStep
     {
@@ -870,10 +871,40 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
             mixers->SetAMMInput(step.mMixer, 0, input->GetChannelStripKey());
         EXPECT_EQ(backEnd->ammNumber(), step.mNumber);
         EXPECT_EQ(backEnd->assignedToAMM(), step.mBypassParameter >= 0);
+        // The output block: the mixer's logo and meter at the channel meter's left, framed in
+        // the mixer's colour; off the mixers the channel meter stands alone in the middle. The
+        // strip's bindings follow at once: settling the shell would let the offline rack's
+        // mixers, which know nothing of the assignment, undo it.
+        QQuickItem* output = ItemNamed(strip, QStringLiteral("outputBlock1"));
+        QQuickItem* channelMeter = ItemNamed(strip, QStringLiteral("channelMeterLeft1"));
+        QQuickItem* logo = ItemNamed(strip, QStringLiteral("ammLogo1"));
+        QQuickItem* ammMeter = ItemNamed(strip, QStringLiteral("MultiChannel Ip AMM Meter 0"));
+        QQuickItem* frame = ItemNamed(strip, QStringLiteral("ammMeterFrame1"));
+        ASSERT_NE(output, nullptr);
+        ASSERT_NE(channelMeter, nullptr);
+        ASSERT_NE(logo, nullptr);
+        ASSERT_NE(ammMeter, nullptr);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(logo->isVisible(), step.mBypassParameter >= 0);
+        EXPECT_EQ(ammMeter->isVisible(), step.mBypassParameter >= 0);
         if (step.mBypassParameter < 0) {
+            EXPECT_NEAR(channelMeter->x() + channelMeter->width() / 2, output->width() / 2, 0.5);
             EXPECT_TRUE(bypass.empty());
             continue;
         }
+        EXPECT_EQ(logo->property("status").toInt(), 1) << "the logo is in the resources";
+        EXPECT_GE(logo->x(), 0.0);
+        EXPECT_LE(logo->x() + logo->width() + 5 * s, channelMeter->x() + 0.5);
+        EXPECT_LE(channelMeter->x() + channelMeter->width(), output->width());
+        EXPECT_NEAR(logo->y() + logo->height(), channelMeter->y() + channelMeter->height(), 0.5);
+        EXPECT_NEAR(ammMeter->x() + ammMeter->width() / 2, logo->x() + logo->width() / 2, 0.5);
+        EXPECT_GT(ammMeter->height(), 10 * s);
+        EXPECT_LE(ammMeter->y() + ammMeter->height(), logo->y());
+        const QColor frameColours[] = {QColor(255, 74, 0), QColor(179, 255, 139), QColor(206, 0, 174)};
+        EXPECT_EQ(frame->property("border").value<QObject*>()->property("color").value<QColor>(),
+                  frameColours[step.mNumber]);
+        if (step.mNumber == 2)
+            SavePicture(&Window(), "MultiChannelOverview-MicMixerInput");
         ASSERT_EQ(bypass.size(), 1u) << "the old mixer's bypass link is removed first";
         EXPECT_EQ(bypass[0].mSourceParam, step.mBypassParameter);
         EXPECT_STREQ(bypass[0].mSourcePath, "TouchScreen Auto Mic Mixer Manager");
@@ -937,14 +968,39 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
     EXPECT_FALSE(ItemNamed(strip, QStringLiteral("polarityBox1"))->isVisible());
     EXPECT_GT(bar->height(), 4.0);
     EXPECT_NEAR(fill->height(), (bar->height() - 2) * 0.5, 0.01);
+    // The battery stands right of the bar, inside the strip, from the strip's resources.
+    QQuickItem* battery = ItemNamed(strip, QStringLiteral("receiverBattery1"));
+    ASSERT_NE(battery, nullptr);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_EQ(battery->property("status").toInt(), 1) << "the picture is in the resources";
+    EXPECT_TRUE(battery->property("source").toString().endsWith(QLatin1String("/Batteries/BatteryVert_3.png")));
+    EXPECT_NEAR(battery->width(), 12 * widget->screenScalingFactor(), 0.01);
+    EXPECT_GE(battery->x(), bar->x() + bar->width());
+    EXPECT_LE(battery->x() + battery->width(), strip->width());
     SavePicture(&Window(), "MultiChannelOverview-ReceiverInput");
     // Another channel of the receiver is not the strip's.
     receiver->SetMute(2, 0);
     EXPECT_TRUE(backEnd->externalDeviceMute());
-    // Bars the receiver cannot tell show no battery; mains power shows the external one.
-    receiver->SetBatteryBars(1, 255);
+    // Bars beyond five show a full battery, never a picture the strip lacks; bars the receiver
+    // cannot tell show no battery; mains power shows the external one.
+    const struct
+    {
+        UBYTE mBars;
+        UBYTE mPowerSource;
+        const char* mPicture;
+    } batteries[] = {{9, 1, "BatteryVert_5.png"}, {0, 1, "BatteryVert_0.png"}, {255, 1, nullptr}, {255, 0, "BatteryVert_ext.png"}};
+    for (const auto& shown : batteries) {
+        receiver->SetBatteryBars(1, shown.mBars);
+        receiver->SetPowerSource(1, shown.mPowerSource);
+        SettleShell();
+        EXPECT_EQ(battery->isVisible(), shown.mPicture != nullptr) << int(shown.mBars);
+        if (shown.mPicture != nullptr) {
+            EXPECT_TRUE(battery->property("source").toString().endsWith(QLatin1String(shown.mPicture)))
+                << battery->property("source").toString().toStdString();
+            EXPECT_EQ(battery->property("status").toInt(), 1) << shown.mPicture;
+        }
+    }
     EXPECT_FALSE(backEnd->displayExternalDeviceBatteryBars());
-    receiver->SetPowerSource(1, 0);
     EXPECT_TRUE(backEnd->displayExternalDeviceBatteryExt());
 
     receiver->SetAudioSource(1, sAudioSource());
@@ -1121,6 +1177,8 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     receiver->SetConnected(true);
     receiver->SetChannelValidity(0, true);
     receiver->SetRFLevel(0, -50);
+    receiver->SetPowerSource(0, 1);
+    receiver->SetBatteryBars(0, 2);
     receiver->SetAudioSource(0, socket->GetAudioSource());
     EXPECT_EQ(backEnd->GetExternalDevice(), receiver);
     EXPECT_TRUE(backEnd->displayExternalDeviceStatus());
@@ -1129,6 +1187,12 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     QQuickItem* status = ItemNamed(strip, QStringLiteral("mixReceiverStatus%1").arg(slot + 1));
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isVisible());
+    QQuickItem* battery = ItemNamed(strip, QStringLiteral("mixReceiverBattery%1").arg(slot + 1));
+    ASSERT_NE(battery, nullptr);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_TRUE(battery->property("source").toString().endsWith(QLatin1String("/Batteries/BatteryVert_2.png")));
+    EXPECT_EQ(battery->property("status").toInt(), 1) << "the picture is in the resources";
+    EXPECT_LE(battery->x() + battery->width(), strip->width());
     SavePicture(&Window(), "MultiChannelOverview-MixStrips");
     receiver->SetAudioSource(0, sAudioSource());
     EXPECT_FALSE(backEnd->displayExternalDeviceStatus());

@@ -4,6 +4,7 @@ import KVDrivers 1.0
 import "qrc:/qml/controls"
 import "qrc:/qml/controls/KVNet"
 import "qrc:/ProcessingGraphs"
+import "qrc:/QMLItems"
 
 // One input channel in a slot of the bank overview, top to bottom: the preamp with its gain,
 // phantom power and pad, the gate, the filters, the EQ, the compressor, the pan and the channel
@@ -302,6 +303,13 @@ Item {
                         color: "orange"
                     }
                 }
+                ReceiverBattery {
+                    objectName: "receiverBattery" + (strip.stripIndex + 1)
+                    backEnd: strip.backEnd
+                    s: strip.s
+                    x: rfBar.x + rfBar.width + 5 * strip.s
+                    y: rfBar.y + (rfBar.height - height) / 2
+                }
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
@@ -511,12 +519,20 @@ Item {
 
         Item {
             id: outputBlock
+            objectName: "outputBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: Math.max(0, strip.height - preampBlock.height - gateBlock.height - filterBlock.height
                              - eqBlock.height - compBlock.height - panBlock.height)
+            // The output meters, and while the input is on an automatic mic mixer its meter and
+            // logo at their left.
+            readonly property bool showsAMM: strip.backEnd.assignedToAMM
+            readonly property real metersWidth: strip.stereo ? 2 * channelMeter.width + 5 * strip.s : channelMeter.width
+            readonly property real groupWidth: metersWidth + (showsAMM ? ammLogo.width + 2 * 5 * strip.s : 0)
+            readonly property real groupX: (width - groupWidth) / 2
             KVNetFactoryMeter {
                 id: channelMeter
-                x: (parent.width - (strip.stereo ? 2 * width + 5 * strip.s : width)) / 2
+                objectName: "channelMeterLeft" + (strip.stripIndex + 1)
+                x: outputBlock.groupX + outputBlock.groupWidth - outputBlock.metersWidth
                 y: 5 * strip.s
                 width: rootRectangle.meterWidth
                 height: Math.max(0, parent.height - 10 * strip.s)
@@ -537,6 +553,49 @@ Item {
                 max: channelMeter.max
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
+            }
+            Image {
+                id: ammLogo
+                objectName: "ammLogo" + (strip.stripIndex + 1)
+                visible: outputBlock.showsAMM
+                source: "qrc:/Icons/AMM_icon.png"
+                x: outputBlock.groupX
+                y: channelMeter.y + channelMeter.height - height
+                width: 27 * strip.s
+                height: 13 * strip.s
+                smooth: true
+            }
+            // The mixer's frame colour: one per automatic mic mixer.
+            readonly property var ammColours: [Qt.rgba(255 / 255, 74 / 255, 0, 1), Qt.rgba(179 / 255, 255 / 255, 139 / 255, 1),
+                                               Qt.rgba(206 / 255, 0, 174 / 255, 1), Qt.rgba(227 / 255, 199 / 255, 0, 1)]
+            Rectangle {
+                objectName: "ammMeterFrame" + (strip.stripIndex + 1)
+                visible: outputBlock.showsAMM
+                x: ammMeter.x - 3 * strip.s
+                y: ammMeter.y - 2 * strip.s
+                width: ammMeter.width + 2 * 3 * strip.s
+                height: ammMeter.height + 2 * 2 * strip.s
+                color: "transparent"
+                border.width: 1
+                border.color: strip.backEnd.ammNumber >= 0 && strip.backEnd.ammNumber < 4
+                              ? outputBlock.ammColours[strip.backEnd.ammNumber] : "transparent"
+                radius: 3 * strip.s
+            }
+            ClipMeter {
+                id: ammMeter
+                objectName: strip.backEnd.ammMeterDriver.netObjectName
+                visible: outputBlock.showsAMM
+                readonly property bool bypassed: strip.backEnd.ammBypassedDriver.value
+                x: ammLogo.x + (ammLogo.width - width) / 2
+                y: channelMeter.y
+                width: rootRectangle.meterWidth
+                height: Math.max(0, ammLogo.y - 5 * strip.s - y)
+                radius: 3 * strip.s
+                // A bypassed mixer shows its whole bar grey, without the cover over the unlit part.
+                level: bypassed ? 1.0 : strip.backEnd.ammMeterDriver.value
+                meterColor: bypassed ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
+                                     : (!strip.backEnd.ammOnDriver.value || strip.backEnd.ammMuteDriver.value
+                                        ? "black" : "cyan")
             }
         }
     }

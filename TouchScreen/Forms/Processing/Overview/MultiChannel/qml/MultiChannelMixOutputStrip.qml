@@ -232,6 +232,7 @@ Item {
                 font.pixelSize: 10 * strip.s
             }
             Rectangle {
+                id: rfBar
                 objectName: "mixReceiverRFBar" + (strip.stripIndex + 1)
                 x: rfText.x + (rfText.width - width) / 2
                 y: preampBlock.boxTop + preampBlock.boxHeight / 2
@@ -247,6 +248,13 @@ Item {
                     y: parent.height - 1 - height
                     color: "orange"
                 }
+            }
+            ReceiverBattery {
+                objectName: "mixReceiverBattery" + (strip.stripIndex + 1)
+                backEnd: strip.backEnd
+                s: strip.s
+                x: rfBar.x + rfBar.width + 5 * strip.s
+                y: rfBar.y + (rfBar.height - height) / 2
             }
         }
         MultiChannelStripGlowSelect {
