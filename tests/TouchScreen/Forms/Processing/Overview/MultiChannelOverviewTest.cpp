@@ -13,6 +13,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
@@ -82,7 +83,13 @@ protected:
                                       [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
+        cUICopyPasteResetManager::InstallInUIManagerHolder();
         cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineShellSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, nullptr);
     }
 
     ~MultiChannelOverviewTest() override
@@ -415,6 +422,67 @@ TEST_F(MultiChannelOverviewTest, ATapSelectsAStripAndABlockPressOpensItsTab)
     widget->gateMousePressed(second);
     SettleShell();
     EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
+}
+
+// While a copy waits for its source every block of a strip shows its frame, top to bottom without
+// overlapping; the filters' shared frame, pressed, makes way for one frame per filter over a dark
+// layer, and a press on the layer brings the shared frame back.
+TEST_F(MultiChannelOverviewTest, ACopyFramesEveryBlockAndSplitsTheFiltersFrameWhenPressed)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    ASSERT_NE(copies, nullptr);
+    copies->SetPendingTask(COPY_TASK);
+    EXPECT_TRUE(widget->highlightWidgetsVisible());
+    const char* const frames[] = {"preampHighlight1Target", "attenuatorHighlight1Target", "gateHighlight1Target",
+                                  "filtersHighlightTarget1", "eqHighlight1Target", "compHighlight1Target"};
+    double bottom = 0;
+    for (const char* name : frames) {
+        QQuickItem* frame = ItemNamed(strip, QString::fromLatin1(name));
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_TRUE(frame->isVisible()) << name;
+        const QRectF place = frame->mapRectToItem(strip, QRectF(0, 0, frame->width(), frame->height()));
+        EXPECT_GE(place.top(), bottom - 1.5) << name << " overlaps the frame above it";
+        EXPECT_GT(place.height(), 10.0) << name;
+        EXPECT_GE(place.left(), 0.0) << name;
+        EXPECT_LE(place.right(), strip->width() + 0.5) << name;
+        bottom = place.bottom();
+    }
+    QQuickItem* shared = ItemNamed(strip, QStringLiteral("filtersHighlightTarget1"));
+    QQuickItem* highPass = ItemNamed(strip, QStringLiteral("hpfTarget1"));
+    QQuickItem* lowPass = ItemNamed(strip, QStringLiteral("lpfTarget1"));
+    QQuickItem* cover = ItemNamed(strip, QStringLiteral("filtersCover1"));
+    ASSERT_NE(highPass, nullptr);
+    ASSERT_NE(lowPass, nullptr);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(highPass->isVisible());
+    EXPECT_FALSE(cover->isVisible());
+    SavePicture(&Window(), "MultiChannelOverview-CopyFrames");
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(shared, "pressed"));
+    EXPECT_FALSE(shared->isVisible());
+    EXPECT_TRUE(highPass->isVisible());
+    EXPECT_TRUE(lowPass->isVisible());
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_TRUE(highPass->property("text").toString().endsWith(QLatin1String("\nHPF")));
+    // Side by side in height once moved apart, the high-pass one above.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return highPass->y() + highPass->height() <= lowPass->y() + 0.5; }, 2000));
+    EXPECT_NEAR(lowPass->y() - highPass->y(), highPass->height(), 0.5);
+    SavePicture(&Window(), "MultiChannelOverview-CopyFiltersSplit");
+    const QPointF onCover = strip->mapToScene(QPointF(strip->width() / 2, 10));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, onCover.toPoint());
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_FALSE(highPass->isVisible());
+    EXPECT_FALSE(cover->isVisible());
+
+    copies->SetPendingTask(NO_TASK);
+    SettleShell();
+    EXPECT_FALSE(widget->highlightWidgetsVisible());
+    for (const char* name : frames)
+        EXPECT_FALSE(ItemNamed(strip, QString::fromLatin1(name))->isVisible()) << name;
 }
 
 // The input strip's back end, as its QML hands it its drivers: the preamp links come from the
@@ -1201,6 +1269,21 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     mix->SetInputSource(unpatched, unpatched);
     SettleShell();
     EXPECT_TRUE(backEnd->GetLinks(B::GROUP_PREAMP).empty());
+
+    // A copy frames the mix's EQ and compressor; without a preamp the preamp keeps no frame.
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    ASSERT_NE(copies, nullptr);
+    copies->SetPendingTask(COPY_TASK);
+    for (const char* name : {"mixEqHighlight%1Target", "mixCompHighlight%1Target", "mixAttenuatorHighlight%1Target"}) {
+        QQuickItem* frame = ItemNamed(strip, QString::fromLatin1(name).arg(slot + 1));
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_TRUE(frame->isVisible()) << name;
+    }
+    QQuickItem* preampFrame = ItemNamed(strip, QStringLiteral("mixPreampHighlight%1Target").arg(slot + 1));
+    ASSERT_NE(preampFrame, nullptr);
+    EXPECT_FALSE(preampFrame->isVisible());
+    copies->SetPendingTask(NO_TASK);
+    SettleShell();
 }
 
 } // namespace
