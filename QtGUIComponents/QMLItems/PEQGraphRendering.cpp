@@ -287,12 +287,18 @@ QSGNode* cPEQQmlBackEnd::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (oldNode != nullptr && !allowSizeChanges)
         return oldNode;
+    tVertexList& vertices = mDrawn;
+    BuildVertices(vertices);
+    // Nothing to draw yet (no curve before the first tick) makes no node: the scene graph's
+    // batches can keep a node made empty from drawing the points it is given later.
+    if (vertices.empty()) {
+        delete oldNode;
+        return nullptr;
+    }
     bool created = false;
     QSGGeometryNode* node = ColoredStripNode(oldNode, created);
     if (node == nullptr)
         return oldNode;
-    tVertexList& vertices = mDrawn;
-    BuildVertices(vertices);
     QSGGeometry* geometry = node->geometry();
     geometry->allocate(int(vertices.size()), 0);
     std::copy(vertices.begin(), vertices.end(), geometry->vertexDataAsColoredPoint2D());

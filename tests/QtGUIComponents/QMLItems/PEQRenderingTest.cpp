@@ -205,3 +205,16 @@ TEST(PEQRenderingTest, PaintNodeHoldsTheWholeStrip)
         ASSERT_TRUE(std::isfinite(vertices[i].x) && std::isfinite(vertices[i].y)) << i;
     delete node;
 }
+
+// A graph with nothing to draw yet gives the scene graph no node, and takes back the one it had:
+// a node first filled empty could be kept from showing the curve it is given later.
+TEST(PEQRenderingTest, NothingToDrawMakesNoNode)
+{
+    cPEQQmlBackEnd graph;
+    graph.setSize(QSizeF(120, 60));
+    graph.setAllowSizeChanges(true);
+    graph.setProperty("overviewMode", true);
+    graph.setDrawCombinedCurve(false);
+    EXPECT_EQ(graph.updatePaintNode(nullptr, nullptr), nullptr);
+    EXPECT_EQ(graph.updatePaintNode(new QSGGeometryNode, nullptr), nullptr);
+}

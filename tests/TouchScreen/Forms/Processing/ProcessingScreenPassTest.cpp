@@ -13,12 +13,23 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
+#include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/LauncherPassTest.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
+#include <QQuickItem>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +44,16 @@ QStringList BarLabels(cProcessingForm* form)
         if (tab->GetTab() != nullptr && tab->GetTab()->IsVisible())
             labels << tab->GetTab()->GetLabel();
     return labels;
+}
+
+QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = ItemNamed(child, name))
+            return found;
+    return nullptr;
 }
 
 cProcessingForm* CentreProcessingForm()
@@ -55,7 +76,7 @@ SWORD RackLFGain()
 }
 
 // In the running editor, offline: the surface selects a channel and the touch screen's centre
-// shows its processing screen.
+// shows its processing screen, whose "Bank" tab shows the strips of the surface's bank.
 TEST_F(ProcessingScreenPassTest, SelectingInputOneShowsItsProcessingAndATouchOpensItsPEQ)
 {
     const int result = Run({
@@ -96,6 +117,57 @@ TEST_F(ProcessingScreenPassTest, SelectingInputOneShowsItsProcessingAndATouchOpe
             EXPECT_EQ(parametric->GetBand(cParametricForm::BAND_LF).mWidth->GetText().trimmed(), QStringLiteral("1/9"));
             gain->PostContinuousControllerValue(GainToUWORD(6 * 256));
             EXPECT_TRUE(QTest::qWaitFor([] { return RackLFGain() == 6 * 256; }, 5000)) << RackLFGain();
+
+            // The "Bank" tab: the overview of the surface's first bank and layer, input 1's
+            // strip selected among the others.
+            cStyledTab* bankTab = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_BANK));
+            ASSERT_NE(bankTab, nullptr);
+            QTest::mouseClick(bankTab, Qt::LeftButton, Qt::NoModifier, bankTab->rect().center());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return form->GetTabWidget()->GetActiveTab() == form->GetTab(cProcessingForm::TAB_BANK); }, 5000));
+            auto* bank = qobject_cast<cMultiChannelOverviewForm*>(form->GetBlockForm(cProcessingForm::FORM_BANK));
+            ASSERT_NE(bank, nullptr);
+            EXPECT_EQ(bank->objectName(), QStringLiteral("MultiChannelOverviewForm"));
+            EXPECT_EQ(bank->size(), cQRVScreenScaling::GetScaledGeometry(0, 0, 790, 557).size());
+            EXPECT_TRUE(bank->isVisible());
+            cMultiChannelWidget* strips = bank->GetMultiChannelWidget();
+            ASSERT_NE(strips, nullptr);
+            EXPECT_EQ(strips->source(), QUrl(QStringLiteral("qrc:/Processing/Overview/MultiChannelWidget.qml")));
+            ASSERT_NE(strips->rootObject(), nullptr);
+            // Input 1's strip in the first slot, drawn as the selected one.
+            const QString firstStrip = QStringLiteral("MultiChannelInputStrip 1");
+            const auto shown = [&] {
+                const QQuickItem* strip = ItemNamed(strips->rootObject(), firstStrip);
+                return strips->GetSlotChannel(0) != nullptr && strip != nullptr && strip->isVisible()
+                       && strip->property("selected").toBool();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(shown, 5000));
+            ASSERT_NE(strips->GetSlotChannel(0), nullptr);
+            EXPECT_EQ(strips->GetSlotChannel(0)->GetChannelStripKey(), (sChannelStripKey{CST_INPUT, 0}));
+            EXPECT_EQ(strips->selectedChannel(), strips->GetSlotChannel(0));
+            // The strip's EQ curve carries the +6 dB the LF box gave the rack above.
+            auto* firstBackEnd = ItemNamed(strips->rootObject(), firstStrip)->findChild<cMultiChannelInputStripBackEnd*>();
+            ASSERT_NE(firstBackEnd, nullptr);
+            const auto stripLFGain = [&] {
+                cPEQQmlDriverWrapper* wrapper = firstBackEnd->peqGraphDriverWrapper();
+                return wrapper != nullptr && wrapper->driver() != nullptr ? int(wrapper->driver()->GetGain(0)) : -1;
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return stripLFGain() == 6 * 256; }, 5000)) << stripLFGain();
+            EXPECT_EQ(strips->GetCurrentBank(), BANK_LEFT);
+            EXPECT_EQ(strips->GetCurrentLayer(), 0);
+            EXPECT_GE(strips->numberOfStrips(), 1);
+            // The picture once the strip's graph has drawn the curve: it bends, and the view has
+            // rendered a frame with it.
+            cPEQQmlBackEnd* graph = nullptr;
+            for (QQuickItem* item : ItemNamed(strips->rootObject(), firstStrip)->findChildren<QQuickItem*>())
+                if (graph == nullptr && item->isVisible() && qobject_cast<cPEQQmlBackEnd*>(item) != nullptr
+                    && item->objectName().isEmpty() && item->parentItem() != nullptr
+                    && item->parentItem()->objectName() == firstBackEnd->peqGraphDriverWrapper()->netObjectName())
+                    graph = qobject_cast<cPEQQmlBackEnd*>(item);
+            ASSERT_NE(graph, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return graph->CombinedCurve().size() > 2; }, 5000));
+            strips->grabFramebuffer();
+            SavePicture(cApplication::Get()->GetUserInterfaceDialog(), "pass-input-1-bank");
 
             // Taken away, the selection leaves the processing form with the bank alone.
             cScreenKeyManagerBase* keys = cApplication::Get()->GetUserInterfaceDialog()->GetScreenKeyManager();

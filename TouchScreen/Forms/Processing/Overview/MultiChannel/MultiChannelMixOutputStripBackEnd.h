@@ -74,8 +74,11 @@ class cMultiChannelMixOutputStripBackEnd : public QObject
     Q_PROPERTY(int externalDeviceBatteryBarsInvalid READ externalDeviceBatteryBarsInvalid CONSTANT)
     Q_PROPERTY(bool displayExternalDeviceBatteryBars READ displayExternalDeviceBatteryBars NOTIFY
                    displayExternalDeviceBatteryBarsChanged)
+    Q_PROPERTY(bool displayExternalDeviceBatteryBlank READ displayExternalDeviceBatteryBlank CONSTANT)
+    Q_PROPERTY(bool displayExternalDeviceBatteryCalc READ displayExternalDeviceBatteryCalc CONSTANT)
     Q_PROPERTY(bool displayExternalDeviceBatteryExt READ displayExternalDeviceBatteryExt NOTIFY
                    displayExternalDeviceBatteryExtChanged)
+    Q_PROPERTY(bool displayExternalDeviceBatteryTime READ displayExternalDeviceBatteryTime CONSTANT)
 
 public:
     enum ePanType : int {
@@ -174,7 +177,10 @@ public:
     int externalDeviceBatteryBars() const { return mReceiver->GetBatteryBars(); }
     static int externalDeviceBatteryBarsInvalid() { return cMultiChannelStripReceiver::kBatteryBarsInvalid; }
     bool displayExternalDeviceBatteryBars() const { return mReceiver->ShowsBatteryBars(); }
+    bool displayExternalDeviceBatteryBlank() const { return false; }
+    bool displayExternalDeviceBatteryCalc() const { return false; }
     bool displayExternalDeviceBatteryExt() const { return mReceiver->ShowsExternalPower(); }
+    bool displayExternalDeviceBatteryTime() const { return false; }
     // The receiver channel the strip mirrors; null when none.
     const cUIExternalDevice* GetExternalDevice() const { return mReceiver->GetDevice(); }
 

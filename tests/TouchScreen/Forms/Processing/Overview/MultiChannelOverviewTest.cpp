@@ -13,6 +13,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
@@ -82,7 +83,13 @@ protected:
                                       [](cUIManagerHolder*) { return std::make_shared<cUIAutoMicMixerManager>(); });
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
+        cUICopyPasteResetManager::InstallInUIManagerHolder();
         cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineShellSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, nullptr);
     }
 
     ~MultiChannelOverviewTest() override
@@ -329,7 +336,25 @@ TEST_F(MultiChannelOverviewTest, TheStripsFollowTheBankSwitcherAtMostOncePerTick
     EXPECT_NEAR(ItemNamed(root, QStringLiteral("stripSlot8"))->x(), 9 * (stripWidth + 3 * s), 0.01);
     EXPECT_FALSE(ItemNamed(root, QStringLiteral("processingColumn9"))->isVisible());
     SavePicture(&Window(), "MultiChannelOverview-EightStripBank");
-
+    // Every mix strip's EQ box draws its curve, also a strip made while its slot was hidden.
+    const QImage shown = widget->grabFramebuffer();
+    int mixStrips = 0;
+    for (int slot = 0; slot < 8; ++slot) {
+        QQuickItem* strip = ItemNamed(root, QStringLiteral("MultiChannelMixOutputStrip %1").arg(slot + 1));
+        QQuickItem* eq = ItemNamed(strip, QStringLiteral("mixEqBlock%1").arg(slot + 1));
+        if (eq == nullptr || !eq->isVisible())
+            continue;
+        ++mixStrips;
+        const QRect box = eq->mapRectToScene(QRectF(0, 0, eq->width(), eq->height())).toAlignedRect();
+        int curve = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                curve += pixel.red() > 150 && pixel.green() > 150 && pixel.blue() < 100 ? 1 : 0;
+            }
+        EXPECT_GT(curve, 20) << "slot " << slot;
+    }
+    EXPECT_GE(mixStrips, 2);
     // A spill on the right bank shows its spill strips on layer 0; a spill channel of none
     // changes nothing.
     Tick(widget);
@@ -415,6 +440,67 @@ TEST_F(MultiChannelOverviewTest, ATapSelectsAStripAndABlockPressOpensItsTab)
     widget->gateMousePressed(second);
     SettleShell();
     EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
+}
+
+// While a copy waits for its source every block of a strip shows its frame, top to bottom without
+// overlapping; the filters' shared frame, pressed, makes way for one frame per filter over a dark
+// layer, and a press on the layer brings the shared frame back.
+TEST_F(MultiChannelOverviewTest, ACopyFramesEveryBlockAndSplitsTheFiltersFrameWhenPressed)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    ASSERT_NE(copies, nullptr);
+    copies->SetPendingTask(COPY_TASK);
+    EXPECT_TRUE(widget->highlightWidgetsVisible());
+    const char* const frames[] = {"preampHighlight1Target", "attenuatorHighlight1Target", "gateHighlight1Target",
+                                  "filtersHighlightTarget1", "eqHighlight1Target", "compHighlight1Target"};
+    double bottom = 0;
+    for (const char* name : frames) {
+        QQuickItem* frame = ItemNamed(strip, QString::fromLatin1(name));
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_TRUE(frame->isVisible()) << name;
+        const QRectF place = frame->mapRectToItem(strip, QRectF(0, 0, frame->width(), frame->height()));
+        EXPECT_GE(place.top(), bottom - 1.5) << name << " overlaps the frame above it";
+        EXPECT_GT(place.height(), 10.0) << name;
+        EXPECT_GE(place.left(), 0.0) << name;
+        EXPECT_LE(place.right(), strip->width() + 0.5) << name;
+        bottom = place.bottom();
+    }
+    QQuickItem* shared = ItemNamed(strip, QStringLiteral("filtersHighlightTarget1"));
+    QQuickItem* highPass = ItemNamed(strip, QStringLiteral("hpfTarget1"));
+    QQuickItem* lowPass = ItemNamed(strip, QStringLiteral("lpfTarget1"));
+    QQuickItem* cover = ItemNamed(strip, QStringLiteral("filtersCover1"));
+    ASSERT_NE(highPass, nullptr);
+    ASSERT_NE(lowPass, nullptr);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(highPass->isVisible());
+    EXPECT_FALSE(cover->isVisible());
+    SavePicture(&Window(), "MultiChannelOverview-CopyFrames");
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(shared, "pressed"));
+    EXPECT_FALSE(shared->isVisible());
+    EXPECT_TRUE(highPass->isVisible());
+    EXPECT_TRUE(lowPass->isVisible());
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_TRUE(highPass->property("text").toString().endsWith(QLatin1String("\nHPF")));
+    // Side by side in height once moved apart, the high-pass one above.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return highPass->y() + highPass->height() <= lowPass->y() + 0.5; }, 2000));
+    EXPECT_NEAR(lowPass->y() - highPass->y(), highPass->height(), 0.5);
+    SavePicture(&Window(), "MultiChannelOverview-CopyFiltersSplit");
+    const QPointF onCover = strip->mapToScene(QPointF(strip->width() / 2, 10));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, onCover.toPoint());
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_FALSE(highPass->isVisible());
+    EXPECT_FALSE(cover->isVisible());
+
+    copies->SetPendingTask(NO_TASK);
+    SettleShell();
+    EXPECT_FALSE(widget->highlightWidgetsVisible());
+    for (const char* name : frames)
+        EXPECT_FALSE(ItemNamed(strip, QString::fromLatin1(name))->isVisible()) << name;
 }
 
 // The input strip's back end, as its QML hands it its drivers: the preamp links come from the
@@ -853,6 +939,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
     ASSERT_NE(mixers, nullptr);
     const UBYTE mixersBefore = mixers->GetNumberOfAMMs();
     mixers->SetNumberOfAMMs(4);
+    const double s = widget->screenScalingFactor();
     const std::vector<sParameterLinkingCommand>& bypass = backEnd->GetLinks(cMultiChannelInputStripBackEnd::GROUP_AMM_BYPASS);
     struct sStep
     {
@@ -870,10 +957,40 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
             mixers->SetAMMInput(step.mMixer, 0, input->GetChannelStripKey());
         EXPECT_EQ(backEnd->ammNumber(), step.mNumber);
         EXPECT_EQ(backEnd->assignedToAMM(), step.mBypassParameter >= 0);
+        // The output block: the mixer's logo and meter at the channel meter's left, framed in
+        // the mixer's colour; off the mixers the channel meter stands alone in the middle. The
+        // strip's bindings follow at once: settling the shell would let the offline rack's
+        // mixers, which know nothing of the assignment, undo it.
+        QQuickItem* output = ItemNamed(strip, QStringLiteral("outputBlock1"));
+        QQuickItem* channelMeter = ItemNamed(strip, QStringLiteral("channelMeterLeft1"));
+        QQuickItem* logo = ItemNamed(strip, QStringLiteral("ammLogo1"));
+        QQuickItem* ammMeter = ItemNamed(strip, QStringLiteral("MultiChannel Ip AMM Meter 0"));
+        QQuickItem* frame = ItemNamed(strip, QStringLiteral("ammMeterFrame1"));
+        ASSERT_NE(output, nullptr);
+        ASSERT_NE(channelMeter, nullptr);
+        ASSERT_NE(logo, nullptr);
+        ASSERT_NE(ammMeter, nullptr);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(logo->isVisible(), step.mBypassParameter >= 0);
+        EXPECT_EQ(ammMeter->isVisible(), step.mBypassParameter >= 0);
         if (step.mBypassParameter < 0) {
+            EXPECT_NEAR(channelMeter->x() + channelMeter->width() / 2, output->width() / 2, 0.5);
             EXPECT_TRUE(bypass.empty());
             continue;
         }
+        EXPECT_EQ(logo->property("status").toInt(), 1) << "the logo is in the resources";
+        EXPECT_GE(logo->x(), 0.0);
+        EXPECT_LE(logo->x() + logo->width() + 5 * s, channelMeter->x() + 0.5);
+        EXPECT_LE(channelMeter->x() + channelMeter->width(), output->width());
+        EXPECT_NEAR(logo->y() + logo->height(), channelMeter->y() + channelMeter->height(), 0.5);
+        EXPECT_NEAR(ammMeter->x() + ammMeter->width() / 2, logo->x() + logo->width() / 2, 0.5);
+        EXPECT_GT(ammMeter->height(), 10 * s);
+        EXPECT_LE(ammMeter->y() + ammMeter->height(), logo->y());
+        const QColor frameColours[] = {QColor(255, 74, 0), QColor(179, 255, 139), QColor(206, 0, 174)};
+        EXPECT_EQ(frame->property("border").value<QObject*>()->property("color").value<QColor>(),
+                  frameColours[step.mNumber]);
+        if (step.mNumber == 2)
+            SavePicture(&Window(), "MultiChannelOverview-MicMixerInput");
         ASSERT_EQ(bypass.size(), 1u) << "the old mixer's bypass link is removed first";
         EXPECT_EQ(bypass[0].mSourceParam, step.mBypassParameter);
         EXPECT_STREQ(bypass[0].mSourcePath, "TouchScreen Auto Mic Mixer Manager");
@@ -937,14 +1054,39 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
     EXPECT_FALSE(ItemNamed(strip, QStringLiteral("polarityBox1"))->isVisible());
     EXPECT_GT(bar->height(), 4.0);
     EXPECT_NEAR(fill->height(), (bar->height() - 2) * 0.5, 0.01);
+    // The battery stands right of the bar, inside the strip, from the strip's resources.
+    QQuickItem* battery = ItemNamed(strip, QStringLiteral("receiverBattery1"));
+    ASSERT_NE(battery, nullptr);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_EQ(battery->property("status").toInt(), 1) << "the picture is in the resources";
+    EXPECT_TRUE(battery->property("source").toString().endsWith(QLatin1String("/Batteries/BatteryVert_3.png")));
+    EXPECT_NEAR(battery->width(), 12 * widget->screenScalingFactor(), 0.01);
+    EXPECT_GE(battery->x(), bar->x() + bar->width());
+    EXPECT_LE(battery->x() + battery->width(), strip->width());
     SavePicture(&Window(), "MultiChannelOverview-ReceiverInput");
     // Another channel of the receiver is not the strip's.
     receiver->SetMute(2, 0);
     EXPECT_TRUE(backEnd->externalDeviceMute());
-    // Bars the receiver cannot tell show no battery; mains power shows the external one.
-    receiver->SetBatteryBars(1, 255);
+    // Bars beyond five show a full battery, never a picture the strip lacks; bars the receiver
+    // cannot tell show no battery; mains power shows the external one.
+    const struct
+    {
+        UBYTE mBars;
+        UBYTE mPowerSource;
+        const char* mPicture;
+    } batteries[] = {{9, 1, "BatteryVert_5.png"}, {0, 1, "BatteryVert_0.png"}, {255, 1, nullptr}, {255, 0, "BatteryVert_ext.png"}};
+    for (const auto& shown : batteries) {
+        receiver->SetBatteryBars(1, shown.mBars);
+        receiver->SetPowerSource(1, shown.mPowerSource);
+        SettleShell();
+        EXPECT_EQ(battery->isVisible(), shown.mPicture != nullptr) << int(shown.mBars);
+        if (shown.mPicture != nullptr) {
+            EXPECT_TRUE(battery->property("source").toString().endsWith(QLatin1String(shown.mPicture)))
+                << battery->property("source").toString().toStdString();
+            EXPECT_EQ(battery->property("status").toInt(), 1) << shown.mPicture;
+        }
+    }
     EXPECT_FALSE(backEnd->displayExternalDeviceBatteryBars());
-    receiver->SetPowerSource(1, 0);
     EXPECT_TRUE(backEnd->displayExternalDeviceBatteryExt());
 
     receiver->SetAudioSource(1, sAudioSource());
@@ -1121,6 +1263,8 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     receiver->SetConnected(true);
     receiver->SetChannelValidity(0, true);
     receiver->SetRFLevel(0, -50);
+    receiver->SetPowerSource(0, 1);
+    receiver->SetBatteryBars(0, 2);
     receiver->SetAudioSource(0, socket->GetAudioSource());
     EXPECT_EQ(backEnd->GetExternalDevice(), receiver);
     EXPECT_TRUE(backEnd->displayExternalDeviceStatus());
@@ -1129,6 +1273,12 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     QQuickItem* status = ItemNamed(strip, QStringLiteral("mixReceiverStatus%1").arg(slot + 1));
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isVisible());
+    QQuickItem* battery = ItemNamed(strip, QStringLiteral("mixReceiverBattery%1").arg(slot + 1));
+    ASSERT_NE(battery, nullptr);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_TRUE(battery->property("source").toString().endsWith(QLatin1String("/Batteries/BatteryVert_2.png")));
+    EXPECT_EQ(battery->property("status").toInt(), 1) << "the picture is in the resources";
+    EXPECT_LE(battery->x() + battery->width(), strip->width());
     SavePicture(&Window(), "MultiChannelOverview-MixStrips");
     receiver->SetAudioSource(0, sAudioSource());
     EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
@@ -1137,6 +1287,21 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     mix->SetInputSource(unpatched, unpatched);
     SettleShell();
     EXPECT_TRUE(backEnd->GetLinks(B::GROUP_PREAMP).empty());
+
+    // A copy frames the mix's EQ and compressor; without a preamp the preamp keeps no frame.
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    ASSERT_NE(copies, nullptr);
+    copies->SetPendingTask(COPY_TASK);
+    for (const char* name : {"mixEqHighlight%1Target", "mixCompHighlight%1Target", "mixAttenuatorHighlight%1Target"}) {
+        QQuickItem* frame = ItemNamed(strip, QString::fromLatin1(name).arg(slot + 1));
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_TRUE(frame->isVisible()) << name;
+    }
+    QQuickItem* preampFrame = ItemNamed(strip, QStringLiteral("mixPreampHighlight%1Target").arg(slot + 1));
+    ASSERT_NE(preampFrame, nullptr);
+    EXPECT_FALSE(preampFrame->isVisible());
+    copies->SetPendingTask(NO_TASK);
+    SettleShell();
 }
 
 } // namespace

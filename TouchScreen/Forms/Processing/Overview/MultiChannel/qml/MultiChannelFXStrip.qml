@@ -125,6 +125,15 @@ Item {
             enabled: strip.isFXReturn
             onClicked: owner.peqMousePressed(strip.localMyChannel)
         }
+        // The return's EQ is copied as an effects unit's; it has no listen point.
+        BlockHighlights {
+            objectName: "fxEqHighlight" + (strip.stripIndex + 1)
+            x: (strip.width - width) / 2
+            width: rootRectangle.dynamicsGraphSize
+            height: 54 * strip.s
+            target: TargetHighlightBackEnd.FX_UNIT_PEQ_TARGET
+            channel: strip.localMyChannel
+        }
     }
 
     Item {

@@ -4,6 +4,8 @@ import KVDrivers 1.0
 import "qrc:/qml/controls"
 import "qrc:/qml/controls/KVNet"
 import "qrc:/ProcessingGraphs"
+import "qrc:/QMLItems"
+import "qrc:/qml"
 
 // One input channel in a slot of the bank overview, top to bottom: the preamp with its gain,
 // phantom power and pad, the gate, the filters, the EQ, the compressor, the pan and the channel
@@ -302,11 +304,42 @@ Item {
                         color: "orange"
                     }
                 }
+                ReceiverBattery {
+                    objectName: "receiverBattery" + (strip.stripIndex + 1)
+                    backEnd: strip.backEnd
+                    s: strip.s
+                    x: rfBar.x + rfBar.width + 5 * strip.s
+                    y: rfBar.y + (rfBar.height - height) / 2
+                }
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
                 selected: strip.selected
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
+            }
+            // The preamp's frames over the rotary and meters, the attenuator's over the polarity row.
+            readonly property real polarityTop: boxTop + boxHeight
+                                                + (strip.backEnd.displayExternalDeviceStatus ? 14 : 7) * strip.s
+            BlockHighlights {
+                objectName: "preampHighlight" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                width: strip.graphSize
+                height: preampBlock.polarityTop - 7 * strip.s
+                target: TargetHighlightBackEnd.PREAMP_TARGET
+                sourcePoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                channel: strip.localMyChannel
+                targetHidden: !strip.showPreamp
+                listenHidden: !strip.backEnd.hasPreamp
+            }
+            BlockHighlights {
+                objectName: "attenuatorHighlight" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: preampBlock.polarityTop - 5 * strip.s
+                width: strip.graphSize
+                height: 21 * strip.s
+                target: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
+                sourcePoint: ListenHighlightBackEnd.MONITOR_TRIM
+                channel: strip.localMyChannel
             }
         }
 
@@ -348,6 +381,15 @@ Item {
                 height: strip.graphSize
                 selected: strip.selected
                 onClicked: owner.gateMousePressed(strip.localMyChannel)
+            }
+            BlockHighlights {
+                objectName: "gateHighlight" + (strip.stripIndex + 1)
+                anchors.centerIn: parent
+                width: strip.graphSize
+                height: strip.graphSize
+                target: TargetHighlightBackEnd.GATE_TARGET
+                sourcePoint: ListenHighlightBackEnd.MONITOR_GATE
+                channel: strip.localMyChannel
             }
         }
 
@@ -399,6 +441,42 @@ Item {
                 selected: strip.selected
                 onClicked: owner.filtersMousePressed(strip.localMyChannel)
             }
+            // One frame for both filters; pressed while copying or resetting, it makes way for a
+            // frame per filter (drawn over the whole strip, below).
+            TargetHighlight {
+                id: filtersTarget
+                objectName: "filtersHighlightTarget" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: -1
+                width: strip.graphSize
+                height: 55 * strip.s
+                target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                channel: strip.localMyChannel
+                inhibitMousePress: true
+                visibleOverride: strip.filterTargetsSplit
+                // "backEnd" alone would name the strip's own back end.
+                onPressed: {
+                    var frame = filtersTarget.backEnd
+                    if (frame.pendingTask === TargetHighlightBackEnd.COPY_TASK) {
+                        strip.filterTargetsSplit = true
+                        frame.mousePressed()
+                    } else if (frame.pendingTask === TargetHighlightBackEnd.PASTE_TASK) {
+                        frame.mousePressed()
+                    } else if (frame.pendingTask === TargetHighlightBackEnd.RESET_TASK) {
+                        strip.filterTargetsSplit = true
+                    }
+                }
+                onBackEndVisibleChanged: if (!backEndVisible) strip.filterTargetsSplit = false
+            }
+            ListenHighlight {
+                id: filtersListen
+                objectName: "filtersHighlightListen" + (strip.stripIndex + 1)
+                anchors.fill: filtersTarget
+                inhibitMousePress: true
+                visibleOverride: strip.filterListensSplit
+                onPressed: strip.filterListensSplit = true
+                onBackEndVisibleChanged: if (!backEndVisible) strip.filterListensSplit = false
+            }
         }
 
         Item {
@@ -436,6 +514,16 @@ Item {
                 anchors.fill: parent
                 selected: strip.selected
                 onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+            BlockHighlights {
+                objectName: "eqHighlight" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: eqCurve.y
+                width: strip.graphSize
+                height: 54 * strip.s
+                target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+                sourcePoint: ListenHighlightBackEnd.MONITOR_PEQ
+                channel: strip.localMyChannel
             }
         }
 
@@ -492,6 +580,15 @@ Item {
                 selected: strip.selected
                 onClicked: owner.compMousePressed(strip.localMyChannel)
             }
+            BlockHighlights {
+                objectName: "compHighlight" + (strip.stripIndex + 1)
+                anchors.centerIn: parent
+                width: strip.graphSize
+                height: strip.graphSize
+                target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+                sourcePoint: ListenHighlightBackEnd.MONITOR_COMP
+                channel: strip.localMyChannel
+            }
         }
 
         Item {
@@ -511,12 +608,20 @@ Item {
 
         Item {
             id: outputBlock
+            objectName: "outputBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: Math.max(0, strip.height - preampBlock.height - gateBlock.height - filterBlock.height
                              - eqBlock.height - compBlock.height - panBlock.height)
+            // The output meters, and while the input is on an automatic mic mixer its meter and
+            // logo at their left.
+            readonly property bool showsAMM: strip.backEnd.assignedToAMM
+            readonly property real metersWidth: strip.stereo ? 2 * channelMeter.width + 5 * strip.s : channelMeter.width
+            readonly property real groupWidth: metersWidth + (showsAMM ? ammLogo.width + 2 * 5 * strip.s : 0)
+            readonly property real groupX: (width - groupWidth) / 2
             KVNetFactoryMeter {
                 id: channelMeter
-                x: (parent.width - (strip.stereo ? 2 * width + 5 * strip.s : width)) / 2
+                objectName: "channelMeterLeft" + (strip.stripIndex + 1)
+                x: outputBlock.groupX + outputBlock.groupWidth - outputBlock.metersWidth
                 y: 5 * strip.s
                 width: rootRectangle.meterWidth
                 height: Math.max(0, parent.height - 10 * strip.s)
@@ -538,6 +643,134 @@ Item {
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }
+            Image {
+                id: ammLogo
+                objectName: "ammLogo" + (strip.stripIndex + 1)
+                visible: outputBlock.showsAMM
+                source: "qrc:/Icons/AMM_icon.png"
+                x: outputBlock.groupX
+                y: channelMeter.y + channelMeter.height - height
+                width: 27 * strip.s
+                height: 13 * strip.s
+                smooth: true
+            }
+            // The mixer's frame colour: one per automatic mic mixer.
+            readonly property var ammColours: [Qt.rgba(255 / 255, 74 / 255, 0, 1), Qt.rgba(179 / 255, 255 / 255, 139 / 255, 1),
+                                               Qt.rgba(206 / 255, 0, 174 / 255, 1), Qt.rgba(227 / 255, 199 / 255, 0, 1)]
+            Rectangle {
+                objectName: "ammMeterFrame" + (strip.stripIndex + 1)
+                visible: outputBlock.showsAMM
+                x: ammMeter.x - 3 * strip.s
+                y: ammMeter.y - 2 * strip.s
+                width: ammMeter.width + 2 * 3 * strip.s
+                height: ammMeter.height + 2 * 2 * strip.s
+                color: "transparent"
+                border.width: 1
+                border.color: strip.backEnd.ammNumber >= 0 && strip.backEnd.ammNumber < 4
+                              ? outputBlock.ammColours[strip.backEnd.ammNumber] : "transparent"
+                radius: 3 * strip.s
+            }
+            ClipMeter {
+                id: ammMeter
+                objectName: strip.backEnd.ammMeterDriver.netObjectName
+                visible: outputBlock.showsAMM
+                readonly property bool bypassed: strip.backEnd.ammBypassedDriver.value
+                x: ammLogo.x + (ammLogo.width - width) / 2
+                y: channelMeter.y
+                width: rootRectangle.meterWidth
+                height: Math.max(0, ammLogo.y - 5 * strip.s - y)
+                radius: 3 * strip.s
+                // A bypassed mixer shows its whole bar grey, without the cover over the unlit part.
+                level: bypassed ? 1.0 : strip.backEnd.ammMeterDriver.value
+                meterColor: bypassed ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
+                                     : (!strip.backEnd.ammOnDriver.value || strip.backEnd.ammMuteDriver.value
+                                        ? "black" : "cyan")
+            }
         }
+    }
+
+    // The filters' frames one per filter, over the whole strip: the high-pass one half its height
+    // above where the shared frame was, the low-pass one half its height below it. A dark layer
+    // under them covers the strip; pressing it brings the shared frames back.
+    property bool filterTargetsSplit: false
+    property bool filterListensSplit: false
+    readonly property real filterFramesY: filterBlock.y - 1
+    readonly property real filterFrameHeight: 55 * s
+    Rectangle {
+        objectName: "filtersCover" + (strip.stripIndex + 1)
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.6
+        visible: (hpfTarget.visible && hpfTarget.state === "moved") || (hpfListen.visible && hpfListen.state === "moved")
+        MouseArea {
+            anchors.fill: parent
+            onPressed: {
+                strip.filterTargetsSplit = false
+                strip.filterListensSplit = false
+            }
+        }
+    }
+    readonly property bool filterListensBothShow: hpfListen.visible && lpfListen.visible
+    TargetHighlight {
+        id: hpfTarget
+        readonly property bool pasting: hpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
+        objectName: "hpfTarget" + (strip.stripIndex + 1)
+        x: (strip.width - width) / 2
+        y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY - 6 * strip.s
+        width: strip.graphSize
+        height: 1.2 * strip.filterFrameHeight
+        target: TargetHighlightBackEnd.HPF_TARGET
+        channel: strip.localMyChannel
+        text: hpfTarget.backEnd.text + "\nHPF"
+        visibleOverride: !strip.filterTargetsSplit && !pasting
+        state: visible && !pasting ? "moved" : "original"
+        states: [State { name: "original" }, State { name: "moved" }]
+        Behavior on y { enabled: hpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
+    }
+    TargetHighlight {
+        id: lpfTarget
+        readonly property bool pasting: lpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
+        objectName: "lpfTarget" + (strip.stripIndex + 1)
+        x: (strip.width - width) / 2
+        y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY - 6 * strip.s
+        width: strip.graphSize
+        height: 1.2 * strip.filterFrameHeight
+        target: TargetHighlightBackEnd.LPF_TARGET
+        channel: strip.localMyChannel
+        text: lpfTarget.backEnd.text + "\nLPF"
+        visibleOverride: !strip.filterTargetsSplit && !pasting
+        state: visible && !pasting ? "moved" : "original"
+        states: [State { name: "original" }, State { name: "moved" }]
+        Behavior on y { enabled: lpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
+    }
+    ListenHighlight {
+        id: hpfListen
+        objectName: "hpfListen" + (strip.stripIndex + 1)
+        x: (strip.width - width) / 2
+        y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY
+        width: strip.graphSize
+        height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
+        channel: strip.localMyChannel
+        sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
+        text: hpfListen.backEnd.text + "\nHPF"
+        visibleOverride: !(strip.filterListensSplit || hpfListen.backEnd.highlighted) || filtersListen.visible
+        state: strip.filterListensBothShow ? "moved" : "original"
+        states: [State { name: "original" }, State { name: "moved" }]
+        Behavior on y { enabled: hpfListen.state === "moved"; NumberAnimation { duration: 200 } }
+    }
+    ListenHighlight {
+        id: lpfListen
+        objectName: "lpfListen" + (strip.stripIndex + 1)
+        x: (strip.width - width) / 2
+        y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY
+        width: strip.graphSize
+        height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
+        channel: strip.localMyChannel
+        sourcePoint: ListenHighlightBackEnd.MONITOR_LPF
+        text: lpfListen.backEnd.text + "\nLPF"
+        visibleOverride: !(strip.filterListensSplit || lpfListen.backEnd.highlighted) || filtersListen.visible
+        state: strip.filterListensBothShow ? "moved" : "original"
+        states: [State { name: "original" }, State { name: "moved" }]
+        Behavior on y { enabled: lpfListen.state === "moved"; NumberAnimation { duration: 200 } }
     }
 }

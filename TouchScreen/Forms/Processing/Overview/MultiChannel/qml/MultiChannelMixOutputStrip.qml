@@ -232,6 +232,7 @@ Item {
                 font.pixelSize: 10 * strip.s
             }
             Rectangle {
+                id: rfBar
                 objectName: "mixReceiverRFBar" + (strip.stripIndex + 1)
                 x: rfText.x + (rfText.width - width) / 2
                 y: preampBlock.boxTop + preampBlock.boxHeight / 2
@@ -248,11 +249,41 @@ Item {
                     color: "orange"
                 }
             }
+            ReceiverBattery {
+                objectName: "mixReceiverBattery" + (strip.stripIndex + 1)
+                backEnd: strip.backEnd
+                s: strip.s
+                x: rfBar.x + rfBar.width + 5 * strip.s
+                y: rfBar.y + (rfBar.height - height) / 2
+            }
         }
         MultiChannelStripGlowSelect {
             anchors.fill: parent
             selected: strip.selected
             onClicked: owner.preampMousePressed(strip.localMyChannel)
+        }
+        // The preamp's frames over the rotary and meters, the attenuator's over the polarity box.
+        readonly property real polarityTop: boxTop + boxHeight + 7 * strip.s
+        BlockHighlights {
+            objectName: "mixPreampHighlight" + (strip.stripIndex + 1)
+            x: (strip.width - width) / 2
+            width: strip.graphSize
+            height: preampBlock.polarityTop - 7 * strip.s
+            target: TargetHighlightBackEnd.PREAMP_TARGET
+            sourcePoint: ListenHighlightBackEnd.MONITOR_PREAMP
+            channel: strip.localMyChannel
+            targetHidden: !strip.showPreamp
+            listenHidden: !strip.showPreamp
+        }
+        BlockHighlights {
+            objectName: "mixAttenuatorHighlight" + (strip.stripIndex + 1)
+            x: (strip.width - width) / 2
+            y: preampBlock.polarityTop - 5 * strip.s
+            width: strip.graphSize
+            height: 21 * strip.s
+            target: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
+            sourcePoint: ListenHighlightBackEnd.MONITOR_TRIM
+            channel: strip.localMyChannel
         }
     }
 
@@ -291,6 +322,16 @@ Item {
             anchors.fill: parent
             selected: strip.selected
             onClicked: owner.peqMousePressed(strip.localMyChannel)
+        }
+        BlockHighlights {
+            objectName: "mixEqHighlight" + (strip.stripIndex + 1)
+            x: (strip.width - width) / 2
+            y: 5 * strip.s
+            width: strip.graphSize
+            height: 54 * strip.s
+            target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+            sourcePoint: ListenHighlightBackEnd.MONITOR_PEQ
+            channel: strip.localMyChannel
         }
     }
 
@@ -345,6 +386,15 @@ Item {
             anchors.fill: parent
             selected: strip.selected
             onClicked: owner.compMousePressed(strip.localMyChannel)
+        }
+        BlockHighlights {
+            objectName: "mixCompHighlight" + (strip.stripIndex + 1)
+            anchors.centerIn: parent
+            width: strip.graphSize
+            height: strip.graphSize
+            target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+            sourcePoint: ListenHighlightBackEnd.MONITOR_COMP
+            channel: strip.localMyChannel
         }
     }
 
