@@ -213,7 +213,7 @@ void cArchiveManager::ArchiveFile(const QString& filePath, eCompressionType type
 {
     const QFileInfo info(filePath);
     const qint64 size = info.isFile() ? info.size() : 0;
-    Archive({filePath}, size, {info.fileName()}, OutputFileName(filePath, type), type, nullptr);
+    Archive({filePath}, size, {info.fileName()}, OutputFileName(filePath, type), type, nullptr, OUTPUT_SCRATCH);
 }
 
 bool cArchiveManager::ArchiveDirectory(const QString& inputDirectory, const QString& outputFile, eCompressionType type,
@@ -237,7 +237,8 @@ bool cArchiveManager::ArchiveDirectory(const QString& inputDirectory, const QStr
 }
 
 bool cArchiveManager::Archive(const QStringList& inputFilePaths, qint64 totalBytes, const QStringList& archiveFilePaths,
-                              const QString& outputFile, eCompressionType type, cArchiveProgressListener* listener)
+                              const QString& outputFile, eCompressionType type, cArchiveProgressListener* listener,
+                              eOutputWrite write)
 {
     if (inputFilePaths.size() != archiveFilePaths.size()) {
         DebugErrTrace(TRACE_HERE, "InputFilePathList count %d does not match ArchiveFilePathList count %d",
@@ -251,11 +252,12 @@ bool cArchiveManager::Archive(const QStringList& inputFilePaths, qint64 totalByt
     }
     // Written beside the target and renamed over it once complete, dropped on any failure. A
     // target that exists but is no regular file (a device) cannot be replaced and is written
-    // in place.
+    // in place, as is a scratch archive.
     const QFileInfo target(outputFile);
     QSaveFile replacement(outputFile);
     QFile inPlace(outputFile);
-    const bool writeInPlace = target.exists() && !target.isFile();
+    const bool scratch = write == OUTPUT_SCRATCH && !(target.exists() && !target.isFile());
+    const bool writeInPlace = scratch || (target.exists() && !target.isFile());
     QFileDevice& output = writeInPlace ? static_cast<QFileDevice&>(inPlace) : replacement;
     tArchiveWriter writer;
     if (succeeded) {
@@ -305,6 +307,11 @@ bool cArchiveManager::Archive(const QStringList& inputFilePaths, qint64 totalByt
         DebugErrTrace(TRACE_HERE, "Could not write archive file %s: %s", qPrintable(outputFile),
                       qPrintable(output.errorString()));
         succeeded = false;
+    }
+    if (scratch && inPlace.isOpen()) {
+        inPlace.close();
+        if (!succeeded)
+            inPlace.remove();
     }
     if (listener != nullptr)
         listener->Finished();

@@ -26,8 +26,14 @@ public:
     static constexpr int kSymbolicLink = 0120000;
     static constexpr int kDirectory = 0040000;
 
-    // Packs one file into an archive beside it, named by the output rule below ("Scene001.dat"
-    // gives "Scene001.tar.gz"), holding one entry with the file's bare name. Failures are traced.
+    // How an archive reaches its file: written beside the target, synced to the disk and renamed
+    // over it; or, for a scratch archive that a later archive packs (a show's scene files), written
+    // straight to the target and removed on failure, without waiting for the disk.
+    enum eOutputWrite { OUTPUT_SYNCED_REPLACE, OUTPUT_SCRATCH };
+
+    // Packs one file into a scratch archive beside it, named by the output rule below
+    // ("Scene001.dat" gives "Scene001.tar.gz"), holding one entry with the file's bare name.
+    // Failures are traced.
     static void ArchiveFile(const QString& filePath, eCompressionType type);
     // Packs the tree below the directory (hidden entries left out) with names that begin with
     // the directory's own name ("Show/Version.dat"). The output name follows the rule below.
@@ -37,7 +43,8 @@ public:
     // the lists differ in length; otherwise every entry is attempted, and any failure makes the
     // result false and leaves no output.
     static bool Archive(const QStringList& inputFilePaths, qint64 totalBytes, const QStringList& archiveFilePaths,
-                        const QString& outputFile, eCompressionType type, cArchiveProgressListener* listener);
+                        const QString& outputFile, eCompressionType type, cArchiveProgressListener* listener,
+                        eOutputWrite write = OUTPUT_SYNCED_REPLACE);
     // Unpacks into the directory (created when missing), within the caller's limits: an archive
     // beyond them, or holding a name they do not expect, is refused before anything is written.
     static bool Extract(const QString& archiveFile, const QString& outputDirectory,

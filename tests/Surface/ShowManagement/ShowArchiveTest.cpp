@@ -58,12 +58,14 @@ protected:
     {
         return mShows.RunUntil([&] { return !mShows.Received(cManager::P_RECALL_COMPLETED).empty(); });
     }
-    // A stored show unpacked, its version file given the text, and packed again under the name.
+    // A stored show unpacked, its version file given the text, and packed again under the name;
+    // each stored show is unpacked once for all the names it is packed under.
     void Repack(const QString& from, const QString& name, const QByteArray& version)
     {
-        const QString tree = mShows.Folder("Repack/" + name);
-        ASSERT_TRUE(
-            cArchiveManager::Extract(mShows.UserShows() + from + ".tar.gz", tree, sArchiveExtractLimits::ForShow()));
+        const QString tree = mShows.Folder("Repack/" + from);
+        if (!QDir(tree + "/Show").exists())
+            ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + from + ".tar.gz", tree,
+                                                 sArchiveExtractLimits::ForShow()));
         QFile file(tree + "/Show/Version.dat");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(version);
