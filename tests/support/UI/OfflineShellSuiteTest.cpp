@@ -54,6 +54,7 @@ void cOfflineShellSuiteTest::BuildWindow()
     sWindow->show();
     SettleShell();
     sOpeningState = sWindow->GetCurrentTFTState();
+    sWindowUsed = false;
 }
 
 void cOfflineShellSuiteTest::TakeDownWindow()
@@ -73,6 +74,14 @@ void cOfflineShellSuiteTest::RebuildWindow()
     Log().Clear();
 }
 
+void cOfflineShellSuiteTest::StartOnAnUnusedWindow()
+{
+    if (sWindowUsed)
+        RebuildWindow();
+    else
+        Log().Clear();
+}
+
 cOfflineShellSuiteTest::cOfflineShellSuiteTest()
 {
     // The permissions the base gave back reach the window's forms first.
@@ -85,6 +94,7 @@ cOfflineShellSuiteTest::cOfflineShellSuiteTest()
 cOfflineShellSuiteTest::~cOfflineShellSuiteTest()
 {
     SettleShell();
+    sWindowUsed = true;
 }
 
 void cOfflineShellSuiteTest::PressScreenKey(eTFTSwitchStates state)

@@ -42,6 +42,10 @@ protected:
     // The suite's window taken down and built anew on the same system, for a case that must not
     // see what the cases before it left in the window (the forms its menus made, their items).
     static void RebuildWindow();
+    // For a case whose first step needs a window no case has used: the suite's window rebuilt
+    // when a case before has ended on it, else kept as the suite built it (a process that runs
+    // only this case, as a tree of one case per process does, builds one window instead of two).
+    static void StartOnAnUnusedWindow();
     // The screen the window showed once built, which every case starts on.
     static eTFTSwitchStates OpeningState() { return sOpeningState; }
     // The suite's window taken down, for a suite whose own teardown must end something after the
@@ -57,4 +61,6 @@ private:
     static inline std::unique_ptr<cSilentEventLogServer> sEventLogServer;
     static inline std::unique_ptr<cUserInterfaceDialog> sWindow;
     static inline eTFTSwitchStates sOpeningState = TFT_STATE_OUTPUTS;
+    // Whether a case has ended on the window since it was built.
+    static inline bool sWindowUsed = false;
 };

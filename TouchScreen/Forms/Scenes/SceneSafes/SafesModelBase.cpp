@@ -34,6 +34,10 @@ cSafesModelBase::cSafesModelBase(const QString& name, cUISceneSafeManager* uiSce
 
 cSafesModelBase::~cSafesModelBase()
 {
+    // Every header and cell is the model's: the grid goes whole.
+    const QList<cSceneSafeNode*> nodes = findChildren<cSceneSafeNode*>();
+    for (cSceneSafeNode* node : nodes)
+        node->setGoing();
     delete mColumnRoot.data();
     delete mRowRoot.data();
     mHeaders.reset();

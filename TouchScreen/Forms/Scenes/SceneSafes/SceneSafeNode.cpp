@@ -79,7 +79,7 @@ void cSceneSafeNode::setOn(eSceneSafeOn on)
 template <typename tKind>
 void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target)
 {
-    if ((target->mPendingEvents & tKind::kBit) != 0)
+    if (target->mGoing || (target->mPendingEvents & tKind::kBit) != 0)
         return;
     target->mPendingEvents |= tKind::kBit;
     QCoreApplication::postEvent(target, new QEvent(EventType(tKind::kBit)));

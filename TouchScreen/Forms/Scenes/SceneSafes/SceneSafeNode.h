@@ -102,6 +102,10 @@ public:
     // A node left over from the last build of its grid; a rebuild that finds it again adopts it.
     bool orphan() const { return mOrphan; }
     void setOrphan() { mOrphan = true; }
+    // The node goes with its whole grid: nothing of it is shown again, so its children's removals
+    // queue no recalculation on it (each event a node holds as it goes is searched for in the
+    // application's whole queue, and a grid's thousands of cells queued thousands).
+    void setGoing() { mGoing = true; }
     void adopt();
 
     // The combining rule of aggregation: the value when both agree, else Partial.
@@ -174,6 +178,7 @@ private:
     QPointer<cSceneSafeNode> mUniqueTwin;
     bool mOrphan = true;
     quint32 mPendingEvents = 0;
+    bool mGoing = false;
 };
 
 Q_DECLARE_METATYPE(NodeList)

@@ -293,7 +293,7 @@ int CountItems(const QQuickItem* item)
 TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
 {
     // The pools fill from none, as in a window no case before has shown the screen in.
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     cIOForm* form = OpenOutputs();
     ASSERT_NE(form, nullptr);
     cPatchingMatrixWidget* widget = form->GetPatchingMatrixWidget();
@@ -337,7 +337,7 @@ TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
 {
     // The pages' own socket tabs as a new window shows them: the screen states of the USB and
     // virtual soundcheck keys move them, and the first header shown is the one tapped.
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     cIOForm* form = OpenOutputs();
     ASSERT_NE(form, nullptr);
     QQuickItem* screen = Screen(form);

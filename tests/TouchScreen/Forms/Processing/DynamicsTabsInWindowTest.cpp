@@ -71,7 +71,7 @@ TEST_F(DynamicsTabsInWindowTest, TouchingCompAndGateOnInputOneShowsTheirForms)
 // screen goes whole, twice over, and leaves nothing behind that the next one trips on.
 TEST_F(DynamicsTabsInWindowTest, ARecallWithThePopupsOpenLeavesNothingDangling)
 {
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     for (int recall = 0; recall < 2; ++recall) {
         cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
         ASSERT_NE(form, nullptr) << recall;

@@ -20,7 +20,7 @@
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
-#include "tests/support/UI/OfflineShellTest.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QTest>
 
@@ -34,11 +34,21 @@ constexpr UWORD kSelectorLFGain = 0x1032;
 constexpr UWORD kSelectorGEQBand = 0x106E;
 
 // The EQ and filter tabs as the screen's user reaches them: the window the program builds, the
-// processing screen key, a touch on the tab.
-class EQTabsInWindowTest : public cOfflineShellTest
+// processing screen key, a touch on the tab. The window is the suite's; every case leaves no
+// channel selected.
+class EQTabsInWindowTest : public cOfflineShellSuiteTest
 {
 protected:
-    EQTabsInWindowTest() { cProjectUIUtility::Init(); }
+    static void SetUpTestSuite()
+    {
+        cProjectUIUtility::Init();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    ~EQTabsInWindowTest() override
+    {
+        Select(nullptr);
+        SettleShell();
+    }
 
     // Selected on the surface, as its select key does: the touch screen follows the surface's
     // selection and a unified screen, on the processing key's state, shows the channel's
@@ -47,7 +57,7 @@ protected:
     {
         {
             cMessagesPollLocker lock;
-            cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
+            cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
             manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(type, number));
         }
         SettleShell();
@@ -116,6 +126,7 @@ TEST_F(EQTabsInWindowTest, ThePEQTabOfInputOneEditsItsEQThroughTheSelector)
     const QImage window = Window().grab().toImage();
     EXPECT_EQ(window.size(), QSize(1024, 768));
     SavePicture(&Window(), "window-peq-tab-input-1");
+    RackSets(kSelectorLFGain, GainToUWORD(0));
 }
 
 TEST_F(EQTabsInWindowTest, TheFXReturnsPEQTabIsItsOwnForm)

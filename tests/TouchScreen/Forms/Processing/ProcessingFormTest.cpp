@@ -104,7 +104,7 @@ const char* const kFourthInputOrder = "Processing Ordering Select, Input Channel
 
 TEST_F(ProcessingFormTest, WithNoChannelOnlyTheBankShows)
 {
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     Select(nullptr);
     SettleShell();
     auto* handlerForm = qobject_cast<cProcessingForm*>(
@@ -150,7 +150,7 @@ TEST_F(ProcessingFormTest, TheBarFollowsTheSelectedChannelsKind)
 
 TEST_F(ProcessingFormTest, EachKindReturnsToItsLastTabAndEachFormIsBuiltOnce)
 {
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
     ASSERT_NE(form, nullptr);
     Touch(form, cProcessingForm::TAB_PREAMP);
@@ -182,7 +182,7 @@ TEST_F(ProcessingFormTest, EachKindReturnsToItsLastTabAndEachFormIsBuiltOnce)
 
 TEST_F(ProcessingFormTest, TheWindowPassesTabRequestsOnOnlyWhenTheyFitTheChannel)
 {
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     cProcessingForm* form = OpenOn(Channel(CST_FX_RETURN, 0));
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(ActiveLabel(form), QStringLiteral("FX Unit"));
@@ -385,7 +385,7 @@ TEST_F(ProcessingFormTest, TheScreenHasNoPagesAndItsSetupStripIsTheTabRow)
 // built block forms go with their links and drivers, and the new form works on its own.
 TEST_F(ProcessingFormTest, AShowRecallRebuildsTheScreenWithItsBlockFormsTwice)
 {
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     for (int recall = 0; recall < 2; ++recall) {
         cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
         ASSERT_NE(form, nullptr) << recall;

@@ -164,6 +164,32 @@ TEST(SceneSafeNodeTest, SetOnAGroupPostsOneRecalculationPerParentAndKind)
     EXPECT_EQ(all.onGS(), On);
 }
 
+// A cell removed from a grid that stays recalculates its row; a row going with its whole grid
+// takes nothing from its cells going, which would leave an event per row for the application's
+// queue to be searched for as each goes.
+TEST(SceneSafeNodeTest, ARowGoingWithItsGridTakesNoRecalculationFromItsCells)
+{
+    NodeList cells;
+    for (int i = 0; i < 64; ++i)
+        cells.append(new cNode(QStringLiteral("cell"), true, nullptr));
+    cNode row(QStringLiteral("row"), cells, cSceneSafeNode::Row, true, nullptr);
+    RunPosted();
+    cEventCounter counter;
+    row.installEventFilter(&counter);
+
+    delete cells.takeFirst();
+    RunPosted();
+    EXPECT_EQ(counter.mCounts[&row], (std::map<int, int>{{1, 1}, {2, 1}, {4, 1}, {8, 1}, {16, 1}}));
+    EXPECT_EQ(row.children().size(), 63);
+
+    counter.mCounts.clear();
+    row.setGoing();
+    qDeleteAll(cells);
+    RunPosted();
+    EXPECT_TRUE(counter.mCounts.empty());
+    EXPECT_TRUE(row.children().isEmpty());
+}
+
 TEST(SceneSafeNodeTest, TwinsSettleWithoutEndlessPushing)
 {
     cNode a(QStringLiteral("a"), true, nullptr);

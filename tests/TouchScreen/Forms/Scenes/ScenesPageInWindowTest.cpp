@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ScenesPageInWindowTest, TheScenesKeyShowsTheSceneManagerAndEachTabMakesItsFormOnFirstShowing)
 {
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     cScenesTabForm* page = OpenScenes();
     ASSERT_NE(page, nullptr) << "the Scenes page replaced its stand-in";
     EXPECT_EQ(page->objectName(), QStringLiteral("ScenesTabForm"));
@@ -240,7 +240,7 @@ TEST_F(ScenesPageInWindowTest, AScreenKeyPressedWhileARecallIsAskedIsShownOnlyOn
 
 TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNothingBehind)
 {
-    RebuildWindow();
+    StartOnAnUnusedWindow();
     for (int recall = 0; recall < 2; ++recall) {
         SCOPED_TRACE(recall);
         cScenesTabForm* page = OpenScenes();
