@@ -88,6 +88,15 @@ enum eRow : int
     ROW_MODEL_IN,
     ROW_TSV_IN,
     ROW_TSV_TYPE,
+    ROW_STAGE1_VALVE_TYPE,
+    ROW_GRID_RESONANCE,
+    ROW_STAGE2_VALVE_TYPE,
+    ROW_DRIVE,
+    ROW_STAGE2_BIAS,
+    ROW_HARMONIC,
+    ROW_OUT_TRIM,
+    ROW_TSV_LEVEL,
+    ROW_TSV_DRIVE,
     ROW_GAIN_TRACKING,
     ROW_STEREO_MODE,
     ROW_STEREO_WIDTH,
@@ -98,6 +107,7 @@ enum eRow : int
 
 const cKVCCFormat kGainFormat(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES);
 const cKVCCFormat kTrimFormat(cKVCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cKVCCFormat::ONE_DECIMAL_PLACE);
+const cKVCCFormat kModelLevelFormat(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE);
 
 QByteArray Named(const char* format)
 {
@@ -189,6 +199,16 @@ cSwitchWidget* cPreampForm::GetGainTrackingSwitch() const { return mUi->mGainTra
 cSwitchWidget* cPreampForm::GetPreampOnSurfaceButton() const { return mUi->mPreampOnSurface; }
 cSwitchWidget* cPreampForm::GetModelInSwitch() const { return mUi->mModelIn; }
 cSwitchWidget* cPreampForm::GetTSVInSwitch() const { return mUi->mTSVIn; }
+cSwitchWidget* cPreampForm::GetStage1ValveTypeSwitch() const { return mUi->mStage1ValveType; }
+cSwitchWidget* cPreampForm::GetStage2ValveTypeSwitch() const { return mUi->mStage2ValveType; }
+cSwitchWidget* cPreampForm::GetDriveSwitch() const { return mUi->mDrive; }
+cRotaryWidget* cPreampForm::GetHarmonicRotary() const { return mUi->mHarmonic; }
+cRotaryWidget* cPreampForm::GetStage2BiasRotary() const { return mUi->mBias; }
+cRotaryWidget* cPreampForm::GetGridResonanceRotary() const { return mUi->mGridResonance; }
+cRotaryWidget* cPreampForm::GetOutTrimRotary() const { return mUi->mOutTrim; }
+cRotaryWidget* cPreampForm::GetTSVTypeRotary() const { return mUi->mTSVType; }
+cRotaryWidget* cPreampForm::GetTSVDriveRotary() const { return mUi->mTSVDrive; }
+cRotaryWidget* cPreampForm::GetTSVLevelRotary() const { return mUi->mTSVLevel; }
 cListSelectionWidget* cPreampForm::GetStereoImageMode() const { return mUi->mStereoMode; }
 QWidget* cPreampForm::GetStereoWidth() const { return mUi->mStereoWidth; }
 cImageWidget* cPreampForm::GetDualStagePicture() const { return mUi->mDualStage; }
@@ -300,6 +320,43 @@ void cPreampForm::CreateStaticAssignments()
     type.mFormat = &FORMAT_NO_UNITS;
     type.mLower = kTSVTypeLowest;
     type.mUpper = kTSVTypeHighest;
+    // The models' own controls; the rotaries' values are words, the switches' bytes.
+    set(ROW_STAGE1_VALVE_TYPE, mUi->mStage1ValveType, eBindingKind::SWITCH, "Preamp Model Stage 1 Valve Type",
+        kStage1ValveTypeParameter);
+    set(ROW_STAGE2_VALVE_TYPE, mUi->mStage2ValveType, eBindingKind::SWITCH, "Preamp Model Stage 2 Valve Type",
+        kStage2ValveTypeParameter);
+    set(ROW_DRIVE, mUi->mDrive, eBindingKind::SWITCH, "Preamp Model Drive Rotary", kDriveParameter);
+    const struct
+    {
+        int mRow;
+        cRotaryWidget* mRotary;
+        eBindingKind mKind;
+        const char* mObject;
+        UWORD mParameter;
+        const cKVCCFormat* mFormat;
+        UWORD mLower;
+        UWORD mUpper;
+    } rotaries[] = {
+        {ROW_GRID_RESONANCE, mUi->mGridResonance, eBindingKind::VALUE, "Preamp Model Grid Resonance Control",
+         kGridResonanceParameter, &kModelLevelFormat, kGridResonanceLowest, kGridResonanceHighest},
+        // The bias steps through its 23 clip tables.
+        {ROW_STAGE2_BIAS, mUi->mBias, eBindingKind::DELTA, "Preamp Model Stage 2 Bias Rotary", kStage2BiasParameter,
+         &FORMAT_NO_UNITS, 0, kStage2BiasHighest},
+        {ROW_HARMONIC, mUi->mHarmonic, eBindingKind::VALUE, "Preamp Model Harmonic Control", kHarmonicParameter,
+         &kModelLevelFormat, kHarmonicLowest, kHarmonicHighest},
+        {ROW_OUT_TRIM, mUi->mOutTrim, eBindingKind::VALUE, "Preamp Model Out Trim Control", kOutTrimParameter,
+         &kModelLevelFormat, kOutTrimLowest, kOutTrimHighest},
+        {ROW_TSV_LEVEL, mUi->mTSVLevel, eBindingKind::VALUE, "Preamp Model TSV Level Control", kOutTrimParameter,
+         &kModelLevelFormat, kOutTrimLowest, kOutTrimHighest},
+        {ROW_TSV_DRIVE, mUi->mTSVDrive, eBindingKind::VALUE, "Preamp Model TSV Drive Control", kTSVDriveParameter,
+         &FORMAT_NO_UNITS, 0, kTSVDriveHighest},
+    };
+    for (const auto& r : rotaries) {
+        sBindingRow& row = set(r.mRow, r.mRotary, r.mKind, r.mObject, r.mParameter);
+        row.mFormat = r.mFormat;
+        row.mLower = r.mLower;
+        row.mUpper = r.mUpper;
+    }
     set(ROW_GAIN_TRACKING, mUi->mGainTracking, eBindingKind::SWITCH, "Preamp Gain Compensation Switch",
         kGainTrackingParameter);
     set(ROW_STEREO_MODE, mUi->mStereoMode->GetListbox(), eBindingKind::LIST, "Preamp Stereo Image Mode Select",

@@ -127,6 +127,18 @@ public:
     cSwitchWidget* GetPreampOnSurfaceButton() const;
     cSwitchWidget* GetModelInSwitch() const;
     cSwitchWidget* GetTSVInSwitch() const;
+    // The dual-stage model's own controls.
+    cSwitchWidget* GetStage1ValveTypeSwitch() const;
+    cSwitchWidget* GetStage2ValveTypeSwitch() const;
+    cSwitchWidget* GetDriveSwitch() const;
+    cRotaryWidget* GetHarmonicRotary() const;
+    cRotaryWidget* GetStage2BiasRotary() const;
+    cRotaryWidget* GetGridResonanceRotary() const;
+    cRotaryWidget* GetOutTrimRotary() const;
+    // The single-stage model's own controls.
+    cRotaryWidget* GetTSVTypeRotary() const;
+    cRotaryWidget* GetTSVDriveRotary() const;
+    cRotaryWidget* GetTSVLevelRotary() const;
     cListSelectionWidget* GetStereoImageMode() const;
     QWidget* GetStereoWidth() const;
     cImageWidget* GetDualStagePicture() const;

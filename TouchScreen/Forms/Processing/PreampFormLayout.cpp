@@ -281,12 +281,15 @@ void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images
         return images != nullptr ? (images->*get)() : nullptr;
     };
     const auto twoState = images != nullptr ? images->GetVerticalTwoStateSwitch() : nullptr;
-    ImageSwitch(mDualStage, twoState, Scaled(20, 134, 52, 64), 5);
+    mStage1ValveType = ImageSwitch(mDualStage, twoState, Scaled(20, 134, 52, 64), 5);
+    mStage1ValveType->setObjectName(QStringLiteral("PreampModelStage1ValveTypeSwitch"));
     mHarmonic = Rotary(mDualStage, pot(&cPreampModelImages::GetBigRotary), 30, 201, flags);
     mBias = Rotary(mDualStage, pot(&cPreampModelImages::GetDuckRotary), 151, 80, flags);
-    ImageSwitch(mDualStage, images != nullptr ? images->GetVerticalThreeStateSwitch() : nullptr,
-                Scaled(132, 163, 52, 64), 5);
-    ImageSwitch(mDualStage, twoState, Scaled(189, 224, 52, 64), 5);
+    mStage2ValveType = ImageSwitch(mDualStage, images != nullptr ? images->GetVerticalThreeStateSwitch() : nullptr,
+                                   Scaled(132, 163, 52, 64), 5);
+    mStage2ValveType->setObjectName(QStringLiteral("PreampModelStage2ValveTypeSwitch"));
+    mDrive = ImageSwitch(mDualStage, twoState, Scaled(189, 224, 52, 64), 5);
+    mDrive->setObjectName(QStringLiteral("PreampModelDriveSwitch"));
     mGridResonance = Rotary(mDualStage, pot(&cPreampModelImages::GetSmallRotary), 36, 313, flags);
     mOutTrim = Rotary(mDualStage, pot(&cPreampModelImages::GetBigRotary), 151, 306, flags);
 

@@ -28,7 +28,16 @@ constexpr UWORD kPolarityParameter = 0x100C;
 constexpr UWORD kSRCBypassParameter = 0x100E;
 constexpr UWORD kModelTypeParameter = 0x100F;
 constexpr UWORD kModelInParameter = 0x1010;
+constexpr UWORD kStage1ValveTypeParameter = 0x1011;
+constexpr UWORD kGridResonanceParameter = 0x1012;
+constexpr UWORD kStage2ValveTypeParameter = 0x1013;
+constexpr UWORD kDriveParameter = 0x1014;
+constexpr UWORD kStage2BiasParameter = 0x1015;
+constexpr UWORD kHarmonicParameter = 0x1016;
+// The dual-stage out trim and the single-stage level are one parameter.
+constexpr UWORD kOutTrimParameter = 0x1017;
 constexpr UWORD kTSVTypeParameter = 0x1018;
+constexpr UWORD kTSVDriveParameter = 0x1019;
 constexpr UWORD kGainTrackingParameter = 0x101A;
 // Of the rack's "Channel Mapper": 2 while the virtual soundcheck is on.
 constexpr UWORD kVirtualSoundCheckModeParameter = 0x1086;
@@ -41,6 +50,14 @@ constexpr UWORD kGainLowest = 0x8500;
 constexpr UWORD kGainHighest = 0xBC00;
 constexpr UWORD kTrimLowest = 0x6800;
 constexpr UWORD kTrimHighest = 0x9800;
+constexpr UWORD kGridResonanceLowest = 0x8000;
+constexpr UWORD kGridResonanceHighest = 0x8600;
+constexpr UWORD kStage2BiasHighest = 22;
+constexpr UWORD kHarmonicLowest = 0x7700;
+constexpr UWORD kHarmonicHighest = 0x8900;
+constexpr UWORD kOutTrimLowest = 0x6800;
+constexpr UWORD kOutTrimHighest = 0x8C00;
+constexpr UWORD kTSVDriveHighest = 256;
 constexpr UWORD kTSVTypeLowest = 0x8000;
 constexpr UWORD kTSVTypeHighest = 0x8050;
 
@@ -87,6 +104,9 @@ struct cPreampForm::sUi
     cImageWidget* mDualStage = nullptr;
     cSwitchWidget* mModelIn = nullptr;
     cLEDWidgetBase* mModelInLED = nullptr;
+    cSwitchWidget* mStage1ValveType = nullptr;
+    cSwitchWidget* mStage2ValveType = nullptr;
+    cSwitchWidget* mDrive = nullptr;
     cRotaryWidget* mHarmonic = nullptr;
     cRotaryWidget* mBias = nullptr;
     cRotaryWidget* mGridResonance = nullptr;

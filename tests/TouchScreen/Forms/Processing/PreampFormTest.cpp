@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -451,6 +452,73 @@ TEST_F(PreampFormTest, TheModelTypeChoosesThePanel)
         RackSets(kTSVType, l.mValue);
         EXPECT_EQ(mPreamp->GetModelLabel(), l.mLabel) << std::hex << l.mValue;
     }
+}
+
+// The models' own controls: a value from the rack moves each one, and a turn or press reaches the
+// rack. The dual-stage out trim and the single-stage level are one parameter.
+TEST_F(PreampFormTest, TheModelControlsFollowTheRackBothWays)
+{
+    const struct
+    {
+        const char* mName;
+        cRotaryWidget* mRotary;
+        UWORD mParameter;
+        UWORD mLower;
+        UWORD mUpper;
+        UBYTE mModel;
+    } rotaries[] = {
+        {"grid resonance", mPreamp->GetGridResonanceRotary(), 0x1012, 0x8000, 0x8600, 1},
+        {"stage 2 bias", mPreamp->GetStage2BiasRotary(), 0x1015, 0, 22, 1},
+        {"harmonic", mPreamp->GetHarmonicRotary(), 0x1016, 0x7700, 0x8900, 1},
+        {"out trim", mPreamp->GetOutTrimRotary(), 0x1017, 0x6800, 0x8C00, 1},
+        {"single-stage level", mPreamp->GetTSVLevelRotary(), 0x1017, 0x6800, 0x8C00, 2},
+        {"single-stage drive", mPreamp->GetTSVDriveRotary(), 0x1019, 0, 256, 2},
+    };
+    for (const auto& r : rotaries) {
+        SCOPED_TRACE(r.mName);
+        ASSERT_NE(r.mRotary, nullptr);
+        RackSetsByte(kModelType, r.mModel);
+        const UWORD before = SelectorWord(r.mParameter);
+        const UWORD quarter = UWORD(r.mLower + (r.mUpper - r.mLower) / 4);
+        RackSets(r.mParameter, quarter);
+        EXPECT_NEAR(r.mRotary->CurrentPosition(), double(quarter - r.mLower) / (r.mUpper - r.mLower), 0.001);
+        RackSets(r.mParameter, r.mUpper);
+        EXPECT_NEAR(r.mRotary->CurrentPosition(), 1.0, 0.001);
+
+        auto* driver = r.mRotary->findChild<cUserControlDriverWrapper*>();
+        ASSERT_NE(driver, nullptr);
+        driver->PostContinuousControllerValue(r.mLower);
+        Settle();
+        EXPECT_EQ(SelectorWord(r.mParameter), r.mLower);
+        EXPECT_NEAR(r.mRotary->CurrentPosition(), 0.0, 0.001);
+        RackSets(r.mParameter, before);
+    }
+
+    RackSetsByte(kModelType, 1);
+    const struct
+    {
+        const char* mName;
+        cSwitchWidget* mSwitch;
+        UWORD mParameter;
+        UBYTE mHighest;
+    } switches[] = {
+        {"stage 1 valve type", mPreamp->GetStage1ValveTypeSwitch(), 0x1011, 1},
+        {"stage 2 valve type", mPreamp->GetStage2ValveTypeSwitch(), 0x1013, 2},
+        {"drive", mPreamp->GetDriveSwitch(), 0x1014, 1},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.mName);
+        ASSERT_NE(s.mSwitch, nullptr);
+        EXPECT_TRUE(s.mSwitch->isVisibleTo(mPreamp->GetDualStagePicture()));
+        const int before = SelectorByte(s.mParameter);
+        RackSetsByte(s.mParameter, s.mHighest);
+        EXPECT_EQ(s.mSwitch->GetStateProperty(), uint(s.mHighest));
+        s.mSwitch->SetState(0);
+        Settle();
+        EXPECT_EQ(SelectorByte(s.mParameter), 0);
+        RackSetsByte(s.mParameter, UBYTE(before));
+    }
+    SavePicture(&mDialog, "preamp-tab-dual-stage-controls");
 }
 
 // A stereo input shows its image; modes without a width hide the width, and a mono input shows none.
