@@ -207,7 +207,7 @@ bool cBindingTable::Accept(sEntry& entry, int index)
         DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): no net object name", mFormName, index, name);
         return false;
     }
-    if (row.mKind == eBindingKind::OBJECT) {
+    if (row.mKind == eBindingKind::OBJECT || !mScreenPrefix) {
         const size_t length = std::strlen(row.mObjectName);
         if (length >= sizeof(entry.mObjectName)) {
             DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): object name too long (%d)", mFormName, index, name,

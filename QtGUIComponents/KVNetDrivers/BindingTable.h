@@ -116,6 +116,9 @@ public:
     // Remote objects are looked up before a row binds, when they live in this process; a table
     // whose remote side may come later (another unit, a delayed start-up) turns it off.
     void SetCheckRemoteObjects(bool check) { mCheckRemoteObjects = check; }
+    // Drivers are named with the screen's prefix; a form whose drivers are named in full (one
+    // form of its kind in the process) turns it off before Bind.
+    void SetScreenPrefix(bool prefixed) { mScreenPrefix = prefixed; }
     void SetLinkFunction(tLinkFunction function);
     // OBJECT rows whose objects are deleted with the table's owner keep their links at Release:
     // the links go with the objects.
@@ -194,6 +197,7 @@ private:
     cExternalControllerManagerBase* mManager;
     tLinkFunction mLinkFunction;
     bool mCheckRemoteObjects = true;
+    bool mScreenPrefix = true;
     bool mUnlinkObjectsOnRelease = true;
     bool mBound = false;
     int mChannel = -1;

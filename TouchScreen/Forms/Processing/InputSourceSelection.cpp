@@ -30,6 +30,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 using namespace InputSourceKinds;
 
 namespace {
@@ -180,16 +182,21 @@ void cInputSourceSelection::FillLists()
 void cInputSourceSelection::CreateDrivers(const sDriverNames& names)
 {
     const eTouchScreenType screen = GetTouchScreenType();
-    mMonoListDriver = new cListboxControlDriverWrapper(mMonoList->GetListbox(),
-                                                       ApplyPrefix(screen, names.mMonoList).mName,
+    const auto named = [&](const char* name) {
+        if (names.mScreenPrefix)
+            return ApplyPrefix(screen, name);
+        sScreenObjectName full;
+        std::snprintf(full.mName, sizeof full.mName, "%s", name != nullptr ? name : "");
+        return full;
+    };
+    mMonoListDriver = new cListboxControlDriverWrapper(mMonoList->GetListbox(), named(names.mMonoList).mName,
                                                        GetExternalControllerManager(),
                                                        cListboxControlDriverWrapper::SWITCH_BACKED);
-    mStereoListDriver = new cListboxControlDriverWrapper(mStereoList->GetListbox(),
-                                                         ApplyPrefix(screen, names.mStereoList).mName,
+    mStereoListDriver = new cListboxControlDriverWrapper(mStereoList->GetListbox(), named(names.mStereoList).mName,
                                                          GetExternalControllerManager(),
                                                          cListboxControlDriverWrapper::SWITCH_BACKED);
     mSocketDriver = new cUserControlDataRepresenter(
-        mSocketField, ApplyPrefix(screen, names.mSocketField).mName, cProjectUIUtility::GetDefaultRepresentedData(),
+        mSocketField, named(names.mSocketField).mName, cProjectUIUtility::GetDefaultRepresentedData(),
         GetExternalControllerManager(), mSocketField->ContinuousControllerType(), false);
 }
 

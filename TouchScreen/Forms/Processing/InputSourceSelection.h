@@ -45,13 +45,14 @@ class cInputSourceSelection : public QWidget, public cControlData, public cNameC
     Q_OBJECT
 
 public:
-    // The driver objects' names, prefixed with the screen's prefix; two blocks on one screen need
-    // names of their own.
+    // The driver objects' names, prefixed with the screen's prefix unless the owner names them in
+    // full; two blocks on one screen need names of their own.
     struct sDriverNames
     {
         const char* mMonoList;
         const char* mStereoList;
         const char* mSocketField;
+        bool mScreenPrefix = true;
     };
     static const sDriverNames kDefaultDriverNames;
 

@@ -225,7 +225,11 @@ void cPreampForm::CreateUI()
     mUi->Style(this);
     // The block keeps its own layout; placed so that its lists start at 10, 60 of the panel, with
     // Apply and Cancel to the right of the socket status.
-    mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel);
+    // Named in full, as the form's other drivers are; the assign popup's block keeps the
+    // prefixed default names, so the two never meet.
+    static const cInputSourceSelection::sDriverNames kDriverNames = {
+        "Preamp Mono Source Select", "Preamp Stereo Source Select", "Preamp Socket Driver", false};
+    mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel, kDriverNames);
     mSource->setGeometry(Scaled(-65, 30, 470, 95));
     mSource->GetApplyButton()->setGeometry(Scaled(380, 40, 96, 30));
     mSource->GetCancelButton()->setGeometry(Scaled(380, 80, 96, 30));
@@ -373,6 +377,8 @@ void cPreampForm::CreateStaticAssignments()
         kVirtualSoundCheckSwitchParameter);
 
     mBindings = std::make_unique<cBindingTable>("Preamp", GetTouchScreenType(), GetExternalControllerManager());
+    // The hardware controller and remote maps know these drivers by their own names.
+    mBindings->SetScreenPrefix(false);
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
     for (int row : {int(ROW_GAIN), int(ROW_TRIM), int(ROW_TSV_TYPE)}) {

@@ -1,4 +1,5 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -40,6 +41,7 @@
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceLookup.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
+#include "TouchScreen/Forms/Processing/InputSourceAssignPopup.h"
 #include "TouchScreen/Forms/Processing/InputSourceSelection.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
@@ -227,6 +229,31 @@ TEST_F(PreampFormTest, TheControlsFollowTheSelectorBothWays)
         Settle();
         EXPECT_EQ(SelectorByte(s.mParameter), 0);
     }
+}
+
+// A hardware controller or a remote map finds the drivers by their own names, with no screen
+// prefix; the assign popup's source block, built beside the form, keeps names of its own.
+TEST_F(PreampFormTest, TheDriversCarryTheirOwnNames)
+{
+    auto* popup = new cInputSourceAssignPopup(mForm);
+    Settle();
+    const auto exists = [](const char* name) { return gRegistryRouter->FindObjectByName(name) != nullptr; };
+    for (const char* name :
+         {"Preamp Form Preamp Gain Textfield", "Preamp Form Preamp Trim Textfield", "Preamp Form Preamp 48V Switch",
+          "Preamp Pad Switch", "Preamp Form Preamp Polarity Switch", "Preamp Form Preamp SRC Bypass Switch",
+          "Preamp Model In Switch", "Preamp Model TSV In Switch", "Preamp Model Stage 1 Valve Type",
+          "Preamp Model Grid Resonance Control", "Preamp Model Stage 2 Valve Type", "Preamp Model Drive Rotary",
+          "Preamp Model Stage 2 Bias Rotary", "Preamp Model Harmonic Control", "Preamp Model Out Trim Control",
+          "Preamp Model TSV Level Control", "Preamp Model TSV Type Control", "Preamp Model TSV Drive Control",
+          "Preamp Gain Compensation Switch", "Preamp Stereo Image Mode Select", "Preamp Stereo Image Width Textfield",
+          "Preamp Revavir AzaviVezuz Switch", "Preamp Socket Driver", "Preamp Mono Source Select",
+          "Preamp Stereo Source Select", "Un PREAMP_FORM_SOCKET_DRIVER", "Un PREAMP_FORM_MONO_SOURCE_SELECT_NAME",
+          "Un PREAMP_FORM_STEREO_SOURCE_SELECT_NAME"})
+        EXPECT_TRUE(exists(name)) << name;
+    for (const char* name : {"Un Preamp Form Preamp Gain Textfield", "Un Preamp Pad Switch", "Un Preamp Socket Driver"})
+        EXPECT_FALSE(exists(name)) << name;
+    delete popup;
+    Settle();
 }
 
 // The pad lowers the gain's text by 20 dB without changing the gain.
