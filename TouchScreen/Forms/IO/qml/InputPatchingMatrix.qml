@@ -28,7 +28,6 @@ Item {
 
     InputMatrix {
         id: matrix
-        objectName: "InputMatrix"
         parent: layout.matrixClip
         cellSize: layout.cellSize
         mayAssign: layout.mayAssign

@@ -165,7 +165,7 @@ TEST_F(MatrixScreensTest, EveryTabShowsItsMatrixWithItsCells)
     ASSERT_NE(form, nullptr);
     const sPage pages[] = {
         {0, "OutputPatchingMatrix", "OutputMatrix", 1},
-        {1, "InputPatchingMatrix", "InputMatrix", 0},
+        {1, "InputPatchingMatrix", "QuickInputMatrix", 0},
         {2, "TieLinePatchingMatrix", "TieLineMatrix", 2},
         {3, "VirtualSoundcheckPatchingMatrix", "VirtualSoundCheckMatrix", 3},
     };
