@@ -76,7 +76,7 @@ void cLibraryPopupBase::Build(const sLayout& layout)
     mShaded = true;
     resize(cQRVScreenScaling::GetScaledGeometry(0, 0, 340, 300).size());
     CreateUI(layout);
-    CreateMessagePopups();
+    CreateMessagePopups(layout.mOverwriteErrorTitle);
     ConnectSignals();
     // An open popup sits on the owner's holder's layer, where the owner's end would leave it
     // behind with nothing to answer to: it goes with the owner whatever its state.
@@ -162,7 +162,7 @@ cSwitchWidget* cLibraryPopupBase::CreateButton(const char* name, const QString& 
     return button;
 }
 
-void cLibraryPopupBase::CreateMessagePopups()
+void cLibraryPopupBase::CreateMessagePopups(const char* overwriteErrorTitle)
 {
     const QString alias = sLibraryKey::GetTypeAlias(mType, false);
     const char* typeComment = "Library popups - %1:Library type";
@@ -171,7 +171,9 @@ void cLibraryPopupBase::CreateMessagePopups()
         return new cPopupMessage(mOwner, title, text, POPUP_BUTTONS_OK, POPUP_ICON_WARNING, true, true, this);
     };
     mRecallError = make(PopupText("Recall %1 Error", typeComment).arg(alias), select);
-    mOverwriteError = make(PopupText("Overwrite %1 Library Error", typeComment).arg(alias), select);
+    if (overwriteErrorTitle == nullptr)
+        overwriteErrorTitle = "Overwrite %1 Library Error";
+    mOverwriteError = make(PopupText(overwriteErrorTitle, typeComment).arg(alias), select);
     mDeleteError = make(PopupText("Delete %1 Library Error", typeComment).arg(alias), select);
     mEmptyName = make(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                       QCoreApplication::translate("Common Popup Messages", "Please enter a name"));

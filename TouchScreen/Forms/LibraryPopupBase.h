@@ -76,6 +76,9 @@ protected:
         QString mPanelTitle;
         QString mFrameStyleSheet;
         QByteArray mListDriverName;
+        // The overwrite error's title, translated with the type's alias for %1; the FX library
+        // names it without "Library".
+        const char* mOverwriteErrorTitle = "Overwrite %1 Library Error";
     };
 
     cLibraryPopupBase(const cControlData& controlData, cFormBase* owner, eLibraryType type);
@@ -121,7 +124,7 @@ protected:
 
 private:
     void CreateUI(const sLayout& layout);
-    void CreateMessagePopups();
+    void CreateMessagePopups(const char* overwriteErrorTitle);
     void ConnectSignals();
     void RefreshLibraryLists();
     cPopupMessage* CreateConfirmation(const QString& title, const QString& text);

@@ -63,6 +63,7 @@ cFXLibraryPopup::cFXLibraryPopup(const cControlData& controlData, cFXLibraryForm
     sLayout layout;
     layout.mObjectName = QStringLiteral("FXLibraryPopup - ") + name;
     layout.mHelpTag = QStringLiteral("FXLibrary");
+    layout.mOverwriteErrorTitle = "Overwrite %1 Error";
     layout.mPanelTitle = tr("FX Libraries");
     const QByteArray driver = QStringLiteral("%1 Library List Box UserAndUSB %2").arg(alias, name).toLatin1();
     layout.mListDriverName = QByteArray(cControlData::ApplyPrefix(controlData.GetTouchScreenType(), driver.constData()).mName);

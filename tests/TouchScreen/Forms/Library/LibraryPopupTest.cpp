@@ -178,6 +178,15 @@ TEST_F(LibraryPopupTest, FactoryLibrariesAreNeitherOverwrittenNorDeletedUserOnes
     Add("Mine", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ);
     cLibraryForm* popup = Make(LIBRARY_TYPE_PEQ);
 
+    // Nothing selected: the overwrite error names the library type.
+    popup->GetList()->SetSelectedIndex(-1);
+    popup->OverwriteButtonClicked();
+    ASSERT_NE(popup->DisplayedPopup(), nullptr);
+    EXPECT_EQ(popup->DisplayedPopup()->Title(),
+              QStringLiteral("Overwrite %1 Library Error").arg(sLibraryKey::GetTypeAlias(LIBRARY_TYPE_PEQ, false)));
+    popup->DisplayedPopup()->ReportPositiveAction();
+    Settle();
+
     SelectNamed("Factory Vox");
     popup->OverwriteButtonClicked();
     popup->DeleteButtonClicked();

@@ -664,8 +664,7 @@ TEST_F(FXLibraryFormTest, RefusesEmptyNamesAsksBeforeReplacingAUserEntryAndAddsB
     // Nothing selected: Overwrite explains; without a unit nothing is usable.
     popup->GetList()->SetSelectedIndex(-1);
     popup->OverwriteButtonClicked();
-    EXPECT_TRUE(ShownPopupTitle().startsWith(QStringLiteral("Overwrite FX"))) << ShownPopupTitle().toStdString();
-    EXPECT_TRUE(ShownPopupTitle().endsWith(QStringLiteral("Error")));
+    EXPECT_EQ(ShownPopupTitle(), QStringLiteral("Overwrite FX Error"));
 }
 
 } // namespace
