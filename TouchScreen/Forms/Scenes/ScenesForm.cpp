@@ -163,6 +163,7 @@ cScenesForm::~cScenesForm()
     // The list holds the painters by pointer: it lets them go before they are deleted.
     mUi->mSceneList->RemoveAllItems();
     delete mConfirmation.data();
+    delete mCopyFilterProgress.data();
     // A question deleted unanswered must not leave the screen keys held.
     HoldScreenChanges(false);
     mEmbeddedRecallPopup->DeleteNetObjects();
@@ -349,6 +350,10 @@ void cScenesForm::ConnectSignalSlots()
         connect(client, &cClient::AutoUpdateStatusChangedSignal, this,
                 &cScenesForm::SceneUpdateAutoScopeActiveStatusChangedSlot, Qt::QueuedConnection);
         connect(client, &cClient::SelectedSceneListChanged, this, &cScenesForm::SelectedSceneListChangedExternally);
+        connect(client, &cClient::CopyFilterStarted, this, &cScenesForm::CopyFilterStarted, Qt::QueuedConnection);
+        connect(client, &cClient::CopyFilterProgressUpdated, this, &cScenesForm::CopyFilterProgressUpdated,
+                Qt::QueuedConnection);
+        connect(client, &cClient::CopyFilterComplete, this, &cScenesForm::CopyFilterComplete, Qt::QueuedConnection);
     }
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,

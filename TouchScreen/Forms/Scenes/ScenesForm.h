@@ -71,6 +71,8 @@ public:
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
     eKeyboardMode GetKeyboardMode() const { return mKeyboardMode; }
     cPopupMessage* GetConfirmation() const { return mConfirmation; }
+    // Shown while the rack and the surface copy a recall filter to other scenes; null otherwise.
+    cPopupMessage* GetCopyFilterProgress() const { return mCopyFilterProgress; }
     eConfirmation GetConfirmationKind() const { return mConfirmationKind; }
     cSceneOptionsMenu* GetOptionsMenu() const { return mOptionsMenu; }
     cRecallSceneSafesForm* GetRecallSafesForm() const { return mRecallSafes; }
@@ -99,6 +101,9 @@ public Q_SLOTS:
     void LastSceneRecalledChanged(UWORD SceneNumber);
     void StageBoxSceneRecallCrossFadeUpdated();
     void SceneRecallActiveUpdated();
+    void CopyFilterStarted();
+    void CopyFilterProgressUpdated(UBYTE Progress);
+    void CopyFilterComplete();
     void SceneUpdateAutoScopeActiveStatusChangedSlot(bool AutoUpdateActive);
     void StageBoxSceneRecallFilterReceived();
     void RecallSafesClosing(bool ApplyChanges);
@@ -167,6 +172,7 @@ private:
     cKeyboardForm* mKeyboard = nullptr;
     eKeyboardMode mKeyboardMode = KEYBOARD_NONE;
     QPointer<cPopupMessage> mConfirmation;
+    QPointer<cPopupMessage> mCopyFilterProgress;
     eConfirmation mConfirmationKind = CONFIRM_NONE;
     UWORD mConfirmationSlot = kNoSceneSelected;
     bool mHoldingScreenChanges = false;

@@ -208,6 +208,33 @@ void cScenesForm::Confirm(eConfirmation kind, UWORD slot)
     HoldScreenChanges(true);
 }
 
+void cScenesForm::CopyFilterStarted()
+{
+    // Made anew for every copy: one left from a copy whose end never came goes first.
+    if (mCopyFilterProgress != nullptr) {
+        mCopyFilterProgress->Close();
+        mCopyFilterProgress->deleteLater();
+    }
+    mCopyFilterProgress = new cPopupMessage(this, tr("Copying recall filter"), tr("Please wait..."),
+                                            POPUP_BUTTONS_NONE, POPUP_ICON_INFORMATION, true, true, nullptr, true);
+    mCopyFilterProgress->Display(UI_LAYER_13);
+}
+
+void cScenesForm::CopyFilterProgressUpdated(UBYTE progress)
+{
+    if (mCopyFilterProgress != nullptr)
+        mCopyFilterProgress->UpdateProgress(progress);
+}
+
+void cScenesForm::CopyFilterComplete()
+{
+    if (mCopyFilterProgress == nullptr)
+        return;
+    mCopyFilterProgress->Close();
+    mCopyFilterProgress->deleteLater();
+    mCopyFilterProgress = nullptr;
+}
+
 void cScenesForm::HoldScreenChanges(bool hold)
 {
     if (hold == mHoldingScreenChanges)

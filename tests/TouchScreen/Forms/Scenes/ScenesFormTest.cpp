@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "QRVQtGUIComponents/ProgressBar.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
@@ -680,6 +681,52 @@ TEST_F(ScenesFormTest, TheOptionsMenuShowsTheEightScenePreferencesBothWaysWithou
     menu->ForceClose();
 }
 
+// While the rack and the surface copy a recall filter, a popup without buttons says so and its bar
+// follows the client's progress; the end of the copy closes it, and each copy makes its own.
+TEST_F(ScenesFormTest, ACopyOfARecallFilterShowsItsProgressUntilItEnds)
+{
+    cScenesForm* form = Make();
+    EXPECT_EQ(form->GetCopyFilterProgress(), nullptr);
+    Q_EMIT Client()->CopyFilterStarted();
+    SettleAll();
+    QPointer<cPopupMessage> popup = form->GetCopyFilterProgress();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsDisplaying());
+    EXPECT_TRUE(popup->IsOnLocalLayer());
+    EXPECT_EQ(popup->Title(), QStringLiteral("Copying recall filter"));
+    EXPECT_EQ(popup->Text(), QStringLiteral("Please wait..."));
+    EXPECT_TRUE(popup->findChildren<cSwitchWidget*>().isEmpty()) << "no buttons";
+    ASSERT_NE(popup->GetProgressBar(), nullptr);
+    // The sides report their share done scaled to 255, as the bar counts.
+    for (UBYTE progress : {UBYTE(0), UBYTE(102), UBYTE(255)}) {
+        Q_EMIT Client()->CopyFilterProgressUpdated(progress);
+        SettleAll();
+        EXPECT_EQ(popup->GetProgressBar()->value(), progress);
+        if (progress == 102)
+            SavePicture(&mDialog, "CopyingRecallFilter");
+    }
+
+    Q_EMIT Client()->CopyFilterComplete();
+    SettleAll();
+    EXPECT_EQ(form->GetCopyFilterProgress(), nullptr);
+    EXPECT_TRUE(popup.isNull() || !popup->IsDisplaying());
+
+    // A second start while one shows replaces it; progress and an end without a start do nothing.
+    Q_EMIT Client()->CopyFilterStarted();
+    SettleAll();
+    QPointer<cPopupMessage> first = form->GetCopyFilterProgress();
+    Q_EMIT Client()->CopyFilterStarted();
+    SettleAll();
+    ASSERT_NE(form->GetCopyFilterProgress(), nullptr);
+    EXPECT_NE(form->GetCopyFilterProgress(), first.data());
+    EXPECT_TRUE(first.isNull() || !first->IsDisplaying());
+    Q_EMIT Client()->CopyFilterComplete();
+    Q_EMIT Client()->CopyFilterProgressUpdated(50);
+    Q_EMIT Client()->CopyFilterComplete();
+    SettleAll();
+    EXPECT_EQ(form->GetCopyFilterProgress(), nullptr);
+}
+
 TEST_F(ScenesFormTest, CopyFilterCopiesTheSelectedScenesRecallFilterToThePickedScenesOnTheRack)
 {
     cScenesForm* form = Make();
@@ -715,6 +762,7 @@ TEST_F(ScenesFormTest, CopyFilterCopiesTheSelectedScenesRecallFilterToThePickedS
     EXPECT_TRUE(view->GetTargetScenes().isEmpty()) << "each showing starts with no targets";
     EXPECT_TRUE(WaitFor([&] { return hasFilters(11) && hasFilters(13); }));
     EXPECT_FALSE(hasFilters(12));
+    EXPECT_TRUE(WaitFor([&] { return form->GetCopyFilterProgress() == nullptr; })) << "closed when the copy ends";
 
     // What arrived at a target is the source's filter.
     Client()->GetOwnStageBoxSceneData()->PostGetRecallFilter(13);
