@@ -44,6 +44,8 @@ public:
     void CreateDisplayPanel();
     void SetWidth(int width);
     void SetListLimits(int parentWidth, int parentHeight, int maxHeight);
+    // The help topic shown while the popup is open.
+    void SetHelpTag(const QString& tag) { mHelpTag = tag; }
     // The parent is going away: the popup never shows again.
     void ForgetParent() { mParent = nullptr; }
 

@@ -65,6 +65,8 @@ void cListSelectionWidget::Init(cListSelectionWidgetParent* parent, QWidget* pop
         return;
     }
     mPopup = new cListSelectionPopup(parent, popupParent, mListboxWidget);
+    if (!mPopupHelpTag.isEmpty())
+        mPopup->SetHelpTag(mPopupHelpTag);
     connect(mPopup.data(), &cListSelectionPopup::DisplayStateChanged, this,
             &cListSelectionWidget::DisplayStateChanged);
     mTextDisplay->SetFontStyle(selectedItemFontStyle);
@@ -78,6 +80,13 @@ void cListSelectionWidget::Init(cListSelectionWidgetParent* parent, QWidget* pop
 cListSelectionPopup* cListSelectionWidget::GetPopup() const
 {
     return mPopup.data();
+}
+
+void cListSelectionWidget::SetPopupHelpTag(const QString& tag)
+{
+    mPopupHelpTag = tag;
+    if (!mPopup.isNull())
+        mPopup->SetHelpTag(tag);
 }
 
 void cListSelectionWidget::ListSelectionParentDestroyed()

@@ -56,6 +56,8 @@ public:
     cUserControl* GetUserControl() const;
     cListboxWidget* GetListbox() const { return mListboxWidget; }
     cListSelectionPopup* GetPopup() const;
+    // The help topic of the drop-down popup, now or once Init has made it.
+    void SetPopupHelpTag(const QString& tag);
     cTextDisplay* GetTextDisplay() const { return mTextDisplay; }
     bool GetDisplayState() const { return mDisplayState; }
     // The parent is going away; called by the parent itself.
@@ -112,4 +114,5 @@ protected:
 
 private:
     cListSelectionWidgetParent* mListSelectionParent = nullptr;
+    QString mPopupHelpTag;
 };

@@ -244,6 +244,7 @@ void cPAFLForm::CreateUI()
     const sListboxFontStyles* listStyles = cTouchScreenFontManager::GetListboxStyles();
     mExtIpSourceSelect->Init(this, this, PAFLFont(&cFontManager::mWhite10), listStyles->Selected, listStyles->Normal,
                              listStyles->Touched, listStyles->Inactive);
+    mExtIpSourceSelect->SetPopupHelpTag(QStringLiteral("SocketTypeSelect"));
     mExtIpSocketLabel = MakePAFLLabel(mExtIpSourcePanel, "mExtIpSocketLabel", QRect(68, 50, 80, 15), QString());
     mExtIpSocket = MakePAFLField(*this, mExtIpSourcePanel, "mExtIpSocket", QRect(68, 70, 80, 40),
                              cValueWidgetBase::DISPLAY_STYLE_PLAIN);

@@ -109,6 +109,7 @@ void cInputSourceSelection::CreateUI(QWidget* buttonParent)
         cQRVListboxWidget::ApplyTouchScreenFontStyles(*list->GetListbox());
         list->Init(mOwner, mOwner, fonts->White10(), listStyles->Selected, listStyles->Normal, listStyles->Touched,
                    listStyles->Inactive);
+        list->SetPopupHelpTag(QStringLiteral("SocketTypeSelect"));
         list->hide();
         (stereo ? mStereoList : mMonoList) = list;
     }

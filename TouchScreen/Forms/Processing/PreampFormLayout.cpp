@@ -216,6 +216,7 @@ void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlag
     mStereoMode->setFixedSize(Scaled(120), Scaled(35));
     mStereoModeLabel->Init(Common("Mode"), Font(&cFontManager::mWhite10), mStereoMode, 2, LABEL_ABOVE);
     mStereoMode->SetCurrentIndex(0);
+    mStereoMode->SetPopupHelpTag(QStringLiteral("StereoImageModeSelect"));
     mStereoWidth = new cWidthValueWidget(flags, mStereoImagePanel);
     mStereoWidth->setObjectName(QStringLiteral("StereoImageWidthValue"));
     const QRect widthPlace = Scaled(43, 124, 80, 62);

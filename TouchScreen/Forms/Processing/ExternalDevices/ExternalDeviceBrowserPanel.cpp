@@ -205,6 +205,7 @@ void cExternalDeviceBrowserPanel::BuildLayout()
     const sListboxFontStyles* listStyles = cTouchScreenFontManager::GetListboxStyles();
     mSourceSelect->Init(mForm, mForm, fonts->White10(), listStyles->Selected, listStyles->Normal, listStyles->Touched,
                         listStyles->Inactive);
+    mSourceSelect->SetPopupHelpTag(QStringLiteral("SocketTypeSelect"));
     for (const sSelection& selection : kSelections)
         mSourceSelect->AddItem(QCoreApplication::translate("cUICommonTr", selection.mLabel, "Audio source/destination"));
 

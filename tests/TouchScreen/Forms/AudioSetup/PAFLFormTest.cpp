@@ -26,6 +26,8 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "TouchScreen/Forms/DelayUnitsForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/ParameterMessaging.h"
@@ -203,6 +205,10 @@ TEST_F(PAFLFormTest, ATypedNumberAppliesTwoSecondsAfterItsLastChangeAndMovesTheB
     // The external input's picker now edits bus 2's external input.
     EXPECT_EQ(mPAFL->GetExtIpPicker()->GetTarget(),
               Holder().GetAudioSendReceivePointManager()->GetReceivePoint(PAFL_EXTERNAL_INPUT_TARGET, 1));
+    auto* kinds = mPAFL->findChild<cListSelectionWidget*>(QStringLiteral("ExtIpSourceSelect"));
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_NE(kinds->GetPopup(), nullptr);
+    EXPECT_EQ(kinds->GetPopup()->mHelpTag, QStringLiteral("SocketTypeSelect"));
     for (size_t i = 0; i < links.size(); ++i) {
         EXPECT_EQ(Links(links[i].first), before[i].first) << links[i].first.mObject << " 0x" << std::hex
                                                            << links[i].first.mParameter;

@@ -20,6 +20,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -183,6 +184,16 @@ TEST_F(InputSourceSelectionTest, CancelAndAPatchChangedElsewhereDropTheUnapplied
 }
 
 // The rules of a choice against the live model: pairs for a stereo channel, legs for a mono one.
+// Help pressed while a kind list is open shows the socket type topic.
+TEST_F(InputSourceSelectionTest, TheKindListsPopupsShowTheSocketTypeHelp)
+{
+    for (bool stereo : {false, true}) {
+        cListSelectionWidget* list = mSelection->GetSourceList(stereo);
+        ASSERT_NE(list->GetPopup(), nullptr);
+        EXPECT_EQ(list->GetPopup()->mHelpTag, QStringLiteral("SocketTypeSelect")) << stereo;
+    }
+}
+
 TEST_F(InputSourceSelectionTest, StereoAndMonoChannelsChooseTheirOwnWidths)
 {
     // The main's external input, the stereo channel of the offline configuration.

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -552,6 +553,8 @@ TEST_F(PreampFormTest, TheModelControlsFollowTheRackBothWays)
 TEST_F(PreampFormTest, TheStereoImageFollowsTheModeAndTheChannel)
 {
     EXPECT_FALSE(mPreamp->GetStereoImageMode()->isVisibleTo(mPreamp)) << "input 1 is mono";
+    ASSERT_NE(mPreamp->GetStereoImageMode()->GetPopup(), nullptr);
+    EXPECT_EQ(mPreamp->GetStereoImageMode()->GetPopup()->mHelpTag, QStringLiteral("StereoImageModeSelect"));
     // Inputs 5 and 6 as a stereo pair on the UI's channels, the rack's mono inputs put back after.
     cChannelManager& channels = *Holder().GetChannelManager();
     const sInputConfigurationSettings mono = channels.CurrentInputConfiguration();

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceAssociatePreampPopupForm.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceBrowserPanel.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceListItem.h"
@@ -169,6 +170,8 @@ TEST_F(ExternalDeviceBrowserTest, ApplyOfTheSameSocketOrUnassignedAsksNothing)
     MakeBrowser(true);
     Choose(0);
     EXPECT_EQ(mBrowser->SourceSelector()->CurrentIndex(), 1) << "the row's own socket is shown";
+    ASSERT_NE(mBrowser->SourceSelector()->GetPopup(), nullptr);
+    EXPECT_EQ(mBrowser->SourceSelector()->GetPopup()->mHelpTag, QStringLiteral("SocketTypeSelect"));
     EXPECT_EQ(mBrowser->SocketDriver()->GetIndex(), 3);
     EXPECT_TRUE(mBrowser->GetSelectedAudioSource() == socket)
         << mBrowser->GetSelectedAudioSource().mSourceType << "/" << mBrowser->GetSelectedAudioSource().mSourceNumber
