@@ -37,6 +37,7 @@ public:
     int GetAlpha() const { return mColour.alpha(); }
     QColor Colour() const { return mColour; }
     void SetRoundedCornerFlags(int flags);
+    int RoundedCornerFlags() const { return mCornerFlags; }
     void SetCornerRadius(int firstRadius, int secondRadius);
     void SetMouseReportingEnabled(bool enabled);
     // A coloured widget never asks for mouse redirection: both clear their flag.

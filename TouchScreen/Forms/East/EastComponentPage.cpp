@@ -211,6 +211,11 @@ void cEastComponentPage::SetupHighlightWidgets()
                                      : QRect(block->x(), int(block->y() - s), int(block->width() + 3 * s),
                                              int(block->height() + 2 * s));
         const QSize icon(qRound(40 * s), qRound(40 * s));
+        // Rounded where the frame meets the East panel's rounded left edge: the top block's upper
+        // corner, the bottom block's lower one, both for a frame over the whole page.
+        const int corners = wholePage ? cColouredWidget::CORNER_TOP_LEFT | cColouredWidget::CORNER_BOTTOM_LEFT
+                            : half == 0 ? cColouredWidget::CORNER_TOP_LEFT
+                                        : cColouredWidget::CORNER_BOTTOM_LEFT;
         auto* cpr = new cCPRHighlightWidget(this, gate ? GATE_TARGET : COMPRESSOR_TARGET, QString(), QString(),
                                             QColor(0, 0, 0, 0));
         cpr->setObjectName(half == 0 ? QStringLiteral("TopCPRHighlight") : QStringLiteral("BottomCPRHighlight"));
@@ -219,6 +224,7 @@ void cEastComponentPage::SetupHighlightWidgets()
         listen->setObjectName(half == 0 ? QStringLiteral("TopListenHighlight") : QStringLiteral("BottomListenHighlight"));
         for (cHighlightWidget* highlight : {static_cast<cHighlightWidget*>(cpr), static_cast<cHighlightWidget*>(listen)}) {
             highlight->setGeometry(area);
+            highlight->SetRoundedCornerFlags(corners);
             highlight->SetIndicatorIconSize(icon);
             if (block->GetBlock().Behaviour == SRBB_CHANNEL_LOCKED)
                 highlight->SetChannelLocked(block->GetBlock().Channel);

@@ -251,7 +251,12 @@ TEST_F(EastComponentFormTest, EachPageShowsTheBlocksOrScenesItsRecordNames)
     ASSERT_NE(Page(0)->GetCPRHighlight(false), nullptr);
     EXPECT_EQ(Page(0)->GetCPRHighlight(false)->objectName(), QLatin1String("BottomCPRHighlight"));
     EXPECT_EQ(Page(0)->GetCPRHighlight(false)->geometry(), QRect(1, 270, 114, 271));
-    EXPECT_NE(Page(0)->GetListenHighlight(true), nullptr);
+    ASSERT_NE(Page(0)->GetListenHighlight(true), nullptr);
+    // Rounded where they meet the panel's left edge: the top block's upper corner, the bottom's lower.
+    for (bool top : {true, false}) {
+        EXPECT_EQ(Page(0)->GetCPRHighlight(top)->RoundedCornerFlags(), top ? 1 : 4) << top;
+        EXPECT_EQ(Page(0)->GetListenHighlight(top)->RoundedCornerFlags(), top ? 1 : 4) << top;
+    }
     EXPECT_EQ(Page(1)->GetCPRHighlight(true), nullptr) << "send levels have none";
     EXPECT_EQ(Page(2)->GetScenesList()->objectName(), QLatin1String("East Page 3 Scenes List Un"));
     EXPECT_EQ(Page(2)->GetTopBlock(), nullptr);
@@ -268,6 +273,11 @@ TEST_F(EastComponentFormTest, EachPageShowsTheBlocksOrScenesItsRecordNames)
     Store(2, PageOf(SRBT_GATE_PART1, SRBT_GATE_PART2));
     ASSERT_TRUE(WaitFor([this] { return Page(2)->GetTopBlock() != nullptr; }));
     EXPECT_EQ(Page(2)->GetScenesList(), nullptr);
+    // A gate over its second part is framed whole, rounded at the top and the bottom.
+    ASSERT_NE(Page(2)->GetCPRHighlight(true), nullptr);
+    EXPECT_EQ(Page(2)->GetCPRHighlight(false), nullptr);
+    EXPECT_EQ(Page(2)->GetCPRHighlight(true)->RoundedCornerFlags(), 5);
+    EXPECT_EQ(Page(2)->GetListenHighlight(true)->RoundedCornerFlags(), 5);
     Store(0, PageOf(SRBT_SCENES, SRBT_SCENES));
     ASSERT_TRUE(WaitFor([this] { return Page(0)->GetScenesList() != nullptr; }));
     EXPECT_TRUE(top.isNull());
