@@ -212,7 +212,8 @@ void cKeyboardForm::SetText(const QString& text)
     }
     mText = text;
     mRestoring = false;
-    mLastAcceptedMultiLineText = text.left(mMultiLineMaximumLength);
+    mLastAcceptedMultiLineText =
+        text.left(mMultiLineMaximumLength).section(QLatin1Char('\n'), 0, mMultiLineMaximumLines - 1);
     mUi->mMultiLineTextEdit->setPlainText(mLastAcceptedMultiLineText);
     SaveMultiLineCursor();
 }
@@ -263,6 +264,13 @@ void cKeyboardForm::SetMaxLength(int maximumLength)
     }
     mValidator->SetMaxLength(limit);
     mUi->mTextEdit->setMaxLength(limit);
+}
+
+void cKeyboardForm::SetMaxLines(int maximumLines)
+{
+    if (!mMultiLine)
+        DebugErrTrace(TRACE_HERE, "A line limit is for a multi-line edit");
+    mMultiLineMaximumLines = std::max(1, maximumLines);
 }
 
 void cKeyboardForm::SetPasswordEchoMode(bool password)

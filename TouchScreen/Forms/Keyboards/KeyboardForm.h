@@ -59,6 +59,9 @@ public:
     bool IsMultiLine() const { return mMultiLine; }
     // The limit of the active mode; in multi-line mode a line break counts as two characters.
     void SetMaxLength(int maximumLength);
+    // Multi-line only: a key that would make more lines does nothing, and a longer text set is cut.
+    void SetMaxLines(int maximumLines);
+    int GetMaxLines() const { return mMultiLineMaximumLines; }
     // One-line mode only; asked in multi-line mode it traces and still sets the one-line edit.
     void SetPasswordEchoMode(bool password);
     bool IsPasswordEchoMode() const;

@@ -478,6 +478,8 @@ void cUserProfilesForm::CommentButtonPressed()
         return;
     if (mCommentKeyboard == nullptr) {
         mCommentKeyboard = MakeTextKeyboard(Tr("Comment"), CHAR_SET_FULL, cUserProfile::kTextLength, true);
+        // As many lines as the comment box shows.
+        mCommentKeyboard->SetMaxLines(kCommentLines);
         mCommentKeyboard->setObjectName(QStringLiteral("Comment Keyboard"));
     }
     mCommentKeyboard->SetText(mUi->mCommentEdit->toPlainText());

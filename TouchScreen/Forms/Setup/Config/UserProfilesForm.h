@@ -102,6 +102,8 @@ public:
 
     static constexpr int kWidth = 780;
     static constexpr int kHeight = 510;
+    // The comment keyboard takes at most this many lines.
+    static constexpr int kCommentLines = 6;
 
     cUserProfilesForm(const cControlData& controlData, QWidget* parent);
     ~cUserProfilesForm() override;

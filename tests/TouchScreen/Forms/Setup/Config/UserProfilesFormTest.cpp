@@ -1,5 +1,8 @@
 #include "tests/TouchScreen/Forms/Setup/Config/UserProfilesFormFixture.h"
 
+#include "QtGUIComponents/Widgets/SelectableTextEdit.h"
+
+#include <QTextCursor>
 #include <QTextCodec>
 #include <QThread>
 
@@ -119,6 +122,18 @@ TEST_F(UserProfilesFormTest, TheNameCommentSceneAndStateReachTheManager)
     mProfiles->CommentButtonPressed();
     Type(comments, QStringLiteral("Front of house"));
     EXPECT_STREQ(Stored(3).GetText(), "Front of house");
+
+    // Six lines, as the box shows: a seventh is not taken, and a longer text is cut.
+    mProfiles->CommentButtonPressed();
+    EXPECT_EQ(comments->GetMaxLines(), 6);
+    comments->SetText(QStringLiteral("1\n2\n3\n4\n5\n6"));
+    comments->MultiLineEdit()->moveCursor(QTextCursor::End);
+    comments->MultiLineEdit()->insertPlainText(QStringLiteral("\n7"));
+    EXPECT_EQ(comments->GetText(), QStringLiteral("1\n2\n3\n4\n5\n6"));
+    comments->MultiLineEdit()->insertPlainText(QStringLiteral("6"));
+    EXPECT_EQ(comments->GetText(), QStringLiteral("1\n2\n3\n4\n5\n66")) << "the last line still grows";
+    Type(comments, QStringLiteral("a\nb\nc\nd\ne\nf\ng"));
+    EXPECT_STREQ(Stored(3).GetText(), "a b c d e f") << "the record keeps one line";
 
     struct sScene
     {
