@@ -509,7 +509,15 @@ bool cChannel::virtualInputActive() const
     if (!mVirtualInputSwitch || !mVirtualInputSwitch->IsOn() || GetChannelVirtualStart() == NullReceivePoint())
         return false;
     const cAudioSendPoint* source = GetVirtualInputSource();
-    return source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET;
+    if (source == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+        return false;
+    // The socket plays only while it lies in the range the rack plays into, which its proxy's
+    // mapped socket knows.
+    const cSocketProxyLookup* lookup = cSocketContext::Installed()->GetProxyLookup();
+    if (lookup == nullptr)
+        return false;
+    const QObject* proxy = lookup->ProxyForSocket(dynamic_cast<const cSocket*>(source->GetParent()));
+    return proxy != nullptr && lookup->ProxyVirtualInputActive(proxy);
 }
 
 void cChannel::setVirtualInputActive(bool active)

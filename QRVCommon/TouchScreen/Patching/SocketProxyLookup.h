@@ -17,6 +17,8 @@ public:
     virtual bool ProxyHasPreamp(const QObject* proxy) const = 0;
     // The rack's preamp object that the proxy's own socket holds; null when it has none.
     virtual const char* ProxyPreampName(const QObject* proxy) const = 0;
+    // Whether the socket the proxy maps to is a virtual soundcheck socket inside the rack's range.
+    virtual bool ProxyVirtualInputActive(const QObject* proxy) const = 0;
     // Forwards the proxy's HasPreampChanged to the channel's own.
     virtual QMetaObject::Connection ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const = 0;
 

@@ -55,8 +55,12 @@ cSocketProxyManager::cSocketProxyManager(cSocketManager* sockets, eVeloxConnecti
     mContext = cSocketContext::Installed();
     mContext->SetProxyLookup(this);
     if (channels != nullptr) {
-        for (cChannel* channel : channels->GetAllInputChannels())
+        for (cChannel* channel : channels->GetAllInputChannels()) {
             connect(this, &cSocketProxyManager::TopologyChanged, channel, &cChannel::TopologyChanged);
+            // A channel playing a virtual soundcheck socket stops or starts as the range moves.
+            connect(mContext.data(), &cSocketContext::VirtualSoundCheckRangeChanged, channel,
+                    &cChannel::virtualInputActiveChanged);
+        }
     }
     Q_EMIT TopologyChanged(GetVeloxConnection());
     char path[sParameterLinkingCommand::kPathSize];
@@ -168,6 +172,12 @@ const char* cSocketProxyManager::ProxyPreampName(const QObject* proxy) const
     if (socketProxy == nullptr || !socketProxy->HasPreamp() || socketProxy->GetOwnSocket() == nullptr)
         return nullptr;
     return socketProxy->GetOwnSocket()->GetPreampName();
+}
+
+bool cSocketProxyManager::ProxyVirtualInputActive(const QObject* proxy) const
+{
+    const auto* socketProxy = qobject_cast<const cSocketProxy*>(proxy);
+    return socketProxy != nullptr && socketProxy->virtualInputActive();
 }
 
 QMetaObject::Connection cSocketProxyManager::ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const

@@ -60,6 +60,7 @@ public:
     QObject* ProxyForSocket(const cSocket* socket) const override;
     bool ProxyHasPreamp(const QObject* proxy) const override;
     const char* ProxyPreampName(const QObject* proxy) const override;
+    bool ProxyVirtualInputActive(const QObject* proxy) const override;
     QMetaObject::Connection ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const override;
 
     // The topology's net object, linked to the surface's.

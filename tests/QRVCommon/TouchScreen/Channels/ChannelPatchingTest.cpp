@@ -238,6 +238,7 @@ public:
         Q_EMIT HasPreampChanged();
     }
     bool mHasPreamp = true;
+    bool mInRange = true;
 
 Q_SIGNALS:
     void HasPreampChanged();
@@ -256,6 +257,10 @@ public:
         return static_cast<const cStandInProxy*>(proxy)->mHasPreamp;
     }
     const char* ProxyPreampName(const QObject*) const override { return "Mic Pre 4"; }
+    bool ProxyVirtualInputActive(const QObject* proxy) const override
+    {
+        return static_cast<const cStandInProxy*>(proxy)->mInRange;
+    }
     QMetaObject::Connection ForwardHasPreampChanged(QObject* proxy, cChannel* channel) const override
     {
         return QObject::connect(static_cast<cStandInProxy*>(proxy), &cStandInProxy::HasPreampChanged, channel,
@@ -324,8 +329,18 @@ TEST_F(cChannelPatchingTest, VirtualInputIsActiveOnlyWhenOnAndFedByASocket)
     EXPECT_FALSE(input->virtualInputActive()) << "fed by no socket";
 
     input->SetVirtualInputSource(Source(SOURCE_VIRTUAL_SOUNDCHECK_INPUT, 6), nullptr);
-    EXPECT_TRUE(input->virtualInputActive());
+    EXPECT_FALSE(input->virtualInputActive()) << "no proxy maps the socket";
     EXPECT_GE(active.count(), 2);
+
+    // Only while the socket's proxy says its socket lies in the rack's range.
+    cStandInProxy proxy;
+    cStandInProxyLookup lookup;
+    lookup.mProxy = &proxy;
+    cSocketContext::Installed()->SetProxyLookup(&lookup);
+    EXPECT_TRUE(input->virtualInputActive());
+    proxy.mInRange = false;
+    EXPECT_FALSE(input->virtualInputActive());
+    cSocketContext::Installed()->SetProxyLookup(nullptr);
 
     channels.GetAllMixOutputChannels()[0]->setVirtualInputActive(true);
     EXPECT_FALSE(channels.GetAllMixOutputChannels()[0]->virtualInputActive());

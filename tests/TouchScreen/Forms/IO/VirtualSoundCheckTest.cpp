@@ -3,6 +3,8 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/LinkTopologySwitch.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
@@ -151,6 +153,33 @@ TEST_F(VirtualSoundCheckTest, AVirtualSoundCheckSocketIsActiveInsideTheRange)
     EXPECT_TRUE(fifth->virtualInputActive());
     EXPECT_FALSE(Proxy(cSocket::Input, cSocket::LOC_KORVO_LOCAL, 4)->GetOwnSocket()->virtualInputActive())
         << "only virtual soundcheck sockets";
+}
+
+// An input switched to its virtual input plays it only while the socket feeding it lies in the
+// range, and hears when the range moves.
+TEST_F(VirtualSoundCheckTest, AnInputsVirtualInputIsActiveOnlyInsideTheRange)
+{
+    cChannel* input = Channel(CST_INPUT, 0);
+    ASSERT_NE(input, nullptr);
+    cSocket* fourth = VirtualInputs().At(3)->GetOwnSocket();
+    ASSERT_NE(fourth, nullptr);
+    cAudioSendPoint* before = input->GetVirtualInputSource();
+    const bool wasOn = input->virtualInputActive();
+    input->SetVirtualInputSource(fourth->GetSendPoint(), nullptr);
+    input->setVirtualInputActive(true);
+    Settle();
+    EXPECT_TRUE(input->virtualInputActive());
+
+    QSignalSpy told(input, &cChannel::virtualInputActiveChanged);
+    SetRackRange(5, 16);
+    EXPECT_GE(told.count(), 1);
+    EXPECT_FALSE(input->virtualInputActive()) << "socket 4 is outside 5 to 16";
+    SetRackRange(1, 16);
+    EXPECT_TRUE(input->virtualInputActive());
+
+    input->setVirtualInputActive(wasOn);
+    input->SetVirtualInputSource(before, nullptr);
+    Settle();
 }
 
 TEST_F(VirtualSoundCheckTest, TheRangeObjectTellsAChangeOnceButPassesEveryValueOn)

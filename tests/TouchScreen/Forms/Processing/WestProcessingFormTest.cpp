@@ -21,6 +21,7 @@
 #include "Surface/Core/BankSwitching/BankSwitcherManager.h"
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -50,6 +51,8 @@ protected:
     // The coloured knobs and the model logos, as the program has the holder make them.
     static void SetUpTestSuite()
     {
+        // As the program has it: a virtual soundcheck socket plays only inside the rack's range.
+        cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
         cRotaryImages::InstallInUIManagerHolder();
         cPreampModelImages::InstallInUIManagerHolder();
@@ -61,6 +64,7 @@ protected:
         cUIManagerHolder::SetRotaryImagesMaker(nullptr);
         Holder().RecreateImageCaches();
         cOfflineFormSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, nullptr);
     }
     WestProcessingFormTest()
         : cOfflineFormSuiteTest(QSize(112, 541))

@@ -1,3 +1,4 @@
+#include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
 
@@ -78,6 +79,8 @@ class OverviewFormsTest : public cOfflineFormSuiteTest
 protected:
     static void SetUpTestSuite()
     {
+        // As the program has it: a virtual soundcheck socket plays only inside the rack's range.
+        cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
         cOfflineFormSuiteTest::SetUpTestSuite();
         InstallProgramImageCaches();
     }
@@ -85,6 +88,7 @@ protected:
     {
         RemoveProgramImageCaches();
         cOfflineFormSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, nullptr);
     }
 
     OverviewFormsTest()
