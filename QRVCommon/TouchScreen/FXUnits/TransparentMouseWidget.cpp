@@ -18,6 +18,10 @@ bool cTransparentMouseWidget::event(QEvent* event)
         return QWidget::event(event);
 
     const auto* mouseEvent = static_cast<QMouseEvent*>(event);
+    if (mDiscardSystemSynthesisedEvents && mouseEvent->source() == Qt::MouseEventSynthesizedBySystem) {
+        event->accept();
+        return true;
+    }
     if (mouseEvent->button() != Qt::LeftButton)
         return true;
     if (type == QEvent::MouseButtonPress)

@@ -12,8 +12,11 @@ class cTransparentMouseWidget : public QWidget
 public:
     explicit cTransparentMouseWidget(QWidget* parent = nullptr);
 
-    // Kept for callers that ask for it; touch-synthesised mouse events are handled like any other.
+    // On: a mouse event the window system made from a touch is dropped here, neither reported nor
+    // handed on, for a panel that takes the touch itself and would otherwise act on it twice.
+    // Off (the default): such events are handled like any other.
     void SetDiscardSystemSynthesisedEvents(bool discard) { mDiscardSystemSynthesisedEvents = discard; }
+    bool IsDiscardingSystemSynthesisedEvents() const { return mDiscardSystemSynthesisedEvents; }
 
 Q_SIGNALS:
     void Pressed();

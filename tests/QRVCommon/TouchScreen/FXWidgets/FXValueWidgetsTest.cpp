@@ -32,11 +32,12 @@ public:
     QString mText = QStringLiteral("0000");
 };
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::MouseEventSource source = Qt::MouseEventNotSynthesized)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     const Qt::MouseButton which = type == QEvent::MouseMove ? Qt::NoButton : button;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), which, held, Qt::NoModifier);
+    QMouseEvent event(type, at, at, widget->mapToGlobal(at), which, held, Qt::NoModifier, source);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -215,6 +216,21 @@ TEST_F(FXValueWidgetsTest, TheTransparentLayerSignalsLeftClicksAndPassesThemUnde
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(released.count(), 1);
     EXPECT_TRUE(graph.mEvents.empty());
+
+    // Clicks the window system made from a touch: like any other by default, dropped once asked.
+    for (bool discard : {false, true}) {
+        SCOPED_TRACE(discard);
+        layer->SetDiscardSystemSynthesisedEvents(discard);
+        graph.mEvents.clear();
+        const int before = pressed.count();
+        SendMouse(layer, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::MouseEventSynthesizedBySystem);
+        SendMouse(layer, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::MouseEventSynthesizedBySystem);
+        EXPECT_EQ(pressed.count(), before + (discard ? 0 : 1));
+        EXPECT_EQ(graph.mEvents.empty(), discard);
+    }
+    // A real click still counts while synthesised ones are dropped.
+    SendMouse(layer, QEvent::MouseButtonPress, QPoint(5, 5));
+    EXPECT_EQ(graph.mEvents, (std::vector<QEvent::Type>{QEvent::MouseButtonPress}));
 }
 
 TEST_F(FXValueWidgetsTest, APotImageSetTurnsThePointerInItsOwnSteps)
