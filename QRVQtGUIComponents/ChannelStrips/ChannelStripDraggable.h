@@ -2,11 +2,10 @@
 
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/ChannelStrips/DragHoverIcon.h"
 #include "QtGUIComponents/Widgets/DragAndDropInterfaces.h"
 
 #include <QString>
-
-class cImageWidget;
 
 // The strip picture under the finger while a strip is dragged, with an icon that says what a drop
 // would do: assign, swap, or clear the place it came from.
@@ -33,11 +32,8 @@ public:
     QString GetShownIcon() const;
 
 private:
-    void ShowIcon(const QString& name);
-
     cChannelStripWidget* mStripWidget;
-    cImageWidget* mHoverIcon;
-    QString mIconName;
+    cDragHoverIcon mHoverIcon;
     bool mTrashIfNoTarget = false;
     bool mSwapping = false;
     const cDropReceiver* mDragSourceReceiver = nullptr;

@@ -31,6 +31,9 @@ public:
     static constexpr UWORD kSourcesMethod = 0x1000;
     static constexpr UWORD kOutputMethod = 0x1001;
     static constexpr UWORD kOnLevelBase = 0x1002;
+    // An on level's range in the gain scale: -20 dB to +10 dB.
+    static constexpr UWORD kOnLevelLowest = 0x6C00;
+    static constexpr UWORD kOnLevelHighest = 0x8A00;
     static constexpr UWORD kNameBase = 0x1016;
     static constexpr UWORD kColourBase = 0x102A;
     static constexpr UWORD kFadeInTimeMethod = 0x103E;

@@ -3,23 +3,39 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QEvent>
 
 namespace {
 
-// The strip picture's border above and to the left of the tile it carries.
-constexpr int kDragBorder = 18;
+// The strip picture's border above and to the left of the tile it carries, and the side of the
+// icon in its corner.
+int DragBorder()
+{
+    return int(18 * cScreenScaling::GetScalingFactor());
+}
+
+int DragIconSide()
+{
+    return int(35 * cScreenScaling::GetScalingFactor());
+}
 
 cChannelManager* TileChannels()
 {
@@ -36,7 +52,8 @@ cSourceSelectorManager* TileManager()
 } // namespace
 
 cSourceChannelWidget::cSourceChannelWidget(UBYTE source, UBYTE selector, sChannelStripKey key, int width,
-                                           int height, const cControlData& controlData, QWidget* parent)
+                                           int height, bool withLevelBar, const cControlData& controlData,
+                                           QWidget* parent)
     : cSquishableWidget(false, false, false, parent)
     , cControlData(controlData)
     , mSource(source)
@@ -49,19 +66,29 @@ cSourceChannelWidget::cSourceChannelWidget(UBYTE source, UBYTE selector, sChanne
     if (ULONG(key.mChannelStripType) >= NUMBER_OF_CHANNEL_STRIP_TYPES)
         DebugErrTrace(TRACE_HERE, "Creating channel strip with invalid type %d", int(key.mChannelStripType));
 
+    // The bar takes room at the foot: the texts move up by four pixels each.
+    const int bar = withLevelBar ? 4 : 0;
     const sFontStyle& font = cTouchScreenFontManager::Instance()->White10();
     mOuterPanel = new cStyledPanel(this);
     mOuterPanel->SetStyle(QStringLiteral("DEFAULT"));
     mOuterPanel->setGeometry(0, 0, width, height);
     mUpperText = new cTextDisplay(QString(), font, mOuterPanel);
-    mUpperText->setGeometry(0, 0, width, height / 2);
+    mUpperText->setGeometry(0, 0, width, height / 2 - bar);
     mUpperText->SetAlignment(Qt::AlignCenter);
     mLowerPanel = new cStyledPanel(mOuterPanel);
     mLowerPanel->SetStyle(QStringLiteral("DEFAULT"));
-    mLowerPanel->setGeometry(0, height / 2, width, height - height / 2);
+    mLowerPanel->setGeometry(0, height / 2 - bar, width, height / 2 + bar);
     mLowerText = new cTextDisplay(QString(), font, mLowerPanel);
-    mLowerText->setGeometry(0, 0, width, height - height / 2);
+    mLowerText->setGeometry(0, 0, width, mLowerPanel->height() - 2 * bar);
     mLowerText->SetAlignment(Qt::AlignCenter);
+    if (withLevelBar) {
+        mLevelBar = new cValueWidget(GetControlFlags(), this);
+        mLevelBar->setObjectName(QStringLiteral("SourceOnLevelBar"));
+        mLevelBar->setGeometry(5, height - 9, width - 10, 6);
+        mLevelBar->Init(font, cValueWidgetBase::DISPLAY_STYLE_BAR);
+        // The bar only shows the level; the name and level popup edits it.
+        mLevelBar->SetMouseControlSuspended(true);
+    }
     mDisabledOverlay = new cColouredWidget(this, QColor(255, 255, 255, 80));
     mDisabledOverlay->setGeometry(0, 0, width, height);
     mDisabledOverlay->hide();
@@ -72,9 +99,42 @@ cSourceChannelWidget::cSourceChannelWidget(UBYTE source, UBYTE selector, sChanne
         connect(mManager, &cSourceSelectorManager::SourcesChannelColourChanged, this,
                 &cSourceChannelWidget::SourcesChannelColourChanged);
     }
+    LinkLevelBar();
     SetDisplayedKey();
     SourcesChannelNameChanged(mSelector, mSource);
     SourcesChannelColourChanged(mSelector, mSource);
+}
+
+// The bar's driver goes before the bar.
+cSourceChannelWidget::~cSourceChannelWidget() = default;
+
+void cSourceChannelWidget::LinkLevelBar()
+{
+    if (mLevelBar == nullptr || mManager == nullptr)
+        return;
+    // Another selector is another object: the old link goes with its table.
+    mLevelLink.reset();
+    const QByteArray object = mManager->GetObjectName(mSelector).toLatin1();
+    if (object.isEmpty())
+        return;
+    const QByteArray name = QByteArray("Source Selector Channel On ") + QByteArray::number(int(mSource));
+    sBindingRow row;
+    row.mControl = mLevelBar;
+    row.mControlName = "Level Bar";
+    row.mKind = eBindingKind::VALUE;
+    row.mObjectName = name.constData();
+    row.mRemotePathFormat = object.constData();
+    row.mParameter = UWORD(cSourceSelectorClient::kOnLevelBase + mSource);
+    row.mPerChannel = false;
+    row.mFormat = &FORMAT_GAIN_DB_1DP;
+    row.mLower = cSourceSelectorClient::kOnLevelLowest;
+    row.mUpper = cSourceSelectorClient::kOnLevelHighest;
+    row.mLevelType = true;
+    mLevelLink = std::make_unique<cBindingTable>("Source Selector Tile", GetTouchScreenType());
+    mLevelLink->AddRow(row);
+    mLevelLink->Bind(this, -1);
+    if (auto* driver = mLevelLink->Wrapper<cUserControlDriverWrapper>(0))
+        mLevelBar->ConnectToValueInterpreter(driver->GetValueInterpreter());
 }
 
 QString cSourceChannelWidget::GetUpperText() const
@@ -91,6 +151,8 @@ void cSourceChannelWidget::SetDisplayedKey()
 {
     mValid = false;
     mDisplayedKey = mKey;
+    if (mLevelBar != nullptr)
+        mLevelBar->setVisible(mKey.mChannelStripType != CST_NONE);
     if (mKey.mChannelStripType == CST_NONE) {
         mUpperText->SetText(QString());
         return;
@@ -158,6 +220,8 @@ void cSourceChannelWidget::ResetSourceChannel(UBYTE selector, sChannelStripKey k
     }
     const bool newSelector = selector != mSelector;
     mSelector = selector;
+    if (newSelector)
+        LinkLevelBar();
     if (!newSelector && wasValid == mValid && wasEmpty == (mDisplayedKey.mChannelStripType == CST_NONE) && !force &&
         key == mKey)
         return;
@@ -183,21 +247,25 @@ cSourceSelectDraggable::cSourceSelectDraggable(UBYTE source, UBYTE selector, sCh
                                                int height, const cControlData& controlData, QWidget* parent)
     : cDraggableWidget(parent)
     , cControlData(controlData)
+    , mIcon(this)
 {
     setObjectName(QStringLiteral("SourceSelectDraggable"));
-    resize(width + kDragBorder, height + kDragBorder);
-    mTile = new cSourceChannelWidget(source, selector, key, width, height, controlData, this);
-    mTile->move(kDragBorder, kDragBorder);
+    resize(width + DragBorder(), height + DragBorder());
+    // Made before the icon's first showing raises it over the tile.
+    mTile = new cSourceChannelWidget(source, selector, key, width, height, false, controlData, this);
+    mTile->move(DragBorder(), DragBorder());
 }
 
 void cSourceSelectDraggable::HoverEnter(cDropReceiver* receiver)
 {
     mOverOtherSlot = receiver != nullptr && receiver != mDragSource;
+    mIcon.HoverEnter(mSwapping, mDragSource == nullptr || receiver == mDragSource, DragIconSide());
 }
 
 void cSourceSelectDraggable::HoverLeave()
 {
     mOverOtherSlot = false;
+    mIcon.HoverLeave(mTrashIfNoTarget, DragIconSide());
 }
 
 QRect cSourceSelectDraggable::ActiveGeometry()
@@ -216,8 +284,9 @@ cSourceSelectDropReceiver::cSourceSelectDropReceiver(cSourceSelectDropWidget* dr
     , mKey(key)
 {
     setFixedSize(width, height);
-    mTile = new cSourceChannelWidget(source, selector, key, width, height, controlData, this);
+    mTile = new cSourceChannelWidget(source, selector, key, width, height, true, controlData, this);
     mHighlight = new cColouredWidget(this, QColor(0, 0, 0, 0));
+    mHighlight->SetRoundedCornerFlags(15);
     mHighlight->SetCornerRadius(4, 4);
     mHighlight->setFixedSize(width, height);
     mHighlight->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -242,6 +311,8 @@ cDraggableWidget* cSourceSelectDropReceiver::CreateDraggableWidget(QPoint) const
     if (!IsDraggable())
         return nullptr;
     auto* image = new cSourceSelectDraggable(mSource, mSelector, mKey, width(), height(), *this, parentWidget());
+    image->SetTrashIfNoTarget(true);
+    image->SetSwapping(true);
     image->SetDragSource(const_cast<cSourceSelectDropReceiver*>(this));
     image->setGeometry(DraggableGeometry());
     return image;
@@ -249,12 +320,12 @@ cDraggableWidget* cSourceSelectDropReceiver::CreateDraggableWidget(QPoint) const
 
 int cSourceSelectDropReceiver::DragThreshold() const
 {
-    return 8;
+    return int(8 * cScreenScaling::GetScalingFactor());
 }
 
 QRect cSourceSelectDropReceiver::DraggableGeometry() const
 {
-    return geometry().adjusted(-kDragBorder, -kDragBorder, 0, 0);
+    return geometry().adjusted(-DragBorder(), -DragBorder(), 0, 0);
 }
 
 void cSourceSelectDropReceiver::DropEvent(cDropReceiver* target)

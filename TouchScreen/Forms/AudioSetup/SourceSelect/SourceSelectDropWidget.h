@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVQtGUIComponents/ChannelStrips/DragHoverIcon.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/DragAndDropInterfaces.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
@@ -10,23 +11,28 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class cBindingTable;
 class cColouredWidget;
 class cDragAndDropFramework;
 class cSourceSelectDropWidget;
 class cSourceSelectorManager;
 class cStyledPanel;
 class cTextDisplay;
+class cValueWidget;
 
 // One source slot of a selector as a tile: the strip's type and number above, the source's name
-// below on the source's colour.
+// below on the source's colour and, on the slots grid, a bar at the foot showing the source's on
+// level.
 class cSourceChannelWidget : public cSquishableWidget, public cControlData
 {
     Q_OBJECT
 
 public:
-    cSourceChannelWidget(UBYTE source, UBYTE selector, sChannelStripKey key, int width, int height,
+    cSourceChannelWidget(UBYTE source, UBYTE selector, sChannelStripKey key, int width, int height, bool withLevelBar,
                          const cControlData& controlData, QWidget* parent = nullptr);
+    ~cSourceChannelWidget() override;
 
     // A new selector or key; the texts are re-read only when what they show could have changed.
     void ResetSourceChannel(UBYTE selector, sChannelStripKey key, bool force);
@@ -36,6 +42,8 @@ public:
     bool IsValid() const { return mValid; }
     QString GetUpperText() const;
     QString GetLowerText() const;
+    // Null for a tile without one; shown while the slot holds a strip.
+    cValueWidget* GetLevelBar() const { return mLevelBar; }
 
     QSize sizeHint() const override { return size(); }
     QSize minimumSizeHint() const override { return size(); }
@@ -49,6 +57,8 @@ protected:
 
 private:
     void SetDisplayedKey();
+    // The bar shows the level the selector's object holds for this source.
+    void LinkLevelBar();
 
     const UBYTE mSource;
     UBYTE mSelector;
@@ -61,6 +71,8 @@ private:
     cStyledPanel* mLowerPanel = nullptr;
     cTextDisplay* mLowerText = nullptr;
     cColouredWidget* mDisabledOverlay = nullptr;
+    cValueWidget* mLevelBar = nullptr;
+    std::unique_ptr<cBindingTable> mLevelLink;
 };
 
 // The image that follows the finger while a slot is dragged.
@@ -76,14 +88,23 @@ public:
     void HoverLeave() override;
     QRect ActiveGeometry() override;
 
+    // Dropped on no slot, the slot it came from is cleared.
+    void SetTrashIfNoTarget(bool trash) { mTrashIfNoTarget = trash; }
+    // Dropped on another slot, the two exchange their sources.
+    void SetSwapping(bool swapping) { mSwapping = swapping; }
     void SetDragSource(cDropReceiver* source) { mDragSource = source; }
     // What the drop would do: swap with another slot, or clear when no slot is under it.
     bool IsOverOtherSlot() const { return mOverOtherSlot; }
+    // The icon that says so, empty while none shows.
+    QString GetShownIcon() const { return mIcon.GetShownIcon(); }
 
 private:
     cSourceChannelWidget* mTile = nullptr;
+    cDragHoverIcon mIcon;
     cDropReceiver* mDragSource = nullptr;
     bool mOverOtherSlot = false;
+    bool mTrashIfNoTarget = false;
+    bool mSwapping = false;
 };
 
 // One slot of the grid: takes strips and other slots, and is itself dragged when it holds one.

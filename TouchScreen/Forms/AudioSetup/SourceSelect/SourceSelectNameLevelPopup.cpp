@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectNameLevelPopup.h"
 
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -22,10 +23,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-// -20 dB to +10 dB in the gain scale.
-constexpr UWORD kOnLevelLowest = 0x6C00;
-constexpr UWORD kOnLevelHighest = 0x8A00;
 
 QString ButtonLabel(const char* text)
 {
@@ -100,7 +97,7 @@ void cSourceSelectNameLevelPopup::CreateUI()
     for (int i = 0; i < int(mTiles.size()); ++i) {
         const sChannelStripKey key =
             mManager != nullptr ? mManager->GetSourceChannelStripKey(mSelector, UBYTE(i)) : sChannelStripKey{};
-        auto* tile = new cSourceChannelWidget(UBYTE(i), mSelector, key, 100, 65, *this, sourcePanel);
+        auto* tile = new cSourceChannelWidget(UBYTE(i), mSelector, key, 100, 65, false, *this, sourcePanel);
         tile->move(300, 19);
         tile->hide();
         mTiles[size_t(i)] = tile;
@@ -157,8 +154,8 @@ void cSourceSelectNameLevelPopup::LinkOnLevel()
     row.mParameter = kOnLevelBase;
     row.mStride = 1;
     row.mFormat = &FORMAT_GAIN_DB_1DP;
-    row.mLower = kOnLevelLowest;
-    row.mUpper = kOnLevelHighest;
+    row.mLower = cSourceSelectorClient::kOnLevelLowest;
+    row.mUpper = cSourceSelectorClient::kOnLevelHighest;
     row.mLevelType = true;
     mBindings = std::make_unique<cBindingTable>("Source Selector Name And Level", GetTouchScreenType(),
                                                 GetExternalControllerManager());

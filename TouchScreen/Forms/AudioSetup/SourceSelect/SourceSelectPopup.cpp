@@ -10,6 +10,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -156,6 +157,9 @@ cSourceSelectPopup::cSourceSelectPopup(UBYTE selector, cFormBase* parentForm, co
                     styles->Inactive);
     mTypeList->setGeometry(55, 60, 240, 31);
     PopulateChannelTypeList();
+    mTypeListDriver = new cListboxControlDriverWrapper(
+        mTypeList->GetListbox(), ApplyPrefix(GetTouchScreenType(), "Source Selector Select Type List").mName,
+        GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
     connect(mTypeList, &cListSelectionWidget::CurrentIndexChanged, this, &cSourceSelectPopup::ChannelTypeChanged);
 
     mOutputList = new cQRVListboxWidget(GetControlFlags(), mPanel);
@@ -163,6 +167,9 @@ cSourceSelectPopup::cSourceSelectPopup(UBYTE selector, cFormBase* parentForm, co
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mOutputList);
     mOutputList->setGeometry(55, 105, 240, 288);
     mOutputList->hide();
+    mOutputListDriver = new cListboxControlDriverWrapper(
+        mOutputList, ApplyPrefix(GetTouchScreenType(), "Source Selector Select Channel List").mName,
+        GetExternalControllerManager(), cListboxControlDriverWrapper::DELTA_BACKED);
 
     mNoChannels = new cTextDisplay(tr("No Channels"), font, mPanel);
     mNoChannels->setObjectName(QStringLiteral("NoChannelsText"));

@@ -13,6 +13,7 @@
 class cChannel;
 class cFormBase;
 class cListSelectionWidget;
+class cListboxControlDriverWrapper;
 class cListboxWidget;
 class cSourceSelectorManager;
 class cStyledPanel;
@@ -78,6 +79,9 @@ public:
 
     cListSelectionWidget* GetTypeList() const { return mTypeList; }
     cListboxWidget* GetOutputList() const { return mOutputList; }
+    // The hardware controller steps the two lists through these.
+    cListboxControlDriverWrapper* GetTypeListDriver() const { return mTypeListDriver; }
+    cListboxControlDriverWrapper* GetOutputListDriver() const { return mOutputListDriver; }
     cSwitchWidget* GetApplyButton() const { return mApply; }
     cSwitchWidget* GetCancelButton() const { return mCancel; }
     cTextDisplay* GetNoChannelsText() const { return mNoChannels; }
@@ -118,6 +122,8 @@ private:
     cStyledPanel* mPanel = nullptr;
     cListSelectionWidget* mTypeList = nullptr;
     cListboxWidget* mOutputList = nullptr;
+    cListboxControlDriverWrapper* mTypeListDriver = nullptr;
+    cListboxControlDriverWrapper* mOutputListDriver = nullptr;
     cTextDisplay* mNoChannels = nullptr;
     cTextDisplay* mOfThisType = nullptr;
     cSwitchWidget* mApply = nullptr;

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/AudioSetup/SourceSelectForm.h"
 
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
@@ -8,6 +10,7 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
@@ -19,6 +22,7 @@
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectPopup.h"
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectStripDragSource.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -101,16 +105,22 @@ protected:
     cSourceSelectDropReceiver* Slot(int index) const { return mSelect->GetDropWidget()->GetSlot(index); }
 
     // A drag the framework carries from the source to the widget under the finger.
-    void Drag(cDragSource* source, QWidget* target)
+    void Drag(cDragSource* source, QWidget* target, const char* picture = nullptr)
     {
         cDragAndDropFramework* framework = mSelect->GetFramework();
         framework->BeginDrag(source, source->mapToGlobal(source->rect().center()));
         cDraggableWidget* image = framework->GetDraggableWidget();
         ASSERT_NE(image, nullptr);
+        // The finger starts over what it drags.
+        framework->CheckHover(source->mapToGlobal(source->rect().center()));
         // The image goes where the finger takes it: centred on the target, or off every slot.
         const QPoint centre = target != nullptr ? framework->MapRectToBase(target).center() : QPoint(-2000, -2000);
         image->move(image->pos() + centre - image->ActiveGeometry().center());
         framework->CheckHover(target != nullptr ? target->mapToGlobal(target->rect().center()) : QPoint(-2000, -2000));
+        auto* slotImage = qobject_cast<cSourceSelectDraggable*>(image);
+        mDropIcon = slotImage != nullptr ? slotImage->GetShownIcon() : QStringLiteral("a strip");
+        if (picture != nullptr)
+            SavePicture(&mDialog, picture);
         framework->Drop();
         SettleAll();
     }
@@ -123,6 +133,8 @@ protected:
 
     cSourceSelectForm* mSelect = nullptr;
     std::vector<int> mTouched;
+    // What the dragged slot's picture said just before the last drop.
+    QString mDropIcon;
 };
 
 TEST_F(SourceSelectFormTest, ShowsStripPagesSelectorsAndTheCurrentOutput)
@@ -164,15 +176,56 @@ TEST_F(SourceSelectFormTest, DraggedStripsReachTheRackAndSlotsSwapOrClear)
     Drag(InputStrip(5), Slot(1));
     ASSERT_EQ(RackSources(0), (std::vector<std::pair<int, int>>{{CST_INPUT, 2}, {CST_INPUT, 5}}));
 
+    // The dragged slot's picture says what the drop will do: nothing over its own slot, a swap
+    // over another, a clear over none.
     Drag(Slot(0), Slot(0));
+    EXPECT_EQ(mDropIcon, QString());
     EXPECT_EQ(RackSources(0), (std::vector<std::pair<int, int>>{{CST_INPUT, 2}, {CST_INPUT, 5}}));
-    Drag(Slot(0), Slot(1));
+    Drag(Slot(0), Slot(1), "source-select-dragged-slot-swaps");
+    EXPECT_EQ(mDropIcon, QStringLiteral("SWAP"));
     EXPECT_EQ(RackSources(0), (std::vector<std::pair<int, int>>{{CST_INPUT, 5}, {CST_INPUT, 2}}));
     Drag(Slot(0), nullptr);
+    EXPECT_EQ(mDropIcon, QStringLiteral("DELETE_LIST"));
     EXPECT_EQ(RackSources(0), (std::vector<std::pair<int, int>>{{CST_INPUT, 2}}));
     EXPECT_TRUE(InputStrip(5)->IsDraggable());
     // An empty slot is no drag source.
     EXPECT_FALSE(Slot(5)->IsDraggable());
+}
+
+// A filled slot's tile shows its source's on level in a bar at its foot, as the rack holds it for
+// the current selector; an empty slot shows none.
+TEST_F(SourceSelectFormTest, SlotTilesShowTheSourcesOnLevel)
+{
+    MakeForm();
+    AddInput(0, 3);
+    AddInput(4, 7);
+    cValueWidget* bar = Slot(0)->GetTile()->GetLevelBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisibleTo(Slot(0)));
+    EXPECT_FALSE(Slot(1)->GetTile()->GetLevelBar()->isVisibleTo(Slot(1)));
+    EXPECT_EQ(bar->geometry(), QRect(5, Slot(0)->height() - 9, Slot(0)->width() - 10, 6));
+
+    const cNetObject* rack = RackObject(RackName(0).toLatin1().constData());
+    ASSERT_NE(rack, nullptr);
+    // -20 dB, the lowest, then +10 dB, the highest.
+    PostToObject(System().Rack().System(), *rack, 0x1002, WordBytes(0x6C00));
+    SettleAll();
+    EXPECT_NEAR(bar->CurrentPosition(), 0.0, 0.001);
+    PostToObject(System().Rack().System(), *rack, 0x1002, WordBytes(0x8A00));
+    SettleAll();
+    EXPECT_NEAR(bar->CurrentPosition(), 1.0, 0.001);
+    SavePicture(&mDialog, "source-select-slot-levels");
+
+    // Another selector's slot 0 has its own level.
+    const cNetObject* fifth = RackObject(RackName(4).toLatin1().constData());
+    ASSERT_NE(fifth, nullptr);
+    PostToObject(System().Rack().System(), *fifth, 0x1002, WordBytes(0x6C00));
+    mSelect->GetSelectorList()->SetCurrentIndex(4);
+    SettleAll();
+    EXPECT_NEAR(Slot(0)->GetTile()->GetLevelBar()->CurrentPosition(), 0.0, 0.001);
+    mSelect->GetSelectorList()->SetCurrentIndex(0);
+    SettleAll();
+    EXPECT_NEAR(Slot(0)->GetTile()->GetLevelBar()->CurrentPosition(), 1.0, 0.001);
 }
 
 TEST_F(SourceSelectFormTest, ChoosingAnotherSelectorRetargetsSlotsAndStrips)
@@ -246,6 +299,17 @@ TEST_F(SourceSelectFormTest, OutputPopupAppliesAFreeOutputToTheRack)
     popup->ChannelTypeChanged(cSourceSelectPopup::TYPE_MONO_MATRIX);
     EXPECT_EQ(popup->GetNoChannelsText()->isVisibleTo(popup), noMatrices);
     EXPECT_EQ(popup->GetOutputList()->isVisibleTo(popup), !noMatrices);
+
+    // The hardware controller reaches both lists through their drivers, named for this screen.
+    ASSERT_NE(popup->GetTypeListDriver(), nullptr);
+    ASSERT_NE(popup->GetOutputListDriver(), nullptr);
+    EXPECT_NE(popup->GetOutputListDriver()->DeltaDriver(), nullptr) << "the channel list steps by deltas";
+    const cNetObject* types = gRegistryRouter->FindObjectByName("Un Source Selector Select Type List");
+    ASSERT_NE(types, nullptr);
+    EXPECT_NE(gRegistryRouter->FindObjectByName("Un Source Selector Select Channel List"), nullptr);
+    PostToObject(System().Rack().System(), *types, PARAMETER_BASE, {UBYTE(cSourceSelectPopup::TYPE_STEREO_AUX)});
+    SettleAll();
+    EXPECT_EQ(popup->GetTypeList()->CurrentIndex(), int(cSourceSelectPopup::TYPE_STEREO_AUX));
 
     popup->GetTypeList()->SetCurrentIndex(cSourceSelectPopup::TYPE_MONO_AUX);
     popup->ChannelTypeChanged(cSourceSelectPopup::TYPE_MONO_AUX);
