@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -572,6 +573,13 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool deleteOutputs)
 
 bool cUserInterfaceDialog::focusNextPrevChild(bool next)
 {
+    // Qt asks too when the widget with the focus is hidden, as a keyboard closed by Return or
+    // Escape hides its edit: that is no Tab, and the selection stays where it is.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && !focus->isVisible()) {
+        focus->clearFocus();
+        return true;
+    }
     // Tab and backtab leave the touch screen for the on-screen surface beside it.
     if (next)
         Q_EMIT TabPressed();

@@ -14,12 +14,16 @@
 #include "Surface/Core/Surface.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,24 +92,32 @@ protected:
         return client->GetState() == cLibraryManagerClient::LMC_IDLE && client->GetNumberOfQueuedCommands() == 0;
     }
 
+    // Input 1's PEQ tab, whose library popup it gives.
+    void ShowThePEQTab(cLibraryForm*& popup)
+    {
+        SelectInputOne();
+        if (Window().GetTFTState() != TFT_STATE_PROCESSING)
+            PressScreenKey(TFT_STATE_PROCESSING);
+        SettleShell();
+        auto* processing = ShownForm<cProcessingForm>();
+        ASSERT_NE(processing, nullptr);
+        cStyledTab* tab = processing->GetTabBar()->GetStyledTab(processing->GetTab(cProcessingForm::TAB_PEQ));
+        ASSERT_NE(tab, nullptr);
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        SettleShell();
+        auto* peq = processing->findChild<cParametricForm*>();
+        ASSERT_NE(peq, nullptr);
+        popup = peq->GetLibrary();
+        ASSERT_NE(popup, nullptr);
+    }
+
     GAIN mGainBefore = 0;
 };
 
 TEST_F(LibraryPopupInWindowTest, TheLibraryKeyOpensThePEQPopupWhoseRecallPutsAStoredEQBack)
 {
-    SelectInputOne();
-    if (Window().GetTFTState() != TFT_STATE_PROCESSING)
-        PressScreenKey(TFT_STATE_PROCESSING);
-    SettleShell();
-    auto* processing = ShownForm<cProcessingForm>();
-    ASSERT_NE(processing, nullptr);
-    cStyledTab* tab = processing->GetTabBar()->GetStyledTab(processing->GetTab(cProcessingForm::TAB_PEQ));
-    ASSERT_NE(tab, nullptr);
-    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
-    SettleShell();
-    auto* peq = processing->findChild<cParametricForm*>();
-    ASSERT_NE(peq, nullptr);
-    cLibraryForm* popup = peq->GetLibrary();
+    cLibraryForm* popup = nullptr;
+    ShowThePEQTab(popup);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->objectName(), QStringLiteral("cLibraryForm - PEQ"));
 
@@ -139,6 +151,37 @@ TEST_F(LibraryPopupInWindowTest, TheLibraryKeyOpensThePEQPopupWhoseRecallPutsASt
     popup->RecallButtonClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle() && popup->IsClosed(); }, 5000));
     EXPECT_EQ(eq->GetBand(0).mGain, 5 * 256) << "the stored EQ is back on the rack";
+    PressLibraryKey(0);
+}
+
+// Return on the keyboard's edit applies the name, and nothing else: closing the keyboard takes the
+// focus away from the edit, which must not count as the Tab that moves the surface's selection.
+TEST_F(LibraryPopupInWindowTest, ReturnOnTheNameKeyboardAppliesAndLeavesTheSelection)
+{
+    cLibraryForm* popup = nullptr;
+    ShowThePEQTab(popup);
+    ASSERT_NE(popup, nullptr);
+    PressLibraryKey(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 3000));
+    popup->StoreNewButtonClicked();
+    cKeyboardForm* keyboard = popup->GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(keyboard->IsOpen());
+    keyboard->SetText(QStringLiteral("Vocal 1"));
+    Window().activateWindow();
+    QApplication::setActiveWindow(&Window());
+    keyboard->SetTextEditFocus();
+    ASSERT_EQ(QApplication::focusWidget(), keyboard->TextEdit()) << "the edit takes the keys";
+
+    QSignalSpy tab(&Window(), &cUserInterfaceDialog::TabPressed);
+    QTest::keyClick(keyboard->TextEdit(), Qt::Key_Return);
+    SettleShell();
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_EQ(popup->SelectedKey(), sLibraryKey("Vocal 1", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ));
+    EXPECT_EQ(tab.count(), 0) << "no Tab reached the surface";
+    EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(CST_INPUT, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ClientIsIdle(); }, 5000));
+    popup->Close();
     PressLibraryKey(0);
 }
 
