@@ -216,6 +216,7 @@ cImageWidget* cPreampForm::GetSingleStagePicture() const { return mUi->mSingleSt
 cLEDWidgetBase* cPreampForm::GetModelInLED() const { return mUi->mModelInLED; }
 cLEDWidgetBase* cPreampForm::GetTSVInLED() const { return mUi->mTSVInLED; }
 cColouredWidget* cPreampForm::GetModelPressCatcher() const { return mUi->mModelPressCatcher; }
+cTextDisplay* cPreampForm::GetModelEmptyText() const { return mUi->mModelEmptyText; }
 cColouredWidget* cPreampForm::GetRFPressCatcher() const { return mUi->mRFPressCatcher; }
 cTextDisplay* cPreampForm::GetAssociateText() const { return mUi->mRFSpot; }
 cSwitchWidget* cPreampForm::GetVirtualSoundCheckSwitch() const { return mUi->mVirtualSoundCheck; }

@@ -146,6 +146,8 @@ public:
     cLEDWidgetBase* GetModelInLED() const;
     cLEDWidgetBase* GetTSVInLED() const;
     cColouredWidget* GetModelPressCatcher() const;
+    // "Press here or "Lib" to load a Preamp Model", while no model is loaded.
+    cTextDisplay* GetModelEmptyText() const;
     cColouredWidget* GetRFPressCatcher() const;
     cTextDisplay* GetAssociateText() const;
     cSwitchWidget* GetVirtualSoundCheckSwitch() const;

@@ -102,6 +102,17 @@ cTextDisplay* Text(QWidget* parent, const QString& text, QRect place)
     return display;
 }
 
+// The largest of the panel fonts in which the display's text fits its place whole.
+void FitText(cTextDisplay* display)
+{
+    for (sFontStyle cFontManager::*font :
+         {&cFontManager::mWhite12, &cFontManager::mWhite11, &cFontManager::mWhite10, &cFontManager::mWhite9}) {
+        display->SetFontStyle(Font(font));
+        if (display->heightForWidth(display->width()) <= display->height())
+            return;
+    }
+}
+
 cRotaryWidget* Rotary(QWidget* parent, const sAffinePotImages* images, int x, int y,
                       QFlags<cControlData::ControlFlags> flags)
 {
@@ -228,6 +239,8 @@ void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlag
     mStereoWidth->Init(Font(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
 
     mModelEmptyText = Text(mModelPanel, Own("Press here or \"Lib\"\nto load a Preamp Model"), Scaled(10, 182, 260, 40));
+    // Two lines of the panels' usual font are taller than the place.
+    FitText(mModelEmptyText);
     mModelPressCatcher = new cColouredWidget(mModelPanel, QColor(0, 0, 0, 0));
     mModelPressCatcher->setObjectName(QStringLiteral("PreampModelPressCatcher"));
     mModelPressCatcher->setGeometry(Scaled(0, 0, 280, 404));

@@ -466,6 +466,13 @@ TEST_F(PreampFormTest, TheModelTypeChoosesThePanel)
         if (t.mPicture != nullptr)
             SavePicture(&mDialog, t.mPicture);
     }
+    // With no model, the offer to load one is whole in its place.
+    cTextDisplay* offer = mPreamp->GetModelEmptyText();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->isVisibleTo(mPreamp));
+    EXPECT_TRUE(offer->GetText().endsWith(QStringLiteral("to load a Preamp Model")));
+    EXPECT_LE(offer->heightForWidth(offer->width()), offer->height()) << "both lines fit";
+    SavePicture(&mDialog, "preamp-tab-no-model");
 
     // The single-stage type's label: 16 steps each from 0x8000.
     const struct
