@@ -51,6 +51,24 @@ cSourceSelectorManager* TileManager()
 
 } // namespace
 
+sBindingRow SourceOnLevelRow(QObject* control, const char* controlName, const char* objectName,
+                             const char* selectorObject)
+{
+    sBindingRow row;
+    row.mControl = control;
+    row.mControlName = controlName;
+    row.mKind = eBindingKind::VALUE;
+    row.mObjectName = objectName;
+    row.mRemotePathFormat = selectorObject;
+    row.mParameter = cSourceSelectorClient::kOnLevelBase;
+    row.mStride = 1;
+    row.mFormat = &FORMAT_GAIN_DB_1DP;
+    row.mLower = cSourceSelectorClient::kOnLevelLowest;
+    row.mUpper = cSourceSelectorClient::kOnLevelHighest;
+    row.mLevelType = true;
+    return row;
+}
+
 cSourceChannelWidget::cSourceChannelWidget(UBYTE source, UBYTE selector, sChannelStripKey key, int width,
                                            int height, bool withLevelBar, const cControlData& controlData,
                                            QWidget* parent)
@@ -118,18 +136,10 @@ void cSourceChannelWidget::LinkLevelBar()
     if (object.isEmpty())
         return;
     const QByteArray name = QByteArray("Source Selector Channel On ") + QByteArray::number(int(mSource));
-    sBindingRow row;
-    row.mControl = mLevelBar;
-    row.mControlName = "Level Bar";
-    row.mKind = eBindingKind::VALUE;
-    row.mObjectName = name.constData();
-    row.mRemotePathFormat = object.constData();
-    row.mParameter = UWORD(cSourceSelectorClient::kOnLevelBase + mSource);
+    sBindingRow row = SourceOnLevelRow(mLevelBar, "Level Bar", name.constData(), object.constData());
+    // This tile's source, once: a tile never moves to another source.
+    row.mParameter = UWORD(row.mParameter + mSource);
     row.mPerChannel = false;
-    row.mFormat = &FORMAT_GAIN_DB_1DP;
-    row.mLower = cSourceSelectorClient::kOnLevelLowest;
-    row.mUpper = cSourceSelectorClient::kOnLevelHighest;
-    row.mLevelType = true;
     mLevelLink = std::make_unique<cBindingTable>("Source Selector Tile", GetTouchScreenType());
     mLevelLink->AddRow(row);
     mLevelLink->Bind(this, -1);

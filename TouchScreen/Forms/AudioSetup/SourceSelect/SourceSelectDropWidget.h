@@ -4,6 +4,7 @@
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVQtGUIComponents/ChannelStrips/DragHoverIcon.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/Widgets/DragAndDropInterfaces.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
@@ -21,6 +22,12 @@ class cSourceSelectorManager;
 class cStyledPanel;
 class cTextDisplay;
 class cValueWidget;
+
+// A row linking a value widget to source 0's on level of the selector's object (the parameter
+// moves by one per source), in the gain scale from -20 dB to +10 dB. The names must outlive the
+// row's binding.
+sBindingRow SourceOnLevelRow(QObject* control, const char* controlName, const char* objectName,
+                             const char* selectorObject);
 
 // One source slot of a selector as a tile: the strip's type and number above, the source's name
 // below on the source's colour and, on the slots grid, a bar at the foot showing the source's on

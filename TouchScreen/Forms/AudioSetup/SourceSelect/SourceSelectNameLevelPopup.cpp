@@ -1,12 +1,10 @@
 #include "TouchScreen/Forms/AudioSetup/SourceSelect/SourceSelectNameLevelPopup.h"
 
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
-#include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -145,18 +143,9 @@ void cSourceSelectNameLevelPopup::LinkOnLevel()
     const QByteArray object = mManager->GetObjectName(mSelector).toLatin1();
     if (object.isEmpty())
         return;
-    sBindingRow row;
-    row.mControl = mOnLevel;
-    row.mControlName = "On Level";
-    row.mKind = eBindingKind::VALUE;
-    row.mObjectName = "Source Selector Channel On Popup";
-    row.mRemotePathFormat = object.constData();
-    row.mParameter = kOnLevelBase;
-    row.mStride = 1;
-    row.mFormat = &FORMAT_GAIN_DB_1DP;
-    row.mLower = cSourceSelectorClient::kOnLevelLowest;
-    row.mUpper = cSourceSelectorClient::kOnLevelHighest;
-    row.mLevelType = true;
+    // Follows the shown source: the table relinks it as the source changes.
+    const sBindingRow row =
+        SourceOnLevelRow(mOnLevel, "On Level", "Source Selector Channel On Popup", object.constData());
     mBindings = std::make_unique<cBindingTable>("Source Selector Name And Level", GetTouchScreenType(),
                                                 GetExternalControllerManager());
     mBindings->AddRow(row);
