@@ -11,7 +11,8 @@
 // It prints "READY" once the pass is up and the connection is asked for, then what the
 // connection manager goes through (see ConnectionStatePrinter.h), the levels its input mixer
 // probe receives (see InputMixerProbe.h), whose commands it reads from standard input, and what
-// its touch screen shows (see TouchScreenWatcher.h).
+// its touch screen shows (see TouchScreenWatcher.h). "CONNECT <address> <type>" asks for another
+// connection, "DISCONNECT" ends the one that is up; each prints "ASKED <command>".
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
@@ -34,6 +35,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -61,6 +63,26 @@ void UseOwnSettings(const QTemporaryDir& folder)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
     cFileLocations::SetRootDirectory(folder.path() + "/home");
     QSettings().setValue(QString::fromLatin1(kShowInitialSetupKey), false);
+}
+
+// The connection commands; false for a line that is none of them.
+bool HandleConnectionCommand(cRemoteConnectionManager& manager, const QString& line)
+{
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool isNumber = false;
+    if (words.size() == 3 && words.at(0) == QLatin1String("CONNECT")) {
+        const int type = words.at(2).toInt(&isNumber);
+        if (!isNumber || type < 0 || type > 2)
+            return false;
+        manager.ConnectToUnit("Custom", words.at(1).toStdString(), false,
+                              cRemoteConnectionManager::eConnectionType(type));
+    } else if (words.size() == 1 && words.at(0) == QLatin1String("DISCONNECT")) {
+        Q_EMIT manager.UserDisconnectedSignal();
+    } else {
+        return false;
+    }
+    PrintTestPeerLine(QStringLiteral("ASKED ") + line);
+    return true;
 }
 
 } // namespace
@@ -116,7 +138,9 @@ int main(int argc, char** argv)
             PrintConnectionStates(*manager);
             watcher = std::make_unique<cTouchScreenWatcher>();
             cTouchScreenWatcher* screen = watcher.get();
-            probe = std::make_unique<cInputMixerProbe>([screen](const QString& line) { return screen->HandleCommand(line); });
+            probe = std::make_unique<cInputMixerProbe>([screen, manager](const QString& line) {
+                return screen->HandleCommand(line) || HandleConnectionCommand(*manager, line);
+            });
             PrintTestPeerLine(QStringLiteral("READY"));
             if (!offline)
                 manager->ConnectToUnit("Custom", address.toStdString(), false,
