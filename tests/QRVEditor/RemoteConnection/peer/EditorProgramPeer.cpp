@@ -6,13 +6,16 @@
 //   EditorProgramPeer <address> <type>   connects to that address once the first pass is up,
 //                                        with that connection type (0 rack alone, 1 surface and
 //                                        rack, 2 a typed address)
-//   EditorProgramPeer --offline          stays on its own offline system
+//   EditorProgramPeer --offline [<rack>] stays on its own offline system, that rack model's
+//                                        (a unit type) or the default one
 //
 // It prints "READY" once the pass is up and the connection is asked for, then what the
 // connection manager goes through (see ConnectionStatePrinter.h), the levels its input mixer
 // probe receives (see InputMixerProbe.h), whose commands it reads from standard input, and what
-// its touch screen shows (see TouchScreenWatcher.h). "CONNECT <address> <type>" asks for another
-// connection, "DISCONNECT" ends the one that is up; each prints "ASKED <command>".
+// its touch screen shows (see TouchScreenWatcher.h). "CONNECT <address> <type> [push]" asks for
+// another connection, pulling the live settings or pushing the editor's, "DISCONNECT" ends the one
+// that is up, "RECONFIGURE yes|no" answers the question to reconfigure; each prints "ASKED
+// <command>".
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
@@ -50,7 +53,7 @@ constexpr int kPassStartLimitMs = 30000;
 int Usage()
 {
     std::fprintf(stderr, "usage: EditorProgramPeer <address> <type: 0 rack alone, 1 surface and rack, 2 typed>\n"
-                         "       EditorProgramPeer --offline\n");
+                         "       EditorProgramPeer --offline [<rack unit type>]\n");
     return 2;
 }
 
@@ -70,14 +73,21 @@ bool HandleConnectionCommand(cRemoteConnectionManager& manager, const QString& l
 {
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     bool isNumber = false;
-    if (words.size() == 3 && words.at(0) == QLatin1String("CONNECT")) {
+    if ((words.size() == 3 || (words.size() == 4 && words.at(3) == QLatin1String("push")))
+        && words.at(0) == QLatin1String("CONNECT")) {
         const int type = words.at(2).toInt(&isNumber);
         if (!isNumber || type < 0 || type > 2)
             return false;
-        manager.ConnectToUnit("Custom", words.at(1).toStdString(), false,
+        manager.ConnectToUnit("Custom", words.at(1).toStdString(), words.size() == 4,
                               cRemoteConnectionManager::eConnectionType(type));
     } else if (words.size() == 1 && words.at(0) == QLatin1String("DISCONNECT")) {
         Q_EMIT manager.UserDisconnectedSignal();
+    } else if (words.size() == 2 && words.at(0) == QLatin1String("RECONFIGURE")
+               && (words.at(1) == QLatin1String("yes") || words.at(1) == QLatin1String("no"))) {
+        if (words.at(1) == QLatin1String("yes"))
+            Q_EMIT manager.PermissionGranted();
+        else
+            Q_EMIT manager.PermissionRefused();
     } else {
         return false;
     }
@@ -89,13 +99,16 @@ bool HandleConnectionCommand(cRemoteConnectionManager& manager, const QString& l
 
 int main(int argc, char** argv)
 {
-    const bool offline = argc == 2 && QByteArray(argv[1]) == "--offline";
+    const bool offline = (argc == 2 || argc == 3) && QByteArray(argv[1]) == "--offline";
     if (argc != 3 && !offline)
         return Usage();
     bool isNumber = offline;
     const QString address = offline ? QString() : QString::fromLocal8Bit(argv[1]);
     const int type = offline ? 0 : QString::fromLocal8Bit(argv[2]).toInt(&isNumber);
     if (!isNumber || type < 0 || type > 2)
+        return Usage();
+    const int rackModel = offline && argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt(&isNumber) : 0;
+    if (!isNumber || rackModel < 0)
         return Usage();
     if (!StartVirtualDisplay()) {
         std::fprintf(stderr, "Xvfb could not start: the editor's window needs it (package xvfb)\n");
@@ -107,6 +120,8 @@ int main(int argc, char** argv)
         QTemporaryDir folder;
         qputenv("HOME", folder.path().toLocal8Bit());
         UseOwnSettings(folder);
+        if (rackModel > 0)
+            QSettings().setValue(QString::fromLatin1(kKorvoIDKey), rackModel);
         RegisterMetaTypes();
         gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
         InitGraphicsGlobals();
