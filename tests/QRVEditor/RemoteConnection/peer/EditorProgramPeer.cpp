@@ -15,7 +15,10 @@
 // its touch screen shows (see TouchScreenWatcher.h). "CONNECT <address> <type> [push]" asks for
 // another connection, pulling the live settings or pushing the editor's, "DISCONNECT" ends the one
 // that is up, "RECONFIGURE yes|no" answers the question to reconfigure; each prints "ASKED
-// <command>".
+// <command>". "SHOW STORE" and "SHOW RECALL" store the current settings as a show through the
+// touch screen's show client and recall it whole, printing "SHOW STORED <1|0>" and "SHOW
+// RECALLED <1|0>" when the show manager has finished. See ProcessingIntermediateProbe.h for the
+// processing commands.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
@@ -24,6 +27,8 @@
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
 #include "QRVEditor/ProgramEntry.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/RemoteConnection/ReconfigurationShow.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
@@ -31,6 +36,7 @@
 #include "tests/support/VirtualDisplay.h"
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
+#include "tests/QRVEditor/RemoteConnection/peer/ProcessingIntermediateProbe.h"
 #include "tests/QRVEditor/RemoteConnection/peer/TouchScreenWatcher.h"
 
 #include <QApplication>
@@ -66,6 +72,20 @@ void UseOwnSettings(const QTemporaryDir& folder)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
     cFileLocations::SetRootDirectory(folder.path() + "/home");
     QSettings().setValue(QString::fromLatin1(kShowInitialSetupKey), false);
+}
+
+// The show commands; false for a line that is none of them.
+bool HandleShowCommand(cReconfigurationShow& show, const QString& line)
+{
+    cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
+    if (line == QLatin1String("SHOW STORE")) {
+        show.Store(client, [](bool ok) { PrintTestPeerLine(QStringLiteral("SHOW STORED %1").arg(ok ? 1 : 0)); });
+    } else if (line == QLatin1String("SHOW RECALL")) {
+        show.Recall(client, [](bool ok) { PrintTestPeerLine(QStringLiteral("SHOW RECALLED %1").arg(ok ? 1 : 0)); });
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The connection commands; false for a line that is none of them.
@@ -130,9 +150,11 @@ int main(int argc, char** argv)
         cApplicationLauncher launcher(nullptr);
         std::unique_ptr<cInputMixerProbe> probe;
         std::unique_ptr<cTouchScreenWatcher> watcher;
+        std::unique_ptr<cReconfigurationShow> show;
         // They live in the first pass; they go while that pass's objects still run.
-        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&probe, &watcher] {
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, [&probe, &watcher, &show] {
             probe.reset();
+            show.reset();
             watcher.reset();
         });
         QTimer passStarted;
@@ -153,8 +175,11 @@ int main(int argc, char** argv)
             PrintConnectionStates(*manager);
             watcher = std::make_unique<cTouchScreenWatcher>();
             cTouchScreenWatcher* screen = watcher.get();
-            probe = std::make_unique<cInputMixerProbe>([screen, manager](const QString& line) {
-                return screen->HandleCommand(line) || HandleConnectionCommand(*manager, line);
+            show = std::make_unique<cReconfigurationShow>();
+            cReconfigurationShow* shows = show.get();
+            probe = std::make_unique<cInputMixerProbe>([screen, manager, shows](const QString& line) {
+                return screen->HandleCommand(line) || HandleConnectionCommand(*manager, line)
+                       || HandleShowCommand(*shows, line) || HandleProcessingIntermediateCommand(line);
             });
             PrintTestPeerLine(QStringLiteral("READY"));
             if (!offline)
