@@ -220,6 +220,14 @@ TEST_F(SystemNodesTest, TheRackNodeShowsItsLiveLinesOnlyWhileConnectedAndFollows
     rack.reset();
 }
 
+void ExpectLiveLinesUnknown(const cNonLinxSystemNode& node)
+{
+    for (const cStatus* line : {node.GetLinkStatus(), node.GetPowerStatus()}) {
+        EXPECT_EQ(line->statusA(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
+        EXPECT_EQ(line->statusB(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
+    }
+}
+
 // When the live connection ends, the live unit's link and power reports are stale: the hidden
 // lines forget them, and the editor's own statuses returning to the idle hardware's "not good"
 // (or anything else they report while hidden) are no news and raise nothing.
@@ -239,10 +247,7 @@ TEST_F(SystemNodesTest, HiddenLiveLinesForgetTheLiveUnitAndSayNothingOffline)
     EXPECT_EQ(NodeMessages(rack.get()), QStringList{QStringLiteral("Power 2 offline")});
 
     rack->SetEditorOffline(true);
-    for (const cStatus* line : {rack->GetLinkStatus(), rack->GetPowerStatus()}) {
-        EXPECT_EQ(line->statusA(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
-        EXPECT_EQ(line->statusB(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
-    }
+    ExpectLiveLinesUnknown(*rack);
     EXPECT_TRUE(rack->messages()->isEmpty());
     const cStatus::eDeviceStatus offlineStatus = rack->displayStatus();
     EXPECT_LT(offlineStatus, cStatus::DEVICE_WARNING);
@@ -260,10 +265,7 @@ TEST_F(SystemNodesTest, HiddenLiveLinesForgetTheLiveUnitAndSayNothingOffline)
 
     // The next connection starts from unknown sides, with no message of the last one.
     rack->SetEditorOffline(false);
-    for (const cStatus* line : {rack->GetLinkStatus(), rack->GetPowerStatus()}) {
-        EXPECT_EQ(line->statusA(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
-        EXPECT_EQ(line->statusB(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
-    }
+    ExpectLiveLinesUnknown(*rack);
     EXPECT_TRUE(rack->messages()->isEmpty());
 
     cMessagesPollLocker lock;
