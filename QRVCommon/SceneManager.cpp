@@ -82,6 +82,10 @@ void cSceneManager::EntrypointMessage(cKVNetMessage& message)
     switch (message.mMethod) {
     case M_REPLY_OK:
     case M_REPLY_FAIL:
+        // A remote registry's late answer to a search given up with its remote is no answer
+        // to a search of this manager's own.
+        if (!mRemoteSearch && message.mSource == 0 && message.mConnectionId != LOCAL_CONNECTION_ID)
+            return;
         // While a search of the manager's own is in flight, the answer is the registry's.
         if (mSeeking || mRemoteSearch) {
             cSeekObject::EntrypointMessage(message);

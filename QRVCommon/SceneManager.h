@@ -430,6 +430,9 @@ private:
     void StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle);
     void SceneHeaderChanged(const cKVNetMessage& message);
     void AbandonSyncEntry(const char* why);
+    // Gives up the search of the remote, whose answer may never come, and sends the search
+    // that waited for it.
+    void AbandonRemoteSearch();
     // A search of an object; while the remote's search is in flight it waits for its answer.
     void SeekSceneObject(const char* name);
     void SceneHeaderRequest(const cKVNetMessage& message);

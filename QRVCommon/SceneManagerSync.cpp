@@ -41,11 +41,26 @@ void cSceneManager::SetRemoteSceneManager(const char* path, bool localIsMaster)
     mRemoteHandle = INVALID_HANDLE;
     mSyncQueue.clear();
     UpdateScenesToSync();
-    mRemoteSearch = false;
+    if (mRemoteSearch)
+        AbandonRemoteSearch();
     mBound = false;
     mAwaitingPushAnswer = false;
     if (mSyncPull)
         AbandonUpload("remote released");
+}
+
+void cSceneManager::AbandonRemoteSearch()
+{
+    // A search forwarded to a unit that went away is never answered: left pending, it would
+    // swallow the next remote's search, and that sync would never start.
+    mRemoteSearch = false;
+    ClearSeekPending();
+    if (mDeferredSeekName[0] != '\0') {
+        char name[sizeof(mDeferredSeekName)];
+        std::memcpy(name, mDeferredSeekName, sizeof(name));
+        mDeferredSeekName[0] = '\0';
+        SeekObject(name);
+    }
 }
 
 void cSceneManager::AddSceneToSyncQueue(UWORD scene, bool toRemote)

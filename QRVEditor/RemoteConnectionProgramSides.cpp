@@ -1,6 +1,7 @@
 #include "QRVEditor/RemoteConnectionProgramSides.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
@@ -137,19 +138,48 @@ void SendShowComplete(bool localIsMaster)
     shows->SendShowCompleteMessage(name);
 }
 
-// The rack's clock lock state, which mirrored the live rack's, back to the editor's own: its
-// clock is its own, so a live rack's lost lock must not stay shown. The power supply and
-// high-capacity link statuses stay: the Home screen hides them offline, and would take their
-// return to the idle hardware's "not good" as fresh errors.
+// The power supply and high-capacity link flags of the editor's rack and surface, which the
+// live units' links set: without hardware they are "not good".
+constexpr struct
+{
+    const char* mObject;
+    UWORD mParameters[2];
+} kLiveHardwareFlags[] = {{"Korvo PSU Status", {0x1000, 0x1001}},
+                          {"Korvo Velox Status", {0x1000, 0x1001}},
+                          {"Surface PSU Status", {0x1000, 0x1001}},
+                          {"Surface Velox Status", {0x1000, 0x1001}}};
+
+// Under the caller's messages-poll lock: the flag to the object as from no object of this unit,
+// so the object stores it and tells its links.
+void SendLocalFlag(const cNetObject& object, UWORD parameter, bool flag)
+{
+    cKVNetMessage message(1);
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(flag ? 1 : 0, 0);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = object.GetHandle();
+    message.mSource = INVALID_HANDLE;
+    message.mMethod = parameter;
+    SyscallSendMessage(message);
+}
+
+// The statuses that mirrored the live units' back to the editor's own: its clock is its own, so
+// a live rack's lost lock must not stay shown, and the power and link flags go back to the idle
+// hardware's, which the Home screen's hidden offline lines follow without news.
 void RestoreHardwareStatuses()
 {
+    cMessagesPollLocker lock;
+    for (const auto& flags : kLiveHardwareFlags) {
+        if (const auto* object = FindObject<cNetObject>(flags.mObject)) {
+            for (UWORD parameter : flags.mParameters)
+                SendLocalFlag(*object, parameter, false);
+        }
+    }
     cApplication* application = cApplication::Get();
     cRKBox* rack = application != nullptr ? application->GetRKBox() : nullptr;
     cClockSourceSelectorDriver* clock = rack != nullptr ? rack->GetClockSourceSelectorDriver() : nullptr;
-    if (clock == nullptr)
-        return;
-    cMessagesPollLocker lock;
-    clock->GetPLLStatusDriver().ReturnToStartUpState();
+    if (clock != nullptr)
+        clock->GetPLLStatusDriver().ReturnToStartUpState();
 }
 
 } // namespace

@@ -179,8 +179,11 @@ bool cOfflineSystemManager::IsOfferedSetup(eUnitType KorvoUnitType, eUnitType Su
     if (FindTypeRow(*mKorvoTypes, int(KorvoUnitType)) < 0 || FindTypeRow(*mSurfaceTypes, int(SurfaceUnitType)) < 0
         || Idents.size() != kNumberOfIOPorts)
         return false;
-    return std::all_of(Idents.begin(), Idents.end(),
-                       [this](UBYTE ident) { return FindIdentRow(*mIOPortCardTypes, ident) >= 0; });
+    // A live unit reports an empty slot as 0, as an absent setting reads here: it matches no
+    // card but is no card from outside the table either.
+    return std::all_of(Idents.begin(), Idents.end(), [this](UBYTE ident) {
+        return ident == kEmptySlotIdent || FindIdentRow(*mIOPortCardTypes, ident) >= 0;
+    });
 }
 
 void cOfflineSystemManager::setBasicOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,

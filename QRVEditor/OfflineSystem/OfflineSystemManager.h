@@ -32,6 +32,8 @@ class cOfflineSystemManager : public QObject
 public:
     // The card ident of "None".
     static constexpr UBYTE kNoCardIdent = 0x3F;
+    // The ident of a slot with no card setting, which matches no card.
+    static constexpr UBYTE kEmptySlotIdent = 0;
     // The file in the data folder that offers the new high-capacity link card as well.
     static constexpr const char* kAllowNewOptionCardsFileName = "AllowNewOptionCards";
 

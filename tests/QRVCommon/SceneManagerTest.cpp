@@ -966,6 +966,25 @@ TEST_F(SceneManagerSyncTest, ARemoteWhoseConnectionEndsIsReleasedMidCopy)
     EXPECT_EQ(ReplyTo(Request(cSceneManager::kAddAllObjectsToScene, SceneBytes(1))), M_REPLY_OK);
 }
 
+// A remote given up while its search is in flight (a unit that dies answers nothing): the next
+// remote's search still goes out, and its copy runs to the end.
+TEST_F(SceneManagerSyncTest, ARemoteReleasedBeforeItsSearchIsAnsweredLeavesTheNextBindingWhole)
+{
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    mManager->SetRemoteSceneManager(nullptr, false);
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    mSystem.DeliverAll(10000000);
+    EXPECT_FALSE(mManager->IsBoundToRemote()) << "the late answer binds nothing";
+    EXPECT_EQ(RemoteScenes(), 0);
+
+    mManager->SetRemoteSceneManager("Remote Test Scene Manager", true);
+    mSystem.DeliverAll(10000000);
+    EXPECT_TRUE(mManager->IsBoundToRemote());
+    EXPECT_EQ(mManager->mScenesToSync, 0);
+    EXPECT_EQ(RemoteScenes(), 500);
+    EXPECT_TRUE(mManager->IsIdle());
+}
+
 TEST_F(SceneManagerSyncTest, AMissingRemoteIsTracedAndNothingStaysQueued)
 {
     mManager->SetRemoteSceneManager("No Such Scene Manager", true);

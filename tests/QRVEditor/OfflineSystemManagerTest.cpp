@@ -120,7 +120,8 @@ TEST_F(OfflineSystemManagerTest, ANewSetupIsStoredAndRestartsOnlyWhenItChanged)
     EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 2);
 }
 
-// A live set-up is written only when the page would offer it: known models, five known cards.
+// A live set-up is written only when the page would offer it: known models, five known cards or
+// empty slots (ident 0, as a live unit reports one and an absent setting reads).
 TEST_F(OfflineSystemManagerTest, OnlyASetupThePageOffersIsAccepted)
 {
     const cOfflineSystemManager manager;
@@ -135,7 +136,11 @@ TEST_F(OfflineSystemManagerTest, OnlyASetupThePageOffersIsAccepted)
         {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x04, 0x0B, 0x3F, 0x11}, true},
         {UNIT_TYPE_VARO_A, UNIT_TYPE_VARO_A, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F}, false},
         {UNIT_TYPE_RAKO_C, UNIT_TYPE_RAKO_C, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F}, false},
-        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x3F, 0x3F, 0x3F, 0x00}, false},
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x3F, 0x3F, 0x3F, 0x00}, true},
+        {UNIT_TYPE_RAKO_A, UNIT_TYPE_VARO_B, {0x00, 0x00, 0x00, 0x00, 0x00}, true},
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x05, 0x3F, 0x3F, 0x3F}, false},
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x00, 0x3F, 0x40, 0x00, 0x3F}, false},
+        {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0xFF, 0x00, 0x00, 0x00, 0x00}, false},
         {UNIT_TYPE_RAKO_C, UNIT_TYPE_VARO_A, {0x3F, 0x3F, 0x3F, 0x3F}, false},
     };
     for (const sCase& c : cases)

@@ -25,14 +25,21 @@ cStoredSelection::~cStoredSelection()
     Unregister();
 }
 
-void cStoredSelection::Select(UBYTE selection)
+void cStoredSelection::Select(UBYTE selection, const cKVNetMessage* from)
 {
     if (!Apply(selection))
         return;
+    // Only a change goes out, and never back to its sender: two peers linked both ways, as two
+    // editors on one rack are, would otherwise send every selection round for ever, doubling.
+    if (selection == *mSelection)
+        return;
     *mSelection = selection;
-    // The stored value goes out, so every link holds what the rack holds.
     PrepareOwnParameterMessage(kSelection, 1);
     mMessage.SetDataBufferUBYTE(selection, 0);
+    if (from != nullptr) {
+        mMessage.mConnectionId = from->mConnectionId;
+        mMessage.mSource = from->mSource;
+    }
     InformOtherObjects(mMessage);
 }
 
@@ -48,7 +55,7 @@ void cStoredSelection::SetStatus(const cKVNetMessage& message)
     }
     const UBYTE selection = Recalled(message.GetDataBufferUBYTE(1));
     if (selection != *mSelection)
-        Select(selection);
+        Select(selection, nullptr);
 }
 
 void cStoredSelection::EntrypointMessage(cKVNetMessage& message)
@@ -68,7 +75,7 @@ void cStoredSelection::EntrypointMessage(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "%s - empty selection", GetName());
             return;
         }
-        Select(message.GetDataBufferUBYTE(0));
+        Select(message.GetDataBufferUBYTE(0), &message);
         return;
     default:
         cNetObject::EntrypointMessage(message);

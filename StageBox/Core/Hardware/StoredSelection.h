@@ -43,7 +43,8 @@ protected:
 
 private:
     void SetStatus(const cKVNetMessage& message);
-    void Select(UBYTE selection);
+    // Applies the selection and tells every link but the sender's of a change.
+    void Select(UBYTE selection, const cKVNetMessage* from);
 
     const char* mClassName;
     UWORD* mStartSentinel;

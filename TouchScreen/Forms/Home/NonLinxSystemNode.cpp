@@ -76,13 +76,18 @@ void cNonLinxSystemNode::ShowLiveLines(bool offline)
     if (offline) {
         RemoveStatus(mLinkStatus);
         RemoveStatus(mPowerStatus);
-        return;
+    } else {
+        AddStatus(mLinkStatus);
+        AddStatus(mPowerStatus);
     }
-    AddStatus(mLinkStatus);
-    AddStatus(mPowerStatus);
-    mLinkStatus->setStatusA(cStatus::DEVICE_UNKNOWN_REDUNDANT);
-    mLinkStatus->setStatusB(cStatus::DEVICE_UNKNOWN_REDUNDANT);
-    clearMessages();
+    // Either way the reports the lines hold are stale: the last live unit's, or the editor's own
+    // idle hardware's while hidden. Both lines wait for the next live unit's first reports.
+    for (cStatus* line : {mLinkStatus, mPowerStatus}) {
+        line->setStatusA(cStatus::DEVICE_UNKNOWN_REDUNDANT);
+        line->setStatusB(cStatus::DEVICE_UNKNOWN_REDUNDANT);
+    }
+    if (!offline)
+        clearMessages();
 }
 
 #include "moc_NonLinxSystemNode.cpp"

@@ -116,6 +116,7 @@ void cSystemNode::AddStatus(cStatus* status)
     if (status == nullptr || mStatuses->contains(status))
         return;
     mStatuses->append(status);
+    mHiddenStatuses.remove(status);
     connect(status, &cStatus::statusChanged, this, &cSystemNode::combinedStatusChanged);
     Q_EMIT combinedStatusChanged();
 }
@@ -125,13 +126,24 @@ void cSystemNode::RemoveStatus(cStatus* status)
     if (status == nullptr || !mStatuses->contains(status))
         return;
     mStatuses->remove(status);
+    mHiddenStatuses.insert(status);
     disconnect(status, &cStatus::statusChanged, this, &cSystemNode::combinedStatusChanged);
+    // A hidden line says nothing: what it said while shown goes with it.
+    for (bool sideB : {false, true}) {
+        RemoveMessage(status->GetBadMessage(sideB));
+        RemoveMessage(status->GetGoodMessage(sideB));
+    }
     Q_EMIT combinedStatusChanged();
 }
 
 void cSystemNode::AddMessage(cStatus* message)
 {
     if (message == nullptr || mMessages->contains(message))
+        return;
+    // A line taken off the node (a live unit's line while the editor is offline) follows its
+    // reports without news: its changes are no fresh errors.
+    const auto* owned = qobject_cast<cStatusMessage*>(message);
+    if (owned != nullptr && mHiddenStatuses.contains(owned->GetOwner()))
         return;
     const cStatus::eDeviceStatus before = combinedStatus();
     mMessages->append(message);

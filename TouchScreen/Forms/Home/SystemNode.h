@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Home/Status.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class cLinxSystemNode;
@@ -123,6 +124,8 @@ private:
 
     StatusModel* mStatuses;
     StatusModel* mMessages;
+    // Lines taken off the node: their changes bring no messages until they are shown again.
+    QSet<const cStatus*> mHiddenStatuses;
     SystemNodeList* mChildren;
     SystemNodeList* mFlattenedChildren;
     cLinxSystemNode* mChainedChild = nullptr;

@@ -1,12 +1,16 @@
 #include "QRVEditor/RemoteConnectionProgramSides.h"
 
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/OptionCards/VeloxStatus.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
+#include "StageBox/Core/Hardware/PSUStatusMonitor.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
 #include "StageBox/Root/RKBox.h"
+#include "Surface/Core/Services/SurfaceStatusDrivers.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -145,6 +150,36 @@ TEST_F(RemoteConnectionProgramSidesTest, TheShowCompleteMessageNamesTheConnectio
     Settle();
     ASSERT_EQ(recalled.count(), 2);
     EXPECT_EQ(recalled.at(1).at(0).toString(), "Live Show");
+}
+
+// After a connection the rack's and surface's power and link flags, which mirrored the live
+// units', go back to the editor's idle hardware: no supply good and no link up.
+TEST_F(RemoteConnectionProgramSidesTest, TheLiveUnitsPowerAndLinkFlagsGoBackToTheEditorsOwn)
+{
+    const auto find = [](const char* name) { return gRegistryRouter->FindObjectByName(name); };
+    auto* rackPower = dynamic_cast<cPSUStatusMonitor*>(find("Korvo PSU Status"));
+    auto* rackLink = dynamic_cast<cVeloxStatus*>(find("Korvo Velox Status"));
+    auto* surfacePower = dynamic_cast<cSurfacePSUStatusMonitorNetObject*>(find("Surface PSU Status"));
+    auto* surfaceLink = dynamic_cast<cVeloxStatus*>(find("Surface Velox Status"));
+    ASSERT_TRUE(rackPower != nullptr && rackLink != nullptr && surfacePower != nullptr && surfaceLink != nullptr);
+    // As the live units' links set them.
+    for (cNetObject* object : std::initializer_list<cNetObject*>{rackPower, rackLink, surfacePower, surfaceLink}) {
+        for (UWORD parameter : {PARAMETER_BASE, UWORD(PARAMETER_BASE + 1)})
+            PostToObject(mRack.System(), *object, parameter, {1});
+    }
+    Settle();
+    ASSERT_TRUE(rackPower->GetStatus(0) == 1 && rackPower->GetStatus(1) == 1);
+    ASSERT_TRUE(rackLink->IsLinkAUp() && rackLink->IsLinkBUp());
+    ASSERT_TRUE(surfacePower->IsPowerGood(0) && surfacePower->IsPowerGood(1));
+    ASSERT_TRUE(surfaceLink->IsLinkAUp() && surfaceLink->IsLinkBUp());
+
+    mSides.mRestoreHardwareStatuses();
+    Settle();
+    EXPECT_EQ(rackPower->GetStatus(0), 0);
+    EXPECT_EQ(rackPower->GetStatus(1), 0);
+    EXPECT_FALSE(rackLink->IsLinkAUp() || rackLink->IsLinkBUp());
+    EXPECT_FALSE(surfacePower->IsPowerGood(0) || surfacePower->IsPowerGood(1));
+    EXPECT_FALSE(surfaceLink->IsLinkAUp() || surfaceLink->IsLinkBUp());
 }
 
 } // namespace

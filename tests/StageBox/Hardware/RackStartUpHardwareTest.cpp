@@ -145,6 +145,36 @@ TEST_F(ClockSelectorTest, StoreRecordsOfTheClockSelectorsAreCheckedAndOnlyChange
     EXPECT_EQ(mWordClock->GetSelector().GetSelection(), 0u);
 }
 
+// Two peers linked to each selector, as two editors on one rack are: a selection from one reaches
+// the other and never comes back to its sender, and a selection that changes nothing goes
+// nowhere, so no selection circles between them.
+TEST_F(ClockSelectorTest, ASelectionReachesTheOtherLinksOnlyAndOnlyWhenItChanges)
+{
+    for (cStoredSelection* selector : {static_cast<cStoredSelection*>(&mClock->GetSelector()),
+                                       static_cast<cStoredSelection*>(&mWordClock->GetSelector())}) {
+        SCOPED_TRACE(selector->GetName());
+        cRecordingNetObject first("First Editor", 1);
+        cRecordingNetObject second("Second Editor", 1);
+        AddListener(mSystem, *selector, cStoredSelection::kSelection, first, PARAMETER_BASE, false);
+        AddListener(mSystem, *selector, cStoredSelection::kSelection, second, PARAMETER_BASE, false);
+        const UBYTE other = selector->GetSelection() == 1 ? 2 : 1;
+        first.ClearReceived();
+        second.ClearReceived();
+
+        PostToObject(mSystem, *selector, cStoredSelection::kSelection, {other}, first.GetHandle());
+        EXPECT_EQ(selector->GetSelection(), other);
+        EXPECT_TRUE(first.ReceivedWithMethod(PARAMETER_BASE).empty()) << "not echoed to its sender";
+        ASSERT_EQ(second.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+        EXPECT_EQ(PayloadOf(second.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{other});
+
+        second.ClearReceived();
+        PostToObject(mSystem, *selector, cStoredSelection::kSelection, {other}, second.GetHandle());
+        PostToObject(mSystem, *selector, cStoredSelection::kSelection, {other});
+        EXPECT_TRUE(first.ReceivedWithMethod(PARAMETER_BASE).empty()) << "no change, no message";
+        EXPECT_TRUE(second.ReceivedWithMethod(PARAMETER_BASE).empty());
+    }
+}
+
 TEST_F(ClockSelectorTest, ThePLLIsQueriedOffTheInternalClockAndShortAnswersAreRefused)
 {
     EXPECT_TRUE(mClock->USBSetup());

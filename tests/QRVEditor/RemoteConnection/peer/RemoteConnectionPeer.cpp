@@ -51,6 +51,7 @@
 #include "tests/KVNet/peer/TestPeerOutput.h"
 #include "tests/QRVEditor/RemoteConnection/peer/ConnectionStatePrinter.h"
 #include "tests/QRVEditor/RemoteConnection/peer/InputMixerProbe.h"
+#include "tests/QRVEditor/RemoteConnection/peer/ProcessingIntermediateProbe.h"
 #include "tests/QRVEditor/RemoteConnection/peer/SpeechlessListener.h"
 #include "tests/QRVEditor/RemoteConnection/peer/UnitStatusReport.h"
 
@@ -301,7 +302,8 @@ int main(int argc, char** argv)
     std::unique_ptr<cInputMixerProbe> probe;
     if (rack)
         probe = std::make_unique<cInputMixerProbe>([&rack](const QString& line) {
-            return HandleUnitStatusReport(line) || (rack && HandleRackProfileCommand(*rack, line));
+            return HandleUnitStatusReport(line) || (rack && HandleRackProfileCommand(*rack, line))
+                   || HandleProcessingIntermediateCommand(line);
         });
     if (manager) {
         manager->ConnectNetworkConnectionSignals();

@@ -220,6 +220,58 @@ TEST_F(SystemNodesTest, TheRackNodeShowsItsLiveLinesOnlyWhileConnectedAndFollows
     rack.reset();
 }
 
+void ExpectLiveLinesUnknown(const cNonLinxSystemNode& node)
+{
+    for (const cStatus* line : {node.GetLinkStatus(), node.GetPowerStatus()}) {
+        EXPECT_EQ(line->statusA(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
+        EXPECT_EQ(line->statusB(), cStatus::DEVICE_UNKNOWN_REDUNDANT) << line->name().toStdString();
+    }
+}
+
+// When the live connection ends, the live unit's link and power reports are stale: the hidden
+// lines forget them, and the editor's own statuses returning to the idle hardware's "not good"
+// (or anything else they report while hidden) are no news and raise nothing.
+TEST_F(SystemNodesTest, HiddenLiveLinesForgetTheLiveUnitAndSayNothingOffline)
+{
+    std::unique_ptr<cKorvoSystemNode> rack;
+    {
+        cMessagesPollLocker lock;
+        rack = std::make_unique<cKorvoSystemNode>(UNIT_TYPE_RAKO_C, nullptr);
+    }
+    rack->SetEditorOffline(false);
+    Deliver(*rack, cNonLinxSystemNode::P_SYNC, 1);
+    for (UWORD parameter : {cNonLinxSystemNode::P_LINK_A, cNonLinxSystemNode::P_LINK_B,
+                            cNonLinxSystemNode::P_POWER_A, cNonLinxSystemNode::P_POWER_B})
+        Deliver(*rack, parameter, 1);
+    Deliver(*rack, cNonLinxSystemNode::P_POWER_B, 0);
+    EXPECT_EQ(NodeMessages(rack.get()), QStringList{QStringLiteral("Power 2 offline")});
+
+    rack->SetEditorOffline(true);
+    ExpectLiveLinesUnknown(*rack);
+    EXPECT_TRUE(rack->messages()->isEmpty());
+    const cStatus::eDeviceStatus offlineStatus = rack->displayStatus();
+    EXPECT_LT(offlineStatus, cStatus::DEVICE_WARNING);
+
+    // The idle hardware's reports, and a good one then a bad one, reach only hidden lines.
+    for (UWORD parameter : {cNonLinxSystemNode::P_LINK_A, cNonLinxSystemNode::P_LINK_B,
+                            cNonLinxSystemNode::P_POWER_A, cNonLinxSystemNode::P_POWER_B}) {
+        Deliver(*rack, parameter, 0);
+        Deliver(*rack, parameter, 1);
+        Deliver(*rack, parameter, 0);
+    }
+    EXPECT_TRUE(rack->messages()->isEmpty()) << NodeMessages(rack.get()).join(", ").toStdString();
+    EXPECT_EQ(rack->displayStatus(), offlineStatus);
+    EXPECT_EQ(NodeLines(rack.get()), QStringList{QStringLiteral("Audio Sync Lock")});
+
+    // The next connection starts from unknown sides, with no message of the last one.
+    rack->SetEditorOffline(false);
+    ExpectLiveLinesUnknown(*rack);
+    EXPECT_TRUE(rack->messages()->isEmpty());
+
+    cMessagesPollLocker lock;
+    rack.reset();
+}
+
 TEST_F(SystemNodesTest, AnIOPortShowsItsCardAndALumvelConverterHidesItsLink)
 {
     std::unique_ptr<cUIOptionCardManager> cardManager;
