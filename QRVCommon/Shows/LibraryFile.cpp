@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace LibraryFile {
 
 namespace {
@@ -49,6 +51,70 @@ void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
             stream >> *library;
         add(std::move(library));
     }
+}
+
+namespace {
+
+bool IsHexNumber(const QByteArray& line, qulonglong& value)
+{
+    bool ok = false;
+    value = line.toULongLong(&ok, 16);
+    return ok && !line.isEmpty() && line == line.toLower();
+}
+
+bool IsDataLine(const QByteArray& line)
+{
+    if (line.isEmpty())
+        return true;
+    if (!line.endsWith(','))
+        return false;
+    const QList<QByteArray> pieces = line.left(line.size() - 1).split(',');
+    qulonglong value = 0;
+    return std::all_of(pieces.begin(), pieces.end(), [&value](const QByteArray& piece) {
+        return piece.size() <= 2 && IsHexNumber(piece, value);
+    });
+}
+
+} // namespace
+
+bool HasWriterLayout(const QByteArray& text)
+{
+    if (!text.endsWith('\n'))
+        return false;
+    const QList<QByteArray> lines = text.left(text.size() - 1).split('\n');
+    int at = 1; // after the version line
+    const auto next = [&lines, &at](QByteArray& line) {
+        if (at >= lines.size())
+            return false;
+        line = lines[at++];
+        return true;
+    };
+    QByteArray line;
+    qulonglong number = 0;
+    while (at < lines.size()) {
+        if (!next(line) || line != kLibraryLabel || !next(line) || line != "[Library Data Version]")
+            return false;
+        if (!next(line) || !IsHexNumber(line, number) || number != cLibraryData::kRecordVersion)
+            return false;
+        QByteArray alias;
+        if (!next(alias) || !next(line) /* the name */ || !next(line) || !IsHexNumber(line, number))
+            return false;
+        if (number == LIBRARY_TYPE_INVALID || number > LIBRARY_TYPE_TESSA)
+            return false;
+        const auto type = eLibraryType(number);
+        if (alias != "[" + sLibraryKey::GetTypeAlias(type, false).toLocal8Bit() + "]")
+            return false;
+        for (const eLibraryObject object : sLibraryKey::GetLibraryObjects(type)) {
+            if (!next(line) || line != "[" + sLibraryKey::GetLibraryObjectDescription(object).toLocal8Bit() + "]")
+                return false;
+            if (!next(line) || !IsHexNumber(line, number) || number != qulonglong(object) || !next(line)
+                || !IsDataLine(line))
+                return false;
+        }
+        if (!next(line) || !line.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 QByteArray Text(const tLibraries& libraries)

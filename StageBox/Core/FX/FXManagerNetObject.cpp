@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/FXTapUtility.h"
+#include "QRVCommon/FXUnitRecord.h"
 #include "StageBox/Core/FX/FXClock.h"
 #include "StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
@@ -18,24 +19,24 @@ namespace {
 constexpr UWORD kUnitStartSentinel = 0x4121;
 constexpr UWORD kUnitEndSentinel = 0x4238;
 constexpr UBYTE kFreshVersion = 2;
-constexpr UBYTE kRecordVersion = 4;
-constexpr UWORD kCentrePosition = 22;
-constexpr GAIN kFreshGain = -1024;
-constexpr UBYTE kNameFieldLength = 19;
+constexpr UBYTE kRecordVersion = FXUnitRecord::kVersion;
+constexpr UWORD kCentrePosition = FXUnitRecord::kCentrePosition;
+constexpr GAIN kFreshGain = FXUnitRecord::kFreshGain;
+constexpr UBYTE kNameFieldLength = FXUnitRecord::kNameFieldLength;
 constexpr UBYTE kLastPosition = 44;
 constexpr ULONG kHighestCode = 32;
 constexpr UWORD kQuarterNote = 0x8070;
 constexpr eIFXDSPParamSubType kSubTypeNotFound = 92;
 
 // Record offsets.
-constexpr int kRecordType = 1;
-constexpr int kRecordName = 3;
-constexpr int kRecordFirstValues = 22;
-constexpr int kRecordPosition = 70;
-constexpr int kRecordSecondValues = 72;
-constexpr int kRecordWetGain = 120;
-constexpr int kRecordDryGain = 122;
-constexpr UBYTE kSlotsPerRecordBlock = 24;
+constexpr int kRecordType = FXUnitRecord::kType;
+constexpr int kRecordName = FXUnitRecord::kName;
+constexpr int kRecordFirstValues = FXUnitRecord::kFirstValues;
+constexpr int kRecordPosition = FXUnitRecord::kPosition;
+constexpr int kRecordSecondValues = FXUnitRecord::kSecondValues;
+constexpr int kRecordWetGain = FXUnitRecord::kWetGain;
+constexpr int kRecordDryGain = FXUnitRecord::kDryGain;
+constexpr UBYTE kSlotsPerRecordBlock = FXUnitRecord::kSlotsPerBlock;
 
 constexpr GAIN kWetDryLaw[cFXManagerNetObject::kNumberOfWetDryPositions] = {
     0,     -25,   -51,   -102,  -128,  -204,  -256,  -307,  -332,  -358,  -409,  -460,  -512,  -563,   -614,

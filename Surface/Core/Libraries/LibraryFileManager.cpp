@@ -158,11 +158,13 @@ void cLibraryFileManager::ValidateVersionString(const QString& path, eLibraryLoc
 {
     if (path.isEmpty())
         return;
+    if (location == LIBRARY_LOCATION_FACTORY) {
+        LoadFactoryFile(path);
+        return;
+    }
     const QFileInfo info(path);
     if (!info.exists() || info.size() == 0) {
-        // The factory file comes with the program; the others start as an empty list.
-        if (location != LIBRARY_LOCATION_FACTORY)
-            UpdateLibraryFile(location);
+        UpdateLibraryFile(location);
         return;
     }
     QFile file(path);
@@ -172,6 +174,36 @@ void cLibraryFileManager::ValidateVersionString(const QString& path, eLibraryLoc
     }
     QTextStream stream(&file);
     LoadFromTextStreamByVersionString(stream, location);
+}
+
+void cLibraryFileManager::LoadFactoryFile(const QString& path)
+{
+    // A build tree or a test runs without the program's content: noted, not an internal error.
+    if (!QFileInfo::exists(path)) {
+        DebugNotifTrace(TRACE_HERE, "No factory libraries: %s is missing", qPrintable(path));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DebugErrTrace(TRACE_HERE, "No factory libraries: %s cannot be read: %s", qPrintable(path),
+                      qPrintable(file.errorString()));
+        return;
+    }
+    QByteArray bytes = file.readAll();
+    bytes.replace("\r\n", "\n");
+    QTextStream stream(bytes);
+    const UBYTE version = LibraryFile::ReadVersion(stream);
+    if (!LibraryFile::IsReadableVersion(version)) {
+        DebugErrTrace(TRACE_HERE, "Library Version %d unsuported", int(version));
+        return;
+    }
+    // Half a preset must not reach a unit: a file cut short or damaged on its way is refused
+    // whole, before its records are read. (A legacy file is older than our writer.)
+    if (version != LibraryFile::kLegacyVersion && !LibraryFile::HasWriterLayout(bytes)) {
+        DebugErrTrace(TRACE_HERE, "No factory libraries: %s is cut short or damaged", qPrintable(path));
+        return;
+    }
+    AddLibrariesFromFile(stream, LIBRARY_LOCATION_FACTORY, version == LibraryFile::kLegacyVersion);
 }
 
 void cLibraryFileManager::LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location)

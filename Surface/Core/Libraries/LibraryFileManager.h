@@ -97,6 +97,9 @@ public:
 private:
     LibraryFile::tLibraries* ListOf(eLibraryLocation location);
     void ValidateVersionString(const QString& path, eLibraryLocation location);
+    // The factory file comes with the program and is never written here: one that is missing,
+    // cut short or damaged leaves the factory list empty, with one trace.
+    void LoadFactoryFile(const QString& path);
     void LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location);
     void AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool legacy);
     bool UpdateLibraryFile(eLibraryLocation location);

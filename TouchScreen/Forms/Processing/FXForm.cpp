@@ -320,6 +320,15 @@ void cFXForm::InitBottomPanels()
 {
     mLibraryForm = new cFXLibraryForm(QString::fromLatin1(kPanelOwnerName), 130, 162, *this, this);
     AddChildForm(mLibraryForm);
+    const cFontManager* fonts = cFontManager::Instance();
+    mNoFXSendsNote = new cTextDisplay(
+        tr("This mixer has no FX sends. Use the unit as an insert (Processing, Ins A or Ins B), or add FX sends "
+           "in Setup, Mixer Config."),
+        fonts != nullptr ? fonts->mWhite14 : Font(0), this);
+    mNoFXSendsNote->setObjectName(QStringLiteral("NoFXSendsNote"));
+    mNoFXSendsNote->SetAlignment(Qt::AlignCenter);
+    mNoFXSendsNote->SetTextWrapMode(Qt::TextWordWrap);
+    mNoFXSendsNote->hide();
     for (int n = 0; n < kNumberOfUnits; ++n) {
         sUnitStrip& strip = mStrips[size_t(n)];
         for (cStyledPanel** panel : {&strip.mSendPanel, &strip.mUnitPanel, &strip.mReturnPanel, &strip.mCurrentMixPanel}) {
@@ -456,6 +465,7 @@ void cFXForm::Resize()
     mTitleToolbar->setGeometry(Scaled(0, 0, 115, 36));
     mButtonPanel->setGeometry(QRect(Scaled(0, 46, 0, 102).topLeft(), QSize(width(), Scaled(0, 0, 0, 102).height())));
     mLibraryForm->setGeometry(Scaled(10, 428, 130, 162));
+    mNoFXSendsNote->setGeometry(Scaled(160, 440, 610, 138));
     for (sUnitStrip& strip : mStrips) {
         strip.mSendPanel->setGeometry(Scaled(145, 428, 218, 162));
         strip.mUnitPanel->setGeometry(Scaled(368, 428, 80, 162));
@@ -611,10 +621,14 @@ void cFXForm::ResetBottomPanels()
     if (unit == nullptr) {
         showFour(false);
         strip.mInsertForm->hide();
+        mNoFXSendsNote->hide();
         return;
     }
     const cAudioSendPoint* source = unit->GetSendPointForFirstAudioReceivePoint();
     const int sourceType = source != nullptr ? int(source->GetSourceType()) : kSourceUnassigned;
+    // A unit fed from an FX send the mixer's configuration lacks shows "Bus Unavailable": say why
+    // and what the person can do instead.
+    mNoFXSendsNote->setVisible(sourceType == kSourceFXSend && !cFXUnit::IsSourceAvailable(source));
     if (unit->IsExpandedIO()) {
         showFour(false);
         strip.mInsertForm->hide();

@@ -103,6 +103,8 @@ public:
     cCPRHighlightWidget* GetPEQHighlight(int unit) const;
     QWidget* GetReturnTitle(int unit) const;
     cFXLibraryForm* GetLibraryForm() const { return mLibraryForm; }
+    // Shown in the bottom strip while the selected unit's input is an FX send the mixer lacks.
+    cTextDisplay* GetNoFXSendsNote() const { return mNoFXSendsNote; }
     cFlickableScrollArea* GetButtonScrollArea() const { return mButtonScrollArea; }
     cValueWidget* GetTapBox() const { return mTapBox; }
     cUserControlDriverWrapper* GetTapDriver() const { return mTapDriver; }
@@ -252,6 +254,7 @@ private:
     QWidget* mButtonContainer = nullptr;
     cFlickableScrollArea* mButtonScrollArea = nullptr;
     cFXLibraryForm* mLibraryForm = nullptr;
+    cTextDisplay* mNoFXSendsNote = nullptr;
     cValueWidget* mTapBox = nullptr;
     cUserControlDriverWrapper* mTapDriver = nullptr;
     cSwitchWidget* mFrontPanelButton = nullptr;

@@ -65,11 +65,17 @@ sLibraryFuzzOutcome RunFile(const UBYTE* data, size_t size)
 {
     sLibraryFuzzOutcome outcome;
     UBYTE version = 0;
-    const LibraryFile::tLibraries read = ReadFile(QByteArray(reinterpret_cast<const char*>(data), int(size)), version);
+    const QByteArray text(reinterpret_cast<const char*>(data), int(size));
+    const LibraryFile::tLibraries read = ReadFile(text, version);
     outcome.mItems = int(read.size());
     UBYTE again = 0;
-    const LibraryFile::tLibraries reread = ReadFile(LibraryFile::Text(read), again);
-    outcome.mConsistent = again == LibraryFile::kVersion && SameLibraries(read, reread) &&
+    const QByteArray written = LibraryFile::Text(read);
+    const LibraryFile::tLibraries reread = ReadFile(written, again);
+    // A text the layout check passes is, after its version line, exactly what the writer makes of
+    // what was read from it: the factory file's whole-or-nothing rests on that.
+    const bool layoutHolds = version != LibraryFile::kVersion || !LibraryFile::HasWriterLayout(text) ||
+                             written.mid(written.indexOf('\n') + 1) == text.mid(text.indexOf('\n') + 1);
+    outcome.mConsistent = again == LibraryFile::kVersion && SameLibraries(read, reread) && layoutHolds &&
                           std::all_of(read.begin(), read.end(), [](const auto& library) { return MessageReadsBack(*library); });
     return outcome;
 }

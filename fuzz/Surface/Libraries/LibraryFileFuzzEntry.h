@@ -16,8 +16,8 @@ struct sLibraryFuzzOutcome
     eLibraryFuzzForm mForm = LFF_FILE;
     // Libraries read from the file, or messages sent.
     int mItems = 0;
-    // A file: its libraries write and read back the same, and each that fits a message reads
-    // back from it. Messages: every list holds unique keys of its own location, the factory
+    // A file: its libraries write and read back the same, a file that passes the writer's layout
+    // check is what the writer makes of it, and each library that fits a message reads back from it. Messages: every list holds unique keys of its own location, the factory
     // file is as it was, and nothing was written outside the manager's folders.
     bool mConsistent = true;
 };

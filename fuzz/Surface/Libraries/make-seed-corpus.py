@@ -30,10 +30,17 @@ def message(method, payload):
     return bytes([method]) + struct.pack('>H', len(payload)) + payload
 
 
+FX_ECHO = (b'[Library]\n[Library Data Version]\n2\n[FX]\nEcho\n5\n[Library Object FX Unit]\na\n'
+           + b''.join(b'%x,' % byte for byte in [4, 0, 36] + list(b'Echo') + [0] * 117) + b'\n\n')
+
+
 SEEDS = {
     'version-2-file': bytes([FILE]) + b'2\n' + VOX,
     'marked-version-file': bytes([FILE]) + b'{START_KV_VERSION}2{END_KV_VERSION}\n' + VOX + VOX.replace(b'Vox', b'vox'),
     'legacy-file': bytes([FILE]) + b'1\n[Library]\nOld\nGATE\n1,2,\n3,\n\n[Library]\nIn\nInput\n1,\nzz,\n\n',
+    # A shipped FX library and the same file cut inside its data line.
+    'fx-factory-file': bytes([FILE]) + b'2\n' + FX_ECHO,
+    'fx-factory-file-cut': bytes([FILE]) + b'2\n' + FX_ECHO[:-12],
     'damaged-records': bytes([FILE]) + b'2\n[Library]\nno label\n[Library]\n[Library Data Version]\n1\n[Input]\nX\n7\n'
                        b'[Library Object Gate]\n4\n1ff,2\n',
     'changes': bytes([MESSAGES]) + message(USER_ADDED, library('Vox', 1, 1, [[1, 2, 171], []])) +

@@ -7,6 +7,8 @@
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/TemporaryStorageFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -38,6 +40,12 @@ public:
         // client links to their manager.
         surface.mLibraryFiles = {mSettings.filePath("Libraries/Factory/Library.dat"),
                                   mSettings.filePath("Libraries/User/Library.dat"), QStringLiteral("Libraries/Library.dat")};
+        if (!FactoryLibraries().isEmpty()) {
+            QDir().mkpath(mSettings.filePath("Libraries/Factory"));
+            QFile factory(surface.mLibraryFiles.mFactoryFile);
+            if (factory.open(QIODevice::WriteOnly))
+                factory.write(FactoryLibraries());
+        }
         mSurface = std::make_unique<cSurface>(surface);
         mSurface->InitialEnquiryComplete("");
         mRack.DeliverAll();
@@ -47,6 +55,14 @@ public:
         mSurface.reset();
         cDiscovery::DeleteInstance();
         mRack.TearDown();
+    }
+
+    // The factory "Library.dat" the systems built from now on ship with, as the program ships the
+    // build's; none while empty.
+    static QByteArray& FactoryLibraries()
+    {
+        static QByteArray text;
+        return text;
     }
 
     cOfflineRackAndSurface(const cOfflineRackAndSurface&) = delete;

@@ -1,6 +1,9 @@
 #include "tests/Surface/Core/Libraries/LibraryFixture.h"
 
 #include "KVNet/Core/KVNetMethods.h"
+#include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/FXUnitRecord.h"
+#include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ParameterMessaging.h"
@@ -63,6 +66,78 @@ TEST_F(LibraryFileManagerTest, StartReadsTheFilesAndCreatesAnEmptyUserFile)
     }
     // The factory file is the program's: never made here.
     EXPECT_FALSE(QFileInfo::exists(mLibraries.FactoryFile()));
+}
+
+TEST_F(LibraryFileManagerTest, AFactoryFileThatIsMissingShortOrDamagedGivesNoFactoryLibraries)
+{
+    const cLibraryData shipped = cLibraryFixture::Gate("Shipped", {1, 2, 171}, LIBRARY_LOCATION_FACTORY);
+    const cLibraryData other = cLibraryFixture::Gate("Other", {3}, LIBRARY_LOCATION_FACTORY);
+    const QByteArray whole = cLibraryFixture::FileText({&shipped, &other});
+    const struct
+    {
+        const char* mCase;
+        bool mExists;
+        QByteArray mText;
+        QStringList mNames;
+        const char* mTrace;
+    } kCases[] = {
+        {"whole", true, whole, {"Shipped", "Other"}, nullptr},
+        {"whole, with CR LF", true, QByteArray(whole).replace("\n", "\r\n"), {"Shipped", "Other"}, nullptr},
+        // A build tree runs without the program's content: a note, not an error.
+        {"missing", false, {}, {}, nullptr},
+        {"empty", true, {}, {}, "Library Version 0 unsuported"},
+        {"cut inside a data line", true, whole.left(whole.indexOf("1,2,") + 3), {}, "is cut short or damaged"},
+        {"cut after a record's name", true, whole.left(whole.indexOf("Other") + 6), {}, "is cut short or damaged"},
+        {"a slot line dropped", true, QByteArray(whole).replace("1,2,ab,\n", ""), {}, "is cut short or damaged"},
+        {"binary", true, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), {}, "Library Version 0 unsuported"},
+    };
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.mCase);
+        QFile::remove(mLibraries.FactoryFile());
+        if (entry.mExists)
+            cLibraryFixture::WriteFile(mLibraries.FactoryFile(), entry.mText);
+        mLibraries.mSystem.Log().Clear();
+        mLibraries.Build();
+        EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_FACTORY), entry.mNames);
+        // The fixture's manager has no system builder to follow a drive with: its one trace.
+        EXPECT_EQ(mLibraries.mSystem.Log().ErrorCount(), entry.mTrace != nullptr ? 2 : 1);
+        if (entry.mTrace != nullptr)
+            EXPECT_EQ(mLibraries.mSystem.Log().CountErrors(entry.mTrace), 1);
+        EXPECT_EQ(mLibraries.mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Notification, "is missing"),
+                  entry.mExists ? 0 : 1);
+        mLibraries.Destroy();
+        // The program's file is never written here, whatever it held.
+        EXPECT_EQ(QFileInfo::exists(mLibraries.FactoryFile()), entry.mExists);
+        if (entry.mExists)
+            EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.FactoryFile()), entry.mText);
+    }
+}
+
+// What the build writes beside the program: one FX library per program, each a unit record that
+// sets the program with every stored slot inside its range.
+TEST_F(LibraryFileManagerTest, TheShippedFactoryFileGivesOneFXLibraryPerProgram)
+{
+    cLibraryFixture::WriteFile(mLibraries.FactoryFile(), LibraryFile::Text(FactoryLibraryStandIns::Libraries()));
+    mLibraries.Build();
+    const QStringList names = mLibraries.Names(LIBRARY_LOCATION_FACTORY);
+    ASSERT_EQ(names.size(), int(IFX_NUMBER_OF_PROG_TYPES));
+    EXPECT_TRUE(names.contains("Echo") && names.contains("Chorus") && names.contains("Chorus 2"));
+    for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+        SCOPED_TRACE(program);
+        const cLibraryData* library = mLibraries.mManager->GetLibraryData(
+            sLibraryKey(names[int(program)], LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_FX));
+        ASSERT_NE(library, nullptr);
+        const QList<UBYTE>& record = library->GetAllLibraryData()[0];
+        ASSERT_EQ(record.size(), FXUnitRecord::kLength);
+        EXPECT_EQ(record[0], FXUnitRecord::kVersion);
+        EXPECT_EQ((record[FXUnitRecord::kType] << 8) | record[FXUnitRecord::kType + 1], int(program));
+        for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot) {
+            const int at = slot < FXUnitRecord::kSlotsPerBlock ? FXUnitRecord::kFirstValues + 2 * slot
+                                                              : FXUnitRecord::kSecondValues + 2 * (slot - FXUnitRecord::kSlotsPerBlock);
+            const UWORD value = UWORD((record[at] << 8) | record[at + 1]);
+            EXPECT_EQ(cFXProgramDefine::RangeLimitSlotValue(program, slot, value), value) << int(slot);
+        }
+    }
 }
 
 TEST_F(LibraryFileManagerTest, ClientsReceiveEachLocationsList)

@@ -1,0 +1,27 @@
+#include "QRVCommon/Shows/FactoryLibraryStandIns.h"
+
+#include "QRVCommon/FXProgramDefine.h"
+#include "QRVCommon/FXUnitRecord.h"
+
+#include <QSet>
+
+namespace FactoryLibraryStandIns {
+
+LibraryFile::tLibraries Libraries()
+{
+    LibraryFile::tLibraries libraries;
+    QSet<QString> names;
+    for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+        QString name = QString::fromLatin1(cFXProgramDefine::GetProgramName(program));
+        // Two programs share a name ("Chorus"): a key must be unique within its type.
+        for (int n = 2; names.contains(name); ++n)
+            name = QStringLiteral("%1 %2").arg(QString::fromLatin1(cFXProgramDefine::GetProgramName(program))).arg(n);
+        names.insert(name);
+        auto library = std::make_unique<cLibraryData>(name, LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_FX);
+        library->AddLibraryData(FXUnitRecord::ProgramDefaults(program), LIBRARY_OBJECT_FX_UNIT);
+        libraries.push_back(std::move(library));
+    }
+    return libraries;
+}
+
+} // namespace FactoryLibraryStandIns
