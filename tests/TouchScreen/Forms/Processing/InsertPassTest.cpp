@@ -1,6 +1,10 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
@@ -17,12 +21,14 @@
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
+#include "TouchScreen/Forms/Processing/FXLibraryForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/LauncherPassTest.h"
@@ -176,6 +182,89 @@ TEST_F(InsertPassTest, InputOnesInsertAGoesThroughKorvoSocketFiveAndBack)
                     QTest::qWait(50);
                     SavePicture(window, "pass-input-1-tessa-dynamic-eq");
                 }
+            }
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// In the running editor, offline: the FX library of input 1's insert A and insert B, each patched
+// through FX unit 4, opens from the insert form's corner.
+TEST_F(InsertPassTest, TheFXLibraryOpensOnBothInsertsThroughAnFXUnit)
+{
+    const int result = Run({
+        [&] {
+            cUIChannelSelectListener* listener = cUIManagerHolder::Instance()->GetChannelSelectListener();
+            ASSERT_NE(listener, nullptr);
+            listener->SelectChannel({CST_INPUT, 0});
+        },
+        [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return CentreProcessingForm() != nullptr; }, 5000));
+            cProcessingForm* form = CentreProcessingForm();
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            cFXUnit* unit = holder->GetFXRack()->GetFXUnit(3);
+            cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
+            const struct
+            {
+                cProcessingForm::eTabKind mTab;
+                cProcessingForm::eFormSlot mSlot;
+                cChannel::eInsertPoint mInsert;
+                const char* mPicture;
+            } kInserts[] = {
+                {cProcessingForm::TAB_INSERT_A, cProcessingForm::FORM_INSERT_A, cChannel::INSERT_A, "pass-insert-a-fx-library"},
+                {cProcessingForm::TAB_INSERT_B, cProcessingForm::FORM_INSERT_B, cChannel::INSERT_B, "pass-insert-b-fx-library"},
+            };
+            for (const auto& entry : kInserts) {
+                SCOPED_TRACE(entry.mPicture);
+                // Patched while another tab shows, as a show or another editor patches it.
+                cChannel* input = holder->GetChannelManager()->GetChannel(CST_INPUT, 0);
+                ASSERT_NE(input, nullptr);
+                sChannelInsertTargetAndSourcePoints through;
+                through.mLeftTarget = unit->GetAudioReceivePoint(0);
+                through.mRightTarget = unit->GetAudioReceivePoint(1);
+                through.mLeftSource = unit->GetAudioSendPoint(0);
+                through.mRightSource = unit->GetAudioSendPoint(1);
+                input->SetInserts(through, entry.mInsert);
+                QTest::qWait(100);
+                cTab* tab = form->GetTab(entry.mTab);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetTabBar()->GetStyledTab(tab) != nullptr; }, 5000));
+                cStyledTab* styled = form->GetTabBar()->GetStyledTab(tab);
+                QTest::mouseClick(styled, Qt::LeftButton, Qt::NoModifier, styled->rect().center());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetTabWidget()->GetActiveTab() == tab; }, 5000));
+                auto* insert = qobject_cast<cInsertForm*>(form->GetBlockForm(entry.mSlot));
+                ASSERT_NE(insert, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return insert->GetShownFXUnit() == unit; }, 5000));
+                cFXLibraryForm* library = insert->GetFXLibraryForm();
+                ASSERT_NE(library, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible(); }, 5000));
+
+                const size_t before = mLog.EntryCount();
+                cSwitchWidget* open = library->GetLibrarySwitch();
+                QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, open->rect().center());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return library->GetPopup()->isVisible(); }, 2000))
+                    << "the popup is on the screen";
+                EXPECT_EQ(mLog.CountErrorsSince(before, "Request to AddToLocalLayer"), 0);
+                QTest::qWait(400);
+                SavePicture(cApplication::Get()->GetUserInterfaceDialog(), entry.mPicture);
+                library->SetPopupState(false);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !library->GetPopup()->isVisible(); }, 2000));
+
+                // The surface's library key opens it as well.
+                auto* key = qobject_cast<cLibraryFormIntermediate*>(holder->GetLibraryFormIntermediate());
+                ASSERT_NE(key, nullptr);
+                const size_t beforeKey = mLog.EntryCount();
+                Q_EMIT key->LibrarySwitchStatusChanged(true);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return library->GetPopup()->isVisible(); }, 2000));
+                EXPECT_EQ(mLog.CountErrorsSince(beforeKey, "Request to AddToLocalLayer"), 0);
+                Q_EMIT key->LibrarySwitchStatusChanged(false);
+                library->SetPopupState(false);
+
+                sChannelInsertTargetAndSourcePoints none;
+                none.mLeftTarget = none.mRightTarget = points->GetNullReceivePoint();
+                none.mLeftSource = none.mRightSource = points->GetDefaultSendPoint();
+                input->SetInserts(none, entry.mInsert);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return insert->GetShownFXUnit() == nullptr; }, 5000));
             }
             CloseMainWindow();
         },
