@@ -183,10 +183,14 @@ void cChannelStripWithMeters::LinkMainMeter(sMeterPoint point)
 {
     if (mMainMeterDriver == nullptr)
         return;
-    // A stereo strip's right bar reads the meter of the same point on the pair's right leg.
+    // A stereo strip's right bar reads the meter of the same point on the pair's right leg. The
+    // channel's own main meter is the pair's own too: an FX send's or return's right leg is the
+    // same unit on another meter type, not the next number of this one.
     UWORD right = 0;
     const cChannel* pair = mMeterChannel != nullptr ? mMeterChannel->GetPairedChannel() : nullptr;
-    if (mMainMeterDriver->IsStereo() && pair != nullptr) {
+    if (mMainMeterDriver->IsStereo() && pair != nullptr && point == mMeterChannel->GetMainMeterPoint()) {
+        right = cMeteringUtility::GetParamPoint(pair->GetMainMeterPoint());
+    } else if (mMainMeterDriver->IsStereo() && pair != nullptr) {
         const int number =
             int(point.mTypeNumber) + int(pair->GetChannelNumber()) - int(mMeterChannel->GetChannelNumber());
         if (number >= 0 && number < int(cMeteringUtility::GetMaxNumberWithinType(point.mMeterType)))

@@ -216,6 +216,8 @@ public:
     QString GetLeftAudioObjectName() const;
     bool IsLeftLinked() const { return mLeftLink.mLinked; }
     bool IsRightLinked() const { return mRightLink.mLinked; }
+    UWORD LeftParameter() const { return mLeftLink.mParameter; }
+    UWORD RightParameter() const { return mRightLink.mParameter; }
 
 public Q_SLOTS:
     void MeterWidgetAboutToBeDeleted();

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QRVCommon/MeteringUtility.h"
 #include "tests/QRVQtGUIComponents/ChannelStrips/ChannelChanges.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -159,6 +160,24 @@ TEST_F(ChannelStripWithMetersTest, AStereoPairShowsBothLegsMeters)
     EXPECT_TRUE(mono->GetMainMeterDriver()->IsLeftLinked());
     EXPECT_FALSE(mono->GetMainMeterDriver()->IsRightLinked());
     SavePicture(pair, "strip-with-meters-stereo");
+}
+
+// An FX return's right leg is its own unit on the right-hand meter type, up to the last unit.
+TEST_F(ChannelStripWithMetersTest, AnFXReturnsRightBarReadsItsOwnUnitsRightLeg)
+{
+    for (const int number : {0, 15}) {
+        SCOPED_TRACE(number);
+        cChannel* fxReturn = Channel(CST_FX_RETURN, number);
+        ASSERT_NE(fxReturn, nullptr);
+        ASSERT_NE(fxReturn->GetPairedChannel(), nullptr);
+        Log().Clear();
+        cChannelStripWithMeters* strip = Strip(fxReturn);
+        EXPECT_EQ(Log().CountErrors("has no right-hand meter"), 0);
+        ASSERT_TRUE(strip->GetMainMeter()->IsStereo());
+        const UBYTE unit = fxReturn->GetFXUnitNumber();
+        EXPECT_EQ(strip->GetMainMeterDriver()->LeftParameter(), cMeteringUtility::GetParamPoint(MT_FX_INPUT_10, unit));
+        EXPECT_EQ(strip->GetMainMeterDriver()->RightParameter(), cMeteringUtility::GetParamPoint(MT_FX_INPUT_11, unit));
+    }
 }
 
 TEST_F(ChannelStripWithMetersTest, TheCompressorMeterTopStaysOnTheZeroMarkAsTheStripGrows)
