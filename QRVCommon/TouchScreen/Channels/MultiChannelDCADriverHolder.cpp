@@ -9,10 +9,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(QObject* parent)
@@ -25,6 +24,8 @@ cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(QObject* parent)
             &cMultiChannelDCADriverHolder::MixerConfigurationChanged, Qt::QueuedConnection);
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
             &cMultiChannelDCADriverHolder::InputConfigurationChanged, Qt::QueuedConnection);
+    mRebuildTimer.setInterval(1);
+    connect(&mRebuildTimer, &QTimer::timeout, this, &cMultiChannelDCADriverHolder::TryReconstruct);
     Reconstruct();
     QTimer::singleShot(kCreateAllDriversDelayMs, this, &cMultiChannelDCADriverHolder::CreateAllDrivers);
 }
@@ -50,27 +51,57 @@ void cMultiChannelDCADriverHolder::DeleteAllDrivers()
 
 void cMultiChannelDCADriverHolder::Reconstruct()
 {
+    mRebuildWait.start();
+    // Without drivers no link of the builder names one: nothing to wait for. That is the case at
+    // start, while the builder is busiest.
+    if (!HasDrivers()) {
+        FinishReconstruct();
+        return;
+    }
+    // Links still being made would name drivers about to go, so the rebuild waits for the builder;
+    // it waits on a timer, never holding the screen, and a builder that never settles is given up
+    // on after a bound (the deletion is safe under the lock anyway). Until then the views keep the
+    // relevant channels and drivers they have, which still agree.
+    if (!mRebuildTimer.isActive())
+        mRebuildTimer.start();
+}
+
+bool cMultiChannelDCADriverHolder::HasDrivers() const
+{
+    return std::any_of(mDrivers.begin(), mDrivers.end(),
+                       [](const QList<cQtSignalSlotSwitchDriver*>& drivers) { return !drivers.isEmpty(); });
+}
+
+void cMultiChannelDCADriverHolder::TryReconstruct()
+{
+    const cSystemBuilder* builder = gSystemBuilder.Load();
+    const bool busy = builder != nullptr && builder->IsBusy();
+    if (busy && mRebuildWait.elapsed() < kBuilderIdleWaitMs)
+        return;
+    mRebuildTimer.stop();
+    if (busy)
+        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms", kBuilderIdleWaitMs);
+    FinishReconstruct();
+}
+
+void cMultiChannelDCADriverHolder::FinishReconstruct()
+{
     const QList<eChannelStripType> types = cRoutingManager::GetRelevantChannelTypesDCA(sRoutingParams::DCA);
     mRelevantChannels.clear();
     mDriverMap.clear();
     if (const cChannelManager* channels = Channels())
         for (eChannelStripType type : types)
             mRelevantChannels.append(channels->GetChannels(type));
-
-    // Links still being made would name drivers about to go; a builder that never settles must
-    // not hold the screen, so the wait is bounded and the deletion is safe under the lock anyway.
-    QElapsedTimer waited;
-    waited.start();
-    const cSystemBuilder* builder = gSystemBuilder.Load();
-    while (builder != nullptr && builder->IsBusy() && waited.elapsed() < kBuilderIdleWaitMs)
-        QThread::msleep(1);
-    if (builder != nullptr && builder->IsBusy())
-        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms", kBuilderIdleWaitMs);
     {
         cMessagesPollLocker lock;
         DeleteAllDrivers();
     }
     Q_EMIT ResyncRequired();
+}
+
+bool cMultiChannelDCADriverHolder::IsReconstructPending() const
+{
+    return mRebuildTimer.isActive();
 }
 
 void cMultiChannelDCADriverHolder::CreateDriversOnDemand(int dca)

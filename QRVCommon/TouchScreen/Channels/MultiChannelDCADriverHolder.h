@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -24,7 +26,8 @@ public:
     static constexpr int kNumberOfDCAs = 24;
     static constexpr int kCreateAllDriversDelayMs = 2000;
     // How long a rebuild waits for the system builder to finish its links before it deletes the
-    // drivers anyway, under the messages-poll lock.
+    // drivers anyway, under the messages-poll lock. The wait is polled on a timer: the screen
+    // goes on meanwhile.
     static constexpr int kBuilderIdleWaitMs = 1000;
 
     // The channel manager, the routing rules and the configuration signals are the UI manager
@@ -39,7 +42,10 @@ public:
 
     void CreateDriversOnDemand(int dca);
     void CreateDriverAssignments(int dca);
+    // Takes the relevant channels anew and drops every driver, at once when there are none, else
+    // once the system builder is idle (or the wait's bound has passed); then ResyncRequired.
     void Reconstruct();
+    bool IsReconstructPending() const;
 
 Q_SIGNALS:
     void DriverValueChanged(int DCA, cChannel* RelevantChannel, int RelevantChannelIndex, bool Value);
@@ -60,9 +66,14 @@ private:
 
     cChannelManager* Channels() const;
     void DeleteAllDrivers();
+    bool HasDrivers() const;
+    void TryReconstruct();
+    void FinishReconstruct();
 
     std::unique_ptr<cRoutingManager> mRouting;
     QList<cChannel*> mRelevantChannels;
     std::array<QList<cQtSignalSlotSwitchDriver*>, kNumberOfDCAs> mDrivers;
     QMap<const QObject*, sDriverPlace> mDriverMap;
+    QTimer mRebuildTimer;
+    QElapsedTimer mRebuildWait;
 };

@@ -59,6 +59,17 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // A rebuild that waits for the system builder finishes on its timer.
+    void DeliverUntilRebuilt()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Deliver();
+        while (mHolder->IsReconstructPending() && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            sRack->DeliverAll();
+        }
+    }
     static bool DriverExists(int dca, int index)
     {
         char name[64];
@@ -156,45 +167,73 @@ TEST_F(MultiChannelDCADriverHolderTest, ReconfigurationDropsTheDriversUnlessASho
     EXPECT_TRUE(DriverExists(5, 0));
 
     Q_EMIT cUIManagerHolder::Instance()->InputConfigurationChanged();
-    Deliver();
+    DeliverUntilRebuilt();
     EXPECT_EQ(resync.size(), 1);
     EXPECT_FALSE(DriverExists(5, 0));
     mHolder->GetOnChannelList(5, indexes);
     EXPECT_TRUE(DriverExists(5, 0)) << "made again on the next use";
 
     Q_EMIT cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
-    Deliver();
+    DeliverUntilRebuilt();
     EXPECT_EQ(resync.size(), 2);
     EXPECT_FALSE(DriverExists(5, 0));
 }
 
-// The drivers wait for the links being made before they go, but a builder that never settles does
-// not hold the screen: the rebuild goes on after a bounded wait, under the messages-poll lock.
-TEST_F(MultiChannelDCADriverHolderTest, RebuildGoesOnWhenTheSystemBuilderNeverSettles)
+// The drivers wait for the links being made before they go, without holding the screen, and a
+// builder that never settles is given up on after a bound; with no drivers there is nothing to
+// wait for (a busy builder at start, or after a show recall, raised an internal error before).
+TEST_F(MultiChannelDCADriverHolderTest, ARebuildWaitsForTheSystemBuilderOnlyForDriversAndNeverHoldsTheScreen)
 {
-    QList<int> indexes;
-    mHolder->GetOnChannelList(6, indexes);
-    Deliver();
     cSystemBuilder* builder = gSystemBuilder.Load();
     sParameterLinkingCommand command;
     command.SetSourcePath("No Such Rack Object");
     command.SetDestinationPath("MultiChannel DCA Member 6 0");
     command.mSourceParam = 0x1000;
     command.mDestParam = 0x1000;
+    QSignalSpy resync(mHolder.get(), &cMultiChannelDCADriverHolder::ResyncRequired);
+
+    // No drivers yet: the rebuild is done at once, whatever the builder does.
     builder->AddLinkCommandToList(command, false);
     ASSERT_TRUE(builder->IsBusy());
-    QSignalSpy resync(mHolder.get(), &cMultiChannelDCADriverHolder::ResyncRequired);
     Log().Clear();
+    mHolder->Reconstruct();
+    EXPECT_FALSE(mHolder->IsReconstructPending());
+    EXPECT_EQ(resync.size(), 1);
+    EXPECT_EQ(Log().CountErrors("System builder still busy"), 0);
+    builder->AbortAllLinksAndExitbusy();
+    Deliver();
 
+    QList<int> indexes;
+    mHolder->GetOnChannelList(6, indexes);
+    Deliver();
+    ASSERT_TRUE(DriverExists(6, 0));
+    builder->AddLinkCommandToList(command, false);
+    ASSERT_TRUE(builder->IsBusy());
     QElapsedTimer clock;
     clock.start();
     mHolder->Reconstruct();
-    EXPECT_LT(clock.elapsed(), 3 * cMultiChannelDCADriverHolder::kBuilderIdleWaitMs);
-    EXPECT_EQ(resync.size(), 1);
+    EXPECT_LT(clock.elapsed(), 100) << "the caller goes on";
+    EXPECT_TRUE(mHolder->IsReconstructPending());
+    EXPECT_TRUE(DriverExists(6, 0)) << "kept while the builder may still name them";
+    // The builder's messages held back: it stays busy.
+    while (mHolder->IsReconstructPending() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_GE(clock.elapsed(), cMultiChannelDCADriverHolder::kBuilderIdleWaitMs);
+    EXPECT_EQ(resync.size(), 2);
     EXPECT_FALSE(DriverExists(6, 0));
     EXPECT_EQ(Log().CountErrors("System builder still busy"), 1);
     builder->AbortAllLinksAndExitbusy();
     Deliver();
+
+    // A builder that settles lets the rebuild go on at once, with no trace.
+    mHolder->GetOnChannelList(6, indexes);
+    Deliver();
+    Log().Clear();
+    mHolder->Reconstruct();
+    DeliverUntilRebuilt();
+    EXPECT_EQ(resync.size(), 3);
+    EXPECT_FALSE(DriverExists(6, 0));
+    EXPECT_EQ(Log().CountErrors("System builder still busy"), 0);
 }
 
 TEST_F(MultiChannelDCADriverHolderTest, EveryDCAsDriversAreMadeTwoSecondsAfterStart)
