@@ -249,11 +249,11 @@ TEST_F(EventLogFormTest, EachViewShowsItsLevelsNewestFirst)
     EXPECT_FALSE(mLog->GetCopyButton()->isEnabled()) << "no drive";
 
     mLog->EventSlot(At(0, "Show stored", 1), EVENT_LOG_SOURCE_LOCAL, "Vantor");
-    mLog->EventSlot(At(2, "DSP lost", 2), EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo");
+    mLog->EventSlot(At(2, "DSP lost\t(StageBox/Core/AudioCore/DSP.cpp:12)", 2), EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo");
     mLog->EventSlot(At(3, "Scene 4 recalled", 3), EVENT_LOG_SOURCE_LOCAL, "Vantor");
     mLog->EventSlot(At(4, "Fan stopped", 4), EVENT_LOG_SOURCE_REMOTE_SURFACE, "Surface");
     mLog->EventSlot(At(1, "USB drive found", 5), EVENT_LOG_SOURCE_REMOTE_TOUCH_SCREEN, "TouchScreen");
-    const QStringList history{"TouchScreen - USB drive found", "Surface - Fan stopped", "Korvo - Internal Error",
+    const QStringList history{"TouchScreen - USB drive found", "Surface - Fan stopped", "Korvo - Internal Error: DSP lost",
                               "Vantor - Show stored"};
     EXPECT_EQ(Listed(), history);
     SavePicture(&mDialog, "EventLogFormHistory");
@@ -261,7 +261,7 @@ TEST_F(EventLogFormTest, EachViewShowsItsLevelsNewestFirst)
     QSignalSpy types(mLog.data(), &cEventLogForm::FormTypeChanged);
     mLog->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
     EXPECT_EQ(Listed(), (QStringList{"TouchScreen - USB drive found", "Surface - Fan stopped",
-                                     "Vantor - Scene 4 recalled", "Korvo - DSP lost", "Vantor - Show stored"}));
+                                     "Vantor - Scene 4 recalled", "Korvo - DSP lost\t(StageBox/Core/AudioCore/DSP.cpp:12)", "Vantor - Show stored"}));
     EXPECT_EQ(mLog->GetClearButton()->GetLabelText(), QStringLiteral("Delete Logs"));
     EXPECT_EQ(mLog->GetOptions()->GetButton()->GetLabelText(), QStringLiteral("Show history"))
         << "the menu offers the other view, whoever chose this one";
@@ -453,7 +453,7 @@ TEST_F(EventLogFormTest, CentresOnTheMostRecentErrorOfASource)
         const char* mSelected;
     } cases[] = {
         {0, nullptr},                   {1, "Vantor - own error"}, {2, "Vantor - own error"},
-        {3, "Korvo - Internal Error"},  {5, nullptr},              {6, nullptr},
+        {3, "Korvo - Internal Error: korvo error"},  {5, nullptr},              {6, nullptr},
         {7, nullptr},
     };
     for (const auto& c : cases) {
