@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 
@@ -78,10 +79,35 @@ cEventLogListItem::sColumns cEventLogListItem::Columns(const QRect& row)
     return columns;
 }
 
+QFont cEventLogListItem::FittedFont(const QFont& font, const QString& text, int width)
+{
+    QFont fitted = font;
+    const int wanted = QFontMetrics(font).horizontalAdvance(text);
+    if (wanted <= width || wanted <= 0)
+        return fitted;
+    // The column keeps its size; the text gives way.
+    const double factor = double(width) / double(wanted);
+    if (font.pixelSize() > 0)
+        fitted.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
+    else
+        fitted.setPointSizeF(std::max(1.0, font.pointSizeF() * factor));
+    // Rounding can leave it a pixel wide.
+    for (int step = 0; step < 8 && QFontMetrics(fitted).horizontalAdvance(text) > width; ++step) {
+        if (fitted.pixelSize() > 1)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        else if (fitted.pointSizeF() > 1.0)
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    }
+    return fitted;
+}
+
 void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
 {
     const sColumns columns = Columns(rect);
+    painter.save();
+    painter.setFont(FittedFont(painter.font(), mDay, columns.mDay.width()));
     painter.drawText(columns.mDay, Qt::AlignHCenter | Qt::AlignVCenter, mDay);
+    painter.restore();
     painter.drawText(columns.mClock, Qt::AlignHCenter | Qt::AlignVCenter, mClock);
     if (!mIcon.isNull())
         painter.drawPixmap(columns.mIcon, mIcon);

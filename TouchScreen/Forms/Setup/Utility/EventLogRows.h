@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
@@ -43,6 +44,9 @@ public:
         QRect mText;
     };
     static sColumns Columns(const QRect& row);
+    // The font a column's text is drawn in: the painter's own, made smaller when the text would
+    // not fit the column's width ("Wednesday" in the day column).
+    static QFont FittedFont(const QFont& font, const QString& text, int width);
 
 private:
     QDateTime mTime;

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -212,6 +214,24 @@ protected:
     std::unique_ptr<cUSBHotPlugFileManager> mUSB;
     QPointer<cEventLogForm> mLog;
 };
+
+// The longest day name fits the day column at its size; a short one keeps the list's font.
+TEST_F(EventLogFormTest, EveryDayNameFitsTheDayColumn)
+{
+    const QFont font = mLog->GetListbox()->font();
+    const int width = cEventLogListItem::Columns(QRect(0, 0, 700, 40)).mDay.width();
+    for (int day = 1; day <= 7; ++day) {
+        const QString name = QLocale().dayName(day, QLocale::LongFormat);
+        SCOPED_TRACE(name.toStdString());
+        const QFont fitted = cEventLogListItem::FittedFont(font, name, width);
+        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(name), width);
+        if (QFontMetrics(font).horizontalAdvance(name) <= width)
+            EXPECT_EQ(fitted, font);
+    }
+    mLog->EventSlot(Event(2, "Wednesday's error", QDateTime(QDate(2026, 12, 30), QTime(9, 30))), EVENT_LOG_SOURCE_LOCAL,
+                    "Vantor");
+    SavePicture(&mDialog, "EventLogFormWednesday");
+}
 
 TEST_F(EventLogFormTest, TheListSortsNewestFirstStablyWithInvalidTimesLast)
 {
