@@ -127,6 +127,50 @@ QSize cPopupMessage::GetButtonSize(int requestedWidth)
     return QSize(Scaled(width), Scaled(30));
 }
 
+QStringList cPopupMessage::WrapToWidth(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    if (fits(text))
+        return {text};
+    // Pieces that end at a blank or a separator.
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : text) {
+        piece += c;
+        if (c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+            pieces += piece;
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        pieces += piece;
+    QStringList lines;
+    QString line;
+    const auto flush = [&lines, &line] {
+        const QString done = line.trimmed();
+        if (!done.isEmpty())
+            lines += done;
+        line.clear();
+    };
+    for (const QString& next : pieces) {
+        if (fits(line + next)) {
+            line += next;
+            continue;
+        }
+        flush();
+        line = next;
+        // A piece wider than a line on its own is cut where the line is full.
+        while (!fits(line) && line.size() > 1) {
+            int length = line.size() - 1;
+            while (length > 1 && !fits(line.left(length)))
+                --length;
+            lines += line.left(length);
+            line = line.mid(length);
+        }
+    }
+    flush();
+    return lines;
+}
+
 void cPopupMessage::Init(const QString& title, const QString& text, const sButtonDetail* buttons, eMessageIcon icon,
                          bool withProgressBar)
 {
@@ -143,8 +187,19 @@ void cPopupMessage::Init(const QString& title, const QString& text, const sButto
         width += iconPicture.width() + Scaled(20);
     }
 
+    // A line wider than the screen is broken, at a blank or a path's separator where it can be,
+    // so that the message is whole: a file's path is often the widest thing in it.
+    const int widest = mScreenSize.width() - Scaled(40);
+    cTextDisplay probe(QString(), fonts->mWhite13);
+    const auto fits = [&probe, widest](const QString& candidate) {
+        probe.SetText(candidate);
+        return probe.sizeHint().width() <= widest;
+    };
+    QStringList parts;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        parts += WrapToWidth(paragraph, fits);
+
     QList<cTextDisplay*> lines;
-    const QStringList parts = text.split(QLatin1Char('\n'));
     for (int index = 0; index < parts.size(); ++index) {
         cTextDisplay* line = new cTextDisplay(parts[index], fonts->mWhite13, this);
         line->setObjectName(QStringLiteral("Message Label Line %1").arg(index + 1));

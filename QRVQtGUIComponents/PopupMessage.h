@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class cProgressBar;
 class cTextDisplay;
@@ -96,6 +99,9 @@ public:
 
     // Width and height of a button asked for with a requested width, at the current scale.
     static QSize GetButtonSize(int requestedWidth);
+    // The text as lines that each fit: broken after a blank or a path separator where it can be,
+    // else where the line is full. A text that fits stays one line.
+    static QStringList WrapToWidth(const QString& text, const std::function<bool(const QString&)>& fits);
 
 Q_SIGNALS:
     void PopupResult(cPopupMessage* Source, eMessageResult Result);

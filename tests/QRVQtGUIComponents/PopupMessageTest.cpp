@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,43 @@ TEST_F(PopupMessageTest, LinesAndButtonsFollowTheLayoutRules)
     EXPECT_EQ(buttons[2]->x(), 3 * expectedGap + 220);
     EXPECT_EQ(three.Location().topLeft(), QPoint((1000 - width) / 2, (1000 - three.height()) / 2));
 
+}
+
+// A line wider than the screen is broken into whole lines that fit: after a blank or a path's
+// separator where it can be, else where the line is full; the box grows to hold them.
+TEST_F(PopupMessageTest, ALineWiderThanTheScreenIsWrappedWhole)
+{
+    const auto fitsTen = [](const QString& line) { return line.size() <= 10; };
+    const struct
+    {
+        const char* mText;
+        QStringList mLines;
+    } kCases[] = {
+        {"short", {"short"}},
+        {"one two three four", {"one two", "three four"}},
+        {"/a/bb/ccc/dddd", {"/a/bb/ccc/", "dddd"}},
+        {"abcdefghijklmnopqrstuvwxyz", {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+    };
+    for (const auto& entry : kCases)
+        EXPECT_EQ(cPopupMessage::WrapToWidth(QString::fromLatin1(entry.mText), fitsTen), entry.mLines) << entry.mText;
+
+    const QString path = QStringLiteral("/home/engineer/Library/Application Support/Kelvane/QRVV1.71/"
+                                        "QRVPersistentData/Vantor/EventLogs/EventLog.txt");
+    const QString text = QStringLiteral("The event log file %1 cannot be written: Permission denied").arg(path);
+    cPopupMessage popup(mForm, "Event Log Not Written", text, POPUP_BUTTONS_OK, POPUP_ICON_ERROR, false, true);
+    EXPECT_LE(popup.width(), 1024);
+    const QList<cTextDisplay*> lines = popup.findChildren<cTextDisplay*>(QRegularExpression("^Message Label Line"));
+    ASSERT_GE(lines.size(), 2);
+    QString joined;
+    for (cTextDisplay* line : lines) {
+        EXPECT_GE(line->x(), 0);
+        EXPECT_LE(line->geometry().right(), popup.width());
+        EXPECT_LT(line->geometry().bottom(), popup.height() - 40) << "above the button";
+        joined += line->GetText();
+    }
+    EXPECT_EQ(QString(joined).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' '))) << "nothing lost";
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    popup.grab().save(QStringLiteral(PICTURES_DIR "/popup-wrapped-path.png"));
 }
 
 TEST(PopupButtonSizeTest, RequestedWidthsPickAWidthByScaledThresholds)
