@@ -31,6 +31,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QQmlContext>
@@ -38,7 +40,27 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A message box sizes itself for words: a path has none, and would be cut or broken at random.
+// The box is made wide enough for the line, as far as the screen allows.
+void WidenToHoldLine(QMessageBox& box, const QString& line)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    const int available = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : 800;
+    // The icon's column and the margins come on top of the text's own width.
+    const int wanted = QFontMetrics(box.font()).horizontalAdvance(line) + 120;
+    grid->addItem(new QSpacerItem(std::min(wanted, available), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 namespace {
 
@@ -321,10 +343,12 @@ void cApplication::openHelpManual()
     const QString path = QDir::toNativeSeparators(manual);
     const QString reason = exists ? QStringLiteral("No application could open the help file")
                                   : QStringLiteral("Help file does not exist");
-    DebugErrTrace(TRACE_HERE, "%s: %s", qUtf8Printable(reason), qUtf8Printable(path));
+    // What this machine lacks, told to the person: not an internal error of the program.
+    DebugNotifTrace(TRACE_HERE, "%s: %s", qUtf8Printable(reason), qUtf8Printable(path));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), reason, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("HelpManualError"));
     box.setInformativeText(path);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    WidenToHoldLine(box, path);
     box.exec();
 }

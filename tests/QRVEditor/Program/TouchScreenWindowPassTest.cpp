@@ -12,10 +12,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QQuickItem>
+#include <QScreen>
 #include <QTest>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 
 #include <functional>
@@ -156,28 +160,42 @@ TEST_F(TouchScreenWindowPassTest, ADamagedStoredGeometryOpensTheWindowFullScreen
               1);
 }
 
-// The help manual this test's program folder lacks is named in the error, on a line of its own,
-// and traced.
+// The help manual this test's program folder lacks is named in the error, on a whole line of its
+// own in a box wide enough for it, and noted, not raised as an internal error.
 TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
 {
     const int result = Run({
         [&] {
             QString text;
             QString path;
+            int pathLabelWidth = 0;
+            int pathWidth = 0;
             QTimer answer;
             QObject::connect(&answer, &QTimer::timeout, [&] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     text = box->text();
                     path = box->informativeText();
+                    for (QLabel* label : box->findChildren<QLabel*>())
+                        if (label->text() == path) {
+                            pathLabelWidth = label->contentsRect().width();
+                            pathWidth = QFontMetrics(label->font()).horizontalAdvance(path);
+                        }
+                    box->grab().save(QStringLiteral(PICTURES_DIR "/pass-help-manual-missing.png"));
                     box->done(QMessageBox::Ok);
                 }
             });
             answer.start(20);
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
             cApplication::Get()->openHelpManual();
             EXPECT_EQ(text, QStringLiteral("Help file does not exist"));
             EXPECT_EQ(path, QDir::toNativeSeparators(cFileLocations::EditorHelpManual()));
             EXPECT_TRUE(path.endsWith(QStringLiteral("OrvexVantorHelp.pdf"))) << path.toStdString();
-            EXPECT_EQ(mLog.CountErrors(("Help file does not exist: " + path).toStdString()), 1);
+            EXPECT_GE(pathLabelWidth, pathWidth) << "the path on one whole line";
+            // The machine lacks the file or a viewer: the person is told, the program has no fault.
+            EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Notification,
+                                        ("Help file does not exist: " + path).toStdString()),
+                      1);
+            EXPECT_EQ(mLog.CountErrors("Help file does not exist"), 0);
             CloseMainWindow();
         },
     });
