@@ -31,6 +31,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -267,25 +269,40 @@ bool cApplicationLauncher::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+namespace {
+
+// Whether the window's own area lies whole on one screen: a window placed under a title bar the
+// server never drew (a bare X server) hangs its bottom off the screen.
+bool FitsAScreen(const QRect& area)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&area](const QScreen* screen) { return screen->geometry().contains(area); });
+}
+
+} // namespace
+
 void cApplicationLauncher::SetMainWindowGeometry()
 {
     const QByteArray geometry = QSettings().value(kMainWindowGeometryKey).toByteArray();
     // A stored geometry Qt cannot read (a hand-edited or truncated settings file) is as good as
     // none: the window opens as on a first start rather than at its minimum size.
-    const bool restored = !geometry.isEmpty() && mMainWindow->restoreGeometry(geometry);
+    bool restored = !geometry.isEmpty() && mMainWindow->restoreGeometry(geometry);
     if (!geometry.isEmpty() && !restored)
         DebugErrTrace(TRACE_HERE, "Setting %s holds no window geometry Qt can read: the window opens full screen",
                       kMainWindowGeometryKey);
+    // A place that does not fit the screens of this start (another screen, or a frame the server
+    // did not draw) is not kept either.
+    if (restored && !(mMainWindow->windowState() & Qt::WindowFullScreen) && !FitsAScreen(mMainWindow->geometry())) {
+        const QRect area = mMainWindow->geometry();
+        DebugNotifTrace(TRACE_HERE, "The stored window place %d,%d %dx%d does not fit the screen: the window opens full "
+                        "screen", area.x(), area.y(), area.width(), area.height());
+        restored = false;
+    }
     if (!restored) {
         QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect screenGeometry = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-        const QRect frame = mMainWindow->frameGeometry();
-        const QRect client = mMainWindow->geometry();
-        const int excessWidth = frame.width() - client.width();
-        const int excessHeight = frame.height() - client.height();
-        const int top = client.y() - frame.y();
-        mMainWindow->setGeometry(excessWidth / 2, top, screenGeometry.width() - excessWidth,
-                                 screenGeometry.height() - excessHeight);
+        mMainWindow->setWindowState(mMainWindow->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        mMainWindow->setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
         mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
     }
     mMainWindow->setMinimumSize(800, 600);

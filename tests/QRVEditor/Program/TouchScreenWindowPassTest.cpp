@@ -148,16 +148,48 @@ QRectF SceneRect(QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// A stored window geometry Qt cannot read opens the window as on a first start, full screen,
-// and says so once.
-TEST_F(TouchScreenWindowPassTest, ADamagedStoredGeometryOpensTheWindowFullScreen)
+// The stored window place is taken when it fits the screen; one Qt cannot read, or one that
+// hangs off the screen (the place a bare X server gives under a title bar it never draws), opens
+// the window as on a first start, full screen over the whole screen, and says so once.
+TEST_F(TouchScreenWindowPassTest, AStoredGeometryIsTakenOnlyWhenItIsWholeOnTheScreen)
 {
-    QSettings().setValue("MainWindowGeometry", QByteArray("\x01\xd9\xd0\xcb damaged"));
-    cApplicationLauncher launcher;
-    EXPECT_TRUE(launcher.GetMainWindow()->windowState() & Qt::WindowFullScreen);
-    EXPECT_EQ(mLog.CountErrors("Setting MainWindowGeometry holds no window geometry Qt can read: the window opens "
-                               "full screen"),
-              1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto stored = [](const QRect& place) {
+        QWidget window;
+        window.setGeometry(place);
+        return window.saveGeometry();
+    };
+    const QRect fits(screen.x() + 40, screen.y() + 60, 800, 600);
+    const struct
+    {
+        const char* mCase;
+        QByteArray mGeometry;
+        bool mFullScreen;
+        const char* mError;
+        const char* mNote;
+    } kCases[] = {
+        {"fits", stored(fits), false, nullptr, nullptr},
+        {"damaged", QByteArray("\x01\xd9\xd0\xcb damaged"), true,
+         "Setting MainWindowGeometry holds no window geometry Qt can read: the window opens full screen", nullptr},
+        {"20 px low", stored(QRect(screen.x(), screen.y() + 20, screen.width(), screen.height())), true, nullptr,
+         "does not fit the screen: the window opens full screen"},
+        {"off to the right", stored(QRect(screen.right() - 100, screen.y() + 10, 800, 600)), true, nullptr,
+         "does not fit the screen"},
+    };
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.mCase);
+        mLog.Clear();
+        QSettings().setValue("MainWindowGeometry", entry.mGeometry);
+        cApplicationLauncher launcher;
+        QWidget* window = launcher.GetMainWindow();
+        EXPECT_EQ(bool(window->windowState() & Qt::WindowFullScreen), entry.mFullScreen);
+        EXPECT_EQ(window->geometry(), entry.mFullScreen ? screen : fits);
+        EXPECT_EQ(mLog.ErrorCount(), entry.mError != nullptr ? 1 : 0);
+        if (entry.mError != nullptr)
+            EXPECT_EQ(mLog.CountErrors(entry.mError), 1);
+        if (entry.mNote != nullptr)
+            EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Notification, entry.mNote), 1);
+    }
 }
 
 // The help manual this test's program folder lacks is named in the error, on a whole line of its
