@@ -21,20 +21,25 @@ unsigned NonVolatileStorageTraceAddress(quint64 address)
 
 } // namespace
 
-cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& path, qint64 size, bool reset, bool align)
+cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& path, qint64 size, bool reset, bool align,
+                                                       eAccess access)
     : mSizeOfSRAM(size)
     , mFile(path)
     , mAlign(align)
+    , mReadOnly(access == ACCESS_READ_ONLY)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!mReadOnly)
+        QDir().mkpath(QFileInfo(path).absolutePath());
     OpenAndMap(reset);
 }
 
 void cNonVolatileStorageManager::OpenAndMap(bool reset)
 {
-    if (!mFile.open(QIODevice::ReadWrite)) {
-        DebugErrTrace(TRACE_HERE, "Could not create SRAM File: %s\n%s", qPrintable(mFile.errorString()),
-                      qPrintable(mFile.fileName()));
+    if (mReadOnly || !mFile.open(QIODevice::ReadWrite)) {
+        const QString why = mReadOnly ? QStringLiteral("opened read-only") : mFile.errorString();
+        if (mFile.exists() && OpenReadOnly(reset, why))
+            return;
+        DebugErrTrace(TRACE_HERE, "Could not create SRAM File: %s\n%s", qPrintable(why), qPrintable(mFile.fileName()));
         return;
     }
     mFile.flush();
@@ -67,9 +72,31 @@ void cNonVolatileStorageManager::OpenAndMap(bool reset)
     mNextFreeAddress = mapping;
 }
 
+// A file that cannot be written still holds what was stored: the program runs on a private copy
+// of it, which changes do not reach, and says so once.
+bool cNonVolatileStorageManager::OpenReadOnly(bool reset, const QString& why)
+{
+    if (!mFile.isOpen() && !mFile.open(QIODevice::ReadOnly))
+        return false;
+    mReadOnly = true;
+    DebugNotifTrace(TRACE_HERE, "The stored state %s cannot be written (%s): the program runs on what was stored, and "
+                    "changes will not be kept", qPrintable(mFile.fileName()), qPrintable(why));
+    // A file shorter than the layout matches none: its owners take their defaults in memory.
+    if (mFile.size() < mSizeOfSRAM || mSizeOfSRAM <= 0)
+        return true;
+    UBYTE* mapping = mFile.map(0, mSizeOfSRAM, QFileDevice::MapPrivateOption);
+    if (mapping == nullptr)
+        return true;
+    if (reset)
+        std::memset(mapping, 0, static_cast<size_t>(mSizeOfSRAM));
+    mStartAddress = mapping;
+    mNextFreeAddress = mapping;
+    return true;
+}
+
 cNonVolatileStorageManager::~cNonVolatileStorageManager()
 {
-    if (!mFile.isOpen())
+    if (!mFile.isOpen() || mReadOnly)
         return;
     if (!mFile.flush()) {
         DebugErrTrace(TRACE_HERE, "Failed to flush NonVolatileStorage! Err: %d, - %s - %s", static_cast<int>(mFile.error()),

@@ -21,7 +21,11 @@
 class cNonVolatileStorageManager
 {
 public:
-    cNonVolatileStorageManager(const QString& path, qint64 size, bool reset, bool align);
+    // Read-write where the file can be written; where it cannot (a read-only data folder), or when
+    // asked, the stored values are read into a private copy that changes never reach.
+    enum eAccess { ACCESS_READ_WRITE_IF_POSSIBLE, ACCESS_READ_ONLY };
+    cNonVolatileStorageManager(const QString& path, qint64 size, bool reset, bool align,
+                               eAccess access = ACCESS_READ_WRITE_IF_POSSIBLE);
     virtual ~cNonVolatileStorageManager();
 
     cNonVolatileStorageManager(const cNonVolatileStorageManager&) = delete;
@@ -41,6 +45,8 @@ public:
     // An address outside the mapped storage (its end included) is refused with a trace; without a
     // mapping only null is taken, and changes nothing.
     bool SetNextFreeAddress(UBYTE* address);
+    // Whether changes stay in memory only: the file could not be written.
+    bool IsReadOnly() const { return mReadOnly; }
 
 private:
     struct sMemoryBlock
@@ -50,6 +56,7 @@ private:
     };
 
     void OpenAndMap(bool reset);
+    bool OpenReadOnly(bool reset, const QString& why);
     UBYTE* AllocateMemoryBlock(size_t size);
     void ClearRange(UBYTE* from, UBYTE* to);
     const sMemoryBlock* FindMemoryBlock(quintptr address) const;
@@ -59,5 +66,6 @@ private:
     UBYTE* mNextFreeAddress = nullptr;
     QFile mFile;
     bool mAlign;
+    bool mReadOnly;
     std::vector<sMemoryBlock> mMemoryBlocks;
 };

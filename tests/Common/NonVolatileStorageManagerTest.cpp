@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -299,6 +302,69 @@ TEST_F(NonVolatileStorage, RewoundAllocationPointHandsOutTheSameBlocksToObjectsB
     EXPECT_EQ(storage->GetNextFreeAddress(), next);
     EXPECT_TRUE(storage->SetNextFreeAddress(start + 256));
     EXPECT_EQ(mLog.ErrorCount(), 3);
+}
+
+// A file that cannot be written: the program runs on what was stored, in a private copy that
+// changes never reach, and says so once; a file too short for the layout gives defaults.
+TEST_F(NonVolatileStorage, AFileThatCannotBeWrittenIsReadAndNeverChanged)
+{
+    {
+        auto storage = Open(64);
+        sStorageTestChannel channel(*storage, 0x1234, 0x5678);
+        *channel.mLevel = -1234;
+    }
+    const QByteArray stored = mFile.Contents();
+    mLog.Clear();
+    {
+        cNonVolatileStorageManager storage(mFile.Path(), 64, false, true, cNonVolatileStorageManager::ACCESS_READ_ONLY);
+        EXPECT_TRUE(storage.IsReadOnly());
+        sStorageTestChannel channel(storage, 0x1234, 0x5678);
+        EXPECT_FALSE(channel.mLoadedDefaults) << "what was stored";
+        EXPECT_EQ(*channel.mLevel, -1234);
+        *channel.mLevel = 99;
+        EXPECT_EQ(*channel.mLevel, 99) << "changes work in memory";
+        storage.Reset();
+        EXPECT_EQ(*channel.mLevel, 0);
+    }
+    EXPECT_EQ(mFile.Contents(), stored) << "the file is never written";
+    EXPECT_EQ(mLog.ErrorCount(), 0);
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Notification, "changes will not be kept"), 1);
+
+    ASSERT_TRUE(mFile.WriteContents(stored.left(10)));
+    mLog.Clear();
+    {
+        cNonVolatileStorageManager storage(mFile.Path(), 64, false, true, cNonVolatileStorageManager::ACCESS_READ_ONLY);
+        sStorageTestChannel channel(storage, 0x1234, 0x5678);
+        EXPECT_TRUE(channel.mLoadedDefaults);
+    }
+    EXPECT_EQ(mFile.Contents(), stored.left(10));
+    EXPECT_EQ(mLog.ErrorCount(), 0);
+    EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Notification, "changes will not be kept"), 1);
+}
+
+// The same where the file system refuses the write (a read-only data folder). A process that may
+// write anything (root) cannot see that refusal.
+TEST_F(NonVolatileStorage, AFileTheSystemWillNotLetBeWrittenIsOpenedReadOnly)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    {
+        auto storage = Open(64);
+        sStorageTestChannel channel(*storage, 0x1234, 0x5678);
+        *channel.mLevel = -1234;
+    }
+    const QByteArray stored = mFile.Contents();
+    QFile::setPermissions(mFile.Path(), QFileDevice::ReadOwner);
+    {
+        auto storage = Open(64);
+        EXPECT_TRUE(storage->IsReadOnly());
+        sStorageTestChannel channel(*storage, 0x1234, 0x5678);
+        EXPECT_EQ(*channel.mLevel, -1234);
+        *channel.mLevel = 5;
+    }
+    QFile::setPermissions(mFile.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(mFile.Contents(), stored);
+    EXPECT_EQ(mLog.ErrorCount(), 0);
 }
 
 struct sUnusableStorageCase
