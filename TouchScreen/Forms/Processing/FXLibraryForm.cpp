@@ -354,8 +354,12 @@ cFXLibraryForm::cFXLibraryForm(const QString& name, int width, int height, const
     mStoreNewButton = button("mStoreNewButton", 100, "MOMENTARY_YELLOW");
     mStoreNewButton->SetLabelText(label("Store New"), label("Store New"));
     // The unit and its program sit between the two buttons.
-    const int top = qRound(62 * cScreenScaling::GetScalingFactor());
-    const int bottom = qMax(0, height - qRound(98 * cScreenScaling::GetScalingFactor()));
+    // Both at the screen's scale, as the form's own height is: the design height with a scaled
+    // top let the labels slide up over the Library switch on a screen smaller than the design.
+    const double scale = cScreenScaling::GetScalingFactor();
+    // The whole gap between the buttons (30 + 30 to 100): two lines of the font need all of it.
+    const int top = qRound(60 * scale);
+    const int bottom = qMax(0, qRound(height * scale) - qRound(100 * scale));
     inner->setContentsMargins(6, top, 6, bottom);
     inner->setSpacing(0);
     connect(mLibrarySwitch, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);

@@ -134,6 +134,8 @@ public:
     bool IsLibrarySwitchActionDisabled() const { return mSwitchActionDisabled; }
     cSwitchWidget* GetLibrarySwitch() const { return mLibrarySwitch; }
     cSwitchWidget* GetStoreNewButton() const { return mStoreNewButton; }
+    cTextDisplay* GetUnitLabel() const { return mUnitLabel; }
+    cTextDisplay* GetProgramLabel() const { return mProgramLabel; }
     cFXLibraryPopup* GetPopup() const { return mPopup.data(); }
 
     void AboutToShowForm() override;

@@ -30,6 +30,7 @@
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/TwinTextLayout.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -691,6 +692,29 @@ TEST_F(FXFormTest, TheSendFaderMovesTheDirectOutputLevelBothWays)
 
 // The library corner's popup: factory programs sorted into the effect classes, the user and USB
 // entries on their own, and a shape that wraps around the corner, wider for the factory lists.
+// The corner's unit and program sit between its two buttons at every screen scale.
+TEST_F(FXFormTest, TheLibraryCornersLabelsSitBetweenItsButtonsAtEveryScale)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        cScreenScaling::SetScalingFactor(scale);
+        cFXLibraryForm corner(QStringLiteral("Scaled"), 130, 162, *mForm, nullptr);
+        corner.resize(qRound(130 * scale), qRound(162 * scale));
+        corner.show();
+        QCoreApplication::processEvents();
+        const QWidget* unit = corner.GetUnitLabel();
+        const QWidget* program = corner.GetProgramLabel();
+        ASSERT_NE(unit, nullptr);
+        ASSERT_NE(program, nullptr);
+        EXPECT_GE(unit->geometry().top(), corner.GetLibrarySwitch()->geometry().bottom()) << "below Library";
+        EXPECT_LE(program->geometry().bottom(), corner.GetStoreNewButton()->geometry().top()) << "above Store New";
+        EXPECT_GE(unit->height(), 12);
+        EXPECT_GE(program->height(), 12);
+    }
+    cScreenScaling::SetScalingFactor(before);
+}
+
 TEST_F(FXFormTest, TheLibraryPopupListsFactoryProgramsByClassAndWrapsAroundItsCorner)
 {
     cLibraryManagerClient& client = *Holder().GetLibraryManagerClient();
