@@ -100,6 +100,10 @@ ULONG ReadCount(const unsigned char* payload)
     return count;
 }
 
+// What KVNet is to reach beside ZeroMQ, printed with the figures.
+constexpr double kTCPGoalRatio = 2;
+constexpr double kRoundTripGoalUs = 50;
+
 // Counts the error traces of its process, so that a run that printed an ERROR fails; each
 // one is told to the reporting descriptor too, when there is one (the receiving unit's to the
 // sending unit).
@@ -719,8 +723,8 @@ public:
         const double kvnet = mRates["BM_KVNetTCPMessages"];
         const double zeroMQ = mRates["BM_ZeroMQTCPMessages"];
         if (kvnet > 0 && zeroMQ > 0)
-            std::printf("\nMessages over TCP (16-byte payloads): KVNet %.0f msg/s, ZeroMQ %.0f msg/s, ratio %.2f\n",
-                        kvnet, zeroMQ, kvnet / zeroMQ);
+            std::printf("\nMessages over TCP (16-byte payloads): KVNet %.0f msg/s, ZeroMQ %.0f msg/s, ratio %.2f (goal: at least %.0f)\n",
+                        kvnet, zeroMQ, kvnet / zeroMQ, kTCPGoalRatio);
         const double kvnetSlow = mRates["BM_KVNetTCPMessagesBesideSlowReader"];
         const double zeroMQSlow = mRates["BM_ZeroMQTCPMessagesBesideSlowReader"];
         if (kvnetSlow > 0 && zeroMQSlow > 0)
@@ -729,8 +733,8 @@ public:
         const double kvnetTrip = mRoundTripsUs["BM_KVNetSetAndEchoRoundTrip"];
         const double zeroMQTrip = mRoundTripsUs["BM_ZeroMQSetAndEchoRoundTrip"];
         if (kvnetTrip > 0 && zeroMQTrip > 0)
-            std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f\n", kvnetTrip, zeroMQTrip,
-                        kvnetTrip / zeroMQTrip);
+            std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f (goal: KVNet at most %.0f us)\n",
+                        kvnetTrip, zeroMQTrip, kvnetTrip / zeroMQTrip, kRoundTripGoalUs);
     }
 
 private:
