@@ -11,8 +11,11 @@ cLinkCommandList::~cLinkCommandList()
 cLinkCommandList::sNameChain& cLinkCommandList::ChainFor(const char* name)
 {
     const auto found = mByName.find(std::string_view(name));
-    if (found != mByName.end())
+    if (found != mByName.end()) {
+        if (found->second.mFirst == nullptr)
+            --mEmptyChains;
         return found->second;
+    }
     // Keyed first by the caller's text, then by the chain's own copy; the chain does not move.
     auto added = mByName.try_emplace(std::string_view(name)).first;
     sNameChain& chain = added->second;
@@ -67,9 +70,8 @@ void cLinkCommandList::Erase(sNode* node)
             LinkIn(link.mNext, chain).mPrevious = link.mPrevious;
         else
             chain->mLast = link.mPrevious;
-        // A chain being visited is erased by its visit, which holds its place in the index.
-        if (chain->mFirst == nullptr && chain != mVisitedChain)
-            mByName.erase(mByName.find(std::string_view(chain->mName)));
+        if (chain->mFirst == nullptr)
+            ++mEmptyChains;
     }
     if (node->mPrevious != nullptr)
         node->mPrevious->mNext = node->mNext;
@@ -82,8 +84,22 @@ void cLinkCommandList::Erase(sNode* node)
     --mSize;
     node->mNext = mSpareNodes;
     mSpareNodes = node;
+    ++mSpareCount;
     if (mSize == 0)
-        FreeSpareNodes();
+        Clear();
+    else if (mEmptyChains > kEmptyChainsKept + 2 * (mSize + mSpareCount))
+        DropEmptyChains();
+}
+
+void cLinkCommandList::DropEmptyChains()
+{
+    for (auto chain = mByName.begin(); chain != mByName.end();) {
+        if (chain->second.mFirst == nullptr)
+            chain = mByName.erase(chain);
+        else
+            ++chain;
+    }
+    mEmptyChains = 0;
 }
 
 cLinkCommandList::sNode* cLinkCommandList::TakeNode()
@@ -92,6 +108,7 @@ cLinkCommandList::sNode* cLinkCommandList::TakeNode()
         return new sNode;
     sNode* node = mSpareNodes;
     mSpareNodes = node->mNext;
+    --mSpareCount;
     return node;
 }
 
@@ -102,11 +119,13 @@ void cLinkCommandList::FreeSpareNodes()
         delete mSpareNodes;
         mSpareNodes = next;
     }
+    mSpareCount = 0;
 }
 
 void cLinkCommandList::Clear()
 {
     mByName.clear();
+    mEmptyChains = 0;
     while (mFront != nullptr) {
         sNode* next = mFront->mNext;
         delete mFront;

@@ -60,7 +60,7 @@ public:
     void Erase(sNode* node);
     void Clear();
     // Calls visit(node) for every command whose source or destination path is the name, in the
-    // list's order; visit may erase the node it is given, and must add nothing.
+    // list's order; visit may erase the node it is given.
     template <typename Visit>
     void ForEachNaming(const char* name, Visit&& visit);
 
@@ -72,17 +72,21 @@ private:
     sNameChain& ChainFor(const char* name);
     sNode* TakeNode();
     void FreeSpareNodes();
+    void DropEmptyChains();
 
     sNode* mFront = nullptr;
     sNode* mBack = nullptr;
     size_t mSize = 0;
     // Each key views its own chain's name.
     std::unordered_map<std::string_view, sNameChain> mByName;
-    // The chain ForEachNaming walks: emptied by its visits, it is erased once they are done.
-    const sNameChain* mVisitedChain = nullptr;
-    // Erased nodes kept for the next commands, freed whenever the list empties: a restore
-    // deletes thousands of objects with a link queued for each.
+    // Erased nodes and emptied chains are kept for the next commands, and freed whenever the
+    // list empties: a restore deletes thousands of objects with a link queued for each, and an
+    // erase then costs no free and no second lookup. Emptied chains are also dropped once they
+    // outnumber twice the nodes the list has held, for a list that seldom empties.
     sNode* mSpareNodes = nullptr;
+    size_t mSpareCount = 0;
+    size_t mEmptyChains = 0;
+    static constexpr size_t kEmptyChainsKept = 256;
 };
 
 template <typename Visit>
@@ -94,16 +98,11 @@ void cLinkCommandList::ForEachNaming(const char* name, Visit&& visit)
     if (found == mByName.end())
         return;
     const sNameChain* chain = &found->second;
-    const sNameChain* outerChain = mVisitedChain;
-    mVisitedChain = chain;
-    // The next node is taken first: visit may erase this one.
+    // The next node is taken first: visit may erase this one. A chain is dropped only once it is
+    // empty, when the walk has no next node to go to.
     for (sNode* node = chain->mFirst; node != nullptr;) {
         sNode* next = LinkIn(node, chain).mNext;
         visit(node);
         node = next;
     }
-    mVisitedChain = outerChain;
-    // Nothing is added while visiting, so the chain's place in the index is still valid.
-    if (chain->mFirst == nullptr)
-        mByName.erase(found);
 }

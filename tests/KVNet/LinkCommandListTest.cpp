@@ -89,4 +89,24 @@ TEST(LinkCommandList, AVisitMayEraseWhatItIsGivenAndSpareNodesAreReused)
     EXPECT_EQ(ParametersInOrder(list).front(), 100);
 }
 
+// A list that never empties (links set aside for a long time) keeps its index exact while
+// thousands of other names come and go, and emptied chains are dropped on the way.
+TEST(LinkCommandList, ANameThatComesAgainAfterManyOthersIsFoundOnlyForItsNewCommands)
+{
+    cLinkCommandList list;
+    list.PushBack(Command("Waiting Fader", "Missing Mixer", 1));
+    for (UWORD i = 0; i < 5000; ++i) {
+        const std::string name = "Form Driver " + std::to_string(i % 700);
+        list.PushBack(Command(name.c_str(), "Mixer", UWORD(1000 + i)));
+        list.ForEachNaming(name.c_str(), [&](cLinkCommandList::sNode* node) { list.Erase(node); });
+    }
+    EXPECT_EQ(list.Size(), 1u);
+    EXPECT_TRUE(ParametersNaming(list, "Form Driver 5").empty());
+    EXPECT_TRUE(ParametersNaming(list, "Mixer").empty());
+    list.PushBack(Command("Form Driver 5", "Mixer", 7));
+    EXPECT_EQ(ParametersNaming(list, "Form Driver 5"), (std::vector<UWORD>{7}));
+    EXPECT_EQ(ParametersNaming(list, "Mixer"), (std::vector<UWORD>{7}));
+    EXPECT_EQ(ParametersNaming(list, "Missing Mixer"), (std::vector<UWORD>{1}));
+}
+
 } // namespace
