@@ -15,7 +15,7 @@ void cMessageRing::PushBack(cKVNetMessage* message)
 {
     if (mCount == mCapacity)
         Grow();
-    mSlots[(mHead + mCount) % mCapacity] = message;
+    mSlots[Wrap(mHead + mCount)] = message;
     ++mCount;
 }
 
@@ -23,7 +23,7 @@ void cMessageRing::PopFront()
 {
     if (mCount == 0)
         return;
-    mHead = (mHead + 1) % mCapacity;
+    mHead = Wrap(mHead + 1);
     --mCount;
 }
 
@@ -31,7 +31,7 @@ void cMessageRing::PopFront(size_t count)
 {
     if (count > mCount)
         count = mCount;
-    mHead = (mHead + count) % mCapacity;
+    mHead = Wrap(mHead + count);
     mCount -= count;
 }
 

@@ -23,10 +23,13 @@ public:
     size_t Size() const { return mCount; }
     bool IsEmpty() const { return mCount == 0; }
     // The i-th message from the front.
-    cKVNetMessage* At(size_t i) const { return mSlots[(mHead + i) % mCapacity]; }
+    cKVNetMessage* At(size_t i) const { return mSlots[Wrap(mHead + i)]; }
 
 private:
     void Grow();
+    // A position less than twice the capacity, folded into the ring without a division: every
+    // post and every delivery computes one.
+    size_t Wrap(size_t position) const { return position < mCapacity ? position : position - mCapacity; }
 
     cKVNetMessage** mSlots;
     size_t mCapacity;

@@ -305,9 +305,17 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message)
         return false;
     }
     *pooled = message;
+    const bool wasEmpty = mMessageQueue.IsEmpty();
     mMessageQueue.PushBack(pooled);
-    // Last, and sequentially consistent: the syscall thread's idle watch pairs with it.
-    mMessagesInBuffer.fetch_add(1);
+    // Only a message that finds the queue empty can find the syscall thread going to sleep: its
+    // count is written last and sequentially consistent, for the idle watch that pairs with it.
+    // Behind others the syscall thread looks at the queue again under this mutex before it
+    // sleeps, so a plain store does (the count changes only under this mutex), and the poster
+    // pays no locked instruction on a line the syscall thread shares.
+    if (wasEmpty)
+        mMessagesInBuffer.fetch_add(1);
+    else
+        mMessagesInBuffer.store(mMessagesInBuffer.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return true;
 }
 
@@ -360,9 +368,11 @@ void cRegistryRouter::SyscallPoll()
 }
 
 // The queue is taken in batches: one lock copies the front messages' pointers out, they are
-// delivered one by one (each under the messages-poll lock, as always), and one more lock removes
-// the delivered ones and returns them to the pool. Posters meanwhile append behind the batch, so
-// the order is kept, and a stop between two messages leaves the rest queued at the front.
+// delivered one by one under one hold of the messages-poll lock, and one more lock removes the
+// delivered ones and returns them to the pool. Posters meanwhile append behind the batch, so
+// the order is kept, and a stop between two messages leaves the rest queued at the front. The
+// poll lock is let go between batches, and a batch is at most kDeliveryBatch messages, so
+// another thread waits for it no longer than that.
 ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
 {
     cKVNetMessage* batch[kDeliveryBatch];
@@ -377,14 +387,14 @@ ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
         mQueueMutex.unlock();
 
         size_t done = 0;
+        mRegistryMutex.lock();
         while (done < count) {
-            mRegistryMutex.lock();
             Deliver(*batch[done]);
-            mRegistryMutex.unlock();
             ++done;
             if (!mSyscallPollCanRun.load(std::memory_order_relaxed))
                 break;
         }
+        mRegistryMutex.unlock();
 
         LockShortSection(mQueueMutex);
         mMessageQueue.PopFront(done);

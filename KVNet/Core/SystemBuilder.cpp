@@ -5,7 +5,6 @@
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/Syscall.h"
 
-#include <algorithm>
 #include <cstring>
 
 const cSystemBuilder::sTransition cSystemBuilder::FSM[3][3] = {
@@ -37,16 +36,18 @@ bool IsPathOfThisUnit(const char* path)
 }
 
 // Whether the remove command takes away the link the command would make.
-bool NamesObject(const sParameterLinkingCommand& command, const char* name)
-{
-    return std::strcmp(command.mSourcePath, name) == 0 || std::strcmp(command.mDestinationPath, name) == 0;
-}
-
 bool RemoveUndoes(const sParameterLinkingCommand& remove, const sParameterLinkingCommand& link)
 {
     return remove.mSourceParam == link.mSourceParam && remove.mDestParam == link.mDestParam
         && std::strcmp(remove.mSourcePath, link.mSourcePath) == 0
         && std::strcmp(remove.mDestinationPath, link.mDestinationPath) == 0;
+}
+
+// The callback is handed a copy: the listed command's paths are its keys in the list's index.
+void GiveUpWithCallBack(const sParameterLinkingCommand& command)
+{
+    sParameterLinkingCommand copy = command;
+    copy.mCallBackFunction(&copy);
 }
 
 const char* TrueFalseText(UBYTE flag)
@@ -60,8 +61,6 @@ cSystemBuilder::cSystemBuilder(const char* name, int numberOfParameters, UWORD c
                                cConnectionTerminatedBehaviourDelegate* behaviourDelegate)
     : cSeekObject(name, numberOfParameters, false, cacheSize)
     , mState(SBS_IDLE)
-    , mLinkListHead(nullptr)
-    , mLinkListTail(nullptr)
     , mSourceConnectionId(INVALID_CONNECTION_ID)
     , mSourceHandle(INVALID_HANDLE)
     , mDestinationConnectionId(INVALID_CONNECTION_ID)
@@ -79,12 +78,6 @@ cSystemBuilder::cSystemBuilder(const char* name, int numberOfParameters, UWORD c
 cSystemBuilder::~cSystemBuilder()
 {
     Unregister();
-    while (mLinkListHead != nullptr) {
-        sLinkNode* next = mLinkListHead->mNext;
-        delete mLinkListHead;
-        mLinkListHead = next;
-    }
-    mLinkListTail = nullptr;
 }
 
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirect)
@@ -103,32 +96,29 @@ bool cSystemBuilder::WithdrawLinkCommand(const sParameterLinkingCommand& command
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     // The last command for the link decides what it becomes; the head is under way already.
-    sLinkNode* lastPrevious = nullptr;
-    bool lastIsMake = false;
-    for (sLinkNode* previous = mLinkListHead; previous != nullptr && previous->mNext != nullptr;
-         previous = previous->mNext) {
-        const sParameterLinkingCommand& queued = previous->mNext->mCommand;
-        if (RemoveUndoes(queued, command)) {
-            lastPrevious = previous;
-            lastIsMake = queued.mRemove == 0;
-        }
-    }
-    if (lastPrevious != nullptr) {
-        if (!lastIsMake)
+    const cLinkCommandList::sNode* head = mQueue.Front();
+    cLinkCommandList::sNode* last = nullptr;
+    mQueue.ForEachNaming(command.mSourcePath, [&](cLinkCommandList::sNode* node) {
+        if (node != head && RemoveUndoes(node->mCommand, command))
+            last = node;
+    });
+    if (last != nullptr) {
+        if (last->mCommand.mRemove != 0)
             return false;
-        DropQueuedAfter(lastPrevious);
+        DropQueued(last);
         return true;
     }
-    if (mLinkListHead != nullptr && RemoveUndoes(mLinkListHead->mCommand, command))
+    if (head != nullptr && RemoveUndoes(head->mCommand, command))
         return false;
-    const auto setAside = std::find_if(mSetAsideLinks.rbegin(), mSetAsideLinks.rend(),
-                                       [&command](const sParameterLinkingCommand& link) {
-                                           return RemoveUndoes(link, command);
-                                       });
-    if (setAside == mSetAsideLinks.rend())
+    cLinkCommandList::sNode* setAside = nullptr;
+    mSetAsideLinks.ForEachNaming(command.mSourcePath, [&](cLinkCommandList::sNode* node) {
+        if (RemoveUndoes(node->mCommand, command))
+            setAside = node;
+    });
+    if (setAside == nullptr)
         return false;
-    mSetAsideLinks.erase(std::next(setAside).base());
-    mSetAsideCount.store(mSetAsideLinks.size());
+    mSetAsideLinks.Erase(setAside);
+    mSetAsideCount.store(mSetAsideLinks.Size());
     ++mLinksMade;
     return true;
 }
@@ -141,17 +131,17 @@ void cSystemBuilder::ForgetLinksTo(const char* destinationPath)
     const auto names = [destinationPath](const sParameterLinkingCommand& command) {
         return std::strcmp(command.mDestinationPath, destinationPath) == 0;
     };
-    for (sLinkNode* previous = mLinkListHead; previous != nullptr && previous->mNext != nullptr;) {
-        if (names(previous->mNext->mCommand))
-            DropQueuedAfter(previous);
-        else
-            previous = previous->mNext;
-    }
-    const size_t before = mSetAsideLinks.size();
-    mSetAsideLinks.erase(std::remove_if(mSetAsideLinks.begin(), mSetAsideLinks.end(), names), mSetAsideLinks.end());
-    mLinksMade += ULONG(before - mSetAsideLinks.size());
-    mSetAsideCount.store(mSetAsideLinks.size());
-    if (mLinkListHead == nullptr || !names(mLinkListHead->mCommand))
+    const cLinkCommandList::sNode* head = mQueue.Front();
+    mQueue.ForEachNaming(destinationPath, [&](cLinkCommandList::sNode* node) {
+        if (node != head && names(node->mCommand))
+            DropQueued(node);
+    });
+    mSetAsideLinks.ForEachNaming(destinationPath, [&](cLinkCommandList::sNode* node) {
+        if (names(node->mCommand))
+            DropSetAside(node);
+    });
+    mSetAsideCount.store(mSetAsideLinks.Size());
+    if (head == nullptr || !names(head->mCommand))
         return;
     // The head's lookup is under way: its answer must not be taken for the next command's.
     if (IsSeekPending() && HeadLookupWillBeAnswered())
@@ -160,28 +150,25 @@ void cSystemBuilder::ForgetLinksTo(const char* destinationPath)
     GiveUpHead();
 }
 
-void cSystemBuilder::DropQueuedAfter(sLinkNode* previous)
+void cSystemBuilder::DropQueued(cLinkCommandList::sNode* node)
 {
-    sLinkNode* node = previous->mNext;
-    previous->mNext = node->mNext;
-    if (mLinkListTail == node)
-        mLinkListTail = previous;
-    delete node;
+    mQueue.Erase(node);
     if (mLinksQueued != 0)
         --mLinksQueued;
+    ++mLinksMade;
+}
+
+void cSystemBuilder::DropSetAside(cLinkCommandList::sNode* node)
+{
+    mSetAsideLinks.Erase(node);
     ++mLinksMade;
 }
 
 void cSystemBuilder::QueueCommand(const sParameterLinkingCommand& command)
 {
     ++mLinksQueued;
-    sLinkNode* node = new sLinkNode{command, nullptr};
-    const bool wasEmpty = mLinkListHead == nullptr;
-    if (wasEmpty)
-        mLinkListHead = node;
-    else
-        mLinkListTail->mNext = node;
-    mLinkListTail = node;
+    const bool wasEmpty = mQueue.IsEmpty();
+    mQueue.PushBack(command);
 
     if (!wasEmpty)
         return;
@@ -210,27 +197,27 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
             DebugErrTrace(TRACE_HERE, "ACTION_ERROR");
             return;
         case ACTION_FIND_SOURCE:
-            seekPath = mLinkListHead != nullptr ? mLinkListHead->mCommand.mSourcePath : nullptr;
+            seekPath = !mQueue.IsEmpty() ? mQueue.Front()->mCommand.mSourcePath : nullptr;
             break;
         case ACTION_STORE_SOURCE_AND_FIND_DESTINATION:
             mSourceConnectionId = connectionId;
             mSourceHandle = handle;
-            seekPath = mLinkListHead != nullptr ? mLinkListHead->mCommand.mDestinationPath : nullptr;
+            seekPath = !mQueue.IsEmpty() ? mQueue.Front()->mCommand.mDestinationPath : nullptr;
             break;
         case ACTION_FIND_DESTINATION:
-            seekPath = mLinkListHead != nullptr ? mLinkListHead->mCommand.mDestinationPath : nullptr;
+            seekPath = !mQueue.IsEmpty() ? mQueue.Front()->mCommand.mDestinationPath : nullptr;
             break;
         case ACTION_STORE_DESTINATION_AND_LINK:
             mDestinationConnectionId = connectionId;
             mDestinationHandle = handle;
-            if (mLinkListHead != nullptr) {
-                if (mLinkListHead->mCommand.mRemove != 0)
+            if (!mQueue.IsEmpty()) {
+                if (mQueue.Front()->mCommand.mRemove != 0)
                     RemoveLink();
                 else
                     MakeLink();
                 PopHead();
             }
-            if (mLinkListHead == nullptr) {
+            if (mQueue.IsEmpty()) {
                 ExitBusy();
                 return;
             }
@@ -245,7 +232,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 
         // A lookup step: first give up commands that name a unit that has just been lost.
         if (DropHeadsOfTerminatedUnits()) {
-            if (mLinkListHead == nullptr) {
+            if (mQueue.IsEmpty()) {
                 ExitBusy();
                 return;
             }
@@ -263,7 +250,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 void cSystemBuilder::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    if (mHeadObjectGone && mLinkListHead != nullptr) {
+    if (mHeadObjectGone && !mQueue.IsEmpty()) {
         GiveUpHead();
         return;
     }
@@ -277,13 +264,13 @@ void cSystemBuilder::FoundObject(const char*, UWORD connectionId, UWORD handle)
 
 void cSystemBuilder::ObjectNotFound(UWORD connectionId, UWORD handle)
 {
-    if (mLinkListHead == nullptr) {
+    if (mQueue.IsEmpty()) {
         ProcessEvent(SBE_OBJECT_NOT_FOUND, connectionId, handle);
         return;
     }
-    sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    sParameterLinkingCommand& head = mQueue.Front()->mCommand;
     if (head.mCallBackFunction != nullptr) {
-        head.mCallBackFunction(&head);
+        GiveUpWithCallBack(head);
         GiveUpHead();
         return;
     }
@@ -314,13 +301,13 @@ void cSystemBuilder::ObjectNotFound(UWORD connectionId, UWORD handle)
 
 void cSystemBuilder::SetHeadAside()
 {
-    mSetAsideLinks.push_back(mLinkListHead->mCommand);
-    mSetAsideCount.store(mSetAsideLinks.size());
+    mSetAsideLinks.PushBack(mQueue.Front()->mCommand);
+    mSetAsideCount.store(mSetAsideLinks.Size());
     mState = SBS_IDLE;
     if (mLinksQueued != 0)
         --mLinksQueued;
     PopHead();
-    if (mLinkListHead != nullptr)
+    if (!mQueue.IsEmpty())
         ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
     else
         ExitBusy();
@@ -328,12 +315,11 @@ void cSystemBuilder::SetHeadAside()
 
 void cSystemBuilder::DropSetAsideLinksRemovedBy(const sParameterLinkingCommand& remove)
 {
-    const size_t before = mSetAsideLinks.size();
-    mSetAsideLinks.erase(std::remove_if(mSetAsideLinks.begin(), mSetAsideLinks.end(),
-                                        [&remove](const sParameterLinkingCommand& link) { return RemoveUndoes(remove, link); }),
-                         mSetAsideLinks.end());
-    mLinksMade += ULONG(before - mSetAsideLinks.size());
-    mSetAsideCount.store(mSetAsideLinks.size());
+    mSetAsideLinks.ForEachNaming(remove.mSourcePath, [&](cLinkCommandList::sNode* node) {
+        if (RemoveUndoes(remove, node->mCommand))
+            DropSetAside(node);
+    });
+    mSetAsideCount.store(mSetAsideLinks.Size());
 }
 
 void cSystemBuilder::ObjectRegistered(const char* name)
@@ -342,15 +328,11 @@ void cSystemBuilder::ObjectRegistered(const char* name)
         return;
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     std::vector<sParameterLinkingCommand> ready;
-    auto waiting = mSetAsideLinks.begin();
-    for (auto link = mSetAsideLinks.begin(); link != mSetAsideLinks.end(); ++link) {
-        if (std::strcmp(link->mSourcePath, name) == 0 || std::strcmp(link->mDestinationPath, name) == 0)
-            ready.push_back(*link);
-        else
-            *waiting++ = *link;
-    }
-    mSetAsideLinks.erase(waiting, mSetAsideLinks.end());
-    mSetAsideCount.store(mSetAsideLinks.size());
+    mSetAsideLinks.ForEachNaming(name, [&](cLinkCommandList::sNode* node) {
+        ready.push_back(node->mCommand);
+        mSetAsideLinks.Erase(node);
+    });
+    mSetAsideCount.store(mSetAsideLinks.Size());
     // In the order they were set aside; the lookups are answered once the object is built.
     for (const sParameterLinkingCommand& link : ready)
         QueueCommand(link);
@@ -361,31 +343,18 @@ void cSystemBuilder::ObjectUnregistered(const char* name)
     if (name == nullptr || name[0] == 0)
         return;
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    const size_t before = mSetAsideLinks.size();
-    mSetAsideLinks.erase(std::remove_if(mSetAsideLinks.begin(), mSetAsideLinks.end(),
-                                        [name](const sParameterLinkingCommand& link) { return NamesObject(link, name); }),
-                         mSetAsideLinks.end());
-    mLinksMade += ULONG(before - mSetAsideLinks.size());
-    mSetAsideCount.store(mSetAsideLinks.size());
-    if (mLinkListHead == nullptr)
-        return;
+    // Found through the lists' index by name: a restore takes out thousands of objects while
+    // thousands of links are queued.
+    mSetAsideLinks.ForEachNaming(name, [this](cLinkCommandList::sNode* node) { DropSetAside(node); });
+    mSetAsideCount.store(mSetAsideLinks.Size());
     // Behind the head nothing is under way: those commands simply go.
-    sLinkNode* previous = mLinkListHead;
-    while (sLinkNode* node = previous->mNext) {
-        if (!NamesObject(node->mCommand, name)) {
-            previous = node;
-            continue;
-        }
-        previous->mNext = node->mNext;
-        if (mLinkListTail == node)
-            mLinkListTail = previous;
-        delete node;
-        if (mLinksQueued != 0)
-            --mLinksQueued;
-        ++mLinksMade;
-    }
-    if (NamesObject(mLinkListHead->mCommand, name))
-        mHeadObjectGone = true;
+    const cLinkCommandList::sNode* head = mQueue.Front();
+    mQueue.ForEachNaming(name, [this, head](cLinkCommandList::sNode* node) {
+        if (node == head)
+            mHeadObjectGone = true;
+        else
+            DropQueued(node);
+    });
 }
 
 void cSystemBuilder::DropHead()
@@ -399,13 +368,8 @@ void cSystemBuilder::DropHead()
 
 void cSystemBuilder::PopHead()
 {
-    if (mLinkListHead != nullptr) {
-        sLinkNode* head = mLinkListHead;
-        mLinkListHead = head->mNext;
-        if (mLinkListHead == nullptr)
-            mLinkListTail = nullptr;
-        delete head;
-    }
+    if (!mQueue.IsEmpty())
+        mQueue.Erase(mQueue.Front());
     mLinkErrorReported = false;
     mHeadLookupsMissed = 0;
     mHeadObjectGone = false;
@@ -414,7 +378,7 @@ void cSystemBuilder::PopHead()
 void cSystemBuilder::GiveUpHead()
 {
     DropHead();
-    if (mLinkListHead != nullptr)
+    if (!mQueue.IsEmpty())
         ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
     else
         ExitBusy();
@@ -426,13 +390,13 @@ bool cSystemBuilder::DropHeadsOfTerminatedUnits()
     for (const std::string& hostName : mTerminatedConnections) {
         if (hostName.empty())
             continue;
-        while (mLinkListHead != nullptr) {
-            sParameterLinkingCommand& head = mLinkListHead->mCommand;
+        while (!mQueue.IsEmpty()) {
+            sParameterLinkingCommand& head = mQueue.Front()->mCommand;
             if (HostPartOfLinkPath(head.mSourcePath) != hostName && HostPartOfLinkPath(head.mDestinationPath) != hostName)
                 break;
             ClearSeekPending();
             if (head.mCallBackFunction != nullptr)
-                head.mCallBackFunction(&head);
+                GiveUpWithCallBack(head);
             DropHead();
             droppedAny = true;
         }
@@ -448,7 +412,7 @@ void cSystemBuilder::SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD t
     entry.mHandle = informHandle;
     entry.mDestinationMethod = destinationMethod;
     entry.mSourceMethod = sourceMethod;
-    entry.mDataGram = mLinkListHead->mCommand.mDataGram;
+    entry.mDataGram = mQueue.Front()->mCommand.mDataGram;
     entry.mSync = sync;
     MakeInformListRequest(mMessage, method, toConnectionId, toHandle, GetHandle(), entry);
     SyscallSendMessage(mMessage);
@@ -456,7 +420,7 @@ void cSystemBuilder::SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD t
 
 void cSystemBuilder::MakeLink()
 {
-    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    const sParameterLinkingCommand& head = mQueue.Front()->mCommand;
     SendLinkRequest(M_OBJECT_ADD_TO_INFORM_LIST, mSourceConnectionId, mSourceHandle, mDestinationConnectionId,
                     mDestinationHandle, head.mDestParam, head.mSourceParam, head.mSync);
     if (head.mBidirect != 0) {
@@ -471,7 +435,7 @@ void cSystemBuilder::MakeLink()
 
 void cSystemBuilder::RemoveLink()
 {
-    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    const sParameterLinkingCommand& head = mQueue.Front()->mCommand;
     SendLinkRequest(M_OBJECT_REMOVE_FROM_INFORM_LIST, mSourceConnectionId, mSourceHandle, mDestinationConnectionId,
                     mDestinationHandle, head.mDestParam, head.mSourceParam, 0);
     if (head.mBidirect != 0) {
@@ -498,12 +462,7 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
     if (IsSeekPending() && HeadLookupWillBeAnswered())
         ++mStaleLookupAnswers;
-    while (mLinkListHead != nullptr) {
-        sLinkNode* next = mLinkListHead->mNext;
-        delete mLinkListHead;
-        mLinkListHead = next;
-    }
-    mLinkListTail = nullptr;
+    mQueue.Clear();
     mState = SBS_IDLE;
     mSourceConnectionId = INVALID_CONNECTION_ID;
     mSourceHandle = INVALID_HANDLE;
@@ -512,7 +471,7 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mLinksQueued = 0;
     mLinkErrorReported = false;
     mHeadLookupsMissed = 0;
-    mSetAsideLinks.clear();
+    mSetAsideLinks.Clear();
     mSetAsideCount.store(0);
     ExitBusy();
     ClearSeekPending();
@@ -538,10 +497,10 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
 
     if (behaviour == CTB_ABORT_ALL_LINKS) {
         AbortAllLinksAndExitbusy();
-    } else if (behaviour == CTB_GIVE_UP_UNIT_LINKS && mLinkListHead != nullptr) {
+    } else if (behaviour == CTB_GIVE_UP_UNIT_LINKS && !mQueue.IsEmpty()) {
         ClearObjectCache();
         if (DropHeadsOfTerminatedUnits()) {
-            if (mLinkListHead != nullptr)
+            if (!mQueue.IsEmpty())
                 ProcessEvent(SBE_NEXT_LINK, INVALID_CONNECTION_ID, INVALID_HANDLE);
             else
                 ExitBusy();
@@ -552,9 +511,9 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
 
 bool cSystemBuilder::HeadLookupWillBeAnswered() const
 {
-    if (mLinkListHead == nullptr)
+    if (mQueue.IsEmpty())
         return true;
-    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    const sParameterLinkingCommand& head = mQueue.Front()->mCommand;
     const char* path = mState == SBS_FINDING_DESTINATION ? head.mDestinationPath : head.mSourcePath;
     // A path without a host is looked up by this unit's registry, which always answers.
     if (std::strchr(path, '/') == nullptr)
@@ -580,9 +539,9 @@ void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
 sParameterLinkingCommand cSystemBuilder::GetHead()
 {
     cMessagesPollLocker pollLock;
-    if (mLinkListHead == nullptr)
+    if (mQueue.IsEmpty())
         return sParameterLinkingCommand();
-    return mLinkListHead->mCommand;
+    return mQueue.Front()->mCommand;
 }
 
 cSystemBuilder::eSystemBuilderState cSystemBuilder::GetState() const
@@ -612,13 +571,13 @@ ULONG cSystemBuilder::GetLinksMade() const
 ULONG cSystemBuilder::GetLinksSetAside() const
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    return ULONG(mSetAsideLinks.size());
+    return ULONG(mSetAsideLinks.Size());
 }
 
 bool cSystemBuilder::IsWaitingForMissingObject() const
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    return mLinkListHead != nullptr && mLinkErrorReported;
+    return !mQueue.IsEmpty() && mLinkErrorReported;
 }
 
 void cSystemBuilder::ReportLinkPerformance()
@@ -635,9 +594,9 @@ void cSystemBuilder::ReportLinkPerformance()
 
 void cSystemBuilder::ReportCurrentLinkAsAnError()
 {
-    if (mLinkListHead == nullptr)
+    if (mQueue.IsEmpty())
         return;
-    const sParameterLinkingCommand& head = mLinkListHead->mCommand;
+    const sParameterLinkingCommand& head = mQueue.Front()->mCommand;
     DebugErrTrace(TRACE_HERE, "mSourcePath = %s, mDestinationPath = %s", head.mSourcePath, head.mDestinationPath);
     DebugErrTrace(TRACE_HERE, "SourceParam: %d,  DestParam: %d,  Remove: %s,  Sync: %s,  Bidirect: %s,  DataGram: %s,",
                   int(head.mSourceParam), int(head.mDestParam), TrueFalseText(head.mRemove), TrueFalseText(head.mSync),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/ConnectionTerminatedBehaviour.h"
+#include "KVNet/Core/LinkCommandList.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/SeekObject.h"
 
@@ -104,12 +105,6 @@ public:
     static constexpr int kLookupsBeforeSetAside = 16;
 
 private:
-    struct sLinkNode
-    {
-        sParameterLinkingCommand mCommand;
-        sLinkNode* mNext;
-    };
-
     // Removes the head and counts it as finished; the machine goes idle.
     void DropHead();
     // Unlinks and frees the head command, and starts the next one's lookups afresh.
@@ -117,7 +112,9 @@ private:
     // Gives the head up and starts the next command, or ends busy.
     void GiveUpHead();
     // Unlinks a queued command that is not the head and frees it, counted as finished.
-    void DropQueuedAfter(sLinkNode* previous);
+    void DropQueued(cLinkCommandList::sNode* node);
+    // Forgets a link set aside, counted as made; the caller stores the new count.
+    void DropSetAside(cLinkCommandList::sNode* node);
     // Gives up every head command that names a unit whose connection just ended; true when it
     // gave up at least one (the next command, if any, then has to be started).
     bool DropHeadsOfTerminatedUnits();
@@ -138,8 +135,8 @@ private:
 
     mutable std::recursive_mutex mLinkMutex;
     eSystemBuilderState mState;
-    sLinkNode* mLinkListHead;
-    sLinkNode* mLinkListTail;
+    // The commands in the order they were queued; the front one is being worked on.
+    cLinkCommandList mQueue;
     UWORD mSourceConnectionId;
     UWORD mSourceHandle;
     UWORD mDestinationConnectionId;
@@ -152,7 +149,7 @@ private:
     // The object the head command names went while its lookup was under way: the command is
     // given up when the lookup's answer comes.
     bool mHeadObjectGone = false;
-    std::vector<sParameterLinkingCommand> mSetAsideLinks;
+    cLinkCommandList mSetAsideLinks;
     // The size of mSetAsideLinks, for the registry's check of every registration without the
     // link mutex.
     std::atomic<size_t> mSetAsideCount{0};

@@ -110,6 +110,7 @@ void cNetworkConnection::DeleteInstance()
 UBYTE cNetworkConnection::ClearSlot(int index)
 {
     mConnectionThreads[index] = nullptr;
+    mConnectionClosing[index] = false;
     if (mConnectionIdInUse[index]) {
         mConnectionIdInUse[index] = false;
         --mNumberOfConnections;
@@ -449,7 +450,8 @@ UWORD cNetworkConnection::GetConnectionIDFromHostName(const std::string& hostNam
 {
     std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     for (int index = 0; index < kMaximumConnections; ++index) {
-        if (mConnectionThreads[index] != nullptr && mConnectionThreads[index]->GetHostName() == hostName)
+        if (mConnectionThreads[index] != nullptr && !mConnectionClosing[index]
+            && mConnectionThreads[index]->GetHostName() == hostName)
             return UWORD(index + 1);
     }
     return INVALID_CONNECTION_ID;
@@ -575,16 +577,24 @@ cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool
         error = thread->GetSocketError();
     }
     Q_EMIT ConnectionDisconnected(connectionId, hostName, errorOccurred, error);
+    // Closes are serialised by the messages-poll lock; only the table's teardown, which stops
+    // every connection itself, can empty the slot meanwhile.
+    {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        if (mConnectionThreads[index] != thread)
+            return nullptr;
+        mConnectionClosing[index] = true;
+    }
+    // Told with mConnectionMutex released: the objects' own locks (the system builder's link
+    // mutex) come before it, as they send while holding them. The slot is still filled, so they
+    // find the connection's host name while they drop what they held for it.
+    if (cRegistryRouter* registry = gRegistryRouter)
+        registry->ConnectionTerminated(connectionId, lostComms);
     UBYTE count;
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
-        // Closes are serialised by the messages-poll lock; only the table's teardown, which
-        // stops every connection itself, can have emptied the slot meanwhile.
         if (mConnectionThreads[index] != thread)
             return nullptr;
-        // Objects still find the connection's host name while they drop what they held for it.
-        if (cRegistryRouter* registry = gRegistryRouter)
-            registry->ConnectionTerminated(connectionId, lostComms);
         count = ClearSlot(index);
         disconnect(thread, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
                    &cNetworkConnection::ConnectionThreadHasDisconnected);

@@ -27,15 +27,18 @@ class cLostCommsSenderController;
 // registry when a connection ends. One instance per run of the messaging system, created and
 // deleted on the application's main thread.
 //
-// Lock order: the messages-poll lock, then mConnectionMutex, then a worker's connection mutex,
-// then that connection's transmit queue. mLostCommsMutex is not taken alone: a close takes it
+// Lock order: the messages-poll lock, then the objects' own locks (the system builder's link
+// mutex: it sends and looks connections up while holding it), then mConnectionMutex, then a
+// worker's connection mutex, then that connection's transmit queue. So the registry is never
+// called with mConnectionMutex held. mLostCommsMutex is not taken alone: a close takes it
 // under the messages-poll lock to tell the heartbeat threads, and a blocking connect that fails
 // on the syscall thread does so while delivering; none of the table's locks is taken while it
 // is held. mRetiredMutex is taken alone. The table's signals are emitted with mConnectionMutex released,
 // so their direct-connected slots never run inside it.
 //
-// A close clears the slot and tells the registry under the locks, then lets go of them before
-// the connection's thread is stopped: its teardown may wait long for a peer that has stopped
+// A close tells the registry while the slot is still filled, so that objects find the
+// connection's host name, then clears the slot, all under the messages-poll lock; it lets go of
+// that lock before the connection's thread is stopped: its teardown may wait long for a peer that has stopped
 // reading to take the BYE, and nothing else waits for it. The controller, a QObject of the
 // table's thread, is deleted there once its thread has finished.
 class cNetworkConnection : public QObject
@@ -134,6 +137,9 @@ private:
 
     cConnectionThreadControllerBase* mConnectionThreads[kMaximumConnections] = {};
     bool mConnectionIdInUse[kMaximumConnections] = {};
+    // A close is telling the registry: the slot still answers for its host name by id, but a
+    // lookup by host name passes it by, so that nothing new is sent into the closing connection.
+    bool mConnectionClosing[kMaximumConnections] = {};
     cLostCommsSenderController* mLostCommsSender = nullptr;
     cLostCommsReceiverController* mLostCommsReceiver = nullptr;
     std::mutex mLostCommsMutex;

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -244,8 +245,9 @@ public:
         for (const char* baseline : {"BM_QtQueuedSignal", "BM_ZeroMQInprocDelivery"}) {
             const auto other = mRates.find(baseline);
             if (other != mRates.end() && other->second > 0) {
-                std::printf("Local delivery: KVNet %.0f msg/s, %s %.0f msg/s, ratio %.2f\n", kvnet->second,
-                            baseline + 3, other->second, kvnet->second / other->second);
+                std::printf("Local delivery: KVNet %.0f msg/s, %s %.0f msg/s, ratio %.2f%s\n", kvnet->second,
+                            baseline + 3, other->second, kvnet->second / other->second,
+                            std::strcmp(baseline, "BM_ZeroMQInprocDelivery") == 0 ? " (goal: at least 2)" : "");
             }
         }
     }

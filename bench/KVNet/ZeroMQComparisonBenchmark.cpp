@@ -12,18 +12,23 @@
 //
 // The program forks before any Qt or KVNet start-up: the child is the receiving unit (a KVNet
 // TCP server on 127.0.0.1 with a "Bench Sink" net object, and a ZeroMQ receiver thread), the
-// parent the sending unit that runs the benchmarks and hosts the slow readers on 127.0.0.2.
+// parent the sending unit that runs the benchmarks and hosts the slow readers on 127.0.0.2 (the
+// KVNet one answers HELLO and beats as a unit does). A run in which either unit traces an error
+// fails.
 
 #include "KVNet/Core/ConnectionTerminatedBehaviour.h"
+#include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/QT/ConnectionBaseQt.h"
 #include "KVNet/QT/FrameReader.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/TCPConnection.h"
+#include "KVNet/QT/UtilityPayload.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -37,6 +42,7 @@
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +71,8 @@ constexpr const char* kZeroMQSlowReaderEndpoint = "tcp://127.0.0.2:51401";
 constexpr int kSlowReadBytes = 4096;
 constexpr int kSlowReadMessages = kSlowReadBytes / 28;
 constexpr int kSlowReadPeriodMs = 2;
+// As often as a unit beats.
+constexpr int kSlowReaderHeartbeatMs = 1000;
 // The levels the slow reader follows, and the handle its links name.
 constexpr UWORD kSlowLevels = 64;
 constexpr UWORD kSlowReaderHandle = 0x0077;
@@ -91,6 +99,48 @@ ULONG ReadCount(const unsigned char* payload)
         count = (count << 8) | payload[kCountOffset + i];
     return count;
 }
+
+// What KVNet is to reach beside ZeroMQ, printed with the figures.
+constexpr double kTCPGoalRatio = 2;
+constexpr double kRoundTripGoalUs = 50;
+
+// Counts the error traces of its process, so that a run that printed an ERROR fails; each
+// one is told to the reporting descriptor too, when there is one (the receiving unit's to the
+// sending unit).
+class cErrorCountingLogger : public cEventLogger
+{
+public:
+    explicit cErrorCountingLogger(int reportDescriptor = -1)
+        : mReportDescriptor(reportDescriptor)
+    {
+        SetInstance(this);
+    }
+    ~cErrorCountingLogger() override { SetInstance(nullptr); }
+
+    void EventLoggerReportEvent(const char*) override {}
+    void EventLoggerReportNotification(const char*) override {}
+    void EventLoggerReportErrorEvent(const char*) override { Count(); }
+    void EventLoggerReportExplicitErrorEvent(const char*) override { Count(); }
+    void EventLoggerReportHistory(const char*) override {}
+    bool HasErrorEvents() override { return mErrors.load() > 0; }
+    void PermanentlyRemoveAllLogs() override {}
+    void CopyEventLogs() override {}
+    void ArchiveEventLogs(const char*) override {}
+
+    int Errors() const { return mErrors.load(); }
+
+private:
+    void Count()
+    {
+        mErrors.fetch_add(1);
+        const char error = 'E';
+        if (mReportDescriptor >= 0 && write(mReportDescriptor, &error, 1) != 1)
+            mReportDescriptor = -1;
+    }
+
+    std::atomic<int> mErrors{0};
+    int mReportDescriptor;
+};
 
 // ---- the receiving unit ----
 
@@ -195,7 +245,7 @@ sMessagingRunTimeSettings BenchMessaging()
     return settings;
 }
 
-int RunReceivingUnit(int readyDescriptor)
+int RunReceivingUnit(int readyDescriptor, int errorDescriptor)
 {
     // The receiving unit ends with the benchmark, however the benchmark ends.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -203,6 +253,7 @@ int RunReceivingUnit(int readyDescriptor)
     char programName[] = "KVNetZeroMQComparison-receiver";
     char* argv[] = {programName, nullptr};
     QCoreApplication application(argc, argv);
+    cErrorCountingLogger errors(errorDescriptor);
     cMessagingRunTime messaging(BenchMessaging());
     if (!messaging.Initialise())
         return 1;
@@ -325,6 +376,14 @@ public:
         if (::bind(mListener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
             || ::listen(mListener, 1) != 0)
             return false;
+        // Its heartbeats leave from a port of its own address, which its HELLO ACK announces.
+        mHeartbeatSocket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        address.sin_port = 0;
+        socklen_t length = sizeof(address);
+        if (::bind(mHeartbeatSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
+            || ::getsockname(mHeartbeatSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return false;
+        mHeartbeatPort = ntohs(address.sin_port);
         mZeroMQSocket = zmq_socket(zeroMQContext, ZMQ_PAIR);
         if (mZeroMQSocket == nullptr || zmq_bind(mZeroMQSocket, kZeroMQSlowReaderEndpoint) != 0)
             return false;
@@ -347,6 +406,7 @@ public:
         if (mZeroMQSocket != nullptr)
             zmq_close(mZeroMQSocket);
         ::close(mListener);
+        ::close(mHeartbeatSocket);
     }
 
 private:
@@ -355,8 +415,20 @@ private:
         const int connection = ::accept(mListener, nullptr, nullptr);
         if (connection < 0)
             return;
+        // Answered as another unit answers, so that the connection completes HELLO within its
+        // deadline and its heartbeat keeps it up however long the run.
+        sockaddr_in unitUdp{};
+        if (!AnswerHello(connection, unitUdp)) {
+            ::close(connection);
+            return;
+        }
+        auto nextHeartbeat = std::chrono::steady_clock::now();
         UBYTE bytes[kSlowReadBytes];
         while (!mStopping.load()) {
+            if (std::chrono::steady_clock::now() >= nextHeartbeat) {
+                SendHeartbeat(unitUdp);
+                nextHeartbeat += std::chrono::milliseconds(kSlowReaderHeartbeatMs);
+            }
             const ssize_t count = ::recv(connection, bytes, sizeof(bytes), MSG_DONTWAIT);
             if (count == 0)
                 break;
@@ -365,6 +437,33 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(kSlowReadPeriodMs));
         }
         ::close(connection);
+    }
+
+    // Reads the unit's HELLO, which comes first, and answers with HELLO ACK; unitUdp is where
+    // the unit takes its datagrams.
+    bool AnswerHello(int connection, sockaddr_in& unitUdp)
+    {
+        UBYTE hello[8];
+        if (::recv(connection, hello, sizeof(hello), MSG_WAITALL) != ssize_t(sizeof(hello)))
+            return false;
+        sHelloPayload unitHello;
+        if (!ParseHelloPayload(hello + 3, HELLO_PAYLOAD_LENGTH, unitHello))
+            return false;
+        unitUdp.sin_family = AF_INET;
+        unitUdp.sin_port = htons(unitHello.mUDPPort);
+        ::inet_pton(AF_INET, "127.0.0.1", &unitUdp.sin_addr);
+        UBYTE payload[HELLO_PAYLOAD_LENGTH];
+        MakeHelloPayload(UTILITY_HELLO_ACK, mHeartbeatPort, payload);
+        const sTransmitFrame ack = cConnectionBaseQt::PackageMessage(payload, HELLO_PAYLOAD_LENGTH);
+        return ::send(connection, ack.mBuffer.get(), ack.mLength, 0) == ssize_t(ack.mLength);
+    }
+
+    void SendHeartbeat(const sockaddr_in& unitUdp)
+    {
+        const UBYTE heartbeat = UTILITY_HEARTBEAT;
+        const sTransmitFrame frame = cConnectionBaseQt::PackageMessage(&heartbeat, 1);
+        ::sendto(mHeartbeatSocket, frame.mBuffer.get(), frame.mLength, 0, reinterpret_cast<const sockaddr*>(&unitUdp),
+                 sizeof(unitUdp));
     }
 
     void ReadZeroMQ()
@@ -380,6 +479,8 @@ private:
     }
 
     int mListener = -1;
+    int mHeartbeatSocket = -1;
+    UWORD mHeartbeatPort = 0;
     cLevelFollower mLevels;
     void* mZeroMQSocket = nullptr;
     std::atomic<bool> mStopping{false};
@@ -622,8 +723,8 @@ public:
         const double kvnet = mRates["BM_KVNetTCPMessages"];
         const double zeroMQ = mRates["BM_ZeroMQTCPMessages"];
         if (kvnet > 0 && zeroMQ > 0)
-            std::printf("\nMessages over TCP (16-byte payloads): KVNet %.0f msg/s, ZeroMQ %.0f msg/s, ratio %.2f\n",
-                        kvnet, zeroMQ, kvnet / zeroMQ);
+            std::printf("\nMessages over TCP (16-byte payloads): KVNet %.0f msg/s, ZeroMQ %.0f msg/s, ratio %.2f (goal: at least %.0f)\n",
+                        kvnet, zeroMQ, kvnet / zeroMQ, kTCPGoalRatio);
         const double kvnetSlow = mRates["BM_KVNetTCPMessagesBesideSlowReader"];
         const double zeroMQSlow = mRates["BM_ZeroMQTCPMessagesBesideSlowReader"];
         if (kvnetSlow > 0 && zeroMQSlow > 0)
@@ -632,8 +733,8 @@ public:
         const double kvnetTrip = mRoundTripsUs["BM_KVNetSetAndEchoRoundTrip"];
         const double zeroMQTrip = mRoundTripsUs["BM_ZeroMQSetAndEchoRoundTrip"];
         if (kvnetTrip > 0 && zeroMQTrip > 0)
-            std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f\n", kvnetTrip, zeroMQTrip,
-                        kvnetTrip / zeroMQTrip);
+            std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f (goal: KVNet at most %.0f us)\n",
+                        kvnetTrip, zeroMQTrip, kvnetTrip / zeroMQTrip, kRoundTripGoalUs);
     }
 
 private:
@@ -731,32 +832,57 @@ bool RunSendingUnit(cMessagingRunTime& messaging, int& argc, char** argv)
     return ran;
 }
 
+// The error traces the receiving unit has told so far.
+int ReceivingUnitErrors(int errorDescriptor)
+{
+    int errors = 0;
+    char buffer[256];
+    ssize_t count;
+    while ((count = read(errorDescriptor, buffer, sizeof(buffer))) > 0)
+        errors += int(count);
+    return errors;
+}
+
 int main(int argc, char** argv)
 {
     int ready[2];
-    if (pipe(ready) != 0)
+    int receiverErrors[2];
+    if (pipe(ready) != 0 || pipe(receiverErrors) != 0)
         return 1;
     const pid_t receiver = fork();
     if (receiver < 0)
         return 1;
     if (receiver == 0) {
         close(ready[0]);
-        return RunReceivingUnit(ready[1]);
+        close(receiverErrors[0]);
+        return RunReceivingUnit(ready[1], receiverErrors[1]);
     }
     close(ready[1]);
+    close(receiverErrors[1]);
+    fcntl(receiverErrors[0], F_SETFL, O_NONBLOCK);
     char readyByte = 0;
     const bool receiverReady = read(ready[0], &readyByte, 1) == 1;
     close(ready[0]);
 
     int status = 1;
+    int errors = 0;
     if (receiverReady) {
         QCoreApplication application(argc, argv);
+        cErrorCountingLogger sendingUnitErrors;
         cMessagingRunTime messaging(BenchMessaging());
         if (messaging.Initialise() && RunSendingUnit(messaging, argc, argv))
             status = 0;
         messaging.Uninitialise();
+        errors = sendingUnitErrors.Errors();
     }
     kill(receiver, SIGTERM);
     waitpid(receiver, nullptr, 0);
+    errors += ReceivingUnitErrors(receiverErrors[0]);
+    close(receiverErrors[0]);
+    // Figures measured beside an error (a connection closed, a message lost) are not the system's.
+    if (errors > 0) {
+        std::fprintf(stderr, "FAILED: %d ERROR traces were printed during the run\n", errors);
+        status = 1;
+    }
     return status;
 }
