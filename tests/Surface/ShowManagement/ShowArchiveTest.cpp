@@ -6,6 +6,8 @@
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+#include "tests/support/PollLockProbe.h"
 #include "tests/support/ProcessWrites.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +242,78 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
     ASSERT_TRUE(RecallEnded());
     EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 501u);
     EXPECT_EQ(mShows.mRolesDropped, 1);
+}
+
+// Shows from outside that a show may not hold: one whose files inflate past a show's bounds,
+// packed small, and one holding a folder no member has. Each is answered started at once, then
+// refused once unpacked, with nothing left of it and no recall reported; and no part of it holds
+// the messages-poll lock.
+TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedOffTheMessagePath)
+{
+    const sArchiveExtractLimits bounds = ShowArchiveLimits();
+    struct sCase
+    {
+        const char* mName;
+        std::vector<std::pair<QString, qint64>> mFiles;
+    };
+    std::vector<sCase> cases = {{"Inflating", {}}, {"Elsewhere", {{"Elsewhere/Notes.dat", 10}}}};
+    for (qint64 total = 0, index = 0; total <= bounds.mMaximumTotalBytes; total += bounds.mMaximumEntryBytes - 1)
+        cases[0].mFiles.push_back({QString("Scenes/Zeros%1.dat").arg(index++), bounds.mMaximumEntryBytes - 1});
+    for (const sCase& c : cases) {
+        const QString tree = mShows.Folder(QString("Hostile/%1/Show/").arg(c.mName));
+        mShows.MakeFile(tree + "Version.dat", 0);
+        QFile version(tree + "Version.dat");
+        ASSERT_TRUE(version.open(QIODevice::WriteOnly));
+        version.write("10\n");
+        version.close();
+        for (const auto& file : c.mFiles) {
+            QDir().mkpath(QFileInfo(tree + file.first).absolutePath());
+            QFile zeros(tree + file.first);
+            ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.resize(file.second));
+        }
+        ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree, mShows.UserShows() + c.mName, COMPRESSION_GZIP, nullptr));
+        QDir(mShows.Folder("Hostile")).removeRecursively();
+    }
+    mShows.Build();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        Forget();
+        mShows.mSystem.Log().Clear();
+        QElapsedTimer refusal;
+        refusal.start();
+        cPollLockProbe probe;
+        mShows.Recall(UserKey(c.mName));
+        const qint64 refusedMs = refusal.elapsed();
+        const double longestHoldMs = probe.LongestWaitMs();
+        std::vector<int> answers;
+        for (const cKVNetMessage& answer : mShows.Received(cManager::REPLY_RECALL))
+            answers.push_back(answer.GetDataBufferUBYTE(0));
+        EXPECT_EQ(answers, (std::vector<int>{cManager::RECALL_STARTED, cManager::RECALL_EXTRACTION_FAILED}));
+        EXPECT_LT(refusedMs, 1000);
+        EXPECT_LT(longestHoldMs, 50.0);
+        EXPECT_EQ(mShows.mSystem.Log().CountErrors("Fatal error"), 1) << "traced once";
+        mShows.mSystem.Tick(3);
+        EXPECT_FALSE(mShows.mManager->IsRecalling());
+        EXPECT_TRUE(mShows.Received(cManager::P_ACTIVATION).empty());
+        EXPECT_TRUE(mShows.Received(cManager::P_LAST_SHOW_RECALLED).empty());
+        EXPECT_TRUE(mShows.Received(cManager::P_RECALL_COMPLETED).empty());
+        EXPECT_FALSE(QDir(mShows.TempShows()).exists()) << "nothing of it is left";
+        EXPECT_TRUE(mShows.mManager->GetLastShowRecalled().isEmpty());
+    }
+    // The stored show, a few times smaller than the bounds, recalls within them all the same.
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
+    mShows.Destroy();
+    mShows.Build();
+    Forget();
+    cPollLockProbe probe;
+    mShows.Recall(UserKey("Gig"));
+    EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), cManager::RECALL_STARTED);
+    EXPECT_EQ(mShows.Received(cManager::REPLY_RECALL).size(), 1u);
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_COMPLETE);
+    EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 501u);
+    EXPECT_LT(probe.LongestWaitMs(), 50.0);
 }
 
 TEST_F(ShowArchiveTest, APartialRecallRestoresOnlyTheSurfacesPart)
