@@ -166,15 +166,22 @@ public:
         SyscallSendMessage(message);
         Deliver();
     }
+    // Waits for a recall's unpacking and a scene import's load, which run on threads of their
+    // own and are bounded by a show's limits, then delivers what they handed back.
+    void WaitForWorkers()
+    {
+        const auto working = [this] {
+            return (mManager != nullptr && mManager->IsUnpacking()) || (mImport != nullptr && mImport->IsLoading());
+        };
+        for (int wait = 0; wait < 10000 && working(); ++wait)
+            QThread::msleep(1);
+        Deliver();
+    }
     // Plays the rack while a recall waits for it, until it ends or the ticks run out. The
     // unpacking is waited for first: it is bounded by the show's limits, not by ticks.
     bool RunRecall()
     {
-        for (int wait = 0; wait < 10000 && mManager->IsUnpacking(); ++wait) {
-            QThread::msleep(1);
-            Deliver();
-        }
-        Deliver();
+        WaitForWorkers();
         for (int tick = 0; tick < kShowFuzzTicks && mManager->IsRecalling(); ++tick) {
             const UBYTE accepted = 1;
             Send(*mManager, cShowFileManager::P_ACTIVATION, &accepted, 1);
@@ -337,6 +344,7 @@ sShowFuzzOutcome RunShowCommandFuzzInput(const UBYTE* data, size_t size)
         const UWORD parameters = (target & 1) == 0 ? cShowFileManager::kNumberOfParameters : cSceneImportManager::kNumberOfParameters;
         const UWORD command = method < 0x20 ? UWORD(0x100 + method % 0x10) : UWORD(0x1000 + (method - 0x20) % parameters);
         world.Send(object, command, bytes, length);
+        world.WaitForWorkers();
         ++outcome.mMessages;
         if (world.mManager->IsRecalling() && !world.RunRecall())
             outcome.mRecallsEnded = false;

@@ -250,30 +250,15 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
 // the messages-poll lock.
 TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedOffTheMessagePath)
 {
-    const sArchiveExtractLimits bounds = ShowArchiveLimits();
     struct sCase
     {
         const char* mName;
         std::vector<std::pair<QString, qint64>> mFiles;
     };
-    std::vector<sCase> cases = {{"Inflating", {}}, {"Elsewhere", {{"Elsewhere/Notes.dat", 10}}}};
-    for (qint64 total = 0, index = 0; total <= bounds.mMaximumTotalBytes; total += bounds.mMaximumEntryBytes - 1)
-        cases[0].mFiles.push_back({QString("Scenes/Zeros%1.dat").arg(index++), bounds.mMaximumEntryBytes - 1});
-    for (const sCase& c : cases) {
-        const QString tree = mShows.Folder(QString("Hostile/%1/Show/").arg(c.mName));
-        mShows.MakeFile(tree + "Version.dat", 0);
-        QFile version(tree + "Version.dat");
-        ASSERT_TRUE(version.open(QIODevice::WriteOnly));
-        version.write("10\n");
-        version.close();
-        for (const auto& file : c.mFiles) {
-            QDir().mkpath(QFileInfo(tree + file.first).absolutePath());
-            QFile zeros(tree + file.first);
-            ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.resize(file.second));
-        }
-        ASSERT_TRUE(cArchiveManager::ArchiveDirectory(tree, mShows.UserShows() + c.mName, COMPRESSION_GZIP, nullptr));
-        QDir(mShows.Folder("Hostile")).removeRecursively();
-    }
+    const std::vector<sCase> cases = {{"Inflating", cShowFixture::FilesPastAShowsBounds()},
+                                      {"Elsewhere", {{"Elsewhere/Notes.dat", 10}}}};
+    for (const sCase& c : cases)
+        ASSERT_TRUE(mShows.PackShowOfZeros(c.mName, c.mFiles));
     mShows.Build();
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mName);

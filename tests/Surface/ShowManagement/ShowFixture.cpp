@@ -1,6 +1,8 @@
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 
 #include "Common/Qt/SceneFolders.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <QCoreApplication>
@@ -114,6 +116,36 @@ void cShowFixture::CopyStoredShow(const QString& folder, const QString& name)
 {
     QDir().mkpath(folder);
     QFile::copy(StoredShow(), folder + name + ".tar.gz");
+}
+
+std::vector<std::pair<QString, qint64>> cShowFixture::FilesPastAShowsBounds()
+{
+    const sArchiveExtractLimits bounds = ShowArchiveLimits();
+    const qint64 fileBytes = bounds.mMaximumEntryBytes - 1;
+    std::vector<std::pair<QString, qint64>> files;
+    for (qint64 total = 0; total <= bounds.mMaximumTotalBytes; total += fileBytes)
+        files.push_back({QString("Scenes/Zeros%1.dat").arg(files.size()), fileBytes});
+    return files;
+}
+
+bool cShowFixture::PackShowOfZeros(const QString& name, const std::vector<std::pair<QString, qint64>>& files) const
+{
+    const QString tree = Folder("Zeros/" + name + "/Show/");
+    QDir().mkpath(tree);
+    QFile version(tree + "Version.dat");
+    if (!version.open(QIODevice::WriteOnly) || version.write("10\n") != 3)
+        return false;
+    version.close();
+    for (const auto& file : files) {
+        QDir().mkpath(QFileInfo(tree + file.first).absolutePath());
+        QFile zeros(tree + file.first);
+        // Sparse: a file of zeros costs nothing to make.
+        if (!zeros.open(QIODevice::WriteOnly) || !zeros.resize(file.second))
+            return false;
+    }
+    const bool packed = cArchiveManager::ArchiveDirectory(tree, UserShows() + name, COMPRESSION_GZIP, nullptr);
+    QDir(Folder("Zeros")).removeRecursively();
+    return packed;
 }
 
 void cShowFixture::Destroy()
