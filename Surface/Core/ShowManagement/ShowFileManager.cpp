@@ -5,11 +5,11 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Shows/DiskUtilities.h"
+#include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/ShowFolders.h"
 
 #include <QFile>
 

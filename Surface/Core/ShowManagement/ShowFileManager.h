@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/Archive/ArchiveProgressListener.h"
 #include "QRVCommon/Shows/ShowKey.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
 #include "Surface/Core/ShowManagement/SurfaceShowFiles.h"
 #include "Surface/Core/ShowManagement/Show.h"
@@ -22,7 +23,6 @@ class cMixConfigurationArchiverRestorer;
 class cSceneManagerIntermediate;
 class cShowFileManager;
 class cStageBoxDiscoveryObjectBase;
-class cUSBHotPlugFileManager;
 
 // Where shows live. Every folder ends with a separator.
 struct sShowFileLocations
@@ -241,7 +241,7 @@ private:
     void JoinCompression();
     // On the compression worker: packs the temporary tree into the file and removes the tree.
     // A drive folder given must still be there: only the folders below it are made.
-    void Compress(QString folder, QString outputFile, QString driveFolder);
+    void Compress(QString folder, QString outputFile, cUSBHotPlugFileManager::sDriveIdentity drive);
 
     // Recalling (ShowFileManagerRecall.cpp).
     UBYTE RecallShow(const cKVNetMessage& request);

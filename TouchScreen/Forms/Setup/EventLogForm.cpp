@@ -243,6 +243,7 @@ cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
 cEventLogForm::~cEventLogForm()
 {
     mCopyTimer.stop();
+    JoinPacking();
     mAggregator.reset();
     AggregatorNamesInUse().remove(mAggregatorName);
     // The list box only points at the rows; they are the form's.
@@ -323,13 +324,6 @@ void cEventLogForm::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager)
         connect(mUSBManager.data(), &cUSBHotPlugFileManager::USBHotplugChanged, this,
                 &cEventLogForm::USBHotplugChanged);
     mUi->mCopyToUSBButton->setEnabled(mUSBManager != nullptr && mUSBManager->IsUSBPresent());
-}
-
-QString cEventLogForm::USBDriveDirectory() const
-{
-    if (mUSBManager == nullptr || !mUSBManager->IsUSBPresent())
-        return QString();
-    return mUSBManager->GetUSBDriveDirectory();
 }
 
 bool cEventLogForm::IsHealthySurfaceFound(bool withBootStatus)

@@ -203,6 +203,8 @@ protected:
     {
         Q_EMIT mLog->GetAggregator()->AllEventLogsCopied(receivedRemoteLogs);
         QCoreApplication::processEvents();
+        // Packed on a worker: the copying popup stays until it hands the end back.
+        Until([&] { return !Popup().startsWith("Copying"); });
     }
 
     QTemporaryDir mHome;
@@ -656,6 +658,28 @@ TEST_F(EventLogFormTest, ACopyThatCannotBeWrittenOrEndsWithoutADriveSaysSo)
     // The copy that was asked for answers late and changes nothing.
     mLog->LogsFinishedCopyingToUSB(true);
     EXPECT_EQ(mLog->DisplayedPopup(), nullptr);
+}
+
+// A drive pulled out after Copy, before the logs are packed, or another put in its place, is
+// never written: its folder is not made again on the local disk, and the failure is told.
+TEST_F(EventLogFormTest, ADriveGoneOrReplacedBeforePackingIsNeverWritten)
+{
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "pulled out");
+        Plug();
+        Touch(mLog->GetCopyButton());
+        ASSERT_EQ(mLog->DisplayedPopup()->objectName(), QStringLiteral("CopyingLogsMessage"));
+        ASSERT_TRUE(QDir(mDrive).removeRecursively());
+        if (replaced)
+            ASSERT_TRUE(QDir().mkpath(mDrive));
+        Collected(true);
+        EXPECT_EQ(Popup(), QStringLiteral("Error / There was a problem writing the logs to USB"));
+        EXPECT_EQ(QFileInfo::exists(mDrive), replaced) << "the drive's folder is never made";
+        EXPECT_FALSE(QFileInfo::exists(mDrive + "Kelvane-Orvex"));
+        EXPECT_FALSE(QDir(cFileLocations::EventExportParentDirectory()).exists());
+        Answer(POPUP_RESULT_POSITIVE);
+        QDir().mkpath(mDrive);
+    }
 }
 
 TEST_F(EventLogFormTest, BothButtonsAreBlockedWithoutTheUtilityPermission)
