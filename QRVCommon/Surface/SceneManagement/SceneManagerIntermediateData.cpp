@@ -174,12 +174,13 @@ bool cSceneManagerIntermediateData::IsFromSceneManager(const cKVNetMessage& mess
 
 QString cSceneManagerIntermediateData::GetSceneName(UWORD scene) const
 {
-    return IsUserScene(scene) ? QString::fromLocal8Bit(mHeaders[scene].GetName()) : QString();
+    // Scene texts are UTF-8, whatever the process's locale.
+    return IsUserScene(scene) ? QString::fromUtf8(mHeaders[scene].GetName()) : QString();
 }
 
 QString cSceneManagerIntermediateData::GetSceneDescription(UWORD scene) const
 {
-    return IsUserScene(scene) ? QString::fromLocal8Bit(mHeaders[scene].GetDescription()) : QString();
+    return IsUserScene(scene) ? QString::fromUtf8(mHeaders[scene].GetDescription()) : QString();
 }
 
 bool cSceneManagerIntermediateData::GetSceneExistsWithData(UWORD scene) const
@@ -342,8 +343,9 @@ void cSceneManagerIntermediateData::SendTextCommand(UWORD method, UWORD scene, c
 {
     if (!CanSend() || !CheckState(STATE_IDLE) || !IsUserScene(scene))
         return;
-    // The length counts encoded bytes, not characters: a name outside ASCII is longer than it looks.
-    const QByteArray encoded = text.toLocal8Bit();
+    // The length counts encoded bytes, not characters: a name outside ASCII is longer than it
+    // looks. Scene texts are UTF-8, whatever the process's locale.
+    const QByteArray encoded = text.toUtf8();
     const int length = 2 + encoded.size() + 1;
     if (length > 0xFFFF) {
         DebugErrTrace(TRACE_HERE, "Text of %d bytes too long for scene %d", encoded.size(), scene);
