@@ -117,6 +117,7 @@ private:
         POPUP_KORVO_LOGS_MISSING,
         POPUP_WRITE_FAILED,
         POPUP_NO_SPACE,
+        POPUP_CLEAR_TIME_NOT_SAVED,
         POPUP_COUNT
     };
     using tRows = QList<cEventLogListItem*>;
@@ -131,7 +132,8 @@ private:
     void SyncToMainList(eEventLogSources source);
     void SyncRecentHistoryComplete(eEventLogSources source);
     void SyncHistoryComplete(eEventLogSources source);
-    void ClearLogsTimeStamp();
+    // False, traced, when the stamp could not be written.
+    bool ClearLogsTimeStamp();
     // The time of the last clear; the start of 1970 without a readable one.
     QDateTime ReadClearTime() const;
     static bool CompareLessThan(cAbstractListItem* a, cAbstractListItem* b);

@@ -372,6 +372,21 @@ TEST_F(EventLogFormTest, ClearingTheHistoryHidesOlderHistoricEventsAfterARestart
                              EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo");
     EXPECT_TRUE(Log().HasError("Ignoring unreadable history clear time \"next Tuesday-ish\""));
     EXPECT_EQ(View(EVENT_LOG_SOURCE_REMOTE_KORVO), QStringList{"Korvo - ancient"});
+
+    // A stamp that cannot be written is told, and the old one stays whole: a folder stands where
+    // the stamp goes.
+    ASSERT_TRUE(QFile::remove(cFileLocations::ClearHistoryTimeStamp()));
+    ASSERT_TRUE(QDir().mkpath(cFileLocations::ClearHistoryTimeStamp()));
+    mLog->ClearLogsButtonPressed();
+    Answer(POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(Listed().isEmpty()) << "cleared for this run all the same";
+    EXPECT_EQ(mLog->DisplayedPopup()->objectName(), QStringLiteral("ClearTimeNotSavedMessage"));
+    EXPECT_EQ(Popup(), QStringLiteral("Error / The logs are cleared until the next start:\n"
+                                      "the time of the clear could not be saved"));
+    SavePicture(&mDialog, "EventLogFormClearTimeNotSaved");
+    Answer(POPUP_RESULT_POSITIVE);
+    EXPECT_EQ(mLog->DisplayedPopup(), nullptr);
+    QDir(cFileLocations::ClearHistoryTimeStamp()).removeRecursively();
 }
 
 TEST_F(EventLogFormTest, DeletingTheLogsAsksEveryServerAndDropsTheRowsItReports)
