@@ -58,6 +58,8 @@ const char* cSceneManagerIntermediateData::StateToString(eState state)
         return "STATE_SETTING_SCENE_AND_DATA";
     case STATE_UPDATING_SCENES:
         return "STATE_UPDATING_SCENES";
+    case STATE_EMPTYING_SCENE:
+        return "STATE_EMPTYING_SCENE";
     }
     DebugErrTrace(TRACE_HERE, "Unknown enum value");
     return "";
@@ -289,6 +291,37 @@ void cSceneManagerIntermediateData::DeleteScene(UWORD scene)
     PrepareCommand(cSceneManager::kSceneDelete, 2);
     mMessage.SetDataBufferUWORD(scene, 0);
     SendCommand();
+}
+
+void cSceneManagerIntermediateData::EmptyScene(UWORD scene)
+{
+    if (!CanSend() || !CheckSideState(STATE_IDLE) || !IsUserScene(scene))
+        return;
+    mEmptyScene = scene;
+    SetState(STATE_EMPTYING_SCENE);
+    // A slot the cache knows as empty is asked about first: most of a show's slots are empty on
+    // both sides, and reading a header writes nothing.
+    mEmptyDeleting = !(mHeaders[scene] == cSceneHeader());
+    PrepareCommand(mEmptyDeleting ? cSceneManager::kSceneDelete : cSceneManager::kSceneHeaderDownload, 2);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    SendCommand();
+}
+
+void cSceneManagerIntermediateData::SceneEmptyingAnswered(const cKVNetMessage& message)
+{
+    cSceneHeader held;
+    if (!mEmptyDeleting && held.UnpackKVNetMessage(message) && !(held == cSceneHeader())) {
+        // The side holds more than the cache knew: the slot goes.
+        mEmptyDeleting = true;
+        PrepareCommand(cSceneManager::kSceneDelete, 2);
+        mMessage.SetDataBufferUWORD(mEmptyScene, 0);
+        SendCommand();
+        return;
+    }
+    mHeaders[mEmptyScene].Reset();
+    mHeaderNeeded[mEmptyScene] = false;
+    mState = STATE_IDLE;
+    mParent->SceneSet(mTarget);
 }
 
 void cSceneManagerIntermediateData::GetSceneHeader(UWORD scene)
@@ -624,6 +657,9 @@ void cSceneManagerIntermediateData::HandleReplyOK(cKVNetMessage& message)
         mState = STATE_IDLE;
         mParent->SceneSet(mTarget);
         return;
+    case STATE_EMPTYING_SCENE:
+        SceneEmptyingAnswered(message);
+        return;
     case STATE_UPDATING_SCENES:
         mState = STATE_IDLE;
         mParent->ScenesUpdated(mTarget);
@@ -653,6 +689,7 @@ void cSceneManagerIntermediateData::HandleReplyFail(cKVNetMessage& message)
         mParent->SceneStoreFailed(mTarget, mStoredScene);
         return;
     case STATE_SETTING_SCENE_AND_DATA:
+    case STATE_EMPTYING_SCENE:
         DebugErrTrace(TRACE_HERE, "Failed to set scene data");
         mState = STATE_IDLE;
         mParent->SetSceneFailed(mTarget);

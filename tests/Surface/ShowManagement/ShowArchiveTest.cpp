@@ -301,6 +301,30 @@ TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedOffTheMessagePath)
     EXPECT_LT(probe.LongestWaitMs(), 50.0);
 }
 
+// A show of two scenes writes those two and the current settings on each side; every other
+// slot is emptied, not written, and a locked slot keeps being written as before.
+TEST_F(ShowArchiveTest, ARecallWritesOnlyTheScenesTheShowHolds)
+{
+    mShows.mRackSide->mEmptyFrom = 2;
+    mShows.mSurfaceSide->mEmptyFrom = 2;
+    mShows.Build();
+    ASSERT_EQ(Store(UserKey("Duo")), cManager::ARCHIVE_STARTED);
+    ASSERT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORED);
+    Forget();
+    mShows.mRackSide->mLocked.insert(7);
+    mShows.Recall(UserKey("Duo"));
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_COMPLETE);
+    EXPECT_EQ(mShows.mRackSide->mStoreOrder, (std::vector<UWORD>{0, 1, 7, kSceneCurrentSettings}));
+    EXPECT_EQ(mShows.mSurfaceSide->mStoreOrder, (std::vector<UWORD>{0, 1, 7, kSceneCurrentSettings}))
+        << "a slot locked on either side is the scene's lock";
+    EXPECT_EQ(mShows.mRackSide->mEmptied.size(), 497u);
+    EXPECT_EQ(mShows.mSurfaceSide->mEmptied.size(), 497u);
+    EXPECT_EQ(mShows.mSurfaceSide->mEmptied.front(), 2);
+    EXPECT_EQ(mShows.mSurfaceSide->mEmptied.back(), 499);
+}
+
 TEST_F(ShowArchiveTest, APartialRecallRestoresOnlyTheSurfacesPart)
 {
     cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
