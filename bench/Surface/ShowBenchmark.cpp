@@ -143,15 +143,22 @@ bool RecallShowOnce(cShowFixture& shows, const char* name)
            shows.LastByte(cShowFileManager::P_LAST_SHOW_RECALLED) == cShowFileManager::RECALL_COMPLETE;
 }
 
+// The show both recall benchmarks recall, stored once.
+bool HaveShowToRecall(benchmark::State& state, cShowFixture& shows)
+{
+    if (QFile::exists(shows.UserShows() + "Recalled.tar.gz") || StoreShow(shows, "Recalled"))
+        return true;
+    state.SkipWithError("the show was not stored");
+    return false;
+}
+
 // The whole recall, the show unpacked off the message path; "longestPollLockHoldMs" is the
 // longest anything held the messages-poll lock meanwhile, against "goalMs".
 void BM_RecallShow(benchmark::State& state)
 {
     cShowFixture& shows = Shows();
-    if (!QFile::exists(shows.UserShows() + "Recalled.tar.gz") && !StoreShow(shows, "Recalled")) {
-        state.SkipWithError("the show was not stored");
+    if (!HaveShowToRecall(state, shows))
         return;
-    }
     double longestHoldMs = 0;
     for (auto _ : state) {
         cPollLockProbe probe;
@@ -170,10 +177,8 @@ void BM_RecallShow(benchmark::State& state)
 void BM_RecallShowUnpackedUnderTheLock(benchmark::State& state)
 {
     cShowFixture& shows = Shows();
-    if (!QFile::exists(shows.UserShows() + "Recalled.tar.gz") && !StoreShow(shows, "Recalled")) {
-        state.SkipWithError("the show was not stored");
+    if (!HaveShowToRecall(state, shows))
         return;
-    }
     double longestHoldMs = 0;
     for (auto _ : state) {
         cPollLockProbe probe;

@@ -11,11 +11,10 @@
 #include "QRVCommon/SurfaceScene.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
+#include "Surface/Core/ShowManagement/WorkerHandBack.h"
 
 #include <QFile>
 #include <QMutexLocker>
-
-#include <chrono>
 
 cSceneImportManager::cSceneImportManager(cSceneManagerIntermediate* intermediate,
                                          const sShowFileLocations& showLocations,
@@ -163,19 +162,12 @@ void cSceneImportManager::LoadShows()
             if (mLoadAsked)
                 continue;
         }
-        // The lock is waited for without blocking the manager's end, which may hold it.
-        bool locked = false;
-        while (!mStopLoading && !(locked = SyscallMessagesPollTryLock()))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!locked)
-            continue;
         cKVNetMessage message(0);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = GetHandle();
         message.mSource = GetHandle();
         message.mMethod = CMD_LOAD_FINISHED;
-        SyscallSendMessage(message);
-        SyscallMessagesPollUnLock();
+        HandBackFromWorker(message, mStopLoading);
     }
 }
 

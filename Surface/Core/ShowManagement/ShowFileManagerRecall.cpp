@@ -9,10 +9,9 @@
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "Surface/Core/ShowManagement/WorkerHandBack.h"
 
 #include <QFile>
-
-#include <chrono>
 
 // Recalling a show: extract and check it on a worker, have the rack grant the recall (a full recall), send
 // the rack the show's configurations and wait until it has reported both back, then restore the
@@ -91,15 +90,6 @@ void cShowFileManager::Unpack(QString showFile)
     // A refused show leaves nothing of itself behind.
     if (result != RECALL_STARTED)
         RemoveTempDirectory();
-    // The lock is waited for without blocking the manager's end: the owner that tears it down
-    // under the lock tells this thread to give up instead.
-    while (!SyscallMessagesPollTryLock()) {
-        if (mStopUnpack) {
-            mUnpacking = false;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     cKVNetMessage message(2);
     message.mConnectionId = LOCAL_CONNECTION_ID;
     message.mDestination = GetHandle();
@@ -107,8 +97,8 @@ void cShowFileManager::Unpack(QString showFile)
     message.mMethod = CMD_RECALL_UNPACKED;
     message.SetDataBufferUBYTE(result, 0);
     message.SetDataBufferUBYTE(version, 1);
-    SyscallSendMessage(message);
-    SyscallMessagesPollUnLock();
+    if (!HandBackFromWorker(message, mStopUnpack))
+        mUnpacking = false;
 }
 
 void cShowFileManager::StopUnpacking()
