@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
@@ -41,6 +42,9 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
     if (!mLocations.mInternalShowDirectory.isEmpty() && !QDir().mkpath(mLocations.mInternalShowDirectory))
         DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(mLocations.mInternalShowDirectory));
     RemoveTempDirectory();
+    // A recall's tree set aside for removal when the program last ended.
+    if (!mLocations.mTempShowDirectory.isEmpty())
+        RecursivelyRemoveDirectory(QDir(mLocations.mTempShowDirectory).absolutePath() + QStringLiteral(".removed"));
 
     mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
     mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
@@ -61,6 +65,7 @@ cShowFileManager::~cShowFileManager()
 {
     StopUnpacking();
     JoinCompression();
+    JoinTreeRemoval();
     Unregister();
     mMixConfiguration.reset();
     mInputConfiguration.reset();

@@ -263,6 +263,8 @@ private:
     void EndRecall(UBYTE result);
     void CheckRecallWaits();
     void RemoveTempDirectory();
+    void RemoveTempDirectoryOffThePath();
+    void JoinTreeRemoval();
 
     sShowFileLocations mLocations;
     sShowFileManagerServices mServices;
@@ -315,6 +317,8 @@ private:
     std::atomic<bool> mUnpacking{false};
     std::atomic<bool> mStopUnpack{false};
     std::thread mUnpack;
+    // Removes the tree of the last recall, renamed aside.
+    std::thread mTreeRemoval;
 };
 
 // The show's own members in their places, every one not yet carrying its area held by a default

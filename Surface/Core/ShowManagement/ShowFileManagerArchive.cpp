@@ -57,6 +57,7 @@ UBYTE cShowFileManager::ArchiveShow(const cKVNetMessage& request)
 UBYTE cShowFileManager::ArchiveShow(const sShowKey& key)
 {
     mArchiveKey = key;
+    JoinTreeRemoval();
     RemoveTempDirectory();
     const QDir tree(TempShowTree());
     QDir().mkpath(tree.absolutePath());
@@ -232,6 +233,32 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
         DebugErrTrace(TRACE_HERE, "Show \"%s\" could not be compressed", qPrintable(mArchiveKey.mName));
     }
     InformByte(P_ARCHIVE_COMPLETE, result == ARCHIVE_STORED ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED);
+}
+
+void cShowFileManager::RemoveTempDirectoryOffThePath()
+{
+    // A recalled show's tree is a thousand files and takes a tenth of a second to remove: it is
+    // renamed out of the way at once and removed on a worker, which the next store, or the next
+    // recall's unpacking worker, waits for.
+    JoinTreeRemoval();
+    if (mLocations.mTempShowDirectory.isEmpty())
+        return;
+    const QString tree = QDir(mLocations.mTempShowDirectory).absolutePath();
+    const QString removed = tree + QStringLiteral(".removed");
+    RecursivelyRemoveDirectory(removed);
+    if (!QFileInfo::exists(tree))
+        return;
+    if (!QDir().rename(tree, removed)) {
+        RemoveTempDirectory();
+        return;
+    }
+    mTreeRemoval = std::thread([removed] { RecursivelyRemoveDirectory(removed); });
+}
+
+void cShowFileManager::JoinTreeRemoval()
+{
+    if (mTreeRemoval.joinable())
+        mTreeRemoval.join();
 }
 
 void cShowFileManager::RemoveTempDirectory()

@@ -62,7 +62,11 @@ UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
         mUnpack.join();
     mStopUnpack = false;
     mUnpacking = true;
-    mUnpack = std::thread([this, file = show.GetFileInfo().absoluteFilePath()] { Unpack(file); });
+    // The last recall's tree may still be being removed: the worker, not the message, waits.
+    mUnpack = std::thread([this, file = show.GetFileInfo().absoluteFilePath()] {
+        JoinTreeRemoval();
+        Unpack(file);
+    });
     return RECALL_STARTED;
 }
 
@@ -328,7 +332,7 @@ void cShowFileManager::CheckRecallWaits()
 
 void cShowFileManager::EndRecall(UBYTE result)
 {
-    RemoveTempDirectory();
+    RemoveTempDirectoryOffThePath();
     if (mForceNoRole && mServices.mForceNoRole)
         mServices.mForceNoRole();
     mForceNoRole = false;
