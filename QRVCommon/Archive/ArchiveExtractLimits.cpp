@@ -3,9 +3,12 @@
 sArchiveExtractLimits sArchiveExtractLimits::ForShow()
 {
     sArchiveExtractLimits limits;
-    limits.mMaximumEntryBytes = qint64(64) * 1024 * 1024;
-    limits.mMaximumTotalBytes = qint64(1024) * 1024 * 1024;
-    limits.mMaximumEntries = 100000;
+    // A stored show unpacks to about 13 MB in some 1,100 entries, its largest file well under
+    // a megabyte: these leave room for a few times that, and bound what an inflating file costs
+    // before it is refused to a fraction of a second of unpacking.
+    limits.mMaximumEntryBytes = qint64(16) * 1024 * 1024;
+    limits.mMaximumTotalBytes = qint64(64) * 1024 * 1024;
+    limits.mMaximumEntries = 8192;
     return limits;
 }
 

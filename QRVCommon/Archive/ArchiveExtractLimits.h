@@ -18,7 +18,7 @@ struct sArchiveExtractLimits
     // in "/" admits everything below that folder, and the folders that lead to it as folders.
     QStringList mExpectedNames;
 
-    // A whole show: a few thousand files, with room for far larger ones.
+    // The bounds of a whole show: a few times a stored show's files, bytes and largest file.
     static sArchiveExtractLimits ForShow();
     // True when the entry's path (relative, "/"-separated, no "." or ".." parts) is expected.
     bool IsExpected(const QString& relativePath, bool isDirectory) const;

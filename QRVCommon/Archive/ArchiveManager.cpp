@@ -217,7 +217,7 @@ void cArchiveManager::ArchiveFile(const QString& filePath, eCompressionType type
 }
 
 bool cArchiveManager::ArchiveDirectory(const QString& inputDirectory, const QString& outputFile, eCompressionType type,
-                                       cArchiveProgressListener* listener)
+                                       cArchiveProgressListener* listener, eOutputFolder folder)
 {
     const QDir input(inputDirectory);
     if (!input.exists()) {
@@ -229,7 +229,7 @@ bool cArchiveManager::ArchiveDirectory(const QString& inputDirectory, const QStr
     const QString parent = QFileInfo(input.absolutePath()).absolutePath();
     const QStringList archiveNames = GetArchiveFilePathList(inputPaths, parent);
     const QString outputDirectory = QFileInfo(outputFile).absolutePath();
-    if (!QDir().mkpath(outputDirectory)) {
+    if (folder == OUTPUT_FOLDER_MADE ? !QFileInfo(outputDirectory).isDir() : !QDir().mkpath(outputDirectory)) {
         DebugErrTrace(TRACE_HERE, "Archive destination doesn't exist. Failed to created it");
         return false;
     }

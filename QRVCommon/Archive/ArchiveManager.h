@@ -30,6 +30,10 @@ public:
     // over it; or, for a scratch archive that a later archive packs (a show's scene files), written
     // straight to the target and removed on failure, without waiting for the disk.
     enum eOutputWrite { OUTPUT_SYNCED_REPLACE, OUTPUT_SCRATCH };
+    // Whether ArchiveDirectory makes the output file's folder, or writes only into a folder that
+    // is there (one on a USB drive, whose writer makes the folders below the drive itself: a
+    // drive pulled out must never be made again on the local disk).
+    enum eOutputFolder { MAKE_OUTPUT_FOLDER, OUTPUT_FOLDER_MADE };
 
     // Packs one file into a scratch archive beside it, named by the output rule below
     // ("Scene001.dat" gives "Scene001.tar.gz"), holding one entry with the file's bare name.
@@ -38,7 +42,7 @@ public:
     // Packs the tree below the directory (hidden entries left out) with names that begin with
     // the directory's own name ("Show/Version.dat"). The output name follows the rule below.
     static bool ArchiveDirectory(const QString& inputDirectory, const QString& outputFile, eCompressionType type,
-                                 cArchiveProgressListener* listener);
+                                 cArchiveProgressListener* listener, eOutputFolder folder = MAKE_OUTPUT_FOLDER);
     // Packs the files under the given names, in list order. Fails without writing anything when
     // the lists differ in length; otherwise every entry is attempted, and any failure makes the
     // result false and leaves no output.

@@ -1,6 +1,7 @@
 #include "QRVCommon/Shows/LibraryFile.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Shows/DriveFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,11 +139,11 @@ QByteArray Text(const tLibraries& libraries)
     return bytes;
 }
 
-bool Write(const QString& path, const tLibraries& libraries)
+bool Write(const QString& path, const tLibraries& libraries, const QString& driveFolder)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(folder));
+    if (!MakeFolderBelow(driveFolder, folder))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));

@@ -37,6 +37,7 @@ bool HasWriterLayout(const QByteArray& text);
 QByteArray Text(const tLibraries& libraries);
 // Replaces the file through a file written beside it, so that a failed write leaves the old one;
 // creates the folder first. False, traced, on failure.
-bool Write(const QString& path, const tLibraries& libraries);
+// With a drive folder given (the USB drive's), only the folders below it are made.
+bool Write(const QString& path, const tLibraries& libraries, const QString& driveFolder = QString());
 
 } // namespace LibraryFile

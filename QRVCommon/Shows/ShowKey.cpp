@@ -1,5 +1,6 @@
 #include "QRVCommon/Shows/ShowKey.h"
 
+#include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -20,7 +21,8 @@ constexpr int kPartialOffset = 42;
 // field after the NUL are left as they are.
 void PutText(cKVNetMessage& message, const QString& text, int maximumBytes, int offset)
 {
-    QByteArray bytes = text.toLocal8Bit().left(maximumBytes);
+    // Cut where a character begins: a reader decodes the field as UTF-8.
+    const QByteArray bytes = TextFields::Utf8Field(text, maximumBytes);
     message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(bytes.constData()), bytes.size(), offset);
     message.SetDataBufferUBYTE(0, offset + bytes.size());
 }

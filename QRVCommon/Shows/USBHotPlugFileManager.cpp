@@ -137,13 +137,34 @@ QString cUSBHotPlugFileManager::GetUSBDriveDirectory() const
 
 QString cUSBHotPlugFileManager::CurrentIdentity() const
 {
-    if (!mMarkerFile.exists())
+    return IdentityOf(mMarkerFile.fileName(), GetUSBDriveDirectory());
+}
+
+QString cUSBHotPlugFileManager::IdentityOf(const QString& marker, const QString& drive)
+{
+    if (marker.isEmpty() || !QFileInfo::exists(marker))
         return QString();
-    const QString marker = mMarkerFile.fileName();
-    const QString drive = GetUSBDriveDirectory();
     if (QDir(marker).absolutePath() == QDir(drive).absolutePath())
         return PathIdentity(marker);
     return PathIdentity(marker) + QLatin1Char('|') + PathIdentity(drive);
+}
+
+cUSBHotPlugFileManager::sDriveIdentity cUSBHotPlugFileManager::PresentDrive() const
+{
+    sDriveIdentity drive;
+    drive.mMarker = mMarkerFile.fileName();
+    drive.mDrive = GetUSBDriveDirectory();
+    if (mPresent.load())
+        drive.mIdentity = mIdentity;
+    return drive;
+}
+
+bool cUSBHotPlugFileManager::IsStillPresent(const sDriveIdentity& drive)
+{
+    if (drive.mIdentity.isEmpty() || drive.mDrive.isEmpty() || !QFileInfo(drive.mDrive).isDir())
+        return false;
+    const QString now = IdentityOf(drive.mMarker, drive.mDrive);
+    return !now.isEmpty() && !IsAnotherDrive(drive.mIdentity, now);
 }
 
 void cUSBHotPlugFileManager::timerEvent(QTimerEvent* event)

@@ -46,6 +46,19 @@ public:
     static void SetApplicationInstance(cUSBHotPlugFileManager* watch);
     static cUSBHotPlugFileManager* ApplicationInstance();
 
+    // The drive as a writer sees it just before it writes: the folders and the identity of the
+    // drive told present. Taken on the GUI thread, checked on any.
+    struct sDriveIdentity
+    {
+        QString mMarker;
+        QString mDrive;
+        QString mIdentity;
+    };
+    // The drive told present now; an empty identity while none is.
+    sDriveIdentity PresentDrive() const;
+    // Whether that drive is there still: not taken out, and no other put in its place.
+    static bool IsStillPresent(const sDriveIdentity& drive);
+
     bool IsUSBPresent() const { return mPresent.load(); }
     // Ends with a separator; empty while no drive location is set.
     QString GetUSBDriveDirectory() const;
@@ -63,6 +76,7 @@ private:
     void NotifyUSBChangedMessage();
     // Empty while the marker is missing; else what tells this drive from another in its place.
     QString CurrentIdentity() const;
+    static QString IdentityOf(const QString& marker, const QString& drive);
 
     mutable QMutex mDriveDirectoryMutex;
     QString mDriveDirectory;

@@ -4,7 +4,9 @@
 // the same 1002 scenes read from the same show through the scene front end alone. The counters
 // "longestGuiEventMs" (the longest the event loop was held by one event during a store) and
 // "sceneCompressionMs" (the longest one scene file's compression) give the GUI thread's worst
-// wait against one scene's compression. Last, a show's scene archives unpacked with one scene's
+// wait against one scene's compression. The recall is timed beside the same recall with its show
+// unpacked under the messages-poll lock, as it was unpacked inside the recall command before, each
+// with the longest hold of that lock. Last, a show's scene archives unpacked with one scene's
 // limits beside a whole show's.
 
 #include "QRVCommon/Archive/ArchiveExtractLimits.h"
@@ -12,7 +14,9 @@
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
 #include "bench/support/BenchMain.h"
+#include "KVNet/Core/Syscall.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
+#include "tests/support/PollLockProbe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -130,23 +134,67 @@ void BM_PackFinishedTree(benchmark::State& state)
     state.counters["sceneCompressionMs"] = double(longestScene);
 }
 
+bool RecallShowOnce(cShowFixture& shows, const char* name)
+{
+    shows.mClient.ClearReceived();
+    shows.Recall(UserKey(name));
+    shows.GrantAndReport();
+    return shows.RunUntil([&] { return !shows.Received(cShowFileManager::P_RECALL_COMPLETED).empty(); }) &&
+           shows.LastByte(cShowFileManager::P_LAST_SHOW_RECALLED) == cShowFileManager::RECALL_COMPLETE;
+}
+
+// The show both recall benchmarks recall, stored once.
+bool HaveShowToRecall(benchmark::State& state, cShowFixture& shows)
+{
+    if (QFile::exists(shows.UserShows() + "Recalled.tar.gz") || StoreShow(shows, "Recalled"))
+        return true;
+    state.SkipWithError("the show was not stored");
+    return false;
+}
+
+// The whole recall, the show unpacked off the message path; "longestPollLockHoldMs" is the
+// longest anything held the messages-poll lock meanwhile, against "goalMs".
 void BM_RecallShow(benchmark::State& state)
 {
     cShowFixture& shows = Shows();
-    if (!QFile::exists(shows.UserShows() + "Recalled.tar.gz") && !StoreShow(shows, "Recalled")) {
-        state.SkipWithError("the show was not stored");
+    if (!HaveShowToRecall(state, shows))
         return;
-    }
+    double longestHoldMs = 0;
     for (auto _ : state) {
-        shows.mClient.ClearReceived();
-        shows.Recall(UserKey("Recalled"));
-        shows.GrantAndReport();
-        if (!shows.RunUntil([&] { return !shows.Received(cShowFileManager::P_RECALL_COMPLETED).empty(); }) ||
-            shows.LastByte(cShowFileManager::P_LAST_SHOW_RECALLED) != cShowFileManager::RECALL_COMPLETE) {
+        cPollLockProbe probe;
+        if (!RecallShowOnce(shows, "Recalled")) {
+            state.SkipWithError("the show was not recalled");
+            return;
+        }
+        longestHoldMs = std::max(longestHoldMs, probe.LongestWaitMs());
+    }
+    state.counters["longestPollLockHoldMs"] = longestHoldMs;
+    state.counters["goalMs"] = 50;
+}
+
+// The anchor: the recall as it ran before, the show unpacked inside the recall command, that is
+// under the messages-poll lock, and then recalled from the unpacked tree as the manager does.
+void BM_RecallShowUnpackedUnderTheLock(benchmark::State& state)
+{
+    cShowFixture& shows = Shows();
+    if (!HaveShowToRecall(state, shows))
+        return;
+    double longestHoldMs = 0;
+    for (auto _ : state) {
+        cPollLockProbe probe;
+        {
+            cMessagesPollLocker locker;
+            const QString unpacked = shows.Folder("UnderTheLock");
+            cArchiveManager::Extract(shows.UserShows() + "Recalled.tar.gz", unpacked, ShowArchiveLimits());
+            QDir(unpacked).removeRecursively();
+        }
+        longestHoldMs = std::max(longestHoldMs, probe.LongestWaitMs());
+        if (!RecallShowOnce(shows, "Recalled")) {
             state.SkipWithError("the show was not recalled");
             return;
         }
     }
+    state.counters["longestPollLockHoldMs"] = longestHoldMs;
 }
 
 // Sets one side's scene read from its file in the unpacked show and lets the side answer.
@@ -254,6 +302,7 @@ void BM_ExtractSceneArchives(benchmark::State& state)
 BENCHMARK(BM_StoreShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_PackFinishedTree)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RecallShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RecallShowUnpackedUnderTheLock)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RecallScenesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ExtractSceneArchives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 

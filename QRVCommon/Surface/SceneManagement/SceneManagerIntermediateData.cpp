@@ -58,6 +58,8 @@ const char* cSceneManagerIntermediateData::StateToString(eState state)
         return "STATE_SETTING_SCENE_AND_DATA";
     case STATE_UPDATING_SCENES:
         return "STATE_UPDATING_SCENES";
+    case STATE_EMPTYING_SCENE:
+        return "STATE_EMPTYING_SCENE";
     }
     DebugErrTrace(TRACE_HERE, "Unknown enum value");
     return "";
@@ -174,12 +176,13 @@ bool cSceneManagerIntermediateData::IsFromSceneManager(const cKVNetMessage& mess
 
 QString cSceneManagerIntermediateData::GetSceneName(UWORD scene) const
 {
-    return IsUserScene(scene) ? QString::fromLocal8Bit(mHeaders[scene].GetName()) : QString();
+    // Scene texts are UTF-8, whatever the process's locale.
+    return IsUserScene(scene) ? QString::fromUtf8(mHeaders[scene].GetName()) : QString();
 }
 
 QString cSceneManagerIntermediateData::GetSceneDescription(UWORD scene) const
 {
-    return IsUserScene(scene) ? QString::fromLocal8Bit(mHeaders[scene].GetDescription()) : QString();
+    return IsUserScene(scene) ? QString::fromUtf8(mHeaders[scene].GetDescription()) : QString();
 }
 
 bool cSceneManagerIntermediateData::GetSceneExistsWithData(UWORD scene) const
@@ -290,6 +293,37 @@ void cSceneManagerIntermediateData::DeleteScene(UWORD scene)
     SendCommand();
 }
 
+void cSceneManagerIntermediateData::EmptyScene(UWORD scene)
+{
+    if (!CanSend() || !CheckSideState(STATE_IDLE) || !IsUserScene(scene))
+        return;
+    mEmptyScene = scene;
+    SetState(STATE_EMPTYING_SCENE);
+    // A slot the cache knows as empty is asked about first: most of a show's slots are empty on
+    // both sides, and reading a header writes nothing.
+    mEmptyDeleting = !(mHeaders[scene] == cSceneHeader());
+    PrepareCommand(mEmptyDeleting ? cSceneManager::kSceneDelete : cSceneManager::kSceneHeaderDownload, 2);
+    mMessage.SetDataBufferUWORD(scene, 0);
+    SendCommand();
+}
+
+void cSceneManagerIntermediateData::SceneEmptyingAnswered(const cKVNetMessage& message)
+{
+    cSceneHeader held;
+    if (!mEmptyDeleting && held.UnpackKVNetMessage(message) && !(held == cSceneHeader())) {
+        // The side holds more than the cache knew: the slot goes.
+        mEmptyDeleting = true;
+        PrepareCommand(cSceneManager::kSceneDelete, 2);
+        mMessage.SetDataBufferUWORD(mEmptyScene, 0);
+        SendCommand();
+        return;
+    }
+    mHeaders[mEmptyScene].Reset();
+    mHeaderNeeded[mEmptyScene] = false;
+    mState = STATE_IDLE;
+    mParent->SceneSet(mTarget);
+}
+
 void cSceneManagerIntermediateData::GetSceneHeader(UWORD scene)
 {
     if (!CanSend() || !CheckState(STATE_IDLE) || !IsUserScene(scene))
@@ -342,8 +376,9 @@ void cSceneManagerIntermediateData::SendTextCommand(UWORD method, UWORD scene, c
 {
     if (!CanSend() || !CheckState(STATE_IDLE) || !IsUserScene(scene))
         return;
-    // The length counts encoded bytes, not characters: a name outside ASCII is longer than it looks.
-    const QByteArray encoded = text.toLocal8Bit();
+    // The length counts encoded bytes, not characters: a name outside ASCII is longer than it
+    // looks. Scene texts are UTF-8, whatever the process's locale.
+    const QByteArray encoded = text.toUtf8();
     const int length = 2 + encoded.size() + 1;
     if (length > 0xFFFF) {
         DebugErrTrace(TRACE_HERE, "Text of %d bytes too long for scene %d", encoded.size(), scene);
@@ -622,6 +657,9 @@ void cSceneManagerIntermediateData::HandleReplyOK(cKVNetMessage& message)
         mState = STATE_IDLE;
         mParent->SceneSet(mTarget);
         return;
+    case STATE_EMPTYING_SCENE:
+        SceneEmptyingAnswered(message);
+        return;
     case STATE_UPDATING_SCENES:
         mState = STATE_IDLE;
         mParent->ScenesUpdated(mTarget);
@@ -651,6 +689,7 @@ void cSceneManagerIntermediateData::HandleReplyFail(cKVNetMessage& message)
         mParent->SceneStoreFailed(mTarget, mStoredScene);
         return;
     case STATE_SETTING_SCENE_AND_DATA:
+    case STATE_EMPTYING_SCENE:
         DebugErrTrace(TRACE_HERE, "Failed to set scene data");
         mState = STATE_IDLE;
         mParent->SetSceneFailed(mTarget);

@@ -30,6 +30,9 @@ public:
         STATE_STORING_SCENE = 4,
         STATE_SETTING_SCENE_AND_DATA = 5,
         STATE_UPDATING_SCENES = 6,
+        // A show recall empties a slot: its header is asked for, and the slot deleted only when
+        // the side holds something there.
+        STATE_EMPTYING_SCENE = 7,
     };
 
     static constexpr UWORD kNumberOfParameters = 11;
@@ -81,6 +84,10 @@ public:
     // Requests. Scene numbers outside what a request takes are dropped without a word.
     void SceneStoreAll(UWORD scene);
     void DeleteScene(UWORD scene);
+    // A show recall's set of an empty scene: the slot is deleted when the side holds anything
+    // there, and left alone (not written) when it holds nothing; the end is told as a set's
+    // (SceneSet or SetSceneFailed).
+    void EmptyScene(UWORD scene);
     void PostGetScene(UWORD scene);
     void Copy(UWORD scene);
     void Paste(UWORD scene);
@@ -156,6 +163,8 @@ private:
     // A reply counts only when it comes from the manager.
     bool IsFromSceneManager(const cKVNetMessage& message) const;
     void HandleReplyOK(cKVNetMessage& message);
+    // A step of emptying a slot answered: the header asked for, or the delete.
+    void SceneEmptyingAnswered(const cKVNetMessage& message);
     void HandleReplyFail(cKVNetMessage& message);
     void HandleParameter(const cKVNetMessage& message);
     void GetSceneHeader(UWORD scene);
@@ -185,6 +194,9 @@ private:
     bool mHeaderNeeded[kNumberOfUserScenes];
     UWORD mFirstNeededCandidate;
     UWORD mHeaderScene;
+    // The slot a show recall empties, and whether its delete is under way (else its header).
+    UWORD mEmptyScene = 0;
+    bool mEmptyDeleting = false;
     UWORD mStoredScene;
     UWORD mLastSceneRecalled;
     UBYTE mRoleNumber;

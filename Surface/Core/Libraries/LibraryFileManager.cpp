@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVEditor/FileLocations.h"
 
@@ -230,7 +231,13 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     const QString path = LibraryFilePath(location);
     if (location == LIBRARY_LOCATION_FACTORY || list == nullptr || path.isEmpty())
         return false;
-    if (!LibraryFile::Write(path, *list))
+    // The drive's file is written only while the drive is there, and never makes its folder.
+    const QString drive = location == LIBRARY_LOCATION_USB ? mUSBDrive() : QString();
+    if (location == LIBRARY_LOCATION_USB && drive.isEmpty()) {
+        DebugErrTrace(TRACE_HERE, "Cannot write %s: no USB drive is present", qPrintable(path));
+        return false;
+    }
+    if (!LibraryFile::Write(path, *list, drive))
         return false;
     // What is on a drive must be there when the drive is pulled out.
     if (location == LIBRARY_LOCATION_USB)
@@ -350,7 +357,7 @@ void cLibraryFileManager::USBHotplugChanged()
     if (!drive.isEmpty()) {
         const QString path = QDir(drive).filePath(mLocations.mUSBFile);
         const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        if (!QDir(folder).exists() && !MakeFolderBelow(drive, folder))
             DebugErrTrace(TRACE_HERE, "Failed to Aquire USB File");
         mUSBFile = path;
         // A drive without a file gets one with its first change.

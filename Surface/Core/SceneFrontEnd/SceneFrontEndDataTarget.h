@@ -32,6 +32,7 @@ public:
     void Recall(UWORD scene) override { mData->Recall(scene); }
     void SceneStoreAll(UWORD scene) override { mData->SceneStoreAll(scene); }
     void DeleteScene(UWORD scene) override { mData->DeleteScene(scene); }
+    void EmptyScene(UWORD scene) override { mData->EmptyScene(scene); }
     void UndoRecall() override { mData->UndoRecall(); }
     void Copy(UWORD scene) override { mData->Copy(scene); }
     void Paste(UWORD scene) override { mData->Paste(scene); }

@@ -43,4 +43,7 @@ public:
     virtual const cScene& GetWorkingScene() const = 0;
     // Sets this side's half of an imported scene.
     virtual void SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) = 0;
+    // Empties a user scene slot for a show that holds no scene there: the slot's file goes, and a
+    // slot without one reads as an empty scene, so nothing is written. Ends as a set does.
+    virtual void EmptyScene(UWORD scene) = 0;
 };

@@ -925,6 +925,16 @@ void cSceneManagerIntermediate::SetSurfaceScene(UWORD scene, const cSurfaceScene
     mSurfaceTarget->SetScene(scene, kNoRackHalf, surfaceScene);
 }
 
+void cSceneManagerIntermediate::EmptyScene(eSceneDataTarget target, UWORD scene)
+{
+    if (target == SCENE_DATA_TARGET_STAGEBOX)
+        mRackTarget->EmptyScene(scene);
+    else if (target == SCENE_DATA_TARGET_SURFACE)
+        mSurfaceTarget->EmptyScene(scene);
+    else
+        DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
+}
+
 cSceneArchiverRestorer* cSceneManagerIntermediate::ArchiverOf(eSceneDataTarget target) const
 {
     if (target == SCENE_DATA_TARGET_STAGEBOX)

@@ -145,6 +145,8 @@ public:
     // archiver hears the end of the store.
     void SetStageBoxScene(UWORD scene, const cStageBoxScene& rackScene);
     void SetSurfaceScene(UWORD scene, const cSurfaceScene& surfaceScene);
+    // A user scene the show holds empty: the side's slot is emptied instead of written.
+    void EmptyScene(eSceneDataTarget target, UWORD scene);
 
     // Reports of the targets.
     void SceneRecalled(eSceneDataTarget target, UWORD scene) override;

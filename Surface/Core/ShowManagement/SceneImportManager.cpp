@@ -11,6 +11,7 @@
 #include "QRVCommon/SurfaceScene.h"
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 #include "Surface/Core/ShowManagement/ShowTreeFile.h"
+#include "Surface/Core/ShowManagement/WorkerHandBack.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -27,14 +28,20 @@ cSceneImportManager::cSceneImportManager(cSceneManagerIntermediate* intermediate
     , mTempSceneImportDirectory(FolderWithSeparator(tempSceneImportDirectory))
     , mSceneHeaders(kNumberOfScenes)
 {
-    connect(this, &cSceneImportManager::LoadShowSignal, this, &cSceneImportManager::LoadShowSlot,
-            Qt::QueuedConnection);
     RemoveTempSceneImportDir();
 }
 
 cSceneImportManager::~cSceneImportManager()
 {
+    mStopLoading = true;
+    JoinLoader();
     Unregister();
+}
+
+void cSceneImportManager::JoinLoader()
+{
+    if (mLoader.joinable())
+        mLoader.join();
 }
 
 QString cSceneImportManager::SceneImportShowDirectory() const
@@ -94,11 +101,7 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
             SendLoadShowResponse(LOAD_DISK_ERROR);
             return;
         }
-        {
-            QMutexLocker locker(&mImportMutex);
-            mShowKey = key;
-        }
-        Q_EMIT LoadShowSignal();
+        StartLoad(key);
         return;
     }
     case CMD_LOAD_FINISHED:
@@ -118,21 +121,54 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
-void cSceneImportManager::LoadShowSlot()
+void cSceneImportManager::StartLoad(const sShowKey& key)
 {
-    {
-        QMutexLocker locker(&mImportMutex);
-        mLoadResult = ExtractShow(mShowKey);
-        if (mLoadResult == LOAD_DONE)
-            mLoadResult = GetSceneHeaders();
+    std::lock_guard<std::mutex> request(mRequestMutex);
+    mShowKey = key;
+    mLoadAsked = true;
+    // A running load takes the newer key when it ends.
+    if (mLoading)
+        return;
+    JoinLoader();
+    mLoading = true;
+    mLoader = std::thread([this] { LoadShows(); });
+}
+
+void cSceneImportManager::LoadShows()
+{
+    for (;;) {
+        sShowKey key;
+        {
+            std::lock_guard<std::mutex> request(mRequestMutex);
+            if (!mLoadAsked || mStopLoading) {
+                mLoading = false;
+                return;
+            }
+            key = mShowKey;
+            mLoadAsked = false;
+        }
+        {
+            QMutexLocker locker(&mImportMutex);
+            mLoadResult = ExtractShow(key);
+            if (mLoadResult == LOAD_DONE)
+                mLoadResult = GetSceneHeaders();
+            // Nothing of a refused show stays: imports find no scene and answer so.
+            if (mLoadResult != LOAD_DONE)
+                RemoveTempSceneImportDir();
+        }
+        // A newer load answers for this one.
+        {
+            std::lock_guard<std::mutex> request(mRequestMutex);
+            if (mLoadAsked)
+                continue;
+        }
+        cKVNetMessage message(0);
+        message.mConnectionId = LOCAL_CONNECTION_ID;
+        message.mDestination = GetHandle();
+        message.mSource = GetHandle();
+        message.mMethod = CMD_LOAD_FINISHED;
+        HandBackFromWorker(message, mStopLoading);
     }
-    cMessagesPollLocker pollLock;
-    cKVNetMessage message(0);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = GetHandle();
-    message.mSource = GetHandle();
-    message.mMethod = CMD_LOAD_FINISHED;
-    SyscallSendMessage(message);
 }
 
 cSceneImportManager::eLoadShowResult cSceneImportManager::ExtractShow(const sShowKey& key)
@@ -147,7 +183,7 @@ cSceneImportManager::eLoadShowResult cSceneImportManager::ExtractShow(const sSho
         DebugErrTrace(TRACE_HERE, "Unable to create directory \"%s\"", qPrintable(mTempSceneImportDirectory));
         return LOAD_DISK_ERROR;
     }
-    if (!cArchiveManager::Extract(path, mTempSceneImportDirectory, sArchiveExtractLimits::ForShow()))
+    if (!cArchiveManager::Extract(path, mTempSceneImportDirectory, ShowArchiveLimits()))
         return LOAD_DISK_ERROR;
     return CheckShowVersion();
 }
@@ -200,7 +236,9 @@ cSceneImportManager::eLoadShowResult cSceneImportManager::GetSceneHeaders()
 
 void cSceneImportManager::LoadShowResponseReady()
 {
-    QMutexLocker locker(&mImportMutex);
+    // Held: a newer load is under way and hands back its own end.
+    if (!mImportMutex.tryLock())
+        return;
     if (mLoadResult == LOAD_DONE) {
         for (UWORD scene = 0; scene < kNumberOfScenes; ++scene) {
             PrepareOwnParameterMessage(UWORD(P_FIRST_HEADER + scene), 0);
@@ -208,7 +246,9 @@ void cSceneImportManager::LoadShowResponseReady()
             InformOtherObjects(mMessage);
         }
     }
-    SendLoadShowResponse(mLoadResult);
+    const eLoadShowResult result = mLoadResult;
+    mImportMutex.unlock();
+    SendLoadShowResponse(result);
 }
 
 cSceneImportManager::eImportSceneResult cSceneImportManager::ImportScene(UWORD source, UWORD destination)

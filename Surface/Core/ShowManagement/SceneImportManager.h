@@ -9,20 +9,25 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class cSceneManagerIntermediate;
 
 // "Scene Import Manager": takes single scenes out of another stored show into the console's own
 // scene slots without recalling that show. A load (command 256, a show key) unpacks the show
-// into the scene-import folder on the main thread, checks its version and informs the headers of
-// its 500 rack scenes (0x1002 + n), then its result (0x1000). An import (command 258: source and
+// into the scene-import folder on a worker thread, within a show's bounds, checks its version,
+// reads the headers of its 500 rack scenes and hands the end back as command 257, which informs
+// the headers (0x1002 + n), then the result (0x1000). A refused load empties the folder. An import (command 258: source and
 // destination scene) hands both halves of the source scene, without its embedded recalls (they
 // name the other show's units), to the scene front end for the destination slot and informs the
 // result (0x1001).
 //
-// Commands run on the syscall thread, loads on the main thread; the import mutex keeps a load and
-// an import from working on the import folder at once.
+// Commands run on the syscall thread, loads on the worker, so neither the window nor the message
+// path waits for a show file; the import mutex keeps a load and an import from working on the
+// import folder at once, and the syscall side only ever tries it.
 class cSceneImportManager : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -49,13 +54,14 @@ public:
     QString GetShowFilePath(const sShowKey& key) const;
     const cSceneHeader& GetSceneHeader(UWORD scene) const { return mSceneHeaders[scene]; }
 
-Q_SIGNALS:
-    void LoadShowSignal();
-
-private Q_SLOTS:
-    void LoadShowSlot();
+    // A load is under way on the worker.
+    bool IsLoading() const { return mLoading.load(); }
 
 private:
+    void StartLoad(const sShowKey& key);
+    // On the worker: loads the key asked for last, and again while newer ones are asked.
+    void LoadShows();
+    void JoinLoader();
     eLoadShowResult ExtractShow(const sShowKey& key);
     eLoadShowResult CheckShowVersion();
     eLoadShowResult GetSceneHeaders();
@@ -74,8 +80,16 @@ private:
     const cUSBHotPlugFileManager* mUSBHotPlug;
     QString mTempSceneImportDirectory;
     std::vector<cSceneHeader> mSceneHeaders;
+    // Held by a load for its whole work and by an import; the syscall side only tries it.
     QMutex mImportMutex;
-    // Under the import mutex: the key of the load asked for last and the last load's result.
-    sShowKey mShowKey;
+    // Under the import mutex: the last load's result.
     eLoadShowResult mLoadResult = LOAD_DISK_ERROR;
+    // Under the request mutex, held for moments only: the key of the load asked for last, and
+    // whether it is still to be loaded.
+    std::mutex mRequestMutex;
+    sShowKey mShowKey;
+    bool mLoadAsked = false;
+    std::atomic<bool> mLoading{false};
+    std::atomic<bool> mStopLoading{false};
+    std::thread mLoader;
 };

@@ -212,8 +212,23 @@ bool cSceneSideArchiverRestorer::LoadScene(const QString& fileName)
     return read;
 }
 
+bool cSceneSideArchiverRestorer::IsEmptyScene(const cScene& scene)
+{
+    const cSceneHeader& header = scene.mHeader;
+    return scene.mData.GetLength() == 0 && !header.mExistsWithData && !header.mHasFilters &&
+           !header.mHasEmbeddedRecalls && !header.mLocked && header.mCrossFadeTime == 0 &&
+           header.GetName()[0] == '\0' && header.GetDescription()[0] == '\0';
+}
+
 void cSceneSideArchiverRestorer::SetScene()
 {
+    // A slot the show holds empty is emptied, not written: a show of a few scenes writes those.
+    // A locked slot is written as before, since only a store may replace what a lock keeps.
+    if (mRestoreSceneNumber < kLastSceneNumber && IsEmptyScene(*mSceneBuffer) &&
+        !mIntermediate->GetSceneLocked(mRestoreSceneNumber)) {
+        mIntermediate->EmptyScene(mTarget, mRestoreSceneNumber);
+        return;
+    }
     if (mTarget == SCENE_DATA_TARGET_STAGEBOX)
         mIntermediate->SetStageBoxScene(mRestoreSceneNumber, static_cast<const cStageBoxScene&>(*mSceneBuffer));
     else if (mTarget == SCENE_DATA_TARGET_SURFACE)

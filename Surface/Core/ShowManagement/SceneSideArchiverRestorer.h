@@ -58,6 +58,8 @@ private:
     void Attach(bool on);
     void GetScene();
     void SetScene();
+    // A scene as a slot that was never stored holds it: nothing in its header, no data.
+    static bool IsEmptyScene(const cScene& scene);
     bool SaveScene(const QString& file, const cScene& scene);
     bool LoadScene(const QString& file);
     void RestoreCurrentSettings();

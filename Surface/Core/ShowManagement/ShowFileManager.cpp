@@ -1,15 +1,16 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Shows/DiskUtilities.h"
+#include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/ShowFolders.h"
 
 #include <QFile>
 
@@ -41,6 +42,9 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
     if (!mLocations.mInternalShowDirectory.isEmpty() && !QDir().mkpath(mLocations.mInternalShowDirectory))
         DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(mLocations.mInternalShowDirectory));
     RemoveTempDirectory();
+    // A recall's tree set aside for removal when the program last ended.
+    if (!mLocations.mTempShowDirectory.isEmpty())
+        RecursivelyRemoveDirectory(QDir(mLocations.mTempShowDirectory).absolutePath() + QStringLiteral(".removed"));
 
     mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
     mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
@@ -59,7 +63,9 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
 
 cShowFileManager::~cShowFileManager()
 {
+    StopUnpacking();
     JoinCompression();
+    JoinTreeRemoval();
     Unregister();
     mMixConfiguration.reset();
     mInputConfiguration.reset();
@@ -232,6 +238,12 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
         if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
             message.IsInPayload(0, 1))
             ActionArchiveComplete(message.GetDataBufferUBYTE(0));
+        return;
+    case CMD_RECALL_UNPACKED:
+        // Only the unpacking worker sends it, locally and to this object itself.
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle() &&
+            message.IsInPayload(0, 2))
+            ActionRecallUnpacked(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
         return;
     case P_LAST_SHOW_RECALLED:
         TakeLastShowRecalled(message, 1, true);

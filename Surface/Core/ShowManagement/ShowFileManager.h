@@ -3,6 +3,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/Archive/ArchiveProgressListener.h"
 #include "QRVCommon/Shows/ShowKey.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
 #include "Surface/Core/ShowManagement/SurfaceShowFiles.h"
 #include "Surface/Core/ShowManagement/Show.h"
@@ -22,7 +23,6 @@ class cMixConfigurationArchiverRestorer;
 class cSceneManagerIntermediate;
 class cShowFileManager;
 class cStageBoxDiscoveryObjectBase;
-class cUSBHotPlugFileManager;
 
 // Where shows live. Every folder ends with a separator.
 struct sShowFileLocations
@@ -74,8 +74,9 @@ struct sShowFileManagerServices
 // show's mixer and input configuration, waits for both to be reported back, restores every
 // member, recalls the current settings and restores the metering member last.
 //
-// Commands, parameters and ticks run on the syscall thread; the compression runs on a worker
-// thread and hands its end back as command 264. Every wait is bounded: a member, the rack's
+// Commands, parameters and ticks run on the syscall thread; the compression and a recall's
+// unpacking run on worker threads and hand their ends back as commands 264 and 270, so that no
+// show file, however it inflates, holds the messages-poll lock. Every wait is bounded: a member, the rack's
 // grant or a configuration report that does not come ends the store or recall with result 1.
 class cShowFileManager : public QObject, public cNetObject, public cArchiveProgressListener
 {
@@ -108,6 +109,8 @@ public:
         REPLY_RENAME = 0x10B,
         REPLY_COPY = 0x10C,
         REPLY_FREE_SPACE = 0x10D,
+        // Sent by the unpacking worker to this object itself: the result byte and the version.
+        CMD_RECALL_UNPACKED = 0x10E,
     };
     enum eParameter : UWORD {
         P_LIST_REPLACED = 0x1000,
@@ -196,6 +199,8 @@ public:
     // The members are still writing (before the compression).
     bool IsStoringMembers() const { return mArchiving; }
     bool IsRecalling() const { return mRestoreProgressReporting; }
+    // A recall's show is being unpacked off the message path.
+    bool IsUnpacking() const { return mUnpacking.load(); }
     UBYTE GetRestoreProgress() const { return mRestoreProgress; }
     // The temporary tree's top folder ("Show").
     QString TempShowTree() const;
@@ -236,12 +241,17 @@ private:
     void JoinCompression();
     // On the compression worker: packs the temporary tree into the file and removes the tree.
     // A drive folder given must still be there: only the folders below it are made.
-    void Compress(QString folder, QString outputFile, QString driveFolder);
+    void Compress(QString folder, QString outputFile, cUSBHotPlugFileManager::sDriveIdentity drive);
 
     // Recalling (ShowFileManagerRecall.cpp).
     UBYTE RecallShow(const cKVNetMessage& request);
     UBYTE RecallShow(const cShow& show, bool legacy, bool partial);
     UBYTE StopRecallRequest(UBYTE result, bool removeTree);
+    // On the unpacking worker: extracts the show within a show's bounds and reads its version,
+    // then hands both back as command 270. A refused show leaves no tree.
+    void Unpack(QString showFile);
+    void ActionRecallUnpacked(UBYTE result, UBYTE version);
+    void StopUnpacking();
     void ActivationAnswered(const cKVNetMessage& message);
     void ActivationGranted();
     void RequestPendingShowRecall();
@@ -253,6 +263,8 @@ private:
     void EndRecall(UBYTE result);
     void CheckRecallWaits();
     void RemoveTempDirectory();
+    void RemoveTempDirectoryOffThePath();
+    void JoinTreeRemoval();
 
     sShowFileLocations mLocations;
     sShowFileManagerServices mServices;
@@ -296,6 +308,17 @@ private:
     UBYTE mRestoreVersion = 0;
     int mRecallWaitTicks = 0;
     ULONG mLastRestoreSum = 0;
+    // The recall being unpacked: who asked (its refusal is answered to them once unpacked), the
+    // show, and what was asked.
+    UWORD mRecallRequester = INVALID_HANDLE;
+    UWORD mRecallRequesterConnection = LOCAL_CONNECTION_ID;
+    QString mRecallShowName;
+    bool mRecallLegacy = false;
+    std::atomic<bool> mUnpacking{false};
+    std::atomic<bool> mStopUnpack{false};
+    std::thread mUnpack;
+    // Removes the tree of the last recall, renamed aside.
+    std::thread mTreeRemoval;
 };
 
 // The show's own members in their places, every one not yet carrying its area held by a default

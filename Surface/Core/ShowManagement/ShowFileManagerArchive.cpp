@@ -5,10 +5,10 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
-#include "Surface/Core/ShowManagement/ShowFolders.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -57,6 +57,7 @@ UBYTE cShowFileManager::ArchiveShow(const cKVNetMessage& request)
 UBYTE cShowFileManager::ArchiveShow(const sShowKey& key)
 {
     mArchiveKey = key;
+    JoinTreeRemoval();
     RemoveTempDirectory();
     const QDir tree(TempShowTree());
     QDir().mkpath(tree.absolutePath());
@@ -139,21 +140,26 @@ void cShowFileManager::CompressNewShow()
                                              : SHOW_LOCATION_USER);
     JoinCompression();
     const QString output = folder + mArchiveKey.mName + QLatin1String(cShow::kFileSuffix);
-    // The drive must still be there when the show is packed; its folder is never made.
-    const QString drive =
+    // The drive must still be the one told present when the show is packed; its folder is never
+    // made.
+    const cUSBHotPlugFileManager::sDriveIdentity drive =
         mArchiveKey.mLocation == SHOW_LOCATION_USB && mServices.mUSBHotPlug != nullptr
-            ? mServices.mUSBHotPlug->GetUSBDriveDirectory()
-            : QString();
+            ? mServices.mUSBHotPlug->PresentDrive()
+            : cUSBHotPlugFileManager::sDriveIdentity();
     // Off the GUI thread: a full show is a thousand files, and the GUI must not wait for them.
     mCompression = std::thread([this, folder, output, drive] { Compress(folder, output, drive); });
 }
 
-void cShowFileManager::Compress(QString folder, QString outputFile, QString driveFolder)
+void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugFileManager::sDriveIdentity drive)
 {
     const QString inputDirectory = TempShowTree();
+    const QString driveFolder = drive.mDrive;
     bool stored = false;
     if (folder.isEmpty()) {
         DebugErrTrace(TRACE_HERE, "Cannot store show %s: its location has no folder", qPrintable(outputFile));
+    } else if (!driveFolder.isEmpty() && !cUSBHotPlugFileManager::IsStillPresent(drive)) {
+        DebugErrTrace(TRACE_HERE, "Cannot store show %s: the USB drive %s has gone", qPrintable(outputFile),
+                      qPrintable(driveFolder));
     } else if (MakeFolderBelow(driveFolder, folder)) {
         // The tree's entries are named from its own folder ("Show/..."); the file is the show's
         // name and ".tar.gz" exactly, whatever dots the name holds.
@@ -163,8 +169,9 @@ void cShowFileManager::Compress(QString folder, QString outputFile, QString driv
             cArchiveManager::GetArchiveFilePathList(inputs, QFileInfo(QDir(inputDirectory).absolutePath()).absolutePath());
         stored = cArchiveManager::Archive(inputs, totalBytes, names, outputFile, COMPRESSION_GZIP, this);
     }
-    if (!driveFolder.isEmpty())
-        SyncFS();
+    // The archive is synced as it is renamed into place; its folder holds the rename.
+    if (stored && !driveFolder.isEmpty())
+        SyncFolder(folder);
     RemoveTempDirectory();
     cMessagesPollLocker locker;
     cKVNetMessage message(1);
@@ -226,6 +233,32 @@ void cShowFileManager::ActionArchiveComplete(UBYTE result)
         DebugErrTrace(TRACE_HERE, "Show \"%s\" could not be compressed", qPrintable(mArchiveKey.mName));
     }
     InformByte(P_ARCHIVE_COMPLETE, result == ARCHIVE_STORED ? ARCHIVE_STORED : ARCHIVE_STORE_FAILED);
+}
+
+void cShowFileManager::RemoveTempDirectoryOffThePath()
+{
+    // A recalled show's tree is a thousand files and takes a tenth of a second to remove: it is
+    // renamed out of the way at once and removed on a worker, which the next store, or the next
+    // recall's unpacking worker, waits for.
+    JoinTreeRemoval();
+    if (mLocations.mTempShowDirectory.isEmpty())
+        return;
+    const QString tree = QDir(mLocations.mTempShowDirectory).absolutePath();
+    const QString removed = tree + QStringLiteral(".removed");
+    RecursivelyRemoveDirectory(removed);
+    if (!QFileInfo::exists(tree))
+        return;
+    if (!QDir().rename(tree, removed)) {
+        RemoveTempDirectory();
+        return;
+    }
+    mTreeRemoval = std::thread([removed] { RecursivelyRemoveDirectory(removed); });
+}
+
+void cShowFileManager::JoinTreeRemoval()
+{
+    if (mTreeRemoval.joinable())
+        mTreeRemoval.join();
 }
 
 void cShowFileManager::RemoveTempDirectory()

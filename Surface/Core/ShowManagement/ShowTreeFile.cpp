@@ -63,6 +63,26 @@ sArchiveExtractLimits SceneArchiveLimits(const QString& sceneFile)
     return limits;
 }
 
+sArchiveExtractLimits ShowArchiveLimits()
+{
+    // The folders the show's members write, the two configuration members' included.
+    static const char* const kMemberFolders[] = {
+        "Libraries",         "CustomMetering",       "QuickName",         "Preferences",
+        "SignalGenerator",   "Talkback",             "PEQAttributes",     "AudioClockSource",
+        "WordClockOut",      "MeteringSourcesGlobal", "SurfaceAESSampleRate", "MIDI",
+        "WordClockBNCController", "RoleManager",     "GainTracking",      "FollowPanSettings",
+        "SceneSafes",        "BankSwitcher",         "SouthConfig",       "EastPage",
+        "PAFLSettings",      "PreAmpOption",         "Scenes",            "ProcessingOrdering",
+        "IPController",      "ExternalScreen",       "VirtualSoundCheck", "ExternalDeviceManager",
+        "AMMPAFLSOURCE",     "MeteringRepeater",     "MixConfig",         "InputConfig",
+    };
+    sArchiveExtractLimits limits = sArchiveExtractLimits::ForShow();
+    limits.mExpectedNames = QStringList{QStringLiteral("Show/Version.dat")};
+    for (const char* folder : kMemberFolders)
+        limits.mExpectedNames.append(QStringLiteral("Show/") + QLatin1String(folder) + QLatin1Char('/'));
+    return limits;
+}
+
 bool SetExtractedScenePermissions(const QString& sceneFile)
 {
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |

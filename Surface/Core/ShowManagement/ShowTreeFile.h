@@ -18,6 +18,9 @@ constexpr qint64 kLargestSceneFileBytes = qint64(1024) * 1024;
 // What a scene's compressed form may hold: that one scene file, under its own bare name, and no
 // larger than any scene. A show's own bounds are far wider, and a scene archive is inside a show.
 sArchiveExtractLimits SceneArchiveLimits(const QString& sceneFile);
+// What a whole show may hold when it is unpacked: "Show/Version.dat" and the members' folders
+// below "Show", within a show's bounds. Anything else is refused before a byte is written.
+sArchiveExtractLimits ShowArchiveLimits();
 // Gives a scene file taken out of its archive rwx for its owner and r-x for the others; false,
 // traced, when that fails.
 bool SetExtractedScenePermissions(const QString& sceneFile);

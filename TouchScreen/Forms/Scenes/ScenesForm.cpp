@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 
+#include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
@@ -734,15 +735,19 @@ void cScenesForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
         const UWORD slot = SelectedSlot();
         cStageBoxSceneManagerIntermediateData* rack = mClient->GetOwnStageBoxSceneData();
         if (slot < kNumberOfUserScenes && rack != nullptr) {
-            // The scene holds 8-bit text of a fixed length: each byte one character, the rest cut.
+            // The scene holds UTF-8 text of a fixed length in bytes: what the keyboard gave, as
+            // far as it fits in whole characters, is what comes back.
             const int limit = mode == KEYBOARD_NAME ? kNameLength : kDescriptionLength;
-            QString text = QString::fromLatin1(mKeyboard->GetText().toLocal8Bit().left(limit));
+            QString text = mKeyboard->GetText();
             if (mode == KEYBOARD_NAME) {
                 text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                text = TextFields::FittedText(TextFields::KeyboardText(text, false), limit);
                 rack->SetSceneName(slot, text);
                 mUi->mNameEdit->setText(FittedName(text));
             } else if (mode == KEYBOARD_DESCRIPTION) {
+                text = TextFields::KeyboardText(text, true);
                 text = text.split(QLatin1Char('\n')).mid(0, kDescriptionLines).join(QLatin1Char('\n'));
+                text = TextFields::FittedText(text, limit);
                 rack->SetSceneDescription(slot, text);
                 mUi->mDescriptionEdit->setPlainText(text);
             }

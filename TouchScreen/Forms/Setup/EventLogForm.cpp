@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 
+#include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
@@ -97,6 +98,10 @@ const sPopupDetail kPopups[] = {
     {"NoSpaceForLogsMessage", QT_TRANSLATE_NOOP("cEventLogForm", "Error"),
      QT_TRANSLATE_NOOP("cEventLogForm", "There is not enough space on the USB drive\nto export the event logs"), true,
      POPUP_ICON_ERROR, BUTTONS_OK, false},
+    {"ClearTimeNotSavedMessage", QT_TRANSLATE_NOOP("cEventLogForm", "Error"),
+     QT_TRANSLATE_NOOP("cEventLogForm", "The logs are cleared until the next start:\n"
+                                        "the time of the clear could not be saved"),
+     true, POPUP_ICON_ERROR, BUTTONS_OK, false},
 };
 
 QString Translated(const char* text)
@@ -243,6 +248,7 @@ cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
 cEventLogForm::~cEventLogForm()
 {
     mCopyTimer.stop();
+    JoinPacking();
     mAggregator.reset();
     AggregatorNamesInUse().remove(mAggregatorName);
     // The list box only points at the rows; they are the form's.
@@ -323,13 +329,6 @@ void cEventLogForm::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager)
         connect(mUSBManager.data(), &cUSBHotPlugFileManager::USBHotplugChanged, this,
                 &cEventLogForm::USBHotplugChanged);
     mUi->mCopyToUSBButton->setEnabled(mUSBManager != nullptr && mUSBManager->IsUSBPresent());
-}
-
-QString cEventLogForm::USBDriveDirectory() const
-{
-    if (mUSBManager == nullptr || !mUSBManager->IsUSBPresent())
-        return QString();
-    return mUSBManager->GetUSBDriveDirectory();
 }
 
 bool cEventLogForm::IsHealthySurfaceFound(bool withBootStatus)
@@ -555,23 +554,26 @@ void cEventLogForm::ActionPopupResult(cPopupMessage* source, eMessageResult resu
             rows.clear();
         }
         mUi->mListbox->UpdateList();
-        ClearLogsTimeStamp();
+        if (!ClearLogsTimeStamp())
+            ShowPopup(POPUP_CLEAR_TIME_NOT_SAVED);
     } else if (source == mPopups[POPUP_DELETE]) {
         mAggregator->RemoveAllEvents();
     } else if (source == mPopups[POPUP_KORVO_LOGS_MISSING] || source == mPopups[POPUP_WRITE_FAILED] ||
-               source == mPopups[POPUP_NO_SPACE]) {
+               source == mPopups[POPUP_NO_SPACE] || source == mPopups[POPUP_CLEAR_TIME_NOT_SAVED]) {
         source->Close();
     }
 }
 
-void cEventLogForm::ClearLogsTimeStamp()
+bool cEventLogForm::ClearLogsTimeStamp()
 {
+    // Written beside and renamed over the old stamp: a failed write keeps the old one whole.
     const QString path = cFileLocations::ClearHistoryTimeStamp();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(QDateTime::currentDateTime().toString(Qt::TextDate).toLatin1());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        DebugErrTrace(TRACE_HERE, "Could not create directory %s", qPrintable(folder));
+        return false;
+    }
+    return ReplaceFileContents(path, QDateTime::currentDateTime().toString(Qt::TextDate).toLatin1());
 }
 
 void cEventLogForm::ClearLogs(eEventLogSources Source)

@@ -2,6 +2,8 @@
 
 #include "QRVCommon/EventLog/TraceEvent.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogSources.h"
+#include "QRVCommon/Archive/ArchiveProgressListener.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Processing/HistoryFormOptions.h"
 
@@ -13,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class cAbstractListItem;
 class cEventLogAggregator;
@@ -23,7 +26,7 @@ class cPermissionBlockingWidget;
 class cPopupMessage;
 class cSortedListboxWidget;
 class cSwitchWidget;
-class cUSBHotPlugFileManager;
+class cProgressBar;
 struct Ui_cEventLogForm;
 
 constexpr eEventFormType EVENT_FORM_TYPE_HISTORY = EVENT_FORM_HISTORY;
@@ -114,6 +117,7 @@ private:
         POPUP_KORVO_LOGS_MISSING,
         POPUP_WRITE_FAILED,
         POPUP_NO_SPACE,
+        POPUP_CLEAR_TIME_NOT_SAVED,
         POPUP_COUNT
     };
     using tRows = QList<cEventLogListItem*>;
@@ -128,7 +132,8 @@ private:
     void SyncToMainList(eEventLogSources source);
     void SyncRecentHistoryComplete(eEventLogSources source);
     void SyncHistoryComplete(eEventLogSources source);
-    void ClearLogsTimeStamp();
+    // False, traced, when the stamp could not be written.
+    bool ClearLogsTimeStamp();
     // The time of the last clear; the start of 1970 without a readable one.
     QDateTime ReadClearTime() const;
     static bool CompareLessThan(cAbstractListItem* a, cAbstractListItem* b);
@@ -141,7 +146,21 @@ private:
     void ShowPopup(ePopup popup);
     // Ends a copy that cannot finish: the copying popup gives way to the failure popup.
     void AbandonCopy();
-    QString USBDriveDirectory() const;
+    // Back on the GUI thread once the worker packed the logs (an EventLogExport::ePackResult).
+    void LogsPacked(int result, bool receivedRemoteLogs);
+    void JoinPacking();
+
+    // Hands the packing worker's progress to the progress bar on the GUI thread.
+    class cQueuedProgress : public cArchiveProgressListener
+    {
+    public:
+        explicit cQueuedProgress(cProgressBar* bar);
+        void ProgressUpdate(qint64 bytesDone, qint64 bytesTotal) override;
+        void Finished() override;
+
+    private:
+        cProgressBar* mBar;
+    };
 
     eEventFormType mFormType = EVENT_FORM_TYPE_HISTORY;
     std::unique_ptr<Ui_cEventLogForm> mUi;
@@ -154,6 +173,12 @@ private:
     QPointer<cPopupMessage> mPopups[POPUP_COUNT];
     QTimer mCopyTimer;
     bool mCopyUnderWay = false;
+    // The drive told present when the copy was asked for.
+    cUSBHotPlugFileManager::sDriveIdentity mCopyDrive;
+    // The worker packing the last copy's archive, and where it reports progress.
+    std::thread mPacking;
+    std::unique_ptr<cQueuedProgress> mPackingProgress;
+    bool mPackingUnderWay = false;
 
     tTable mHistoryList;
     tTable mHistoryRecentPending;

@@ -1,9 +1,8 @@
 // The event log form's copy to the USB drive: the collected logs of every unit, the local
 // surface's when the aggregator had no surface to ask, and the system report, packed into one
-// archive on the drive.
+// archive on the drive by a worker, and only while the drive the copy began with is there.
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 
-#include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -21,7 +20,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QStorageInfo>
 #include <QTextStream>
 
 namespace {
@@ -34,6 +32,22 @@ cEventLogForm::tHardwareStateText& HardwareStateText()
 
 } // namespace
 
+cEventLogForm::cQueuedProgress::cQueuedProgress(cProgressBar* bar) : mBar(bar) {}
+
+void cEventLogForm::cQueuedProgress::ProgressUpdate(qint64 bytesDone, qint64 bytesTotal)
+{
+    if (mBar != nullptr)
+        QMetaObject::invokeMethod(
+            mBar, [bar = mBar, bytesDone, bytesTotal] { bar->ProgressUpdate(bytesDone, bytesTotal); },
+            Qt::QueuedConnection);
+}
+
+void cEventLogForm::cQueuedProgress::Finished()
+{
+    if (mBar != nullptr)
+        QMetaObject::invokeMethod(mBar, [bar = mBar] { bar->Finished(); }, Qt::QueuedConnection);
+}
+
 void cEventLogForm::SetHardwareStateText(tHardwareStateText text)
 {
     HardwareStateText() = std::move(text);
@@ -41,10 +55,15 @@ void cEventLogForm::SetHardwareStateText(tHardwareStateText text)
 
 void cEventLogForm::CopyLogsToUSBPressed()
 {
+    // The last copy's archive is still being written.
+    if (mPackingUnderWay)
+        return;
     if (cPopupMessage* copying = mPopups[POPUP_COPYING])
         copying->UpdateProgress(0);
     ShowPopup(POPUP_COPYING);
     mCopyUnderWay = true;
+    // The logs go to the drive the copy was asked for, or nowhere.
+    mCopyDrive = mUSBManager != nullptr ? mUSBManager->PresentDrive() : cUSBHotPlugFileManager::sDriveIdentity();
     // The aggregator may start nothing (a copy already running, an export folder it cannot
     // empty); the wait for its answer is bounded.
     mCopyTimer.start();
@@ -73,8 +92,8 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
 {
     if (!mCopyUnderWay)
         return;
-    const QString drive = USBDriveDirectory();
-    if (drive.isEmpty()) {
+    const cUSBHotPlugFileManager::sDriveIdentity drive = mCopyDrive;
+    if (drive.mIdentity.isEmpty() || mUSBManager == nullptr || !mUSBManager->IsUSBPresent()) {
         DebugErrTrace(TRACE_HERE, "No USB drive to copy the event logs to");
         AbandonCopy();
         return;
@@ -92,25 +111,46 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
             DebugErrTrace(TRACE_HERE, "%s", qPrintable(error));
     }
 
-    const QString archive = EventLogExport::ArchivePath(drive, QDateTime::currentDateTime());
+    // Packed off the GUI thread: a drive is slow, and the window must not wait for it. The
+    // copying popup covers the form until the worker hands the end back.
+    const QString archive = EventLogExport::ArchivePath(drive.mDrive, QDateTime::currentDateTime());
     cProgressBar* progress = mPopups[POPUP_COPYING] != nullptr ? mPopups[POPUP_COPYING]->GetProgressBar() : nullptr;
-    const bool packed = cArchiveManager::ArchiveDirectory(exportFolder, archive, COMPRESSION_GZIP, progress);
-    bool noSpace = false;
-    if (!packed) {
-        const QStorageInfo volume(drive);
-        noSpace = volume.isValid() && volume.bytesAvailable() == 0;
-        if (QFile::exists(archive) && !QFile::remove(archive))
-            DebugErrTrace(TRACE_HERE, "Error removing bad archive file");
-    }
-    SyncFS();
-    QDir(exportFolder).removeRecursively();
+    mPackingProgress = std::make_unique<cQueuedProgress>(progress);
+    JoinPacking();
+    mPackingUnderWay = true;
+    mPacking = std::thread([this, exportFolder, archive, drive, ReceivedRemoteLogs] {
+        const EventLogExport::ePackResult result =
+            EventLogExport::PackToDrive(exportFolder, archive, drive, mPackingProgress.get());
+        QMetaObject::invokeMethod(
+            this, [this, result, ReceivedRemoteLogs] { LogsPacked(int(result), ReceivedRemoteLogs); },
+            Qt::QueuedConnection);
+    });
+}
+
+void cEventLogForm::JoinPacking()
+{
+    if (mPacking.joinable())
+        mPacking.join();
+}
+
+void cEventLogForm::LogsPacked(int result, bool receivedRemoteLogs)
+{
+    JoinPacking();
+    mPackingUnderWay = false;
+    QDir(cFileLocations::EventExportParentDirectory()).removeRecursively();
     if (mPopups[POPUP_COPYING] != nullptr && mPopups[POPUP_COPYING]->IsDisplaying())
         mPopups[POPUP_COPYING]->Close();
-    if (packed) {
-        if (!ReceivedRemoteLogs)
+    switch (EventLogExport::ePackResult(result)) {
+    case EventLogExport::PACKED:
+        if (!receivedRemoteLogs)
             ShowPopup(POPUP_KORVO_LOGS_MISSING);
-    } else {
-        ShowPopup(noSpace ? POPUP_NO_SPACE : POPUP_WRITE_FAILED);
+        break;
+    case EventLogExport::PACK_NO_SPACE:
+        ShowPopup(POPUP_NO_SPACE);
+        break;
+    case EventLogExport::PACK_FAILED:
+        ShowPopup(POPUP_WRITE_FAILED);
+        break;
     }
 }
 

@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // A recall that does not end, or a file written outside the show folders, is a fault.
+    // A recall that does not end, a file written outside the show folders, or a show past a
+    // show's bounds that is recalled, is a fault.
     const sShowFuzzOutcome outcome = RunShowArchiveFuzzInput(data, size);
-    if (!outcome.mRecallsEnded || !outcome.mContained)
+    if (!outcome.mRecallsEnded || !outcome.mContained || !outcome.mInflatingRefused)
         std::abort();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -165,9 +166,22 @@ public:
         SyscallSendMessage(message);
         Deliver();
     }
-    // Plays the rack while a recall waits for it, until it ends or the ticks run out.
+    // Waits for a recall's unpacking and a scene import's load, which run on threads of their
+    // own and are bounded by a show's limits, then delivers what they handed back.
+    void WaitForWorkers()
+    {
+        const auto working = [this] {
+            return (mManager != nullptr && mManager->IsUnpacking()) || (mImport != nullptr && mImport->IsLoading());
+        };
+        for (int wait = 0; wait < 10000 && working(); ++wait)
+            QThread::msleep(1);
+        Deliver();
+    }
+    // Plays the rack while a recall waits for it, until it ends or the ticks run out. The
+    // unpacking is waited for first: it is bounded by the show's limits, not by ticks.
     bool RunRecall()
     {
+        WaitForWorkers();
         for (int tick = 0; tick < kShowFuzzTicks && mManager->IsRecalling(); ++tick) {
             const UBYTE accepted = 1;
             Send(*mManager, cShowFileManager::P_ACTIVATION, &accepted, 1);
@@ -192,6 +206,21 @@ public:
     std::unique_ptr<cShowFileManager> mManager;
     std::unique_ptr<cSceneImportManager> mImport;
 };
+
+// Files of zeros in a folder a show has, each within a show's largest file and together past
+// its whole budget: the show packs to little and inflates past what a show may hold.
+void AddInflatingFiles(const QString& tree)
+{
+    const sArchiveExtractLimits limits = ShowArchiveLimits();
+    const qint64 fileBytes = limits.mMaximumEntryBytes - 1;
+    QDir().mkpath(tree + "Scenes");
+    for (qint64 written = 0, index = 0; written <= limits.mMaximumTotalBytes; written += fileBytes, ++index) {
+        QFile file(tree + QString("Scenes/Zeros%1.dat").arg(index));
+        if (file.open(QIODevice::WriteOnly) && file.resize(fileBytes))
+            continue;
+        return;
+    }
+}
 
 // Reads the next record; false at the end of the input.
 bool NextRecord(const UBYTE* data, size_t size, size_t& offset, UBYTE& selector, const UBYTE*& bytes,
@@ -231,6 +260,9 @@ sShowFuzzOutcome RunShowArchiveFuzzInput(const UBYTE* data, size_t size)
             file.write(reinterpret_cast<const char*>(bytes), qint64(length));
         ++outcome.mFiles;
     }
+    const bool inflating = (data[0] & 4) != 0;
+    if (inflating)
+        AddInflatingFiles(tree);
     cArchiveManager::ArchiveDirectory(tree, world.Inner("Shows/User") + "Fuzzed", COMPRESSION_GZIP, nullptr);
     QDir(world.mRoot.filePath("Inner/Tree")).removeRecursively();
     world.BuildManagers();
@@ -242,6 +274,8 @@ sShowFuzzOutcome RunShowArchiveFuzzInput(const UBYTE* data, size_t size)
     ++outcome.mMessages;
     outcome.mRecallsEnded = world.RunRecall();
     outcome.mContained = world.Contained();
+    // Refused at its unpacking: it never became the show last recalled.
+    outcome.mInflatingRefused = !inflating || world.mManager->GetLastShowRecalled().isEmpty();
     return outcome;
 }
 
@@ -310,6 +344,7 @@ sShowFuzzOutcome RunShowCommandFuzzInput(const UBYTE* data, size_t size)
         const UWORD parameters = (target & 1) == 0 ? cShowFileManager::kNumberOfParameters : cSceneImportManager::kNumberOfParameters;
         const UWORD command = method < 0x20 ? UWORD(0x100 + method % 0x10) : UWORD(0x1000 + (method - 0x20) % parameters);
         world.Send(object, command, bytes, length);
+        world.WaitForWorkers();
         ++outcome.mMessages;
         if (world.mManager->IsRecalling() && !world.RunRecall())
             outcome.mRecallsEnded = false;

@@ -15,11 +15,14 @@ struct sShowFuzzOutcome
     bool mContained = true;
     // The recall wrote no more than its show's own files and one scene a side.
     bool mWithinBudget = true;
+    // A show that inflates past a show's bounds was refused, never recalled.
+    bool mInflatingRefused = true;
 };
 
 // A show tree built from the input, packed and recalled on a fresh surface show file manager,
 // with the test playing the rack (granting the recall, reporting both configurations). The first
-// byte: bit 0 a partial recall, bit 1 the legacy flag. Then records of a selector byte (which
+// byte: bit 0 a partial recall, bit 1 the legacy flag, bit 2 files of zeros added to the tree
+// past a show's bounds. Then records of a selector byte (which
 // file of the tree: Version.dat, the mixer and input configuration, the rack's global and role
 // safes, the surface's safes, the last loaded cue list record, a cue list, the working cue list,
 // a rack scene, the surface's current settings, then the members' files of the surface layout,

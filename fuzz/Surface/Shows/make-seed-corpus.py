@@ -39,6 +39,8 @@ ARCHIVE_SEEDS = {
     'legacy-version': tree(2, [(VERSION, b'8\n'), (MIX, MIX_CONFIG), (RACK_SAFES, bytes([1, 1, 14]) + bytes(64))]),
     'bad-safes-version': tree(0, [(VERSION, b'10\n'), (RACK_ROLE_SAFES, bytes([2, 1])), (SURFACE_SAFES, bytes([1]))]),
     'wrapping-version': tree(0, [(VERSION, b'266\n'), (MIX, MIX_CONFIG)]),
+    # Bit 2: the tree gains files of zeros past a show's bounds; the recall must be refused.
+    'inflating-show': tree(4, [(VERSION, b'10\n'), (MIX, MIX_CONFIG)]),
     'user-libraries': tree(1, [(VERSION, b'10\n'), (LIBRARIES, b'2\n' + VOX + VOX)]),
     'legacy-libraries': tree(0, [(VERSION, b'10\n'), (MIX, MIX_CONFIG),
                                  (LIBRARIES, b'1\n[Library]\nOld\nGATE\n1,2,\n\n\n[Library]\nBad\nDELAY\n')]),

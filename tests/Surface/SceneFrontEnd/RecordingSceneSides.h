@@ -48,6 +48,7 @@ public:
         return mSurfaceKind ? static_cast<const cScene&>(mSurfaceScene) : mRackScene;
     }
     void SetScene(UWORD scene, const cStageBoxScene&, const cSurfaceScene&) override { Record("SetScene", scene); }
+    void EmptyScene(UWORD scene) override { Record("EmptyScene", scene); }
 
     std::vector<UWORD> Requests(const std::string& what) const
     {

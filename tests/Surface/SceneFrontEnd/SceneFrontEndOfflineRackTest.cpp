@@ -105,6 +105,28 @@ TEST_F(SceneFrontEndOfflineRackTest, AStoredSceneIsRecalledOnBothSidesAndAnnounc
     EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 2u);
 }
 
+// A show recall empties the slots its show holds empty: a slot the rack holds a scene in is
+// deleted, one it holds nothing in is only asked about, so nothing is written and nothing is
+// logged for it; either way the side is free again for the next scene.
+TEST_F(SceneFrontEndOfflineRackTest, EmptyingASlotDeletesOnlyWhatTheRackHolds)
+{
+    Send(cFrontEnd::CMD_STORE, {0, 4});
+    ASSERT_TRUE(mFrontEnd->GetSceneExistsWithData(4));
+    mSystem.Log().Clear();
+    mFrontEnd->EmptyScene(SCENE_DATA_TARGET_STAGEBOX, 4);
+    Settle();
+    EXPECT_FALSE(mFrontEnd->GetSceneExistsWithData(4));
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::History, "Scene Deleted: 5"), 1);
+
+    mFrontEnd->EmptyScene(SCENE_DATA_TARGET_STAGEBOX, 9);
+    Settle();
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::History, "Scene Deleted"), 1)
+        << "an empty slot is not deleted again";
+    EXPECT_FALSE(mFrontEnd->GetSceneExistsWithData(9));
+    Send(cFrontEnd::CMD_STORE, {0, 6});
+    EXPECT_EQ(mClient->ReceivedWithMethod(cFrontEnd::P_SCENE_STORED).size(), 2u) << "the rack's side is idle again";
+}
+
 TEST_F(SceneFrontEndOfflineRackTest, ASilentSurfaceHoldsStoresBackOnlyUntilTheWaitEnds)
 {
     Send(cFrontEnd::CMD_STORE, {0, 4});

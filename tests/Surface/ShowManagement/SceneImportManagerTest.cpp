@@ -3,10 +3,13 @@
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/PollLockProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 // Single scenes taken from another stored show into the console's scene slots.
 
@@ -41,6 +44,14 @@ protected:
         cKVNetMessage message;
         key.PutShowKeyInMessage(message, cImport::CMD_LOAD_SHOW);
         PostToObject(mShows.mSystem, *mImport, cImport::CMD_LOAD_SHOW, PayloadOf(message));
+        WaitForLoad();
+    }
+    void WaitForLoad()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (mImport->IsLoading() && timer.elapsed() < 60000)
+            QThread::msleep(1);
         mShows.Settle();
     }
     int Import(UWORD source, UWORD destination)
@@ -112,6 +123,53 @@ TEST_F(SceneImportManagerTest, ShowsThatCannotBeLoadedInformOnlyTheirResult)
         EXPECT_EQ(received[0].mMethod, cImport::P_LOAD_RESULT);
         EXPECT_EQ(received[0].GetDataBufferUBYTE(0), c.mResult) << qPrintable(c.mKey.mName);
     }
+}
+
+// A show from outside that inflates past a show's bounds, or holds what no show has, is refused
+// on the worker: the load answers its result alone, the import folder is emptied (the last good
+// load's tree goes too, so no import reads a half-replaced tree), and neither the window nor the
+// message path waited for it.
+TEST_F(SceneImportManagerTest, ALoadPastAShowsBoundsIsRefusedAndLeavesNothing)
+{
+    ASSERT_TRUE(mShows.PackShowOfZeros("Inflating", cShowFixture::FilesPastAShowsBounds()));
+    ASSERT_TRUE(mShows.PackShowOfZeros("Elsewhere", {{"Elsewhere/Notes.dat", 10}}));
+    for (const char* name : {"Inflating", "Elsewhere"}) {
+        SCOPED_TRACE(name);
+        Load(UserKey("Gig"));
+        ASSERT_TRUE(QFile::exists(ImportedScenes() + "StageBoxScene001.tar.gz"));
+        mShows.mLongestEventMs = 0;
+        mShows.mSystem.Log().Clear();
+        cPollLockProbe probe;
+        Load(UserKey(name));
+        const std::vector<cKVNetMessage> received = mClient.Received();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].mMethod, cImport::P_LOAD_RESULT);
+        EXPECT_EQ(received[0].GetDataBufferUBYTE(0), cImport::LOAD_DISK_ERROR);
+        EXPECT_EQ(mShows.mSystem.Log().CountErrors("Fatal error"), 1) << "traced once";
+        EXPECT_FALSE(QDir(mShows.Folder("Import")).exists());
+        EXPECT_EQ(Import(5, 12), cImport::IMPORT_DISK_ERROR);
+        EXPECT_LT(probe.LongestWaitMs(), 50.0);
+        EXPECT_LT(mShows.mLongestEventMs, 50);
+    }
+    // A good show loads again after them.
+    Load(UserKey("Gig"));
+    EXPECT_EQ(mClient.ReceivedWithMethod(cImport::P_LOAD_RESULT).back().GetDataBufferUBYTE(0), cImport::LOAD_DONE);
+}
+
+// Loads asked for while one runs are not lost: the last key asked for is loaded and answered.
+TEST_F(SceneImportManagerTest, ALoadAskedForDuringALoadIsLoadedAfterIt)
+{
+    mClient.ClearReceived();
+    for (const char* name : {"Missing", "Gig"}) {
+        cKVNetMessage message;
+        UserKey(name).PutShowKeyInMessage(message, cImport::CMD_LOAD_SHOW);
+        PostToObject(mShows.mSystem, *mImport, cImport::CMD_LOAD_SHOW, PayloadOf(message));
+    }
+    WaitForLoad();
+    const std::vector<cKVNetMessage> results = mClient.ReceivedWithMethod(cImport::P_LOAD_RESULT);
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back().GetDataBufferUBYTE(0), cImport::LOAD_DONE);
+    EXPECT_EQ(mClient.ReceivedWithMethod(cImport::P_FIRST_HEADER).size(), 1u);
 }
 
 TEST_F(SceneImportManagerTest, AnImportHandsBothHalvesWithoutEmbeddedRecalls)

@@ -6,6 +6,8 @@
 #include "Surface/Core/ShowManagement/DefaultArchiverRestorer.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
+#include "tests/support/PollLockProbe.h"
 #include "tests/support/ProcessWrites.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +242,86 @@ TEST_F(ShowArchiveTest, VersionsDecideWhetherAShowRecalls)
     ASSERT_TRUE(RecallEnded());
     EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 501u);
     EXPECT_EQ(mShows.mRolesDropped, 1);
+}
+
+// Shows from outside that a show may not hold: one whose files inflate past a show's bounds,
+// packed small, and one holding a folder no member has. Each is answered started at once, then
+// refused once unpacked, with nothing left of it and no recall reported; and no part of it holds
+// the messages-poll lock.
+TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedOffTheMessagePath)
+{
+    struct sCase
+    {
+        const char* mName;
+        std::vector<std::pair<QString, qint64>> mFiles;
+    };
+    const std::vector<sCase> cases = {{"Inflating", cShowFixture::FilesPastAShowsBounds()},
+                                      {"Elsewhere", {{"Elsewhere/Notes.dat", 10}}}};
+    for (const sCase& c : cases)
+        ASSERT_TRUE(mShows.PackShowOfZeros(c.mName, c.mFiles));
+    mShows.Build();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        Forget();
+        mShows.mSystem.Log().Clear();
+        QElapsedTimer refusal;
+        refusal.start();
+        cPollLockProbe probe;
+        mShows.Recall(UserKey(c.mName));
+        const qint64 refusedMs = refusal.elapsed();
+        const double longestHoldMs = probe.LongestWaitMs();
+        std::vector<int> answers;
+        for (const cKVNetMessage& answer : mShows.Received(cManager::REPLY_RECALL))
+            answers.push_back(answer.GetDataBufferUBYTE(0));
+        EXPECT_EQ(answers, (std::vector<int>{cManager::RECALL_STARTED, cManager::RECALL_EXTRACTION_FAILED}));
+        EXPECT_LT(refusedMs, 1000);
+        EXPECT_LT(longestHoldMs, 50.0);
+        EXPECT_EQ(mShows.mSystem.Log().CountErrors("Fatal error"), 1) << "traced once";
+        mShows.mSystem.Tick(3);
+        EXPECT_FALSE(mShows.mManager->IsRecalling());
+        EXPECT_TRUE(mShows.Received(cManager::P_ACTIVATION).empty());
+        EXPECT_TRUE(mShows.Received(cManager::P_LAST_SHOW_RECALLED).empty());
+        EXPECT_TRUE(mShows.Received(cManager::P_RECALL_COMPLETED).empty());
+        EXPECT_FALSE(QDir(mShows.TempShows()).exists()) << "nothing of it is left";
+        EXPECT_TRUE(mShows.mManager->GetLastShowRecalled().isEmpty());
+    }
+    // The stored show, a few times smaller than the bounds, recalls within them all the same.
+    // (How long its restore holds the lock is the benchmark's to measure.)
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
+    mShows.Destroy();
+    mShows.Build();
+    Forget();
+    mShows.Recall(UserKey("Gig"));
+    EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), cManager::RECALL_STARTED);
+    EXPECT_EQ(mShows.Received(cManager::REPLY_RECALL).size(), 1u);
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_COMPLETE);
+    EXPECT_EQ(mShows.mRackSide->mStoreOrder.size(), 501u);
+}
+
+// A show of two scenes writes those two and the current settings on each side; every other
+// slot is emptied, not written, and a locked slot keeps being written as before.
+TEST_F(ShowArchiveTest, ARecallWritesOnlyTheScenesTheShowHolds)
+{
+    mShows.mRackSide->mEmptyFrom = 2;
+    mShows.mSurfaceSide->mEmptyFrom = 2;
+    mShows.Build();
+    ASSERT_EQ(Store(UserKey("Duo")), cManager::ARCHIVE_STARTED);
+    ASSERT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORED);
+    Forget();
+    mShows.mRackSide->mLocked.insert(7);
+    mShows.Recall(UserKey("Duo"));
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_COMPLETE);
+    EXPECT_EQ(mShows.mRackSide->mStoreOrder, (std::vector<UWORD>{0, 1, 7, kSceneCurrentSettings}));
+    EXPECT_EQ(mShows.mSurfaceSide->mStoreOrder, (std::vector<UWORD>{0, 1, 7, kSceneCurrentSettings}))
+        << "a slot locked on either side is the scene's lock";
+    EXPECT_EQ(mShows.mRackSide->mEmptied.size(), 497u);
+    EXPECT_EQ(mShows.mSurfaceSide->mEmptied.size(), 497u);
+    EXPECT_EQ(mShows.mSurfaceSide->mEmptied.front(), 2);
+    EXPECT_EQ(mShows.mSurfaceSide->mEmptied.back(), 499);
 }
 
 TEST_F(ShowArchiveTest, APartialRecallRestoresOnlyTheSurfacesPart)

@@ -1,6 +1,8 @@
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 
 #include "Common/Qt/SceneFolders.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "Surface/Core/ShowManagement/ShowTreeFile.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <QCoreApplication>
@@ -116,6 +118,36 @@ void cShowFixture::CopyStoredShow(const QString& folder, const QString& name)
     QFile::copy(StoredShow(), folder + name + ".tar.gz");
 }
 
+std::vector<std::pair<QString, qint64>> cShowFixture::FilesPastAShowsBounds()
+{
+    const sArchiveExtractLimits bounds = ShowArchiveLimits();
+    const qint64 fileBytes = bounds.mMaximumEntryBytes - 1;
+    std::vector<std::pair<QString, qint64>> files;
+    for (qint64 total = 0; total <= bounds.mMaximumTotalBytes; total += fileBytes)
+        files.push_back({QString("Scenes/Zeros%1.dat").arg(files.size()), fileBytes});
+    return files;
+}
+
+bool cShowFixture::PackShowOfZeros(const QString& name, const std::vector<std::pair<QString, qint64>>& files) const
+{
+    const QString tree = Folder("Zeros/" + name + "/Show/");
+    QDir().mkpath(tree);
+    QFile version(tree + "Version.dat");
+    if (!version.open(QIODevice::WriteOnly) || version.write("10\n") != 3)
+        return false;
+    version.close();
+    for (const auto& file : files) {
+        QDir().mkpath(QFileInfo(tree + file.first).absolutePath());
+        QFile zeros(tree + file.first);
+        // Sparse: a file of zeros costs nothing to make.
+        if (!zeros.open(QIODevice::WriteOnly) || !zeros.resize(file.second))
+            return false;
+    }
+    const bool packed = cArchiveManager::ArchiveDirectory(tree, UserShows() + name, COMPRESSION_GZIP, nullptr);
+    QDir(Folder("Zeros")).removeRecursively();
+    return packed;
+}
+
 void cShowFixture::Destroy()
 {
     mManager.reset();
@@ -148,6 +180,18 @@ void cShowFixture::Recall(const sShowKey& key, bool legacy, bool partial)
     cKVNetMessage message;
     key.PutShowKeyInMessage(message, cShowFileManager::CMD_RECALL, legacy, partial);
     Command(cShowFileManager::CMD_RECALL, PayloadOf(message));
+    WaitForUnpacking();
+}
+
+void cShowFixture::WaitForUnpacking()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (mManager != nullptr && mManager->IsUnpacking() && timer.elapsed() < 60000) {
+        QThread::msleep(1);
+        mSystem.DeliverAll();
+    }
+    mSystem.DeliverAll();
 }
 
 int cShowFixture::LastByte(UWORD method) const
@@ -197,7 +241,7 @@ bool cShowFixture::RunUntil(const std::function<bool()>& condition, int maximumT
         Settle();
         if (condition())
             return true;
-        const bool storing = mManager != nullptr && mManager->IsArchiving();
+        const bool storing = mManager != nullptr && (mManager->IsArchiving() || mManager->IsUnpacking());
         if (tick >= maximumTicks && !storing)
             break;
         if (storing)

@@ -71,13 +71,21 @@ public:
     QString FactoryShows() const { return Folder("Factory Shows/"); }
     QString TempShows() const { return Folder("Tmp/TempShow/"); }
     sShowFileLocations Locations() const;
+    // Files of zeros, each within a show's largest file and together past its whole budget: a
+    // show of them packs small and inflates past what a show may hold.
+    static std::vector<std::pair<QString, qint64>> FilesPastAShowsBounds();
+    // A user show of version 10 holding files of zeros of those sizes, under those names below
+    // "Show"; false when it could not be made.
+    bool PackShowOfZeros(const QString& name, const std::vector<std::pair<QString, qint64>>& files) const;
     // A file of that size and age in the folder.
     void MakeFile(const QString& path, qint64 size = 2048) const;
 
     // A command from the client; its reply comes back to the client.
     void Command(UWORD method, const std::vector<UBYTE>& payload);
     void Command(UWORD method, const sShowKey& key);
+    // A recall request, waited for until its show is unpacked and the manager has gone on.
     void Recall(const sShowKey& key, bool legacy = false, bool partial = false);
+    void WaitForUnpacking();
     // The client's received messages of a method, and the one byte of the last.
     std::vector<cKVNetMessage> Received(UWORD method) const { return mClient.ReceivedWithMethod(method); }
     int LastByte(UWORD method) const;

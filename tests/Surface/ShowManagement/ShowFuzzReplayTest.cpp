@@ -31,6 +31,7 @@ protected:
             EXPECT_TRUE(outcome.mRecallsEnded);
             EXPECT_TRUE(outcome.mContained);
             EXPECT_TRUE(outcome.mWithinBudget);
+            EXPECT_TRUE(outcome.mInflatingRefused);
             if (expectInputs) {
                 EXPECT_GT(outcome.mMessages, 0);
             }

@@ -39,6 +39,8 @@ QString cShowSceneSide::GetSceneName(UWORD scene) const
 void cShowSceneSide::FillScene(UWORD scene, cScene& into) const
 {
     into.Reset();
+    if (mEmptyFrom >= 0 && scene >= mEmptyFrom && scene < kNumberOfUserScenes)
+        return;
     into.mHeader.SetName(SceneName(mTarget, scene).c_str());
     into.mHeader.mExistsWithData = true;
     std::vector<UBYTE> status(200, UBYTE(scene));
@@ -69,6 +71,13 @@ void cShowSceneSide::SetScene(UWORD scene, const cStageBoxScene& rackHalf, const
     if (HoldsEmbeddedRecall(half))
         mStoredWithEmbeddedRecall.insert(scene);
     mStoreOrder.push_back(scene);
+    mPending.push_back({false, scene});
+}
+
+void cShowSceneSide::EmptyScene(UWORD scene)
+{
+    mStored.erase(scene);
+    mEmptied.push_back(scene);
     mPending.push_back({false, scene});
 }
 

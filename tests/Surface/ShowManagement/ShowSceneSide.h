@@ -40,6 +40,7 @@ public:
     void PostGetScene(UWORD scene) override;
     const cScene& GetWorkingScene() const override;
     void SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override;
+    void EmptyScene(UWORD scene) override;
 
     // Lets the oldest answer go to the front end; false when none waits.
     bool AnswerOne();
@@ -55,6 +56,10 @@ public:
     std::set<UWORD> mStoredWithEmbeddedRecall;
     std::vector<UWORD> mStoreOrder;
     std::set<UWORD> mLocked;
+    // The slots a restore emptied instead of writing, and the scenes from which on a fetch
+    // brings an empty scene (a show of that many scenes).
+    std::vector<UWORD> mEmptied;
+    int mEmptyFrom = -1;
     int mFailFetchAt = -1;
     int mFailStoreAt = -1;
     bool mSilent = false;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/RolesPanel.h"
 
+#include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/RoleProfile.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -417,19 +418,6 @@ void cRolesPanel::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
         mKeyboard->Close();
 }
 
-QByteArray cRolesPanel::Utf8Prefix(const QString& text, int maximumBytes)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= maximumBytes)
-        return bytes;
-    int cut = maximumBytes < 0 ? 0 : maximumBytes;
-    // A continuation byte is never the first one kept off: the cut falls where a character begins.
-    while (cut > 0 && (UBYTE(bytes[cut]) & 0xC0) == 0x80)
-        --cut;
-    bytes.truncate(cut);
-    return bytes;
-}
-
 void cRolesPanel::KeyboardApplyPressed(const QString& name)
 {
     ApplyNameChanges(name);
@@ -443,7 +431,7 @@ void cRolesPanel::ApplyNameChanges(const QString& name)
     const UBYTE role = roles->GetCurrentRoleID();
     cRoleProfile profile = roles->GetRoleProfile(role);
     // The profile keeps eight bytes: cut here, a character never split.
-    profile.SetRoleName(Utf8Prefix(name, kRoleNameBytes).constData());
+    profile.SetRoleName(TextFields::Utf8Field(TextFields::KeyboardText(name, false), kRoleNameBytes).constData());
     roles->PostRoleProfile(role, profile);
     BuildRolesList();
 }

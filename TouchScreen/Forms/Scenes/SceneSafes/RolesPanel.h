@@ -61,8 +61,6 @@ public:
     // Takes the panel off the layer (what "Close" does); nothing while it is not shown.
     void Close() { CloseButtonPressed(); }
 
-    // The UTF-8 bytes of the text, cut to at most the given number at the start of a character.
-    static QByteArray Utf8Prefix(const QString& text, int maximumBytes);
 
     bool IsShown() const { return mShown; }
     QRect GetDisplayRect() const { return mDisplayRect; }

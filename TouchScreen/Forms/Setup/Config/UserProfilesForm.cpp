@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 
+#include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -273,17 +274,7 @@ QColor cUserProfilesForm::BlendColors(const QColor& bottom, const QColor& top)
 
 QByteArray cUserProfilesForm::CutToBytes(const QString& text, int maximumBytes)
 {
-    QString kept = text;
-    QByteArray bytes = kept.toLocal8Bit();
-    while (bytes.size() > maximumBytes && !kept.isEmpty()) {
-        // A surrogate pair is one character: both halves go together.
-        int cut = 1;
-        if (kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() && kept.at(kept.size() - 2).isHighSurrogate())
-            cut = 2;
-        kept.chop(cut);
-        bytes = kept.toLocal8Bit();
-    }
-    return bytes;
+    return TextFields::Utf8Field(text, maximumBytes);
 }
 
 QString cUserProfilesForm::BuildCommentStyle(const QColor& border) const
@@ -492,7 +483,7 @@ void cUserProfilesForm::SetUserName(const QString& text)
     cUserProfile profile;
     if (!EditableSelectedProfile(profile) || mSelectedProfile == kAdministrator)
         return;
-    const QByteArray name = CutToBytes(text, cUserProfile::kNameLength);
+    const QByteArray name = CutToBytes(TextFields::KeyboardText(text, false), cUserProfile::kNameLength);
     profile.SetName(name.constData());
     StoreSelectedProfile(profile);
     mUi->mUserNameEdit->SetLabelText(QString::fromLocal8Bit(name));
@@ -503,7 +494,7 @@ void cUserProfilesForm::SetComment(const QString& text)
     cUserProfile profile;
     if (!EditableSelectedProfile(profile))
         return;
-    const QByteArray comment = CutToBytes(text, cUserProfile::kTextLength);
+    const QByteArray comment = CutToBytes(TextFields::KeyboardText(text, true), cUserProfile::kTextLength);
     profile.SetText(comment.constData());
     StoreSelectedProfile(profile);
     mUi->mCommentEdit->setPlainText(QString::fromLocal8Bit(profile.GetText()));

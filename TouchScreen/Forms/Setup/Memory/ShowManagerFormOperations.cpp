@@ -46,6 +46,8 @@ const sPopupDetail kPopups[] = {
      false},
     {"ReNamePreventedMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Rename Prevented"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Show name not changed."), POPUP_ICON_WARNING, BUTTONS_OK, false},
+    {"ReNameFailedMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Error"),
+     QT_TRANSLATE_NOOP("cShowManagerForm", "Rename failed"), POPUP_ICON_WARNING, BUTTONS_OK, false},
     {"ArchiveNameNotUniqueMessage", QT_TRANSLATE_NOOP("cShowManagerForm", "Overwrite?"),
      QT_TRANSLATE_NOOP("cShowManagerForm", "Overwrite existing show.\nContinue?"), POPUP_ICON_QUESTION, BUTTONS_YES_NO,
      false},
@@ -420,6 +422,9 @@ void cShowManagerForm::ReNameShowApplyButtonPressed(QString NewName)
 
 void cShowManagerForm::SendRename(const sShowKey& key, const QString& newName)
 {
+    // Kept for the answer: a name taken meanwhile asks to replace that show, as before sending.
+    mRenameSourceShowKey = key;
+    mTargetShowKey = sShowKey(newName, key.mLocation, 0, QString());
     ShowPopup(POPUP_RENAMING);
     mRenameRequested = true;
     if (mClient != nullptr)
@@ -429,10 +434,26 @@ void cShowManagerForm::SendRename(const sShowKey& key, const QString& newName)
 void cShowManagerForm::ReNameComplete(UBYTE Result)
 {
     ClosePopup(POPUP_RENAMING);
-    if (!mRenameRequested || Result > 3)
-        DebugErrTrace(TRACE_HERE, "Show rename answer %d %s", int(Result),
-                      mRenameRequested ? "is not a known answer" : "for a rename this form did not ask for");
+    const bool asked = mRenameRequested;
     mRenameRequested = false;
+    if (!asked || Result > 3) {
+        DebugErrTrace(TRACE_HERE, "Show rename answer %d %s", int(Result),
+                      asked ? "is not a known answer" : "for a rename this form did not ask for");
+        return;
+    }
+    // A refused rename is told: the name taken (another client stored it since the lists were
+    // sent) asks whether to replace that show; a rename that failed or found no show says so.
+    switch (Result) {
+    case 1:
+        ShowPopup(POPUP_RENAME_NOT_UNIQUE);
+        break;
+    case 2:
+    case 3:
+        ShowPopup(POPUP_RENAME_FAILED);
+        break;
+    default:
+        break;
+    }
 }
 
 // Copy

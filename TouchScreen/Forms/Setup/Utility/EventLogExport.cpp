@@ -1,11 +1,15 @@
 #include "TouchScreen/Forms/Setup/Utility/EventLogExport.h"
 
+#include "Common/Qt/SyncFS.h"
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVEditor/FileLocations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTextStream>
 
 namespace EventLogExport {
@@ -94,6 +98,27 @@ bool CopyFolderRecursively(const QString& source, const QString& destination, QS
         }
     }
     return true;
+}
+
+ePackResult PackToDrive(const QString& exportFolder, const QString& archive,
+                        const cUSBHotPlugFileManager::sDriveIdentity& drive, cArchiveProgressListener* listener)
+{
+    const QString folder = QFileInfo(archive).absolutePath();
+    if (!cUSBHotPlugFileManager::IsStillPresent(drive)) {
+        DebugErrTrace(TRACE_HERE, "The event logs were not copied: the USB drive %s has gone", qPrintable(drive.mDrive));
+        return PACK_FAILED;
+    }
+    if (!MakeFolderBelow(drive.mDrive, folder))
+        return PACK_FAILED;
+    if (cArchiveManager::ArchiveDirectory(exportFolder, archive, COMPRESSION_GZIP, listener,
+                                          cArchiveManager::OUTPUT_FOLDER_MADE) &&
+        SyncFolder(folder))
+        return PACKED;
+    const QStorageInfo volume(drive.mDrive);
+    const bool noSpace = volume.isValid() && volume.bytesAvailable() == 0;
+    if (QFile::exists(archive) && !QFile::remove(archive))
+        DebugErrTrace(TRACE_HERE, "Error removing bad archive file");
+    return noSpace ? PACK_NO_SPACE : PACK_FAILED;
 }
 
 } // namespace EventLogExport

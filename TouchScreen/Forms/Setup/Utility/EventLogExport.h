@@ -2,11 +2,13 @@
 
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/Shows/USBHotPlugFileManager.h"
 
 #include <QDateTime>
 #include <QString>
 
 class QTextStream;
+class cArchiveProgressListener;
 
 // What the event log export writes beside the logs, and where.
 namespace EventLogExport {
@@ -35,6 +37,15 @@ QString MainMixModeName(int mode);
 
 // The archive's path on the drive (its folder ends with a separator) for a copy made at that time.
 QString ArchivePath(const QString& driveDirectory, const QDateTime& time);
+
+// How packing the logs onto the drive ended.
+enum ePackResult { PACKED, PACK_FAILED, PACK_NO_SPACE };
+// Packs the export folder into the archive on the drive, on any thread: only if that drive is
+// still the one told present just before packing, making only the folders below it, written
+// beside the archive and synced with its folder. A failed pack leaves no archive; it is short of
+// space when the drive's volume has no byte free.
+ePackResult PackToDrive(const QString& exportFolder, const QString& archive,
+                        const cUSBHotPlugFileManager::sDriveIdentity& drive, cArchiveProgressListener* listener);
 
 // Copies the folder tree below source into destination without overwriting anything. Links are
 // not followed, so nothing outside the source is copied. On failure false, with the reason in

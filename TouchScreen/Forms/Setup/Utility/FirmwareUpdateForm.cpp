@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Utility/FirmwareUpdateForm.h"
 
+#include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -15,7 +16,9 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -157,6 +160,9 @@ void cFirmwareUpdateForm::CreateUI(bool fullScreen)
         this, title, QCoreApplication::translate("Common Popup Messages", "This will restart the desk.\nContinue?"),
         POPUP_BUTTONS_YES_NO, POPUP_ICON_POWER, true, true);
     mDisconnectedRestart->setObjectName(QStringLiteral("DisconnectedRestart"));
+    mRequestFailed = new cPopupMessage(this, title, tr("The update could not be requested:\nthe desk was not restarted"),
+                                       POPUP_BUTTONS_OK, POPUP_ICON_ERROR, true, true);
+    mRequestFailed->setObjectName(QStringLiteral("UpdateRequestFailed"));
     if (fullScreen)
         mConnectedWarning->SetScreenDimensions(ScaledLength(1024), ScaledLength(768));
 }
@@ -184,15 +190,20 @@ void cFirmwareUpdateForm::UpdateButtonClicked()
 
 void cFirmwareUpdateForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
+    if (source == mRequestFailed) {
+        mRequestFailed->Close();
+        return;
+    }
     if (result != POPUP_RESULT_POSITIVE || (source != mConnectedWarning && source != mDisconnectedRestart))
         return;
-    // Opening for writing leaves the marker there and empty, whatever it held.
+    // The marker, empty, is written beside and renamed into place, synced: a restart that finds
+    // none would not update. Without it there is no restart, and the person is told.
     const QString path = cFileLocations::FirmwareUpdateRequestFilePath();
-    QFile marker(path);
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.close();
-    else
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !ReplaceFileContents(path, QByteArray())) {
+        DebugErrTrace(TRACE_HERE, "Could not write the firmware update request %s", qPrintable(path));
+        mRequestFailed->Display(UI_LAYER_13);
+        return;
+    }
     if (cUserInterfaceDialogBase* window = GetUserInterfaceDialog())
         window->RestartApplication();
     else

@@ -48,6 +48,7 @@ public:
     cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
     cPopupMessage* GetConnectedWarning() const { return mConnectedWarning; }
     cPopupMessage* GetDisconnectedRestart() const { return mDisconnectedRestart; }
+    cPopupMessage* GetRequestFailed() const { return mRequestFailed; }
 
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
 
@@ -66,5 +67,7 @@ private:
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
     cPopupMessage* mConnectedWarning = nullptr;
     cPopupMessage* mDisconnectedRestart = nullptr;
+    // Told when the update request cannot be written.
+    cPopupMessage* mRequestFailed = nullptr;
     const bool mUnconnected;
 };

@@ -287,6 +287,19 @@ TEST_F(LibraryFileManagerTest, DriveChangesReloadAndAnnounceTheDriveList)
     EXPECT_TRUE(mLibraries.mManager->LibraryFilePath(LIBRARY_LOCATION_USB).isEmpty());
 }
 
+// A drive told present whose folder has gone (pulled out before the next poll) is never made
+// again on the local disk: neither when its list is read nor when a library is added to it.
+TEST_F(LibraryFileManagerTest, ADriveThatHasGoneIsNeverMadeAgain)
+{
+    mLibraries.Build();
+    QDir(mLibraries.DriveFolder()).removeRecursively();
+    mLibraries.SetDrive(true);
+    EXPECT_FALSE(QFileInfo::exists(mLibraries.DriveFolder()));
+    const cLibraryData stick = cLibraryFixture::Gate("Stick", {1}, LIBRARY_LOCATION_USB);
+    mLibraries.Send(M::P_USB_ADDED, cLibraryFixture::LibraryPayload(stick));
+    EXPECT_FALSE(QFileInfo::exists(mLibraries.DriveFolder())) << "the drive's folder is not made";
+}
+
 TEST_F(LibraryFileManagerTest, ALibraryTooLargeForAMessageIsKeptButNeverSent)
 {
     cLibraryData big(QStringLiteral("Big"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);

@@ -488,6 +488,34 @@ TEST_F(ScenesFormTest, NamesAreEditedWholeShownShortenedAndDroppedWhenTheSceneCh
     form->KeyboardResult(form->GetKeyboard(), POPUP_RESULT_POSITIVE);
     SettleAll();
     EXPECT_LE(Ui().mDescriptionEdit->toPlainText().length(), cScenesForm::kDescriptionLength);
+
+    // The description keyboard takes any character: the text comes back as it was typed, beyond
+    // ASCII too, cut to whole characters within the scene's bytes, and without what would
+    // reorder or hide it.
+    const QString e = QString::fromUtf8("é");
+    const struct
+    {
+        QString mTyped;
+        QString mStored;
+    } descriptions[] = {
+        {QString::fromUtf8("Café Müller") + QChar(0x202E) + QString::fromUtf8("\nBühne"),
+         QString::fromUtf8("Café Müller\nBühne")},
+        {e.repeated(151), e.repeated(150)},
+        {QString(299, QLatin1Char('d')) + e, QString(299, QLatin1Char('d'))},
+    };
+    for (const auto& description : descriptions) {
+        SCOPED_TRACE(description.mTyped.left(20).toStdString());
+        Release(Ui().mDescriptionEdit->viewport());
+        ASSERT_TRUE(form->GetKeyboard()->IsOpen());
+        form->GetKeyboard()->SetText(description.mTyped);
+        form->KeyboardResult(form->GetKeyboard(), POPUP_RESULT_POSITIVE);
+        const cSceneManagerIntermediateData* rack = Client()->GetOwnStageBoxSceneData();
+        ASSERT_NE(rack, nullptr);
+        for (int round = 0; round < 5 && rack->GetSceneDescription(4) != description.mStored; ++round)
+            SettleAll();
+        EXPECT_EQ(rack->GetSceneDescription(4), description.mStored);
+        EXPECT_EQ(Ui().mDescriptionEdit->toPlainText(), description.mStored);
+    }
 }
 
 TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRangeOnlyForAllScenes)

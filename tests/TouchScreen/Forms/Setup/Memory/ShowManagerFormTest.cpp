@@ -546,6 +546,43 @@ TEST_F(ShowManagerFormTest, ReplacingAfterAFailedDeleteDropsTheOperation)
     EXPECT_EQ(UserShows(), (QStringList{"Band", "Ghost"}));
 }
 
+// A refused rename is told: a name taken since the lists came asks to replace that show, and a
+// rename that failed or found no show says that it failed.
+TEST_F(ShowManagerFormTest, ARefusedRenameIsTold)
+{
+    Announce(Key("Band", SHOW_LOCATION_USER));
+    const struct
+    {
+        int mResult;
+        const char* mShown;
+        const char* mObjectName;
+    } cases[] = {
+        {0, "", ""},
+        {1, "Overwrite? / Overwrite existing show.\nContinue?", "ReNameNotUniqueMessage"},
+        {2, "Error / Rename failed", "ReNameFailedMessage"},
+        {3, "Error / Rename failed", "ReNameFailedMessage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mResult);
+        Select(W().mSBC.mList, "Band");
+        Touch(W().mSBC.mRenameButton);
+        Type(mShows->GetSBCRenameKeyboard(), "Solo");
+        ASSERT_EQ(Shown(), "Rename / Renaming show");
+        mShows->ReNameComplete(UBYTE(c.mResult));
+        EXPECT_EQ(Shown(), QString::fromUtf8(c.mShown));
+        if (c.mResult == 0)
+            continue;
+        EXPECT_EQ(mShows->DisplayedPopup()->objectName(), c.mObjectName);
+        if (c.mResult == 2)
+            SavePicture(&mDialog, "ShowManagerRenameFailed");
+        Answer(c.mResult == 1 ? POPUP_RESULT_NEGATIVE : POPUP_RESULT_POSITIVE);
+        EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
+    }
+    // An answer to no rename of this form shows nothing.
+    mShows->ReNameComplete(2);
+    EXPECT_EQ(mShows->DisplayedPopup(), nullptr);
+}
+
 TEST_F(ShowManagerFormTest, IsBlockedWithoutTheShowManagerPermission)
 {
     cUIUserProfileManager::tPermissions permissions = AllPermissions();

@@ -205,6 +205,8 @@ protected:
     {
         Q_EMIT mLog->GetAggregator()->AllEventLogsCopied(receivedRemoteLogs);
         QCoreApplication::processEvents();
+        // Packed on a worker: the copying popup stays until it hands the end back.
+        Until([&] { return !Popup().startsWith("Copying"); });
     }
 
     QTemporaryDir mHome;
@@ -390,6 +392,21 @@ TEST_F(EventLogFormTest, ClearingTheHistoryHidesOlderHistoricEventsAfterARestart
                              EVENT_LOG_SOURCE_REMOTE_KORVO, "Korvo");
     EXPECT_TRUE(Log().HasError("Ignoring unreadable history clear time \"next Tuesday-ish\""));
     EXPECT_EQ(View(EVENT_LOG_SOURCE_REMOTE_KORVO), QStringList{"Korvo - ancient"});
+
+    // A stamp that cannot be written is told, and the old one stays whole: a folder stands where
+    // the stamp goes.
+    ASSERT_TRUE(QFile::remove(cFileLocations::ClearHistoryTimeStamp()));
+    ASSERT_TRUE(QDir().mkpath(cFileLocations::ClearHistoryTimeStamp()));
+    mLog->ClearLogsButtonPressed();
+    Answer(POPUP_RESULT_POSITIVE);
+    EXPECT_TRUE(Listed().isEmpty()) << "cleared for this run all the same";
+    EXPECT_EQ(mLog->DisplayedPopup()->objectName(), QStringLiteral("ClearTimeNotSavedMessage"));
+    EXPECT_EQ(Popup(), QStringLiteral("Error / The logs are cleared until the next start:\n"
+                                      "the time of the clear could not be saved"));
+    SavePicture(&mDialog, "EventLogFormClearTimeNotSaved");
+    Answer(POPUP_RESULT_POSITIVE);
+    EXPECT_EQ(mLog->DisplayedPopup(), nullptr);
+    QDir(cFileLocations::ClearHistoryTimeStamp()).removeRecursively();
 }
 
 TEST_F(EventLogFormTest, DeletingTheLogsAsksEveryServerAndDropsTheRowsItReports)
@@ -676,6 +693,28 @@ TEST_F(EventLogFormTest, ACopyThatCannotBeWrittenOrEndsWithoutADriveSaysSo)
     // The copy that was asked for answers late and changes nothing.
     mLog->LogsFinishedCopyingToUSB(true);
     EXPECT_EQ(mLog->DisplayedPopup(), nullptr);
+}
+
+// A drive pulled out after Copy, before the logs are packed, or another put in its place, is
+// never written: its folder is not made again on the local disk, and the failure is told.
+TEST_F(EventLogFormTest, ADriveGoneOrReplacedBeforePackingIsNeverWritten)
+{
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "pulled out");
+        Plug();
+        Touch(mLog->GetCopyButton());
+        ASSERT_EQ(mLog->DisplayedPopup()->objectName(), QStringLiteral("CopyingLogsMessage"));
+        ASSERT_TRUE(QDir(mDrive).removeRecursively());
+        if (replaced)
+            ASSERT_TRUE(QDir().mkpath(mDrive));
+        Collected(true);
+        EXPECT_EQ(Popup(), QStringLiteral("Error / There was a problem writing the logs to USB"));
+        EXPECT_EQ(QFileInfo::exists(mDrive), replaced) << "the drive's folder is never made";
+        EXPECT_FALSE(QFileInfo::exists(mDrive + "Kelvane-Orvex"));
+        EXPECT_FALSE(QDir(cFileLocations::EventExportParentDirectory()).exists());
+        Answer(POPUP_RESULT_POSITIVE);
+        QDir().mkpath(mDrive);
+    }
 }
 
 TEST_F(EventLogFormTest, BothButtonsAreBlockedWithoutTheUtilityPermission)

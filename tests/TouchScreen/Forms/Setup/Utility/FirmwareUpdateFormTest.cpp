@@ -132,6 +132,20 @@ TEST_F(FirmwareUpdateFormTest, TheUnconnectedVariantListsTheVersionsAndLeavesAnE
     EXPECT_EQ(MarkerBytes(), "");
     SettleShell();
     EXPECT_TRUE(Window().isVisible()) << "the restart asks the window, which goes on here";
+
+    // A marker that cannot be written is told, and nothing restarts for an update that would not
+    // come: a folder stands where the marker goes.
+    QFile::remove(Marker());
+    ASSERT_TRUE(QDir().mkpath(Marker()));
+    form->ActionPopupResult(form->GetDisconnectedRestart(), POPUP_RESULT_POSITIVE);
+    SettleShell();
+    ASSERT_TRUE(form->GetRequestFailed()->IsDisplaying());
+    EXPECT_EQ(form->GetRequestFailed()->Text(), "The update could not be requested:\nthe desk was not restarted");
+    EXPECT_EQ(form->GetRequestFailed()->objectName(), "UpdateRequestFailed");
+    SavePicture(&Window(), "FirmwareUpdateFormRequestFailed");
+    form->ActionPopupResult(form->GetRequestFailed(), POPUP_RESULT_POSITIVE);
+    EXPECT_FALSE(form->GetRequestFailed()->IsDisplaying());
+    QDir(Marker()).removeRecursively();
 }
 
 // The connected variant warns of the reset; only a surface that runs a matching firmware puts

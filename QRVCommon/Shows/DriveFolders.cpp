@@ -1,4 +1,4 @@
-#include "Surface/Core/ShowManagement/ShowFolders.h"
+#include "QRVCommon/Shows/DriveFolders.h"
 
 #include "KVNet/Core/DebugTrace.h"
 
