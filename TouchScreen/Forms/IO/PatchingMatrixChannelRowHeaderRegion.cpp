@@ -9,6 +9,12 @@ cPatchingMatrixChannelRowHeaderRegion::cPatchingMatrixChannelRowHeaderRegion(dou
     : cPatchingMatrixRowHeaderRegion(QUrl(QStringLiteral("qrc:/IO/RowHeaderCell.qml")), cellSize, grouping, type,
                                      parent)
 {
+    // A grouping's row cells are made when its tab is first shown; its rows, which the matrix
+    // places its crosspoints by, are made with the header.
+    connect(this, &cPatchingMatrixHeaderRegion::ActiveChanged, this, [this](bool active) {
+        if (active)
+            CreateRowCells();
+    });
 }
 
 cPatchingMatrixChannelRowHeaderRegion::~cPatchingMatrixChannelRowHeaderRegion()
@@ -57,6 +63,27 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
     for (int index = 0; index < mRows.size(); ++index) {
         cIORow* row = mRows.at(index);
         mRowMap[row->GetRaw()] = index;
+        if (row->IsVisible() || output)
+            ++visible;
+    }
+    mRowCount = mRows.size();
+    mVisibleRows = visible;
+    if (Active())
+        CreateRowCells();
+    QQuickItem* header = CreateItem(mGroupHeaderComponent, {{"titleText", cIORow::GetChannelTypeName(GetChannelType())},
+                                                            {"heightInCells", visible}});
+    if (header != nullptr)
+        mGroupHeaders.append(header);
+    setSize(QSizeF(3 * GetCellSize(), visible * GetCellSize()));
+}
+
+void cPatchingMatrixChannelRowHeaderRegion::CreateRowCells()
+{
+    if (!mCells.isEmpty())
+        return;
+    const bool output = GetMatrixType() == PATCHING_MATRIX_OUTPUT;
+    int visible = 0;
+    for (cIORow* row : qAsConst(mRows)) {
         QQuickItem* cell = CreateCell({{"output", output},
                                        {"backend", QVariant::fromValue<QObject*>(row)},
                                        {"row", visible},
@@ -67,13 +94,6 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
         if (row->IsVisible() || output)
             ++visible;
     }
-    mRowCount = mRows.size();
-    mVisibleRows = visible;
-    QQuickItem* header = CreateItem(mGroupHeaderComponent, {{"titleText", cIORow::GetChannelTypeName(GetChannelType())},
-                                                            {"heightInCells", visible}});
-    if (header != nullptr)
-        mGroupHeaders.append(header);
-    setSize(QSizeF(3 * GetCellSize(), visible * GetCellSize()));
 }
 
 #include "moc_PatchingMatrixChannelRowHeaderRegion.cpp"
