@@ -291,5 +291,7 @@ int main(int argc, char** argv)
                         "FilterRecordsCompared");
     reporter.PrintRatio("rack record into the grids: Set of seven areas / setting as many flags",
                         "FilterSetRackAreas", "SettingAsManyFlags");
+    reporter.PrintAgainstGoal("thirteen safes grids: first build", "FirstBuild", 50);
+    reporter.PrintAgainstGoal("rack record into the grids: Set of seven areas", "FilterSetRackAreas", 50);
     return 0;
 }
