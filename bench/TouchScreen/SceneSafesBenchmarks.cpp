@@ -59,7 +59,7 @@ void RunQueuedWork()
     QCoreApplication::sendPostedEvents();
 }
 
-size_t CountCells(const cSafesModelManager& manager)
+size_t CountCells(cSafesModelManager& manager)
 {
     size_t cells = 0;
     for (int i = 0; i < manager.SafesModels()->size(); ++i)
@@ -73,6 +73,8 @@ void FirstBuild(benchmark::State& state)
     size_t cells = 0;
     for (auto _ : state) {
         auto manager = std::make_unique<cSafesModelManager>(sources.Sources());
+        // Built when a safes editor first asks for the grids.
+        manager->SafesModels();
         RunQueuedWork();
         state.PauseTiming();
         cells = CountCells(*manager);
@@ -88,6 +90,7 @@ void UnchangedRebuild(benchmark::State& state)
 {
     sSources sources;
     cSafesModelManager manager(sources.Sources());
+    manager.SafesModels();
     RunQueuedWork();
     for (auto _ : state) {
         manager.InputConfigChanged();
