@@ -9,12 +9,8 @@ cPatchingMatrixChannelRowHeaderRegion::cPatchingMatrixChannelRowHeaderRegion(dou
     : cPatchingMatrixRowHeaderRegion(QUrl(QStringLiteral("qrc:/IO/RowHeaderCell.qml")), cellSize, grouping, type,
                                      parent)
 {
-    // A grouping's row cells are made when its tab is first shown; its rows, which the matrix
-    // places its crosspoints by, are made with the header.
-    connect(this, &cPatchingMatrixHeaderRegion::ActiveChanged, this, [this](bool active) {
-        if (active)
-            CreateRowCells();
-    });
+    // The rows, which the matrix places its crosspoints by, are made with the header.
+    CreateRowCellsWhenShown();
 }
 
 cPatchingMatrixChannelRowHeaderRegion::~cPatchingMatrixChannelRowHeaderRegion()
@@ -68,32 +64,12 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
     }
     mRowCount = mRows.size();
     mVisibleRows = visible;
-    if (Active())
-        CreateRowCells();
+    CreateRowCells();
     QQuickItem* header = CreateItem(mGroupHeaderComponent, {{"titleText", cIORow::GetChannelTypeName(GetChannelType())},
                                                             {"heightInCells", visible}});
     if (header != nullptr)
         mGroupHeaders.append(header);
     setSize(QSizeF(3 * GetCellSize(), visible * GetCellSize()));
-}
-
-void cPatchingMatrixChannelRowHeaderRegion::CreateRowCells()
-{
-    if (!mCells.isEmpty())
-        return;
-    const bool output = GetMatrixType() == PATCHING_MATRIX_OUTPUT;
-    int visible = 0;
-    for (cIORow* row : qAsConst(mRows)) {
-        QQuickItem* cell = CreateCell({{"output", output},
-                                       {"backend", QVariant::fromValue<QObject*>(row)},
-                                       {"row", visible},
-                                       {"x", GetCellSize()}},
-                                      this, true);
-        if (cell != nullptr)
-            mCells.append(cell);
-        if (row->IsVisible() || output)
-            ++visible;
-    }
 }
 
 #include "moc_PatchingMatrixChannelRowHeaderRegion.cpp"

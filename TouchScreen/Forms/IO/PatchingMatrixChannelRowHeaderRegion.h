@@ -27,9 +27,6 @@ public Q_SLOTS:
     void CreateCells() override;
 
 private:
-    // The rows' cells, once.
-    void CreateRowCells();
-
     std::map<QObject*, int> mRowMap;
     QQmlComponent* mGroupHeaderComponent = nullptr;
     int mVisibleRows = 0;

@@ -13,8 +13,8 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixChannelRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "tests/support/ParameterMessaging.h"
@@ -350,7 +350,7 @@ TEST_F(IOFormTest, OnlyTheShownTabsHaveHeaderCells)
                 ++hidden;
         }
         for (const auto& [grouping, header] : matrix->GetRowHeaders())
-            if (!header->Active() && qobject_cast<cPatchingMatrixChannelRowHeaderRegion*>(header) != nullptr)
+            if (!header->Active() && qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) == nullptr)
                 EXPECT_TRUE(header->GetCells().isEmpty()) << grouping;
     }
     ASSERT_GT(hidden, 0) << "some tab starts hidden";
