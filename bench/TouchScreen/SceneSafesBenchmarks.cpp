@@ -159,7 +159,10 @@ struct sFilterGrids
          [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
          [this]() -> const cSocketProxyManager* { return &mSockets; }}};
 
-    cUISceneSafeManager& Grid() { return *mSafes.UISceneSafeManager(); }
+    // Built here, before any timing: the grids wait for their first ask.
+    cUISceneSafeManager& mGrid = *mSafes.UISceneSafeManager();
+
+    cUISceneSafeManager& Grid() { return mGrid; }
 };
 
 // Every flag of the rack record drawn at random, the mixer configuration left as it is. The two
