@@ -9,7 +9,6 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 
-#include <QByteArray>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
@@ -284,8 +283,8 @@ private:
     bool mBuildingMenu = false;
     // The keys were made before the recall: their state is the screen's, or a key pressed since.
     bool mRebuildingAfterRecall = false;
-    // The menus whose build gave no form, each traced once (by handler class).
-    QSet<QByteArray> mUnavailableMenus;
+    // The menus whose build gave no form, each traced once.
+    bool mUnavailableTraced[MENU_HANDLER_COUNT] = {};
     bool mShowRecallInProgress = false;
     bool mSurfaceLocked = false;
     bool mCommunicationsLost = false;

@@ -116,12 +116,16 @@ cFormHolder* cUserInterfaceDialog::BuiltHolder(cMenuHandlerBase* handler)
     mBuildingMenu = true;
     cFormHolder* holder = handler->GetCurrentForm();
     mBuildingMenu = false;
-    const char* menu = handler->metaObject()->className();
-    if (holder == nullptr && !mUnavailableMenus.contains(menu)) {
-        mUnavailableMenus.insert(menu);
-        DebugErrTrace(TRACE_HERE, "%s: the menu is not available, its form could not be built", menu);
+    if (holder != nullptr)
+        return holder;
+    for (int kind = 0; kind < MENU_HANDLER_COUNT; ++kind) {
+        if (mHandlers[kind].get() != handler || mUnavailableTraced[kind])
+            continue;
+        mUnavailableTraced[kind] = true;
+        DebugErrTrace(TRACE_HERE, "The %s menu is not available: its form could not be built",
+                      MenuHandlerName(eMenuHandlerKind(kind)));
     }
-    return holder;
+    return nullptr;
 }
 
 // The menu's holder replaces whatever the centre and full-screen places show. It is built before
