@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -259,8 +260,20 @@ void cApplicationLauncher::ApplicationStarted(bool first)
 
 bool cApplicationLauncher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == nullptr || watched != mMainWindow || event == nullptr)
+    if (watched == nullptr || event == nullptr)
         return false;
+    // The window system's window of the main window: its first exposure is the window mapped.
+    if (watched != mMainWindow) {
+        if (event->type() == QEvent::Expose && !mWindowMapped && mMainWindow->windowHandle() == watched
+            && mMainWindow->windowHandle()->isExposed()) {
+            mWindowMapped = true;
+            watched->removeEventFilter(this);
+            qDebug() << "Window mapped in:" << (QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime) << "ms";
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Show && !mWindowMapped && mMainWindow->windowHandle() != nullptr)
+        mMainWindow->windowHandle()->installEventFilter(this);
     if (event->type() == QEvent::Close) {
         event->ignore();
         QCoreApplication::quit();

@@ -76,6 +76,9 @@ private:
     bool mPassUp = false;
     std::unique_ptr<cEventLoggerController> mEventLoggerController;
     QWidget* mMainWindow = nullptr;
+    // Whether the main window has been mapped once: the first time is traced with the time since
+    // the start, as the boot is.
+    bool mWindowMapped = false;
     bool mApplicationRunning = false;
     int mPasses = 0;
 };

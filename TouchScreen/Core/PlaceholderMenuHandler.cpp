@@ -41,17 +41,14 @@ QSize cPlaceholderMenuHandler::BaseHolderSize(eMenuHandlerKind kind)
 
 bool cPlaceholderMenuHandler::BuildsFormOnFirstUse(eMenuHandlerKind kind)
 {
+    // Only what the screen shows at once, or must cover it at once, is built with its handler.
     switch (kind) {
-    case MENU_METERING:
-    case MENU_FX:
-    case MENU_SCENES:
-    case MENU_GANGING:
-    case MENU_EAST:
-    case MENU_SOUTH:
-    case MENU_WEST:
-        return true;
-    default:
+    case MENU_HOME:
+    case MENU_SURFACE_LOCK:
+    case MENU_LOGIN:
         return false;
+    default:
+        return true;
     }
 }
 
@@ -79,7 +76,7 @@ void cPlaceholderMenuHandler::BuildForm()
     QString holderName = name;
     holderName.remove(QLatin1Char(' '));
     mHolder->setObjectName(holderName + QStringLiteral("FormHolder"));
-    AdoptHolder(mHolder);
+    SetCurrentHolder(mHolder);
 }
 
 #include "moc_PlaceholderMenuHandler.cpp"

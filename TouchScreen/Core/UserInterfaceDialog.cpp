@@ -510,9 +510,14 @@ void cUserInterfaceDialog::DisplayUserInterface()
         ShowHandlerAt(MENU_WEST, FORM_POSITION_WEST);
     }
     // A key pressed while the screen was torn down for a recall is the keys' state already and is
-    // shown once transitions are back; asking them for the older state would undo it.
+    // shown once transitions are back; asking them for the older state would undo it. So would a
+    // key whose answer is still queued (pressed just before the recall's end): the keys are
+    // already past the window's state, and that state is shown instead of restated.
     if (HasScreenKeys() && mScreenKeyManager) {
-        if (!mStateChangePending)
+        const eTFTSwitchStates keys = mScreenKeyManager->GetTFTState();
+        if (mRebuildingAfterRecall && !mStateChangePending && keys != mCurrentState)
+            TFTSwitchStateChanged(keys);
+        else if (!mStateChangePending)
             mScreenKeyManager->SetTFTState(mCurrentState);
     } else {
         TFTSwitchStateChanged(mCurrentState);
@@ -526,7 +531,7 @@ void cUserInterfaceDialog::DisplayUserInterface()
 void cUserInterfaceDialog::ShowHandlerAt(eMenuHandlerKind kind, eFormPosition position)
 {
     if (cMenuHandlerBase* handler = mHandlers[kind].get())
-        ShowForm(handler->GetCurrentForm(), position);
+        ShowForm(BuiltHolder(handler), position);
 }
 
 // The home handler (and, over a show recall, the outputs handler) outlives the main widget: its
@@ -537,7 +542,8 @@ void cUserInterfaceDialog::KeepHandlerOverRebuild(eMenuHandlerKind kind)
     cMenuHandlerBase* handler = mHandlers[kind].get();
     if (handler == nullptr)
         return;
-    cFormHolder* holder = handler->GetCurrentForm();
+    // A menu never shown has nothing to keep, and is not built for the recall.
+    cFormHolder* holder = handler->GetCurrentHolder();
     if (holder == nullptr)
         return;
     if (holder->isVisible()) {

@@ -216,6 +216,9 @@ private:
     bool HasScreenKeys() const;
     // Routing (UserInterfaceDialogRouting.cpp).
     void ReshowCentre(cMenuHandlerBase* handler, eTFTSwitchStates state);
+    cFormHolder* BuiltHolder(cMenuHandlerBase* handler);
+    // The state held while transitions were off or a menu was being built, once neither is so.
+    void ShowPendingState();
     // The processing handler when a tab request may go to it, else null.
     cProcessingTabMenuHandler* ProcessingTabHandler() const;
     // Help (UserInterfaceDialogHelp.cpp).
@@ -277,6 +280,11 @@ private:
     bool mTransitionsDisabled = false;
     bool mStateChangePending = false;
     eTFTSwitchStates mPendingState = TFT_STATE_PROCESSING;
+    bool mBuildingMenu = false;
+    // The keys were made before the recall: their state is the screen's, or a key pressed since.
+    bool mRebuildingAfterRecall = false;
+    // The menus whose build gave no form, each traced once.
+    bool mUnavailableTraced[MENU_HANDLER_COUNT] = {};
     bool mShowRecallInProgress = false;
     bool mSurfaceLocked = false;
     bool mCommunicationsLost = false;

@@ -216,15 +216,14 @@ void cUserInterfaceDialog::RecallShowComplete()
     // The last selection made during the recall, which the rebuild's own look at the selection
     // must not replace.
     cChannel* lastRequested = mLastRequestedChannel;
+    mRebuildingAfterRecall = true;
     CreateMainWidget();
+    mRebuildingAfterRecall = false;
     if (mTransitionsDisabled) {
         mTransitionsDisabled = false;
         if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
             controller->DisconnectCurrentWidget();
-        if (mStateChangePending) {
-            mStateChangePending = false;
-            TFTSwitchStateChanged(mPendingState);
-        }
+        ShowPendingState();
     }
     ChangeChannel(lastRequested);
 }

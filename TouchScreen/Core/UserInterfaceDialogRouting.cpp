@@ -84,7 +84,9 @@ void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
         DebugErrTrace(TRACE_HERE, "Unknown TFT switch state %d", int(state));
         return;
     }
-    if (mTransitionsDisabled) {
+    // A key pressed while a menu is being built waits for that build, as one pressed during a
+    // show recall waits for the rebuild.
+    if (mTransitionsDisabled || mBuildingMenu) {
         mPendingState = state;
         mStateChangePending = true;
         return;
@@ -92,14 +94,50 @@ void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
     if (cMenuHandlerBase* handler = GetMenuHandlerForState(state))
         ReshowCentre(handler, state);
     mCurrentState = state;
+    ShowPendingState();
 }
 
-// The menu's holder replaces whatever the centre and full-screen places show.
+void cUserInterfaceDialog::ShowPendingState()
+{
+    if (!mStateChangePending || mTransitionsDisabled || mBuildingMenu)
+        return;
+    mStateChangePending = false;
+    TFTSwitchStateChanged(mPendingState);
+}
+
+// A menu's holder, its form built first when it has none. A build that gives no holder (its
+// form could not be made whole) is traced once per menu, and the caller shows nothing.
+cFormHolder* cUserInterfaceDialog::BuiltHolder(cMenuHandlerBase* handler)
+{
+    if (mBuildingMenu) {
+        // Asked again from inside the build (a form telling the window its size): no second build.
+        return handler->GetCurrentHolder();
+    }
+    mBuildingMenu = true;
+    cFormHolder* holder = handler->GetCurrentForm();
+    mBuildingMenu = false;
+    if (holder != nullptr)
+        return holder;
+    for (int kind = 0; kind < MENU_HANDLER_COUNT; ++kind) {
+        if (mHandlers[kind].get() != handler || mUnavailableTraced[kind])
+            continue;
+        mUnavailableTraced[kind] = true;
+        DebugErrTrace(TRACE_HERE, "The %s menu is not available: its form could not be built",
+                      MenuHandlerName(eMenuHandlerKind(kind)));
+    }
+    return nullptr;
+}
+
+// The menu's holder replaces whatever the centre and full-screen places show. It is built before
+// anything is hidden, so a menu that cannot be built leaves the screen as it was.
 void cUserInterfaceDialog::ReshowCentre(cMenuHandlerBase* handler, eTFTSwitchStates state)
 {
+    cFormHolder* holder = BuiltHolder(handler);
+    if (holder == nullptr)
+        return;
     HideForm(FORM_POSITION_FULL_SCREEN);
     HideForm(FORM_POSITION_CENTRE);
-    ShowForm(handler->GetCurrentForm(), IsFullScreen(state) ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_CENTRE);
+    ShowForm(holder, IsFullScreen(state) ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_CENTRE);
 }
 
 void cUserInterfaceDialog::SetTFTState(eTFTSwitchStates state)
@@ -164,7 +202,7 @@ void cUserInterfaceDialog::ShowFullscreen(eTFTSwitchStates state, bool fullScree
     HideForm(FORM_POSITION_CENTRE);
     cMenuHandlerBase* handler = state == TFT_STATE_HOME ? mHandlers[MENU_HOME].get() : GetMenuHandlerForState(state);
     if (handler != nullptr)
-        ShowForm(handler->GetCurrentForm(), fullScreen ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_CENTRE);
+        ShowForm(BuiltHolder(handler), fullScreen ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_CENTRE);
     mFullScreen.insert(state, fullScreen);
 }
 
@@ -254,10 +292,8 @@ void cUserInterfaceDialog::DisableScreenTransition(bool disable, bool disconnect
     if (disconnectController)
         if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
             controller->DisconnectCurrentWidget();
-    if (!disable && mStateChangePending) {
-        mStateChangePending = false;
-        TFTSwitchStateChanged(mPendingState);
-    }
+    if (!disable)
+        ShowPendingState();
 }
 
 void cUserInterfaceDialog::FullScreenPopupDisplayed(bool displayed)

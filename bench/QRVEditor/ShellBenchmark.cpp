@@ -6,6 +6,13 @@
 //   BM_RestartPasses            one first pass, then ten restarts in the same process: the mean
 //                               restart (teardown and start) against the first pass, and the
 //                               process's memory after ten restarts against after one
+//   BM_ProgramStartToWindowMapped  the program, from process start to its window mapped, offline
+//                               on a fresh home; five runs, the median against the 1.0 s goal
+//   BM_ProgramResidentAtRest    the program's resident set when its window maps and 30 s later,
+//                               against 400 MB
+//   BM_VisitEveryScreen         in this process: one pass, then every screen key and every page
+//                               a screen state picks, and a channel's processing screen; the
+//                               resident set after them against 700 MB
 //
 // The window needs OpenGL: the program runs on a virtual display of its own.
 
@@ -18,6 +25,10 @@
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RKBoxFileSettings.h"
 #include "StageBox/Root/RKBox.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -113,6 +124,182 @@ void BM_ProgramStartToBooted(benchmark::State& state)
     }
 }
 
+// The resident set of another process in kB.
+long ResidentKilobytesOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+// A fresh home for the program, offline, without the initial setup dialog.
+class cFreshHome
+{
+public:
+    cFreshHome()
+    {
+        const QString home = mFolder.path() + "/home";
+        QDir().mkpath(home + "/.config/Kelvane");
+        QDir().mkpath(mFolder.path() + "/tmp");
+        QFile settings(home + "/.config/Kelvane/Orvex Vantor 1.71.ini");
+        settings.open(QIODevice::WriteOnly);
+        settings.write("[Setup]\nShowInitialSetup=false\n");
+        mEnvironment = QProcessEnvironment::systemEnvironment();
+        mEnvironment.insert("HOME", home);
+        mEnvironment.insert("TMPDIR", mFolder.path() + "/tmp");
+        mEnvironment.insert("XDG_RUNTIME_DIR", mFolder.path() + "/tmp");
+    }
+    const QProcessEnvironment& Environment() const { return mEnvironment; }
+
+private:
+    QTemporaryDir mFolder;
+    QProcessEnvironment mEnvironment;
+};
+
+// Starts the program and waits for its "Window mapped" line: the elapsed nanoseconds, or -1.
+qint64 StartUntilWindowMapped(QProcess& program, const cFreshHome& home)
+{
+    program.setProcessEnvironment(home.Environment());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    program.start(QStringLiteral(ORVEX_VANTOR_PROGRAM), QStringList());
+    QByteArray output;
+    while (program.state() != QProcess::NotRunning && timer.elapsed() < 60000) {
+        program.waitForReadyRead(2);
+        output += program.readAll();
+        if (output.contains("Window mapped in:"))
+            return timer.nsecsElapsed();
+    }
+    return -1;
+}
+
+void StopProgram(QProcess& program)
+{
+    ::kill(pid_t(program.processId()), SIGTERM);
+    program.waitForFinished(30000);
+}
+
+void BM_ProgramStartToWindowMapped(benchmark::State& state)
+{
+    for (auto _ : state) {
+        cFreshHome home;
+        QProcess program;
+        const qint64 elapsed = StartUntilWindowMapped(program, home);
+        if (elapsed < 0) {
+            state.SkipWithError("the program's window did not map");
+            break;
+        }
+        state.SetIterationTime(elapsed / 1e9);
+        StopProgram(program);
+    }
+}
+
+struct sResidentFigures
+{
+    double mAtMapMB = 0;
+    double mAtRestMB = 0;
+    double mAfterEveryScreenMB = 0;
+};
+sResidentFigures gResident;
+
+void BM_ProgramResidentAtRest(benchmark::State& state)
+{
+    for (auto _ : state) {
+        cFreshHome home;
+        QProcess program;
+        const qint64 elapsed = StartUntilWindowMapped(program, home);
+        if (elapsed < 0) {
+            state.SkipWithError("the program's window did not map");
+            break;
+        }
+        gResident.mAtMapMB = ResidentKilobytesOf(program.processId()) / 1024.0;
+        QElapsedTimer rest;
+        rest.start();
+        while (rest.elapsed() < 30000 && program.state() != QProcess::NotRunning) {
+            program.waitForReadyRead(100);
+            program.readAll();
+        }
+        gResident.mAtRestMB = ResidentKilobytesOf(program.processId()) / 1024.0;
+        state.SetIterationTime(elapsed / 1e9);
+        state.counters["rss_at_map_MB"] = gResident.mAtMapMB;
+        state.counters["rss_30s_later_MB"] = gResident.mAtRestMB;
+        StopProgram(program);
+    }
+}
+
+// Runs the event loop for a while, as a person looking at a screen lets it.
+void Look(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void BM_VisitEveryScreen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
+        cFileLocations::SetRootDirectory(folder.path() + "/home");
+        QSettings().setValue("Setup/ShowInitialSetup", false);
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+        InitGraphicsGlobals();
+        QElapsedTimer visit;
+        bool visited = false;
+        cApplicationLauncher launcher;
+        QTimer poll;
+        poll.setSingleShot(false);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            cApplication* application = cApplication::Get();
+            if (visited || application == nullptr
+                || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK
+                || application->GetUserInterfaceDialog() == nullptr)
+                return;
+            visited = true;
+            poll.stop();
+            cUserInterfaceDialog* window = application->GetUserInterfaceDialog();
+            visit.start();
+            for (int key = TFT_STATE_PROCESSING; key <= TFT_STATE_HOME; ++key) {
+                window->SetTFTState(eTFTSwitchStates(key));
+                Look(200);
+            }
+            for (int screen = 0; screen <= SCREEN_STATE_LAST; ++screen) {
+                window->SetScreenState(eScreenState(screen));
+                Look(200);
+            }
+            if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
+                if (!channels->GetAllInputChannels().isEmpty()) {
+                    window->SetTFTState(TFT_STATE_PROCESSING);
+                    window->ChangeChannel(channels->GetAllInputChannels().first());
+                    Look(500);
+                }
+            gResident.mAfterEveryScreenMB = ResidentKilobytes() / 1024.0;
+            QCoreApplication::quit();
+        });
+        poll.start(10);
+        launcher.exec(QCoreApplication::instance());
+        UnInitGraphicsGlobals();
+        cQMLEngineManager::Instance()->Cleanup();
+        state.SetIterationTime(visit.nsecsElapsed() / 1e9);
+        state.counters["rss_after_every_screen_MB"] = gResident.mAfterEveryScreenMB;
+        cFileLocations::SetRootDirectory(QString());
+    }
+}
+
+void PrintAgainstGoal(const char* what, double value, const char* unit, double goal)
+{
+    if (value > 0)
+        std::printf("%-52s %8.1f %s against %.0f %s: %s\n", what, value, unit, goal, unit,
+                    value <= goal ? "met" : "MISSED");
+}
+
 void BM_RestartPasses(benchmark::State& state)
 {
     constexpr int kRestarts = 10;
@@ -174,6 +361,14 @@ void BM_RestartPasses(benchmark::State& state)
 BENCHMARK(BM_RackRootStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProgramStartToBooted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RestartPasses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProgramStartToWindowMapped)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProgramResidentAtRest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VisitEveryScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -192,7 +387,14 @@ int main(int argc, char** argv)
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
             result = 1;
         } else {
-            benchmark::RunSpecifiedBenchmarks();
+            cRatioReporter reporter(2);
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            reporter.PrintAgainstGoal("start to window mapped, median of five",
+                                      "BM_ProgramStartToWindowMapped/iterations:1/repeats:5/manual_time_median",
+                                      1000);
+            PrintAgainstGoal("resident set when the window maps", gResident.mAtMapMB, "MB", 400);
+            PrintAgainstGoal("resident set 30 s later", gResident.mAtRestMB, "MB", 400);
+            PrintAgainstGoal("resident set after every screen", gResident.mAfterEveryScreenMB, "MB", 700);
             benchmark::Shutdown();
         }
         Clearup();

@@ -4,8 +4,11 @@
 
 void cRatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
-    for (const Run& run : runs)
+    for (const Run& run : runs) {
         mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+        mMilliseconds[run.benchmark_name()] =
+            run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
     ConsoleReporter::ReportRuns(runs);
 }
 
@@ -15,4 +18,12 @@ void cRatioReporter::PrintRatio(const char* what, const std::string& slow, const
     auto f = mTimes.find(fast);
     if (s != mTimes.end() && f != mTimes.end() && f->second > 0)
         std::printf("%-52s %8.*f x\n", what, mDecimals, s->second / f->second);
+}
+
+void cRatioReporter::PrintAgainstGoal(const char* what, const std::string& run, double goalMilliseconds) const
+{
+    auto found = mMilliseconds.find(run);
+    if (found != mMilliseconds.end())
+        std::printf("%-52s %8.*f ms against %.0f ms: %s\n", what, mDecimals, found->second, goalMilliseconds,
+                    found->second <= goalMilliseconds ? "met" : "MISSED");
 }

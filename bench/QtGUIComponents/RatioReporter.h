@@ -20,8 +20,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     // One line "what  <slow / fast> x", or none while either run is missing or took no time.
     void PrintRatio(const char* what, const std::string& slow, const std::string& fast) const;
+    // One line "what  <time> ms against <goal> ms: met" (or "MISSED"), or none while the run is
+    // missing.
+    void PrintAgainstGoal(const char* what, const std::string& run, double goalMilliseconds) const;
 
 private:
     int mDecimals;
     std::map<std::string, double> mTimes;
+    std::map<std::string, double> mMilliseconds;
 };

@@ -150,6 +150,7 @@ int main(int argc, char** argv)
 {
     return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
         reporter.PrintRatio("opening the AMM screen / as many plain widgets", "OpenAMMScreen", "OpenPlainWidgets");
+        reporter.PrintAgainstGoal("opening the AMM screen", "OpenAMMScreen", 50);
         reporter.PrintRatio("a drag move over 64 slots / hit-testing their rectangles", "HoverOverSlots",
                             "HitTestPlainRects");
     });

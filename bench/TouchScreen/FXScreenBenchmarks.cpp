@@ -145,6 +145,7 @@ int main(int argc, char** argv)
         cRatioReporter reporter(2);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("opening the FX screen / as many plain widgets", "OpenFXScreen", "BuildPlainWidgets");
+        reporter.PrintAgainstGoal("opening the FX screen", "OpenFXScreen", 50);
         reporter.PrintRatio("a send meter value / a plain widget update", "SendMeterValue", "PlainWidgetUpdate");
         cUIManagerHolder::SetFXImagesMaker(nullptr);
         system.Holder().RecreateImageCaches();

@@ -214,6 +214,7 @@ int main(int argc, char** argv)
 {
     return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
         reporter.PrintRatio("the ganging screen / as many plain widgets", "OpenGangingScreen", "OpenPlainWidgets");
+        reporter.PrintAgainstGoal("the ganging screen", "OpenGangingScreen", 50);
         reporter.PrintRatio("a gang tab change of 16 members / selecting 16 plain widgets", "ChangeGangTab",
                             "SelectPlainWidgets");
     });

@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/Home/LinxSystemNode.h"
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -179,10 +180,7 @@ BENCHMARK(PlainWorstOfValues)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    ChooseBenchPlatform();
     QApplication application(argc, argv);
     cMessagingRunTime messaging(BenchMessaging());
     if (!messaging.Initialise())

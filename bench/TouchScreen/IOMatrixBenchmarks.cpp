@@ -17,6 +17,7 @@
 #include "TouchScreen/Forms/IO/IOMatrixResources.h"
 #include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
@@ -216,10 +217,7 @@ BENCHMARK(AllCellsRebuilt)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    ChooseBenchPlatform();
     QApplication application(argc, argv);
     cUILooks looks(ProjectLooks());
     InitIOMatrixResources();
@@ -236,6 +234,7 @@ int main(int argc, char** argv)
         reporter.PrintRatio("the output matrix: build / as many plain Qt Quick items", "BuildOutputMatrix",
                             "PlainItems");
         reporter.PrintRatio("cells: every cell rebuilt / one patch change", "AllCellsRebuilt", "OnePatchChange");
+        reporter.PrintAgainstGoal("the output matrix: build", "BuildOutputMatrix", 50);
         gSystem = nullptr;
     }
     return status;

@@ -24,6 +24,7 @@
 #include "TouchScreen/Core/MenuHandlers/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -273,8 +274,7 @@ BENCHMARK(PlainShow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseBenchPlatform();
     QApplication application(argc, argv);
     // The processing screen's tabs and set-up menu draw with the touch screen's fonts.
     const cUILooks looks(TouchScreenLooks());
@@ -289,6 +289,8 @@ int main(int argc, char** argv)
     reporter.PrintRatio("a unified screen's menus: screen-key change / plain show", "ScreenKeyChange", "PlainShow");
     reporter.PrintRatio("a unified screen's menus: show-recall rebuild / first build", "ShowRecallRebuild",
                         "FirstBuild");
+    reporter.PrintAgainstGoal("a unified screen's menus: first build", "FirstBuild", 50);
+    reporter.PrintAgainstGoal("a unified screen's menus: show-recall rebuild", "ShowRecallRebuild", 50);
     return 0;
 }
 

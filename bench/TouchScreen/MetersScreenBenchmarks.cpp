@@ -121,5 +121,6 @@ int main(int argc, char** argv)
     return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
         reporter.PrintRatio("the input meter page of 128 strips / as many plain widgets", "OpenInputMeterPage",
                             "OpenPlainWidgets");
+        reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
     });
 }

@@ -19,6 +19,7 @@
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
@@ -187,8 +188,7 @@ BENCHMARK(WriteOneProperty);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseBenchPlatform();
     QApplication application(argc, argv);
     const cUILooks looks(TouchScreenLooks());
     cMessagingRunTime messaging(BenchMessaging());

@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/support/BenchMessaging.h"
@@ -248,8 +249,7 @@ BENCHMARK(RepaintPlainWidgets)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseBenchPlatform();
     QApplication application(argc, argv);
     const cUILooks looks(TouchScreenLooks());
     cMessagingRunTime messaging(BenchMessaging());

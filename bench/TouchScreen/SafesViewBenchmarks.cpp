@@ -133,6 +133,7 @@ int main(int argc, char** argv)
         [](cRatioReporter& reporter) {
             reporter.PrintRatio("Global Safes: open the view / as many plain rectangles", "OpenGlobalSafes",
                                 "OpenAsManyPlainRectangles");
+            reporter.PrintAgainstGoal("Global Safes: open the view", "OpenGlobalSafes", 50);
         },
         [] { RegisterProcessingGraphsQmlTypes(); });
 }

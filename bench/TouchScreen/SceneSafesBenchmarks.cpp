@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesDirtyCheck.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
@@ -58,7 +59,7 @@ void RunQueuedWork()
     QCoreApplication::sendPostedEvents();
 }
 
-size_t CountCells(const cSafesModelManager& manager)
+size_t CountCells(cSafesModelManager& manager)
 {
     size_t cells = 0;
     for (int i = 0; i < manager.SafesModels()->size(); ++i)
@@ -72,6 +73,8 @@ void FirstBuild(benchmark::State& state)
     size_t cells = 0;
     for (auto _ : state) {
         auto manager = std::make_unique<cSafesModelManager>(sources.Sources());
+        // Built when a safes editor first asks for the grids.
+        manager->SafesModels();
         RunQueuedWork();
         state.PauseTiming();
         cells = CountCells(*manager);
@@ -87,6 +90,7 @@ void UnchangedRebuild(benchmark::State& state)
 {
     sSources sources;
     cSafesModelManager manager(sources.Sources());
+    manager.SafesModels();
     RunQueuedWork();
     for (auto _ : state) {
         manager.InputConfigChanged();
@@ -155,7 +159,10 @@ struct sFilterGrids
          [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
          [this]() -> const cSocketProxyManager* { return &mSockets; }}};
 
-    cUISceneSafeManager& Grid() { return *mSafes.UISceneSafeManager(); }
+    // Built here, before any timing: the grids wait for their first ask.
+    cUISceneSafeManager& mGrid = *mSafes.UISceneSafeManager();
+
+    cUISceneSafeManager& Grid() { return mGrid; }
 };
 
 // Every flag of the rack record drawn at random, the mixer configuration left as it is. The two
@@ -193,6 +200,31 @@ void FilterIsDirtyUnchanged(benchmark::State& state)
     }
 }
 BENCHMARK(FilterIsDirtyUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The form's 500 ms poll as it runs: the same unchanged grid and records, through the check that
+// walks the grid only after a change.
+void PolledDirtyCheckUnchanged(benchmark::State& state)
+{
+    sFilterGrids grids;
+    RunQueuedWork();
+    std::mt19937 random(7);
+    cStageBoxSceneSafesOrRecallFilter stageBox;
+    cSurfaceSceneSafesOrRecallFilter surface;
+    Randomise(stageBox, random);
+    SetCellsFromFilters<GlobalSafes>(grids.Grid(), stageBox, surface);
+    RunQueuedWork();
+    cSafesDirtyCheck<GlobalSafes> check;
+    for (auto _ : state) {
+        const bool dirty = check.IsDirty(grids.Grid(), stageBox, surface);
+        benchmark::DoNotOptimize(dirty);
+        if (dirty) {
+            state.SkipWithError("the grid differs from the record it was set from");
+            break;
+        }
+    }
+    state.counters["walks"] = check.WalkCount();
+}
+BENCHMARK(PolledDirtyCheckUnchanged)->Unit(benchmark::kMicrosecond);
 
 // The two pairs of records the net object holds, compared as bytes.
 void FilterRecordsCompared(benchmark::State& state)
@@ -261,7 +293,11 @@ int main(int argc, char** argv)
     reporter.PrintRatio("Inputs grid: Safe All / setting as many integers", "InputsSafeAll", "SettingAsManyIntegers");
     reporter.PrintRatio("unchanged grids: whole dirty check / byte comparison of the records", "FilterIsDirtyUnchanged",
                         "FilterRecordsCompared");
+    reporter.PrintRatio("unchanged grids: the form's poll / byte comparison of the records", "PolledDirtyCheckUnchanged",
+                        "FilterRecordsCompared");
     reporter.PrintRatio("rack record into the grids: Set of seven areas / setting as many flags",
                         "FilterSetRackAreas", "SettingAsManyFlags");
+    reporter.PrintAgainstGoal("thirteen safes grids: first build", "FirstBuild", 50);
+    reporter.PrintAgainstGoal("rack record into the grids: Set of seven areas", "FilterSetRackAreas", 50);
     return 0;
 }

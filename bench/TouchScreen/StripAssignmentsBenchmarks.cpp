@@ -129,5 +129,6 @@ int main(int argc, char** argv)
     return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
         reporter.PrintRatio("opening the strip assignment form / as many plain two-label widgets",
                             "OpenStripAssignmentsForm", "OpenPlainTwoLabelWidgets");
+        reporter.PrintAgainstGoal("opening the strip assignment form", "OpenStripAssignmentsForm", 50);
     });
 }

@@ -13,12 +13,19 @@
 
 #include <memory>
 
+void ChooseBenchPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
 int RunTouchScreenBenchmarks(int argc, char** argv, eTouchScreenBench start,
                              const std::function<void(cRatioReporter&)>& printRatios,
                              const std::function<void()>& setUp)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseBenchPlatform();
     QApplication application(argc, argv);
     std::unique_ptr<cUILooks> looks;
     if (start == eTouchScreenBench::kTouchScreenLooks)

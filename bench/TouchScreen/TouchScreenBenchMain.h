@@ -16,6 +16,10 @@ enum class eTouchScreenBench
     kEnquiryComplete,
 };
 
+// Before the Qt application: the offscreen platform unless one is named, and there Qt Quick's
+// software scene graph, since the offscreen platform has no OpenGL for the forms' QML views.
+void ChooseBenchPlatform();
+
 // The main of a touch-screen benchmark program: a Qt application (offscreen unless a platform is
 // named), the bench's messaging run time, `setUp` once that runs, the benchmarks the command line
 // selects on a ratio reporter of two decimals, `printRatios` on that reporter, and the UI manager

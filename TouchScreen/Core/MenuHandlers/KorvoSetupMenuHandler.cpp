@@ -6,7 +6,6 @@
 cKorvoSetupMenuHandler::cKorvoSetupMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
-    CreateForm();
 }
 
 cKorvoSetupMenuHandler::~cKorvoSetupMenuHandler() = default;

@@ -6,7 +6,7 @@
 
 class cKorvoSetupForm;
 
-// The rack set-up menu, built with the handler.
+// The rack set-up menu, built when it is first shown or sent a screen state.
 class cKorvoSetupMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT

@@ -3,39 +3,33 @@
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
 
-#include <QMetaObject>
-
 cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
-    CreateOutputsForm(true);
 }
 
 cOutputsMenuHandler::~cOutputsMenuHandler() = default;
 
-void cOutputsMenuHandler::CreateOutputsForm(bool deferred)
+void cOutputsMenuHandler::CreateOutputsForm()
 {
     mForm = new cIOForm(*this, nullptr);
     SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
-    // The set-up tells the window whether the matrix covers the screen, so at construction it
-    // waits until the window has finished building.
-    if (deferred)
-        QMetaObject::invokeMethod(mForm, "InitFullScreen", Qt::QueuedConnection);
-    else
-        mForm->InitFullScreen();
+    // Built on the window's first ask, so the window is complete: the set-up, which tells it
+    // whether the matrix covers the screen, runs at once.
+    mForm->InitFullScreen();
 }
 
 cFormHolder* cOutputsMenuHandler::GetCurrentForm()
 {
     if (GetCurrentHolder() == nullptr)
-        CreateOutputsForm(false);
+        CreateOutputsForm();
     return GetCurrentHolder();
 }
 
 void cOutputsMenuHandler::SetScreenState(eScreenState state)
 {
     if (GetCurrentHolder() == nullptr)
-        CreateOutputsForm(false);
+        CreateOutputsForm();
     mForm->SetScreenState(state);
 }
 

@@ -7,7 +7,8 @@
 class cIOForm;
 
 // The I/O menu: the patching matrix, shown at the centre or over the whole screen by its own
-// option. The window keeps it over a show recall.
+// option, built when it is first shown or sent a screen state. The window keeps it over a show
+// recall.
 class cOutputsMenuHandler : public cMenuHandlerBase, public cScreenStateMenuHandler
 {
     Q_OBJECT
@@ -25,9 +26,7 @@ public:
     cIOForm* GetIOForm() const { return mForm; }
 
 private:
-    // Deferred: the form's full-screen set-up is queued to run once the window is complete,
-    // otherwise it runs at once.
-    void CreateOutputsForm(bool deferred);
+    void CreateOutputsForm();
 
     // Owned by the holder.
     cIOForm* mForm = nullptr;

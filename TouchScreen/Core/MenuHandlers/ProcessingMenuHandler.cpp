@@ -6,7 +6,6 @@
 cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
-    CreateForm();
 }
 
 cProcessingMenuHandler::~cProcessingMenuHandler() = default;

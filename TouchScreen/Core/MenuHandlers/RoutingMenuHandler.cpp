@@ -6,7 +6,6 @@
 cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
-    CreateForm();
 }
 
 cRoutingMenuHandler::~cRoutingMenuHandler() = default;

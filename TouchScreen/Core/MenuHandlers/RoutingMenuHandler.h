@@ -5,7 +5,7 @@
 
 class cRoutingForm;
 
-// The routing menu, built with the handler.
+// The routing menu, built when it is first shown.
 class cRoutingMenuHandler : public cMenuHandlerBase
 {
     Q_OBJECT

@@ -6,7 +6,6 @@
 cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
 {
-    CreateForm();
 }
 
 cSurfaceSetupMenuHandler::~cSurfaceSetupMenuHandler() = default;

@@ -8,7 +8,6 @@ cUtilitySetupMenuHandler::cUtilitySetupMenuHandler(cMenuHandlerParent* parent, c
     : cMenuHandlerBase(parent)
     , mEventLogForm(eventLogForm)
 {
-    CreateForm();
 }
 
 cUtilitySetupMenuHandler::~cUtilitySetupMenuHandler() = default;

@@ -9,6 +9,8 @@ cPatchingMatrixChannelRowHeaderRegion::cPatchingMatrixChannelRowHeaderRegion(dou
     : cPatchingMatrixRowHeaderRegion(QUrl(QStringLiteral("qrc:/IO/RowHeaderCell.qml")), cellSize, grouping, type,
                                      parent)
 {
+    // The rows, which the matrix places its crosspoints by, are made with the header.
+    CreateRowCellsWhenShown();
 }
 
 cPatchingMatrixChannelRowHeaderRegion::~cPatchingMatrixChannelRowHeaderRegion()
@@ -57,18 +59,12 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
     for (int index = 0; index < mRows.size(); ++index) {
         cIORow* row = mRows.at(index);
         mRowMap[row->GetRaw()] = index;
-        QQuickItem* cell = CreateCell({{"output", output},
-                                       {"backend", QVariant::fromValue<QObject*>(row)},
-                                       {"row", visible},
-                                       {"x", GetCellSize()}},
-                                      this, true);
-        if (cell != nullptr)
-            mCells.append(cell);
         if (row->IsVisible() || output)
             ++visible;
     }
     mRowCount = mRows.size();
     mVisibleRows = visible;
+    CreateRowCells();
     QQuickItem* header = CreateItem(mGroupHeaderComponent, {{"titleText", cIORow::GetChannelTypeName(GetChannelType())},
                                                             {"heightInCells", visible}});
     if (header != nullptr)

@@ -11,6 +11,12 @@ cPatchingMatrixColumnHeaderRegion::cPatchingMatrixColumnHeaderRegion(double cell
     : cPatchingMatrixHeaderRegion(QUrl(QStringLiteral("qrc:/IO/ColumnHeaderCell.qml")), cellSize, type, parent)
     , mLocation(location)
 {
+    // A location's header cells are made when its tab is first shown: most of a matrix's
+    // locations are never looked at, and a console has thousands of sockets.
+    connect(this, &cPatchingMatrixHeaderRegion::ActiveChanged, this, [this](bool active) {
+        if (active)
+            CreateSocketCells();
+    });
 }
 
 cPatchingMatrixColumnHeaderRegion::~cPatchingMatrixColumnHeaderRegion()
@@ -54,15 +60,8 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
         mSockets.assign(sockets.begin(), sockets.end());
     }
     mSocketCount = int(mSockets.size());
-    for (int column = 0; column < mSocketCount; ++column) {
-        cSocketProxy* socket = mSockets[size_t(column)];
-        QQuickItem* cell = CreateCell({{"backend", QVariant::fromValue<QObject*>(socket)},
-                                       {"virtual", type == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK},
-                                       {"column", column}},
-                                      this, true);
-        if (cell != nullptr)
-            mHeaderItems.insert(socket, cell);
-    }
+    if (Active())
+        CreateSocketCells();
     // The title and width follow the socket list; one group header serves every rebuild.
     if (mGroupHeader == nullptr)
         mGroupHeader = CreateItem(mGroupHeaderComponent, {});
@@ -71,6 +70,22 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
         mGroupHeader->setProperty("widthInCells", mSocketCount);
     }
     setSize(QSizeF(mSocketCount * GetCellSize(), 2 * GetCellSize()));
+}
+
+void cPatchingMatrixColumnHeaderRegion::CreateSocketCells()
+{
+    if (!mHeaderItems.isEmpty())
+        return;
+    const bool virtualSockets = GetMatrixType() == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK;
+    for (int column = 0; column < mSocketCount; ++column) {
+        cSocketProxy* socket = mSockets[size_t(column)];
+        QQuickItem* cell = CreateCell({{"backend", QVariant::fromValue<QObject*>(socket)},
+                                       {"virtual", virtualSockets},
+                                       {"column", column}},
+                                      this, true);
+        if (cell != nullptr)
+            mHeaderItems.insert(socket, cell);
+    }
 }
 
 #include "moc_PatchingMatrixColumnHeaderRegion.cpp"

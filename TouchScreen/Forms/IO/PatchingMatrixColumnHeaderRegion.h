@@ -29,14 +29,18 @@ public:
     QString TitleText() const;
     QQuickItem* GroupHeader() const { return mGroupHeader; }
 
-    // Null for a proxy of another location.
+    // Null for a proxy of another location, and while the location's tab has not been shown.
     Q_INVOKABLE QQuickItem* headerItem(cSocketProxy* Socket) const;
+    int HeaderCellCount() const { return mHeaderItems.size(); }
 
 public Q_SLOTS:
     void CleanupCells() override;
     void CreateCells() override;
 
 private:
+    // The socket list's cells, once.
+    void CreateSocketCells();
+
     cSocket::eSocketLocation mLocation;
     QHash<cSocketProxy*, QQuickItem*> mHeaderItems;
     std::vector<cSocketProxy*> mSockets;

@@ -53,4 +53,31 @@ void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
     CreateCells();
 }
 
+void cPatchingMatrixRowHeaderRegion::CreateRowCellsWhenShown()
+{
+    connect(this, &cPatchingMatrixHeaderRegion::ActiveChanged, this, [this](bool active) {
+        if (active)
+            CreateRowCells();
+    });
+}
+
+void cPatchingMatrixRowHeaderRegion::CreateRowCells()
+{
+    if (!Active() || !mCells.isEmpty())
+        return;
+    const bool output = GetMatrixType() == PATCHING_MATRIX_OUTPUT;
+    int visible = 0;
+    for (cIORow* row : qAsConst(mRows)) {
+        QQuickItem* cell = CreateCell({{"output", output},
+                                       {"backend", QVariant::fromValue<QObject*>(CellBackend(row))},
+                                       {"row", visible},
+                                       {"x", GetCellSize()}},
+                                      this, true);
+        if (cell != nullptr)
+            mCells.append(cell);
+        if (row->IsVisible() || output)
+            ++visible;
+    }
+}
+
 #include "moc_PatchingMatrixRowHeaderRegion.cpp"

@@ -11,6 +11,7 @@ cPatchingMatrixSocketRowHeaderRegion::cPatchingMatrixSocketRowHeaderRegion(doubl
     : cPatchingMatrixRowHeaderRegion(QUrl(QStringLiteral("qrc:/IO/ColumnHeaderCell.qml")), cellSize,
                                      PATCH_GROUPING_SOCKET_SOURCE, type, parent, location)
 {
+    CreateRowCellsWhenShown();
 }
 
 cPatchingMatrixSocketRowHeaderRegion::~cPatchingMatrixSocketRowHeaderRegion()
@@ -49,28 +50,21 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
 {
     if (mGroupHeaderComponent == nullptr)
         mGroupHeaderComponent = MakeComponent(QUrl(QStringLiteral("qrc:/IO/ChannelGroupHeader.qml")));
-    const bool output = GetMatrixType() == PATCHING_MATRIX_OUTPUT;
     for (cIORow* old : qAsConst(mRows))
         old->deleteLater();
     mRowMap.clear();
     mRows = cPatchingMatrixRegion::GetChannelsForTab(PATCH_GROUPING_SOCKET_SOURCE, GetMatrixType(),
                                                      GetRowSocketLocation());
+    const bool output = GetMatrixType() == PATCHING_MATRIX_OUTPUT;
     int visible = 0;
     for (int index = 0; index < mRows.size(); ++index) {
         cIORow* row = mRows.at(index);
-        auto* socket = qobject_cast<cSocketProxy*>(row->GetRaw());
-        mRowMap[socket] = index;
-        QQuickItem* cell = CreateCell({{"output", output},
-                                       {"backend", QVariant::fromValue<QObject*>(socket)},
-                                       {"row", visible},
-                                       {"x", GetCellSize()}},
-                                      this, true);
-        if (cell != nullptr)
-            mCells.append(cell);
+        mRowMap[qobject_cast<cSocketProxy*>(row->GetRaw())] = index;
         if (row->IsVisible() || output)
             ++visible;
     }
     mRowCount = mRows.size();
+    CreateRowCells();
     if (mGroupHeaders.isEmpty()) {
         QQuickItem* header = CreateItem(mGroupHeaderComponent, {});
         if (header != nullptr)

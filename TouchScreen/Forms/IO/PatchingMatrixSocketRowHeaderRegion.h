@@ -26,6 +26,10 @@ public Q_SLOTS:
     void CleanupCells() override;
     void CreateCells() override;
 
+protected:
+    // A row's cell shows its socket.
+    QObject* CellBackend(cIORow* row) const override { return row->GetRaw(); }
+
 private:
     std::map<cSocketProxy*, int> mRowMap;
     QQmlComponent* mGroupHeaderComponent = nullptr;

@@ -154,12 +154,19 @@ TEST_F(BuildTest, DeletingAllButTheOutputsKeepsItsFormAndTheRebuildMakesNoSecond
 TEST_F(BuildTest, LazyMenusBuildTheirFormsOnFirstUse)
 {
     cUserInterfaceDialog& window = Built(TOUCH_SCREEN_SETTINGS);
-    for (eMenuHandlerKind kind : {MENU_METERING, MENU_FX, MENU_SCENES, MENU_GANGING})
+    for (eMenuHandlerKind kind : {MENU_METERING, MENU_FX, MENU_OUTPUTS, MENU_SCENES, MENU_GANGING, MENU_KORVO_SETUP,
+                                  MENU_SURFACE_SETUP, MENU_UTILITY_SETUP, MENU_ROUTING})
         EXPECT_EQ(Handler(kind)->GetForm(), nullptr) << MenuHandlerName(kind);
-    EXPECT_NE(Handler(MENU_ROUTING)->GetForm(), nullptr);
+    EXPECT_NE(Handler(MENU_HOME)->GetForm(), nullptr) << "on screen from the start";
+    EXPECT_NE(Handler(MENU_SURFACE_LOCK)->GetForm(), nullptr) << "it must cover the screen at once";
     window.SetScreenState(eScreenState(11));
     ASSERT_NE(Handler(MENU_SCENES)->GetForm(), nullptr);
     EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->LastScreenState(), 11);
+
+    // A recall keeps the outputs menu, and does not build its form to keep it.
+    window.DeleteMenuHandlers(false);
+    ASSERT_NE(Handler(MENU_OUTPUTS), nullptr);
+    EXPECT_EQ(Handler(MENU_OUTPUTS)->GetForm(), nullptr);
 }
 
 TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShowsOverEverything)

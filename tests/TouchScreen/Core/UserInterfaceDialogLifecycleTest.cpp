@@ -162,6 +162,22 @@ TEST_F(LifecycleTest, AKeyPressedDuringAShowRecallIsTheMenuThatStaysAfterIt)
     EXPECT_EQ(mKeys->GetTFTState(), TFT_STATE_SCENES) << "its key stays lit";
 }
 
+// Pressed just before the recall's end, the key's answer is still queued when the screen is
+// rebuilt: the rebuild shows it rather than restating the older state over it.
+TEST_F(LifecycleTest, AKeyWhoseAnswerIsStillQueuedAtTheRecallsEndIsNotLost)
+{
+    cUserInterfaceDialog& window = Built();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    window.RecallShowStarted();
+    mKeys->SetTFTState(TFT_STATE_ROUTING);
+    mKeys->mAsked.clear();
+    window.RecallShowComplete();
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
+    EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_ROUTING);
+    EXPECT_TRUE(mKeys->mAsked.empty()) << "the keys were not sent back";
+}
+
 // A failed connection clears the screen; the next enquiry builds it again from nothing. The
 // surface is known from sub-type 5 on, so only then does the help key get its link.
 TEST_F(LifecycleTest, AFailedConnectionClearsTheScreenAndTheNextEnquiryRebuildsIt)

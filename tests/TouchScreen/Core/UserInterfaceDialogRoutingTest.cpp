@@ -4,6 +4,8 @@
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"
 
+#include <functional>
+
 namespace {
 
 class RoutingTest : public TouchScreenWindowTest
@@ -78,6 +80,57 @@ TEST_F(RoutingTest, WhileTransitionsAreDisabledOnlyTheLastStateIsShownAfterwards
     window.DisableScreenTransition(false, false);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
     EXPECT_EQ(Handler(MENU_METERING)->GetForm(), nullptr) << "the held states were never shown";
+}
+
+// A menu whose build lets a key through (a form that runs events while it is made) shows whole,
+// then the key's menu; and a menu that cannot be built leaves the screen as it was, traced once.
+class cStubbornMenuHandler : public cMenuHandlerBase
+{
+public:
+    cStubbornMenuHandler(cMenuHandlerParent* parent, std::function<cFormHolder*()> build)
+        : cMenuHandlerBase(parent)
+        , mBuild(std::move(build))
+    {
+    }
+    cFormHolder* GetCurrentForm() override { return mBuild(); }
+    void ResetStateToDefault() override {}
+
+    std::function<cFormHolder*()> mBuild;
+};
+
+TEST_F(RoutingTest, AKeyPressedDuringABuildWaitsForItAndAFailedBuildLeavesTheScreenAsItWas)
+{
+    cUserInterfaceDialog* window = nullptr;
+    cPlaceholderMenuHandler* routing = nullptr;
+    TouchScreenMenus::SetMenuHandlerMaker([&](eMenuHandlerKind kind, cMenuHandlerParent* parent) -> cMenuHandlerBase* {
+        if (kind == MENU_ROUTING) {
+            routing = new cPlaceholderMenuHandler(kind, parent);
+            return new cStubbornMenuHandler(parent, [&] {
+                const bool first = routing->GetForm() == nullptr;
+                cFormHolder* holder = routing->GetCurrentForm();
+                if (first)
+                    window->TFTSwitchStateChanged(TFT_STATE_SCENES);
+                return holder;
+            });
+        }
+        if (kind == MENU_KORVO_SETUP)
+            return new cStubbornMenuHandler(parent, [] { return nullptr; });
+        return new cPlaceholderMenuHandler(kind, parent);
+    });
+    window = &Built();
+    window->TFTSwitchStateChanged(TFT_STATE_ROUTING);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Scenes"));
+    EXPECT_EQ(window->GetCurrentTFTState(), TFT_STATE_SCENES);
+    ASSERT_NE(routing->GetForm(), nullptr);
+    EXPECT_TRUE(routing->GetCurrentForm()->isHidden()) << "shown once, then replaced by the waiting key";
+
+    const int errors = mSystem.Log().ErrorCount();
+    window->TFTSwitchStateChanged(TFT_STATE_KORVO_SETUP);
+    window->TFTSwitchStateChanged(TFT_STATE_KORVO_SETUP);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Scenes")) << "no half form, no empty centre";
+    EXPECT_EQ(mSystem.Log().ErrorCount(), errors + 1);
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Error, "not available"), 1);
+    delete routing;
 }
 
 TEST_F(RoutingTest, ScreenStatesReachTheMenuOfTheirPage)

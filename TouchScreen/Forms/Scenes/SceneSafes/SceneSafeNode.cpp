@@ -13,20 +13,25 @@ const int kValueTypeRegistered = qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>
 
 } // namespace
 
+quint64 cSceneSafeNode::sChangeCount = 0;
+
 cSceneSafeNode::cSceneSafeNode(QObject* parent) : QObject(parent)
 {
     Q_UNUSED(kValueTypeRegistered);
+    ++sChangeCount;
 }
 
 cSceneSafeNode::cSceneSafeNode(QString&& name, bool exists, QObject* parent)
     : QObject(parent), mExists(exists), mName(std::move(name)), mOrphan(false)
 {
+    ++sChangeCount;
 }
 
 cSceneSafeNode::cSceneSafeNode(QString&& name, const NodeList& children, eOrientation orientation, bool exists,
                                QObject* parent)
     : QObject(parent), mExists(exists), mChildren(children), mName(std::move(name)), mOrphan(false)
 {
+    ++sChangeCount;
     for (cSceneSafeNode* child : children) {
         if (orientation == Column) {
             if (child->mColumnParent == this)
@@ -42,6 +47,7 @@ cSceneSafeNode::cSceneSafeNode(QString&& name, const NodeList& children, eOrient
 
 cSceneSafeNode::~cSceneSafeNode()
 {
+    ++sChangeCount;
     if (mColumnParent)
         mColumnParent->removeChild(this);
     if (mRowParent)
@@ -99,6 +105,7 @@ template <typename tKind>
 void cSceneSafeNode::StoreAndPush(eSceneSafeOn on, bool pushToChildren)
 {
     Value<tKind>() = on;
+    ++sChangeCount;
     EmitChanged<tKind>();
     informTwins<tKind>();
     if (pushToChildren)
@@ -198,6 +205,7 @@ void cSceneSafeNode::setExists(bool exists)
     if (exists == mExists)
         return;
     mExists = exists;
+    ++sChangeCount;
     Q_EMIT existsChanged(mExists);
     informTwinsOfExistence();
     const NodeList children = mChildren;
@@ -213,6 +221,7 @@ void cSceneSafeNode::informTwinsOfExistence()
         if (twin->mExists == mExists)
             continue;
         twin->mExists = mExists;
+        ++sChangeCount;
         Q_EMIT twin->existsChanged(mExists);
         twin->informTwinsOfExistence();
         const NodeList children = twin->mChildren;
@@ -249,6 +258,7 @@ void cSceneSafeNode::childExistsChangedSlot()
     const bool exists = recalculateExists();
     if (exists != mExists) {
         mExists = exists;
+        ++sChangeCount;
         Q_EMIT existsChanged(mExists);
         informParents(&cSceneSafeNode::queuedInvoke<Existance>);
     }

@@ -110,6 +110,9 @@ public:
 
     // The combining rule of aggregation: the value when both agree, else Partial.
     static eSceneSafeOn Append(eSceneSafeOn a, eSceneSafeOn b) { return a == b ? a : Partial; }
+    // Counts every change of any node's values or existence, and every node made or gone (GUI
+    // thread): a grid compared with records finds the same answer while the count stays.
+    static quint64 ChangeCount() { return sChangeCount; }
 
     // Posts the kind's recalculation to the target unless one is pending there.
     template <typename tKind>
@@ -161,6 +164,7 @@ private:
     void recalculateOn();
     void informTwinsOfExistence();
     static void Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin);
+    static quint64 sChangeCount;
     void childExistsChangedSlot();
 
     bool mExists = false;

@@ -13,7 +13,10 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "TouchScreen/Forms/IO/MicPreController.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/TouchScreen/Forms/IO/IOScreenReset.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
@@ -28,6 +31,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -317,6 +322,49 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CountItems(screen), items);
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
+}
+
+// A matrix makes the socket and channel header cells of the tabs it shows, not of every socket and
+// channel it could show; a tab shown later makes its own then.
+TEST_F(IOFormTest, OnlyTheShownTabsHaveHeaderCells)
+{
+    StartOnAnUnusedWindow();
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    QList<cQuickMatrix*> matrices;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (auto* matrix = qobject_cast<cQuickMatrix*>(item))
+            matrices.append(matrix);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(screen);
+    ASSERT_FALSE(matrices.isEmpty());
+    int hidden = 0;
+    for (cQuickMatrix* matrix : matrices) {
+        for (const auto& [location, header] : matrix->GetColumnHeaders()) {
+            EXPECT_EQ(header->HeaderCellCount(), header->Active() ? header->GetSocketCount() : 0) << location;
+            if (!header->Active() && header->GetSocketCount() > 0)
+                ++hidden;
+        }
+        for (const auto& [grouping, header] : matrix->GetRowHeaders())
+            if (!header->Active() && qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) == nullptr)
+                EXPECT_TRUE(header->GetCells().isEmpty()) << grouping;
+    }
+    ASSERT_GT(hidden, 0) << "some tab starts hidden";
+
+    cQuickMatrix* matrix = matrices.first();
+    for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
+        const cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
+        if (header->Active() || header->GetSocketCount() == 0)
+            continue;
+        matrix->socketLocationTabActivated(tab, true);
+        EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount());
+        ASSERT_NE(header->headerItem(header->SocketAt(0)), nullptr);
+        break;
+    }
 }
 
 } // namespace

@@ -73,6 +73,12 @@ public:
         Touch(QEvent::TouchEnd, Qt::TouchPointReleased, last.first, last.second);
     }
     void Patch(int row, int column) { mPatched.insert({RowToChannel(row), ColumnToSocket(column)}); }
+    // Rows of input channels only, as a matrix that a mixer change does not touch.
+    void KeepOnlyInputRows()
+    {
+        mChannelTabMap = {{0, PATCH_GROUPING_INPUT_CHANNELS}};
+        InitChannelTabModel();
+    }
 
     std::vector<std::pair<std::pair<cIORow*, cSocketProxy*>, bool>> mAssigned;
     std::set<std::pair<cIORow*, cSocketProxy*>> mPatched;
@@ -114,9 +120,12 @@ private:
 class QuickMatrixTest : public cOfflineSuiteTest
 {
 protected:
-    std::unique_ptr<cRecordingMatrix> Build(ePatchingMatrixType type, bool bendDown = false)
+    std::unique_ptr<cRecordingMatrix> Build(ePatchingMatrixType type, bool bendDown = false,
+                                            bool onlyInputRows = false)
     {
         auto matrix = std::make_unique<cRecordingMatrix>(type, bendDown);
+        if (onlyInputRows)
+            matrix->KeepOnlyInputRows();
         matrix->setDragAssignActive(true);
         QQmlEngine::setContextForObject(matrix.get(), &mContext);
         matrix->updateChildren();
@@ -505,6 +514,16 @@ TEST_F(QuickMatrixTest, AMixerChangeRebuildsTheMixRowsAndAnInputChangeLeavesThem
     // The old rows go once the event loop runs; nothing of the new ones is pending.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(matrix->RowToChannel(0), inputs->RowFromRowNumber(0));
+
+    // A matrix without mix rows is not rebuilt by a mixer change.
+    auto inputsOnly = Build(PATCHING_MATRIX_INPUT, false, true);
+    const QList<cIORow*> kept = inputsOnly->GetRowHeaders().at(PATCH_GROUPING_INPUT_CHANNELS)->GetRows();
+    const int before = inputsOnly->mCellBuilds;
+    inputsOnly->mixerConfigurationChanged();
+    EXPECT_EQ(inputsOnly->mCellBuilds, before);
+    EXPECT_EQ(inputsOnly->GetRowHeaders().at(PATCH_GROUPING_INPUT_CHANNELS)->GetRows(), kept);
+    inputsOnly->inputConfigurationChanged();
+    EXPECT_EQ(inputsOnly->mCellBuilds, before + 1);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(ProcessingFormTest, WithNoChannelOnlyTheBankShows)
     Select(nullptr);
     SettleShell();
     auto* handlerForm = qobject_cast<cProcessingForm*>(
-        Window().GetMenuHandler(MENU_PROCESSING)->GetCurrentHolder()->GetForm());
+        Window().GetMenuHandler(MENU_PROCESSING)->GetCurrentForm()->GetForm());
     ASSERT_NE(handlerForm, nullptr);
     EXPECT_EQ(BarLabels(handlerForm), QStringList{"Bank"});
     EXPECT_EQ(handlerForm->GetHelpSubTag(), QStringLiteral("BankProcessing"));

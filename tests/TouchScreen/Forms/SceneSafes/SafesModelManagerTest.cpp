@@ -79,6 +79,39 @@ protected:
     std::unique_ptr<QAbstractItemModelTester> mTester;
 };
 
+// Nobody sees the grids until a safes editor asks for them: until then a configuration change
+// reads nothing, and the first ask builds them from the configuration of that moment.
+TEST(SafesModelManagerBuildTest, TheGridsAreBuiltWhenFirstAskedFor)
+{
+    cKVNetTestSystem system;
+    sMixerConfigurationSettings mixer{};
+    cSurfaceHardwareDiscoveryBase hardware;
+    cSocketManager socketManager;
+    cSocketProxyManager sockets{&socketManager, VELOX_CONNECTION_NONE, nullptr};
+    int reads = 0;
+    cSafesModelManager manager(sSafesModelSources{
+        [&]() -> const sMixerConfigurationSettings& {
+            ++reads;
+            return mixer;
+        },
+        [] { return nullptr; }, [&]() -> const cSurfaceHardwareDiscoveryBase& { return hardware; },
+        [&]() -> const cSocketProxyManager* { return &sockets; }});
+    manager.MixerConfigChanged(false);
+    manager.InputConfigChanged();
+    EXPECT_FALSE(manager.IsBuilt());
+    EXPECT_EQ(reads, 0);
+
+    ASSERT_NE(manager.UISceneSafeManager(), nullptr);
+    EXPECT_TRUE(manager.IsBuilt());
+    EXPECT_EQ(reads, 1);
+    ASSERT_EQ(manager.SafesModels()->size(), 13);
+    EXPECT_FALSE(manager.SafesModels()->at(0)->cells().isEmpty());
+    EXPECT_EQ(reads, 1) << "built once";
+    manager.InputConfigChanged();
+    EXPECT_EQ(reads, 2) << "once built, a change rebuilds";
+    RunDeferred();
+}
+
 TEST_F(SafesModelManagerTest, HoldsThirteenBuiltModelsInTabOrderWithPreampsHidden)
 {
     const std::vector<QString> names{"Inputs",      "Mixes",    "FX Units", "FX Sends",    "FX Returns",

@@ -228,7 +228,7 @@ bool cUISceneSafeNetObject<tValue>::IsDirty()
     cMessagesPollLocker lock;
     if (mSceneSafeManager.isNull())
         return false;
-    return CheckFiltersDirty<tValue>(*mSceneSafeManager, mCurrentStageBoxFilter, mCurrentSurfaceFilter);
+    return mDirtyCheck.IsDirty(*mSceneSafeManager, mCurrentStageBoxFilter, mCurrentSurfaceFilter);
 }
 
 template <typename tValue>
