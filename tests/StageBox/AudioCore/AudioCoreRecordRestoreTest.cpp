@@ -100,6 +100,14 @@ std::vector<sFrontEndChange> GateChanges()
     };
 }
 
+// The whole side-chain set a compressor unit sends: its two bands and the side-chain bypass.
+std::vector<sFrontEndChange> SideChainChanges()
+{
+    std::vector<sFrontEndChange> changes = CompressorChanges();
+    changes.erase(changes.begin(), changes.begin() + 10);
+    return changes;
+}
+
 // How the unit's settings are put back.
 enum eRestore {
     // The unit's record, as a scene recall, a show recall and a sync of current settings send it.
@@ -195,6 +203,19 @@ TEST_F(AudioCoreRecordRestoreTest, EveryProcessingScreenShowsTheRestoredRecord)
     };
     for (const auto& test : cases)
         ExpectTheScreenFollowsTheRestoredUnit(test.mUnit, test.mIntermediate, test.mChanges, RESTORE_RECORD);
+}
+
+// The whole set carries the block's bypass (the EQ's, the side chain's) with the bands, and no
+// bypass message comes with it: the bypass screens follow it all the same.
+TEST_F(AudioCoreRecordRestoreTest, TheScreensFollowAWholeSetALiveUnitSends)
+{
+    mBench.Build(StandardTestConfiguration());
+    ExpectTheScreenFollowsTheRestoredUnit("Parametric EQ, Input Channel 01",
+                                          "Parametric EQ, Input Channel 01 - Intermediate", EqChanges(4),
+                                          RESTORE_WHOLE_SET, cParametricEQ::kParametricSetMethod);
+    ExpectTheScreenFollowsTheRestoredUnit("Compressor, Input Channel 01", "Compressor, Input Channel 01 - Intermediate",
+                                          SideChainChanges(), RESTORE_WHOLE_SET,
+                                          cCompressor::M_COMPRESSOR_SIDE_CHAIN_ALL_SET);
 }
 
 } // namespace
