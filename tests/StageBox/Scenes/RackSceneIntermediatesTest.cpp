@@ -1,19 +1,14 @@
 #include "StageBox/Core/Scenes/QRVStageBoxSceneManager.h"
 
-#include "Common/Qt/SceneFolders.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/ParametricEqType.h"
-#include "QRVCommon/QRVSceneStorageManager.h"
 #include "StageBox/Core/Processing/Compressor.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
-#include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
-#include "tests/StageBox/Scenes/RackSceneObjects.h"
+#include "tests/StageBox/Scenes/RackSceneAudioCoreBench.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -21,18 +16,11 @@ namespace {
 // recall reports its completion the screens show the stored values.
 TEST(RackSceneIntermediatesTest, TheScreensShowTheRecalledSceneWhenItsRecallCompletes)
 {
-    cAudioCoreTestBench bench;
-    bench.Build(StandardTestConfiguration());
-    QTemporaryDir root;
-    cSceneFolders::SetRoots(root.path(), QString());
+    cRackSceneAudioCoreBench scenes;
+    cAudioCoreTestBench& bench = scenes.mBench;
+    cQRVStageBoxSceneManager& manager = *scenes.mManager;
+    cRecordingNetObject& client = *scenes.mClient;
     {
-        cQRVSceneStorageManager storage(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
-        cRecordingSceneHost host;
-        cQRVStageBoxSceneManager manager("StageBox Scene Manager", host, storage);
-        cRecordingNetObject client("Rack Scene Client", 0x20);
-        bench.DeliverAll();
-        AddListener(bench.System(), manager, cSceneManager::kSceneRecallCompleteParameter, client,
-                    cSceneManager::kSceneRecallCompleteParameter, false);
         manager.SetObjectAnswerLimit(1);
 
         cNetObject& eq = *cAudioCoreTestBench::Find("Parametric EQ, Input Channel 01 - Intermediate");
@@ -73,7 +61,6 @@ TEST(RackSceneIntermediatesTest, TheScreensShowTheRecalledSceneWhenItsRecallComp
         EXPECT_EQ(screen.Value(cParametricEqIntermediate::kBypassMethod - PARAMETER_BASE), 0);
         EXPECT_EQ(screen.Value(cCompressor::M_COMPRESSOR_THRESHOLD - PARAMETER_BASE), GainToUWORD(-5120));
     }
-    cSceneFolders::SetRoots(QString(), QString());
 }
 
 } // namespace
