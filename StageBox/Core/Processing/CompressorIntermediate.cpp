@@ -181,11 +181,14 @@ void cCompressorIntermediate::NewSideChainAllBandSet(const cKVNetMessage& messag
     UpdateSideChainFrontEnd();
 }
 
+// The side-chain bypass too: a set the unit takes whole (a live unit's, a second editor's)
+// carries it and no bypass message of its own, so the screens would keep the one before.
 void cCompressorIntermediate::UpdateSideChainFrontEnd()
 {
     for (UBYTE b = 0; b < cCompressor::kNumberOfSideChainBands; ++b)
         for (eFilterBandValue value : kFilterBandFrontEndOrder)
             InformBandValue(value, b);
+    InformUBYTE(M_COMPRESSOR_SIDE_CHAIN_BYPASS_FRONT_END, mSideChainBypass);
 }
 
 void cCompressorIntermediate::NewUnitParameter(cKVNetMessage& message)

@@ -280,11 +280,21 @@ void cParametricEqIntermediate::NewEQParametricSet(const cKVNetMessage& message)
     mBypass = message.GetDataBufferUBYTE(cParametricEQ::kBandBlockLength * n);
 }
 
+// The block bypass too: a set the unit takes whole (a live unit's, a second editor's) carries it
+// and no bypass message of its own, so the screens would keep the one before.
 void cParametricEqIntermediate::UpdateFrontEnd()
 {
     for (UBYTE b = 0; b < mSetup.mNumberOfBands; ++b)
         for (eFilterBandValue value : kFilterBandFrontEndOrder)
             InformBandValue(eBandParameter(value), b);
+    InformBypass();
+}
+
+void cParametricEqIntermediate::InformBypass()
+{
+    PrepareOwnParameterMessage(kBypassMethod, 1);
+    mMessage.SetDataBufferUBYTE(mBypass, 0);
+    InformOtherObjects(mMessage);
 }
 
 void cParametricEqIntermediate::NewBandParameter(cKVNetMessage& message)
@@ -363,9 +373,7 @@ void cParametricEqIntermediate::EntrypointMessage(cKVNetMessage& message)
         if (!CheckParameterPayloadLength(*this, message, 1))
             return;
         mBypass = message.GetDataBufferUBYTE(0);
-        PrepareOwnParameterMessage(kBypassMethod, 1);
-        mMessage.SetDataBufferUBYTE(mBypass, 0);
-        InformOtherObjects(mMessage);
+        InformBypass();
         InformOtherObjects(message);
         mSynchronised = true;
         return;

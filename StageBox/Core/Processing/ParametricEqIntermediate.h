@@ -91,6 +91,7 @@ private:
     void NewEQBandSet(const cKVNetMessage& message);
     void NewEQParametricSet(const cKVNetMessage& message);
     void UpdateFrontEnd();
+    void InformBypass();
     void NewBandParameter(cKVNetMessage& message);
     void RefreshBand(UBYTE band);
     void RefreshAllBands();

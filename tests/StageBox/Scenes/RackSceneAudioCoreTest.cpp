@@ -6,7 +6,7 @@
 #include "QRVCommon/StageBoxScene.h"
 #include "StageBox/Core/Scenes/StageBoxSceneObjectList.h"
 #include "tests/StageBox/AudioCore/AudioCoreTestBench.h"
-#include "tests/StageBox/Scenes/RackSceneObjects.h"
+#include "tests/StageBox/Scenes/RackSceneAudioCoreBench.h"
 #include "tests/support/ParameterMessaging.h"
 
 #include <gtest/gtest.h>
@@ -24,18 +24,13 @@ namespace {
 // answers with a record, and a recall of it completes through the real system builder.
 TEST(RackSceneAudioCoreTest, StoreAsksEveryListedObjectOfTheAudioCoreAndTheRecallCompletes)
 {
-    cAudioCoreTestBench bench;
-    bench.Build(StandardTestConfiguration());
-    QTemporaryDir root;
-    cSceneFolders::SetRoots(root.path(), QString());
+    cRackSceneAudioCoreBench scenes;
+    cAudioCoreTestBench& bench = scenes.mBench;
+    cQRVSceneStorageManager& storage = *scenes.mStorage;
+    cRecordingSceneHost& host = scenes.mHost;
+    cQRVStageBoxSceneManager& manager = *scenes.mManager;
+    cRecordingNetObject& client = *scenes.mClient;
     {
-        cQRVSceneStorageManager storage(cQRVSceneStorageManager::SCENE_STORAGE_STAGEBOX);
-        cRecordingSceneHost host;
-        cQRVStageBoxSceneManager manager("StageBox Scene Manager", host, storage);
-        cRecordingNetObject client("Rack Scene Client", 0x20);
-        bench.DeliverAll();
-        AddListener(bench.System(), manager, 0x100B, client, 0x100B, false);
-
         // Objects that do not know the store protocol yet are dropped after one silent tick.
         manager.SetObjectAnswerLimit(1);
         PostToObject(bench.System(), manager, 0x102, {0, 0}, client.GetHandle());
@@ -77,7 +72,6 @@ TEST(RackSceneAudioCoreTest, StoreAsksEveryListedObjectOfTheAudioCoreAndTheRecal
         ASSERT_EQ(client.ReceivedWithMethod(0x100B).size(), 1u);
         EXPECT_EQ(host.mRoles, std::vector<UBYTE>{0});
     }
-    cSceneFolders::SetRoots(QString(), QString());
 }
 
 } // namespace
