@@ -10,6 +10,7 @@
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
 #include <QColor>
@@ -19,6 +20,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The input's preamp gain on the rack, as the strip's rotary drives it.
+constexpr const char* kSelector = "Control Surface Channel Selector Lite";
+constexpr UWORD kGain = 0x1008;
 
 // The West strip in the window the program builds, beside the processing screen it opens.
 class WestStripInWindowTest : public cOfflineShellTest
@@ -41,6 +46,11 @@ protected:
         QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         SettleShell();
+    }
+    UWORD RackGain()
+    {
+        const std::vector<UBYTE> bytes = RackParameter(kSelector, kGain);
+        return bytes.size() >= 2 ? UWORD(bytes[0] << 8 | bytes[1]) : UWORD(0);
     }
 };
 
@@ -90,6 +100,27 @@ TEST_F(WestStripInWindowTest, ItsAreasOpenThePreampAndFilterTabsOnlyWhileTheScre
     EXPECT_FALSE(processing->isVisible());
     EXPECT_TRUE(preamp->isVisibleTo(processing)) << "the processing screen's tab stayed";
     EXPECT_FALSE(filters->isVisibleTo(processing));
+}
+
+TEST_F(WestStripInWindowTest, TheGainRotaryTurnsUnderADragAndReachesTheRack)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    auto* strip = ShownForm<cWestProcessingForm>(FORM_POSITION_WEST);
+    ASSERT_NE(strip, nullptr);
+    cRotaryWidget* gain = strip->GetGainRotary();
+    const UWORD before = RackGain();
+    const float position = gain->CurrentPosition();
+
+    DragBy(gain, QPoint(0, 27)); // down: lower
+    SettleShell();
+    EXPECT_NEAR(gain->CurrentPosition(), position - 0.1f, 0.001f);
+    const UWORD lowered = RackGain();
+    EXPECT_LT(lowered, before) << "the drag reached the rack";
+
+    DragBy(gain, QPoint(54, 0)); // right: higher, twice as far
+    SettleShell();
+    EXPECT_NEAR(gain->CurrentPosition(), position + 0.1f, 0.001f);
+    EXPECT_GT(RackGain(), before);
 }
 
 } // namespace
