@@ -1,4 +1,8 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
@@ -121,6 +125,32 @@ TEST_F(WestStripInWindowTest, TheGainRotaryTurnsUnderADragAndReachesTheRack)
     SettleShell();
     EXPECT_NEAR(gain->CurrentPosition(), position + 0.1f, 0.001f);
     EXPECT_GT(RackGain(), before);
+}
+
+TEST_F(WestStripInWindowTest, TheWarningIndicatorCoversNoTabOfTheProcessingScreen)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    auto* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+    cUIManagerHolder::Instance()->GetNotificationWidgetState()->ErrorReported();
+    SettleShell();
+    auto* indicator = Window().findChild<QWidget*>(QStringLiteral("NotificationBaseWidget"));
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_TRUE(indicator->isVisible());
+    const QRect warning(indicator->mapTo(&Window(), QPoint(0, 0)), indicator->size());
+    SaveWidgetPicture(&Window(), QStringLiteral(PICTURES_DIR), "processing-screen-with-warning");
+
+    const QList<cStyledTab*> tabs = processing->GetTabBar()->findChildren<cStyledTab*>();
+    int shown = 0;
+    for (cStyledTab* tab : tabs) {
+        if (!tab->isVisible())
+            continue;
+        ++shown;
+        const QRect place(tab->mapTo(&Window(), QPoint(0, 0)), tab->size());
+        EXPECT_FALSE(place.intersects(warning)) << tab->GetTab()->GetLabel().toStdString();
+    }
+    EXPECT_GE(shown, 8) << "an input's tabs, up to its Delay";
+    cUIManagerHolder::Instance()->GetNotificationWidgetState()->NotificationsChecked();
 }
 
 } // namespace
