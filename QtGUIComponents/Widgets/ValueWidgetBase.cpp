@@ -319,7 +319,11 @@ void cValueWidgetBase::BeginGesture(QPoint point)
         Q_EMIT MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
     mDrag.Start(point);
     if (!mDragging) {
-        if (mMouseControlForced || !mMouseControlSuspended) {
+        if (!mMouseControlSuspended) {
+            // A drag on a connectable box also takes the screen's rotary, as the rotary does.
+            StartDragging();
+            PublicToggleConnection();
+        } else if (mMouseControlForced) {
             StartDragging();
         } else {
             PublicToggleConnection();

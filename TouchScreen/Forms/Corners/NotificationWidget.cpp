@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr int kX = 870;
-constexpr int kY = 6;
+// A badge on the north-east corner's top right: the centre's title row, just to the left, fills
+// with tabs up to the corner on a channel's processing screen, and a badge there hid the last one.
+constexpr int kX = 994;
+constexpr int kY = 0;
 constexpr int kSize = 30;
 
 int Truncated(int length)

@@ -141,6 +141,19 @@ TEST_F(ValueWidgetTest, SuspendedPressAsksToToggleTheConnectionInstead)
     EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
 }
 
+TEST_F(ValueWidgetTest, ADragOnAConnectableBoxMovesItAndAsksForTheRotary)
+{
+    cValueWidget* connectable = Make(cValueWidgetBase::DISPLAY_STYLE_PLAIN, kConnectableValue);
+    cValueWidget* plain = Make();
+    for (cValueWidget* widget : {connectable, plain}) {
+        QSignalSpy toggles(widget, SIGNAL(ToggleConnection()));
+        widget->UpdateToPos(0.5f);
+        Drag(widget, {QPoint(27, 0)});
+        EXPECT_FLOAT_EQ(widget->CurrentPosition(), 0.6f);
+        EXPECT_EQ(toggles.count(), widget == connectable ? 1 : 0);
+    }
+}
+
 TEST_F(ValueWidgetTest, WithoutMouseMoveControlThePressDragsButMovesNothing)
 {
     cValueWidget* widget = Make();

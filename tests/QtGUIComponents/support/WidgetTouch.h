@@ -37,3 +37,19 @@ inline bool TouchAt(QWidget* window, QPoint point)
     QApplication::sendEvent(target, &release);
     return true;
 }
+
+// A left press at the centre of a widget, a move by an offset with the button held, and the
+// release there, as a mouse drag across it arrives.
+inline void DragBy(QWidget* widget, QPoint offset)
+{
+    const QPoint from = widget->rect().center();
+    const QPoint to = from + offset;
+    QMouseEvent press(QEvent::MouseButtonPress, from, widget->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, widget->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}

@@ -34,7 +34,7 @@ TEST_F(CornerFormsTest, TheIndicatorShowsTheWarningOverTheNotificationAndNothing
     cColouredWidget* base = indicator.GetBaseWidget();
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(screen.mLayout->LayerWidgets(UI_LAYER_4), QList<QWidget*>{base});
-    EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
+    EXPECT_EQ(base->geometry(), QRect(994, 0, 30, 30));
     EXPECT_EQ(base->Colour().alpha(), 0);
     EXPECT_EQ(indicator.GetNotificationImage()->size(), QSize(30, 30));
 
@@ -75,7 +75,7 @@ TEST_F(CornerFormsTest, APressOnTheIndicatorAsksForHomeAndLeavesTheFlags)
     sIndicatorScreen screen;
     cNotificationWidget indicator(screen.mLayout, nullptr);
     QSignalSpy home(&indicator, &cNotificationWidget::HomeScreenRequested);
-    ASSERT_TRUE(TouchAt(&screen.mScreen, QPoint(880, 16)));
+    ASSERT_TRUE(TouchAt(&screen.mScreen, QPoint(1004, 10)));
     EXPECT_EQ(home.count(), 1);
     EXPECT_TRUE(state.IsNotificationReported());
     state.NotificationsChecked();

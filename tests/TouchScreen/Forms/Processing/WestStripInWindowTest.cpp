@@ -1,4 +1,8 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
@@ -10,6 +14,7 @@
 #include "TouchScreen/Forms/Processing/FiltersForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineShellTest.h"
 
 #include <QColor>
@@ -19,6 +24,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The input's preamp gain on the rack, as the strip's rotary drives it.
+constexpr const char* kSelector = "Control Surface Channel Selector Lite";
+constexpr UWORD kGain = 0x1008;
 
 // The West strip in the window the program builds, beside the processing screen it opens.
 class WestStripInWindowTest : public cOfflineShellTest
@@ -41,6 +50,11 @@ protected:
         QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         SettleShell();
+    }
+    UWORD RackGain()
+    {
+        const std::vector<UBYTE> bytes = RackParameter(kSelector, kGain);
+        return bytes.size() >= 2 ? UWORD(bytes[0] << 8 | bytes[1]) : UWORD(0);
     }
 };
 
@@ -90,6 +104,53 @@ TEST_F(WestStripInWindowTest, ItsAreasOpenThePreampAndFilterTabsOnlyWhileTheScre
     EXPECT_FALSE(processing->isVisible());
     EXPECT_TRUE(preamp->isVisibleTo(processing)) << "the processing screen's tab stayed";
     EXPECT_FALSE(filters->isVisibleTo(processing));
+}
+
+TEST_F(WestStripInWindowTest, TheGainRotaryTurnsUnderADragAndReachesTheRack)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    auto* strip = ShownForm<cWestProcessingForm>(FORM_POSITION_WEST);
+    ASSERT_NE(strip, nullptr);
+    cRotaryWidget* gain = strip->GetGainRotary();
+    const UWORD before = RackGain();
+    const float position = gain->CurrentPosition();
+
+    DragBy(gain, QPoint(0, 27)); // down: lower
+    SettleShell();
+    EXPECT_NEAR(gain->CurrentPosition(), position - 0.1f, 0.001f);
+    const UWORD lowered = RackGain();
+    EXPECT_LT(lowered, before) << "the drag reached the rack";
+
+    DragBy(gain, QPoint(54, 0)); // right: higher, twice as far
+    SettleShell();
+    EXPECT_NEAR(gain->CurrentPosition(), position + 0.1f, 0.001f);
+    EXPECT_GT(RackGain(), before);
+}
+
+TEST_F(WestStripInWindowTest, TheWarningIndicatorCoversNoTabOfTheProcessingScreen)
+{
+    SelectOnSurface(CST_INPUT, 0);
+    auto* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+    cUIManagerHolder::Instance()->GetNotificationWidgetState()->ErrorReported();
+    SettleShell();
+    auto* indicator = Window().findChild<QWidget*>(QStringLiteral("NotificationBaseWidget"));
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_TRUE(indicator->isVisible());
+    const QRect warning(indicator->mapTo(&Window(), QPoint(0, 0)), indicator->size());
+    SaveWidgetPicture(&Window(), QStringLiteral(PICTURES_DIR), "processing-screen-with-warning");
+
+    const QList<cStyledTab*> tabs = processing->GetTabBar()->findChildren<cStyledTab*>();
+    int shown = 0;
+    for (cStyledTab* tab : tabs) {
+        if (!tab->isVisible())
+            continue;
+        ++shown;
+        const QRect place(tab->mapTo(&Window(), QPoint(0, 0)), tab->size());
+        EXPECT_FALSE(place.intersects(warning)) << tab->GetTab()->GetLabel().toStdString();
+    }
+    EXPECT_GE(shown, 8) << "an input's tabs, up to its Delay";
+    cUIManagerHolder::Instance()->GetNotificationWidgetState()->NotificationsChecked();
 }
 
 } // namespace
