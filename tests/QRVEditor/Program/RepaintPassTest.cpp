@@ -6,8 +6,10 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
+#include "QRVEditor/TouchScreenImageCopy.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
@@ -17,11 +19,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -112,6 +117,40 @@ TEST_F(RepaintPassTest, TheEmbeddedTouchScreenShowsEachChangeAtOnce)
 
             QDir().mkpath(QStringLiteral(PICTURES_DIR));
             OnScreen(dialog).save(QStringLiteral(PICTURES_DIR "/repaint-peq-on-screen.png"));
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The thumbnail looks once a second but grabs the touch screen again only when a widget asked for
+// a repaint since its last grab, and, for widgets that repaint without asking, every tenth look.
+TEST_F(RepaintPassTest, TheThumbnailGrabsOnlyWhatChanged)
+{
+    const int result = Run({
+        [&] {
+            cApplication* application = cApplication::Get();
+            QQmlComponent component(application->GetMainQmlView()->engine());
+            component.setData("import KVQml 1.0\nTouchScreenImageCopy { width: 200; height: 150 }", QUrl());
+            std::unique_ptr<QObject> item(component.create());
+            auto* copy = qobject_cast<cTouchScreenImageCopy*>(item.get());
+            ASSERT_NE(copy, nullptr);
+            copy->UpdateImage();
+            const int first = copy->GrabCount();
+            ASSERT_GE(first, 1);
+            copy->UpdateImage();
+            copy->UpdateImage();
+            EXPECT_EQ(copy->GrabCount(), first) << "nothing changed";
+
+            cSwitchWidget* key = application->GetUserInterfaceDialog()->findChild<cSwitchWidget*>();
+            ASSERT_NE(key, nullptr);
+            cDrawingUtility::Update(key);
+            copy->UpdateImage();
+            EXPECT_EQ(copy->GrabCount(), first + 1) << "a widget asked for a repaint";
+
+            for (int look = 0; look < 10; ++look)
+                copy->UpdateImage();
+            EXPECT_EQ(copy->GrabCount(), first + 2) << "a fresh grab every tenth look";
             CloseMainWindow();
         },
     });
