@@ -509,9 +509,16 @@ void cUserInterfaceDialog::DisplayUserInterface()
         ShowHandlerAt(MENU_WEST, FORM_POSITION_WEST);
     }
     // A key pressed while the screen was torn down for a recall is the keys' state already and is
-    // shown once transitions are back; asking them for the older state would undo it.
+    // shown once transitions are back; asking them for the older state would undo it. A menu
+    // the keys already show is shown again as it is: asked for, it would count as its key pressed
+    // again, and a unified screen on Scenes would end on Processing after every recall.
+    // Processing is still asked for, which lets go of the channel the recall took away.
     if (HasScreenKeys() && mScreenKeyManager) {
-        if (!mStateChangePending)
+        const bool shownByKeys =
+            mScreenKeyManager->GetTFTState() == mCurrentState && mCurrentState != TFT_STATE_PROCESSING;
+        if (!mStateChangePending && shownByKeys)
+            TFTSwitchStateChanged(mCurrentState);
+        else if (!mStateChangePending)
             mScreenKeyManager->SetTFTState(mCurrentState);
     } else {
         TFTSwitchStateChanged(mCurrentState);
