@@ -28,6 +28,7 @@ namespace {
 
 constexpr double kGoalPercent = 0.5;
 constexpr int kWindowSeconds = 30;
+constexpr int kSettleSeconds = 15;
 
 // utime + stime of the whole process, in clock ticks; -1 once it is gone.
 long ProcessTicks(qint64 pid)
@@ -115,8 +116,8 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
             state.SkipWithError("the program did not boot");
             break;
         }
-        // Settled: the first frames and the queued start-up work are done.
-        QThread::sleep(5);
+        // Settled: the main view loads and draws its first frame some seconds after the boot.
+        QThread::sleep(kSettleSeconds);
         if (visitEveryScreen) {
             for (const sKey& key : kModeKeys) {
                 Click(key);
