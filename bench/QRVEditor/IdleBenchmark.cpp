@@ -30,7 +30,7 @@ constexpr double kGoalPercent = 0.5;
 constexpr int kWindowSeconds = 30;
 constexpr int kSettleSeconds = 15;
 
-// utime + stime of the whole process, in clock ticks; -1 once it is gone.
+// utime + stime of the whole process, in clock ticks; -1 once it has ended.
 long ProcessTicks(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -39,7 +39,10 @@ long ProcessTicks(qint64 pid)
     const QByteArray line = stat.readAll();
     // The fields after the command's closing parenthesis, which may hold blanks.
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+    // An ended program not yet reaped keeps its last ticks: it counts as gone.
+    if (fields.size() <= 12 || fields[0] == "Z")
+        return -1;
+    return fields[11].toLong() + fields[12].toLong();
 }
 
 // The window's mode keys at the places a first start, full screen at 1920 x 1080, puts them.
