@@ -158,10 +158,7 @@ cApplication::cApplication(eAppType type)
     connect(this, &cApplication::SetTouchscreenApplicationState, this, &cApplication::TouchscreenApplicationStateSlot,
             Qt::QueuedConnection);
     mWindowedTouchScreen = EditorSettings::ReadBool(kWindowedTouchscreenKey, false);
-    // Repaints through the drawing utility and the meters' are carried out only in the windowed
-    // mode; embedded, the touch screen is painted when grabbed or raised.
-    cDrawingUtility::mAllowUpdates = mWindowedTouchScreen;
-    cBasicMeterWidget::mAllowUpdates = mWindowedTouchScreen;
+    ApplyRepaintGate();
     mWindowedTouchScreenSize = EditorSettings::ReadFloat(
         kWindowedTouchscreenSizeKey, MapScreenScalingToTouchScreenSizeFraction(GetScreenScalingFactor()));
     // The connection table reports from its own threads; the host names it hands over are read

@@ -164,6 +164,9 @@ public:
 
     void CreateTouchScreen();
     void RecreateTouchScreen(bool windowedChanged, bool sizeChanged);
+    // Raises the embedded dialog over the main QML or lowers it below, and lets the widgets'
+    // and meters' repaint requests through exactly while it is raised.
+    void RaiseEmbeddedTouchScreen(bool raise);
 
     cSurfaceQmlBackEnd* surfaceQmlBackEnd() const { return mSurfaceQmlBackEnd; }
     float widthScalingFactor() const { return mWidthScalingFactor; }
@@ -213,6 +216,9 @@ private:
     // handed the driver notices the syscall thread left pending (Qt frees such a notice only if
     // its driver still lives when it arrives).
     static void DeleteQmlOwner(QObject* owner);
+    // Lets repaint requests through while the person can see the touch screen: in its own
+    // window, or embedded and raised. Lowered, it is painted whole again when raised or grabbed.
+    void ApplyRepaintGate();
     struct sDisconnection
     {
         bool mReported = false;
@@ -268,5 +274,6 @@ private:
     float mWidthScalingFactor = 1.0f;
     float mHeightScalingFactor = 1.0f;
     bool mWindowedTouchScreen = false;
+    bool mEmbeddedTouchScreenRaised = false;
     float mWindowedTouchScreenSize = 0.0f;
 };

@@ -208,6 +208,25 @@ void cApplication::CreateTouchScreen()
     mUserInterfaceDialog->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void cApplication::RaiseEmbeddedTouchScreen(bool raise)
+{
+    if (mUserInterfaceDialog == nullptr || mWindowedTouchScreen)
+        return;
+    if (raise)
+        mUserInterfaceDialog->raise();
+    else
+        mUserInterfaceDialog->lower();
+    mEmbeddedTouchScreenRaised = raise;
+    ApplyRepaintGate();
+}
+
+void cApplication::ApplyRepaintGate()
+{
+    const bool shown = mWindowedTouchScreen || mEmbeddedTouchScreenRaised;
+    cDrawingUtility::mAllowUpdates = shown;
+    cBasicMeterWidget::mAllowUpdates = shown;
+}
+
 void cApplication::setTouchscreenSettings(bool Windowed, float Size)
 {
     if (std::isnan(Size) || Size < 0.0f || Size > 1.0f) {
@@ -219,8 +238,7 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
     if (Windowed != mWindowedTouchScreen) {
         mWindowedTouchScreen = Windowed;
         Q_EMIT windowedTouchScreenChanged();
-        cDrawingUtility::mAllowUpdates = Windowed;
-        cBasicMeterWidget::mAllowUpdates = Windowed;
+        ApplyRepaintGate();
         EditorSettings::Write(kWindowedTouchscreenKey, Windowed);
         windowedChanged = true;
     }
@@ -273,7 +291,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
     mUserInterfaceDialog->show();
     if (!mWindowedTouchScreen)
-        mUserInterfaceDialog->lower();
+        RaiseEmbeddedTouchScreen(false);
     if (windowedChanged && mWindowedTouchScreen) {
         cMessagesPollLocker locker;
         SetPanelSources();

@@ -10,6 +10,7 @@
 #include "QRVEditor/Application.h"
 #include "QRVEditor/ApplicationLauncher.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/Graphics/RenderPath.h"
 #include "QRVEditor/InitialSystemSetupDialog.h"
 #include "QRVEditor/OfflineSystem/OfflineSystemManager.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
@@ -182,6 +183,7 @@ int RunProgram(int argc, char** argv)
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QCoreApplication::setApplicationName(ProgramApplicationName());
         SetDefaultSurfaceFormat();
+        RenderPath::Apply();
         InitGraphicsGlobals();
         // Before the first pass makes the UI manager holder, which builds the names at once.
         cProjectUIConfigurationNames::Install();

@@ -5,7 +5,9 @@
 #include <QTimer>
 
 // "TouchScreenImageCopy": the main QML's thumbnail of the touch screen, a copy of the dialog
-// grabbed once a second while the item is visible. Its QML state ("small" or "large") is kept in
+// looked at once a second while the item is visible and grabbed again only when a widget or
+// meter asked for a repaint since the last grab (or every tenth look, for widgets that repaint
+// without asking). Its QML state ("small" or "large") is kept in
 // "TouchScreenState"; in the windowed mode it always starts small.
 class cTouchScreenImageCopy : public QQuickPaintedItem
 {
@@ -18,6 +20,7 @@ public:
     void paint(QPainter* painter) override;
     void GrabTouchScreen();
     const QPixmap& GetPixmap() const { return mPixmap; }
+    int GrabCount() const { return mGrabCount; }
 
 public Q_SLOTS:
     void UpdateImage();
@@ -26,6 +29,12 @@ public Q_SLOTS:
 private:
     QSizeF CopySize() const;
 
+    static constexpr int kLooksPerFreshGrab = 10;
+
     QPixmap mPixmap;
     QTimer mTimer;
+    int mGrabCount = 0;
+    // The repaint request count at the last grab, and the looks since that found it unchanged.
+    unsigned mGrabbedAtRequest = 0;
+    int mUnchangedLooks = 0;
 };

@@ -34,19 +34,14 @@ void cUserInterfaceDialogWrapper::RaiseDialogWhereShown()
         sShown->VisibilityChanged();
         return;
     }
-    if (cUserInterfaceDialog* dialog = GetUserInterfaceDialogIfNotWindowed())
-        dialog->raise();
+    if (cApplication* application = cApplication::Get())
+        application->RaiseEmbeddedTouchScreen(true);
 }
 
 void cUserInterfaceDialogWrapper::VisibilityChanged()
 {
-    cUserInterfaceDialog* dialog = GetUserInterfaceDialogIfNotWindowed();
-    if (dialog == nullptr)
-        return;
-    if (isVisible())
-        dialog->raise();
-    else
-        dialog->lower();
+    if (cApplication* application = cApplication::Get())
+        application->RaiseEmbeddedTouchScreen(isVisible());
 }
 
 void cUserInterfaceDialogWrapper::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -21,6 +21,8 @@ cSwitchWidgetDriver::cSwitchWidgetDriver(const char* name, cSwitchControl* contr
     RegisterSwitchDriverMetaTypes();
     if (control != nullptr && name != nullptr)
         control->SetName(name);
+    if (control != nullptr)
+        control->mChangeListener.Take(this);
 }
 
 cSwitchWidgetDriver::cSwitchWidgetDriver(cSwitchControl* control, const char* name)
@@ -30,7 +32,19 @@ cSwitchWidgetDriver::cSwitchWidgetDriver(cSwitchControl* control, const char* na
 
 cSwitchWidgetDriver::~cSwitchWidgetDriver()
 {
+    if (mControl != nullptr)
+        mControl->mChangeListener.Release(this);
     DestroyAudioObject();
+}
+
+bool cSwitchWidgetDriver::ReportsNewStates() const
+{
+    return mControl == nullptr || mControl->mChangeListener.IsHeldBy(this);
+}
+
+void cSwitchWidgetDriver::ControlChanged()
+{
+    NewStateToRead();
 }
 
 UBYTE cSwitchWidgetDriver::ReadSwitch()
@@ -55,10 +69,12 @@ void cSwitchWidgetDriver::WriteSwitch(UBYTE state)
 
 void cSwitchWidgetDriver::SetSwitchValue(UBYTE state)
 {
-    if (mControl != nullptr)
+    if (mControl != nullptr) {
         mControl->SetState(state);
-    else
+    } else {
         mOwnState = state;
+        NewStateToRead();
+    }
 }
 
 cSwitchControlDriverWrapper::cSwitchControlDriverWrapper(cSwitchControlWidget* widget, const char* name)

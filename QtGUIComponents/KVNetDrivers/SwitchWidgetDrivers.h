@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/LEDObject.h"
 #include "KVNet/Core/SwitchObject.h"
+#include "QtGUIComponents/Widgets/ControlChangeListener.h"
 
 #include <QObject>
 
@@ -14,7 +15,9 @@ class cUserControlVisibilityManagerInterface;
 
 // A switch state shown by a switch control, or held by the driver alone when there is none.
 // Pressed and StateChanged are emitted on the syscall thread; GUI receivers get them queued.
-class cSwitchWidgetDriver : public QObject, public cSwitchBaseDriver
+// The control tells the driver of each new state, so its object rests between them; a control
+// another driver already listens to is polled on every tick instead.
+class cSwitchWidgetDriver : public QObject, public cSwitchBaseDriver, private cControlChangeListener
 {
     Q_OBJECT
 
@@ -28,12 +31,15 @@ public:
     // Shows a state without signals and without telling the network: the next tick sends it
     // when it differs. Subclasses map values here.
     virtual void SetSwitchValue(UBYTE state);
+    bool ReportsNewStates() const override;
 
 Q_SIGNALS:
     void Pressed(UBYTE Pressed);
     void StateChanged(UBYTE Value);
 
 private:
+    void ControlChanged() override;
+
     cSwitchControl* mControl;
     UBYTE mOwnState = 0;
 };

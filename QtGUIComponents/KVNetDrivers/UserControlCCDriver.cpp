@@ -10,11 +10,25 @@ cUserControlCCDriver::cUserControlCCDriver(cUserControl* control, const char* na
 {
     if (control != nullptr && name != nullptr)
         control->setObjectName(QString::fromLocal8Bit(name));
+    if (control != nullptr)
+        control->mChangeListener.Take(this);
 }
 
 cUserControlCCDriver::~cUserControlCCDriver()
 {
+    if (mControl != nullptr)
+        mControl->mChangeListener.Release(this);
     DestroyAudioObject();
+}
+
+bool cUserControlCCDriver::ReportsNewValues() const
+{
+    return mControl == nullptr || mControl->mChangeListener.IsHeldBy(this);
+}
+
+void cUserControlCCDriver::ControlChanged()
+{
+    NewValueToRead();
 }
 
 UBYTE cUserControlCCDriver::ReadControllerTouched()

@@ -215,9 +215,32 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
     }
     if (mTickTimer == nullptr) {
         mTickTimer = new QTimer(this);
+        mTickTimer->setInterval(kTickIntervalMs);
         connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
-        mTickTimer->start(kTickIntervalMs);
+        if (isVisible())
+            mTickTimer->start();
     }
+}
+
+bool cPEQQmlBackEnd::IsTicking() const
+{
+    return mTickTimer != nullptr && mTickTimer->isActive();
+}
+
+void cPEQQmlBackEnd::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemVisibleHasChanged || mTickTimer == nullptr)
+        return;
+    if (!value.boolValue) {
+        mTickTimer->stop();
+        return;
+    }
+    // What changed while hidden is drawn on the next tick.
+    for (cPEQQmlBandBase* band : mBandList)
+        band->MarkDirty();
+    mCombinedDirty = true;
+    mTickTimer->start();
 }
 
 void cPEQQmlBackEnd::ConnectDriver(bool connectIt)

@@ -63,6 +63,9 @@ public:
     ~cPEQQmlBackEnd() override;
 
     cPEQDriverInterface* driver() const { return mDriver; }
+    // The curves are brought up to date every 20 ms while the graph can be seen, and not at all
+    // while it is hidden; shown again, it recomputes every band once.
+    bool IsTicking() const;
     void setDriver(cPEQDriverInterface* driver);
     QString svgPathDataScaleMinor() const { return svgPathDataScaleMinor_; }
     QString svgPathDataScaleMajor() const { return svgPathDataScaleMajor_; }
@@ -122,6 +125,7 @@ public:
 
     // The whole graph as one triangle strip in one geometry node.
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     // The strip as updatePaintNode builds it, clipped to the item.
     void BuildVertices(tVertexList& vertices);
     void DrawBand(const cPEQQmlBandBase& band, double base, bool fill, tVertexList& list) const;

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QPainter>
 
@@ -71,6 +72,8 @@ void cBasicMeterWidget::SetLevelAndPeakInPixels(int level, int peak)
 
 void cBasicMeterWidget::CallUpdateRect(QRect dirtyRect)
 {
+    if (!dirtyRect.isEmpty())
+        cDrawingUtility::NoteRequest();
     if (!RequestsAllowed() || dirtyRect.isEmpty())
         return;
     Q_EMIT UpdateThisRect(dirtyRect);

@@ -13,6 +13,7 @@
 
 cDrawingUtility* gDrawingUtility = nullptr;
 bool cDrawingUtility::mAllowUpdates = true;
+std::atomic<unsigned> cDrawingUtility::sRequestCount{0};
 const double cDrawingUtility::PI = 3.141592654;
 
 cDrawingUtility* cDrawingUtility::Instance()
@@ -24,7 +25,10 @@ cDrawingUtility* cDrawingUtility::Instance()
 
 void cDrawingUtility::Update(QWidget* widget)
 {
-    if (widget == nullptr || !mAllowUpdates || !widget->isVisible() || !widget->updatesEnabled())
+    if (widget == nullptr)
+        return;
+    NoteRequest();
+    if (!mAllowUpdates || !widget->isVisible() || !widget->updatesEnabled())
         return;
     const QRect geometry = widget->geometry();
     if (geometry.width() < 1 || geometry.height() < 1)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
@@ -35,6 +37,10 @@ public:
     // (GUI) thread. Skips null, hidden, update-disabled and empty widgets, and everything while
     // mAllowUpdates is false, before any event is posted.
     static void Update(QWidget* widget);
+    // How many repaint requests widgets and meters have made, let through or not: a picture of
+    // them taken at one count still shows what they show while the count stays.
+    static unsigned RequestCount() { return sRequestCount.load(std::memory_order_relaxed); }
+    static void NoteRequest() { sRequestCount.fetch_add(1, std::memory_order_relaxed); }
 
     static void ShrinkRect(QRect& rect, int margin);
     static void ShrinkRectF(QRectF& rect, double margin);
@@ -63,6 +69,9 @@ public:
 
     static bool mAllowUpdates;
     static const double PI;
+
+private:
+    static std::atomic<unsigned> sRequestCount;
 };
 
 extern cDrawingUtility* gDrawingUtility;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/ControlChangeListener.h"
 #include "QtGUIComponents/Widgets/SingleTouchWidget.h"
 
 #include <QObject>
@@ -15,8 +16,10 @@ public:
     virtual void SetState(UBYTE state) = 0;
     virtual void SetName(const char* name) = 0;
 
+    // The driver told of every change of the state.
+    cControlChangeListenerSlot mChangeListener;
     // Written and read whole from the GUI and the driver's thread.
-    std::atomic<UBYTE> mCurrentState{0};
+    cReportedAtomic<UBYTE> mCurrentState{0, mChangeListener};
 
 protected:
     ~cSwitchControl() = default;

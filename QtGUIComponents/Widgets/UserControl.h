@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QRVQtGUIComponents/ControlData.h"
+#include "QtGUIComponents/Widgets/ControlChangeListener.h"
 #include "QtGUIComponents/Widgets/SingleTouchWidget.h"
 
 #include <QGraphicsEffect>
@@ -147,11 +148,16 @@ protected:
     // A drag step, an eighth as large while Ctrl is held.
     static float FineAdjusted(float step);
 
+public:
+    // The driver told of every change of the position and the touch.
+    cControlChangeListenerSlot mChangeListener;
+
+protected:
     // Atomic: drivers move the control from the syscall thread while the GUI paints and drags it.
-    std::atomic<float> mCurrentPos{0.0f};
+    cReportedAtomic<float> mCurrentPos{0.0f, mChangeListener};
     bool mMousePressRedirect = false;
     bool mMouseReleaseRedirect = false;
-    std::atomic<bool> mDragging{false};
+    cReportedAtomic<bool> mDragging{false, mChangeListener};
     std::atomic<bool> mControlConnected{false};
     bool mDisplayAsConnected = false;
     bool mExternalControlSuspended = false;

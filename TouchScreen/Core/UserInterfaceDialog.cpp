@@ -512,11 +512,16 @@ void cUserInterfaceDialog::DisplayUserInterface()
     // A key pressed while the screen was torn down for a recall is the keys' state already and is
     // shown once transitions are back; asking them for the older state would undo it. So would a
     // key whose answer is still queued (pressed just before the recall's end): the keys are
-    // already past the window's state, and that state is shown instead of restated.
+    // already past the window's state, and that state is shown instead of restated. A menu the
+    // keys already show is shown again as it is: asked for, it would count as its key pressed
+    // again, and a unified screen on Scenes would end on Processing after every recall.
+    // Processing is still asked for, which lets go of the channel the recall took away.
     if (HasScreenKeys() && mScreenKeyManager) {
         const eTFTSwitchStates keys = mScreenKeyManager->GetTFTState();
         if (mRebuildingAfterRecall && !mStateChangePending && keys != mCurrentState)
             TFTSwitchStateChanged(keys);
+        else if (!mStateChangePending && keys == mCurrentState && mCurrentState != TFT_STATE_PROCESSING)
+            TFTSwitchStateChanged(mCurrentState);
         else if (!mStateChangePending)
             mScreenKeyManager->SetTFTState(mCurrentState);
     } else {

@@ -83,6 +83,8 @@ void cEQTypeSwitchDriver::SetSwitchValue(UBYTE type)
     mOwnState.store(state);
     if (mWidget != nullptr)
         mWidget->SetState(state);
+    // Also when the shown state stays: a type shown as another is sent back on the next tick.
+    NewStateToRead();
 }
 
 cEQTypeSwitchDriverWrapper::cEQTypeSwitchDriverWrapper(cSwitchControlWidget* widget, const char* name,

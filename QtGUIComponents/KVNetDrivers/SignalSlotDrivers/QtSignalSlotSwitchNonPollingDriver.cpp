@@ -20,16 +20,22 @@ cQtSignalSlotSwitchNonPollingNetObject::~cQtSignalSlotSwitchNonPollingNetObject(
 
 void cQtSignalSlotSwitchNonPollingNetObject::AddValueToOutgoingQueue(UBYTE value)
 {
-    std::lock_guard<std::mutex> lock(mQueueMutex);
-    mOutgoing.push_back(value);
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        mOutgoing.push_back(value);
+    }
+    WakeForTicksFromAnyThread();
 }
 
 void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()
 {
     {
         std::lock_guard<std::mutex> lock(mQueueMutex);
-        if (mOutgoing.empty())
+        if (mOutgoing.empty()) {
+            // Nothing to send until the next value is queued, which wakes the object.
+            RestFromTicks();
             return;
+        }
         mSending.swap(mOutgoing);
     }
     while (!mSending.empty()) {

@@ -28,6 +28,7 @@
 #include <QtQml>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -253,8 +254,14 @@ void cQuickSystemInfo::StatusChanged()
 
 void cQuickSystemInfo::UpdateTime()
 {
-    if (mVisible)
-        Q_EMIT systemTimeChanged(systemTime());
+    if (!mVisible)
+        return;
+    // The clock is read twice a second; the view redraws its text only when the text changes.
+    QString now = systemTime();
+    if (now == mShownTime)
+        return;
+    mShownTime = std::move(now);
+    Q_EMIT systemTimeChanged(mShownTime);
 }
 
 void cQuickSystemInfo::HideIfOffline()

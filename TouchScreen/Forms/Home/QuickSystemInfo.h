@@ -110,4 +110,6 @@ private:
     bool mVisible = false;
     // Null until a recall is reported.
     QString mLastScene;
+    // The time last told to the view.
+    QString mShownTime;
 };

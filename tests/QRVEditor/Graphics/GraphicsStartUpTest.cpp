@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/Graphics/RenderPath.h"
 #include "QRVEditor/Graphics/TouchScreenScaling.h"
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -111,6 +113,41 @@ TEST_F(GraphicsStartUpTest, TheQmlEngineOffersTheFactoryLooksAndSettings)
     EXPECT_TRUE(image->property("look").toBool());
     QTRY_COMPARE(image->property("status").toInt(), 1);
     EXPECT_EQ(image->property("implicitWidth").toInt(), 16);
+}
+
+// The scene graph for what the graphics system offers: OpenGL only on a real driver, the
+// software renderer (with one line saying why) where there is none or where the driver draws on
+// the processor, and what QT_QUICK_BACKEND asks for whatever is there.
+TEST(RenderPathTest, TheSoftwarePathIsChosenWhereOpenGLWouldDrawOnTheProcessor)
+{
+    using RenderPath::ePath;
+    const struct
+    {
+        bool mContext;
+        const char* mRenderer;
+        const char* mEnvironment;
+        ePath mPath;
+        const char* mSays;
+    } cases[] = {
+        {true, "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", "", ePath::OpenGL, ""},
+        {true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "", ePath::OpenGL, ""},
+        {true, "llvmpipe (LLVM 15.0.6, 256 bits)", "", ePath::Software, "software rasteriser \"llvmpipe"},
+        {true, "Software Rasterizer", "", ePath::Software, "software rasteriser"},
+        {true, "softpipe", "", ePath::Software, "software rasteriser"},
+        {false, "", "", ePath::Software, "No OpenGL context could be made"},
+        {false, "", "software", ePath::Software, "QT_QUICK_BACKEND"},
+        {true, "AMD Radeon RX 6600", "software", ePath::Software, "QT_QUICK_BACKEND"},
+        {true, "llvmpipe (LLVM 15.0.6, 256 bits)", "opengl", ePath::OpenGL, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mRenderer) + " / " + c.mEnvironment);
+        const RenderPath::sChoice choice = RenderPath::Choose(c.mContext, c.mRenderer, c.mEnvironment);
+        EXPECT_EQ(choice.path, c.mPath);
+        if (*c.mSays == '\0')
+            EXPECT_TRUE(choice.line.isEmpty()) << choice.line.toStdString();
+        else
+            EXPECT_TRUE(choice.line.contains(QString::fromUtf8(c.mSays))) << choice.line.toStdString();
+    }
 }
 
 } // namespace

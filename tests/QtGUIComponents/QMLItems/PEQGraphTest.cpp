@@ -259,6 +259,22 @@ TEST(PEQGraphTest, ManyChangesInOneTickCostOneRepaint)
     EXPECT_EQ(graph.mRepaints, first + 1);
 }
 
+// Hidden, the graph stops its tick; shown again, it ticks and draws what changed meanwhile.
+TEST(PEQGraphTest, AHiddenGraphRestsAndCatchesUpWhenShown)
+{
+    cPEQQmlBand band;
+    sGraph setup({&band});
+    ASSERT_TRUE(setup.graph.IsTicking());
+    const std::vector<QPointF> flat = setup.graph.CombinedCurve();
+    setup.graph.setVisible(false);
+    EXPECT_FALSE(setup.graph.IsTicking());
+    setup.graph.SetBandGain(0, GAIN(1200));
+    setup.graph.setVisible(true);
+    EXPECT_TRUE(setup.graph.IsTicking());
+    setup.graph.InternalActionTick();
+    EXPECT_NE(setup.graph.CombinedCurve(), flat);
+}
+
 TEST(PEQGraphTest, DragsStopAtTheRangeAndPinchesSpanTheWidth)
 {
     cPEQQmlBand band;

@@ -86,13 +86,16 @@ TEST_F(LifecycleTest, APendingLoginCoversTheScreenUntilTheFirstLogin)
     EXPECT_EQ(Shown(FORM_POSITION_WEST), QStringLiteral("West"));
 }
 
-// Two recalls and then the lost connection: the teardowns run under the sanitiser too.
+// Two recalls and then the lost connection: the teardowns run under the sanitiser too. A recall
+// with no key pressed meanwhile shows the menu the keys showed before it.
 TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostConnectionFreezesTheScreen)
 {
     cUserInterfaceDialog& window = Built();
     cChannel input{sChannelStripKey{CST_INPUT, 0}, false};
     for (int recall = 0; recall < 2; ++recall) {
-        mKeys->SetTFTState(TFT_STATE_SCENES);
+        // The first recall leaves Scenes shown: its key pressed again would leave it.
+        if (mKeys->GetTFTState() != TFT_STATE_SCENES)
+            mKeys->SetTFTState(TFT_STATE_SCENES);
         Settle();
         ASSERT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Scenes"));
         cMenuHandlerBase* home = window.GetMenuHandler(MENU_HOME);
@@ -121,8 +124,9 @@ TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostCo
         EXPECT_TRUE(window.GetShowRecallSplash()->isHidden());
         EXPECT_EQ(window.GetMenuHandler(MENU_HOME), home);
         EXPECT_EQ(window.GetMenuHandler(MENU_OUTPUTS), outputs);
-        EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"))
-            << "the repeated Scenes key came back as state 0, on the channel selected during the recall";
+        EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Scenes"))
+            << "no key was pressed during the recall: the screen stays on the menu it showed";
+        EXPECT_EQ(mKeys->GetTFTState(), TFT_STATE_SCENES);
         window.ChangeChannel(nullptr);
     }
     window.RecallShowComplete();

@@ -218,6 +218,12 @@ TEST_F(HomeScreenTest, OfflineTheUnitsListOnlyTheirClockLockAndTheViewNamesTheUs
 
     EXPECT_TRUE(mInfo->IsClockRunning());
     QSignalSpy ticks(mInfo, &cQuickSystemInfo::systemTimeChanged);
+    // Read twice a second, the time is told to the view only when its text changes.
+    mInfo->UpdateTime();
+    mInfo->UpdateTime();
+    mInfo->UpdateTime();
+    EXPECT_LE(ticks.count(), 1);
+    ticks.clear();
     mHome->GetFormHolder()->hide();
     SettleShell();
     EXPECT_FALSE(mInfo->IsClockRunning()) << "the clock stops while hidden";

@@ -243,7 +243,8 @@ TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNot
     StartOnAnUnusedWindow();
     for (int recall = 0; recall < 2; ++recall) {
         SCOPED_TRACE(recall);
-        cScenesTabForm* page = OpenScenes();
+        // After the first recall the page is still shown: its key pressed again would leave it.
+        cScenesTabForm* page = recall == 0 ? OpenScenes() : ShownForm<cScenesTabForm>();
         ASSERT_NE(page, nullptr);
         page->SetScreenState(eScreenState(cScenesTabForm::kSceneManagerState));
         SettleShell();
@@ -280,9 +281,26 @@ TEST_F(ScenesPageInWindowTest, TwoShowRecallsWithThePageAndItsPopupsOpenLeaveNot
         for (QWidget* widget : GlobalLayer())
             EXPECT_NE(widget, nullptr);
     }
-    cScenesTabForm* rebuilt = OpenScenes();
+    cScenesTabForm* rebuilt = ShownForm<cScenesTabForm>();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_EQ(rebuilt->BuiltFormCount(), 1);
+}
+
+// A show recalled while Scenes is shown, with no key pressed meanwhile, leaves the screen on
+// Scenes: the rebuilt screen shows the menu the keys show, as if no key had been pressed again.
+TEST_F(ScenesPageInWindowTest, ARecallWithNoKeyPressedStaysOnScenes)
+{
+    ASSERT_NE(OpenScenes(), nullptr);
+    ASSERT_EQ(Window().GetTFTState(), TFT_STATE_SCENES);
+    Window().RecallShowStarted();
+    SettleShell();
+    Window().RecallShowComplete();
+    SettleShell();
+    EXPECT_EQ(Window().GetTFTState(), TFT_STATE_SCENES);
+    EXPECT_NE(ShownForm<cScenesTabForm>(), nullptr) << "the Scenes page is shown again";
+    // The key pressed now goes as a second press does.
+    PressScreenKey(TFT_STATE_SCENES);
+    EXPECT_EQ(Window().GetTFTState(), TFT_STATE_PROCESSING);
 }
 
 TEST_F(ScenesPageInWindowTest, ATabChangeWaitsForTheRecallFiltersUnsavedChangesToBeAnswered)

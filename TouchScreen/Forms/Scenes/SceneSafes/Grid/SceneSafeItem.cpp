@@ -1,11 +1,14 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafeItem.h"
 
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridPicture.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SafesGridSource.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Grid/SceneSafesScene.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QTouchEvent>
 
 #include <cmath>
@@ -53,6 +56,31 @@ QQuickFramebufferObject::Renderer* cSceneSafeItem::createRenderer() const
     scene->SetContext(window() != nullptr ? window()->openglContext() : nullptr);
     scene->initialise();
     return scene;
+}
+
+QSGNode* cSceneSafeItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
+{
+    QQuickWindow* view = window();
+    if (view != nullptr && view->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return UpdateSoftwareNode(node);
+    return QQuickFramebufferObject::updatePaintNode(node, data);
+}
+
+QSGNode* cSceneSafeItem::UpdateSoftwareNode(QSGNode* node)
+{
+    const QSize size(qMax(1, int(width())), qMax(1, int(height())));
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (image == nullptr) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+    }
+    sSafesGridFrame frame;
+    if (mSource != nullptr)
+        mSource->Collect(mNodeType, frame);
+    const double side = cIOScreenCellSize::mIOScreenCellSize * mZoom;
+    image->setTexture(window()->createTextureFromImage(PaintSafesGrid(frame, mNodeType, side, size)));
+    image->setRect(QRectF(0, 0, size.width(), size.height()));
+    return image;
 }
 
 QPoint cSceneSafeItem::MapPointToCoord(const QPointF& position) const

@@ -12,7 +12,8 @@ class cSafesGridSource;
 // The cells of one safes tab, drawn into a framebuffer by instanced draws (see cSceneSafesScene)
 // and toggled by a tap: a left-button press and release at most 9 pixels apart (horizontal plus
 // vertical distance), or the end of a touch sequence, toggles the cell under it for the filter
-// kind the item shows. The view places, sizes and zooms it under the header trees.
+// kind the item shows. The view places, sizes and zooms it under the header trees. Under Qt
+// Quick's software renderer the same cells are painted into a picture instead.
 class cSceneSafeItem : public QQuickFramebufferObject
 {
     Q_OBJECT
@@ -46,9 +47,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void touchEvent(QTouchEvent* event) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     void ToggleAt(const QPointF& position);
+    QSGNode* UpdateSoftwareNode(QSGNode* node);
 
     double mZoom = 1.0;
     QPointer<cSafesGridSource> mSource;

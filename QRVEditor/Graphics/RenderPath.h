@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The scene graph the window's Qt Quick views draw with. OpenGL on a real graphics driver; Qt
+// Quick's software renderer where there is no OpenGL, where the driver is a software rasteriser
+// (which then composes the whole window for every frame), or where the person asked for it with
+// QT_QUICK_BACKEND.
+namespace RenderPath {
+
+enum class ePath { OpenGL, Software };
+
+struct sChoice
+{
+    ePath path = ePath::OpenGL;
+    // The one line the program says about the choice; empty when it stays on OpenGL quietly.
+    QString line;
+};
+
+// The choice for what the graphics system offers: whether an OpenGL context could be made and
+// current, its GL_RENDERER text, and the QT_QUICK_BACKEND the environment holds.
+sChoice Choose(bool contextMade, const QByteArray& renderer, const QByteArray& environment);
+
+// Whether a GL_RENDERER text names a rasteriser that draws on the processor.
+bool IsSoftwareRenderer(const QByteArray& renderer);
+
+// Probes the platform's OpenGL, chooses, sets Qt Quick's backend before the first view and
+// traces the line. Call once, after the QGuiApplication exists and before any QML view.
+ePath Apply();
+
+// The path the last Apply chose.
+ePath Current();
+
+} // namespace RenderPath
