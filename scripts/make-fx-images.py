@@ -676,7 +676,11 @@ def draw(shape, folder, name):
         if shape != "controlsfront":
             # The panel that puts its controls along the top row and the bottom edge gets no
             # title and no rule.
-            c.text(16, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
+            # The back panel puts its patching list at the top left, under which a title there would
+            # vanish: a rear picture, and the empty unit's that the back panel shows too, name the
+            # unit right of that list.
+            title_x = 200 if shape == "rear" or stem == "NullFXUnitBackground" else 16
+            c.text(title_x, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
             if shape == "front":
                 c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
         for x0, y0, x1, y1 in NAME_PLATES.get(stem, []):

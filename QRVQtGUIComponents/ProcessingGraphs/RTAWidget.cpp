@@ -14,10 +14,13 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,8 @@ const char* const kRTABandLabels[cRTAWidget::kMaximumBands] = {
 constexpr int kLabelFontStyle = 73;
 constexpr int kMeterScaleOffset = 4608;
 constexpr int kPanelWidth = 701;
+constexpr int kLabelWidth = 20;
+constexpr int kLabelGap = 4;
 constexpr int kPanelHeight = 235;
 
 } // namespace
@@ -92,7 +97,8 @@ void cRTAWidget::Init(QString name, UBYTE bands)
     rows->addLayout(rightRow);
     rows->addStretch();
 
-    const sFontStyle& labelStyle = cProjectFontManager::Instance()->Style(kLabelFontStyle);
+    FitLabelFont(cProjectFontManager::Instance()->Style(kLabelFontStyle), bands, kLabelWidth);
+    const sFontStyle& labelStyle = mLabelStyle;
     for (int band = 0; band < bands; ++band) {
         if (band == 10 || band == 20) {
             leftRow->addSpacing(20);
@@ -108,7 +114,8 @@ void cRTAWidget::Init(QString name, UBYTE bands)
             meter->Init(kMeterFloor, 0, METER_STYLE_DEFAULT, nullptr, kMeterScaleOffset);
             column->addWidget(meter, 0, Qt::AlignBottom | Qt::AlignHCenter);
             auto* label = new cTextDisplay(QString::fromLatin1(kRTABandLabels[band]), labelStyle, mPanel);
-            label->setFixedWidth(20);
+            label->setFixedWidth(kLabelWidth);
+            mLabels.append(label);
             label->SetAlignment(left ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignTop);
             column->addWidget(label, 0, Qt::AlignTop);
             (left ? leftRow : rightRow)->addLayout(column);
@@ -140,6 +147,25 @@ void cRTAWidget::Init(QString name, UBYTE bands)
     if (GetDriver() != nullptr)
         setObjectName(QString::fromLatin1(GetDriver()->GetName()));
     CreateAssignments();
+}
+
+void cRTAWidget::FitLabelFont(const sFontStyle& style, int bands, int width)
+{
+    mLabelFont = style.mFont != nullptr ? *style.mFont : sFont();
+    QFont& font = mLabelFont.mFont;
+    const auto widest = [&] {
+        const QFontMetrics metrics(font);
+        int most = 0;
+        for (int band = 0; band < bands; ++band)
+            most = std::max(most, metrics.horizontalAdvance(QString::fromLatin1(kRTABandLabels[band])));
+        return most;
+    };
+    // The right row's labels keep to the left of their columns: a label that fills its column
+    // runs into the next one's, so a few pixels stay free.
+    while (widest() > width - kLabelGap && font.pointSizeF() > 4)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    mLabelFont.mMetricsComputed = false;
+    mLabelStyle = sFontStyle(&mLabelFont, style.mColour);
 }
 
 void cRTAWidget::CreateAssignments()

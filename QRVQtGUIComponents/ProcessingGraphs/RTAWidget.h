@@ -3,6 +3,8 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/RTAWidgetBase.h"
 
+#include "QtGUIComponents/Widgets/Font.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -10,6 +12,7 @@ class cImageWidget;
 class cMeterWidgetDriverWrapper;
 class cPeakBandMeterWidget;
 class cStyledPanel;
+class cTextDisplay;
 
 // The analyser bar display of the metering screen: two rows of band meters, left channel above
 // right, with the band frequencies under them and the peak band marked on both rows. The levels
@@ -48,6 +51,7 @@ public:
     cMeterWidgetDriverWrapper* LeftMeterDriver(int band) const { return mLeftDrivers.value(band); }
     cMeterWidgetDriverWrapper* RightMeterDriver(int band) const { return mRightDrivers.value(band); }
     cStyledPanel* Panel() const { return mPanel; }
+    QList<cTextDisplay*> BandLabels() const { return mLabels; }
 
     // The band's frequency as the scale shows it; "" outside 0 to 30.
     static const char* BandLabel(int band);
@@ -60,9 +64,15 @@ private:
     // thread hand the change over to it.
     void SetPeakLook(UBYTE band, bool peak);
 
+    // The label style's font, made smaller where this machine's is too wide for the labels' columns.
+    void FitLabelFont(const sFontStyle& style, int bands, int width);
+
     UBYTE mBands = 0;
+    sFont mLabelFont;
+    sFontStyle mLabelStyle;
     cStyledPanel* mPanel = nullptr;
     cImageWidget* mLogo = nullptr;
+    QList<cTextDisplay*> mLabels;
     QList<cPeakBandMeterWidget*> mLeftMeters;
     QList<cPeakBandMeterWidget*> mRightMeters;
     QList<cMeterWidgetDriverWrapper*> mLeftDrivers;

@@ -19,6 +19,8 @@
 #include <QEasingCurve>
 #include <QPropertyAnimation>
 
+#include <cstdlib>
+
 namespace {
 
 int Scaled(double length)
@@ -60,7 +62,8 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
     mPageControl->Init(kPages, 0, false);
     mPageControl->SetPipSize(QSize(qRound(11 * s), qRound(11 * s)));
     mPageControl->SetPipSpace(5);
-    mPageControl->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A press on a pip turns to its page, as a swipe does, so the pips take the touch.
+    connect(mPageControl, &cPageControl::Pressed, this, &cEastComponentForm::PipPressed);
     mPageControl->setGeometry(Scaled(112 - 48), Scaled(10), Scaled(48), Scaled(12));
 
     mSetupOverlay = new cColouredWidget(this, QColor(255, 50, 50, 190).darker(200));
@@ -202,6 +205,18 @@ void cEastComponentForm::AskForPage(UBYTE page)
 {
     if (cTFTSoftRotaryManager* manager = cTFTSoftRotaryManager::ForScreen(GetTouchScreenType()))
         manager->SetCurrentPage(page);
+}
+
+// The pips are smaller than a finger: a press anywhere on the row takes the nearest one.
+void cEastComponentForm::PipPressed(QPoint position)
+{
+    int nearest = 0;
+    for (int page = 1; page < kPages; ++page)
+        if (std::abs(mPageControl->GetPipRect(page).center().x() - position.x()) <
+            std::abs(mPageControl->GetPipRect(nearest).center().x() - position.x()))
+            nearest = page;
+    if (nearest != mCurrentPage)
+        AskForPage(UBYTE(nearest));
 }
 
 void cEastComponentForm::PageLeft()

@@ -7,6 +7,9 @@
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QFontMetrics>
 
 #include <string>
 #include <vector>
@@ -131,6 +134,12 @@ TEST_F(RTAWidgetTest, TheDisplayBuildsTwoNamedRowsAndMarksThePeakBandOnBoth)
     EXPECT_LT(display.LeftMeter(0)->geometry().bottom(), display.RightMeter(0)->geometry().top())
         << "left row above the right";
     EXPECT_GT(display.LeftMeter(10)->x() - display.LeftMeter(9)->x(), 30) << "a gap before band 10";
+    // Each label keeps inside its column, with room before the next one's.
+    ASSERT_EQ(display.BandLabels().size(), 62);
+    for (const cTextDisplay* label : display.BandLabels()) {
+        const QFontMetrics metrics(label->FontStyle().mFont->mFont);
+        EXPECT_LE(metrics.horizontalAdvance(label->GetText()), label->width() - 4) << label->GetText().toStdString();
+    }
 
     cRTAWidgetDriver* driver = display.GetDriver();
     ASSERT_NE(driver, nullptr);

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceBrowserPanel.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceLookup.h"
@@ -20,6 +21,9 @@ cExternalDeviceBrowserForm::cExternalDeviceBrowserForm(const cControlData& contr
     mEnableButton = new cSwitchWidget(this);
     mEnableButton->setObjectName(QStringLiteral("ButtonEnableShureSystem"));
     SetSwitchStyleAndFonts(mEnableButton, QStringLiteral("MOMENTARY_RED"));
+    // The red family's label font wraps the label onto a second line that the 30 pixels cut.
+    const sFontStyle& label = cFontManager::Instance()->mWhite11;
+    mEnableButton->SetFonts(label, label);
     mEnableButton->SetLabelText(tr("Enable Shure Detection"));
     mEnableButton->setGeometry(285, 236, 200, 30);
     connect(mEnableButton, &cSwitchWidget::Released, this, &cExternalDeviceBrowserForm::EnableShureSystemButtonPressed);

@@ -136,17 +136,18 @@ struct Ui_cNameAndColourForm
             created->setFixedSize(place.size());
             return created;
         };
-        mChannelPanel = panel(form, "mChannelPanel", QRect(22, 7, 756, 240));
+        // The setup page's tab shows 770 of the form's 800 pixels: the panels are centred in those.
+        mChannelPanel = panel(form, "mChannelPanel", QRect(7, 7, 756, 240));
         mTypeSelectEdit = component(mChannelPanel, "mTypeSelectEdit", QRect(60, 104, 170, 57));
         mRangeStartEdit = component(mChannelPanel, "mRangeStartEdit", QRect(300, 99, 80, 62));
         mRangeEndEdit = component(mChannelPanel, "mRangeEndEdit", QRect(420, 99, 80, 62));
         mSelectAllButton = button(mChannelPanel, "mSelectAllButton", QRect(570, 126, 120, 30));
 
-        mNamePanel = panel(form, "mNamePanel", QRect(22, 257, 300, 242));
+        mNamePanel = panel(form, "mNamePanel", QRect(7, 257, 300, 242));
         mNameEditButton = button(mNamePanel, "mNameEditButton", QRect(27, 90, 246, 30));
         mNameResetButton = button(mNamePanel, "mNameResetButton", QRect(100, 170, 100, 30));
 
-        mColourPanel = panel(form, "mColourPanel", QRect(328, 257, 450, 242));
+        mColourPanel = panel(form, "mColourPanel", QRect(313, 257, 450, 242));
         mColourSelect = new cChannelColourSelectWidget(mColourPanel);
         mColourSelect->setObjectName(QStringLiteral("mColourSelect"));
         mColourSelect->move(0, 70);

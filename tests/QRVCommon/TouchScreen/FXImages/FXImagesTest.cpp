@@ -106,6 +106,27 @@ TEST_F(FXImagesTest, PanelPicturesHaveThePanelsSizes)
         EXPECT_EQ((mImages.*c.mGetter)().size(), c.mSize);
 }
 
+// The back panel's patching list covers its picture's top left: the unit's white title keeps clear of it.
+TEST_F(FXImagesTest, BackPanelPicturesKeepTheirTitleClearOfThePatchingList)
+{
+    const QRect patchingList(26, 23, 160, 31);
+    for (tPlainGetter getter : {&cFXImages::GetEchoBackpanelSystemFXBackground,
+                                &cFXImages::GetEchoBackpanelInsertFXBackground, &cFXImages::GetNullFXUnitBackground}) {
+        const QImage picture = (mImages.*getter)();
+        ASSERT_FALSE(picture.isNull());
+        int whiteUnderList = 0;
+        int white = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == qRgb(255, 255, 255)) {
+                    ++white;
+                    whiteUnderList += patchingList.contains(x, y) ? 1 : 0;
+                }
+        EXPECT_GT(white, 0) << "the title is drawn";
+        EXPECT_EQ(whiteUnderList, 0);
+    }
+}
+
 TEST_F(FXImagesTest, APlainPictureIsReadOnceAndSharedByItsCopies)
 {
     EXPECT_EQ(mImages.GetResourceReadCount(), 0);

@@ -332,6 +332,30 @@ TEST_F(EastComponentFormTest, ThePagesFollowTheSurfaceAndSlideOneOverTheOther)
     EXPECT_EQ(east->GetCurrentPage(), 2);
 }
 
+// A touch on a pip asks the surface for its page, as a swipe does; a touch on the shown page's asks nothing.
+TEST_F(EastComponentFormTest, APipTouchedTurnsToItsPage)
+{
+    cEastComponentForm* east = Make();
+    SettleAll();
+    ASSERT_EQ(east->GetCurrentPage(), 0);
+    cPageControl* pips = east->GetPageControl();
+    const QPoint third = pips->mapTo(east, pips->GetPipRect(2).center());
+    ASSERT_TRUE(TouchAt(east, third));
+    ASSERT_TRUE(WaitFor([east] { return east->GetCurrentPage() == 2; }));
+    EXPECT_EQ(mManager->GetCurrentPage(), 2);
+    ASSERT_TRUE(SlideEnds());
+
+    // Between two pips the nearer one counts.
+    const QRect first = pips->GetPipRect(0);
+    ASSERT_TRUE(TouchAt(east, pips->mapTo(east, QPoint(first.right() + 1, first.center().y()))));
+    ASSERT_TRUE(WaitFor([east] { return east->GetCurrentPage() == 0; }));
+    ASSERT_TRUE(SlideEnds());
+    ASSERT_TRUE(TouchAt(east, pips->mapTo(east, first.center())));
+    SettleAll();
+    EXPECT_EQ(east->GetCurrentPage(), 0);
+    EXPECT_FALSE(east->IsSliding());
+}
+
 // The setup edits the surface's pages and sends only the changed one; Close with changes asks.
 TEST_F(EastComponentFormTest, TheSetupSendsTheEditedPageAndAsksBeforeLosingEdits)
 {

@@ -3,6 +3,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/QMLFactoryImageProvider.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -18,6 +20,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 
@@ -168,6 +171,39 @@ TEST_F(SetupPagesTest, ANewPageShowsItsFirstTabAndMakesOnlyThatForm)
                     EXPECT_EQ(page->GetHostedForm(section, subTab), nullptr) << section << "/" << subTab;
         delete page;
     }
+}
+
+// A Config form shows whole in the sub tab widget's page, which is narrower than some forms.
+TEST_F(SetupPagesTest, TheConfigFormsControlsLieInsideTheirTab)
+{
+    cKorvoSetupForm* korvo = Show<cKorvoSetupForm>();
+    for (int subTab : {int(eKorvo::CONFIG_NAME_AND_COLOUR), int(eKorvo::CONFIG_RF_DEVICES)}) {
+        Press(korvo, eKorvo::SECTION_CONFIG, subTab);
+        cFormBase* form = korvo->GetHostedForm(eKorvo::SECTION_CONFIG, subTab);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->isVisible());
+        QWidget* page = form->parentWidget();
+        ASSERT_NE(page, nullptr);
+        SavePicture(korvo, form->objectName().toLatin1().constData());
+        for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            const QRect placed(child->mapTo(page, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(page->rect().contains(placed))
+                << form->objectName().toStdString() << " " << child->objectName().toStdString() << " at "
+                << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in "
+                << page->width() << "x" << page->height();
+        }
+    }
+    // The detection button's label keeps to its one line.
+    cSwitchWidget* enable = korvo->GetHostedForm(eKorvo::SECTION_CONFIG, eKorvo::CONFIG_RF_DEVICES)
+                                ->findChild<cSwitchWidget*>(QStringLiteral("ButtonEnableShureSystem"));
+    ASSERT_NE(enable, nullptr);
+    const cTextDisplay* label = enable->Label();
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrics(label->FontStyle().mFont->mFont);
+    EXPECT_LE(metrics.horizontalAdvance(enable->GetLabelText()), label->width());
+    EXPECT_LE(metrics.height(), label->height());
 }
 
 // Every tab is its label and "Tab", but the repeated labels of the Korvo page.
