@@ -1,0 +1,132 @@
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/support/UI/LauncherPassTest.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+// The cases share one start: each leaves the keys it pressed off again.
+class ScreenKeysPassTest : public LauncherPassTest
+{
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+
+protected:
+    static QQuickItem* Key(const char* name)
+    {
+        QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
+        return root != nullptr ? FindItem(root, QString::fromLatin1(name)) : nullptr;
+    }
+    // A click as a person gives it: press, a moment, release inside the key.
+    static void Click(const char* name)
+    {
+        QQuickItem* key = Key(name);
+        ASSERT_NE(key, nullptr) << name;
+        QWidget* view = cApplication::Get()->GetMainQmlView();
+        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QTest::mousePress(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(100);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(300);
+    }
+    static bool Lit(const char* name) { return Key(name) != nullptr && Key(name)->property("lit").toBool(); }
+    static cUserInterfaceDialog& Window() { return *cApplication::Get()->GetUserInterfaceDialog(); }
+    template <class tWidget>
+    static int VisibleIn(QWidget& parent)
+    {
+        int count = 0;
+        for (tWidget* widget : parent.findChildren<tWidget*>())
+            count += widget->isVisible() ? 1 : 0;
+        return count;
+    }
+    static void Picture(const QString& file)
+    {
+        QDir().mkpath(QStringLiteral(PICTURES_DIR));
+        Window().window()->grab().save(QStringLiteral(PICTURES_DIR "/") + file);
+    }
+    static void ShowPEQTab()
+    {
+        cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+        ASSERT_TRUE(QTest::qWaitFor([] { return Window().GetShownHolder(FORM_POSITION_CENTRE) != nullptr &&
+                                                Window().GetShownHolder(FORM_POSITION_CENTRE)->GetForm()->mHelpTag !=
+                                                    QStringLiteral("HomeScreen"); },
+                                    5000));
+        Window().ChangeProccessingTab(PROCESSING_STATE_PEQ);
+        QTest::qWait(300);
+    }
+    static void ShowHome()
+    {
+        Window().ShowHomeScreen();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Window().GetShownHolder(FORM_POSITION_CENTRE) != nullptr &&
+                                                Window().GetShownHolder(FORM_POSITION_CENTRE)->GetForm()->mHelpTag ==
+                                                    QStringLiteral("HomeScreen"); },
+                                    5000));
+    }
+};
+
+// The setup key holds its mode on after a click, as the console's does: Home shows the setup
+// strips of the East column and the south panel, the PEQ tab its "PEQ Options" strip; a second
+// click ends it.
+TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
+{
+    const int result = Run({
+        [&] {
+            ShowHome();
+            const int before = VisibleIn<cColouredWidget>(Window());
+            Click("screenKeySetup");
+            EXPECT_TRUE(Lit("screenKeySetup"));
+            EXPECT_GE(VisibleIn<cColouredWidget>(Window()), before + 2) << "the East and south setup strips";
+            Picture("screen-keys-home-setup.png");
+            Click("screenKeySetup");
+            EXPECT_FALSE(Lit("screenKeySetup"));
+            EXPECT_EQ(VisibleIn<cColouredWidget>(Window()), before);
+
+            ShowPEQTab();
+            auto* options = Window().findChild<cFormContextMenu*>(QStringLiteral("PEQOptionsSetup"));
+            ASSERT_NE(options, nullptr);
+            EXPECT_FALSE(options->GetSetupStrip()->isVisible());
+            Click("screenKeySetup");
+            EXPECT_TRUE(options->GetSetupStrip()->isVisible());
+            Picture("screen-keys-peq-setup.png");
+            Click("screenKeySetup");
+            EXPECT_FALSE(options->GetSetupStrip()->isVisible());
+            ShowHome();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The listen key stays on after a click: the PEQ tab frames what can be listened to, the graph
+// among them; a second click takes the frames away.
+TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
+{
+    const int result = Run({
+        [&] {
+            ShowPEQTab();
+            EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
+            Click("screenKeyListen");
+            EXPECT_TRUE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) > 0; }, 2000));
+            Picture("screen-keys-peq-listen.png");
+            Click("screenKeyListen");
+            EXPECT_FALSE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) == 0; }, 2000));
+            ShowHome();
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
