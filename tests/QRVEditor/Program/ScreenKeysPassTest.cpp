@@ -2,6 +2,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVEditor/Application.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVQtGUIComponents/Help/HelpBubble.h"
+#include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
@@ -11,8 +14,11 @@
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -123,6 +129,60 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
             EXPECT_FALSE(Lit("screenKeyListen"));
             EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) == 0; }, 2000));
             ShowHome();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The help key shows the help the program ships for what the screen shows: Home's bubbles and
+// the PEQ tab's, with the one that says how help closes; a second press takes them away.
+TEST_F(ScreenKeysPassTest, HelpShowsTheShippedBubblesOfHomeAndThePEQTab)
+{
+    // The test's program folder has no help of its own: it gets the program's bubbles.
+    const QString bubbles = QDir(cFileLocations::HelpDirectory()).filePath(QStringLiteral("HelpBubbles.txt"));
+    const int result = Run({
+        [&] {
+            QDir().mkpath(cFileLocations::HelpDirectory());
+            QFile::remove(bubbles);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_HELP_BUBBLES), bubbles));
+            auto* viewer = Window().findChild<cHelpViewer*>(QStringLiteral("HelpViewer"));
+            ASSERT_NE(viewer, nullptr);
+            viewer->ReloadHelpFile();
+            EXPECT_EQ(mLog.CountErrors("help file"), 0) << "every line of the shipped file reads";
+
+            auto shownTags = [&] {
+                QStringList tags;
+                // The layer the viewer puts them on is the window's.
+                for (cHelpBubble* bubble : Window().window()->findChildren<cHelpBubble*>())
+                    if (bubble->IsShown() && bubble->isVisible())
+                        tags << bubble->GetTag();
+                tags.sort();
+                return tags;
+            };
+            struct sCase
+            {
+                const char* mPicture;
+                std::function<void()> mShow;
+                QStringList mTags;
+            };
+            const sCase cases[] = {
+                {"screen-keys-home-help.png", [] { ShowHome(); },
+                 {"HomeScreen", "HomeScreen", "UnifiedScreen"}},
+                {"screen-keys-peq-help.png", [] { ShowPEQTab(); }, {"PEQ", "PEQ", "UnifiedScreen"}},
+            };
+            for (const sCase& c : cases) {
+                c.mShow();
+                Click("screenKeySettingsHelp");
+                EXPECT_TRUE(Lit("screenKeySettingsHelp")) << c.mPicture;
+                EXPECT_EQ(shownTags(), c.mTags) << c.mPicture;
+                Picture(QString::fromLatin1(c.mPicture));
+                Click("screenKeySettingsHelp");
+                EXPECT_FALSE(Lit("screenKeySettingsHelp")) << c.mPicture;
+                EXPECT_TRUE(shownTags().isEmpty()) << c.mPicture;
+            }
+            ShowHome();
+            QFile::remove(bubbles);
+            viewer->ReloadHelpFile();
             CloseMainWindow();
         },
     });
