@@ -7,6 +7,7 @@
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/NotificationPopupWidget.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
@@ -61,6 +62,16 @@ protected:
         QDir().mkpath(QStringLiteral(PICTURES_DIR));
         Window().window()->grab().save(QStringLiteral(PICTURES_DIR "/") + file);
     }
+    // The texts of the notification popups the window shows: a hidden one waits below the
+    // screen's bottom edge.
+    static QStringList ShownPopupTexts()
+    {
+        QStringList texts;
+        for (cNotificationPopupWidget* popup : Window().window()->findChildren<cNotificationPopupWidget*>())
+            if (popup->isVisible() && popup->geometry().bottom() < popup->parentWidget()->height())
+                texts << popup->TextDisplay()->GetText();
+        return texts;
+    }
     static void ShowPEQTab()
     {
         cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
@@ -92,21 +103,22 @@ TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
             const int before = VisibleIn<cColouredWidget>(Window());
             Click("screenKeySetup");
             EXPECT_TRUE(Lit("screenKeySetup"));
-            EXPECT_GE(VisibleIn<cColouredWidget>(Window()), before + 2) << "the East and south setup strips";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return VisibleIn<cColouredWidget>(Window()) >= before + 2; }, 2000))
+                << "the East and south setup strips";
             Picture("screen-keys-home-setup.png");
             Click("screenKeySetup");
             EXPECT_FALSE(Lit("screenKeySetup"));
-            EXPECT_EQ(VisibleIn<cColouredWidget>(Window()), before);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return VisibleIn<cColouredWidget>(Window()) == before; }, 2000));
 
             ShowPEQTab();
             auto* options = Window().findChild<cFormContextMenu*>(QStringLiteral("PEQOptionsSetup"));
             ASSERT_NE(options, nullptr);
             EXPECT_FALSE(options->GetSetupStrip()->isVisible());
             Click("screenKeySetup");
-            EXPECT_TRUE(options->GetSetupStrip()->isVisible());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return options->GetSetupStrip()->isVisible(); }, 2000));
             Picture("screen-keys-peq-setup.png");
             Click("screenKeySetup");
-            EXPECT_FALSE(options->GetSetupStrip()->isVisible());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !options->GetSetupStrip()->isVisible(); }, 2000));
             ShowHome();
         },
     });
@@ -114,16 +126,29 @@ TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
 }
 
 // The listen key stays on after a click: the PEQ tab frames what can be listened to, the graph
-// among them; a second click takes the frames away.
+// among them, and Home, which has nothing to listen to, says so; a second click ends it.
 TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
 {
+    const QString nothing = QStringLiteral("Nothing to listen to on this screen");
     const int result = Run({
         [&] {
+            ShowHome();
+            Click("screenKeyListen");
+            EXPECT_TRUE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPopupTexts().contains(nothing); }, 2000))
+                << ShownPopupTexts().join(", ").toStdString();
+            EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
+            Picture("screen-keys-home-listen.png");
+            Click("screenKeyListen");
+            EXPECT_FALSE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 3000));
+
             ShowPEQTab();
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
             Click("screenKeyListen");
             EXPECT_TRUE(Lit("screenKeyListen"));
             EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) > 0; }, 2000));
+            EXPECT_FALSE(ShownPopupTexts().contains(nothing));
             Picture("screen-keys-peq-listen.png");
             Click("screenKeyListen");
             EXPECT_FALSE(Lit("screenKeyListen"));
@@ -147,8 +172,9 @@ TEST_F(ScreenKeysPassTest, HelpShowsTheShippedBubblesOfHomeAndThePEQTab)
             ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_HELP_BUBBLES), bubbles));
             auto* viewer = Window().findChild<cHelpViewer*>(QStringLiteral("HelpViewer"));
             ASSERT_NE(viewer, nullptr);
+            const size_t reloaded = mLog.EntryCount();
             viewer->ReloadHelpFile();
-            EXPECT_EQ(mLog.CountErrors("help file"), 0) << "every line of the shipped file reads";
+            EXPECT_EQ(mLog.CountErrorsSince(reloaded, "help file"), 0) << "every line of the shipped file reads";
 
             auto shownTags = [&] {
                 QStringList tags;

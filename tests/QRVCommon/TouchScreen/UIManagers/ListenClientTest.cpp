@@ -4,6 +4,7 @@
 #include "StageBox/Core/MixEngine/MonitorManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/SurfaceClientsFixture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,31 @@ TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
     Switch(true);
     mListen->HighlightWidgetIsVisible();
     EXPECT_EQ(prompts(), 2);
+}
+
+// A switch-on that shows no frame, as on Home, says so; one that shows a frame gives the prompt
+// alone.
+TEST_F(ListenClientTest, ASwitchOnWithNoFrameShownSaysThereIsNothingToListenTo)
+{
+    const auto nothings = [this] {
+        int count = 0;
+        for (const sPopup& popup : mShown)
+            count += popup.mText == "Nothing to listen to on this screen" ? 1 : 0;
+        return count;
+    };
+    Switch(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nothings(), 1);
+    EXPECT_EQ(mShown.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+    Switch(false);
+    EXPECT_EQ(mHidden.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+
+    // A frame answers the switch-on before the queued check runs.
+    QObject::connect(mListen.get(), &tListen::ListenSwitchStatusChanged, mListen.get(),
+                     &tListen::HighlightWidgetIsVisible);
+    Switch(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nothings(), 1);
 }
 
 TEST_F(ListenClientTest, ShortOrUnknownMonitorSourcesAreRefused)
