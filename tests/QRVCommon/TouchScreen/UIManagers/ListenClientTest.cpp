@@ -49,6 +49,14 @@ protected:
     }
     void Switch(bool on) { Post(tListen::P_LISTEN_SWITCH, {UBYTE(on ? 1 : 0)}); }
     cMonitorManager::sListenPoint Listened() const { return mMonitor->GetListenPoint(0); }
+    // How many popups with that text were shown.
+    int ShownCount(const char* text) const
+    {
+        int count = 0;
+        for (const sPopup& popup : mShown)
+            count += popup.mText == QLatin1String(text) ? 1 : 0;
+        return count;
+    }
 
     std::unique_ptr<tListen> mListen;
     cMonitorManager* mMonitor = nullptr;
@@ -152,12 +160,7 @@ TEST_F(ListenClientTest, WithoutAPAFLBusASwitchOnIsIgnoredAndTheSourceHidden)
 
 TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
 {
-    const auto prompts = [this] {
-        int count = 0;
-        for (const sPopup& popup : mShown)
-            count += popup.mText == "Touch highlighted area to listen..." ? 1 : 0;
-        return count;
-    };
+    const auto prompts = [this] { return ShownCount("Touch highlighted area to listen..."); };
     mListen->HighlightWidgetIsVisible();
     EXPECT_EQ(prompts(), 0) << "not while the switch is off";
     Switch(true);
@@ -175,12 +178,7 @@ TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
 // alone.
 TEST_F(ListenClientTest, ASwitchOnWithNoFrameShownSaysThereIsNothingToListenTo)
 {
-    const auto nothings = [this] {
-        int count = 0;
-        for (const sPopup& popup : mShown)
-            count += popup.mText == "Nothing to listen to on this screen" ? 1 : 0;
-        return count;
-    };
+    const auto nothings = [this] { return ShownCount("Nothing to listen to on this screen"); };
     Switch(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(nothings(), 1);
