@@ -2,10 +2,10 @@
 """Writes the help folder the program ships beside it: the manual the "System" page's Help
 button opens ("OrvexVantorHelp.pdf"), the touch screen's help bubbles ("HelpBubbles.txt") and
 the help version ("Version.txt"). Until the written manual exists the PDF is a one-page notice
-that names the program; the bubble file starts empty and is filled on a console with help
-editing enabled. The build runs this into <build>/Resources/Help.
+that names the program; the bubbles are the project's own file, edited on a console with help
+editing enabled and checked in. The build runs this into <build>/Resources/Help.
 
-Usage: make-help-files.py OUTPUT_FOLDER VERSION"""
+Usage: make-help-files.py OUTPUT_FOLDER VERSION BUBBLES_FILE"""
 import os
 import sys
 
@@ -53,15 +53,16 @@ def write(path, data):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    folder, version = sys.argv[1], sys.argv[2]
+    folder, version, bubbles = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(folder, exist_ok=True)
     write(os.path.join(folder, "OrvexVantorHelp.pdf"),
           pdf([f"Orvex Vantor {version}", "Help manual",
                "The full manual is not part of this build.",
                "On the touch screen, the help key shows what each control does."]))
-    write(os.path.join(folder, "HelpBubbles.txt"), b"")
+    with open(bubbles, "rb") as f:
+        write(os.path.join(folder, "HelpBubbles.txt"), f.read())
     write(os.path.join(folder, "Version.txt"), f"{version}\n".encode())
 
 

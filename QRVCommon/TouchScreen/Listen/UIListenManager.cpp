@@ -305,6 +305,9 @@ void cUIListenManager::ListenSwitchStateChanged(bool on)
             mPromptShown = false;
     }
     Q_EMIT ListenSwitchStatusChanged(on);
+    // Queued behind the frames' own queued calls, which report any frame that shows.
+    if (on)
+        QMetaObject::invokeMethod(this, &cUIListenManager::TellWhenNothingIsFramed, Qt::QueuedConnection);
     if (!on) {
         if (cNotificationPopupProxy* proxy = Popups())
             Q_EMIT proxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
@@ -467,6 +470,19 @@ void cUIListenManager::HighlightWidgetIsVisible()
     }
     if (cNotificationPopupProxy* proxy = Popups())
         Q_EMIT proxy->ShowMessageSignal(tr("Touch highlighted area to listen..."),
+                                        cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, sNotificationLookAndFeel());
+}
+
+void cUIListenManager::TellWhenNothingIsFramed()
+{
+    {
+        std::lock_guard<std::mutex> lock(mStateMutex);
+        // The prompt stays free for a frame shown later, on another tab or menu.
+        if (mPromptShown || !mSwitchOn)
+            return;
+    }
+    if (cNotificationPopupProxy* proxy = Popups())
+        Q_EMIT proxy->ShowMessageSignal(tr("Nothing to listen to on this screen"),
                                         cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, sNotificationLookAndFeel());
 }
 

@@ -165,6 +165,9 @@ public Q_SLOTS:
     // A screen's notification popups are ready: the listened source's popup is shown again.
     void NotificationPopupManagerReady();
     void HighlightWidgetIsVisible();
+    // Once the frames have answered a switch-on: when none of them showed, the screen has
+    // nothing to listen to, and the person is told so instead of seeing nothing happen.
+    void TellWhenNothingIsFramed();
 
 private:
     // The rack's active monitor source of one PAFL bus.

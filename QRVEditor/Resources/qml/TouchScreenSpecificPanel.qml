@@ -4,6 +4,9 @@ import KVQml 1.0
 import "controls"
 
 // The keys beside the touch screen: libraries, setup, listen, and the settings view and help.
+// Setup, listen and help latch as the console's keys do: a click turns the mode on and the
+// next one off, and the screen can turn it off itself (a setup menu opened, the last help
+// bubble closed) through the key's two-way link.
 PanelFrame {
     id: panel
     title: "Screen"
@@ -11,8 +14,9 @@ PanelFrame {
     property bool vertical: false
 
     readonly property var keys: [
-        { text: "Lib", sw: "Libraries" }, { text: "Setup", sw: "Setup" }, { text: "Listen", sw: "Listen" },
-        { text: "View", sw: "SettingsView" }, { text: "Help", sw: "SettingsHelp" }
+        { text: "Lib", sw: "Libraries" }, { text: "Setup", sw: "Setup", latching: true },
+        { text: "Listen", sw: "Listen", latching: true }, { text: "View", sw: "SettingsView" },
+        { text: "Help", sw: "SettingsHelp", latching: true }
     ]
 
     Grid {
@@ -28,7 +32,7 @@ PanelFrame {
                 width: (grid.width - grid.spacing * (grid.columns - 1)) / grid.columns
                 height: Math.min(40 * panel.scaling, (grid.height - grid.spacing * (grid.rowCount - 1)) / grid.rowCount)
                 text: modelData.text
-                latching: false
+                latching: modelData.latching === true
                 driver: switchDriver
                 QtSignalSlotSwitchNonPollingDriver {
                     id: switchDriver

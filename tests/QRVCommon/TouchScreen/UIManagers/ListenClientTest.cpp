@@ -4,6 +4,7 @@
 #include "StageBox/Core/MixEngine/MonitorManager.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/SurfaceClientsFixture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,14 @@ protected:
     }
     void Switch(bool on) { Post(tListen::P_LISTEN_SWITCH, {UBYTE(on ? 1 : 0)}); }
     cMonitorManager::sListenPoint Listened() const { return mMonitor->GetListenPoint(0); }
+    // How many popups with that text were shown.
+    int ShownCount(const char* text) const
+    {
+        int count = 0;
+        for (const sPopup& popup : mShown)
+            count += popup.mText == QLatin1String(text) ? 1 : 0;
+        return count;
+    }
 
     std::unique_ptr<tListen> mListen;
     cMonitorManager* mMonitor = nullptr;
@@ -151,12 +160,7 @@ TEST_F(ListenClientTest, WithoutAPAFLBusASwitchOnIsIgnoredAndTheSourceHidden)
 
 TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
 {
-    const auto prompts = [this] {
-        int count = 0;
-        for (const sPopup& popup : mShown)
-            count += popup.mText == "Touch highlighted area to listen..." ? 1 : 0;
-        return count;
-    };
+    const auto prompts = [this] { return ShownCount("Touch highlighted area to listen..."); };
     mListen->HighlightWidgetIsVisible();
     EXPECT_EQ(prompts(), 0) << "not while the switch is off";
     Switch(true);
@@ -168,6 +172,26 @@ TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
     Switch(true);
     mListen->HighlightWidgetIsVisible();
     EXPECT_EQ(prompts(), 2);
+}
+
+// A switch-on that shows no frame, as on Home, says so; one that shows a frame gives the prompt
+// alone.
+TEST_F(ListenClientTest, ASwitchOnWithNoFrameShownSaysThereIsNothingToListenTo)
+{
+    const auto nothings = [this] { return ShownCount("Nothing to listen to on this screen"); };
+    Switch(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nothings(), 1);
+    EXPECT_EQ(mShown.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+    Switch(false);
+    EXPECT_EQ(mHidden.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+
+    // A frame answers the switch-on before the queued check runs.
+    QObject::connect(mListen.get(), &tListen::ListenSwitchStatusChanged, mListen.get(),
+                     &tListen::HighlightWidgetIsVisible);
+    Switch(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nothings(), 1);
 }
 
 TEST_F(ListenClientTest, ShortOrUnknownMonitorSourcesAreRefused)

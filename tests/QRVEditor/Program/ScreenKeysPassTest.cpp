@@ -1,0 +1,218 @@
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVQtGUIComponents/Help/HelpBubble.h"
+#include "QRVQtGUIComponents/Help/HelpViewer.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/NotificationPopupWidget.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/support/UI/LauncherPassTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The cases share one start: each leaves the keys it pressed off again.
+class ScreenKeysPassTest : public LauncherPassTest
+{
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+
+protected:
+    static QQuickItem* Key(const char* name)
+    {
+        QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
+        return root != nullptr ? FindItem(root, QString::fromLatin1(name)) : nullptr;
+    }
+    // A click as a person gives it: press, a moment, release inside the key.
+    static void Click(const char* name)
+    {
+        QQuickItem* key = Key(name);
+        ASSERT_NE(key, nullptr) << name;
+        QWidget* view = cApplication::Get()->GetMainQmlView();
+        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QTest::mousePress(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(100);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(300);
+    }
+    static bool Lit(const char* name) { return Key(name) != nullptr && Key(name)->property("lit").toBool(); }
+    static cUserInterfaceDialog& Window() { return *cApplication::Get()->GetUserInterfaceDialog(); }
+    template <class tWidget>
+    static int VisibleIn(QWidget& parent)
+    {
+        int count = 0;
+        for (tWidget* widget : parent.findChildren<tWidget*>())
+            count += widget->isVisible() ? 1 : 0;
+        return count;
+    }
+    static void Picture(const QString& file)
+    {
+        QDir().mkpath(QStringLiteral(PICTURES_DIR));
+        Window().window()->grab().save(QStringLiteral(PICTURES_DIR "/") + file);
+    }
+    // The texts of the notification popups the window shows: a hidden one waits below the
+    // screen's bottom edge.
+    static QStringList ShownPopupTexts()
+    {
+        QStringList texts;
+        for (cNotificationPopupWidget* popup : Window().window()->findChildren<cNotificationPopupWidget*>())
+            if (popup->isVisible() && popup->geometry().bottom() < popup->parentWidget()->height())
+                texts << popup->TextDisplay()->GetText();
+        return texts;
+    }
+    static void ShowPEQTab()
+    {
+        cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+        ASSERT_TRUE(QTest::qWaitFor([] { return Window().GetShownHolder(FORM_POSITION_CENTRE) != nullptr &&
+                                                Window().GetShownHolder(FORM_POSITION_CENTRE)->GetForm()->mHelpTag !=
+                                                    QStringLiteral("HomeScreen"); },
+                                    5000));
+        Window().ChangeProccessingTab(PROCESSING_STATE_PEQ);
+        QTest::qWait(300);
+    }
+    static void ShowHome()
+    {
+        Window().ShowHomeScreen();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Window().GetShownHolder(FORM_POSITION_CENTRE) != nullptr &&
+                                                Window().GetShownHolder(FORM_POSITION_CENTRE)->GetForm()->mHelpTag ==
+                                                    QStringLiteral("HomeScreen"); },
+                                    5000));
+    }
+};
+
+// The setup key holds its mode on after a click, as the console's does: Home shows the setup
+// strips of the East column and the south panel, the PEQ tab its "PEQ Options" strip; a second
+// click ends it.
+TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
+{
+    const int result = Run({
+        [&] {
+            ShowHome();
+            const int before = VisibleIn<cColouredWidget>(Window());
+            Click("screenKeySetup");
+            EXPECT_TRUE(Lit("screenKeySetup"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return VisibleIn<cColouredWidget>(Window()) >= before + 2; }, 2000))
+                << "the East and south setup strips";
+            Picture("screen-keys-home-setup.png");
+            Click("screenKeySetup");
+            EXPECT_FALSE(Lit("screenKeySetup"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return VisibleIn<cColouredWidget>(Window()) == before; }, 2000));
+
+            ShowPEQTab();
+            auto* options = Window().findChild<cFormContextMenu*>(QStringLiteral("PEQOptionsSetup"));
+            ASSERT_NE(options, nullptr);
+            EXPECT_FALSE(options->GetSetupStrip()->isVisible());
+            Click("screenKeySetup");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return options->GetSetupStrip()->isVisible(); }, 2000));
+            Picture("screen-keys-peq-setup.png");
+            Click("screenKeySetup");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !options->GetSetupStrip()->isVisible(); }, 2000));
+            ShowHome();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The listen key stays on after a click: the PEQ tab frames what can be listened to, the graph
+// among them, and Home, which has nothing to listen to, says so; a second click ends it.
+TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
+{
+    const QString nothing = QStringLiteral("Nothing to listen to on this screen");
+    const int result = Run({
+        [&] {
+            ShowHome();
+            Click("screenKeyListen");
+            EXPECT_TRUE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPopupTexts().contains(nothing); }, 2000))
+                << ShownPopupTexts().join(", ").toStdString();
+            EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
+            Picture("screen-keys-home-listen.png");
+            Click("screenKeyListen");
+            EXPECT_FALSE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 3000));
+
+            ShowPEQTab();
+            EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
+            Click("screenKeyListen");
+            EXPECT_TRUE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) > 0; }, 2000));
+            EXPECT_FALSE(ShownPopupTexts().contains(nothing));
+            Picture("screen-keys-peq-listen.png");
+            Click("screenKeyListen");
+            EXPECT_FALSE(Lit("screenKeyListen"));
+            EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) == 0; }, 2000));
+            ShowHome();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The help key shows the help the program ships for what the screen shows: Home's bubbles and
+// the PEQ tab's, with the one that says how help closes; a second press takes them away.
+TEST_F(ScreenKeysPassTest, HelpShowsTheShippedBubblesOfHomeAndThePEQTab)
+{
+    // The test's program folder has no help of its own: it gets the program's bubbles.
+    const QString bubbles = QDir(cFileLocations::HelpDirectory()).filePath(QStringLiteral("HelpBubbles.txt"));
+    const int result = Run({
+        [&] {
+            QDir().mkpath(cFileLocations::HelpDirectory());
+            QFile::remove(bubbles);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_HELP_BUBBLES), bubbles));
+            auto* viewer = Window().findChild<cHelpViewer*>(QStringLiteral("HelpViewer"));
+            ASSERT_NE(viewer, nullptr);
+            const size_t reloaded = mLog.EntryCount();
+            viewer->ReloadHelpFile();
+            EXPECT_EQ(mLog.CountErrorsSince(reloaded, "help file"), 0) << "every line of the shipped file reads";
+
+            auto shownTags = [&] {
+                QStringList tags;
+                // The layer the viewer puts them on is the window's.
+                for (cHelpBubble* bubble : Window().window()->findChildren<cHelpBubble*>())
+                    if (bubble->IsShown() && bubble->isVisible())
+                        tags << bubble->GetTag();
+                tags.sort();
+                return tags;
+            };
+            struct sCase
+            {
+                const char* mPicture;
+                std::function<void()> mShow;
+                QStringList mTags;
+            };
+            const sCase cases[] = {
+                {"screen-keys-home-help.png", [] { ShowHome(); },
+                 {"HomeScreen", "HomeScreen", "UnifiedScreen"}},
+                {"screen-keys-peq-help.png", [] { ShowPEQTab(); }, {"PEQ", "PEQ", "UnifiedScreen"}},
+            };
+            for (const sCase& c : cases) {
+                c.mShow();
+                Click("screenKeySettingsHelp");
+                EXPECT_TRUE(Lit("screenKeySettingsHelp")) << c.mPicture;
+                EXPECT_EQ(shownTags(), c.mTags) << c.mPicture;
+                Picture(QString::fromLatin1(c.mPicture));
+                Click("screenKeySettingsHelp");
+                EXPECT_FALSE(Lit("screenKeySettingsHelp")) << c.mPicture;
+                EXPECT_TRUE(shownTags().isEmpty()) << c.mPicture;
+            }
+            ShowHome();
+            QFile::remove(bubbles);
+            viewer->ReloadHelpFile();
+            CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
