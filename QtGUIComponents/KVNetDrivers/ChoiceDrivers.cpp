@@ -58,6 +58,9 @@ void WireListbox(cListboxWidget* listbox, const char* name, tDriver* driver)
 
 bool cChoicePosition::SelectByUser(int index)
 {
+    if (index < 0 && mUnknown.load())
+        return false;
+    mUnknown.store(false);
     const UBYTE stored = UBYTE(index);
     if (stored == mIndex.load())
         return false;
@@ -68,11 +71,13 @@ bool cChoicePosition::SelectByUser(int index)
 
 bool cChoicePosition::SelectFromNetwork(UBYTE state, int count)
 {
-    const UBYTE index = state < count ? state : UBYTE(count - 1);
-    const bool changed = index != mIndex.load();
-    if (changed)
-        mIndex.store(index);
-    mPosition.store(UWORD(mIndex.load() * kUnitsPerItem));
+    const bool unknown = count > 0 && state >= count;
+    const bool changed = state != mIndex.load() || unknown != mUnknown.load();
+    mIndex.store(state);
+    mUnknown.store(unknown);
+    // A rotary move from an unknown state starts at the last item.
+    const int shown = unknown ? count - 1 : state;
+    mPosition.store(UWORD(shown * kUnitsPerItem));
     return changed;
 }
 
@@ -88,8 +93,9 @@ bool cChoicePosition::Move(SWORD delta, int count)
     const int position = std::clamp(moved, 0, top);
     mPosition.store(UWORD(position));
     const UBYTE index = UBYTE(std::min(position / kUnitsPerItem, last));
-    if (index == mIndex.load())
+    if (index == mIndex.load() && !mUnknown.load())
         return false;
+    mUnknown.store(false);
     mIndex.store(index);
     return true;
 }
@@ -122,7 +128,7 @@ void cComboBoxSwitchDriverQObject::WriteSwitch(UBYTE state)
 {
     const int count = mComboBox != nullptr ? mComboBox->count() : 0;
     if (mChoice.SelectFromNetwork(state, count) && count > 0)
-        ShowIndex(mChoice.Index());
+        ShowIndex(mChoice.IsUnknown() ? -1 : int(mChoice.Index()));
 }
 
 void cComboBoxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
@@ -131,7 +137,7 @@ void cComboBoxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
         ShowIndex(mChoice.Index());
 }
 
-void cComboBoxSwitchDriverQObject::ShowIndex(UBYTE index)
+void cComboBoxSwitchDriverQObject::ShowIndex(int index)
 {
     if (QThread::currentThread() == mComboBox->thread())
         mComboBox->setCurrentIndex(index);
@@ -175,7 +181,11 @@ cListboxSwitchDriverQObject::~cListboxSwitchDriverQObject()
 void cListboxSwitchDriverQObject::WriteSwitch(UBYTE state)
 {
     const int count = mListbox != nullptr ? mListbox->Count() : 0;
-    if (mChoice.SelectFromNetwork(state, count) && count > 0)
+    if (!mChoice.SelectFromNetwork(state, count) || count == 0)
+        return;
+    if (mChoice.IsUnknown())
+        mListbox->ShowUnknownSelection();
+    else
         mListbox->SetSelectedIndex(mChoice.Index());
 }
 

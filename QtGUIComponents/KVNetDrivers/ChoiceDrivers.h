@@ -21,16 +21,21 @@ public:
     UWORD Position() const { return mPosition.load(); }
 
     // A selection made on screen (-1, no selection, is kept as 255); true when the index changed.
+    // While an unknown state is shown, no selection keeps it: only a person's pick replaces it.
     bool SelectByUser(int index);
-    // A state from the network, clamped to the last of `count` items; true when the index changed
-    // and the widget must show it.
+    // A state from the network; true when the index changed and the widget must show it. A state
+    // past the last of `count` items is kept as it came and shown as unknown (IsUnknown): the
+    // index reports it unchanged, so the list never sends back a value it cannot show.
     bool SelectFromNetwork(UBYTE state, int count);
     // A relative move in rotary steps; true when the index changed.
     bool Move(SWORD delta, int count);
 
+    bool IsUnknown() const { return mUnknown.load(); }
+
 private:
     std::atomic<UBYTE> mIndex{0};
     std::atomic<UWORD> mPosition{0};
+    std::atomic<bool> mUnknown{false};
 };
 
 // A combo box whose selected index is a switch state.
@@ -54,7 +59,7 @@ public Q_SLOTS:
 
 private:
     // The combo box belongs to the GUI thread: a change from the network reaches it queued.
-    void ShowIndex(UBYTE index);
+    void ShowIndex(int index);
 
     cComboBoxWidget* mComboBox;
     cExternalControllerManagerBase* mManager;
