@@ -8,6 +8,7 @@
 #include "TouchScreen/Forms/Processing/ChannelDelayForm.h"
 #include "TouchScreen/Forms/Processing/MixDelayForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/TouchScreen/Forms/Processing/ProcessingWindowSteps.h"
 #include "tests/support/UI/OfflineMixerShellSuiteTest.h"
 
 #include <QTest>
@@ -27,29 +28,17 @@ protected:
         SettleShell();
     }
 
-    // Selected on the surface, as its select key does; a unified screen on the processing key's
-    // state shows the channel's processing screen at once.
     cProcessingForm* OpenOn(eChannelStripType type, UBYTE number)
     {
-        {
-            cMessagesPollLocker lock;
-            cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
-            manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(type, number));
-        }
+        ProcessingWindowSteps::SelectOnSurface(System().Surface(), type, number);
         SettleShell();
         EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(type, number));
         return ShownForm<cProcessingForm>();
     }
     template <class tForm>
-    tForm* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessingForm::eFormSlot slot)
+    static tForm* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessingForm::eFormSlot slot)
     {
-        cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(kind));
-        EXPECT_NE(tab, nullptr);
-        if (tab == nullptr)
-            return nullptr;
-        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
-        SettleShell();
-        return dynamic_cast<tForm*>(form->GetBlockForm(slot));
+        return ProcessingWindowSteps::TouchTab<tForm>(form, kind, slot, [] { SettleShell(); });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/TouchScreen/Forms/RoutingScreen/RoutingWindowSteps.h"
 #include "tests/support/UI/OfflineMixerShellSuiteTest.h"
 
 #include <QQuickItem>
@@ -19,28 +20,13 @@ namespace {
 // The routing screen of the window on the suite's switched mixer (cOfflineMixerShellSuiteTest),
 // whose main mix mode 3 adds a mono main, "Main 3", to left and right. Every case leaves input 1
 // selected and its sends as found.
-class RoutingOnASwitchedMixerTest : public cOfflineMixerShellSuiteTest
+class RoutingOnASwitchedMixerTest : public cRoutingWindowSteps<cOfflineMixerShellSuiteTest>
 {
 protected:
     ~RoutingOnASwitchedMixerTest() override
     {
         Select(Channel(CST_INPUT, 0));
         SettleAll();
-    }
-    static void SettleAll()
-    {
-        for (int round = 0; round < 3; ++round) {
-            SettleShell();
-            QTest::qWait(5);
-        }
-    }
-    cRoutingForm* OpenRouting(cChannel* channel)
-    {
-        Select(channel);
-        SettleAll();
-        PressScreenKey(TFT_STATE_ROUTING);
-        SettleAll();
-        return ShownForm<cRoutingForm>();
     }
     // Every send row of the destinations' groups the view gives the QML.
     static std::vector<cRoutingSendData*> SendRows(cRoutingQuickWidget* view)
