@@ -58,7 +58,7 @@ void WireListbox(cListboxWidget* listbox, const char* name, tDriver* driver)
 
 bool cChoicePosition::SelectByUser(int index)
 {
-    if (index < 0 && mUnknown.load())
+    if (mUnknown.load() && index == mShownForUnknown.load())
         return false;
     mUnknown.store(false);
     const UBYTE stored = UBYTE(index);
@@ -69,10 +69,11 @@ bool cChoicePosition::SelectByUser(int index)
     return true;
 }
 
-bool cChoicePosition::SelectFromNetwork(UBYTE state, int count)
+bool cChoicePosition::SelectFromNetwork(UBYTE state, int count, bool showUnknown)
 {
     const bool unknown = count > 0 && state >= count;
     const bool changed = state != mIndex.load() || unknown != mUnknown.load();
+    mShownForUnknown.store(showUnknown ? -1 : count - 1);
     mIndex.store(state);
     mUnknown.store(unknown);
     // A rotary move from an unknown state starts at the last item.
@@ -127,8 +128,8 @@ cComboBoxSwitchDriverQObject::~cComboBoxSwitchDriverQObject()
 void cComboBoxSwitchDriverQObject::WriteSwitch(UBYTE state)
 {
     const int count = mComboBox != nullptr ? mComboBox->count() : 0;
-    if (mChoice.SelectFromNetwork(state, count) && count > 0)
-        ShowIndex(mChoice.IsUnknown() ? -1 : int(mChoice.Index()));
+    if (mChoice.SelectFromNetwork(state, count, mShowsUnknown) && count > 0)
+        ShowIndex(mChoice.ShownIndex());
 }
 
 void cComboBoxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
@@ -181,12 +182,12 @@ cListboxSwitchDriverQObject::~cListboxSwitchDriverQObject()
 void cListboxSwitchDriverQObject::WriteSwitch(UBYTE state)
 {
     const int count = mListbox != nullptr ? mListbox->Count() : 0;
-    if (!mChoice.SelectFromNetwork(state, count) || count == 0)
+    if (!mChoice.SelectFromNetwork(state, count, mShowsUnknown) || count == 0)
         return;
-    if (mChoice.IsUnknown())
+    if (mChoice.ShownIndex() < 0)
         mListbox->ShowUnknownSelection();
     else
-        mListbox->SetSelectedIndex(mChoice.Index());
+        mListbox->SetSelectedIndex(mChoice.ShownIndex());
 }
 
 void cListboxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)

@@ -54,12 +54,24 @@ TEST(ChoicePositionTest, RotaryStepsMoveByAShareOfAnItemAndStopAtTheEnds)
     }
 }
 
-TEST(ChoicePositionTest, StatesPastTheListAreKeptUnknownAndNoSelectionIs255)
+TEST(ChoicePositionTest, StatesPastTheListAreKeptAsTheyCameAndNoSelectionIs255)
 {
+    // Shown on the last item, as the list clamps: that item's selection is no pick.
+    cChoicePosition clamped;
+    EXPECT_TRUE(clamped.SelectFromNetwork(9, 4));
+    EXPECT_TRUE(clamped.IsUnknown());
+    EXPECT_EQ(clamped.ShownIndex(), 3);
+    EXPECT_EQ(clamped.Index(), 9) << "reported as it came, so nothing is sent";
+    EXPECT_FALSE(clamped.SelectByUser(3));
+    EXPECT_EQ(clamped.Index(), 9);
+    EXPECT_TRUE(clamped.SelectByUser(1));
+    EXPECT_EQ(clamped.Index(), 1);
+
+    // Shown as unknown: no selection is no pick.
     cChoicePosition choice;
-    EXPECT_TRUE(choice.SelectFromNetwork(9, 4));
-    EXPECT_TRUE(choice.IsUnknown());
-    EXPECT_EQ(choice.Index(), 9) << "reported as it came, so nothing is sent";
+    EXPECT_TRUE(choice.SelectFromNetwork(9, 4, true));
+    EXPECT_EQ(choice.ShownIndex(), -1);
+    EXPECT_EQ(choice.Index(), 9);
     EXPECT_EQ(choice.Position(), 3 * 256);
     EXPECT_FALSE(choice.SelectByUser(-1)) << "no selection is no pick";
     EXPECT_EQ(choice.Index(), 9);
@@ -123,6 +135,7 @@ TEST_F(ListboxDriversTest, AStateBeyondTheListIsShownUnknownAndNeverSentBack)
     cListboxControlDriverWrapper wrapper(mList, "Un Test Option List", nullptr,
                                          cListboxControlDriverWrapper::SWITCH_BACKED);
     EXPECT_EQ(mList->objectName(), "Un Test Option List");
+    auto* driver = static_cast<cListboxSwitchDriverQObject*>(wrapper.SwitchDriver());
     std::unique_ptr<cRecordingNetObject> rack;
     {
         cMessagesPollLocker lock;
@@ -136,15 +149,20 @@ TEST_F(ListboxDriversTest, AStateBeyondTheListIsShownUnknownAndNeverSentBack)
     mSystem.WaitTicks();
     rack->ClearReceived();
 
-    // A type this list does not know, from the rack.
-    rack->SetParameter(0, UWORD(6 << 8));
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == -1; }));
-    EXPECT_EQ(mList->GetSelectedItemDescription(), "Unknown");
-    mSystem.WaitTicks(3);
-    QCoreApplication::processEvents();
-    mSystem.WaitTicks(2);
-    EXPECT_TRUE(rack->ReceivedWithMethod(0x1000).empty()) << "the rack's value is never written back";
-    EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), 6);
+    // A type this list does not know, from the rack: shown on the last item as the list clamps,
+    // or as unknown, and in neither case written back.
+    for (const bool showsUnknown : {false, true}) {
+        SCOPED_TRACE(showsUnknown);
+        driver->SetShowsUnknownStates(showsUnknown);
+        rack->SetParameter(0, UWORD((showsUnknown ? 6 : 5) << 8));
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == (showsUnknown ? -1 : 3); }));
+        EXPECT_EQ(mList->GetSelectedItemDescription() == "Unknown", showsUnknown);
+        mSystem.WaitTicks(3);
+        QCoreApplication::processEvents();
+        mSystem.WaitTicks(2);
+        EXPECT_TRUE(rack->ReceivedWithMethod(0x1000).empty()) << "the rack's value is never written back";
+        EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), showsUnknown ? 6 : 5);
+    }
 
     // The person's pick goes out.
     mList->SetIndex(1, false);
@@ -152,7 +170,7 @@ TEST_F(ListboxDriversTest, AStateBeyondTheListIsShownUnknownAndNeverSentBack)
     EXPECT_NE(mList->GetSelectedItemDescription(), "Unknown");
 
     mList->SetNoSelectedItem();
-    static_cast<cListboxSwitchDriverQObject*>(wrapper.SwitchDriver())->ListSelectionIndexChanged();
+    driver->ListSelectionIndexChanged();
     EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), 255);
     cMessagesPollLocker lock;
     rack.reset();
@@ -261,9 +279,9 @@ TEST(ComboBoxDriverTest, AStateFromTheNetworkIsStoredAtOnceAndShownOnTheGuiThrea
     EXPECT_EQ(driver->ReadSwitch(), 1) << "a choice on screen is stored for the next tick";
     EXPECT_EQ(driver->Position(), 256);
 
-    // A state past the list shows none and stays as it came.
+    // A state past the list shows the last item and stays as it came.
     PostToNamedObject("Un Test Filter Type", 0x1000, {7});
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return combo.currentIndex() == -1; }));
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return combo.currentIndex() == 3; }));
     EXPECT_EQ(driver->ReadSwitch(), 7);
     cMessagesPollLocker lock;
     delete driver;
