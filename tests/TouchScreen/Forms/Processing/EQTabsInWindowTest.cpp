@@ -37,7 +37,7 @@ constexpr UWORD kSelectorGEQBand = 0x106E;
 // The EQ and filter tabs as the screen's user reaches them: the window the program builds, the
 // processing screen key, a touch on the tab. The window is the suite's; every case leaves no
 // channel selected.
-class EQTabsInWindowTest : public cOfflineShellSuiteTest
+class EQTabsInWindowTest : public cProcessingWindowSteps<cOfflineShellSuiteTest>
 {
 protected:
     static void SetUpTestSuite()
@@ -51,18 +51,6 @@ protected:
         SettleShell();
     }
 
-    cProcessingForm* OpenOn(eChannelStripType type, UBYTE number)
-    {
-        ProcessingWindowSteps::SelectOnSurface(System().Surface(), type, number);
-        SettleShell();
-        EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(type, number));
-        return ShownForm<cProcessingForm>();
-    }
-    template <class tForm>
-    static tForm* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessingForm::eFormSlot slot)
-    {
-        return ProcessingWindowSteps::TouchTab<tForm>(form, kind, slot, [] { SettleShell(); });
-    }
     // A value set on the rack's selector of this surface, as an edit on the rack makes it.
     void RackSets(UWORD parameter, UWORD value)
     {

@@ -19,7 +19,7 @@ namespace {
 
 // The window on the suite's switched mixer (cOfflineMixerShellSuiteTest). Every case leaves no
 // channel selected.
-class MixerConfigurationsInWindowTest : public cOfflineMixerShellSuiteTest
+class MixerConfigurationsInWindowTest : public cProcessingWindowSteps<cOfflineMixerShellSuiteTest>
 {
 protected:
     ~MixerConfigurationsInWindowTest() override
@@ -28,18 +28,6 @@ protected:
         SettleShell();
     }
 
-    cProcessingForm* OpenOn(eChannelStripType type, UBYTE number)
-    {
-        ProcessingWindowSteps::SelectOnSurface(System().Surface(), type, number);
-        SettleShell();
-        EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(type, number));
-        return ShownForm<cProcessingForm>();
-    }
-    template <class tForm>
-    static tForm* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessingForm::eFormSlot slot)
-    {
-        return ProcessingWindowSteps::TouchTab<tForm>(form, kind, slot, [] { SettleShell(); });
-    }
 };
 
 // A stereo aux's processing screen has the mix delay tab, on its aux page, for that aux; the

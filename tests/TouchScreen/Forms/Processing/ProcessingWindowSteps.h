@@ -42,3 +42,24 @@ tForm* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessi
 }
 
 } // namespace ProcessingWindowSteps
+
+// The same steps for a window suite of either kind (tSuite: cOfflineShellSuiteTest or one derived
+// from it).
+template <class tSuite>
+class cProcessingWindowSteps : public tSuite
+{
+protected:
+    // The channel selected on the surface: the processing screen the window shows for it.
+    static cProcessingForm* OpenOn(eChannelStripType type, UBYTE number)
+    {
+        ProcessingWindowSteps::SelectOnSurface(tSuite::System().Surface(), type, number);
+        tSuite::SettleShell();
+        EXPECT_EQ(tSuite::Holder().GetCurrentlySelectedChannel(), tSuite::Channel(type, number));
+        return tSuite::template ShownForm<cProcessingForm>();
+    }
+    template <class tForm>
+    static tForm* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessingForm::eFormSlot slot)
+    {
+        return ProcessingWindowSteps::TouchTab<tForm>(form, kind, slot, [] { tSuite::SettleShell(); });
+    }
+};
