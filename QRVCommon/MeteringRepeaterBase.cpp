@@ -260,8 +260,13 @@ void cMeteringRepeaterBase::FollowLinkChange(const cKVNetMessage& message)
 
 void cMeteringRepeaterBase::RefreshLinkedParameters()
 {
-    for (UWORD index = 0; index < mLinked.size(); ++index)
-        mLinked[index] = GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)) > 0;
+    // Called when links go (an object deleted, a connection ended), never when one is made, so
+    // only a linked parameter can change: a teardown that deletes thousands of linked objects
+    // then costs one pass over the few linked meters each, not over every meter.
+    for (UWORD index = 0; index < mLinked.size(); ++index) {
+        if (mLinked[index])
+            mLinked[index] = GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)) > 0;
+    }
 }
 
 void cMeteringRepeaterBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

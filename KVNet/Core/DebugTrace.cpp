@@ -3,7 +3,6 @@
 #include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/TraceRateLimiter.h"
 
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -43,18 +42,15 @@ void ReportToLogger(eTraceLogLevel level, const char* text)
     }
 }
 
-int64_t SteadyNowMs()
+// Logged in the form of the site's own error lines, so it reads as theirs. The outside input's
+// count covers every site it reached and names the last.
+void ReportSuppressed(cEventLogger& logger, const char* file, int line, ULONG count, bool outsideInput)
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Logged in the form of the site's own error lines, so it reads as theirs.
-void ReportSuppressed(cEventLogger& logger, const char* file, int line, ULONG count)
-{
-    char logged[4096 + 64];
-    std::snprintf(logged, sizeof(logged), "ERROR: %lu similar traces suppressed\t(%s:%d)", static_cast<unsigned long>(count),
-                  file, line);
+    char logged[4096 + 96];
+    std::snprintf(logged, sizeof(logged),
+                  outsideInput ? "ERROR: %lu refusals of outside input suppressed, the last\t(%s:%d)"
+                               : "ERROR: %lu similar traces suppressed\t(%s:%d)",
+                  static_cast<unsigned long>(count), file != nullptr ? file : "", line);
     logger.EventLoggerReportErrorEvent(logged);
 }
 
@@ -86,12 +82,15 @@ void DebugErrTrace(const char* file, int line, const char*, const char* format, 
     KV_FORMAT_TRACE_TEXT(text);
     WriteTraceLine("ERROR: ", text, file, line);
     // Standard output keeps every line; the event log, kept on disk in files of bounded size,
-    // takes a few a second from each call site, so one flood cannot rotate its history away.
+    // takes a few a second from each call site and a bounded few an hour of outside input, so no
+    // flood can rotate its history away.
+    cTraceRateLimiter& limiter = ErrorTraceRateLimiter();
+    const bool outsideInput = cOutsideInputTraceScope::IsActive();
     ULONG suppressedBefore = 0;
-    const bool admitted = ErrorTraceRateLimiter().Admit(file, line, SteadyNowMs(), suppressedBefore);
+    const bool admitted = limiter.Admit(file, line, outsideInput, limiter.Now(), suppressedBefore);
     if (suppressedBefore > 0) {
         if (cEventLogger* logger = cEventLogger::Instance())
-            ReportSuppressed(*logger, file, line, suppressedBefore);
+            ReportSuppressed(*logger, file, line, suppressedBefore, outsideInput);
     }
     if (!admitted)
         return;
@@ -117,15 +116,15 @@ void DebugHistoryTrace(const char* file, int line, const char*, const char* form
 
 namespace {
 
-void ReportSuppressedUpTo(cEventLogger& logger, int64_t nowMs)
+void ReportSuppressedUpTo(cEventLogger& logger, int64_t nowMs, bool evenWithoutStore)
 {
     cTraceRateLimiter::sSuppressedSite sites[32];
     constexpr int kCapacity = int(sizeof(sites) / sizeof(sites[0]));
     int count = 0;
     do {
-        count = ErrorTraceRateLimiter().TakeEndedSuppressions(nowMs, sites, kCapacity);
+        count = ErrorTraceRateLimiter().TakeEndedSuppressions(nowMs, sites, kCapacity, evenWithoutStore);
         for (int site = 0; site < count; ++site)
-            ReportSuppressed(logger, sites[site].mFile, sites[site].mLine, sites[site].mCount);
+            ReportSuppressed(logger, sites[site].mFile, sites[site].mLine, sites[site].mCount, sites[site].mOutsideInput);
     } while (count == kCapacity);
 }
 
@@ -133,10 +132,12 @@ void ReportSuppressedUpTo(cEventLogger& logger, int64_t nowMs)
 
 void ReportSuppressedErrorTraces(cEventLogger& logger)
 {
-    ReportSuppressedUpTo(logger, SteadyNowMs());
+    ReportSuppressedUpTo(logger, ErrorTraceRateLimiter().Now(), false);
 }
 
 void ReportAllSuppressedErrorTraces(cEventLogger& logger)
 {
-    ReportSuppressedUpTo(logger, SteadyNowMs() + cTraceRateLimiter::kWindowMs);
+    // Past the longest window, so every one has ended.
+    constexpr int64_t kLongestWindowMs = cTraceRateLimiter::kWindowLengthsMs[cTraceRateLimiter::kBurstLevels - 1];
+    ReportSuppressedUpTo(logger, ErrorTraceRateLimiter().Now() + kLongestWindowMs, true);
 }

@@ -10,6 +10,7 @@
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/StringUtilities.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/TraceRateLimiter.h"
 #include "KVNet/Core/SystemBuilder.h"
 
 #include <algorithm>
@@ -354,6 +355,8 @@ void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 
 void cRegistryRouter::Deliver(cKVNetMessage& message)
 {
+    // What a message from a connection makes its receiver refuse is a peer's doing.
+    const cOutsideInputTraceScope outsideInput(message.mConnectionId != LOCAL_CONNECTION_ID);
     if (message.mDestination == 0) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {

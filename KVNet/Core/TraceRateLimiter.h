@@ -6,13 +6,20 @@
 #include <cstdint>
 #include <mutex>
 
-// Keeps one call site's flood of traces from filling the event log. Each site (a source file and
-// line, as the trace functions get them) may log a few lines a second; beyond that its traces are
-// counted instead, and the site stays quiet for as long as it goes on tracing above its allowance,
-// second after second. Whoever logs says every second how many traces of a site were kept out
-// ("N similar traces suppressed"), so the log still tells the burst's size.
+// Keeps floods of traces from filling the event log, whose files are few and of bounded size.
 //
-// Sites live in a fixed table, so deciding never allocates; a site whose last second is long past
+// Each call site (a source file and line, as the trace functions get them) may log a few lines a
+// second; beyond that its traces are counted instead, and the site stays quiet for as long as it
+// goes on tracing above its allowance. Whoever logs says, once a site's window has ended, how
+// many of its traces were kept out ("N similar traces suppressed"). While a burst lasts that
+// window grows, 1 s, then 10 s, then 60 s, so a flood that lasts costs a line a minute.
+//
+// Refusals of outside input (traces made inside a cOutsideInputTraceScope) share one budget of
+// their own instead, with a store of lines that refills slowly and pays for their counts too: a
+// peer or a file can reach any number of sites for any time and still cost at most the store
+// and one line per refill an hour.
+//
+// Sites live in a fixed table, so deciding never allocates; a site whose last window is long past
 // gives its place up. A site that finds no place in a full neighbourhood is never limited.
 // Thread-safe: one short mutex guards the table.
 class cTraceRateLimiter
@@ -20,29 +27,46 @@ class cTraceRateLimiter
 public:
     static constexpr int kDefaultLinesPerSecond = 5;
     static constexpr int64_t kWindowMs = 1000;
+    // The windows a burst goes through, shortest first; it stays at the last.
+    static constexpr int kBurstLevels = 3;
+    static constexpr int64_t kWindowLengthsMs[kBurstLevels] = {1000, 10000, 60000};
+    // The outside input's store of lines: full at the start, one more every refill interval.
+    static constexpr int kOutsideInputLines = 20;
+    static constexpr int64_t kOutsideInputRefillMs = 120000;
 
-    // A site whose window has ended with traces kept out and not yet said.
+    using tClock = int64_t (*)();
+
+    // A budget whose window has ended with traces kept out and not yet said. The shared budget
+    // of outside input names the last site it kept out and says so in mOutsideInput.
     struct sSuppressedSite
     {
         const char* mFile;
         int mLine;
         ULONG mCount;
+        bool mOutsideInput;
     };
 
     // Whether this trace of the site, at nowMs (any steady clock), goes to the log. When the
-    // site's previous window ended with traces kept out that nobody has said yet, their count
-    // comes back in suppressedBefore (else 0), to be logged before this trace.
-    bool Admit(const char* file, int line, int64_t nowMs, ULONG& suppressedBefore);
+    // budget's previous window ended with traces kept out that nobody has said yet, their count
+    // comes back in suppressedBefore (else 0), to be logged before this trace; outsideInput says
+    // which budget it came from.
+    bool Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore);
 
-    // Fills at most capacity sites whose window ended before nowMs with traces kept out, and
-    // counts them as said; answers how many were filled. Call again while it fills them all.
-    int TakeEndedSuppressions(int64_t nowMs, sSuppressedSite* sites, int capacity);
+    // Fills at most capacity budgets whose window ended before nowMs with traces kept out, and
+    // counts them as said; answers how many were filled. Call again while it fills them all. The
+    // outside input's count waits for a line of its store, unless evenWithoutStore (the last one).
+    int TakeEndedSuppressions(int64_t nowMs, sSuppressedSite* sites, int capacity, bool evenWithoutStore = false);
 
-    // Lines each site may log per second; 0 turns limiting off (every trace is logged).
+    // Lines each site, and the outside input, may log per second; 0 turns limiting off.
     void SetLinesPerSecond(int lines) { mLinesPerSecond.store(lines < 0 ? 0 : lines, std::memory_order_relaxed); }
     int LinesPerSecond() const { return mLinesPerSecond.load(std::memory_order_relaxed); }
 
-    // Forgets every site.
+    // The clock the trace functions ask; a steady clock in milliseconds unless a test sets one
+    // (null gives the steady clock back).
+    void SetClock(tClock clock) { mClock.store(clock, std::memory_order_relaxed); }
+    int64_t Now() const;
+
+    // Forgets every site and fills the outside input's store again.
     void Reset();
 
 private:
@@ -50,25 +74,69 @@ private:
     // How far from its hashed place a site may sit.
     static constexpr int kProbes = 16;
 
+    // One allowance's window.
+    struct sBudget
+    {
+        int64_t mWindowStart = 0;
+        int mLevel = 0;
+        // Traces in the current window, logged or not.
+        int mCount = 0;
+        // Kept out in the current or ended window and not yet said.
+        ULONG mSuppressed = 0;
+        // Kept out in the current window because a store ran dry.
+        bool mStoreDry = false;
+        // The budget went above its allowance in its previous window: this one logs nothing.
+        bool mInBurst = false;
+
+        int64_t WindowLengthMs() const { return kWindowLengthsMs[mLevel]; }
+        bool WindowEnded(int64_t nowMs) const { return nowMs - mWindowStart >= WindowLengthMs(); }
+        // Starts a new window when the current one has ended; answers the count not yet said.
+        ULONG Roll(int64_t nowMs, int allowance);
+    };
+
     struct sSite
     {
         const char* mFile = nullptr;
         int mLine = 0;
-        int64_t mWindowStart = 0;
-        // Traces of the site in its current window, logged or not.
-        int mCount = 0;
-        // Kept out in the current or ended window and not yet said.
-        ULONG mSuppressed = 0;
-        // The site went above its allowance in its previous window: this one logs nothing.
-        bool mInBurst = false;
+        sBudget mBudget;
     };
 
     sSite* FindSite(const char* file, int line, int64_t nowMs);
+    bool AdmitOutsideInput(const char* file, int line, int allowance, int64_t nowMs, ULONG& suppressedBefore);
+    void RefillOutsideInputStore(int64_t nowMs);
+    // The outside input's count of ended windows, when a line of the store can say it.
+    ULONG TakeOutsideInputUnsaid(bool evenWithoutStore);
 
     std::atomic<int> mLinesPerSecond{kDefaultLinesPerSecond};
+    std::atomic<tClock> mClock{nullptr};
     std::mutex mMutex;
     sSite mSites[kSites];
+    // The outside input's shared budget, its store and the last site it kept out.
+    sBudget mOutsideInput;
+    int mOutsideInputStore = kOutsideInputLines;
+    int64_t mOutsideInputRefilledAt = 0;
+    bool mOutsideInputStarted = false;
+    // Kept out in ended windows and waiting for the store.
+    ULONG mOutsideInputUnsaid = 0;
+    const char* mOutsideInputLastFile = nullptr;
+    int mOutsideInputLastLine = 0;
 };
 
 // The limiter the error traces go through on their way to the event log.
 cTraceRateLimiter& ErrorTraceRateLimiter();
+
+// While one lives on a thread, that thread's error traces are refusals of outside input: the
+// handling of a message that came from a connection, the parsing of a peer's frames.
+class cOutsideInputTraceScope
+{
+public:
+    explicit cOutsideInputTraceScope(bool active = true);
+    ~cOutsideInputTraceScope();
+    cOutsideInputTraceScope(const cOutsideInputTraceScope&) = delete;
+    cOutsideInputTraceScope& operator=(const cOutsideInputTraceScope&) = delete;
+
+    static bool IsActive();
+
+private:
+    bool mActive;
+};

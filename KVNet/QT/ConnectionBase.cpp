@@ -1,6 +1,7 @@
 #include "KVNet/QT/ConnectionBase.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/TraceRateLimiter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,6 +54,7 @@ void cConnectionBase::ResetReceiver()
 
 void cConnectionBase::MessageReceived(const UBYTE* data, ULONG length)
 {
+    const cOutsideInputTraceScope outsideInput;
     ULONG index = 0;
     while (index < length) {
         if (mReceivingMessageType == kBetweenFrames) {
@@ -76,6 +78,7 @@ void cConnectionBase::MessageReceived(const UBYTE* data, ULONG length)
 
 void cConnectionBase::DatagramReceived(const UBYTE* data, ULONG length)
 {
+    const cOutsideInputTraceScope outsideInput;
     MessageReceived(data, length);
     if (IsInsideFrame()) {
         DebugErrTrace(TRACE_HERE, "ERROR - Truncated KVNet datagram dropped, mConnectionId = %d", int(mConnectionId));
@@ -85,6 +88,7 @@ void cConnectionBase::DatagramReceived(const UBYTE* data, ULONG length)
 
 void cConnectionBase::EndOfStream()
 {
+    const cOutsideInputTraceScope outsideInput;
     if (IsInsideFrame()) {
         DebugErrTrace(TRACE_HERE, "ERROR - Connection ended inside a frame, mConnectionId = %d", int(mConnectionId));
         ResetReceiver();

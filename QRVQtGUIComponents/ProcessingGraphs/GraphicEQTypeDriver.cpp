@@ -21,13 +21,10 @@ const sGEQSkins kSkins[kTypes] = {
     {"BAD_SCIENCE_FADER", "BAD_SCIENCE_EDITOR_FADER", "BAD_SCIENCE_OVERVIEW_FADER"},
 };
 
+// A type past the table, already traced when it arrived, takes the first type's skins.
 const sGEQSkins& SkinsOf(eGEQType type)
 {
-    if (int(type) >= kTypes) {
-        DebugErrTrace(TRACE_HERE, "UnhandledGEQType %u", unsigned(type));
-        return kSkins[0];
-    }
-    return kSkins[type];
+    return int(type) < kTypes ? kSkins[type] : kSkins[0];
 }
 
 } // namespace
@@ -38,8 +35,12 @@ void cGraphicEQTypeDriver::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (CheckParameterPayloadLength(*this, message, 1))
-        NewGEQType(eGEQType(message.GetDataBufferUBYTE(0)));
+    if (!CheckParameterPayloadLength(*this, message, 1))
+        return;
+    const UBYTE type = message.GetDataBufferUBYTE(0);
+    if (type >= kTypes)
+        DebugErrTrace(TRACE_HERE, "UnhandledGEQType %u", unsigned(type));
+    NewGEQType(eGEQType(type));
 }
 
 QString cGraphicEQTypeDriver::GetFaderStyleFromGEQType(eGEQType type)

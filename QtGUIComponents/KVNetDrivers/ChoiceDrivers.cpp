@@ -58,6 +58,9 @@ void WireListbox(cListboxWidget* listbox, const char* name, tDriver* driver)
 
 bool cChoicePosition::SelectByUser(int index)
 {
+    if (mUnknown.load() && index == mShownForUnknown.load())
+        return false;
+    mUnknown.store(false);
     const UBYTE stored = UBYTE(index);
     if (stored == mIndex.load())
         return false;
@@ -66,13 +69,16 @@ bool cChoicePosition::SelectByUser(int index)
     return true;
 }
 
-bool cChoicePosition::SelectFromNetwork(UBYTE state, int count)
+bool cChoicePosition::SelectFromNetwork(UBYTE state, int count, bool showUnknown)
 {
-    const UBYTE index = state < count ? state : UBYTE(count - 1);
-    const bool changed = index != mIndex.load();
-    if (changed)
-        mIndex.store(index);
-    mPosition.store(UWORD(mIndex.load() * kUnitsPerItem));
+    const bool unknown = count > 0 && state >= count;
+    const bool changed = state != mIndex.load() || unknown != mUnknown.load();
+    mShownForUnknown.store(showUnknown ? -1 : count - 1);
+    mIndex.store(state);
+    mUnknown.store(unknown);
+    // A rotary move from an unknown state starts at the last item.
+    const int shown = unknown ? count - 1 : state;
+    mPosition.store(UWORD(shown * kUnitsPerItem));
     return changed;
 }
 
@@ -88,8 +94,9 @@ bool cChoicePosition::Move(SWORD delta, int count)
     const int position = std::clamp(moved, 0, top);
     mPosition.store(UWORD(position));
     const UBYTE index = UBYTE(std::min(position / kUnitsPerItem, last));
-    if (index == mIndex.load())
+    if (index == mIndex.load() && !mUnknown.load())
         return false;
+    mUnknown.store(false);
     mIndex.store(index);
     return true;
 }
@@ -121,8 +128,8 @@ cComboBoxSwitchDriverQObject::~cComboBoxSwitchDriverQObject()
 void cComboBoxSwitchDriverQObject::WriteSwitch(UBYTE state)
 {
     const int count = mComboBox != nullptr ? mComboBox->count() : 0;
-    if (mChoice.SelectFromNetwork(state, count) && count > 0)
-        ShowIndex(mChoice.Index());
+    if (mChoice.SelectFromNetwork(state, count, mShowsUnknown) && count > 0)
+        ShowIndex(mChoice.ShownIndex());
 }
 
 void cComboBoxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
@@ -131,7 +138,7 @@ void cComboBoxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
         ShowIndex(mChoice.Index());
 }
 
-void cComboBoxSwitchDriverQObject::ShowIndex(UBYTE index)
+void cComboBoxSwitchDriverQObject::ShowIndex(int index)
 {
     if (QThread::currentThread() == mComboBox->thread())
         mComboBox->setCurrentIndex(index);
@@ -175,8 +182,12 @@ cListboxSwitchDriverQObject::~cListboxSwitchDriverQObject()
 void cListboxSwitchDriverQObject::WriteSwitch(UBYTE state)
 {
     const int count = mListbox != nullptr ? mListbox->Count() : 0;
-    if (mChoice.SelectFromNetwork(state, count) && count > 0)
-        mListbox->SetSelectedIndex(mChoice.Index());
+    if (!mChoice.SelectFromNetwork(state, count, mShowsUnknown) || count == 0)
+        return;
+    if (mChoice.ShownIndex() < 0)
+        mListbox->ShowUnknownSelection();
+    else
+        mListbox->SetSelectedIndex(mChoice.ShownIndex());
 }
 
 void cListboxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)

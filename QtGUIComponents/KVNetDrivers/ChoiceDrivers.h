@@ -21,16 +21,25 @@ public:
     UWORD Position() const { return mPosition.load(); }
 
     // A selection made on screen (-1, no selection, is kept as 255); true when the index changed.
+    // While an unknown state is shown, the selection that shows it keeps it: only a person's pick
+    // of another item replaces it.
     bool SelectByUser(int index);
-    // A state from the network, clamped to the last of `count` items; true when the index changed
-    // and the widget must show it.
-    bool SelectFromNetwork(UBYTE state, int count);
+    // A state from the network; true when the index changed and the widget must show it. A state
+    // past the last of `count` items is kept as it came (IsUnknown), so the list never sends back
+    // a value it cannot show; ShownIndex is the item that shows it: the last one, as the list
+    // clamps, or none (-1) when showUnknown.
+    bool SelectFromNetwork(UBYTE state, int count, bool showUnknown = false);
     // A relative move in rotary steps; true when the index changed.
     bool Move(SWORD delta, int count);
+
+    bool IsUnknown() const { return mUnknown.load(); }
+    int ShownIndex() const { return mUnknown.load() ? mShownForUnknown.load() : int(mIndex.load()); }
 
 private:
     std::atomic<UBYTE> mIndex{0};
     std::atomic<UWORD> mPosition{0};
+    std::atomic<bool> mUnknown{false};
+    std::atomic<int> mShownForUnknown{-1};
 };
 
 // A combo box whose selected index is a switch state.
@@ -47,6 +56,8 @@ public:
     void WriteSwitchDelta(SWORD delta) override;
 
     UWORD Position() const { return mChoice.Position(); }
+    // A state past the list shows no item instead of the last one.
+    void SetShowsUnknownStates(bool shows) { mShowsUnknown = shows; }
 
 public Q_SLOTS:
     void UserControl(bool Value);
@@ -54,11 +65,12 @@ public Q_SLOTS:
 
 private:
     // The combo box belongs to the GUI thread: a change from the network reaches it queued.
-    void ShowIndex(UBYTE index);
+    void ShowIndex(int index);
 
     cComboBoxWidget* mComboBox;
     cExternalControllerManagerBase* mManager;
     cChoicePosition mChoice;
+    std::atomic<bool> mShowsUnknown{false};
 };
 
 // A short list box whose selected index is a switch state.
@@ -75,6 +87,8 @@ public:
     void WriteSwitchDelta(SWORD delta) override;
 
     UWORD Position() const { return mChoice.Position(); }
+    // A state past the list shows no item, its description "Unknown", instead of the last item.
+    void SetShowsUnknownStates(bool shows) { mShowsUnknown = shows; }
 
 public Q_SLOTS:
     void ToggleConnection();
@@ -86,6 +100,7 @@ private:
     cListboxWidget* mListbox;
     cExternalControllerManagerBase* mManager;
     cChoicePosition mChoice;
+    std::atomic<bool> mShowsUnknown{false};
 };
 
 // A long list box whose position is a 16-bit value across the whole list; the external rotary

@@ -528,6 +528,8 @@ cAbstractListItem* cListboxWidget::GetSelectedItem() const
 
 QString cListboxWidget::GetSelectedItemDescription() const
 {
+    if (mSelectedIndex < 0 && mUnknownShown.load())
+        return tr("Unknown");
     return GetItemDescriptionAtIndex(mSelectedIndex);
 }
 
@@ -542,6 +544,7 @@ void cListboxWidget::SetIndex(int index, bool jump)
     const int count = mItems.size();
     const int chosen = index >= count ? count - 1 : qMax(index, 0);
     const bool changed = chosen != mSelectedIndex;
+    mUnknownShown.store(false);
     if (changed) {
         mSelectedIndex = chosen;
         mTouchedIndex = chosen;
@@ -579,6 +582,13 @@ void cListboxWidget::SetNoSelectedItem()
     mJumpToSelection = false;
     mCurrentPos = 0.0f;
     RepaintBody();
+}
+
+void cListboxWidget::ShowUnknownSelection()
+{
+    SetNoSelectedItem();
+    mUnknownShown.store(true);
+    Q_EMIT NetworkItemChanged(true);
 }
 
 void cListboxWidget::RecalculateFloatValue()

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include <atomic>
+
 #include <functional>
 
 class QPropertyAnimation;
@@ -114,6 +116,9 @@ public:
     QString GetItemDescriptionAtIndex(int index) const;
     virtual void SetIndex(int index, bool jump);
     void SetNoSelectedItem();
+    // A value from the network that no item stands for: nothing is selected and the description
+    // reads "Unknown" until an item is; announced like a selection from the network.
+    void ShowUnknownSelection();
     void RecalculateFloatValue();
     void SetCurrentPos(float position) override;
     void UpdateToPos(float position) override;
@@ -217,6 +222,7 @@ protected:
     QPropertyAnimation* mScrollAnimation;
     int mItemHeight = 0;
     int mSelectedIndex = -1;
+    std::atomic<bool> mUnknownShown{false};
     int mTouchedIndex = -1;
     int mItemCount = 0;
     QList<int> mAppearsInactiveIndices;

@@ -27,12 +27,14 @@ TEST(TraceRateLimiter, ASiteLogsAFewLinesASecondAndStaysQuietWhileItsBurstLasts)
 {
     const sStep steps[] = {
         {0, 3, 3, 0},
-        {900, 7, 2, 0},     // the allowance of five is used up, five are kept out
-        {1000, 10, 0, 5},   // the window ended above the allowance: the burst goes on
-        {2100, 400, 0, 10}, // and on, as long as every window stays above it
-        {3100, 4, 0, 400},  // four is within the allowance: the burst ends with this window
-        {4100, 6, 5, 4},
-        {9000, 2, 2, 1},    // after a long silence the site starts afresh
+        {900, 7, 2, 0},       // the allowance of five is used up, five are kept out
+        {1000, 10, 0, 5},     // the window ended above the allowance: the burst goes on, 10 s
+        {5000, 400, 0, 0},    // inside that window nothing is said
+        {11000, 3, 0, 410},   // said once the 10 s have passed; the next window is a minute
+        {70900, 1, 0, 0},
+        {71000, 6, 5, 4},     // four is within the allowance: the burst ended with that window
+        {72000, 2, 0, 1},     // six was not: a new burst
+        {200000, 2, 2, 2},    // after a long silence the site starts afresh
     };
     cTraceRateLimiter limiter;
     for (const sStep& step : steps) {
@@ -40,7 +42,7 @@ TEST(TraceRateLimiter, ASiteLogsAFewLinesASecondAndStaysQuietWhileItsBurstLasts)
         int logged = 0;
         for (int trace = 0; trace < step.mTraces; ++trace) {
             ULONG before = 0;
-            logged += limiter.Admit(kFile, 12, step.mAtMs, before) ? 1 : 0;
+            logged += limiter.Admit(kFile, 12, false, step.mAtMs, before) ? 1 : 0;
             EXPECT_EQ(before, trace == 0 ? step.mSuppressedBefore : 0u);
         }
         EXPECT_EQ(logged, step.mLogged);
@@ -52,26 +54,26 @@ TEST(TraceRateLimiter, SitesAreKeptApartByFileAndLine)
     cTraceRateLimiter limiter;
     ULONG before = 0;
     for (int trace = 0; trace < 50; ++trace)
-        limiter.Admit(kFile, 12, 0, before);
-    EXPECT_FALSE(limiter.Admit(kFile, 12, 10, before));
-    EXPECT_TRUE(limiter.Admit(kFile, 13, 10, before));
-    EXPECT_TRUE(limiter.Admit(kOtherFile, 12, 10, before));
+        limiter.Admit(kFile, 12, false, 0, before);
+    EXPECT_FALSE(limiter.Admit(kFile, 12, false, 10, before));
+    EXPECT_TRUE(limiter.Admit(kFile, 13, false, 10, before));
+    EXPECT_TRUE(limiter.Admit(kOtherFile, 12, false, 10, before));
 
     // Many more sites than are ever busy at once find a place, each with its own allowance.
     for (int line = 1000; line < 1600; ++line) {
         for (int trace = 0; trace < 5; ++trace)
-            ASSERT_TRUE(limiter.Admit(kFile, line, 20, before)) << line;
-        EXPECT_FALSE(limiter.Admit(kFile, line, 20, before)) << line;
+            ASSERT_TRUE(limiter.Admit(kFile, line, false, 20, before)) << line;
+        EXPECT_FALSE(limiter.Admit(kFile, line, false, 20, before)) << line;
     }
 
     // A trace without a file is never limited, nor taken for a free place of the table.
     int withoutFile = 0;
     for (int trace = 0; trace < 50; ++trace)
-        withoutFile += limiter.Admit(nullptr, 0, 20, before) ? 1 : 0;
+        withoutFile += limiter.Admit(nullptr, 0, false, 20, before) ? 1 : 0;
     EXPECT_EQ(withoutFile, 50);
 
     limiter.SetLinesPerSecond(0);
-    EXPECT_TRUE(limiter.Admit(kFile, 12, 30, before)) << "limiting off";
+    EXPECT_TRUE(limiter.Admit(kFile, 12, false, 30, before)) << "limiting off";
 }
 
 TEST(TraceRateLimiter, EndedWindowsAreTakenOnceWithTheirCounts)
@@ -79,8 +81,8 @@ TEST(TraceRateLimiter, EndedWindowsAreTakenOnceWithTheirCounts)
     cTraceRateLimiter limiter;
     ULONG before = 0;
     for (int trace = 0; trace < 8; ++trace)
-        limiter.Admit(kFile, 12, 0, before);
-    limiter.Admit(kFile, 40, 0, before);
+        limiter.Admit(kFile, 12, false, 0, before);
+    limiter.Admit(kFile, 40, false, 0, before);
     cTraceRateLimiter::sSuppressedSite sites[4];
     EXPECT_EQ(limiter.TakeEndedSuppressions(999, sites, 4), 0) << "the window has not ended";
     ASSERT_EQ(limiter.TakeEndedSuppressions(1000, sites, 4), 1);
@@ -90,8 +92,73 @@ TEST(TraceRateLimiter, EndedWindowsAreTakenOnceWithTheirCounts)
     EXPECT_EQ(limiter.TakeEndedSuppressions(1500, sites, 4), 0);
 
     // Said already: the site's next trace brings no count, and its burst still goes on.
-    EXPECT_FALSE(limiter.Admit(kFile, 12, 1200, before));
+    EXPECT_FALSE(limiter.Admit(kFile, 12, false, 1200, before));
     EXPECT_EQ(before, 0u);
+}
+
+// An hour of outside input of one shape: every period, `sites` sites trace `traces` times each.
+struct sFlood
+{
+    const char* mName;
+    int64_t mPeriodMs;
+    int mSites;
+    int mTraces;
+};
+
+TEST(TraceRateLimiter, OutsideInputOfAnyBreadthAndLengthCostsABoundedFewLinesAnHour)
+{
+    const sFlood floods[] = {
+        {"wide and lasting", 100, 210, 3},
+        {"one site, fast", 10, 1, 1},
+        {"a trickle under the allowance", 2000, 1, 1},
+        {"a trickle over many sites", 10000, 50, 1},
+    };
+    constexpr int64_t kHourMs = 3600 * 1000;
+    // The store, one line per refill, and the one count the last flush says.
+    constexpr int kBound = cTraceRateLimiter::kOutsideInputLines + int(kHourMs / cTraceRateLimiter::kOutsideInputRefillMs) + 1;
+    static const char* const kFiles[] = {"Registry.cpp", "NetObject.cpp"};
+    for (const sFlood& flood : floods) {
+        SCOPED_TRACE(flood.mName);
+        cTraceRateLimiter limiter;
+        int lines = 0;
+        ULONG traced = 0;
+        ULONG accounted = 0;
+        cTraceRateLimiter::sSuppressedSite said[8];
+        int64_t nextTimerMs = 0;
+        for (int64_t now = 0; now < kHourMs; now += flood.mPeriodMs) {
+            for (int site = 0; site < flood.mSites; ++site) {
+                for (int trace = 0; trace < flood.mTraces; ++trace) {
+                    ULONG before = 0;
+                    const bool logged = limiter.Admit(kFiles[site % 2], site, true, now, before);
+                    ++traced;
+                    lines += (logged ? 1 : 0) + (before > 0 ? 1 : 0);
+                    accounted += (logged ? 1 : 0) + before;
+                }
+            }
+            // The logger's timer, once a second.
+            for (; nextTimerMs <= now; nextTimerMs += 1000) {
+                for (int count = limiter.TakeEndedSuppressions(nextTimerMs, said, 8); count > 0; --count) {
+                    EXPECT_TRUE(said[count - 1].mOutsideInput);
+                    ++lines;
+                    accounted += said[count - 1].mCount;
+                }
+            }
+        }
+        for (int count = limiter.TakeEndedSuppressions(kHourMs + 60000, said, 8, true); count > 0; --count) {
+            ++lines;
+            accounted += said[count - 1].mCount;
+        }
+        EXPECT_LE(lines, kBound);
+        EXPECT_GE(lines, 2);
+        EXPECT_EQ(accounted, traced) << "every trace is logged or counted";
+    }
+
+    // Outside input has no allowance of its own per site: it does not use up an inside site's.
+    cTraceRateLimiter limiter;
+    ULONG before = 0;
+    for (int trace = 0; trace < 100; ++trace)
+        limiter.Admit(kFile, 12, true, 0, before);
+    EXPECT_TRUE(limiter.Admit(kFile, 12, false, 0, before));
 }
 
 TEST(TraceRateLimiter, ErrorTracesPrintEveryLineAndLogAFewThenTheirCount)
@@ -124,6 +191,21 @@ TEST(TraceRateLimiter, ErrorTracesPrintEveryLineAndLogAFewThenTheirCount)
     EXPECT_EQ(log.CountErrors("ERROR: 15 similar traces suppressed\t(Connection.cpp:77)"), 1);
     EXPECT_EQ(log.CountErrors("ERROR: 15 similar traces suppressed\t(Registry.cpp:5)"), 1);
     EXPECT_EQ(log.CountErrors("similar traces suppressed"), 2);
+
+    // Refusals of outside input are counted together, naming the last site.
+    ErrorTraceRateLimiter().Reset();
+    testing::internal::CaptureStdout();
+    {
+        const cOutsideInputTraceScope outsideInput;
+        for (int trace = 0; trace < 20; ++trace)
+            DebugErrTrace(trace % 2 == 0 ? kFile : kOtherFile, 90 + trace, "f", "refused input %d", trace);
+    }
+    const std::string printedRefusals = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(printedRefusals.begin(), printedRefusals.end(), '\n'), 20);
+    EXPECT_EQ(log.CountErrors("refused input"), 5);
+    QThread::msleep(cTraceRateLimiter::kWindowMs + 50);
+    ReportSuppressedErrorTraces(log);
+    EXPECT_EQ(log.CountErrors("ERROR: 15 refusals of outside input suppressed, the last\t(Registry.cpp:109)"), 1);
 }
 
 } // namespace

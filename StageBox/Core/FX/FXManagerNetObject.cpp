@@ -12,6 +12,7 @@
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/MixEngine/MonitorManager.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -131,7 +132,17 @@ constexpr eIFXDSPParamType kGatedRelease = 56;
 constexpr eIFXDSPParamType kFirstCrossover = 126;
 constexpr SWORD kGatedTotalMs = 500;
 constexpr double kCrossoverRatio = 2.414;
-constexpr double kInverseCrossoverRatio = 0.414;
+
+// Whether two adjacent crossovers sit closer than the ratio. The lower one is held below the
+// upper one by the same ratio it is pushed by (0.414 would leave a pair at exactly 2.414 too
+// close by 0.06%, so an edit to the value an edit left would move it again), and a stored
+// frequency is cut to its code (Hz = 4 x 2^(code / 4608)), so a pair one code short of the ratio
+// counts as apart: what an edit or a recall stores is what the next edit takes unchanged.
+bool CrossoversTooClose(double lower, double upper)
+{
+    static const double kOneCode = std::exp2(1.0 / 4608.0);
+    return upper * kOneCode < lower * kCrossoverRatio;
+}
 
 } // namespace
 
@@ -426,6 +437,7 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
         if (limited != GetStoredValue(slot))
             storeValue(slot, limited);
     }
+    KeepRecalledCrossoversApart(program);
     Store<UWORD>(mPosition, position);
     if (version < kRecordVersion) {
         Store<SWORD>(mDryGain, kWetDryLaw[position]);
@@ -623,7 +635,7 @@ bool cFXManagerNetObject::ForceGatedVerbTimes(UBYTE slot, eIFXDSPParamType type)
     return false;
 }
 
-bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type)
+bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type, bool informNeighbours)
 {
     const ULONG program = GetStoredProgramType();
     const int count = program == IFX_PROG_MULTIBC_FOUR ? 3 : 2;
@@ -653,18 +665,18 @@ bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type)
     std::memcpy(result, frequency, sizeof(result));
     // Push the lower neighbours down, then hold each at the ratio above a neighbour its limit held.
     for (int i = set - 1; i >= first; --i)
-        if (result[i] > result[i + 1] * kInverseCrossoverRatio)
-            result[i] = std::max(result[i + 1] * kInverseCrossoverRatio, lowest[i]);
+        if (CrossoversTooClose(result[i], result[i + 1]))
+            result[i] = std::max(result[i + 1] / kCrossoverRatio, lowest[i]);
     for (int i = first; i < set; ++i)
-        if (result[i + 1] < result[i] * kCrossoverRatio)
+        if (CrossoversTooClose(result[i], result[i + 1]))
             result[i + 1] = result[i] * kCrossoverRatio;
     // The same upwards.
     for (int i = set + 1; i <= last; ++i)
-        if (result[i] < result[i - 1] * kCrossoverRatio)
+        if (CrossoversTooClose(result[i - 1], result[i]))
             result[i] = std::min(result[i - 1] * kCrossoverRatio, highest[i]);
     for (int i = last; i > set; --i)
-        if (result[i - 1] > result[i] * kInverseCrossoverRatio)
-            result[i - 1] = result[i] * kInverseCrossoverRatio;
+        if (CrossoversTooClose(result[i - 1], result[i]))
+            result[i - 1] = result[i] / kCrossoverRatio;
     bool changed = false;
     for (int i = first; i <= last; ++i) {
         if (result[i] == frequency[i])
@@ -677,10 +689,29 @@ bool cFXManagerNetObject::ForceCrossoverRatio(eIFXDSPParamType type)
             changed = true;
         } else {
             mChangedFlags[slots[i]] = true;
-            InformOtherObjectsOfNewFXParameterSetting(slots[i]);
+            if (informNeighbours)
+                InformOtherObjectsOfNewFXParameterSetting(slots[i]);
         }
     }
     return changed;
+}
+
+void cFXManagerNetObject::KeepRecalledCrossoversApart(ULONG program)
+{
+    if (program != IFX_PROG_MULTIBC_FOUR && program != IFX_PROG_MULTIBC_THREE)
+        return;
+    // A record from elsewhere (a library, a show made by hand) may hold crossovers an edit would
+    // never leave, all three at 20 Hz at worst; the next edit of one would then drag the others
+    // along. Each is applied as if set in turn, lowest first, so a recall ends where edits do and
+    // a record of this unit comes back unchanged. The whole record is sent afterwards.
+    const int count = program == IFX_PROG_MULTIBC_FOUR ? 3 : 2;
+    for (int i = 0; i < count; ++i) {
+        const eIFXDSPParamType crossover = kFirstCrossover + eIFXDSPParamType(i);
+        if (!cFXProgramDefine::HasParameterIndex(program, crossover, 0))
+            continue;
+        if (ForceCrossoverRatio(crossover, false))
+            mChangedFlags[cFXProgramDefine::GetParameterIndex(program, crossover, 0)] = true;
+    }
 }
 
 bool cFXManagerNetObject::ForceNotesIntoTempo(UBYTE slot, eIFXDSPParamType type, eIFXDSPParamSubType subType)

@@ -127,7 +127,9 @@ private:
     // Range forcing; true when the stored value changed.
     bool ForceParameterIntoRange(UBYTE slot);
     bool ForceGatedVerbTimes(UBYTE slot, eIFXDSPParamType type);
-    bool ForceCrossoverRatio(eIFXDSPParamType type);
+    // The neighbours it moves are sent unless informNeighbours is false (a recall sends them all).
+    bool ForceCrossoverRatio(eIFXDSPParamType type, bool informNeighbours = true);
+    void KeepRecalledCrossoversApart(ULONG program);
     bool ForceNotesIntoTempo(UBYTE slot, eIFXDSPParamType type, eIFXDSPParamSubType subType);
     void SetStoredValueAndInform(UBYTE slot, UWORD value);
 

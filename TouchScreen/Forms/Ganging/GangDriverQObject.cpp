@@ -8,8 +8,6 @@
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 
-#include <QMutexLocker>
-
 #include <cstdio>
 
 namespace {
@@ -101,16 +99,18 @@ void cGangDriverQObject::LinkToGangMaster()
 
 void cGangDriverQObject::ResetGangToDefaults()
 {
+    std::lock_guard<std::mutex> dataLock(mDataMutex);
     mChannelStripType = CST_NONE;
     for (UBYTE& member : mMembers)
         member = kEmptySlot;
     mAttributes = DefaultAttributes();
+    std::lock_guard<std::mutex> sendLock(mSendMutex);
     mDirty = false;
 }
 
 QList<sChannelStripKey> cGangDriverQObject::GetGangMembers() const
 {
-    QMutexLocker lock(&mDataMutex);
+    std::lock_guard<std::mutex> lock(mDataMutex);
     QList<sChannelStripKey> members;
     if (mChannelStripType == CST_NONE)
         return members;
@@ -123,7 +123,7 @@ QList<sChannelStripKey> cGangDriverQObject::GetGangMembers() const
 
 bool cGangDriverQObject::Contains(sChannelStripKey key) const
 {
-    QMutexLocker lock(&mDataMutex);
+    std::lock_guard<std::mutex> lock(mDataMutex);
     if (key.mChannelStripType != mChannelStripType || key.mChannelStripTypeNumber == kEmptySlot)
         return false;
     for (UBYTE member : mMembers) {
@@ -135,7 +135,7 @@ bool cGangDriverQObject::Contains(sChannelStripKey key) const
 
 sChannelGang::sAttributes cGangDriverQObject::GetAttributes() const
 {
-    QMutexLocker lock(&mDataMutex);
+    std::lock_guard<std::mutex> lock(mDataMutex);
     return mAttributes;
 }
 
@@ -148,26 +148,26 @@ void cGangDriverQObject::StoreMembers(const QList<sChannelStripKey>& members)
 
 void cGangDriverQObject::MarkDirty()
 {
-    QMutexLocker lock(&mSendMutex);
+    std::lock_guard<std::mutex> lock(mSendMutex);
     mDirty = true;
 }
 
 bool cGangDriverQObject::IsDirty() const
 {
-    QMutexLocker lock(&mSendMutex);
+    std::lock_guard<std::mutex> lock(mSendMutex);
     return mDirty;
 }
 
 void cGangDriverQObject::SetGangMembersAndInform(const QList<sChannelStripKey>& members)
 {
-    QMutexLocker lock(&mDataMutex);
+    std::lock_guard<std::mutex> lock(mDataMutex);
     StoreMembers(members);
     MarkDirty();
 }
 
 void cGangDriverQObject::SetGangAttributesAndInform(const sChannelGang::sAttributes& attributes)
 {
-    QMutexLocker lock(&mDataMutex);
+    std::lock_guard<std::mutex> lock(mDataMutex);
     mAttributes = attributes;
     MarkDirty();
 }
@@ -175,7 +175,7 @@ void cGangDriverQObject::SetGangAttributesAndInform(const sChannelGang::sAttribu
 void cGangDriverQObject::SetGangAndInform(const QList<sChannelStripKey>& members,
                                           const sChannelGang::sAttributes& attributes)
 {
-    QMutexLocker lock(&mDataMutex);
+    std::lock_guard<std::mutex> lock(mDataMutex);
     StoreMembers(members);
     mAttributes = attributes;
     MarkDirty();
@@ -183,6 +183,7 @@ void cGangDriverQObject::SetGangAndInform(const QList<sChannelStripKey>& members
 
 void cGangDriverQObject::SetGangMembers(const QList<sChannelStripKey>& members)
 {
+    std::lock_guard<std::mutex> lock(mDataMutex);
     StoreMembers(members);
 }
 
@@ -218,7 +219,7 @@ bool cGangDriverQObject::NewGangSettings(const cKVNetMessage& message)
     for (int flag = 0; flag < kNumberOfAttributes; ++flag)
         AttributeAt(attributes, flag) = UBYTEToBool(message.GetDataBufferUBYTE(kFirstAttributeByte + flag));
 
-    QMutexLocker lock(&mDataMutex);
+    std::lock_guard<std::mutex> lock(mDataMutex);
     mChannelStripType = type;
     for (int slot = 0; slot < kMaximumMembers; ++slot)
         mMembers[slot] = members[slot];
@@ -240,16 +241,18 @@ void cGangDriverQObject::EntrypointMessage(cKVNetMessage& message)
 void cGangDriverQObject::ActionTick()
 {
     // The tick never waits: a change being written is sent on a later tick.
-    if (!mSendMutex.tryLock())
+    std::unique_lock<std::mutex> sendLock(mSendMutex, std::try_to_lock);
+    if (!sendLock.owns_lock())
         return;
     // The screen takes the data lock before the send lock, so the tick only tries it: a change
     // half written waits for the next tick rather than going out torn.
-    if (mDirty && mDataMutex.tryLock()) {
-        SendSettingsToGangMaster();
-        mDirty = false;
-        mDataMutex.unlock();
-    }
-    mSendMutex.unlock();
+    if (!mDirty)
+        return;
+    std::unique_lock<std::mutex> dataLock(mDataMutex, std::try_to_lock);
+    if (!dataLock.owns_lock())
+        return;
+    SendSettingsToGangMaster();
+    mDirty = false;
 }
 
 #include "moc_GangDriverQObject.cpp"

@@ -5,10 +5,10 @@
 #include "StageBox/Core/MixEngine/ChannelGang.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
+#include <mutex>
 
 class cKVNetMessage;
 
@@ -84,8 +84,8 @@ private:
     eChannelStripType mChannelStripType = CST_NONE;
     UBYTE mMembers[kMaximumMembers];
     sChannelGang::sAttributes mAttributes;
-    mutable QMutex mSendMutex;
+    mutable std::mutex mSendMutex;
     bool mDirty = false;
-    mutable QMutex mDataMutex;
+    mutable std::mutex mDataMutex;
     std::atomic<int> mReceivedSettings{0};
 };

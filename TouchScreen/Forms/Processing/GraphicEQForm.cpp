@@ -18,6 +18,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/RTAWidgetDriver.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -338,6 +339,11 @@ void cGraphicEQForm::CreateStaticAssignments()
     mBindings->SetUnlinkObjectsOnRelease(false);
     mBindings->AddRows(rows.data(), int(rows.size()));
     mBindings->Bind(this, -1);
+    // A type this screen does not know (from a unit of another version) reads "Unknown" rather
+    // than Hybrid's name: the list keeps it as it came until the person picks one.
+    if (auto* wrapper = mTypeList->GetListbox()->findChild<cListboxControlDriverWrapper*>())
+        if (auto* typeDriver = dynamic_cast<cListboxSwitchDriverQObject*>(wrapper->SwitchDriver()))
+            typeDriver->SetShowsUnknownStates(true);
     if (mMeterDriver != nullptr)
         mMeterDriver->Link(kMeteringRepeater, kMeterLeft, kMeterRight, 0, false);
 }

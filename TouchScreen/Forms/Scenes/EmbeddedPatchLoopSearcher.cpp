@@ -5,9 +5,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 
-#include <QElapsedTimer>
-#include <QMutexLocker>
-
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -16,7 +14,6 @@ namespace {
 constexpr const char* kSearchedIdentity = "RK Box Identification";
 constexpr const char* kSearchedSceneManager = "StageBox Scene Manager";
 
-cEmbeddedPatchLoopSearcher::tDelivery gDelivery;
 
 bool IsSearchable(eBoxType kind)
 {
@@ -56,42 +53,24 @@ void cEmbeddedPatchLoopSearcher::SetAnswerTimeoutForTest(int milliseconds)
 
 void cEmbeddedPatchLoopSearcher::Finish(bool finished)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::mutex> lock(mMutex);
     if (finished)
         mFinished = true;
     else
         mGivenUp = true;
-    mCondition.wakeAll();
+    mCondition.notify_all();
 }
 
 bool cEmbeddedPatchLoopSearcher::IsFinished() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::mutex> lock(mMutex);
     return mFinished;
-}
-
-void cEmbeddedPatchLoopSearcher::SetDeliveryForTest(tDelivery delivery)
-{
-    gDelivery = std::move(delivery);
 }
 
 bool cEmbeddedPatchLoopSearcher::WaitForGetPatch()
 {
-    if (gDelivery) {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            {
-                QMutexLocker lock(&mMutex);
-                if (mFinished || mGivenUp || timer.elapsed() >= sAnswerTimeoutMs.load())
-                    return mFinished;
-            }
-            gDelivery();
-        }
-    }
-    QMutexLocker lock(&mMutex);
-    if (!mFinished && !mGivenUp)
-        mCondition.wait(&mMutex, ulong(sAnswerTimeoutMs.load()));
+    std::unique_lock<std::mutex> lock(mMutex);
+    mCondition.wait_for(lock, std::chrono::milliseconds(sAnswerTimeoutMs.load()), [this] { return mFinished || mGivenUp; });
     return mFinished;
 }
 
@@ -268,7 +247,7 @@ void cEmbeddedPatchLoopSearcher::DetectPatchLoopOrRecurse(const QByteArray& unit
         unit = mUnitToBeSearched;
         kind = mUnitToBeSearchedBoxType;
     } else {
-        kind = GetBoxType(unit.constData());
+        kind = mSearch.mKinds.KindOf(unit.constData());
     }
     // This rack goes by the root's name, whatever an entry calls it.
     if (kind == BOX_TYPE_LOCAL)

@@ -6,13 +6,12 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallUnits.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QPair>
 #include <QSet>
-#include <QWaitCondition>
 
 #include <atomic>
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 
 enum eEmbeddedPatchLoopSearcherStatus : UBYTE {
     LOOP_SEARCH_NO_LOOP = 0,
@@ -21,12 +20,15 @@ enum eEmbeddedPatchLoopSearcherStatus : UBYTE {
     LOOP_SEARCH_ERROR = 3,
 };
 
-// What all searchers of one search share: the outcome, and the scenes already walked, so that a
-// cycle of recalls that does not pass through the root ends the walk instead of going round.
+// What all searchers of one search share: the outcome, the scenes already walked, so that a
+// cycle of recalls that does not pass through the root ends the walk instead of going round, and
+// the units' kinds as they were when the search was made (on the GUI thread, which owns the
+// unit finder; the walk may run on another).
 struct sEmbeddedPatchLoopSearch
 {
     std::atomic<UBYTE> mStatus{LOOP_SEARCH_NO_LOOP};
     QSet<QPair<QByteArray, UWORD>> mWalked;
+    sEmbeddedRecallKinds mKinds = cEmbeddedRecallUnits::Kinds();
 
     eEmbeddedPatchLoopSearcherStatus Status() const { return eEmbeddedPatchLoopSearcherStatus(mStatus.load()); }
     void SetStatus(eEmbeddedPatchLoopSearcherStatus status) { mStatus.store(status); }
@@ -34,9 +36,9 @@ struct sEmbeddedPatchLoopSearch
 
 // Reads one scene of one unit over the network, so that a new embedded recall "when scene R of
 // this rack is recalled, recall scene S of unit U" is stored only once no chain of recalls can
-// lead from S back to R. Made, waited on and walked on the GUI thread, which it blocks for at
-// most kAnswerTimeoutMs per unit; the answers arrive on the syscall thread. Made and deleted
-// under the messages-poll lock, waited on without it.
+// lead from S back to R. Made, waited on and walked on one thread, a worker of the popup's, which
+// it holds for at most kAnswerTimeoutMs per unit; the answers arrive on the syscall thread. Made
+// and deleted under the messages-poll lock, waited on without it.
 class cEmbeddedPatchLoopSearcher : public cSeekObject
 {
 public:
@@ -66,10 +68,6 @@ public:
     static bool IsVersionSupported(const QByteArray& versionText);
     // A shorter bound, for a test of a unit that never answers; 0 gives the default back.
     static void SetAnswerTimeoutForTest(int milliseconds);
-    // For a process whose messages the waiting thread delivers itself (a test without a syscall
-    // thread): called, without any lock held, until the searcher finishes or the bound passes.
-    using tDelivery = std::function<void()>;
-    static void SetDeliveryForTest(tDelivery delivery);
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
@@ -103,8 +101,8 @@ private:
     bool mFinished = false;
     // Set when the unit can no longer answer (not found, refused): the waiter stops at once.
     bool mGivenUp = false;
-    mutable QMutex mMutex;
-    QWaitCondition mCondition;
+    mutable std::mutex mMutex;
+    std::condition_variable mCondition;
     bool mSeekingIdentity = false;
     bool mSeekingSceneManager = false;
 

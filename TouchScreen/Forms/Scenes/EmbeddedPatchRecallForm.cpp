@@ -182,6 +182,10 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner)
 
 cEmbeddedPatchRecallForm::~cEmbeddedPatchRecallForm()
 {
+    // A search still running ends within its bound; its outcome, queued to this popup, is dropped
+    // with it.
+    if (mLoopSearch.joinable())
+        mLoopSearch.join();
     DeleteNetObjects();
     if (mDisplaying && mOwner != nullptr)
         mOwner->RemoveFromLocalLayer(this);
@@ -577,7 +581,7 @@ void cEmbeddedPatchRecallForm::SceneHeaderChanged(UWORD SceneNumber)
 void cEmbeddedPatchRecallForm::EnableAddButtonSlot(bool Enable)
 {
     mAddAllowed = Enable;
-    if (!IsEditedSceneLocked())
+    if (!IsEditedSceneLocked() && !mSearching)
         mUi->mAddPatchRecallAddButton->setEnabled(Enable);
 }
 
@@ -597,7 +601,7 @@ void cEmbeddedPatchRecallForm::ShowMessage(cPopupMessage* popup)
 void cEmbeddedPatchRecallForm::AddButtonPressed()
 {
     const int edited = mEditedScene.load();
-    if (edited < 0 || edited >= kNumberOfUserScenes || mSceneLink == nullptr)
+    if (edited < 0 || edited >= kNumberOfUserScenes || mSceneLink == nullptr || mSearching)
         return;
     // Off until an outcome gives it back; a direct call, so that a second press cannot come first.
     EnableAddButtonSlot(false);
@@ -623,23 +627,46 @@ void cEmbeddedPatchRecallForm::AddButtonPressed()
     if (kind == BOX_TYPE_LOCAL)
         unit = ownName;
 
-    sEmbeddedPatchLoopSearch search;
-    std::unique_ptr<cEmbeddedPatchLoopSearcher> root;
-    {
-        cMessagesPollLocker lock;
-        root = std::make_unique<cEmbeddedPatchLoopSearcher>("Embedded Patch Loop Searcher Root", ownName,
-                                                             UWORD(edited), unit, kind, mAddSceneNumber.load(), search);
+    // The previous search has handed its outcome back already: Add was off until then.
+    if (mLoopSearch.joinable())
+        mLoopSearch.join();
+    mSearching = true;
+    // Made here: it takes the units' kinds from the GUI thread's unit finder.
+    auto search = std::make_shared<sEmbeddedPatchLoopSearch>();
+    const UWORD scene = mAddSceneNumber.load();
+    const QString chosen = mSelectedUnitName;
+    mLoopSearch = std::thread([this, search, ownName, edited, unit, kind, scene, chosen] {
+        std::unique_ptr<cEmbeddedPatchLoopSearcher> root;
+        {
+            cMessagesPollLocker lock;
+            root = std::make_unique<cEmbeddedPatchLoopSearcher>("Embedded Patch Loop Searcher Root", ownName,
+                                                                 UWORD(edited), unit, kind, scene, *search);
+        }
+        // The answers come on the syscall thread, which needs the lock to deliver them.
+        if (!root->WaitForGetPatch())
+            search->SetStatus(LOOP_SEARCH_NOT_ALL_UNITS_REACHED);
+        else
+            root->ProcessPatch();
+        {
+            cMessagesPollLocker lock;
+            root.reset();
+        }
+        const int status = search->Status();
+        QMetaObject::invokeMethod(
+            this, [this, status, edited, scene, chosen] { LoopSearchFinished(status, edited, scene, chosen); },
+            Qt::QueuedConnection);
+    });
+}
+
+void cEmbeddedPatchRecallForm::LoopSearchFinished(int status, int edited, UWORD scene, const QString& unit)
+{
+    mSearching = false;
+    // The choice changed while the search ran: what was searched is not what would be stored.
+    if (edited != mEditedScene.load() || scene != mAddSceneNumber.load() || unit != mSelectedUnitName) {
+        EnableAddButtonSlot(true);
+        return;
     }
-    // The answers come on the syscall thread, which needs the lock to deliver them.
-    if (!root->WaitForGetPatch())
-        search.SetStatus(LOOP_SEARCH_NOT_ALL_UNITS_REACHED);
-    else
-        root->ProcessPatch();
-    {
-        cMessagesPollLocker lock;
-        root.reset();
-    }
-    switch (search.Status()) {
+    switch (eEmbeddedPatchLoopSearcherStatus(status)) {
     case LOOP_SEARCH_NO_LOOP: {
         cMessagesPollLocker lock;
         if (mSceneLink != nullptr)

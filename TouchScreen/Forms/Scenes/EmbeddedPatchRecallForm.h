@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 class cEmbeddedPatchRecallPatchNameInt;
 class cFormBase;
@@ -82,6 +83,8 @@ public:
     cEmbeddedPatchRecallInt* GetSceneLink() const { return mSceneLink; }
     cEmbeddedPatchRecallPatchNameInt* GetNamingLink() const { return mNamingLink; }
     int GetDelayPosition() const { return mDelayPosition.load(); }
+    // From Add until the loop search's outcome is shown; Add stays off meanwhile.
+    bool IsSearchingForLoops() const { return mSearching; }
 
     // cEmbeddedPatchRecallOwner, syscall thread.
     void GotNewPatch(const cStageBoxScene& scene) override;
@@ -124,6 +127,8 @@ private:
     bool IsThisUnit(const sUnit& unit) const;
     bool IsRemoteConnectedUnit(const sUnit& unit) const;
     void ShowMessage(cPopupMessage* popup);
+    // On the GUI thread, once the worker's search of that choice has ended.
+    void LoopSearchFinished(int status, int edited, UWORD scene, const QString& unit);
 
     QPointer<cFormBase> mOwner;
     QRect mRect;
@@ -158,4 +163,8 @@ private:
     // is replaced.
     QTimer* mBuilderWait = nullptr;
     int mBuilderWaitedMs = 0;
+    // The loop search waits up to 5 s for each unit that does not answer: it runs here, never on
+    // the GUI thread. Joined before the popup goes.
+    std::thread mLoopSearch;
+    bool mSearching = false;
 };

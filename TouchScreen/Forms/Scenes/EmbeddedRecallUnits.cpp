@@ -79,24 +79,28 @@ QList<sUnit> cEmbeddedRecallUnits::FoundUnits()
     return finder != nullptr ? finder->GetFoundUnits() : QList<sUnit>();
 }
 
-eBoxType cEmbeddedRecallUnits::GetBoxType(const char* unitName)
+sEmbeddedRecallKinds cEmbeddedRecallUnits::Kinds()
+{
+    sEmbeddedRecallKinds kinds;
+    kinds.mOwnName = RackUnitName();
+    for (const sUnit& unit : FoundUnits()) {
+        const eBoxType kind = KindOfFindString(unit.mFindString);
+        if (kind != BOX_TYPE_NOT_FOUND && !kinds.mUnits.contains(unit.mUnitName))
+            kinds.mUnits.insert(unit.mUnitName, kind);
+    }
+    return kinds;
+}
+
+eBoxType sEmbeddedRecallKinds::KindOf(const char* unitName) const
 {
     if (unitName == nullptr)
         return BOX_TYPE_NOT_FOUND;
-    if (std::strcmp(unitName, cEmbeddedRecallRecords::kLocalUnitName) == 0 || std::strcmp(unitName, kMyUnitEntry) == 0)
+    if (std::strcmp(unitName, cEmbeddedRecallRecords::kLocalUnitName) == 0
+        || std::strcmp(unitName, cEmbeddedRecallUnits::kMyUnitEntry) == 0)
         return BOX_TYPE_LOCAL;
-    const QByteArray own = RackUnitName();
-    if (!own.isEmpty() && own == unitName)
+    if (!mOwnName.isEmpty() && mOwnName == unitName)
         return BOX_TYPE_LOCAL;
-    const QString name = QString::fromLocal8Bit(unitName);
-    for (const sUnit& unit : FoundUnits()) {
-        if (unit.mUnitName != name)
-            continue;
-        const eBoxType kind = KindOfFindString(unit.mFindString);
-        if (kind != BOX_TYPE_NOT_FOUND)
-            return kind;
-    }
-    return BOX_TYPE_NOT_FOUND;
+    return mUnits.value(QString::fromLocal8Bit(unitName), BOX_TYPE_NOT_FOUND);
 }
 
 QByteArray cEmbeddedRecallUnits::UnitNameBytes(const QString& name)

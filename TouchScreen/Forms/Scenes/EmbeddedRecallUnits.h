@@ -4,6 +4,7 @@
 #include "KVNet/QT/UnitFinder.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,18 @@ enum eBoxType : UBYTE {
     BOX_TYPE_PNX = 3,
     BOX_TYPE_QRV = 4,
     BOX_TYPE_NOT_FOUND = 5,
+};
+
+// What GetBoxType looks at, taken at one moment: the rack's own name and the kind of every found
+// unit. A search on a worker thread walks this copy, since the unit finder belongs to the GUI
+// thread.
+struct sEmbeddedRecallKinds
+{
+    QByteArray mOwnName;
+    // By unit name: the kind of the first found unit of that name whose find string is known.
+    QHash<QString, eBoxType> mUnits;
+
+    eBoxType KindOf(const char* unitName) const;
 };
 
 class cEmbeddedRecallUnits
@@ -44,7 +57,9 @@ public:
 
     // "Local Unit", "My Orvex" and the rack's own name are this rack; otherwise the first found
     // unit of that name whose find string is known.
-    static eBoxType GetBoxType(const char* unitName);
+    static eBoxType GetBoxType(const char* unitName) { return Kinds().KindOf(unitName); }
+    // What this system knows now (the GUI thread's).
+    static sEmbeddedRecallKinds Kinds();
 
     // The text cut to the 16 bytes a unit name has in a record.
     static QByteArray UnitNameBytes(const QString& name);

@@ -1,3 +1,5 @@
+#include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/TraceRateLimiter.h"
 #include "QRVCommon/EventLog/DateTimeInterface.h"
 #include "QRVCommon/EventLog/EventLogText.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -402,6 +406,77 @@ TEST_F(FileEventLoggerTest, AFileThatCannotBeWrittenIsSaidOnceAndWrittenOnceItCa
         EXPECT_TRUE(mLogger->WriteFailure().isEmpty());
         Stop();
     }
+}
+
+// The limiter's clock, moved by the test: half an hour of flood in a few seconds.
+std::atomic<int64_t> gFloodClockMs{0};
+
+int64_t FloodClock()
+{
+    return gFloodClockMs.load();
+}
+
+TEST_F(FileEventLoggerTest, HalfAnHourOfFloodOverManySitesLeavesTheEarlierHistoryInTheFiles)
+{
+    QStringList history{"Vantor started"};
+    for (int line = 0; line < 200; ++line)
+        history.append(QString("history %1").arg(line));
+    WriteLog(1, history.mid(0, 100));
+    WriteLog(0, history.mid(100));
+    Start();
+    ErrorTraceRateLimiter().Reset();
+    ErrorTraceRateLimiter().SetLinesPerSecond(cTraceRateLimiter::kDefaultLinesPerSecond);
+    gFloodClockMs = 1000000;
+    ErrorTraceRateLimiter().SetClock(&FloodClock);
+
+    // Every half second: 40 sites refuse a peer's input, and four of our own sites trace five
+    // times each; once a second the logger says what it kept out, as its timer does.
+    static const char* const kOutsideFiles[] = {"FloodRegistry.cpp", "FloodNetObject.cpp"};
+    static const char* const kInsideFile = "FloodBuilder.cpp";
+    constexpr int64_t kFloodMs = 30 * 60 * 1000;
+    constexpr int64_t kStepMs = 500;
+    ULONG traced = 0;
+    testing::internal::CaptureStdout();
+    for (int64_t elapsed = 0; elapsed < kFloodMs; elapsed += kStepMs) {
+        {
+            const cOutsideInputTraceScope outsideInput;
+            for (int site = 0; site < 40; ++site, ++traced)
+                DebugErrTrace(kOutsideFiles[site % 2], 100 + site, "f", "refused frame %d", site);
+        }
+        for (int site = 0; site < 4; ++site) {
+            for (int trace = 0; trace < 5; ++trace, ++traced)
+                DebugErrTrace(kInsideFile, 10 + site, "f", "busy %d", trace);
+        }
+        gFloodClockMs += kStepMs;
+        if (elapsed % 1000 == 0)
+            ReportSuppressedErrorTraces(*mLogger);
+    }
+    Stop();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ErrorTraceRateLimiter().SetClock(nullptr);
+    ErrorTraceRateLimiter().Reset();
+    EXPECT_EQ(ULONG(std::count(printed.begin(), printed.end(), '\n')), traced) << "standard output keeps every line";
+
+    QStringList lines;
+    for (const QString& name : LogFiles()) {
+        QFile file(mFolder.path() + "/logs/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        lines += QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    for (const QString& text : history)
+        ASSERT_EQ(lines.filter(" :: " + text + " :: ").size(), 1) << text.toStdString();
+    // Each of our sites costs a line a minute, the outside input its store and a line for each
+    // refill; every trace is either a line or in a count.
+    const QStringList flood = lines.filter("Flood");
+    EXPECT_LE(flood.size(), 4 * (5 + 2 + 30 + 1) + cTraceRateLimiter::kOutsideInputLines + 15 + 1);
+    ULONG accounted = 0;
+    for (const QString& line : flood) {
+        sTraceEvent event;
+        ParseEventLine(line, event);
+        const QByteArray text(event.mText);
+        accounted += text.contains("suppressed") ? text.mid(7).split(' ').front().toULong() : 1;
+    }
+    EXPECT_EQ(accounted, traced);
 }
 
 } // namespace

@@ -154,10 +154,10 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
         ASSERT_EQ(LinesContaining(lines, QString(" :: history %1 :: ").arg(line)), 1) << line;
     const int floodLines = LinesContaining(lines, "Flood Target") + LinesContaining(lines, "unknown method 0x7E7E");
     EXPECT_GE(floodLines, 2);
-    EXPECT_LE(floodLines, 40) << "a few a second from each of the two sites";
-    // The rest are counted, up to the last flush.
+    EXPECT_LE(floodLines, cTraceRateLimiter::kOutsideInputLines) << "the outside input's store, shared by both sites";
+    // The rest are counted together, up to the last flush.
     int suppressed = 0;
-    for (const QString& line : lines.filter("similar traces suppressed")) {
+    for (const QString& line : lines.filter("refusals of outside input suppressed")) {
         sTraceEvent event;
         ParseEventLine(line, event);
         suppressed += QByteArray(event.mText).mid(7).split(' ').front().toInt();

@@ -227,7 +227,7 @@ TEST(GraphicEQTypeDriverTest, EachTypeHasItsThreeSkinsAndAnUnknownTypeTheFirst)
         EXPECT_EQ(cGraphicEQTypeDriver::GetEditorFaderStyleFromGEQType(type), QLatin1String(c.mEditor));
         EXPECT_EQ(cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(type), QLatin1String(c.mOverview));
     }
-    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 3);
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 0) << "said when the type arrives, not at every look-up";
 }
 
 // The form side of the type driver: the type message restyles.
@@ -246,9 +246,14 @@ public:
 TEST_F(GraphicEQWidgetTest, TheTypeDriverHandsOnTheTypeByte)
 {
     cTypeFollower follower;
+    cRecordingEventLogger log;
     Post(follower, cGraphicEQTypeDriver::P_GEQ_TYPE, {2});
     Post(follower, cGraphicEQTypeDriver::P_GEQ_TYPE, {});
     EXPECT_EQ(follower.mTypes, std::vector<int>{2}) << "an empty payload is refused";
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 0);
+    Post(follower, cGraphicEQTypeDriver::P_GEQ_TYPE, {6});
+    EXPECT_EQ(follower.mTypes, (std::vector<int>{2, 6}));
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType 6"), 1);
 }
 
 // Counts the driver's calls.

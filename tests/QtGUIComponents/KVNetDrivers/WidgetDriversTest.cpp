@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/SwitchControl.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "tests/QtGUIComponents/Widgets/WidgetTestDoubles.h"
+#include "tests/support/RecordingNetObject.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -53,12 +54,32 @@ TEST(ChoicePositionTest, RotaryStepsMoveByAShareOfAnItemAndStopAtTheEnds)
     }
 }
 
-TEST(ChoicePositionTest, StatesAreClampedToTheListAndNoSelectionIs255)
+TEST(ChoicePositionTest, StatesPastTheListAreKeptAsTheyCameAndNoSelectionIs255)
 {
+    // Shown on the last item, as the list clamps: that item's selection is no pick.
+    cChoicePosition clamped;
+    EXPECT_TRUE(clamped.SelectFromNetwork(9, 4));
+    EXPECT_TRUE(clamped.IsUnknown());
+    EXPECT_EQ(clamped.ShownIndex(), 3);
+    EXPECT_EQ(clamped.Index(), 9) << "reported as it came, so nothing is sent";
+    EXPECT_FALSE(clamped.SelectByUser(3));
+    EXPECT_EQ(clamped.Index(), 9);
+    EXPECT_TRUE(clamped.SelectByUser(1));
+    EXPECT_EQ(clamped.Index(), 1);
+
+    // Shown as unknown: no selection is no pick.
     cChoicePosition choice;
-    EXPECT_TRUE(choice.SelectFromNetwork(9, 4));
-    EXPECT_EQ(choice.Index(), 3);
+    EXPECT_TRUE(choice.SelectFromNetwork(9, 4, true));
+    EXPECT_EQ(choice.ShownIndex(), -1);
+    EXPECT_EQ(choice.Index(), 9);
     EXPECT_EQ(choice.Position(), 3 * 256);
+    EXPECT_FALSE(choice.SelectByUser(-1)) << "no selection is no pick";
+    EXPECT_EQ(choice.Index(), 9);
+    EXPECT_TRUE(choice.Move(-1, 4)) << "a rotary step from unknown picks an item";
+    EXPECT_FALSE(choice.IsUnknown());
+    EXPECT_EQ(choice.Index(), 2);
+    EXPECT_TRUE(choice.SelectFromNetwork(3, 4));
+    EXPECT_FALSE(choice.IsUnknown());
     EXPECT_FALSE(choice.SelectFromNetwork(3, 4)) << "the same item again";
 
     EXPECT_TRUE(choice.SelectByUser(-1));
@@ -108,19 +129,51 @@ protected:
     std::unique_ptr<cUILooks> mLooks;
 };
 
-TEST_F(ListboxDriversTest, AStateBeyondTheListSelectsTheLastItemAndIsReportedBack)
+TEST_F(ListboxDriversTest, AStateBeyondTheListIsShownUnknownAndNeverSentBack)
 {
     Fill(4);
     cListboxControlDriverWrapper wrapper(mList, "Un Test Option List", nullptr,
                                          cListboxControlDriverWrapper::SWITCH_BACKED);
     EXPECT_EQ(mList->objectName(), "Un Test Option List");
-    PostToNamedObject("Un Test Option List", 0x1000, {9});
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 3; }));
-    EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), 3);
+    auto* driver = static_cast<cListboxSwitchDriverQObject*>(wrapper.SwitchDriver());
+    std::unique_ptr<cRecordingNetObject> rack;
+    {
+        cMessagesPollLocker lock;
+        rack = std::make_unique<cRecordingNetObject>("Test Rack Option", 1);
+    }
+    wrapper.Link("Test Rack Option", 0x1000, 0);
+    mSystem.WaitForLinks();
+    // The rack's one-byte state leads its 16-bit parameter.
+    rack->SetParameter(0, UWORD(2 << 8));
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 2; }));
+    mSystem.WaitTicks();
+    rack->ClearReceived();
+
+    // A type this list does not know, from the rack: shown on the last item as the list clamps,
+    // or as unknown, and in neither case written back.
+    for (const bool showsUnknown : {false, true}) {
+        SCOPED_TRACE(showsUnknown);
+        driver->SetShowsUnknownStates(showsUnknown);
+        rack->SetParameter(0, UWORD((showsUnknown ? 6 : 5) << 8));
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == (showsUnknown ? -1 : 3); }));
+        EXPECT_EQ(mList->GetSelectedItemDescription() == "Unknown", showsUnknown);
+        mSystem.WaitTicks(3);
+        QCoreApplication::processEvents();
+        mSystem.WaitTicks(2);
+        EXPECT_TRUE(rack->ReceivedWithMethod(0x1000).empty()) << "the rack's value is never written back";
+        EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), showsUnknown ? 6 : 5);
+    }
+
+    // The person's pick goes out.
+    mList->SetIndex(1, false);
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return rack->Value(0) == 1; }));
+    EXPECT_NE(mList->GetSelectedItemDescription(), "Unknown");
 
     mList->SetNoSelectedItem();
-    static_cast<cListboxSwitchDriverQObject*>(wrapper.SwitchDriver())->ListSelectionIndexChanged();
+    driver->ListSelectionIndexChanged();
     EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), 255);
+    cMessagesPollLocker lock;
+    rack.reset();
 }
 
 TEST_F(ListboxDriversTest, DeltasMoveLongListsEquallyFarInBothDirections)
@@ -225,6 +278,11 @@ TEST(ComboBoxDriverTest, AStateFromTheNetworkIsStoredAtOnceAndShownOnTheGuiThrea
     combo.setCurrentIndex(1);
     EXPECT_EQ(driver->ReadSwitch(), 1) << "a choice on screen is stored for the next tick";
     EXPECT_EQ(driver->Position(), 256);
+
+    // A state past the list shows the last item and stays as it came.
+    PostToNamedObject("Un Test Filter Type", 0x1000, {7});
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return combo.currentIndex() == 3; }));
+    EXPECT_EQ(driver->ReadSwitch(), 7);
     cMessagesPollLocker lock;
     delete driver;
 }

@@ -86,13 +86,19 @@ TEST_F(cMultiBandPanelTest, FourBandGraphAndMetersFollowTheBandParameters)
 }
 
 // Each crossover read-out shows its own parameter, on a panel built before the values change as
-// on one built after: a recall of the bare record leaves all three at their lowest, 20 Hz.
+// on one built after: a recall of the bare record leaves the lowest at 20 Hz and spaces the others
+// above it as an edit would.
 TEST_F(cMultiBandPanelTest, EachCrossoverReadOutShowsItsOwnParameterSetBeforeOrAfterThePanel)
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    const struct
+    {
+        UWORD mCode;
+        const char* mText;
+    } recalled[] = {{10699, "20.0  Hz"}, {16557, "48.3  Hz"}, {22416, "117  Hz"}};
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(Slot(UWORD(kMBCCrossOver + c)), 10699) << c;
-        EXPECT_EQ(panel->GetCrossOver(c)->GetText(), QStringLiteral("20.0  Hz")) << c;
+        EXPECT_EQ(Slot(UWORD(kMBCCrossOver + c)), recalled[c].mCode) << c;
+        EXPECT_EQ(panel->GetCrossOver(c)->GetText(), QString::fromLatin1(recalled[c].mText)) << c;
     }
     // 200 Hz, 1 kHz and 5 kHz, set from the top down so that the rack's spacing moves no neighbour.
     const struct

@@ -2,6 +2,7 @@
 #include "TouchScreen/Forms/AudioSetup/SurfaceAudioSyncForm.h"
 #include "TouchScreen/Forms/AudioSetup/USBAudioManagerForm.h"
 
+#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -307,7 +308,7 @@ TEST_F(AudioSyncFormsTest, CompactSurfaceHidesTheSecondPairAndOffersItsBNCDirect
     }
 }
 
-TEST_F(AudioSyncFormsTest, AESRateAboveTheListShowsItsLastEntry)
+TEST_F(AudioSyncFormsTest, AESRateAboveTheListShowsItsLastEntryAndIsNotSentBack)
 {
     auto* form = Show<cSurfaceAudioSyncForm>(UNIT_TYPE_VARO_A);
     EXPECT_EQ(EntriesOf(form->AESRateSelector()),
@@ -315,11 +316,20 @@ TEST_F(AudioSyncFormsTest, AESRateAboveTheListShowsItsLastEntry)
     const tBytes before = RackParameter("Surface AES Sample Rate", 0x1000);
     const std::unique_ptr<cRecordingNetObject> listener = Listen("Surface AES Sample Rate");
     SetOnUnit("Surface AES Sample Rate", 2);
-    // The surface refuses such a rate itself; a unit of another version may still send one.
-    form->AESRateDriver()->SwitchDriver()->WriteSwitch(7);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form->AESRateSelector()->GetSelectedItemText(), "96kHz (SRC Bypass)");
+    // The surface refuses such a rate itself; a unit of another version may still send one. The
+    // list shows its last entry and keeps the rate as it came: nothing goes back to the unit.
+    const cNetObject* list = form->AESRateDriver()->SwitchDriver()->GetAudioObject();
+    ASSERT_NE(list, nullptr);
+    cKVNetMessage rate(1);
+    rate.mConnectionId = LOCAL_CONNECTION_ID;
+    rate.mDestination = list->GetHandle();
+    rate.mSource = INVALID_HANDLE;
+    rate.mMethod = PARAMETER_BASE;
+    rate.SetDataBufferUBYTE(7, 0);
+    SyscallSendMessage(rate);
     SettleAll();
+    EXPECT_EQ(form->AESRateSelector()->GetSelectedItemText(), "96kHz (SRC Bypass)");
+    EXPECT_EQ(form->AESRateDriver()->SwitchDriver()->ReadSwitch(), 7);
     EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
     if (!before.empty())
         SetOnUnit("Surface AES Sample Rate", before[0]);

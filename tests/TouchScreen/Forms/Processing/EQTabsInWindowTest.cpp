@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/TouchScreen/Forms/Processing/ProcessingWindowSteps.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QTest>
@@ -36,7 +37,7 @@ constexpr UWORD kSelectorGEQBand = 0x106E;
 // The EQ and filter tabs as the screen's user reaches them: the window the program builds, the
 // processing screen key, a touch on the tab. The window is the suite's; every case leaves no
 // channel selected.
-class EQTabsInWindowTest : public cOfflineShellSuiteTest
+class EQTabsInWindowTest : public cProcessingWindowSteps<cOfflineShellSuiteTest>
 {
 protected:
     static void SetUpTestSuite()
@@ -50,31 +51,6 @@ protected:
         SettleShell();
     }
 
-    // Selected on the surface, as its select key does: the touch screen follows the surface's
-    // selection and a unified screen, on the processing key's state, shows the channel's
-    // processing screen at once. (The processing key pressed now would deselect the channel.)
-    cProcessingForm* OpenOn(eChannelStripType type, UBYTE number)
-    {
-        {
-            cMessagesPollLocker lock;
-            cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
-            manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(type, number));
-        }
-        SettleShell();
-        EXPECT_EQ(Holder().GetCurrentlySelectedChannel(), Channel(type, number));
-        return ShownForm<cProcessingForm>();
-    }
-    template <class tForm>
-    tForm* TouchTab(cProcessingForm* form, cProcessingForm::eTabKind kind, cProcessingForm::eFormSlot slot)
-    {
-        cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(kind));
-        EXPECT_NE(tab, nullptr);
-        if (tab == nullptr)
-            return nullptr;
-        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
-        SettleShell();
-        return dynamic_cast<tForm*>(form->GetBlockForm(slot));
-    }
     // A value set on the rack's selector of this surface, as an edit on the rack makes it.
     void RackSets(UWORD parameter, UWORD value)
     {

@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/Processing/GraphicEQForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/TouchScreen/Forms/Processing/SelectorFormTest.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QPainter>
@@ -124,9 +125,22 @@ TEST_F(GraphicEQFormTest, TheGEQTypeGivesTheFadersTheirSkin)
         EXPECT_EQ(form->GetFaderBlock()->GetFaderKey(), QString::fromLatin1(c.mSkin)) << int(c.mType);
         EXPECT_EQ(list->CurrentIndex(), int(c.mType));
     }
-    // A type past the table from a live unit: traced, and shown as Constant-Q.
-    SendTo(form->GetTypeDriver()->GetName(), PARAMETER_BASE, {9});
+    // A type past the table from a live unit: traced once as it arrives, the list reads
+    // "Unknown", the faders take Constant-Q's skin, and nothing is written back until the person
+    // picks a type.
+    cRecordingEventLogger log;
+    RackSetsByte(kSelectorType, 6);
+    Settle();
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType"), 1);
+    EXPECT_EQ(log.CountErrors("UnhandledGEQType 6"), 1);
     EXPECT_EQ(form->GetFaderBlock()->GetFaderKey(), QStringLiteral("BACK_IN_BLACK_FADER"));
+    EXPECT_EQ(list->GetListbox()->GetSelectedIndex(), -1);
+    EXPECT_EQ(list->GetListbox()->GetSelectedItemDescription(), QStringLiteral("Unknown"));
+    Settle();
+    EXPECT_EQ(SelectorByte(kSelectorType), 6) << "the live unit's setting is not rewritten";
+    list->SetCurrentIndex(1);
+    Settle();
+    EXPECT_EQ(SelectorByte(kSelectorType), 1) << "the person's pick goes out";
 }
 
 TEST_F(GraphicEQFormTest, FaderFlipPressesTheSurfacesSwitchAndDoesNotLatch)

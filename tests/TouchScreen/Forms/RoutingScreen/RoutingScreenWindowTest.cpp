@@ -11,6 +11,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
+#include "tests/TouchScreen/Forms/RoutingScreen/RoutingWindowSteps.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
@@ -32,7 +33,7 @@ constexpr int kChannelRouting = 27;
 // The routing screen of the window the program builds, reached through the routing key on the
 // offline rack and surface and drawn on the tests' virtual display. Every case leaves input 1
 // selected, every permission granted, the setup key off and the rack's follow-pan list as found.
-class RoutingScreenWindowTest : public cOfflineShellSuiteTest
+class RoutingScreenWindowTest : public cRoutingWindowSteps<cOfflineShellSuiteTest>
 {
 protected:
     RoutingScreenWindowTest()
@@ -52,25 +53,10 @@ protected:
         Select(Channel(CST_INPUT, 0));
         SettleAll();
     }
-    static void SettleAll()
-    {
-        for (int round = 0; round < 3; ++round) {
-            SettleShell();
-            QTest::qWait(5);
-        }
-    }
     static void ToRack(const std::vector<UBYTE>& list)
     {
         PostToObject(System().Rack().System(), *RackObject(kRackList), cUIFollowPanSettings::kSettingsParameter, list);
         SettleAll();
-    }
-    cRoutingForm* OpenRouting(cChannel* channel)
-    {
-        Select(channel);
-        SettleAll();
-        PressScreenKey(TFT_STATE_ROUTING);
-        SettleAll();
-        return ShownForm<cRoutingForm>();
     }
     static QQuickItem* ItemNamed(QQuickItem* item, const QString& name)
     {

@@ -23,9 +23,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -45,7 +47,6 @@ protected:
     EmbeddedRecallPopupTest()
     {
         cProjectUIUtility::Init();
-        cEmbeddedPatchLoopSearcher::SetDeliveryForTest([] { System().Rack().DeliverAll(); });
     }
     ~EmbeddedRecallPopupTest() override
     {
@@ -60,7 +61,6 @@ protected:
         if (gMultiUnitFinder == mFinder.get())
             gMultiUnitFinder = nullptr;
         mFinder.reset();
-        cEmbeddedPatchLoopSearcher::SetDeliveryForTest(nullptr);
         cEmbeddedPatchLoopSearcher::SetAnswerTimeoutForTest(0);
         cEmbeddedRecallUnits::SetRackNamesSource(nullptr);
         SettleAll();
@@ -99,13 +99,21 @@ protected:
         SettleAll();
         return mScenes->GetEmbeddedRecallPopup();
     }
-    // Add pressed for scene `scene` of the chosen unit after the delay of that position.
+    // Add pressed for scene `scene` of the chosen unit after the delay of that position, and its
+    // loop search, on the popup's worker, answered by this thread's deliveries.
     static void Add(cEmbeddedPatchRecallForm* popup, UWORD scene, int delayPosition)
     {
         popup->SetAddSceneNumber(scene);
         popup->SetDelayPosition(delayPosition);
         SettleAll();
         Touch(popup->GetAddButton());
+        QElapsedTimer waited;
+        waited.start();
+        while (popup->IsSearchingForLoops() && waited.elapsed() < 10000) {
+            Settle();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(popup->IsSearchingForLoops());
     }
     void MakeFinder()
     {
@@ -279,6 +287,40 @@ TEST_F(EmbeddedRecallPopupTest, UnitsOfTheNetworkAreListedButOnlyThoseThatCanBeS
     EXPECT_FALSE(popup->GetUnitNames().contains(QStringLiteral("Gone Rack")));
     EXPECT_EQ(popup->GetUnitSelector()->GetSelectedItemText(), QStringLiteral("My Orvex"));
     EXPECT_EQ(popup->GetUnitName(), QStringLiteral("Local Unit"));
+    popup->Close();
+}
+
+// A unit that never answers holds the search for its whole bound, but not the window: Add
+// returns at once, stays off while the search runs, and the outcome comes when the bound has
+// passed. Here nothing answers because this thread, which delivers the rack's messages, does not
+// deliver while the search runs.
+TEST_F(EmbeddedRecallPopupTest, ASilentUnitIsSearchedWithoutHoldingTheWindow)
+{
+    constexpr int kBoundMs = 1500;
+    cEmbeddedPatchLoopSearcher::SetAnswerTimeoutForTest(kBoundMs);
+    cEmbeddedPatchRecallForm* popup = Open(kEdited);
+    popup->SetAddSceneNumber(3);
+    SettleAll();
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Touch(popup->GetAddButton());
+    EXPECT_LT(elapsed.elapsed(), kBoundMs / 3) << "the press returns before the search ends";
+    EXPECT_TRUE(popup->IsSearchingForLoops());
+    EXPECT_FALSE(popup->GetAddButton()->isEnabled());
+    // The window goes on: its events are handled while the search waits.
+    int handled = 0;
+    QTimer::singleShot(50, popup, [&handled] { ++handled; });
+    while (popup->IsSearchingForLoops() && elapsed.elapsed() < 10 * kBoundMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(handled, 1);
+    EXPECT_GE(elapsed.elapsed(), kBoundMs);
+    SettleAll();
+    EXPECT_TRUE(popup->GetLoopWarningPopup()->IsDisplaying());
+    EXPECT_TRUE(popup->GetAddButton()->isEnabled());
+    EXPECT_TRUE(popup->GetRecallTexts().isEmpty());
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetNumberOfPatchLoopSearchers(), 0);
+    popup->GetLoopWarningPopup()->Close();
     popup->Close();
 }
 
