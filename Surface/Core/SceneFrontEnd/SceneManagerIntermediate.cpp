@@ -506,8 +506,11 @@ void cSceneManagerIntermediate::ShowRecalled()
 void cSceneManagerIntermediate::RecallCurrentSettings(bool surfaceOnly)
 {
     mSurfaceTarget->Recall(kSceneCurrentSettings);
-    if (!surfaceOnly)
-        mRackTarget->Recall(kSceneCurrentSettings);
+    if (surfaceOnly)
+        return;
+    // Before the request: a rack standing in may report at once.
+    mRackCurrentSettingsRecall = eRackCurrentSettingsRecall::PENDING;
+    mRackTarget->Recall(kSceneCurrentSettings);
 }
 
 void cSceneManagerIntermediate::StoreCurrentSettings()
@@ -807,6 +810,13 @@ void cSceneManagerIntermediate::Undo()
 
 void cSceneManagerIntermediate::SceneRecalled(eSceneDataTarget target, UWORD scene)
 {
+    // A recall the rack could not read reports no scene.
+    if (target == SCENE_DATA_TARGET_STAGEBOX && mRackCurrentSettingsRecall == eRackCurrentSettingsRecall::PENDING) {
+        if (scene == kSceneCurrentSettings)
+            mRackCurrentSettingsRecall = eRackCurrentSettingsRecall::RECALLED;
+        else if (scene == kSceneNone)
+            mRackCurrentSettingsRecall = eRackCurrentSettingsRecall::FAILED;
+    }
     if (target == SCENE_DATA_TARGET_STAGEBOX) {
         mRackRecallPending = false;
         if (mSurfaceRecallPending)

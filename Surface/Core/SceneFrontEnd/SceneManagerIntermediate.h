@@ -125,6 +125,10 @@ public:
     void RoleProfileChanged();
     void ShowRecalled();
     void RecallCurrentSettings(bool surfaceOnly);
+    // Where the rack's recall of the current settings asked by RecallCurrentSettings stands: the
+    // rack reports it only once every unit has taken its record, so a show recall ends on it.
+    enum class eRackCurrentSettingsRecall { NOT_ASKED, PENDING, RECALLED, FAILED };
+    eRackCurrentSettingsRecall GetRackCurrentSettingsRecall() const { return mRackCurrentSettingsRecall; }
     void StoreCurrentSettings();
     bool GetSceneLocked(UWORD scene) const;
     bool GetSceneExistsWithData(UWORD scene) const;
@@ -266,6 +270,7 @@ private:
     bool mWaitingForConfirmation = false;
     bool mUndoInProgress = false;
     bool mRackRecallPending = false;
+    eRackCurrentSettingsRecall mRackCurrentSettingsRecall = eRackCurrentSettingsRecall::NOT_ASKED;
     bool mSurfaceRecallPending = false;
     bool mRackStorePending = false;
     bool mSurfaceStorePending = false;

@@ -72,12 +72,14 @@ struct sShowFileManagerServices
 // through its members: storing writes every member's files into a temporary tree and packs it
 // off the GUI thread; recalling unpacks a show, has the rack grant the recall, sends the rack the
 // show's mixer and input configuration, waits for both to be reported back, restores every
-// member, recalls the current settings and restores the metering member last.
+// member, recalls the current settings, restores the metering member last and reports the end
+// once the rack has reported the current settings recalled.
 //
 // Commands, parameters and ticks run on the syscall thread; the compression and a recall's
 // unpacking run on worker threads and hand their ends back as commands 264 and 270, so that no
 // show file, however it inflates, holds the messages-poll lock. Every wait is bounded: a member, the rack's
-// grant or a configuration report that does not come ends the store or recall with result 1.
+// grant, a configuration report or the rack's current-settings report that does not come ends the
+// store or recall with result 1.
 class cShowFileManager : public QObject, public cNetObject, public cArchiveProgressListener
 {
     Q_OBJECT
@@ -260,6 +262,9 @@ private:
     void ConfigurationArrived();
     bool TakesPart(const cArchiverRestorerBase& member) const;
     void RestoreComplete();
+    // Whether the rack has reported the current settings recalled (false while it is waited
+    // for, or once the wait was given up and the recall ended); a failed report sets failed.
+    bool RackRecallEnded(bool& failed);
     void EndRecall(UBYTE result);
     void CheckRecallWaits();
     void RemoveTempDirectory();
@@ -305,6 +310,8 @@ private:
     bool mInputConfigurationArrived = false;
     bool mRestoring = false;
     bool mRemainingPassStarted = false;
+    bool mAwaitingRackRecall = false;
+    int mRackRecallWaitTicks = 0;
     UBYTE mRestoreVersion = 0;
     int mRecallWaitTicks = 0;
     ULONG mLastRestoreSum = 0;

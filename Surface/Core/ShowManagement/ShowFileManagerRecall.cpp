@@ -15,7 +15,8 @@
 
 // Recalling a show: extract and check it on a worker, have the rack grant the recall (a full recall), send
 // the rack the show's configurations and wait until it has reported both back, then restore the
-// members, recall the current settings, restore the remaining set and tell everyone it ended.
+// members, recall the current settings, restore the remaining set and tell everyone it ended once
+// the rack reports its units hold the current settings (the screens read what they hold).
 
 UBYTE cShowFileManager::RecallShow(const cKVNetMessage& request)
 {
@@ -278,8 +279,11 @@ void cShowFileManager::RestoreComplete()
         survey(mMembers.mRemainingSet);
     } else if (complete) {
         mRemainingPassStarted = true;
-        if (mServices.mSceneFrontEnd != nullptr)
+        if (mServices.mSceneFrontEnd != nullptr) {
+            mAwaitingRackRecall = !mPartialRecall;
+            mRackRecallWaitTicks = 0;
             mServices.mSceneFrontEnd->RecallCurrentSettings(mPartialRecall);
+        }
         const QDir tree(TempShowTree());
         for (const auto& member : mMembers.mRemainingSet) {
             if (TakesPart(*member))
@@ -301,6 +305,8 @@ void cShowFileManager::RestoreComplete()
         return;
     }
     bool failed = false;
+    if (!RackRecallEnded(failed))
+        return;
     for (const auto* set : {&mMembers.mMainSet, &mMembers.mRemainingSet}) {
         for (const auto& member : *set) {
             if (TakesPart(*member) && member->GetRestoreFailed()) {
@@ -311,6 +317,29 @@ void cShowFileManager::RestoreComplete()
         }
     }
     EndRecall(failed ? RECALL_FAILED : RECALL_COMPLETE);
+}
+
+bool cShowFileManager::RackRecallEnded(bool& failed)
+{
+    if (!mAwaitingRackRecall)
+        return true;
+    using eRackRecall = cSceneManagerIntermediate::eRackCurrentSettingsRecall;
+    const eRackRecall rack = mServices.mSceneFrontEnd->GetRackCurrentSettingsRecall();
+    if (rack == eRackRecall::PENDING) {
+        if (++mRackRecallWaitTicks <= kStallTicks)
+            return false;
+        DebugErrTrace(TRACE_HERE, "Recall of show \"%s\" given up: the rack did not report the current settings",
+                      qPrintable(mLastShowRecalled));
+        EndRecall(RECALL_FAILED);
+        return false;
+    }
+    mAwaitingRackRecall = false;
+    if (rack != eRackRecall::RECALLED) {
+        DebugErrTrace(TRACE_HERE, "Recall of show \"%s\": the rack could not recall the current settings",
+                      qPrintable(mLastShowRecalled));
+        failed = true;
+    }
+    return true;
 }
 
 void cShowFileManager::CheckRecallWaits()
@@ -338,6 +367,7 @@ void cShowFileManager::EndRecall(UBYTE result)
     mForceNoRole = false;
     mRestoring = false;
     mRemainingPassStarted = false;
+    mAwaitingRackRecall = false;
     mAwaitingConfigurations = false;
     mRestoreProgressReporting = false;
     mRecallPending = false;

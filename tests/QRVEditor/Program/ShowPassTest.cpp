@@ -20,7 +20,13 @@
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
 #include "TouchScreen/Forms/Scenes/ShowSelectForm.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/MIDI/StageBoxMIDIManager.h"
+#include "StageBox/Core/Processing/Compressor.h"
+#include "StageBox/Core/Processing/CompressorIntermediate.h"
+#include "StageBox/Core/Processing/ParametricEQ.h"
+#include "StageBox/Core/Processing/ParametricEqIntermediate.h"
 #include "StageBox/Root/RKBox.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/Surface.h"
@@ -48,6 +54,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // A show stored to the USB drive and recalled whole in the running editor, its own rack and
@@ -77,6 +84,61 @@ protected:
     {
         cMessagesPollLocker lock;
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->SetMIDIChannelNumber(channel);
+    }
+
+    // The first input's EQ and compressor intermediates, which its processing screens read and
+    // turn; the caller holds the messages-poll lock.
+    static cParametricEqIntermediate* EqScreen()
+    {
+        return dynamic_cast<cParametricEqIntermediate*>(
+            gRegistryRouter->FindObjectByName("Parametric EQ, Input Channel 01 - Intermediate"));
+    }
+    static cCompressorIntermediate* CompressorScreen()
+    {
+        return dynamic_cast<cCompressorIntermediate*>(
+            gRegistryRouter->FindObjectByName("Compressor, Input Channel 01 - Intermediate"));
+    }
+    // What the screens show: the second band's gain and the threshold.
+    struct sScreens
+    {
+        GAIN mGain = 0;
+        GAIN mThreshold = 0;
+    };
+    static sScreens ReadScreens()
+    {
+        return {EqScreen()->GetBand(1).mGain,
+                UWORDToGain(CompressorScreen()->GetCopy(cCompressor::M_COMPRESSOR_THRESHOLD - PARAMETER_BASE))};
+    }
+    // Turned as a screen turns them; true once both units run the values.
+    static bool TurnScreens(const sScreens& values)
+    {
+        {
+            cMessagesPollLocker lock;
+            cParametricEqIntermediate* eq = EqScreen();
+            cCompressorIntermediate* compressor = CompressorScreen();
+            if (eq == nullptr || compressor == nullptr)
+                return false;
+            auto send = [](const cNetObject& object, UWORD method, GAIN value) {
+                cKVNetMessage message(2);
+                message.SetLength(2);
+                message.SetDataBufferUWORD(GainToUWORD(value), 0);
+                message.mConnectionId = LOCAL_CONNECTION_ID;
+                message.mDestination = object.GetHandle();
+                message.mSource = INVALID_HANDLE;
+                message.mMethod = method;
+                SyscallSendMessage(message);
+            };
+            send(*eq, eq->BandMethod(cParametricEqIntermediate::BP_GAIN, 1), values.mGain);
+            send(*compressor, cCompressor::M_COMPRESSOR_THRESHOLD, values.mThreshold);
+        }
+        return Within(3000, [&] {
+            cMessagesPollLocker lock;
+            cRegistryRouter& registry = *gRegistryRouter.Load();
+            auto* eq = dynamic_cast<cParametricEQ*>(registry.FindObjectByName("Parametric EQ, Input Channel 01"));
+            auto* compressor = dynamic_cast<cCompressor*>(registry.FindObjectByName("Compressor, Input Channel 01"));
+            return eq != nullptr && compressor != nullptr && eq->GetBand(1).mGain == values.mGain &&
+                   compressor->GetThreshold() == values.mThreshold;
+        });
     }
 };
 
@@ -318,6 +380,65 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             delete holder.data();
         },
     });
+    EXPECT_EQ(result, 0);
+}
+
+// The person is told a whole recall is complete only once the screens read the show's values:
+// read at the moment the show manager's client hears the end, the EQ and compressor screens'
+// intermediates already hold what the show stored.
+TEST_F(ShowPassTest, AWholeRecallIsToldCompleteOnceTheProcessingScreensShowTheShow)
+{
+    const QString drive = mFolder.path() + "/Stick";
+    ASSERT_TRUE(QDir().mkpath(drive));
+    QSettings().setValue(cUSBHotPlugFileManager::kDriveSetting, QUrl::fromLocalFile(drive).toString());
+    const int result = Run({[&] {
+        const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+        cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
+        ASSERT_NE(client, nullptr);
+        ASSERT_TRUE(Within(10000, [&] { return client->IsFileManagerFound(); }));
+        ASSERT_TRUE(Within(3000, [&] { return cApplication::Get()->GetUSBHotPlugFileManager()->IsUSBPresent(); }));
+        std::vector<int> archived;
+        QObject receiver;
+        QObject::connect(client, &cShowManagerClient::ShowArchived, &receiver,
+                         [&](UBYTE stored) { archived.push_back(stored); }, Qt::QueuedConnection);
+        // Heard on the syscall thread, where the screens' objects live: read there and then.
+        std::mutex heardMutex;
+        std::vector<std::pair<int, sScreens>> heard;
+        QObject::connect(
+            client, &cShowManagerClient::ShowRecallComplete, &receiver,
+            [&](UBYTE recalled) {
+                const sScreens screens = ReadScreens();
+                std::lock_guard<std::mutex> lock(heardMutex);
+                heard.emplace_back(recalled, screens);
+            },
+            Qt::DirectConnection);
+        auto heardCount = [&] {
+            std::lock_guard<std::mutex> lock(heardMutex);
+            return heard.size();
+        };
+
+        const sScreens stored{GAIN(1536), GAIN(-5120)};
+        ASSERT_TRUE(TurnScreens(stored));
+        client->CreateShow(sShowKey(QStringLiteral("Screens"), SHOW_LOCATION_USB, 0, QString()));
+        ASSERT_TRUE(Within(20000, [&] { return !archived.empty(); }));
+        ASSERT_EQ(archived.front(), cShowFileManager::ARCHIVE_STORED);
+        QList<sShowKey> shows;
+        ASSERT_TRUE(Within(3000, [&] {
+            shows.clear();
+            client->GetShows(shows, SHOW_LOCATION_USB);
+            return shows.size() == 1;
+        }));
+        ASSERT_TRUE(TurnScreens({GAIN(-768), GAIN(-2560)}));
+
+        client->RecallShow(shows.at(0), false, false);
+        // Past the manager's own 30 s bound on a wait, so that a recall given up is reported.
+        ASSERT_TRUE(Within(45000, [&] { return heardCount() != 0; }));
+        std::lock_guard<std::mutex> lock(heardMutex);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard.front().first, cShowFileManager::RECALL_COMPLETE);
+        EXPECT_EQ(heard.front().second.mGain, stored.mGain);
+        EXPECT_EQ(heard.front().second.mThreshold, stored.mThreshold);
+    }});
     EXPECT_EQ(result, 0);
 }
 

@@ -1,7 +1,5 @@
 #include "tests/QRVEditor/RemoteConnection/EditorProgramAcrossUnits.h"
 
-#include <QTest>
-
 #include <initializer_list>
 
 // What the processing screens read after a connection: the intermediates in front of the first
@@ -20,19 +18,6 @@ protected:
             return QString();
         const int line = WaitForMatchingLine(unit, QString::fromLatin1(prefix) + ".*", kStepTimeoutMs, from);
         return line >= 0 ? unit.Lines().at(line) : QString();
-    }
-    // The unit's answer once it is the one expected, or its last answer after the time: a whole
-    // recall reaches the units after the show manager has answered.
-    QString ReadUntil(cNamespaceProcess& unit, const char* command, const char* prefix, const char* expected)
-    {
-        QString answer;
-        for (int tries = 0; tries < 40; ++tries) {
-            answer = Read(unit, command, prefix);
-            if (answer == QLatin1String(expected))
-                break;
-            QTest::qWait(250);
-        }
-        return answer;
     }
     void Set(cNamespaceProcess& unit, const QString& command, const char* sent)
     {
@@ -99,11 +84,11 @@ TEST_F(IntermediatesAcrossUnits, AShowRecalledWholeBringsBackWhatTheScreensRead)
     ASSERT_NO_FATAL_FAILURE(Set(*mEditor, "COMP THRESHOLD -2560", "COMP SENT"));
     EXPECT_EQ(Read(*mEditor, "PEQ READ", "PEQ unit").toStdString(), "PEQ unit 0,-768,0,0 intermediate 0,-768,0,0");
 
+    // Told complete only once the units and their intermediates hold the show's values.
     ASSERT_NO_FATAL_FAILURE(Set(*mEditor, "SHOW RECALL", "SHOW RECALLED 1"));
-    const char* eq = "PEQ unit 0,1536,0,0 intermediate 0,1536,0,0";
-    EXPECT_EQ(ReadUntil(*mEditor, "PEQ READ", "PEQ unit", eq).toStdString(), eq) << Transcript(*mEditor);
-    const char* compressor = "COMP unit -5120 intermediate -5120";
-    EXPECT_EQ(ReadUntil(*mEditor, "COMP READ", "COMP unit", compressor).toStdString(), compressor)
+    EXPECT_EQ(Read(*mEditor, "PEQ READ", "PEQ unit").toStdString(), "PEQ unit 0,1536,0,0 intermediate 0,1536,0,0")
+        << Transcript(*mEditor);
+    EXPECT_EQ(Read(*mEditor, "COMP READ", "COMP unit").toStdString(), "COMP unit -5120 intermediate -5120")
         << Transcript(*mEditor);
     QuitEditor();
 }

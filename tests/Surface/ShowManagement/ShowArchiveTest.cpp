@@ -557,6 +557,48 @@ TEST_F(ShowArchiveTest, TheRemainingSetRestoresAfterTheCurrentSettingsAndTheEndI
     EXPECT_EQ(ending, (std::vector<UWORD>{cManager::P_LAST_SHOW_RECALLED, cManager::P_RECALL_COMPLETED}));
 }
 
+// The screens read what the rack's units hold: the end is told only once the rack reports the
+// current settings recalled, as a failure when it could not recall them or never says.
+TEST_F(ShowArchiveTest, TheEndWaitsForTheRackToReportTheCurrentSettingsRecalled)
+{
+    struct sCase
+    {
+        const char* name;
+        int report; // the scene the rack reports, or -1: none
+        UBYTE result;
+        const char* trace;
+    };
+    const sCase cases[] = {
+        {"recalled", kSceneCurrentSettings, cManager::RECALL_COMPLETE, nullptr},
+        {"unreadable", kSceneNone, cManager::RECALL_FAILED, "the rack could not recall the current settings"},
+        {"silent", -1, cManager::RECALL_FAILED, "the rack did not report the current settings"},
+    };
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
+    mShows.Build();
+    mShows.mRackSide->mHoldRecalls = true;
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Forget();
+        const size_t logFrom = mShows.mSystem.Log().EntryCount();
+        mShows.Recall(UserKey("Gig"));
+        mShows.GrantAndReport();
+        ASSERT_TRUE(mShows.RunUntil([&] { return !mShows.mRackSide->mRecalled.empty(); }));
+        for (int tick = 0; tick < 100; ++tick)
+            mShows.mSystem.Tick();
+        EXPECT_TRUE(mShows.Received(cManager::P_LAST_SHOW_RECALLED).empty());
+        EXPECT_TRUE(mShows.Received(cManager::P_RECALL_COMPLETED).empty());
+        EXPECT_TRUE(mShows.mManager->IsRecalling());
+
+        if (test.report >= 0)
+            mShows.mRackSide->ReportRecall(UWORD(test.report));
+        ASSERT_TRUE(RecallEnded());
+        EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), test.result);
+        EXPECT_EQ(mShows.Received(cManager::P_RECALL_COMPLETED).size(), 1u);
+        const char* trace = test.trace != nullptr ? test.trace : "Recall of show";
+        EXPECT_EQ(mShows.mSystem.Log().CountErrorsSince(logFrom, trace), test.trace != nullptr ? 1 : 0);
+    }
+}
+
 TEST_F(ShowArchiveTest, AShowMissingAScenesFileIsAFailedRecall)
 {
     cShowFixture::CopyStoredShow(mShows.UserShows(), "Base");

@@ -104,3 +104,10 @@ bool cShowSceneSide::AnswerOne()
     }
     return true;
 }
+
+void cShowSceneSide::Recall(UWORD scene)
+{
+    mRecalled.push_back(scene);
+    if (!mHoldRecalls)
+        ReportRecall(scene);
+}

@@ -28,7 +28,8 @@ public:
     bool IsIdle() const override { return mPending.empty(); }
     UWORD GetLastSceneRecalled() const override { return kSceneNone; }
     void SetRoleNumber(UBYTE) override {}
-    void Recall(UWORD scene) override { mRecalled.push_back(scene); }
+    // Reported done at once, unless recalls are held: the test then reports them (ReportRecall).
+    void Recall(UWORD scene) override;
     void SceneStoreAll(UWORD) override {}
     void DeleteScene(UWORD) override {}
     void UndoRecall() override {}
@@ -42,6 +43,8 @@ public:
     void SetScene(UWORD scene, const cStageBoxScene& rackHalf, const cSurfaceScene& surfaceHalf) override;
     void EmptyScene(UWORD scene) override;
 
+    // The side's recall-complete report: the scene, or kSceneNone when it could not be read.
+    void ReportRecall(UWORD scene) { mParent->SceneRecalled(mTarget, scene); }
     // Lets the oldest answer go to the front end; false when none waits.
     bool AnswerOne();
     // The scene this side hands out for a number.
@@ -63,6 +66,7 @@ public:
     int mFailFetchAt = -1;
     int mFailStoreAt = -1;
     bool mSilent = false;
+    bool mHoldRecalls = false;
     int mResets = 0;
 
 private:
