@@ -363,6 +363,12 @@ set(VANTOR_TEST_PROCESSES "${_vantorDefaultTestProcesses}" CACHE STRING
   "One CTest test per GoogleTest case (test), per suite (suite) or per executable (executable)")
 set_property(CACHE VANTOR_TEST_PROCESSES PROPERTY STRINGS test suite executable)
 
+# The test executables the thread sanitiser's tree runs besides those marked THREAD_SANITISED:
+# scripts/run-tests.sh sets it to those that link what changed since the last green run
+# (scripts/thread-sanitiser-selection.py).
+set(VANTOR_TSAN_TESTS "" CACHE STRING
+  "With VANTOR_TSAN, the test executables to register besides those marked THREAD_SANITISED")
+
 # vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
 #                 [SLOW_TESTS <gtest filter>] [DRIVES_WAITING_THREADS] [THREAD_SANITISED])
 # One GoogleTest executable per library, linking DEPENDS privately. Its cases are listed once it is
@@ -387,6 +393,8 @@ function(vantor_add_test name)
   _vantor_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
+  # The target graph (vantor-targets.json) names the test executables and those always sanitised.
+  set_target_properties(${name} PROPERTIES VANTOR_TEST ON VANTOR_THREAD_SANITISED ${ARG_THREAD_SANITISED})
   # An executable of Slow cases only (SLOW_TESTS "*": the tests of several units, the program
   # started as a user starts it) has nothing for a sanitised tree to run, which leaves its Slow
   # cases out: it is not built there. Its sources compile alone with gcc too.
@@ -400,8 +408,10 @@ function(vantor_add_test name)
   # checks of the widgets and drivers the syscall thread feeds. Everything above them needs the
   # rack and the surface built under that sanitizer, most of the test command's time on two
   # cores (646 of 2,828 s), and their own suites run there.
+  # It runs as well those VANTOR_TSAN_TESTS names, which link what a change touched, and
   # VANTOR_TSAN_EVERY_TEST=ON registers every executable again, for a developer's run.
-  if(VANTOR_TSAN AND NOT ARG_THREAD_SANITISED AND NOT VANTOR_TSAN_EVERY_TEST)
+  if(VANTOR_TSAN AND NOT ARG_THREAD_SANITISED AND NOT VANTOR_TSAN_EVERY_TEST
+      AND NOT name IN_LIST VANTOR_TSAN_TESTS)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
@@ -755,6 +765,16 @@ function(_vantor_moc_only_where_needed projectTargets)
   endforeach()
 endfunction()
 
+# _vantor_json_flag(<out> <target> <property>): the target's property as JSON's true or false.
+function(_vantor_json_flag out target property)
+  get_target_property(value ${target} ${property})
+  if(value)
+    set(${out} true PARENT_SCOPE)
+  else()
+    set(${out} false PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(_vantor_write_target_graph)
   _vantor_collect_targets("${PROJECT_SOURCE_DIR}" allTargets)
   set(projectTargets "")
@@ -788,8 +808,10 @@ function(_vantor_write_target_graph)
     endif()
     _vantor_json_targets(linksJson "${projectTargets}" ${links})
     _vantor_json_targets(publicJson "${projectTargets}" ${interface})
+    _vantor_json_flag(isTest ${target} VANTOR_TEST)
+    _vantor_json_flag(threadSanitised ${target} VANTOR_THREAD_SANITISED)
     list(APPEND entries
-      "    \"${target}\": {\n      \"type\": \"${type}\",\n      \"sourceDir\": \"${sourceDir}\",\n      \"links\": ${linksJson},\n      \"public\": ${publicJson},\n      \"sources\": [\n      ${filesJson}]\n    }")
+      "    \"${target}\": {\n      \"type\": \"${type}\",\n      \"sourceDir\": \"${sourceDir}\",\n      \"test\": ${isTest},\n      \"threadSanitised\": ${threadSanitised},\n      \"links\": ${linksJson},\n      \"public\": ${publicJson},\n      \"sources\": [\n      ${filesJson}]\n    }")
   endforeach()
   list(JOIN entries ",\n" entriesJson)
   _vantor_write_fuzz_targets("${allTargets}")

@@ -53,8 +53,9 @@ def recorded_commit(root, path):
         return None
 
 
-def green_base(root):
-    """The last green commit this clone knows, and where it came from; None when there is none."""
+def recorded_green_base(root):
+    """The later of the last green run's commit and the one .ci/compiled-alone names, and where it
+    came from; None when this clone knows neither."""
     last_green = recorded_commit(root, os.path.join(state_folder(), 'last-green'))
     checked = recorded_commit(root, os.path.join(root, '.ci', 'compiled-alone'))
     if checked and (not last_green
@@ -62,6 +63,14 @@ def green_base(root):
         return checked, 'the commit .ci/compiled-alone names'
     if last_green:
         return last_green, 'the last green run'
+    return None, None
+
+
+def green_base(root):
+    """The last green commit this clone knows, and where it came from; None when there is none."""
+    recorded = recorded_green_base(root)
+    if recorded[0]:
+        return recorded
     head = known_commit(root, 'HEAD')
     for main in ('main', 'origin/main'):
         if known_commit(root, main):

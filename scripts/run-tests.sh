@@ -13,7 +13,9 @@
 #               test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (our
-#               own threads below the rack and surface, the syscall thread's drivers) with a
+#               own threads below the rack and surface, the syscall thread's drivers) and those
+#               that link what changed since the last green run (every one when that cannot be
+#               told: scripts/thread-sanitiser-selection.py) with a
 #               suite that started a thread in the clang tree's run (other than those Qt starts
 #               for its own work and the waiting threads every rack and surface starts, unless
 #               the executable drives those), and the libraries they link, run again, one
@@ -196,6 +198,18 @@ phase "check includes" python3 scripts/check-includes.py build build-asan build-
 # Every class moc reads is compiled with its own source, not in a translation unit of its own.
 phase "check moc includes" python3 scripts/check-moc-includes.py
 phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
+# Besides the executables marked THREAD_SANITISED, the thread sanitiser's tree runs every one that
+# links what changed since the last green run, by the rule of the compile-alone check, so a change
+# to a thread of the rack, the surface or a form gets its race check in the run that lands it. The
+# tree is configured again with that list (VANTOR_TSAN_TESTS) beside the plain build, which takes
+# the cores one configure leaves idle; its tests are listed only once that has ended.
+select_tsan_tests() {
+  local definitions
+  definitions=$(python3 scripts/thread-sanitiser-selection.py build-tsan)
+  mapfile -t tsan_definitions <<< "$definitions"
+}
+phase "select tsan" select_tsan_tests
+beside "configure tsan again" cmake -S . -B build-tsan "${tsan_definitions[@]}"
 
 # The program's libraries, the benchmarks and the tests only this tree runs, with gcc, as
 # scripts/run-editor.sh builds the program; every source a change touches compiles alone with gcc
@@ -245,6 +259,7 @@ phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_
   ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
 
 report_thread_starts
+joined "configure tsan again"
 # Only the test executables with a suite to run: one none of whose suites started a thread (but
 # the waiting ones) is not built there at all. gcc still compiles every source a
 # change touches alone (build-alone), and the program's libraries in the plain tree.
