@@ -142,7 +142,6 @@ void cChannelStripWidget::Init(sChannelStripKey key)
     mDisabledOverlay = new cImageWidget(this);
     mDisabledOverlay->resize(size());
     mDisabledColour = QColor(255, 255, 0, 160);
-    SetDisabledLayerPixmap();
     mDisabledOverlay->hide();
     mIsFixedWidthSpacer = false;
     mSelected = false;
@@ -152,7 +151,7 @@ void cChannelStripWidget::Init(sChannelStripKey key)
     resize(sizeHint());
     // A hidden widget hears of its size only when shown; the overlay must fit from the start.
     mDisabledOverlay->resize(size());
-    SetDisabledLayerPixmap();
+    UpdateDisabledLayer();
     setAttribute(Qt::WA_DeleteOnClose);
     if (mStyle.mFixedHeight)
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -374,7 +373,18 @@ void cChannelStripWidget::SetDisabledColour(QColor colour)
     if (colour == mDisabledColour)
         return;
     mDisabledColour = colour;
-    SetDisabledLayerPixmap();
+    UpdateDisabledLayer();
+}
+
+void cChannelStripWidget::UpdateDisabledLayer()
+{
+    if (mDisabledOverlay == nullptr)
+        return;
+    // Painting the band is most of a strip's build, and most strips are never disabled: a hidden
+    // overlay is painted when it is next shown.
+    mDisabledLayerStale = mDisabledOverlay->isHidden();
+    if (!mDisabledLayerStale)
+        SetDisabledLayerPixmap();
 }
 
 void cChannelStripWidget::SetDisabledLayerPixmap()
@@ -527,7 +537,7 @@ void cChannelStripWidget::resizeEvent(QResizeEvent* event)
         SetBackground(mColour);
     if (mDisabledOverlay != nullptr) {
         mDisabledOverlay->resize(size());
-        SetDisabledLayerPixmap();
+        UpdateDisabledLayer();
     }
 }
 
@@ -538,6 +548,8 @@ void cChannelStripWidget::changeEvent(QEvent* event)
         return;
     if (!isEnabled()) {
         mDisabledOverlay->show();
+        if (mDisabledLayerStale)
+            UpdateDisabledLayer();
         mDisabledOverlay->raise();
         mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, true);
     } else {

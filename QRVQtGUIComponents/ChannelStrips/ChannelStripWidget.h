@@ -116,6 +116,8 @@ public Q_SLOTS:
     void UpdateLabel();
 
 protected:
+    // Paints the overlay now if it is shown, else marks it to be painted when it is.
+    void UpdateDisabledLayer();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -152,6 +154,7 @@ private:
     mutable QSize mMinimumSize;
     mutable bool mMinimumSizeValid = false;
     cImageWidget* mDisabledOverlay = nullptr;
+    bool mDisabledLayerStale = true;
     cColouredWidget* mMuteOverlay = nullptr;
     bool mSelected = false;
     cChannel* mChannel = nullptr;

@@ -75,8 +75,7 @@ cAMMForm::cAMMForm(const cControlData& controlData, QWidget* parent)
     mHelpSubTag = QStringLiteral("AMMSetupForm");
 
     CreateUI();
-    mInputAssign = new cAMMInputAssignForm(this);
-    AddChildForm(mInputAssign);
+    // The input assignment popup, nearly half of the screen's widgets, is made when first asked for.
     ConnectSignalSlots();
     CreateAssignments();
     NOMModeChanged(UBYTE(mModeSwitch->GetStateProperty()));
@@ -211,7 +210,6 @@ void cAMMForm::ConnectSignalSlots()
                 Qt::QueuedConnection);
     }
     connect(mModeSwitch, &cSwitchWidget::StateChangedSignal, this, &cAMMForm::NOMModeChanged);
-    connect(mInputAssign, &cAMMInputAssignForm::AboutToClose, this, &cAMMForm::InputAssignClosing);
 }
 
 void cAMMForm::CreateAssignments()

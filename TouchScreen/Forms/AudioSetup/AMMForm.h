@@ -40,6 +40,7 @@ public:
     // The mixer channel index strip k shows.
     int ChannelIndexOfStrip(int strip) const { return kStripsPerGroup * mSelectedGroup + strip; }
     bool IsInputAssignShown() const { return mInputAssignShown; }
+    // Null until the input assignment popup is first asked for.
     cAMMInputAssignForm* InputAssignForm() const { return mInputAssign; }
     // Made the first time the setup view is asked for.
     cAMMSetupForm* SetupForm() const { return mSetupForm; }

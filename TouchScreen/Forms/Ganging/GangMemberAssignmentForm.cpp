@@ -89,9 +89,6 @@ void cGangMemberAssignmentForm::CreateUI()
     auto* mixLayout = new QHBoxLayout(mMixPage);
     mixLayout->setContentsMargins(10, 9, 0, 0);
 
-    CreateInputFrames();
-    CreateMixMonitorFrames();
-
     mInputTab = new cTab(TabText("Ip"), mInputPage);
     mMixTab = new cTab(TabText("Mix"), mMixPage);
     mAllGroup = new cTabGroup();
@@ -105,6 +102,10 @@ void cGangMemberAssignmentForm::CreateUI()
     mOuterTabWidget->AddTabGroup(mInputGroup);
     mOuterTabWidget->AddTabGroup(mMixGroup);
     mOuterTabWidget->SetObjectName(QStringLiteral("ChannelTypes"));
+    // The strips are made in the pages where they stay: moving a built page into the tab pane,
+    // under the form's style sheet, would polish every strip in it again.
+    CreateInputFrames();
+    CreateMixMonitorFrames();
 }
 
 cTabWidget* cGangMemberAssignmentForm::CreateFrames(cTabLinkedWidget* page, cTabWidget* old,
@@ -146,15 +147,18 @@ cTabWidget* cGangMemberAssignmentForm::CreateFrames(cTabLinkedWidget* page, cTab
         cTab* tab = group->AddTab(label, frame);
         if (kind == INPUT_FRAMES)
             tab->setObjectName(QStringLiteral("Channel Range Tab %1").arg(k));
-        InitiatePotentialGangMembers(frameChannels, kColumns, spacing, frame);
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
+    page->layout()->addWidget(tabs);
+    // Filled once in the tab pane, for the same reason as the pages.
+    for (int k = 0; k < frameCount; ++k)
+        InitiatePotentialGangMembers(channels.mid(k * kStripsPerFrame, kStripsPerFrame), kColumns, spacing,
+                                     frames.at(k));
     // An empty input group is shown; an empty mix group is not.
     if (kind == INPUT_FRAMES || frameCount > 0)
         tabs->ShowTabGroup(group);
     tabs->SetObjectName(QLatin1String(kind == INPUT_FRAMES ? "Input" : "MixMonitor"));
-    page->layout()->addWidget(tabs);
     tabs->show();
     return tabs;
 }

@@ -384,11 +384,6 @@ void cFXForm::CreateBottomPanelComponents(int n)
                                   QRect(2, 2, 55, 30), QStringLiteral("PEQButton[%1]").arg(index));
     ShowReturnEQState(n);
     connect(strip.mPEQButton, &cSwitchWidget::Pressed, this, [this, n] { PEQButtonPressedRequested(n); });
-    // Each unit's panel names its drivers after its unit: sixteen panels of one name would leave
-    // every unit but the first with controls whose net objects were refused.
-    strip.mPEQObject = new cFXPEQObject(this, QStringLiteral("%1 %2").arg(QLatin1String(kPanelOwnerName)).arg(n + 1));
-    strip.mPEQObject->SetFXUnit(UBYTE(n));
-    strip.mPEQObject->hide();
 
     // A copy, paste or reset of the return's EQ offers itself over the unit panel.
     strip.mPEQHighlight = new cCPRHighlightWidget(strip.mUnitPanel, FX_UNIT_PEQ_TARGET, QString(), QString(),
@@ -743,7 +738,7 @@ void cFXForm::PEQButtonPressedRequested(int FXNumber)
         ClosePEQPopup(FXNumber);
         return;
     }
-    strip.mPEQObject->Show();
+    GetPEQObject(FXNumber)->Show();
     AddToLocalLayer(strip.mPEQObject, Scaled(45, 160, 700, 256), UI_LAYER_2, false);
     strip.mPEQOpen = true;
 }
@@ -753,7 +748,8 @@ void cFXForm::ClosePEQPopup(int n)
     if (n < 0 || n >= kNumberOfUnits)
         return;
     sUnitStrip& strip = mStrips[size_t(n)];
-    strip.mPEQObject->Hide();
+    if (strip.mPEQObject != nullptr)
+        strip.mPEQObject->Hide();
     if (strip.mPEQOpen)
         RemoveFromLocalLayer(strip.mPEQObject);
     strip.mPEQOpen = false;
@@ -897,6 +893,22 @@ QWidget* cFXForm::GetBackPanel(int unit) const
     return unit >= 0 && unit < kNumberOfUnits ? mBackPanels[size_t(unit)] : nullptr;
 }
 
+cFXPEQObject* cFXForm::GetPEQObject(int unit)
+{
+    if (unit < 0 || unit >= kNumberOfUnits)
+        return nullptr;
+    sUnitStrip& strip = mStrips[size_t(unit)];
+    if (strip.mPEQObject == nullptr) {
+        // Each unit's panel names its drivers after its unit: sixteen panels of one name would
+        // leave every unit but the first with controls whose net objects were refused.
+        strip.mPEQObject =
+            new cFXPEQObject(this, QStringLiteral("%1 %2").arg(QLatin1String(kPanelOwnerName)).arg(unit + 1));
+        strip.mPEQObject->SetFXUnit(UBYTE(unit));
+        strip.mPEQObject->hide();
+    }
+    return strip.mPEQObject;
+}
+
 #define FX_FORM_STRIP_GETTER(Type, Getter, member)                                                                    \
     Type cFXForm::Getter(int unit) const                                                                              \
     {                                                                                                                 \
@@ -907,7 +919,6 @@ FX_FORM_STRIP_GETTER(cStyledPanel*, GetUnitPanel, mUnitPanel)
 FX_FORM_STRIP_GETTER(cStyledPanel*, GetReturnPanel, mReturnPanel)
 FX_FORM_STRIP_GETTER(cStyledPanel*, GetCurrentMixPanel, mCurrentMixPanel)
 FX_FORM_STRIP_GETTER(cFXInsertControlForm*, GetInsertControlForm, mInsertForm)
-FX_FORM_STRIP_GETTER(cFXPEQObject*, GetPEQObject, mPEQObject)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetSourceText, mSource)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetFollowFaderText, mFollowFader)
 FX_FORM_STRIP_GETTER(cTextDisplay*, GetFollowMuteText, mFollowMute)

@@ -87,7 +87,8 @@ public:
     cStyledPanel* GetReturnPanel(int unit) const;
     cStyledPanel* GetCurrentMixPanel(int unit) const;
     cFXInsertControlForm* GetInsertControlForm(int unit) const;
-    cFXPEQObject* GetPEQObject(int unit) const;
+    // The unit's return EQ panel, made on first need: it shows only while its PEQ key is on.
+    cFXPEQObject* GetPEQObject(int unit);
     cTextDisplay* GetSourceText(int unit) const;
     cTextDisplay* GetFollowFaderText(int unit) const;
     cTextDisplay* GetFollowMuteText(int unit) const;

@@ -80,11 +80,6 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
     mDCAFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("DCA Frame"));
     if (mNames.mMIDITab)
         mMIDIFrame = MakeFrame(kFrameTopMargin, mForm, QStringLiteral("MIDI Frame"));
-    CreateRangeFrames(RANGE_INPUTS);
-    UpdateFxFrame();
-    CreateRangeFrames(RANGE_MIXES);
-    UpdateFramesOfKinds();
-
     auto page = [this](const char* name, cStripDragSourcesFrame* frame) {
         auto* widget = new cTabLinkedWidget(mForm);
         widget->setObjectName(QString::fromLatin1(name));
@@ -103,6 +98,12 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
         sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
+    // Filled where they stay: moving a built tree under the form's style sheet polishes every
+    // strip in it again.
+    CreateRangeFrames(RANGE_INPUTS);
+    UpdateFxFrame();
+    CreateRangeFrames(RANGE_MIXES);
+    UpdateFramesOfKinds();
 }
 
 QWidget* cStripSourcePalette::MakeRangePage(const char* name)
@@ -140,7 +141,7 @@ void cStripSourcePalette::FillFrame(const QList<cChannel*>& channels, cStripDrag
     frame->Clear();
     const int count = std::min(int(channels.size()), kMostStripsPerFrame);
     for (int i = 0; i < count; ++i) {
-        auto* source = new cChannelStripDragSource(channels.at(i)->GetChannelStripKey(), StripWidth(), mForm);
+        auto* source = new cChannelStripDragSource(channels.at(i)->GetChannelStripKey(), StripWidth(), frame);
         source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(i));
         mFramework->RegisterSource(source);
         frame->AddStrip(i, source, i / kStripsPerRow, i % kStripsPerRow);
@@ -201,22 +202,25 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
     const QString frameName = inputs ? QString::fromLatin1(mNames.mInputsFrame) : QStringLiteral("Mixes Frame: %1");
     const QString tabName =
         inputs ? QStringLiteral("Input Channel Range Tab %1") : QStringLiteral("Mix Channel Range Tab %1");
+    page->layout()->addWidget(tabs);
     auto* group = new cTabGroup();
     for (int i = 0; i < labels.size(); ++i) {
         cStripDragSourcesFrame* frame = MakeFrame(0, tabs, frameName.arg(i));
         QObject::connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
-        FillFrame(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frame);
-        frame->adjustSize();
         frames.push_back(frame);
         cTab* tab = group->AddTab(labels.at(i), frame);
         tab->setObjectName(tabName.arg(i));
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
+    // Filled once in the tab pane, for the same reason as the source tabs.
+    for (int i = 0; i < int(frames.size()); ++i) {
+        FillFrame(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frames[i]);
+        frames[i]->adjustSize();
+    }
     // The inputs' tabs are always shown; the mixes' only when there are mixes.
     if (inputs || !channels.isEmpty())
         tabs->ShowTabGroup(group);
-    page->layout()->addWidget(tabs);
     tabWidget = tabs;
 }
 
@@ -231,7 +235,8 @@ void cStripSourcePalette::UpdateFxFrame()
     for (int row = 0; row < kRowsPerFrame; ++row) {
         const QList<cChannel*>& channelsOfRow = *rows[row];
         for (int i = 0; i < channelsOfRow.size() && i < kStripsPerRow; ++i) {
-            auto* source = new cChannelStripDragSource(channelsOfRow.at(i)->GetChannelStripKey(), StripWidth(), mForm);
+            auto* source =
+                new cChannelStripDragSource(channelsOfRow.at(i)->GetChannelStripKey(), StripWidth(), mFxFrame);
             source->setObjectName(QStringLiteral("%1 Channel Strip Drag Source %2")
                                       .arg(row == 0 ? QStringLiteral("FX Send") : QStringLiteral("FX Return"))
                                       .arg(i));
