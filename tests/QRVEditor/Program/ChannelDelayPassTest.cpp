@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -49,8 +50,24 @@ TEST_F(ChannelDelayPassTest, TheFirstInputsPanelWorksTheRacksDelayInTheRunningEd
         [&] {
             cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
             ASSERT_NE(window, nullptr);
-            // The shell's own start-up forms are shown first, so none replaces the test's form.
-            TurnEventsUntil([] { return false; }, 300);
+            // The shell's own start-up forms are shown first, so none replaces the test's form: the
+            // window is on the screen and its centre has kept one form for 300 ms (a slow start
+            // shows Home well after the first steps run).
+            QWindow* shown = window->window()->windowHandle();
+            TurnEventsUntil([&] { return shown != nullptr && shown->isExposed(); }, 30000);
+            cFormHolder* settled = nullptr;
+            QElapsedTimer still;
+            still.start();
+            TurnEventsUntil(
+                [&] {
+                    cFormHolder* now = window->GetShownHolder(FORM_POSITION_CENTRE);
+                    if (now != settled) {
+                        settled = now;
+                        still.restart();
+                    }
+                    return now != nullptr && still.elapsed() >= 300;
+                },
+                30000);
             auto* form = new cFormBase(*window);
             const double scale = cScreenScaling::GetScalingFactor();
             auto* holder = new cFormHolder(*window, form, QSize(int(790 * scale), int(598 * scale)));
