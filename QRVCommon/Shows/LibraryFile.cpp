@@ -60,7 +60,20 @@ bool IsHexNumber(const QByteArray& line, qulonglong& value)
 {
     bool ok = false;
     value = line.toULongLong(&ok, 16);
-    return ok && !line.isEmpty() && line == line.toLower();
+    // As the writer writes it: lower-case hex digits alone ("+4" and "00" read as numbers too), no
+    // leading zero.
+    const bool digits = std::all_of(line.begin(), line.end(),
+                                    [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return ok && !line.isEmpty() && digits && (line.size() == 1 || line[0] != '0');
+}
+
+// A name as the writer writes it: UTF-8 that reads back to the same bytes, without control
+// characters.
+bool IsWrittenName(const QByteArray& line)
+{
+    const bool plain = std::none_of(line.begin(), line.end(),
+                                    [](char c) { return (c >= 0 && c < 0x20) || c == 0x7f; });
+    return plain && QString::fromUtf8(line).toUtf8() == line;
 }
 
 bool IsDataLine(const QByteArray& line)
@@ -98,7 +111,7 @@ bool HasWriterLayout(const QByteArray& text)
         if (!next(line) || !IsHexNumber(line, number) || number != cLibraryData::kRecordVersion)
             return false;
         QByteArray alias;
-        if (!next(alias) || !next(line) /* the name */ || !next(line) || !IsHexNumber(line, number))
+        if (!next(alias) || !next(line) || !IsWrittenName(line) || !next(line) || !IsHexNumber(line, number))
             return false;
         if (number == LIBRARY_TYPE_INVALID || number > LIBRARY_TYPE_TESSA)
             return false;

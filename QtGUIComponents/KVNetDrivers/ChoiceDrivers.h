@@ -56,6 +56,8 @@ public:
     void WriteSwitchDelta(SWORD delta) override;
 
     UWORD Position() const { return mChoice.Position(); }
+    // Whether the state shown came from the network past the end of the list.
+    bool IsUnknown() const { return mChoice.IsUnknown(); }
     // A state past the list shows no item instead of the last one.
     void SetShowsUnknownStates(bool shows) { mShowsUnknown = shows; }
 

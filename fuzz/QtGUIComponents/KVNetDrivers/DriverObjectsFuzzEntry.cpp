@@ -188,7 +188,9 @@ struct cDriverObjectsFuzzSet::sParts
             if (!IsFraction(control.CurrentPosition()))
                 return false;
         }
-        if (mComboDriver->ReadSwitch() >= mCombo.count() || mComboDriver->Position() > (mCombo.count() - 1) * 256)
+        // A state past the list is kept as it came, never clamped and sent back.
+        if (!mComboDriver->IsUnknown()
+            && (mComboDriver->ReadSwitch() >= mCombo.count() || mComboDriver->Position() > (mCombo.count() - 1) * 256))
             return false;
         if (mLamp.mState > 1)
             return false;
