@@ -239,7 +239,10 @@ void cApplicationLauncher::EndPass()
     mShowRecall.reset();
     mBusyStatus.reset();
     UninitialiseSyscall();
-    ReturnFreedMemory();
+    // Only a pass that another follows gives the freed heap back: at the last one the process
+    // ends, and trimming a heap of a few hundred megabytes held the close for a good part of it.
+    if (mRestartApplication)
+        ReturnFreedMemory();
 }
 
 void cApplicationLauncher::ApplicationStarted(bool first)

@@ -277,9 +277,11 @@ void cNetObject::WakeForTicks()
 
 void cNetObject::WakeForTicksFromAnyThread()
 {
-    mTickWakeRequested.store(true, std::memory_order_release);
-    if (cRegistryRouter* router = gRegistryRouter)
-        router->NoteWakeForTicks();
+    cRegistryRouter* router = gRegistryRouter;
+    // Listed once until the tick takes it: a driver that stores values fast asks again and again.
+    if (router == nullptr || mTickWakeRequested.exchange(true, std::memory_order_acq_rel))
+        return;
+    router->NoteWakeForTicks(this);
 }
 
 void cNetObject::ActionTick()

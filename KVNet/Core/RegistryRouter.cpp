@@ -153,6 +153,10 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     // Only the objects that asked to be walked are looked for: a rack has thousands of objects
     // and its teardown would search both lists for each.
+    if (object->mTickWakeRequested.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> wakeLocker(mWakeMutex);
+        mWakeList.erase(std::remove(mWakeList.begin(), mWakeList.end(), object), mWakeList.end());
+    }
     if (object->IsTickScanned())
         RemoveFromScanList(mScanList, object);
     if (object->IsTockScanned())
@@ -221,24 +225,26 @@ void cRegistryRouter::RemoveFromScanList(sScanList& list, cNetObject* object)
     }
     if (found == list.mObjects.end())
         return;
-    if (list.mWalkDepth > 0) {
+    if (list.mKeepsPlaces || list.mWalkDepth > 0) {
+        // The tick list keeps every other object's place: closing it up at once would tell
+        // every object behind its new place, for each object that goes.
         found->mObject = nullptr;
-        list.mHasGaps = true;
+        ++list.mGaps;
+        if (list.mGaps * 2 > list.mObjects.size())
+            CompactScanList(list);
     } else {
-        const size_t index = size_t(found - list.mObjects.begin());
         list.mObjects.erase(found);
-        RenumberScanList(list, index);
     }
 }
 
 void cRegistryRouter::CompactScanList(sScanList& list)
 {
-    if (list.mWalkDepth > 0 || !list.mHasGaps)
+    if (list.mWalkDepth > 0 || list.mGaps == 0)
         return;
     list.mObjects.erase(std::remove_if(list.mObjects.begin(), list.mObjects.end(),
                                        [](const sScanEntry& entry) { return entry.mObject == nullptr; }),
                         list.mObjects.end());
-    list.mHasGaps = false;
+    list.mGaps = 0;
     RenumberScanList(list, 0);
 }
 
@@ -457,15 +463,32 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
+void cRegistryRouter::NoteWakeForTicks(cNetObject* object)
+{
+    {
+        std::lock_guard<std::mutex> locker(mWakeMutex);
+        mWakeList.push_back(object);
+    }
+    mWakeRequests.fetch_add(1, std::memory_order_release);
+}
+
 void cRegistryRouter::TakeWakeRequests()
 {
     if (mWakeRequests.exchange(0, std::memory_order_acquire) == 0)
         return;
-    for (sScanEntry& entry : mScanList.mObjects) {
-        if (entry.mObject != nullptr && entry.mResting
-            && entry.mObject->mTickWakeRequested.exchange(false, std::memory_order_acq_rel))
-            entry.mResting = false;
+    {
+        std::lock_guard<std::mutex> locker(mWakeMutex);
+        mWakesTaken.swap(mWakeList);
     }
+    // Under mRegistryMutex: an object listed cannot unregister, and so go, before this is done.
+    for (cNetObject* object : mWakesTaken) {
+        if (!object->mTickWakeRequested.exchange(false, std::memory_order_acq_rel) || !object->IsTickScanned())
+            continue;
+        const size_t index = object->mTickScanIndex;
+        if (index < mScanList.mObjects.size() && mScanList.mObjects[index].mObject == object)
+            mScanList.mObjects[index].mResting = false;
+    }
+    mWakesTaken.clear();
 }
 
 void cRegistryRouter::RegistryTick()

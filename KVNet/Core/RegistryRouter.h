@@ -53,8 +53,9 @@ public:
     // messages-poll lock; nothing for an object that is not tick-scanned.
     void SetRestingFromTicks(const cNetObject* object, bool resting);
     bool IsRestingFromTicks(const cNetObject* object);
-    // An object asked to be woken from any thread; the next tick looks for it. No lock.
-    void NoteWakeForTicks() { mWakeRequests.fetch_add(1, std::memory_order_release); }
+    // An object asked to be woken from any thread (once until the next tick takes it); the next
+    // tick wakes it. Takes only the short wake-list mutex, never the messages-poll lock.
+    void NoteWakeForTicks(cNetObject* object);
 
     // Copies the message into the queue and wakes the syscall thread. Any thread may post.
     void PostLocalMessage(const cKVNetMessage& message);
@@ -107,7 +108,9 @@ private:
     {
         std::vector<sScanEntry> mObjects;
         int mWalkDepth = 0;
-        bool mHasGaps = false;
+        // Places left empty by objects that went; the list is closed up after a walk, or once
+        // they are half of it, so that a teardown of thousands is not quadratic.
+        size_t mGaps = 0;
         // Whether the list keeps each object's place in it (the tick list, whose objects rest).
         bool mKeepsPlaces = false;
     };
@@ -157,8 +160,13 @@ private:
     alignas(64) std::atomic<ULONG> mMessagesInBuffer{0};
     // Written under mQueueMutex; read between two deliveries without it.
     alignas(64) std::atomic<bool> mSyscallPollCanRun{true};
-    // Wakes asked for since the last tick (WakeForTicksFromAnyThread).
+    // Wakes asked for since the last tick (WakeForTicksFromAnyThread): the tick wakes the
+    // objects listed, so it never visits the resting ones to look for them.
     alignas(64) std::atomic<ULONG> mWakeRequests{0};
+    std::mutex mWakeMutex;
+    std::vector<cNetObject*> mWakeList;
+    // The tick's copy of mWakeList, kept for its capacity.
+    std::vector<cNetObject*> mWakesTaken;
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;
 };

@@ -228,6 +228,7 @@ public:
     }
     void Rest() { RestFromTicks(); }
     void Wake() { WakeForTicks(); }
+    using cNetObject::WakeForTicksFromAnyThread;
     std::vector<cRestingTicker*> mWakeOnTick;
 
 private:
@@ -252,6 +253,68 @@ TEST_F(RegistryRouterTest, RestingObjectsAreLeftOutOfTheTickAndWakeInTheirPlace)
     EXPECT_FALSE(second.IsRestingFromTicks());
     mSystem.Tick();
     EXPECT_EQ(ticks, (std::vector<std::string>{"Second", "Third"}));
+}
+
+// A wake from another thread is taken by the next tick, once however often it was asked, and
+// one asked by an object that went before that tick is dropped with it.
+TEST_F(RegistryRouterTest, WakesFromAnyThreadAreTakenByTheNextTickInPlace)
+{
+    std::vector<std::string> ticks;
+    cRestingTicker first("First", ticks);
+    auto gone = std::make_unique<cRestingTicker>("Gone", ticks);
+    cRestingTicker last("Last", ticks);
+    for (cRestingTicker* ticker : {&first, gone.get(), &last})
+        ticker->Rest();
+    std::thread waker([&] {
+        for (int i = 0; i < 1000; ++i) {
+            last.WakeForTicksFromAnyThread();
+            first.WakeForTicksFromAnyThread();
+        }
+        gone->WakeForTicksFromAnyThread();
+    });
+    waker.join();
+    gone.reset();
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"First", "Last"}));
+
+    // Asleep again, and asked again: the request was not left spent by the first round.
+    first.Rest();
+    ticks.clear();
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Last"}));
+    std::thread([&] { first.WakeForTicksFromAnyThread(); }).join();
+    ticks.clear();
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"First", "Last"}));
+}
+
+// Objects leaving outside a walk leave places that are closed up later; the others keep their
+// order and their rests.
+TEST_F(RegistryRouterTest, ManyObjectsLeavingKeepTheOthersInOrderAndAtRest)
+{
+    std::vector<std::string> ticks;
+    std::vector<std::unique_ptr<cRestingTicker>> tickers;
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("Ticker " + std::to_string(i));
+    for (const std::string& name : names)
+        tickers.push_back(std::make_unique<cRestingTicker>(name.c_str(), ticks));
+    tickers[39]->Rest();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 39; ++i) {
+        if (i % 4 == 3)
+            expected.push_back(names[size_t(i)]);
+        else
+            tickers[size_t(i)].reset();
+    }
+    mSystem.Tick();
+    EXPECT_EQ(ticks, expected);
+    EXPECT_TRUE(tickers[39]->IsRestingFromTicks());
+    tickers[39]->Wake();
+    ticks.clear();
+    mSystem.Tick();
+    expected.push_back(names[39]);
+    EXPECT_EQ(ticks, expected);
 }
 
 TEST_F(RegistryRouterTest, AnObjectWokenDuringATickIsCalledByItWhenItsPlaceLiesAhead)
