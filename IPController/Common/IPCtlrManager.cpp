@@ -169,6 +169,7 @@ void cIPCtlrManager::MarkDirty(std::vector<bool>& dirty, UWORD index)
         return;
     dirty[index] = true;
     mControlsDirty = true;
+    WakeForTicks();
 }
 
 void cIPCtlrManager::SetAllControlsDirty()
@@ -803,6 +804,10 @@ void cIPCtlrManager::ActionTick()
     if (mPendingLayer != mCurrentLayer && !SwitchLayer())
         return;
     UpdateDirtyControls();
+    // Nothing left for the ticks: a message, a control marked dirty or the connect cycle wakes
+    // the manager again. An idle console has dozens of them.
+    if (mPendingLayer == mCurrentLayer && !mControlsDirty)
+        RestFromTicks();
 }
 
 // A parameter of a range by layer: the layer is the offset over the count, the index the rest.
@@ -890,6 +895,8 @@ bool cIPCtlrManager::PackStoredSetting(const sSettingSlot& slot, cKVNetMessage& 
 
 void cIPCtlrManager::EntrypointMessage(cKVNetMessage& message)
 {
+    // Whatever a message changes, the next tick looks at it.
+    WakeForTicks();
     const UWORD method = message.mMethod;
     switch (method) {
     case M_ALL_SET_CURRENT_STORE:

@@ -150,6 +150,7 @@ void cIPCtlrManagerBase::StoreTargetHostName(const char* name)
 {
     CopyText(mTargetHostName, name, kHostNameLength);
     mStatusChanged = true;
+    WakeForTicks();
 }
 
 UWORD cIPCtlrManagerBase::ParameterLength(UWORD parameter) const
@@ -238,6 +239,7 @@ void cIPCtlrManagerBase::SetAndInformIPConnectionState(eIPConnectionState state)
 {
     if (state == mConnectionState)
         return;
+    WakeForTicks();
     mConnectionState = state;
     mStatusChanged = true;
     InformConnectionState();
@@ -247,6 +249,7 @@ void cIPCtlrManagerBase::SetAndInformErrorState(bool error)
 {
     if (error == mError)
         return;
+    WakeForTicks();
     mError = error;
     mStatusChanged = true;
     InformErrorState();
@@ -322,10 +325,13 @@ void cIPCtlrManagerBase::SetLocalDeviceLinking(bool on)
         RestartUnit();
     InitialiseValues();
     mLocalDeviceLinking = on;
+    WakeForTicks();
 }
 
 void cIPCtlrManagerBase::InitialiseValues()
 {
+    // The connect cycle starts again on the ticks.
+    WakeForTicks();
     SetAndInformIPConnectionState(IP_NOT_CONNECTED);
     mConnectCountdown = kConnectCountdown;
     mUnitConnectionId = INVALID_CONNECTION_ID;

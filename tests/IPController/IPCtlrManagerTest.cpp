@@ -170,6 +170,41 @@ TEST_F(IPCtlrManagerTest, OnlyControlsWhoseSettingOrValidityChangedAreRebuilt)
     EXPECT_TRUE(remta->IsSoftSwitchDirty(0) && remta->IsSoftLEDDirty(18));
 }
 
+// A manager with nothing left to do rests from the ticks; a setting, a configuration change or a
+// target to connect to wakes it, and its next tick does the work.
+TEST_F(IPCtlrManagerTest, AManagerWithNothingToDoRestsUntilSomethingChanges)
+{
+    auto remta = Make(IP_CONTROLLER_REMTA, "Surface Remta Manager 01", mStorage);
+    const sIPCtlrManagerModel& model = remta->GetModel();
+    mFixture.Tick();
+    mFixture.Tick();
+    EXPECT_TRUE(remta->IsRestingFromTicks());
+
+    const cChannelBasedSoftSetting select(SF_SEL, RGB_LED_GREEN, {CST_MONO_AUX, 5});
+    cKVNetMessage packed;
+    select.SetLengthAndPackMessage(packed);
+    PostToObject(mFixture.mSystem, *remta, UWORD(model.mKeySettingsBase + 2), PayloadOf(packed));
+    EXPECT_FALSE(remta->IsRestingFromTicks());
+    mFixture.Tick();
+    EXPECT_FALSE(remta->AreControlsDirty());
+    EXPECT_TRUE(remta->IsRestingFromTicks());
+
+    remta->MixerConfigurationChanging();
+    remta->MixerConfigurationChanged();
+    EXPECT_FALSE(remta->IsRestingFromTicks());
+    mFixture.Deliver();
+    mFixture.Tick();
+    EXPECT_FALSE(remta->AreControlsDirty());
+    EXPECT_TRUE(remta->IsRestingFromTicks());
+
+    // Linking to a unit by name runs the connect cycle on the ticks.
+    remta->SetLocalDeviceLinking(true);
+    remta->SetTargetHostName("Remta 7");
+    EXPECT_FALSE(remta->IsRestingFromTicks());
+    mFixture.Tick();
+    EXPECT_FALSE(remta->IsRestingFromTicks());
+}
+
 // A synchronised listener of a setting by layer hears the stored setting, on any layer, as the
 // touch screen's remote controller pages link them; so does one of a key's state or an LED.
 TEST_F(IPCtlrManagerTest, ANewListenerHearsTheStoredSettingOfItsLayerAndIndex)
