@@ -134,8 +134,10 @@ void cComboBoxSwitchDriverQObject::WriteSwitch(UBYTE state)
 
 void cComboBoxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
 {
-    if (mComboBox != nullptr && mChoice.Move(delta, mComboBox->count()))
+    if (mComboBox != nullptr && mChoice.Move(delta, mComboBox->count())) {
         ShowIndex(mChoice.Index());
+        NewStateToRead();
+    }
 }
 
 void cComboBoxSwitchDriverQObject::ShowIndex(int index)
@@ -156,7 +158,8 @@ void cComboBoxSwitchDriverQObject::UserControl(bool Value)
 
 void cComboBoxSwitchDriverQObject::ComboIndexChanged(int index)
 {
-    mChoice.SelectByUser(index);
+    if (mChoice.SelectByUser(index))
+        NewStateToRead();
 }
 
 cListboxSwitchDriverQObject::cListboxSwitchDriverQObject(cListboxWidget* listbox, const char* name,
@@ -192,8 +195,10 @@ void cListboxSwitchDriverQObject::WriteSwitch(UBYTE state)
 
 void cListboxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
 {
-    if (mListbox != nullptr && mChoice.Move(delta, mListbox->Count()))
+    if (mListbox != nullptr && mChoice.Move(delta, mListbox->Count())) {
         mListbox->SetSelectedIndex(mChoice.Index());
+        NewStateToRead();
+    }
 }
 
 void cListboxSwitchDriverQObject::ToggleConnection()
@@ -213,8 +218,8 @@ void cListboxSwitchDriverQObject::DisconnectionRequested()
 
 void cListboxSwitchDriverQObject::ListSelectionIndexChanged()
 {
-    if (mListbox != nullptr)
-        mChoice.SelectByUser(mListbox->GetSelectedIndex());
+    if (mListbox != nullptr && mChoice.SelectByUser(mListbox->GetSelectedIndex()))
+        NewStateToRead();
 }
 
 cListboxCCDeltaDriverQObject::cListboxCCDeltaDriverQObject(cListboxWidget* listbox, const char* name,

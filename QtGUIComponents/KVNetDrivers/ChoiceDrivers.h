@@ -54,6 +54,8 @@ public:
     UBYTE ReadSwitch() override { return mChoice.Index(); }
     void WriteSwitch(UBYTE state) override;
     void WriteSwitchDelta(SWORD delta) override;
+    // Every change of the index is a pick on screen or a rotary move, each of which says so.
+    bool ReportsNewStates() const override { return true; }
 
     UWORD Position() const { return mChoice.Position(); }
     // Whether the state shown came from the network past the end of the list.
@@ -87,6 +89,8 @@ public:
     UBYTE ReadSwitch() override { return mChoice.Index(); }
     void WriteSwitch(UBYTE state) override;
     void WriteSwitchDelta(SWORD delta) override;
+    // Every change of the index is a pick on screen or a rotary move, each of which says so.
+    bool ReportsNewStates() const override { return true; }
 
     UWORD Position() const { return mChoice.Position(); }
     // A state past the list shows no item, its description "Unknown", instead of the last item.

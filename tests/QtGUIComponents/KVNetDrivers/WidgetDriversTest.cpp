@@ -164,9 +164,18 @@ TEST_F(ListboxDriversTest, AStateBeyondTheListIsShownUnknownAndNeverSentBack)
         EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), showsUnknown ? 6 : 5);
     }
 
-    // The person's pick goes out.
+    // Between changes the switch rests from the ticks; the person's pick wakes it and goes out,
+    // and so does a rotary move.
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return driver->GetAudioObject()->IsRestingFromTicks(); }));
     mList->SetIndex(1, false);
     EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return rack->Value(0) == 1; }));
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return driver->GetAudioObject()->IsRestingFromTicks(); }));
+    {
+        cMessagesPollLocker lock;
+        driver->WriteSwitchDelta(100);
+    }
+    EXPECT_EQ(driver->ReadSwitch(), 3);
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return rack->Value(0) == 3; }));
     EXPECT_NE(mList->GetSelectedItemDescription(), "Unknown");
 
     mList->SetNoSelectedItem();
