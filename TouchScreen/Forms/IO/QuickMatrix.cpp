@@ -281,16 +281,7 @@ void cQuickMatrix::socketLocationTabActivated(int Location, bool Active, bool No
         else
             header->second->FadeOut();
     }
-    for (cPatchingMatrixRegion* region : qAsConst(mRegions)) {
-        const auto column = mColumnHeaders.find(region->GetSocketLocation());
-        const auto row = mRowHeaders.find(region->GetChannelType());
-        const bool shown = column != mColumnHeaders.end() && row != mRowHeaders.end() && column->second->Active() &&
-                           row->second->Active();
-        if (shown)
-            region->FadeIn();
-        else
-            region->FadeOut();
-    }
+    RefreshRegions();
     if (NoRelayout)
         return;
     if (mRadioMode && Active && Location != mCurrentRadioSocketTab) {
@@ -318,16 +309,7 @@ void cQuickMatrix::channelTypeTabActivated(int TabIndex, bool Active, bool NoRel
         else
             header->second->FadeOut();
     }
-    for (cPatchingMatrixRegion* region : qAsConst(mRegions)) {
-        const auto column = mColumnHeaders.find(region->GetSocketLocation());
-        const auto row = mRowHeaders.find(region->GetChannelType());
-        const bool shown = column != mColumnHeaders.end() && row != mRowHeaders.end() && column->second->Active() &&
-                           row->second->Active();
-        if (shown)
-            region->FadeIn();
-        else
-            region->FadeOut();
-    }
+    RefreshRegions();
     if (NoRelayout)
         return;
     if (mRadioMode && Active && TabIndex != mCurrentRadioChannelTab) {
@@ -443,16 +425,44 @@ cIORow* cQuickMatrix::RowToChannel(int row) const
     if (row < 0)
         return nullptr;
     int offset = 0;
-    for (const auto& tab : mChannelTabMap) {
-        const auto header = mRowHeaders.find(tab.second);
-        if (header == mRowHeaders.end() || !header->second->isVisible())
+    for (const cPatchingMatrixRowHeaderRegion* header : RowHeadersInOrder()) {
+        if (!header->isVisible())
             continue;
-        const int count = header->second->GetRowCount();
+        const int count = header->GetRowCount();
         if (row < offset + count)
-            return header->second->RowFromRowNumber(row - offset);
+            return header->RowFromRowNumber(row - offset);
         offset += count;
     }
     return nullptr;
+}
+
+std::vector<cPatchingMatrixRowHeaderRegion*> cQuickMatrix::RowHeadersInOrder() const
+{
+    std::vector<cPatchingMatrixRowHeaderRegion*> headers;
+    for (const auto& tab : mChannelTabMap) {
+        const auto header = mRowHeaders.find(tab.second);
+        if (header != mRowHeaders.end())
+            headers.push_back(header->second);
+    }
+    return headers;
+}
+
+cPatchingMatrixRowHeaderRegion* cQuickMatrix::RowHeaderOf(const cPatchingMatrixRegion* region) const
+{
+    const auto header = mRowHeaders.find(region->GetChannelType());
+    return header != mRowHeaders.end() ? header->second : nullptr;
+}
+
+void cQuickMatrix::RefreshRegions()
+{
+    for (cPatchingMatrixRegion* region : qAsConst(mRegions)) {
+        const auto column = mColumnHeaders.find(region->GetSocketLocation());
+        const cPatchingMatrixRowHeaderRegion* row = RowHeaderOf(region);
+        if (column != mColumnHeaders.end() && column->second->Active() && row != nullptr && row->Active())
+            region->FadeIn();
+        else
+            region->FadeOut();
+    }
 }
 
 cIORow* cQuickMatrix::RowForData(QObject* data) const

@@ -14,6 +14,7 @@
 #include <QTouchEvent>
 
 #include <map>
+#include <vector>
 
 class QQmlComponent;
 class cChannel;
@@ -180,6 +181,12 @@ protected:
     virtual void CreateCells() = 0;
     virtual eDragDirection GetDirectionFromAngle(double sector) const = 0;
     virtual bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const = 0;
+    // The row headers in their tabs' order, which the row numbers count through; and the row
+    // header a region lines up with. Rows are groupings here; a matrix with other rows says so.
+    virtual std::vector<cPatchingMatrixRowHeaderRegion*> RowHeadersInOrder() const;
+    virtual cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const;
+    // Shows the regions whose column and row tabs are both open, and hides the others.
+    void RefreshRegions();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

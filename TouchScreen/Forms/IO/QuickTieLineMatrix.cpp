@@ -251,15 +251,7 @@ void cQuickTieLineMatrix::socketLocationTabActivated(int Location, bool Active, 
         else
             header->second->FadeOut();
     }
-    const auto regions = mRegionsByOutput.find(tab->second);
-    if (regions != mRegionsByOutput.end()) {
-        for (const auto& [input, region] : regions->second) {
-            if (Active && RowActive(input))
-                region->FadeIn();
-            else
-                region->FadeOut();
-        }
-    }
+    RefreshRegions();
     if (NoRelayout)
         return;
     if (mRadioMode && Active && Location != mCurrentRadioColumnTab) {
@@ -287,15 +279,7 @@ void cQuickTieLineMatrix::channelTypeTabActivated(int TabIndex, bool Active, boo
         else
             header->second->FadeOut();
     }
-    const auto regions = mRegionsByInput.find(tab->second);
-    if (regions != mRegionsByInput.end()) {
-        for (const auto& [output, region] : regions->second) {
-            if (Active && ColumnActive(output))
-                region->FadeIn();
-            else
-                region->FadeOut();
-        }
-    }
+    RefreshRegions();
     if (NoRelayout)
         return;
     if (mRadioMode && Active && TabIndex != mCurrentRadioRowTab) {
@@ -354,21 +338,21 @@ void cQuickTieLineMatrix::relayoutSubRegionsVertically()
     setHeight(y);
 }
 
-cIORow* cQuickTieLineMatrix::RowToChannel(int row) const
+std::vector<cPatchingMatrixRowHeaderRegion*> cQuickTieLineMatrix::RowHeadersInOrder() const
 {
-    if (row < 0)
-        return nullptr;
-    int offset = 0;
+    std::vector<cPatchingMatrixRowHeaderRegion*> headers;
     for (const auto& [tab, input] : mRowTabMap) {
         const auto header = mSocketRowHeaders.find(input);
-        if (header == mSocketRowHeaders.end() || !header->second->isVisible())
-            continue;
-        const int count = header->second->GetRowCount();
-        if (row < offset + count)
-            return header->second->RowFromRowNumber(row - offset);
-        offset += count;
+        if (header != mSocketRowHeaders.end())
+            headers.push_back(header->second);
     }
-    return nullptr;
+    return headers;
+}
+
+cPatchingMatrixRowHeaderRegion* cQuickTieLineMatrix::RowHeaderOf(const cPatchingMatrixRegion* region) const
+{
+    const auto header = mSocketRowHeaders.find(region->GetRowSocketLocation());
+    return header != mSocketRowHeaders.end() ? header->second : nullptr;
 }
 
 void cQuickTieLineMatrix::radioModeChanged(bool RadioMode)

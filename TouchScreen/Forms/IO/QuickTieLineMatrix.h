@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 
 #include <map>
+#include <vector>
 
 class cChannel;
 class cIOCell;
@@ -28,7 +29,6 @@ public:
     using cQuickMatrix::socketLocationTabActivated;
 
     cIOCell* CellOf(const cSocketProxy* output) const;
-    cIORow* RowToChannel(int row) const override;
     // Null for a location without a row or column tab.
     cPatchingMatrixRegion* GetTieLineRegion(cSocket::eSocketLocation input, cSocket::eSocketLocation output) const;
     const std::map<cSocket::eSocketLocation, cPatchingMatrixSocketRowHeaderRegion*>& GetSocketRowHeaders() const
@@ -62,6 +62,9 @@ protected:
     void CreateCells() override;
     eDragDirection GetDirectionFromAngle(double sector) const override;
     bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const override;
+    // Its rows are the input sockets of the row tabs' locations.
+    std::vector<cPatchingMatrixRowHeaderRegion*> RowHeadersInOrder() const override;
+    cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const override;
 
 private:
     void UpdateOutputAssignment(cSocketProxy* output);
