@@ -219,6 +219,7 @@ void cQuickMatrix::CreateChannelHeaders()
             header = new cPatchingMatrixChannelRowHeaderRegion(mCellSize, tab.second, mType, mRowHeaderSurface);
         header->setParent(this);
         mRowHeaders[tab.second] = header;
+        mRowHeadersInOrder.push_back(header);
         header->CreateCells();
     }
 }
@@ -425,7 +426,7 @@ cIORow* cQuickMatrix::RowToChannel(int row) const
     if (row < 0)
         return nullptr;
     int offset = 0;
-    for (const cPatchingMatrixRowHeaderRegion* header : RowHeadersInOrder()) {
+    for (const cPatchingMatrixRowHeaderRegion* header : mRowHeadersInOrder) {
         if (!header->isVisible())
             continue;
         const int count = header->GetRowCount();
@@ -434,17 +435,6 @@ cIORow* cQuickMatrix::RowToChannel(int row) const
         offset += count;
     }
     return nullptr;
-}
-
-std::vector<cPatchingMatrixRowHeaderRegion*> cQuickMatrix::RowHeadersInOrder() const
-{
-    std::vector<cPatchingMatrixRowHeaderRegion*> headers;
-    for (const auto& tab : mChannelTabMap) {
-        const auto header = mRowHeaders.find(tab.second);
-        if (header != mRowHeaders.end())
-            headers.push_back(header->second);
-    }
-    return headers;
 }
 
 cPatchingMatrixRowHeaderRegion* cQuickMatrix::RowHeaderOf(const cPatchingMatrixRegion* region) const

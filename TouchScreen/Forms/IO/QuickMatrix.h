@@ -181,9 +181,7 @@ protected:
     virtual void CreateCells() = 0;
     virtual eDragDirection GetDirectionFromAngle(double sector) const = 0;
     virtual bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const = 0;
-    // The row headers in their tabs' order, which the row numbers count through; and the row
-    // header a region lines up with. Rows are groupings here; a matrix with other rows says so.
-    virtual std::vector<cPatchingMatrixRowHeaderRegion*> RowHeadersInOrder() const;
+    // The row header a region lines up with: its grouping's here; a matrix with other rows says.
     virtual cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const;
     // Shows the regions whose column and row tabs are both open, and hides the others.
     void RefreshRegions();
@@ -210,6 +208,8 @@ protected:
     std::map<ePatchScreenGroupings, std::map<cSocket::eSocketLocation, cPatchingMatrixRegion*>> mRegionsByGrouping;
     std::map<cSocket::eSocketLocation, cPatchingMatrixColumnHeaderRegion*> mColumnHeaders;
     std::map<ePatchScreenGroupings, cPatchingMatrixRowHeaderRegion*> mRowHeaders;
+    // Every row header as made, in its tab's order: the row numbers count through them.
+    std::vector<cPatchingMatrixRowHeaderRegion*> mRowHeadersInOrder;
     QList<cPatchingMatrixRegion*> mRegions;
 
 private:

@@ -94,11 +94,13 @@ bool cQuickTieLineMatrix::RowActive(cSocket::eSocketLocation input) const
 
 void cQuickTieLineMatrix::CreateChannelHeaders()
 {
+    mRowHeadersInOrder.clear();
     for (const auto& [tab, location] : mRowTabMap) {
         auto* header = new cPatchingMatrixSocketRowHeaderRegion(cellSize(), location, GetType(), rowHeaderSurface());
         header->setParent(rowHeaderSurface());
         header->CreateCells();
         mSocketRowHeaders[location] = header;
+        mRowHeadersInOrder.push_back(header);
     }
 }
 
@@ -336,17 +338,6 @@ void cQuickTieLineMatrix::relayoutSubRegionsVertically()
     }
     setImplicitHeight(y + cellSize());
     setHeight(y);
-}
-
-std::vector<cPatchingMatrixRowHeaderRegion*> cQuickTieLineMatrix::RowHeadersInOrder() const
-{
-    std::vector<cPatchingMatrixRowHeaderRegion*> headers;
-    for (const auto& [tab, input] : mRowTabMap) {
-        const auto header = mSocketRowHeaders.find(input);
-        if (header != mSocketRowHeaders.end())
-            headers.push_back(header->second);
-    }
-    return headers;
 }
 
 cPatchingMatrixRowHeaderRegion* cQuickTieLineMatrix::RowHeaderOf(const cPatchingMatrixRegion* region) const

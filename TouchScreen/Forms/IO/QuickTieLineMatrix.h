@@ -3,7 +3,6 @@
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 
 #include <map>
-#include <vector>
 
 class cChannel;
 class cIOCell;
@@ -63,7 +62,6 @@ protected:
     eDragDirection GetDirectionFromAngle(double sector) const override;
     bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const override;
     // Its rows are the input sockets of the row tabs' locations.
-    std::vector<cPatchingMatrixRowHeaderRegion*> RowHeadersInOrder() const override;
     cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const override;
 
 private:
