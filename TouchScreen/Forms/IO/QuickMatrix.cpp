@@ -326,6 +326,14 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     mRadioMode = RadioMode;
     if (!RadioMode)
         return;
+    KeepOneSocketTabOpen();
+    KeepOneRowTabOpen();
+    relayoutSubRegionsHorizontally();
+    relayoutSubRegionsVertically();
+}
+
+void cQuickMatrix::KeepOneSocketTabOpen()
+{
     bool found = false;
     for (const auto& tab : mSocketTabMap) {
         const auto header = mColumnHeaders.find(tab.second);
@@ -340,7 +348,11 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     }
     if (!found && !mSocketTabMap.empty())
         mCurrentRadioSocketTab = mSocketTabMap.begin()->first;
-    found = false;
+}
+
+void cQuickMatrix::KeepOneRowTabOpen()
+{
+    bool found = false;
     for (const auto& tab : mChannelTabMap) {
         const auto header = mRowHeaders.find(tab.second);
         if (header == mRowHeaders.end() || !header->second->Active())
@@ -354,8 +366,6 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     }
     if (!found && !mChannelTabMap.empty())
         mCurrentRadioChannelTab = mChannelTabMap.begin()->first;
-    relayoutSubRegionsHorizontally();
-    relayoutSubRegionsVertically();
 }
 
 void cQuickMatrix::relayoutSubRegionsHorizontally()

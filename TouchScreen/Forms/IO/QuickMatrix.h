@@ -185,6 +185,11 @@ protected:
     virtual cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const;
     // Shows the regions whose column and row tabs are both open, and hides the others.
     void RefreshRegions();
+    // Whether a newly opened tab closes the open one of its bar, as the screen's options set it.
+    bool RadioMode() const { return mRadioMode; }
+    // On entering radio mode only the leftmost open tab of a bar stays open.
+    void KeepOneSocketTabOpen();
+    virtual void KeepOneRowTabOpen();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
