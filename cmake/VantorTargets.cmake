@@ -370,7 +370,8 @@ set(VANTOR_TSAN_TESTS "" CACHE STRING
   "With VANTOR_TSAN, the test executables to register besides those marked THREAD_SANITISED")
 
 # vantor_add_test(<name> LABEL <area> SOURCES <files...> DEPENDS <targets...> [PORT_TESTS <gtest filter>]
-#                 [SLOW_TESTS <gtest filter>] [DRIVES_WAITING_THREADS] [THREAD_SANITISED])
+#                 [SLOW_TESTS <gtest filter>] [DRIVES_WAITING_THREADS] [THREAD_SANITISED]
+#                 [PICTURES_DIR])
 # One GoogleTest executable per library, linking DEPENDS privately. Its cases are listed once it is
 # linked and registered with CTest as VANTOR_TEST_PROCESSES groups them, named
 # "<area>.<suite>[.<case>]" and labelled <area>. The test cases PORT_TESTS matches listen on the
@@ -385,14 +386,19 @@ set(VANTOR_TSAN_TESTS "" CACHE STRING
 # store's scene compression), so the thread sanitiser's tree keeps a suite of it that started only
 # those; elsewhere such a suite leaves them waiting, and the suites that drive them run them.
 # THREAD_SANITISED: the thread sanitiser's tree runs the executable (below).
+# PICTURES_DIR: the cases write the PNGs a person looks at into the folder the macro PICTURES_DIR
+# names, "pictures" in the test's build folder.
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "DRIVES_WAITING_THREADS;THREAD_SANITISED" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "DRIVES_WAITING_THREADS;THREAD_SANITISED;PICTURES_DIR" "LABEL;PORT_TESTS;SLOW_TESTS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Vantor::TestMain Qt5::Core GTest::gtest GTest::gmock)
   vantor_target_defaults(${name})
   _vantor_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
+  if(ARG_PICTURES_DIR)
+    target_compile_definitions(${name} PRIVATE PICTURES_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
+  endif()
   # The target graph (vantor-targets.json) names the test executables and those always sanitised.
   set_target_properties(${name} PROPERTIES VANTOR_TEST ON VANTOR_THREAD_SANITISED ${ARG_THREAD_SANITISED})
   # An executable of Slow cases only (SLOW_TESTS "*": the tests of several units, the program

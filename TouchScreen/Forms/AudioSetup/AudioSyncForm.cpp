@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AudioSyncControls.h"
+#include "TouchScreen/Forms/AudioSetup/WordClockOutControl.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -131,7 +132,7 @@ cAudioSyncForm::~cAudioSyncForm()
     cMessagesPollLocker lock;
     mLEDDriver.reset();
     mClockSourceDriver.reset();
-    mBNCWordClockDriver.reset();
+    mWordClock.reset();
 }
 
 void cAudioSyncForm::CreateUI()
@@ -159,18 +160,8 @@ void cAudioSyncForm::CreateUI()
     connect(mClockSourceDriver.get(), &cQtSignalSlotListBoxDriver::CurrentIndexChanged, this,
             &cAudioSyncForm::ClockSourceChanged, Qt::QueuedConnection);
 
-    mBNCWordClockSelect = AudioSync::MakeWordClockSelector(this, QStringLiteral("BNCWordclockOut"));
-    mUi->mWordClockOutSelect->Init(tr("BNC Wordclock Out\n(Korvo & Surface)"), labelFont, mBNCWordClockSelect, 2,
-                                   LABEL_ABOVE);
-    new cListboxControlDriverWrapper(mBNCWordClockSelect->GetListbox(),
-                                     ApplyPrefix(screen, "Audio BNC Wordclock Out ListBox").mName,
-                                     GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
-    mBNCWordClockDriver = std::make_unique<cQtSignalSlotListBoxDriver>(
-        ApplyPrefix(screen, "Audio BNC Wordclock Out").mName, QList<UBYTE>{0, 1, 2, 3}, 50);
-    connect(mBNCWordClockSelect, &cListSelectionWidget::CurrentIndexChanged, this,
-            &cAudioSyncForm::BNCWordClockListIndexChanged);
-    connect(mBNCWordClockDriver.get(), &cQtSignalSlotListBoxDriver::CurrentIndexChanged, this,
-            &cAudioSyncForm::BNCWordClockChanged, Qt::QueuedConnection);
+    mWordClock = std::make_unique<cWordClockOutControl>(this, mUi->mWordClockOutSelect, "Audio BNC Wordclock Out",
+                                                        QStringLiteral("BNCWordclockOut"));
 
     mLockLED = new cLEDWidget(nullptr);
     mLockLED->setObjectName(QStringLiteral("SyncLockLED"));
@@ -201,7 +192,7 @@ void cAudioSyncForm::CreateUI()
 void cAudioSyncForm::CreateAssignments()
 {
     mClockSourceDriver->Link(RackPath("Audio Clock Source").constData(), kParameter, 0, 1, true);
-    mBNCWordClockDriver->Link(RackPath("Word Clock Out").constData(), kParameter, 0, 1, true);
+    mWordClock->Link();
     // The lamp only shows the lock: nothing goes back to the rack.
     mLEDDriver->Link(RackPath("PLL Locked Source").constData(), kParameter, 0);
     if (mBNCSwitchDriver != nullptr)
@@ -224,25 +215,6 @@ void cAudioSyncForm::ClockSourceChanged()
         DebugErrTrace(TRACE_HERE, "Clock source %d is not offered", mClockSourceDriver->GetIntValue());
     mShowingRackValue = true;
     mClockSourceSelector->SetCurrentIndex(index);
-    mShowingRackValue = false;
-}
-
-void cAudioSyncForm::BNCWordClockListIndexChanged()
-{
-    if (mShowingRackValue)
-        return;
-    const int value = AudioSync::ValueOfListIndex(mBNCWordClockSelect->CurrentIndex());
-    if (value >= 0)
-        mBNCWordClockDriver->SetValue(UBYTE(value));
-}
-
-void cAudioSyncForm::BNCWordClockChanged()
-{
-    const int index = AudioSync::ListIndexOfValue(mBNCWordClockDriver->GetCurrentIndex());
-    if (index < 0)
-        return;
-    mShowingRackValue = true;
-    mBNCWordClockSelect->SetCurrentIndex(index);
     mShowingRackValue = false;
 }
 

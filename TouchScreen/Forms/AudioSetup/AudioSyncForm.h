@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "TouchScreen/Forms/AudioSetup/WordClockOutControl.h"
 
 #include <QPointer>
 
@@ -55,18 +56,16 @@ public:
 
     const Ui_cAudioSyncForm& Ui() const { return *mUi; }
     cListSelectionWidget* ClockSourceSelector() const { return mClockSourceSelector; }
-    cListSelectionWidget* WordClockSelector() const { return mBNCWordClockSelect; }
+    cListSelectionWidget* WordClockSelector() const { return mWordClock->Selector(); }
     cLEDWidget* LockLED() const { return mLockLED; }
     cQtSignalSlotListBoxDriver* ClockSourceDriver() const { return mClockSourceDriver.get(); }
-    cQtSignalSlotListBoxDriver* WordClockDriver() const { return mBNCWordClockDriver.get(); }
+    cQtSignalSlotListBoxDriver* WordClockDriver() const { return mWordClock->Driver(); }
     // Null on a rack that is not compact.
     cSwitchControlDriverWrapper* BNCSwitchDriver() const { return mBNCSwitchDriver; }
 
 public Q_SLOTS:
     void ClockSourceListIndexChanged();
     void ClockSourceChanged();
-    void BNCWordClockListIndexChanged();
-    void BNCWordClockChanged();
 
 private:
     void CreateUI();
@@ -75,13 +74,12 @@ private:
     std::unique_ptr<Ui_cAudioSyncForm> mUi;
     const bool mCompact;
     cListSelectionWidget* mClockSourceSelector = nullptr;
-    cListSelectionWidget* mBNCWordClockSelect = nullptr;
     cLEDWidget* mLockLED = nullptr;
     sLEDImages mLEDImages;
     std::unique_ptr<cQtSignalSlotListBoxDriver> mClockSourceDriver;
-    std::unique_ptr<cQtSignalSlotListBoxDriver> mBNCWordClockDriver;
+    std::unique_ptr<cWordClockOutControl> mWordClock;
     std::unique_ptr<cLEDWidgetDriver> mLEDDriver;
     QPointer<cSwitchControlDriverWrapper> mBNCSwitchDriver;
-    // Set while a rack value is being shown, so that showing it sends nothing back.
+    // Set while a rack clock source is being shown, so that showing it sends nothing back.
     bool mShowingRackValue = false;
 };

@@ -12,7 +12,6 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
-#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -23,6 +22,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AudioSyncControls.h"
+#include "TouchScreen/Forms/AudioSetup/WordClockOutControl.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -180,7 +180,7 @@ cSurfaceAudioSyncForm::~cSurfaceAudioSyncForm()
 {
     delete mBNCSwitchDriver.data();
     cMessagesPollLocker lock;
-    mBNCWordClockDriver.reset();
+    mWordClock.reset();
 }
 
 void cSurfaceAudioSyncForm::CreateUI()
@@ -198,18 +198,9 @@ void cSurfaceAudioSyncForm::CreateUI()
     mUi->mAESPanel->SetTitle(tr("AES"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
                              Qt::AlignCenter);
 
-    mBNCWordClockSelect = AudioSync::MakeWordClockSelector(this, QStringLiteral("BNCWordClockSelect"));
-    mUi->mWordClockOutSelect->Init(tr("BNC Wordclock Out\n(Korvo & Surface)"), labelFont, mBNCWordClockSelect, 2,
-                                   LABEL_ABOVE);
-    new cListboxControlDriverWrapper(mBNCWordClockSelect->GetListbox(),
-                                     ApplyPrefix(screen, "Surface Audio BNC Wordclock Out ListBox").mName,
-                                     GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH_BACKED);
-    mBNCWordClockDriver = std::make_unique<cQtSignalSlotListBoxDriver>(
-        ApplyPrefix(screen, "Surface Audio BNC Wordclock Out").mName, QList<UBYTE>{0, 1, 2, 3}, 50);
-    connect(mBNCWordClockSelect, &cListSelectionWidget::CurrentIndexChanged, this,
-            &cSurfaceAudioSyncForm::BNCWordClockListIndexChanged);
-    connect(mBNCWordClockDriver.get(), &cQtSignalSlotListBoxDriver::CurrentIndexChanged, this,
-            &cSurfaceAudioSyncForm::BNCWordClockChanged, Qt::QueuedConnection);
+    mWordClock = std::make_unique<cWordClockOutControl>(this, mUi->mWordClockOutSelect,
+                                                        "Surface Audio BNC Wordclock Out",
+                                                        QStringLiteral("BNCWordClockSelect"));
 
     mAESRateSelector = AudioSync::MakeSelector(this, QStringLiteral("AESSampleRateSelect"),
                                                         QStringLiteral("AESSampleRateSelect"));
@@ -296,7 +287,7 @@ void cSurfaceAudioSyncForm::CreatePopups()
 
 void cSurfaceAudioSyncForm::CreateAssignments()
 {
-    mBNCWordClockDriver->Link(RackPath("Word Clock Out").constData(), kParameter, 0, 1, true);
+    mWordClock->Link();
     mAESRateDriver->Link(SurfacePath("Surface AES Sample Rate").constData(), kParameter, 0);
     if (mSRC9_10Driver != nullptr)
         mSRC9_10Driver->Link(DigitalInputPath(1).constData(), kParameter, 0, 1);
@@ -323,25 +314,6 @@ void cSurfaceAudioSyncForm::SRCSwitchStateChanged(UBYTE NewState)
         mSRC9_10Overlay->setVisible(NewState == 0);
     else if (from == mUi->m11_12SRCSwitch)
         mSRC11_12Overlay->setVisible(NewState == 0);
-}
-
-void cSurfaceAudioSyncForm::BNCWordClockListIndexChanged()
-{
-    if (mShowingRackValue)
-        return;
-    const int value = AudioSync::ValueOfListIndex(mBNCWordClockSelect->CurrentIndex());
-    if (value >= 0)
-        mBNCWordClockDriver->SetValue(UBYTE(value));
-}
-
-void cSurfaceAudioSyncForm::BNCWordClockChanged()
-{
-    const int index = AudioSync::ListIndexOfValue(mBNCWordClockDriver->GetCurrentIndex());
-    if (index < 0)
-        return;
-    mShowingRackValue = true;
-    mBNCWordClockSelect->SetCurrentIndex(index);
-    mShowingRackValue = false;
 }
 
 #include "moc_SurfaceAudioSyncForm.cpp"

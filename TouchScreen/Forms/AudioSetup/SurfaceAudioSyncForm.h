@@ -4,6 +4,7 @@
 #include "QRVCommon/Surface/Discovery/UnitType.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
+#include "TouchScreen/Forms/AudioSetup/WordClockOutControl.h"
 
 #include <QPointer>
 
@@ -54,10 +55,10 @@ public:
     ~cSurfaceAudioSyncForm() override;
 
     const Ui_cSurfaceAudioSyncForm& Ui() const { return *mUi; }
-    cListSelectionWidget* WordClockSelector() const { return mBNCWordClockSelect; }
+    cListSelectionWidget* WordClockSelector() const { return mWordClock->Selector(); }
     cListSelectionWidget* AESRateSelector() const { return mAESRateSelector; }
     cListboxControlDriverWrapper* AESRateDriver() const { return mAESRateDriver; }
-    cQtSignalSlotListBoxDriver* WordClockDriver() const { return mBNCWordClockDriver.get(); }
+    cQtSignalSlotListBoxDriver* WordClockDriver() const { return mWordClock->Driver(); }
     cColouredWidget* SRC9_10Overlay() const { return mSRC9_10Overlay; }
     cColouredWidget* SRC11_12Overlay() const { return mSRC11_12Overlay; }
     cPopupMessage* SRC9_10Warning() const { return mSRC9_10Warning; }
@@ -67,8 +68,6 @@ public:
 
 public Q_SLOTS:
     void SRCSwitchStateChanged(UBYTE NewState);
-    void BNCWordClockChanged();
-    void BNCWordClockListIndexChanged();
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
@@ -81,10 +80,9 @@ private:
 
     std::unique_ptr<Ui_cSurfaceAudioSyncForm> mUi;
     const bool mCompact;
-    cListSelectionWidget* mBNCWordClockSelect = nullptr;
     cListSelectionWidget* mAESRateSelector = nullptr;
     cListboxControlDriverWrapper* mAESRateDriver = nullptr;
-    std::unique_ptr<cQtSignalSlotListBoxDriver> mBNCWordClockDriver;
+    std::unique_ptr<cWordClockOutControl> mWordClock;
     QPointer<cSwitchControlDriverWrapper> mSRC9_10Driver;
     QPointer<cSwitchControlDriverWrapper> mSRC11_12Driver;
     QPointer<cSwitchControlDriverWrapper> mBNCSwitchDriver;
@@ -92,6 +90,4 @@ private:
     cColouredWidget* mSRC11_12Overlay = nullptr;
     cPopupMessage* mSRC9_10Warning = nullptr;
     cPopupMessage* mSRC11_12Warning = nullptr;
-    // Set while a rack value is being shown, so that showing it sends nothing back.
-    bool mShowingRackValue = false;
 };

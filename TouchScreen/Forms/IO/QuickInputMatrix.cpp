@@ -2,24 +2,17 @@
 
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
-#include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IORow.h"
 #include "TouchScreen/Forms/IO/InputMatrixPatching.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 
 namespace {
 
 constexpr eUserPermissions kInputPatchbay = eUserPermissions(30);
 
-cChannel* ChannelOf(const cIORow* row)
-{
-    return row != nullptr ? qobject_cast<cChannel*>(row->GetRaw()) : nullptr;
-}
-
 } // namespace
 
 cQuickInputMatrix::cQuickInputMatrix()
-    : cQuickMatrix(PATCHING_MATRIX_INPUT, kInputPatchbay, nullptr)
+    : cQuickChannelRowMatrix(PATCHING_MATRIX_INPUT, kInputPatchbay, nullptr)
 {
     setObjectName(QStringLiteral("QuickInputMatrix"));
     mChannelTabMap = {{0, PATCH_GROUPING_INPUT_CHANNELS}, {1, PATCH_GROUPING_MIX_EXT_IN}};
@@ -32,72 +25,6 @@ cQuickInputMatrix::cQuickInputMatrix()
         {9, cSocket::LOC_SURFACE_IO_PORT_B}, {10, cSocket::LOC_SURFACE_USB},
     };
     InitSocketTabModel();
-}
-
-cQuickInputMatrix::~cQuickInputMatrix()
-{
-    CleanupCells();
-}
-
-cIOCell* cQuickInputMatrix::CellOf(const cChannel* channel) const
-{
-    for (const auto& [row, cell] : mCells) {
-        if (ChannelOf(row) == channel)
-            return cell;
-    }
-    return nullptr;
-}
-
-void cQuickInputMatrix::PlaceCell(cIORow* row, cIOCell* cell, bool assigned)
-{
-    cSocketProxy* socket = assigned ? row->lookupAssignment() : nullptr;
-    if (socket == nullptr) {
-        cell->setVisible(false);
-        cell->setParentItem(this);
-        return;
-    }
-    // A location without a tab has no region: the cell is then left without a parent and not drawn.
-    cell->setParentItem(GetRegion(socket->GetProxyKey().mLocation, row->Grouping()));
-    cell->setColumn(socket->SocketIndex());
-    cell->SetStereo(row->IsStereo());
-    cell->setSocket(socket);
-    cell->setVisible(true);
-}
-
-void cQuickInputMatrix::CreateCells()
-{
-    for (const auto& [tab, grouping] : mChannelTabMap) {
-        const QList<cIORow*> rows =
-            cPatchingMatrixRegion::GetChannelsForTab(grouping, GetType(), cSocket::NUMBER_OF_SOCKET_LOCATIONS);
-        for (int i = 0; i < rows.size(); ++i) {
-            cIORow* row = rows[i];
-            cIOCell* cell = CreateCell();
-            cell->setRow(i);
-            cell->setChannel(ChannelOf(row));
-            PlaceCell(row, cell, true);
-            mCells[row] = cell;
-            connect(row, &cIORow::AssignedChanged, this, &cQuickInputMatrix::InputAssignedChanged);
-        }
-    }
-}
-
-void cQuickInputMatrix::CleanupCells()
-{
-    QList<cIOCell*> cells;
-    for (const auto& [row, cell] : mCells) {
-        cells.append(cell);
-        row->deleteLater();
-    }
-    ReleaseCells(cells);
-    mCells.clear();
-}
-
-void cQuickInputMatrix::InputAssignedChanged(bool Assigned)
-{
-    auto found = mCells.find(qobject_cast<cIORow*>(sender()));
-    if (found == mCells.end())
-        return;
-    PlaceCell(found->first, found->second, Assigned);
 }
 
 void cQuickInputMatrix::assign(cIORow* Row, cSocketProxy* Socket, bool Assign)

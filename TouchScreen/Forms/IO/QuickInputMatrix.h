@@ -1,13 +1,11 @@
 #pragma once
 
-#include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/QuickChannelRowMatrix.h"
 
 #include <QString>
 
-#include <map>
 
 class cChannel;
-class cIOCell;
 class cIORow;
 class cSocketProxy;
 
@@ -15,16 +13,12 @@ class cSocketProxy;
 // columns, the channels that take an input source as rows ("Input Channels" and "Mix Ext In").
 // A channel has one source, so a row has at most one cell, moved when the channel is patched
 // elsewhere. The cells follow the channels' own signals; the matrix keeps no patch state.
-class cQuickInputMatrix : public cQuickMatrix
+class cQuickInputMatrix : public cQuickChannelRowMatrix
 {
     Q_OBJECT
 
 public:
     cQuickInputMatrix();
-    ~cQuickInputMatrix() override;
-
-    // The cell shown for a row's channel, for the screens' tests; null when it has none.
-    cIOCell* CellOf(const cChannel* channel) const;
 
     Q_INVOKABLE QString lookupAssignmentString(cChannel* Channel) const;
     // A crosspoint by numbers, for scripts driving the editor: strip type and number, socket
@@ -36,17 +30,8 @@ public Q_SLOTS:
     void assign(cIORow* Row, cSocketProxy* Socket, bool Assign) override;
     cSocketProxy* lookupRowAssignment(cIORow* Row) const override;
     cSocketProxy* lookupChannelAssignment(cChannel* Channel) const override;
-    void InputAssignedChanged(bool Assigned);
 
 protected:
-    void CleanupCells() override;
-    void CreateCells() override;
     eDragDirection GetDirectionFromAngle(double sector) const override;
     bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const override;
-
-private:
-    // Puts the cell where the row's socket is, or hides it when the row shows none.
-    void PlaceCell(cIORow* row, cIOCell* cell, bool assigned);
-
-    std::map<cIORow*, cIOCell*> mCells;
 };

@@ -219,6 +219,7 @@ void cQuickMatrix::CreateChannelHeaders()
             header = new cPatchingMatrixChannelRowHeaderRegion(mCellSize, tab.second, mType, mRowHeaderSurface);
         header->setParent(this);
         mRowHeaders[tab.second] = header;
+        mRowHeadersInOrder.push_back(header);
         header->CreateCells();
     }
 }
@@ -281,16 +282,7 @@ void cQuickMatrix::socketLocationTabActivated(int Location, bool Active, bool No
         else
             header->second->FadeOut();
     }
-    for (cPatchingMatrixRegion* region : qAsConst(mRegions)) {
-        const auto column = mColumnHeaders.find(region->GetSocketLocation());
-        const auto row = mRowHeaders.find(region->GetChannelType());
-        const bool shown = column != mColumnHeaders.end() && row != mRowHeaders.end() && column->second->Active() &&
-                           row->second->Active();
-        if (shown)
-            region->FadeIn();
-        else
-            region->FadeOut();
-    }
+    RefreshRegions();
     if (NoRelayout)
         return;
     if (mRadioMode && Active && Location != mCurrentRadioSocketTab) {
@@ -318,16 +310,7 @@ void cQuickMatrix::channelTypeTabActivated(int TabIndex, bool Active, bool NoRel
         else
             header->second->FadeOut();
     }
-    for (cPatchingMatrixRegion* region : qAsConst(mRegions)) {
-        const auto column = mColumnHeaders.find(region->GetSocketLocation());
-        const auto row = mRowHeaders.find(region->GetChannelType());
-        const bool shown = column != mColumnHeaders.end() && row != mRowHeaders.end() && column->second->Active() &&
-                           row->second->Active();
-        if (shown)
-            region->FadeIn();
-        else
-            region->FadeOut();
-    }
+    RefreshRegions();
     if (NoRelayout)
         return;
     if (mRadioMode && Active && TabIndex != mCurrentRadioChannelTab) {
@@ -343,6 +326,14 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     mRadioMode = RadioMode;
     if (!RadioMode)
         return;
+    KeepOneSocketTabOpen();
+    KeepOneRowTabOpen();
+    relayoutSubRegionsHorizontally();
+    relayoutSubRegionsVertically();
+}
+
+void cQuickMatrix::KeepOneSocketTabOpen()
+{
     bool found = false;
     for (const auto& tab : mSocketTabMap) {
         const auto header = mColumnHeaders.find(tab.second);
@@ -357,7 +348,11 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     }
     if (!found && !mSocketTabMap.empty())
         mCurrentRadioSocketTab = mSocketTabMap.begin()->first;
-    found = false;
+}
+
+void cQuickMatrix::KeepOneRowTabOpen()
+{
+    bool found = false;
     for (const auto& tab : mChannelTabMap) {
         const auto header = mRowHeaders.find(tab.second);
         if (header == mRowHeaders.end() || !header->second->Active())
@@ -371,8 +366,6 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     }
     if (!found && !mChannelTabMap.empty())
         mCurrentRadioChannelTab = mChannelTabMap.begin()->first;
-    relayoutSubRegionsHorizontally();
-    relayoutSubRegionsVertically();
 }
 
 void cQuickMatrix::relayoutSubRegionsHorizontally()
@@ -443,16 +436,33 @@ cIORow* cQuickMatrix::RowToChannel(int row) const
     if (row < 0)
         return nullptr;
     int offset = 0;
-    for (const auto& tab : mChannelTabMap) {
-        const auto header = mRowHeaders.find(tab.second);
-        if (header == mRowHeaders.end() || !header->second->isVisible())
+    for (const cPatchingMatrixRowHeaderRegion* header : mRowHeadersInOrder) {
+        if (!header->isVisible())
             continue;
-        const int count = header->second->GetRowCount();
+        const int count = header->GetRowCount();
         if (row < offset + count)
-            return header->second->RowFromRowNumber(row - offset);
+            return header->RowFromRowNumber(row - offset);
         offset += count;
     }
     return nullptr;
+}
+
+cPatchingMatrixRowHeaderRegion* cQuickMatrix::RowHeaderOf(const cPatchingMatrixRegion* region) const
+{
+    const auto header = mRowHeaders.find(region->GetChannelType());
+    return header != mRowHeaders.end() ? header->second : nullptr;
+}
+
+void cQuickMatrix::RefreshRegions()
+{
+    for (cPatchingMatrixRegion* region : qAsConst(mRegions)) {
+        const auto column = mColumnHeaders.find(region->GetSocketLocation());
+        const cPatchingMatrixRowHeaderRegion* row = RowHeaderOf(region);
+        if (column != mColumnHeaders.end() && column->second->Active() && row != nullptr && row->Active())
+            region->FadeIn();
+        else
+            region->FadeOut();
+    }
 }
 
 cIORow* cQuickMatrix::RowForData(QObject* data) const

@@ -14,6 +14,7 @@
 #include <QTouchEvent>
 
 #include <map>
+#include <vector>
 
 class QQmlComponent;
 class cChannel;
@@ -180,6 +181,15 @@ protected:
     virtual void CreateCells() = 0;
     virtual eDragDirection GetDirectionFromAngle(double sector) const = 0;
     virtual bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const = 0;
+    // The row header a region lines up with: its grouping's here; a matrix with other rows says.
+    virtual cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const;
+    // Shows the regions whose column and row tabs are both open, and hides the others.
+    void RefreshRegions();
+    // Whether a newly opened tab closes the open one of its bar, as the screen's options set it.
+    bool RadioMode() const { return mRadioMode; }
+    // On entering radio mode only the leftmost open tab of a bar stays open.
+    void KeepOneSocketTabOpen();
+    virtual void KeepOneRowTabOpen();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -203,6 +213,8 @@ protected:
     std::map<ePatchScreenGroupings, std::map<cSocket::eSocketLocation, cPatchingMatrixRegion*>> mRegionsByGrouping;
     std::map<cSocket::eSocketLocation, cPatchingMatrixColumnHeaderRegion*> mColumnHeaders;
     std::map<ePatchScreenGroupings, cPatchingMatrixRowHeaderRegion*> mRowHeaders;
+    // Every row header as made, in its tab's order: the row numbers count through them.
+    std::vector<cPatchingMatrixRowHeaderRegion*> mRowHeadersInOrder;
     QList<cPatchingMatrixRegion*> mRegions;
 
 private:

@@ -80,12 +80,6 @@ cPatchingMatrixRegion* cQuickTieLineMatrix::GetTieLineRegion(cSocket::eSocketLoc
     return region != byInput->second.end() ? region->second : nullptr;
 }
 
-bool cQuickTieLineMatrix::ColumnActive(cSocket::eSocketLocation output) const
-{
-    auto header = mColumnHeaders.find(output);
-    return header != mColumnHeaders.end() && header->second->Active();
-}
-
 bool cQuickTieLineMatrix::RowActive(cSocket::eSocketLocation input) const
 {
     auto header = mSocketRowHeaders.find(input);
@@ -94,11 +88,13 @@ bool cQuickTieLineMatrix::RowActive(cSocket::eSocketLocation input) const
 
 void cQuickTieLineMatrix::CreateChannelHeaders()
 {
+    mRowHeadersInOrder.clear();
     for (const auto& [tab, location] : mRowTabMap) {
         auto* header = new cPatchingMatrixSocketRowHeaderRegion(cellSize(), location, GetType(), rowHeaderSurface());
         header->setParent(rowHeaderSurface());
         header->CreateCells();
         mSocketRowHeaders[location] = header;
+        mRowHeadersInOrder.push_back(header);
     }
 }
 
@@ -234,42 +230,6 @@ cQuickMatrix::eDragDirection cQuickTieLineMatrix::GetDirectionFromAngle(double s
     return UP_RIGHT;
 }
 
-void cQuickTieLineMatrix::socketLocationTabActivated(int Location, bool Active, bool NoRelayout)
-{
-    const auto tab = mSocketTabMap.find(Location);
-    if (tab == mSocketTabMap.end()) {
-        DebugErrTrace(TRACE_HERE, "Unknown socket tab %d", Location);
-        return;
-    }
-    Q_EMIT socketTabChangeResponse(Location, Active);
-    CancelDragAssignment();
-    const auto header = mColumnHeaders.find(tab->second);
-    if (header != mColumnHeaders.end()) {
-        header->second->setActive(Active);
-        if (Active)
-            header->second->FadeIn();
-        else
-            header->second->FadeOut();
-    }
-    const auto regions = mRegionsByOutput.find(tab->second);
-    if (regions != mRegionsByOutput.end()) {
-        for (const auto& [input, region] : regions->second) {
-            if (Active && RowActive(input))
-                region->FadeIn();
-            else
-                region->FadeOut();
-        }
-    }
-    if (NoRelayout)
-        return;
-    if (mRadioMode && Active && Location != mCurrentRadioColumnTab) {
-        const int previous = mCurrentRadioColumnTab;
-        mCurrentRadioColumnTab = Location;
-        socketLocationTabActivated(previous, false, true);
-    }
-    relayoutSubRegionsHorizontally();
-}
-
 void cQuickTieLineMatrix::channelTypeTabActivated(int TabIndex, bool Active, bool NoRelayout)
 {
     const auto tab = mRowTabMap.find(TabIndex);
@@ -287,18 +247,10 @@ void cQuickTieLineMatrix::channelTypeTabActivated(int TabIndex, bool Active, boo
         else
             header->second->FadeOut();
     }
-    const auto regions = mRegionsByInput.find(tab->second);
-    if (regions != mRegionsByInput.end()) {
-        for (const auto& [output, region] : regions->second) {
-            if (Active && ColumnActive(output))
-                region->FadeIn();
-            else
-                region->FadeOut();
-        }
-    }
+    RefreshRegions();
     if (NoRelayout)
         return;
-    if (mRadioMode && Active && TabIndex != mCurrentRadioRowTab) {
+    if (RadioMode() && Active && TabIndex != mCurrentRadioRowTab) {
         const int previous = mCurrentRadioRowTab;
         mCurrentRadioRowTab = TabIndex;
         channelTypeTabActivated(previous, false, true);
@@ -354,43 +306,16 @@ void cQuickTieLineMatrix::relayoutSubRegionsVertically()
     setHeight(y);
 }
 
-cIORow* cQuickTieLineMatrix::RowToChannel(int row) const
+cPatchingMatrixRowHeaderRegion* cQuickTieLineMatrix::RowHeaderOf(const cPatchingMatrixRegion* region) const
 {
-    if (row < 0)
-        return nullptr;
-    int offset = 0;
-    for (const auto& [tab, input] : mRowTabMap) {
-        const auto header = mSocketRowHeaders.find(input);
-        if (header == mSocketRowHeaders.end() || !header->second->isVisible())
-            continue;
-        const int count = header->second->GetRowCount();
-        if (row < offset + count)
-            return header->second->RowFromRowNumber(row - offset);
-        offset += count;
-    }
-    return nullptr;
+    const auto header = mSocketRowHeaders.find(region->GetRowSocketLocation());
+    return header != mSocketRowHeaders.end() ? header->second : nullptr;
 }
 
-void cQuickTieLineMatrix::radioModeChanged(bool RadioMode)
+void cQuickTieLineMatrix::KeepOneRowTabOpen()
 {
-    // The base's radio handling walks grouping tabs, which this matrix has none of.
-    mRadioMode = RadioMode;
-    if (!RadioMode)
-        return;
+    // Its row tabs are socket locations, not the base's groupings.
     bool found = false;
-    for (const auto& [tab, output] : mSocketTabMap) {
-        if (!ColumnActive(output))
-            continue;
-        if (!found) {
-            found = true;
-            mCurrentRadioColumnTab = tab;
-        } else {
-            socketLocationTabActivated(tab, false, true);
-        }
-    }
-    if (!found && !mSocketTabMap.empty())
-        mCurrentRadioColumnTab = mSocketTabMap.begin()->first;
-    found = false;
     for (const auto& [tab, input] : mRowTabMap) {
         if (!RowActive(input))
             continue;
@@ -403,8 +328,6 @@ void cQuickTieLineMatrix::radioModeChanged(bool RadioMode)
     }
     if (!found && !mRowTabMap.empty())
         mCurrentRadioRowTab = mRowTabMap.begin()->first;
-    relayoutSubRegionsHorizontally();
-    relayoutSubRegionsVertically();
 }
 
 void cQuickTieLineMatrix::TopologyChanged(eVeloxConnection VeloxConnection)

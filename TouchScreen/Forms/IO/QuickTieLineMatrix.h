@@ -14,7 +14,7 @@ class cSocketProxy;
 // The "Tie Lines" page's matrix ("TieLineMatrix" of "KVItems" 1.0): input sockets by location as
 // rows, output sockets by location as columns; a cell marks the input feeding an output straight.
 // Its row tabs are socket locations rather than row groupings, so it keeps its own row tabs, row
-// headers and regions and does their tab handling and layout itself.
+// headers and regions, and handles and lays out its rows itself.
 class cQuickTieLineMatrix : public cQuickMatrix
 {
     Q_OBJECT
@@ -23,12 +23,10 @@ public:
     cQuickTieLineMatrix();
     ~cQuickTieLineMatrix() override;
 
-    // The two-argument tab activations of the base stay callable beside the overrides.
+    // The two-argument row tab activation of the base stays callable beside the override.
     using cQuickMatrix::channelTypeTabActivated;
-    using cQuickMatrix::socketLocationTabActivated;
 
     cIOCell* CellOf(const cSocketProxy* output) const;
-    cIORow* RowToChannel(int row) const override;
     // Null for a location without a row or column tab.
     cPatchingMatrixRegion* GetTieLineRegion(cSocket::eSocketLocation input, cSocket::eSocketLocation output) const;
     const std::map<cSocket::eSocketLocation, cPatchingMatrixSocketRowHeaderRegion*>& GetSocketRowHeaders() const
@@ -43,14 +41,12 @@ public:
                                      uint OutputSocketIndex, bool Assign);
 
 public Q_SLOTS:
-    void socketLocationTabActivated(int Location, bool Active, bool NoRelayout) override;
     void channelTypeTabActivated(int TabIndex, bool Active, bool NoRelayout) override;
     void relayoutSubRegionsHorizontally() override;
     void relayoutSubRegionsVertically() override;
     void assign(cIORow* Channel, cSocketProxy* Socket, bool Assign) override;
     cSocketProxy* lookupRowAssignment(cIORow* Row) const override;
     cSocketProxy* lookupChannelAssignment(cChannel* Channel) const override;
-    void radioModeChanged(bool RadioMode) override;
     void TopologyChanged(eVeloxConnection VeloxConnection) override;
     void OutputAssignmentChanged();
 
@@ -62,10 +58,12 @@ protected:
     void CreateCells() override;
     eDragDirection GetDirectionFromAngle(double sector) const override;
     bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const override;
+    void KeepOneRowTabOpen() override;
+    // Its rows are the input sockets of the row tabs' locations.
+    cPatchingMatrixRowHeaderRegion* RowHeaderOf(const cPatchingMatrixRegion* region) const override;
 
 private:
     void UpdateOutputAssignment(cSocketProxy* output);
-    bool ColumnActive(cSocket::eSocketLocation output) const;
     bool RowActive(cSocket::eSocketLocation input) const;
 
     std::map<cSocketProxy*, cIOCell*> mCells;
@@ -73,8 +71,6 @@ private:
     std::map<cSocket::eSocketLocation, std::map<cSocket::eSocketLocation, cPatchingMatrixRegion*>> mRegionsByOutput;
     std::map<cSocket::eSocketLocation, std::map<cSocket::eSocketLocation, cPatchingMatrixRegion*>> mRegionsByInput;
     std::map<cSocket::eSocketLocation, cPatchingMatrixSocketRowHeaderRegion*> mSocketRowHeaders;
-    bool mRadioMode = false;
-    int mCurrentRadioColumnTab = 0;
     int mCurrentRadioRowTab = 0;
     // The base opens the first grouping tab, and this matrix has none: its first row tab opens once.
     bool mFirstRowTabOpened = false;

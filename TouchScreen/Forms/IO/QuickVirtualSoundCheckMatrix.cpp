@@ -4,9 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
-#include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IORow.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckPatching.h"
 
 #include <QQmlContext>
@@ -20,85 +18,16 @@ namespace {
 
 constexpr eUserPermissions kVirtualSoundCheckPermission = eUserPermissions(41);
 
-cChannel* VirtualChannelOf(const cIORow* row)
-{
-    return row != nullptr ? qobject_cast<cChannel*>(row->GetRaw()) : nullptr;
-}
-
 } // namespace
 
 cQuickVirtualSoundCheckMatrix::cQuickVirtualSoundCheckMatrix()
-    : cQuickMatrix(PATCHING_MATRIX_VIRTUAL_SOUND_CHECK, kVirtualSoundCheckPermission, nullptr)
+    : cQuickChannelRowMatrix(PATCHING_MATRIX_VIRTUAL_SOUND_CHECK, kVirtualSoundCheckPermission, nullptr)
 {
     setObjectName(QStringLiteral("cQuickVirtualSoundCheckMatrix"));
     mChannelTabMap = {{0, PATCH_GROUPING_INPUT_CHANNELS}};
     InitChannelTabModel();
     mSocketTabMap = {{0, cSocket::LOC_VIRTUAL_SOUND_CHECK}};
     InitSocketTabModel();
-}
-
-cQuickVirtualSoundCheckMatrix::~cQuickVirtualSoundCheckMatrix()
-{
-    CleanupCells();
-}
-
-cIOCell* cQuickVirtualSoundCheckMatrix::CellOf(const cChannel* channel) const
-{
-    for (const auto& [row, cell] : mCells) {
-        if (VirtualChannelOf(row) == channel)
-            return cell;
-    }
-    return nullptr;
-}
-
-void cQuickVirtualSoundCheckMatrix::PlaceCell(cIORow* row, cIOCell* cell, bool assigned)
-{
-    cSocketProxy* socket = assigned ? row->lookupAssignment() : nullptr;
-    if (socket == nullptr) {
-        cell->setVisible(false);
-        cell->setParentItem(this);
-        return;
-    }
-    cell->setParentItem(GetRegion(socket->GetProxyKey().mLocation, row->Grouping()));
-    cell->setColumn(socket->SocketIndex());
-    cell->SetStereo(row->IsStereo());
-    cell->setSocket(socket);
-    cell->setVisible(true);
-}
-
-void cQuickVirtualSoundCheckMatrix::CreateCells()
-{
-    for (const auto& [tab, grouping] : mChannelTabMap) {
-        const QList<cIORow*> rows =
-            cPatchingMatrixRegion::GetChannelsForTab(grouping, GetType(), cSocket::NUMBER_OF_SOCKET_LOCATIONS);
-        for (int i = 0; i < rows.size(); ++i) {
-            cIORow* row = rows[i];
-            cIOCell* cell = CreateCell();
-            cell->setRow(i);
-            cell->setChannel(VirtualChannelOf(row));
-            PlaceCell(row, cell, true);
-            mCells[row] = cell;
-            connect(row, &cIORow::AssignedChanged, this, &cQuickVirtualSoundCheckMatrix::VirtualInputAssignedChanged);
-        }
-    }
-}
-
-void cQuickVirtualSoundCheckMatrix::CleanupCells()
-{
-    QList<cIOCell*> cells;
-    for (const auto& [row, cell] : mCells) {
-        cells.append(cell);
-        row->deleteLater();
-    }
-    ReleaseCells(cells);
-    mCells.clear();
-}
-
-void cQuickVirtualSoundCheckMatrix::VirtualInputAssignedChanged(bool Assigned)
-{
-    auto found = mCells.find(qobject_cast<cIORow*>(sender()));
-    if (found != mCells.end())
-        PlaceCell(found->first, found->second, Assigned);
 }
 
 void cQuickVirtualSoundCheckMatrix::requestAssign(cIORow* Row, cSocketProxy* Socket, bool Assign)
@@ -132,12 +61,12 @@ void cQuickVirtualSoundCheckMatrix::requestAssign(cIORow* Row, cSocketProxy* Soc
 
 void cQuickVirtualSoundCheckMatrix::assign(cIORow* Row, cSocketProxy* Socket, bool Assign)
 {
-    cVirtualSoundCheckPatching::Assign(VirtualChannelOf(Row), Socket, Assign);
+    cVirtualSoundCheckPatching::Assign(ChannelOf(Row), Socket, Assign);
 }
 
 bool cQuickVirtualSoundCheckMatrix::CrosspointAssigned(cIORow* row, cSocketProxy* socket) const
 {
-    return cVirtualSoundCheckPatching::CrosspointAssigned(VirtualChannelOf(row), socket);
+    return cVirtualSoundCheckPatching::CrosspointAssigned(ChannelOf(row), socket);
 }
 
 bool cQuickVirtualSoundCheckMatrix::CrosspointAssigned(cChannel* channel, cSocketProxy* socket) const
@@ -147,7 +76,7 @@ bool cQuickVirtualSoundCheckMatrix::CrosspointAssigned(cChannel* channel, cSocke
 
 cSocketProxy* cQuickVirtualSoundCheckMatrix::lookupRowAssignment(cIORow* Row) const
 {
-    return cVirtualSoundCheckPatching::LookupChannelAssignment(VirtualChannelOf(Row), "lookupRowAssignment");
+    return cVirtualSoundCheckPatching::LookupChannelAssignment(ChannelOf(Row), "lookupRowAssignment");
 }
 
 cSocketProxy* cQuickVirtualSoundCheckMatrix::lookupChannelAssignment(cChannel* Channel) const

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/QuickChannelRowMatrix.h"
 
 #include <QString>
 
-#include <map>
-
 class cChannel;
-class cIOCell;
 class cIORow;
 class cSocketProxy;
 
@@ -15,15 +12,13 @@ class cSocketProxy;
 // channels as rows, the playback sockets of the virtual soundcheck port as columns. A channel has
 // one virtual input and a playback socket feeds one channel, so patching takes the socket from
 // whoever had it. Only diagonal drags: consecutive channels to consecutive sockets.
-class cQuickVirtualSoundCheckMatrix : public cQuickMatrix
+class cQuickVirtualSoundCheckMatrix : public cQuickChannelRowMatrix
 {
     Q_OBJECT
 
 public:
     cQuickVirtualSoundCheckMatrix();
-    ~cQuickVirtualSoundCheckMatrix() override;
 
-    cIOCell* CellOf(const cChannel* channel) const;
     bool CrosspointAssigned(cChannel* channel, cSocketProxy* socket) const;
 
     Q_INVOKABLE QString lookupAssignmentString(cChannel* Channel) const;
@@ -36,16 +31,8 @@ public Q_SLOTS:
     void assign(cIORow* Row, cSocketProxy* Socket, bool Assign) override;
     cSocketProxy* lookupRowAssignment(cIORow* Row) const override;
     cSocketProxy* lookupChannelAssignment(cChannel* Channel) const override;
-    void VirtualInputAssignedChanged(bool Assigned);
 
 protected:
-    void CleanupCells() override;
-    void CreateCells() override;
     eDragDirection GetDirectionFromAngle(double sector) const override;
     bool CrosspointAssigned(cIORow* row, cSocketProxy* socket) const override;
-
-private:
-    void PlaceCell(cIORow* row, cIOCell* cell, bool assigned);
-
-    std::map<cIORow*, cIOCell*> mCells;
 };

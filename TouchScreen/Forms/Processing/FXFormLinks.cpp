@@ -30,6 +30,7 @@
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -479,6 +480,19 @@ void cFXForm::CreateInsertInAssignments(int n)
     MakeLinks(list);
 }
 
+namespace {
+
+// A strip's meter shown afresh: mono or stereo, then following the point, if it has one.
+void RelinkStripMeter(cStereoReadyMeterDriverWrapper* driver, bool stereo, const std::optional<sMeterPoint>& point)
+{
+    driver->SetStereo(stereo);
+    driver->UnlinkMeters();
+    if (point)
+        cGUIMeteringUtility::LinkToMeteringRepeater(driver, *point);
+}
+
+} // namespace
+
 void cFXForm::ResetSendPointMeters(int n)
 {
     sUnitStrip& strip = mStrips[size_t(n)];
@@ -493,17 +507,15 @@ void cFXForm::ResetSendPointMeters(int n)
         strip.mInsertForm->LinkSendPointMeters(unit, stereo);
         return;
     }
-    strip.mSendMeterDriver->SetStereo(stereo);
-    strip.mSendMeterDriver->UnlinkMeters();
-    if (source == nullptr)
-        return;
-    const auto* channel = dynamic_cast<const cChannel*>(source->GetParent());
+    std::optional<sMeterPoint> point;
+    const auto* channel = source != nullptr ? dynamic_cast<const cChannel*>(source->GetParent()) : nullptr;
     // What a unit takes from another unit or from a direct output is metered at the unit's input.
-    if (source->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT || (channel != nullptr && type == kDirectOutputSource))
-        cGUIMeteringUtility::LinkToMeteringRepeater(strip.mSendMeterDriver,
-                                                    sMeterPoint{stereo ? MT_FX_INPUT_0 : MT_FX_INPUT_2, UBYTE(n)});
+    if (source != nullptr &&
+        (source->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT || (channel != nullptr && type == kDirectOutputSource)))
+        point = sMeterPoint{stereo ? MT_FX_INPUT_0 : MT_FX_INPUT_2, UBYTE(n)};
     else if (channel != nullptr)
-        cGUIMeteringUtility::LinkToMeteringRepeater(strip.mSendMeterDriver, channel->GetMainMeterPoint());
+        point = channel->GetMainMeterPoint();
+    RelinkStripMeter(strip.mSendMeterDriver, stereo, point);
 }
 
 void cFXForm::ResetReceivePointMeters(int n)
@@ -520,10 +532,10 @@ void cFXForm::ResetReceivePointMeters(int n)
         strip.mInsertForm->LinkReceivePointMeters(unit, stereo);
         return;
     }
-    strip.mReturnMeterDriver->SetStereo(stereo);
-    strip.mReturnMeterDriver->UnlinkMeters();
+    std::optional<sMeterPoint> point;
     if (const auto* channel = target != nullptr ? dynamic_cast<const cChannel*>(target->GetParent()) : nullptr)
-        cGUIMeteringUtility::LinkToMeteringRepeater(strip.mReturnMeterDriver, channel->GetMainMeterPoint());
+        point = channel->GetMainMeterPoint();
+    RelinkStripMeter(strip.mReturnMeterDriver, stereo, point);
 }
 
 void cFXForm::MixChannelChanged(cChannel* channel)

@@ -14,17 +14,9 @@
 #include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
 
-#include <QEvent>
-
 cInputOverviewForm::cInputOverviewForm(const cControlData& controlData, cFormBase* processingForm, QWidget* parent)
-    : cFormBase(controlData, parent)
-    , mProcessingForm(processingForm)
-    , mTabs(dynamic_cast<cOverviewTabRequests*>(processingForm))
+    : cChannelOverviewForm(controlData, processingForm, "InputOverviewForm", parent)
 {
-    mHelpTag = QStringLiteral("Overview");
-    setObjectName(QStringLiteral("InputOverviewForm"));
-    setFixedSize(OverviewBlock::Rounded(790), OverviewBlock::Rounded(560));
-
     const cControlData& data = *this;
     mPreamp = new cPreampOverviewForm(true, data, this);
     mFilters = new cFiltersOverviewForm(data, this);
@@ -34,26 +26,16 @@ cInputOverviewForm::cInputOverviewForm(const cControlData& controlData, cFormBas
     mInsertA = new cInsertOverviewForm(false, this);
     mInsertB = new cInsertOverviewForm(true, this);
     mDelay = new cDelayOverviewForm(true, data, this);
-    const struct
-    {
-        QWidget* mView;
-        const char* mName;
-        QRect mPlace;
-    } views[] = {
-        {mPreamp, "PreampOverview", {10, 10, 120, 267}},
-        {mFilters, "FiltersOverview", {135, 10, 195, 267}},
-        {mGate, "GateOverview", {335, 10, 320, 267}},
-        {mPEQ, "PEQOverview", {10, 283, 320, 267}},
-        {mCompressor, "CompressorOverview", {335, 283, 320, 267}},
-        {mInsertA, "InsertAOverview", {660, 10, 120, 267}},
-        {mInsertB, "InsertBOverview", {660, 283, 120, 131}},
-        {mDelay, "DelayOverview", {660, 419, 120, 131}},
-    };
-    for (const auto& v : views) {
-        v.mView->setObjectName(QString::fromLatin1(v.mName));
-        v.mView->setGeometry(v.mPlace);
-        v.mView->installEventFilter(this);
-    }
+    PlaceBlocks({
+        {mPreamp, "PreampOverview", {10, 10, 120, 267}, &cOverviewTabRequests::ShowPreampTab},
+        {mFilters, "FiltersOverview", {135, 10, 195, 267}, &cOverviewTabRequests::ShowFiltersTab},
+        {mGate, "GateOverview", {335, 10, 320, 267}, &cOverviewTabRequests::ShowGateTab},
+        {mPEQ, "PEQOverview", {10, 283, 320, 267}, &cOverviewTabRequests::ShowPEQTab},
+        {mCompressor, "CompressorOverview", {335, 283, 320, 267}, &cOverviewTabRequests::ShowCompTab},
+        {mInsertA, "InsertAOverview", {660, 10, 120, 267}, &cOverviewTabRequests::ShowInsertATab},
+        {mInsertB, "InsertBOverview", {660, 283, 120, 131}, &cOverviewTabRequests::ShowInsertBTab},
+        {mDelay, "DelayOverview", {660, 419, 120, 131}, &cOverviewTabRequests::ShowDelayTab},
+    });
     mPreamp->Init(QStringLiteral("Input"), OverviewBlock::Common("Preamp"));
     mFilters->Init(QStringLiteral("Input"), OverviewBlock::Common("Filter"));
     mInsertA->Init(QStringLiteral("Input A"), cChannel::INSERT_A, OverviewBlock::Common("Insert A"));
@@ -66,30 +48,6 @@ cInputOverviewForm::cInputOverviewForm(const cControlData& controlData, cFormBas
 
     // Lives as the form's child and opens and closes itself with the library switch.
     new cLibraryForm(this, LIBRARY_TYPE_INPUT);
-}
-
-bool cInputOverviewForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-        return QObject::eventFilter(watched, event);
-    const struct
-    {
-        QObject* mView;
-        void (cOverviewTabRequests::*mShow)();
-    } presses[] = {
-        {mPreamp, &cOverviewTabRequests::ShowPreampTab}, {mFilters, &cOverviewTabRequests::ShowFiltersTab},
-        {mGate, &cOverviewTabRequests::ShowGateTab},     {mPEQ, &cOverviewTabRequests::ShowPEQTab},
-        {mCompressor, &cOverviewTabRequests::ShowCompTab}, {mInsertA, &cOverviewTabRequests::ShowInsertATab},
-        {mInsertB, &cOverviewTabRequests::ShowInsertBTab}, {mDelay, &cOverviewTabRequests::ShowDelayTab},
-    };
-    for (const auto& p : presses) {
-        if (p.mView != watched)
-            continue;
-        if (mTabs != nullptr)
-            (mTabs->*p.mShow)();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 #include "moc_InputOverviewForm.cpp"

@@ -36,8 +36,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"
-#include "tests/support/RecordingNetObject.h"
-#include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "tests/QRVCommon/TouchScreen/FXPanels/FXRackMessagesTest.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -51,21 +50,12 @@ namespace {
 
 // The FX panels as the FX forms make them, on a form of the suite's own, on the offline rack
 // and surface. Every case puts back the rack programs it loads.
-class FXControlUnitsTest : public cOfflineFormSuiteTest
+class FXControlUnitsTest : public cFXRackMessagesTest
 {
 protected:
-    static void SetUpTestSuite()
+    FXControlUnitsTest()
+        : cFXRackMessagesTest("FX Panels Test Probe")
     {
-        cOfflineFormSuiteTest::SetUpTestSuite();
-        cFXGUIFontManager::Init(1.0f);
-        cFXImages::InstallInUIManagerHolder();
-        Holder().RecreateImageCaches();
-    }
-    static void TearDownTestSuite()
-    {
-        cUIManagerHolder::SetFXImagesMaker(nullptr);
-        Holder().RecreateImageCaches();
-        cOfflineFormSuiteTest::TearDownTestSuite();
     }
     ~FXControlUnitsTest() override
     {
@@ -78,7 +68,6 @@ protected:
             Load(n, IFX_PROG_EMPTY_RACK);
     }
 
-    static cFXUnit& Unit(UBYTE n) { return *Holder().GetFXRack()->GetFXUnit(n); }
     static QByteArray ManagerName(UBYTE n) { return QByteArray("FX Manager ") + QByteArray::number(n + 1).rightJustified(2, '0'); }
     static const cFXManagerNetObject* Manager(UBYTE n)
     {
@@ -87,17 +76,8 @@ protected:
     // A change of a rack FX manager's parameter, as a link from elsewhere would make it.
     void SetOnRack(UBYTE n, UWORD method, UWORD value)
     {
-        const cNetObject* target = RackObject(ManagerName(n).constData());
-        ASSERT_NE(target, nullptr);
-        cKVNetMessage message;
-        message.SetLength(2);
-        message.SetDataBufferUWORD(value, 0);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = target->GetHandle();
-        message.mSource = mProbe.GetHandle();
-        message.mMethod = method;
-        SyscallSendMessage(message);
-        SettleAll();
+        const char payload[2] = {char(value >> 8), char(value & 0xFF)};
+        ASSERT_TRUE(SendToRack(ManagerName(n).constData(), method, QByteArray(payload, 2)));
     }
     // A program recalled on the rack: a first-version status record with every value at its
     // lowest, which the rack limits into each slot's range.
@@ -105,28 +85,11 @@ protected:
     {
         if (program != IFX_PROG_EMPTY_RACK)
             mLoaded.push_back(n);
-        const cNetObject* target = RackObject(ManagerName(n).constData());
-        ASSERT_NE(target, nullptr);
         QByteArray record(cFXManagerNetObject::kStatusRecordLength, '\0');
         record[0] = 1;
         record[1] = char(UWORD(program) >> 8);
         record[2] = char(UWORD(program) & 0xFF);
-        cKVNetMessage message;
-        message.SetLength(UWORD(record.size()));
-        message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(record.constData()), record.size(), 0);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = target->GetHandle();
-        message.mSource = mProbe.GetHandle();
-        message.mMethod = cFXManagerNetObject::kStatusRecordMethod;
-        SyscallSendMessage(message);
-        SettleAll();
-    }
-    static void SettleAll()
-    {
-        for (int round = 0; round < 4; ++round) {
-            Settle();
-            QCoreApplication::processEvents();
-        }
+        ASSERT_TRUE(SendToRack(ManagerName(n).constData(), cFXManagerNetObject::kStatusRecordMethod, record));
     }
     template <class tPanel>
     tPanel* Build(UBYTE n, cFormBase* parent = nullptr)
@@ -156,7 +119,6 @@ protected:
     }
     static bool Shown(QWidget* widget) { return !widget->isHidden(); }
 
-    cRecordingNetObject mProbe{"FX Panels Test Probe", 8};
     QPointer<cFXControlUnitBase> mPanel;
     std::vector<UBYTE> mLoaded;
     UWORD mStart[2] = {};

@@ -33,17 +33,8 @@ const sIFXParameterType& Type(ULONG program, UWORD slot)
 void cDeEsserPanelTest::SetOnRackObject(const char* name, UWORD method, std::initializer_list<UBYTE> bytes)
 {
     // As a neighbour's change of the rack object.
-    const cNetObject* target = RackObject(name);
-    ASSERT_NE(target, nullptr) << name;
-    cKVNetMessage message;
-    message.SetLength(UWORD(bytes.size()));
-    message.SetDataBufferBytes(bytes.begin(), int(bytes.size()), 0);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = target->GetHandle();
-    message.mSource = mProbe.GetHandle();
-    message.mMethod = method;
-    SyscallSendMessage(message);
-    SettleAll();
+    const QByteArray payload(reinterpret_cast<const char*>(bytes.begin()), int(bytes.size()));
+    ASSERT_TRUE(SendToRack(name, method, payload)) << name;
 }
 
 TEST_F(cDeEsserPanelTest, MirrorsStandForTheLeftChannelWhileLinked)

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "KVNet/Core/KVNetMessage.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/FXProgramDefine.h"
 #include "QRVQtGUIComponents/FormBase.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
-#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "tests/support/RecordingNetObject.h"
-#include "tests/QRVCommon/TouchScreen/FXPanels/FXPicturesSuiteTest.h"
+#include "tests/QRVCommon/TouchScreen/FXPanels/FXRackMessagesTest.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QTest>
 #include <QWidget>
@@ -20,13 +14,11 @@
 // A front panel of FX unit 1 on a form of the suite's own, on the offline rack and surface with
 // the FX pictures as the program makes them. The rack's "FX Manager 01" runs the program a case
 // loads; every case puts back the program the unit ran before.
-class cFXPanelTest : public cFXPicturesSuiteTest
+class cFXPanelTest : public cFXRackMessagesTest
 {
 protected:
-    static constexpr const char* kManager = "FX Manager 01";
-
     cFXPanelTest()
-        : cFXPicturesSuiteTest(QSize(790, 272))
+        : cFXRackMessagesTest("FX Panel Test Probe", QSize(790, 272))
         , mStartProgram(Unit().GetIFXDSPProgType())
     {
     }
@@ -36,52 +28,21 @@ protected:
         LoadProgram(mStartProgram);
     }
 
-    static cFXUnit& Unit() { return *Holder().GetFXRack()->GetFXUnit(0); }
-
-    void SettleAll()
-    {
-        for (int round = 0; round < 4; ++round) {
-            Settle();
-            QCoreApplication::processEvents();
-        }
-    }
-    // As a change of the rack's FX manager made elsewhere.
-    void SetOnRack(UWORD method, UWORD value)
-    {
-        const UBYTE bytes[2] = {UBYTE(value >> 8), UBYTE(value & 0xFF)};
-        Send(method, bytes, 2);
-    }
-    void Send(UWORD method, const UBYTE* bytes, int count)
-    {
-        const cNetObject* target = RackObject(kManager);
-        if (target == nullptr)
-            return;
-        cKVNetMessage message;
-        message.SetLength(UWORD(count));
-        message.SetDataBufferBytes(bytes, count, 0);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = target->GetHandle();
-        message.mSource = mProbe.GetHandle();
-        message.mMethod = method;
-        SyscallSendMessage(message);
-        SettleAll();
-    }
     // As a recall loads it: a first-version status record of the program, every value at its
     // parameter's minimum.
     void LoadProgram(eIFXDSPProgType program)
     {
-        UBYTE record[124] = {};
+        QByteArray record(124, '\0');
         record[0] = 1;
-        record[1] = UBYTE(program >> 8);
-        record[2] = UBYTE(program & 0xFF);
-        Send(0x1067, record, int(sizeof(record)));
+        record[1] = char(UWORD(program) >> 8);
+        record[2] = char(UWORD(program) & 0xFF);
+        SendToRack(kFirstManager, 0x1067, record);
     }
-    void SetSlot(UWORD slot, UWORD value) { SetOnRack(UWORD(cFXUnit::kFXValueBaseMethod + slot), value); }
+    void SetSlot(UWORD slot, UWORD value) { SetParameterOnRack(slot, value); }
     UWORD Slot(UWORD slot)
     {
         SettleAll();
-        const std::vector<UBYTE> bytes = RackParameter(kManager, UWORD(cFXUnit::kFXValueBaseMethod + slot));
-        return bytes.size() >= 2 ? UWORD((bytes[0] << 8) | bytes[1]) : 0;
+        return ParameterOnRack(slot);
     }
 
     // The panel of the program, made as the FX form makes it, shown on the case's form.
@@ -122,5 +83,4 @@ protected:
 
     QWidget* mPanel = nullptr;
     const eIFXDSPProgType mStartProgram;
-    cRecordingNetObject mProbe{"FX Panel Test Probe", 8};
 };

@@ -12,7 +12,9 @@
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 #include "TouchScreen/Forms/IO/IOPatchingQmlTypes.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixSocketRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
@@ -368,6 +370,23 @@ TEST_F(MatrixItemTest, TieLineCellMarksTheFeedingInput)
     Tap(matrix, 0, 2);
     EXPECT_FALSE(cell->isVisible());
     EXPECT_FALSE(output3->GetMappedSocket()->TieLineAssigned());
+}
+
+TEST_F(MatrixItemTest, ATieLinePageBuiltInRadioModeKeepsOneTabOfEachBarOpen)
+{
+    // Radio mode is already on when the page is built, as the I/O options may leave it.
+    mConfig.mRadioMode = true;
+    cQuickTieLineMatrix* matrix = Build<cQuickTieLineMatrix>("TieLineMatrix");
+    ASSERT_NE(matrix, nullptr);
+    const auto& columns = matrix->GetColumnHeaders();
+    const auto& rows = matrix->GetSocketRowHeaders();
+
+    matrix->socketLocationTabActivated(1, true);
+    EXPECT_FALSE(columns.at(cSocket::LOC_KORVO_LOCAL)->Active());
+    EXPECT_TRUE(columns.at(cSocket::LOC_KORVO_Q_SNAKE_12)->Active());
+    matrix->channelTypeTabActivated(1, true);
+    EXPECT_FALSE(rows.at(cSocket::LOC_KORVO_LOCAL)->Active());
+    EXPECT_TRUE(rows.at(cSocket::LOC_KORVO_Q_SNAKE_12)->Active());
 }
 
 TEST_F(MatrixItemTest, PlaybackPairTakesItsSocketsFromEveryOtherChannel)
