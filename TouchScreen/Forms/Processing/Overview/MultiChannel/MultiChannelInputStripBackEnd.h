@@ -1,38 +1,25 @@
 #pragma once
 
-#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "QRVCommon/AudioSource.h"
-#include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripReceiver.h"
 
-#include <QByteArray>
-#include <QObject>
 #include <QPointer>
-#include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
-class cMultiChannelWidget;
-class cQtSignalSlotContinuousControllerDriver;
-class cQtSignalSlotMeterDriver;
-class cQtSignalSlotSwitchDriver;
 class cSocketProxy;
 
 // The live picture behind one input strip of the bank overview: it names the drivers the strip's
 // QML hands it after the strip's kind, role and index, and links them one way from the input's
 // objects on the rack and the surface. A new channel first loses every link of the old one, made
 // again from what was kept when it was linked, then gets its own.
-class cMultiChannelInputStripBackEnd : public QObject
+class cMultiChannelInputStripBackEnd : public cMultiChannelStripBackEnd
 {
     Q_OBJECT
-    Q_PROPERTY(int stripIndex READ stripIndex WRITE setStripIndex NOTIFY stripIndexChanged)
     Q_PROPERTY(cChannel* inputChannel READ inputChannel WRITE setInputChannel NOTIFY inputChannelChanged)
-    Q_PROPERTY(QObject* multiChannelWidget READ multiChannelWidget WRITE setMultiChannelWidget NOTIFY
-                   multiChannelWidgetChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* preampDriver READ preampDriver WRITE setPreampDriver NOTIFY
                    preampDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* padDriver READ padDriver WRITE setPadDriver NOTIFY padDriverChanged)
@@ -43,10 +30,6 @@ class cMultiChannelInputStripBackEnd : public QObject
                    srcBypassDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* prempModelTypeDriver READ prempModelTypeDriver WRITE
                    setPrempModelTypeDriver NOTIFY prempModelTypeDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* panDriver READ panDriver WRITE setPanDriver NOTIFY
-                   panDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterLeftDriver READ channelMeterLeftDriver WRITE
-                   setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver* preampMeterLeftDriver READ preampMeterLeftDriver WRITE setPreampMeterLeftDriver NOTIFY preampMeterLeftDriverChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver* preampMeterRightDriver READ preampMeterRightDriver WRITE setPreampMeterRightDriver NOTIFY preampMeterRightDriverChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver* gateGRMeterDriver READ gateGRMeterDriver WRITE setGateGRMeterDriver NOTIFY gateGRMeterDriverChanged)
@@ -66,7 +49,6 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphTypeDriver READ compGraphTypeDriver WRITE setCompGraphTypeDriver NOTIFY compGraphTypeDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver READ compGraphBRKRatioDriver WRITE setCompGraphBRKRatioDriver NOTIFY compGraphBRKRatioDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBRKABDriver READ compGraphBRKABDriver WRITE setCompGraphBRKABDriver NOTIFY compGraphBRKABDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterRightDriver READ channelMeterRightDriver WRITE setChannelMeterRightDriver NOTIFY channelMeterRightDriverChanged)
     Q_PROPERTY(bool hasCompGraphType READ hasCompGraphType NOTIFY hasCompGraphTypeChanged)
     Q_PROPERTY(cPEQQmlDriverWrapper* filtersGraphDriverWrapper READ filtersGraphDriverWrapper WRITE
                    setFiltersGraphDriverWrapper NOTIFY filtersGraphDriverWrapperChanged)
@@ -122,79 +104,99 @@ public:
         GROUP_AMM_BYPASS,
         GROUP_COUNT
     };
+    enum eDriver : int {
+        DRIVER_PREAMP = COMMON_DRIVERS,
+        DRIVER_PAD,
+        DRIVER_PHANTOM_POWER,
+        DRIVER_POL,
+        DRIVER_SRC_BYPASS,
+        DRIVER_PREAMP_METER_LEFT,
+        DRIVER_PREAMP_METER_RIGHT,
+        DRIVER_GATE_GR_METER,
+        DRIVER_GATE_GRAPH_THRESHOLD,
+        DRIVER_GATE_GRAPH_DEPTH,
+        DRIVER_GATE_GRAPH_BYPASS,
+        DRIVER_GATE_GRAPH_TYPE,
+        DRIVER_COMP_GR_METER,
+        DRIVER_COMP_GRAPH_THRESHOLD,
+        DRIVER_COMP_GRAPH_GAIN,
+        DRIVER_COMP_GRAPH_RATIO,
+        DRIVER_COMP_GRAPH_DEPTH,
+        DRIVER_COMP_GRAPH_BRK_INPUT,
+        DRIVER_COMP_GRAPH_BRK_OUTPUT,
+        DRIVER_COMP_GRAPH_KNEE,
+        DRIVER_COMP_GRAPH_BYPASS,
+        DRIVER_COMP_GRAPH_BRK_RATIO,
+        DRIVER_COMP_GRAPH_BRK_AB,
+        DRIVER_COMP_GRAPH_TYPE,
+        DRIVER_PREAMP_MODEL_TYPE,
+        DRIVER_FILTERS,
+        DRIVER_PEQ,
+    };
     static constexpr int kNoAMM = 4;
     static constexpr int kBatteryBarsInvalid = 255;
 
     explicit cMultiChannelInputStripBackEnd(QObject* parent = nullptr);
     ~cMultiChannelInputStripBackEnd() override;
 
-    int stripIndex() const { return mStripIndex; }
-    void setStripIndex(int index);
+    void setStripIndex(int index) override;
     cChannel* inputChannel() const { return mChannel; }
     void setInputChannel(cChannel* channel);
-    QObject* multiChannelWidget() const;
-    void setMultiChannelWidget(QObject* widget);
 
-    cQtSignalSlotContinuousControllerDriver* preampDriver() const { return mPreampDriver; }
+    cQtSignalSlotContinuousControllerDriver* preampDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_PREAMP); }
     void setPreampDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotSwitchDriver* padDriver() const { return mPadDriver; }
+    cQtSignalSlotSwitchDriver* padDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_PAD); }
     void setPadDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* phantomPowerDriver() const { return mPhantomPowerDriver; }
+    cQtSignalSlotSwitchDriver* phantomPowerDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_PHANTOM_POWER); }
     void setPhantomPowerDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* polDriver() const { return mPolDriver; }
+    cQtSignalSlotSwitchDriver* polDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_POL); }
     void setPolDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* srcBypassDriver() const { return mSRCBypassDriver; }
+    cQtSignalSlotSwitchDriver* srcBypassDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_SRC_BYPASS); }
     void setSrcBypassDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* prempModelTypeDriver() const { return mPreampModelTypeDriver; }
+    cQtSignalSlotSwitchDriver* prempModelTypeDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_PREAMP_MODEL_TYPE); }
     void setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* panDriver() const { return mPanDriver; }
-    void setPanDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotMeterDriver* channelMeterLeftDriver() const { return mChannelMeterLeftDriver; }
-    void setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* preampMeterLeftDriver() const { return mPreampMeterLeftDriver; }
+    cQtSignalSlotMeterDriver* preampMeterLeftDriver() const { return Driver<cQtSignalSlotMeterDriver>(DRIVER_PREAMP_METER_LEFT); }
     void setPreampMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* preampMeterRightDriver() const { return mPreampMeterRightDriver; }
+    cQtSignalSlotMeterDriver* preampMeterRightDriver() const { return Driver<cQtSignalSlotMeterDriver>(DRIVER_PREAMP_METER_RIGHT); }
     void setPreampMeterRightDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* gateGRMeterDriver() const { return mGateGRMeterDriver; }
+    cQtSignalSlotMeterDriver* gateGRMeterDriver() const { return Driver<cQtSignalSlotMeterDriver>(DRIVER_GATE_GR_METER); }
     void setGateGRMeterDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* gateGraphThresholdDriver() const { return mGateGraphThresholdDriver; }
+    cQtSignalSlotContinuousControllerDriver* gateGraphThresholdDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_GATE_GRAPH_THRESHOLD); }
     void setGateGraphThresholdDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* gateGraphDepthDriver() const { return mGateGraphDepthDriver; }
+    cQtSignalSlotContinuousControllerDriver* gateGraphDepthDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_GATE_GRAPH_DEPTH); }
     void setGateGraphDepthDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotSwitchDriver* gateGraphByPassDriver() const { return mGateGraphByPassDriver; }
+    cQtSignalSlotSwitchDriver* gateGraphByPassDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_GATE_GRAPH_BYPASS); }
     void setGateGraphByPassDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* gateGraphTypeDriver() const { return mGateGraphTypeDriver; }
+    cQtSignalSlotSwitchDriver* gateGraphTypeDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_GATE_GRAPH_TYPE); }
     void setGateGraphTypeDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotMeterDriver* compGRMeterDriver() const { return mCompGRMeterDriver; }
+    cQtSignalSlotMeterDriver* compGRMeterDriver() const { return Driver<cQtSignalSlotMeterDriver>(DRIVER_COMP_GR_METER); }
     void setCompGRMeterDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver() const { return mCompGraphThresholdDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_THRESHOLD); }
     void setCompGraphThresholdDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphGainDriver() const { return mCompGraphGainDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphGainDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_GAIN); }
     void setCompGraphGainDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver() const { return mCompGraphRatioDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_RATIO); }
     void setCompGraphRatioDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver() const { return mCompGraphDepthDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_DEPTH); }
     void setCompGraphDepthDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver() const { return mCompGraphBRKInputDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_BRK_INPUT); }
     void setCompGraphBRKInputDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver() const { return mCompGraphBRKOutputDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_BRK_OUTPUT); }
     void setCompGraphBRKOutputDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphKneeDriver() const { return mCompGraphKneeDriver; }
+    cQtSignalSlotSwitchDriver* compGraphKneeDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_KNEE); }
     void setCompGraphKneeDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBypassDriver() const { return mCompGraphBypassDriver; }
+    cQtSignalSlotSwitchDriver* compGraphBypassDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_BYPASS); }
     void setCompGraphBypassDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphTypeDriver() const { return mCompGraphTypeDriver; }
+    cQtSignalSlotSwitchDriver* compGraphTypeDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_TYPE); }
     void setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver() const { return mCompGraphBRKRatioDriver; }
+    cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_BRK_RATIO); }
     void setCompGraphBRKRatioDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBRKABDriver() const { return mCompGraphBRKABDriver; }
+    cQtSignalSlotSwitchDriver* compGraphBRKABDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_BRK_AB); }
     void setCompGraphBRKABDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotMeterDriver* channelMeterRightDriver() const { return mChannelMeterRightDriver; }
-    void setChannelMeterRightDriver(cQtSignalSlotMeterDriver* driver);
     bool hasCompGraphType() const { return mHasCompGraphType; }
-    cPEQQmlDriverWrapper* filtersGraphDriverWrapper() const { return mFiltersWrapper; }
+    cPEQQmlDriverWrapper* filtersGraphDriverWrapper() const { return Driver<cPEQQmlDriverWrapper>(DRIVER_FILTERS); }
     void setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
-    cPEQQmlDriverWrapper* peqGraphDriverWrapper() const { return mEQWrapper; }
+    cPEQQmlDriverWrapper* peqGraphDriverWrapper() const { return Driver<cPEQQmlDriverWrapper>(DRIVER_PEQ); }
     void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
     bool hasPreamp() const { return mHasPreamp; }
     bool hasSRCBypass() const { return mHasSRCBypass; }
@@ -222,7 +224,7 @@ public:
     const cUIExternalDevice* GetExternalDevice() const { return mReceiver->GetDevice(); }
 
     // The links a group has queued and not removed, for the tests and the teardown.
-    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
+    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return Links(group); }
 
 public Q_SLOTS:
     void RefreshSocketPreamp();
@@ -244,17 +246,13 @@ public Q_SLOTS:
     void ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource);
 
 Q_SIGNALS:
-    void stripIndexChanged();
     void inputChannelChanged();
-    void multiChannelWidgetChanged();
     void preampDriverChanged();
     void padDriverChanged();
     void phantomPowerDriverChanged();
     void polDriverChanged();
     void srcBypassDriverChanged();
     void prempModelTypeDriverChanged();
-    void panDriverChanged();
-    void channelMeterLeftDriverChanged();
     void preampMeterLeftDriverChanged();
     void preampMeterRightDriverChanged();
     void gateGRMeterDriverChanged();
@@ -274,7 +272,6 @@ Q_SIGNALS:
     void compGraphTypeDriverChanged();
     void compGraphBRKRatioDriverChanged();
     void compGraphBRKABDriverChanged();
-    void channelMeterRightDriverChanged();
     void hasCompGraphTypeChanged();
     void filtersGraphDriverWrapperChanged();
     void peqGraphDriverWrapperChanged();
@@ -298,18 +295,11 @@ private:
     // An input channel with a strip type, mono or the left leg of a pair: what the curves, the
     // gate and the compressor need.
     bool HasProcessingChannel() const;
-    void LinkCurve(eGroup group);
-    void QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const, QObject* driver,
-                    const QString& repeater, UWORD destination);
-    // Names the drivers that arrived before the strip index.
-    void NameDrivers();
-    void NameDriver(QObject* driver, const char* pattern);
-    void MakeGroup(eGroup group);
-    void RemoveGroup(eGroup group);
-    void MakeAll();
-    void RemoveAll();
-    void Queue(eGroup group, const QString& source, UWORD sourceParameter, QObject* driver, UWORD destination,
-               bool synchronised);
+    void LinkCurve(int group);
+    void NameOwnDrivers() override;
+    bool CanLink() const override { return HasInputChannel(); }
+    void MakeGroupLinks(int group) override;
+    void RemoveGroup(int group) override;
     void UpdateHasPreamp();
     void UpdateHasSRCBypass();
     void QueueAMMBypass(int amm, bool remove);
@@ -317,40 +307,7 @@ private:
     static void Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
                       cMultiChannelInputStripBackEnd* self);
 
-    int mStripIndex = -1;
-    QPointer<cChannel> mChannel;
-    QPointer<cMultiChannelWidget> mWidget;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mPreampDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPadDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPhantomPowerDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPolDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mPanDriver;
-    QPointer<cQtSignalSlotMeterDriver> mChannelMeterLeftDriver;
-    QPointer<cQtSignalSlotMeterDriver> mPreampMeterLeftDriver;
-    QPointer<cQtSignalSlotMeterDriver> mPreampMeterRightDriver;
-    QPointer<cQtSignalSlotMeterDriver> mGateGRMeterDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mGateGraphThresholdDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mGateGraphDepthDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mGateGraphByPassDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mGateGraphTypeDriver;
-    QPointer<cQtSignalSlotMeterDriver> mCompGRMeterDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphThresholdDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphGainDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphRatioDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphDepthDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKInputDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKOutputDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphKneeDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBypassDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphTypeDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKRatioDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKABDriver;
-    QPointer<cQtSignalSlotMeterDriver> mChannelMeterRightDriver;
     bool mHasCompGraphType = true;
-    QPointer<cPEQQmlDriverWrapper> mFiltersWrapper;
-    QPointer<cPEQQmlDriverWrapper> mEQWrapper;
-    QPointer<cQtSignalSlotSwitchDriver> mSRCBypassDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPreampModelTypeDriver;
     QPointer<cSocketProxy> mPreampSocketProxy;
     QPointer<cSocketProxy> mSRCSocketProxy;
     bool mHasPreamp = true;
@@ -364,7 +321,4 @@ private:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
     // The wireless receiver channel feeding the input; a child of the back end.
     cMultiChannelStripReceiver* mReceiver;
-    std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
-    // Every name the drivers linked here have had, for the builder to forget at the teardown.
-    std::vector<QByteArray> mDriverNames;
 };

@@ -1,43 +1,24 @@
 #pragma once
 
-#include "KVNet/Core/ParameterLinkingCommand.h"
-#include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripReceiver.h"
 
-#include <QByteArray>
-#include <QObject>
 #include <QPointer>
-#include <QString>
 
-#include <array>
 #include <vector>
 
-class cMultiChannelWidget;
-class cQtSignalSlotContinuousControllerDriver;
-class cQtSignalSlotMeterDriver;
-class cQtSignalSlotSwitchDriver;
 class cSocketProxy;
 
 // The live picture behind one mix strip of the bank overview (groups, auxes, the mains and the
 // matrices; FX sends have strips of their own): it names the drivers the strip's QML hands it
 // after the strip's index and links them one way from the mix's objects, and tells the strip how
 // to draw its pan for the mix the surface is sending to.
-class cMultiChannelMixOutputStripBackEnd : public QObject
+class cMultiChannelMixOutputStripBackEnd : public cMultiChannelStripBackEnd
 {
     Q_OBJECT
-    Q_PROPERTY(int stripIndex READ stripIndex WRITE setStripIndex NOTIFY stripIndexChanged)
     Q_PROPERTY(cChannel* mixOutputChannel READ mixOutputChannel WRITE setMixOutputChannel NOTIFY
                    mixOutputChannelChanged)
-    Q_PROPERTY(QObject* multiChannelWidget READ multiChannelWidget WRITE setMultiChannelWidget NOTIFY
-                   multiChannelWidgetChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* polDriver READ polDriver WRITE setPolDriver NOTIFY polDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* panDriver READ panDriver WRITE setPanDriver NOTIFY
-                   panDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterLeftDriver READ channelMeterLeftDriver WRITE
-                   setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterRightDriver READ channelMeterRightDriver WRITE
-                   setChannelMeterRightDriver NOTIFY channelMeterRightDriverChanged)
     Q_PROPERTY(ePanType panType READ panType NOTIFY panTypeChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* preampDriver READ preampDriver WRITE setPreampDriver NOTIFY preampDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver* padDriver READ padDriver WRITE setPadDriver NOTIFY padDriverChanged)
@@ -107,64 +88,77 @@ public:
         GROUP_PAN,
         GROUP_COUNT
     };
+    enum eDriver : int {
+        DRIVER_POL = COMMON_DRIVERS,
+        DRIVER_PREAMP,
+        DRIVER_PAD,
+        DRIVER_PHANTOM_POWER,
+        DRIVER_SRC_BYPASS,
+        DRIVER_PREAMP_METER_LEFT,
+        DRIVER_PREAMP_METER_RIGHT,
+        DRIVER_COMP_GR_METER,
+        DRIVER_COMP_GRAPH_THRESHOLD,
+        DRIVER_COMP_GRAPH_GAIN,
+        DRIVER_COMP_GRAPH_RATIO,
+        DRIVER_COMP_GRAPH_DEPTH,
+        DRIVER_COMP_GRAPH_BRK_INPUT,
+        DRIVER_COMP_GRAPH_BRK_OUTPUT,
+        DRIVER_COMP_GRAPH_KNEE,
+        DRIVER_COMP_GRAPH_BYPASS,
+        DRIVER_COMP_GRAPH_BRK_RATIO,
+        DRIVER_COMP_GRAPH_BRK_AB,
+        DRIVER_COMP_GRAPH_TYPE,
+        DRIVER_PEQ,
+    };
 
     explicit cMultiChannelMixOutputStripBackEnd(QObject* parent = nullptr);
     // The strip's drivers go with it and take the links made to them down; what still waits for
     // them in the builder's queue is forgotten.
     ~cMultiChannelMixOutputStripBackEnd() override;
 
-    int stripIndex() const { return mStripIndex; }
-    void setStripIndex(int index);
+    void setStripIndex(int index) override;
     cChannel* mixOutputChannel() const { return mChannel; }
     void setMixOutputChannel(cChannel* channel);
-    QObject* multiChannelWidget() const;
-    void setMultiChannelWidget(QObject* widget);
-    cQtSignalSlotSwitchDriver* polDriver() const { return mPolDriver; }
+    cQtSignalSlotSwitchDriver* polDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_POL); }
     void setPolDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* panDriver() const { return mPanDriver; }
-    void setPanDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotMeterDriver* channelMeterLeftDriver() const { return mChannelMeterLeftDriver; }
-    void setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* channelMeterRightDriver() const { return mChannelMeterRightDriver; }
-    void setChannelMeterRightDriver(cQtSignalSlotMeterDriver* driver);
     ePanType panType() const { return mPanType; }
-    cQtSignalSlotContinuousControllerDriver* preampDriver() const { return mPreampDriver; }
+    cQtSignalSlotContinuousControllerDriver* preampDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_PREAMP); }
     void setPreampDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotSwitchDriver* padDriver() const { return mPadDriver; }
+    cQtSignalSlotSwitchDriver* padDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_PAD); }
     void setPadDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* phantomPowerDriver() const { return mPhantomPowerDriver; }
+    cQtSignalSlotSwitchDriver* phantomPowerDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_PHANTOM_POWER); }
     void setPhantomPowerDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* srcBypassDriver() const { return mSrcBypassDriver; }
+    cQtSignalSlotSwitchDriver* srcBypassDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_SRC_BYPASS); }
     void setSrcBypassDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotMeterDriver* preampMeterLeftDriver() const { return mPreampMeterLeftDriver; }
+    cQtSignalSlotMeterDriver* preampMeterLeftDriver() const { return Driver<cQtSignalSlotMeterDriver>(DRIVER_PREAMP_METER_LEFT); }
     void setPreampMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* preampMeterRightDriver() const { return mPreampMeterRightDriver; }
+    cQtSignalSlotMeterDriver* preampMeterRightDriver() const { return Driver<cQtSignalSlotMeterDriver>(DRIVER_PREAMP_METER_RIGHT); }
     void setPreampMeterRightDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* compGRMeterDriver() const { return mCompGRMeterDriver; }
+    cQtSignalSlotMeterDriver* compGRMeterDriver() const { return Driver<cQtSignalSlotMeterDriver>(DRIVER_COMP_GR_METER); }
     void setCompGRMeterDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver() const { return mCompGraphThresholdDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_THRESHOLD); }
     void setCompGraphThresholdDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphGainDriver() const { return mCompGraphGainDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphGainDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_GAIN); }
     void setCompGraphGainDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver() const { return mCompGraphRatioDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_RATIO); }
     void setCompGraphRatioDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver() const { return mCompGraphDepthDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_DEPTH); }
     void setCompGraphDepthDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver() const { return mCompGraphBRKInputDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_BRK_INPUT); }
     void setCompGraphBRKInputDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver() const { return mCompGraphBRKOutputDriver; }
+    cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver() const { return Driver<cQtSignalSlotContinuousControllerDriver>(DRIVER_COMP_GRAPH_BRK_OUTPUT); }
     void setCompGraphBRKOutputDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphKneeDriver() const { return mCompGraphKneeDriver; }
+    cQtSignalSlotSwitchDriver* compGraphKneeDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_KNEE); }
     void setCompGraphKneeDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBypassDriver() const { return mCompGraphBypassDriver; }
+    cQtSignalSlotSwitchDriver* compGraphBypassDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_BYPASS); }
     void setCompGraphBypassDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver() const { return mCompGraphBRKRatioDriver; }
+    cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_BRK_RATIO); }
     void setCompGraphBRKRatioDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBRKABDriver() const { return mCompGraphBRKABDriver; }
+    cQtSignalSlotSwitchDriver* compGraphBRKABDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_BRK_AB); }
     void setCompGraphBRKABDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphTypeDriver() const { return mCompGraphTypeDriver; }
+    cQtSignalSlotSwitchDriver* compGraphTypeDriver() const { return Driver<cQtSignalSlotSwitchDriver>(DRIVER_COMP_GRAPH_TYPE); }
     void setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver);
-    cPEQQmlDriverWrapper* peqGraphDriverWrapper() const { return mEQWrapper; }
+    cPEQQmlDriverWrapper* peqGraphDriverWrapper() const { return Driver<cPEQQmlDriverWrapper>(DRIVER_PEQ); }
     void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
     bool hasPreamp() const { return mHasPreamp; }
     bool hasSRCBypass() const { return mHasSRCBypass; }
@@ -186,7 +180,7 @@ public:
 
     // The pan a strip of this type shows while the surface sends to a mix of that type.
     static ePanType PanTypeFor(eChannelStripType strip, bool stereo, eChannelStripType currentMix);
-    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
+    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return Links(group); }
 
 public Q_SLOTS:
     void UpdatePanVisibility();
@@ -198,13 +192,8 @@ public Q_SLOTS:
     void ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex, sAudioSource NewAudioSource);
 
 Q_SIGNALS:
-    void stripIndexChanged();
     void mixOutputChannelChanged();
-    void multiChannelWidgetChanged();
     void polDriverChanged();
-    void panDriverChanged();
-    void channelMeterLeftDriverChanged();
-    void channelMeterRightDriverChanged();
     void panTypeChanged();
     void preampDriverChanged();
     void padDriverChanged();
@@ -240,43 +229,11 @@ Q_SIGNALS:
 private:
     // Set, a mix, no FX send, with a strip type, and the left leg of a pair or mono.
     bool HasValidChannel() const;
-    void NameDriver(QObject* driver, const char* pattern);
-    void MakeGroup(eGroup group);
-    void RemoveGroup(eGroup group);
-    void MakeAll();
-    void RemoveAll();
-    void Queue(eGroup group, const QString& source, UWORD sourceParameter, QObject* driver, UWORD destination,
-               bool synchronised);
-    void QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const, QObject* driver,
-                    const QString& repeater, UWORD destination);
+    bool CanLink() const override { return HasValidChannel(); }
+    void MakeGroupLinks(int group) override;
+    void RemoveGroup(int group) override;
     void UpdateSourceFlags();
 
-    int mStripIndex = -1;
-    QPointer<cChannel> mChannel;
-    QPointer<cMultiChannelWidget> mWidget;
-    QPointer<cQtSignalSlotSwitchDriver> mPolDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mPanDriver;
-    QPointer<cQtSignalSlotMeterDriver> mChannelMeterLeftDriver;
-    QPointer<cQtSignalSlotMeterDriver> mChannelMeterRightDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mPreampDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPadDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPhantomPowerDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mSrcBypassDriver;
-    QPointer<cQtSignalSlotMeterDriver> mPreampMeterLeftDriver;
-    QPointer<cQtSignalSlotMeterDriver> mPreampMeterRightDriver;
-    QPointer<cQtSignalSlotMeterDriver> mCompGRMeterDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphThresholdDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphGainDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphRatioDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphDepthDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKInputDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKOutputDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphKneeDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBypassDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKRatioDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKABDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphTypeDriver;
-    QPointer<cPEQQmlDriverWrapper> mEQWrapper;
     QPointer<cSocketProxy> mPreampSocketProxy;
     QPointer<cSocketProxy> mSRCSocketProxy;
     bool mHasPreamp = true;
@@ -285,7 +242,4 @@ private:
     // The wireless receiver channel feeding the mix's external input; a child of the back end.
     cMultiChannelStripReceiver* mReceiver;
     ePanType mPanType = NoPan;
-    std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
-    // Every name the drivers linked here have had, for the builder to forget at the teardown.
-    std::vector<QByteArray> mDriverNames;
 };
