@@ -53,7 +53,8 @@ constexpr UWORD kGateBypass = 0x1006;
 
 using tInputStrip = cMultiChannelInputStripBackEnd;
 
-// In the order of tInputStrip::eDriver, after the pan and channel meters every strip has.
+// In the order of the strip's drivers: every strip's, those of a strip with processing, then the
+// input's own.
 const std::vector<cMultiChannelStripBackEnd::sDriverSlot>& InputStripDrivers()
 {
     static const std::vector<cMultiChannelStripBackEnd::sDriverSlot> drivers = {
@@ -67,11 +68,6 @@ const std::vector<cMultiChannelStripBackEnd::sDriverSlot>& InputStripDrivers()
         {"MultiChannel Ip SRC Bypass %d", tInputStrip::GROUP_SRC_BYPASS},
         {"MultiChannel Ip Preamp Meter Left %d", tInputStrip::GROUP_PREAMP_METER_LEFT},
         {"MultiChannel Ip Preamp Meter Right %d", tInputStrip::GROUP_PREAMP_METER_RIGHT},
-        {"MultiChannel Ip Gate GR Meter %d", tInputStrip::GROUP_GATE_GR_METER},
-        {"MultiChannel Ip Gate Threshold %d", tInputStrip::GROUP_GATE_GRAPH},
-        {"MultiChannel Ip Gate Depth %d", tInputStrip::GROUP_GATE_GRAPH},
-        {"MultiChannel Ip Gate Bypass %d", tInputStrip::GROUP_GATE_GRAPH},
-        {"MultiChannel Ip Gate Type %d", tInputStrip::GROUP_GATE_GRAPH},
         {"MultiChannel Ip Comp GR Meter %d", tInputStrip::GROUP_COMP_GR_METER},
         {"MultiChannel Ip Comp Threshold %d", tInputStrip::GROUP_COMP_GRAPH},
         {"MultiChannel Ip Comp Gain %d", tInputStrip::GROUP_COMP_GRAPH},
@@ -84,20 +80,19 @@ const std::vector<cMultiChannelStripBackEnd::sDriverSlot>& InputStripDrivers()
         {"MultiChannel Ip Comp BRK Ratio %d", tInputStrip::GROUP_COMP_GRAPH},
         {"MultiChannel Ip Comp BRK AB %d", tInputStrip::GROUP_COMP_GRAPH},
         {"MultiChannel Ip Comp Type %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip PEQ %d", tInputStrip::GROUP_EQ},
+        {"MultiChannel Ip Gate GR Meter %d", tInputStrip::GROUP_GATE_GR_METER},
+        {"MultiChannel Ip Gate Threshold %d", tInputStrip::GROUP_GATE_GRAPH},
+        {"MultiChannel Ip Gate Depth %d", tInputStrip::GROUP_GATE_GRAPH},
+        {"MultiChannel Ip Gate Bypass %d", tInputStrip::GROUP_GATE_GRAPH},
+        {"MultiChannel Ip Gate Type %d", tInputStrip::GROUP_GATE_GRAPH},
         {"MultiChannel Ip Preamp Model Type %d", tInputStrip::GROUP_PREAMP_MODEL},
         {"MultiChannel Ip HPF %d", tInputStrip::GROUP_FILTERS},
-        {"MultiChannel Ip PEQ %d", tInputStrip::GROUP_EQ},
     };
     return drivers;
 }
 
 } // namespace
-
-static cUIExternalDeviceManager* Receivers()
-{
-    return qobject_cast<cUIExternalDeviceManager*>(
-        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE));
-}
 
 static cUIAutoMicMixerManager* MicMixers()
 {
@@ -106,19 +101,9 @@ static cUIAutoMicMixerManager* MicMixers()
 }
 
 cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
-    : cMultiChannelStripBackEnd(parent, InputStripDrivers(), GROUP_COUNT, GROUP_AMM_BYPASS)
-    , mReceiver(new cMultiChannelStripReceiver(this))
+    : cMultiChannelProcessingStripBackEnd(parent, InputStripDrivers(), GROUP_COUNT, GROUP_AMM_BYPASS,
+                                          {GROUP_PREAMP, GROUP_SRC_BYPASS})
 {
-    using R = cMultiChannelStripReceiver;
-    using B = cMultiChannelInputStripBackEnd;
-    connect(mReceiver, &R::shownChanged, this, &B::displayExternalDeviceStatusChanged);
-    connect(mReceiver, &R::peakChanged, this, &B::externalDevicePkChanged);
-    connect(mReceiver, &R::mutedChanged, this, &B::externalDeviceMuteChanged);
-    connect(mReceiver, &R::connectedChanged, this, &B::externalDeviceConnectedChanged);
-    connect(mReceiver, &R::rfLevelChanged, this, &B::externalDeviceRFLevelFloatChanged);
-    connect(mReceiver, &R::batteryBarsChanged, this, &B::externalDeviceBatteryBarsChanged);
-    connect(mReceiver, &R::batteryBarsShownChanged, this, &B::displayExternalDeviceBatteryBarsChanged);
-    connect(mReceiver, &R::externalPowerShownChanged, this, &B::displayExternalDeviceBatteryExtChanged);
     {
         cMessagesPollLocker lock;
         mAMMMeterDriver = std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false);
@@ -136,9 +121,6 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
         connect(mixers, &cUIAutoMicMixerManager::AMMInputsChanged, this,
                 &cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment);
     }
-    if (cUIExternalDeviceManager* receivers = Receivers())
-        connect(receivers, &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged, this,
-                &cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged);
 }
 
 cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
@@ -204,11 +186,10 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
         connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
                 [this](cChannel*) { ReceivePointUpdated(); });
     UpdateAMMBypassAssignment();
-    UpdateHasPreamp();
-    UpdateHasSRCBypass();
+    UpdateSourceFlags();
     SetPrempModelType();
     SetCompressorType();
-    RefreshExternalDevices();
+    RefreshReceiver();
 }
 
 #define DRIVER_SETTER(setter, type, slot, signal)                                                                 \
@@ -218,29 +199,11 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
             Q_EMIT signal();                                                                                           \
     }
 
-DRIVER_SETTER(setPreampDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_PREAMP, preampDriverChanged)
-DRIVER_SETTER(setPadDriver, cQtSignalSlotSwitchDriver, DRIVER_PAD, padDriverChanged)
-DRIVER_SETTER(setPhantomPowerDriver, cQtSignalSlotSwitchDriver, DRIVER_PHANTOM_POWER, phantomPowerDriverChanged)
-DRIVER_SETTER(setPolDriver, cQtSignalSlotSwitchDriver, DRIVER_POL, polDriverChanged)
-DRIVER_SETTER(setSrcBypassDriver, cQtSignalSlotSwitchDriver, DRIVER_SRC_BYPASS, srcBypassDriverChanged)
-DRIVER_SETTER(setPreampMeterLeftDriver, cQtSignalSlotMeterDriver, DRIVER_PREAMP_METER_LEFT, preampMeterLeftDriverChanged)
-DRIVER_SETTER(setPreampMeterRightDriver, cQtSignalSlotMeterDriver, DRIVER_PREAMP_METER_RIGHT, preampMeterRightDriverChanged)
 DRIVER_SETTER(setGateGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_GATE_GR_METER, gateGRMeterDriverChanged)
 DRIVER_SETTER(setGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_THRESHOLD, gateGraphThresholdDriverChanged)
 DRIVER_SETTER(setGateGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_DEPTH, gateGraphDepthDriverChanged)
 DRIVER_SETTER(setGateGraphByPassDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_BYPASS, gateGraphByPassDriverChanged)
 DRIVER_SETTER(setGateGraphTypeDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_TYPE, gateGraphTypeDriverChanged)
-DRIVER_SETTER(setCompGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_COMP_GR_METER, compGRMeterDriverChanged)
-DRIVER_SETTER(setCompGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_THRESHOLD, compGraphThresholdDriverChanged)
-DRIVER_SETTER(setCompGraphGainDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_GAIN, compGraphGainDriverChanged)
-DRIVER_SETTER(setCompGraphRatioDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_RATIO, compGraphRatioDriverChanged)
-DRIVER_SETTER(setCompGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_DEPTH, compGraphDepthDriverChanged)
-DRIVER_SETTER(setCompGraphBRKInputDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_BRK_INPUT, compGraphBRKInputDriverChanged)
-DRIVER_SETTER(setCompGraphBRKOutputDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_BRK_OUTPUT, compGraphBRKOutputDriverChanged)
-DRIVER_SETTER(setCompGraphKneeDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_KNEE, compGraphKneeDriverChanged)
-DRIVER_SETTER(setCompGraphBypassDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_BYPASS, compGraphBypassDriverChanged)
-DRIVER_SETTER(setCompGraphBRKRatioDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_BRK_RATIO, compGraphBRKRatioDriverChanged)
-DRIVER_SETTER(setCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_BRK_AB, compGraphBRKABDriverChanged)
 
 #undef DRIVER_SETTER
 
@@ -251,29 +214,10 @@ void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitch
         Q_EMIT prempModelTypeDriverChanged();
 }
 
-void cMultiChannelInputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
-{
-    if (SwapWatchedDriver(DRIVER_COMP_GRAPH_TYPE, driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-                          &cMultiChannelInputStripBackEnd::SetCompressorType))
-        Q_EMIT compGraphTypeDriverChanged();
-}
-
-void cMultiChannelInputStripBackEnd::SetCompressorType()
-{
-    Store(mHasCompGraphType, MultiChannelStripLinks::CompressorTypeDrawsGraph(compGraphTypeDriver()),
-          &cMultiChannelInputStripBackEnd::hasCompGraphTypeChanged, this);
-}
-
 void cMultiChannelInputStripBackEnd::setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
 {
     if (SwapCurveWrapper(DRIVER_FILTERS, wrapper))
         Q_EMIT filtersGraphDriverWrapperChanged();
-}
-
-void cMultiChannelInputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
-{
-    if (SwapCurveWrapper(DRIVER_PEQ, wrapper))
-        Q_EMIT peqGraphDriverWrapperChanged();
 }
 
 void cMultiChannelInputStripBackEnd::LinkCurve(int group)
@@ -307,43 +251,19 @@ void cMultiChannelInputStripBackEnd::LinkCurve(int group)
     MultiChannelStripLinks::QueueEQCurve(Links(group), *mChannel, *peq);
 }
 
-void cMultiChannelInputStripBackEnd::RemoveGroup(int group)
-{
-    cMultiChannelStripBackEnd::RemoveGroup(group);
-    if (group == GROUP_PREAMP && mPreampSocketProxy != nullptr)
-        disconnect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
-                   &cMultiChannelInputStripBackEnd::RefreshSocketPreamp);
-    if (group == GROUP_SRC_BYPASS && mSRCSocketProxy != nullptr)
-        disconnect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
-                   &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass);
-}
-
 void cMultiChannelInputStripBackEnd::MakeGroupLinks(int group)
 {
     switch (eGroup(group)) {
-    case GROUP_PREAMP: {
-        mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
-        if (mPreampSocketProxy == nullptr)
-            return;
-        connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
-                &cMultiChannelInputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
-        MultiChannelStripLinks::QueuePreamp(Links(group), mPreampSocketProxy, preampDriver(), padDriver(),
-                                            phantomPowerDriver());
+    case GROUP_PREAMP:
+        QueuePreamp(group);
         return;
-    }
     case GROUP_POLARITY:
         if (polDriver() != nullptr)
             Queue(group, mChannel->GetDigitalAttenuatorName(), kDigitalAttenuatorPolarity, polDriver(), kValue, true);
         return;
-    case GROUP_SRC_BYPASS: {
-        mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
-        if (mSRCSocketProxy == nullptr)
-            return;
-        connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
-                &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
-        MultiChannelStripLinks::QueueSRCBypass(Links(group), mSRCSocketProxy, srcBypassDriver());
+    case GROUP_SRC_BYPASS:
+        QueueSRCBypass(group);
         return;
-    }
     case GROUP_PREAMP_MODEL:
         if (prempModelTypeDriver() != nullptr)
             Queue(group, mChannel->GetPreampModelAudioObjectName(), kValue, prempModelTypeDriver(), kValue, true);
@@ -389,11 +309,7 @@ void cMultiChannelInputStripBackEnd::MakeGroupLinks(int group)
         return;
     case GROUP_COMP_GRAPH:
         if (HasProcessingChannel())
-            MultiChannelStripLinks::QueueCompressorGraph(
-                Links(group), mChannel->GetCompIntermediateName(),
-                {compGraphTypeDriver(), compGraphThresholdDriver(), compGraphGainDriver(), compGraphRatioDriver(),
-                 compGraphDepthDriver(), compGraphKneeDriver(), compGraphBRKRatioDriver(), compGraphBRKABDriver(),
-                 compGraphBRKInputDriver(), compGraphBRKOutputDriver(), compGraphBypassDriver()});
+            QueueCompressorGraph(group);
         return;
     case GROUP_COMP_GR_METER:
         QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, compGRMeterDriver(),
@@ -445,22 +361,6 @@ void cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment()
         Q_EMIT assignedToAMMChanged();
 }
 
-void cMultiChannelInputStripBackEnd::UpdateHasSRCBypass()
-{
-    const bool has = mSRCSocketProxy != nullptr && mSRCSocketProxy->HasSRCBypass();
-    if (has == mHasSRCBypass)
-        return;
-    mHasSRCBypass = has;
-    Q_EMIT hasSRCBypassChanged();
-}
-
-void cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass()
-{
-    RemoveGroup(GROUP_SRC_BYPASS);
-    MakeGroup(GROUP_SRC_BYPASS);
-    UpdateHasSRCBypass();
-}
-
 void cMultiChannelInputStripBackEnd::SetPrempModelType()
 {
     const int model = prempModelTypeDriver() != nullptr ? prempModelTypeDriver()->GetIntegerValue() : 0;
@@ -476,103 +376,59 @@ void cMultiChannelInputStripBackEnd::SetPrempModelType()
     }
 }
 
-void cMultiChannelInputStripBackEnd::UpdateHasPreamp()
-{
-    const bool has = mPreampSocketProxy != nullptr && mPreampSocketProxy->HasPreamp();
-    if (has == mHasPreamp)
-        return;
-    mHasPreamp = has;
-    Q_EMIT hasPreampChanged();
-}
-
-void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
-{
-    RemoveGroup(GROUP_PREAMP);
-    MakeGroup(GROUP_PREAMP);
-    UpdateHasPreamp();
-}
-
-void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
-{
-    RefreshSocketPreamp();
-    RefreshSocketSRCBypass();
-    RefreshExternalDevices();
-}
-
-void cMultiChannelInputStripBackEnd::Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
-                                           cMultiChannelInputStripBackEnd* self)
-{
-    if (member == value)
-        return;
-    member = value;
-    Q_EMIT(self->*signal)();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The wireless receiver channel feeding the input
 
-void cMultiChannelInputStripBackEnd::RefreshExternalDevices()
-{
-    mReceiver->Refresh(mChannel);
-}
-
-void cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex,
-                                                                      sAudioSource NewAudioSource)
-{
-    mReceiver->AudioSourceChanged(mChannel, ExternalDeviceIndex, ChannelIndex, NewAudioSource);
-}
-
 void cMultiChannelInputStripBackEnd::ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity)
 {
-    mReceiver->ChannelValidityChanged(ChannelIndex, ChannelValidity);
+    Receiver()->ChannelValidityChanged(ChannelIndex, ChannelValidity);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryBarsChanged(UBYTE ChannelIndex, UBYTE BatteryBars)
 {
-    mReceiver->BatteryBarsChanged(ChannelIndex, BatteryBars);
+    Receiver()->BatteryBarsChanged(ChannelIndex, BatteryBars);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceRFLevelChanged(UBYTE ChannelIndex, SWORD RFLevel)
 {
-    mReceiver->RFLevelChanged(ChannelIndex, RFLevel);
+    Receiver()->RFLevelChanged(ChannelIndex, RFLevel);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceMuteChanged(UBYTE ChannelIndex, UBYTE Mute)
 {
-    mReceiver->MuteChanged(ChannelIndex, Mute);
+    Receiver()->MuteChanged(ChannelIndex, Mute);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceClipChanged(UBYTE ChannelIndex, UBYTE Clip)
 {
-    mReceiver->ClipChanged(ChannelIndex, Clip);
+    Receiver()->ClipChanged(ChannelIndex, Clip);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceConnectedChanged(UBYTE ExternalDeviceIndex, bool Connected)
 {
-    mReceiver->ConnectedChanged(ExternalDeviceIndex, Connected);
+    Receiver()->ConnectedChanged(ExternalDeviceIndex, Connected);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryTypeChanged(UBYTE ChannelIndex, UBYTE BatteryType)
 {
-    mReceiver->BatteryTypeChanged(ChannelIndex, BatteryType);
+    Receiver()->BatteryTypeChanged(ChannelIndex, BatteryType);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryMinsChanged(UBYTE ChannelIndex, UWORD BatteryMins)
 {
-    mReceiver->BatteryMinsChanged(ChannelIndex, BatteryMins);
+    Receiver()->BatteryMinsChanged(ChannelIndex, BatteryMins);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource)
 {
-    mReceiver->PowerSourceChanged(ChannelIndex, PowerSource);
+    Receiver()->PowerSourceChanged(ChannelIndex, PowerSource);
 }
 
 void cMultiChannelInputStripBackEnd::InputConfigurationChanged()
 {
     RemoveChannelGroups();
     MakeChannelGroups();
-    UpdateHasPreamp();
-    UpdateHasSRCBypass();
+    UpdateSourceFlags();
 }
 
 #include "moc_MultiChannelInputStripBackEnd.cpp"

@@ -27,17 +27,17 @@ constexpr UWORD kMixGRMeterLevel = 0x1000;
 
 using tMixStrip = cMultiChannelMixOutputStripBackEnd;
 
-// In the order of tMixStrip::eDriver, after the pan and channel meters every strip has.
+// In the order of the strip's drivers: every strip's, then those of a strip with processing.
 const std::vector<cMultiChannelStripBackEnd::sDriverSlot>& MixStripDrivers()
 {
     static const std::vector<cMultiChannelStripBackEnd::sDriverSlot> drivers = {
         {"MultiChannel Mo Pan %d", tMixStrip::GROUP_PAN},
         {"MultiChannel Mo Channel Meter Left %d", tMixStrip::GROUP_CHANNEL_METER_LEFT},
         {"MultiChannel Mo Channel Meter Right %d", tMixStrip::GROUP_CHANNEL_METER_RIGHT},
-        {"MultiChannel Mo Pol %d", tMixStrip::GROUP_POLARITY},
         {"MultiChannel Mo Preamp %d", tMixStrip::GROUP_PREAMP},
         {"MultiChannel Mo Pad %d", tMixStrip::GROUP_PREAMP},
         {"MultiChannel Mo 48V %d", tMixStrip::GROUP_PREAMP},
+        {"MultiChannel Mo Pol %d", tMixStrip::GROUP_POLARITY},
         {"MultiChannel Mo SRC Bypass %d", tMixStrip::GROUP_SRC_BYPASS},
         {"MultiChannel Mo Preamp Meter Left %d", tMixStrip::GROUP_PREAMP_METER_LEFT},
         {"MultiChannel Mo Preamp Meter Right %d", tMixStrip::GROUP_PREAMP_METER_RIGHT},
@@ -61,24 +61,10 @@ const std::vector<cMultiChannelStripBackEnd::sDriverSlot>& MixStripDrivers()
 } // namespace
 
 cMultiChannelMixOutputStripBackEnd::cMultiChannelMixOutputStripBackEnd(QObject* parent)
-    : cMultiChannelStripBackEnd(parent, MixStripDrivers(), GROUP_COUNT, GROUP_COUNT)
-    , mReceiver(new cMultiChannelStripReceiver(this))
+    : cMultiChannelProcessingStripBackEnd(parent, MixStripDrivers(), GROUP_COUNT, GROUP_COUNT,
+                                          {GROUP_PREAMP, GROUP_SRC_BYPASS})
 {
-    using R = cMultiChannelStripReceiver;
-    using B = cMultiChannelMixOutputStripBackEnd;
-    connect(mReceiver, &R::shownChanged, this, &B::displayExternalDeviceStatusChanged);
-    connect(mReceiver, &R::peakChanged, this, &B::externalDevicePkChanged);
-    connect(mReceiver, &R::mutedChanged, this, &B::externalDeviceMuteChanged);
-    connect(mReceiver, &R::connectedChanged, this, &B::externalDeviceConnectedChanged);
-    connect(mReceiver, &R::rfLevelChanged, this, &B::externalDeviceRFLevelFloatChanged);
-    connect(mReceiver, &R::batteryBarsChanged, this, &B::externalDeviceBatteryBarsChanged);
-    connect(mReceiver, &R::batteryBarsShownChanged, this, &B::displayExternalDeviceBatteryBarsChanged);
-    connect(mReceiver, &R::externalPowerShownChanged, this, &B::displayExternalDeviceBatteryExtChanged);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (auto* receivers = qobject_cast<cUIExternalDeviceManager*>(
-            holder->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE)))
-        connect(receivers, &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged, this,
-                &B::ExternalDeviceAudioSourceChanged);
     connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelMixOutputStripBackEnd::UpdatePanVisibility);
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
             &cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged, Qt::QueuedConnection);
@@ -169,133 +155,18 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
     UpdatePanVisibility();
     UpdateSourceFlags();
     SetCompressorType();
-    mReceiver->Refresh(mChannel);
-}
-
-void cMultiChannelMixOutputStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex,
-                                                                          sAudioSource NewAudioSource)
-{
-    mReceiver->AudioSourceChanged(mChannel, ExternalDeviceIndex, ChannelIndex, NewAudioSource);
-}
-
-void cMultiChannelMixOutputStripBackEnd::UpdateSourceFlags()
-{
-    const bool preamp = mPreampSocketProxy != nullptr && mPreampSocketProxy->HasPreamp();
-    if (preamp != mHasPreamp) {
-        mHasPreamp = preamp;
-        Q_EMIT hasPreampChanged();
-    }
-    const bool src = mSRCSocketProxy != nullptr && mSRCSocketProxy->HasSRCBypass();
-    if (src != mHasSRCBypass) {
-        mHasSRCBypass = src;
-        Q_EMIT hasSRCBypassChanged();
-    }
-}
-
-void cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp()
-{
-    RemoveGroup(GROUP_PREAMP);
-    MakeGroup(GROUP_PREAMP);
-    UpdateSourceFlags();
-}
-
-void cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass()
-{
-    RemoveGroup(GROUP_SRC_BYPASS);
-    MakeGroup(GROUP_SRC_BYPASS);
-    UpdateSourceFlags();
-}
-
-void cMultiChannelMixOutputStripBackEnd::ReceivePointUpdated()
-{
-    RefreshSocketPreamp();
-    RefreshSocketSRCBypass();
-    mReceiver->Refresh(mChannel);
-}
-
-void cMultiChannelMixOutputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
-{
-    if (SwapWatchedDriver(DRIVER_COMP_GRAPH_TYPE, driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-                          &cMultiChannelMixOutputStripBackEnd::SetCompressorType))
-        Q_EMIT compGraphTypeDriverChanged();
-}
-
-void cMultiChannelMixOutputStripBackEnd::SetCompressorType()
-{
-    const bool graph = MultiChannelStripLinks::CompressorTypeDrawsGraph(compGraphTypeDriver());
-    if (graph == mHasCompGraphType)
-        return;
-    mHasCompGraphType = graph;
-    Q_EMIT hasCompGraphTypeChanged();
-}
-
-void cMultiChannelMixOutputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
-{
-    if (SwapCurveWrapper(DRIVER_PEQ, wrapper))
-        Q_EMIT peqGraphDriverWrapperChanged();
-}
-
-#define DRIVER_SETTER(setter, type, slot, signal)                                                                 \
-    void cMultiChannelMixOutputStripBackEnd::setter(type* driver)                                                      \
-    {                                                                                                                  \
-        if (SwapDriver(slot, driver))                                                                                  \
-            Q_EMIT signal();                                                                                           \
-    }
-
-DRIVER_SETTER(setPolDriver, cQtSignalSlotSwitchDriver, DRIVER_POL, polDriverChanged)
-
-DRIVER_SETTER(setPreampDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_PREAMP, preampDriverChanged)
-DRIVER_SETTER(setPadDriver, cQtSignalSlotSwitchDriver, DRIVER_PAD, padDriverChanged)
-DRIVER_SETTER(setPhantomPowerDriver, cQtSignalSlotSwitchDriver, DRIVER_PHANTOM_POWER, phantomPowerDriverChanged)
-DRIVER_SETTER(setSrcBypassDriver, cQtSignalSlotSwitchDriver, DRIVER_SRC_BYPASS, srcBypassDriverChanged)
-DRIVER_SETTER(setPreampMeterLeftDriver, cQtSignalSlotMeterDriver, DRIVER_PREAMP_METER_LEFT, preampMeterLeftDriverChanged)
-DRIVER_SETTER(setPreampMeterRightDriver, cQtSignalSlotMeterDriver, DRIVER_PREAMP_METER_RIGHT, preampMeterRightDriverChanged)
-DRIVER_SETTER(setCompGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_COMP_GR_METER, compGRMeterDriverChanged)
-DRIVER_SETTER(setCompGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_THRESHOLD, compGraphThresholdDriverChanged)
-DRIVER_SETTER(setCompGraphGainDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_GAIN, compGraphGainDriverChanged)
-DRIVER_SETTER(setCompGraphRatioDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_RATIO, compGraphRatioDriverChanged)
-DRIVER_SETTER(setCompGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_DEPTH, compGraphDepthDriverChanged)
-DRIVER_SETTER(setCompGraphBRKInputDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_BRK_INPUT, compGraphBRKInputDriverChanged)
-DRIVER_SETTER(setCompGraphBRKOutputDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_BRK_OUTPUT, compGraphBRKOutputDriverChanged)
-DRIVER_SETTER(setCompGraphKneeDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_KNEE, compGraphKneeDriverChanged)
-DRIVER_SETTER(setCompGraphBypassDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_BYPASS, compGraphBypassDriverChanged)
-DRIVER_SETTER(setCompGraphBRKRatioDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_BRK_RATIO, compGraphBRKRatioDriverChanged)
-DRIVER_SETTER(setCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_BRK_AB, compGraphBRKABDriverChanged)
-#undef DRIVER_SETTER
-
-void cMultiChannelMixOutputStripBackEnd::RemoveGroup(int group)
-{
-    cMultiChannelStripBackEnd::RemoveGroup(group);
-    if (group == GROUP_PREAMP && mPreampSocketProxy != nullptr)
-        disconnect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
-                   &cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp);
-    if (group == GROUP_SRC_BYPASS && mSRCSocketProxy != nullptr)
-        disconnect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
-                   &cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass);
+    RefreshReceiver();
 }
 
 void cMultiChannelMixOutputStripBackEnd::MakeGroupLinks(int group)
 {
     switch (eGroup(group)) {
-    case GROUP_PREAMP: {
-        mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
-        if (mPreampSocketProxy == nullptr)
-            return;
-        connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
-                &cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
-        MultiChannelStripLinks::QueuePreamp(Links(group), mPreampSocketProxy, preampDriver(), padDriver(),
-                                            phantomPowerDriver());
+    case GROUP_PREAMP:
+        QueuePreamp(group);
         return;
-    }
-    case GROUP_SRC_BYPASS: {
-        mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
-        if (mSRCSocketProxy == nullptr)
-            return;
-        connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
-                &cMultiChannelMixOutputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
-        MultiChannelStripLinks::QueueSRCBypass(Links(group), mSRCSocketProxy, srcBypassDriver());
+    case GROUP_SRC_BYPASS:
+        QueueSRCBypass(group);
         return;
-    }
     case GROUP_PREAMP_METER_LEFT:
         QueueMeter(group, mChannel, &cChannel::GetPostDigitalAttenMeterPoint, preampMeterLeftDriver(),
                    QStringLiteral("Metering Repeater"), kMixMeterLevelAndPeak);
@@ -310,11 +181,7 @@ void cMultiChannelMixOutputStripBackEnd::MakeGroupLinks(int group)
             MultiChannelStripLinks::QueueEQCurve(Links(group), *mChannel, *peq);
         return;
     case GROUP_COMP_GRAPH:
-        MultiChannelStripLinks::QueueCompressorGraph(
-            Links(group), mChannel->GetCompIntermediateName(),
-            {compGraphTypeDriver(), compGraphThresholdDriver(), compGraphGainDriver(), compGraphRatioDriver(),
-             compGraphDepthDriver(), compGraphKneeDriver(), compGraphBRKRatioDriver(), compGraphBRKABDriver(),
-             compGraphBRKInputDriver(), compGraphBRKOutputDriver(), compGraphBypassDriver()});
+        QueueCompressorGraph(group);
         return;
     case GROUP_COMP_GR_METER:
         QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, compGRMeterDriver(),
