@@ -192,12 +192,8 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
     RefreshReceiver();
 }
 
-#define DRIVER_SETTER(setter, type, slot, signal)                                                                 \
-    void cMultiChannelInputStripBackEnd::setter(type* driver)                                                          \
-    {                                                                                                                  \
-        if (SwapDriver(slot, driver))                                                                                  \
-            Q_EMIT signal();                                                                                           \
-    }
+#define DRIVER_SETTER(setter, type, slot, signal)                                                                     \
+    MULTI_CHANNEL_STRIP_DRIVER_SETTER(cMultiChannelInputStripBackEnd, setter, type, slot, signal)
 
 DRIVER_SETTER(setGateGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_GATE_GR_METER, gateGRMeterDriverChanged)
 DRIVER_SETTER(setGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_THRESHOLD, gateGraphThresholdDriverChanged)

@@ -32,11 +32,7 @@ cMultiChannelProcessingStripBackEnd::cMultiChannelProcessingStripBackEnd(QObject
 cMultiChannelProcessingStripBackEnd::~cMultiChannelProcessingStripBackEnd() = default;
 
 #define DRIVER_SETTER(setter, type, slot, signal)                                                                     \
-    void cMultiChannelProcessingStripBackEnd::setter(type* driver)                                                     \
-    {                                                                                                                  \
-        if (SwapDriver(slot, driver))                                                                                  \
-            Q_EMIT signal();                                                                                           \
-    }
+    MULTI_CHANNEL_STRIP_DRIVER_SETTER(cMultiChannelProcessingStripBackEnd, setter, type, slot, signal)
 
 DRIVER_SETTER(setPreampDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_PREAMP, preampDriverChanged)
 DRIVER_SETTER(setPadDriver, cQtSignalSlotSwitchDriver, DRIVER_PAD, padDriverChanged)

@@ -59,17 +59,10 @@ void cMultiChannelStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDr
     Q_EMIT panDriverChanged();
 }
 
-void cMultiChannelStripBackEnd::setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver)
-{
-    if (SwapDriver(DRIVER_CHANNEL_METER_LEFT, driver))
-        Q_EMIT channelMeterLeftDriverChanged();
-}
-
-void cMultiChannelStripBackEnd::setChannelMeterRightDriver(cQtSignalSlotMeterDriver* driver)
-{
-    if (SwapDriver(DRIVER_CHANNEL_METER_RIGHT, driver))
-        Q_EMIT channelMeterRightDriverChanged();
-}
+MULTI_CHANNEL_STRIP_DRIVER_SETTER(cMultiChannelStripBackEnd, setChannelMeterLeftDriver, cQtSignalSlotMeterDriver,
+                                  DRIVER_CHANNEL_METER_LEFT, channelMeterLeftDriverChanged)
+MULTI_CHANNEL_STRIP_DRIVER_SETTER(cMultiChannelStripBackEnd, setChannelMeterRightDriver, cQtSignalSlotMeterDriver,
+                                  DRIVER_CHANNEL_METER_RIGHT, channelMeterRightDriverChanged)
 
 bool cMultiChannelStripBackEnd::SwapDriver(int slot, QObject* driver)
 {

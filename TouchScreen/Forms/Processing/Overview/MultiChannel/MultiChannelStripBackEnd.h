@@ -17,6 +17,14 @@
 
 class cMultiChannelWidget;
 
+// A strip's setter of a plain driver: the swap, and the change announced when there was one.
+#define MULTI_CHANNEL_STRIP_DRIVER_SETTER(strip, setter, type, slot, signal)                                         \
+    void strip::setter(type* driver)                                                                                   \
+    {                                                                                                                  \
+        if (SwapDriver(slot, driver))                                                                                  \
+            Q_EMIT signal();                                                                                           \
+    }
+
 // What the bank strips' back ends (input, mix, FX) share: the drivers the strip's QML hands over,
 // each named after the strip's index and belonging to one link group; the groups of one-way links
 // from the channel's objects, each taken away and made again on its own when its driver or the
