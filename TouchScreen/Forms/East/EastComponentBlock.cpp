@@ -240,11 +240,6 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
                       .arg(kBackground.green())
                       .arg(kBackground.blue()));
 
-    for (auto& name : mSendLinkObject)
-        name.fill(0);
-    for (auto& name : mPanLinkObject)
-        name.fill(0);
-
     if (mBlock.BlockType >= SRBT_GATE_PART1 && mBlock.BlockType <= SRBT_COMP_PART2) {
         mSpecialBlock = new cEastSpecialBlock(mPageIndex, mTop, mBlock, *this, this);
         mSpecialBlock->SetSelectedChannel(mSelectedChannel);
@@ -1154,7 +1149,7 @@ void cEastComponentBlock::mouseReleaseEvent(QMouseEvent* event)
 
 QString cEastComponentBlock::GetSendLinkObject(UBYTE n) const
 {
-    return n < kRotaries && mSendLinkMade[n] ? QString::fromLatin1(mSendLinkObject[n].data()) : QString();
+    return n < kRotaries && mSendLinks[n].mMade ? QString::fromLatin1(mSendLinks[n].mObject.data()) : QString();
 }
 
 #include "moc_EastComponentBlock.cpp"

@@ -29,6 +29,7 @@
 #include "TouchScreen/Forms/East/EastSwitchIntermediate.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -121,6 +122,32 @@ cRoutingManager* Routing()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetRoutingManager() : nullptr;
+}
+
+// The routing record between a send's two ends, in the order the routing holds them (a matrix, or
+// an FX send fed by a group, is the first), with the object it names and its parameters' offset.
+struct sRoute
+{
+    cChannel* mFirst = nullptr;
+    cChannel* mSecond = nullptr;
+    sRoutingParams mRecord;
+    char mObject[sParameterLinkingCommand::kPathSize] = {};
+    int mOffset = 0;
+};
+
+bool FindRoute(cChannel* control, cChannel* block, sRoute& route)
+{
+    cRoutingManager* routing = Routing();
+    if (control == nullptr || block == nullptr || routing == nullptr || StripType(control) == CST_NONE ||
+        StripType(block) == CST_NONE)
+        return false;
+    route.mFirst = control;
+    route.mSecond = block;
+    if (IsMatrix(StripType(control)) || (IsGroup(StripType(control)) && IsFXSend(StripType(block))))
+        std::swap(route.mFirst, route.mSecond);
+    route.mRecord = routing->GetRoutingInfo(route.mFirst, route.mSecond);
+    route.mOffset = route.mRecord.GetParamOffset(route.mFirst, route.mSecond, route.mObject);
+    return true;
 }
 
 void QueueLink(const char* source, UWORD sourceParam, const char* destination, UWORD destParam, bool both,
@@ -224,32 +251,38 @@ bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType type, UBYT
     return false;
 }
 
+bool cEastComponentBlock::RemoveRouteLink(cUserControlDriverWrapper* driver, sRouteLink& link, UBYTE remove)
+{
+    if (!link.mMade)
+        return false;
+    driver->Link(link.mObject.data(), link.mParam, remove, true);
+    link = sRouteLink();
+    return true;
+}
+
+void cEastComponentBlock::MakeRouteLink(cUserControlDriverWrapper* driver, sRouteLink& link, const char* object,
+                                        int parameter)
+{
+    std::memcpy(link.mObject.data(), object, std::min(link.mObject.size(), size_t(sParameterLinkingCommand::kPathSize)));
+    link.mObject.back() = '\0';
+    link.mParam = UWORD(parameter);
+    driver->Link(link.mObject.data(), link.mParam, kMake, true);
+    link.mMade = true;
+}
+
 bool cEastComponentBlock::CreateSendLevelLink(cChannel* control, cChannel* block, UBYTE n, UBYTE remove)
 {
     if (n >= kRotaries || mDrivers[n] == nullptr)
         return false;
-    if (remove != 0) {
-        if (!mSendLinkMade[n])
-            return false;
-        mDrivers[n]->Link(mSendLinkObject[n].data(), mSendLinkParam[n], remove, true);
-        mSendLinkObject[n].fill(0);
-        mSendLinkParam[n] = 0;
-        mSendLinkMade[n] = false;
-        return true;
-    }
-    control = EastLeftLeg(control);
-    block = EastLeftLeg(block);
-    cRoutingManager* routing = Routing();
-    if (control == nullptr || block == nullptr || routing == nullptr || StripType(control) == CST_NONE ||
-        StripType(block) == CST_NONE)
+    if (remove != 0)
+        return RemoveRouteLink(mDrivers[n], mSendLinks[n], remove);
+    sRoute route;
+    if (!FindRoute(EastLeftLeg(control), EastLeftLeg(block), route))
         return false;
-    cChannel* first = control;
-    cChannel* second = block;
-    if (IsMatrix(StripType(control)) || (IsGroup(StripType(control)) && IsFXSend(StripType(block))))
-        std::swap(first, second);
-    const sRoutingParams record = routing->GetRoutingInfo(first, second);
-    char object[sParameterLinkingCommand::kPathSize] = {};
-    const int offset = record.GetParamOffset(first, second, object);
+    const sRoutingParams& record = route.mRecord;
+    cChannel* first = route.mFirst;
+    cChannel* second = route.mSecond;
+    const int offset = route.mOffset;
     if (record.mLevelParam == 0)
         return false;
 
@@ -286,11 +319,7 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* control, cChannel* block
             return false;
         }
     }
-    std::memcpy(mSendLinkObject[n].data(), object, sizeof(object));
-    mSendLinkObject[n].back() = '\0';
-    mSendLinkParam[n] = UWORD(parameter);
-    mDrivers[n]->Link(mSendLinkObject[n].data(), mSendLinkParam[n], kMake, true);
-    mSendLinkMade[n] = true;
+    MakeRouteLink(mDrivers[n], mSendLinks[n], route.mObject, parameter);
     return true;
 }
 
@@ -298,26 +327,17 @@ bool cEastComponentBlock::CreateSendPanLink(cChannel* control, cChannel* block, 
 {
     if (n >= kRotaries || mPanDrivers[n] == nullptr)
         return false;
-    if (remove != 0) {
-        if (!mPanLinkMade[n])
-            return false;
-        mPanDrivers[n]->Link(mPanLinkObject[n].data(), mPanLinkParam[n], remove, true);
-        mPanLinkObject[n].fill(0);
-        mPanLinkParam[n] = 0;
-        mPanLinkMade[n] = false;
-        return true;
-    }
-    cRoutingManager* routing = Routing();
-    if (control == nullptr || block == nullptr || routing == nullptr || StripType(control) == CST_NONE ||
-        StripType(block) == CST_NONE || !control->IsLeftHand() || !block->IsLeftHand())
+    if (remove != 0)
+        return RemoveRouteLink(mPanDrivers[n], mPanLinks[n], remove);
+    // A pan is of the left legs only.
+    if (control == nullptr || block == nullptr || !control->IsLeftHand() || !block->IsLeftHand())
         return false;
-    cChannel* first = control;
-    cChannel* second = block;
-    if (IsMatrix(StripType(control)) || (IsGroup(StripType(control)) && IsFXSend(StripType(block))))
-        std::swap(first, second);
-    const sRoutingParams record = routing->GetRoutingInfo(first, second);
-    char object[sParameterLinkingCommand::kPathSize] = {};
-    const int offset = record.GetParamOffset(first, second, object);
+    sRoute route;
+    if (!FindRoute(control, block, route))
+        return false;
+    const sRoutingParams& record = route.mRecord;
+    cChannel* first = route.mFirst;
+    cChannel* second = route.mSecond;
 
     bool stereo = false;
     if (record.mRoutedClass != sRoutingParams::Translate(StripType(second))) {
@@ -334,11 +354,7 @@ bool cEastComponentBlock::CreateSendPanLink(cChannel* control, cChannel* block, 
     }
     if (record.mPanParam == 0 || !stereo)
         return false;
-    std::memcpy(mPanLinkObject[n].data(), object, sizeof(object));
-    mPanLinkObject[n].back() = '\0';
-    mPanLinkParam[n] = UWORD(offset + record.mPanParam);
-    mPanDrivers[n]->Link(mPanLinkObject[n].data(), mPanLinkParam[n], kMake, true);
-    mPanLinkMade[n] = true;
+    MakeRouteLink(mPanDrivers[n], mPanLinks[n], route.mObject, route.mOffset + record.mPanParam);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphFieldLinks.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -144,6 +146,34 @@ TEST_F(UserControlTest, RequestsFollowTheSwitches)
     const QFlags<cControlData::ControlFlags> touchFlags(cControlData::CONTROL_FLAG_MOUSE_CONTROL);
     cTestUserControl touchLook(touchFlags);
     EXPECT_TRUE(touchLook.DisplaysConnectedWhileTouched());
+}
+
+// A graph's point and its field follow each other: the field taking the control selects the
+// point, a point selected asks its field for the control, and a field that can take no control
+// is asked in vain.
+TEST_F(UserControlTest, GraphPointsAndTheirFieldsSelectEachOther)
+{
+    cTestUserControl threshold(kConnectable);
+    cTestUserControl ratio(kConnectable);
+    cTestUserControl unconnectable;
+    const std::vector<GraphFieldLinks::sField> fields = {{&threshold, 3}, {&ratio, 5}, {&unconnectable, 7}, {nullptr, 9}};
+    QObject context;
+    std::vector<int> selected;
+    GraphFieldLinks::SelectPointsOnConnection(&context, fields, [&selected](int point) { selected.push_back(point); });
+
+    ratio.ConnectedToExternalControl();
+    threshold.ConnectedToExternalControl();
+    ratio.DisconnectedFromExternalControl();
+    EXPECT_EQ(selected, (std::vector<int>{5, 3})) << "losing the control selects nothing";
+
+    QSignalSpy thresholdAsks(&threshold, SIGNAL(ConnectionRequested()));
+    QSignalSpy ratioAsks(&ratio, SIGNAL(ConnectionRequested()));
+    GraphFieldLinks::RequestConnection(fields, 5);
+    GraphFieldLinks::RequestConnection(fields, 4);
+    GraphFieldLinks::RequestConnection(fields, 7);
+    GraphFieldLinks::RequestConnection(fields, 9);
+    EXPECT_EQ(thresholdAsks.count(), 0);
+    EXPECT_EQ(ratioAsks.count(), 1);
 }
 
 TEST_F(UserControlTest, GlowIsSetOnALabelledParentOrTheControl)

@@ -28,6 +28,7 @@
 #include "TouchScreen/Forms/AMMSoftkeyForm.h"
 #include "TouchScreen/Forms/ChannelSelectForm.h"
 #include "TouchScreen/Forms/ChannelSelectWithMuteGroupsForm.h"
+#include "TouchScreen/Forms/SendLevelChannelTypes.h"
 #include "TouchScreen/Forms/Setup/Control/MuteGroupSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/CustomMIDISoftkeyForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/FXUnitSelectForm.h"
@@ -111,11 +112,6 @@ const eChannelStripType kGeneralTypes[] = {CST_DCA,         CST_INPUT,       CST
                                            CST_STEREO_MATRIX, CST_MONO_FX_SEND, CST_STEREO_FX_SEND, CST_FX_RETURN};
 const eChannelStripType kTalkbackTypes[] = {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX,    CST_STEREO_AUX,
                                             CST_MAIN,       CST_MONO_MATRIX,  CST_STEREO_MATRIX};
-const eChannelStripType kReceiveTypes[] = {CST_MONO_AUX,     CST_STEREO_AUX,     CST_MONO_FX_SEND,
-                                           CST_STEREO_FX_SEND, CST_MONO_MATRIX, CST_STEREO_MATRIX};
-const eChannelStripType kAuxOrFXSendSenderTypes[] = {CST_INPUT, CST_MONO_GROUP, CST_STEREO_GROUP, CST_FX_RETURN};
-const eChannelStripType kMatrixSenderTypes[] = {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX, CST_STEREO_AUX,
-                                                CST_MAIN,       CST_INPUT,        CST_FX_RETURN};
 
 template <size_t N>
 sChannelTypes TypesOf(const eChannelStripType (&types)[N])
@@ -323,7 +319,7 @@ void cSoftkeySetupForm::CreateReceiveChannelSelectFrame()
     mSendChannelSelectForm = new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Send"), send);
     cSquishableWidget* receive = MakeFrame("mReceiveChannelSelectFrame", QRect(kLeft, kFirstRow, 478, 85));
     mReceiveChannelSelectForm = new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Receive"), receive);
-    mReceiveChannelSelectForm->SetChannelTypes(TypesOf(kReceiveTypes), Tr("Receive Channel Type"));
+    mReceiveChannelSelectForm->SetChannelTypes(SendLevelChannelTypes::ReceiveTypes(), Tr("Receive Channel Type"));
     ReceiveChannelTypeChanged(mReceiveChannelSelectForm->mSelectedChannelStripKey.mChannelStripType);
 }
 
@@ -552,26 +548,8 @@ void cSoftkeySetupForm::SelectionValidityChanged()
 
 void cSoftkeySetupForm::ReceiveChannelTypeChanged(eChannelStripType Type)
 {
-    if (mSendChannelSelectForm == nullptr)
-        return;
-    const sChannelStripKey sender = mSendChannelSelectForm->mSelectedChannelStripKey;
-    switch (Type) {
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND:
-        mSendChannelSelectForm->SetChannelTypes(TypesOf(kAuxOrFXSendSenderTypes), Tr("Send Channel Type"));
-        break;
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX:
-        mSendChannelSelectForm->SetChannelTypes(TypesOf(kMatrixSenderTypes), Tr("Send Channel Type"));
-        break;
-    default:
-        DebugErrTrace(TRACE_HERE, "Invalid receive channel type %d", int(Type));
-        return;
-    }
-    if (mSendChannelSelectForm->HasChannelStripType(sender.mChannelStripType))
-        mSendChannelSelectForm->SetSelectedChannelStripKey(sender);
+    if (mSendChannelSelectForm != nullptr)
+        SendLevelChannelTypes::OfferSenders(*mSendChannelSelectForm, Type, Tr("Send Channel Type"));
 }
 
 UBYTE cSoftkeySetupForm::SurfaceSoftKeyCount() const

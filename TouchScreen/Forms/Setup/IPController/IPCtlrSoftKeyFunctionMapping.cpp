@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/AMMSoftkeyForm.h"
 #include "TouchScreen/Forms/ChannelSelectForm.h"
 #include "TouchScreen/Forms/ChannelSelectWithMuteGroupsForm.h"
+#include "TouchScreen/Forms/SendLevelChannelTypes.h"
 #include "TouchScreen/Forms/Setup/Control/MuteGroupSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/CustomMIDISoftkeyForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/FXUnitSelectForm.h"
@@ -37,11 +38,6 @@ const eChannelStripType kKeyGeneralTypes[] = {
 const sChannelTypes kKeyPAFLTypes{kKeyGeneralTypes, int(std::size(kKeyGeneralTypes)) - 2};
 const eChannelStripType kKeyTalkbackTypes[] = {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX,     CST_STEREO_AUX,
                                             CST_MAIN,       CST_MONO_MATRIX,  CST_STEREO_MATRIX};
-const eChannelStripType kKeyReceiveTypes[] = {CST_MONO_AUX,       CST_STEREO_AUX,  CST_MONO_FX_SEND,
-                                           CST_STEREO_FX_SEND, CST_MONO_MATRIX, CST_STEREO_MATRIX};
-const eChannelStripType kKeyAuxOrFXSendSenderTypes[] = {CST_INPUT, CST_MONO_GROUP, CST_STEREO_GROUP, CST_FX_RETURN};
-const eChannelStripType kKeyMatrixSenderTypes[] = {CST_MONO_GROUP, CST_STEREO_GROUP, CST_MONO_AUX, CST_STEREO_AUX,
-                                                CST_MAIN,       CST_INPUT,        CST_FX_RETURN};
 
 template <size_t N>
 sChannelTypes KeyTypesOf(const eChannelStripType (&types)[N])
@@ -118,7 +114,7 @@ QString FunctionText(eSoftFunction function)
 
 void OfferReceiveTypes(cChannelSelectForm& form)
 {
-    form.SetChannelTypes(KeyTypesOf(kKeyReceiveTypes), KeyFunctionTr("Receive Channel Type"));
+    form.SetChannelTypes(SendLevelChannelTypes::ReceiveTypes(), KeyFunctionTr("Receive Channel Type"));
 }
 
 } // namespace IPCtlrSoftKeyFunctions
@@ -259,27 +255,8 @@ void cIPCtlrSoftKeyAdvancedSetupForm::FunctionComboSoftFunctionSet(eSoftFunction
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripType Type)
 {
-    if (mSendChannelSelectForm == nullptr)
-        return;
-    const sChannelStripKey sender = mSendChannelSelectForm->mSelectedChannelStripKey;
-    switch (Type) {
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MONO_FX_SEND:
-    case CST_STEREO_FX_SEND:
-        mSendChannelSelectForm->SetChannelTypes(KeyTypesOf(kKeyAuxOrFXSendSenderTypes),
-                                                KeyFunctionTr("Send Channel Type"));
-        break;
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX:
-        mSendChannelSelectForm->SetChannelTypes(KeyTypesOf(kKeyMatrixSenderTypes), KeyFunctionTr("Send Channel Type"));
-        break;
-    default:
-        DebugErrTrace(TRACE_HERE, "Invalid receive channel type %d", int(Type));
-        return;
-    }
-    if (mSendChannelSelectForm->HasChannelStripType(sender.mChannelStripType))
-        mSendChannelSelectForm->SetSelectedChannelStripKey(sender);
+    if (mSendChannelSelectForm != nullptr)
+        SendLevelChannelTypes::OfferSenders(*mSendChannelSelectForm, Type, KeyFunctionTr("Send Channel Type"));
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::SetUIFromSoftkeySetting(const cSoftSetting* setting)

@@ -1,40 +1,32 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelFXStripBackEnd.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
-#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
-#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
-#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr UWORD kFXValue = 0x1000;
-constexpr UWORD kFXMeterLevelAndPeak = 0x1001;
-constexpr UWORD kFXPanOfFirstStrip = 0x10A1;
-constexpr UWORD kFXPanRangeHigh = 74;
 constexpr UWORD kFXEQBypass = 0x1005;
 constexpr UWORD kFXEQFirstBandParameter = 0x100A;
 constexpr UBYTE kFXRemoveLink = 255;
 
-const char* const kFXBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
-                                                            "Channel Right Bank Switcher"};
+using tFXStrip = cMultiChannelFXStripBackEnd;
 
-QString FXDriverName(const QObject* driver)
+const std::vector<cMultiChannelStripBackEnd::sDriverSlot>& FXStripDrivers()
 {
-    return driver != nullptr ? driver->property("netObjectName").toString() : QString();
-}
-
-QByteArray FXSurfacePath(const char* name)
-{
-    return (cUIManagerHolder::GetSurfaceHostName() + QLatin1String(name)).toLocal8Bit();
+    static const std::vector<cMultiChannelStripBackEnd::sDriverSlot> drivers = {
+        {"MultiChannel FX Channel Pan %d", tFXStrip::GROUP_PAN},
+        {"MultiChannel FX Channel Meter Left %d", tFXStrip::GROUP_CHANNEL_METER_LEFT},
+        {"MultiChannel FX Channel Meter Right %d", tFXStrip::GROUP_CHANNEL_METER_RIGHT},
+        {"MultiChannel FX Return PEQ %d", tFXStrip::GROUP_EQ},
+    };
+    return drivers;
 }
 
 cFXRack* FXRack()
@@ -45,7 +37,7 @@ cFXRack* FXRack()
 } // namespace
 
 cMultiChannelFXStripBackEnd::cMultiChannelFXStripBackEnd(QObject* parent)
-    : QObject(parent)
+    : cMultiChannelStripBackEnd(parent, FXStripDrivers(), GROUP_COUNT, GROUP_COUNT)
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelFXStripBackEnd::UpdatePanVisibility);
@@ -57,7 +49,7 @@ cMultiChannelFXStripBackEnd::cMultiChannelFXStripBackEnd(QObject* parent)
 
 cMultiChannelFXStripBackEnd::~cMultiChannelFXStripBackEnd()
 {
-    RemoveAll();
+    RemoveChannelGroups();
 }
 
 bool cMultiChannelFXStripBackEnd::IsFXChannel() const
@@ -105,49 +97,18 @@ void cMultiChannelFXStripBackEnd::UpdatePanVisibility()
     Q_EMIT panTypeChanged();
 }
 
-QObject* cMultiChannelFXStripBackEnd::multiChannelWidget() const
-{
-    return mWidget;
-}
-
-void cMultiChannelFXStripBackEnd::setMultiChannelWidget(QObject* widget)
-{
-    auto* host = qobject_cast<cMultiChannelWidget*>(widget);
-    if (host == mWidget)
-        return;
-    mWidget = host;
-    Q_EMIT multiChannelWidgetChanged();
-}
-
 void cMultiChannelFXStripBackEnd::setStripIndex(int index)
 {
     if (index < 0)
         return;
-    if (index == mStripIndex)
+    if (index == stripIndex())
         return;
-    if (mStripIndex >= 0)
+    if (stripIndex() >= 0)
         DebugErrTrace(TRACE_HERE, "Strip index should not be changed");
-    mStripIndex = index;
     // Drivers handed over before the index (the EQ curve's own completion may come first) are
-    // named now, and linked; drivers named already keep their names.
-    NameDrivers();
-    MakeAll();
+    // named now, and linked.
+    AdoptStripIndex(index);
     Q_EMIT stripIndexChanged();
-}
-
-void cMultiChannelFXStripBackEnd::NameDriver(QObject* driver, const char* pattern)
-{
-    if (driver == nullptr || mStripIndex < 0 || !FXDriverName(driver).isEmpty())
-        return;
-    driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
-}
-
-void cMultiChannelFXStripBackEnd::NameDrivers()
-{
-    NameDriver(mPEQWrapper, "MultiChannel FX Return PEQ %d");
-    NameDriver(mPanDriver, "MultiChannel FX Channel Pan %d");
-    NameDriver(mChannelMeterLeftDriver, "MultiChannel FX Channel Meter Left %d");
-    NameDriver(mChannelMeterRightDriver, "MultiChannel FX Channel Meter Right %d");
 }
 
 void cMultiChannelFXStripBackEnd::DisconnectFXUnit()
@@ -192,11 +153,11 @@ void cMultiChannelFXStripBackEnd::setFxChannel(cChannel* channel)
     if (channel == mChannel)
         return;
     DisconnectFXUnit();
-    RemoveAll();
+    RemoveChannelGroups();
     mChannel = channel;
     if (IsFXChannel()) {
         UpdateFXUnitType();
-        MakeAll();
+        MakeChannelGroups();
     } else {
         mChannel = nullptr;
         mFXUnitNumber = -1;
@@ -209,61 +170,15 @@ void cMultiChannelFXStripBackEnd::setFxChannel(cChannel* channel)
 
 void cMultiChannelFXStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
 {
-    if (wrapper == mPEQWrapper)
-        return;
-    RemoveGroup(GROUP_EQ);
-    if (mPEQWrapper != nullptr)
-        disconnect(mPEQWrapper, &cPEQQmlDriverWrapper::driverChanged, this, nullptr);
-    mPEQWrapper = wrapper;
-    // The curve's net object is made once the wrapper has both its name and its bands.
-    if (wrapper != nullptr)
-        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
-            if (mEQSource.isEmpty())
-                MakeGroup(GROUP_EQ);
-        });
-    NameDriver(wrapper, "MultiChannel FX Return PEQ %d");
-    MakeGroup(GROUP_EQ);
-    Q_EMIT peqGraphDriverWrapperChanged();
-}
-
-void cMultiChannelFXStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
-{
-    if (driver == mPanDriver)
-        return;
-    RemoveGroup(GROUP_PAN);
-    mPanDriver = driver;
-    if (driver != nullptr)
-        driver->setRange(0, kFXPanRangeHigh, false);
-    NameDriver(driver, "MultiChannel FX Channel Pan %d");
-    MakeGroup(GROUP_PAN);
-    Q_EMIT panDriverChanged();
-}
-
-void cMultiChannelFXStripBackEnd::setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver)
-{
-    if (driver == mChannelMeterLeftDriver)
-        return;
-    RemoveGroup(GROUP_CHANNEL_METER_LEFT);
-    mChannelMeterLeftDriver = driver;
-    NameDriver(driver, "MultiChannel FX Channel Meter Left %d");
-    MakeGroup(GROUP_CHANNEL_METER_LEFT);
-    Q_EMIT channelMeterLeftDriverChanged();
-}
-
-void cMultiChannelFXStripBackEnd::setChannelMeterRightDriver(cQtSignalSlotMeterDriver* driver)
-{
-    if (driver == mChannelMeterRightDriver)
-        return;
-    RemoveGroup(GROUP_CHANNEL_METER_RIGHT);
-    mChannelMeterRightDriver = driver;
-    NameDriver(driver, "MultiChannel FX Channel Meter Right %d");
-    MakeGroup(GROUP_CHANNEL_METER_RIGHT);
-    Q_EMIT channelMeterRightDriverChanged();
+    // The curve is linked once, when the wrapper's net object is first made.
+    if (SwapCurveWrapper(DRIVER_PEQ, wrapper, [this] { return mEQSource.isEmpty(); }))
+        Q_EMIT peqGraphDriverWrapperChanged();
 }
 
 void cMultiChannelFXStripBackEnd::LinkEQ(UBYTE remove)
 {
-    cPEQNetObject* peq = mPEQWrapper != nullptr ? mPEQWrapper->driver() : nullptr;
+    cPEQQmlDriverWrapper* wrapper = peqGraphDriverWrapper();
+    cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
     if (peq == nullptr || mEQSource.isEmpty())
         return;
     const int n = mEQBands;
@@ -279,7 +194,7 @@ void cMultiChannelFXStripBackEnd::LinkEQ(UBYTE remove)
     }
 }
 
-void cMultiChannelFXStripBackEnd::RemoveGroup(eGroup group)
+void cMultiChannelFXStripBackEnd::RemoveGroup(int group)
 {
     if (group == GROUP_EQ) {
         LinkEQ(kFXRemoveLink);
@@ -287,18 +202,15 @@ void cMultiChannelFXStripBackEnd::RemoveGroup(eGroup group)
         mEQBands = 0;
         return;
     }
-    MultiChannelStripLinks::RemoveAll(mLinks[size_t(group)]);
+    cMultiChannelStripBackEnd::RemoveGroup(group);
 }
 
-void cMultiChannelFXStripBackEnd::MakeGroup(eGroup group)
+void cMultiChannelFXStripBackEnd::MakeGroupLinks(int group)
 {
-    RemoveGroup(group);
-    if (!IsFXChannel() || mStripIndex < 0)
-        return;
-    std::vector<sParameterLinkingCommand>& links = mLinks[size_t(group)];
-    switch (group) {
+    switch (eGroup(group)) {
     case GROUP_EQ: {
-        cPEQNetObject* peq = mPEQWrapper != nullptr ? mPEQWrapper->driver() : nullptr;
+        cPEQQmlDriverWrapper* wrapper = peqGraphDriverWrapper();
+        cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
         if (!mChannel->IsFXReturn() || peq == nullptr)
             return;
         const char* intermediate = mChannel->GetFXUnitPEQIntermediateName();
@@ -310,47 +222,17 @@ void cMultiChannelFXStripBackEnd::MakeGroup(eGroup group)
         LinkEQ(0);
         return;
     }
-    case GROUP_PAN: {
-        if (!HasValidChannel() || mPanDriver == nullptr || mWidget == nullptr)
-            return;
-        const ULONG bank = ULONG(mWidget->GetCurrentBank());
-        if (bank >= NUMBER_OF_BANKS) {
-            DebugErrTrace(TRACE_HERE, "Unknown bank");
-            return;
-        }
-        MultiChannelStripLinks::Queue(links, FXSurfacePath(kFXBankSwitcherNames[bank]),
-                                      UWORD(kFXPanOfFirstStrip + mStripIndex), FXDriverName(mPanDriver).toLocal8Bit(),
-                                      kFXValue, true);
+    case GROUP_PAN:
+        if (HasValidChannel())
+            QueuePan(group);
         return;
-    }
     case GROUP_CHANNEL_METER_LEFT:
-    case GROUP_CHANNEL_METER_RIGHT: {
-        const bool left = group == GROUP_CHANNEL_METER_LEFT;
-        const cChannel* leg = left ? mChannel.data() : (mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr);
-        QObject* driver = left ? static_cast<QObject*>(mChannelMeterLeftDriver) : mChannelMeterRightDriver;
-        if (leg == nullptr || driver == nullptr)
-            return;
-        const UWORD parameter = cMeteringUtility::GetParamPoint(leg->GetMainMeterPoint());
-        if (parameter != 0)
-            MultiChannelStripLinks::Queue(links, FXSurfacePath("Metering Repeater"), parameter,
-                                          FXDriverName(driver).toLocal8Bit(), kFXMeterLevelAndPeak, false);
+    case GROUP_CHANNEL_METER_RIGHT:
+        QueueChannelMeter(group, group == GROUP_CHANNEL_METER_LEFT);
         return;
-    }
     case GROUP_COUNT:
         return;
     }
-}
-
-void cMultiChannelFXStripBackEnd::MakeAll()
-{
-    for (int group = 0; group < GROUP_COUNT; ++group)
-        MakeGroup(eGroup(group));
-}
-
-void cMultiChannelFXStripBackEnd::RemoveAll()
-{
-    for (int group = 0; group < GROUP_COUNT; ++group)
-        RemoveGroup(eGroup(group));
 }
 
 void cMultiChannelFXStripBackEnd::MixerConfigurationChanged()

@@ -26,8 +26,6 @@ namespace {
 constexpr UWORD kValue = 0x1000;
 constexpr UWORD kDigitalAttenuatorPolarity = 0x1001;
 constexpr UWORD kMeterLevelAndPeak = 0x1001;
-constexpr UWORD kPanOfFirstStrip = 0x10A1;
-constexpr UWORD kPanRangeHigh = 74;
 constexpr UWORD kAMMMeterOfFirstInput = 0x1001;
 constexpr UWORD kAMMOnOfFirstInput = 0x1081;
 constexpr UWORD kAMMBypassOfFirstMixer = 0x128F;
@@ -53,26 +51,48 @@ constexpr UWORD kGateThreshold = 0x1001;
 constexpr UWORD kGateDepth = 0x1004;
 constexpr UWORD kGateBypass = 0x1006;
 
-const char* const kBankSwitcherNames[NUMBER_OF_BANKS] = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
-                                                          "Channel Right Bank Switcher"};
+using tInputStrip = cMultiChannelInputStripBackEnd;
 
-QString NetObjectName(const QObject* driver)
+// In the order of the strip's drivers: every strip's, those of a strip with processing, then the
+// input's own.
+const std::vector<cMultiChannelStripBackEnd::sDriverSlot>& InputStripDrivers()
 {
-    return driver != nullptr ? driver->property("netObjectName").toString() : QString();
-}
-
-QString SurfacePath(const char* name)
-{
-    return cUIManagerHolder::GetSurfaceHostName() + QLatin1String(name);
+    static const std::vector<cMultiChannelStripBackEnd::sDriverSlot> drivers = {
+        {"MultiChannel Ip Pan %d", tInputStrip::GROUP_PAN},
+        {"MultiChannel Ip Channel Meter Left %d", tInputStrip::GROUP_CHANNEL_METER_LEFT},
+        {"MultiChannel Ip Channel Meter Right %d", tInputStrip::GROUP_CHANNEL_METER_RIGHT},
+        {"MultiChannel Ip Preamp %d", tInputStrip::GROUP_PREAMP},
+        {"MultiChannel Ip Pad %d", tInputStrip::GROUP_PREAMP},
+        {"MultiChannel Ip 48V %d", tInputStrip::GROUP_PREAMP},
+        {"MultiChannel Ip Pol %d", tInputStrip::GROUP_POLARITY},
+        {"MultiChannel Ip SRC Bypass %d", tInputStrip::GROUP_SRC_BYPASS},
+        {"MultiChannel Ip Preamp Meter Left %d", tInputStrip::GROUP_PREAMP_METER_LEFT},
+        {"MultiChannel Ip Preamp Meter Right %d", tInputStrip::GROUP_PREAMP_METER_RIGHT},
+        {"MultiChannel Ip Comp GR Meter %d", tInputStrip::GROUP_COMP_GR_METER},
+        {"MultiChannel Ip Comp Threshold %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp Gain %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp Ratio %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp Depth %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp BRK Input %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp BRK Output %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp Knee %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp Bypass %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp BRK Ratio %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp BRK AB %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip Comp Type %d", tInputStrip::GROUP_COMP_GRAPH},
+        {"MultiChannel Ip PEQ %d", tInputStrip::GROUP_EQ},
+        {"MultiChannel Ip Gate GR Meter %d", tInputStrip::GROUP_GATE_GR_METER},
+        {"MultiChannel Ip Gate Threshold %d", tInputStrip::GROUP_GATE_GRAPH},
+        {"MultiChannel Ip Gate Depth %d", tInputStrip::GROUP_GATE_GRAPH},
+        {"MultiChannel Ip Gate Bypass %d", tInputStrip::GROUP_GATE_GRAPH},
+        {"MultiChannel Ip Gate Type %d", tInputStrip::GROUP_GATE_GRAPH},
+        {"MultiChannel Ip Preamp Model Type %d", tInputStrip::GROUP_PREAMP_MODEL},
+        {"MultiChannel Ip HPF %d", tInputStrip::GROUP_FILTERS},
+    };
+    return drivers;
 }
 
 } // namespace
-
-static cUIExternalDeviceManager* Receivers()
-{
-    return qobject_cast<cUIExternalDeviceManager*>(
-        cUIManagerHolder::Instance()->GetRowObject(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE));
-}
 
 static cUIAutoMicMixerManager* MicMixers()
 {
@@ -81,19 +101,9 @@ static cUIAutoMicMixerManager* MicMixers()
 }
 
 cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
-    : QObject(parent)
-    , mReceiver(new cMultiChannelStripReceiver(this))
+    : cMultiChannelProcessingStripBackEnd(parent, InputStripDrivers(), GROUP_COUNT, GROUP_AMM_BYPASS,
+                                          {GROUP_PREAMP, GROUP_SRC_BYPASS})
 {
-    using R = cMultiChannelStripReceiver;
-    using B = cMultiChannelInputStripBackEnd;
-    connect(mReceiver, &R::shownChanged, this, &B::displayExternalDeviceStatusChanged);
-    connect(mReceiver, &R::peakChanged, this, &B::externalDevicePkChanged);
-    connect(mReceiver, &R::mutedChanged, this, &B::externalDeviceMuteChanged);
-    connect(mReceiver, &R::connectedChanged, this, &B::externalDeviceConnectedChanged);
-    connect(mReceiver, &R::rfLevelChanged, this, &B::externalDeviceRFLevelFloatChanged);
-    connect(mReceiver, &R::batteryBarsChanged, this, &B::externalDeviceBatteryBarsChanged);
-    connect(mReceiver, &R::batteryBarsShownChanged, this, &B::displayExternalDeviceBatteryBarsChanged);
-    connect(mReceiver, &R::externalPowerShownChanged, this, &B::displayExternalDeviceBatteryExtChanged);
     {
         cMessagesPollLocker lock;
         mAMMMeterDriver = std::make_unique<cQtSignalSlotContinuousControllerDriver>(nullptr, 0, 0xFFFF, false);
@@ -111,9 +121,6 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
         connect(mixers, &cUIAutoMicMixerManager::AMMInputsChanged, this,
                 &cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment);
     }
-    if (cUIExternalDeviceManager* receivers = Receivers())
-        connect(receivers, &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged, this,
-                &cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged);
 }
 
 cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
@@ -122,9 +129,7 @@ cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
     // and each takes the links made to it down as it goes. Asking for their removal would only
     // send the builder looking for drivers that are gone by the time it gets there; what still
     // waits for them in its queue is forgotten instead, so that no link is made to a gone driver.
-    MultiChannelStripLinks::ForgetAllTo(mDriverNames);
-    for (std::vector<sParameterLinkingCommand>& links : mLinks)
-        links.clear();
+    ForgetDriverLinks();
     cMessagesPollLocker lock;
     mAMMMeterDriver.reset();
     mAMMBypassedDriver.reset();
@@ -143,91 +148,28 @@ bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
            && (!mChannel->IsStereo() || mChannel->IsLeftHand());
 }
 
-void cMultiChannelInputStripBackEnd::QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const,
-                                               QObject* driver, const QString& repeater, UWORD destination)
-{
-    MultiChannelStripLinks::QueueMeter(mLinks[size_t(group)], leg, point, driver, repeater, destination);
-}
-
-QObject* cMultiChannelInputStripBackEnd::multiChannelWidget() const
-{
-    return mWidget;
-}
-
-void cMultiChannelInputStripBackEnd::setMultiChannelWidget(QObject* widget)
-{
-    auto* host = qobject_cast<cMultiChannelWidget*>(widget);
-    if (host == mWidget)
-        return;
-    mWidget = host;
-    Q_EMIT multiChannelWidgetChanged();
-}
-
 void cMultiChannelInputStripBackEnd::setStripIndex(int index)
 {
-    if (mStripIndex >= 0) {
-        if (index != mStripIndex)
-            DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", mStripIndex, index);
+    if (stripIndex() >= 0) {
+        if (index != stripIndex())
+            DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", stripIndex(), index);
         return;
     }
     if (index < 0)
         return;
-    mStripIndex = index;
     // Drivers handed over before the index (the curves' own completions may run first) are named
     // now, and their links made.
-    NameDrivers();
-    MakeAll();
+    AdoptStripIndex(index);
     UpdateAMMBypassAssignment();
     Q_EMIT stripIndexChanged();
 }
 
-void cMultiChannelInputStripBackEnd::NameDriver(QObject* driver, const char* pattern)
+void cMultiChannelInputStripBackEnd::NameOwnDrivers()
 {
-    if (driver == nullptr || mStripIndex < 0)
-        return;
-    if (NetObjectName(driver).isEmpty())
-        driver->setProperty("netObjectName", QString::asprintf(pattern, mStripIndex));
-    const QByteArray name = NetObjectName(driver).toLocal8Bit();
-    if (!name.isEmpty() && std::find(mDriverNames.begin(), mDriverNames.end(), name) == mDriverNames.end())
-        mDriverNames.push_back(name);
-}
-
-void cMultiChannelInputStripBackEnd::NameDrivers()
-{
-    NameDriver(mPreampDriver, "MultiChannel Ip Preamp %d");
-    NameDriver(mPadDriver, "MultiChannel Ip Pad %d");
-    NameDriver(mPhantomPowerDriver, "MultiChannel Ip 48V %d");
-    NameDriver(mPolDriver, "MultiChannel Ip Pol %d");
-    NameDriver(mSRCBypassDriver, "MultiChannel Ip SRC Bypass %d");
-    NameDriver(mPreampModelTypeDriver, "MultiChannel Ip Preamp Model Type %d");
     NameDriver(mAMMMeterDriver.get(), "MultiChannel Ip AMM Meter %d");
     NameDriver(mAMMBypassedDriver.get(), "MultiChannel Ip AMM Bypass %d");
     NameDriver(mAMMMuteDriver.get(), "MultiChannel Ip AMM Mute %d");
     NameDriver(mAMMOnDriver.get(), "MultiChannel Ip AMM On %d");
-    NameDriver(mPanDriver, "MultiChannel Ip Pan %d");
-    NameDriver(mChannelMeterLeftDriver, "MultiChannel Ip Channel Meter Left %d");
-    NameDriver(mChannelMeterRightDriver, "MultiChannel Ip Channel Meter Right %d");
-    NameDriver(mPreampMeterLeftDriver, "MultiChannel Ip Preamp Meter Left %d");
-    NameDriver(mPreampMeterRightDriver, "MultiChannel Ip Preamp Meter Right %d");
-    NameDriver(mGateGRMeterDriver, "MultiChannel Ip Gate GR Meter %d");
-    NameDriver(mGateGraphThresholdDriver, "MultiChannel Ip Gate Threshold %d");
-    NameDriver(mGateGraphDepthDriver, "MultiChannel Ip Gate Depth %d");
-    NameDriver(mGateGraphByPassDriver, "MultiChannel Ip Gate Bypass %d");
-    NameDriver(mGateGraphTypeDriver, "MultiChannel Ip Gate Type %d");
-    NameDriver(mCompGRMeterDriver, "MultiChannel Ip Comp GR Meter %d");
-    NameDriver(mCompGraphThresholdDriver, "MultiChannel Ip Comp Threshold %d");
-    NameDriver(mCompGraphGainDriver, "MultiChannel Ip Comp Gain %d");
-    NameDriver(mCompGraphRatioDriver, "MultiChannel Ip Comp Ratio %d");
-    NameDriver(mCompGraphDepthDriver, "MultiChannel Ip Comp Depth %d");
-    NameDriver(mCompGraphBRKInputDriver, "MultiChannel Ip Comp BRK Input %d");
-    NameDriver(mCompGraphBRKOutputDriver, "MultiChannel Ip Comp BRK Output %d");
-    NameDriver(mCompGraphKneeDriver, "MultiChannel Ip Comp Knee %d");
-    NameDriver(mCompGraphBypassDriver, "MultiChannel Ip Comp Bypass %d");
-    NameDriver(mCompGraphTypeDriver, "MultiChannel Ip Comp Type %d");
-    NameDriver(mCompGraphBRKRatioDriver, "MultiChannel Ip Comp BRK Ratio %d");
-    NameDriver(mCompGraphBRKABDriver, "MultiChannel Ip Comp BRK AB %d");
-    NameDriver(mFiltersWrapper, "MultiChannel Ip HPF %d");
-    NameDriver(mEQWrapper, "MultiChannel Ip PEQ %d");
 }
 
 void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
@@ -236,170 +178,47 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
         return;
     if (mChannel != nullptr)
         disconnect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this, nullptr);
-    RemoveAll();
+    RemoveChannelGroups();
     mChannel = channel;
-    MakeAll();
+    MakeChannelGroups();
     Q_EMIT inputChannelChanged();
     if (mChannel != nullptr)
         connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
                 [this](cChannel*) { ReceivePointUpdated(); });
     UpdateAMMBypassAssignment();
-    UpdateHasPreamp();
-    UpdateHasSRCBypass();
+    UpdateSourceFlags();
     SetPrempModelType();
     SetCompressorType();
-    RefreshExternalDevices();
+    RefreshReceiver();
 }
 
-#define DRIVER_SETTER(setter, member, type, pattern, group, signal)                                                     \
-    void cMultiChannelInputStripBackEnd::setter(type* driver)                                                          \
-    {                                                                                                                  \
-        if (driver == member)                                                                                          \
-            return;                                                                                                    \
-        RemoveGroup(group);                                                                                            \
-        member = driver;                                                                                               \
-        NameDriver(driver, pattern);                                                                                   \
-        MakeGroup(group);                                                                                              \
-        Q_EMIT signal();                                                                                               \
-    }
+#define DRIVER_SETTER(setter, type, slot, signal)                                                                     \
+    MULTI_CHANNEL_STRIP_DRIVER_SETTER(cMultiChannelInputStripBackEnd, setter, type, slot, signal)
 
-DRIVER_SETTER(setPreampDriver, mPreampDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Preamp %d",
-              GROUP_PREAMP, preampDriverChanged)
-DRIVER_SETTER(setPadDriver, mPadDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Pad %d", GROUP_PREAMP,
-              padDriverChanged)
-DRIVER_SETTER(setPhantomPowerDriver, mPhantomPowerDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip 48V %d",
-              GROUP_PREAMP, phantomPowerDriverChanged)
-DRIVER_SETTER(setPolDriver, mPolDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Pol %d", GROUP_POLARITY,
-              polDriverChanged)
-DRIVER_SETTER(setSrcBypassDriver, mSRCBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip SRC Bypass %d",
-              GROUP_SRC_BYPASS, srcBypassDriverChanged)
-DRIVER_SETTER(setChannelMeterLeftDriver, mChannelMeterLeftDriver, cQtSignalSlotMeterDriver,
-              "MultiChannel Ip Channel Meter Left %d", GROUP_CHANNEL_METER_LEFT, channelMeterLeftDriverChanged)
-DRIVER_SETTER(setChannelMeterRightDriver, mChannelMeterRightDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Channel Meter Right %d", GROUP_CHANNEL_METER_RIGHT,
-              channelMeterRightDriverChanged)
-DRIVER_SETTER(setPreampMeterLeftDriver, mPreampMeterLeftDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Preamp Meter Left %d", GROUP_PREAMP_METER_LEFT,
-              preampMeterLeftDriverChanged)
-DRIVER_SETTER(setPreampMeterRightDriver, mPreampMeterRightDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Preamp Meter Right %d", GROUP_PREAMP_METER_RIGHT,
-              preampMeterRightDriverChanged)
-DRIVER_SETTER(setGateGRMeterDriver, mGateGRMeterDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Gate GR Meter %d", GROUP_GATE_GR_METER,
-              gateGRMeterDriverChanged)
-DRIVER_SETTER(setGateGraphThresholdDriver, mGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Gate Threshold %d", GROUP_GATE_GRAPH,
-              gateGraphThresholdDriverChanged)
-DRIVER_SETTER(setGateGraphDepthDriver, mGateGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Gate Depth %d", GROUP_GATE_GRAPH,
-              gateGraphDepthDriverChanged)
-DRIVER_SETTER(setGateGraphByPassDriver, mGateGraphByPassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Gate Bypass %d", GROUP_GATE_GRAPH,
-              gateGraphByPassDriverChanged)
-DRIVER_SETTER(setGateGraphTypeDriver, mGateGraphTypeDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Gate Type %d", GROUP_GATE_GRAPH,
-              gateGraphTypeDriverChanged)
-DRIVER_SETTER(setCompGRMeterDriver, mCompGRMeterDriver, cQtSignalSlotMeterDriver, "MultiChannel Ip Comp GR Meter %d", GROUP_COMP_GR_METER,
-              compGRMeterDriverChanged)
-DRIVER_SETTER(setCompGraphThresholdDriver, mCompGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Threshold %d", GROUP_COMP_GRAPH,
-              compGraphThresholdDriverChanged)
-DRIVER_SETTER(setCompGraphGainDriver, mCompGraphGainDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Gain %d", GROUP_COMP_GRAPH,
-              compGraphGainDriverChanged)
-DRIVER_SETTER(setCompGraphRatioDriver, mCompGraphRatioDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Ratio %d", GROUP_COMP_GRAPH,
-              compGraphRatioDriverChanged)
-DRIVER_SETTER(setCompGraphDepthDriver, mCompGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp Depth %d", GROUP_COMP_GRAPH,
-              compGraphDepthDriverChanged)
-DRIVER_SETTER(setCompGraphBRKInputDriver, mCompGraphBRKInputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp BRK Input %d", GROUP_COMP_GRAPH,
-              compGraphBRKInputDriverChanged)
-DRIVER_SETTER(setCompGraphBRKOutputDriver, mCompGraphBRKOutputDriver, cQtSignalSlotContinuousControllerDriver, "MultiChannel Ip Comp BRK Output %d", GROUP_COMP_GRAPH,
-              compGraphBRKOutputDriverChanged)
-DRIVER_SETTER(setCompGraphKneeDriver, mCompGraphKneeDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp Knee %d", GROUP_COMP_GRAPH,
-              compGraphKneeDriverChanged)
-DRIVER_SETTER(setCompGraphBypassDriver, mCompGraphBypassDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp Bypass %d", GROUP_COMP_GRAPH,
-              compGraphBypassDriverChanged)
-DRIVER_SETTER(setCompGraphBRKRatioDriver, mCompGraphBRKRatioDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp BRK Ratio %d", GROUP_COMP_GRAPH,
-              compGraphBRKRatioDriverChanged)
-DRIVER_SETTER(setCompGraphBRKABDriver, mCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, "MultiChannel Ip Comp BRK AB %d", GROUP_COMP_GRAPH,
-              compGraphBRKABDriverChanged)
+DRIVER_SETTER(setGateGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_GATE_GR_METER, gateGRMeterDriverChanged)
+DRIVER_SETTER(setGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_THRESHOLD, gateGraphThresholdDriverChanged)
+DRIVER_SETTER(setGateGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_DEPTH, gateGraphDepthDriverChanged)
+DRIVER_SETTER(setGateGraphByPassDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_BYPASS, gateGraphByPassDriverChanged)
+DRIVER_SETTER(setGateGraphTypeDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_TYPE, gateGraphTypeDriverChanged)
 
 #undef DRIVER_SETTER
 
 void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver)
 {
-    if (driver == mPreampModelTypeDriver)
-        return;
-    RemoveGroup(GROUP_PREAMP_MODEL);
-    if (mPreampModelTypeDriver != nullptr)
-        disconnect(mPreampModelTypeDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-                   &cMultiChannelInputStripBackEnd::SetPrempModelType);
-    mPreampModelTypeDriver = driver;
-    NameDriver(driver, "MultiChannel Ip Preamp Model Type %d");
-    // The model arrives on the syscall thread.
-    if (driver != nullptr)
-        connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-                &cMultiChannelInputStripBackEnd::SetPrempModelType, Qt::QueuedConnection);
-    MakeGroup(GROUP_PREAMP_MODEL);
-    SetPrempModelType();
-    Q_EMIT prempModelTypeDriverChanged();
-}
-
-void cMultiChannelInputStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
-{
-    if (driver == mCompGraphTypeDriver)
-        return;
-    RemoveGroup(GROUP_COMP_GRAPH);
-    if (mCompGraphTypeDriver != nullptr)
-        disconnect(mCompGraphTypeDriver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-                   &cMultiChannelInputStripBackEnd::SetCompressorType);
-    mCompGraphTypeDriver = driver;
-    NameDriver(driver, "MultiChannel Ip Comp Type %d");
-    // The type arrives on the syscall thread.
-    if (driver != nullptr)
-        connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-                &cMultiChannelInputStripBackEnd::SetCompressorType, Qt::QueuedConnection);
-    MakeGroup(GROUP_COMP_GRAPH);
-    SetCompressorType();
-    Q_EMIT compGraphTypeDriverChanged();
-}
-
-void cMultiChannelInputStripBackEnd::SetCompressorType()
-{
-    Store(mHasCompGraphType, MultiChannelStripLinks::CompressorTypeDrawsGraph(mCompGraphTypeDriver),
-          &cMultiChannelInputStripBackEnd::hasCompGraphTypeChanged, this);
+    if (SwapWatchedDriver(DRIVER_PREAMP_MODEL_TYPE, driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+                          &cMultiChannelInputStripBackEnd::SetPrempModelType))
+        Q_EMIT prempModelTypeDriverChanged();
 }
 
 void cMultiChannelInputStripBackEnd::setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
 {
-    if (wrapper == mFiltersWrapper)
-        return;
-    RemoveGroup(GROUP_FILTERS);
-    if (mFiltersWrapper != nullptr)
-        disconnect(mFiltersWrapper, nullptr, this, nullptr);
-    mFiltersWrapper = wrapper;
-    NameDriver(wrapper, "MultiChannel Ip HPF %d");
-    // The wrapper makes its net object once it knows its bands too.
-    if (wrapper != nullptr)
-        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
-            NameDriver(mFiltersWrapper, "MultiChannel Ip HPF %d");
-            MakeGroup(GROUP_FILTERS);
-        });
-    MakeGroup(GROUP_FILTERS);
-    Q_EMIT filtersGraphDriverWrapperChanged();
+    if (SwapCurveWrapper(DRIVER_FILTERS, wrapper))
+        Q_EMIT filtersGraphDriverWrapperChanged();
 }
 
-void cMultiChannelInputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)
+void cMultiChannelInputStripBackEnd::LinkCurve(int group)
 {
-    if (wrapper == mEQWrapper)
-        return;
-    RemoveGroup(GROUP_EQ);
-    if (mEQWrapper != nullptr)
-        disconnect(mEQWrapper, nullptr, this, nullptr);
-    mEQWrapper = wrapper;
-    NameDriver(wrapper, "MultiChannel Ip PEQ %d");
-    if (wrapper != nullptr)
-        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] {
-            NameDriver(mEQWrapper, "MultiChannel Ip PEQ %d");
-            MakeGroup(GROUP_EQ);
-        });
-    MakeGroup(GROUP_EQ);
-    Q_EMIT peqGraphDriverWrapperChanged();
-}
-
-void cMultiChannelInputStripBackEnd::LinkCurve(eGroup group)
-{
-    cPEQQmlDriverWrapper* wrapper = group == GROUP_FILTERS ? mFiltersWrapper.data() : mEQWrapper.data();
+    cPEQQmlDriverWrapper* wrapper = group == GROUP_FILTERS ? filtersGraphDriverWrapper() : peqGraphDriverWrapper();
     cPEQNetObject* peq = wrapper != nullptr ? wrapper->driver() : nullptr;
     if (peq == nullptr || !HasProcessingChannel())
         return;
@@ -407,7 +226,7 @@ void cMultiChannelInputStripBackEnd::LinkCurve(eGroup group)
     // ones still waiting in the builder's queue.
     const auto link = [this, group, peq](const QString& source, UWORD sourceParameter, cPEQNetObject::eGroup value,
                                          int band) {
-        MultiChannelStripLinks::Queue(mLinks[size_t(group)], source.toLocal8Bit(), sourceParameter,
+        MultiChannelStripLinks::Queue(Links(group), source.toLocal8Bit(), sourceParameter,
                                       QByteArray(peq->GetName()), peq->GroupParameter(value, band), true);
     };
     using P = cPEQNetObject;
@@ -425,74 +244,25 @@ void cMultiChannelInputStripBackEnd::LinkCurve(eGroup group)
         link(lpf, kLPFFrequency, P::GROUP_FREQ, 1);
         return;
     }
-    MultiChannelStripLinks::QueueEQCurve(mLinks[size_t(group)], *mChannel, *peq);
+    MultiChannelStripLinks::QueueEQCurve(Links(group), *mChannel, *peq);
 }
 
-void cMultiChannelInputStripBackEnd::setPanDriver(cQtSignalSlotContinuousControllerDriver* driver)
+void cMultiChannelInputStripBackEnd::MakeGroupLinks(int group)
 {
-    if (driver == mPanDriver)
+    switch (eGroup(group)) {
+    case GROUP_PREAMP:
+        QueuePreamp(group);
         return;
-    RemoveGroup(GROUP_PAN);
-    mPanDriver = driver;
-    if (driver != nullptr)
-        driver->setRange(0, kPanRangeHigh, false);
-    NameDriver(driver, "MultiChannel Ip Pan %d");
-    MakeGroup(GROUP_PAN);
-    Q_EMIT panDriverChanged();
-}
-
-void cMultiChannelInputStripBackEnd::Queue(eGroup group, const QString& source, UWORD sourceParameter,
-                                           QObject* driver, UWORD destination, bool synchronised)
-{
-    MultiChannelStripLinks::Queue(mLinks[size_t(group)], source.toLocal8Bit(), sourceParameter,
-                                  NetObjectName(driver).toLocal8Bit(), destination, synchronised);
-}
-
-void cMultiChannelInputStripBackEnd::RemoveGroup(eGroup group)
-{
-    MultiChannelStripLinks::RemoveAll(mLinks[size_t(group)]);
-    if (group == GROUP_PREAMP && mPreampSocketProxy != nullptr)
-        disconnect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
-                   &cMultiChannelInputStripBackEnd::RefreshSocketPreamp);
-    if (group == GROUP_SRC_BYPASS && mSRCSocketProxy != nullptr)
-        disconnect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
-                   &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass);
-}
-
-void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
-{
-    // A group is made once: what it holds is removed first.
-    if (!mLinks[size_t(group)].empty())
-        RemoveGroup(group);
-    if (!HasInputChannel() || mStripIndex < 0)
-        return;
-    switch (group) {
-    case GROUP_PREAMP: {
-        mPreampSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
-        if (mPreampSocketProxy == nullptr)
-            return;
-        connect(mPreampSocketProxy, &cSocketProxy::HasPreampChanged, this,
-                &cMultiChannelInputStripBackEnd::RefreshSocketPreamp, Qt::UniqueConnection);
-        MultiChannelStripLinks::QueuePreamp(mLinks[size_t(group)], mPreampSocketProxy, mPreampDriver, mPadDriver,
-                                            mPhantomPowerDriver);
-        return;
-    }
     case GROUP_POLARITY:
-        if (mPolDriver != nullptr)
-            Queue(group, mChannel->GetDigitalAttenuatorName(), kDigitalAttenuatorPolarity, mPolDriver, kValue, true);
+        if (polDriver() != nullptr)
+            Queue(group, mChannel->GetDigitalAttenuatorName(), kDigitalAttenuatorPolarity, polDriver(), kValue, true);
         return;
-    case GROUP_SRC_BYPASS: {
-        mSRCSocketProxy = MultiChannelStripLinks::SourceSocketProxy(mChannel);
-        if (mSRCSocketProxy == nullptr)
-            return;
-        connect(mSRCSocketProxy, &cSocketProxy::HasSRCBypassChanged, this,
-                &cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass, Qt::UniqueConnection);
-        MultiChannelStripLinks::QueueSRCBypass(mLinks[size_t(group)], mSRCSocketProxy, mSRCBypassDriver);
+    case GROUP_SRC_BYPASS:
+        QueueSRCBypass(group);
         return;
-    }
     case GROUP_PREAMP_MODEL:
-        if (mPreampModelTypeDriver != nullptr)
-            Queue(group, mChannel->GetPreampModelAudioObjectName(), kValue, mPreampModelTypeDriver, kValue, true);
+        if (prempModelTypeDriver() != nullptr)
+            Queue(group, mChannel->GetPreampModelAudioObjectName(), kValue, prempModelTypeDriver(), kValue, true);
         return;
     case GROUP_AMM: {
         const UWORD input = mChannel->GetChannelNumber();
@@ -506,12 +276,12 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
         // Made by the mixer assignment, not with the channel's links.
         return;
     case GROUP_PREAMP_METER_LEFT:
-        QueueMeter(group, mChannel, &cChannel::GetPostPreampModelMeterPoint, mPreampMeterLeftDriver,
+        QueueMeter(group, mChannel, &cChannel::GetPostPreampModelMeterPoint, preampMeterLeftDriver(),
                    QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
         return;
     case GROUP_PREAMP_METER_RIGHT:
         QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr,
-                   &cChannel::GetPostPreampModelMeterPoint, mPreampMeterRightDriver,
+                   &cChannel::GetPostPreampModelMeterPoint, preampMeterRightDriver(),
                    QStringLiteral("Metering Repeater"), kMeterLevelAndPeak);
         return;
     case GROUP_FILTERS:
@@ -519,67 +289,38 @@ void cMultiChannelInputStripBackEnd::MakeGroup(eGroup group)
         LinkCurve(group);
         return;
     case GROUP_GATE_GRAPH: {
-        if (!HasProcessingChannel() || mGateGraphTypeDriver == nullptr || mGateGraphThresholdDriver == nullptr
-            || mGateGraphDepthDriver == nullptr || mGateGraphByPassDriver == nullptr)
+        if (!HasProcessingChannel() || gateGraphTypeDriver() == nullptr || gateGraphThresholdDriver() == nullptr
+            || gateGraphDepthDriver() == nullptr || gateGraphByPassDriver() == nullptr)
             return;
         const QString gate = QString::fromLocal8Bit(mChannel->GetGateIntermediateName());
-        Queue(group, gate, kGateType, mGateGraphTypeDriver, kValue, true);
-        Queue(group, gate, kGateThreshold, mGateGraphThresholdDriver, kValue, true);
-        Queue(group, gate, kGateDepth, mGateGraphDepthDriver, kValue, true);
-        Queue(group, gate, kGateBypass, mGateGraphByPassDriver, kValue, true);
+        Queue(group, gate, kGateType, gateGraphTypeDriver(), kValue, true);
+        Queue(group, gate, kGateThreshold, gateGraphThresholdDriver(), kValue, true);
+        Queue(group, gate, kGateDepth, gateGraphDepthDriver(), kValue, true);
+        Queue(group, gate, kGateBypass, gateGraphByPassDriver(), kValue, true);
         return;
     }
     case GROUP_GATE_GR_METER:
-        QueueMeter(group, mChannel, &cChannel::GetGateGRMeterPoint, mGateGRMeterDriver,
+        QueueMeter(group, mChannel, &cChannel::GetGateGRMeterPoint, gateGRMeterDriver(),
                    QStringLiteral("Metering Repeater"), kGRMeterLevel);
         return;
     case GROUP_COMP_GRAPH:
         if (HasProcessingChannel())
-            MultiChannelStripLinks::QueueCompressorGraph(
-                mLinks[size_t(group)], mChannel->GetCompIntermediateName(),
-                {mCompGraphTypeDriver, mCompGraphThresholdDriver, mCompGraphGainDriver, mCompGraphRatioDriver,
-                 mCompGraphDepthDriver, mCompGraphKneeDriver, mCompGraphBRKRatioDriver, mCompGraphBRKABDriver,
-                 mCompGraphBRKInputDriver, mCompGraphBRKOutputDriver, mCompGraphBypassDriver});
+            QueueCompressorGraph(group);
         return;
     case GROUP_COMP_GR_METER:
-        QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, mCompGRMeterDriver,
+        QueueMeter(group, mChannel, &cChannel::GetCompGRMeterPoint, compGRMeterDriver(),
                    QStringLiteral("Metering Repeater"), kGRMeterLevel);
         return;
     case GROUP_CHANNEL_METER_LEFT:
-        QueueMeter(group, mChannel, &cChannel::GetMainMeterPoint, mChannelMeterLeftDriver,
-                   SurfacePath("Metering Repeater"), kMeterLevelAndPeak);
-        return;
     case GROUP_CHANNEL_METER_RIGHT:
-        QueueMeter(group, mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr, &cChannel::GetMainMeterPoint,
-                   mChannelMeterRightDriver, SurfacePath("Metering Repeater"), kMeterLevelAndPeak);
+        QueueChannelMeter(group, group == GROUP_CHANNEL_METER_LEFT);
         return;
-    case GROUP_PAN: {
-        if (mPanDriver == nullptr || mWidget == nullptr)
-            return;
-        const ULONG bank = ULONG(mWidget->GetCurrentBank());
-        if (bank >= NUMBER_OF_BANKS) {
-            DebugErrTrace(TRACE_HERE, "Unknown bank");
-            return;
-        }
-        Queue(group, SurfacePath(kBankSwitcherNames[bank]), UWORD(kPanOfFirstStrip + mStripIndex), mPanDriver, kValue,
-              true);
+    case GROUP_PAN:
+        QueuePan(group);
         return;
-    }
     case GROUP_COUNT:
         return;
     }
-}
-
-void cMultiChannelInputStripBackEnd::MakeAll()
-{
-    for (int group = 0; group < GROUP_AMM_BYPASS; ++group)
-        MakeGroup(eGroup(group));
-}
-
-void cMultiChannelInputStripBackEnd::RemoveAll()
-{
-    for (int group = 0; group < GROUP_AMM_BYPASS; ++group)
-        RemoveGroup(eGroup(group));
 }
 
 void cMultiChannelInputStripBackEnd::QueueAMMBypass(int amm, bool remove)
@@ -596,7 +337,7 @@ void cMultiChannelInputStripBackEnd::QueueAMMBypass(int amm, bool remove)
 
 void cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment()
 {
-    if (mStripIndex < 0)
+    if (stripIndex() < 0)
         return;
     const cUIAutoMicMixerManager* mixers = MicMixers();
     int amm = kNoAMM;
@@ -616,27 +357,11 @@ void cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment()
         Q_EMIT assignedToAMMChanged();
 }
 
-void cMultiChannelInputStripBackEnd::UpdateHasSRCBypass()
-{
-    const bool has = mSRCSocketProxy != nullptr && mSRCSocketProxy->HasSRCBypass();
-    if (has == mHasSRCBypass)
-        return;
-    mHasSRCBypass = has;
-    Q_EMIT hasSRCBypassChanged();
-}
-
-void cMultiChannelInputStripBackEnd::RefreshSocketSRCBypass()
-{
-    RemoveGroup(GROUP_SRC_BYPASS);
-    MakeGroup(GROUP_SRC_BYPASS);
-    UpdateHasSRCBypass();
-}
-
 void cMultiChannelInputStripBackEnd::SetPrempModelType()
 {
-    const int model = mPreampModelTypeDriver != nullptr ? mPreampModelTypeDriver->GetIntegerValue() : 0;
-    const bool dsv = mPreampModelTypeDriver != nullptr && model == kPreampModelDSV;
-    const bool ssv = mPreampModelTypeDriver != nullptr && model == kPreampModelSSV;
+    const int model = prempModelTypeDriver() != nullptr ? prempModelTypeDriver()->GetIntegerValue() : 0;
+    const bool dsv = prempModelTypeDriver() != nullptr && model == kPreampModelDSV;
+    const bool ssv = prempModelTypeDriver() != nullptr && model == kPreampModelSSV;
     if (dsv != mHasPreampModelDSVType) {
         mHasPreampModelDSVType = dsv;
         Q_EMIT hasPrempModelDSVTypeChanged();
@@ -647,103 +372,59 @@ void cMultiChannelInputStripBackEnd::SetPrempModelType()
     }
 }
 
-void cMultiChannelInputStripBackEnd::UpdateHasPreamp()
-{
-    const bool has = mPreampSocketProxy != nullptr && mPreampSocketProxy->HasPreamp();
-    if (has == mHasPreamp)
-        return;
-    mHasPreamp = has;
-    Q_EMIT hasPreampChanged();
-}
-
-void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
-{
-    RemoveGroup(GROUP_PREAMP);
-    MakeGroup(GROUP_PREAMP);
-    UpdateHasPreamp();
-}
-
-void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
-{
-    RefreshSocketPreamp();
-    RefreshSocketSRCBypass();
-    RefreshExternalDevices();
-}
-
-void cMultiChannelInputStripBackEnd::Store(bool& member, bool value, void (cMultiChannelInputStripBackEnd::*signal)(),
-                                           cMultiChannelInputStripBackEnd* self)
-{
-    if (member == value)
-        return;
-    member = value;
-    Q_EMIT(self->*signal)();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The wireless receiver channel feeding the input
 
-void cMultiChannelInputStripBackEnd::RefreshExternalDevices()
-{
-    mReceiver->Refresh(mChannel);
-}
-
-void cMultiChannelInputStripBackEnd::ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex,
-                                                                      sAudioSource NewAudioSource)
-{
-    mReceiver->AudioSourceChanged(mChannel, ExternalDeviceIndex, ChannelIndex, NewAudioSource);
-}
-
 void cMultiChannelInputStripBackEnd::ExternalDeviceChannelValidityChanged(UBYTE ChannelIndex, bool ChannelValidity)
 {
-    mReceiver->ChannelValidityChanged(ChannelIndex, ChannelValidity);
+    Receiver()->ChannelValidityChanged(ChannelIndex, ChannelValidity);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryBarsChanged(UBYTE ChannelIndex, UBYTE BatteryBars)
 {
-    mReceiver->BatteryBarsChanged(ChannelIndex, BatteryBars);
+    Receiver()->BatteryBarsChanged(ChannelIndex, BatteryBars);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceRFLevelChanged(UBYTE ChannelIndex, SWORD RFLevel)
 {
-    mReceiver->RFLevelChanged(ChannelIndex, RFLevel);
+    Receiver()->RFLevelChanged(ChannelIndex, RFLevel);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceMuteChanged(UBYTE ChannelIndex, UBYTE Mute)
 {
-    mReceiver->MuteChanged(ChannelIndex, Mute);
+    Receiver()->MuteChanged(ChannelIndex, Mute);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceClipChanged(UBYTE ChannelIndex, UBYTE Clip)
 {
-    mReceiver->ClipChanged(ChannelIndex, Clip);
+    Receiver()->ClipChanged(ChannelIndex, Clip);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceConnectedChanged(UBYTE ExternalDeviceIndex, bool Connected)
 {
-    mReceiver->ConnectedChanged(ExternalDeviceIndex, Connected);
+    Receiver()->ConnectedChanged(ExternalDeviceIndex, Connected);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryTypeChanged(UBYTE ChannelIndex, UBYTE BatteryType)
 {
-    mReceiver->BatteryTypeChanged(ChannelIndex, BatteryType);
+    Receiver()->BatteryTypeChanged(ChannelIndex, BatteryType);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDeviceBatteryMinsChanged(UBYTE ChannelIndex, UWORD BatteryMins)
 {
-    mReceiver->BatteryMinsChanged(ChannelIndex, BatteryMins);
+    Receiver()->BatteryMinsChanged(ChannelIndex, BatteryMins);
 }
 
 void cMultiChannelInputStripBackEnd::ExternalDevicePowerSourceChanged(UBYTE ChannelIndex, UBYTE PowerSource)
 {
-    mReceiver->PowerSourceChanged(ChannelIndex, PowerSource);
+    Receiver()->PowerSourceChanged(ChannelIndex, PowerSource);
 }
 
 void cMultiChannelInputStripBackEnd::InputConfigurationChanged()
 {
-    RemoveAll();
-    MakeAll();
-    UpdateHasPreamp();
-    UpdateHasSRCBypass();
+    RemoveChannelGroups();
+    MakeChannelGroups();
+    UpdateSourceFlags();
 }
 
 #include "moc_MultiChannelInputStripBackEnd.cpp"

@@ -1,84 +1,19 @@
 #pragma once
 
-#include "KVNet/Core/ParameterLinkingCommand.h"
-#include "QRVCommon/TouchScreen/Channels/Channel.h"
-#include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
-#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripReceiver.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelProcessingStripBackEnd.h"
 
-#include <QByteArray>
-#include <QObject>
-#include <QPointer>
-#include <QString>
-
-#include <array>
 #include <vector>
-
-class cMultiChannelWidget;
-class cQtSignalSlotContinuousControllerDriver;
-class cQtSignalSlotMeterDriver;
-class cQtSignalSlotSwitchDriver;
-class cSocketProxy;
 
 // The live picture behind one mix strip of the bank overview (groups, auxes, the mains and the
 // matrices; FX sends have strips of their own): it names the drivers the strip's QML hands it
 // after the strip's index and links them one way from the mix's objects, and tells the strip how
 // to draw its pan for the mix the surface is sending to.
-class cMultiChannelMixOutputStripBackEnd : public QObject
+class cMultiChannelMixOutputStripBackEnd : public cMultiChannelProcessingStripBackEnd
 {
     Q_OBJECT
-    Q_PROPERTY(int stripIndex READ stripIndex WRITE setStripIndex NOTIFY stripIndexChanged)
     Q_PROPERTY(cChannel* mixOutputChannel READ mixOutputChannel WRITE setMixOutputChannel NOTIFY
                    mixOutputChannelChanged)
-    Q_PROPERTY(QObject* multiChannelWidget READ multiChannelWidget WRITE setMultiChannelWidget NOTIFY
-                   multiChannelWidgetChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* polDriver READ polDriver WRITE setPolDriver NOTIFY polDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* panDriver READ panDriver WRITE setPanDriver NOTIFY
-                   panDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterLeftDriver READ channelMeterLeftDriver WRITE
-                   setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterRightDriver READ channelMeterRightDriver WRITE
-                   setChannelMeterRightDriver NOTIFY channelMeterRightDriverChanged)
     Q_PROPERTY(ePanType panType READ panType NOTIFY panTypeChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* preampDriver READ preampDriver WRITE setPreampDriver NOTIFY preampDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* padDriver READ padDriver WRITE setPadDriver NOTIFY padDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* phantomPowerDriver READ phantomPowerDriver WRITE setPhantomPowerDriver NOTIFY phantomPowerDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* srcBypassDriver READ srcBypassDriver WRITE setSrcBypassDriver NOTIFY srcBypassDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* preampMeterLeftDriver READ preampMeterLeftDriver WRITE setPreampMeterLeftDriver NOTIFY preampMeterLeftDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* preampMeterRightDriver READ preampMeterRightDriver WRITE setPreampMeterRightDriver NOTIFY preampMeterRightDriverChanged)
-    Q_PROPERTY(cQtSignalSlotMeterDriver* compGRMeterDriver READ compGRMeterDriver WRITE setCompGRMeterDriver NOTIFY compGRMeterDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver READ compGraphThresholdDriver WRITE setCompGraphThresholdDriver NOTIFY compGraphThresholdDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphGainDriver READ compGraphGainDriver WRITE setCompGraphGainDriver NOTIFY compGraphGainDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver READ compGraphRatioDriver WRITE setCompGraphRatioDriver NOTIFY compGraphRatioDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver READ compGraphDepthDriver WRITE setCompGraphDepthDriver NOTIFY compGraphDepthDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver READ compGraphBRKInputDriver WRITE setCompGraphBRKInputDriver NOTIFY compGraphBRKInputDriverChanged)
-    Q_PROPERTY(cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver READ compGraphBRKOutputDriver WRITE setCompGraphBRKOutputDriver NOTIFY compGraphBRKOutputDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphKneeDriver READ compGraphKneeDriver WRITE setCompGraphKneeDriver NOTIFY compGraphKneeDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBypassDriver READ compGraphBypassDriver WRITE setCompGraphBypassDriver NOTIFY compGraphBypassDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver READ compGraphBRKRatioDriver WRITE setCompGraphBRKRatioDriver NOTIFY compGraphBRKRatioDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphBRKABDriver READ compGraphBRKABDriver WRITE setCompGraphBRKABDriver NOTIFY compGraphBRKABDriverChanged)
-    Q_PROPERTY(cQtSignalSlotSwitchDriver* compGraphTypeDriver READ compGraphTypeDriver WRITE setCompGraphTypeDriver
-                   NOTIFY compGraphTypeDriverChanged)
-    Q_PROPERTY(cPEQQmlDriverWrapper* peqGraphDriverWrapper READ peqGraphDriverWrapper WRITE setPeqGraphDriverWrapper
-                   NOTIFY peqGraphDriverWrapperChanged)
-    Q_PROPERTY(bool hasPreamp READ hasPreamp NOTIFY hasPreampChanged)
-    Q_PROPERTY(bool hasSRCBypass READ hasSRCBypass NOTIFY hasSRCBypassChanged)
-    Q_PROPERTY(bool hasCompGraphType READ hasCompGraphType NOTIFY hasCompGraphTypeChanged)
-    Q_PROPERTY(bool displayExternalDeviceStatus READ displayExternalDeviceStatus NOTIFY
-                   displayExternalDeviceStatusChanged)
-    Q_PROPERTY(bool externalDevicePk READ externalDevicePk NOTIFY externalDevicePkChanged)
-    Q_PROPERTY(bool externalDeviceMute READ externalDeviceMute NOTIFY externalDeviceMuteChanged)
-    Q_PROPERTY(bool externalDeviceConnected READ externalDeviceConnected NOTIFY externalDeviceConnectedChanged)
-    Q_PROPERTY(float externalDeviceRFLevelFloat READ externalDeviceRFLevelFloat NOTIFY
-                   externalDeviceRFLevelFloatChanged)
-    Q_PROPERTY(int externalDeviceBatteryBars READ externalDeviceBatteryBars NOTIFY externalDeviceBatteryBarsChanged)
-    Q_PROPERTY(int externalDeviceBatteryBarsInvalid READ externalDeviceBatteryBarsInvalid CONSTANT)
-    Q_PROPERTY(bool displayExternalDeviceBatteryBars READ displayExternalDeviceBatteryBars NOTIFY
-                   displayExternalDeviceBatteryBarsChanged)
-    Q_PROPERTY(bool displayExternalDeviceBatteryBlank READ displayExternalDeviceBatteryBlank CONSTANT)
-    Q_PROPERTY(bool displayExternalDeviceBatteryCalc READ displayExternalDeviceBatteryCalc CONSTANT)
-    Q_PROPERTY(bool displayExternalDeviceBatteryExt READ displayExternalDeviceBatteryExt NOTIFY
-                   displayExternalDeviceBatteryExtChanged)
-    Q_PROPERTY(bool displayExternalDeviceBatteryTime READ displayExternalDeviceBatteryTime CONSTANT)
 
 public:
     enum ePanType : int {
@@ -113,179 +48,28 @@ public:
     // them in the builder's queue is forgotten.
     ~cMultiChannelMixOutputStripBackEnd() override;
 
-    int stripIndex() const { return mStripIndex; }
-    void setStripIndex(int index);
+    void setStripIndex(int index) override;
     cChannel* mixOutputChannel() const { return mChannel; }
     void setMixOutputChannel(cChannel* channel);
-    QObject* multiChannelWidget() const;
-    void setMultiChannelWidget(QObject* widget);
-    cQtSignalSlotSwitchDriver* polDriver() const { return mPolDriver; }
-    void setPolDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* panDriver() const { return mPanDriver; }
-    void setPanDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotMeterDriver* channelMeterLeftDriver() const { return mChannelMeterLeftDriver; }
-    void setChannelMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* channelMeterRightDriver() const { return mChannelMeterRightDriver; }
-    void setChannelMeterRightDriver(cQtSignalSlotMeterDriver* driver);
     ePanType panType() const { return mPanType; }
-    cQtSignalSlotContinuousControllerDriver* preampDriver() const { return mPreampDriver; }
-    void setPreampDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotSwitchDriver* padDriver() const { return mPadDriver; }
-    void setPadDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* phantomPowerDriver() const { return mPhantomPowerDriver; }
-    void setPhantomPowerDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* srcBypassDriver() const { return mSrcBypassDriver; }
-    void setSrcBypassDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotMeterDriver* preampMeterLeftDriver() const { return mPreampMeterLeftDriver; }
-    void setPreampMeterLeftDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* preampMeterRightDriver() const { return mPreampMeterRightDriver; }
-    void setPreampMeterRightDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotMeterDriver* compGRMeterDriver() const { return mCompGRMeterDriver; }
-    void setCompGRMeterDriver(cQtSignalSlotMeterDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphThresholdDriver() const { return mCompGraphThresholdDriver; }
-    void setCompGraphThresholdDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphGainDriver() const { return mCompGraphGainDriver; }
-    void setCompGraphGainDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphRatioDriver() const { return mCompGraphRatioDriver; }
-    void setCompGraphRatioDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphDepthDriver() const { return mCompGraphDepthDriver; }
-    void setCompGraphDepthDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphBRKInputDriver() const { return mCompGraphBRKInputDriver; }
-    void setCompGraphBRKInputDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotContinuousControllerDriver* compGraphBRKOutputDriver() const { return mCompGraphBRKOutputDriver; }
-    void setCompGraphBRKOutputDriver(cQtSignalSlotContinuousControllerDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphKneeDriver() const { return mCompGraphKneeDriver; }
-    void setCompGraphKneeDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBypassDriver() const { return mCompGraphBypassDriver; }
-    void setCompGraphBypassDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBRKRatioDriver() const { return mCompGraphBRKRatioDriver; }
-    void setCompGraphBRKRatioDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphBRKABDriver() const { return mCompGraphBRKABDriver; }
-    void setCompGraphBRKABDriver(cQtSignalSlotSwitchDriver* driver);
-    cQtSignalSlotSwitchDriver* compGraphTypeDriver() const { return mCompGraphTypeDriver; }
-    void setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver);
-    cPEQQmlDriverWrapper* peqGraphDriverWrapper() const { return mEQWrapper; }
-    void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper);
-    bool hasPreamp() const { return mHasPreamp; }
-    bool hasSRCBypass() const { return mHasSRCBypass; }
-    bool hasCompGraphType() const { return mHasCompGraphType; }
-    bool displayExternalDeviceStatus() const { return mReceiver->IsShown(); }
-    bool externalDevicePk() const { return mReceiver->IsPeak(); }
-    bool externalDeviceMute() const { return mReceiver->IsMuted(); }
-    bool externalDeviceConnected() const { return mReceiver->IsConnected(); }
-    float externalDeviceRFLevelFloat() const { return mReceiver->GetRFLevel(); }
-    int externalDeviceBatteryBars() const { return mReceiver->GetBatteryBars(); }
-    static int externalDeviceBatteryBarsInvalid() { return cMultiChannelStripReceiver::kBatteryBarsInvalid; }
-    bool displayExternalDeviceBatteryBars() const { return mReceiver->ShowsBatteryBars(); }
-    bool displayExternalDeviceBatteryBlank() const { return false; }
-    bool displayExternalDeviceBatteryCalc() const { return false; }
-    bool displayExternalDeviceBatteryExt() const { return mReceiver->ShowsExternalPower(); }
-    bool displayExternalDeviceBatteryTime() const { return false; }
-    // The receiver channel the strip mirrors; null when none.
-    const cUIExternalDevice* GetExternalDevice() const { return mReceiver->GetDevice(); }
 
     // The pan a strip of this type shows while the surface sends to a mix of that type.
     static ePanType PanTypeFor(eChannelStripType strip, bool stereo, eChannelStripType currentMix);
-    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return mLinks[size_t(group)]; }
+    const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return Links(group); }
 
 public Q_SLOTS:
     void UpdatePanVisibility();
     void MixerConfigurationChanged();
-    void RefreshSocketPreamp();
-    void RefreshSocketSRCBypass();
-    void ReceivePointUpdated();
-    void SetCompressorType();
-    void ExternalDeviceAudioSourceChanged(UBYTE ExternalDeviceIndex, UBYTE ChannelIndex, sAudioSource NewAudioSource);
 
 Q_SIGNALS:
-    void stripIndexChanged();
     void mixOutputChannelChanged();
-    void multiChannelWidgetChanged();
-    void polDriverChanged();
-    void panDriverChanged();
-    void channelMeterLeftDriverChanged();
-    void channelMeterRightDriverChanged();
     void panTypeChanged();
-    void preampDriverChanged();
-    void padDriverChanged();
-    void phantomPowerDriverChanged();
-    void srcBypassDriverChanged();
-    void preampMeterLeftDriverChanged();
-    void preampMeterRightDriverChanged();
-    void compGRMeterDriverChanged();
-    void compGraphThresholdDriverChanged();
-    void compGraphGainDriverChanged();
-    void compGraphRatioDriverChanged();
-    void compGraphDepthDriverChanged();
-    void compGraphBRKInputDriverChanged();
-    void compGraphBRKOutputDriverChanged();
-    void compGraphKneeDriverChanged();
-    void compGraphBypassDriverChanged();
-    void compGraphBRKRatioDriverChanged();
-    void compGraphBRKABDriverChanged();
-    void compGraphTypeDriverChanged();
-    void peqGraphDriverWrapperChanged();
-    void hasPreampChanged();
-    void hasSRCBypassChanged();
-    void hasCompGraphTypeChanged();
-    void displayExternalDeviceStatusChanged();
-    void externalDevicePkChanged();
-    void externalDeviceMuteChanged();
-    void externalDeviceConnectedChanged();
-    void externalDeviceRFLevelFloatChanged();
-    void externalDeviceBatteryBarsChanged();
-    void displayExternalDeviceBatteryBarsChanged();
-    void displayExternalDeviceBatteryExtChanged();
 
 private:
     // Set, a mix, no FX send, with a strip type, and the left leg of a pair or mono.
     bool HasValidChannel() const;
-    void NameDriver(QObject* driver, const char* pattern);
-    void MakeGroup(eGroup group);
-    void RemoveGroup(eGroup group);
-    void MakeAll();
-    void RemoveAll();
-    void Queue(eGroup group, const QString& source, UWORD sourceParameter, QObject* driver, UWORD destination,
-               bool synchronised);
-    void QueueMeter(eGroup group, const cChannel* leg, sMeterPoint (cChannel::*point)() const, QObject* driver,
-                    const QString& repeater, UWORD destination);
-    void UpdateSourceFlags();
+    bool CanLink() const override { return HasValidChannel(); }
+    void MakeGroupLinks(int group) override;
 
-    int mStripIndex = -1;
-    QPointer<cChannel> mChannel;
-    QPointer<cMultiChannelWidget> mWidget;
-    QPointer<cQtSignalSlotSwitchDriver> mPolDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mPanDriver;
-    QPointer<cQtSignalSlotMeterDriver> mChannelMeterLeftDriver;
-    QPointer<cQtSignalSlotMeterDriver> mChannelMeterRightDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mPreampDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPadDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mPhantomPowerDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mSrcBypassDriver;
-    QPointer<cQtSignalSlotMeterDriver> mPreampMeterLeftDriver;
-    QPointer<cQtSignalSlotMeterDriver> mPreampMeterRightDriver;
-    QPointer<cQtSignalSlotMeterDriver> mCompGRMeterDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphThresholdDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphGainDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphRatioDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphDepthDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKInputDriver;
-    QPointer<cQtSignalSlotContinuousControllerDriver> mCompGraphBRKOutputDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphKneeDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBypassDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKRatioDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphBRKABDriver;
-    QPointer<cQtSignalSlotSwitchDriver> mCompGraphTypeDriver;
-    QPointer<cPEQQmlDriverWrapper> mEQWrapper;
-    QPointer<cSocketProxy> mPreampSocketProxy;
-    QPointer<cSocketProxy> mSRCSocketProxy;
-    bool mHasPreamp = true;
-    bool mHasSRCBypass = false;
-    bool mHasCompGraphType = true;
-    // The wireless receiver channel feeding the mix's external input; a child of the back end.
-    cMultiChannelStripReceiver* mReceiver;
     ePanType mPanType = NoPan;
-    std::array<std::vector<sParameterLinkingCommand>, GROUP_COUNT> mLinks;
-    // Every name the drivers linked here have had, for the builder to forget at the teardown.
-    std::vector<QByteArray> mDriverNames;
 };

@@ -8,10 +8,23 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace SouthPEQBands {
+
+namespace {
+
+const char* const kBandTitles[kBands] = {QT_TRANSLATE_NOOP("cUICommonTr", "LF"), QT_TRANSLATE_NOOP("cUICommonTr", "LM"),
+                                         QT_TRANSLATE_NOOP("cUICommonTr", "HM"), QT_TRANSLATE_NOOP("cUICommonTr", "HF")};
+
+} // namespace
+
+QString BandTitle(int band)
+{
+    return band >= 0 && band < kBands ? QCoreApplication::translate("cUICommonTr", kBandTitles[band]) : QString();
+}
 
 int BandOfMode(int mode)
 {

@@ -47,6 +47,8 @@ int BandOfMode(int mode);
 QString BandStyleOfMode(int mode);
 // The surface's channel selector as seen from the touch screen.
 QByteArray SelectorPath();
+// "LF", "LM", "HM" and "HF", translated.
+QString BandTitle(int band);
 // "South View %d %s".
 QByteArray PanelName(int viewNumber, const QString& title);
 // Band types 1, 2, 3, 4, 6 and 7 have no width; 3, 4, 6 and 7 no gain.

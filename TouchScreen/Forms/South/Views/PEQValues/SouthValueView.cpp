@@ -59,8 +59,6 @@ const sReadout kReadouts[] = {
      "-15.0", " dB"},
 };
 
-const char* const kBandTitles[kBands] = {QT_TRANSLATE_NOOP("cUICommonTr", "LF"), QT_TRANSLATE_NOOP("cUICommonTr", "LM"),
-                                         QT_TRANSLATE_NOOP("cUICommonTr", "HM"), QT_TRANSLATE_NOOP("cUICommonTr", "HF")};
 const char* const kPanelNames[kBands] = {"mPanelLF", "mPanelLM", "mPanelHM", "mPanelHF"};
 
 } // namespace
@@ -163,51 +161,21 @@ void cSouthValueDisplay::UpdateEQType(int type)
 }
 
 cSouthValuePanel::cSouthValuePanel(const cControlData& controlData, QWidget* parent)
-    : cStyledPanel(parent)
-    , cControlData(controlData)
+    : cSouthBandPanel(controlData, parent)
 {
     setObjectName(QStringLiteral("cSouthValuePanel"));
-    resize(308, 276);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QHBoxLayout();
-    title->setObjectName(QStringLiteral("mTitleLayout"));
-    title->setSpacing(0);
-    title->setContentsMargins(4, 2, 4, 2);
-    mBandTypeSwitch = new cSwitchWidget(this);
-    mBandTypeSwitch->setObjectName(QStringLiteral("mBandTypeSwitch"));
-    mBandTypeSwitch->setFixedSize(28, 28);
-    title->addWidget(mBandTypeSwitch);
-    title->addStretch(1);
-    layout->addLayout(title);
-    auto* body = new QVBoxLayout();
-    body->setObjectName(QStringLiteral("mBodyLayout"));
-    body->setContentsMargins(4, body->contentsMargins().top(), 4, 4);
     mValueDisplay = new cSouthValueDisplay(controlData, this);
     mValueDisplay->setObjectName(QStringLiteral("mValueDisplay"));
-    body->addWidget(mValueDisplay, 1);
-    layout->addLayout(body, 1);
+    AddBody(mValueDisplay);
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 }
 
-cSouthValuePanel::~cSouthValuePanel()
-{
-    cMessagesPollLocker lock;
-    delete mTypeSwitch.mTypeDriver;
-    mTypeSwitch.mTypeDriver = nullptr;
-}
+cSouthValuePanel::~cSouthValuePanel() = default;
 
 void cSouthValuePanel::Init(int viewNumber, int mode, const QString& title)
 {
-    mMode = mode;
-    mBand = BandOfMode(mode);
-    mBandStyle = BandStyleOfMode(mode);
-    mName = PanelName(viewNumber, title);
-    SetStyle(mBandStyle);
-    SetFont(cFontManager::Instance()->mWhite12Bold);
-    SetTitle(title, UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal);
+    InitBand(viewNumber, mode, title);
     mValueDisplay->Init(mName + " PEQ Graph Widget");
     CreateBandAssignments(mBand, SelectorPath());
     cQRVScreenScaling::ScaleWidgetUIChildren(mValueDisplay);
@@ -216,16 +184,12 @@ void cSouthValuePanel::Init(int viewNumber, int mode, const QString& title)
 void cSouthValuePanel::CreateBandAssignments(int band, const QByteArray& source)
 {
     mValueDisplay->Link(source, band);
-    mTypeSwitch = CreateBandTypeSwitch(mBandTypeSwitch, band, mName, source);
-    if (mTypeSwitch.mTypeDriver != nullptr)
-        connect(mTypeSwitch.mTypeDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-                &cSouthValuePanel::UpdateEQType);
+    LinkBandTypeSwitch(band, source);
 }
 
-void cSouthValuePanel::UpdateEQType(int Type)
+void cSouthValuePanel::ShowBandType(int type)
 {
-    mBandType = Type;
-    mValueDisplay->UpdateEQType(Type);
+    mValueDisplay->UpdateEQType(type);
 }
 
 sSouthPEQHighlights CreateSouthPEQHighlights(QWidget* view)
@@ -280,7 +244,7 @@ void cSouthValueView::CreateUI(const cControlData&)
 {
     mSouthPanel->SetStyle(QStringLiteral("TRANSPARENT"));
     for (int b = 0; b < kBands; ++b)
-        mPanels[size_t(b)]->Init(mViewNumber, kFirstBandMode + b, QCoreApplication::translate("cUICommonTr", kBandTitles[b]));
+        mPanels[size_t(b)]->Init(mViewNumber, kFirstBandMode + b, BandTitle(b));
     const sSouthPEQHighlights highlights = CreateSouthPEQHighlights(this);
     mPEQHighlight = highlights.mPEQ;
     mFXPEQHighlight = highlights.mFXPEQ;

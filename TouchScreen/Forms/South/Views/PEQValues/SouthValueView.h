@@ -3,6 +3,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Forms/South/Views/PEQValues/SouthBandPanel.h"
 #include "TouchScreen/Forms/South/SouthConfigurable.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/SouthPEQBands.h"
 
@@ -54,7 +55,7 @@ private:
 };
 
 // One band of the values view: its title, its band-type switch and its value display.
-class cSouthValuePanel : public cStyledPanel, public cControlData
+class cSouthValuePanel : public cSouthBandPanel
 {
     Q_OBJECT
 
@@ -65,24 +66,12 @@ public:
     void Init(int viewNumber, int mode, const QString& title);
     void CreateBandAssignments(int band, const QByteArray& source);
 
-    int Band() const { return mBand; }
-    int BandType() const { return mBandType; }
-    const QByteArray& Name() const { return mName; }
-    cSwitchWidget* BandTypeSwitch() const { return mBandTypeSwitch; }
     cSouthValueDisplay* ValueDisplay() const { return mValueDisplay; }
 
-public Q_SLOTS:
-    void UpdateEQType(int Type);
-
 private:
-    int mBand = 0;
-    int mMode = SouthPEQBands::kFirstBandMode;
-    QString mBandStyle;
-    QByteArray mName;
-    int mBandType = 0;
-    cSwitchWidget* mBandTypeSwitch = nullptr;
+    void ShowBandType(int type) override;
+
     cSouthValueDisplay* mValueDisplay = nullptr;
-    SouthPEQBands::sBandTypeSwitch mTypeSwitch;
 };
 
 // The south view of the selected channel's PEQ as numbers: four band panels, hidden while the

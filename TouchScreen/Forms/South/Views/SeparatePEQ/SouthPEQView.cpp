@@ -40,8 +40,6 @@ const sSouthPEQGraphLink kSingleBandLinks[] = {
     {kHFType, false, 0x100D, false, false, kBands - 1},
 };
 
-const char* const kBandTitles[kBands] = {QT_TRANSLATE_NOOP("cUICommonTr", "LF"), QT_TRANSLATE_NOOP("cUICommonTr", "LM"),
-                                         QT_TRANSLATE_NOOP("cUICommonTr", "HM"), QT_TRANSLATE_NOOP("cUICommonTr", "HF")};
 const char* const kPanelNames[kBands] = {"mPEQPanelLF", "mPEQPanelLM", "mPEQPanelHM", "mPEQPanelHF"};
 
 bool FollowsTheInputAttributes(const cChannel* channel)
@@ -52,23 +50,10 @@ bool FollowsTheInputAttributes(const cChannel* channel)
 } // namespace
 
 cSouthPEQPanel::cSouthPEQPanel(const cControlData& controlData, QWidget* parent)
-    : cStyledPanel(parent)
-    , cControlData(controlData)
+    : cSouthBandPanel(controlData, parent)
 {
     setObjectName(QStringLiteral("cSouthPEQPanel"));
-    resize(308, 276);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QHBoxLayout();
-    title->setObjectName(QStringLiteral("mTitleLayout"));
-    title->setSpacing(0);
-    title->setContentsMargins(4, 2, 4, 2);
-    mBandTypeSwitch = new cSwitchWidget(this);
-    mBandTypeSwitch->setObjectName(QStringLiteral("mBandTypeSwitch"));
-    mBandTypeSwitch->setFixedSize(28, 28);
-    title->addWidget(mBandTypeSwitch);
-    title->addStretch(1);
+    QHBoxLayout* title = TitleRow();
     mWidthLabel = new cTextDisplay(this);
     mWidthLabel->setObjectName(QStringLiteral("mWidthLabel"));
     mWidthLabel->setMinimumWidth(30);
@@ -78,30 +63,15 @@ cSouthPEQPanel::cSouthPEQPanel(const cControlData& controlData, QWidget* parent)
     mWidthValue->setObjectName(QStringLiteral("mWidthValue"));
     mWidthValue->setMinimumWidth(20);
     title->addWidget(mWidthValue);
-    layout->addLayout(title);
-    auto* body = new QVBoxLayout();
-    body->setObjectName(QStringLiteral("mBodyLayout"));
-    body->setContentsMargins(4, body->contentsMargins().top(), 4, 4);
     mPEQGraph = new cSinglePEQWidget(controlData, this);
-    body->addWidget(mPEQGraph, 1);
-    layout->addLayout(body, 1);
+    AddBody(mPEQGraph);
 }
 
-cSouthPEQPanel::~cSouthPEQPanel()
-{
-    cMessagesPollLocker lock;
-    delete mTypeSwitch.mTypeDriver;
-    mTypeSwitch.mTypeDriver = nullptr;
-}
+cSouthPEQPanel::~cSouthPEQPanel() = default;
 
 void cSouthPEQPanel::Init(int viewNumber, int mode, const QString& title)
 {
-    mMode = mode;
-    mBand = BandOfMode(mode);
-    mName = PanelName(viewNumber, title);
-    SetStyle(BandStyleOfMode(mode));
-    SetFont(cFontManager::Instance()->mWhite12Bold);
-    SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal);
+    InitBand(viewNumber, mode, title);
     const QByteArray graph = mName + " PEQ Graph Widget";
     mScale = kBandScales[size_t(mBand)];
     mPEQGraph->Init(graph.constData(), cSinglePEQWidget::ePEQModes(mode), false);
@@ -116,10 +86,7 @@ void cSouthPEQPanel::Init(int viewNumber, int mode, const QString& title)
 
 void cSouthPEQPanel::CreateBandAssignments(int band, const QByteArray& source, const QByteArray& graph)
 {
-    mTypeSwitch = CreateBandTypeSwitch(mBandTypeSwitch, band, mName, source);
-    if (mTypeSwitch.mTypeDriver != nullptr)
-        connect(mTypeSwitch.mTypeDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-                &cSouthPEQPanel::UpdateEQType);
+    LinkBandTypeSwitch(band, source);
 
     const QByteArray width = "Small " + mName + " Width Driver";
     sBindingRow row{mWidthValue, nullptr, eBindingKind::REPRESENTED_DATA, width.constData(), source.constData(),
@@ -150,10 +117,9 @@ void cSouthPEQPanel::SetShowValuesWhenChangingChannel(bool show)
     mPEQGraph->mShowValuesOnChannelChange = show;
 }
 
-void cSouthPEQPanel::UpdateEQType(int Type)
+void cSouthPEQPanel::ShowBandType(int type)
 {
-    mBandType = Type;
-    const bool width = TypeShowsWidth(Type);
+    const bool width = TypeShowsWidth(type);
     mWidthLabel->setVisible(width);
     mWidthValue->setVisible(width);
 }
@@ -208,8 +174,7 @@ void cSouthPEQView::CreateUI()
         a.mDriver->Link(RackObjectPath(a.mObject).c_str(), kFullRangeParameter, 0, 1, true);
     }
     for (int b = 0; b < kBands; ++b)
-        mPanels[size_t(b)]->Init(mViewNumber, kFirstBandMode + b,
-                                 QCoreApplication::translate("cUICommonTr", kBandTitles[b]));
+        mPanels[size_t(b)]->Init(mViewNumber, kFirstBandMode + b, BandTitle(b));
     CreateSouthPEQHighlights(this);
     Reconfigure();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())

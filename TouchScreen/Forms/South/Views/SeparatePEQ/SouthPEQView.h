@@ -3,6 +3,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
+#include "TouchScreen/Forms/South/Views/PEQValues/SouthBandPanel.h"
 #include "TouchScreen/Forms/South/SouthConfigurable.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/SouthPEQBands.h"
 
@@ -21,7 +22,7 @@ class cBindingTable;
 
 // One band of the separate graphs view: its title, band-type switch, width and its own graph,
 // drawn on the band's frequency scale or across the full range.
-class cSouthPEQPanel : public cStyledPanel, public cControlData
+class cSouthPEQPanel : public cSouthBandPanel
 {
     Q_OBJECT
 
@@ -43,28 +44,20 @@ public:
     void SwitchToFullRange(bool fullRange);
     void SetShowValuesWhenChangingChannel(bool show);
 
-    int Band() const { return mBand; }
     sScale Scale() const { return mScale; }
     cSinglePEQWidget* Graph() const { return mPEQGraph; }
     cTextDisplay* WidthLabel() const { return mWidthLabel; }
     cCompactValueWidget* WidthValue() const { return mWidthValue; }
     const cBindingTable* Bindings() const { return mBindings.get(); }
 
-public Q_SLOTS:
-    void UpdateEQType(int Type);
-
 private:
-    int mBand = 0;
-    int mMode = SouthPEQBands::kFirstBandMode;
-    QByteArray mName;
-    int mBandType = 0;
+    void ShowBandType(int type) override;
+
     sScale mScale = kFullRange;
-    cSwitchWidget* mBandTypeSwitch = nullptr;
     cTextDisplay* mWidthLabel = nullptr;
     cCompactValueWidget* mWidthValue = nullptr;
     cSinglePEQWidget* mPEQGraph = nullptr;
     std::unique_ptr<cBindingTable> mBindings;
-    SouthPEQBands::sBandTypeSwitch mTypeSwitch;
 };
 
 // The south view of the selected channel's PEQ as four one-band graphs. Inputs and FX returns

@@ -13,7 +13,6 @@
 #include "TouchScreen/Forms/South/Views/PEQValues/SouthValueView.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/SouthPEQGraphLinks.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -35,8 +34,6 @@ const sSouthPEQGraphLink kMultiBandLinks[] = {
 
 constexpr int kLabelledMode = 2;
 
-const char* const kBandTitles[kBands] = {QT_TRANSLATE_NOOP("cUICommonTr", "LF"), QT_TRANSLATE_NOOP("cUICommonTr", "LM"),
-                                         QT_TRANSLATE_NOOP("cUICommonTr", "HM"), QT_TRANSLATE_NOOP("cUICommonTr", "HF")};
 const char* const kPanelNames[kBands] = {"mPEQPanelLF", "mPEQPanelLM", "mPEQPanelHM", "mPEQPanelHF"};
 const char* const kSwitchNames[kBands] = {"mBandTypeSwitchLF", "mBandTypeSwitchLM", "mBandTypeSwitchHM",
                                           "mBandTypeSwitchHF"};
@@ -97,7 +94,7 @@ void cSouthUnifiedPEQView::CreateUI()
     const QByteArray source = SelectorPath();
     for (int b = 0; b < kBands; ++b) {
         cStyledPanel* panel = mPanels[size_t(b)];
-        const QString title = QCoreApplication::translate("cUICommonTr", kBandTitles[b]);
+        const QString title = BandTitle(b);
         panel->SetStyle(BandStyleOfMode(kFirstBandMode + b));
         panel->SetFont(cFontManager::Instance()->mWhite12Bold);
         panel->SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/Metering/MeteringSourcesSlaveQObject.h"
+
+class cFlickableScrollArea;
+class cMeteringSourceSelectMenu;
+class cStripLayoutManager;
+class cStyledPanel;
+class cTextDisplay;
+class QHBoxLayout;
+
+// A Meters screen page of strips in rows (the inputs, the mixes): the frame, the source point
+// caption that follows the page's own metering location, the setup menu choosing it and the
+// scroll area of strips, built again on the page's configuration change. What differs between
+// the pages is a table, so that the strips can be made while the page itself is being made.
+class cStripMeteringPage : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    struct sKind
+    {
+        const char* mHelpTag;
+        const char* mObjectName;
+        // The follower's name, "<kind> Metering Sources Slave".
+        const char* mSourcesKind;
+        cMeteringSourcesSlaveQObject::eMeterLocation mLocation;
+        const char* mStripsName;
+        int mSlotsPerRow;
+        void (*mAddStrips)(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources);
+    };
+
+    cStripMeteringPage(const cControlData& controlData, QWidget* parent, const sKind& kind);
+    ~cStripMeteringPage() override;
+
+    void CreateStrips();
+    void CreateSetupMenuPopup();
+
+    cStripLayoutManager* GetStripLayoutManager() const { return mStrips; }
+    cFlickableScrollArea* GetScrollArea() const { return mScrollArea; }
+    cTextDisplay* GetSourcePointDisplay() const { return mSourcePoint; }
+    cMeteringSourcesSlaveQObject* GetMeteringSources() const { return mSources; }
+    cMeteringSourceSelectMenu* GetSourceSelectMenu() const { return mSourceMenu; }
+    int RebuildCount() const { return mRebuilds; }
+
+public Q_SLOTS:
+    void MeteringSourceTypeChanged(ULONG NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
+
+protected:
+    // The scroll area takes every strip and gap with it; caption, follower and menu stay.
+    void RebuildStrips();
+
+private:
+    const sKind& mKind;
+    cStyledPanel* mPanel = nullptr;
+    QHBoxLayout* mInnerLayout = nullptr;
+    cFlickableScrollArea* mScrollArea = nullptr;
+    cStripLayoutManager* mStrips = nullptr;
+    cTextDisplay* mSourcePoint = nullptr;
+    cMeteringSourcesSlaveQObject* mSources = nullptr;
+    cMeteringSourceSelectMenu* mSourceMenu = nullptr;
+    int mRebuilds = 0;
+};
