@@ -63,10 +63,11 @@ struct sBindingRow
     // The form's own object, named in full, its parameter linked both ways with the remote one.
     static sBindingRow Object(const char* objectName, UWORD objectParameter, UWORD parameter);
 
-    // The control found by object name under the form at Bind, instead of a pointer.
+    // The control's object name: without a pointer, Bind finds the control by it under the form;
+    // either way it names the row in traces.
     [[nodiscard]] sBindingRow ControlNamed(const char* name) const
     {
-        return With([name](sBindingRow& r) { r.mControl = nullptr; r.mControlName = name; });
+        return With([name](sBindingRow& r) { r.mControlName = name; });
     }
     // A path format of its own, instead of the table's; "" makes no link.
     [[nodiscard]] sBindingRow At(const char* format) const
