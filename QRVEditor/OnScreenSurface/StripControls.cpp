@@ -77,26 +77,10 @@ bool IsBankControl(const sStripControlRow& row)
            row.mLink == eStripLink::BANK_DISPLAY;
 }
 
-// The rows' paths are formats of the binding table: a host name's '%' must stay a '%'.
-QByteArray AsPathFormat(const QByteArray& path)
-{
-    QByteArray format = path;
-    return format.replace("%", "%%");
-}
-
 sBindingRow ObjectRow(const char* qmlName, UWORD qmlParameter, const char* path, UWORD parameter,
                       eLinkDirection direction, UBYTE sync)
 {
-    sBindingRow row;
-    row.mKind = eBindingKind::OBJECT;
-    row.mObjectName = qmlName;
-    row.mObjectParameter = qmlParameter;
-    row.mRemotePathFormat = path;
-    row.mParameter = parameter;
-    row.mDirection = direction;
-    row.mSync = sync;
-    row.mPerChannel = false;
-    return row;
+    return sBindingRow::Object(qmlName, qmlParameter, parameter).At(path).Direction(direction).Sync(sync).Fixed();
 }
 
 } // namespace
@@ -143,7 +127,8 @@ int cQmlAssignmentsUtility::StripControlLinkRows(eStripControl control, const ch
         surfaceName = name;
     }
     GetInstance()->CheckNameLength(surfaceName.constData());
-    paths[0] = AsPathFormat(SurfacePrefix() + surfaceName);
+    // The rows' paths are formats: a host name's '%' stays a '%'.
+    paths[0] = QByteArray::fromStdString(cBindingTable::EscapedPath((SurfacePrefix() + surfaceName).toStdString()));
     const char* path = paths[0].constData();
     switch (row.mLink) {
     case eStripLink::SWITCH:

@@ -352,22 +352,14 @@ void cSurfaceQmlStrip::UpdatePreampLinks(bool remove)
                 Qt::UniqueConnection);
         const cSocket* socket = mProxy->GetMappedSocket();
         if (mProxy->HasPreamp() && socket != nullptr && *socket->GetPreampName() != '\0') {
-            // The row's path is a format of the table: a '%' of the name stays one.
-            QByteArray path = cQmlAssignmentsUtility::RackPrefix() + socket->GetPreampName();
-            path.replace("%", "%%");
             const QByteArray name = mPad->netObjectName().toLocal8Bit();
-            sBindingRow row;
-            row.mControlName = "Pad Switch";
-            row.mKind = eBindingKind::OBJECT;
-            row.mObjectName = name.constData();
-            row.mRemotePathFormat = path.constData();
-            row.mParameter = kPreampPadParameter;
-            row.mDirection = eLinkDirection::BOTH;
-            row.mPerChannel = false;
             mPadLink = std::make_unique<cBindingTable>("Surface QML Strip", TOUCH_SCREEN_NONE);
             mPadLink->SetLinkFunction(&cQmlAssignmentsUtility::CreateDelayedAssignment);
             mPadLink->SetCheckRemoteObjects(false);
-            mPadLink->AddRow(row);
+            mPadLink->SetRemotePath((cQmlAssignmentsUtility::RackPrefix() + socket->GetPreampName()).toStdString());
+            mPadLink->AddRow(sBindingRow::Object(name.constData(), PARAMETER_BASE, kPreampPadParameter)
+                                 .ControlNamed("Pad Switch")
+                                 .Fixed());
             mPadLink->Bind(nullptr);
         }
     }

@@ -221,47 +221,27 @@ void cChannelDelayWidget::Bind(UBYTE delayUnits)
         mBypassDriverName = QStringLiteral("Delay Bypass Switch %1").arg(quintptr(this), 0, 16).toLatin1();
     }
 
-    const QByteArray pathFormat = TargetPathFormat();
     const int index = TargetIndex();
-    const bool linked = !pathFormat.isEmpty() && index >= 0;
+    const bool linked = mChannel != nullptr && (mChannel->IsInput() || mChannel->IsMixOutput()) && index >= 0;
     if (linked)
         mTargetObject =
             RackPrefix()
             + QString::asprintf(mChannel->IsInput() ? kInputDelayObject : kMixDelayObject, index + 1).toLatin1();
 
-    sBindingRow rows[2];
-    rows[0].mControl = mValueWidget;
-    rows[0].mKind = eBindingKind::VALUE;
-    rows[0].mObjectName = mValueDriverName.constData();
-    rows[0].mRemotePathFormat = linked ? pathFormat.constData() : nullptr;
-    rows[0].mParameter = kDelayParameter;
-    rows[0].mDirection = eLinkDirection::BOTH;
-    rows[0].mFormat = sChannelDelayUnits::Format(delayUnits);
-    rows[0].mLower = 0;
-    rows[0].mUpper = upper;
-    rows[1].mControl = mBypassSwitch;
-    rows[1].mKind = eBindingKind::SWITCH;
-    rows[1].mObjectName = mBypassDriverName.constData();
-    rows[1].mRemotePathFormat = linked ? pathFormat.constData() : nullptr;
-    rows[1].mParameter = kBypassParameter;
-    rows[1].mDirection = eLinkDirection::BOTH;
-
+    const sBindingRow rows[] = {
+        sBindingRow::Value(mValueWidget, mValueDriverName.constData(), kDelayParameter)
+            .Format(sChannelDelayUnits::Format(delayUnits))
+            .Range(0, upper),
+        sBindingRow::Switch(mBypassSwitch, mBypassDriverName.constData(), kBypassParameter),
+    };
     mBindings = std::make_unique<cBindingTable>("Channel Delay", GetTouchScreenType(), GetExternalControllerManager());
+    // The number goes in by the table, at the target's index.
+    if (linked)
+        mBindings->SetRemotePath(RackPrefix().toStdString(),
+                                 mChannel->IsInput() ? kInputDelayObject : kMixDelayObject);
     mBindings->AddRows(rows);
     // The drivers now, the links by CreateAssignments.
     mBindings->Bind(this, -1);
-    if (cUserControlDriverWrapper* driver = GetValueDriver())
-        mValueWidget->ConnectToValueInterpreter(driver->GetValueInterpreter());
-}
-
-QByteArray cChannelDelayWidget::TargetPathFormat() const
-{
-    if (mChannel == nullptr || (!mChannel->IsInput() && !mChannel->IsMixOutput()))
-        return QByteArray();
-    // The number goes in by the binding table; a '%' of the rack's prefix stays a character.
-    QByteArray prefix = RackPrefix();
-    prefix.replace('%', "%%");
-    return prefix + (mChannel->IsInput() ? kInputDelayObject : kMixDelayObject);
 }
 
 int cChannelDelayWidget::TargetIndex() const

@@ -75,7 +75,6 @@ public Q_SLOTS:
 private:
     void CreateUI(UBYTE delayUnits, float temperature);
     void Bind(UBYTE delayUnits);
-    QByteArray TargetPathFormat() const;
     int TargetIndex() const;
 
     QPointer<cChannel> mChannel;

@@ -118,44 +118,31 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
                        QString::asprintf("%s Delay Mix Units Combo", kind.constData()).toStdString(),
                        RackObjectPath(kSettingsObject)};
 
-    sBindingRow temperature;
-    temperature.mControl = mTemperatureField;
-    temperature.mControlName = "Delay Temperature";
-    temperature.mKind = eBindingKind::VALUE;
-    temperature.mObjectName = names.mTemperature.c_str();
-    temperature.mRemotePathFormat = names.mSettings.c_str();
-    temperature.mParameter = kTemperatureParam;
-    temperature.mFormat = &kCelsius;
-    temperature.mLower = kLowestTemperature;
-    temperature.mUpper = kHighestTemperature;
-    temperature.mPerChannel = false;
-    sBindingRow mixList;
-    mixList.mControl = mMixUnits->GetListbox();
-    mixList.mControlName = "Mix Delay Units";
-    mixList.mKind = eBindingKind::LIST;
-    mixList.mObjectName = names.mMixList.c_str();
-    mixList.mRemotePathFormat = names.mSettings.c_str();
-    mixList.mParameter = kMixUnitsParam;
-    mixList.mPerChannel = false;
+    const sBindingRow rows[] = {
+        sBindingRow::Value(mTemperatureField, names.mTemperature.c_str(), kTemperatureParam)
+            .ControlNamed("Delay Temperature")
+            .Format(&kCelsius)
+            .Range(kLowestTemperature, kHighestTemperature)
+            .Fixed(),
+        sBindingRow::List(mMixUnits->GetListbox(), names.mMixList.c_str(), kMixUnitsParam)
+            .ControlNamed("Mix Delay Units")
+            .Fixed(),
+    };
     mScreenBindings = std::make_unique<cBindingTable>("Delay Units", GetTouchScreenType(), GetExternalControllerManager());
-    mScreenBindings->AddRow(temperature);
-    mScreenBindings->AddRow(mixList);
+    mScreenBindings->SetRemotePath(names.mSettings);
+    mScreenBindings->AddRows(rows);
     mScreenBindings->Bind(this);
-    if (cUserControlDriverWrapper* driver = GetTemperatureDriver()) {
-        mTemperatureField->ConnectToValueInterpreter(driver->GetValueInterpreter());
+    if (cUserControlDriverWrapper* driver = GetTemperatureDriver())
         connect(driver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
                 &cDelayUnitsForm::TemperatureFieldChanged);
-    }
 
     if (mInputUnits == nullptr)
         return;
-    sBindingRow inputList = mixList;
-    inputList.mControl = mInputUnits->GetListbox();
-    inputList.mControlName = "Input Delay Units";
-    inputList.mObjectName = names.mInputList.c_str();
-    inputList.mParameter = kInputUnitsParam;
     mInputBindings = std::make_unique<cBindingTable>("Delay Units", GetTouchScreenType());
-    mInputBindings->AddRow(inputList);
+    mInputBindings->SetRemotePath(names.mSettings);
+    mInputBindings->AddRow(sBindingRow::List(mInputUnits->GetListbox(), names.mInputList.c_str(), kInputUnitsParam)
+                               .ControlNamed("Input Delay Units")
+                               .Fixed());
     mInputBindings->Bind(this);
 }
 

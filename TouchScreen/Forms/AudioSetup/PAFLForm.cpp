@@ -66,7 +66,7 @@ constexpr UWORD kMainsChannelStride = 10;
 constexpr ULONG kExtIpMeterType = 24;
 
 // The paths the tables format: the rack's objects, by the index the rows use.
-enum ePAFLRackPath { PATH_DCA, PATH_MONITOR_MIXER, PATH_DELAY, PATH_EXT_IP, PATH_MAINS, PATH_COUNT };
+enum ePAFLRackPath { PATH_DCA, PATH_MONITOR_MIXER, PATH_DELAY, PATH_EXT_IP, PATH_COUNT };
 
 const sFontStyle& PAFLFont(const sFontStyle cFontManager::*entry)
 {
@@ -88,9 +88,7 @@ QString PAFLCommonButtonLabel(const char* text)
 // A format of the tables: the prefix in front, its '%' written twice, then the object's name.
 QByteArray PAFLPathFormat(const char* prefix, const char* objectName)
 {
-    QByteArray path(prefix);
-    path.replace("%", "%%");
-    return path + objectName;
+    return QByteArray::fromStdString(cBindingTable::EscapedPath(prefix)) + objectName;
 }
 
 cStyledPanel* MakePAFLPanel(QWidget* parent, const char* name, QRect geometry)
@@ -157,8 +155,6 @@ cPAFLForm::cPAFLForm(const cControlData& controlData, cFormBase* parent)
     mRackPaths[PATH_MONITOR_MIXER] = PAFLPathFormat(rack, "Monitor Mixer");
     mRackPaths[PATH_DELAY] = PAFLPathFormat(rack, "PFL %02d Delay Left");
     mRackPaths[PATH_EXT_IP] = PAFLPathFormat(rack, "External Talk To PAFL Digital Attenuator %02d");
-    mRackPaths[PATH_MAINS] = PAFLPathFormat(rack, "Main PAFL Gains");
-    mSurfacePath = PAFLPathFormat(SurfaceUnitPrefix(), "Bank Switcher Manager");
 
     CreateUI();
     cQRVScreenScaling::ScaleWidget(this);
@@ -408,35 +404,24 @@ void cPAFLForm::CreateSetupMenuPopup()
 
 void cPAFLForm::CreateDrivers()
 {
-    const auto row = [](QObject* control, eBindingKind kind, const char* name) {
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = name;
-        r.mPerChannel = false;
-        return r;
-    };
-    const auto surface = [this, &row](QObject* control, const char* name, UWORD parameter) {
-        sBindingRow r = row(control, eBindingKind::SWITCH, name);
-        r.mRemotePathFormat = mSurfacePath.constData();
-        r.mParameter = parameter;
-        return r;
-    };
-    sBindingRow number = row(mPaflNumberField, eBindingKind::DELTA, "PAFL Mix Number Textfield");
-    number.mFormat = &FORMAT_NO_UNITS;
-    number.mLower = 1;
-    number.mUpper = kMostPAFLBuses;
     const sBindingRow rows[] = {
-        number,
-        surface(mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", kMixFollowsMixParameter),
-        surface(mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch", kMixFollowsInputParameter),
-        surface(mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch", kSelFollowsParameter),
+        sBindingRow::Value(mPaflNumberField, "PAFL Mix Number Textfield", PARAMETER_BASE)
+            .Delta()
+            .Format(&FORMAT_NO_UNITS)
+            .Range(1, kMostPAFLBuses)
+            .Unlinked(),
+        sBindingRow::Switch(mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", kMixFollowsMixParameter)
+            .Fixed(),
+        sBindingRow::Switch(mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch",
+                            kMixFollowsInputParameter)
+            .Fixed(),
+        sBindingRow::Switch(mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch", kSelFollowsParameter).Fixed(),
     };
     mStaticBindings = std::make_unique<cBindingTable>("PAFLForm", GetTouchScreenType(), GetExternalControllerManager());
+    mStaticBindings->SetRemotePath(std::string(SurfaceUnitPrefix()) + "Bank Switcher Manager");
     mStaticBindings->AddRows(rows);
     mStaticBindings->Bind(this, -1);
     if (cUserControlDriverWrapper* driver = GetNumberDriver()) {
-        mPaflNumberField->ConnectToValueInterpreter(driver->GetValueInterpreter());
         if (mPAFLNumber < kMostPAFLBuses)
             driver->PostContinuousControllerValue(UWORD(mPAFLNumber + 1));
         else
@@ -450,56 +435,43 @@ void cPAFLForm::CreateDrivers()
     connect(&mApplyTimer, &QTimer::timeout, this, &cPAFLForm::PAFLNumberApplyTimeout);
 
     // The bus's controls follow the PAFL number: the "channel" of their tables is the bus.
-    const auto bus = [this, &row](QObject* control, eBindingKind kind, const char* name, int path, UWORD parameter,
-                                  UWORD stride) {
-        sBindingRow r = row(control, kind, name);
-        r.mRemotePathFormat = mRackPaths[path].constData();
-        r.mParameter = parameter;
-        r.mStride = stride;
-        r.mPerChannel = true;
-        return r;
-    };
+    const char* dca = mRackPaths[PATH_DCA].constData();
     const sBindingRow busRows[] = {
-        bus(mAdditiveModeSwitch, eBindingKind::SWITCH, "PAFL Additive Mode Switch", PATH_DCA, kAdditiveModeParameter, 1),
-        bus(mInputAFLSwitch, eBindingKind::SWITCH, "PAFL Input AFL Switch", PATH_DCA, kInputAFLParameter, 1),
-        bus(mOutputAFLSwitch, eBindingKind::SWITCH, "PAFL Output AFL Switch", PATH_DCA, kOutputAFLParameter, 1),
+        sBindingRow::Switch(mAdditiveModeSwitch, "PAFL Additive Mode Switch", kAdditiveModeParameter)
+            .At(dca)
+            .Stride(1),
+        sBindingRow::Switch(mInputAFLSwitch, "PAFL Input AFL Switch", kInputAFLParameter).At(dca).Stride(1),
+        sBindingRow::Switch(mOutputAFLSwitch, "PAFL Output AFL Switch", kOutputAFLParameter).At(dca).Stride(1),
     };
     mBusBindings = std::make_unique<cBindingTable>("PAFLForm", GetTouchScreenType(), GetExternalControllerManager());
     mBusBindings->AddRows(busRows);
     mBusBindings->Bind(this, -1);
 
-    sBindingRow trim = bus(mTrimField, eBindingKind::VALUE, "PAFL Trim TextField", PATH_MONITOR_MIXER, kTrimParameter, 1);
-    trim.mFormat = &FORMAT_GAIN_DB_1DP;
-    trim.mLower = 0x6800;
-    trim.mUpper = 0x8000;
-    sBindingRow delay = bus(mDelayField, eBindingKind::DELTA, "PAFL Delay TextField", PATH_DELAY, kDelayParameter, 0);
-    delay.mFormat = sChannelDelayUnits::Format(0);
-    delay.mLower = 0;
-    delay.mUpper = 16376;
-    sBindingRow extSwitch = bus(mExtIpToPAFLSwitch, eBindingKind::SWITCH, "PAFL Ext Ip To PAFL Switch", PATH_EXT_IP,
-                                kExtIpSwitchParameter, 0);
-    sBindingRow extTrim = bus(mExtIpTrimValue, eBindingKind::VALUE, "PAFL Ext Ip Source Trim Textfield", PATH_EXT_IP,
-                              kExtIpTrimParameter, 0);
-    extTrim.mFormat = &FORMAT_GAIN_DB_FORCE_ZERO_1DP;
-    extTrim.mLower = 0x6800;
-    extTrim.mUpper = 0x9800;
     const UWORD meter = cMeteringUtility::GetParamPoint(kExtIpMeterType, 0);
-    sBindingRow extMeter = row(mExtIpMeter, eBindingKind::METER, "PAFL Ext Ip Source Trim Meter");
-    extMeter.mRemotePathFormat = "Metering Repeater";
-    extMeter.mParameter = meter;
-    extMeter.mStride = UWORD(cMeteringUtility::GetParamPoint(kExtIpMeterType, 1) - meter);
-    extMeter.mDirection = eLinkDirection::FROM;
-    extMeter.mPerChannel = true;
-    const sBindingRow trimRows[] = {trim, delay, extSwitch, extTrim, extMeter};
+    const char* extIp = mRackPaths[PATH_EXT_IP].constData();
+    const sBindingRow trimRows[] = {
+        sBindingRow::Value(mTrimField, "PAFL Trim TextField", kTrimParameter)
+            .At(mRackPaths[PATH_MONITOR_MIXER].constData())
+            .Stride(1)
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(0x6800, 0x8000),
+        sBindingRow::Value(mDelayField, "PAFL Delay TextField", kDelayParameter)
+            .At(mRackPaths[PATH_DELAY].constData())
+            .Delta()
+            .Format(sChannelDelayUnits::Format(0))
+            .Range(0, 16376),
+        sBindingRow::Switch(mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch", kExtIpSwitchParameter).At(extIp),
+        sBindingRow::Value(mExtIpTrimValue, "PAFL Ext Ip Source Trim Textfield", kExtIpTrimParameter)
+            .At(extIp)
+            .Format(&FORMAT_GAIN_DB_FORCE_ZERO_1DP)
+            .Range(0x6800, 0x9800),
+        sBindingRow::Meter(mExtIpMeter, "PAFL Ext Ip Source Trim Meter", meter)
+            .At("Metering Repeater")
+            .Stride(UWORD(cMeteringUtility::GetParamPoint(kExtIpMeterType, 1) - meter)),
+    };
     mTrimBindings = std::make_unique<cBindingTable>("PAFLForm", GetTouchScreenType(), GetExternalControllerManager());
     mTrimBindings->AddRows(trimRows);
     mTrimBindings->Bind(this, -1);
-    for (int i : {0, 1, 3}) {
-        auto* driver = mTrimBindings->Wrapper<cUserControlDriverWrapper>(i);
-        auto* field = qobject_cast<cValueWidget*>(trimRows[i].mControl);
-        if (driver != nullptr && field != nullptr)
-            field->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
 }
 
 cUserControlDriverWrapper* cPAFLForm::GetNumberDriver() const
@@ -741,31 +713,23 @@ void cPAFLForm::MixerConfigurationChanged()
     for (size_t f = 0; f < fields.size(); ++f) {
         const int channel = int(f / 2);
         const bool toRight = (f % 2) != 0;
-        sBindingRow r;
-        r.mControl = fields[f];
-        r.mKind = eBindingKind::VALUE;
-        r.mObjectName = driverNames[f].constData();
-        r.mRemotePathFormat = mRackPaths[PATH_MAINS].constData();
-        r.mParameter = UWORD((toRight ? kMainsRightParameter : kMainsLeftParameter) + kMainsChannelStride * channel);
-        r.mStride = 1;
-        r.mFormat = &FORMAT_GAIN_DB_1DP;
-        r.mLower = 0x5800;
-        r.mUpper = 0x8000;
-        r.mLevelType = true;
-        rows.push_back(r);
+        const UWORD side = toRight ? kMainsRightParameter : kMainsLeftParameter;
+        const UWORD parameter = UWORD(side + kMainsChannelStride * channel);
+        rows.push_back(sBindingRow::Value(fields[f], driverNames[f].constData(), parameter)
+                           .Stride(1)
+                           .Format(&FORMAT_GAIN_DB_1DP)
+                           .Range(0x5800, 0x8000)
+                           .LevelType());
     }
     if (!rows.empty()) {
         mMainsBindings =
             std::make_unique<cBindingTable>("PAFLForm Mains", GetTouchScreenType(), GetExternalControllerManager());
+        mMainsBindings->SetRemotePath(std::string(StageBoxUnitPrefix()) + "Main PAFL Gains");
         mMainsBindings->AddRows(rows.data(), int(rows.size()));
         mMainsBindings->Bind(this, -1);
-        for (size_t f = 0; f < fields.size(); ++f) {
-            auto* driver = mMainsBindings->Wrapper<cUserControlDriverWrapper>(int(f));
-            if (driver == nullptr)
-                continue;
-            fields[f]->ConnectToValueInterpreter(driver->GetValueInterpreter());
-            ((f % 2) != 0 ? mRightSlots : mLeftSlots)[f / 2] = driver;
-        }
+        for (size_t f = 0; f < fields.size(); ++f)
+            if (auto* driver = mMainsBindings->Wrapper<cUserControlDriverWrapper>(int(f)))
+                ((f % 2) != 0 ? mRightSlots : mLeftSlots)[f / 2] = driver;
     }
     mMainsHolder->show();
     ApplyCrossRule();

@@ -158,7 +158,6 @@ private:
     std::unique_ptr<cInputSocketSourcePicker> mPicker;
     // The paths of the rack's and the surface's objects the tables link to, kept for the tables.
     QByteArray mRackPaths[6];
-    QByteArray mSurfacePath;
     // Made once; per bus; per bus with a trim; per mixer configuration.
     std::unique_ptr<cBindingTable> mStaticBindings;
     std::unique_ptr<cBindingTable> mBusBindings;

@@ -16,8 +16,6 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -250,32 +248,17 @@ void cSourceSelectForm::CreateBindings()
                            {mFadeOut, "Fade Out", "Source Selector Fade Out", kFadeOutParameter}};
     mBindings = std::make_unique<cBindingTable>("Source Selector", GetTouchScreenType(),
                                                 GetExternalControllerManager());
-    for (const sFade& fade : fades) {
-        sBindingRow row;
-        row.mControl = fade.mControl;
-        row.mControlName = fade.mName;
-        row.mKind = eBindingKind::VALUE;
-        row.mObjectName = fade.mObject;
-        row.mRemotePathFormat = cSourceSelectorManager::kClientNameFormat;
-        row.mParameter = fade.mParameter;
-        row.mFormat = &FORMAT_TIME_8_DOT_8_SECONDS_1DP;
-        row.mLower = kFadeLowest;
-        row.mUpper = kFadeHighest;
-        mBindings->AddRow(row);
-    }
+    for (const sFade& fade : fades)
+        mBindings->AddRow(sBindingRow::Value(fade.mControl, fade.mObject, fade.mParameter)
+                              .ControlNamed(fade.mName)
+                              .At(cSourceSelectorManager::kClientNameFormat)
+                              .Format(&FORMAT_TIME_8_DOT_8_SECONDS_1DP)
+                              .Range(kFadeLowest, kFadeHighest));
     // The selector list links nothing, but the screen's external controller works it.
-    sBindingRow list;
-    list.mControl = mSelectorList->GetListbox();
-    list.mControlName = "Source Selector List";
-    list.mKind = eBindingKind::LIST;
-    list.mObjectName = "Source Selector List";
-    list.mPerChannel = false;
-    mBindings->AddRow(list);
+    mBindings->AddRow(sBindingRow::List(mSelectorList->GetListbox(), "Source Selector List", PARAMETER_BASE)
+                          .ControlNamed("Source Selector List")
+                          .Fixed());
     mBindings->Bind(this, mCurrentSelector);
-    for (int row = 0; row < 2; ++row) {
-        if (auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row))
-            fades[row].mControl->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
 }
 
 QList<cChannel*> cSourceSelectForm::GetMixOutputChannels()

@@ -18,7 +18,6 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -324,51 +323,41 @@ void cTalkbackSourceSelectForm::CreateUI()
 
 void cTalkbackSourceSelectForm::CreateStaticAssignments()
 {
-    const std::string surfaceSettings = SurfaceObjectPath("Talkback Settings");
-    const std::string monitorMixer = RackObjectPath("Monitor Mixer");
-    const std::string attenuator = RackObjectPath("Talkback Digital Attenuator");
-    const std::string filter = RackObjectPath(kFilter);
-    const std::string metering = SurfaceObjectPath("Metering Repeater");
+    // Path formats taking no number: a '%' of a host name stays a character.
+    const std::string surfaceSettings = cBindingTable::EscapedPath(SurfaceObjectPath("Talkback Settings"));
+    const std::string monitorMixer = cBindingTable::EscapedPath(RackObjectPath("Monitor Mixer"));
+    const std::string attenuator = cBindingTable::EscapedPath(RackObjectPath("Talkback Digital Attenuator"));
+    const std::string filter = cBindingTable::EscapedPath(RackObjectPath(kFilter));
+    const std::string metering = cBindingTable::EscapedPath(SurfaceObjectPath("Metering Repeater"));
     const QByteArray graph(ApplyPrefix(GetTouchScreenType(), "Talkback Source HPF Graph").mName);
 
-    auto row = [](QObject* control, eBindingKind kind, const char* name, const std::string& path, UWORD parameter) {
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = name;
-        r.mRemotePathFormat = path.c_str();
-        r.mParameter = parameter;
-        r.mPerChannel = false;
-        return r;
-    };
-    auto value = [&row](QObject* control, const char* name, const std::string& path, UWORD parameter,
-                        const cKVCCFormat* format, UWORD lower, UWORD upper) {
-        sBindingRow r = row(control, eBindingKind::VALUE, name, path, parameter);
-        r.mFormat = format;
-        r.mLower = lower;
-        r.mUpper = upper;
-        return r;
-    };
-    auto graphRow = [&row, &graph, &filter](UWORD parameter) {
-        sBindingRow r = row(nullptr, eBindingKind::OBJECT, graph.constData(), filter, parameter);
-        r.mObjectParameter = parameter;
-        return r;
-    };
-    sBindingRow meter = row(mUi->mTrimMeter, eBindingKind::METER, "Talkback Source Trim Meter", metering,
-                            cMeteringUtility::GetParamPoint(kTalkbackTrimMeterType, 0));
-    meter.mDirection = eLinkDirection::FROM;
     const sBindingRow rows[] = {
-        row(mUi->mEnableLatchingTalkbackSwitch, eBindingKind::SWITCH, "Talkback latching enable switch",
-            surfaceSettings, 0x1000),
-        row(mUi->mDimPAFLonTalkSwitch, eBindingKind::SWITCH, "Dim PAFL on Talkback switch", monitorMixer, 0x1006),
-        value(mUi->mTrimValue, "Trim Texfield Name", attenuator, 0x1000, &kTrimFormat, kTrimLowest, kTrimHighest),
-        row(mUi->mHPFInSwitch, eBindingKind::SWITCH, "Talkback Source HPF InOut Switch", filter, kFilterIn),
-        value(mUi->mHPFValue, "Talkback Source HPF Freq Textfield", filter, kFilterFrequency, &kFrequencyFormat,
-              kFrequencyLowest, kFrequencyHighest),
+        sBindingRow::Switch(mUi->mEnableLatchingTalkbackSwitch, "Talkback latching enable switch", 0x1000)
+            .At(surfaceSettings.c_str())
+            .Fixed(),
+        sBindingRow::Switch(mUi->mDimPAFLonTalkSwitch, "Dim PAFL on Talkback switch", 0x1006)
+            .At(monitorMixer.c_str())
+            .Fixed(),
+        sBindingRow::Value(mUi->mTrimValue, "Trim Texfield Name", 0x1000)
+            .At(attenuator.c_str())
+            .Format(&kTrimFormat)
+            .Range(kTrimLowest, kTrimHighest)
+            .Fixed(),
+        sBindingRow::Switch(mUi->mHPFInSwitch, "Talkback Source HPF InOut Switch", kFilterIn)
+            .At(filter.c_str())
+            .Fixed(),
+        sBindingRow::Value(mUi->mHPFValue, "Talkback Source HPF Freq Textfield", kFilterFrequency)
+            .At(filter.c_str())
+            .Format(&kFrequencyFormat)
+            .Range(kFrequencyLowest, kFrequencyHighest)
+            .Fixed(),
         // A drag on the graph moves the filter; a change from anywhere moves the graph.
-        graphRow(kFilterIn),
-        graphRow(kFilterFrequency),
-        meter,
+        sBindingRow::Object(graph.constData(), kFilterIn, kFilterIn).At(filter.c_str()).Fixed(),
+        sBindingRow::Object(graph.constData(), kFilterFrequency, kFilterFrequency).At(filter.c_str()).Fixed(),
+        sBindingRow::Meter(mUi->mTrimMeter, "Talkback Source Trim Meter",
+                           cMeteringUtility::GetParamPoint(kTalkbackTrimMeterType, 0))
+            .At(metering.c_str())
+            .Fixed(),
     };
     mBindings = std::make_unique<cBindingTable>("TalkbackSourceSelectForm", GetTouchScreenType(),
                                                 GetExternalControllerManager());
@@ -376,12 +365,6 @@ void cTalkbackSourceSelectForm::CreateStaticAssignments()
     mBindings->SetUnlinkObjectsOnRelease(false);
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
-    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
-        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
-        auto* field = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl);
-        if (wrapper != nullptr && field != nullptr)
-            field->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    }
 }
 
 cAudioReceivePoint* cTalkbackSourceSelectForm::GetTarget() const

@@ -11,6 +11,7 @@
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/ProjectCCFormat.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
@@ -91,8 +92,8 @@ cMeteringBallisticsForm::cMeteringBallisticsForm(const cControlData& controlData
     CreateLibraryPopup();
 }
 
-// The drivers are Qt children of their widgets and take their objects under the lock; the form's
-// own object leaves the registry, its links with it.
+// The form's own object leaves the registry, its links with it; the table then deletes the
+// drivers under the lock, while their widgets still stand.
 cMeteringBallisticsForm::~cMeteringBallisticsForm()
 {
     cMessagesPollLocker lock;
@@ -114,37 +115,48 @@ void cMeteringBallisticsForm::CreateDrivers()
     mRelease = MakeValueField(mReleaseTextField, ProcessingLabel("Release"), "ReleaseValue");
     mPeakHold = MakeValueField(mPeakHoldFramesTextField, ProcessingLabel("Peak Hold"), "PeakHoldValue");
 
-    const eTouchScreenType screen = GetTouchScreenType();
-    cExternalControllerManagerBase* manager = GetExternalControllerManager();
-    mAttackDriver = new cUserControlDriverWrapper(&kAttackFormat, mAttack,
-                                                  ApplyPrefix(screen, "Metering Attack Control").mName, kFastestAttack,
-                                                  kSlowestAttack, false, manager, cUserControl::LINEAR);
-    mReleaseDriver = new cUserControlDriverWrapper(&FORMAT_PROJECT_TIME_FROM_GAIN, mRelease,
-                                                   ApplyPrefix(screen, "Metering Release Control").mName,
-                                                   kReleaseLower, kReleaseUpper, false, manager, cUserControl::LINEAR);
-    mPeakHoldDriver = new cUserControlDriverWrapper(&FORMAT_PROJECT_TIME_OR_INFINITE, mPeakHold,
-                                                    ApplyPrefix(screen, "Metering Peak Hold Frames Control").mName, 0,
-                                                    kPeakHoldTop, false, manager, cUserControl::LINEAR);
-    for (cUserControlDriverWrapper* driver : {mAttackDriver, mReleaseDriver, mPeakHoldDriver}) {
-        if (driver->GetValueInterpreter() == nullptr)
-            continue;
-        (driver == mAttackDriver ? mAttack : driver == mReleaseDriver ? mRelease : mPeakHold)
-            ->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
+    mPeakHoldReset = new cSwitchWidget(mPeakHoldResetButton);
+    mPeakHoldReset->setFixedSize(55, 30);
+    SetSwitchStyleAndFonts(mPeakHoldReset, QStringLiteral("MOMENTARY_YELLOW"));
+    mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), cTouchScreenFontManager::Instance()->White10(),
+                               mPeakHoldReset, 2, LABEL_ABOVE);
+
+    // The attack and peak hold reach the repeater through the form's own object, which converts
+    // them; the release and the reset link straight to it.
+    const sBindingRow rows[] = {
+        sBindingRow::Value(mAttack, "Metering Attack Control", PARAMETER_BASE)
+            .Format(&kAttackFormat)
+            .Range(kFastestAttack, kSlowestAttack)
+            .Unlinked(),
+        sBindingRow::Value(mRelease, "Metering Release Control", kRepeaterRelease)
+            .Format(&FORMAT_PROJECT_TIME_FROM_GAIN)
+            .Range(kReleaseLower, kReleaseUpper)
+            .Fixed(),
+        sBindingRow::Value(mPeakHold, "Metering Peak Hold Frames Control", PARAMETER_BASE)
+            .Format(&FORMAT_PROJECT_TIME_OR_INFINITE)
+            .Range(0, kPeakHoldTop)
+            .Unlinked(),
+        sBindingRow::Switch(mPeakHoldReset, "Metering Peak Hold Release Control", kRepeaterPeakReset)
+            .Sync(0)
+            .Fixed(),
+    };
+    mBindings = std::make_unique<cBindingTable>("MeteringBallisticsForm", GetTouchScreenType(),
+                                                GetExternalControllerManager());
+    // The surface's repeater may come up after the touch screen.
+    mBindings->SetCheckRemoteObjects(false);
+    mBindings->SetRemotePath(SurfaceObjectPath(kRepeater));
+    mBindings->AddRows(rows);
+    mBindings->Bind(this);
+    mAttackDriver = mBindings->Wrapper<cUserControlDriverWrapper>(0);
+    mReleaseDriver = mBindings->Wrapper<cUserControlDriverWrapper>(1);
+    mPeakHoldDriver = mBindings->Wrapper<cUserControlDriverWrapper>(2);
+    mPeakHoldResetDriver = mBindings->Wrapper<cSwitchControlDriverWrapper>(3);
     if (mAttackDriver->GetValueInterpreter() != nullptr)
         connect(mAttackDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
                 &cMeteringBallisticsForm::AttackWidgetValueChanged);
     if (mPeakHoldDriver->GetValueInterpreter() != nullptr)
         connect(mPeakHoldDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
                 &cMeteringBallisticsForm::PeakHoldFramesWidgetValueChanged);
-
-    mPeakHoldReset = new cSwitchWidget(mPeakHoldResetButton);
-    mPeakHoldReset->setFixedSize(55, 30);
-    SetSwitchStyleAndFonts(mPeakHoldReset, QStringLiteral("MOMENTARY_YELLOW"));
-    mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), cTouchScreenFontManager::Instance()->White10(),
-                               mPeakHoldReset, 2, LABEL_ABOVE);
-    const sScreenObjectName reset = ApplyPrefix(screen, "Metering Peak Hold Release Control");
-    mPeakHoldResetDriver = new cSwitchControlDriverWrapper(mPeakHoldReset, reset.mName);
 
     mLibrarySwitch = new cSwitchWidget(mLibraryButton);
     mLibrarySwitch->setFixedSize(110, 30);
@@ -179,8 +191,6 @@ void cMeteringBallisticsForm::CreateAssignments()
         CreateAssignmentsUtility(repeater.c_str(), kRepeaterAttack, GetName(), kAttackParam, true, 0, 1);
         CreateAssignmentsUtility(repeater.c_str(), kRepeaterPeakHold, GetName(), kPeakHoldParam, true, 0, 1);
     }
-    mReleaseDriver->Link(repeater.c_str(), kRepeaterRelease, 0, true);
-    mPeakHoldResetDriver->Link(repeater.c_str(), kRepeaterPeakReset, 0, 0);
 }
 
 void cMeteringBallisticsForm::CreateLibraryPopup()

@@ -4,6 +4,9 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVQtGUIComponents/FormBase.h"
 
+#include <memory>
+
+class cBindingTable;
 class cCPRHighlightWidget;
 class cLabeledComponent;
 class cLibraryForm;
@@ -95,6 +98,8 @@ private:
     cValueWidget* mPeakHold = nullptr;
     cSwitchWidget* mPeakHoldReset = nullptr;
     cSwitchWidget* mLibrarySwitch = nullptr;
+    // The drivers below are the table's.
+    std::unique_ptr<cBindingTable> mBindings;
     cUserControlDriverWrapper* mAttackDriver = nullptr;
     cUserControlDriverWrapper* mReleaseDriver = nullptr;
     cUserControlDriverWrapper* mPeakHoldDriver = nullptr;

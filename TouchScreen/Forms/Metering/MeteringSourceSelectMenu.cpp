@@ -105,15 +105,13 @@ cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(eChannelType type, const cC
 
     // The own kind's list gets its driver for the screen's rotary; the rack's value reaches the
     // list through this menu's own parameters, so the driver is not linked.
-    sBindingRow list;
-    list.mControl = (type == INPUT_CHANNELS ? mInputSources : mMixSources)->GetListbox();
-    list.mControlName = type == INPUT_CHANNELS ? "Input Metering Source Point List" : "Mix Metering Source Point List";
-    list.mKind = eBindingKind::LIST;
-    list.mObjectName = list.mControlName;
-    list.mPerChannel = false;
+    const char* name = type == INPUT_CHANNELS ? "Input Metering Source Point List" : "Mix Metering Source Point List";
     mListDriver = std::make_unique<cBindingTable>("Metering Source Point", GetTouchScreenType(),
                                                   GetExternalControllerManager());
-    mListDriver->AddRow(list);
+    mListDriver->AddRow(sBindingRow::List((type == INPUT_CHANNELS ? mInputSources : mMixSources)->GetListbox(), name,
+                                          PARAMETER_BASE)
+                            .ControlNamed(name)
+                            .Fixed());
     mListDriver->Bind(this);
 
     mLastInputPoint = 0;

@@ -33,20 +33,9 @@ cDCASettingsMenu::cDCASettingsMenu(const cControlData& controlData, QWidget* par
     SetSwitchStyleAndFonts(mDCAZeroSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mDCAZeroSwitch->SetLabelText(tr("Off"), tr("On"));
 
-    const std::string rack = RackObjectPath(kRackObject);
-    QByteArray format = QByteArray::fromStdString(rack);
-    format.replace('%', "%%");
-    sBindingRow row;
-    row.mControl = mDCAZeroSwitch;
-    row.mKind = eBindingKind::SWITCH;
-    row.mObjectName = "DCA Settings Zero Fader";
-    row.mRemotePathFormat = format.constData();
-    row.mParameter = kForceToZeroParam;
-    row.mStride = 1;
-    row.mDirection = eLinkDirection::BOTH;
-    row.mPerChannel = true;
     mBindings = std::make_unique<cBindingTable>("DCA Settings", GetTouchScreenType(), GetExternalControllerManager());
-    mBindings->AddRow(row);
+    mBindings->SetRemotePath(RackObjectPath(kRackObject));
+    mBindings->AddRow(sBindingRow::Switch(mDCAZeroSwitch, "DCA Settings Zero Fader", kForceToZeroParam).Stride(1));
     mBindings->Bind(this, -1);
 
     mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kPermission), true);

@@ -100,33 +100,20 @@ cDirectOutSourceSelectMenu::~cDirectOutSourceSelectMenu()
 
 void cDirectOutSourceSelectMenu::CreateAssignments()
 {
-    QByteArray rack = QByteArray::fromStdString(RackObjectPath(kRackObject));
-    rack.replace('%', "%%");
-    sBindingRow rows[4];
-    rows[0].mControl = mSourceList->GetListbox();
-    rows[0].mControlName = "Direct Out Source List";
-    rows[0].mKind = eBindingKind::LIST;
-    rows[0].mObjectName = "Direct Out Source List";
-    rows[0].mPerChannel = false;
-    rows[1].mControlName = "Direct Out Source Menu";
-    rows[1].mKind = eBindingKind::OBJECT;
-    rows[1].mObjectName = mNetObject->GetName();
-    rows[1].mRemotePathFormat = rack.constData();
-    rows[1].mParameter = kSourcePointParam;
-    rows[1].mObjectParameter = cDirectOutSourceNetObject::kSourcePointParam;
-    rows[1].mPerChannel = false;
-    rows[2].mControl = mFollowFaderButton;
-    rows[2].mKind = eBindingKind::SWITCH;
-    rows[2].mObjectName = "Direct Out Follow Fader Switch";
-    rows[2].mRemotePathFormat = rack.constData();
-    rows[2].mParameter = kFollowFaderParam;
-    rows[2].mPerChannel = false;
-    rows[3] = rows[2];
-    rows[3].mControl = mFollowMuteButton;
-    rows[3].mObjectName = "Direct Out Follow Mute Switch";
-    rows[3].mParameter = kFollowMuteParam;
+    const sBindingRow rows[] = {
+        // Links nothing: the screen's external controller works it.
+        sBindingRow::List(mSourceList->GetListbox(), "Direct Out Source List", PARAMETER_BASE)
+            .ControlNamed("Direct Out Source List")
+            .Unlinked(),
+        sBindingRow::Object(mNetObject->GetName(), cDirectOutSourceNetObject::kSourcePointParam, kSourcePointParam)
+            .ControlNamed("Direct Out Source Menu")
+            .Fixed(),
+        sBindingRow::Switch(mFollowFaderButton, "Direct Out Follow Fader Switch", kFollowFaderParam).Fixed(),
+        sBindingRow::Switch(mFollowMuteButton, "Direct Out Follow Mute Switch", kFollowMuteParam).Fixed(),
+    };
     mBindings =
         std::make_unique<cBindingTable>("Direct Out Source", GetTouchScreenType(), GetExternalControllerManager());
+    mBindings->SetRemotePath(RackObjectPath(kRackObject));
     // The menu's object goes with the menu, and its link with it.
     mBindings->SetUnlinkObjectsOnRelease(false);
     mBindings->AddRows(rows);

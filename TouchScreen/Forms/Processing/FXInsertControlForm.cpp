@@ -20,7 +20,6 @@
 #include "QRVQtGUIComponents/SwitchableColouredPanel.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -80,13 +79,10 @@ const cFaderLookup& InsertDryWetLaw()
     return law;
 }
 
-// A rack path as a binding row's format taking the unit: a '%' of the host name stays a
-// character.
-QByteArray InsertPathFormat(const char* object)
+// A rack path as a binding row's format taking the unit.
+std::string InsertPathFormat(const char* object)
 {
-    QByteArray path = QByteArray::fromStdString(RackObjectPath(""));
-    path.replace('%', "%%");
-    return path + object;
+    return cBindingTable::EscapedPath(RackObjectPath("")) + object;
 }
 
 } // namespace
@@ -263,37 +259,28 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
 
 void cFXInsertControlForm::CreateBindings()
 {
-    const QByteArray manager = InsertPathFormat(kInsertFXManager);
-    const QByteArray eq = InsertPathFormat(kInsertReturnEQ);
+    const std::string manager = InsertPathFormat(kInsertFXManager);
+    const std::string eq = InsertPathFormat(kInsertReturnEQ);
     const QByteArray rotary = DriverName("FX Insert Control %s Wet Dry");
     const QByteArray dry = DriverName("FX Insert Control %s Dry");
     const QByteArray wet = DriverName("FX Insert Control %s Wet");
     const QByteArray state = DriverName("FX Insert Control %s PEQ Switch");
-
-    sBindingRow rows[4];
-    rows[0].mControl = mDryWetRotary;
-    rows[0].mKind = eBindingKind::VALUE;
-    rows[0].mObjectName = rotary.constData();
-    rows[0].mRemotePathFormat = manager.constData();
-    rows[0].mParameter = kInsertDryWet;
-    rows[0].mFormat = &FORMAT_NO_UNITS;
-    rows[0].mLower = 0;
-    rows[0].mUpper = 44;
-    rows[0].mLevelType = true;
-    for (int i : {1, 2}) {
-        rows[i].mControl = i == 1 ? mDryBox : mWetBox;
-        rows[i].mKind = eBindingKind::LAW;
-        rows[i].mObjectName = i == 1 ? dry.constData() : wet.constData();
-        rows[i].mRemotePathFormat = manager.constData();
-        rows[i].mParameter = i == 1 ? kInsertDry : kInsertWet;
-        rows[i].mFormat = &FORMAT_GAIN_DB_1DP;
-        rows[i].mLaw = &InsertDryWetLaw();
-    }
-    rows[3].mControl = mEQStatePanel;
-    rows[3].mKind = eBindingKind::SWITCH;
-    rows[3].mObjectName = state.constData();
-    rows[3].mRemotePathFormat = eq.constData();
-    rows[3].mParameter = kInsertEQBypass;
+    const sBindingRow rows[] = {
+        sBindingRow::Value(mDryWetRotary, rotary.constData(), kInsertDryWet)
+            .At(manager.c_str())
+            .Format(&FORMAT_NO_UNITS)
+            .Range(0, 44)
+            .LevelType(),
+        sBindingRow::Value(mDryBox, dry.constData(), kInsertDry)
+            .At(manager.c_str())
+            .Law(&InsertDryWetLaw())
+            .Format(&FORMAT_GAIN_DB_1DP),
+        sBindingRow::Value(mWetBox, wet.constData(), kInsertWet)
+            .At(manager.c_str())
+            .Law(&InsertDryWetLaw())
+            .Format(&FORMAT_GAIN_DB_1DP),
+        sBindingRow::Switch(mEQStatePanel, state.constData(), kInsertEQBypass).At(eq.c_str()),
+    };
 
     mBindings = std::make_unique<cBindingTable>(qPrintable(objectName()), GetTouchScreenType(),
                                                 GetExternalControllerManager());
@@ -301,9 +288,6 @@ void cFXInsertControlForm::CreateBindings()
     mBindings->SetCheckRemoteObjects(false);
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
-    for (int i : {1, 2})
-        if (auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i))
-            (i == 1 ? mDryBox : mWetBox)->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
 }
 
 void cFXInsertControlForm::CreateStaticAssignments(UBYTE unitNumber, UBYTE remove)

@@ -294,8 +294,6 @@ void cInsertForm::CreateLists()
 void cInsertForm::CreateBindings()
 {
     sUi& ui = *mUi;
-    QByteArray selector = QByteArray::fromStdString(SurfaceObjectPath(kSelector));
-    selector.replace('%', "%%");
     const bool b = mInsertPoint == cChannel::INSERT_B;
     const QByteArray letter = mLetter.toLatin1();
     auto name = [&](const char* format) { return QString::asprintf(format, letter.constData()).toLatin1(); };
@@ -309,37 +307,30 @@ void cInsertForm::CreateBindings()
         name("Insert %s Send Right Socket Driver"),
         name("Insert %s Return Socket Driver"),
     };
-    QObject* const controls[ROW_COUNT] = {
-        ui.mInSwitch,
-        ui.mOperatingLevelModeSelect->GetListbox(),
-        ui.mSendLeftTargetSelect->GetListbox(),
-        ui.mSendRightTargetSelect->GetListbox(),
-        ui.mReturnSourceSelect->GetListbox(),
-        ui.mSendLeftSocketValue,
-        ui.mSendRightSocketValue,
-        ui.mReturnSocketValue,
+    const sRepresentedData* sockets = cProjectUIUtility::GetDefaultRepresentedData();
+    // The patch lists and views link nothing: they have drivers only so that the rotary can move
+    // them, and the views show their own texts.
+    const sBindingRow rows[ROW_COUNT] = {
+        sBindingRow::Switch(ui.mInSwitch, names[ROW_IN_SWITCH].constData(), b ? kInsertBInSwitch : kInsertAInSwitch)
+            .Fixed(),
+        sBindingRow::List(ui.mOperatingLevelModeSelect->GetListbox(), names[ROW_LEVEL_MODE].constData(),
+                          b ? kInsertBLevelMode : kInsertALevelMode)
+            .Fixed(),
+        sBindingRow::List(ui.mSendLeftTargetSelect->GetListbox(), names[ROW_SEND_LEFT_LIST].constData(), 0).Unlinked(),
+        sBindingRow::List(ui.mSendRightTargetSelect->GetListbox(), names[ROW_SEND_RIGHT_LIST].constData(), 0)
+            .Unlinked(),
+        sBindingRow::List(ui.mReturnSourceSelect->GetListbox(), names[ROW_RETURN_LIST].constData(), 0).Unlinked(),
+        sBindingRow::Data(ui.mSendLeftSocketValue, names[ROW_SEND_LEFT_VIEW].constData(), 0, sockets)
+            .Unlinked()
+            .NotShown(),
+        sBindingRow::Data(ui.mSendRightSocketValue, names[ROW_SEND_RIGHT_VIEW].constData(), 0, sockets)
+            .Unlinked()
+            .NotShown(),
+        sBindingRow::Data(ui.mReturnSocketValue, names[ROW_RETURN_VIEW].constData(), 0, sockets).Unlinked().NotShown(),
     };
-    sBindingRow rows[ROW_COUNT];
-    for (int row = 0; row < ROW_COUNT; ++row) {
-        sBindingRow& r = rows[row];
-        r.mControl = controls[row];
-        r.mObjectName = names[row].constData();
-        r.mPerChannel = false;
-        r.mKind = row == ROW_IN_SWITCH ? eBindingKind::SWITCH
-                  : row < ROW_SEND_LEFT_VIEW ? eBindingKind::LIST
-                                             : eBindingKind::REPRESENTED_DATA;
-        // The patch lists and views have drivers only so that the rotary can move them.
-        if (row <= ROW_LEVEL_MODE) {
-            r.mRemotePathFormat = selector.constData();
-            r.mDirection = eLinkDirection::BOTH;
-        }
-        if (r.mKind == eBindingKind::REPRESENTED_DATA)
-            r.mData = cProjectUIUtility::GetDefaultRepresentedData();
-    }
-    rows[ROW_IN_SWITCH].mParameter = b ? kInsertBInSwitch : kInsertAInSwitch;
-    rows[ROW_LEVEL_MODE].mParameter = b ? kInsertBLevelMode : kInsertALevelMode;
 
     mBindings = std::make_unique<cBindingTable>("Insert", GetTouchScreenType(), GetExternalControllerManager());
+    mBindings->SetRemotePath(SurfaceObjectPath(kSelector));
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
     for (int view = 0; view < VIEW_COUNT; ++view) {

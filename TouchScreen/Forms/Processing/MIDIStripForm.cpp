@@ -182,37 +182,23 @@ void cMIDIStripForm::CreateUI()
 
 void cMIDIStripForm::CreateBindings()
 {
-    QByteArray format = QByteArray::fromStdString(SurfaceObjectPath(""));
-    format.replace('%', "%%");
-    format += kStripObjectFormat;
-    std::vector<sBindingRow> rows;
-    std::vector<QByteArray> names;
-    names.reserve(CONTROL_COUNT);
-    for (eControl control : kLinkOrder) {
-        const sRowDescription& description = kRows[control];
-        names.push_back(Arg(description.mObjectName, description.mCustom).toLatin1());
-        sBindingRow row;
-        row.mKind = eBindingKind::OBJECT;
-        row.mControlName = description.mEditorName;
-        row.mObjectName = names.back().constData();
-        row.mRemotePathFormat = format.constData();
-        row.mParameter = description.mMessageParameter;
-        row.mObjectParameter = cMIDIStripNetObject::kMessageParam;
-        row.mDirection = eLinkDirection::BOTH;
-        row.mSync = 1;
-        row.mPerChannel = true;
-        rows.push_back(row);
-        if (description.mLocalParameter != kNoLocalParameter) {
-            row.mControlName = description.mSwitchName;
-            row.mParameter = description.mLocalParameter;
-            row.mObjectParameter = cMIDIStripNetObject::kIsLocalParam;
-            rows.push_back(row);
-        }
-    }
     mBindings = std::make_unique<cBindingTable>("MIDI Strip", GetTouchScreenType());
     // The row objects go with the form, and their links with them.
     mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows.data(), int(rows.size()));
+    mBindings->SetRemotePath(SurfaceObjectPath(""), kStripObjectFormat);
+    for (eControl control : kLinkOrder) {
+        const sRowDescription& description = kRows[control];
+        const QByteArray object = Arg(description.mObjectName, description.mCustom).toLatin1();
+        const sBindingRow message =
+            sBindingRow::Object(object.constData(), cMIDIStripNetObject::kMessageParam, description.mMessageParameter);
+        mBindings->AddRow(message.ControlNamed(description.mEditorName));
+        if (description.mLocalParameter != kNoLocalParameter) {
+            sBindingRow local = message.ControlNamed(description.mSwitchName);
+            local.mParameter = description.mLocalParameter;
+            local.mObjectParameter = cMIDIStripNetObject::kIsLocalParam;
+            mBindings->AddRow(local);
+        }
+    }
     mBindings->Bind(this, -1);
 }
 

@@ -156,24 +156,12 @@ void cPEQOptionsForm::CreateUI()
 
 void cPEQOptionsForm::CreateAssignments()
 {
-    const std::string input = RackObjectPath(kInputAttributes);
-    const std::string mix = RackObjectPath(kMixAttributes);
-    QByteArray inputFormat = QByteArray::fromStdString(input);
-    QByteArray mixFormat = QByteArray::fromStdString(mix);
-    inputFormat.replace('%', "%%");
-    mixFormat.replace('%', "%%");
-    sBindingRow rows[2];
-    rows[0].mControl = mInputFullRangeSwitch;
-    rows[0].mKind = eBindingKind::SWITCH;
-    rows[0].mObjectName = "Input Full Range Switch";
-    rows[0].mRemotePathFormat = inputFormat.constData();
-    rows[0].mParameter = PARAMETER_BASE;
-    rows[0].mDirection = eLinkDirection::BOTH;
-    rows[0].mPerChannel = false;
-    rows[1] = rows[0];
-    rows[1].mControl = mMixFullRangeSwitch;
-    rows[1].mObjectName = "Mix Full Range Switch";
-    rows[1].mRemotePathFormat = mixFormat.constData();
+    const std::string input = cBindingTable::EscapedPath(RackObjectPath(kInputAttributes));
+    const std::string mix = cBindingTable::EscapedPath(RackObjectPath(kMixAttributes));
+    const sBindingRow rows[] = {
+        sBindingRow::Switch(mInputFullRangeSwitch, "Input Full Range Switch", PARAMETER_BASE).At(input.c_str()).Fixed(),
+        sBindingRow::Switch(mMixFullRangeSwitch, "Mix Full Range Switch", PARAMETER_BASE).At(mix.c_str()).Fixed(),
+    };
     mBindings = std::make_unique<cBindingTable>("PEQ Options", GetTouchScreenType(), GetExternalControllerManager());
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);

@@ -126,20 +126,15 @@ void cProcessingForm::CreateSetupMenuGlobalAssignments()
                                  InputSelectPath(input).c_str(), PARAMETER_BASE, false, 0, 0);
 
     // Both ways and synchronised: the input's order shows as soon as it is selected.
-    const std::string selectPath = RackObjectPath(cProcessingOrderingNetObject::kRackSelectNameFormat);
-    sBindingRow row;
-    row.mControlName = "Selected Input Order";
-    row.mKind = eBindingKind::OBJECT;
-    row.mObjectName = mOrdering->GetName();
-    row.mObjectParameter = cProcessingOrderingNetObject::kChannelOrderParam;
-    row.mRemotePathFormat = selectPath.c_str();
-    row.mDirection = eLinkDirection::BOTH;
     mSelectedInputLink = std::make_unique<cBindingTable>(kHelpTag, TOUCH_SCREEN_NONE);
+    mSelectedInputLink->SetRemotePath(RackObjectPath(""), cProcessingOrderingNetObject::kRackSelectNameFormat);
     // The ordering object is the form's Qt child and goes after the table, with its links: a
     // removal queued at the table's release would reach the system builder once the object is
     // gone.
     mSelectedInputLink->SetUnlinkObjectsOnRelease(false);
-    mSelectedInputLink->AddRow(row);
+    mSelectedInputLink->AddRow(
+        sBindingRow::Object(mOrdering->GetName(), cProcessingOrderingNetObject::kChannelOrderParam, PARAMETER_BASE)
+            .ControlNamed("Selected Input Order"));
     mSelectedInputLink->Bind(this);
 }
 

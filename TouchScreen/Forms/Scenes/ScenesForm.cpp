@@ -17,8 +17,6 @@
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
@@ -277,32 +275,24 @@ void cScenesForm::CreatePermissionBlocks()
 
 void cScenesForm::BindControls()
 {
-    const std::string crossFadePath = SurfaceObjectPath(kCrossFadeObject);
-    sBindingRow rows[2];
-    rows[0].mControl = mUi->mCrossFadeTime;
-    rows[0].mControlName = "Scene Cross Fade";
-    rows[0].mKind = eBindingKind::VALUE;
-    rows[0].mObjectName = "Scene Cross Fade TextField";
-    rows[0].mRemotePathFormat = crossFadePath.c_str();
-    rows[0].mParameter = kCrossFadeParameter;
-    rows[0].mFormat = &kCrossFadeFormat;
-    rows[0].mLower = 0;
-    rows[0].mUpper = kLongestCrossFade;
-    rows[0].mPerChannel = false;
-    // The list's own driver, for the screen's rotary; it links to nothing.
-    rows[1].mControl = mUi->mSceneList;
-    rows[1].mControlName = "Scenes List";
-    rows[1].mKind = eBindingKind::LIST;
-    rows[1].mObjectName = "Scenes List";
-    rows[1].mListType = cListboxControlDriverWrapper::DELTA_BACKED;
-    rows[1].mPerChannel = false;
+    const sBindingRow rows[] = {
+        sBindingRow::Value(mUi->mCrossFadeTime, "Scene Cross Fade TextField", kCrossFadeParameter)
+            .ControlNamed("Scene Cross Fade")
+            .Format(&kCrossFadeFormat)
+            .Range(0, kLongestCrossFade)
+            .Fixed(),
+        // The list's own driver, for the screen's rotary; it links to nothing.
+        sBindingRow::List(mUi->mSceneList, "Scenes List", PARAMETER_BASE)
+            .ControlNamed("Scenes List")
+            .ListType(cListboxControlDriverWrapper::DELTA_BACKED)
+            .Unlinked(),
+    };
     mBindings = std::make_unique<cBindingTable>("Scene Manager", GetTouchScreenType(), GetExternalControllerManager());
     // The surface's scene front end may come up after the touch screen.
     mBindings->SetCheckRemoteObjects(false);
+    mBindings->SetRemotePath(SurfaceObjectPath(kCrossFadeObject));
     mBindings->AddRows(rows);
     mBindings->Bind(this);
-    if (auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(0))
-        mUi->mCrossFadeTime->ConnectToValueInterpreter(driver->GetValueInterpreter());
 }
 
 void cScenesForm::ConnectSignalSlots()

@@ -6,8 +6,6 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionPopup.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -144,70 +142,35 @@ void cSigGenSettingsForm::SignalTypeComboChanged(int NewIndex)
 
 void cSigGenSettingsForm::CreateAssignments(const QString& prefix)
 {
-    // The table copies the names it keeps; these live through Bind.
-    const std::string rack = RackObjectPath(kGeneratorObject);
     const QByteArray p = prefix.toLatin1();
-    const std::vector<QByteArray> names = {p + " SigGen Signal Type ListBox", p + " SigGen Level TextField",
-                                           p + " SigGen Frequency TextField", p + " SigGen Mute Button",
-                                           p + " SigGen Meter"};
-    sBindingRow type;
-    type.mControl = mSignalType->GetListbox();
-    type.mControlName = "Signal Type";
-    type.mKind = eBindingKind::LIST;
-    type.mObjectName = names[0].constData();
-    type.mRemotePathFormat = rack.c_str();
-    type.mParameter = kSignalTypeParameter;
-    type.mPerChannel = false;
-    sBindingRow level;
-    level.mControl = mLevel;
-    level.mControlName = "Level";
-    level.mKind = eBindingKind::VALUE;
-    level.mObjectName = names[1].constData();
-    level.mRemotePathFormat = rack.c_str();
-    level.mParameter = kLevelParameter;
-    level.mFormat = &FORMAT_GAIN_DB_1DP;
-    level.mLower = kLevelLowest;
-    level.mUpper = kLevelHighest;
-    level.mLevelType = true;
-    level.mPerChannel = false;
-    sBindingRow frequency = level;
-    frequency.mControl = mFrequency;
-    frequency.mControlName = "Frequency";
-    frequency.mObjectName = names[2].constData();
-    frequency.mParameter = kFrequencyParameter;
-    frequency.mFormat = &FORMAT_FREQ_HZ;
-    frequency.mLower = kFrequencyLowest;
-    frequency.mUpper = kFrequencyHighest;
-    frequency.mLevelType = false;
-    sBindingRow mute;
-    mute.mControl = mMute;
-    mute.mControlName = "Mute";
-    mute.mKind = eBindingKind::SWITCH;
-    mute.mObjectName = names[3].constData();
-    mute.mRemotePathFormat = rack.c_str();
-    mute.mParameter = kMuteParameter;
-    mute.mPerChannel = false;
-    sBindingRow meter;
-    meter.mControl = mMeter;
-    meter.mControlName = "Meter";
-    meter.mKind = eBindingKind::METER;
-    meter.mDirection = eLinkDirection::FROM;
-    meter.mObjectName = names[4].constData();
-    meter.mRemotePathFormat = kMeteringRepeater;
-    meter.mParameter = cMeteringUtility::GetParamPoint(kOutputMeterType, 0);
-    meter.mPerChannel = false;
-
+    const QByteArray names[] = {p + " SigGen Signal Type ListBox", p + " SigGen Level TextField",
+                                p + " SigGen Frequency TextField", p + " SigGen Mute Button", p + " SigGen Meter"};
+    const sBindingRow rows[] = {
+        sBindingRow::List(mSignalType->GetListbox(), names[0].constData(), kSignalTypeParameter)
+            .ControlNamed("Signal Type")
+            .Fixed(),
+        sBindingRow::Value(mLevel, names[1].constData(), kLevelParameter)
+            .ControlNamed("Level")
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(kLevelLowest, kLevelHighest)
+            .LevelType()
+            .Fixed(),
+        sBindingRow::Value(mFrequency, names[2].constData(), kFrequencyParameter)
+            .ControlNamed("Frequency")
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(kFrequencyLowest, kFrequencyHighest)
+            .Fixed(),
+        sBindingRow::Switch(mMute, names[3].constData(), kMuteParameter).ControlNamed("Mute").Fixed(),
+        sBindingRow::Meter(mMeter, names[4].constData(), cMeteringUtility::GetParamPoint(kOutputMeterType, 0))
+            .ControlNamed("Meter")
+            .At(kMeteringRepeater)
+            .Fixed(),
+    };
     mBindings = std::make_unique<cBindingTable>("Signal Generator Settings", GetTouchScreenType(),
                                                 GetExternalControllerManager());
-    const sBindingRow rows[] = {type, level, frequency, mute, meter};
+    mBindings->SetRemotePath(RackObjectPath(kGeneratorObject));
     mBindings->AddRows(rows);
     mBindings->Bind(this);
-    // The fields show what their drivers' interpreters make of the rack's values.
-    cValueWidget* const fields[] = {mLevel, mFrequency};
-    for (int row : {1, 2}) {
-        if (auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row))
-            fields[row - 1]->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
 }
 
 #include "moc_SigGenSettingsForm.cpp"

@@ -10,8 +10,6 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
@@ -207,66 +205,55 @@ void cAMMSetupForm::CreateAssignments()
     mGraph->SetBorderRadius(6 * s);
 
     using namespace AMMManagerParameters;
-    const char* manager = cUIAutoMicMixerManager::kObjectName;
     const cKVCCFormat* chairFormat = sFXCCFormat::GetKVCCFormat(IFX_FORMAT_LINEAR_OFFSET);
     const cKVCCFormat* holdFormat = sFXCCFormat::GetKVCCFormat(IFX_FORMAT_HUNDREDTHS_OF_SECOND);
-    auto row = [manager](QObject* control, eBindingKind kind, const char* name, UWORD parameter) {
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = name;
-        r.mRemotePathFormat = manager;
-        r.mParameter = parameter;
-        r.mPerChannel = false;
-        return r;
-    };
-    auto value = [&row](QObject* control, eBindingKind kind, const char* name, UWORD parameter,
-                        const cKVCCFormat* format, UWORD lower, UWORD upper) {
-        sBindingRow r = row(control, kind, name, parameter);
-        r.mFormat = format;
-        r.mLower = lower;
-        r.mUpper = upper;
-        return r;
-    };
-    auto object = [&row, &graph](UWORD parameter, UWORD graphParameter) {
-        sBindingRow r = row(nullptr, eBindingKind::OBJECT, graph.constData(), parameter);
-        r.mObjectParameter = graphParameter;
-        return r;
-    };
+    // The fields and knobs are no value widgets: each shows its value itself.
     const sBindingRow rows[] = {
-        row(mNOMButton, eBindingKind::SWITCH, "AMM NOM Mode Driver", kNOMMode),
-        row(mFollowFaderButton, eBindingKind::SWITCH, "AMM follow fader driver", kFollowFader),
-        value(mHPF, eBindingKind::VALUE, "AMM HPF TextField", kHPF, &FORMAT_FREQ_HZ, 10699, 47406),
-        value(mLPF, eBindingKind::VALUE, "AMM LPF TextField", kLPF, &FORMAT_FREQ_HZ, 22611, 56622),
-        value(mChairSensitivity->Rotary(), eBindingKind::VALUE, "AMM Chair Threshold TextField",
-              cUIAutoMicMixerManager::kChairThreshold, chairFormat, 0x8010, 0x80A0),
-        value(mOffAttenuation->Rotary(), eBindingKind::VALUE, "AMM Depth TextField",
-              cUIAutoMicMixerManager::kGateDepth, &FORMAT_GAIN_DB_1DP, 0x2600, 0x7600),
-        value(mHold, eBindingKind::DELTA, "AMM Hold TextField", cUIAutoMicMixerManager::kHoldTime, holdFormat, 100,
-              500),
-        row(mNOMAttenuation->GetListbox(), eBindingKind::LIST, "AMM NOM Attenuation Combo", kNOMAttenuation),
-        value(mChairDuckLevel->Rotary(), eBindingKind::VALUE, "AMM Chair Override TextField", kChairOverride,
-              &FORMAT_GAIN_DB_1DP, 0x5800, 0x7D00),
+        sBindingRow::Switch(mNOMButton, "AMM NOM Mode Driver", kNOMMode).Fixed(),
+        sBindingRow::Switch(mFollowFaderButton, "AMM follow fader driver", kFollowFader).Fixed(),
+        sBindingRow::Value(mHPF, "AMM HPF TextField", kHPF)
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(10699, 47406)
+            .ShownBy(mHPF)
+            .Fixed(),
+        sBindingRow::Value(mLPF, "AMM LPF TextField", kLPF)
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(22611, 56622)
+            .ShownBy(mLPF)
+            .Fixed(),
+        sBindingRow::Value(mChairSensitivity->Rotary(), "AMM Chair Threshold TextField",
+                           cUIAutoMicMixerManager::kChairThreshold)
+            .Format(chairFormat)
+            .Range(0x8010, 0x80A0)
+            .ShownBy(mChairSensitivity)
+            .Fixed(),
+        sBindingRow::Value(mOffAttenuation->Rotary(), "AMM Depth TextField", cUIAutoMicMixerManager::kGateDepth)
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(0x2600, 0x7600)
+            .ShownBy(mOffAttenuation)
+            .Fixed(),
+        sBindingRow::Value(mHold, "AMM Hold TextField", cUIAutoMicMixerManager::kHoldTime)
+            .Delta()
+            .Format(holdFormat)
+            .Range(100, 500)
+            .ShownBy(mHold)
+            .Fixed(),
+        sBindingRow::List(mNOMAttenuation->GetListbox(), "AMM NOM Attenuation Combo", kNOMAttenuation).Fixed(),
+        sBindingRow::Value(mChairDuckLevel->Rotary(), "AMM Chair Override TextField", kChairOverride)
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(0x5800, 0x7D00)
+            .ShownBy(mChairDuckLevel)
+            .Fixed(),
         // Dragging a band changes the frequency; a change from anywhere moves the band.
-        object(kHPF, kGraphHPF),
-        object(kLPF, kGraphLPF),
+        sBindingRow::Object(graph.constData(), kGraphHPF, kHPF).Fixed(),
+        sBindingRow::Object(graph.constData(), kGraphLPF, kLPF).Fixed(),
     };
     mBindings = std::make_unique<cBindingTable>("AMMSetupForm", GetTouchScreenType(), GetExternalControllerManager());
     // The graph dies with the form and takes its links with it.
     mBindings->SetUnlinkObjectsOnRelease(false);
+    mBindings->SetRemotePath(cUIAutoMicMixerManager::kObjectName);
     mBindings->AddRows(rows);
     mBindings->Bind(this, -1);
-    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
-        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
-        if (wrapper == nullptr)
-            continue;
-        QObject* control = rows[size_t(i)].mControl;
-        if (auto* field = qobject_cast<cAMMValueWidget*>(control))
-            field->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-        for (cOrbitalValueWidget* knob : {mOffAttenuation, mChairSensitivity, mChairDuckLevel})
-            if (control == knob->Rotary())
-                knob->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    }
 }
 
 void cAMMSetupForm::NOMModeChanged()

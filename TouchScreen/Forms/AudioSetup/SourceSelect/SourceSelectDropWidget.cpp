@@ -10,8 +10,6 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -51,22 +49,14 @@ cSourceSelectorManager* TileManager()
 
 } // namespace
 
-sBindingRow SourceOnLevelRow(QObject* control, const char* controlName, const char* objectName,
-                             const char* selectorObject)
+sBindingRow SourceOnLevelRow(QObject* control, const char* controlName, const char* objectName)
 {
-    sBindingRow row;
-    row.mControl = control;
-    row.mControlName = controlName;
-    row.mKind = eBindingKind::VALUE;
-    row.mObjectName = objectName;
-    row.mRemotePathFormat = selectorObject;
-    row.mParameter = cSourceSelectorClient::kOnLevelBase;
-    row.mStride = 1;
-    row.mFormat = &FORMAT_GAIN_DB_1DP;
-    row.mLower = cSourceSelectorClient::kOnLevelLowest;
-    row.mUpper = cSourceSelectorClient::kOnLevelHighest;
-    row.mLevelType = true;
-    return row;
+    return sBindingRow::Value(control, objectName, cSourceSelectorClient::kOnLevelBase)
+        .ControlNamed(controlName)
+        .Stride(1)
+        .Format(&FORMAT_GAIN_DB_1DP)
+        .Range(cSourceSelectorClient::kOnLevelLowest, cSourceSelectorClient::kOnLevelHighest)
+        .LevelType();
 }
 
 cSourceChannelWidget::cSourceChannelWidget(UBYTE source, UBYTE selector, sChannelStripKey key, int width,
@@ -136,15 +126,13 @@ void cSourceChannelWidget::LinkLevelBar()
     if (object.isEmpty())
         return;
     const QByteArray name = QByteArray("Source Selector Channel On ") + QByteArray::number(int(mSource));
-    sBindingRow row = SourceOnLevelRow(mLevelBar, "Level Bar", name.constData(), object.constData());
+    sBindingRow row = SourceOnLevelRow(mLevelBar, "Level Bar", name.constData());
     // This tile's source, once: a tile never moves to another source.
     row.mParameter = UWORD(row.mParameter + mSource);
-    row.mPerChannel = false;
     mLevelLink = std::make_unique<cBindingTable>("Source Selector Tile", GetTouchScreenType());
-    mLevelLink->AddRow(row);
+    mLevelLink->SetRemotePath(object.toStdString());
+    mLevelLink->AddRow(row.Fixed());
     mLevelLink->Bind(this, -1);
-    if (auto* driver = mLevelLink->Wrapper<cUserControlDriverWrapper>(0))
-        mLevelBar->ConnectToValueInterpreter(driver->GetValueInterpreter());
 }
 
 QString cSourceChannelWidget::GetUpperText() const

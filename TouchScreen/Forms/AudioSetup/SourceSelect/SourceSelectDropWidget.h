@@ -23,11 +23,9 @@ class cStyledPanel;
 class cTextDisplay;
 class cValueWidget;
 
-// A row linking a value widget to source 0's on level of the selector's object (the parameter
-// moves by one per source), in the gain scale from -20 dB to +10 dB. The names must outlive the
-// row's binding.
-sBindingRow SourceOnLevelRow(QObject* control, const char* controlName, const char* objectName,
-                             const char* selectorObject);
+// A row linking a value widget to source 0's on level of the selector's object, the table's
+// path (the parameter moves by one per source), in the gain scale from -20 dB to +10 dB.
+sBindingRow SourceOnLevelRow(QObject* control, const char* controlName, const char* objectName);
 
 // One source slot of a selector as a tile: the strip's type and number above, the source's name
 // below on the source's colour and, on the slots grid, a bar at the foot showing the source's on

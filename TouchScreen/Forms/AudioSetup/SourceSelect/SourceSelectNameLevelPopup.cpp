@@ -5,8 +5,6 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
-#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
-#include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -144,14 +142,11 @@ void cSourceSelectNameLevelPopup::LinkOnLevel()
     if (object.isEmpty())
         return;
     // Follows the shown source: the table relinks it as the source changes.
-    const sBindingRow row =
-        SourceOnLevelRow(mOnLevel, "On Level", "Source Selector Channel On Popup", object.constData());
     mBindings = std::make_unique<cBindingTable>("Source Selector Name And Level", GetTouchScreenType(),
                                                 GetExternalControllerManager());
-    mBindings->AddRow(row);
+    mBindings->SetRemotePath(object.toStdString());
+    mBindings->AddRow(SourceOnLevelRow(mOnLevel, "On Level", "Source Selector Channel On Popup"));
     mBindings->Bind(this, mCurrentSource);
-    if (auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(0))
-        mOnLevel->ConnectToValueInterpreter(driver->GetValueInterpreter());
 }
 
 bool cSourceSelectNameLevelPopup::SlotIsFilled(UBYTE source) const

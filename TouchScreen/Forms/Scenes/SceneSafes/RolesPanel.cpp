@@ -240,42 +240,30 @@ cRolesPanel::~cRolesPanel()
 
 void cRolesPanel::CreateDrivers()
 {
-    // The role manager is the UI's own object, in this process whatever units it mirrors.
-    const char* manager = cUIRoleManager::kObjectName;
-    sBindingRow rows[3];
-    const struct
-    {
-        cValueWidget* mValue;
-        const char* mName;
-        UWORD mParameter;
-    } scenes[] = {
-        {mStartSceneValue, "Start Scene", cUIRoleManager::P_START_SCENE},
-        {mEndSceneValue, "End Scene", cUIRoleManager::P_END_SCENE},
+    // The fields show their values once set up, after the drivers are made.
+    const sBindingRow rows[] = {
+        sBindingRow::Value(mStartSceneValue, "Start Scene", cUIRoleManager::P_START_SCENE)
+            .ControlNamed("Start Scene")
+            .DelayedDelta()
+            .Format(&FORMAT_NO_UNITS)
+            .Range(kFirstSceneNumber, kLastSceneNumber)
+            .NotShown()
+            .Fixed(),
+        sBindingRow::Value(mEndSceneValue, "End Scene", cUIRoleManager::P_END_SCENE)
+            .ControlNamed("End Scene")
+            .DelayedDelta()
+            .Format(&FORMAT_NO_UNITS)
+            .Range(kFirstSceneNumber, kLastSceneNumber)
+            .NotShown()
+            .Fixed(),
+        // The list's own driver, for the screen's rotary; the choice goes to the role manager by post.
+        sBindingRow::List(mRolesList->GetListbox(), "Role List Select Combo", PARAMETER_BASE)
+            .ControlNamed("Role List Select Combo")
+            .Unlinked(),
     };
-    for (size_t i = 0; i < 2; ++i) {
-        sBindingRow& row = rows[i];
-        row.mControl = scenes[i].mValue;
-        row.mControlName = scenes[i].mName;
-        row.mKind = eBindingKind::DELAYED_DELTA;
-        row.mObjectName = scenes[i].mName;
-        row.mRemotePathFormat = manager;
-        row.mParameter = scenes[i].mParameter;
-        row.mDirection = eLinkDirection::BOTH;
-        row.mFormat = &FORMAT_NO_UNITS;
-        row.mLower = kFirstSceneNumber;
-        row.mUpper = kLastSceneNumber;
-        row.mPerChannel = false;
-    }
-    // The list's own driver, for the screen's rotary; the choice goes to the role manager by post.
-    sBindingRow& list = rows[ROW_ROLES_LIST];
-    list.mControl = mRolesList->GetListbox();
-    list.mControlName = "Role List Select Combo";
-    list.mKind = eBindingKind::LIST;
-    list.mObjectName = "Role List Select Combo";
-    list.mListType = cListboxControlDriverWrapper::SWITCH_BACKED;
-    list.mPerChannel = false;
-
     mBindings = std::make_unique<cBindingTable>("Roles Panel", GetTouchScreenType(), GetExternalControllerManager());
+    // The role manager is the UI's own object, in this process whatever units it mirrors.
+    mBindings->SetRemotePath(cUIRoleManager::kObjectName);
     mBindings->AddRows(rows);
     mBindings->Bind(this);
     mStartSceneDriver = mBindings->Wrapper<cUserControlDriverWrapper>(ROW_START_SCENE);

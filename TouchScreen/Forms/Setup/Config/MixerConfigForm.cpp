@@ -13,6 +13,7 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -162,10 +163,8 @@ cMixerConfigForm::~cMixerConfigForm()
     delete mConfirmationPopup.data();
     delete mProgressPopup.data();
     delete mTimeoutPopup.data();
-    for (cUserControlDriverWrapper*& driver : mDrivers) {
-        delete driver;
-        driver = nullptr;
-    }
+    mCountBindings.reset();
+    mDrivers = {};
     delete mMainsDriver;
 }
 
@@ -284,7 +283,9 @@ void cMixerConfigForm::CreateUI()
 
 void cMixerConfigForm::CreateCountControls()
 {
-    const eTouchScreenType screen = GetTouchScreenType();
+    // The counts link nothing: the form posts the rack's configuration and reads the edits back.
+    mCountBindings =
+        std::make_unique<cBindingTable>("MixerConfigForm", GetTouchScreenType(), GetExternalControllerManager());
     for (int control = 0; control < NUMBER_OF_COUNT_CONTROLS; ++control) {
         const sCountControl& row = kCountControls[control];
         auto* widget = new cValueWidget(ScreenTextStyles::Value(), QSize(70, 40), GetControlFlags(),
@@ -294,18 +295,19 @@ void cMixerConfigForm::CreateCountControls()
         widget->setMaximumWidth(70);
         mCountWidgets[size_t(control)] = widget;
         const QByteArray name = QStringLiteral("Mixer Config Form %1 Field").arg(QLatin1String(row.mName)).toLatin1();
-        auto* driver = new cUserControlDriverWrapper(row.mMono ? &FORMAT_DOUBLED_VALUE : &FORMAT_NO_UNITS, widget,
-                                                     ApplyPrefix(screen, name.constData()).mName, row.mLower,
-                                                     row.mUpper, false, GetExternalControllerManager(),
-                                                     cUserControl::LINEAR);
+        mCountBindings->AddRow(sBindingRow::Value(widget, name.constData(), PARAMETER_BASE)
+                                   .Format(row.mMono ? &FORMAT_DOUBLED_VALUE : &FORMAT_NO_UNITS)
+                                   .Range(row.mLower, row.mUpper));
+    }
+    mCountBindings->Bind(this);
+    for (int control = 0; control < NUMBER_OF_COUNT_CONTROLS; ++control) {
+        cUserControlDriverWrapper* driver = mCountBindings->Wrapper<cUserControlDriverWrapper>(control);
         mDrivers[size_t(control)] = driver;
         // The driver names its control after its net object; the screen's tests know the control by its own.
-        widget->setObjectName(QString::fromLatin1(row.mObjectName));
-        if (driver->GetValueInterpreter() == nullptr)
-            continue;
-        widget->ConnectToValueInterpreter(driver->GetValueInterpreter());
-        connect(driver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                &cMixerConfigForm::FieldChanged);
+        mCountWidgets[size_t(control)]->setObjectName(QString::fromLatin1(kCountControls[control].mObjectName));
+        if (driver != nullptr && driver->GetValueInterpreter() != nullptr)
+            connect(driver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
+                    &cMixerConfigForm::FieldChanged);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
+class cBindingTable;
 class cImageWidget;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
@@ -133,6 +135,8 @@ private:
     cStyledPanel* mSetConfigPanel = nullptr;
     cStyledPanel* mDisplayConfigPanel = nullptr;
     std::array<cValueWidget*, NUMBER_OF_COUNT_CONTROLS> mCountWidgets{};
+    // The count fields' drivers, the table's.
+    std::unique_ptr<cBindingTable> mCountBindings;
     std::array<cUserControlDriverWrapper*, NUMBER_OF_COUNT_CONTROLS> mDrivers{};
     cListSelectionWidget* mMainsSelect = nullptr;
     cListboxControlDriverWrapper* mMainsDriver = nullptr;

@@ -140,25 +140,16 @@ void cBrightnessSetupForm::CreateUI()
 // Each rotary's driver takes the surface's value once and then moves with it both ways.
 void cBrightnessSetupForm::CreateAssignments()
 {
-    const QByteArray surface = QByteArray(SurfaceUnitPrefix()) + kBrightnessObject;
-    sBindingRow rows[NUMBER_OF_ROTARIES];
-    for (int i = 0; i < NUMBER_OF_ROTARIES; ++i) {
-        sBindingRow& row = rows[i];
-        row.mControl = mUi->mRotaries[i];
-        row.mControlName = kRotaries[i].mObjectName;
-        row.mKind = eBindingKind::VALUE;
-        row.mObjectName = kRotaries[i].mDriverName;
-        row.mRemotePathFormat = surface.constData();
-        row.mParameter = UWORD(kFirstBrightnessParameter + i);
-        row.mDirection = eLinkDirection::BOTH;
-        row.mFormat = &FORMAT_NO_UNITS;
-        row.mLower = kRotaries[i].mLower;
-        row.mUpper = kRotaries[i].mUpper;
-        row.mPerChannel = false;
-    }
     mBindings =
         std::make_unique<cBindingTable>("BrightnessSetupForm", GetTouchScreenType(), GetExternalControllerManager());
-    mBindings->AddRows(rows);
+    mBindings->SetRemotePath(std::string(SurfaceUnitPrefix()) + kBrightnessObject);
+    for (int i = 0; i < NUMBER_OF_ROTARIES; ++i)
+        mBindings->AddRow(sBindingRow::Value(mUi->mRotaries[i], kRotaries[i].mDriverName,
+                                             UWORD(kFirstBrightnessParameter + i))
+                              .ControlNamed(kRotaries[i].mObjectName)
+                              .Format(&FORMAT_NO_UNITS)
+                              .Range(kRotaries[i].mLower, kRotaries[i].mUpper)
+                              .Fixed());
     mBindings->Bind(this);
 }
 

@@ -14,6 +14,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
@@ -366,41 +367,44 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CreateUI()
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::CreateDrivers()
 {
-    const eTouchScreenType screen = GetTouchScreenType();
-    cExternalControllerManagerBase* external = GetExternalControllerManager();
     const QByteArray prefix = GetNamePrefix().toLatin1();
-    const auto name = [&](const char* format) {
-        return ApplyPrefix(screen, QString::asprintf(format, prefix.constData()).toLatin1().constData());
+    const auto name = [&](const char* format) { return QString::asprintf(format, prefix.constData()).toLatin1(); };
+    const QByteArray names[] = {name("%s SourceSelectorNumberDriver"), name("%s SceneStartNumberDriver"),
+                                name("%s SceneEndNumberDriver"), name("%s CC Range Minimum Name"),
+                                name("%s CC Range Maximum Name")};
+    const sRepresentedData* scenes = cProjectUIUtility::GetSceneNumberRepresentedData();
+    // Nothing is linked: the form posts the stored setting and reads the edits back. The number
+    // fields show their tables' texts through their representers.
+    const sBindingRow rows[] = {
+        sBindingRow::List(mUi->mFunctionList->GetListbox(),
+                          mIsKorvoSide ? "IPCtlr StageBox UI CC Function Select Adv Form"
+                                       : "IPCtlr Surface UI CC Function Select Adv Form",
+                          PARAMETER_BASE),
+        sBindingRow::Data(mUi->mSourceSelectorValue, names[0].constData(), PARAMETER_BASE,
+                          cProjectUIUtility::GetZoneNumberRepresentedData())
+            .NotShown(),
+        sBindingRow::Data(mUi->mSceneStartValue, names[1].constData(), PARAMETER_BASE, scenes).NotShown(),
+        sBindingRow::Data(mUi->mSceneEndValue, names[2].constData(), PARAMETER_BASE, scenes).NotShown(),
+        sBindingRow::Value(mUi->mCCRangeMinimum, names[3].constData(), PARAMETER_BASE)
+            .Format(&kRangeFormat)
+            .Range(kRangeMinimum, kRangeMaximum),
+        sBindingRow::Value(mUi->mCCRangeMaximum, names[4].constData(), PARAMETER_BASE)
+            .Format(&kRangeFormat)
+            .Range(kRangeMinimum, kRangeMaximum),
     };
-
-    mFunctionDriver = new cListboxControlDriverWrapper(
-        mUi->mFunctionList->GetListbox(),
-        ApplyPrefix(screen, mIsKorvoSide ? "IPCtlr StageBox UI CC Function Select Adv Form"
-                                         : "IPCtlr Surface UI CC Function Select Adv Form")
-            .mName,
-        external, cListboxControlDriverWrapper::SWITCH_BACKED);
-
-    mSourceSelectorDriver = new cUserControlDataRepresenter(
-        mUi->mSourceSelectorValue, name("%s SourceSelectorNumberDriver").mName,
-        cProjectUIUtility::GetZoneNumberRepresentedData(), external, cUserControl::DELTA, false);
-    mSceneStartDriver = new cUserControlDataRepresenter(mUi->mSceneStartValue, name("%s SceneStartNumberDriver").mName,
-                                                        cProjectUIUtility::GetSceneNumberRepresentedData(), external,
-                                                        cUserControl::DELTA, false);
-    mSceneEndDriver = new cUserControlDataRepresenter(mUi->mSceneEndValue, name("%s SceneEndNumberDriver").mName,
-                                                      cProjectUIUtility::GetSceneNumberRepresentedData(), external,
-                                                      cUserControl::DELTA, false);
+    mBindings = std::make_unique<cBindingTable>("IPCtlrContinuousControllerAdvancedSetupForm", GetTouchScreenType(),
+                                                GetExternalControllerManager());
+    mBindings->AddRows(rows);
+    mBindings->Bind(this);
+    mFunctionDriver = mBindings->Wrapper<cListboxControlDriverWrapper>(0);
+    mSourceSelectorDriver = mBindings->Wrapper<cUserControlDataRepresenter>(1);
+    mSceneStartDriver = mBindings->Wrapper<cUserControlDataRepresenter>(2);
+    mSceneEndDriver = mBindings->Wrapper<cUserControlDataRepresenter>(3);
+    mRangeMinimumDriver = mBindings->Wrapper<cUserControlDriverWrapper>(4);
+    mRangeMaximumDriver = mBindings->Wrapper<cUserControlDriverWrapper>(5);
     mSourceSelectorDriver->SetSelectedDataNoEmit(0);
     mSceneStartDriver->SetSelectedDataNoEmit(0);
     mSceneEndDriver->SetSelectedDataNoEmit(0);
-
-    mRangeMinimumDriver = new cUserControlDriverWrapper(&kRangeFormat, mUi->mCCRangeMinimum,
-                                                        name("%s CC Range Minimum Name").mName, kRangeMinimum,
-                                                        kRangeMaximum, false, external, cUserControl::LINEAR);
-    mRangeMaximumDriver = new cUserControlDriverWrapper(&kRangeFormat, mUi->mCCRangeMaximum,
-                                                        name("%s CC Range Maximum Name").mName, kRangeMinimum,
-                                                        kRangeMaximum, false, external, cUserControl::LINEAR);
-    mUi->mCCRangeMinimum->ConnectToValueInterpreter(mRangeMinimumDriver->GetValueInterpreter());
-    mUi->mCCRangeMaximum->ConnectToValueInterpreter(mRangeMaximumDriver->GetValueInterpreter());
     PostRange(kRangeMinimum, kRangeMaximum);
 }
 

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class cBindingTable;
 class cChannelSelectForm;
 class cFormBase;
 class cIPCtlrContinuousControllerSetting;
@@ -179,6 +180,8 @@ private:
     cPopupMessage* mInvalidUnsavedChangesPopup = nullptr;
     cPermissionBlockingWidget* mApplyBlocker = nullptr;
 
+    // The drivers below are the table's.
+    std::unique_ptr<cBindingTable> mBindings;
     cListboxControlDriverWrapper* mFunctionDriver = nullptr;
     cUserControlDataRepresenter* mSourceSelectorDriver = nullptr;
     cUserControlDataRepresenter* mSceneStartDriver = nullptr;

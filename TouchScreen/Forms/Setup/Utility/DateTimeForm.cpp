@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -166,14 +167,15 @@ void cDateTimeForm::CreateUI()
 
 void cDateTimeForm::CreateDrivers()
 {
-    for (int field = 0; field < NUMBER_OF_FIELDS; ++field) {
-        const sDateTimeField& row = kDateTimeFields[field];
-        auto* driver = new cUserControlDriverWrapper(
-            &FORMAT_NO_UNITS, mFields[size_t(field)], ApplyPrefix(GetTouchScreenType(), row.mDriverName).mName, 0,
-            row.mUpper, false, GetExternalControllerManager(), cUserControl::LINEAR);
-        mDrivers[size_t(field)] = driver;
-        mFields[size_t(field)]->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
+    // The fields link nothing: the form posts the clock's time and reads the edits back.
+    mBindings = std::make_unique<cBindingTable>("DateTimeForm", GetTouchScreenType(), GetExternalControllerManager());
+    for (int field = 0; field < NUMBER_OF_FIELDS; ++field)
+        mBindings->AddRow(sBindingRow::Value(mFields[size_t(field)], kDateTimeFields[field].mDriverName, PARAMETER_BASE)
+                              .Format(&FORMAT_NO_UNITS)
+                              .Range(0, kDateTimeFields[field].mUpper));
+    mBindings->Bind(this);
+    for (int field = 0; field < NUMBER_OF_FIELDS; ++field)
+        mDrivers[size_t(field)] = mBindings->Wrapper<cUserControlDriverWrapper>(field);
 }
 
 void cDateTimeForm::ConnectSignalSlots()

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class cBindingTable;
 class cCalendarWidget;
 class cDateTimeNTPClient;
 class cPaddedValueWidget;
@@ -61,6 +62,8 @@ private:
 
     std::unique_ptr<Ui_cDateTimeForm> mUi;
     std::array<cPaddedValueWidget*, NUMBER_OF_FIELDS> mFields{};
+    // The table's drivers, which it deletes before the fields go.
+    std::unique_ptr<cBindingTable> mBindings;
     std::array<cUserControlDriverWrapper*, NUMBER_OF_FIELDS> mDrivers{};
     std::array<int, NUMBER_OF_FIELDS> mEdited{};
     std::array<int, NUMBER_OF_FIELDS> mShown{};

@@ -118,38 +118,29 @@ void cSouthValueDisplay::Link(const QByteArray& source, int band)
     const QByteArray width = mName + "_Value_Display_Width";
     const QByteArray frequency = mName + "_Value_Display_Freq";
     const QByteArray gain = mName + "_Value_Display_Gain";
-    const QByteArray path = source;
-    sBindingRow rows[4];
-    rows[0] = {mWidth, nullptr, eBindingKind::REPRESENTED_DATA, width.constData(), path.constData(),
-               BandParameter(kWidth, band)};
-    rows[0].mData = cProjectUIUtility::GetPEQWidthRepresentedData();
-    rows[1] = {mFrequency, nullptr, eBindingKind::VALUE, frequency.constData(), path.constData(),
-               BandParameter(kFrequency, band)};
-    rows[1].mFormat = &FORMAT_FREQ_HZ;
-    rows[1].mLower = kLowestFrequency;
-    rows[1].mUpper = kHighestFrequency;
     // After its value row: the range row shares that row's driver.
-    rows[2] = {mFrequency, nullptr, eBindingKind::VALUE, frequency.constData(), path.constData(),
-               BandParameter(kFrequencyRange, band), 0, eLinkDirection::RANGE};
-    rows[3] = {mGain, nullptr, eBindingKind::VALUE, gain.constData(), path.constData(), BandParameter(kGain, band)};
-    rows[3].mFormat = &FORMAT_GAIN_DB_1DP;
-    rows[3].mLower = kLowestGain;
-    rows[3].mUpper = kHighestGain;
-    for (sBindingRow& row : rows)
-        row.mPerChannel = false;
-
+    const sBindingRow frequencyRow =
+        sBindingRow::Value(mFrequency, frequency.constData(), BandParameter(kFrequency, band))
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(kLowestFrequency, kHighestFrequency)
+            .Fixed();
+    const sBindingRow rows[] = {
+        sBindingRow::Data(mWidth, width.constData(), BandParameter(kWidth, band),
+                          cProjectUIUtility::GetPEQWidthRepresentedData())
+            .Fixed(),
+        frequencyRow,
+        frequencyRow.RangeFrom(BandParameter(kFrequencyRange, band)),
+        sBindingRow::Value(mGain, gain.constData(), BandParameter(kGain, band))
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(kLowestGain, kHighestGain)
+            .Fixed(),
+    };
     mBindings = std::make_unique<cBindingTable>("South Value Display", GetTouchScreenType());
     // The selector lives on the surface, which may answer after the view is made.
     mBindings->SetCheckRemoteObjects(false);
+    mBindings->SetRemotePath(source.toStdString());
     mBindings->AddRows(rows);
     mBindings->Bind(this);
-    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
-        if (i == 2)
-            continue;
-        if (auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i))
-            if (auto* value = qobject_cast<cValueWidgetBase*>(rows[i].mControl))
-                value->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    }
 }
 
 void cSouthValueDisplay::UpdateEQType(int type)

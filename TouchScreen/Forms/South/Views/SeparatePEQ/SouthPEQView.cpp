@@ -89,16 +89,13 @@ void cSouthPEQPanel::CreateBandAssignments(int band, const QByteArray& source, c
     LinkBandTypeSwitch(band, source);
 
     const QByteArray width = "Small " + mName + " Width Driver";
-    sBindingRow row{mWidthValue, nullptr, eBindingKind::REPRESENTED_DATA, width.constData(), source.constData(),
-                    BandParameter(kWidth, band)};
-    row.mData = cProjectUIUtility::GetPEQWidthRepresentedData();
-    row.mPerChannel = false;
     mBindings = std::make_unique<cBindingTable>("South PEQ Panel", GetTouchScreenType());
     mBindings->SetCheckRemoteObjects(false);
-    mBindings->AddRow(row);
+    mBindings->SetRemotePath(source.toStdString());
+    mBindings->AddRow(sBindingRow::Data(mWidthValue, width.constData(), BandParameter(kWidth, band),
+                                        cProjectUIUtility::GetPEQWidthRepresentedData())
+                          .Fixed());
     mBindings->Bind(this);
-    if (auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(0))
-        mWidthValue->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
 
     for (const sSouthPEQGraphLink& link : kSingleBandLinks)
         LinkSouthPEQGraph(link, band, source, graph, 0);
