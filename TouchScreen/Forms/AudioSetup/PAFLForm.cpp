@@ -128,11 +128,6 @@ const sMixerConfigurationSettings PAFLMixer()
     return cProjectUIUtility::CurrentMixerConfiguration();
 }
 
-int PAFLScaled(double length)
-{
-    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
-
 } // namespace
 
 cPAFLForm::cPAFLForm(const cControlData& controlData, cFormBase* parent)
@@ -283,7 +278,7 @@ void cPAFLForm::CreateUI()
 
 void cPAFLForm::CreateSettingsPanel()
 {
-    const UBYTE titleHeight = UBYTE(PAFLScaled(32));
+    const UBYTE titleHeight = UBYTE(cQRVScreenScaling::Scaled(32));
     mSettingsPanel->SetStyle(QString::fromLatin1(kPAFLTitledPanelStyle));
     mSettingsPanel->SetTitle(tr("PAFL Settings"), titleHeight, Qt::Horizontal, Qt::AlignHCenter);
     mAFLPanel->SetStyle(QString::fromLatin1(kPAFLPlainPanelStyle));
@@ -313,7 +308,7 @@ void cPAFLForm::CreateTrimDelayPanel()
 
 void cPAFLForm::CreateExtIpToPAFLPanel()
 {
-    const UBYTE titleHeight = UBYTE(PAFLScaled(32));
+    const UBYTE titleHeight = UBYTE(cQRVScreenScaling::Scaled(32));
     mExtIpToPAFLPanel->SetStyle(QString::fromLatin1(kPAFLTitledPanelStyle));
     mExtIpToPAFLPanel->SetTitle(tr("Ext Ip To PAFL Source"), titleHeight, Qt::Horizontal, Qt::AlignHCenter);
     mExtIpSourcePanel->SetStyle(QString::fromLatin1(kPAFLPlainPanelStyle));
@@ -377,7 +372,7 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
 
 void cPAFLForm::CreateMainToPAFLPanel()
 {
-    const UBYTE titleHeight = UBYTE(PAFLScaled(32));
+    const UBYTE titleHeight = UBYTE(cQRVScreenScaling::Scaled(32));
     mMainsToPAFLPanel->SetStyle(QString::fromLatin1(kPAFLTitledPanelStyle));
     mMainsToPAFLPanel->SetTitle(tr("Mains To PAFL"), titleHeight, Qt::Horizontal, Qt::AlignHCenter);
     mMainsToPAFLLeftLabel->SetText(tr("PAFL Left"));
@@ -387,7 +382,7 @@ void cPAFLForm::CreateMainToPAFLPanel()
 void cPAFLForm::CreateSetupMenuPopup()
 {
     const QColor blue = QColor(0, 0, 255, 190).darker(200);
-    const QSize size(PAFLScaled(300), PAFLScaled(350));
+    const QSize size(cQRVScreenScaling::Scaled(300), cQRVScreenScaling::Scaled(350));
     mSetupMenu = new cFormContextMenu(size, this, tr("PAFL Options"), Qt::Vertical, blue, false);
     mSetupMenu->SetMenuPanelTitle(tr("PAFL Options"));
     SetContextMenu(mSetupMenu);

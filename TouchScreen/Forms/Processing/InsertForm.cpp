@@ -63,11 +63,6 @@ enum eRow : int
     ROW_COUNT,
 };
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
 const sFontStyle& LabelFont()
 {
     return cFontManager::StyleOrNone(&cFontManager::mWhite10);
@@ -209,10 +204,9 @@ void cInsertForm::CreateUI()
 
     CreateLists();
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Truncated(790), cQRVScreenScaling::Truncated(560));
     // The switch keeps the touch screen's small In size at every scale.
-    ui.mInSwitch->setFixedSize(int(std::lround(55 * cScreenScaling::GetScalingFactor())),
-                               int(std::lround(30 * cScreenScaling::GetScalingFactor())));
+    ui.mInSwitch->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
 
     CreateBindings();
 
@@ -552,7 +546,7 @@ void cInsertForm::ShowDynamicsUnitControls()
         return;
     if (mDynamicsInsertForm == nullptr) {
         mDynamicsInsertForm = new cDynamicsInsertForm(this);
-        mDynamicsInsertForm->setGeometry(0, 0, Scaled(790), Scaled(560));
+        mDynamicsInsertForm->setGeometry(0, 0, cQRVScreenScaling::Truncated(790), cQRVScreenScaling::Truncated(560));
         mDynamicsInsertForm->CreateComponents(mInsertPoint, QStringLiteral("Insert ") + mLetter, mShownDynamicsUnit,
                                               mChannel);
     }

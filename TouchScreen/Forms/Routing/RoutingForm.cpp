@@ -33,11 +33,6 @@ double Factor()
     return cScreenScaling::GetScalingFactor();
 }
 
-int Scaled(int length)
-{
-    return int(std::lround(length * Factor()));
-}
-
 bool HasSetupMenu(const cChannel* channel)
 {
     if (channel == nullptr)
@@ -58,7 +53,7 @@ cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
     InitRoutingScreenResources();
     mRoutingView = new cRoutingQuickWidget(*this, this);
     layout->addWidget(mRoutingView);
-    setFixedSize(Scaled(kFormWidth), Scaled(kFormHeight));
+    setFixedSize(cQRVScreenScaling::Scaled(kFormWidth), cQRVScreenScaling::Scaled(kFormHeight));
 
     mFollowPan = new cFollowPanSettingsModel(
         cControlData::ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);

@@ -23,7 +23,7 @@ cInputOverviewForm::cInputOverviewForm(const cControlData& controlData, cFormBas
 {
     mHelpTag = QStringLiteral("Overview");
     setObjectName(QStringLiteral("InputOverviewForm"));
-    setFixedSize(OverviewBlock::Rounded(790), OverviewBlock::Rounded(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     const cControlData& data = *this;
     mPreamp = new cPreampOverviewForm(true, data, this);

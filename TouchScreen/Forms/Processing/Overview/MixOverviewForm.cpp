@@ -22,7 +22,7 @@ cMixOverviewForm::cMixOverviewForm(const cControlData& controlData, cFormBase* p
 {
     mHelpTag = QStringLiteral("Overview");
     setObjectName(QStringLiteral("MixOverviewForm"));
-    setFixedSize(OverviewBlock::Rounded(790), OverviewBlock::Rounded(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     mExtIn = new cPreampOverviewForm(false, *this, this);
     mPEQ = new cPEQOverviewForm(this);

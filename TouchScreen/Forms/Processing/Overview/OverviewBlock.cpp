@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -22,15 +23,10 @@ namespace {
 
 QSize RoundedSize(QSize size)
 {
-    return QSize(Rounded(size.width()), Rounded(size.height()));
+    return QSize(cQRVScreenScaling::Scaled(size.width()), cQRVScreenScaling::Scaled(size.height()));
 }
 
 } // namespace
-
-int Rounded(int length)
-{
-    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
 
 QByteArray Name(const QString& prefix, const char* format)
 {
