@@ -18,8 +18,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <cmath>
-
 namespace {
 
 const QColor kWhite(255, 255, 255);
