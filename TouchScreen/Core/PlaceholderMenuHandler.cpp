@@ -2,8 +2,6 @@
 
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 
-#include <cmath>
-
 cPlaceholderMenuHandler::cPlaceholderMenuHandler(eMenuHandlerKind kind, cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
     , mKind(kind)

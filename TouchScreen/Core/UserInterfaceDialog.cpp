@@ -31,8 +31,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
 const QColor kWindowColour(14, 12, 13);

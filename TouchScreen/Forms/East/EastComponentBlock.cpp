@@ -123,14 +123,12 @@ QRect Scaled(const QRect& rect)
 
 QPoint Scaled(QPoint point)
 {
-    const double factor = cScreenScaling::GetScalingFactor();
-    return QPoint(int(point.x() * factor), int(point.y() * factor));
+    return QPoint(cQRVScreenScaling::Truncated(point.x()), cQRVScreenScaling::Truncated(point.y()));
 }
 
 QSize Scaled(QSize size)
 {
-    const double factor = cScreenScaling::GetScalingFactor();
-    return QSize(int(size.width() * factor), int(size.height() * factor));
+    return QSize(cQRVScreenScaling::Truncated(size.width()), cQRVScreenScaling::Truncated(size.height()));
 }
 
 cChannelManager* Channels()

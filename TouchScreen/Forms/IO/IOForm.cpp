@@ -16,8 +16,6 @@
 #include <QColor>
 #include <QMetaObject>
 
-#include <cmath>
-
 namespace {
 
 const QString kHelpOutputs = QStringLiteral("IO-Outputs");

@@ -35,7 +35,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <string>
 
 namespace {

@@ -16,8 +16,6 @@
 #include <QColor>
 #include <QHBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 constexpr int kFormWidth = 790;

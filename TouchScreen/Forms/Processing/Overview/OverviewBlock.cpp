@@ -15,8 +15,6 @@
 #include <QColor>
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace OverviewBlock {
 
 namespace {
@@ -47,7 +45,7 @@ cStyledPanel* TitledPanel(QWidget* view, QSize size, const QString& title)
 
 void SetPanelTitle(cStyledPanel* panel, const QString& title)
 {
-    panel->SetTitle(title, UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal, Qt::AlignHCenter);
+    panel->SetTitle(title, UBYTE(cQRVScreenScaling::Truncated(32)), Qt::Horizontal, Qt::AlignHCenter);
 }
 
 QByteArray SelectorPath()
