@@ -2,10 +2,10 @@
 
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -16,12 +16,6 @@ namespace {
 const int kMaxButtons = 4;
 const int kLineHeight = 24;
 const int kIconSize = 44;
-
-// A design length at the current scale, cut to an integer.
-int Scaled(double length)
-{
-    return static_cast<int>(length * cScreenScaling::GetScalingFactor());
-}
 
 QString IconName(eMessageIcon icon)
 {
@@ -101,7 +95,8 @@ cPopupMessage::cPopupMessage(cLayeredParent* layeredParent, QString title, QStri
 {
     setObjectName(title.endsWith(QLatin1String("Popup")) ? title : title + QStringLiteral("Popup"));
     hide();
-    mScreenSize = onLocalLayer ? QSize(Scaled(790), Scaled(600)) : QSize(Scaled(1024), Scaled(768));
+    mScreenSize = onLocalLayer ? QSize(cQRVScreenScaling::Truncated(790), cQRVScreenScaling::Truncated(600))
+                               : QSize(cQRVScreenScaling::Truncated(1024), cQRVScreenScaling::Truncated(768));
     Init(title, text, buttons, icon, withProgressBar);
 
     if (buttons == POPUP_BUTTONS_NONE)
@@ -118,13 +113,13 @@ QSize cPopupMessage::GetButtonSize(int requestedWidth)
     // The request is compared unscaled with scaled thresholds, so at a scale above 1 the shared
     // 80-wide buttons take the smallest width.
     int width = 180;
-    if (requestedWidth < Scaled(80))
+    if (requestedWidth < cQRVScreenScaling::Truncated(80))
         width = 84;
-    else if (requestedWidth < Scaled(106))
+    else if (requestedWidth < cQRVScreenScaling::Truncated(106))
         width = 110;
-    else if (requestedWidth < Scaled(136))
+    else if (requestedWidth < cQRVScreenScaling::Truncated(136))
         width = 140;
-    return QSize(Scaled(width), Scaled(30));
+    return QSize(cQRVScreenScaling::Truncated(width), cQRVScreenScaling::Truncated(30));
 }
 
 QStringList cPopupMessage::WrapToWidth(const QString& text, const std::function<bool(const QString&)>& fits)
@@ -178,18 +173,19 @@ void cPopupMessage::Init(const QString& title, const QString& text, const sButto
     cTextDisplay* titleLabel = new cTextDisplay(title, fonts->mWhite14, this);
     titleLabel->setObjectName(QStringLiteral("Title Label"));
     titleLabel->resize(titleLabel->sizeHint());
-    titleLabel->move(Scaled(8), Scaled(8));
-    int width = titleLabel->width() + Scaled(16);
+    titleLabel->move(cQRVScreenScaling::Truncated(8), cQRVScreenScaling::Truncated(8));
+    int width = titleLabel->width() + cQRVScreenScaling::Truncated(16);
     const QString iconName = IconName(icon);
     QPixmap iconPicture;
     if (!iconName.isEmpty()) {
-        iconPicture = cGraphicsFactory::Instance()->GetIcon(QSize(Scaled(kIconSize), Scaled(kIconSize)), iconName);
-        width += iconPicture.width() + Scaled(20);
+        iconPicture = cGraphicsFactory::Instance()->GetIcon(
+            QSize(cQRVScreenScaling::Truncated(kIconSize), cQRVScreenScaling::Truncated(kIconSize)), iconName);
+        width += iconPicture.width() + cQRVScreenScaling::Truncated(20);
     }
 
     // A line wider than the screen is broken, at a blank or a path's separator where it can be,
     // so that the message is whole: a file's path is often the widest thing in it.
-    const int widest = mScreenSize.width() - Scaled(40);
+    const int widest = mScreenSize.width() - cQRVScreenScaling::Truncated(40);
     cTextDisplay probe(QString(), fonts->mWhite13);
     const auto fits = [&probe, widest](const QString& candidate) {
         probe.SetText(candidate);
@@ -203,15 +199,15 @@ void cPopupMessage::Init(const QString& title, const QString& text, const sButto
     for (int index = 0; index < parts.size(); ++index) {
         cTextDisplay* line = new cTextDisplay(parts[index], fonts->mWhite13, this);
         line->setObjectName(QStringLiteral("Message Label Line %1").arg(index + 1));
-        line->resize(line->sizeHint().width(), Scaled(kLineHeight));
-        width = qMax(width, line->width() + Scaled(20));
+        line->resize(line->sizeHint().width(), cQRVScreenScaling::Truncated(kLineHeight));
+        width = qMax(width, line->width() + cQRVScreenScaling::Truncated(20));
         lines.append(line);
     }
-    const int lineHeight = Scaled(kLineHeight);
+    const int lineHeight = cQRVScreenScaling::Truncated(kLineHeight);
     const int textHeight = lines.size() * lineHeight;
 
     QList<cSwitchWidget*> buttonWidgets;
-    int rowWidth = Scaled(10);
+    int rowWidth = cQRVScreenScaling::Truncated(10);
     int buttonsWidth = 0;
     for (int index = 0; buttons != nullptr && index < kMaxButtons && !IsEndMarker(buttons[index]); ++index) {
         const sButtonDetail& detail = buttons[index];
@@ -234,13 +230,15 @@ void cPopupMessage::Init(const QString& title, const QString& text, const sButto
             connect(button, &cSwitchWidget::Released, this, &cPopupMessage::ReportCustomAction);
             break;
         }
-        rowWidth += button->width() + Scaled(10);
+        rowWidth += button->width() + cQRVScreenScaling::Truncated(10);
         buttonsWidth += button->width();
         buttonWidgets.append(button);
     }
 
-    width = MakeEven(qMax(qMax(width, rowWidth), Scaled(300)));
-    const int height = MakeEven(textHeight <= Scaled(100) ? Scaled(200) : textHeight + Scaled(100));
+    width = MakeEven(qMax(qMax(width, rowWidth), cQRVScreenScaling::Truncated(300)));
+    const int height = MakeEven(textHeight <= cQRVScreenScaling::Truncated(100)
+                                    ? cQRVScreenScaling::Truncated(200)
+                                    : textHeight + cQRVScreenScaling::Truncated(100));
     mPopupSize = QSize(width, height);
     resize(mPopupSize);
 
@@ -255,14 +253,16 @@ void cPopupMessage::Init(const QString& title, const QString& text, const sButto
     const int gap = (width - buttonsWidth) / (buttonWidgets.size() + 1);
     int x = 0;
     for (int index = 0; index < buttonWidgets.size(); ++index) {
-        buttonWidgets[index]->move(gap * (index + 1) + x, height - Scaled(30) - Scaled(10));
+        buttonWidgets[index]->move(gap * (index + 1) + x,
+                                   height - cQRVScreenScaling::Truncated(30) - cQRVScreenScaling::Truncated(10));
         x += buttonWidgets[index]->width();
     }
 
     if (withProgressBar) {
         mProgressBar = new cProgressBar(this, 1);
         mProgressBar->setObjectName(QStringLiteral("Progress Bar"));
-        mProgressBar->setGeometry(Scaled(20), height - Scaled(40), width - Scaled(40), Scaled(20));
+        mProgressBar->setGeometry(cQRVScreenScaling::Truncated(20), height - cQRVScreenScaling::Truncated(40),
+                                  width - cQRVScreenScaling::Truncated(40), cQRVScreenScaling::Truncated(20));
     }
 
     CentreInScreen();
@@ -271,7 +271,8 @@ void cPopupMessage::Init(const QString& title, const QString& text, const sButto
     if (!iconPicture.isNull()) {
         QPainter painter(&mBackground);
         cDrawingUtility::SetHighQuality(painter);
-        painter.drawPixmap(width - iconPicture.width() - Scaled(20), Scaled(10), iconPicture);
+        painter.drawPixmap(width - iconPicture.width() - cQRVScreenScaling::Truncated(20),
+                           cQRVScreenScaling::Truncated(10), iconPicture);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -41,11 +42,6 @@ constexpr int kNameCharacters = 6;
 constexpr int kLongNumberText = 5;
 constexpr int kUnassignedPointSize = 9;
 constexpr int kMuteCorners = 7;
-
-int Scaled(double length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
 
 QFont FontOf(const sFontStyle& style)
 {
@@ -87,13 +83,13 @@ bool IsStereoInput(const sChannelStripKey& key, const cChannel* channel)
 } // namespace
 
 sChannelStripWidgetStyle::sChannelStripWidgetStyle()
-    : mMinimumWidth(Scaled(27))
-    , mHeight(Scaled(98))
-    , mLabelWidth(Scaled(36))
-    , mLabelHeight(Scaled(36))
-    , mNameLength(Scaled(54))
-    , mNameThickness(Scaled(19))
-    , mCornerRadius(Scaled(3))
+    : mMinimumWidth(cQRVScreenScaling::Truncated(27))
+    , mHeight(cQRVScreenScaling::Truncated(98))
+    , mLabelWidth(cQRVScreenScaling::Truncated(36))
+    , mLabelHeight(cQRVScreenScaling::Truncated(36))
+    , mNameLength(cQRVScreenScaling::Truncated(54))
+    , mNameThickness(cQRVScreenScaling::Truncated(19))
+    , mCornerRadius(cQRVScreenScaling::Truncated(3))
 {
     if (const cFontManager* fonts = cFontManager::Instance()) {
         mSpacerFontStyle = fonts->mWhite13;
@@ -240,7 +236,7 @@ void cChannelStripWidget::BuildLayout(const QString& labelText)
 
     mStripPanelLayout = new QVBoxLayout(mStripPanel);
     mStripPanelLayout->setContentsMargins(mStyle.mPanelMargins);
-    mStripPanelLayout->setSpacing(Scaled(3));
+    mStripPanelLayout->setSpacing(cQRVScreenScaling::Truncated(3));
 
     auto* labelArea = new QWidget(mStripPanel);
     labelArea->setFixedHeight(mStyle.mLabelHeight);
@@ -303,7 +299,7 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     mNamePanel->SetForeground(mColour);
     mNamePanelLayout = new QVBoxLayout(mNamePanel);
     mNamePanelLayout->setContentsMargins(0, 0, 0, 0);
-    mNamePanelLayout->setSpacing(Scaled(1));
+    mNamePanelLayout->setSpacing(cQRVScreenScaling::Truncated(1));
 
     if (truncate)
         name.truncate(kNameCharacters);
@@ -324,7 +320,7 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     if (mChannelExists && mChannel != nullptr && mShowMuteIndicator) {
         mMuteOverlay = new cColouredWidget(mNamePanel, kMuteWash);
         mMuteOverlay->SetRoundedCornerFlags(kMuteCorners);
-        mMuteOverlay->SetCornerRadius(Scaled(3), Scaled(3));
+        mMuteOverlay->SetCornerRadius(cQRVScreenScaling::Truncated(3), cQRVScreenScaling::Truncated(3));
         mMuteOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
         mMuteOverlay->setMinimumSize(least);
         mMuteOverlay->setSizePolicy(mNamePanel->sizePolicy());
@@ -395,7 +391,7 @@ void cChannelStripWidget::SetDisabledLayerPixmap()
     const int h = mDisabledOverlay->height();
     if (w <= 0 || h <= 0)
         return;
-    const int d = Scaled(10);
+    const int d = cQRVScreenScaling::Truncated(10);
     const int r = mStyle.mCornerRadius;
     QPixmap pixmap(w, h);
     pixmap.fill(QColor(0, 0, 0, 0));
@@ -485,7 +481,7 @@ QSize cChannelStripWidget::minimumSizeHint() const
     // Widths are 16-bit pixel counts, as every strip user keeps them.
     UWORD width = UWORD(mStyle.mMinimumWidth);
     if (!mIsFixedWidthSpacer) {
-        const UWORD padding = UWORD(Scaled(4));
+        const UWORD padding = UWORD(cQRVScreenScaling::Truncated(4));
         const UWORD labelNeed = mStyle.mTwoLineLabel
                                     ? UWORD(int(padding + 23 * cScreenScaling::GetScalingFactor()))
                                     : UWORD(mStyle.mLabelWidth + padding);

@@ -3,8 +3,8 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDraggable.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QHBoxLayout>
 
@@ -21,7 +21,7 @@ constexpr int kInnerGapMaximumWidth = 20;
 
 int MeterStripWidth()
 {
-    return int(27 * cScreenScaling::GetScalingFactor());
+    return cQRVScreenScaling::Truncated(27);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -10,15 +11,12 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/LabeledComponentLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QPainter>
 #include <QPen>
-
-#include <cmath>
 
 namespace {
 
@@ -46,17 +44,6 @@ const QRect kLabelledPlaces[] = {{10, 100, 100, 80}, {150, 100, 100, 80}, {5, 26
                                  {70, 340, 100, 55}};
 const QRect kBoldPlace(70, 200, 55, 30);
 const QRect kItalicPlace(140, 200, 55, 30);
-
-int Round(double value)
-{
-    return static_cast<int>(std::round(value));
-}
-
-QRect Scaled(const QRect& rect)
-{
-    const double s = cScreenScaling::GetScalingFactor();
-    return QRect(Round(rect.x() * s), Round(rect.y() * s), Round(rect.width() * s), Round(rect.height() * s));
-}
 
 } // namespace
 
@@ -90,7 +77,7 @@ cValueWidget* cFontTestWidget::MakeValueWidget(const char* driverName,
 {
     cValueWidget* widget = new cValueWidget(GetControlFlags(), this);
     widget->Init(mStyle, cValueWidgetBase::DISPLAY_STYLE_PLAIN);
-    widget->setFixedSize(Round(80 * cScreenScaling::GetScalingFactor()), Round(40 * cScreenScaling::GetScalingFactor()));
+    widget->setFixedSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40));
     const QByteArray name = QByteArray(driverName) + QByteArray::number(mNumber);
     {
         cMessagesPollLocker locker;
@@ -118,7 +105,7 @@ cSwitchWidget* cFontTestWidget::MakeSwitch(const char* style, const char* label)
     cSwitchWidget* button = new cSwitchWidget(this);
     button->SetStyle(QString::fromLatin1(style));
     button->SetLabelText(QString::fromLatin1(label));
-    button->setFixedSize(Round(55 * cScreenScaling::GetScalingFactor()), Round(30 * cScreenScaling::GetScalingFactor()));
+    button->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
     return button;
 }
 
@@ -159,11 +146,11 @@ void cFontTestWidget::BuildPage()
 
 void cFontTestWidget::LayOut()
 {
-    mSampleText->setGeometry(Scaled(kSamplePlace));
+    mSampleText->setGeometry(cQRVScreenScaling::Scaled(kSamplePlace));
     for (int index = 0; index < 5; ++index)
-        mLabelled[index]->setGeometry(Scaled(kLabelledPlaces[index]));
-    mBoldSwitch->move(Scaled(kBoldPlace).topLeft());
-    mItalicSwitch->move(Scaled(kItalicPlace).topLeft());
+        mLabelled[index]->setGeometry(cQRVScreenScaling::Scaled(kLabelledPlaces[index]));
+    mBoldSwitch->move(cQRVScreenScaling::Scaled(kBoldPlace).topLeft());
+    mItalicSwitch->move(cQRVScreenScaling::Scaled(kItalicPlace).topLeft());
 }
 
 void cFontTestWidget::ReplaceStyleFont()

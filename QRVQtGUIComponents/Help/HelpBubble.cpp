@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/Help/HelpBubble.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -29,11 +30,6 @@ const QColor kHandleColour(255, 255, 255, 150);
 const QColor kDeleteColour(255, 0, 0, 150);
 constexpr int kTagBoxHeight = 20;
 constexpr int kIconBaseSide = 14;
-
-int ScaledSide(int base)
-{
-    return static_cast<int>(std::floor(base * cScreenScaling::GetScalingFactor() + 0.5));
-}
 
 } // namespace
 
@@ -141,7 +137,7 @@ void cHelpBubble::AddImageResources()
         QString source = match.captured(1);
         if (source.startsWith(QLatin1Char(':'))) {
             const QString iconName = QString(source).remove(QLatin1Char(':'));
-            const int side = ScaledSide(kIconBaseSide);
+            const int side = cQRVScreenScaling::Scaled(kIconBaseSide);
             const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(QSize(side, side), iconName);
             EditBox()->document()->addResource(QTextDocument::ImageResource, QUrl(QLatin1Char(':') + iconName),
                                               icon.toImage());

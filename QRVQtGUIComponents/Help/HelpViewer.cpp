@@ -5,6 +5,7 @@
 #include "QRVEditor/FileLocations.h"
 #include "QRVQtGUIComponents/Help/HelpBubble.h"
 #include "QRVQtGUIComponents/Help/HelpFile.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -26,11 +27,6 @@ constexpr int kNewButtonX = 462;
 constexpr int kToolButtonStep = 35;
 const QPoint kNewBubbleBody(462, 70);
 const QPoint kNewBubbleTip(562, 90);
-
-int Truncated(double base)
-{
-    return static_cast<int>(base * cScreenScaling::GetScalingFactor());
-}
 
 bool EditMarkerPresent(const cUSBHotPlugFileManager* usb)
 {
@@ -87,8 +83,8 @@ cHelpViewer::~cHelpViewer()
 QToolButton* cHelpViewer::MakeToolButton(int offset, const char* iconName)
 {
     QToolButton* button = new QToolButton(this);
-    button->setGeometry(Truncated(kNewButtonX + offset), Truncated(kToolButtonY), Truncated(kToolButtonSide),
-                        Truncated(kToolButtonSide));
+    button->setGeometry(cQRVScreenScaling::Truncated(kNewButtonX + offset), cQRVScreenScaling::Truncated(kToolButtonY),
+                        cQRVScreenScaling::Truncated(kToolButtonSide), cQRVScreenScaling::Truncated(kToolButtonSide));
     const int iconSide = static_cast<int>(std::floor(kToolButtonSide * cScreenScaling::GetScalingFactor() + 0.5));
     const QSize iconSize(iconSide, iconSide);
     button->setIcon(QIcon(cGraphicsFactory::Instance()->GetIcon(iconSize, QString::fromLatin1(iconName))));
@@ -312,10 +308,10 @@ void cHelpViewer::CreateNewHelpBubble()
     sHelpBubbleRecord record;
     record.mTag = mHelpPath.last();
     record.mText = QStringLiteral("Enter text");
-    record.mBodyX = Truncated(kNewBubbleBody.x());
-    record.mBodyY = Truncated(kNewBubbleBody.y());
-    record.mTipX = Truncated(kNewBubbleTip.x());
-    record.mTipY = Truncated(kNewBubbleTip.y());
+    record.mBodyX = cQRVScreenScaling::Truncated(kNewBubbleBody.x());
+    record.mBodyY = cQRVScreenScaling::Truncated(kNewBubbleBody.y());
+    record.mTipX = cQRVScreenScaling::Truncated(kNewBubbleTip.x());
+    record.mTipY = cQRVScreenScaling::Truncated(kNewBubbleTip.y());
     cHelpBubble* bubble = MakeBubble(record);
     mBubbles.insert(record.mTag, bubble);
     bubble->setVisible(true);

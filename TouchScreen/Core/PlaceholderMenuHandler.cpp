@@ -1,17 +1,6 @@
 #include "TouchScreen/Core/PlaceholderMenuHandler.h"
 
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
-
-#include <cmath>
-
-namespace {
-
-int ScaledRounded(int length)
-{
-    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
-
-} // namespace
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 
 cPlaceholderMenuHandler::cPlaceholderMenuHandler(eMenuHandlerKind kind, cMenuHandlerParent* parent)
     : cMenuHandlerBase(parent)
@@ -72,7 +61,8 @@ void cPlaceholderMenuHandler::BuildForm()
     mForm = new cPlaceholderForm(name, *this, nullptr);
     mForm->setObjectName(name + QStringLiteral(" Form"));
     const QSize size = BaseHolderSize(mKind);
-    mHolder = new cFormHolder(*this, mForm, QSize(ScaledRounded(size.width()), ScaledRounded(size.height())));
+    mHolder = new cFormHolder(*this, mForm,
+                              QSize(cQRVScreenScaling::Scaled(size.width()), cQRVScreenScaling::Scaled(size.height())));
     QString holderName = name;
     holderName.remove(QLatin1Char(' '));
     mHolder->setObjectName(holderName + QStringLiteral("FormHolder"));

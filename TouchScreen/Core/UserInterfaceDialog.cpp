@@ -13,7 +13,6 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
@@ -32,8 +31,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
 const QColor kWindowColour(14, 12, 13);
@@ -46,16 +43,6 @@ const QSize kCornerSize(112, 55);
 const int kEastCornerX = 912;
 const char* const kSplashPicture = "://Backgrounds/Splash screen.png";
 const char* const kBackgroundPicture = ":/Backgrounds/Background01.png";
-
-int Truncated(int length)
-{
-    return static_cast<int>(length * cScreenScaling::GetScalingFactor());
-}
-
-int Rounded(int length)
-{
-    return static_cast<int>(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
 
 cUserInterfaceDialog::sEnvironment& MutableEnvironment()
 {
@@ -284,7 +271,7 @@ void cUserInterfaceDialog::SetFormPosition(QWidget* widget, eFormPosition positi
         return;
     }
     const QPoint corner = FormPositionCorner(position);
-    widget->move(Truncated(corner.x()), Truncated(corner.y()));
+    widget->move(cQRVScreenScaling::Truncated(corner.x()), cQRVScreenScaling::Truncated(corner.y()));
 }
 
 cFormHolder* cUserInterfaceDialog::GetShownHolder(eFormPosition position) const
@@ -333,7 +320,8 @@ void cUserInterfaceDialog::CreateMainWidget()
     main->setProperty("Squishable", true);
     const QPixmap background(QString::fromLatin1(kBackgroundPicture));
     if (!background.isNull())
-        main->SetPixmap(background.scaled(Rounded(kDesignWidth), Rounded(kDesignHeight), Qt::IgnoreAspectRatio,
+        main->SetPixmap(background.scaled(cQRVScreenScaling::Scaled(kDesignWidth),
+                                          cQRVScreenScaling::Scaled(kDesignHeight), Qt::IgnoreAspectRatio,
                                           Qt::SmoothTransformation));
     main->setAttribute(Qt::WA_OpaquePaintEvent, !background.isNull());
     main->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kDesignWidth, kDesignHeight));
@@ -482,12 +470,14 @@ void cUserInterfaceDialog::DisplayUserInterface()
     auto* northEast = new cNorthEastCornerForm(*this, nullptr);
     for (cFormBase* form : {static_cast<cFormBase*>(northWest), static_cast<cFormBase*>(northEast)}) {
         const bool west = form == northWest;
-        auto* holder = new cFormHolder(*this, form, QSize(Truncated(kCornerSize.width()), Truncated(kCornerSize.height())));
+        const QSize cornerSize(cQRVScreenScaling::Truncated(kCornerSize.width()),
+                               cQRVScreenScaling::Truncated(kCornerSize.height()));
+        auto* holder = new cFormHolder(*this, form, cornerSize);
         holder->setObjectName(west ? QStringLiteral("NorthWestCornerFormHolder")
                                    : QStringLiteral("NorthEastCornerFormHolder"));
         holder->setParent(mMainWidget);
-        holder->setFixedSize(Truncated(kCornerSize.width()), Truncated(kCornerSize.height()));
-        holder->move(west ? 0 : Truncated(kEastCornerX), 0);
+        holder->setFixedSize(cornerSize);
+        holder->move(west ? 0 : cQRVScreenScaling::Truncated(kEastCornerX), 0);
         holder->AboutToShowForm();
         holder->show();
     }

@@ -2,25 +2,18 @@
 
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 namespace {
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
 const sFontStyle& LabelFont()
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->White10() : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 } // namespace
@@ -29,18 +22,19 @@ cDynamicsSetupOptionsForm::cDynamicsSetupOptionsForm(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DynamicsSetupOptionsForm"));
-    setFixedSize(Scaled(150), Scaled(200));
+    setFixedSize(cQRVScreenScaling::Truncated(150), cQRVScreenScaling::Truncated(200));
 
     mTitle = new cTextDisplay(QString(), LabelFont(), this);
     mTitle->setObjectName(QStringLiteral("TessaOptionsTitle"));
     mTitle->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    mTitle->setGeometry(Scaled(25), Scaled(40), Scaled(100), Scaled(30));
+    mTitle->setGeometry(cQRVScreenScaling::Truncated(25), cQRVScreenScaling::Truncated(40),
+                        cQRVScreenScaling::Truncated(100), cQRVScreenScaling::Truncated(30));
 
     auto* layout = new cLabeledComponent(this);
     layout->setObjectName(QStringLiteral("TessaMBCTypeSwitchLayout"));
-    layout->setFixedWidth(Scaled(150));
+    layout->setFixedWidth(cQRVScreenScaling::Truncated(150));
     mTypeSwitch = new cSwitchWidget(layout);
-    mTypeSwitch->setFixedSize(Scaled(55), Scaled(30));
+    mTypeSwitch->setFixedSize(cQRVScreenScaling::Truncated(55), cQRVScreenScaling::Truncated(30));
     SetSwitchStyleAndFonts(mTypeSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
 
     // The switch never toggles itself: presses stop here and become a request to the unit.

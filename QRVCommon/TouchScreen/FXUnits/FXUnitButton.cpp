@@ -55,11 +55,6 @@ bool IsMeteredTarget(eAudioTargetType type)
            (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
 }
 
-int Scaled(int pixels)
-{
-    return int(pixels * cScreenScaling::GetScalingFactor());
-}
-
 QImage ImageOf(QImage (cFXImages::*getter)())
 {
     cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
@@ -72,7 +67,7 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, const cCont
                              QWidget* parentWidget)
     : QWidget(parentWidget), cControlData(controlData), mFXUnitParent(parent), mFXUnit(fxUnit)
 {
-    setFixedSize(Scaled(kDesignWidth), Scaled(kDesignHeight));
+    setFixedSize(cQRVScreenScaling::Truncated(kDesignWidth), cQRVScreenScaling::Truncated(kDesignHeight));
     // The pixmaps take the cache's images over as they are (no copy of the pixels).
     mNumberOffPixmap = QPixmap::fromImage(ImageOf(&cFXImages::GetFXUnitLabelNumberOff));
     mNumberOnPixmap = QPixmap::fromImage(ImageOf(&cFXImages::GetFXUnitLabelNumberOn));
@@ -100,7 +95,7 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, const cCont
     for (cTextDisplay* name : {mReceivePointNameText, mProgramNameText}) {
         // The plate runs the button's height; the meters end above the rows, so a name may run to
         // the row's end.
-        name->setContentsMargins(Scaled(kNumberPlateWidth), 0, 0, 0);
+        name->setContentsMargins(cQRVScreenScaling::Truncated(kNumberPlateWidth), 0, 0, 0);
         name->SetElideMode(Qt::ElideRight);
     }
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameText, &cTextDisplay::TextChanged);

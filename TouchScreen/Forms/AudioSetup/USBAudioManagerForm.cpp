@@ -90,7 +90,7 @@ cStyledPanel* MakePanel(QWidget* parent, const char* name, QRect geometry, const
 
 UBYTE ScaledTitleHeight()
 {
-    return UBYTE(std::lround(32 * cScreenScaling::GetScalingFactor()));
+    return UBYTE(cQRVScreenScaling::Scaled(32));
 }
 
 // A folder tab's page: the list, filling the tab pane.
@@ -345,7 +345,7 @@ namespace {
 sChannelStripWidgetStyle USBAudioChannelStripWidgetStyle()
 {
     sChannelStripWidgetStyle usb;
-    usb.mMinimumWidth = int(std::lround(50 * cScreenScaling::GetScalingFactor()));
+    usb.mMinimumWidth = cQRVScreenScaling::Scaled(50);
     return usb;
 }
 

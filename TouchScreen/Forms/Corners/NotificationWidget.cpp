@@ -7,7 +7,6 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 namespace {
 
@@ -16,11 +15,6 @@ namespace {
 constexpr int kX = 994;
 constexpr int kY = 0;
 constexpr int kSize = 30;
-
-int Truncated(int length)
-{
-    return static_cast<int>(length * cScreenScaling::GetScalingFactor());
-}
 
 } // namespace
 
@@ -66,8 +60,8 @@ cNotificationWidget::~cNotificationWidget()
 cImageWidget* cNotificationWidget::MakeImage(const char* icon, const char* name)
 {
     auto* image = new cImageWidget(mBaseWidget.data());
-    const QPixmap drawn =
-        cGraphicsFactory::Instance()->GetIcon(QSize(Truncated(kSize), Truncated(kSize)), QString::fromLatin1(icon));
+    const QPixmap drawn = cGraphicsFactory::Instance()->GetIcon(
+        QSize(cQRVScreenScaling::Truncated(kSize), cQRVScreenScaling::Truncated(kSize)), QString::fromLatin1(icon));
     image->SetImage(drawn.toImage(), cImageWidget::SCALE_MODE_FIXED);
     image->setGeometry(QRect(QPoint(0, 0), drawn.size()));
     image->setObjectName(QLatin1String(name));

@@ -21,21 +21,12 @@
 
 #include <cstdlib>
 
-namespace {
-
-int Scaled(double length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
-} // namespace
-
 cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
 {
     setObjectName(QStringLiteral("EastComponentForm"));
     mHelpTag = QStringLiteral("EastComponentForm");
-    const QRect formRect(0, 0, Scaled(112), Scaled(541));
+    const QRect formRect(0, 0, cQRVScreenScaling::Truncated(112), cQRVScreenScaling::Truncated(541));
     setGeometry(formRect);
     const double s = cScreenScaling::GetScalingFactor();
 
@@ -64,7 +55,8 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
     mPageControl->SetPipSpace(5);
     // A press on a pip turns to its page, as a swipe does, so the pips take the touch.
     connect(mPageControl, &cPageControl::Pressed, this, &cEastComponentForm::PipPressed);
-    mPageControl->setGeometry(Scaled(112 - 48), Scaled(10), Scaled(48), Scaled(12));
+    mPageControl->setGeometry(cQRVScreenScaling::Truncated(112 - 48), cQRVScreenScaling::Truncated(10),
+                              cQRVScreenScaling::Truncated(48), cQRVScreenScaling::Truncated(12));
 
     mSetupOverlay = new cColouredWidget(this, QColor(255, 50, 50, 190).darker(200));
     mSetupOverlay->setObjectName(QStringLiteral("SetupOverlay"));
@@ -75,7 +67,8 @@ cEastComponentForm::cEastComponentForm(const cControlData& controlData, QWidget*
     mSetupLabel = new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->TitleText(), mSetupOverlay);
     mSetupLabel->setObjectName(QStringLiteral("SetupLabel"));
     mSetupLabel->SetAlignment(Qt::AlignCenter);
-    const QSize labelSize(std::min(Scaled(200), formRect.width()), Scaled(30));
+    const QSize labelSize(std::min(cQRVScreenScaling::Truncated(200), formRect.width()),
+                          cQRVScreenScaling::Truncated(30));
     mSetupLabel->setGeometry((formRect.width() - labelSize.width()) / 2, formRect.height() / 2 - labelSize.height(),
                              labelSize.width(), labelSize.height());
     mSetupIcon = new cImageWidget(mSetupOverlay);

@@ -5,6 +5,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -15,8 +16,6 @@
 #include <QColor>
 #include <QMetaObject>
 
-#include <cmath>
-
 namespace {
 
 const QString kHelpOutputs = QStringLiteral("IO-Outputs");
@@ -26,14 +25,10 @@ const QString kOptionsHelp = QStringLiteral("IOPatchOptions");
 // Permission 50 is one past the last: no user holds it.
 constexpr eUserPermissions kNoPermission = eUserPermissions(USER_PERMISSION_COUNT);
 
-int Scaled(int length)
-{
-    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
-
 QSize ScaledSize(bool fullScreen)
 {
-    return fullScreen ? QSize(Scaled(1024), Scaled(768)) : QSize(Scaled(790), Scaled(600));
+    return fullScreen ? QSize(cQRVScreenScaling::Scaled(1024), cQRVScreenScaling::Scaled(768))
+                      : QSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(600));
 }
 
 } // namespace
@@ -72,7 +67,8 @@ void cIOForm::CreateSetupMenu()
         return;
     const QString title = tr("IO Patching Options");
     const QColor strip = QColor(0, 0, 255, 190).darker(200);
-    mSetupMenu = new cFormContextMenu(QSize(Scaled(400), Scaled(350)), this, title, Qt::Vertical, strip, false);
+    mSetupMenu = new cFormContextMenu(QSize(cQRVScreenScaling::Scaled(400), cQRVScreenScaling::Scaled(350)), this,
+                                      title, Qt::Vertical, strip, false);
     SetContextMenu(mSetupMenu);
     mSetupMenu->SetMenuPanelTitle(title);
     mSetupMenu->mHelpTag = kOptionsHelp;
@@ -80,7 +76,7 @@ void cIOForm::CreateSetupMenu()
     QWidget* content = mSetupMenu->mMenuPanel != nullptr ? static_cast<QWidget*>(mSetupMenu->mMenuPanel) : this;
     mOptionsForm = new cIOOptionsForm(*this, content);
     AddChildForm(mOptionsForm);
-    mOptionsForm->setGeometry(0, 0, Scaled(400), Scaled(350));
+    mOptionsForm->setGeometry(0, 0, cQRVScreenScaling::Scaled(400), cQRVScreenScaling::Scaled(350));
     mOptionsForm->show();
 
     connect(mOptionsForm, &cIOOptionsForm::WarnReassignChanged, mPatchingMatrixWidget,
@@ -168,7 +164,7 @@ QRect cIOForm::GetContextMenuSetupGeometry()
     const double factor = cScreenScaling::GetScalingFactor();
     const QPoint topLeft(0, int(40 * factor));
     if (mFullScreen)
-        return QRect(topLeft, QPoint(Scaled(1024) - 1, Scaled(768) - 1));
+        return QRect(topLeft, QPoint(cQRVScreenScaling::Scaled(1024) - 1, cQRVScreenScaling::Scaled(768) - 1));
     return QRect(topLeft, QSize(int(790 * factor), int(600 * factor)));
 }
 

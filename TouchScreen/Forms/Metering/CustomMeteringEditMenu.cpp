@@ -17,7 +17,6 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
@@ -47,7 +46,7 @@ QString CommonText(const char* text, const char* comment)
 
 int SourceWidth()
 {
-    return int(kSourceWidth * cScreenScaling::GetScalingFactor());
+    return cQRVScreenScaling::Truncated(kSourceWidth);
 }
 
 // An empty layout and a layout of one empty row are the same to the user.

@@ -28,14 +28,10 @@ const QColor& ValueColour()
     return colour;
 }
 
-int Scaled(int length)
+QMargins ScaledMargins(QMargins margins)
 {
-    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
-
-QMargins Scaled(QMargins margins)
-{
-    return {Scaled(margins.left()), Scaled(margins.top()), Scaled(margins.right()), Scaled(margins.bottom())};
+    return {cQRVScreenScaling::Scaled(margins.left()), cQRVScreenScaling::Scaled(margins.top()),
+            cQRVScreenScaling::Scaled(margins.right()), cQRVScreenScaling::Scaled(margins.bottom())};
 }
 
 } // namespace
@@ -45,7 +41,7 @@ namespace MeteringPageFrame {
 sFrame Build(cFormBase* page, QMargins innerMargins)
 {
     auto* outer = new QHBoxLayout(page);
-    outer->setContentsMargins(Scaled(QMargins(10, 10, 10, 10)));
+    outer->setContentsMargins(ScaledMargins(QMargins(10, 10, 10, 10)));
     outer->setSpacing(0);
     sFrame frame;
     frame.mPanel = new cStyledPanel(page);
@@ -53,7 +49,7 @@ sFrame Build(cFormBase* page, QMargins innerMargins)
     frame.mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
     outer->addWidget(frame.mPanel);
     frame.mInnerLayout = new QHBoxLayout(frame.mPanel);
-    frame.mInnerLayout->setContentsMargins(Scaled(innerMargins));
+    frame.mInnerLayout->setContentsMargins(ScaledMargins(innerMargins));
     frame.mInnerLayout->setSpacing(0);
     return frame;
 }
@@ -71,7 +67,7 @@ cTextDisplay* AddSourceCaption(cStyledPanel* panel)
     auto* value = new cTextDisplay(QString(), sFontStyle(caption.mFont, &ValueColour()), panel);
     value->setObjectName(QStringLiteral("SourcePointValue"));
     QRect valueArea = cQRVScreenScaling::GetScaledGeometry(190, 5, 250, 16);
-    valueArea.moveLeft(std::max(valueArea.left(), captionArea.right() + Scaled(6)));
+    valueArea.moveLeft(std::max(valueArea.left(), captionArea.right() + cQRVScreenScaling::Scaled(6)));
     value->setGeometry(valueArea);
     value->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return value;
@@ -101,9 +97,9 @@ sSourceMenu MakeSourceMenu(cFormBase* page, cMeteringSourcesSlaveQObject::eMeter
 {
     const bool inputs = location == cMeteringSourcesSlaveQObject::LOCATION_INPUT;
     const char* context = inputs ? "cInputMeteringForm" : "cMixMeteringForm";
-    auto* menu = new cFormContextMenu(QSize(Scaled(kMenuWidth), Scaled(kMenuHeight)), page,
-                                      QCoreApplication::translate(context, "Metering Source Options"), Qt::Vertical,
-                                      QColor(0, 0, 255, 190).darker(200), false);
+    const QSize menuSize(cQRVScreenScaling::Scaled(kMenuWidth), cQRVScreenScaling::Scaled(kMenuHeight));
+    auto* menu = new cFormContextMenu(menuSize, page, QCoreApplication::translate(context, "Metering Source Options"),
+                                      Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     menu->mHelpTag = QStringLiteral("MeteringSourceSetup");
     menu->SetMenuPanelTitle(QCoreApplication::translate(context, "Source Select"));
     auto* selector = new cMeteringSourceSelectMenu(

@@ -5,7 +5,6 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -17,17 +16,11 @@
 
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <string>
 
 namespace {
 
 constexpr const char* kPanelStyle = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
-
-int ScaledSide(int length)
-{
-    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
 
 cTextDisplay* Caption(const char* text, QWidget* panel, QPoint at)
 {
@@ -88,8 +81,8 @@ cRTAForm::~cRTAForm() = default;
 
 void cRTAForm::CreateSetupMenuPopup()
 {
-    mSetupMenu = new cFormContextMenu(QSize(ScaledSide(150), ScaledSide(150)), this, tr("RTA Options"), Qt::Vertical,
-                                      QColor(0, 0, 255, 190).darker(200), false);
+    mSetupMenu = new cFormContextMenu(QSize(cQRVScreenScaling::Scaled(150), cQRVScreenScaling::Scaled(150)), this,
+                                      tr("RTA Options"), Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     SetContextMenu(mSetupMenu);
     mSetupMenu->SetMenuPanelTitle(tr("Options"));
     mSetupMenu->mHelpTag = QStringLiteral("RTAOptions");

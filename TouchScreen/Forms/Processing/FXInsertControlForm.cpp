@@ -27,7 +27,6 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/LabeledComponentLayout.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -50,26 +49,17 @@ constexpr UWORD kInsertDry = 0x1064;
 constexpr UWORD kInsertEQBypass = 0x1005;
 constexpr UWORD kInsertBypass = 0x1001;
 
-int InsertScaled(int length)
-{
-    return qRound(length * cScreenScaling::GetScalingFactor());
-}
-
 const sFontStyle& InsertFont(int which)
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts == nullptr)
-        return none;
     switch (which) {
     case 1:
-        return fonts->mWhite10; // caption
+        return cFontManager::StyleOrNone(&cFontManager::mWhite10); // caption
     case 2:
-        return fonts->mWhite11; // status
+        return cFontManager::StyleOrNone(&cFontManager::mWhite11); // status
     case 3:
-        return fonts->mWhite12; // value
+        return cFontManager::StyleOrNone(&cFontManager::mWhite12); // value
     default:
-        return fonts->mWhite12Bold; // label
+        return cFontManager::StyleOrNone(&cFontManager::mWhite12Bold); // label
     }
 }
 
@@ -161,8 +151,8 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
         widget->setObjectName(QString::fromLatin1(objectName));
         // Lit and reading "In" while the insert's bypass is 0.
         widget->SetInverted(true);
-        widget->setFixedSize(InsertScaled(55), InsertScaled(30));
-        widget->move(InsertScaled(39), InsertScaled(y));
+        widget->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
+        widget->move(cQRVScreenScaling::Scaled(39), cQRVScreenScaling::Scaled(y));
         SetSwitchStyleAndFonts(widget, QStringLiteral("LATCHING_GREY_GREEN"));
         widget->SetLabelText(QStringLiteral("Out"), QStringLiteral("In"));
         return widget;
@@ -209,12 +199,12 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
     // Yellow while the return's EQ is in, grey while it is bypassed.
     mEQStatePanel = new cSwitchableColouredPanel(mPEQPanel, QColor(255, 255, 0), QColor(180, 180, 180));
     mEQStatePanel->setObjectName(QStringLiteral("mEQStatePanel"));
-    mEQStatePanel->setFixedSize(InsertScaled(59), InsertScaled(34));
-    mEQStatePanel->move(InsertScaled(11), InsertScaled(64));
+    mEQStatePanel->setFixedSize(cQRVScreenScaling::Scaled(59), cQRVScreenScaling::Scaled(34));
+    mEQStatePanel->move(cQRVScreenScaling::Scaled(11), cQRVScreenScaling::Scaled(64));
     mPEQSwitch = new cSwitchWidget(mEQStatePanel);
     mPEQSwitch->setObjectName(QStringLiteral("mPEQSwitch"));
-    mPEQSwitch->setFixedSize(InsertScaled(55), InsertScaled(30));
-    mPEQSwitch->move(InsertScaled(2), InsertScaled(2));
+    mPEQSwitch->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
+    mPEQSwitch->move(cQRVScreenScaling::Scaled(2), cQRVScreenScaling::Scaled(2));
     SetSwitchStyleAndFonts(mPEQSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     const QString peq = QCoreApplication::translate("cUICommonTr", "PEQ", "Processing control");
     mPEQSwitch->SetLabelText(peq, peq);
@@ -222,7 +212,7 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
     mHighlight = new cCPRHighlightWidget(mPEQPanel, FX_UNIT_PEQ_TARGET, QString(), QString(), QColor(0, 0, 0, 0));
     mHighlight->setObjectName(QStringLiteral("CPRParametricHighlightWidget"));
     mHighlight->setFixedSize(mPEQPanel->size());
-    mHighlight->SetIndicatorIconSize(QSize(InsertScaled(240), InsertScaled(40)));
+    mHighlight->SetIndicatorIconSize(QSize(cQRVScreenScaling::Scaled(240), cQRVScreenScaling::Scaled(40)));
     mHighlight->hide();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         if (cUICopyPasteResetManager* copyPasteReset = holder->GetCopyPasteResetManager())
@@ -241,7 +231,7 @@ void cFXInsertControlForm::CreateComponents(const QString& name)
         auto* value = new cValueWidget(flags);
         value->setObjectName(QString::fromLatin1(objectName));
         value->Init(InsertFont(3), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-        value->setFixedSize(InsertScaled(68), InsertScaled(40));
+        value->setFixedSize(cQRVScreenScaling::Scaled(68), cQRVScreenScaling::Scaled(40));
         auto* component = new cLabeledComponent(mDryWetPanel);
         component->Init(label, InsertFont(0), value, 2, LABEL_ABOVE);
         component->setGeometry(cQRVScreenScaling::GetScaledGeometry(31, y, 71, 65));
@@ -369,7 +359,7 @@ void cFXInsertControlForm::Reset(cFXUnit* unit, cChannel* channel)
     if (mInSwitch == nullptr || unit == nullptr)
         return;
     const bool dualMono = unit->IsFXDualMonoInsert();
-    mInSwitch->move(InsertScaled(39), InsertScaled(dualMono ? 45 : 65));
+    mInSwitch->move(cQRVScreenScaling::Scaled(39), cQRVScreenScaling::Scaled(dualMono ? 45 : 65));
     mInsertStateText->setVisible(!dualMono);
     mSecondName->setVisible(dualMono);
     mSecondInSwitch->setVisible(dualMono);

@@ -30,13 +30,11 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Processing/InsertFormUi.h"
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -64,23 +62,9 @@ enum eRow : int
     ROW_COUNT,
 };
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
-const sFontStyle& ProjectFont(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 const sFontStyle& LabelFont()
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->White10() : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 QString Common(const char* text, const char* comment = nullptr)
@@ -168,11 +152,11 @@ void cInsertForm::CreateUI()
         display->SetAlignment(Qt::Alignment(alignment));
         display->SetText(text);
     };
-    const sFontStyle& description = ProjectFont(&cFontManager::mSilver10);
-    const sFontStyle& warning = ProjectFont(&cFontManager::mYellow10);
+    const sFontStyle& description = cFontManager::StyleOrNone(&cFontManager::mSilver10);
+    const sFontStyle& warning = cFontManager::StyleOrNone(&cFontManager::mYellow10);
     // "Insert " and the letter are the console's own words, not translated.
     label(ui.mInsertLabel, QStringLiteral("Insert ") + mLetter, LabelFont(), 0x81);
-    label(ui.mInsertBypassedLabel, QString(), ProjectFont(&cFontManager::mYellow12), 0x81);
+    label(ui.mInsertBypassedLabel, QString(), cFontManager::StyleOrNone(&cFontManager::mYellow12), 0x81);
     label(ui.mOperatingLevelLabel, Own("Operating Level"), LabelFont(), 0x84);
     label(ui.mSendLabel, Own("Send"), LabelFont(), 0x81);
     label(ui.mCurrentSendLeftLabel, Own("Current Left:"), LabelFont(), 0x86);
@@ -219,10 +203,9 @@ void cInsertForm::CreateUI()
 
     CreateLists();
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Truncated(790), cQRVScreenScaling::Truncated(560));
     // The switch keeps the touch screen's small In size at every scale.
-    ui.mInSwitch->setFixedSize(int(std::lround(55 * cScreenScaling::GetScalingFactor())),
-                               int(std::lround(30 * cScreenScaling::GetScalingFactor())));
+    ui.mInSwitch->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
 
     CreateBindings();
 
@@ -553,7 +536,7 @@ void cInsertForm::ShowDynamicsUnitControls()
         return;
     if (mDynamicsInsertForm == nullptr) {
         mDynamicsInsertForm = new cDynamicsInsertForm(this);
-        mDynamicsInsertForm->setGeometry(0, 0, Scaled(790), Scaled(560));
+        mDynamicsInsertForm->setGeometry(0, 0, cQRVScreenScaling::Truncated(790), cQRVScreenScaling::Truncated(560));
         mDynamicsInsertForm->CreateComponents(mInsertPoint, QStringLiteral("Insert ") + mLetter, mShownDynamicsUnit,
                                               mChannel);
     }

@@ -16,8 +16,6 @@
 #include <QColor>
 #include <QHBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 constexpr int kFormWidth = 790;
@@ -31,11 +29,6 @@ const QString kSetupHelp = QStringLiteral("DirectOutSourceSetup");
 double Factor()
 {
     return cScreenScaling::GetScalingFactor();
-}
-
-int Scaled(int length)
-{
-    return int(std::lround(length * Factor()));
 }
 
 bool HasSetupMenu(const cChannel* channel)
@@ -58,7 +51,7 @@ cRoutingForm::cRoutingForm(const cControlData& controlData, QWidget* parent)
     InitRoutingScreenResources();
     mRoutingView = new cRoutingQuickWidget(*this, this);
     layout->addWidget(mRoutingView);
-    setFixedSize(Scaled(kFormWidth), Scaled(kFormHeight));
+    setFixedSize(cQRVScreenScaling::Scaled(kFormWidth), cQRVScreenScaling::Scaled(kFormHeight));
 
     mFollowPan = new cFollowPanSettingsModel(
         cControlData::ApplyPrefix(GetTouchScreenType(), "UI Follow Pan Settings").mName, nullptr);

@@ -2,7 +2,7 @@
 
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Forms/FormResources.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionProgressForms.h"
 #include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
@@ -10,16 +10,13 @@
 
 #include <QPixmap>
 
-#include <cmath>
-
 namespace {
 
 const char* const kBackground = ":/Backgrounds/Background01.png";
 
 QSize ScreenSize()
 {
-    const double scale = cScreenScaling::GetScalingFactor();
-    return QSize(int(std::lround(1024 * scale)), int(std::lround(768 * scale)));
+    return QSize(cQRVScreenScaling::Scaled(1024), cQRVScreenScaling::Scaled(768));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPainter>
 
@@ -15,12 +15,6 @@ cUIUserProfileManager* Profiles()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
-}
-
-// A length of the base screen on this screen, truncated.
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
 }
 
 // The current user, or the previous one while nobody is logged in.
@@ -77,9 +71,9 @@ void cUserProfileDisplayListItem::CurrentUserChanged(UWORD UserID)
 
 void cUserProfileDisplayListItem::CustomPaint(QPainter& painter, QRect& rect)
 {
-    const int left = rect.left() + Scaled(7);
-    const int top = rect.top() + Scaled(7);
-    const int bottom = rect.bottom() - Scaled(14);
+    const int left = rect.left() + cQRVScreenScaling::Truncated(7);
+    const int top = rect.top() + cQRVScreenScaling::Truncated(7);
+    const int bottom = rect.bottom() - cQRVScreenScaling::Truncated(14);
     const int height = bottom - top + 1;
     const int width = height + 6;
     if (height <= 0)
@@ -89,25 +83,25 @@ void cUserProfileDisplayListItem::CustomPaint(QPainter& painter, QRect& rect)
         if (factory != nullptr)
             painter.drawPixmap(QRect(x, y, width, height), factory->GetIcon(QSize(width, height), QLatin1String(name)));
     };
-    const int barY = top + Scaled(2);
-    const QSize bar(Scaled(1), Scaled(20));
+    const int barY = top + cQRVScreenScaling::Truncated(2);
+    const QSize bar(cQRVScreenScaling::Truncated(1), cQRVScreenScaling::Truncated(20));
 
-    const int sceneX = rect.right() - Scaled(10) - width;
+    const int sceneX = rect.right() - cQRVScreenScaling::Truncated(10) - width;
     if (mHasStartScene)
         icon(sceneX, top, "SCENE");
-    const int firstBarX = sceneX - Scaled(6);
+    const int firstBarX = sceneX - cQRVScreenScaling::Truncated(6);
     painter.fillRect(QRect(QPoint(firstBarX, barY), bar), Qt::gray);
-    const int lockX = firstBarX - Scaled(6) - width;
+    const int lockX = firstBarX - cQRVScreenScaling::Truncated(6) - width;
     if (mHasPassword)
         icon(lockX, top, "LOCK");
-    const int secondBarX = lockX - Scaled(6);
+    const int secondBarX = lockX - cQRVScreenScaling::Truncated(6);
     painter.fillRect(QRect(QPoint(secondBarX, barY), bar), Qt::gray);
 
-    int textX = left + Scaled(6);
+    int textX = left + cQRVScreenScaling::Truncated(6);
     if (mMarkedUserID == mUserID) {
-        const QRect user(left + Scaled(6), barY, width, height);
+        const QRect user(left + cQRVScreenScaling::Truncated(6), barY, width, height);
         icon(user.x(), user.y(), "USER");
-        textX = left + (user.right() + 1) + Scaled(6);
+        textX = left + (user.right() + 1) + cQRVScreenScaling::Truncated(6);
     }
     painter.drawText(QRect(QPoint(textX, top), QPoint(secondBarX, bottom)), Qt::AlignLeft | Qt::AlignVCenter,
                      mDescription);

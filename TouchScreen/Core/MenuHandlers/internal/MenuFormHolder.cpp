@@ -1,17 +1,10 @@
 #include "TouchScreen/Core/MenuHandlers/internal/MenuFormHolder.h"
 
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
-
-#include <cmath>
-
-int ScaledMenuLength(int designLength)
-{
-    return int(std::floor(designLength * cScreenScaling::GetScalingFactor() + 0.5));
-}
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 
 QSize ScaledMenuSize(int designWidth, int designHeight)
 {
-    return QSize(ScaledMenuLength(designWidth), ScaledMenuLength(designHeight));
+    return QSize(cQRVScreenScaling::Scaled(designWidth), cQRVScreenScaling::Scaled(designHeight));
 }
 
 cFormHolder* MakeMenuFormHolder(const cControlData& screen, cFormBase* form, QSize size, const char* name)

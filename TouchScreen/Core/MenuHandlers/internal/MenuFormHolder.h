@@ -4,8 +4,7 @@
 
 #include <QSize>
 
-// A design length times the scaling factor, rounded to the nearest pixel (halves up).
-int ScaledMenuLength(int designLength);
+// A menu's design size at the screen's scale, each side rounded to the nearest pixel.
 QSize ScaledMenuSize(int designWidth, int designHeight);
 
 // The holder of a menu's form, of the size given in screen pixels, with the holder's object name.

@@ -5,8 +5,8 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
 
@@ -15,11 +15,6 @@ namespace {
 const QColor kHighlightHidden(0, 0, 0, 0);
 const QColor kHighlightRed(255, 0, 0, 130);
 constexpr int kAllCorners = 15;
-
-int SlotScaled(double length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
 
 // A key type the strips do not know is traced and shown anyway, as the rack sent it.
 void TraceUnknownKey(const sChannelStripKey& key)
@@ -31,7 +26,7 @@ void TraceUnknownKey(const sChannelStripKey& key)
 cAMMChannelStripWidget* MakeStrip(sChannelStripKey key, QWidget* parent)
 {
     auto* strip = new cAMMChannelStripWidget(key, cAMMChannelStripWidget::AMMStyle(), parent);
-    strip->move(SlotScaled(4), 0);
+    strip->move(cQRVScreenScaling::Truncated(4), 0);
     strip->lower();
     strip->show();
     return strip;
@@ -41,7 +36,7 @@ cAMMChannelStripWidget* MakeStrip(sChannelStripKey key, QWidget* parent)
 
 cAMMChannelStripDragSource::cAMMChannelStripDragSource(cUIAutoMicMixerManager* manager, sChannelStripKey key,
                                                        QWidget* parent)
-    : cChannelStripDragSource(key, SlotScaled(34), parent)
+    : cChannelStripDragSource(key, cQRVScreenScaling::Truncated(34), parent)
     , mManager(manager)
 {
     RecreateStripWidget(key);
@@ -117,10 +112,10 @@ cAMMChannelStripDropReceiver::cAMMChannelStripDropReceiver(cUIAutoMicMixerManage
     setFixedHeight(mStripWidget->height());
     mHighlight = new cColouredWidget(this, kHighlightHidden);
     mHighlight->SetRoundedCornerFlags(kAllCorners);
-    mHighlight->SetCornerRadius(SlotScaled(5), SlotScaled(5));
+    mHighlight->SetCornerRadius(cQRVScreenScaling::Truncated(5), cQRVScreenScaling::Truncated(5));
     mHighlight->setAttribute(Qt::WA_TransparentForMouseEvents);
     mHighlight->setFixedSize(mStripWidget->size());
-    mHighlight->move(SlotScaled(4), 0);
+    mHighlight->move(cQRVScreenScaling::Truncated(4), 0);
     mHighlight->hide();
     mHighlight->raise();
 }

@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -35,11 +36,6 @@ const QColor kBody(60, 90, 100);
 constexpr int kOverlayAlpha = 110;
 constexpr int kLightenFactor = 120;
 
-int StripScaled(double length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
 cChannel* ChannelOfKey(const sChannelStripKey& key)
 {
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
@@ -54,14 +50,15 @@ sChannelStripWidgetStyle MakeAMMStyle()
     style.mOutlined = true;
     style.mTwoLineLabel = true;
     style.mNameOrientation = Qt::Vertical;
-    style.mMinimumWidth = StripScaled(34);
-    style.mHeight = StripScaled(90);
-    style.mLabelWidth = StripScaled(36);
-    style.mLabelHeight = StripScaled(30);
-    style.mNameLength = StripScaled(50);
-    style.mNameThickness = StripScaled(19);
-    style.mCornerRadius = StripScaled(5);
-    style.mPanelMargins = QMargins(StripScaled(3), StripScaled(2), StripScaled(3), StripScaled(4));
+    style.mMinimumWidth = cQRVScreenScaling::Truncated(34);
+    style.mHeight = cQRVScreenScaling::Truncated(90);
+    style.mLabelWidth = cQRVScreenScaling::Truncated(36);
+    style.mLabelHeight = cQRVScreenScaling::Truncated(30);
+    style.mNameLength = cQRVScreenScaling::Truncated(50);
+    style.mNameThickness = cQRVScreenScaling::Truncated(19);
+    style.mCornerRadius = cQRVScreenScaling::Truncated(5);
+    style.mPanelMargins = QMargins(cQRVScreenScaling::Truncated(3), cQRVScreenScaling::Truncated(2),
+                                   cQRVScreenScaling::Truncated(3), cQRVScreenScaling::Truncated(4));
     style.mPanelStyle = QStringLiteral("AMM_CHANNEL_STRIP_PANEL");
     style.mNamePanelStyle = QStringLiteral("AMM_STRIP_NAME_PANEL");
     return style;

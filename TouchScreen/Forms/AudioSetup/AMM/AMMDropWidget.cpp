@@ -3,6 +3,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -24,11 +25,6 @@ double AreaScale()
     return cScreenScaling::GetScalingFactor();
 }
 
-int AreaScaled(double length)
-{
-    return int(length * AreaScale());
-}
-
 } // namespace
 
 cAMMDropWidget::cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework, cUIAutoMicMixerManager* manager,
@@ -43,7 +39,8 @@ cAMMDropWidget::cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework
     for (int i = 0; i < MaxInputs(); ++i) {
         const sChannelStripKey key =
             manager != nullptr ? manager->GetChannelStripKeyFromAMMChannel(amm, UBYTE(i)) : sChannelStripKey();
-        auto* slot = new cAMMChannelStripDropReceiver(manager, amm, UBYTE(i), key, AreaScaled(34), this);
+        auto* slot =
+            new cAMMChannelStripDropReceiver(manager, amm, UBYTE(i), key, cQRVScreenScaling::Truncated(34), this);
         SetPlace(i, slot);
         slot->SetDynamicName(QStringLiteral("AMMDropReceiver"), UBYTE(i));
         mSlots.append(slot);
@@ -55,7 +52,7 @@ cAMMDropWidget::cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework
 
     mClearSwitch = new cSwitchWidget(this);
     mClearSwitch->setObjectName(QStringLiteral("ClearSwitch"));
-    mClearSwitch->setFixedSize(AreaScaled(60), AreaScaled(25));
+    mClearSwitch->setFixedSize(cQRVScreenScaling::Truncated(60), cQRVScreenScaling::Truncated(25));
     SetSwitchStyleAndFonts(mClearSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
     mClearSwitch->SetMomentary(true);
     mClearSwitch->SetLabelText(tr("Clear"), tr("Clear"));
@@ -279,7 +276,7 @@ void cAMMDropWidget::paintEvent(QPaintEvent*)
     cDrawingUtility::SetHighQuality(painter);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(qMax(8, AreaScaled(14)));
+    font.setPixelSize(qMax(8, cQRVScreenScaling::Truncated(14)));
     painter.setFont(font);
     painter.setPen(colour);
     const int left = int(w / 2.0 - sw - 10 * s);

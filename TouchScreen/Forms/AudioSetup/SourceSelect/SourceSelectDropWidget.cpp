@@ -8,6 +8,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
@@ -27,12 +28,12 @@ namespace {
 // icon in its corner.
 int DragBorder()
 {
-    return int(18 * cScreenScaling::GetScalingFactor());
+    return cQRVScreenScaling::Truncated(18);
 }
 
 int DragIconSide()
 {
-    return int(35 * cScreenScaling::GetScalingFactor());
+    return cQRVScreenScaling::Truncated(35);
 }
 
 cChannelManager* TileChannels()

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/Overview/ChannelOverviewForm.h"
 
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewBlock.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewTabRequests.h"
 
@@ -13,7 +14,7 @@ cChannelOverviewForm::cChannelOverviewForm(const cControlData& controlData, cFor
 {
     mHelpTag = QStringLiteral("Overview");
     setObjectName(QString::fromLatin1(objectName));
-    setFixedSize(OverviewBlock::Rounded(790), OverviewBlock::Rounded(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 }
 
 void cChannelOverviewForm::PlaceBlocks(std::initializer_list<sBlock> blocks)

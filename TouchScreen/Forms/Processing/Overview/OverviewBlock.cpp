@@ -6,6 +6,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -14,30 +15,16 @@
 #include <QColor>
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace OverviewBlock {
 
 namespace {
 
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 QSize RoundedSize(QSize size)
 {
-    return QSize(Rounded(size.width()), Rounded(size.height()));
+    return QSize(cQRVScreenScaling::Scaled(size.width()), cQRVScreenScaling::Scaled(size.height()));
 }
 
 } // namespace
-
-int Rounded(int length)
-{
-    return int(std::lround(length * cScreenScaling::GetScalingFactor()));
-}
 
 QByteArray Name(const QString& prefix, const char* format)
 {
@@ -58,7 +45,7 @@ cStyledPanel* TitledPanel(QWidget* view, QSize size, const QString& title)
 
 void SetPanelTitle(cStyledPanel* panel, const QString& title)
 {
-    panel->SetTitle(title, UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal, Qt::AlignHCenter);
+    panel->SetTitle(title, UBYTE(cQRVScreenScaling::Truncated(32)), Qt::Horizontal, Qt::AlignHCenter);
 }
 
 QByteArray SelectorPath()
@@ -101,22 +88,22 @@ cListenHighlightWidget* ListenFrame(QWidget* parent, cUIListenManager::eMonitorS
 
 const sFontStyle& TitleFont()
 {
-    return Font(&cFontManager::mWhite12);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite12);
 }
 
 const sFontStyle& LabelFont()
 {
-    return Font(&cFontManager::mWhite10);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 const sFontStyle& ValueFont()
 {
-    return Font(&cFontManager::mWhite12);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite12);
 }
 
 const sFontStyle& NoteFont()
 {
-    return Font(&cFontManager::mWhite10);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 QString Common(const char* text, const char* comment)

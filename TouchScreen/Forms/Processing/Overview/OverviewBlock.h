@@ -34,9 +34,6 @@ struct sSelectorLink
     bool mBothWays;
 };
 
-// A length at the screen's scaling, to the nearest pixel, halves away from zero.
-int Rounded(int length);
-
 // The driver name of a view: the format's %s is the prefix ("Input", "Mix", ...).
 QByteArray Name(const QString& prefix, const char* format);
 

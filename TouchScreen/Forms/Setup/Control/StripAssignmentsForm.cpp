@@ -15,7 +15,6 @@
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
@@ -39,7 +38,7 @@ const char* const kLayerLetters[cStripAssignmentsForm::kNumberOfLayers] = {"A", 
 
 int StripWidth()
 {
-    return int(kStripWidth * cScreenScaling::GetScalingFactor());
+    return cQRVScreenScaling::Truncated(kStripWidth);
 }
 
 QString CommonText(const char* text, const char* comment)

@@ -10,7 +10,6 @@
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 
@@ -32,7 +31,7 @@ constexpr int kFrameTopMargin = 15;
 
 int StripWidth()
 {
-    return int(kStripWidth * cScreenScaling::GetScalingFactor());
+    return cQRVScreenScaling::Truncated(kStripWidth);
 }
 
 cChannelManager* Channels()

@@ -2,8 +2,8 @@
 
 #include "QRVCommon/TouchScreen/UIManagers/IPController/IPCtlrUISetup.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -76,7 +76,7 @@ cIPCtlrStatusManager* StatusManagerOf(bool rackSide)
 
 UBYTE TitleHeight()
 {
-    return UBYTE(std::min(std::lround(32 * cScreenScaling::GetScalingFactor()), 255L));
+    return UBYTE(std::min(cQRVScreenScaling::Scaled(32), 255));
 }
 
 } // namespace IPCtlrPopupParts

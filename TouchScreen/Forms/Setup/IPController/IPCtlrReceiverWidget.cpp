@@ -1,6 +1,6 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
 
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 
 #include <QHBoxLayout>
@@ -12,11 +12,6 @@ constexpr int kReceiverMargin = 11;
 constexpr int kLayerLeftMargin = 25;
 constexpr int kLayerRightMargin = 20;
 
-int ReceiverScaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
 } // namespace
 
 cIPCtlrReceiverWidget::cIPCtlrReceiverWidget(QWidget* parent)
@@ -24,8 +19,10 @@ cIPCtlrReceiverWidget::cIPCtlrReceiverWidget(QWidget* parent)
     , mLayout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("IPCtlrReceiverWidget"));
-    setFixedSize(ReceiverScaled(kWidth), ReceiverScaled(kHeight));
-    mLayout->setContentsMargins(ReceiverScaled(kReceiverMargin), ReceiverScaled(kReceiverMargin), ReceiverScaled(kReceiverMargin), ReceiverScaled(kReceiverMargin));
+    setFixedSize(cQRVScreenScaling::Truncated(kWidth), cQRVScreenScaling::Truncated(kHeight));
+    mLayout->setContentsMargins(
+        cQRVScreenScaling::Truncated(kReceiverMargin), cQRVScreenScaling::Truncated(kReceiverMargin),
+        cQRVScreenScaling::Truncated(kReceiverMargin), cQRVScreenScaling::Truncated(kReceiverMargin));
 }
 
 cIPCtlrReceiverWidget::~cIPCtlrReceiverWidget() = default;
@@ -34,7 +31,8 @@ void cIPCtlrReceiverWidget::AddLayer(UBYTE layerIndex, cLayerWidget* layer)
 {
     if (layer == nullptr)
         return;
-    layer->GetReceiverLayout()->setContentsMargins(ReceiverScaled(kLayerLeftMargin), 0, ReceiverScaled(kLayerRightMargin), 0);
+    layer->GetReceiverLayout()->setContentsMargins(cQRVScreenScaling::Truncated(kLayerLeftMargin), 0,
+                                                   cQRVScreenScaling::Truncated(kLayerRightMargin), 0);
     mLayout->addWidget(layer, 0, Qt::AlignLeft);
     mLayers.insert(layerIndex, layer);
 }

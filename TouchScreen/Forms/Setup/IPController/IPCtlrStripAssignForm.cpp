@@ -50,11 +50,6 @@ constexpr int kReceiverDrop = 12;
 constexpr int kMenuWidth = 563;
 constexpr int kMenuHeight = 474;
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
 cChannelManager* Channels()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -296,7 +291,7 @@ void cIPCtlrStripAssignForm::CreateReceiverFrame()
 {
     mReceiverWidget = new cIPCtlrReceiverWidget(this);
     const QPoint panel = mUi->mReceiverPanel->pos();
-    mReceiverWidget->move(panel.x(), panel.y() + Scaled(kReceiverDrop));
+    mReceiverWidget->move(panel.x(), panel.y() + cQRVScreenScaling::Truncated(kReceiverDrop));
     // Layer 6 first: each layer is made with the one that takes its overflow.
     cLayerWidget* next = nullptr;
     for (int layer = kNumberOfLayers - 1; layer >= 0; --layer) {
@@ -370,7 +365,7 @@ void cIPCtlrStripAssignForm::StripSettingChangedSlot(UBYTE Layer, UWORD Strip)
             continue;
         }
         place = new cIPCtlrChannelStripDropReceiver(Layer, UBYTE(strip), channel, mix, mUIManager,
-                                                    Scaled(kStripWidth), layer);
+                                                    cQRVScreenScaling::Truncated(kStripWidth), layer);
         place->SetDynamicName(QStringLiteral("DropReceiver"), UBYTE(Layer * mStripsPerLayer + strip + 1));
         layer->AddStrip(UBYTE(strip), place);
         mFramework->RegisterSource(place);

@@ -1,7 +1,7 @@
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -18,14 +18,9 @@ constexpr int kDayWidth = 70;
 constexpr int kClockWidth = 80;
 constexpr int kIconSide = 28;
 
-int Truncated(double designPixels)
-{
-    return int(designPixels * cScreenScaling::GetScalingFactor());
-}
-
 int IconSide()
 {
-    return qRound(kIconSide * cScreenScaling::GetScalingFactor());
+    return cQRVScreenScaling::Scaled(kIconSide);
 }
 
 const cEventLogListItem* Row(cAbstractListItem* item)
@@ -66,12 +61,13 @@ const char* cEventLogListItem::IconName(int level)
 
 cEventLogListItem::sColumns cEventLogListItem::Columns(const QRect& row)
 {
-    const int margin = Truncated(kMargin);
+    const int margin = cQRVScreenScaling::Truncated(kMargin);
     const QRect inner = row.adjusted(margin, margin, -margin, -margin);
     sColumns columns;
-    columns.mDay = QRect(inner.left(), inner.top(), Truncated(kDayWidth), inner.height());
+    columns.mDay = QRect(inner.left(), inner.top(), cQRVScreenScaling::Truncated(kDayWidth), inner.height());
     // The two text columns share a pixel.
-    columns.mClock = QRect(columns.mDay.right(), inner.top(), Truncated(kClockWidth), inner.height());
+    columns.mClock =
+        QRect(columns.mDay.right(), inner.top(), cQRVScreenScaling::Truncated(kClockWidth), inner.height());
     const int side = IconSide();
     columns.mIcon = QRect(columns.mClock.right(), inner.top(), side, side);
     const int textLeft = columns.mIcon.right() + margin - 1;

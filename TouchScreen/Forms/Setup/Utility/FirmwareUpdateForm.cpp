@@ -8,8 +8,8 @@
 #include "QRVEditor/FileLocations.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -58,11 +58,6 @@ QString WithoutBuildTag(QString text)
     return text.remove(QLatin1String(kBuildTag));
 }
 
-int ScaledLength(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
 constexpr const char* kConnectedWarningText =
     "Warning! Updating Orvex firmware resets its parameters and preferences. If you \n"
     "want to keep your current settings then please save these as a User Show first.\n\n"
@@ -78,7 +73,7 @@ cFirmwareUpdateForm::cFirmwareUpdateForm(const cControlData& controlData, bool f
     mHelpTag = unconnected ? QStringLiteral("UnconnectedFirmwareUpdate") : QStringLiteral("FirmwareUpdate");
     setObjectName(QStringLiteral("FirmwareUpdateForm"));
     mVersions = std::make_unique<cUIFirmwareVersions>();
-    setFixedSize(ScaledLength(770), ScaledLength(500));
+    setFixedSize(cQRVScreenScaling::Truncated(770), cQRVScreenScaling::Truncated(500));
     CreateUI(fullScreen);
     LayoutUI();
 }
@@ -116,7 +111,8 @@ void cFirmwareUpdateForm::CreateUI(bool fullScreen)
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("mBackgroundPanel"));
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mPanel->setGeometry(ScaledLength(7), ScaledLength(7), width() - ScaledLength(14), height() - ScaledLength(12));
+    mPanel->setGeometry(cQRVScreenScaling::Truncated(7), cQRVScreenScaling::Truncated(7),
+                        width() - cQRVScreenScaling::Truncated(14), height() - cQRVScreenScaling::Truncated(12));
 
     tVersionTexts texts;
     for (int text = 0; text < cUIFirmwareVersions::NUMBER_OF_VERSION_TEXTS; ++text)
@@ -164,7 +160,7 @@ void cFirmwareUpdateForm::CreateUI(bool fullScreen)
                                        POPUP_BUTTONS_OK, POPUP_ICON_ERROR, true, true);
     mRequestFailed->setObjectName(QStringLiteral("UpdateRequestFailed"));
     if (fullScreen)
-        mConnectedWarning->SetScreenDimensions(ScaledLength(1024), ScaledLength(768));
+        mConnectedWarning->SetScreenDimensions(cQRVScreenScaling::Truncated(1024), cQRVScreenScaling::Truncated(768));
 }
 
 void cFirmwareUpdateForm::LayoutUI()
@@ -173,13 +169,18 @@ void cFirmwareUpdateForm::LayoutUI()
     for (int row = 0; row < kRowCount; ++row) {
         if (row == kKorvoRow)
             y += kKorvoGap;
-        mLabels[size_t(row)]->setGeometry(ScaledLength(kLabelX), ScaledLength(y), ScaledLength(kVersionLabelWidth), ScaledLength(kVersionRowHeight));
-        mValues[size_t(row)]->setGeometry(ScaledLength(kValueX), ScaledLength(y), ScaledLength(kVersionValueWidth), ScaledLength(kVersionRowHeight));
+        mLabels[size_t(row)]->setGeometry(cQRVScreenScaling::Truncated(kLabelX), cQRVScreenScaling::Truncated(y),
+                                          cQRVScreenScaling::Truncated(kVersionLabelWidth),
+                                          cQRVScreenScaling::Truncated(kVersionRowHeight));
+        mValues[size_t(row)]->setGeometry(cQRVScreenScaling::Truncated(kValueX), cQRVScreenScaling::Truncated(y),
+                                          cQRVScreenScaling::Truncated(kVersionValueWidth),
+                                          cQRVScreenScaling::Truncated(kVersionRowHeight));
         y += kRowPitch;
     }
-    const int buttonWidth = qRound(kUpdateButtonWidth * cScreenScaling::GetScalingFactor());
-    const int buttonHeight = qRound(kUpdateButtonHeight * cScreenScaling::GetScalingFactor());
-    mUpdateButton->setGeometry((width() - buttonWidth) / 2, height() - ScaledLength(kUpdateButtonBottomGap), buttonWidth,
+    const int buttonWidth = cQRVScreenScaling::Scaled(kUpdateButtonWidth);
+    const int buttonHeight = cQRVScreenScaling::Scaled(kUpdateButtonHeight);
+    mUpdateButton->setGeometry((width() - buttonWidth) / 2,
+                               height() - cQRVScreenScaling::Truncated(kUpdateButtonBottomGap), buttonWidth,
                                buttonHeight);
 }
 
