@@ -98,6 +98,27 @@ void cConnectionBase::EndOfStream()
 ULONG cConnectionBase::StoringKVNetMessage(const UBYTE* data, ULONG length)
 {
     static constexpr ULONG kPayloadStart = 10;
+    // Most frames lie whole in what was read: taken at once, with the same checks as below.
+    if (mReceivePosition == 0 && length > kPayloadStart) {
+        const UWORD payloadLength = UWORD((data[8] << 8) | data[9]);
+        if (length > kPayloadStart + payloadLength) {
+            mReceivedMessage.mConnectionId = UWORD((data[0] << 8) | data[1]);
+            mReceivedMessage.mDestination = UWORD((data[2] << 8) | data[3]);
+            mReceivedMessage.mSource = UWORD((data[4] << 8) | data[5]);
+            mReceivedMessage.mMethod = UWORD((data[6] << 8) | data[7]);
+            mReceivedMessage.SetLength(payloadLength);
+            mReceivedMessage.SetDataBufferBytes(data + kPayloadStart, payloadLength, 0);
+            const ULONG end = kPayloadStart + payloadLength;
+            ResetReceiver();
+            if (data[end] != kMessageEndByte) {
+                DebugErrTrace(TRACE_HERE, "ERROR - Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = %d",
+                              int(mConnectionId));
+                return end;
+            }
+            KVNetMessageReceived(mReceivedMessage);
+            return end + 1;
+        }
+    }
     UWORD* const header[] = {&mReceivedMessage.mConnectionId, &mReceivedMessage.mDestination,
                              &mReceivedMessage.mSource, &mReceivedMessage.mMethod};
     ULONG index = 0;
