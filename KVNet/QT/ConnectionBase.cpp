@@ -109,14 +109,7 @@ ULONG cConnectionBase::StoringKVNetMessage(const UBYTE* data, ULONG length)
             mReceivedMessage.SetLength(payloadLength);
             mReceivedMessage.SetDataBufferBytes(data + kPayloadStart, payloadLength, 0);
             const ULONG end = kPayloadStart + payloadLength;
-            ResetReceiver();
-            if (data[end] != kMessageEndByte) {
-                DebugErrTrace(TRACE_HERE, "ERROR - Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = %d",
-                              int(mConnectionId));
-                return end;
-            }
-            KVNetMessageReceived(mReceivedMessage);
-            return end + 1;
+            return EndKVNetMessage(data[end], end);
         }
     }
     UWORD* const header[] = {&mReceivedMessage.mConnectionId, &mReceivedMessage.mDestination,
@@ -146,17 +139,22 @@ ULONG cConnectionBase::StoringKVNetMessage(const UBYTE* data, ULONG length)
             mReceivePosition += count;
             index += count;
         } else {
-            ResetReceiver();
-            if (data[index] != kMessageEndByte) {
-                DebugErrTrace(TRACE_HERE, "ERROR - Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = %d",
-                              int(mConnectionId));
-                return index;
-            }
-            KVNetMessageReceived(mReceivedMessage);
-            return index + 1;
+            return EndKVNetMessage(data[index], index);
         }
     }
     return index;
+}
+
+ULONG cConnectionBase::EndKVNetMessage(UBYTE endByte, ULONG index)
+{
+    ResetReceiver();
+    if (endByte != kMessageEndByte) {
+        DebugErrTrace(TRACE_HERE, "ERROR - Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = %d",
+                      int(mConnectionId));
+        return index;
+    }
+    KVNetMessageReceived(mReceivedMessage);
+    return index + 1;
 }
 
 UBYTE* cConnectionBase::CreateSpaceForUtilMessData()

@@ -73,6 +73,9 @@ protected:
     // byte is not consumed, so that a start byte in its place begins the next frame.
     ULONG StoringKVNetMessage(const UBYTE* data, ULONG length);
     ULONG StoringUtilMessage(const UBYTE* data, ULONG length);
+    // At a message frame's end byte, found at index: hands the message on, or drops it when the
+    // byte is wrong, leaving that byte for the next frame; returns the bytes consumed up to there.
+    ULONG EndKVNetMessage(UBYTE endByte, ULONG index);
     // Makes the utility buffer hold at least mUtilLength bytes.
     UBYTE* CreateSpaceForUtilMessData();
     void ResetReceiver();
