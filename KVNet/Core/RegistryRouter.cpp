@@ -63,6 +63,9 @@ cRegistryRouter::cRegistryRouter(ULONG initialPoolMessages, ULONG maximumPoolMes
     , mMessagePool(new cKVNetMessagePool(initialPoolMessages, maximumPoolMessages))
 {
     mScanList.mKeepsPlaces = true;
+    // A wake asked from a driver's thread takes no memory: the lists' room is taken once here.
+    mWakeList.reserve(kWakeListRoom);
+    mWakesTaken.reserve(kWakeListRoom);
 }
 
 cRegistryRouter::~cRegistryRouter()

@@ -163,6 +163,7 @@ private:
     // Wakes asked for since the last tick (WakeForTicksFromAnyThread): the tick wakes the
     // objects listed, so it never visits the resting ones to look for them.
     alignas(64) std::atomic<ULONG> mWakeRequests{0};
+    static constexpr size_t kWakeListRoom = 1024;
     std::mutex mWakeMutex;
     std::vector<cNetObject*> mWakeList;
     // The tick's copy of mWakeList, kept for its capacity.
