@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
@@ -13,6 +14,7 @@
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 #include "QtGUIComponents/Widgets/SwitchControl.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
 #include <cctype>
 #include <string_view>
@@ -65,7 +67,57 @@ bool IsLocalPath(const char* path)
     return std::strchr(path, '/') == nullptr;
 }
 
+sBindingRow MakeRow(QObject* control, eBindingKind kind, const char* objectName, UWORD parameter)
+{
+    sBindingRow row;
+    row.mControl = control;
+    row.mKind = kind;
+    row.mObjectName = objectName;
+    row.mParameter = parameter;
+    return row;
+}
+
 } // namespace
+
+sBindingRow sBindingRow::Value(QObject* control, const char* objectName, UWORD parameter)
+{
+    sBindingRow row = MakeRow(control, eBindingKind::VALUE, objectName, parameter);
+    row.mShowValue = true;
+    return row;
+}
+
+sBindingRow sBindingRow::Switch(QObject* control, const char* objectName, UWORD parameter)
+{
+    return MakeRow(control, eBindingKind::SWITCH, objectName, parameter);
+}
+
+sBindingRow sBindingRow::List(QObject* control, const char* objectName, UWORD parameter)
+{
+    return MakeRow(control, eBindingKind::LIST, objectName, parameter);
+}
+
+sBindingRow sBindingRow::Data(QObject* control, const char* objectName, UWORD parameter,
+                              const sRepresentedData* data)
+{
+    sBindingRow row = MakeRow(control, eBindingKind::REPRESENTED_DATA, objectName, parameter);
+    row.mData = data;
+    row.mShowValue = true;
+    return row;
+}
+
+sBindingRow sBindingRow::Meter(QObject* control, const char* objectName, UWORD parameter)
+{
+    sBindingRow row = MakeRow(control, eBindingKind::METER, objectName, parameter);
+    row.mDirection = eLinkDirection::FROM;
+    return row;
+}
+
+sBindingRow sBindingRow::Object(const char* objectName, UWORD objectParameter, UWORD parameter)
+{
+    sBindingRow row = MakeRow(nullptr, eBindingKind::OBJECT, objectName, parameter);
+    row.mObjectParameter = objectParameter;
+    return row;
+}
 
 cBindingTable::cBindingTable(const char* formName, eTouchScreenType screen, cExternalControllerManagerBase* manager)
     : mScreen(screen)
@@ -85,6 +137,33 @@ void cBindingTable::SetLinkFunction(tLinkFunction function)
     mLinkFunction = function != nullptr ? function : &CreateAssignmentsUtility;
 }
 
+std::string cBindingTable::EscapedPath(std::string_view objectPath)
+{
+    std::string escaped;
+    escaped.reserve(objectPath.size() + 2);
+    for (char c : objectPath) {
+        escaped += c;
+        if (c == '%')
+            escaped += '%';
+    }
+    return escaped;
+}
+
+void cBindingTable::SetRemotePath(std::string_view objectPath, std::string_view format)
+{
+    mRemotePath = EscapedPath(objectPath);
+    mRemotePath.append(format);
+}
+
+int cBindingTable::KeepName(const char* name)
+{
+    if (name == nullptr)
+        return -1;
+    const int offset = int(mNames.size());
+    mNames.append(name, std::strlen(name) + 1);
+    return offset;
+}
+
 void cBindingTable::AddRows(const sBindingRow* rows, int count)
 {
     if (mBound) {
@@ -101,8 +180,15 @@ void cBindingTable::AddRows(const sBindingRow* rows, int count)
         mRows.emplace_back();
         sEntry& entry = mRows.back();
         entry.mRow = rows[i];
+        entry.mControlNameOffset = KeepName(rows[i].mControlName);
+        entry.mObjectNameOffset = KeepName(rows[i].mObjectName);
+        entry.mRow.mControlName = nullptr;
+        entry.mRow.mObjectName = nullptr;
         const char* format = rows[i].mRemotePathFormat;
-        if (format != nullptr) {
+        if (format == nullptr && !mRemotePath.empty())
+            format = mRemotePath.c_str();
+        // An empty path makes no link, even where the table has a path for the other rows.
+        if (format != nullptr && *format != '\0') {
             const size_t length = std::strlen(format);
             if (length < size_t(sParameterLinkingCommand::kPathSize)) {
                 // Rows of one form mostly share their format: it is kept once.
@@ -124,12 +210,22 @@ const char* cBindingTable::PathFormat(const sEntry& entry) const
     return entry.mFormatOffset >= 0 ? mFormats.data() + entry.mFormatOffset : "";
 }
 
+const char* cBindingTable::ControlName(const sEntry& entry) const
+{
+    return entry.mControlNameOffset >= 0 ? mNames.data() + entry.mControlNameOffset : nullptr;
+}
+
+const char* cBindingTable::ObjectName(const sEntry& entry) const
+{
+    return entry.mObjectNameOffset >= 0 ? mNames.data() + entry.mObjectNameOffset : nullptr;
+}
+
 const char* cBindingTable::RowName(const sEntry& entry) const
 {
-    if (entry.mRow.mControlName != nullptr)
-        return entry.mRow.mControlName;
-    if (entry.mRow.mObjectName != nullptr)
-        return entry.mRow.mObjectName;
+    if (const char* name = ControlName(entry))
+        return name;
+    if (const char* name = ObjectName(entry))
+        return name;
     return "";
 }
 
@@ -184,15 +280,34 @@ int cBindingTable::Bind(QObject* form, int channel)
     for (size_t i = 0; i < mRows.size(); ++i)
         if (mRows[i].mBound)
             Link(mRows[i], int(i), mChannel, false);
+    for (const sEntry& entry : mRows)
+        if (entry.mBound)
+            ShowValue(entry);
     return bound;
+}
+
+void cBindingTable::ShowValue(const sEntry& entry) const
+{
+    const sBindingRow& row = entry.mRow;
+    // A range row's driver is its value row's, whose interpreter is hooked once, by that row.
+    if (!row.mShowValue || !IsUserControlKind(row.mKind) || row.mDirection == eLinkDirection::RANGE)
+        return;
+    auto* wrapper = qobject_cast<cUserControlDriverWrapper*>(entry.mWrapper.data());
+    if (wrapper == nullptr)
+        return;
+    if (row.mConnectReadout != nullptr && row.mReadout != nullptr)
+        row.mConnectReadout(row.mReadout, wrapper->GetValueInterpreter());
+    else if (auto* readout = qobject_cast<cValueWidgetBase*>(entry.mControl))
+        readout->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
 }
 
 void cBindingTable::FindControl(sEntry& entry, QObject* form) const
 {
     const sBindingRow& row = entry.mRow;
     entry.mControl = row.mControl;
-    if (entry.mControl == nullptr && row.mControlName != nullptr && form != nullptr)
-        entry.mControl = form->findChild<QObject*>(QString::fromLatin1(row.mControlName));
+    const char* name = ControlName(entry);
+    if (entry.mControl == nullptr && name != nullptr && form != nullptr)
+        entry.mControl = form->findChild<QObject*>(QString::fromLatin1(name));
 }
 
 bool cBindingTable::Accept(sEntry& entry, int index)
@@ -203,20 +318,21 @@ bool cBindingTable::Accept(sEntry& entry, int index)
         DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): no control", mFormName, index, name);
         return false;
     }
-    if (row.mObjectName == nullptr || *row.mObjectName == '\0') {
+    const char* objectName = ObjectName(entry);
+    if (objectName == nullptr || *objectName == '\0') {
         DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): no net object name", mFormName, index, name);
         return false;
     }
     if (row.mKind == eBindingKind::OBJECT || !mScreenPrefix) {
-        const size_t length = std::strlen(row.mObjectName);
+        const size_t length = std::strlen(objectName);
         if (length >= sizeof(entry.mObjectName)) {
             DebugErrTrace(TRACE_HERE, "Form %s row %d (%s): object name too long (%d)", mFormName, index, name,
                           int(length));
             return false;
         }
-        std::memcpy(entry.mObjectName, row.mObjectName, length + 1);
+        std::memcpy(entry.mObjectName, objectName, length + 1);
     } else {
-        const sScreenObjectName prefixed = cControlData::ApplyPrefix(mScreen, row.mObjectName);
+        const sScreenObjectName prefixed = cControlData::ApplyPrefix(mScreen, objectName);
         std::memcpy(entry.mObjectName, prefixed.mName, sizeof(entry.mObjectName));
     }
     if (entry.mFormatTooLong) {

@@ -16,6 +16,7 @@
 class cExternalControllerManagerBase;
 class cKVCCFormat;
 class cNonLinearLookup;
+class cValueInterpreterQObject;
 struct sRepresentedData;
 
 // What a row makes for its control.
@@ -42,9 +43,120 @@ enum class eLinkDirection : UBYTE
     RANGE, // the remote parameter sets the controller's range (0x1002)
 };
 
-// One control of a form and its link. Rows are plain data, written as a table in the form.
+// One control of a form and its link. Rows are plain data, written as a table in the form, best
+// with the makers below, which give each kind its usual direction and show a value row's value:
+//     sBindingRow::Value(mGain, "Gain Edit Box", 0x1000).Format(&FORMAT_GAIN_DB_1DP).Range(0, 0x7F00)
+// Each adjuster returns an adjusted copy. The table copies every text of a row (names, path) as
+// the row is added, so they need only live until AddRows returns.
 struct sBindingRow
 {
+    using tConnectReadout = void (*)(QObject* readout, cValueInterpreterQObject* interpreter);
+
+    // A continuous control (VALUE, or Delta(), DelayedDelta(), Law()), both ways.
+    static sBindingRow Value(QObject* control, const char* objectName, UWORD parameter);
+    static sBindingRow Switch(QObject* control, const char* objectName, UWORD parameter);
+    static sBindingRow List(QObject* control, const char* objectName, UWORD parameter);
+    // A control choosing an entry of the table; its read-out shows the value unless NotShown().
+    static sBindingRow Data(QObject* control, const char* objectName, UWORD parameter, const sRepresentedData* data);
+    // From the remote parameter.
+    static sBindingRow Meter(QObject* control, const char* objectName, UWORD parameter);
+    // The form's own object, named in full, its parameter linked both ways with the remote one.
+    static sBindingRow Object(const char* objectName, UWORD objectParameter, UWORD parameter);
+
+    // The control's object name: without a pointer, Bind finds the control by it under the form;
+    // either way it names the row in traces.
+    [[nodiscard]] sBindingRow ControlNamed(const char* name) const
+    {
+        return With([name](sBindingRow& r) { r.mControlName = name; });
+    }
+    // A path format of its own, instead of the table's; "" makes no link.
+    [[nodiscard]] sBindingRow At(const char* format) const
+    {
+        return With([format](sBindingRow& r) { r.mRemotePathFormat = format; });
+    }
+    [[nodiscard]] sBindingRow Unlinked() const { return At(""); }
+    [[nodiscard]] sBindingRow Direction(eLinkDirection direction) const
+    {
+        return With([direction](sBindingRow& r) { r.mDirection = direction; });
+    }
+    // The range row of this value row: the range parameter sets the control's range, through
+    // the value row's driver. Added after the value row.
+    [[nodiscard]] sBindingRow RangeFrom(UWORD parameter) const
+    {
+        return With([parameter](sBindingRow& r) { r.mDirection = eLinkDirection::RANGE; r.mParameter = parameter; });
+    }
+    [[nodiscard]] sBindingRow Stride(UWORD stride) const
+    {
+        return With([stride](sBindingRow& r) { r.mStride = stride; });
+    }
+    // Linked once at Bind, at channel index 0, not moved by Relink.
+    [[nodiscard]] sBindingRow Fixed() const
+    {
+        return With([](sBindingRow& r) { r.mPerChannel = false; });
+    }
+    [[nodiscard]] sBindingRow Sync(UBYTE sync) const
+    {
+        return With([sync](sBindingRow& r) { r.mSync = sync; });
+    }
+    [[nodiscard]] sBindingRow Format(const cKVCCFormat* format) const
+    {
+        return With([format](sBindingRow& r) { r.mFormat = format; });
+    }
+    [[nodiscard]] sBindingRow Range(UWORD lower, UWORD upper) const
+    {
+        return With([lower, upper](sBindingRow& r) { r.mLower = lower; r.mUpper = upper; });
+    }
+    [[nodiscard]] sBindingRow LevelType() const
+    {
+        return With([](sBindingRow& r) { r.mLevelType = true; });
+    }
+    [[nodiscard]] sBindingRow Delta() const
+    {
+        return With([](sBindingRow& r) { r.mKind = eBindingKind::DELTA; });
+    }
+    [[nodiscard]] sBindingRow DelayedDelta() const
+    {
+        return With([](sBindingRow& r) { r.mKind = eBindingKind::DELAYED_DELTA; });
+    }
+    [[nodiscard]] sBindingRow Law(const cNonLinearLookup* law) const
+    {
+        return With([law](sBindingRow& r) { r.mKind = eBindingKind::LAW; r.mLaw = law; });
+    }
+    [[nodiscard]] sBindingRow DataType(cUserControl::eContinuousControllerType type, bool offsetScale = false) const
+    {
+        return With([type, offsetScale](sBindingRow& r) { r.mDataControllerType = type; r.mOffsetScale = offsetScale; });
+    }
+    [[nodiscard]] sBindingRow ListType(cListboxControlDriverWrapper::eListboxType type) const
+    {
+        return With([type](sBindingRow& r) { r.mListType = type; });
+    }
+    // The value is shown by another widget than the control (a knob around its rotary, a
+    // read-out beside a fader): anything with ConnectToValueInterpreter.
+    template <typename tReadout>
+    [[nodiscard]] sBindingRow ShownBy(tReadout* readout) const
+    {
+        return With([readout](sBindingRow& r) {
+            r.mShowValue = readout != nullptr;
+            r.mReadout = readout;
+            r.mConnectReadout = [](QObject* shown, cValueInterpreterQObject* interpreter) {
+                static_cast<tReadout*>(shown)->ConnectToValueInterpreter(interpreter);
+            };
+        });
+    }
+    // The form shows the value its own way.
+    [[nodiscard]] sBindingRow NotShown() const
+    {
+        return With([](sBindingRow& r) { r.mShowValue = false; r.mReadout = nullptr; r.mConnectReadout = nullptr; });
+    }
+    // A copy of the row, changed.
+    template <typename tChange>
+    sBindingRow With(tChange change) const
+    {
+        sBindingRow row = *this;
+        change(row);
+        return row;
+    }
+
     // The control, or its object name under the form given to Bind; the name also names the row
     // in traces. A bound driver renames its control after its object, so a table bound again
     // after Release finds by name only controls that had no driver.
@@ -55,7 +167,7 @@ struct sBindingRow
     const char* mObjectName = nullptr;
     // The remote object's path; may hold one integer conversion, which takes the channel (or
     // band) number: the channel index plus one, and writes a '%' of the name as "%%". Null: the
-    // row makes its driver and no link.
+    // table's path (SetRemotePath), or, when it has none, a driver and no link; empty: no link.
     const char* mRemotePathFormat = nullptr;
     // The remote parameter at channel index 0, and how far it moves per channel.
     UWORD mParameter = PARAMETER_BASE;
@@ -80,6 +192,12 @@ struct sBindingRow
     UWORD mObjectParameter = PARAMETER_BASE;
     // The link follows the channel: Relink moves it. Otherwise it is made once at Bind.
     bool mPerChannel = true;
+    // Continuous kinds, not RANGE rows: Bind hooks the driver's value interpreter to the
+    // read-out, which is the control itself, when a value widget, unless mConnectReadout says
+    // how. The makers set it; a row written field by field shows its value only when asked.
+    bool mShowValue = false;
+    QObject* mReadout = nullptr;
+    tConnectReadout mConnectReadout = nullptr;
 };
 
 // The bindings of one form: from a table of rows, one call builds every row's driver wrapper
@@ -120,6 +238,12 @@ public:
     // form of its kind in the process) turns it off before Bind.
     void SetScreenPrefix(bool prefixed) { mScreenPrefix = prefixed; }
     void SetLinkFunction(tLinkFunction function);
+    // The remote path of the rows added later without one of their own: the object path taken
+    // as it is (a '%' of a host or selector name stays a character), then a format, which may
+    // hold the row's one number conversion.
+    void SetRemotePath(std::string_view objectPath, std::string_view format = {});
+    // An object path as a path format taking no number, or starting one: each '%' doubled.
+    static std::string EscapedPath(std::string_view objectPath);
     // OBJECT rows whose objects are deleted with the table's owner keep their links at Release:
     // the links go with the objects.
     void SetUnlinkObjectsOnRelease(bool unlink) { mUnlinkObjectsOnRelease = unlink; }
@@ -157,6 +281,9 @@ private:
         char mObjectName[sScreenObjectName::kSize] = {};
         // Where the table's copy of the path format starts in mFormats; -1 for none.
         int mFormatOffset = -1;
+        // Where the table's copies of the row's names start in mNames; -1 for none.
+        int mControlNameOffset = -1;
+        int mObjectNameOffset = -1;
         // The control found for the row, while the row is bound.
         QObject* mControl = nullptr;
         QPointer<QObject> mWrapper;
@@ -189,6 +316,10 @@ private:
     void Command(sEntry& entry, const char* path, UWORD parameter, UBYTE remove);
     const char* RowName(const sEntry& entry) const;
     const char* PathFormat(const sEntry& entry) const;
+    const char* ControlName(const sEntry& entry) const;
+    const char* ObjectName(const sEntry& entry) const;
+    int KeepName(const char* name);
+    void ShowValue(const sEntry& entry) const;
     static void ObjectCommand(tLinkFunction function, const sBindingRow& row, const char* object, const char* path,
                               UWORD parameter, UBYTE remove);
 
@@ -205,6 +336,10 @@ private:
     // Every row's path format, each with its terminator: a form may build them at run time.
     std::string mFormats;
     int mLastFormatOffset = -1;
+    // Every row's names, each with its terminator: a form may build them at run time.
+    std::string mNames;
+    // The path of rows without one, escaped; empty for none.
+    std::string mRemotePath;
     int mCheckedFormatOffset = -1;
     // For the duplicate check: the driver rows taken, by object name and by control (slots of
     // row indices), and the OBJECT rows taken.

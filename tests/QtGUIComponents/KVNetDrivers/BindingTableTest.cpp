@@ -8,6 +8,7 @@
 #include "QRVCommon/RepresentedData.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
@@ -18,6 +19,7 @@
 #include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 #include "QtGUIComponents/Widgets/SwitchControl.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 #include "tests/QtGUIComponents/Widgets/WidgetTestDoubles.h"
 #include "tests/QtGUIComponents/support/TestUserControl.h"
 
@@ -51,6 +53,25 @@ public:
     void IgnoreMeterSuppression(bool) override {}
     void NewMeterValueLog(SWORD, SWORD) override {}
     bool UseDisplayValueNoBallistics() override { return false; }
+};
+
+// Records the interpreters it is told to show.
+class cRecordingReadout : public cValueWidgetBase
+{
+public:
+    explicit cRecordingReadout(QWidget* parent) : cValueWidgetBase({}, parent) {}
+    void ConnectToValueInterpreter(cValueInterpreterQObject* interpreter) override
+    {
+        mShown.push_back(interpreter);
+    }
+    std::vector<cValueInterpreterQObject*> mShown;
+};
+
+// A read-out that is no value widget, as a form's knob around its rotary.
+struct sKnobReadout : QObject
+{
+    void ConnectToValueInterpreter(cValueInterpreterQObject* interpreter) { mShown.push_back(interpreter); }
+    std::vector<cValueInterpreterQObject*> mShown;
 };
 
 const UWORD kDataValues[] = {10, 20, 30};
@@ -182,6 +203,146 @@ TEST_F(BindingTableTest, EveryKindMakesItsWrapperAndItsLink)
     EXPECT_EQ(Links(Channel(0), 0x1000), 0) << "a deleted driver leaves the lists it was on";
     EXPECT_EQ(Links(Channel(0), 0x1007), 0) << "the form's own object is unlinked";
     DeleteNetObject(form);
+}
+
+// Rows from the makers bind as rows written in full do, and the names they point at need not
+// outlive AddRows.
+TEST_F(BindingTableTest, MakerRowsBindTheirKindsWithNamesGoneBeforeBind)
+{
+    auto form = std::make_unique<cRecordingNetObject>("Test Form Order", 2);
+    cBindingTable table("Binding Test Form", TOUCH_SCREEN_UNIFIED);
+    table.SetRemotePath("", "Test Channel %d");
+    {
+        // Built at run time, as forms build them, and gone before Bind.
+        std::vector<std::string> names;
+        for (const char* name : {"Gain", "Trim", "Fader", "Mute", "Mode", "Source", "Meter", "Order"})
+            names.push_back(std::string("Bind ") + name);
+        std::string meterPath = "Test Rack Settings";
+        const sBindingRow rows[] = {
+            sBindingRow::Value(nullptr, names[0].c_str(), 0x1000).ControlNamed("Gain").Direction(eLinkDirection::FROM),
+            sBindingRow::Value(nullptr, names[1].c_str(), 0x1001).ControlNamed("Trim").Delta().Direction(
+                eLinkDirection::TO),
+            sBindingRow::Value(nullptr, names[2].c_str(), 0x1003).ControlNamed("Fader").Law(&mLaw).Format(
+                &FORMAT_GAIN_DB_1DP),
+            sBindingRow::Switch(nullptr, names[3].c_str(), 0x1004).ControlNamed("Mute"),
+            sBindingRow::List(nullptr, names[4].c_str(), 0x1005).ControlNamed("Mode"),
+            sBindingRow::Data(nullptr, names[5].c_str(), 0x1006, &kData).ControlNamed("Source"),
+            sBindingRow::Meter(nullptr, names[6].c_str(), 0x1007).ControlNamed("Meter").At(meterPath.c_str()),
+            sBindingRow::Object("Test Form Order", 0x1001, 0x1007),
+        };
+        table.AddRows(rows);
+        for (std::string& name : names)
+            name.assign(name.size(), '?');
+        meterPath.assign(meterPath.size(), '?');
+    }
+    ASSERT_EQ(table.Bind(mForm.get(), 0), 8);
+    mSystem.WaitForLinks();
+
+    EXPECT_EQ(table.Wrapper<cUserControlDriverWrapper>(1)->GetControllerType(), cUserControl::DELTA);
+    EXPECT_EQ(table.Wrapper<cUserControlDriverWrapper>(2)->GetControllerType(), cUserControl::NON_LINEAR);
+    EXPECT_NE(table.Wrapper<cSwitchControlDriverWrapper>(3), nullptr);
+    EXPECT_NE(table.Wrapper<cListboxControlDriverWrapper>(4), nullptr);
+    EXPECT_NE(table.Wrapper<cUserControlDataRepresenter>(5), nullptr);
+    EXPECT_NE(table.Wrapper<cMeterWidgetDriverWrapper>(6), nullptr);
+    struct
+    {
+        const char* mInforming;
+        UWORD mParameter;
+    } const links[] = {
+        {"Test Channel 1", 0x1000}, {"Un Bind Trim", 0x1000},   {"Test Channel 1", 0x1003},
+        {"Test Channel 1", 0x1004}, {"Test Channel 1", 0x1005}, {"Test Channel 1", 0x1006},
+        {"Test Rack Settings", 0x1007}, {"Test Channel 1", 0x1007},
+        // Both ways by default: the switch's driver and the form's object inform the rack back.
+        {"Un Bind Mute", 0x1000}, {"Test Form Order", 0x1001},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(std::string(link.mInforming) + " " + std::to_string(link.mParameter));
+        cNetObject* informing = Object(link.mInforming);
+        ASSERT_NE(informing, nullptr);
+        EXPECT_EQ(Links(*informing, link.mParameter), 1);
+    }
+    EXPECT_EQ(Links(*Object("Un Bind Gain"), 0x1000), 0) << "a row from the remote side only";
+    table.Release();
+    mSystem.WaitForLinks();
+    DeleteNetObject(form);
+}
+
+// The table's path is taken as it is: a '%' of a host or selector name is a character, and the
+// number goes only where the format after it asks.
+TEST_F(BindingTableTest, TheTablePathKeepsAPercentOfItsNameAndTakesTheNumberAfter)
+{
+    const struct
+    {
+        const char* mPath;
+        const char* mEscaped;
+    } escapes[] = {{"", ""}, {"Rack", "Rack"}, {"50%", "50%%"}, {"%d%%", "%%d%%%%"}};
+    for (const auto& e : escapes)
+        EXPECT_EQ(cBindingTable::EscapedPath(e.mPath), e.mEscaped) << e.mPath;
+
+    auto channel = MakeNetObject<cRecordingNetObject>("Test 100%d Channel 2", 4);
+    auto rack = MakeNetObject<cRecordingNetObject>("Test 100%d Rack", 4);
+    const std::string rackPath = cBindingTable::EscapedPath("Test 100%d Rack");
+    cBindingTable table("Binding Test Form", TOUCH_SCREEN_UNIFIED);
+    table.SetRemotePath("Test 100%d", " Channel %d");
+    const sBindingRow rows[] = {
+        sBindingRow::Value(nullptr, "Bind Gain", 0x1000).ControlNamed("Gain").Direction(eLinkDirection::FROM),
+        sBindingRow::Switch(nullptr, "Bind Mute", 0x1001).ControlNamed("Mute").At(rackPath.c_str()).Fixed(),
+        sBindingRow::Value(nullptr, "Bind Trim", 0x1000).ControlNamed("Trim").Unlinked(),
+    };
+    table.AddRows(rows);
+    ASSERT_EQ(table.Bind(mForm.get(), 1), 3);
+    mSystem.WaitForLinks();
+    EXPECT_EQ(Links(*channel, 0x1000), 1);
+    EXPECT_EQ(Links(*rack, 0x1001), 1);
+    EXPECT_EQ(Links(*Object("Un Bind Trim"), 0x1000), 0) << "an empty path makes no link";
+    EXPECT_FALSE(mSystem.Log().HasError("no net object"));
+    table.Release();
+    mSystem.WaitForLinks();
+    cMessagesPollLocker lock;
+    channel.reset();
+    rack.reset();
+}
+
+// Bind shows a value row's value through its driver's interpreter, once: not again for its range
+// row, not for a row that says so, and not for a row written field by field.
+TEST_F(BindingTableTest, BindShowsEachValueRowsValueOnce)
+{
+    auto* box = new cRecordingReadout(mForm.get());
+    auto* unshown = new cRecordingReadout(mForm.get());
+    auto* handWritten = new cRecordingReadout(mForm.get());
+    auto* data = new cRecordingReadout(mForm.get());
+    sKnobReadout knob;
+    sBindingRow plain{handWritten, nullptr, eBindingKind::VALUE, "Bind Hand", "Test Channel %d", 0x1005};
+    const sBindingRow gain = sBindingRow::Value(box, "Bind Gain", 0x1000);
+    const sBindingRow rows[] = {
+        gain,
+        gain.RangeFrom(0x1001),
+        sBindingRow::Value(nullptr, "Bind Fader", 0x1002).ControlNamed("Fader").ShownBy(&knob),
+        sBindingRow::Value(unshown, "Bind Trim", 0x1003).NotShown(),
+        plain,
+        sBindingRow::Data(data, "Bind Source", 0x1006, &kData),
+    };
+    cBindingTable table("Binding Test Form", TOUCH_SCREEN_UNIFIED);
+    table.SetRemotePath("", "Test Channel %d");
+    table.AddRows(rows);
+    ASSERT_EQ(table.Bind(mForm.get(), 0), 6);
+    const auto interpreter = [&](int row) { return table.Wrapper<cUserControlDriverWrapper>(row)->GetValueInterpreter(); };
+    using tShown = std::vector<cValueInterpreterQObject*>;
+    EXPECT_EQ(box->mShown, tShown{interpreter(0)});
+    EXPECT_EQ(knob.mShown, tShown{interpreter(2)});
+    EXPECT_EQ(unshown->mShown, tShown{});
+    EXPECT_EQ(handWritten->mShown, tShown{});
+    EXPECT_EQ(data->mShown, tShown{interpreter(5)});
+
+    // A table bound again shows the new drivers' values.
+    table.Release();
+    MakeForm();
+    box = new cRecordingReadout(mForm.get());
+    cBindingTable again("Binding Test Form", TOUCH_SCREEN_UNIFIED);
+    again.AddRow(sBindingRow::Value(box, "Bind Gain", 0x1000).At("Test Channel %d"));
+    ASSERT_EQ(again.Bind(mForm.get(), 0), 1);
+    EXPECT_EQ(box->mShown, tShown{again.Wrapper<cUserControlDriverWrapper>(0)->GetValueInterpreter()});
+    mSystem.WaitForLinks();
 }
 
 // A channel change drops the old channel's link before the new one is made, and the new channel
