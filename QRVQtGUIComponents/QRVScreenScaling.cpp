@@ -43,6 +43,16 @@ int LimitTruncated(int value)
 
 } // namespace
 
+int cQRVScreenScaling::Scaled(int length)
+{
+    return Rounded(length);
+}
+
+QRect cQRVScreenScaling::Scaled(int x, int y, int width, int height)
+{
+    return QRect(Rounded(x), Rounded(y), Rounded(width), Rounded(height));
+}
+
 QRect cQRVScreenScaling::GetScaledGeometry(int x, int y, int width, int height)
 {
     return QRect(QPoint(Edge(x), Edge(y)), QPoint(Edge(x + width) - 1, Edge(y + height) - 1));

@@ -13,6 +13,13 @@ class QWidget;
 class cQRVScreenScaling
 {
 public:
+    // One design length at the screen's scale, rounded to the nearest pixel as qRound rounds
+    // (halves upwards, so -4.5 gives -4). Every length a form sizes by hand goes through here, so
+    // one design length lands on the same pixel on every form.
+    static int Scaled(int length);
+    // A rectangle whose position and size are each scaled as one length.
+    static QRect Scaled(int x, int y, int width, int height);
+    // Edge-true rectangles: each edge lands where the scaled design edge does.
     static QRect GetScaledGeometry(int x, int y, int width, int height);
     static QRect GetScaledGeometry(const QRect& rect);
     static void ScaleWidget(QWidget* widget);

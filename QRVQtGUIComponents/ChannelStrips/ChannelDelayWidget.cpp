@@ -65,16 +65,12 @@ double Scale()
 
 const sFontStyle& ValueFont()
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite12 : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite12);
 }
 
 const sFontStyle& NameFont()
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mSilver10 : none;
+    return cFontManager::StyleOrNone(&cFontManager::mSilver10);
 }
 
 QString Elided(const QString& name, int width)

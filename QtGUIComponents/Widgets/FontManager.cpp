@@ -122,6 +122,12 @@ cFontManager* cFontManager::Instance()
     return sTable;
 }
 
+const sFontStyle& cFontManager::StyleOrNone(const sFontStyle cFontManager::*style)
+{
+    static const sFontStyle none;
+    return sTable != nullptr ? sTable->*style : none;
+}
+
 void cFontManager::Cleanup()
 {
     delete sTable;

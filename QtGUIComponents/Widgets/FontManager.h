@@ -12,6 +12,9 @@ public:
     // Dies with a fatal message when no table exists: no widget may be built before the fonts.
     static cFontManager* Instance();
     static void Cleanup();
+    // One style of the table, or an empty style (the widget's own font) while no table exists,
+    // for code that may run before Init or after Cleanup.
+    static const sFontStyle& StyleOrNone(const sFontStyle cFontManager::*style);
     // The factor the table's fonts were made with, for fonts made later to match them.
     float GetScalingFactor() const { return mFactor; }
 

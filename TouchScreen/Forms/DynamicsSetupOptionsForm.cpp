@@ -3,11 +3,11 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ int Scaled(int length)
 
 const sFontStyle& LabelFont()
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->White10() : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 } // namespace

@@ -46,6 +46,35 @@ TEST_F(QRVScreenScalingTest, RectanglesScaleByTheirEdges)
     EXPECT_EQ(cQRVScreenScaling::GetScaledGeometry(117, 0, 795, 605), QRect(117, 0, 795, 605));
 }
 
+// Lengths round to the nearest pixel, halves upwards (as qRound rounds): truncating, or rounding
+// halves away from zero, would put these a pixel off.
+TEST_F(QRVScreenScalingTest, LengthsRoundToTheNearestPixelHalvesUpwards)
+{
+    const struct
+    {
+        double factor;
+        int length;
+        int scaled;
+    } cases[] = {{1.0, 37, 37},  {2.0, 37, 74},  {1.25, 37, 46}, {1.25, 38, 48}, {0.8, 7, 6},
+                 {1.5, 3, 5},    {1.5, -3, -4},  {1.5, -5, -7},  {1.25, -2, -2}, {0.5, 1, 1},
+                 {1.5, 0, 0},    {0.5, -1, 0}};
+    for (const auto& c : cases) {
+        cScreenScaling::SetScalingFactor(c.factor);
+        EXPECT_EQ(cQRVScreenScaling::Scaled(c.length), c.scaled) << c.factor << " x " << c.length;
+    }
+}
+
+// Unlike GetScaledGeometry, which places the far edges, a rectangle scales its place and its size
+// as four lengths, so two widgets of one design width stay one width wherever they sit.
+TEST_F(QRVScreenScalingTest, RectanglesScaleTheirPlaceAndSizeAsLengths)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    EXPECT_EQ(cQRVScreenScaling::Scaled(3, -3, 5, 7), QRect(5, -4, 8, 11));
+    EXPECT_EQ(cQRVScreenScaling::Scaled(1, 0, 5, 7).size(), cQRVScreenScaling::Scaled(3, -3, 5, 7).size());
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(cQRVScreenScaling::Scaled(117, 0, 795, 605), QRect(117, 0, 795, 605));
+}
+
 TEST_F(QRVScreenScalingTest, AWidgetScalesItsPlaceLimitsAndLayout)
 {
     QWidget form;

@@ -72,11 +72,8 @@ const sBackPanelDress* DressOf(const cFXUnit* unit)
 
 const sFontStyle* PlainStyle()
 {
-    if (cFontManager* fonts = cFontManager::Instance())
-        return &fonts->mWhite12;
     // Before the font tables exist the widgets draw in their own font.
-    static const sFontStyle none;
-    return &none;
+    return &cFontManager::StyleOrNone(&cFontManager::mWhite12);
 }
 
 const sFontStyle* StyleOf(const cFXUnit* unit, tStyle sBackPanelDress::*which)

@@ -34,18 +34,11 @@ const char* const kAuxBNCModeNames[] = {
 };
 const UBYTE kOfferedAuxBNCModes[] = {0, 1, 3};
 
-const sFontStyle& Font(const sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
-const sFontStyle& FormLabelFont() { return Font(&cFontManager::mWhite10); }
-const sFontStyle& HeadingFont() { return Font(&cFontManager::mWhite12); }
+const sFontStyle& FormLabelFont() { return cFontManager::StyleOrNone(&cFontManager::mWhite10); }
+const sFontStyle& HeadingFont() { return cFontManager::StyleOrNone(&cFontManager::mWhite12); }
 // The block labels over the routing buttons fit the buttons' width.
-const sFontStyle& BlockLabelFont() { return Font(&cFontManager::mWhite9); }
-const sFontStyle& TitleFont() { return Font(&cFontManager::mWhite14); }
+const sFontStyle& BlockLabelFont() { return cFontManager::StyleOrNone(&cFontManager::mWhite9); }
+const sFontStyle& TitleFont() { return cFontManager::StyleOrNone(&cFontManager::mWhite14); }
 
 cSwitchWidget* LatchingSwitch(QWidget* parent, int width, const QString& off, const QString& on)
 {

@@ -65,9 +65,7 @@ constexpr int kGreenLEDs = 4;
 
 const sFontStyle& LabelFont()
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite10 : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 QByteArray PageName(const char* base, UBYTE port, eMADILink link)

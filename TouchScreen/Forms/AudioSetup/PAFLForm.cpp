@@ -68,13 +68,6 @@ constexpr ULONG kExtIpMeterType = 24;
 // The paths the tables format: the rack's objects, by the index the rows use.
 enum ePAFLRackPath { PATH_DCA, PATH_MONITOR_MIXER, PATH_DELAY, PATH_EXT_IP, PATH_MAINS, PATH_COUNT };
 
-const sFontStyle& PAFLFont(const sFontStyle cFontManager::*entry)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*entry : none;
-}
-
 QString PAFLButtonLabel(const char* text)
 {
     return QCoreApplication::translate("QObject", text, "Button label");
@@ -103,7 +96,7 @@ cStyledPanel* MakePAFLPanel(QWidget* parent, const char* name, QRect geometry)
 
 cTextDisplay* MakePAFLLabel(QWidget* parent, const char* name, QRect geometry, const QString& text)
 {
-    auto* label = new cTextDisplay(text, PAFLFont(&cFontManager::mWhite10), parent);
+    auto* label = new cTextDisplay(text, cFontManager::StyleOrNone(&cFontManager::mWhite10), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->SetAlignment(kPAFLLabelAlignment);
@@ -123,7 +116,7 @@ cValueWidget* MakePAFLField(const cControlData& data, QWidget* parent, const cha
                         cValueWidgetBase::eDisplayStyle style)
 {
     auto* field = new cValueWidget(data.GetControlFlags(), parent);
-    field->Init(PAFLFont(&cFontManager::mWhite12), style);
+    field->Init(cFontManager::StyleOrNone(&cFontManager::mWhite12), style);
     if (name != nullptr)
         field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(geometry);
@@ -232,7 +225,7 @@ void cPAFLForm::CreateUI()
 
     mExtIpToPAFLPanel = MakePAFLPanel(this, "mExtIpToPAFLPanel", QRect(283, 7, 235, 320));
     mExtIpToPAFLLabel = MakePAFLLabel(mExtIpToPAFLPanel, "mExtIpToPAFLLabel", QRect(20, 75, 145, 30), QString());
-    mExtIpToPAFLLabel->SetFontStyle(PAFLFont(&cFontManager::mWhite9));
+    mExtIpToPAFLLabel->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite9));
     mExtIpToPAFLSwitch =
         MakePAFLSwitch(mExtIpToPAFLPanel, "mExtIpToPAFLSwitch", QRect(175, 75, 40, 30), "LATCHING_GREY_GREEN");
     mExtIpSourcePanel = MakePAFLPanel(mExtIpToPAFLPanel, "mExtIpSourcePanel", QRect(10, 120, 215, 185));
@@ -242,8 +235,8 @@ void cPAFLForm::CreateUI()
     mExtIpSourceSelect->setFixedHeight(35);
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*mExtIpSourceSelect->GetListbox());
     const sListboxFontStyles* listStyles = cTouchScreenFontManager::GetListboxStyles();
-    mExtIpSourceSelect->Init(this, this, PAFLFont(&cFontManager::mWhite10), listStyles->Selected, listStyles->Normal,
-                             listStyles->Touched, listStyles->Inactive);
+    mExtIpSourceSelect->Init(this, this, cFontManager::StyleOrNone(&cFontManager::mWhite10), listStyles->Selected,
+                             listStyles->Normal, listStyles->Touched, listStyles->Inactive);
     mExtIpSourceSelect->SetPopupHelpTag(QStringLiteral("SocketTypeSelect"));
     mExtIpSocketLabel = MakePAFLLabel(mExtIpSourcePanel, "mExtIpSocketLabel", QRect(68, 50, 80, 15), QString());
     mExtIpSocket = MakePAFLField(*this, mExtIpSourcePanel, "mExtIpSocket", QRect(68, 70, 80, 40),
@@ -285,7 +278,7 @@ void cPAFLForm::CreateUI()
     mMainsToPAFLLeftLabel = MakePAFLLabel(mMainsToPAFLPanel, "mMainsToPAFLLeftLabel", QRect(5, 75, 75, 17), QString());
     mMainsToPAFLRightLabel = MakePAFLLabel(mMainsToPAFLPanel, "mMainsToPAFLRightLabel", QRect(5, 122, 75, 17), QString());
     for (cTextDisplay* side : {mMainsToPAFLLeftLabel, mMainsToPAFLRightLabel})
-        side->SetFontStyle(PAFLFont(&cFontManager::mWhite7Bold));
+        side->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite7Bold));
 }
 
 void cPAFLForm::CreateSettingsPanel()
@@ -314,8 +307,8 @@ void cPAFLForm::CreateTrimDelayPanel()
     mDelayField->setFixedSize(80, 40);
     mTrimField = MakePAFLField(*this, nullptr, "mTrimField", QRect(0, 0, 80, 40), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
     mTrimField->setFixedSize(80, 40);
-    mDelay->Init(tr("Delay"), PAFLFont(&cFontManager::mWhite10), mDelayField, 2, LABEL_ABOVE);
-    mTrim->Init(tr("PFL Trim"), PAFLFont(&cFontManager::mWhite10), mTrimField, 2, LABEL_ABOVE);
+    mDelay->Init(tr("Delay"), cFontManager::StyleOrNone(&cFontManager::mWhite10), mDelayField, 2, LABEL_ABOVE);
+    mTrim->Init(tr("PFL Trim"), cFontManager::StyleOrNone(&cFontManager::mWhite10), mTrimField, 2, LABEL_ABOVE);
 }
 
 void cPAFLForm::CreateExtIpToPAFLPanel()
@@ -336,7 +329,7 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
     mExtIpPreampPanel->SetTitle(tr("Ext Ip Preamp / Trim"), titleHeight, Qt::Horizontal, Qt::AlignHCenter);
     mExtIP48VSwitch->SetPressAndHoldMode(true);
     mExtIpSceneSafeSwitch->SetLabelText(QStringLiteral("Safe"));
-    const sFontStyle& font = PAFLFont(&cFontManager::mWhite9);
+    const sFontStyle& font = cFontManager::StyleOrNone(&cFontManager::mWhite9);
     const auto processing = [](const char* text) {
         return QCoreApplication::translate("cUICommonTr", text, "Processing control");
     };
@@ -711,8 +704,9 @@ void cPAFLForm::MixerConfigurationChanged()
     const int nameHeight = int(std::lround(35 * s));
     const int fieldHeight = int(std::lround(40 * s));
     // Six columns take the narrower fields, and smaller faces to fit them.
-    const sFontStyle& nameFont = PAFLFont(surround ? &cFontManager::mWhite8DemiBold : &cFontManager::mWhite10);
-    const sFontStyle& valueFont = PAFLFont(surround ? &cFontManager::mWhite9 : &cFontManager::mWhite12);
+    const sFontStyle& nameFont =
+        cFontManager::StyleOrNone(surround ? &cFontManager::mWhite8DemiBold : &cFontManager::mWhite10);
+    const sFontStyle& valueFont = cFontManager::StyleOrNone(surround ? &cFontManager::mWhite9 : &cFontManager::mWhite12);
     const int channels = std::min<int>({mixer.GetNumberOfActiveMainMixChannels(), kMostMainChannels,
                                         int(channelNames.size())});
 

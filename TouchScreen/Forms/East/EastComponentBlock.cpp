@@ -101,13 +101,6 @@ const sFont* ScaledFont(const sFont cFontManager::*member)
     return fonts != nullptr ? &(fonts->*member) : nullptr;
 }
 
-const sFontStyle& FontStyle(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 // The value and units fonts of a read-out of the given width. Gains and levels are widest at
 // "-88.8 dB", an FX parameter at "2000 kHz".
 std::pair<const sFont*, const sFont*> ReadOutFonts(int width, bool fx)
@@ -215,13 +208,13 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mMixChannel = holder->GetCurrentMixChannel();
     }
 
-    mTitle = new cTextDisplay(GetTitle(), FontStyle(&cFontManager::mWhite13), this);
+    mTitle = new cTextDisplay(GetTitle(), cFontManager::StyleOrNone(&cFontManager::mWhite13), this);
     mTitle->setObjectName(QStringLiteral("Title"));
-    mChannelNameText = new cTextDisplay(QString(), FontStyle(&cFontManager::mWhite12), this);
+    mChannelNameText = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mWhite12), this);
     mChannelNameText->setObjectName(QStringLiteral("ChannelNameText"));
-    mChannelTypeText = new cTextDisplay(QString(), FontStyle(&cFontManager::mWhite12), this);
+    mChannelTypeText = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mWhite12), this);
     mChannelTypeText->setObjectName(QStringLiteral("ChannelTypeText"));
-    mFXName = new cTextDisplay(QString(), FontStyle(&cFontManager::mWhite12), this);
+    mFXName = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mWhite12), this);
     mFXName->setObjectName(QStringLiteral("FXName"));
     mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mChannelNameText->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -299,7 +292,7 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         const QPoint inset = cRotaryImages::GetStandardOffset(rotarySize);
         mRotaries[n]->MakeRigid(side.width() + 2 * inset.x(), side.height() + 2 * inset.y());
 
-        mLabels[n] = new cTextDisplay(QString(), FontStyle(&cFontManager::mWhite10), this);
+        mLabels[n] = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mWhite10), this);
         mLabels[n]->SetDynamicName(QStringLiteral("ControlLabel"), n);
         mLabels[n]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         SetLabel(n);

@@ -37,13 +37,6 @@ namespace {
 constexpr const char* kChannelSelector = "Control Surface Channel Selector Lite";
 const QColor kPanelBackground(82, 87, 92);
 
-const sFontStyle& SpecialFont(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 cChannel* ChannelOf(const sChannelStripKey& key)
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -280,10 +273,10 @@ void cEastSpecialBlock::CreateSideChainPanel()
     mSelfKey = mBlock.Behaviour == SRBB_CHANNEL_LOCKED ? mBlock.Channel : sChannelStripKey();
     mSideChainSource = new cSideChainSelectQObject(this, BlockObjectName("SideChainSource").constData());
 
-    auto* label = new cTextDisplay(tr("SC Src"), SpecialFont(&cFontManager::mWhite9), mSideChainPanel);
+    auto* label = new cTextDisplay(tr("SC Src"), cFontManager::StyleOrNone(&cFontManager::mWhite9), mSideChainPanel);
     label->setObjectName(QStringLiteral("SideChainSourceLabel"));
     label->setGeometry(cQRVScreenScaling::GetScaledGeometry(QRect(0, 0, 50, 13)));
-    mSourceText = new cTextDisplay(QString(), SpecialFont(&cFontManager::mSilver9), mSideChainPanel);
+    mSourceText = new cTextDisplay(QString(), cFontManager::StyleOrNone(&cFontManager::mSilver9), mSideChainPanel);
     mSourceText->setObjectName(QStringLiteral("SideChainSourceText"));
     mSourceText->SetTextWrapMode(Qt::TextWordWrap);
     mSourceText->setGeometry(cQRVScreenScaling::GetScaledGeometry(QRect(0, 13, 52, 30)));

@@ -33,13 +33,6 @@ constexpr eChannelStripType kTypes[cDynamicsSideChainSelectPopup::kNumberOfTypes
 // Driver names are kept in 64 bytes with their terminator.
 constexpr int kDriverNameSize = 64;
 
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 cChannelManager* Channels()
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -66,7 +59,7 @@ cChannel* LeftLeg(cChannel* channel)
 
 cTextDisplay* Text(QWidget* parent, const QString& text, QRect geometry)
 {
-    auto* display = new cTextDisplay(text, Font(&cFontManager::mWhite12), parent);
+    auto* display = new cTextDisplay(text, cFontManager::StyleOrNone(&cFontManager::mWhite12), parent);
     display->setGeometry(geometry);
     display->SetAlignment(Qt::AlignCenter);
     return display;
@@ -148,13 +141,13 @@ void cDynamicsSideChainSelectPopup::BuildWidgets()
     mPanel = new cStyledPanel(this);
     mPanel->setGeometry(0, 0, 349, 449);
     mPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mPanel->SetFont(Font(&cFontManager::mWhite14Bold));
+    mPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite14Bold));
     mPanel->SetTitle(tr("Side Chain Source Select"), UBYTE(40 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
                      Qt::AlignHCenter);
     mPanel->setObjectName(QStringLiteral("Panel"));
 
     mSourceLabel = Text(mPanel, tr("External Source Select"), QRect(75, 40, 200, 30));
-    mSourceLabel->SetFontStyle(Font(&cFontManager::mWhite10));
+    mSourceLabel->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite10));
 
     mTypeList = new cListSelectionWidget(*this, mPanel);
     mTypeList->setObjectName(QStringLiteral("Sidechain Channel Type List"));

@@ -91,15 +91,12 @@ bool ReturnHasControls(int type)
 
 const sFontStyle& Font(int which)
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts == nullptr)
-        return none;
     switch (which) {
-    case 0: return fonts->mWhite10Bold;       // label and heading
-    case 1: return fonts->mWhite9;            // caption and value
-    case 2: return fonts->mWhite7Bold;        // detail: the direct-output settings beside the meter
-    default: return fonts->mSilver8DemiBold;  // status
+    case 0: return cFontManager::StyleOrNone(&cFontManager::mWhite10Bold);      // label and heading
+    case 1: return cFontManager::StyleOrNone(&cFontManager::mWhite9);           // caption and value
+    // detail: the direct-output settings beside the meter
+    case 2: return cFontManager::StyleOrNone(&cFontManager::mWhite7Bold);
+    default: return cFontManager::StyleOrNone(&cFontManager::mSilver8DemiBold); // status
     }
 }
 

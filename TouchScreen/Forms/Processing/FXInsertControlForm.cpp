@@ -58,19 +58,15 @@ int InsertScaled(int length)
 
 const sFontStyle& InsertFont(int which)
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts == nullptr)
-        return none;
     switch (which) {
     case 1:
-        return fonts->mWhite10; // caption
+        return cFontManager::StyleOrNone(&cFontManager::mWhite10); // caption
     case 2:
-        return fonts->mWhite11; // status
+        return cFontManager::StyleOrNone(&cFontManager::mWhite11); // status
     case 3:
-        return fonts->mWhite12; // value
+        return cFontManager::StyleOrNone(&cFontManager::mWhite12); // value
     default:
-        return fonts->mWhite12Bold; // label
+        return cFontManager::StyleOrNone(&cFontManager::mWhite12Bold); // label
     }
 }
 

@@ -34,11 +34,7 @@ namespace {
 
 const sFontStyle& Font(bool title)
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    if (fonts == nullptr)
-        return none;
-    return title ? fonts->mWhite12Bold : fonts->mWhite10;
+    return cFontManager::StyleOrNone(title ? &cFontManager::mWhite12Bold : &cFontManager::mWhite10);
 }
 
 cFXUnit* FindUnit(UBYTE number)

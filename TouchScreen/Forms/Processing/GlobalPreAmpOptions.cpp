@@ -23,27 +23,21 @@ namespace {
 // Inputs 127 and 128 to the user, 0-based.
 constexpr UBYTE kLastInput = 127;
 
-const sFontStyle& OptionsFont(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 cSwitchWidget* OptionsButton(QWidget* parent, const QString& label, QRect place)
 {
     auto* button = new cSwitchWidget(parent);
     button->setGeometry(place);
     SetSwitchStyleAndFonts(button, QStringLiteral("MOMENTARY_DEFAULT"));
     // One line inside the button at the touch screen's size.
-    button->SetFonts(OptionsFont(&cFontManager::mWhite10), OptionsFont(&cFontManager::mWhite10));
+    const sFontStyle& white10 = cFontManager::StyleOrNone(&cFontManager::mWhite10);
+    button->SetFonts(white10, white10);
     button->SetLabelText(label);
     return button;
 }
 
 cTextDisplay* OptionsText(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* display = new cTextDisplay(text, OptionsFont(&cFontManager::mWhite10), parent);
+    auto* display = new cTextDisplay(text, cFontManager::StyleOrNone(&cFontManager::mWhite10), parent);
     display->setObjectName(QString::fromLatin1(name));
     display->setGeometry(place);
     display->SetAlignment(Qt::AlignCenter);
@@ -111,8 +105,9 @@ void cGlobalPreAmpOptions::CreateUI()
         component->setGeometry(at(end.mX, 40, 97, 70));
         auto* value = new cValueWidget(GetControlFlags(), component);
         value->setFixedSize(valueSize);
-        value->Init(OptionsFont(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-        component->Init(QString::fromLatin1(end.mLabel), OptionsFont(&cFontManager::mWhite9), value, 2, LABEL_ABOVE);
+        value->Init(cFontManager::StyleOrNone(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+        component->Init(QString::fromLatin1(end.mLabel), cFontManager::StyleOrNone(&cFontManager::mWhite9), value, 2,
+                        LABEL_ABOVE);
         *end.mValue = value;
         *end.mRepresenter = new cUserControlDataRepresenter(
             value, ApplyPrefix(GetTouchScreenType(), end.mDriver).mName, inputs, GetExternalControllerManager(),

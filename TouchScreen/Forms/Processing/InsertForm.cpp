@@ -30,7 +30,6 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Ganging/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Processing/InsertFormUi.h"
 
@@ -69,18 +68,9 @@ int Scaled(int length)
     return int(length * cScreenScaling::GetScalingFactor());
 }
 
-const sFontStyle& ProjectFont(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 const sFontStyle& LabelFont()
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->White10() : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 QString Common(const char* text, const char* comment = nullptr)
@@ -168,11 +158,11 @@ void cInsertForm::CreateUI()
         display->SetAlignment(Qt::Alignment(alignment));
         display->SetText(text);
     };
-    const sFontStyle& description = ProjectFont(&cFontManager::mSilver10);
-    const sFontStyle& warning = ProjectFont(&cFontManager::mYellow10);
+    const sFontStyle& description = cFontManager::StyleOrNone(&cFontManager::mSilver10);
+    const sFontStyle& warning = cFontManager::StyleOrNone(&cFontManager::mYellow10);
     // "Insert " and the letter are the console's own words, not translated.
     label(ui.mInsertLabel, QStringLiteral("Insert ") + mLetter, LabelFont(), 0x81);
-    label(ui.mInsertBypassedLabel, QString(), ProjectFont(&cFontManager::mYellow12), 0x81);
+    label(ui.mInsertBypassedLabel, QString(), cFontManager::StyleOrNone(&cFontManager::mYellow12), 0x81);
     label(ui.mOperatingLevelLabel, Own("Operating Level"), LabelFont(), 0x84);
     label(ui.mSendLabel, Own("Send"), LabelFont(), 0x81);
     label(ui.mCurrentSendLeftLabel, Own("Current Left:"), LabelFont(), 0x86);

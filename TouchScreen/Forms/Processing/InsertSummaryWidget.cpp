@@ -47,13 +47,6 @@ constexpr const char* kSelector = "Control Surface Channel Selector Lite";
 constexpr UWORD kInSwitchParameter[2] = {0x102B, 0x102E};
 constexpr UWORD kAssignedParameter[2] = {0x102A, 0x102D};
 
-const sFontStyle& Font(const sFontStyle cFontManager::*entry)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*entry : none;
-}
-
 // What each socket location shows: short description, main (input side) and send (output side)
 // pictures, I/O port number. Locations without a row show nothing.
 struct sLocationLook
@@ -218,13 +211,13 @@ void cInsertSummaryWidget::CreateUI()
     verticalLayout_2->addLayout(mInSwitchLayout);
 
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mPanel->SetFont(Font(&cFontManager::mWhite12Bold));
+    mPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite12Bold));
     SetTitle(mPoint == cChannel::INSERT_A ? tr("Insert A") : tr("Insert B"));
-    mIOPortNumber->SetFontStyle(Font(&cFontManager::mBlack8DemiBold));
+    mIOPortNumber->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mBlack8DemiBold));
     mIOPortNumber->SetAlignment(Qt::AlignCenter);
-    mSendIOPortNumber->SetFontStyle(Font(&cFontManager::mBlack8DemiBold));
+    mSendIOPortNumber->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mBlack8DemiBold));
     mSendIOPortNumber->SetAlignment(Qt::AlignCenter);
-    mDescription->SetFontStyle(Font(&cFontManager::mWhite12));
+    mDescription->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite12));
     mDescription->SetAlignment(Qt::AlignCenter);
     SetSwitchStyleAndFonts(mInSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mInSwitch->SetInverted(true);

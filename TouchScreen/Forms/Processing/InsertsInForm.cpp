@@ -20,9 +20,7 @@ constexpr const char* kAssignedLED = "Control Surface Insert Assigned LED";
 
 const sFontStyle& TitleFont()
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite14Bold : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite14Bold);
 }
 
 } // namespace

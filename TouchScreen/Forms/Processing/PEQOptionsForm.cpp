@@ -28,16 +28,12 @@ constexpr int kFullRangePermission = 0;
 
 const sFontStyle& LabelFont()
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite10 : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 const sFontStyle& TitleFont()
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite12 : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite12);
 }
 
 cSwitchWidget* FullRangeSwitch()

@@ -32,13 +32,6 @@ constexpr eChannelStripType kTypes[cSideChainSelectPopup::kNumberOfTypes] = {
     CST_MAIN, CST_MONO_MATRIX, CST_STEREO_MATRIX,
 };
 
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 bool IsMixType(eChannelStripType type)
 {
     return (type >= CST_MONO_GROUP && type <= CST_MAIN) || type == CST_MONO_MATRIX || type == CST_STEREO_MATRIX;
@@ -122,12 +115,13 @@ void cSideChainSelectPopup::BuildWidgets()
     mPanel->setObjectName(QStringLiteral("Panel"));
     mPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, 349, 459));
     mPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mPanel->SetFont(Font(&cFontManager::mWhite14Bold));
+    mPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite14Bold));
     mPanel->SetTitle(tr("Side Chain Source Select"), UBYTE(40 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
                      Qt::AlignHCenter);
 
     // The 10-point white keeps the heading clear of the title bar above and the list below.
-    mHeading = Text(mPanel, tr("Patch From"), QRect(115, 35, 120, 30), Font(&cFontManager::mWhite10));
+    mHeading =
+        Text(mPanel, tr("Patch From"), QRect(115, 35, 120, 30), cFontManager::StyleOrNone(&cFontManager::mWhite10));
 
     mTypeList = new cListSelectionWidget(*this, mPanel);
     mTypeList->setObjectName(QStringLiteral("Sidechain Channel Type List"));
@@ -144,8 +138,9 @@ void cSideChainSelectPopup::BuildWidgets()
     mChannelList->setGeometry(cQRVScreenScaling::GetScaledGeometry(75, 105, 200, 288));
     mChannelList->hide();
 
-    mEmptyText1 = Text(mPanel, tr("No Channels"), QRect(115, 105, 120, 30), Font(&cFontManager::mWhite12));
-    mEmptyText2 = Text(mPanel, tr("of this type"), QRect(115, 135, 120, 30), Font(&cFontManager::mWhite12));
+    const sFontStyle& emptyFont = cFontManager::StyleOrNone(&cFontManager::mWhite12);
+    mEmptyText1 = Text(mPanel, tr("No Channels"), QRect(115, 105, 120, 30), emptyFont);
+    mEmptyText2 = Text(mPanel, tr("of this type"), QRect(115, 135, 120, 30), emptyFont);
     mEmptyText1->hide();
     mEmptyText2->hide();
 

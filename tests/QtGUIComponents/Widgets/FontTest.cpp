@@ -74,6 +74,16 @@ TEST_F(FontManagerTest, MetricsAreMeasuredOnceOnFirstUse)
     EXPECT_EQ(font.Ascent(), metrics.ascent());
 }
 
+TEST_F(FontManagerTest, StyleOrNoneGivesTheTablesStyleOrAnEmptyOne)
+{
+    EXPECT_EQ(cFontManager::StyleOrNone(&cFontManager::mWhite10), sFontStyle());
+    cFontManager::Init(1.0f);
+    const sFontStyle& white = cFontManager::StyleOrNone(&cFontManager::mWhite10);
+    EXPECT_EQ(&white, &cFontManager::Instance()->mWhite10);
+    cFontManager::Cleanup();
+    EXPECT_EQ(cFontManager::StyleOrNone(&cFontManager::mWhite10).mFont, nullptr);
+}
+
 TEST(FontManagerDeathTest, InstanceBeforeInitDies)
 {
     EXPECT_DEATH(cFontManager::Instance(), "Cannot use fonts before Init in main e.g. globals");

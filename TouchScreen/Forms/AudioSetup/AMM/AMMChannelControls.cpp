@@ -44,13 +44,6 @@ cSwitchImages* AMMSwitch(cSwitchImages* (cAMMImages::*getter)())
     return images != nullptr ? (images->*getter)() : nullptr;
 }
 
-const sFontStyle& Font(const sFontStyle cFontManager::*entry)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*entry : none;
-}
-
 QRect Scaled(int x, int y, int w, int h)
 {
     return cQRVScreenScaling::GetScaledGeometry(x, y, w, h);
@@ -170,16 +163,16 @@ void cAMMChannelControls::CreateUI()
         MakeImage(mActiveBackground, AMMImage(&cAMMImages::GetPriorityLevelValueWidgetBackground), 11, 76, 38, 30);
     mPriorityValueText = new cTextDisplay(mPriorityValueBox);
     mPriorityValueText->setGeometry(Scaled(2, 1, 34, 26));
-    mPriorityValueText->SetFontStyle(Font(&cFontManager::mWhite10));
+    mPriorityValueText->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite10));
     // Above the unit text in the box's lower right corner.
     mPriorityValueText->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
     mUnitText = new cTextDisplay(mPriorityValueBox);
     mUnitText->setGeometry(Scaled(23, 19, 13, 9));
-    mUnitText->SetFontStyle(Font(&cFontManager::mWhite6));
+    mUnitText->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite6));
     mUnitText->SetText(QStringLiteral("dB"));
     mPriorityLabel = new cTextDisplay(mActiveBackground);
     mPriorityLabel->setGeometry(Scaled(11, 43, 38, 30));
-    mPriorityLabel->SetFontStyle(Font(&cFontManager::mWhite6));
+    mPriorityLabel->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite6));
     mPriorityLabel->SetAlignment(Qt::AlignCenter);
     mPriorityLabel->SetText(QCoreApplication::translate("cAMMChannelControls", "Priority\nLevel"));
     mSoloSwitch = MakeSwitch(mActiveBackground, AMMSwitch(&cAMMImages::GetSoloSwitch), 16, 239, 60, 25);
@@ -187,7 +180,7 @@ void cAMMChannelControls::CreateUI()
     mDescription = new cTextDisplay(mActiveBackground);
     mDescription->setObjectName(QStringLiteral("Description"));
     mDescription->setGeometry(Scaled(0, 270, 94, 26));
-    mDescription->SetFontStyle(Font(&cFontManager::mWhite12));
+    mDescription->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite12));
     mDescription->SetAlignment(Qt::AlignCenter);
 
     mPriorityPressArea = new cColouredWidget(mActiveBackground, QColor(0, 0, 0, 0));
@@ -201,8 +194,9 @@ void cAMMChannelControls::CreateUI()
     mHighlight->setObjectName(QStringLiteral("CPRPriorityHighlightWidget"));
     mHighlight->setGeometry(mPriorityPressArea->geometry().adjusted(-5, -5, 5, 5));
     mHighlight->SetIndicatorIconSize(Scaled(0, 0, 120, 20).size());
-    mHighlight->SetFontStyle(cTouchScreenFontManager::GetScale() > 0 ? cTouchScreenFontManager::Instance()->White10()
-                                                                      : Font(&cFontManager::mWhite10));
+    mHighlight->SetFontStyle(cTouchScreenFontManager::GetScale() > 0
+                                 ? cTouchScreenFontManager::Instance()->White10()
+                                 : cFontManager::StyleOrNone(&cFontManager::mWhite10));
     mHighlight->SetImageOffset(0);
     mHighlight->mHideDuringCopy = true;
     mHighlight->mHideDuringPaste = true;

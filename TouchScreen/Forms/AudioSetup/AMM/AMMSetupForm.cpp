@@ -41,13 +41,6 @@ constexpr UWORD kGraphHPF = 0x100C;
 constexpr UWORD kGraphLPF = 0x100D;
 constexpr const char* kGraphName = "AMM Parametric Widget";
 
-const sFontStyle& SetupFont(const sFontStyle cFontManager::*entry)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*entry : none;
-}
-
 cStyledPanel* MakePanel(QWidget* parent, const char* name, QRect geometry)
 {
     auto* panel = new cStyledPanel(parent);
@@ -59,7 +52,7 @@ cStyledPanel* MakePanel(QWidget* parent, const char* name, QRect geometry)
 
 cTextDisplay* MakeTitle(QWidget* parent, const QString& text, QRect geometry)
 {
-    auto* title = new cTextDisplay(text, SetupFont(&cFontManager::mWhite8DemiBold), parent);
+    auto* title = new cTextDisplay(text, cFontManager::StyleOrNone(&cFontManager::mWhite8DemiBold), parent);
     title->setGeometry(geometry);
     title->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return title;
@@ -128,7 +121,7 @@ void cAMMSetupForm::CreateUI()
     mGraph = new cParametricWidget(*this, mBackground);
     mGraph->setGeometry(164, 66, 261, 158);
 
-    const sFontStyle& font = SetupFont(&cFontManager::mBlack9);
+    const sFontStyle& font = cFontManager::StyleOrNone(&cFontManager::mBlack9);
     const int margin = int(std::ceil(cScreenScaling::GetScalingFactor()));
     auto field = [this, &font, margin](QWidget* parent, const char* name, QRect geometry) {
         auto* widget = new cAMMValueWidget(GetControlFlags(), parent);
@@ -140,7 +133,7 @@ void cAMMSetupForm::CreateUI()
     mHPF = field(mBackground, "HPFValueWidget", QRect(200, 235, 75, 32));
     mLPF = field(mBackground, "LPFValueWidget", QRect(313, 235, 75, 31));
 
-    const sFontStyle& small = SetupFont(&cFontManager::mWhite7Bold);
+    const sFontStyle& small = cFontManager::StyleOrNone(&cFontManager::mWhite7Bold);
     const QPixmap mask = QPixmap::fromImage(AMMImage(&cAMMImages::GetOrbitalValueWidgetMaskingLayer));
     auto knob = [this, images, &small, &mask](QWidget* parent, const char* name, QPoint at, bool nineSteps,
                                                const QString& text) {

@@ -20,13 +20,6 @@ namespace OverviewBlock {
 
 namespace {
 
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 QSize RoundedSize(QSize size)
 {
     return QSize(Rounded(size.width()), Rounded(size.height()));
@@ -101,22 +94,22 @@ cListenHighlightWidget* ListenFrame(QWidget* parent, cUIListenManager::eMonitorS
 
 const sFontStyle& TitleFont()
 {
-    return Font(&cFontManager::mWhite12);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite12);
 }
 
 const sFontStyle& LabelFont()
 {
-    return Font(&cFontManager::mWhite10);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 const sFontStyle& ValueFont()
 {
-    return Font(&cFontManager::mWhite12);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite12);
 }
 
 const sFontStyle& NoteFont()
 {
-    return Font(&cFontManager::mWhite10);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 QString Common(const char* text, const char* comment)
