@@ -104,7 +104,7 @@ cGateForm::cGateForm(const cControlData& controlData, QWidget* parent)
 {
     mHelpTag = QStringLiteral("Gate");
     setObjectName(QStringLiteral("GateForm"));
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     CreateUI();
     InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Gate SCF Graph");
@@ -227,53 +227,34 @@ void cGateForm::CreateStaticAssignments()
     const std::string selectorPath = SurfaceObjectPath(kSelector);
     mTypeWatcher->Link(selectorPath.c_str(), SEL_GATE_TYPE, 0, 1);
 
-    const QByteArray selector = SurfacePathFormat(kSelector);
     const QByteArray gateGraph = ProcessingName(GetTouchScreenType(), "%s Gate Graph Widget");
     const QByteArray sideChainGraph = ProcessingName(GetTouchScreenType(), "%s Gate SCF Graph");
     const QByteArray meter = mGainReductionDriver->GetObjectName().toLatin1();
+    const QByteArray hpfType = SlopeSwitchObjectName(mSideChain.mHPFTypeDriver);
+    const QByteArray lpfType = SlopeSwitchObjectName(mSideChain.mLPFTypeDriver);
 
-    std::vector<sBindingRow> rows;
-    rows.reserve(24);
-    auto row = [&](QObject* control, eBindingKind kind, const char* object, UWORD parameter,
-                   eLinkDirection direction) -> sBindingRow& {
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = object;
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mPerChannel = false;
-        rows.push_back(r);
-        return rows.back();
+    std::vector<sBindingRow> rows = {
+        sBindingRow::Switch(mInOutSwitch, "Gate In Out Switch", SEL_GATE_IN).Fixed(),
+        sBindingRow::Switch(mSideChain.mFilterInSwitch, "Gate Side Chain In Out Switch", SEL_FILTER_IN).Fixed(),
+        // 50 us .. 300 ms, 10 ms .. 1 s, 10 ms .. 5 s.
+        sBindingRow::Value(mAttack, "Gate Attack Edit Box", SEL_ATTACK)
+            .Format(&FORMAT_TIME_SEC).Range(10123, 32633).Fixed(),
+        sBindingRow::Value(mRelease, "Gate Release Edit Box", SEL_RELEASE)
+            .Format(&FORMAT_TIME_SEC).Range(23832, 35747).Fixed(),
+        sBindingRow::Value(mHold, "Gate Hold Edit Box", SEL_HOLD).Format(&FORMAT_TIME_SEC).Range(23832, 39912).Fixed(),
+        // -72 .. +12 dB and 0 .. 60 dB.
+        sBindingRow::Value(mThreshold, "Gate Threshold Gain Edit Box", SEL_THRESHOLD)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(0x3800, 0x8C00).Fixed(),
+        sBindingRow::Value(mDepth, "Gate Gain Edit Box", SEL_DEPTH)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(0x8000, 0xBC00).Fixed(),
+        // 120 Hz .. 20 kHz and 20 Hz .. 5 kHz.
+        sBindingRow::Value(mSideChain.mLPF, "Gate Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(22611, 56622).Fixed(),
+        sBindingRow::Value(mSideChain.mHPF, "Gate Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(10699, 47406).Fixed(),
+        sBindingRow::Object(hpfType.constData(), PARAMETER_BASE, SEL_HPF_TYPE).Fixed(),
+        sBindingRow::Object(lpfType.constData(), PARAMETER_BASE, SEL_LPF_TYPE).Fixed(),
     };
-    auto value = [&](cValueWidget* field, const char* object, UWORD parameter, const cKVCCFormat& format,
-                     UWORD lower, UWORD upper) {
-        sBindingRow& r = row(field, eBindingKind::VALUE, object, parameter, eLinkDirection::BOTH);
-        r.mFormat = &format;
-        r.mLower = lower;
-        r.mUpper = upper;
-    };
-    row(mInOutSwitch, eBindingKind::SWITCH, "Gate In Out Switch", SEL_GATE_IN, eLinkDirection::BOTH);
-    row(mSideChain.mFilterInSwitch, eBindingKind::SWITCH, "Gate Side Chain In Out Switch", SEL_FILTER_IN, eLinkDirection::BOTH);
-    // 50 us .. 300 ms, 10 ms .. 1 s, 10 ms .. 5 s.
-    value(mAttack, "Gate Attack Edit Box", SEL_ATTACK, FORMAT_TIME_SEC, 10123, 32633);
-    value(mRelease, "Gate Release Edit Box", SEL_RELEASE, FORMAT_TIME_SEC, 23832, 35747);
-    value(mHold, "Gate Hold Edit Box", SEL_HOLD, FORMAT_TIME_SEC, 23832, 39912);
-    // -72 .. +12 dB and 0 .. 60 dB.
-    value(mThreshold, "Gate Threshold Gain Edit Box", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, 0x3800, 0x8C00);
-    value(mDepth, "Gate Gain Edit Box", SEL_DEPTH, FORMAT_GAIN_DB_1DP, 0x8000, 0xBC00);
-    // 120 Hz .. 20 kHz and 20 Hz .. 5 kHz.
-    value(mSideChain.mLPF, "Gate Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY, FORMAT_FREQ_HZ, 22611, 56622);
-    value(mSideChain.mHPF, "Gate Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY, FORMAT_FREQ_HZ, 10699, 47406);
-    const QByteArray hpfType = mSideChain.mHPFTypeDriver->GetAudioObject() != nullptr
-                                   ? QByteArray(mSideChain.mHPFTypeDriver->GetAudioObject()->GetName())
-                                   : QByteArray();
-    const QByteArray lpfType = mSideChain.mLPFTypeDriver->GetAudioObject() != nullptr
-                                   ? QByteArray(mSideChain.mLPFTypeDriver->GetAudioObject()->GetName())
-                                   : QByteArray();
-    row(nullptr, eBindingKind::OBJECT, hpfType.constData(), SEL_HPF_TYPE, eLinkDirection::BOTH);
-    row(nullptr, eBindingKind::OBJECT, lpfType.constData(), SEL_LPF_TYPE, eLinkDirection::BOTH);
 
     const struct
     {
@@ -297,11 +278,11 @@ void cGateForm::CreateStaticAssignments()
         {SEL_GATE_IN, meter, 0x1006, false},
     };
     for (const auto& g : graphs)
-        row(nullptr, eBindingKind::OBJECT, g.mObject.constData(), g.mSource,
-            g.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
-            .mObjectParameter = g.mDestination;
+        rows.push_back(sBindingRow::Object(g.mObject.constData(), g.mDestination, g.mSource)
+                           .Direction(g.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
+                           .Fixed());
 
-    MakeBindings("Gate");
+    MakeBindings("Gate", kSelector);
     BindRows(rows.data(), int(rows.size()));
 
     mSideChainMeterDriver->Link(cGUIMeteringUtility::kMeteringRepeater, kSideChainLevelPoint, 0);
@@ -367,10 +348,7 @@ void cGateForm::SetToGateType()
         return;
     }
     const sLayout& layout = layouts[mCurrentGateType];
-    const double factor = cScreenScaling::GetScalingFactor();
-    auto moveTo = [factor](QWidget* widget, QPoint base) {
-        widget->move(int(base.x() * factor), int(base.y() * factor));
-    };
+    auto moveTo = [](QWidget* widget, QPoint base) { MoveScaled(widget, base.x(), base.y()); };
     mDuckerLogo->setVisible(layout.mLogo);
     moveTo(mThresholdComponent, layout.mThreshold);
     moveTo(mDepthComponent, layout.mDepth);

@@ -109,10 +109,12 @@ void cProcessingTabForm::UpdateTFTConnectedControls()
     }
 }
 
-cBindingTable& cProcessingTabForm::MakeBindings(const char* formName)
+cBindingTable& cProcessingTabForm::MakeBindings(const char* formName, const char* surfaceObject)
 {
     mBindings = std::make_unique<cBindingTable>(formName, GetTouchScreenType(), GetExternalControllerManager());
     mBindings->SetUnlinkObjectsOnRelease(false);
+    if (surfaceObject != nullptr)
+        mBindings->SetRemotePath(SurfaceObjectPath(surfaceObject));
     return *mBindings;
 }
 
@@ -125,8 +127,9 @@ void cProcessingTabForm::BindRows(const sBindingRow* rows, int count)
     mBindings->AddRows(rows, count);
     mBindings->Bind(this, -1);
     for (int i = 0; i < count && i < mBindings->GetRowCount(); ++i) {
-        // A range row shares its value row's driver, whose interpreter the box already shows.
-        if (rows[i].mDirection == eLinkDirection::RANGE)
+        // The table shows a maker's row itself; a range row shares its value row's driver, whose
+        // interpreter the box already shows.
+        if (rows[i].mShowValue || rows[i].mDirection == eLinkDirection::RANGE)
             continue;
         auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
         if (auto* field = qobject_cast<cValueWidget*>(rows[i].mControl); field != nullptr && wrapper != nullptr)

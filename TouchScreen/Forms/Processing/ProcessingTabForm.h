@@ -101,11 +101,12 @@ protected:
     // A block over the whole tab that always asks for the one permission.
     void CreateFixedPermissionBlock(int permission);
 
-    // The tab's table, named for traces; the objects of its OBJECT rows die with the tab and take
-    // their links with them, so the table leaves them alone at release.
-    cBindingTable& MakeBindings(const char* formName);
-    // Adds the rows, binds them once with no channel and shows each value box's value through
-    // its driver's interpreter.
+    // The tab's table, named for traces, its rows linked to the surface object named unless they
+    // name a path of their own. The objects of its OBJECT rows die with the tab and take their
+    // links with them, so the table leaves them alone at release.
+    cBindingTable& MakeBindings(const char* formName, const char* surfaceObject = nullptr);
+    // Adds the rows and binds them once with no channel. A value box of a row written field by
+    // field, not by a maker, shows its value through its driver's interpreter too.
     void BindRows(const sBindingRow* rows, int count);
     void ReleaseBindings();
 

@@ -3,9 +3,9 @@
 #include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -17,30 +17,14 @@
 
 namespace ProcessingTabWidgets {
 
-namespace {
-
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
-} // namespace
-
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
 const sFontStyle& ValueFont()
 {
-    return Font(&cFontManager::mWhite9);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite9);
 }
 
 const sFontStyle& LabelFont()
 {
-    return Font(&cFontManager::mWhite10);
+    return cFontManager::StyleOrNone(&cFontManager::mWhite10);
 }
 
 QString Common(const char* text)
@@ -91,8 +75,7 @@ cSwitchWidget* InOutSwitch(QWidget* parent, const char* name, bool inverted)
 
 void MoveScaled(QWidget* widget, int x, int y)
 {
-    const double factor = cScreenScaling::GetScalingFactor();
-    widget->move(int(x * factor), int(y * factor));
+    widget->move(cQRVScreenScaling::Scaled(x), cQRVScreenScaling::Scaled(y));
 }
 
 sSideChainPanel BuildSideChainPanel(cFormBase& form, cStyledPanel* panel, const sSideChainNames& names)
@@ -164,6 +147,12 @@ sSideChainPanel BuildSideChainPanel(cFormBase& form, cStyledPanel* panel, const 
     p.mHPFType->setObjectName(QStringLiteral("SCFLFBandTypeSwitch"));
     p.mLPFType->setObjectName(QStringLiteral("SCFHFBandTypeSwitch"));
     return p;
+}
+
+QByteArray SlopeSwitchObjectName(const cEQTypeSwitchDriverWrapper* driver)
+{
+    const cNetObject* object = driver != nullptr ? driver->GetAudioObject() : nullptr;
+    return object != nullptr ? QByteArray(object->GetName()) : QByteArray();
 }
 
 void SelectSideChainBand(const sSideChainPanel& panel, SBYTE band)

@@ -22,7 +22,6 @@ struct sFontStyle;
 // and Comp tabs.
 namespace ProcessingTabWidgets {
 
-int Scaled(int length);
 // The 9-point white keeps "-72.0 dB", "300 ms" and "20.00 kHz" inside the 80-pixel boxes.
 const sFontStyle& ValueFont();
 const sFontStyle& LabelFont();
@@ -75,6 +74,8 @@ struct sSideChainNames
 // Builds the panel's controls on the panel, the popup on the form; the popup starts with no
 // channel and shows its source text on the button.
 sSideChainPanel BuildSideChainPanel(cFormBase& form, cStyledPanel* panel, const sSideChainNames& names);
+// The net object of a slope switch's driver, for the rows that link it; empty without one.
+QByteArray SlopeSwitchObjectName(const cEQTypeSwitchDriverWrapper* driver);
 // A band touched on the side-chain graph: 0 connects the high-pass box to the surface's rotary,
 // 1 the low-pass box, any other nothing.
 void SelectSideChainBand(const sSideChainPanel& panel, SBYTE band);

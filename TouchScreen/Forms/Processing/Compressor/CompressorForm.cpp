@@ -79,7 +79,7 @@ cCompressorForm::cCompressorForm(const cControlData& controlData, QWidget* paren
 {
     mHelpTag = QStringLiteral("Compressor");
     setObjectName(QStringLiteral("CompressorForm"));
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     CreateUI();
     CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
@@ -174,7 +174,7 @@ void cCompressorForm::CreateClassicPanel()
 
     mRatioComponent = LabelledField(mClassicPanel, "CompRatioTextField", tr("Ratio"), QRect(380, 113, 82, 62), flags,
                                     mRatio);
-    mRatio->SetTwinTextAlignment(cUIUtility::ALIGN_RIGHT, UBYTE(Scaled(25)));
+    mRatio->SetTwinTextAlignment(cUIUtility::ALIGN_RIGHT, UBYTE(cQRVScreenScaling::Scaled(25)));
     mThresholdComponent = LabelledField(mClassicPanel, "CompThresholdTextField", Common("Threshold"),
                                         QRect(380, 207, 82, 62), flags, mThreshold);
     mGainComponent =
@@ -352,64 +352,42 @@ void cCompressorForm::CreateStaticAssignments()
     const std::string selectorPath = SurfaceObjectPath(kSelector);
     mTypeWatcher->Link(selectorPath.c_str(), SEL_TYPE, 0, 1);
 
-    const QByteArray selector = SurfacePathFormat(kSelector);
-
-    std::vector<QByteArray> names;
-    names.reserve(128);
-    std::vector<sBindingRow> rows;
-    rows.reserve(96);
-    auto row = [&](QObject* control, eBindingKind kind, const QByteArray& object, UWORD parameter,
-                   eLinkDirection direction) -> sBindingRow& {
-        names.push_back(object);
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = names.back().constData();
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mPerChannel = false;
-        rows.push_back(r);
-        return rows.back();
+    std::vector<sBindingRow> rows = {
+        sBindingRow::Value(mSideChain.mHPF, "Comp Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(10699, 47406).Fixed(),
+        sBindingRow::Value(mSideChain.mLPF, "Comp Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(22611, 56622).Fixed(),
     };
-    auto value = [&](cValueWidget* field, const char* object, UWORD parameter, const cKVCCFormat& format,
-                     UWORD lower, UWORD upper) {
-        sBindingRow& r = row(field, eBindingKind::VALUE, QByteArray(object), parameter, eLinkDirection::BOTH);
-        r.mFormat = &format;
-        r.mLower = lower;
-        r.mUpper = upper;
+    const QByteArray hpfType = SlopeSwitchObjectName(mSideChain.mHPFTypeDriver);
+    const QByteArray lpfType = SlopeSwitchObjectName(mSideChain.mLPFTypeDriver);
+    if (!hpfType.isEmpty())
+        rows.push_back(sBindingRow::Object(hpfType.constData(), PARAMETER_BASE, SEL_HPF_TYPE).Fixed());
+    if (!lpfType.isEmpty())
+        rows.push_back(sBindingRow::Object(lpfType.constData(), PARAMETER_BASE, SEL_LPF_TYPE).Fixed());
+    const sBindingRow controls[] = {
+        sBindingRow::Value(mAttack, "Comp Attack Edit Box", SEL_ATTACK).Format(&FORMAT_TIME_SEC).Range(8801, 32633).Fixed(),
+        sBindingRow::Value(mRelease, "Comp Release Edit Box", SEL_RELEASE)
+            .Format(&FORMAT_TIME_SEC).Range(27996, 37541).Fixed(),
+        sBindingRow::Switch(mSideChain.mFilterInSwitch, "Comp Side Chain In Out Switch", SEL_FILTER_IN).Fixed(),
+        sBindingRow::Switch(mSideChainInPanel, "Comp SCF In Panel", SEL_FILTER_IN).Fixed(),
+        sBindingRow::Value(mThreshold, "Comp Threshold Gain Edit Box", SEL_THRESHOLD)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(kThresholdLower, kThresholdUpper).Fixed(),
+        sBindingRow::Switch(mKneeSwitch, "Comp Knee Latching Switch", SEL_KNEE).Fixed(),
+        sBindingRow::Data(mRatio, "Comp Ratio Edit Box", SEL_RATIO, CompressorStandardRatioList()).Fixed(),
+        sBindingRow::Value(mGain, "Comp Gain Edit Box", SEL_GAIN)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(kGainLower, kGainUpper).Fixed(),
+        // After its value row: the range row shares that row's driver.
+        sBindingRow::Value(mGain, "Comp Gain Edit Box", SEL_GAIN).RangeFrom(SEL_GAIN_RANGE).Fixed(),
+        sBindingRow::Switch(mInOutSwitch, "Comp In Out Switch", SEL_IN).Fixed(),
+        sBindingRow::Value(mDepth, "Comp Depth Edit Box", SEL_DEPTH)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(0x8000, 0xBC00).Fixed(),
+        sBindingRow::Value(mHold, "Comp Hold Edit Box", SEL_HOLD).Format(&FORMAT_TIME_SEC).Range(23832, 39912).Fixed(),
+        sBindingRow::Switch(mParallelSwitch, "Comp Parallel Switch", SEL_PARALLEL).Fixed(),
+        sBindingRow::Value(mDry, "Comp Dry Control", SEL_DRY).Law(&DryWetLaw()).Format(&FORMAT_GAIN_DB_1DP).Fixed(),
+        sBindingRow::Value(mWet, "Comp Wet Control", SEL_WET).Law(&DryWetLaw()).Format(&FORMAT_GAIN_DB_1DP).Fixed(),
     };
-
-    value(mSideChain.mHPF, "Comp Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY, FORMAT_FREQ_HZ, 10699, 47406);
-    value(mSideChain.mLPF, "Comp Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY, FORMAT_FREQ_HZ, 22611, 56622);
-    for (cEQTypeSwitchDriverWrapper* type : {mSideChain.mHPFTypeDriver, mSideChain.mLPFTypeDriver})
-        if (const cNetObject* object = type->GetAudioObject())
-            row(nullptr, eBindingKind::OBJECT, QByteArray(object->GetName()),
-                type == mSideChain.mHPFTypeDriver ? SEL_HPF_TYPE : SEL_LPF_TYPE, eLinkDirection::BOTH);
-    value(mAttack, "Comp Attack Edit Box", SEL_ATTACK, FORMAT_TIME_SEC, 8801, 32633);
-    value(mRelease, "Comp Release Edit Box", SEL_RELEASE, FORMAT_TIME_SEC, 27996, 37541);
-    row(mSideChain.mFilterInSwitch, eBindingKind::SWITCH, "Comp Side Chain In Out Switch", SEL_FILTER_IN, eLinkDirection::BOTH);
-    row(mSideChainInPanel, eBindingKind::SWITCH, "Comp SCF In Panel", SEL_FILTER_IN, eLinkDirection::BOTH);
-    value(mThreshold, "Comp Threshold Gain Edit Box", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, kThresholdLower,
-          kThresholdUpper);
-    row(mKneeSwitch, eBindingKind::SWITCH, "Comp Knee Latching Switch", SEL_KNEE, eLinkDirection::BOTH);
-    sBindingRow& ratio =
-        row(mRatio, eBindingKind::REPRESENTED_DATA, "Comp Ratio Edit Box", SEL_RATIO, eLinkDirection::BOTH);
-    ratio.mData = CompressorStandardRatioList();
-    value(mGain, "Comp Gain Edit Box", SEL_GAIN, FORMAT_GAIN_DB_1DP, kGainLower, kGainUpper);
-    // After its value row: the range row shares that row's driver.
-    row(mGain, eBindingKind::VALUE, "Comp Gain Edit Box", SEL_GAIN_RANGE, eLinkDirection::RANGE);
-    row(mInOutSwitch, eBindingKind::SWITCH, "Comp In Out Switch", SEL_IN, eLinkDirection::BOTH);
-    value(mDepth, "Comp Depth Edit Box", SEL_DEPTH, FORMAT_GAIN_DB_1DP, 0x8000, 0xBC00);
-    value(mHold, "Comp Hold Edit Box", SEL_HOLD, FORMAT_TIME_SEC, 23832, 39912);
-    row(mParallelSwitch, eBindingKind::SWITCH, "Comp Parallel Switch", SEL_PARALLEL, eLinkDirection::BOTH);
-    for (cValueWidget* field : {mDry, mWet}) {
-        sBindingRow& r = row(field, eBindingKind::LAW, field == mDry ? "Comp Dry Control" : "Comp Wet Control",
-                             field == mDry ? SEL_DRY : SEL_WET, eLinkDirection::BOTH);
-        r.mFormat = &FORMAT_GAIN_DB_1DP;
-        r.mLaw = &DryWetLaw();
-    }
-    AddModelPanelRows(rows, names, selector);
+    rows.insert(rows.end(), std::begin(controls), std::end(controls));
+    AddModelPanelRows(rows);
 
     const QByteArray graph = ProcessingName(GetTouchScreenType(), "%s Comp Graph Widget");
     const QByteArray sideChainGraph = ProcessingName(GetTouchScreenType(), "%s Comp SCF Graph");
@@ -443,10 +421,11 @@ void cCompressorForm::CreateStaticAssignments()
         {SEL_IN, meter, 0x1006, false},
     };
     for (const auto& l : links)
-        row(nullptr, eBindingKind::OBJECT, l.mObject, l.mSource, l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
-            .mObjectParameter = l.mDestination;
+        rows.push_back(sBindingRow::Object(l.mObject.constData(), l.mDestination, l.mSource)
+                           .Direction(l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
+                           .Fixed());
 
-    MakeBindings("Compressor");
+    MakeBindings("Compressor", kSelector);
     BindRows(rows.data(), int(rows.size()));
     ConnectModelPanelFields();
 

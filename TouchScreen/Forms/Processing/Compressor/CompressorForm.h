@@ -152,7 +152,7 @@ private:
 
     // The model panels' part of the construction (CompressorModelPanels.cpp).
     void CreateModelPanels();
-    void AddModelPanelRows(std::vector<sBindingRow>& rows, std::vector<QByteArray>& names, const QByteArray& selector);
+    void AddModelPanelRows(std::vector<sBindingRow>& rows);
     void ConnectModelPanelFields();
     void SetModelPanelsToStartingState();
     void SetModelPanelsStereo(bool stereo);
