@@ -28,9 +28,7 @@ cProcessingTabForm::~cProcessingTabForm()
 
 QByteArray cProcessingTabForm::SurfacePathFormat(const char* object)
 {
-    QByteArray path = QByteArray::fromStdString(SurfaceObjectPath(object));
-    path.replace('%', "%%");
-    return path;
+    return QByteArray::fromStdString(cBindingTable::EscapedPath(SurfaceObjectPath(object)));
 }
 
 void cProcessingTabForm::FollowSelectedChannel()

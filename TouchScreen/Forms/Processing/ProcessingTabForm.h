@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -56,7 +57,7 @@ public:
     cProcessingTabForm(const cControlData& controlData, QWidget* parent);
     ~cProcessingTabForm() override;
 
-    cChannel* GetChannel() const { return mChannel; }
+    cChannel* GetChannel() const { return mChannel.data(); }
     const cBindingTable* GetBindings() const { return mBindings.get(); }
     cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
@@ -125,7 +126,8 @@ protected:
                                       const QColor& colour);
 
 private:
-    cChannel* mChannel = nullptr;
+    // Held weakly: a configuration change deletes the channels.
+    QPointer<cChannel> mChannel;
     std::unique_ptr<cBindingTable> mBindings;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
     const sChannelPermission* mPermissions = nullptr;
