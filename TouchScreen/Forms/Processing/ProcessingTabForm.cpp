@@ -151,6 +151,8 @@ void cProcessingTabForm::CreateFrames(const sProcessingFrame* frames, int count,
             frame->setFixedSize(f.mOver->size());
         } else {
             frame->setGeometry(f.mPlace);
+            if (f.mFixedSize)
+                frame->setFixedSize(f.mPlace.size());
         }
     };
     for (int i = 0; i < count; ++i) {

@@ -41,6 +41,8 @@ struct sProcessingFrame
     int mCorners = 0;
     // Empty: the frames cover the whole widget, at its size.
     QRect mPlace;
+    // A place given is also the frames' fixed size.
+    bool mFixedSize = false;
     // Empty: the frames' own indicator size.
     QSize mIconSize;
 };
