@@ -20,6 +20,11 @@ cProcessingTabForm::cProcessingTabForm(const cControlData& controlData, QWidget*
 {
 }
 
+cProcessingTabForm::cProcessingTabForm(cFormBase* parentForm)
+    : cFormBase(parentForm)
+{
+}
+
 cProcessingTabForm::~cProcessingTabForm()
 {
     // The links go before the widgets their drivers serve.
@@ -72,10 +77,13 @@ void cProcessingTabForm::CreatePermissionBlock(const sChannelPermission* permiss
     UpdatePermissionsBlocks();
 }
 
-void cProcessingTabForm::CreateFixedPermissionBlock(int permission)
+cPermissionBlockingWidget* cProcessingTabForm::CreateFixedPermissionBlock(int permission, QWidget* covered)
 {
     if (mPermissionBlock == nullptr)
-        mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(permission), true);
+        mPermissionBlock = covered != nullptr
+                               ? new cPermissionBlockingWidget(covered, this, eUserPermissions(permission), true)
+                               : new cPermissionBlockingWidget(this, eUserPermissions(permission), true);
+    return mPermissionBlock;
 }
 
 void cProcessingTabForm::UpdatePermissionsBlocks()
@@ -116,6 +124,13 @@ cBindingTable& cProcessingTabForm::MakeBindings(const char* formName, const char
     return *mBindings;
 }
 
+cBindingTable& cProcessingTabForm::MakeRackBindings(const char* formName, const char* rackObject, const char* format)
+{
+    cBindingTable& table = MakeBindings(formName);
+    table.SetRemotePath(RackObjectPath(rackObject), format);
+    return table;
+}
+
 void cProcessingTabForm::BindRows(const sBindingRow* rows, int count)
 {
     if (mBindings == nullptr) {
@@ -138,6 +153,12 @@ void cProcessingTabForm::BindRows(const sBindingRow* rows, int count)
 void cProcessingTabForm::ReleaseBindings()
 {
     mBindings.reset();
+}
+
+void cProcessingTabForm::RelinkBindings(int channel)
+{
+    if (mBindings != nullptr)
+        mBindings->Relink(channel);
 }
 
 void cProcessingTabForm::CreateFrames(const sProcessingFrame* frames, int count, cCPRHighlightWidget** copies,

@@ -57,6 +57,8 @@ class cProcessingTabForm : public cFormBase
 
 public:
     cProcessingTabForm(const cControlData& controlData, QWidget* parent);
+    // A panel of a form, on that form's screen.
+    explicit cProcessingTabForm(cFormBase* parentForm);
     ~cProcessingTabForm() override;
 
     cChannel* GetChannel() const { return mChannel.data(); }
@@ -101,17 +103,22 @@ protected:
         CreatePermissionBlock(permissions, int(N), blocked);
     }
     void CreatePermissionBlock(const sChannelPermission* permissions, int count, eBlockedControls blocked);
-    // A block over the whole tab that always asks for the one permission.
-    void CreateFixedPermissionBlock(int permission);
+    // A block over the whole tab, or over one widget of it, that always asks for the one
+    // permission.
+    cPermissionBlockingWidget* CreateFixedPermissionBlock(int permission, QWidget* covered = nullptr);
 
     // The tab's table, named for traces, its rows linked to the surface object named unless they
     // name a path of their own. The objects of its OBJECT rows die with the tab and take their
     // links with them, so the table leaves them alone at release.
     cBindingTable& MakeBindings(const char* formName, const char* surfaceObject = nullptr);
+    // The same for rows linked to a rack object path, then a format taking the channel number.
+    cBindingTable& MakeRackBindings(const char* formName, const char* rackObject, const char* format);
     // Adds the rows and binds them once with no channel. A value box of a row written field by
     // field, not by a maker, shows its value through its driver's interpreter too.
     void BindRows(const sBindingRow* rows, int count);
     void ReleaseBindings();
+    // Moves the links that follow the channel (negative: none).
+    void RelinkBindings(int channel);
 
     // The copy frames first, then the listen frames, each in the frames' order; the made ones are
     // handed back in the arrays given (one slot per frame, null where none was made).
