@@ -289,9 +289,9 @@ void cGateForm::CreateStaticAssignments()
     mGainReductionDriver->Link(cGUIMeteringUtility::kMeteringRepeater, kGainReductionPoint, 0);
 }
 
-bool cGateForm::TakesChannel(const cChannel& channel) const
+bool cGateForm::TakesChannel(const cChannel* channel) const
 {
-    return channel.HasGate();
+    return channel != nullptr && channel->HasGate();
 }
 
 void cGateForm::ChannelChanged(cChannel* previous)

@@ -63,7 +63,7 @@ public Q_SLOTS:
     void GateTypeChanged();
 
 protected:
-    bool TakesChannel(const cChannel& channel) const override;
+    bool TakesChannel(const cChannel* channel) const override;
     void ChannelChanged(cChannel* previous) override;
 
 private:

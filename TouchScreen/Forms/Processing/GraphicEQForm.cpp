@@ -294,9 +294,9 @@ void cGraphicEQForm::CreateStaticAssignments()
         mMeterDriver->Link(kMeteringRepeater, kMeterLeft, kMeterRight, 0, false);
 }
 
-bool cGraphicEQForm::TakesChannel(const cChannel& channel) const
+bool cGraphicEQForm::TakesChannel(const cChannel* channel) const
 {
-    return channel.HasGEQ();
+    return channel != nullptr && channel->HasGEQ();
 }
 
 void cGraphicEQForm::ChannelChanged(cChannel*)

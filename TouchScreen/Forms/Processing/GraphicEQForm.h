@@ -56,7 +56,7 @@ private Q_SLOTS:
     void ApplyGEQType();
 
 protected:
-    bool TakesChannel(const cChannel& channel) const override;
+    bool TakesChannel(const cChannel* channel) const override;
     void ChannelChanged(cChannel* previous) override;
 
 private:

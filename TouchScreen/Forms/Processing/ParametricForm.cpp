@@ -453,9 +453,9 @@ void cParametricForm::CreateStaticAssignments()
     BindRows(rows.data(), int(rows.size()));
 }
 
-bool cParametricForm::TakesChannel(const cChannel& channel) const
+bool cParametricForm::TakesChannel(const cChannel* channel) const
 {
-    return channel.HasPEQ() || channel.HasFXUnitPEQ();
+    return channel != nullptr && (channel->HasPEQ() || channel->HasFXUnitPEQ());
 }
 
 void cParametricForm::ChannelChanged(cChannel*)

@@ -83,7 +83,7 @@ public Q_SLOTS:
     void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
 
 protected:
-    bool TakesChannel(const cChannel& channel) const override;
+    bool TakesChannel(const cChannel* channel) const override;
     void ChannelChanged(cChannel* previous) override;
 
 private:

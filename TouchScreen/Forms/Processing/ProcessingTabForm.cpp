@@ -38,15 +38,15 @@ QByteArray cProcessingTabForm::SurfacePathFormat(const char* object)
 
 void cProcessingTabForm::FollowSelectedChannel()
 {
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (holder != nullptr)
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cProcessingTabForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
-    }
+    ChangeChannel(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
 }
 
-bool cProcessingTabForm::TakesChannel(const cChannel&) const
+bool cProcessingTabForm::TakesChannel(const cChannel* channel) const
 {
-    return true;
+    return channel != nullptr;
 }
 
 void cProcessingTabForm::ChannelChanged(cChannel*)
@@ -55,7 +55,7 @@ void cProcessingTabForm::ChannelChanged(cChannel*)
 
 void cProcessingTabForm::ChangeChannel(cChannel* channel)
 {
-    if (channel == nullptr || !TakesChannel(*channel))
+    if (!TakesChannel(channel))
         return;
     cChannel* previous = mChannel;
     mChannel = channel;
@@ -167,7 +167,8 @@ void cProcessingTabForm::CreateFrames(const sProcessingFrame* frames, int count,
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
     cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
-    auto place = [](QWidget* frame, const sProcessingFrame& f) {
+    // Both kinds of frame are placed and drawn alike, and stay hidden until a task is armed.
+    auto arrange = [](auto* frame, const sProcessingFrame& f) {
         if (f.mPlace.isEmpty()) {
             frame->setFixedSize(f.mOver->size());
         } else {
@@ -175,6 +176,11 @@ void cProcessingTabForm::CreateFrames(const sProcessingFrame* frames, int count,
             if (f.mFixedSize)
                 frame->setFixedSize(f.mPlace.size());
         }
+        if (f.mCorners != 0)
+            frame->SetRoundedCornerFlags(f.mCorners);
+        if (!f.mIconSize.isEmpty())
+            frame->SetIndicatorIconSize(f.mIconSize);
+        frame->hide();
     };
     for (int i = 0; i < count; ++i) {
         const sProcessingFrame& f = frames[i];
@@ -183,12 +189,7 @@ void cProcessingTabForm::CreateFrames(const sProcessingFrame* frames, int count,
             copy = new cCPRHighlightWidget(f.mOver, f.mTarget, QString(), QString(), QColor(0, 0, 0, 0));
             if (f.mName != nullptr)
                 copy->setObjectName(QString::fromLatin1(f.mName));
-            place(copy, f);
-            if (f.mCorners != 0)
-                copy->SetRoundedCornerFlags(f.mCorners);
-            if (!f.mIconSize.isEmpty())
-                copy->SetIndicatorIconSize(f.mIconSize);
-            copy->hide();
+            arrange(copy, f);
             if (copyPasteReset != nullptr)
                 copyPasteReset->ConnectCPRHighlightWidget(copy);
         }
@@ -200,12 +201,7 @@ void cProcessingTabForm::CreateFrames(const sProcessingFrame* frames, int count,
         cListenHighlightWidget* frame = nullptr;
         if (f.mOver != nullptr && f.mListen != cUIListenManager::MONITOR_OFF) {
             frame = new cListenHighlightWidget(f.mOver, f.mListen, QStringLiteral("Listen"));
-            place(frame, f);
-            if (f.mCorners != 0)
-                frame->SetRoundedCornerFlags(f.mCorners);
-            if (!f.mIconSize.isEmpty())
-                frame->SetIndicatorIconSize(f.mIconSize);
-            frame->hide();
+            arrange(frame, f);
             if (listen != nullptr)
                 listen->ConnectListenHighlightWidget(frame);
         }

@@ -87,10 +87,12 @@ protected:
     // as a conversion unless it is doubled.
     static QByteArray SurfacePathFormat(const char* object);
 
-    // Follows the UI manager holder's selected channel from the one selected now.
+    // Follows the UI manager holder's selected channel from the one selected now (none without a
+    // holder).
     void FollowSelectedChannel();
-    // Whether the tab shows this channel; one it does not take leaves it on the channel before.
-    virtual bool TakesChannel(const cChannel& channel) const;
+    // Whether the tab shows this channel, or none for null; one it does not take leaves it on the
+    // channel before. By default any channel, and not none.
+    virtual bool TakesChannel(const cChannel* channel) const;
     // After the channel moved to GetChannel(), before the permission block follows it.
     virtual void ChannelChanged(cChannel* previous);
     // Drops the channel without following another (its configuration went).

@@ -440,9 +440,9 @@ void cCompressorForm::CreateStaticAssignments()
     ParallelPathMode(mParallelSwitch->GetIsOn() ? 1 : 0);
 }
 
-bool cCompressorForm::TakesChannel(const cChannel& channel) const
+bool cCompressorForm::TakesChannel(const cChannel* channel) const
 {
-    return channel.HasComp();
+    return channel != nullptr && channel->HasComp();
 }
 
 void cCompressorForm::ChannelChanged(cChannel* previous)

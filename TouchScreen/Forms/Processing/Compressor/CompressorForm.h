@@ -132,7 +132,7 @@ public:
     sModelPanels* GetModelPanels() const;
 
 protected:
-    bool TakesChannel(const cChannel& channel) const override;
+    bool TakesChannel(const cChannel* channel) const override;
     void ChannelChanged(cChannel* previous) override;
 
 private:
