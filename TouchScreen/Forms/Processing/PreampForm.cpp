@@ -122,7 +122,7 @@ cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
 {
     setObjectName(QStringLiteral("PreampForm"));
     mHelpTag = QStringLiteral("Preamp");
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
     mUi->Build(this, GetControlFlags());
     CreateUI();
     CreateModelPanels();
@@ -228,9 +228,9 @@ void cPreampForm::CreateUI()
     static const cInputSourceSelection::sDriverNames kDriverNames = {
         "Preamp Mono Source Select", "Preamp Stereo Source Select", "Preamp Socket Driver", false};
     mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel, kDriverNames);
-    mSource->setGeometry(Scaled(-65, 30, 470, 95));
-    mSource->GetApplyButton()->setGeometry(Scaled(380, 40, 96, 30));
-    mSource->GetCancelButton()->setGeometry(Scaled(380, 80, 96, 30));
+    mSource->setGeometry(cQRVScreenScaling::GetScaledGeometry(-65, 30, 470, 95));
+    mSource->GetApplyButton()->setGeometry(cQRVScreenScaling::GetScaledGeometry(380, 40, 96, 30));
+    mSource->GetCancelButton()->setGeometry(cQRVScreenScaling::GetScaledGeometry(380, 80, 96, 30));
     // Over the block's own area, which reaches under them.
     mSource->GetApplyButton()->raise();
     mSource->GetCancelButton()->raise();
@@ -238,7 +238,7 @@ void cPreampForm::CreateUI()
     mListTop = mSource->GetSourceList(false)->y();
     mReceiver = new cExternalDevicePreampPanel(mUi->mRFInfoPanel, this);
     mReceiver->setObjectName(QString::fromLatin1(cExternalDevicePreampPanel::kObjectName));
-    mReceiver->setGeometry(Scaled(1, 32, 150, 150));
+    mReceiver->setGeometry(cQRVScreenScaling::GetScaledGeometry(1, 32, 150, 150));
     mUi->mRFSpot->hide();
     mUi->mRFPressCatcher->hide();
     mUi->mRFPressCatcher->raise();

@@ -208,7 +208,7 @@ void cPreampForm::VirtualSoundCheckModeChanged()
                       cSocketContext::Installed()->IsVirtualSoundCheckInRange(mVirtualSocket->SocketIndex());
     for (bool stereo : {false, true})
         if (cListSelectionWidget* list = mSource->GetSourceList(stereo))
-            list->move(list->x(), show ? mListTop - Scaled(kListRise) : mListTop);
+            list->move(list->x(), show ? mListTop - cQRVScreenScaling::Scaled(kListRise) : mListTop);
     mUi->mVirtualSoundCheck->setVisible(show);
     UpdatePreampPanel();
 }
