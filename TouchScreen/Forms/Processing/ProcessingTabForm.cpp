@@ -31,6 +31,16 @@ cProcessingTabForm::~cProcessingTabForm()
     mBindings.reset();
 }
 
+cChannel* cProcessingTabForm::GetChannel() const
+{
+    return mChannel.data();
+}
+
+void cProcessingTabForm::ForgetChannel()
+{
+    mChannel = nullptr;
+}
+
 QByteArray cProcessingTabForm::SurfacePathFormat(const char* object)
 {
     return QByteArray::fromStdString(cBindingTable::EscapedPath(SurfaceObjectPath(object)));

@@ -61,7 +61,7 @@ public:
     explicit cProcessingTabForm(cFormBase* parentForm);
     ~cProcessingTabForm() override;
 
-    cChannel* GetChannel() const { return mChannel.data(); }
+    cChannel* GetChannel() const;
     const cBindingTable* GetBindings() const { return mBindings.get(); }
     cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
@@ -96,7 +96,7 @@ protected:
     // After the channel moved to GetChannel(), before the permission block follows it.
     virtual void ChannelChanged(cChannel* previous);
     // Drops the channel without following another (its configuration went).
-    void ForgetChannel() { mChannel = nullptr; }
+    void ForgetChannel();
 
     // A block over the whole tab, asking for the permission of the shown channel's strip type.
     template <size_t N>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/ControlData.h"
 
 #include <QByteArray>
