@@ -267,20 +267,16 @@ void cGateForm::CreateStaticAssignments()
         {SEL_GATE_IN, gateGraph, 0x1000, true},
         {SEL_DEPTH, gateGraph, 0x1001, true},
         {SEL_THRESHOLD, gateGraph, 0x1002, true},
-        {SEL_FILTER_IN, sideChainGraph, 0x1005, false},
-        {SEL_BAND_PASS_ON, sideChainGraph, 0x1008, false},
-        {SEL_BAND_PASS_FREQUENCY, sideChainGraph, 0x1009, true},
-        {SEL_HPF_FREQUENCY, sideChainGraph, 0x100C, true},
-        {SEL_LPF_FREQUENCY, sideChainGraph, 0x100D, true},
-        {SEL_HPF_TYPE, sideChainGraph, 0x1010, false},
-        {SEL_LPF_TYPE, sideChainGraph, 0x1011, false},
-        // The meter dims while the gate is out.
-        {SEL_GATE_IN, meter, 0x1006, false},
     };
     for (const auto& g : graphs)
         rows.push_back(sBindingRow::Object(g.mObject.constData(), g.mDestination, g.mSource)
                            .Direction(g.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
                            .Fixed());
+    AppendSideChainGraphRows(rows, sideChainGraph,
+                             {SEL_FILTER_IN, SEL_BAND_PASS_ON, SEL_BAND_PASS_FREQUENCY, SEL_HPF_FREQUENCY,
+                              SEL_LPF_FREQUENCY, SEL_HPF_TYPE, SEL_LPF_TYPE});
+    // The meter dims while the gate is out.
+    rows.push_back(sBindingRow::Object(meter.constData(), 0x1006, SEL_GATE_IN).Direction(eLinkDirection::FROM).Fixed());
 
     MakeBindings("Gate", kSelector);
     BindRows(rows.data(), int(rows.size()));

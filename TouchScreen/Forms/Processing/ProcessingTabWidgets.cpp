@@ -4,6 +4,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -161,6 +162,26 @@ void SelectSideChainBand(const sSideChainPanel& panel, SBYTE band)
         panel.mHPF->PublicRequestConnection();
     else if (band == 1)
         panel.mLPF->PublicRequestConnection();
+}
+
+void AppendSideChainGraphRows(std::vector<sBindingRow>& rows, const QByteArray& graph,
+                              const sSideChainParameters& selector)
+{
+    const struct
+    {
+        UWORD mParameter;
+        UWORD mGraphParameter;
+        bool mBoth;
+    } links[] = {
+        {selector.mFilterIn, 0x1005, false},          {selector.mBandPassOn, 0x1008, false},
+        {selector.mBandPassFrequency, 0x1009, true},  {selector.mHPFFrequency, 0x100C, true},
+        {selector.mLPFFrequency, 0x100D, true},       {selector.mHPFType, 0x1010, false},
+        {selector.mLPFType, 0x1011, false},
+    };
+    for (const auto& l : links)
+        rows.push_back(sBindingRow::Object(graph.constData(), l.mGraphParameter, l.mParameter)
+                           .Direction(l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
+                           .Fixed());
 }
 
 void InitSideChainGraph(const sSideChainPanel& panel, eTouchScreenType screen, const char* graphFormat)

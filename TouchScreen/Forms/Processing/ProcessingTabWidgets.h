@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 class cEQTypeSwitchDriverWrapper;
 class cFormBase;
@@ -16,6 +18,7 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cValueWidget;
+struct sBindingRow;
 struct sFontStyle;
 
 // The building blocks the processing tabs share: their fonts, names and labelled controls, all at
@@ -72,6 +75,18 @@ struct sSideChainNames
     bool mCompressor;
 };
 
+// Where a tab's selector carries the side-chain filter.
+struct sSideChainParameters
+{
+    UWORD mFilterIn;
+    UWORD mBandPassOn;
+    UWORD mBandPassFrequency;
+    UWORD mHPFFrequency;
+    UWORD mLPFFrequency;
+    UWORD mHPFType;
+    UWORD mLPFType;
+};
+
 // Builds the panel's controls on the panel, the popup on the form; the popup starts with no
 // channel and shows its source text on the button.
 sSideChainPanel BuildSideChainPanel(cFormBase& form, cStyledPanel* panel, const sSideChainNames& names);
@@ -80,6 +95,10 @@ QByteArray SlopeSwitchObjectName(const cEQTypeSwitchDriverWrapper* driver);
 // A band touched on the side-chain graph: 0 connects the high-pass box to the surface's rotary,
 // 1 the low-pass box, any other nothing.
 void SelectSideChainBand(const sSideChainPanel& panel, SBYTE band);
+// The side-chain graph's links to the selector, linked once: the frequencies both ways, the
+// switches and slopes only to the graph. The graph's name must live until the rows are added.
+void AppendSideChainGraphRows(std::vector<sBindingRow>& rows, const QByteArray& graph,
+                              const sSideChainParameters& selector);
 // Names the graph's driver from the format ("%s Gate SCF Graph") and links band selection both
 // ways: a band touched on the graph connects its frequency box, a box connected to the surface
 // selects its band.

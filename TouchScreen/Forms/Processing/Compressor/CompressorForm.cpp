@@ -410,20 +410,16 @@ void cCompressorForm::CreateStaticAssignments()
         {SEL_BRISK_AB, graph, 0x1008, true},
         {SEL_BRISK_INPUT, graph, 0x1009, true},
         {SEL_BRISK_OUTPUT, graph, 0x100A, true},
-        {SEL_FILTER_IN, sideChainGraph, 0x1005, false},
-        {SEL_BAND_PASS_ON, sideChainGraph, 0x1008, false},
-        {SEL_BAND_PASS_FREQUENCY, sideChainGraph, 0x1009, true},
-        {SEL_HPF_FREQUENCY, sideChainGraph, 0x100C, true},
-        {SEL_LPF_FREQUENCY, sideChainGraph, 0x100D, true},
-        {SEL_HPF_TYPE, sideChainGraph, 0x1010, false},
-        {SEL_LPF_TYPE, sideChainGraph, 0x1011, false},
-        // The meter dims while the compressor is out.
-        {SEL_IN, meter, 0x1006, false},
     };
     for (const auto& l : links)
         rows.push_back(sBindingRow::Object(l.mObject.constData(), l.mDestination, l.mSource)
                            .Direction(l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
                            .Fixed());
+    AppendSideChainGraphRows(rows, sideChainGraph,
+                             {SEL_FILTER_IN, SEL_BAND_PASS_ON, SEL_BAND_PASS_FREQUENCY, SEL_HPF_FREQUENCY,
+                              SEL_LPF_FREQUENCY, SEL_HPF_TYPE, SEL_LPF_TYPE});
+    // The meter dims while the compressor is out.
+    rows.push_back(sBindingRow::Object(meter.constData(), 0x1006, SEL_IN).Direction(eLinkDirection::FROM).Fixed());
 
     MakeBindings("Compressor", kSelector);
     BindRows(rows.data(), int(rows.size()));
