@@ -34,6 +34,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -56,21 +57,6 @@ constexpr UWORD kReturnEQLFType = 0x1016;
 constexpr UWORD kReturnEQHFType = 0x1019;
 constexpr UWORD kReturnEQRange = 0x1022;
 
-constexpr UWORD kReturnEQGainLower = 0x7100;
-constexpr UWORD kReturnEQGainUpper = 0x8F00;
-
-struct sReturnEQLimits
-{
-    UWORD mLowest;
-    UWORD mHighest;
-};
-// Start ranges only: the intermediate's range links replace them.
-constexpr sReturnEQLimits kReturnEQRanges[cFXPEQObject::kBands] = {
-    {10699, 26007},
-    {14420, 36707},
-    {32098, 54709},
-    {41314, 56622},
-};
 constexpr int kReturnEQBandX[cFXPEQObject::kBands] = {180, 280, 380, 480};
 
 } // namespace
@@ -310,7 +296,8 @@ void cFXPEQObject::CreateBindings()
         const sBindingRow frequencyRow =
             sBindingRow::Value(widgets.mFrequency, frequency[band].constData(), UWORD(kReturnEQFrequency + band));
         rows.push_back(frequencyRow.Format(&FORMAT_FREQ_HZ)
-                           .Range(kReturnEQRanges[band].mLowest, kReturnEQRanges[band].mHighest));
+                           .Range(ProcessingTabWidgets::kEQFrequencyRanges[band].mLowest,
+                                  ProcessingTabWidgets::kEQFrequencyRanges[band].mHighest));
         // After its value row: the range row shares that row's driver.
         rows.push_back(frequencyRow.RangeFrom(UWORD(kReturnEQRange + band)));
         // A width box shows its table's text through its representer.
@@ -320,7 +307,7 @@ void cFXPEQObject::CreateBindings()
                            .NotShown());
         rows.push_back(sBindingRow::Value(widgets.mGain, gain[band].constData(), UWORD(kReturnEQGain + band))
                            .Format(&FORMAT_GAIN_DB_1DP)
-                           .Range(kReturnEQGainLower, kReturnEQGainUpper));
+                           .Range(ProcessingTabWidgets::kEQGainLower, ProcessingTabWidgets::kEQGainUpper));
         if (band == 0 || band == kBands - 1) {
             const UWORD typeParameter = band == 0 ? kReturnEQLFType : kReturnEQHFType;
             if (!type[band].isEmpty())

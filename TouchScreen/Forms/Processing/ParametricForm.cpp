@@ -35,6 +35,7 @@
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -45,8 +46,6 @@
 namespace {
 
 constexpr const char* kSelector = "Control Surface Channel Selector Lite";
-constexpr UWORD kGainLower = 0x7100;
-constexpr UWORD kGainUpper = 0x8F00;
 
 // The selector lays each band out from 0x1030 + 5 x band.
 constexpr UWORD kBandBase = 0x1030;
@@ -72,19 +71,6 @@ constexpr UWORD kGraphHFType = 0x1019;
 constexpr UWORD kGraphBandBypass = 0x101E;
 constexpr UWORD kGraphRange = 0x1022;
 constexpr UWORD kGraphEQBypass = 0x1005;
-
-struct sBandLimits
-{
-    UWORD mLowest;
-    UWORD mHighest;
-};
-// Start ranges only: the selector's range links replace them.
-constexpr sBandLimits kFrequencyRanges[cParametricForm::kBands] = {
-    {10699, 26007},
-    {14420, 36707},
-    {32098, 54709},
-    {41314, 56622},
-};
 
 constexpr int kBandX[cParametricForm::kBands] = {140, 270, 400, 530};
 constexpr int kBypassX[cParametricForm::kBands] = {140, 270, 410, 540};
@@ -393,8 +379,8 @@ void cParametricForm::CreateStaticAssignments()
         const UWORD base = UWORD(kBandBase + kBandStride * b);
         const sBindingRow frequencyRow =
             sBindingRow::Value(widgets.mFrequency, frequency[b].constData(), UWORD(base + BAND_FREQUENCY)).Fixed();
-        rows.push_back(
-            frequencyRow.Format(&FORMAT_FREQ_HZ).Range(kFrequencyRanges[b].mLowest, kFrequencyRanges[b].mHighest));
+        const ProcessingTabWidgets::sEQBandLimits& limits = ProcessingTabWidgets::kEQFrequencyRanges[b];
+        rows.push_back(frequencyRow.Format(&FORMAT_FREQ_HZ).Range(limits.mLowest, limits.mHighest));
         // After its value row: the range row shares that row's driver.
         rows.push_back(frequencyRow.RangeFrom(UWORD(base + BAND_RANGE)));
         rows.push_back(sBindingRow::Data(widgets.mWidth, width[b].constData(), UWORD(base + BAND_WIDTH),
@@ -402,7 +388,7 @@ void cParametricForm::CreateStaticAssignments()
                            .Fixed());
         rows.push_back(sBindingRow::Value(widgets.mGain, gain[b].constData(), UWORD(base + BAND_GAIN))
                            .Format(&FORMAT_GAIN_DB_1DP)
-                           .Range(kGainLower, kGainUpper)
+                           .Range(ProcessingTabWidgets::kEQGainLower, ProcessingTabWidgets::kEQGainUpper)
                            .Fixed());
         if (b == BAND_LF || b == BAND_HF) {
             const UWORD typeParameter = b == BAND_LF ? kLFType : kHFType;

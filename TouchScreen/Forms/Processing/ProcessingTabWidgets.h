@@ -36,6 +36,22 @@ QByteArray ProcessingName(eTouchScreenType screen, const char* format);
 // The same without the prefix, for binding-table rows, which add it.
 QByteArray ProcessingRowName(const char* format);
 
+// The four-band parametric EQ's boxes, on a channel and on an FX return: the start ranges of
+// the LF, LM, HM and HF frequencies (the range links replace them) and the gain's range.
+struct sEQBandLimits
+{
+    UWORD mLowest;
+    UWORD mHighest;
+};
+constexpr sEQBandLimits kEQFrequencyRanges[4] = {
+    {10699, 26007},
+    {14420, 36707},
+    {32098, 54709},
+    {41314, 56622},
+};
+constexpr UWORD kEQGainLower = 0x7100;
+constexpr UWORD kEQGainUpper = 0x8F00;
+
 cStyledPanel* Panel(QWidget* parent, const char* name, int x, int y, int width, int height, const char* style);
 // The label above the component; the component keeps its own object name, which a label text
 // would otherwise replace.
