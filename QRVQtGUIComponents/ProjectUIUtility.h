@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/AudioSource.h"
 #include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/CompressorTypes.h"
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/UserPermissions.h"
 
@@ -17,20 +18,6 @@ class cSwitchImages;
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 struct sRepresentedData;
-
-// A channel's compressor model, which picks its ratio texts.
-enum eCompressType : int
-{
-    COMPRESS_TYPE_MANUAL_PEAK = 0,
-    COMPRESS_TYPE_MANUAL_RMS = 1,
-    COMPRESS_TYPE_GLINT = 2,
-    COMPRESS_TYPE_FERRIN = 3,
-    COMPRESS_TYPE_FERRIN_VU = 4,
-    COMPRESS_TYPE_DUCKER = 5,
-    COMPRESS_TYPE_BRISK_LIMITER = 6,
-    COMPRESS_TYPE_VIGROM = 7,
-    COMPRESS_TYPE_EVENOR = 8,
-};
 
 // A text already translated for display.
 using QStringTr = QString;

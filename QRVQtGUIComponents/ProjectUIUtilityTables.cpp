@@ -307,12 +307,12 @@ const sRepresentedData* cProjectUIUtility::GetAMMNumberRepersentedData() { retur
 const sRepresentedData* cProjectUIUtility::GetCompressorRatioRepresentedData(int compressType)
 {
     switch (compressType) {
-    case COMPRESS_TYPE_GLINT:
-    case COMPRESS_TYPE_EVENOR:
+    case COMPRESS_GLINT:
+    case COMPRESS_EVENOR:
         return GetCompressorGlintRatioRepresentedData();
-    case COMPRESS_TYPE_FERRIN:
+    case COMPRESS_FERRIN:
         return GetCompressorFerrinRatioRepresentedData();
-    case COMPRESS_TYPE_FERRIN_VU:
+    case COMPRESS_FERRIN_VU:
         return GetCompressorFerrinVURatioRepresentedData();
     default:
         return GetCompressorStandardRatioRepresentedData();

@@ -334,6 +334,16 @@ function(vantor_add_library name)
   _vantor_precompile(${name} libraries)
 endfunction()
 
+# vantor_add_interface_library(<name> DEPENDS <targets...>)
+# No sources of its own: the libraries a family of libraries all use, named once. Whoever links it
+# gets them as if it listed them, and scripts/check-includes.py counts them so.
+function(vantor_add_interface_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  add_library(${name} INTERFACE)
+  add_library(Vantor::${name} ALIAS ${name})
+  target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+endfunction()
+
 # vantor_add_preload_library(<name> SOURCES <files...>)
 # A shared library that a script preloads (LD_PRELOAD) into processes it runs, the test
 # executables of a sanitised tree among them: built without sanitizers or coverage, whose runtime
@@ -786,7 +796,7 @@ function(_vantor_write_target_graph)
   set(projectTargets "")
   foreach(target IN LISTS allTargets)
     get_target_property(type ${target} TYPE)
-    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
       list(APPEND projectTargets ${target})
     endif()
   endforeach()
@@ -797,6 +807,10 @@ function(_vantor_write_target_graph)
     get_target_property(sources ${target} SOURCES)
     get_target_property(links ${target} LINK_LIBRARIES)
     get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    if(NOT sources)
+      # An interface library has none.
+      set(sources "")
+    endif()
     set(files "")
     foreach(source IN LISTS sources)
       if(source MATCHES "^\\$<")

@@ -134,7 +134,7 @@ private:
     std::atomic<float> mMakeUpGain{0.0f};
     std::atomic<UWORD> mRatio{0};
     std::atomic<bool> mSoftKnee{false};
-    std::atomic<int> mBriskAmpRatio{BRISK_RATIO_1};
+    std::atomic<int> mBriskAmpRatio{BRISK_AMP_RATIO_4};
     std::atomic<bool> mBriskAmpABState{false};
     std::atomic<float> mBriskAmpInGain{0.0f};
     std::atomic<float> mBriskAmpOutGain{0.0f};

@@ -1,34 +1,9 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/CompressorTypes.h"
 
 #include <QString>
-
-// The console's compressor models, as parameter 0x1001 of a compressor carries them.
-enum eCompressType : int
-{
-    COMPRESS_MANUAL_PEAK = 0,
-    COMPRESS_MANUAL_RMS = 1,
-    COMPRESS_GLINT = 2,
-    COMPRESS_FERRIN = 3,
-    COMPRESS_FERRIN_VU = 4,
-    COMPRESS_DUCKER = 5,
-    COMPRESS_BRISK_LIMITER = 6,
-    COMPRESS_VIGROM = 7,
-    COMPRESS_EVENOR = 8,
-};
-constexpr int kLastCompressType = COMPRESS_EVENOR;
-
-// The Brisk Limiter's ratio buttons; each fixes the ratio and the threshold.
-enum eBriskAmpRatio : int
-{
-    BRISK_RATIO_0 = 0,
-    BRISK_RATIO_1 = 1,
-    BRISK_RATIO_2 = 2,
-    BRISK_RATIO_3 = 3,
-    BRISK_RATIO_4 = 4,
-};
-constexpr int kLastBriskAmpRatio = BRISK_RATIO_4;
 
 // Ratio indices run 0 .. kLastRatioIndex into a list chosen by the model.
 constexpr int kLastRatioIndex = 40;

@@ -5,9 +5,11 @@
 // and links), each against building and showing as many plain widgets; and a tab change between
 // two forms already built, with the forms built and the allocations of its paint counted. Opening
 // the Comp tab (every compressor model's panel built) against as many plain widgets, and a model
-// switch of the built tab, which builds nothing. Prints the opening ratios at the end.
+// switch of the built tab, which builds nothing. Opening the Gate and Filter tabs likewise, and a
+// channel change on each tab, which builds no form. Prints the opening ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/TabBar.h"
@@ -109,6 +111,8 @@ BENCHMARK(OpenProcessingScreen)
     ->Arg(PROCESSING_STATE_PEQ)
     ->Arg(PROCESSING_STATE_PREAMP)
     ->Arg(PROCESSING_STATE_COMP)
+    ->Arg(PROCESSING_STATE_GATE)
+    ->Arg(PROCESSING_STATE_FILTERS)
     ->Unit(benchmark::kMillisecond);
 
 // As many plain widgets as the screen opened on that tab has.
@@ -121,6 +125,8 @@ BENCHMARK(OpenPlainWidgets)
     ->Arg(PROCESSING_STATE_PEQ)
     ->Arg(PROCESSING_STATE_PREAMP)
     ->Arg(PROCESSING_STATE_COMP)
+    ->Arg(PROCESSING_STATE_GATE)
+    ->Arg(PROCESSING_STATE_FILTERS)
     ->Unit(benchmark::kMillisecond);
 
 // The model arriving at the built Comp tab's type watcher, as the channel selector sends it.
@@ -199,6 +205,40 @@ void ChangeTabBetweenBuiltForms(benchmark::State& state)
     DisposeBenchWidget(form);
 }
 BENCHMARK(ChangeTabBetweenBuiltForms)->Unit(benchmark::kMicrosecond);
+
+// Between two channels of one type on the screen opened on the tab given as the argument, as the
+// surface's select keys change it: every tab of the screen follows, and no form is built.
+void ChangeChannelOnTab(benchmark::State& state)
+{
+    const auto tab = eProcessingState(state.range(0));
+    // The GEQ is a tab of mixes; the other tabs are shown on inputs.
+    const eChannelStripType type = tab == PROCESSING_STATE_GEQ ? CST_MONO_AUX : CST_INPUT;
+    cSelectedInput input;
+    cChannel* channels[2] = {input.mChannels.GetChannel(type, 0), input.mChannels.GetChannel(type, 1)};
+    if (channels[0] == nullptr || channels[1] == nullptr) {
+        state.SkipWithError("no two channels of the tab's type");
+        return;
+    }
+    cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channels[0]);
+    cProcessingForm* form = OpenOn(input.mScreen, tab);
+    const int built = form->BuiltFormCount();
+    bool second = false;
+    for (auto _ : state) {
+        second = !second;
+        cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(channels[second ? 1 : 0]);
+        QCoreApplication::processEvents();
+    }
+    state.counters["forms built"] = double(form->BuiltFormCount() - built);
+    DisposeBenchWidget(form);
+}
+BENCHMARK(ChangeChannelOnTab)
+    ->Arg(PROCESSING_STATE_PEQ)
+    ->Arg(PROCESSING_STATE_PREAMP)
+    ->Arg(PROCESSING_STATE_COMP)
+    ->Arg(PROCESSING_STATE_GATE)
+    ->Arg(PROCESSING_STATE_FILTERS)
+    ->Arg(PROCESSING_STATE_GEQ)
+    ->Unit(benchmark::kMicrosecond);
 
 // A widget that paints a picture made once, as a drawn tab does.
 class cPictureWidget : public QWidget

@@ -91,7 +91,7 @@ TEST_F(cProjectUIUtilityTablesTest, TablesHoldTheirValuesAndTexts)
          {cProjectUIUtility::GetCompressorStandardRatioRepresentedData(), cProjectUIUtility::GetCompressorFerrinRatioRepresentedData(),
           cProjectUIUtility::GetCompressorFerrinVURatioRepresentedData(), cProjectUIUtility::GetCompressorGlintRatioRepresentedData()})
         EXPECT_EQ(ratios->mCount, 41);
-    EXPECT_EQ(cProjectUIUtility::GetCompressorRatioRepresentedData(COMPRESS_TYPE_EVENOR),
+    EXPECT_EQ(cProjectUIUtility::GetCompressorRatioRepresentedData(COMPRESS_EVENOR),
               cProjectUIUtility::GetCompressorGlintRatioRepresentedData());
     EXPECT_EQ(cProjectUIUtility::GetCompressorRatioRepresentedData(9), cProjectUIUtility::GetCompressorStandardRatioRepresentedData());
 

@@ -140,11 +140,11 @@ cCompressor::~cCompressor()
 GAIN cCompressor::LowestMakeupGain(UBYTE model)
 {
     switch (model) {
-    case CT_GLINT:
-    case CT_FERRIN:
-    case CT_FERRIN_VU:
-    case CT_PEDALO:
-    case CT_EVENOR:
+    case COMPRESS_GLINT:
+    case COMPRESS_FERRIN:
+    case COMPRESS_FERRIN_VU:
+    case COMPRESS_VIGROM:
+    case COMPRESS_EVENOR:
         return kCompressorLowestMakeup;
     default:
         return 0;
@@ -153,7 +153,7 @@ GAIN cCompressor::LowestMakeupGain(UBYTE model)
 
 GAIN cCompressor::ClampMakeupGain(UBYTE model, int makeup)
 {
-    if (model == CT_DUCKER)
+    if (model == COMPRESS_DUCKER)
         return 0;
     return GAIN(std::clamp(makeup, int(LowestMakeupGain(model)), int(kHighestMakeup)));
 }
@@ -237,7 +237,7 @@ void cCompressor::LoadSideChainDefaults()
 void cCompressor::LoadDefaults()
 {
     mChanged = true;
-    mModel.Set(CT_MANUAL_RMS);
+    mModel.Set(COMPRESS_MANUAL_RMS);
     mThreshold.Set(0);
     mKnee.Set(0);
     mRatio.Set(kDefaultRatio);
@@ -293,12 +293,12 @@ void cCompressor::LoadDefaultsByCurrentType()
     mRelease.Set(defaults.mReleaseSeconds > 0.0 ? FixedTime(defaults.mReleaseSeconds) : defaults.mRelease);
     mRatio.Set(defaults.mRatio);
     mAttackState.Set(0);
-    mRecoveryState.Set(model == CT_GLINT ? 1 : 0);
+    mRecoveryState.Set(model == COMPRESS_GLINT ? 1 : 0);
     mBurnState.Set(0);
-    mTransientState.Set(model == CT_GLINT ? 1 : 0);
-    mDepth.Set(model == CT_DUCKER ? 5120 : 0);
-    mHold.Set(model == CT_DUCKER ? 31367 : kCompressorDefaultHold);
-    const bool briskAmp = model == CT_BRISK_AMP;
+    mTransientState.Set(model == COMPRESS_GLINT ? 1 : 0);
+    mDepth.Set(model == COMPRESS_DUCKER ? 5120 : 0);
+    mHold.Set(model == COMPRESS_DUCKER ? 31367 : kCompressorDefaultHold);
+    const bool briskAmp = model == COMPRESS_BRISK_LIMITER;
     mBriskAmpRatioState.Set(briskAmp ? 1 : 0);
     mBriskAmpAttack.Set(briskAmp ? 48238 : kCompressorDefaultBriskAmpAttack);
     mBriskAmpRelease.Set(briskAmp ? 33375 : kCompressorDefaultBriskAmpRelease);
@@ -306,10 +306,10 @@ void cCompressor::LoadDefaultsByCurrentType()
     mInGain.Set(0);
     mOutGain.Set(0);
     mPedaloDetector.Set(0);
-    const bool pedalo = model == CT_PEDALO;
+    const bool pedalo = model == COMPRESS_VIGROM;
     mPedaloInGain.Set(pedalo ? -2560 : 0);
     mPedaloRelease.Set(pedalo ? 32160 : kCompressorDefaultPedaloRelease);
-    if (model == CT_EVENOR) {
+    if (model == COMPRESS_EVENOR) {
         mEvenorR37.Set(0);
         mEvenorLimit.Set(0);
         mEvenorPeak.Set(0);
@@ -442,17 +442,17 @@ bool cCompressor::TakesModelMessage(UWORD method) const
     switch (method) {
     case M_COMPRESSOR_ATTACK:
     case M_COMPRESSOR_RELEASE:
-        models = CompressorModels({CT_MANUAL_PEAK, CT_MANUAL_RMS, CT_DUCKER});
+        models = CompressorModels({COMPRESS_MANUAL_PEAK, COMPRESS_MANUAL_RMS, COMPRESS_DUCKER});
         break;
     case M_COMPRESSOR_ATTACK_STATE:
     case M_COMPRESSOR_RECOVERY_STATE:
     case M_COMPRESSOR_BURN_STATE:
     case M_COMPRESSOR_TRANSIENT_STATE:
-        models = CompressorModels({CT_GLINT});
+        models = CompressorModels({COMPRESS_GLINT});
         break;
     case M_COMPRESSOR_DEPTH:
     case M_COMPRESSOR_HOLD:
-        models = CompressorModels({CT_DUCKER});
+        models = CompressorModels({COMPRESS_DUCKER});
         break;
     case M_COMPRESSOR_BRK_RATIO:
     case M_COMPRESSOR_BRK_ATTACK:
@@ -460,18 +460,18 @@ bool cCompressor::TakesModelMessage(UWORD method) const
     case M_COMPRESSOR_BRK_AB_STATE:
     case M_COMPRESSOR_IN_GAIN:
     case M_COMPRESSOR_OUT_GAIN:
-        models = CompressorModels({CT_BRISK_AMP});
+        models = CompressorModels({COMPRESS_BRISK_LIMITER});
         break;
     case M_COMPRESSOR_PEDALO_DETECTOR:
     case M_COMPRESSOR_PEDALO_IN_GAIN:
     case M_COMPRESSOR_PEDALO_RELEASE:
-        models = CompressorModels({CT_PEDALO});
+        models = CompressorModels({COMPRESS_VIGROM});
         break;
     case M_COMPRESSOR_EVENOR_R37:
     case M_COMPRESSOR_EVENOR_LIMIT:
     case M_COMPRESSOR_EVENOR_PEAK:
     case M_COMPRESSOR_EVENOR_GAIN:
-        models = CompressorModels({CT_EVENOR});
+        models = CompressorModels({COMPRESS_EVENOR});
         break;
     default:
         return true;
@@ -693,7 +693,7 @@ void cCompressor::SetParameter(cKVNetMessage& message)
 void cCompressor::SetRelease(UWORD release)
 {
     mRelease.Set(release);
-    if (GetCompressType() == CT_MANUAL_PEAK) {
+    if (GetCompressType() == COMPRESS_MANUAL_PEAK) {
         mLastReleaseCoefficient = ConvertTimeToLinReleaseCoeff(release);
         mDriver.ChangeLinRelease(mLastReleaseCoefficient);
         mDriver.ChangeExpRelease(0);
@@ -709,7 +709,7 @@ void cCompressor::SetKnee(cKVNetMessage& message)
     mChanged = true;
     const bool wanted = UBYTEToBool(message.GetDataBufferUBYTE(0));
     const ULONG model = mModel.Get();
-    const bool soft = wanted && (model <= CT_FERRIN || model >= kNumberOfModels);
+    const bool soft = wanted && (model <= COMPRESS_FERRIN || model >= kNumberOfModels);
     mKnee.Set(soft ? 1 : 0);
     mDriver.ChangeKnee(soft);
     InformOtherObjects(message);
@@ -730,7 +730,7 @@ void cCompressor::SetMakeupGain(cKVNetMessage& message)
 
 void cCompressor::StoreSideChainBypass(UBYTE bypass)
 {
-    mSideChainBypass.Set(bypass == 0 && GetCompressType() == CT_BRISK_AMP ? 1 : bypass);
+    mSideChainBypass.Set(bypass == 0 && GetCompressType() == COMPRESS_BRISK_LIMITER ? 1 : bypass);
 }
 
 void cCompressor::SetSideChainBypassed(cKVNetMessage& message)
@@ -797,7 +797,7 @@ void cCompressor::SetCompressType(cKVNetMessage& message)
         if (announce)
             InformGain(M_COMPRESSOR_MAKEUP_GAIN, makeup);
     }
-    if (model >= CT_FERRIN_VU && GetKnee()) {
+    if (model >= COMPRESS_FERRIN_VU && GetKnee()) {
         mKnee.Set(0);
         if (announce)
             InformOwnUBYTE(M_COMPRESSOR_KNEE, 0);
@@ -805,15 +805,15 @@ void cCompressor::SetCompressType(cKVNetMessage& message)
     }
     SendRatio();
     SetAutoAttackReleaseHoldAndDelay();
-    if (oldModel == CT_BRISK_AMP)
+    if (oldModel == COMPRESS_BRISK_LIMITER)
         SendThreshold();
-    if (model == CT_BRISK_AMP || model == CT_PEDALO)
+    if (model == COMPRESS_BRISK_LIMITER || model == COMPRESS_VIGROM)
         SendInGain();
-    else if (oldModel == CT_BRISK_AMP || oldModel == CT_PEDALO)
+    else if (oldModel == COMPRESS_BRISK_LIMITER || oldModel == COMPRESS_VIGROM)
         mDriver.ChangeInGain(0);
-    if (oldModel == CT_BRISK_AMP || oldModel == CT_EVENOR || model == CT_BRISK_AMP || model == CT_EVENOR)
+    if (oldModel == COMPRESS_BRISK_LIMITER || oldModel == COMPRESS_EVENOR || model == COMPRESS_BRISK_LIMITER || model == COMPRESS_EVENOR)
         SendMakeupGain();
-    if (model == CT_FERRIN || model == CT_FERRIN_VU) {
+    if (model == COMPRESS_FERRIN || model == COMPRESS_FERRIN_VU) {
         InformOwnUWORD(M_COMPRESSOR_ATTACK, mAttack.Get());
         InformOwnUWORD(M_COMPRESSOR_RELEASE, mRelease.Get());
     }
@@ -900,25 +900,25 @@ void cCompressor::SetStatus(const cKVNetMessage& message)
 void cCompressor::ApplyRecord(sSettings s)
 {
     const UBYTE model = s.mModel;
-    if (s.mSideChainBypass == 0 && model == CT_BRISK_AMP)
+    if (s.mSideChainBypass == 0 && model == COMPRESS_BRISK_LIMITER)
         s.mSideChainBypass = 1;
 
     // Every value the record's model does not use takes its neutral value.
     const bool timed =
-        (CompressorModels({CT_MANUAL_PEAK, CT_MANUAL_RMS, CT_DUCKER, CT_PEDALO}) & (1u << model)) != 0;
-    if (model == CT_BRISK_AMP)
+        (CompressorModels({COMPRESS_MANUAL_PEAK, COMPRESS_MANUAL_RMS, COMPRESS_DUCKER, COMPRESS_VIGROM}) & (1u << model)) != 0;
+    if (model == COMPRESS_BRISK_LIMITER)
         s.mThreshold = kCompressorRecordThreshold;
     if (!timed) {
         switch (model) {
-        case CT_FERRIN:
+        case COMPRESS_FERRIN:
             s.mAttack = FixedTime(0.0015);
             s.mRelease = FixedTime(0.130);
             break;
-        case CT_FERRIN_VU:
+        case COMPRESS_FERRIN_VU:
             s.mAttack = FixedTime(0.0005);
             s.mRelease = FixedTime(0.080);
             break;
-        case CT_BRISK_AMP:
+        case COMPRESS_BRISK_LIMITER:
             s.mAttack = kCompressorBriskAmpAttack;
             s.mRelease = kCompressorBriskAmpRelease;
             break;
@@ -928,27 +928,27 @@ void cCompressor::ApplyRecord(sSettings s)
             break;
         }
     }
-    if (model == CT_BRISK_AMP)
+    if (model == COMPRESS_BRISK_LIMITER)
         s.mRatio = kDefaultRatio;
-    else if (model == CT_EVENOR)
+    else if (model == COMPRESS_EVENOR)
         s.mRatio = kCompressorEvenorRatio;
-    if (model == CT_DUCKER || model == CT_BRISK_AMP)
+    if (model == COMPRESS_DUCKER || model == COMPRESS_BRISK_LIMITER)
         s.mMakeup = 0;
-    if (model > CT_FERRIN)
+    if (model > COMPRESS_FERRIN)
         s.mKnee = false;
-    if (model != CT_GLINT)
+    if (model != COMPRESS_GLINT)
         s.mAttackState = s.mRecoveryState = s.mBurnState = s.mTransientState = 0;
-    if (model != CT_DUCKER) {
+    if (model != COMPRESS_DUCKER) {
         s.mDepth = 0;
         s.mHold = kCompressorDefaultHold;
     }
-    if (model != CT_BRISK_AMP) {
+    if (model != COMPRESS_BRISK_LIMITER) {
         s.mBriskAmpRatioState = s.mABState = 0;
         s.mInGain = s.mOutGain = 0;
         s.mBriskAmpAttack = kCompressorDefaultBriskAmpAttack;
         s.mBriskAmpRelease = kCompressorDefaultBriskAmpRelease;
     }
-    if (model != CT_PEDALO) {
+    if (model != COMPRESS_VIGROM) {
         s.mPedaloDetector = false;
         s.mPedaloInGain = 0;
         s.mPedaloRelease = kCompressorDefaultPedaloRelease;
@@ -1016,7 +1016,7 @@ void cCompressor::ApplyRecord(sSettings s)
         InformModelValues();
     }
 
-    if (s.mThreshold != held.mThreshold || (oldModel == CT_BRISK_AMP && model != CT_BRISK_AMP)) {
+    if (s.mThreshold != held.mThreshold || (oldModel == COMPRESS_BRISK_LIMITER && model != COMPRESS_BRISK_LIMITER)) {
         mThreshold.Set(s.mThreshold);
         SendThreshold();
         InformGain(M_COMPRESSOR_THRESHOLD, s.mThreshold);

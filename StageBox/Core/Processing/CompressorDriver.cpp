@@ -255,11 +255,11 @@ const sCompressorRatio* cCompressorDriver::GetRatio(UWORD index, UBYTE model)
     if (index > kHighestRatio)
         return nullptr;
     switch (model) {
-    case CT_GLINT:
+    case COMPRESS_GLINT:
         return &kCompressorRatiosModel2[index];
-    case CT_FERRIN:
+    case COMPRESS_FERRIN:
         return &kCompressorRatiosModel3[index];
-    case CT_FERRIN_VU:
+    case COMPRESS_FERRIN_VU:
         return &kCompressorRatiosModel4[index];
     default:
         return &kCompressorRatiosModels0And1[index];
@@ -315,7 +315,7 @@ void cCompressorDriver::ChangeRatio(UWORD index, UBYTE model)
 {
     if (mFPGA == nullptr)
         return;
-    if (model == CT_BRISK_AMP || model == CT_EVENOR)
+    if (model == COMPRESS_BRISK_LIMITER || model == COMPRESS_EVENOR)
         return;
     const sCompressorRatio* ratio = GetRatio(index, model);
     if (ratio == nullptr) {
@@ -323,12 +323,12 @@ void cCompressorDriver::ChangeRatio(UWORD index, UBYTE model)
         return;
     }
     double slope = 1.0 / ratio->mValue - 1.0;
-    if (model == CT_DUCKER)
+    if (model == COMPRESS_DUCKER)
         slope = 0.0;
-    else if (model == CT_PEDALO)
+    else if (model == COMPRESS_VIGROM)
         slope = kCompressorPedaloSlope;
     Write(CE_RATIO_SLOPE, Fraction(slope));
-    Write(CE_RATIO_LEVEL, model == CT_GLINT ? CompressorModel2RatioLevel(index) : kNeutralLevel);
+    Write(CE_RATIO_LEVEL, model == COMPRESS_GLINT ? CompressorModel2RatioLevel(index) : kNeutralLevel);
 }
 
 void cCompressorDriver::ChangeEvenorPeak(SWORD threshold, double ratio, ULONG level)

@@ -2,23 +2,12 @@
 
 #include "KVNet/Core/AudioDriver.h"
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/CompressorTypes.h"
 #include "StageBox/Core/Hardware/FPGAInputProc.h"
 
 class cCompressor;
 class cFPGAAudioProc;
 class cNonVolatileStorageManager;
-
-enum eCompressType : UBYTE {
-    CT_MANUAL_PEAK = 0,
-    CT_MANUAL_RMS = 1,
-    CT_GLINT = 2,
-    CT_FERRIN = 3,
-    CT_FERRIN_VU = 4,
-    CT_DUCKER = 5,
-    CT_BRISK_AMP = 6,
-    CT_PEDALO = 7,
-    CT_EVENOR = 8,
-};
 
 // One row of a ratio table: what the front ends show and the ratio the gain computer uses.
 struct sCompressorRatio

@@ -46,7 +46,7 @@ cCompressorIntermediate::cCompressorIntermediate(const char* name, const char* u
 {
     // Until the unit's values arrive the copies hold a manual RMS compressor at 3 : 1.
     SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_RATIO), cCompressor::kDefaultRatio);
-    SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_TYPE), CT_MANUAL_RMS);
+    SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_TYPE), COMPRESS_MANUAL_RMS);
     mBands[0].mType = PEQ_HIGH_PASS;
     mBands[1].mType = PEQ_LOW_PASS;
     CreateAssignments(unit, partnerUnit);

@@ -139,7 +139,7 @@ void cCompressor::SendExpAttack(UWORD time)
 
 void cCompressor::SendDuckHoldAndDepth()
 {
-    if (GetCompressType() == CT_DUCKER) {
+    if (GetCompressType() == COMPRESS_DUCKER) {
         mLastDuckHoldSamples = ConvertHoldTimeToCoeff(mHold.Get());
         mDriver.ChangeDuckHold(mLastDuckHoldSamples);
         mDriver.ChangeDuckDepth(mDepth.Get());
@@ -160,17 +160,17 @@ void cCompressor::SendDetectorDecayAndHold(ULONG a, ULONG b)
 void cCompressor::SetReleaseTimeCoeffByType()
 {
     switch (GetCompressType()) {
-    case CT_MANUAL_PEAK:
-    case CT_FERRIN:
-    case CT_FERRIN_VU:
+    case COMPRESS_MANUAL_PEAK:
+    case COMPRESS_FERRIN:
+    case COMPRESS_FERRIN_VU:
         mLastReleaseCoefficient = ConvertTimeToLinReleaseCoeff(mRelease.Get());
         return;
-    case CT_PEDALO:
+    case COMPRESS_VIGROM:
         mLastReleaseCoefficient = ConvertTimeToLinReleaseCoeff(mPedaloRelease.Get());
         return;
-    case CT_MANUAL_RMS:
-    case CT_GLINT:
-    case CT_DUCKER:
+    case COMPRESS_MANUAL_RMS:
+    case COMPRESS_GLINT:
+    case COMPRESS_DUCKER:
         mLastReleaseCoefficient = ConvertTimeToExpCoeff(mRelease.Get());
         return;
     default:
@@ -183,7 +183,7 @@ void cCompressor::SetAutoAttackReleaseHoldAndDelay()
     if (!ModelInRange())
         return;
     const UBYTE model = GetCompressType();
-    if (model == CT_BRISK_AMP) {
+    if (model == COMPRESS_BRISK_LIMITER) {
         mDriver.ChangeCompUsesFeedback(true);
         mDriver.ChangeReleaseBurn(0);
         mDriver.ChangeTransientRelease(0);
@@ -193,11 +193,11 @@ void cCompressor::SetAutoAttackReleaseHoldAndDelay()
     }
     mDriver.ChangeCompUsesFeedback(false);
     switch (model) {
-    case CT_MANUAL_PEAK:
-    case CT_MANUAL_RMS:
-    case CT_DUCKER: {
-        const bool linear = model == CT_MANUAL_PEAK;
-        if (model == CT_MANUAL_RMS)
+    case COMPRESS_MANUAL_PEAK:
+    case COMPRESS_MANUAL_RMS:
+    case COMPRESS_DUCKER: {
+        const bool linear = model == COMPRESS_MANUAL_PEAK;
+        if (model == COMPRESS_MANUAL_RMS)
             SendDetectorDecayAndHold(0xA0000, 0x90000);
         else
             SendDetectorDecayAndHold(0, 0);
@@ -215,10 +215,10 @@ void cCompressor::SetAutoAttackReleaseHoldAndDelay()
         SendExpAttack(mAttack.Get());
         break;
     }
-    case CT_FERRIN:
-    case CT_FERRIN_VU: {
+    case COMPRESS_FERRIN:
+    case COMPRESS_FERRIN_VU: {
         // The fixed times are held too, so that the front ends show them.
-        const bool vu = model == CT_FERRIN_VU;
+        const bool vu = model == COMPRESS_FERRIN_VU;
         mAttack.Set(FixedTime(vu ? 0.0005 : 0.0015));
         mRelease.Set(FixedTime(vu ? 0.080 : 0.130));
         if (vu)
@@ -233,7 +233,7 @@ void cCompressor::SetAutoAttackReleaseHoldAndDelay()
         mDriver.ChangeLinRelease(mLastReleaseCoefficient);
         break;
     }
-    case CT_GLINT:
+    case COMPRESS_GLINT:
         mDriver.ChangePKHoldDecay(kCompressorPeakHoldDecay);
         mDriver.ChangeHold(kCompressorHold);
         mDriver.ChangeLinRelease(0);
@@ -242,7 +242,7 @@ void cCompressor::SetAutoAttackReleaseHoldAndDelay()
         SendAttackState();
         SendRecoveryState();
         break;
-    case CT_PEDALO: {
+    case COMPRESS_VIGROM: {
         const ULONG detector = mPedaloDetector.Get() != 0 ? 0x700000 : 0x23000;
         mDriver.ChangeRMSPk(detector, detector);
         SendPedaloThreshold();
@@ -300,7 +300,7 @@ void cCompressor::SendRecoveryState()
 
 void cCompressor::SendBriskAmpRatioSettingsAndAttackRelease()
 {
-    if (GetCompressType() != CT_BRISK_AMP)
+    if (GetCompressType() != COMPRESS_BRISK_LIMITER)
         return;
     const UBYTE state = mBriskAmpRatioState.Get();
     if (state < 5) {
@@ -365,7 +365,7 @@ void cCompressor::SendThreshold()
 {
     if (!ModelInRange())
         return;
-    if (GetCompressType() <= CT_DUCKER)
+    if (GetCompressType() <= COMPRESS_DUCKER)
         mDriver.ChangeThreshold(mThreshold.Get());
 }
 
@@ -374,7 +374,7 @@ void cCompressor::SendRatio()
     if (!ModelInRange())
         return;
     const UBYTE model = GetCompressType();
-    if (model == CT_BRISK_AMP || model == CT_EVENOR)
+    if (model == COMPRESS_BRISK_LIMITER || model == COMPRESS_EVENOR)
         return;
     if (mRatio.Get() > cCompressorDriver::kHighestRatio) {
         DebugErrTrace(TRACE_HERE, "Compressor ratio out of range = %d", int(mRatio.Get()));
@@ -388,10 +388,10 @@ void cCompressor::SendMakeupGain()
     if (!ModelInRange())
         return;
     switch (GetCompressType()) {
-    case CT_BRISK_AMP:
+    case COMPRESS_BRISK_LIMITER:
         mDriver.ChangeMakeupGain(mOutGain.Get(), 0);
         return;
-    case CT_EVENOR: {
+    case COMPRESS_EVENOR: {
         const UWORD index = mEvenorGain.Get();
         if (index > kHighestEvenorIndex) {
             DebugErrTrace(TRACE_HERE, "Evenor gain out of range = %d", int(index));
@@ -411,10 +411,10 @@ void cCompressor::SendInGain()
     if (!ModelInRange())
         return;
     switch (GetCompressType()) {
-    case CT_BRISK_AMP:
+    case COMPRESS_BRISK_LIMITER:
         mDriver.ChangeInGain(GAIN(mInGain.Get() / 2));
         return;
-    case CT_PEDALO:
+    case COMPRESS_VIGROM:
         mDriver.ChangeInGain(GAIN(-int(mPedaloInGain.Get()) / 2));
         return;
     default:

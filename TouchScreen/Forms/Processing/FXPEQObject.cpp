@@ -34,11 +34,13 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
 
 #include <QColor>
 #include <QCoreApplication>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,46 +57,12 @@ constexpr UWORD kReturnEQLFType = 0x1016;
 constexpr UWORD kReturnEQHFType = 0x1019;
 constexpr UWORD kReturnEQRange = 0x1022;
 
-constexpr UWORD kReturnEQGainLower = 0x7100;
-constexpr UWORD kReturnEQGainUpper = 0x8F00;
-
-struct sReturnEQLimits
-{
-    UWORD mLowest;
-    UWORD mHighest;
-};
-// Start ranges only: the intermediate's range links replace them.
-constexpr sReturnEQLimits kReturnEQRanges[cFXPEQObject::kBands] = {
-    {10699, 26007},
-    {14420, 36707},
-    {32098, 54709},
-    {41314, 56622},
-};
 constexpr int kReturnEQBandX[cFXPEQObject::kBands] = {180, 280, 380, 480};
-
-int ReturnEQScaled(int length)
-{
-    return qRound(length * cScreenScaling::GetScalingFactor());
-}
-
-const sFontStyle& ReturnEQValueFont()
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite9 : none;
-}
-
-const sFontStyle& ReturnEQLabelFont()
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite10 : none;
-}
 
 } // namespace
 
 cFXPEQObject::cFXPEQObject(cFormBase* parentForm, const QString& name)
-    : cFormBase(parentForm)
+    : cProcessingTabForm(parentForm)
 {
     const QByteArray prefix = name.toLatin1();
     setObjectName(QString::fromLatin1(prefix + " FX PEQ"));
@@ -103,7 +71,7 @@ cFXPEQObject::cFXPEQObject(cFormBase* parentForm, const QString& name)
 }
 
 cFXPEQObject::cFXPEQObject(cFormBase* parentForm, UBYTE number)
-    : cFormBase(parentForm)
+    : cProcessingTabForm(parentForm)
 {
     setObjectName(QStringLiteral("FX %1 PEQ").arg(int(number) + 1));
     mStem = QByteArray("FX ") + QByteArray::number(int(number) + 1);
@@ -115,7 +83,7 @@ cFXPEQObject::~cFXPEQObject()
 {
     // The drivers' links go with the table; the visibility drivers, which the syscall thread
     // calls, with their managers under the messages-poll lock.
-    mBindings.reset();
+    ReleaseBindings();
     if (mInMeterDriver != nullptr)
         mInMeterDriver->UnlinkMeters();
     if (mOutMeterDriver != nullptr)
@@ -133,7 +101,7 @@ cFXPEQObject::~cFXPEQObject()
 
 void cFXPEQObject::Build()
 {
-    setFixedSize(ReturnEQScaled(700), ReturnEQScaled(256));
+    setFixedSize(cQRVScreenScaling::Scaled(700), cQRVScreenScaling::Scaled(256));
     CreateUI();
     CreateTypeDrivers();
     CreateBindings();
@@ -202,10 +170,10 @@ void cFXPEQObject::CreateUI()
         auto box = [&](const QString& name, int y) {
             auto* value = new cValueWidget(flags, widgets.mPanel);
             value->setObjectName(name);
-            value->Init(ReturnEQValueFont(), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+            value->Init(cFontManager::StyleOrNone(&cFontManager::mWhite9), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
             value->SetCustomStyle(QStringLiteral("PEQ_BAND_%1").arg(band + 1));
             value->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, y, 80, 40));
-            value->setFixedSize(ReturnEQScaled(80), ReturnEQScaled(40));
+            value->setFixedSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40));
             return value;
         };
         widgets.mFrequency = box(QStringLiteral("m%1BandFrequencyTextField").arg(key), 5);
@@ -214,11 +182,11 @@ void cFXPEQObject::CreateUI()
 
         // Shown only while a reset is pending.
         cCPRHighlightWidget* gain = highlight(widgets.mPanel, eCopyPasteResetTarget(FX_UNIT_PEQ_LF_GAIN_TARGET + band));
-        const int grow = band == kBands - 1 ? 5 : ReturnEQScaled(5);
+        const int grow = band == kBands - 1 ? 5 : cQRVScreenScaling::Scaled(5);
         gain->setGeometry(
             cQRVScreenScaling::GetScaledGeometry(widgets.mGain->geometry().adjusted(-grow, -grow, grow, grow)));
-        gain->SetIndicatorIconSize(QSize(ReturnEQScaled(120), ReturnEQScaled(20)));
-        gain->SetFontStyle(ReturnEQLabelFont());
+        gain->SetIndicatorIconSize(QSize(cQRVScreenScaling::Scaled(120), cQRVScreenScaling::Scaled(20)));
+        gain->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite10));
         gain->SetImageOffset(0);
         gain->mHideDuringCopy = true;
         gain->mHideDuringPaste = true;
@@ -243,8 +211,8 @@ void cFXPEQObject::CreateUI()
 
     mGraphSwitch = new cSwitchWidget(mBackground);
     mGraphSwitch->setObjectName(QStringLiteral("mFXPEQGraphSwitch"));
-    mGraphSwitch->setFixedSize(ReturnEQScaled(55), ReturnEQScaled(30));
-    mGraphSwitch->move(ReturnEQScaled(14), ReturnEQScaled(14));
+    mGraphSwitch->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
+    mGraphSwitch->move(cQRVScreenScaling::Scaled(14), cQRVScreenScaling::Scaled(14));
     SetSwitchStyleAndFonts(mGraphSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mGraphSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Graph", "Button label"),
                                QCoreApplication::translate("cUICommonTr", "Param", "Button label"));
@@ -254,8 +222,8 @@ void cFXPEQObject::CreateUI()
     mInOutSwitch->setObjectName(QStringLiteral("mFXPEQInOutSwitch"));
     // Lit and reading "In" while the bypass parameter is 0.
     mInOutSwitch->SetInverted(true);
-    mInOutSwitch->setFixedSize(ReturnEQScaled(55), ReturnEQScaled(30));
-    mInOutSwitch->move(ReturnEQScaled(14), ReturnEQScaled(108));
+    mInOutSwitch->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
+    mInOutSwitch->move(cQRVScreenScaling::Scaled(14), cQRVScreenScaling::Scaled(108));
     SetSwitchStyleAndFonts(mInOutSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mInOutSwitch->SetLabelText(QStringLiteral("Out"), QStringLiteral("In"));
 
@@ -265,15 +233,15 @@ void cFXPEQObject::CreateUI()
     mHighlights[0] = graph;
     cCPRHighlightWidget* graphSwitch = highlight(mBackground, FX_UNIT_PEQ_TARGET);
     graphSwitch->setObjectName(QStringLiteral("CPRGraphSwitchHighlightWidget"));
-    const int grow = ReturnEQScaled(8);
+    const int grow = cQRVScreenScaling::Scaled(8);
     graphSwitch->setGeometry(
         cQRVScreenScaling::GetScaledGeometry(mGraphSwitch->geometry().adjusted(-grow, -grow, grow, grow)));
-    graphSwitch->SetIndicatorIconSize(QSize(ReturnEQScaled(120), ReturnEQScaled(20)));
-    graphSwitch->SetFontStyle(ReturnEQLabelFont());
+    graphSwitch->SetIndicatorIconSize(QSize(cQRVScreenScaling::Scaled(120), cQRVScreenScaling::Scaled(20)));
+    graphSwitch->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite10));
     graphSwitch->SetImageOffset(0);
     mHighlights[1] = graphSwitch;
 
-    auto* block = new cPermissionBlockingWidget(mBackground, this, eUserPermissions(26), true);
+    cPermissionBlockingWidget* block = CreateFixedPermissionBlock(26, mBackground);
     block->setObjectName(QStringLiteral("mFXPEQPermissionBlock"));
 }
 
@@ -302,101 +270,75 @@ void cFXPEQObject::CreateTypeDrivers()
 
 void cFXPEQObject::CreateBindings()
 {
-    // The table reads the path as a format taking the unit: a '%' of the host name stays a
-    // character.
-    QByteArray path = QByteArray::fromStdString(RackObjectPath(""));
-    path.replace('%', "%%");
-    path += kReturnEQObject;
-
-    std::vector<QByteArray> names;
-    names.reserve(64);
-    std::vector<sBindingRow> rows;
-    rows.reserve(64);
-    auto row = [&](QObject* control, eBindingKind kind, const QByteArray& object, UWORD parameter,
-                   eLinkDirection direction) -> sBindingRow& {
-        names.push_back(object);
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = names.back().constData();
-        r.mRemotePathFormat = path.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        rows.push_back(r);
-        return rows.back();
-    };
     auto prefixed = [this](const QByteArray& name) {
         return QByteArray(ApplyPrefix(GetTouchScreenType(), name.constData()).mName);
     };
-
-    row(mInOutSwitch, eBindingKind::SWITCH, DriverName("%s PEQ In Out Switch"), kReturnEQBypass, eLinkDirection::BOTH);
+    const QByteArray inOut = DriverName("%s PEQ In Out Switch");
+    QByteArray frequency[kBands], width[kBands], gain[kBands], type[kBands], visibility[kBands];
     for (int band = 0; band < kBands; ++band) {
-        const sBand& widgets = mBands[size_t(band)];
-        const QByteArray frequency = DriverName("%s PEQ %s Freq TFT Edit Box", band);
-        sBindingRow& value = row(widgets.mFrequency, eBindingKind::VALUE, frequency, UWORD(kReturnEQFrequency + band),
-                                 eLinkDirection::BOTH);
-        value.mFormat = &FORMAT_FREQ_HZ;
-        value.mLower = kReturnEQRanges[band].mLowest;
-        value.mUpper = kReturnEQRanges[band].mHighest;
-        // After its value row: the range row shares that row's driver.
-        row(widgets.mFrequency, eBindingKind::VALUE, frequency, UWORD(kReturnEQRange + band), eLinkDirection::RANGE);
-        sBindingRow& width = row(widgets.mWidth, eBindingKind::REPRESENTED_DATA,
-                                 DriverName("%s PEQ %s Width TFT Edit Box", band), UWORD(kReturnEQWidth + band),
-                                 eLinkDirection::BOTH);
-        width.mData = cProjectUIUtility::GetPEQWidthRepresentedData();
-        width.mDataControllerType = cUserControl::LINEAR;
-        sBindingRow& gain = row(widgets.mGain, eBindingKind::VALUE, DriverName("%s PEQ %s Gain TFT Edit Box", band),
-                                UWORD(kReturnEQGain + band), eLinkDirection::BOTH);
-        gain.mFormat = &FORMAT_GAIN_DB_1DP;
-        gain.mLower = kReturnEQGainLower;
-        gain.mUpper = kReturnEQGainUpper;
+        frequency[band] = DriverName("%s PEQ %s Freq TFT Edit Box", band);
+        width[band] = DriverName("%s PEQ %s Width TFT Edit Box", band);
+        gain[band] = DriverName("%s PEQ %s Gain TFT Edit Box", band);
         if (band == 0 || band == kBands - 1) {
             const int index = band == 0 ? 0 : 1;
-            const UWORD type = band == 0 ? kReturnEQLFType : kReturnEQHFType;
             if (const cNetObject* typeObject = mTypeDrivers[size_t(index)]->GetAudioObject())
-                row(nullptr, eBindingKind::OBJECT, QByteArray(typeObject->GetName()), type, eLinkDirection::BOTH);
-            row(nullptr, eBindingKind::OBJECT,
-                prefixed(DriverName(index == 0 ? "%s PEQ Low Shelf Visibility Manager"
-                                               : "%s PEQ High Shelf Visibility Manager")),
-                type, eLinkDirection::FROM);
+                type[band] = typeObject->GetName();
+            visibility[band] = prefixed(DriverName(index == 0 ? "%s PEQ Low Shelf Visibility Manager"
+                                                              : "%s PEQ High Shelf Visibility Manager"));
+        }
+    }
+
+    std::vector<sBindingRow> rows;
+    rows.reserve(64);
+    rows.push_back(sBindingRow::Switch(mInOutSwitch, inOut.constData(), kReturnEQBypass));
+    for (int band = 0; band < kBands; ++band) {
+        const sBand& widgets = mBands[size_t(band)];
+        const sBindingRow frequencyRow =
+            sBindingRow::Value(widgets.mFrequency, frequency[band].constData(), UWORD(kReturnEQFrequency + band));
+        rows.push_back(frequencyRow.Format(&FORMAT_FREQ_HZ)
+                           .Range(ProcessingTabWidgets::kEQFrequencyRanges[band].mLowest,
+                                  ProcessingTabWidgets::kEQFrequencyRanges[band].mHighest));
+        // After its value row: the range row shares that row's driver.
+        rows.push_back(frequencyRow.RangeFrom(UWORD(kReturnEQRange + band)));
+        // A width box shows its table's text through its representer.
+        rows.push_back(sBindingRow::Data(widgets.mWidth, width[band].constData(), UWORD(kReturnEQWidth + band),
+                                         cProjectUIUtility::GetPEQWidthRepresentedData())
+                           .DataType(cUserControl::LINEAR)
+                           .NotShown());
+        rows.push_back(sBindingRow::Value(widgets.mGain, gain[band].constData(), UWORD(kReturnEQGain + band))
+                           .Format(&FORMAT_GAIN_DB_1DP)
+                           .Range(ProcessingTabWidgets::kEQGainLower, ProcessingTabWidgets::kEQGainUpper));
+        if (band == 0 || band == kBands - 1) {
+            const UWORD typeParameter = band == 0 ? kReturnEQLFType : kReturnEQHFType;
+            if (!type[band].isEmpty())
+                rows.push_back(sBindingRow::Object(type[band].constData(), PARAMETER_BASE, typeParameter));
+            rows.push_back(sBindingRow::Object(visibility[band].constData(), PARAMETER_BASE, typeParameter)
+                               .Direction(eLinkDirection::FROM));
         }
     }
 
     // The graph edits gains, frequencies, widths and the bypass; band types and ranges only
-    // reach it.
+    // reach it, each at the parameter of the same number.
     const QByteArray graph = prefixed(DriverName("%s PEQ Graph Widget"));
-    auto graphRow = [&](UWORD parameter, eLinkDirection direction) {
-        row(nullptr, eBindingKind::OBJECT, graph, parameter, direction).mObjectParameter = parameter;
-    };
+    std::vector<std::pair<UWORD, bool>> graphLinks;
     for (UWORD band = 0; band < kBands; ++band) {
-        graphRow(UWORD(kReturnEQRange + band), eLinkDirection::FROM);
-        graphRow(UWORD(kReturnEQFrequency + band), eLinkDirection::BOTH);
-        graphRow(UWORD(kReturnEQWidth + band), eLinkDirection::BOTH);
-        graphRow(UWORD(kReturnEQGain + band), eLinkDirection::BOTH);
+        graphLinks.push_back({UWORD(kReturnEQRange + band), false});
+        graphLinks.push_back({UWORD(kReturnEQFrequency + band), true});
+        graphLinks.push_back({UWORD(kReturnEQWidth + band), true});
+        graphLinks.push_back({UWORD(kReturnEQGain + band), true});
         if (band == 0)
-            graphRow(kReturnEQLFType, eLinkDirection::FROM);
+            graphLinks.push_back({kReturnEQLFType, false});
     }
-    graphRow(kReturnEQHFType, eLinkDirection::FROM);
-    graphRow(kReturnEQBypass, eLinkDirection::BOTH);
+    graphLinks.push_back({kReturnEQHFType, false});
+    graphLinks.push_back({kReturnEQBypass, true});
+    for (const auto& [parameter, both] : graphLinks)
+        rows.push_back(sBindingRow::Object(graph.constData(), parameter, parameter)
+                           .Direction(both ? eLinkDirection::BOTH : eLinkDirection::FROM));
 
-    mBindings = std::make_unique<cBindingTable>(qPrintable(objectName()), GetTouchScreenType(),
-                                                GetExternalControllerManager());
+    cBindingTable& table = MakeRackBindings(qPrintable(objectName()), "", kReturnEQObject);
     // The rack may be another unit, or start later.
-    mBindings->SetCheckRemoteObjects(false);
-    // The graph and the visibility drivers die with the panel and take their links with them.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows.data(), int(rows.size()));
-    mBindings->Bind(this, -1);
-
-    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
-        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
-        // A width box shows its table's text through its representer.
-        if (wrapper == nullptr || rows[size_t(i)].mDirection == eLinkDirection::RANGE ||
-            qobject_cast<cUserControlDataRepresenter*>(wrapper) != nullptr)
-            continue;
-        if (auto* box = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl))
-            box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    }
+    table.SetCheckRemoteObjects(false);
+    BindRows(rows.data(), int(rows.size()));
 }
 
 void cFXPEQObject::SetFXUnit(UBYTE number)
@@ -409,7 +351,7 @@ void cFXPEQObject::SetFXUnit(UBYTE number)
     // Every old link goes before a new one is asked for, the same unit's too: the synchronised
     // links then send their values again.
     if (IsLinked()) {
-        mBindings->Relink(-1);
+        RelinkBindings(-1);
         LinkMeters(false);
     }
     mFXUnit = number;
@@ -420,7 +362,7 @@ void cFXPEQObject::SetFXUnit(UBYTE number)
     for (cCPRHighlightWidget* highlight : mHighlights)
         if (highlight != nullptr)
             highlight->SetChannelLocked(key);
-    mBindings->Relink(number);
+    RelinkBindings(number);
     LinkMeters(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +26,7 @@ class cValueWidget;
 // the EQ in/out switch and the levels before and after the EQ, every control linked to the
 // rack's EQ intermediate of that return. The owner places it (700 x 256 design pixels), shows it
 // on its PEQ switch and calls Show.
-class cFXPEQObject : public cFormBase
+class cFXPEQObject : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -104,5 +104,4 @@ private:
     std::array<cEQUserControlVisibilityManager*, 2> mVisibilityManagers{};
     std::array<cUserControlVisibilityDriver*, 2> mVisibilityDrivers{};
     std::array<cCPRHighlightWidget*, 6> mHighlights{};
-    std::unique_ptr<cBindingTable> mBindings;
 };

@@ -29,6 +29,7 @@
 #include <QColor>
 #include <QCoreApplication>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -47,25 +48,6 @@ constexpr UWORD kLPFBypass = 0x1007;
 constexpr UWORD kFrequencyLowest = 10699;
 constexpr UWORD kHPFHighest = 41314;
 constexpr UWORD kLPFHighest = 56622;
-
-// The rows of the binding table, by index.
-enum eRow : int
-{
-    ROW_HPF_FREQUENCY = 1,
-    ROW_LPF_FREQUENCY = 7,
-};
-
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
 
 QByteArray GraphName(eTouchScreenType screen, const char* format)
 {
@@ -126,13 +108,13 @@ struct cFiltersForm::sUi
 };
 
 cFiltersForm::cFiltersForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cProcessingTabForm(controlData, parent)
     , mUi(std::make_unique<sUi>())
 {
     setObjectName(QStringLiteral("FiltersForm"));
     mHelpTag = QStringLiteral("Filters");
     mUi->setupUi(this, GetControlFlags());
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     CreateUI();
     CreateStaticAssignments(0);
@@ -140,7 +122,7 @@ cFiltersForm::cFiltersForm(const cControlData& controlData, QWidget* parent)
 
 cFiltersForm::~cFiltersForm()
 {
-    mBindings.reset();
+    ReleaseBindings();
     mUi.reset();
 }
 
@@ -167,13 +149,13 @@ cSwitchWidget* cFiltersForm::GetLPFInSwitch() const
 void cFiltersForm::CreateUI()
 {
     const QString panelStyle = QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
-    const UBYTE titleHeight = UBYTE(Scaled(32));
+    const UBYTE titleHeight = UBYTE(cQRVScreenScaling::Scaled(32));
     mUi->mHPFPanel->SetStyle(panelStyle);
-    mUi->mHPFPanel->SetFont(Font(&cFontManager::mWhite12));
+    mUi->mHPFPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite12));
     mUi->mHPFPanel->SetTitle(QCoreApplication::translate("cUICommonTr", "HPF"), titleHeight, Qt::Horizontal,
                              Qt::AlignHCenter);
     mUi->mLPFPanel->SetStyle(panelStyle);
-    mUi->mLPFPanel->SetFont(Font(&cFontManager::mWhite12));
+    mUi->mLPFPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite12));
     mUi->mLPFPanel->SetTitle(QCoreApplication::translate("cUICommonTr", "LPF"), titleHeight, Qt::Horizontal,
                              Qt::AlignHCenter);
 
@@ -181,7 +163,7 @@ void cFiltersForm::CreateUI()
         SetSwitchStyleAndFonts(in, QStringLiteral("LATCHING_GREY_GREEN"));
         // Lit and reading "In" while the bypass parameter is 0.
         in->SetInverted(true);
-        in->setFixedSize(Scaled(55), Scaled(30));
+        in->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
         in->SetLabelText(QCoreApplication::translate("cUICommonTr", "Out", "Processing control"),
                          QCoreApplication::translate("cUICommonTr", "In", "Processing control"));
     }
@@ -190,12 +172,12 @@ void cFiltersForm::CreateUI()
         const QRect place = box->geometry();
         cLabeledComponent* labelled =
             cUIUtility::Label(box, QCoreApplication::translate("cFiltersForm", "Freq", "Processing control"),
-                              Font(&cFontManager::mWhite10), QSize(Scaled(80), Scaled(40)));
+                              cFontManager::StyleOrNone(&cFontManager::mWhite10), QSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40)));
         if (labelled != nullptr)
             labelled->setGeometry(place);
         // At the touch screen's size "10.00 kHz" in the 12-point white is wider than the 80-pixel
         // box; the 9-point white keeps the widest frequency inside it.
-        box->Init(Font(&cFontManager::mWhite9), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+        box->Init(cFontManager::StyleOrNone(&cFontManager::mWhite9), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
     }
 
     mGraph = new cParametricWidget(*this, this);
@@ -225,107 +207,55 @@ void cFiltersForm::CreateUI()
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "18dB Butterworth", "HPF Type"));
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "24dB Butterworth", "HPF Type"));
     mSlopeList->AddItem(QCoreApplication::translate("cFiltersForm", "18dB Bessel", "HPF Type"));
-    mSlopeList->setFixedHeight(Scaled(35));
-    mUi->mHPFTypeCombo->Init(tr("Slope"), Font(&cFontManager::mWhite10), mSlopeList, 2, LABEL_ABOVE);
+    mSlopeList->setFixedHeight(cQRVScreenScaling::Scaled(35));
+    mUi->mHPFTypeCombo->Init(tr("Slope"), cFontManager::StyleOrNone(&cFontManager::mWhite10), mSlopeList, 2, LABEL_ABOVE);
     mSlopeList->SetCurrentIndex(0);
 
-    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kFiltersPermission), true);
+    CreateFixedPermissionBlock(kFiltersPermission);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
-    const struct
-    {
-        cStyledPanel* mPanel;
-        eCopyPasteResetTarget mTarget;
-        const char* mName;
-        cUIListenManager::eMonitorSourcePoint mPoint;
-    } frames[] = {
-        {mUi->mHPFPanel, HPF_TARGET, "HPFHighlightCPR", cUIListenManager::MONITOR_HPF},
-        {mUi->mLPFPanel, LPF_TARGET, "LPFHighlightCPR", cUIListenManager::MONITOR_LPF},
+    const sProcessingFrame frames[] = {
+        {mUi->mHPFPanel, HPF_TARGET, "HPFHighlightCPR", cUIListenManager::MONITOR_HPF, 3},
+        {mUi->mLPFPanel, LPF_TARGET, "LPFHighlightCPR", cUIListenManager::MONITOR_LPF, 3},
     };
-    for (const auto& f : frames) {
-        auto* copy = new cCPRHighlightWidget(f.mPanel, f.mTarget, QString(), QString(), QColor(0, 0, 0, 0));
-        copy->setObjectName(QString::fromLatin1(f.mName));
-        copy->setFixedSize(f.mPanel->size());
-        copy->SetRoundedCornerFlags(3);
-        // Shown only while their managers arm a task.
-        copy->hide();
-        if (copyPasteReset != nullptr)
-            copyPasteReset->ConnectCPRHighlightWidget(copy);
-    }
-    for (const auto& f : frames) {
-        auto* frame = new cListenHighlightWidget(f.mPanel, f.mPoint, QStringLiteral("Listen"));
-        frame->setFixedSize(f.mPanel->size());
-        frame->SetRoundedCornerFlags(3);
-        frame->hide();
-        if (listen != nullptr)
-            listen->ConnectListenHighlightWidget(frame);
-    }
+    CreateFrames(frames);
 }
 
 void cFiltersForm::CreateStaticAssignments(UBYTE remove)
 {
-    if (mBindings != nullptr) {
+    if (GetBindings() != nullptr) {
         // The links go with the table's drivers.
         if (remove != 0)
-            mBindings.reset();
+            ReleaseBindings();
         return;
     }
     if (remove != 0)
         return;
-    QByteArray selector = QByteArray::fromStdString(SurfaceObjectPath(kSelector));
-    selector.replace('%', "%%");
     const QByteArray hpfGraph = GraphName(GetTouchScreenType(), "%s Preamp HPF Graph");
     const QByteArray lpfGraph = GraphName(GetTouchScreenType(), "%s Preamp LPF Graph");
     const QByteArray hpfBox = QString::asprintf("%s Preamp HPF Freq Textfield", "Preamp Form").toLatin1();
     const QByteArray lpfBox = QString::asprintf("%s Preamp LPF Freq Textfield", "Preamp Form").toLatin1();
 
-    sBindingRow rows[10];
-    auto set = [&](int index, QObject* control, eBindingKind kind, const char* object, UWORD parameter,
-                   eLinkDirection direction, UWORD objectParameter = PARAMETER_BASE) -> sBindingRow& {
-        sBindingRow& r = rows[index];
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = object;
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mObjectParameter = objectParameter;
-        r.mPerChannel = false;
-        return r;
+    // In this order: the table's rows are read by index.
+    const sBindingRow rows[] = {
+        sBindingRow::Switch(mUi->mHPFInSwitch, "Preamp HPF In Switch", kHPFBypass).Fixed(),
+        sBindingRow::Value(mUi->mHPFValue, hpfBox.constData(), kHPFFrequency)
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(kFrequencyLowest, kHPFHighest)
+            .Fixed(),
+        sBindingRow::List(mSlopeList->GetListbox(), "Preamp HPF Type Select", kHPFType).Fixed(),
+        sBindingRow::Object(hpfGraph.constData(), 0x1001, kHPFBypass).Direction(eLinkDirection::FROM).Fixed(),
+        sBindingRow::Object(hpfGraph.constData(), 0x1002, kHPFFrequency).Fixed(),
+        sBindingRow::Object(hpfGraph.constData(), 0x1003, kHPFType).Direction(eLinkDirection::FROM).Fixed(),
+        sBindingRow::Switch(mUi->mLPFInSwitch, "Preamp LPF In Switch", kLPFBypass).Fixed(),
+        sBindingRow::Value(mUi->mLPFValue, lpfBox.constData(), kLPFFrequency)
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(kFrequencyLowest, kLPFHighest)
+            .Fixed(),
+        sBindingRow::Object(lpfGraph.constData(), 0x1000, kLPFBypass).Direction(eLinkDirection::FROM).Fixed(),
+        sBindingRow::Object(lpfGraph.constData(), 0x1001, kLPFFrequency).Fixed(),
     };
-    set(0, mUi->mHPFInSwitch, eBindingKind::SWITCH, "Preamp HPF In Switch", kHPFBypass, eLinkDirection::BOTH);
-    sBindingRow& hpf = set(ROW_HPF_FREQUENCY, mUi->mHPFValue, eBindingKind::VALUE, hpfBox.constData(), kHPFFrequency,
-                           eLinkDirection::BOTH);
-    hpf.mFormat = &FORMAT_FREQ_HZ;
-    hpf.mLower = kFrequencyLowest;
-    hpf.mUpper = kHPFHighest;
-    set(2, mSlopeList->GetListbox(), eBindingKind::LIST, "Preamp HPF Type Select", kHPFType, eLinkDirection::BOTH);
-    set(3, nullptr, eBindingKind::OBJECT, hpfGraph.constData(), kHPFBypass, eLinkDirection::FROM, 0x1001);
-    set(4, nullptr, eBindingKind::OBJECT, hpfGraph.constData(), kHPFFrequency, eLinkDirection::BOTH, 0x1002);
-    set(5, nullptr, eBindingKind::OBJECT, hpfGraph.constData(), kHPFType, eLinkDirection::FROM, 0x1003);
-    set(6, mUi->mLPFInSwitch, eBindingKind::SWITCH, "Preamp LPF In Switch", kLPFBypass, eLinkDirection::BOTH);
-    sBindingRow& lpf = set(ROW_LPF_FREQUENCY, mUi->mLPFValue, eBindingKind::VALUE, lpfBox.constData(), kLPFFrequency,
-                           eLinkDirection::BOTH);
-    lpf.mFormat = &FORMAT_FREQ_HZ;
-    lpf.mLower = kFrequencyLowest;
-    lpf.mUpper = kLPFHighest;
-    set(8, nullptr, eBindingKind::OBJECT, lpfGraph.constData(), kLPFBypass, eLinkDirection::FROM, 0x1000);
-    set(9, nullptr, eBindingKind::OBJECT, lpfGraph.constData(), kLPFFrequency, eLinkDirection::BOTH, 0x1001);
-
-    mBindings = std::make_unique<cBindingTable>("Filters", GetTouchScreenType(), GetExternalControllerManager());
-    // The objects of the table's OBJECT rows die with the form and take their links with them: a
-    // removal queued for them would reach the system builder after they are gone.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows);
-    mBindings->Bind(this, -1);
-    for (int row : {int(ROW_HPF_FREQUENCY), int(ROW_LPF_FREQUENCY)}) {
-        auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row);
-        auto* box = qobject_cast<cValueWidget*>(rows[row].mControl);
-        if (driver != nullptr && box != nullptr)
-            box->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
+    MakeBindings("Filters", kSelector);
+    BindRows(rows, int(std::size(rows)));
 }
 
 void cFiltersForm::TryToTFTConnectFilter(bool lpf)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ class cValueWidget;
 // (In, frequency, slope) and an LPF panel (In, frequency). Everything is linked once, at
 // construction, to the surface's channel selector, which carries the selected input's filters;
 // the form itself does not follow the channel.
-class cFiltersForm : public cFormBase
+class cFiltersForm : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -38,8 +38,6 @@ public:
     cSwitchWidget* GetHPFInSwitch() const;
     cSwitchWidget* GetLPFInSwitch() const;
     cListSelectionWidget* GetSlopeList() const { return mSlopeList; }
-    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
-    const cBindingTable* GetBindings() const { return mBindings.get(); }
 
 Q_SIGNALS:
     void RequestHPFGraphBandSelection();
@@ -59,7 +57,5 @@ private:
     std::unique_ptr<sUi> mUi;
     cParametricWidget* mGraph = nullptr;
     cListSelectionWidget* mSlopeList = nullptr;
-    cPermissionBlockingWidget* mPermissionBlock = nullptr;
     int mLastFilter = -1;
-    std::unique_ptr<cBindingTable> mBindings;
 };

@@ -44,6 +44,8 @@
 #include <string>
 #include <vector>
 
+using namespace ProcessingTabWidgets;
+
 namespace {
 
 constexpr const char* kSelector = "Control Surface Channel Selector Lite";
@@ -76,59 +78,9 @@ constexpr UWORD kSideChainLevelPoint = 0x1CC8;
 constexpr int kGateTypeGate = 0;
 constexpr int kGateTypeDucker = 1;
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
+constexpr const char* kPanelStyle = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
 
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
-// The value font keeps "-72.0 dB" and "300 ms" inside the 80-pixel boxes.
-const sFontStyle& ValueFont()
-{
-    return Font(&cFontManager::mWhite9);
-}
-
-const sFontStyle& LabelFont()
-{
-    return Font(&cFontManager::mWhite10);
-}
-
-QString Common(const char* text)
-{
-    return QCoreApplication::translate("cUICommonTr", text, "Processing control");
-}
-
-QByteArray ProcessingName(eTouchScreenType screen, const char* format)
-{
-    const QByteArray name = QString::asprintf(format, "Processing").toLatin1();
-    return QByteArray(cControlData::ApplyPrefix(screen, name.constData()).mName);
-}
-
-cStyledPanel* Panel(QWidget* form, const char* name, int x, int y, int width, int height)
-{
-    auto* panel = new cStyledPanel(form);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(x, y, width, height);
-    panel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    return panel;
-}
-
-// The label above the component. The component keeps its own object name, which a label text
-// would otherwise replace.
-cTextDisplay* Labelled(cLabeledComponent* component, const char* name, const QString& text, QWidget* inside)
-{
-    auto* label = new cTextDisplay(text, LabelFont(), component);
-    component->Init(label, inside, 2, LABEL_ABOVE);
-    component->setObjectName(QString::fromLatin1(name));
-    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
-    return label;
-}
+constexpr sChannelPermission kPermissions[] = {{CST_INPUT, kGatePermission}};
 
 // An 80 x 40 value box under its label.
 cLabeledComponent* LabelledField(QWidget* panel, const char* name, const QString& label, int x, int y,
@@ -145,36 +97,21 @@ cLabeledComponent* LabelledField(QWidget* panel, const char* name, const QString
     return component;
 }
 
-cSwitchWidget* InOutSwitch(QWidget* owner, const char* name, bool inverted)
-{
-    auto* in = new cSwitchWidget(owner);
-    in->setObjectName(QString::fromLatin1(name));
-    in->setFixedSize(55, 30);
-    SetSwitchStyleAndFonts(in, QStringLiteral("LATCHING_GREY_GREEN"));
-    in->SetInverted(inverted);
-    in->SetLabelText(Common("Out"), Common("In"));
-    return in;
-}
-
 } // namespace
 
 cGateForm::cGateForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cProcessingTabForm(controlData, parent)
 {
     mHelpTag = QStringLiteral("Gate");
     setObjectName(QStringLiteral("GateForm"));
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     CreateUI();
-    CreateSideChainGraphPanel();
+    InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Gate SCF Graph");
     CreateGateGraphPanel();
-    CreatePermissionsBlocks();
+    CreatePermissionBlock(kPermissions, eBlockedControls::KEEP);
     CreateStaticAssignments();
-
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGateForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
-    }
+    FollowSelectedChannel();
     connect(mTypeWatcher, &cGateTypeWatcher::gateTypeChanged, this, &cGateForm::GateTypeChanged);
     mCurrentGateType = mTypeWatcher->gateType();
     SetToGateType();
@@ -183,83 +120,22 @@ cGateForm::cGateForm(const cControlData& controlData, QWidget* parent)
 cGateForm::~cGateForm()
 {
     // The links go before the widgets their drivers serve.
-    mBindings.reset();
+    ReleaseBindings();
     if (cHistogramManager* histograms = cHistogramManager::Instance())
-        histograms->ConnectGateWidget(mHistogram, mChannel, nullptr);
+        histograms->ConnectGateWidget(mHistogram, GetChannel(), nullptr);
 }
 
 void cGateForm::CreateUI()
 {
     const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
-    mSideChainPanel = Panel(this, "SideChainFilterPanel", 10, 10, 280, 385);
-    mGatePanel = Panel(this, "GatePanel", 296, 10, 484, 385);
-    mBottomPanel = Panel(this, "BottomPanel", 10, 401, 770, 149);
+    mSideChainPanel = Panel(this, "SideChainFilterPanel", 10, 10, 280, 385, kPanelStyle);
+    mGatePanel = Panel(this, "GatePanel", 296, 10, 484, 385, kPanelStyle);
+    mBottomPanel = Panel(this, "BottomPanel", 10, 401, 770, 149, kPanelStyle);
 
     // Side-chain filter panel.
-    mSideChainGraph = new cParametricWidget(*this, mSideChainPanel);
-    mSideChainGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
-    mSideChainGraph->setGeometry(10, 130, 262, 180);
-
-    auto* sourceCombo = new cLabeledComponent(mSideChainPanel);
-    sourceCombo->setObjectName(QStringLiteral("SideChainSourceCombo"));
-    sourceCombo->setGeometry(30, 5, 220, 55);
-    mSourceButton = new cSwitchWidget(sourceCombo);
-    mSourceButton->setObjectName(QStringLiteral("SideChainSourceSwitch"));
-    mSourceButton->setFixedSize(200, 30);
-    SetSwitchStyleAndFonts(mSourceButton, QStringLiteral("MOMENTARY_DEFAULT"));
-    Labelled(sourceCombo, "SideChainSourceCombo", tr("Side Chain Source"), mSourceButton);
-
-    mSideChainPopup = new cSideChainSelectPopup(this, false, *this);
-    mSideChainPopup->setParent(this);
-    mSideChainPopup->setObjectName(QStringLiteral("Gate Sidechain Select Popup"));
-    mSideChainPopup->hide();
-    mSideChainPopup->SetChannel(mChannel);
-    connect(mSideChainPopup, &cSideChainSelectPopup::SelectedSourceText, mSourceButton,
-            qOverload<QString>(&cSwitchWidget::SetLabelText));
-    mSideChainPopup->NotifySourceText();
-    connect(mSourceButton, &cSwitchWidget::Released, mSideChainPopup, &cSideChainSelectPopup::Display);
-
-    auto* filterIn = new cLabeledComponent(mSideChainPanel);
-    filterIn->setObjectName(QStringLiteral("SCInOutLabeledComponent"));
-    filterIn->setGeometry(105, 70, 70, 60);
-    mFilterInSwitch = InOutSwitch(filterIn, "SCInOutSwitch", true);
-    Labelled(filterIn, "SCInOutLabeledComponent", Common("Filter"), mFilterInSwitch);
-
-    const struct
-    {
-        cValueWidget*& mField;
-        const char* mName;
-        const char* mStyle;
-        int mX;
-    } frequencies[] = {
-        {mHPF, "SCFHPTextField", "GREEN ", 10},
-        {mLPF, "SCFLPTextField", "RED ", 192},
-    };
-    for (const auto& f : frequencies) {
-        f.mField = new cValueWidget(flags, mSideChainPanel);
-        f.mField->setObjectName(QString::fromLatin1(f.mName));
-        f.mField->setGeometry(f.mX, 80, 80, 40);
-        f.mField->setFixedSize(80, 40);
-        f.mField->SetCustomStyle(QString::fromLatin1(f.mStyle));
-        f.mField->Init(ValueFont(), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-    }
-    mHPFType = new cSwitchWidget(mSideChainPanel);
-    mHPFType->setObjectName(QStringLiteral("SCFLFBandTypeSwitch"));
-    mHPFType->setGeometry(10, 325, 66, 46);
-    SetSwitchStyleAndFonts(mHPFType, QStringLiteral("SC_LF_EQ_TYPE_SWITCH"));
-    mLPFType = new cSwitchWidget(mSideChainPanel);
-    mLPFType->setObjectName(QStringLiteral("SCFHFBandTypeSwitch"));
-    mLPFType->setGeometry(206, 325, 66, 46);
-    SetSwitchStyleAndFonts(mLPFType, QStringLiteral("SC_HF_EQ_TYPE_SWITCH"));
-    mHPFTypeDriver = new cEQTypeSwitchDriverWrapper(
-        mHPFType, cControlData::ApplyPrefix(GetTouchScreenType(), "Gate Side Chain HPF Type Switch").mName,
-        cEQTypeSwitchDriver::EQ_FREQUENCY_SC_HPF);
-    mLPFTypeDriver = new cEQTypeSwitchDriverWrapper(
-        mLPFType, cControlData::ApplyPrefix(GetTouchScreenType(), "Gate Side Chain LPF Type Switch").mName,
-        cEQTypeSwitchDriver::EQ_FREQUENCY_SC_LPF);
-    // The drivers name their switches after their objects; the switches keep their own names.
-    mHPFType->setObjectName(QStringLiteral("SCFLFBandTypeSwitch"));
-    mLPFType->setObjectName(QStringLiteral("SCFHFBandTypeSwitch"));
+    mSideChain = BuildSideChainPanel(*this, mSideChainPanel,
+                                     {"Gate", "Gate Sidechain Select Popup", "SCInOutLabeledComponent",
+                                      tr("Side Chain Source"), false});
 
     const QByteArray watcher = ProcessingName(GetTouchScreenType(), "%s Gate Type Watcher");
     mTypeWatcher = new cGateTypeWatcher(watcher.constData(), this);
@@ -323,56 +199,16 @@ void cGateForm::CreateUI()
     mGainReductionMeter->setObjectName(QStringLiteral("GainReductionMeter"));
     mSideChainMeter->setObjectName(QStringLiteral("SideChainOutputMeter"));
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
-    const struct
-    {
-        cStyledPanel* mPanel;
-        eCopyPasteResetTarget mTarget;
-        const char* mName;
-        cUIListenManager::eMonitorSourcePoint mPoint;
-    } frames[] = {
+    const sProcessingFrame frames[] = {
         {mSideChainPanel, GATE_SC_TARGET, "CPRSideChainHighlightWidget", cUIListenManager::MONITOR_GATE_SC_FILTER},
         {mGatePanel, GATE_TARGET, "CPRGateHighlightWidget", cUIListenManager::MONITOR_GATE},
     };
-    for (const auto& f : frames) {
-        auto* copy = new cCPRHighlightWidget(f.mPanel, f.mTarget, QString(), QString(), QColor(0, 0, 0, 0));
-        copy->setObjectName(QString::fromLatin1(f.mName));
-        copy->setFixedSize(f.mPanel->size());
-        // Shown only while their managers arm a task.
-        copy->hide();
-        if (copyPasteReset != nullptr)
-            copyPasteReset->ConnectCPRHighlightWidget(copy);
-    }
-    for (const auto& f : frames) {
-        auto* frame = new cListenHighlightWidget(f.mPanel, f.mPoint, QStringLiteral("Listen"));
-        frame->setFixedSize(f.mPanel->size());
-        frame->hide();
-        if (listen != nullptr)
-            listen->ConnectListenHighlightWidget(frame);
-    }
+    CreateFrames(frames);
 
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
 
     mLibrary = new cLibraryForm(this, LIBRARY_TYPE_GATE);
     connect(mLibraryButton, &cSwitchWidget::Released, mLibrary, &cLibraryForm::Open);
-}
-
-void cGateForm::CreateSideChainGraphPanel()
-{
-    const QByteArray name = ProcessingName(GetTouchScreenType(), "%s Gate SCF Graph");
-    mSideChainGraph->Init(name.constData(), PEQ_MODE_SIDE_CHAIN);
-    // Named after its driver by Init; the graph keeps its own name.
-    mSideChainGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
-    mSideChainGraph->SetUseAltFreqValues(true);
-    mSideChainGraph->SetFillSeparateCurves(true);
-    connect(mSideChainGraph, &cParametricWidget::PEQBandSelected, this, &cGateForm::SideChainGraphBandSelected);
-    for (cValueWidget* field : {mHPF, mLPF})
-        connect(field, &cUserControl::ConnectionChanged, this,
-                &cGateForm::SideChainGraphRepresentedTextFieldSelected);
-    connect(this, &cGateForm::RequestSideChainGraphBandSelection, mSideChainGraph,
-            &cParametricWidget::ExternalSelectPEQBand);
 }
 
 void cGateForm::CreateGateGraphPanel()
@@ -386,66 +222,39 @@ void cGateForm::CreateGateGraphPanel()
             &cGateGraphWidget::ExternalSetCurrentDragpoint);
 }
 
-void cGateForm::CreatePermissionsBlocks()
-{
-    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kGatePermission), true);
-    UpdatePermissionsBlocks();
-}
-
 void cGateForm::CreateStaticAssignments()
 {
     const std::string selectorPath = SurfaceObjectPath(kSelector);
     mTypeWatcher->Link(selectorPath.c_str(), SEL_GATE_TYPE, 0, 1);
 
-    QByteArray selector = QByteArray::fromStdString(selectorPath);
-    // The table reads the path as a format: a '%' of the host name stays a character.
-    selector.replace('%', "%%");
     const QByteArray gateGraph = ProcessingName(GetTouchScreenType(), "%s Gate Graph Widget");
     const QByteArray sideChainGraph = ProcessingName(GetTouchScreenType(), "%s Gate SCF Graph");
     const QByteArray meter = mGainReductionDriver->GetObjectName().toLatin1();
+    const QByteArray hpfType = SlopeSwitchObjectName(mSideChain.mHPFTypeDriver);
+    const QByteArray lpfType = SlopeSwitchObjectName(mSideChain.mLPFTypeDriver);
 
-    std::vector<sBindingRow> rows;
-    rows.reserve(24);
-    auto row = [&](QObject* control, eBindingKind kind, const char* object, UWORD parameter,
-                   eLinkDirection direction) -> sBindingRow& {
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = object;
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mPerChannel = false;
-        rows.push_back(r);
-        return rows.back();
+    std::vector<sBindingRow> rows = {
+        sBindingRow::Switch(mInOutSwitch, "Gate In Out Switch", SEL_GATE_IN).Fixed(),
+        sBindingRow::Switch(mSideChain.mFilterInSwitch, "Gate Side Chain In Out Switch", SEL_FILTER_IN).Fixed(),
+        // 50 us .. 300 ms, 10 ms .. 1 s, 10 ms .. 5 s.
+        sBindingRow::Value(mAttack, "Gate Attack Edit Box", SEL_ATTACK)
+            .Format(&FORMAT_TIME_SEC).Range(10123, 32633).Fixed(),
+        sBindingRow::Value(mRelease, "Gate Release Edit Box", SEL_RELEASE)
+            .Format(&FORMAT_TIME_SEC).Range(23832, 35747).Fixed(),
+        sBindingRow::Value(mHold, "Gate Hold Edit Box", SEL_HOLD).Format(&FORMAT_TIME_SEC).Range(23832, 39912).Fixed(),
+        // -72 .. +12 dB and 0 .. 60 dB.
+        sBindingRow::Value(mThreshold, "Gate Threshold Gain Edit Box", SEL_THRESHOLD)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(0x3800, 0x8C00).Fixed(),
+        sBindingRow::Value(mDepth, "Gate Gain Edit Box", SEL_DEPTH)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(0x8000, 0xBC00).Fixed(),
+        // 120 Hz .. 20 kHz and 20 Hz .. 5 kHz.
+        sBindingRow::Value(mSideChain.mLPF, "Gate Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(22611, 56622).Fixed(),
+        sBindingRow::Value(mSideChain.mHPF, "Gate Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(10699, 47406).Fixed(),
+        sBindingRow::Object(hpfType.constData(), PARAMETER_BASE, SEL_HPF_TYPE).Fixed(),
+        sBindingRow::Object(lpfType.constData(), PARAMETER_BASE, SEL_LPF_TYPE).Fixed(),
     };
-    auto value = [&](cValueWidget* field, const char* object, UWORD parameter, const cKVCCFormat& format,
-                     UWORD lower, UWORD upper) {
-        sBindingRow& r = row(field, eBindingKind::VALUE, object, parameter, eLinkDirection::BOTH);
-        r.mFormat = &format;
-        r.mLower = lower;
-        r.mUpper = upper;
-    };
-    row(mInOutSwitch, eBindingKind::SWITCH, "Gate In Out Switch", SEL_GATE_IN, eLinkDirection::BOTH);
-    row(mFilterInSwitch, eBindingKind::SWITCH, "Gate Side Chain In Out Switch", SEL_FILTER_IN, eLinkDirection::BOTH);
-    // 50 us .. 300 ms, 10 ms .. 1 s, 10 ms .. 5 s.
-    value(mAttack, "Gate Attack Edit Box", SEL_ATTACK, FORMAT_TIME_SEC, 10123, 32633);
-    value(mRelease, "Gate Release Edit Box", SEL_RELEASE, FORMAT_TIME_SEC, 23832, 35747);
-    value(mHold, "Gate Hold Edit Box", SEL_HOLD, FORMAT_TIME_SEC, 23832, 39912);
-    // -72 .. +12 dB and 0 .. 60 dB.
-    value(mThreshold, "Gate Threshold Gain Edit Box", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, 0x3800, 0x8C00);
-    value(mDepth, "Gate Gain Edit Box", SEL_DEPTH, FORMAT_GAIN_DB_1DP, 0x8000, 0xBC00);
-    // 120 Hz .. 20 kHz and 20 Hz .. 5 kHz.
-    value(mLPF, "Gate Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY, FORMAT_FREQ_HZ, 22611, 56622);
-    value(mHPF, "Gate Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY, FORMAT_FREQ_HZ, 10699, 47406);
-    const QByteArray hpfType = mHPFTypeDriver->GetAudioObject() != nullptr
-                                   ? QByteArray(mHPFTypeDriver->GetAudioObject()->GetName())
-                                   : QByteArray();
-    const QByteArray lpfType = mLPFTypeDriver->GetAudioObject() != nullptr
-                                   ? QByteArray(mLPFTypeDriver->GetAudioObject()->GetName())
-                                   : QByteArray();
-    row(nullptr, eBindingKind::OBJECT, hpfType.constData(), SEL_HPF_TYPE, eLinkDirection::BOTH);
-    row(nullptr, eBindingKind::OBJECT, lpfType.constData(), SEL_LPF_TYPE, eLinkDirection::BOTH);
 
     const struct
     {
@@ -458,55 +267,34 @@ void cGateForm::CreateStaticAssignments()
         {SEL_GATE_IN, gateGraph, 0x1000, true},
         {SEL_DEPTH, gateGraph, 0x1001, true},
         {SEL_THRESHOLD, gateGraph, 0x1002, true},
-        {SEL_FILTER_IN, sideChainGraph, 0x1005, false},
-        {SEL_BAND_PASS_ON, sideChainGraph, 0x1008, false},
-        {SEL_BAND_PASS_FREQUENCY, sideChainGraph, 0x1009, true},
-        {SEL_HPF_FREQUENCY, sideChainGraph, 0x100C, true},
-        {SEL_LPF_FREQUENCY, sideChainGraph, 0x100D, true},
-        {SEL_HPF_TYPE, sideChainGraph, 0x1010, false},
-        {SEL_LPF_TYPE, sideChainGraph, 0x1011, false},
-        // The meter dims while the gate is out.
-        {SEL_GATE_IN, meter, 0x1006, false},
     };
     for (const auto& g : graphs)
-        row(nullptr, eBindingKind::OBJECT, g.mObject.constData(), g.mSource,
-            g.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
-            .mObjectParameter = g.mDestination;
+        rows.push_back(sBindingRow::Object(g.mObject.constData(), g.mDestination, g.mSource)
+                           .Direction(g.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
+                           .Fixed());
+    AppendSideChainGraphRows(rows, sideChainGraph,
+                             {SEL_FILTER_IN, SEL_BAND_PASS_ON, SEL_BAND_PASS_FREQUENCY, SEL_HPF_FREQUENCY,
+                              SEL_LPF_FREQUENCY, SEL_HPF_TYPE, SEL_LPF_TYPE});
+    // The meter dims while the gate is out.
+    rows.push_back(sBindingRow::Object(meter.constData(), 0x1006, SEL_GATE_IN).Direction(eLinkDirection::FROM).Fixed());
 
-    mBindings = std::make_unique<cBindingTable>("Gate", GetTouchScreenType(), GetExternalControllerManager());
-    // The objects of the table's OBJECT rows die with the form and take their links with them.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows.data(), int(rows.size()));
-    mBindings->Bind(this, -1);
-    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
-        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
-        if (auto* field = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl); field != nullptr && wrapper != nullptr)
-            field->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    }
+    MakeBindings("Gate", kSelector);
+    BindRows(rows.data(), int(rows.size()));
 
     mSideChainMeterDriver->Link(cGUIMeteringUtility::kMeteringRepeater, kSideChainLevelPoint, 0);
     mGainReductionDriver->Link(cGUIMeteringUtility::kMeteringRepeater, kGainReductionPoint, 0);
 }
 
-void cGateForm::ChangeChannel(cChannel* channel)
+bool cGateForm::TakesChannel(const cChannel* channel) const
 {
-    if (channel == nullptr || !channel->HasGate())
-        return;
-    if (cHistogramManager* histograms = cHistogramManager::Instance())
-        histograms->ConnectGateWidget(mHistogram, mChannel, channel);
-    mChannel = channel;
-    mSideChainPopup->SetChannel(channel);
-    UpdatePermissionsBlocks();
+    return channel != nullptr && channel->HasGate();
 }
 
-void cGateForm::UpdatePermissionsBlocks()
+void cGateForm::ChannelChanged(cChannel* previous)
 {
-    if (mPermissionBlock == nullptr)
-        return;
-    // Only inputs carry the gate; the block guards them alone.
-    const bool input =
-        mChannel != nullptr && mChannel->GetChannelStripKey().mChannelStripType == CST_INPUT;
-    mPermissionBlock->SetEnabled(input);
+    if (cHistogramManager* histograms = cHistogramManager::Instance())
+        histograms->ConnectGateWidget(mHistogram, previous, GetChannel());
+    mSideChain.mPopup->SetChannel(GetChannel());
 }
 
 void cGateForm::AboutToShowForm()
@@ -556,10 +344,7 @@ void cGateForm::SetToGateType()
         return;
     }
     const sLayout& layout = layouts[mCurrentGateType];
-    const double factor = cScreenScaling::GetScalingFactor();
-    auto moveTo = [factor](QWidget* widget, QPoint base) {
-        widget->move(int(base.x() * factor), int(base.y() * factor));
-    };
+    auto moveTo = [](QWidget* widget, QPoint base) { MoveScaled(widget, base.x(), base.y()); };
     mDuckerLogo->setVisible(layout.mLogo);
     moveTo(mThresholdComponent, layout.mThreshold);
     moveTo(mDepthComponent, layout.mDepth);
@@ -592,20 +377,7 @@ void cGateForm::GraphRepresentedTextFieldSelected(bool connectedToExternalContro
 
 void cGateForm::SideChainGraphBandSelected(SBYTE band)
 {
-    if (band == 0)
-        mHPF->PublicRequestConnection();
-    else if (band == 1)
-        mLPF->PublicRequestConnection();
-}
-
-void cGateForm::SideChainGraphRepresentedTextFieldSelected(bool connectedToExternalControl)
-{
-    if (!connectedToExternalControl)
-        return;
-    if (sender() == mHPF)
-        Q_EMIT RequestSideChainGraphBandSelection(0);
-    else if (sender() == mLPF)
-        Q_EMIT RequestSideChainGraphBandSelection(1);
+    SelectSideChainBand(mSideChain, band);
 }
 
 #include "moc_GateForm.cpp"

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GateGraph.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
 
-#include <memory>
-
-class cBindingTable;
 class cChannel;
-class cEQTypeSwitchDriverWrapper;
 class cGateGraphWidget;
 class cGateTypeWatcher;
 class cHistogramWidget;
@@ -18,7 +15,6 @@ class cLibraryForm;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cParametricWidget;
-class cPermissionBlockingWidget;
 class cSideChainSelectPopup;
 class cStyledPanel;
 class cSwitchWidget;
@@ -30,7 +26,7 @@ class cValueWidget;
 // surface's channel selector, which carries the selected input's gate, and the meters to the
 // local metering repeater; a channel change only moves the history, the side-chain popup and the
 // permission block. The gate type lays the same controls out as a gate or as a ducker.
-class cGateForm : public cFormBase
+class cGateForm : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -39,63 +35,50 @@ public:
     ~cGateForm() override;
 
     void AboutToShowForm() override;
-    // Blocked for the "Dynamics" permission while an input is shown.
-    void UpdatePermissionsBlocks();
 
-    cChannel* GetChannel() const { return mChannel; }
     int GetCurrentGateType() const { return mCurrentGateType; }
     cGateTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
     cGateGraphWidget* GetGraph() const { return mGateGraph; }
-    cParametricWidget* GetSideChainGraph() const { return mSideChainGraph; }
-    cSideChainSelectPopup* GetSideChainPopup() const { return mSideChainPopup; }
+    cParametricWidget* GetSideChainGraph() const { return mSideChain.mGraph; }
+    cSideChainSelectPopup* GetSideChainPopup() const { return mSideChain.mPopup; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
     cSwitchWidget* GetLibraryButton() const { return mLibraryButton; }
-    cSwitchWidget* GetSourceButton() const { return mSourceButton; }
+    cSwitchWidget* GetSourceButton() const { return mSideChain.mSourceButton; }
     cLabeledComponent* GetInOutComponent() const { return mInOutComponent; }
     cTextDisplay* GetInOutLabel() const { return mInOutLabel; }
     cImageWidget* GetDuckerLogo() const { return mDuckerLogo; }
-    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
     cHistogramWidget* GetHistogram() const { return mHistogram; }
-    const cBindingTable* GetBindings() const { return mBindings.get(); }
     cValueWidget* GetThresholdField() const { return mThreshold; }
     cValueWidget* GetDepthField() const { return mDepth; }
-    cValueWidget* GetHPFField() const { return mHPF; }
-    cValueWidget* GetLPFField() const { return mLPF; }
+    cValueWidget* GetHPFField() const { return mSideChain.mHPF; }
+    cValueWidget* GetLPFField() const { return mSideChain.mLPF; }
 
 Q_SIGNALS:
     void RequestGraphDragPointSelection(cGateGraph::eGateDragPoint DragPoint);
-    void RequestSideChainGraphBandSelection(UBYTE Band);
 
 public Q_SLOTS:
-    void ChangeChannel(cChannel* Channel);
     void GraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint);
     void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SideChainGraphBandSelected(SBYTE Band);
-    void SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void GateTypeChanged();
+
+protected:
+    bool TakesChannel(const cChannel* channel) const override;
+    void ChannelChanged(cChannel* previous) override;
 
 private:
     void CreateUI();
-    void CreateSideChainGraphPanel();
     void CreateGateGraphPanel();
-    void CreatePermissionsBlocks();
     void CreateStaticAssignments();
     void SetToGateType();
     void ApplyTypeIfShown();
 
-    cChannel* mChannel = nullptr;
     int mCurrentGateType = 0;
 
     cStyledPanel* mSideChainPanel = nullptr;
     cStyledPanel* mGatePanel = nullptr;
     cStyledPanel* mBottomPanel = nullptr;
-    cParametricWidget* mSideChainGraph = nullptr;
-    cSwitchWidget* mSourceButton = nullptr;
-    cSwitchWidget* mFilterInSwitch = nullptr;
-    cValueWidget* mHPF = nullptr;
-    cValueWidget* mLPF = nullptr;
-    cSwitchWidget* mHPFType = nullptr;
-    cSwitchWidget* mLPFType = nullptr;
+    ProcessingTabWidgets::sSideChainPanel mSideChain;
     cImageWidget* mDuckerLogo = nullptr;
     cLabeledComponent* mThresholdComponent = nullptr;
     cLabeledComponent* mDepthComponent = nullptr;
@@ -117,12 +100,7 @@ private:
     cSwitchWidget* mLibraryButton = nullptr;
 
     cGateTypeWatcher* mTypeWatcher = nullptr;
-    cSideChainSelectPopup* mSideChainPopup = nullptr;
     cLibraryForm* mLibrary = nullptr;
-    cPermissionBlockingWidget* mPermissionBlock = nullptr;
     cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
     cMeterWidgetDriverWrapper* mSideChainMeterDriver = nullptr;
-    cEQTypeSwitchDriverWrapper* mHPFTypeDriver = nullptr;
-    cEQTypeSwitchDriverWrapper* mLPFTypeDriver = nullptr;
-    std::unique_ptr<cBindingTable> mBindings;
 };

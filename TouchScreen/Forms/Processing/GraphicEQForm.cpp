@@ -60,21 +60,11 @@ constexpr UWORD kAnalyserLevels = 0x16E6;
 constexpr UWORD kMeterLeft = 0x1CCF;
 constexpr UWORD kMeterRight = 0x1CD0;
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
-const cFontManager* Fonts()
-{
-    return cFontManager::Instance();
-}
-
-QString Escaped(const std::string& path)
-{
-    // The binding table reads paths as formats: a '%' of a host name stays a character.
-    return QString::fromStdString(path).replace(QLatin1Char('%'), QStringLiteral("%%"));
-}
+constexpr sChannelPermission kPermissions[] = {
+    {CST_MONO_AUX, 19},    {CST_STEREO_AUX, 19},   {CST_MAIN, 19},
+    {CST_MONO_MATRIX, 19}, {CST_STEREO_MATRIX, 19}, {CST_MONO_GROUP, 12},
+    {CST_STEREO_GROUP, 12},
+};
 
 } // namespace
 
@@ -158,18 +148,18 @@ struct cGraphicEQForm::sUi
 };
 
 cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cProcessingTabForm(controlData, parent)
     , mUi(std::make_unique<sUi>())
 {
     setObjectName(QStringLiteral("GraphicEQForm"));
     mHelpTag = QStringLiteral("GEQ");
     mUi->setupUi(this, *this);
     cQRVScreenScaling::ScaleWidget(this);
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
     CreateUI();
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
     mLibrary = new cLibraryForm(this, LIBRARY_TYPE_GEQ);
-    CreatePermissionsBlocks();
+    CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
     {
         // Once the fader block it restyles is there.
         const sScreenObjectName name = ApplyPrefix(GetTouchScreenType(), kTypeDriverName);
@@ -177,12 +167,7 @@ cGraphicEQForm::cGraphicEQForm(const cControlData& controlData, QWidget* parent)
         mTypeDriver = std::make_unique<cTypeDriver>(*this, name.mName);
     }
     CreateStaticAssignments();
-
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (holder != nullptr) {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGraphicEQForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
-    }
+    FollowSelectedChannel();
 }
 
 cGraphicEQForm::~cGraphicEQForm()
@@ -192,7 +177,7 @@ cGraphicEQForm::~cGraphicEQForm()
         cMessagesPollLocker lock;
         mTypeDriver.reset();
     }
-    mBindings.reset();
+    ReleaseBindings();
     mUi.reset();
 }
 
@@ -216,9 +201,8 @@ void cGraphicEQForm::CreateUI()
     mFaderBlock->setObjectName(QStringLiteral("GEQFaderBlock"));
     mUi->mGEQFaderLayout->insertWidget(0, mFaderBlock);
 
-    const cFontManager* fonts = Fonts();
-    static const sFontStyle none;
-    const sFontStyle& label = fonts != nullptr ? fonts->mWhite10 : none;
+    const cFontManager* fonts = cFontManager::Instance();
+    const sFontStyle& label = cFontManager::StyleOrNone(&cFontManager::mWhite10);
 
     mInOutSwitch = new cSwitchWidget();
     mInOutSwitch->setFixedSize(55, 30);
@@ -232,7 +216,7 @@ void cGraphicEQForm::CreateUI()
     mFaderFlipSwitch->setFixedSize(55, 30);
     SetSwitchStyleAndFonts(mFaderFlipSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
     // The smaller face: the label is wider than its place in the panel.
-    const sFontStyle& flipLabel = fonts != nullptr ? fonts->mWhite9 : none;
+    const sFontStyle& flipLabel = cFontManager::StyleOrNone(&cFontManager::mWhite9);
     mUi->mFaderFlipSwitch->Init(tr("GEQ Fader Flip"), flipLabel, mFaderFlipSwitch, 2, LABEL_ABOVE);
 
     mUi->mGEQOutputMeter->Init(-12288, 0);
@@ -257,88 +241,50 @@ void cGraphicEQForm::CreateUI()
     mTypeList->AddItem(tr("Hybrid"));
     mTypeList->SetCurrentIndex(0);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    mHighlight = new cCPRHighlightWidget(mFaderBlock, GEQ_TARGET, QString(), QString(), QColor(0, 0, 0, 0));
-    mHighlight->setGeometry(0, 0, 724, 286);
-    mHighlight->setObjectName(QStringLiteral("CPRHighlightWidget"));
-    // Shown only while their managers arm a task.
-    mHighlight->hide();
-    if (cUICopyPasteResetManager* manager = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr)
-        manager->ConnectCPRHighlightWidget(mHighlight);
-    mListenHighlight = new cListenHighlightWidget(mFaderBlock, cUIListenManager::MONITOR_GEQ, QStringLiteral("Listen"));
-    mListenHighlight->setGeometry(0, 0, 724, 286);
-    mListenHighlight->hide();
-    if (cUIListenManager* manager = holder != nullptr ? holder->GetListenManager() : nullptr)
-        manager->ConnectListenHighlightWidget(mListenHighlight);
-}
-
-void cGraphicEQForm::CreatePermissionsBlocks()
-{
-    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(19), true);
-    UpdatePermissionsBlocks();
+    const sProcessingFrame frames[] = {
+        {mFaderBlock, GEQ_TARGET, "CPRHighlightWidget", cUIListenManager::MONITOR_GEQ, 0, QRect(0, 0, 724, 286)},
+    };
+    CreateFrames(frames);
 }
 
 void cGraphicEQForm::CreateStaticAssignments()
 {
-    const QByteArray selector = Escaped(SurfaceObjectPath(kSelector)).toLatin1();
-    const QByteArray flip = Escaped(SurfaceObjectPath(kFlipSwitch)).toLatin1();
-    const QByteArray bankSwitcher = Escaped(SurfaceObjectPath(kBankSwitcherManager)).toLatin1();
+    const QByteArray flip = SurfacePathFormat(kFlipSwitch);
+    const QByteArray bankSwitcher = SurfacePathFormat(kBankSwitcherManager);
 
     std::vector<sBindingRow> rows;
     rows.reserve(kBands + 12);
-    auto row = [&rows](QObject* control, eBindingKind kind, const char* object, const char* path, UWORD parameter,
-                       eLinkDirection direction) -> sBindingRow& {
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = object;
-        r.mRemotePathFormat = path;
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mPerChannel = false;
-        rows.push_back(r);
-        return rows.back();
-    };
     for (UBYTE band = 0; band < kBands; ++band)
-        row(nullptr, eBindingKind::OBJECT, mFaderBlock->GetBandFaderNetObjectName(band), selector.constData(),
-            UWORD(kBandGain + band), eLinkDirection::BOTH);
+        rows.push_back(
+            sBindingRow::Object(mFaderBlock->GetBandFaderNetObjectName(band), PARAMETER_BASE, UWORD(kBandGain + band))
+                .Fixed());
     const cNetObject* block = mFaderBlock->GetGraphicEQDriver();
     const cNetObject* curve = mUi->mGEQPlot->cGraphicEQWidgetBase::GetGraphicEQDriver();
     const cNetObject* analyser = mUi->mGEQPlot->cRTAWidgetBase::GetDriver();
+    auto listening = [](const cNetObject* object, UWORD objectParameter, UWORD parameter) {
+        return sBindingRow::Object(object->GetName(), objectParameter, parameter).Direction(eLinkDirection::FROM).Fixed();
+    };
     if (block != nullptr)
-        row(nullptr, eBindingKind::OBJECT, block->GetName(), selector.constData(), kBypass, eLinkDirection::FROM)
-            .mObjectParameter = cGraphicEQWidgetDriver::P_BYPASS;
+        rows.push_back(listening(block, cGraphicEQWidgetDriver::P_BYPASS, kBypass));
     if (curve != nullptr) {
-        row(nullptr, eBindingKind::OBJECT, curve->GetName(), selector.constData(), kBypass, eLinkDirection::FROM)
-            .mObjectParameter = cGraphicEQWidgetDriver::P_BYPASS;
-        row(nullptr, eBindingKind::OBJECT, curve->GetName(), selector.constData(), kCurveData, eLinkDirection::FROM)
-            .mObjectParameter = cGraphicEQWidgetDriver::P_BAND_COEFFICIENTS;
-        row(nullptr, eBindingKind::OBJECT, curve->GetName(), selector.constData(), kRedraw, eLinkDirection::FROM)
-            .mObjectParameter = cGraphicEQWidgetDriver::P_REDRAW;
+        rows.push_back(listening(curve, cGraphicEQWidgetDriver::P_BYPASS, kBypass));
+        rows.push_back(listening(curve, cGraphicEQWidgetDriver::P_BAND_COEFFICIENTS, kCurveData));
+        rows.push_back(listening(curve, cGraphicEQWidgetDriver::P_REDRAW, kRedraw));
     }
-    row(mTypeList->GetListbox(), eBindingKind::LIST, "GEQ Type Select Combo", selector.constData(), kType,
-        eLinkDirection::BOTH);
+    rows.push_back(sBindingRow::List(mTypeList->GetListbox(), "GEQ Type Select Combo", kType).Fixed());
     // The form's own follower only listens: it has nothing to send back.
-    row(nullptr, eBindingKind::OBJECT, mTypeDriver->GetName(), selector.constData(), kType, eLinkDirection::FROM);
-    row(mInOutSwitch, eBindingKind::SWITCH, "GEQ In Out Switch", selector.constData(), kBypass, eLinkDirection::BOTH);
+    rows.push_back(listening(mTypeDriver.get(), PARAMETER_BASE, kType));
+    rows.push_back(sBindingRow::Switch(mInOutSwitch, "GEQ In Out Switch", kBypass).Fixed());
     if (analyser != nullptr) {
-        row(nullptr, eBindingKind::OBJECT, analyser->GetName(), bankSwitcher.constData(), kPeakBandShown,
-            eLinkDirection::FROM)
-            .mObjectParameter = cRTAWidgetDriver::P_PEAK_BAND_SHOWN;
-        sBindingRow& levels = row(nullptr, eBindingKind::OBJECT, analyser->GetName(), kMeteringRepeater,
-                                  kAnalyserLevels, eLinkDirection::FROM);
-        levels.mObjectParameter = cRTAWidgetDriver::P_ALL_BANDS;
-        levels.mSync = 0;
+        rows.push_back(listening(analyser, cRTAWidgetDriver::P_PEAK_BAND_SHOWN, kPeakBandShown).At(bankSwitcher.constData()));
+        rows.push_back(
+            listening(analyser, cRTAWidgetDriver::P_ALL_BANDS, kAnalyserLevels).At(kMeteringRepeater).Sync(0));
     }
-    row(mFaderFlipSwitch, eBindingKind::SWITCH, "GEQ Fader Flip Switch", flip.constData(), PARAMETER_BASE,
-        eLinkDirection::BOTH);
+    rows.push_back(
+        sBindingRow::Switch(mFaderFlipSwitch, "GEQ Fader Flip Switch", PARAMETER_BASE).At(flip.constData()).Fixed());
 
-    mBindings = std::make_unique<cBindingTable>("GEQ", GetTouchScreenType(), GetExternalControllerManager());
-    // The objects of the table's OBJECT rows die with the form and take their links with them: a
-    // removal queued for them would reach the system builder after they are gone.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows.data(), int(rows.size()));
-    mBindings->Bind(this, -1);
+    MakeBindings("GEQ", kSelector);
+    BindRows(rows.data(), int(rows.size()));
     // A type this screen does not know (from a unit of another version) reads "Unknown" rather
     // than Hybrid's name: the list keeps it as it came until the person picks one.
     if (auto* wrapper = mTypeList->GetListbox()->findChild<cListboxControlDriverWrapper*>())
@@ -348,15 +294,15 @@ void cGraphicEQForm::CreateStaticAssignments()
         mMeterDriver->Link(kMeteringRepeater, kMeterLeft, kMeterRight, 0, false);
 }
 
-void cGraphicEQForm::ChangeChannel(cChannel* channel)
+bool cGraphicEQForm::TakesChannel(const cChannel* channel) const
 {
-    if (channel == nullptr || !channel->HasGEQ())
-        return;
-    mChannel = channel;
+    return channel != nullptr && channel->HasGEQ();
+}
+
+void cGraphicEQForm::ChannelChanged(cChannel*)
+{
     if (mMeterDriver != nullptr)
-        mMeterDriver->SetStereo(channel->IsStereo());
-    UpdatePermissionsBlocks();
-    UpdateTFTConnectedControls();
+        mMeterDriver->SetStereo(GetChannel()->IsStereo());
 }
 
 void cGraphicEQForm::FillCurvesSwitchStateChanged(UBYTE state)
@@ -381,47 +327,6 @@ void cGraphicEQForm::ApplyGEQType()
     const QString style = cGraphicEQTypeDriver::GetFaderStyleFromGEQType(eGEQType(mPendingType.load()));
     if (mFaderBlock != nullptr)
         mFaderBlock->SetStyle(style);
-}
-
-void cGraphicEQForm::UpdatePermissionsBlocks()
-{
-    if (mPermissionBlock == nullptr)
-        return;
-    int permission = -1;
-    switch (mChannel != nullptr ? mChannel->GetChannelStripKey().mChannelStripType : CST_NONE) {
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MAIN:
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX:
-        permission = 19;
-        break;
-    case CST_MONO_GROUP:
-    case CST_STEREO_GROUP:
-        permission = 12;
-        break;
-    default:
-        break;
-    }
-    if (permission < 0) {
-        mPermissionBlock->SetEnabled(false);
-        return;
-    }
-    mPermissionBlock->SetPermission(eUserPermissions(permission));
-    mPermissionBlock->SetEnabled(true);
-}
-
-void cGraphicEQForm::UpdateTFTConnectedControls()
-{
-    cExternalControllerManagerBase* manager = GetExternalControllerManager();
-    if (manager == nullptr || mPermissionBlock == nullptr || !mPermissionBlock->IsBlocking())
-        return;
-    for (QObject* widget = manager->ConnectedWidget(); widget != nullptr; widget = widget->parent()) {
-        if (widget == this) {
-            manager->DisconnectCurrentWidget();
-            return;
-        }
-    }
 }
 
 #include "moc_GraphicEQForm.cpp"

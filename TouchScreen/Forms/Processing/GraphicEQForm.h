@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQWidgetBase.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ class cSwitchWidget;
 // analyser, the band faders with the output meter, and the In switch, the GEQ type list and the
 // fader flip switch. Everything is linked once to the surface's channel selector, which follows
 // the selected channel; the faders take the skin of the channel's GEQ type.
-class cGraphicEQForm : public cFormBase
+class cGraphicEQForm : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -41,26 +41,23 @@ public:
     // a burst of types, in the last one's skin.
     void NewGEQType(eGEQType type);
 
-    void UpdatePermissionsBlocks();
-    void UpdateTFTConnectedControls();
-
-    cChannel* GetChannel() const { return mChannel; }
     cGraphicEQWidget* GetFaderBlock() const { return mFaderBlock; }
     cGraphicEQFreqResponseGraph* GetResponseGraph() const;
     cSwitchWidget* GetInOutSwitch() const { return mInOutSwitch; }
     cSwitchWidget* GetFaderFlipSwitch() const { return mFaderFlipSwitch; }
     cListSelectionWidget* GetTypeList() const { return mTypeList; }
-    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
     cNetObject* GetTypeDriver() const;
-    const cBindingTable* GetBindings() const { return mBindings.get(); }
     cLibraryForm* GetLibrary() const { return mLibrary; }
 
 public Q_SLOTS:
-    void ChangeChannel(cChannel* Channel);
     void FillCurvesSwitchStateChanged(UBYTE State);
 
 private Q_SLOTS:
     void ApplyGEQType();
+
+protected:
+    bool TakesChannel(const cChannel* channel) const override;
+    void ChannelChanged(cChannel* previous) override;
 
 private:
     struct sUi;
@@ -68,20 +65,14 @@ private:
 
     void CreateUI();
     void CreateStaticAssignments();
-    void CreatePermissionsBlocks();
 
     std::unique_ptr<sUi> mUi;
-    QPointer<cChannel> mChannel;
     cGraphicEQWidget* mFaderBlock = nullptr;
     cSwitchWidget* mInOutSwitch = nullptr;
     cSwitchWidget* mFaderFlipSwitch = nullptr;
     cListSelectionWidget* mTypeList = nullptr;
     cStereoReadyMeterDriverWrapper* mMeterDriver = nullptr;
-    cPermissionBlockingWidget* mPermissionBlock = nullptr;
-    cCPRHighlightWidget* mHighlight = nullptr;
-    cListenHighlightWidget* mListenHighlight = nullptr;
     cLibraryForm* mLibrary = nullptr;
-    std::unique_ptr<cBindingTable> mBindings;
     // The type to show and whether its restyle is queued: only these cross from the syscall thread.
     std::atomic<int> mPendingType{0};
     std::atomic<bool> mRestyleQueued{false};

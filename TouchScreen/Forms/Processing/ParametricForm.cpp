@@ -35,6 +35,7 @@
 #include "TouchScreen/Forms/EQTypeSwitchDriverWrapper.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PEQOptionsForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -45,8 +46,6 @@
 namespace {
 
 constexpr const char* kSelector = "Control Surface Channel Selector Lite";
-constexpr UWORD kGainLower = 0x7100;
-constexpr UWORD kGainUpper = 0x8F00;
 
 // The selector lays each band out from 0x1030 + 5 x band.
 constexpr UWORD kBandBase = 0x1030;
@@ -73,41 +72,22 @@ constexpr UWORD kGraphBandBypass = 0x101E;
 constexpr UWORD kGraphRange = 0x1022;
 constexpr UWORD kGraphEQBypass = 0x1005;
 
-struct sBandLimits
-{
-    UWORD mLowest;
-    UWORD mHighest;
-};
-// Start ranges only: the selector's range links replace them.
-constexpr sBandLimits kFrequencyRanges[cParametricForm::kBands] = {
-    {10699, 26007},
-    {14420, 36707},
-    {32098, 54709},
-    {41314, 56622},
-};
-
 constexpr int kBandX[cParametricForm::kBands] = {140, 270, 400, 530};
 constexpr int kBypassX[cParametricForm::kBands] = {140, 270, 410, 540};
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
+// "EQ" for the channels whose EQ sits with their gate and compressor, "Mix EQ" for the mixes',
+// "FX Return" for the returns.
+constexpr sChannelPermission kPermissions[] = {
+    {CST_INPUT, 12},       {CST_MONO_GROUP, 12},    {CST_STEREO_GROUP, 12}, {CST_MONO_AUX, 18},
+    {CST_STEREO_AUX, 18},  {CST_MAIN, 18},          {CST_MONO_MATRIX, 18},  {CST_STEREO_MATRIX, 18},
+    {CST_FX_RETURN, 26},
+};
 
 // At the touch screen's size "10.00 kHz" in the 12-point white is wider than the 80-pixel box;
 // the 9-point white keeps the widest value inside it.
 const sFontStyle& ValueFont()
 {
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite9 : none;
-}
-
-const sFontStyle& HighlightFont()
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->mWhite10 : none;
+    return cFontManager::StyleOrNone(&cFontManager::mWhite9);
 }
 
 } // namespace
@@ -187,36 +167,31 @@ struct cParametricForm::sUi
 };
 
 cParametricForm::cParametricForm(const cControlData& controlData, bool fxUnitMode, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cProcessingTabForm(controlData, parent)
     , mUi(std::make_unique<sUi>())
     , mFXUnitMode(fxUnitMode)
-    , mPopupWidth(UWORD(Scaled(250)))
-    , mPopupHeight(UWORD(Scaled(380)))
+    , mPopupWidth(UWORD(cQRVScreenScaling::Scaled(250)))
+    , mPopupHeight(UWORD(cQRVScreenScaling::Scaled(380)))
 {
     // Named before the description applies its default name.
     setObjectName(QStringLiteral("%1ParametricForm").arg(fxUnitMode ? QStringLiteral("FX") : QStringLiteral("Channel")));
     mHelpTag = QStringLiteral("PEQ");
     mUi->setupUi(this, GetControlFlags());
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     CreateUI();
     if (!mFXUnitMode)
         CreateSetupMenuPopup();
     CreateStaticAssignments();
-
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (holder != nullptr) {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cParametricForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
-    }
+    FollowSelectedChannel();
 }
 
 cParametricForm::~cParametricForm()
 {
     // The links go first, then the visibility drivers, which the syscall thread calls, with their
     // managers, all under the messages-poll lock.
-    mBindings.reset();
+    ReleaseBindings();
     {
         cMessagesPollLocker lock;
         for (cEQUserControlVisibilityManager*& manager : mVisibilityManagers) {
@@ -266,32 +241,19 @@ void cParametricForm::CreateUI()
     mInOutSwitch->setObjectName(QStringLiteral("PEQInOutSwitch"));
     // Lit and reading "In" while the bypass parameter is 0.
     mInOutSwitch->SetInverted(true);
-    mInOutSwitch->setFixedSize(Scaled(55), Scaled(30));
-    mInOutSwitch->move(Scaled(14), Scaled(160));
+    mInOutSwitch->setFixedSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30));
+    mInOutSwitch->move(cQRVScreenScaling::Scaled(14), cQRVScreenScaling::Scaled(160));
     SetSwitchStyleAndFonts(mInOutSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mInOutSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Out", "Processing control"),
                                QCoreApplication::translate("cUICommonTr", "In", "Processing control"));
 
+    const sProcessingFrame frames[] = {
+        {this, mFXUnitMode ? FX_UNIT_PEQ_TARGET : CHANNEL_PEQ_TARGET, "CPRParametricHighlightWidget",
+         cUIListenManager::MONITOR_PEQ, 0, mGraph->geometry(), true},
+    };
+    CreateFrames(frames);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
-
-    mGraphHighlight = new cCPRHighlightWidget(this, mFXUnitMode ? FX_UNIT_PEQ_TARGET : CHANNEL_PEQ_TARGET, QString(),
-                                              QString(), QColor(0, 0, 0, 0));
-    mGraphHighlight->setGeometry(mGraph->geometry());
-    mGraphHighlight->setFixedSize(mGraph->size());
-    mGraphHighlight->setObjectName(QStringLiteral("CPRParametricHighlightWidget"));
-    // The frames show only while their managers arm a task.
-    mGraphHighlight->hide();
-    if (copyPasteReset != nullptr)
-        copyPasteReset->ConnectCPRHighlightWidget(mGraphHighlight);
-
-    mListenHighlight = new cListenHighlightWidget(this, cUIListenManager::MONITOR_PEQ, QStringLiteral("Listen"));
-    mListenHighlight->setGeometry(mGraph->geometry());
-    mListenHighlight->setFixedSize(mGraph->size());
-    mListenHighlight->hide();
-    if (listen != nullptr)
-        listen->ConnectListenHighlightWidget(mListenHighlight);
 
     const eCopyPasteResetTarget firstGainTarget = mFXUnitMode ? FX_UNIT_PEQ_LF_GAIN_TARGET : CHANNEL_PEQ_LF_GAIN_TARGET;
     for (int band = 0; band < kBands; ++band) {
@@ -304,15 +266,15 @@ void cParametricForm::CreateUI()
         for (cValueWidget* box : {widgets.mFrequency, widgets.mWidth, widgets.mGain}) {
             box->Init(ValueFont(), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
             box->SetCustomStyle(style);
-            box->setFixedSize(Scaled(80), Scaled(40));
+            box->setFixedSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40));
         }
         // Shown only while a reset is pending.
         auto* highlight = new cCPRHighlightWidget(mUi->mInOutComponentPanel,
                                                   eCopyPasteResetTarget(firstGainTarget + band), QString(), QString(),
                                                   QColor(0, 0, 0, 0));
         highlight->setGeometry(widgets.mGain->geometry().adjusted(-5, -5, 5, 5));
-        highlight->SetIndicatorIconSize(QSize(Scaled(120), Scaled(20)));
-        highlight->SetFontStyle(HighlightFont());
+        highlight->SetIndicatorIconSize(QSize(cQRVScreenScaling::Scaled(120), cQRVScreenScaling::Scaled(20)));
+        highlight->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite10));
         highlight->SetImageOffset(0);
         highlight->mHideDuringCopy = true;
         highlight->mHideDuringPaste = true;
@@ -351,7 +313,7 @@ void cParametricForm::CreateUI()
 
     mLibrary = new cLibraryForm(this, mFXUnitMode ? LIBRARY_TYPE_FX_PEQ : LIBRARY_TYPE_PEQ);
 
-    CreatePermissionsBlocks();
+    CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
 }
 
 void cParametricForm::CreateBandTypeDrivers(eBand band)
@@ -375,12 +337,9 @@ void cParametricForm::CreateSetupMenuPopup()
 {
     QColor blue(0, 0, 255, 190);
     blue = blue.darker(200);
-    mSetupMenu = new cFormContextMenu(QSize(mPopupWidth, mPopupHeight), this, tr("PEQ Options"), Qt::Vertical, blue);
-    SetContextMenu(mSetupMenu);
-    mSetupMenu->SetMenuPanelTitle(tr("Global Input Channels\nPEQ Options"));
-    mSetupMenu->mHelpTag = QStringLiteral("PEQOptions");
-
-    mOptionsForm = new cPEQOptionsForm(*this, mSetupMenu->mMenuPanel);
+    cFormContextMenu* menu = CreateSetupMenu(QSize(mPopupWidth, mPopupHeight), tr("PEQ Options"),
+                                             tr("Global Input Channels\nPEQ Options"), QStringLiteral("PEQOptions"), blue);
+    mOptionsForm = new cPEQOptionsForm(*this, menu->mMenuPanel);
     AddChildForm(mOptionsForm);
     mOptionsForm->setGeometry(0, 0, mPopupWidth, mPopupHeight);
     mOptionsForm->show();
@@ -390,131 +349,104 @@ void cParametricForm::CreateSetupMenuPopup()
 
 void cParametricForm::CreateStaticAssignments()
 {
-    const std::string selectorPath = SurfaceObjectPath(kSelector);
-    QByteArray selector = QByteArray::fromStdString(selectorPath);
-    // The table reads the path as a format: a '%' of the host name stays a character.
-    selector.replace('%', "%%");
-
-    std::vector<QByteArray> names;
-    names.reserve(64);
-    std::vector<sBindingRow> rows;
-    rows.reserve(64);
-    auto row = [&](QObject* control, eBindingKind kind, const QByteArray& object, UWORD parameter,
-                   eLinkDirection direction) -> sBindingRow& {
-        names.push_back(object);
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = names.back().constData();
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mPerChannel = false;
-        rows.push_back(r);
-        return rows.back();
-    };
     // The table prefixes driver rows itself; OBJECT rows name their objects in full.
     auto unprefixed = [this](const char* format, eBand band = BAND_LF) {
         const char* mode = mFXUnitMode ? "FX Unit" : "Channel";
         return QString::asprintf(format, mode, BandName(band)).toLatin1();
     };
-
-    row(mInOutSwitch, eBindingKind::SWITCH, unprefixed("%s PEQ In Out Switch"), kEQBypass, eLinkDirection::BOTH);
+    const QByteArray inOut = unprefixed("%s PEQ In Out Switch");
+    QByteArray frequency[kBands], width[kBands], gain[kBands], bypass[kBands], type[kBands], visibility[kBands];
     for (int b = 0; b < kBands; ++b) {
         const eBand band = eBand(b);
+        frequency[b] = unprefixed("%s PEQ %s Freq TFT Edit Box", band);
+        width[b] = unprefixed("%s PEQ %s Width TFT Edit Box", band);
+        gain[b] = unprefixed("%s PEQ %s Gain TFT Edit Box", band);
+        bypass[b] = unprefixed("%s PEQ %s Band Bypass Switch", band);
+        if (band == BAND_LF || band == BAND_HF) {
+            const cNetObject* typeObject = mTypeDrivers[band == BAND_LF ? 0 : 1]->GetAudioObject();
+            if (typeObject != nullptr)
+                type[b] = typeObject->GetName();
+            visibility[b] = DriverName(band == BAND_LF ? "%s PEQ Low Shelf Visibility Manager"
+                                                       : "%s PEQ High Shelf Visibility Manager");
+        }
+    }
+
+    std::vector<sBindingRow> rows;
+    rows.reserve(64);
+    rows.push_back(sBindingRow::Switch(mInOutSwitch, inOut.constData(), kEQBypass).Fixed());
+    for (int b = 0; b < kBands; ++b) {
         const sBandWidgets& widgets = mBands[size_t(b)];
         const UWORD base = UWORD(kBandBase + kBandStride * b);
-        const QByteArray frequency = unprefixed("%s PEQ %s Freq TFT Edit Box", band);
-        sBindingRow& value =
-            row(widgets.mFrequency, eBindingKind::VALUE, frequency, UWORD(base + BAND_FREQUENCY), eLinkDirection::BOTH);
-        value.mFormat = &FORMAT_FREQ_HZ;
-        value.mLower = kFrequencyRanges[b].mLowest;
-        value.mUpper = kFrequencyRanges[b].mHighest;
+        const sBindingRow frequencyRow =
+            sBindingRow::Value(widgets.mFrequency, frequency[b].constData(), UWORD(base + BAND_FREQUENCY)).Fixed();
+        const ProcessingTabWidgets::sEQBandLimits& limits = ProcessingTabWidgets::kEQFrequencyRanges[b];
+        rows.push_back(frequencyRow.Format(&FORMAT_FREQ_HZ).Range(limits.mLowest, limits.mHighest));
         // After its value row: the range row shares that row's driver.
-        row(widgets.mFrequency, eBindingKind::VALUE, frequency, UWORD(base + BAND_RANGE), eLinkDirection::RANGE);
-        sBindingRow& width = row(widgets.mWidth, eBindingKind::REPRESENTED_DATA,
-                                 unprefixed("%s PEQ %s Width TFT Edit Box", band), UWORD(base + BAND_WIDTH),
-                                 eLinkDirection::BOTH);
-        width.mData = cProjectUIUtility::GetPEQWidthRepresentedData();
-        sBindingRow& gain = row(widgets.mGain, eBindingKind::VALUE, unprefixed("%s PEQ %s Gain TFT Edit Box", band),
-                                UWORD(base + BAND_GAIN), eLinkDirection::BOTH);
-        gain.mFormat = &FORMAT_GAIN_DB_1DP;
-        gain.mLower = kGainLower;
-        gain.mUpper = kGainUpper;
-        if (band == BAND_LF || band == BAND_HF) {
-            const int index = band == BAND_LF ? 0 : 1;
-            const UWORD type = band == BAND_LF ? kLFType : kHFType;
-            const cNetObject* typeObject = mTypeDrivers[size_t(index)]->GetAudioObject();
-            if (typeObject != nullptr)
-                row(nullptr, eBindingKind::OBJECT, QByteArray(typeObject->GetName()), type, eLinkDirection::BOTH);
-            const QByteArray visibility = DriverName(band == BAND_LF ? "%s PEQ Low Shelf Visibility Manager"
-                                                                     : "%s PEQ High Shelf Visibility Manager");
-            row(nullptr, eBindingKind::OBJECT, visibility, type, eLinkDirection::FROM);
+        rows.push_back(frequencyRow.RangeFrom(UWORD(base + BAND_RANGE)));
+        rows.push_back(sBindingRow::Data(widgets.mWidth, width[b].constData(), UWORD(base + BAND_WIDTH),
+                                         cProjectUIUtility::GetPEQWidthRepresentedData())
+                           .Fixed());
+        rows.push_back(sBindingRow::Value(widgets.mGain, gain[b].constData(), UWORD(base + BAND_GAIN))
+                           .Format(&FORMAT_GAIN_DB_1DP)
+                           .Range(ProcessingTabWidgets::kEQGainLower, ProcessingTabWidgets::kEQGainUpper)
+                           .Fixed());
+        if (b == BAND_LF || b == BAND_HF) {
+            const UWORD typeParameter = b == BAND_LF ? kLFType : kHFType;
+            if (!type[b].isEmpty())
+                rows.push_back(sBindingRow::Object(type[b].constData(), PARAMETER_BASE, typeParameter).Fixed());
+            rows.push_back(sBindingRow::Object(visibility[b].constData(), PARAMETER_BASE, typeParameter)
+                               .Direction(eLinkDirection::FROM)
+                               .Fixed());
         }
         // Lit while the band is in.
         widgets.mBypass->SetInverted(true);
-        row(widgets.mBypass, eBindingKind::SWITCH, unprefixed("%s PEQ %s Band Bypass Switch", band),
-            UWORD(base + BAND_BYPASS), eLinkDirection::BOTH);
+        rows.push_back(sBindingRow::Switch(widgets.mBypass, bypass[b].constData(), UWORD(base + BAND_BYPASS)).Fixed());
     }
 
-    if (!mFXUnitMode) {
-        const QByteArray hpf = DriverName("%s HPF Graph Widget");
-        const QByteArray lpf = DriverName("%s LPF Graph Widget");
-        row(nullptr, eBindingKind::OBJECT, hpf, 0x1004, eLinkDirection::FROM).mObjectParameter = 0x1001;
-        row(nullptr, eBindingKind::OBJECT, hpf, 0x1003, eLinkDirection::BOTH).mObjectParameter = 0x1002;
-        row(nullptr, eBindingKind::OBJECT, hpf, 0x1005, eLinkDirection::FROM).mObjectParameter = 0x1003;
-        row(nullptr, eBindingKind::OBJECT, lpf, 0x1007, eLinkDirection::FROM).mObjectParameter = 0x1000;
-        row(nullptr, eBindingKind::OBJECT, lpf, 0x1006, eLinkDirection::BOTH).mObjectParameter = 0x1001;
-    }
-
+    // The graphs' drivers: which of the selector's parameters reach which of theirs.
+    const QByteArray hpf = DriverName("%s HPF Graph Widget");
+    const QByteArray lpf = DriverName("%s LPF Graph Widget");
     const QByteArray graph = DriverName("%s PEQ Graph Widget");
+    struct sGraphLink
+    {
+        const QByteArray* mObject;
+        UWORD mObjectParameter;
+        UWORD mParameter;
+        bool mBoth;
+    };
+    std::vector<sGraphLink> links;
+    if (!mFXUnitMode)
+        links = {{&hpf, 0x1001, 0x1004, false}, {&hpf, 0x1002, 0x1003, true}, {&hpf, 0x1003, 0x1005, false},
+                 {&lpf, 0x1000, 0x1007, false}, {&lpf, 0x1001, 0x1006, true}};
     for (UWORD band = 0; band < kBands; ++band) {
         const UWORD base = UWORD(kBandBase + kBandStride * band);
-        row(nullptr, eBindingKind::OBJECT, graph, UWORD(base + BAND_RANGE), eLinkDirection::FROM).mObjectParameter =
-            UWORD(kGraphRange + band);
-        row(nullptr, eBindingKind::OBJECT, graph, UWORD(base + BAND_FREQUENCY), eLinkDirection::BOTH)
-            .mObjectParameter = UWORD(kGraphFrequency + band);
-        row(nullptr, eBindingKind::OBJECT, graph, UWORD(base + BAND_WIDTH), eLinkDirection::BOTH).mObjectParameter =
-            UWORD(kGraphWidth + band);
-        row(nullptr, eBindingKind::OBJECT, graph, UWORD(base + BAND_GAIN), eLinkDirection::BOTH).mObjectParameter =
-            UWORD(kGraphGain + band);
-        row(nullptr, eBindingKind::OBJECT, graph, UWORD(base + BAND_BYPASS), eLinkDirection::BOTH).mObjectParameter =
-            UWORD(kGraphBandBypass + band);
+        links.push_back({&graph, UWORD(kGraphRange + band), UWORD(base + BAND_RANGE), false});
+        links.push_back({&graph, UWORD(kGraphFrequency + band), UWORD(base + BAND_FREQUENCY), true});
+        links.push_back({&graph, UWORD(kGraphWidth + band), UWORD(base + BAND_WIDTH), true});
+        links.push_back({&graph, UWORD(kGraphGain + band), UWORD(base + BAND_GAIN), true});
+        links.push_back({&graph, UWORD(kGraphBandBypass + band), UWORD(base + BAND_BYPASS), true});
         if (band == BAND_LF)
-            row(nullptr, eBindingKind::OBJECT, graph, kLFType, eLinkDirection::FROM).mObjectParameter = kGraphLFType;
+            links.push_back({&graph, kGraphLFType, kLFType, false});
     }
-    row(nullptr, eBindingKind::OBJECT, graph, kHFType, eLinkDirection::FROM).mObjectParameter = kGraphHFType;
-    row(nullptr, eBindingKind::OBJECT, graph, kEQBypass, eLinkDirection::BOTH).mObjectParameter = kGraphEQBypass;
+    links.push_back({&graph, kGraphHFType, kHFType, false});
+    links.push_back({&graph, kGraphEQBypass, kEQBypass, true});
+    for (const sGraphLink& l : links)
+        rows.push_back(sBindingRow::Object(l.mObject->constData(), l.mObjectParameter, l.mParameter)
+                           .Direction(l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
+                           .Fixed());
 
-    mBindings = std::make_unique<cBindingTable>(mFXUnitMode ? "FX Unit PEQ" : "Channel PEQ", GetTouchScreenType(),
-                                                GetExternalControllerManager());
-    // The objects of the table's OBJECT rows die with the form and take their links with them: a
-    // removal queued for them would reach the system builder after they are gone.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows.data(), int(rows.size()));
-    mBindings->Bind(this, -1);
-
-    // Each box shows its value through its driver's interpreter.
-    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
-        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
-        if (wrapper == nullptr || rows[size_t(i)].mDirection == eLinkDirection::RANGE)
-            continue;
-        if (auto* box = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl))
-            box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    }
+    MakeBindings(mFXUnitMode ? "FX Unit PEQ" : "Channel PEQ", kSelector);
+    BindRows(rows.data(), int(rows.size()));
 }
 
-void cParametricForm::CreatePermissionsBlocks()
+bool cParametricForm::TakesChannel(const cChannel* channel) const
 {
-    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(12), true);
-    UpdatePermissionsBlocks();
+    return channel != nullptr && (channel->HasPEQ() || channel->HasFXUnitPEQ());
 }
 
-void cParametricForm::ChangeChannel(cChannel* channel)
+void cParametricForm::ChannelChanged(cChannel*)
 {
-    if (channel == nullptr || (!channel->HasPEQ() && !channel->HasFXUnitPEQ()))
-        return;
-    mChannel = channel;
+    cChannel* channel = GetChannel();
     if (mMeterDriver != nullptr) {
         mMeterDriver->SetStereo(channel->IsStereo());
         cGUIMeteringUtility::LinkToMeteringRepeater(mMeterDriver, channel->GetPostPEQMeterPoint());
@@ -527,57 +459,6 @@ void cParametricForm::ChangeChannel(cChannel* channel)
         if (cPFBand* lpf = mGraph->GetPreampLPFBand())
             lpf->SetVisible(input);
         mGraph->update();
-    }
-    UpdatePermissionsBlocks();
-    UpdateTFTConnectedControls();
-}
-
-void cParametricForm::UpdatePermissionsBlocks()
-{
-    if (mPermissionBlock == nullptr)
-        return;
-    if (mChannel == nullptr) {
-        mPermissionBlock->SetEnabled(false);
-        return;
-    }
-    int permission = -1;
-    switch (mChannel->GetChannelStripKey().mChannelStripType) {
-    case CST_INPUT:
-    case CST_MONO_GROUP:
-    case CST_STEREO_GROUP:
-        permission = 12;
-        break;
-    case CST_MONO_AUX:
-    case CST_STEREO_AUX:
-    case CST_MAIN:
-    case CST_MONO_MATRIX:
-    case CST_STEREO_MATRIX:
-        permission = 18;
-        break;
-    case CST_FX_RETURN:
-        permission = 26;
-        break;
-    default:
-        break;
-    }
-    if (permission < 0) {
-        mPermissionBlock->SetEnabled(false);
-        return;
-    }
-    mPermissionBlock->SetPermission(eUserPermissions(permission));
-    mPermissionBlock->SetEnabled(true);
-}
-
-void cParametricForm::UpdateTFTConnectedControls()
-{
-    cExternalControllerManagerBase* manager = GetExternalControllerManager();
-    if (manager == nullptr || mPermissionBlock == nullptr || !mPermissionBlock->IsBlocking())
-        return;
-    for (QObject* widget = manager->ConnectedWidget(); widget != nullptr; widget = widget->parent()) {
-        if (widget == this) {
-            manager->DisconnectCurrentWidget();
-            return;
-        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -34,7 +34,7 @@ class cValueWidget;
 // EQ; the form itself follows the channel only for what the selector cannot carry: the graph's
 // filter bands, the meter source, the help sub-tag and the permission. In FX-unit mode the same
 // form edits the EQ of the FX unit feeding the selected FX return: no setup menu, no filters.
-class cParametricForm : public cFormBase
+class cParametricForm : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -60,22 +60,14 @@ public:
     cParametricForm(const cControlData& controlData, bool fxUnitMode, QWidget* parent = nullptr);
     ~cParametricForm() override;
 
-    void UpdatePermissionsBlocks();
-    // Releases the rotary from a control of this form while the form is blocked.
-    void UpdateTFTConnectedControls();
-
     bool IsFXUnitMode() const { return mFXUnitMode; }
     bool IsFXReturnForm() const { return mFXUnitMode; }
-    cChannel* GetChannel() const { return mChannel; }
     cParametricWidget* GetGraph() const { return mGraph; }
     cSwitchWidget* GetInOutSwitch() const { return mInOutSwitch; }
     cSwitchWidget* GetBandTypeSwitch(eBand band) const;
     const sBandWidgets& GetBand(eBand band) const { return mBands[band < kBands ? band : 0]; }
     cStereoReadyMeterDriverWrapper* GetMeterDriver() const { return mMeterDriver; }
-    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
-    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
     cPEQOptionsForm* GetOptionsForm() const { return mOptionsForm; }
-    const cBindingTable* GetBindings() const { return mBindings.get(); }
     cLibraryForm* GetLibrary() const { return mLibrary; }
     QSize GetSetupPopupSize() const { return QSize(mPopupWidth, mPopupHeight); }
 
@@ -88,8 +80,11 @@ Q_SIGNALS:
     void RequestPEQGraphBandSelection(UBYTE Band);
 
 public Q_SLOTS:
-    void ChangeChannel(cChannel* Channel);
     void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
+
+protected:
+    bool TakesChannel(const cChannel* channel) const override;
+    void ChannelChanged(cChannel* previous) override;
 
 private:
     struct sUi;
@@ -97,12 +92,10 @@ private:
     void CreateUI();
     void CreateSetupMenuPopup();
     void CreateStaticAssignments();
-    void CreatePermissionsBlocks();
     void CreateBandTypeDrivers(eBand band);
 
     std::unique_ptr<sUi> mUi;
     const bool mFXUnitMode;
-    QPointer<cChannel> mChannel;
     cParametricWidget* mGraph = nullptr;
     cSwitchWidget* mInOutSwitch = nullptr;
     std::array<sBandWidgets, kBands> mBands;
@@ -111,13 +104,8 @@ private:
     std::array<cEQUserControlVisibilityManager*, 2> mVisibilityManagers{};
     std::array<cUserControlVisibilityDriver*, 2> mVisibilityDrivers{};
     cStereoReadyMeterDriverWrapper* mMeterDriver = nullptr;
-    cPermissionBlockingWidget* mPermissionBlock = nullptr;
-    cCPRHighlightWidget* mGraphHighlight = nullptr;
-    cListenHighlightWidget* mListenHighlight = nullptr;
-    cFormContextMenu* mSetupMenu = nullptr;
     cPEQOptionsForm* mOptionsForm = nullptr;
     UWORD mPopupWidth;
     UWORD mPopupHeight;
     cLibraryForm* mLibrary = nullptr;
-    std::unique_ptr<cBindingTable> mBindings;
 };

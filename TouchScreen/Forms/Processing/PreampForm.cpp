@@ -117,12 +117,12 @@ QByteArray Named(const char* format)
 } // namespace
 
 cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cProcessingTabForm(controlData, parent)
     , mUi(std::make_unique<sUi>())
 {
     setObjectName(QStringLiteral("PreampForm"));
     mHelpTag = QStringLiteral("Preamp");
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
     mUi->Build(this, GetControlFlags());
     CreateUI();
     CreateModelPanels();
@@ -141,10 +141,7 @@ cPreampForm::cPreampForm(const cControlData& controlData, QWidget* parent)
             PermissionChanged(profiles->GetCurrentUserPermission(eUserPermissions(permission)),
                               eUserPermissions(permission));
     }
-    if (holder != nullptr) {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
-    }
+    FollowSelectedChannel();
     // Whether a receiver can be associated, and which one feeds the socket.
     if (cUIExternalDeviceManager* devices = ExternalDeviceManager()) {
         connect(devices, &cUIExternalDeviceManager::ExternalDeviceAudioSourceChanged, this,
@@ -168,7 +165,7 @@ cPreampForm::~cPreampForm()
     // The drivers go before the widgets they drive.
     if (cUIExternalDeviceManager* devices = ExternalDeviceManager())
         disconnect(devices, nullptr, this, nullptr);
-    mBindings.reset();
+    ReleaseBindings();
     cMessagesPollLocker lock;
     // Children of their meters, but net objects: they go under the lock.
     for (cStereoReadyMeterDriverWrapper** meter : {&mTrimMeterDriver, &mModelMeterDriver, &mTSVMeterDriver}) {
@@ -231,9 +228,9 @@ void cPreampForm::CreateUI()
     static const cInputSourceSelection::sDriverNames kDriverNames = {
         "Preamp Mono Source Select", "Preamp Stereo Source Select", "Preamp Socket Driver", false};
     mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel, kDriverNames);
-    mSource->setGeometry(Scaled(-65, 30, 470, 95));
-    mSource->GetApplyButton()->setGeometry(Scaled(380, 40, 96, 30));
-    mSource->GetCancelButton()->setGeometry(Scaled(380, 80, 96, 30));
+    mSource->setGeometry(cQRVScreenScaling::GetScaledGeometry(-65, 30, 470, 95));
+    mSource->GetApplyButton()->setGeometry(cQRVScreenScaling::GetScaledGeometry(380, 40, 96, 30));
+    mSource->GetCancelButton()->setGeometry(cQRVScreenScaling::GetScaledGeometry(380, 80, 96, 30));
     // Over the block's own area, which reaches under them.
     mSource->GetApplyButton()->raise();
     mSource->GetCancelButton()->raise();
@@ -241,7 +238,7 @@ void cPreampForm::CreateUI()
     mListTop = mSource->GetSourceList(false)->y();
     mReceiver = new cExternalDevicePreampPanel(mUi->mRFInfoPanel, this);
     mReceiver->setObjectName(QString::fromLatin1(cExternalDevicePreampPanel::kObjectName));
-    mReceiver->setGeometry(Scaled(1, 32, 150, 150));
+    mReceiver->setGeometry(cQRVScreenScaling::GetScaledGeometry(1, 32, 150, 150));
     mUi->mRFSpot->hide();
     mUi->mRFPressCatcher->hide();
     mUi->mRFPressCatcher->raise();
@@ -268,24 +265,20 @@ void cPreampForm::CreateSetupMenu()
 {
     const QColor green = QColor(0, 255, 0, 190).darker(200);
     const QSize size = cQRVScreenScaling::GetScaledGeometry(0, 0, 400, 400).size();
-    mSetupMenu = new cFormContextMenu(size, this, tr("Preamp Options"), Qt::Vertical, green);
-    SetContextMenu(mSetupMenu);
-    mSetupMenu->SetMenuPanelTitle(tr("Global Input Channels\nPreamp Option"));
-    mSetupMenu->mHelpTag = QStringLiteral("InputPreAmpOptions");
-    mOptions = new cGlobalPreAmpOptions(*this, mSetupMenu->mMenuPanel);
+    cFormContextMenu* menu =
+        cProcessingTabForm::CreateSetupMenu(size, tr("Preamp Options"), tr("Global Input Channels\nPreamp Option"),
+                                            QStringLiteral("InputPreAmpOptions"), green);
+    mOptions = new cGlobalPreAmpOptions(*this, menu->mMenuPanel);
     AddChildForm(mOptions);
     mOptions->show();
-    connect(mSetupMenu, &cFormContextMenu::Opened, mOptions, &cGlobalPreAmpOptions::SetChannelNames);
+    connect(menu, &cFormContextMenu::Opened, mOptions, &cGlobalPreAmpOptions::SetChannelNames);
 }
 
 void cPreampForm::CreateStaticAssignments()
 {
-    QByteArray selector = QByteArray::fromStdString(SurfaceObjectPath(kSelector));
-    selector.replace('%', "%%");
     // The option follows the input: "%d" takes the channel number, and the parameter moves by one
     // per input from 0x1000.
-    QByteArray options = QByteArray::fromStdString(RackObjectPath(kOptionManager));
-    options.replace('%', "%%");
+    const QByteArray options = QByteArray::fromStdString(cBindingTable::EscapedPath(RackObjectPath(kOptionManager)));
 
     const QByteArray gain = Named("%s Preamp Gain Textfield");
     const QByteArray trim = Named("%s Preamp Trim Textfield");
@@ -293,44 +286,33 @@ void cPreampForm::CreateStaticAssignments()
     const QByteArray polarity = Named("%s Preamp Polarity Switch");
     const QByteArray bypass = Named("%s Preamp SRC Bypass Switch");
 
+    // By index: the form reads the table's rows by them.
     sBindingRow rows[ROW_COUNT];
-    auto set = [&](int index, QObject* control, eBindingKind kind, const char* object, UWORD parameter) -> sBindingRow& {
-        sBindingRow& r = rows[index];
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = object;
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = eLinkDirection::BOTH;
-        r.mPerChannel = false;
-        return r;
-    };
-    sBindingRow& g = set(ROW_GAIN, mUi->mGain, eBindingKind::VALUE, gain.constData(), kGainParameter);
-    g.mFormat = &kGainFormat;
-    g.mLower = kGainLowest;
-    g.mUpper = kGainHighest;
-    sBindingRow& t = set(ROW_TRIM, mUi->mTrim, eBindingKind::VALUE, trim.constData(), kTrimParameter);
-    t.mFormat = &kTrimFormat;
-    t.mLower = kTrimLowest;
-    t.mUpper = kTrimHighest;
-    set(ROW_PHANTOM_POWER, mUi->mPhantomPower, eBindingKind::SWITCH, phantom.constData(), kPhantomPowerParameter);
-    set(ROW_PAD, mUi->mPad, eBindingKind::SWITCH, "Preamp Pad Switch", kPadParameter);
-    set(ROW_POLARITY, mUi->mPolarity, eBindingKind::SWITCH, polarity.constData(), kPolarityParameter);
-    set(ROW_SRC_BYPASS, mUi->mSRCBypass, eBindingKind::SWITCH, bypass.constData(), kSRCBypassParameter);
+    rows[ROW_GAIN] = sBindingRow::Value(mUi->mGain, gain.constData(), kGainParameter)
+                         .Format(&kGainFormat)
+                         .Range(kGainLowest, kGainHighest)
+                         .Fixed();
+    rows[ROW_TRIM] = sBindingRow::Value(mUi->mTrim, trim.constData(), kTrimParameter)
+                         .Format(&kTrimFormat)
+                         .Range(kTrimLowest, kTrimHighest)
+                         .Fixed();
+    rows[ROW_PHANTOM_POWER] = sBindingRow::Switch(mUi->mPhantomPower, phantom.constData(), kPhantomPowerParameter).Fixed();
+    rows[ROW_PAD] = sBindingRow::Switch(mUi->mPad, "Preamp Pad Switch", kPadParameter).Fixed();
+    rows[ROW_POLARITY] = sBindingRow::Switch(mUi->mPolarity, polarity.constData(), kPolarityParameter).Fixed();
+    rows[ROW_SRC_BYPASS] = sBindingRow::Switch(mUi->mSRCBypass, bypass.constData(), kSRCBypassParameter).Fixed();
     // Both models' In switches are the one In of the channel's model.
-    set(ROW_MODEL_IN, mUi->mModelIn, eBindingKind::SWITCH, "Preamp Model In Switch", kModelInParameter);
-    set(ROW_TSV_IN, mUi->mTSVIn, eBindingKind::SWITCH, "Preamp Model TSV In Switch", kModelInParameter);
-    sBindingRow& type =
-        set(ROW_TSV_TYPE, mUi->mTSVType, eBindingKind::VALUE, "Preamp Model TSV Type Control", kTSVTypeParameter);
-    type.mFormat = &FORMAT_NO_UNITS;
-    type.mLower = kTSVTypeLowest;
-    type.mUpper = kTSVTypeHighest;
+    rows[ROW_MODEL_IN] = sBindingRow::Switch(mUi->mModelIn, "Preamp Model In Switch", kModelInParameter).Fixed();
+    rows[ROW_TSV_IN] = sBindingRow::Switch(mUi->mTSVIn, "Preamp Model TSV In Switch", kModelInParameter).Fixed();
+    rows[ROW_TSV_TYPE] = sBindingRow::Value(mUi->mTSVType, "Preamp Model TSV Type Control", kTSVTypeParameter)
+                             .Format(&FORMAT_NO_UNITS)
+                             .Range(kTSVTypeLowest, kTSVTypeHighest)
+                             .Fixed();
     // The models' own controls; the rotaries' values are words, the switches' bytes.
-    set(ROW_STAGE1_VALVE_TYPE, mUi->mStage1ValveType, eBindingKind::SWITCH, "Preamp Model Stage 1 Valve Type",
-        kStage1ValveTypeParameter);
-    set(ROW_STAGE2_VALVE_TYPE, mUi->mStage2ValveType, eBindingKind::SWITCH, "Preamp Model Stage 2 Valve Type",
-        kStage2ValveTypeParameter);
-    set(ROW_DRIVE, mUi->mDrive, eBindingKind::SWITCH, "Preamp Model Drive Rotary", kDriveParameter);
+    rows[ROW_STAGE1_VALVE_TYPE] =
+        sBindingRow::Switch(mUi->mStage1ValveType, "Preamp Model Stage 1 Valve Type", kStage1ValveTypeParameter).Fixed();
+    rows[ROW_STAGE2_VALVE_TYPE] =
+        sBindingRow::Switch(mUi->mStage2ValveType, "Preamp Model Stage 2 Valve Type", kStage2ValveTypeParameter).Fixed();
+    rows[ROW_DRIVE] = sBindingRow::Switch(mUi->mDrive, "Preamp Model Drive Rotary", kDriveParameter).Fixed();
     const struct
     {
         int mRow;
@@ -357,49 +339,43 @@ void cPreampForm::CreateStaticAssignments()
          &FORMAT_NO_UNITS, 0, kTSVDriveHighest},
     };
     for (const auto& r : rotaries) {
-        sBindingRow& row = set(r.mRow, r.mRotary, r.mKind, r.mObject, r.mParameter);
-        row.mFormat = r.mFormat;
-        row.mLower = r.mLower;
-        row.mUpper = r.mUpper;
+        const sBindingRow row =
+            sBindingRow::Value(r.mRotary, r.mObject, r.mParameter).Format(r.mFormat).Range(r.mLower, r.mUpper).Fixed();
+        rows[r.mRow] = r.mKind == eBindingKind::DELTA ? row.Delta() : row;
     }
-    set(ROW_GAIN_TRACKING, mUi->mGainTracking, eBindingKind::SWITCH, "Preamp Gain Compensation Switch",
-        kGainTrackingParameter);
-    set(ROW_STEREO_MODE, mUi->mStereoMode->GetListbox(), eBindingKind::LIST, "Preamp Stereo Image Mode Select",
-        kStereoModeParameter);
-    sBindingRow& width = set(ROW_STEREO_WIDTH, mUi->mStereoWidth, eBindingKind::REPRESENTED_DATA,
-                             "Preamp Stereo Image Width Textfield", kStereoWidthParameter);
-    width.mData = cProjectUIUtility::GetStereoWidthRepresentedData();
-    sBindingRow& option = set(ROW_PREAMP_ON_SURFACE, mUi->mPreampOnSurface, eBindingKind::SWITCH,
-                              "Preamp Preamp On Surface Switch", kOptionParameter);
-    option.mRemotePathFormat = options.constData();
-    option.mStride = 1;
-    option.mPerChannel = true;
-    set(ROW_VIRTUAL_SOUND_CHECK, mUi->mVirtualSoundCheck, eBindingKind::SWITCH, "Preamp Revavir AzaviVezuz Switch",
-        kVirtualSoundCheckSwitchParameter);
+    rows[ROW_GAIN_TRACKING] =
+        sBindingRow::Switch(mUi->mGainTracking, "Preamp Gain Compensation Switch", kGainTrackingParameter).Fixed();
+    rows[ROW_STEREO_MODE] =
+        sBindingRow::List(mUi->mStereoMode->GetListbox(), "Preamp Stereo Image Mode Select", kStereoModeParameter).Fixed();
+    // The width box shows its table's text its own way.
+    rows[ROW_STEREO_WIDTH] = sBindingRow::Data(mUi->mStereoWidth, "Preamp Stereo Image Width Textfield",
+                                               kStereoWidthParameter, cProjectUIUtility::GetStereoWidthRepresentedData())
+                                 .NotShown()
+                                 .Fixed();
+    rows[ROW_PREAMP_ON_SURFACE] =
+        sBindingRow::Switch(mUi->mPreampOnSurface, "Preamp Preamp On Surface Switch", kOptionParameter)
+            .At(options.constData())
+            .Stride(1);
+    rows[ROW_VIRTUAL_SOUND_CHECK] =
+        sBindingRow::Switch(mUi->mVirtualSoundCheck, "Preamp Revavir AzaviVezuz Switch", kVirtualSoundCheckSwitchParameter)
+            .Fixed();
 
-    mBindings = std::make_unique<cBindingTable>("Preamp", GetTouchScreenType(), GetExternalControllerManager());
+    cBindingTable& table = MakeBindings("Preamp", kSelector);
     // The hardware controller and remote maps know these drivers by their own names.
-    mBindings->SetScreenPrefix(false);
-    mBindings->AddRows(rows);
-    mBindings->Bind(this, -1);
-    for (int row : {int(ROW_GAIN), int(ROW_TRIM), int(ROW_TSV_TYPE)}) {
-        auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row);
-        auto* box = qobject_cast<cValueWidget*>(rows[row].mControl);
-        if (driver != nullptr && box != nullptr)
-            box->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
+    table.SetScreenPrefix(false);
+    BindRows(rows, ROW_COUNT);
     // The option value, as the rack holds it for the input: 0 puts the preamp on the surface.
-    if (auto* option = mBindings->Wrapper<cSwitchControlDriverWrapper>(ROW_PREAMP_ON_SURFACE))
+    if (auto* option = GetBindings()->Wrapper<cSwitchControlDriverWrapper>(ROW_PREAMP_ON_SURFACE))
         connect(option, &cSwitchControlDriverWrapper::Pressed, this, &cPreampForm::PreampOptionChanged,
                 Qt::QueuedConnection);
-    if (auto* type = mBindings->Wrapper<cUserControlDriverWrapper>(ROW_TSV_TYPE)) {
+    if (auto* type = GetBindings()->Wrapper<cUserControlDriverWrapper>(ROW_TSV_TYPE)) {
         mTSVTypeValue = type->GetValueInterpreter();
         connect(mTSVTypeValue, &cKVCCValueInterpreterQObject::ValueChanged, this,
                 &cPreampForm::PreampModelTSVTypeChanged);
     }
 
     // The gain reads 20 dB lower while the pad is in.
-    auto* gainDriver = mBindings->Wrapper<cUserControlDriverWrapper>(ROW_GAIN);
+    auto* gainDriver = GetBindings()->Wrapper<cUserControlDriverWrapper>(ROW_GAIN);
     cMessagesPollLocker lock;
     if (gainDriver != nullptr) {
         const QByteArray name = Named("%s Preamp Pad Exponent Switcher");
@@ -509,36 +485,39 @@ void cPreampForm::UpdateHighlight(size_t panel, bool show)
 
 void cPreampForm::LinkMeters()
 {
-    if (mChannel == nullptr)
+    if (GetChannel() == nullptr)
         return;
-    const bool stereo = mChannel->IsStereo();
+    const bool stereo = GetChannel()->IsStereo();
     if (mTrimMeterDriver != nullptr) {
         mTrimMeterDriver->SetStereo(stereo);
-        cGUIMeteringUtility::LinkToMeteringRepeater(mTrimMeterDriver, mChannel->GetPostDigitalAttenMeterPoint());
+        cGUIMeteringUtility::LinkToMeteringRepeater(mTrimMeterDriver, GetChannel()->GetPostDigitalAttenMeterPoint());
     }
     // A mix channel's external input has no preamp model to meter.
-    if (!mChannel->IsInput())
+    if (!GetChannel()->IsInput())
         return;
     for (cStereoReadyMeterDriverWrapper* model : {mModelMeterDriver, mTSVMeterDriver}) {
         if (model == nullptr)
             continue;
         model->SetStereo(stereo);
-        cGUIMeteringUtility::LinkToMeteringRepeater(model, mChannel->GetPostPreampModelMeterPoint());
+        cGUIMeteringUtility::LinkToMeteringRepeater(model, GetChannel()->GetPostPreampModelMeterPoint());
     }
 }
 
-void cPreampForm::ChangeChannel(cChannel* channel)
+bool cPreampForm::TakesChannel(const cChannel* channel) const
 {
-    if (channel == nullptr || !channel->HasChannelTypeGotPreamp())
-        return;
-    if (mChannel != nullptr) {
-        disconnect(mChannel, nullptr, this, nullptr);
-        if (mChannel->IsInput() && !channel->IsInput())
+    return channel != nullptr && channel->HasChannelTypeGotPreamp();
+}
+
+void cPreampForm::ChannelChanged(cChannel* previous)
+{
+    cChannel* channel = GetChannel();
+    if (previous != nullptr) {
+        disconnect(previous, nullptr, this, nullptr);
+        if (previous->IsInput() && !channel->IsInput())
             for (cStereoReadyMeterDriverWrapper* model : {mModelMeterDriver, mTSVMeterDriver})
                 if (model != nullptr)
                     model->UnlinkMeters();
     }
-    mChannel = channel;
     UpdateFormContextMenu();
     PreampModelModeChanged();
 
@@ -556,22 +535,22 @@ void cPreampForm::ChangeChannel(cChannel* channel)
     connect(channel, &cChannel::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
     UpdateToReceivePoint();
     UpdatePreampBlock();
-    UpdateTFTConnectedControls();
+    ReleaseBlockedGain();
     CreateDynamicChannelAssignments(0);
     mGainEditConfirmed = false;
 }
 
 void cPreampForm::UpdatePreampBlock()
 {
-    if (mChannel == nullptr)
+    if (GetChannel() == nullptr)
         return;
-    const eChannelStripType strip = mChannel->Key().mChannelStripType;
+    const eChannelStripType strip = GetChannel()->Key().mChannelStripType;
     const bool extIn = strip == CST_MONO_AUX || strip == CST_STEREO_AUX || strip == CST_MAIN ||
                        strip == CST_MONO_MATRIX || strip == CST_STEREO_MATRIX;
     mPreampBlock->SetPermission(eUserPermissions(extIn ? kExtInPermission : kPreampPermission));
 }
 
-void cPreampForm::UpdateTFTConnectedControls()
+void cPreampForm::ReleaseBlockedGain()
 {
     if (mPreampBlock->IsBlocking())
         ReleaseFromRotary(mUi->mGain);
@@ -579,12 +558,12 @@ void cPreampForm::UpdateTFTConnectedControls()
 
 void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
 {
-    if (remove == 0 && mChannel != nullptr && mChannel->IsInput()) {
-        mBindings->Relink(int(mChannel->GetChannelNumber()));
+    if (remove == 0 && GetChannel() != nullptr && GetChannel()->IsInput()) {
+        RelinkBindings(int(GetChannel()->GetChannelNumber()));
         return;
     }
     // Not an input: no option, so nothing is asked.
-    mBindings->Relink(-1);
+    RelinkBindings(-1);
     if (remove == 0)
         SetProtection(false);
 }
@@ -601,11 +580,11 @@ void cPreampForm::UpdateFormContextMenu()
     cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
     const bool allowed = profiles != nullptr &&
                          profiles->GetCurrentUserPermission(eUserPermissions(kControlSetupPermission));
-    const bool enable = allowed && mChannel != nullptr && mChannel->IsInput();
+    const bool enable = allowed && GetChannel() != nullptr && GetChannel()->IsInput();
     mSetupMenuEnabled = enable;
     SetContextMenuEnabled(enable);
     if (!enable)
-        mSetupMenu->ColouredWidgetVisibility(false);
+        GetSetupMenu()->ColouredWidgetVisibility(false);
 }
 
 void cPreampForm::AboutToShowForm()

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UserPermissions.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 
 #include <QPointer>
 
@@ -48,7 +48,7 @@ class cValueWidget;
 // surface's channel selector; only the rack's per-input "Preamp On Surface" option and the meters
 // move in ChangeChannel. While an input's preamp is not on the surface, 48V, pad and gain ask
 // before they change.
-class cPreampForm : public cFormBase
+class cPreampForm : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -83,7 +83,6 @@ public:
     void AboutToShowForm() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    cChannel* GetChannel() const { return mChannel; }
     ePreampBlock GetPreampBlock() const { return mBlock; }
     eModelView GetModelView() const { return mModelView; }
     eModelLabel GetModelLabel() const { return mModelLabel; }
@@ -92,14 +91,12 @@ public:
     bool IsGainEditConfirmed() const { return mGainEditConfirmed; }
     cSocketProxy* GetSocket() const;
     cPopupMessage* GetBlockedPopup() const { return mBlockedPopup; }
-    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
     // For an input, while the user may change the control setup.
     bool IsSetupMenuEnabled() const { return mSetupMenuEnabled; }
     cGlobalPreAmpOptions* GetOptionsForm() const { return mOptions; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
     cInputSourceSelection* GetSourceSelection() const { return mSource; }
     cExternalDevicePreampPanel* GetReceiverPanel() const { return mReceiver; }
-    const cBindingTable* GetBindings() const { return mBindings.get(); }
     cPermissionBlockingWidget* GetPreampPermissionBlock() const { return mPreampBlock; }
     cStereoReadyMeterDriverWrapper* GetTrimMeterDriver() const { return mTrimMeterDriver; }
     cStereoReadyMeterDriverWrapper* GetModelMeterDriver() const { return mModelMeterDriver; }
@@ -153,7 +150,6 @@ public:
     cSwitchWidget* GetVirtualSoundCheckSwitch() const;
 
 public Q_SLOTS:
-    void ChangeChannel(cChannel* Channel);
     void UpdatePreampPanel();
     void PreampOptionChanged(UBYTE Value);
     void BlockedPopupDestroyed();
@@ -172,6 +168,8 @@ public Q_SLOTS:
 
 protected:
     void ActionPopupResult(cPopupMessage* source, eMessageResult result) override;
+    bool TakesChannel(const cChannel* channel) const override;
+    void ChannelChanged(cChannel* previous) override;
 
 private:
     struct sUi;
@@ -190,7 +188,8 @@ private:
     void CreateDynamicSocketAssignments(UBYTE remove);
     void UpdateFormContextMenu();
     void UpdatePreampBlock();
-    void UpdateTFTConnectedControls();
+    // While the preamp block blocks, the surface's rotary lets go of the gain.
+    void ReleaseBlockedGain();
 
     void ShowPreamp(bool show);
     void ShowAESIn(bool show);
@@ -207,8 +206,6 @@ private:
     cSocketProxy* GetSocketForChannel(cChannel* channel) const;
 
     std::unique_ptr<sUi> mUi;
-    std::unique_ptr<cBindingTable> mBindings;
-    cChannel* mChannel = nullptr;
     QPointer<cSocketProxy> mSocket;
     ePreampBlock mBlock = BLOCK_NONE;
     eModelView mModelView = MODEL_EMPTY;
@@ -219,7 +216,6 @@ private:
     bool mSetupMenuEnabled = false;
     QWidget* mPendingWidget = nullptr;
     cPopupMessage* mBlockedPopup = nullptr;
-    cFormContextMenu* mSetupMenu = nullptr;
     cGlobalPreAmpOptions* mOptions = nullptr;
     cLibraryForm* mLibrary = nullptr;
     cInputSourceSelection* mSource = nullptr;

@@ -18,6 +18,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PreampModelTypeWatcher.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -78,7 +79,7 @@ void cPreampForm::UpdateToReceivePoint()
     CreateDynamicSocketAssignments(1);
     if (mSocket != nullptr)
         disconnect(mSocket, nullptr, this, nullptr);
-    mSocket = GetSocketForChannel(mChannel);
+    mSocket = GetSocketForChannel(GetChannel());
     if (mSocket != nullptr) {
         connect(mSocket, &cSocketProxy::ExistsChanged, this, &cPreampForm::UpdatePreampPanel);
         connect(mSocket, &cSocketProxy::HasPreampChanged, this, &cPreampForm::UpdatePreampPanel);
@@ -87,11 +88,11 @@ void cPreampForm::UpdateToReceivePoint()
     if (mVirtualSocket != nullptr)
         disconnect(mVirtualSocket, &cSocketProxy::virtualInputActiveChanged, this,
                    &cPreampForm::VirtualSoundCheckModeChanged);
-    mVirtualSocket = mChannel != nullptr && !mChannel->IsFXSend() ? ProxyOf(mChannel->GetVirtualInputSource()) : nullptr;
+    mVirtualSocket = GetChannel() != nullptr && !GetChannel()->IsFXSend() ? ProxyOf(GetChannel()->GetVirtualInputSource()) : nullptr;
     if (mVirtualSocket != nullptr)
         connect(mVirtualSocket, &cSocketProxy::virtualInputActiveChanged, this,
                 &cPreampForm::VirtualSoundCheckModeChanged);
-    cAudioSendPoint* source = mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr;
+    cAudioSendPoint* source = GetChannel() != nullptr && !GetChannel()->IsFXSend() ? GetChannel()->GetInputSource() : nullptr;
     mReceiver->SetChannelSource(source);
     if (mAssociatePopup != nullptr)
         mAssociatePopup->SetChannelSource(source);
@@ -120,7 +121,7 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         DebugErrTrace(TRACE_HERE, "Socket Should Have Scene Safe");
         return;
     }
-    const bool monoAES = mChannel != nullptr && !mChannel->IsStereo() && own->GetSocketType() == cSocket::SOCKET_AES;
+    const bool monoAES = GetChannel() != nullptr && !GetChannel()->IsStereo() && own->GetSocketType() == cSocket::SOCKET_AES;
     const cSocket* mapped = mSocket->GetMappedSocket();
     const cSocket::eSocketLocation location = mSocket->GetProxyKey().mLocation;
     const char* manager = nullptr;
@@ -146,7 +147,7 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
     UWORD partner = PartnerSceneSafe(location, monoAES, safe,
                                      mapped != nullptr && mapped->Exists() ? int(mapped->GetNumber()) : -1);
     // A stereo channel drives its right leg's socket too.
-    cSocketProxy* right = mChannel != nullptr ? GetSocketForChannel(mChannel->GetPairedChannel()) : nullptr;
+    cSocketProxy* right = GetChannel() != nullptr ? GetSocketForChannel(GetChannel()->GetPairedChannel()) : nullptr;
     const cSocket* rightSocket = right != nullptr && right != mSocket ? right->GetOwnSocket() : nullptr;
     if (rightSocket != nullptr && (rightSocket->CouldHavePreamp() || rightSocket->IsQSnakeSocket()))
         partner = rightSocket->GetSceneSafeParam();
@@ -204,23 +205,23 @@ void cPreampForm::VirtualSoundCheckModeChanged()
 {
     const bool on =
         mVirtualSoundCheckMode != nullptr && mVirtualSoundCheckMode->GetIntegerValue() == kVirtualSoundCheckOn;
-    const bool show = on && mChannel != nullptr && mChannel->IsInput() && mVirtualSocket != nullptr &&
+    const bool show = on && GetChannel() != nullptr && GetChannel()->IsInput() && mVirtualSocket != nullptr &&
                       cSocketContext::Installed()->IsVirtualSoundCheckInRange(mVirtualSocket->SocketIndex());
     for (bool stereo : {false, true})
         if (cListSelectionWidget* list = mSource->GetSourceList(stereo))
-            list->move(list->x(), show ? mListTop - Scaled(kListRise) : mListTop);
+            list->move(list->x(), show ? mListTop - cQRVScreenScaling::Scaled(kListRise) : mListTop);
     mUi->mVirtualSoundCheck->setVisible(show);
     UpdatePreampPanel();
 }
 
 void cPreampForm::UpdatePreampPanel()
 {
-    const bool input = mChannel != nullptr && mChannel->IsInput();
+    const bool input = GetChannel() != nullptr && GetChannel()->IsInput();
     const cSocket* own = mSocket != nullptr ? mSocket->GetOwnSocket() : nullptr;
     const bool virtualOn =
         mVirtualSoundCheckMode != nullptr && mVirtualSoundCheckMode->GetIntegerValue() == kVirtualSoundCheckOn;
     if (mSocket != nullptr && mSocket->HasPreamp() &&
-        (!virtualOn || mChannel == nullptr || !mChannel->virtualInputActive())) {
+        (!virtualOn || GetChannel() == nullptr || !GetChannel()->virtualInputActive())) {
         mBlock = BLOCK_PREAMP;
         ShowAESIn(false);
         ShowPreamp(true);
@@ -252,8 +253,8 @@ void cPreampForm::ShowRFInfo()
     } else {
         sUi::SetTitled(mUi->mRFInfoPanel, QString());
         const cUIExternalDeviceManager* devices = ExternalDeviceManager();
-        const bool offer = mChannel != nullptr && !mChannel->IsFXSend() &&
-                           IsExternalDeviceAssociable(mChannel->GetInputSource()) && devices != nullptr &&
+        const bool offer = GetChannel() != nullptr && !GetChannel()->IsFXSend() &&
+                           IsExternalDeviceAssociable(GetChannel()->GetInputSource()) && devices != nullptr &&
                            devices->GetDevicesRegistered();
         mUi->mRFSpot->setVisible(offer);
         mUi->mRFPressCatcher->setVisible(offer);
@@ -292,7 +293,7 @@ void cPreampForm::DisplayExternalDeviceAssociatePopup()
     if (cUserInterfaceDialogBase* dialog = GetUserInterfaceDialog())
         dialog->PushOverrideHelpTag(QLatin1String(cExternalDeviceAssociatePreampPopupForm::kHelpTag));
     mAssociatePopup->Display();
-    mAssociatePopup->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource()
+    mAssociatePopup->SetChannelSource(GetChannel() != nullptr && !GetChannel()->IsFXSend() ? GetChannel()->GetInputSource()
                                                                                    : nullptr);
 }
 
@@ -311,7 +312,7 @@ void cPreampForm::CloseAssociatePopup()
 
 void cPreampForm::ExternalDeviceAudioSourceChanged(int, int)
 {
-    mReceiver->SetChannelSource(mChannel != nullptr && !mChannel->IsFXSend() ? mChannel->GetInputSource() : nullptr);
+    mReceiver->SetChannelSource(GetChannel() != nullptr && !GetChannel()->IsFXSend() ? GetChannel()->GetInputSource() : nullptr);
     ShowRFInfo();
 }
 
@@ -366,7 +367,7 @@ void cPreampForm::StereoImageModeChanged(int mode)
     if (narrow) {
         ReleaseFromRotary(mUi->mStereoWidth);
         sUi::ShowLabelled(mUi->mStereoWidth, false);
-    } else if (mChannel != nullptr && mChannel->IsStereo() && mChannel->IsInput()) {
+    } else if (GetChannel() != nullptr && GetChannel()->IsStereo() && GetChannel()->IsInput()) {
         sUi::ShowLabelled(mUi->mStereoWidth, true);
     }
 }
@@ -374,7 +375,7 @@ void cPreampForm::StereoImageModeChanged(int mode)
 void cPreampForm::PreampOptionChanged(UBYTE value)
 {
     // The option means nothing for a channel that is not an input.
-    SetProtection(value != 0 && mChannel != nullptr && mChannel->IsInput());
+    SetProtection(value != 0 && GetChannel() != nullptr && GetChannel()->IsInput());
 }
 
 void cPreampForm::SetProtection(bool on)
@@ -496,7 +497,7 @@ void cPreampForm::ActionPopupResult(cPopupMessage* source, eMessageResult result
 void cPreampForm::PreampModelModeChanged()
 {
     const int type = mModelType != nullptr ? mModelType->preampModelType() : 0;
-    const bool input = mChannel != nullptr && mChannel->IsInput();
+    const bool input = GetChannel() != nullptr && GetChannel()->IsInput();
     const bool dual = input && type == kDualStageModel;
     const bool single = input && type == kSingleStageModel;
     if (!dual)

@@ -22,29 +22,10 @@
 #include <QColor>
 #include <QCoreApplication>
 
-namespace PreampFormLayout
-{
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
-QRect Scaled(int x, int y, int width, int height)
-{
-    return cQRVScreenScaling::GetScaledGeometry(x, y, width, height);
-}
-} // namespace PreampFormLayout
 
 using namespace PreampFormLayout;
 
 namespace {
-
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
 
 QString Common(const char* text, const char* context = "Processing control")
 {
@@ -61,7 +42,7 @@ cStyledPanel* Panel(QWidget* form, const char* name, QRect rect)
     auto* panel = new cStyledPanel(form);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(rect);
-    panel->SetFont(Font(&cFontManager::mWhite12));
+    panel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite12));
     return panel;
 }
 
@@ -74,7 +55,7 @@ cSwitchWidget* Switch(QWidget* panel, const char* name, QRect place, const QStri
     widget->setGeometry(place);
     SetSwitchStyleAndFonts(widget, QString::fromLatin1(style));
     cLabeledComponent* labelled =
-        cUIUtility::Label(widget, label, Font(labelFont), QSize(Scaled(55), Scaled(30)));
+        cUIUtility::Label(widget, label, cFontManager::StyleOrNone(labelFont), QSize(cQRVScreenScaling::Scaled(55), cQRVScreenScaling::Scaled(30)));
     if (labelled != nullptr)
         labelled->setGeometry(place);
     return widget;
@@ -87,16 +68,16 @@ cValueWidget* Value(QWidget* panel, const char* name, QRect place, const QString
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(place);
     cLabeledComponent* labelled =
-        cUIUtility::Label(widget, label, Font(&cFontManager::mWhite10), QSize(Scaled(80), Scaled(40)));
+        cUIUtility::Label(widget, label, cFontManager::StyleOrNone(&cFontManager::mWhite10), QSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40)));
     if (labelled != nullptr)
         labelled->setGeometry(place);
-    widget->Init(Font(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+    widget->Init(cFontManager::StyleOrNone(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
     return widget;
 }
 
 cTextDisplay* Text(QWidget* parent, const QString& text, QRect place)
 {
-    auto* display = new cTextDisplay(text, Font(&cFontManager::mWhite12), parent);
+    auto* display = new cTextDisplay(text, cFontManager::StyleOrNone(&cFontManager::mWhite12), parent);
     display->setGeometry(place);
     display->SetAlignment(Qt::AlignCenter);
     return display;
@@ -107,7 +88,7 @@ void FitText(cTextDisplay* display)
 {
     for (sFontStyle cFontManager::*font :
          {&cFontManager::mWhite12, &cFontManager::mWhite11, &cFontManager::mWhite10, &cFontManager::mWhite9}) {
-        display->SetFontStyle(Font(font));
+        display->SetFontStyle(cFontManager::StyleOrNone(font));
         if (display->heightForWidth(display->width()) <= display->height())
             return;
     }
@@ -120,8 +101,8 @@ cRotaryWidget* Rotary(QWidget* parent, const sAffinePotImages* images, int x, in
     if (images != nullptr)
         rotary->SetAffinePotImages(images, true);
     else
-        rotary->setFixedSize(Scaled(40), Scaled(40));
-    rotary->move(Scaled(x), Scaled(y));
+        rotary->setFixedSize(cQRVScreenScaling::Scaled(40), cQRVScreenScaling::Scaled(40));
+    rotary->move(cQRVScreenScaling::Scaled(x), cQRVScreenScaling::Scaled(y));
     return rotary;
 }
 
@@ -130,7 +111,7 @@ cSwitchWidget* ImageSwitch(QWidget* parent, cSwitchImages* images, QRect place, 
     auto* widget = new cSwitchWidget(parent);
     if (images != nullptr)
         widget->SetSwitchImages(images);
-    widget->SetOffsets(offset, Scaled(10), offset, Scaled(10));
+    widget->SetOffsets(offset, cQRVScreenScaling::Scaled(10), offset, cQRVScreenScaling::Scaled(10));
     widget->setGeometry(place);
     return widget;
 }
@@ -141,7 +122,7 @@ cLEDWidget* LED(QWidget* parent, sLEDImages* images, const char* name, int x, in
     led->setObjectName(QString::fromLatin1(name));
     if (images != nullptr)
         led->SetLEDImages(images, true);
-    led->move(Scaled(x), Scaled(y));
+    led->move(cQRVScreenScaling::Scaled(x), cQRVScreenScaling::Scaled(y));
     led->SetLED(false);
     return led;
 }
@@ -162,61 +143,61 @@ cStereoReadyMeterContainer* Meter(QWidget* parent, const char* name, QRect place
 
 void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlags> flags)
 {
-    mSourcePanel = Panel(form, "SourceSelectPanel", Scaled(10, 10, 484, 130));
-    mOptionPanel = Panel(form, "PreampOptionPanel", Scaled(500, 10, 280, 130));
-    mPreampPanel = Panel(form, "PreampPanel", Scaled(10, 146, 335, 200));
-    mTrimPanel = Panel(form, "TrimPanel", Scaled(351, 146, 143, 404));
-    mStereoImagePanel = Panel(form, "StereoImagePanel", Scaled(10, 352, 165, 198));
-    mRFInfoPanel = Panel(form, "RFInfoPanel", Scaled(180, 352, 165, 198));
-    mModelPanel = Panel(form, "PreAmpModelPanel", Scaled(500, 146, 280, 404));
+    mSourcePanel = Panel(form, "SourceSelectPanel", cQRVScreenScaling::GetScaledGeometry(10, 10, 484, 130));
+    mOptionPanel = Panel(form, "PreampOptionPanel", cQRVScreenScaling::GetScaledGeometry(500, 10, 280, 130));
+    mPreampPanel = Panel(form, "PreampPanel", cQRVScreenScaling::GetScaledGeometry(10, 146, 335, 200));
+    mTrimPanel = Panel(form, "TrimPanel", cQRVScreenScaling::GetScaledGeometry(351, 146, 143, 404));
+    mStereoImagePanel = Panel(form, "StereoImagePanel", cQRVScreenScaling::GetScaledGeometry(10, 352, 165, 198));
+    mRFInfoPanel = Panel(form, "RFInfoPanel", cQRVScreenScaling::GetScaledGeometry(180, 352, 165, 198));
+    mModelPanel = Panel(form, "PreAmpModelPanel", cQRVScreenScaling::GetScaledGeometry(500, 146, 280, 404));
 
     // The input source block and the wireless receiver panel take these places.
-    mSourceSpot = Text(mSourcePanel, Own("Source selection"), Scaled(10, 60, 464, 35));
+    mSourceSpot = Text(mSourcePanel, Own("Source selection"), cQRVScreenScaling::GetScaledGeometry(10, 60, 464, 35));
     mSourceSpot->setObjectName(QStringLiteral("SourceSelectSpot"));
     // Offered while the socket could be fed by a receiver and none is associated.
-    mRFSpot = Text(mRFInfoPanel, Own("Press here\nto associate\nan External\nRF Device"), Scaled(5, 59, 155, 80));
+    mRFSpot = Text(mRFInfoPanel, Own("Press here\nto associate\nan External\nRF Device"), cQRVScreenScaling::GetScaledGeometry(5, 59, 155, 80));
     mRFSpot->setObjectName(QStringLiteral("RFAssociateText"));
     mRFPressCatcher = new cColouredWidget(mRFInfoPanel, QColor(0, 0, 0, 0));
     mRFPressCatcher->setObjectName(QStringLiteral("RFInfoPressCatcher"));
-    mRFPressCatcher->setGeometry(Scaled(0, 0, 165, 198));
+    mRFPressCatcher->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, 165, 198));
     mRFPressCatcher->SetMouseReportingEnabled(true);
 
     mVirtualSoundCheck = new cSwitchWidget(mSourcePanel);
     mVirtualSoundCheck->setObjectName(QStringLiteral("VirtualSoundCheckSwitch"));
-    mVirtualSoundCheck->setGeometry(Scaled(10, 80, 200, 35));
+    mVirtualSoundCheck->setGeometry(cQRVScreenScaling::GetScaledGeometry(10, 80, 200, 35));
     SetSwitchStyleAndFonts(mVirtualSoundCheck, QStringLiteral("LATCHING_GREY_VIRTUAL_SOUND_CHECK"));
     mVirtualSoundCheck->SetLabelText(Own("VirtualSoundCheck"));
     mVirtualSoundCheck->hide();
 
-    mGain = Value(mPreampPanel, "GainValue", Scaled(201, 124, 80, 62), Common("Gain"), flags);
-    mPhantomPower = Switch(mPreampPanel, "48VSwitch", Scaled(201, 50, 80, 60), Common("48V (Hold)"),
+    mGain = Value(mPreampPanel, "GainValue", cQRVScreenScaling::GetScaledGeometry(201, 124, 80, 62), Common("Gain"), flags);
+    mPhantomPower = Switch(mPreampPanel, "48VSwitch", cQRVScreenScaling::GetScaledGeometry(201, 50, 80, 60), Common("48V (Hold)"),
                            "LATCHING_GREY_RED");
     mPhantomPower->SetPressAndHoldMode(true);
-    mPad = Switch(mPreampPanel, "PadSwitch", Scaled(50, 124, 80, 60), Common("Pad"), "LATCHING_GREY_GREEN");
-    mSceneSafe = Switch(mPreampPanel, "SceneSafeSwitch", Scaled(40, 50, 100, 60),
+    mPad = Switch(mPreampPanel, "PadSwitch", cQRVScreenScaling::GetScaledGeometry(50, 124, 80, 60), Common("Pad"), "LATCHING_GREY_GREEN");
+    mSceneSafe = Switch(mPreampPanel, "SceneSafeSwitch", cQRVScreenScaling::GetScaledGeometry(40, 50, 100, 60),
                         Common("Scene Recall", "Button label"), "LATCHING_GREY_BLUE");
     mSceneSafe->SetLabelText(Common("Safe"));
-    mSRCBypass = Switch(mPreampPanel, "SRCBypassSwitch", Scaled(169, 50, 141, 60), Common("AES SRC Bypass"),
+    mSRCBypass = Switch(mPreampPanel, "SRCBypassSwitch", cQRVScreenScaling::GetScaledGeometry(169, 50, 141, 60), Common("AES SRC Bypass"),
                         "LATCHING_GREY_GREEN");
 
-    mTrimMeter = Meter(mTrimPanel, "TrimMeter", Scaled(115, 50, 16, 331));
-    mPolarity = Switch(mTrimPanel, "PolaritySwitch", Scaled(20, 50, 80, 60), Common("Polarity"), "LATCHING_GREY_YELLOW");
-    mTrim = Value(mTrimPanel, "TrimValue", Scaled(20, 124, 80, 62), Common("Trim"), flags);
-    mGainTracking = Switch(mTrimPanel, "GainCompensationActiveSwitch", Scaled(10, 210, 100, 60),
+    mTrimMeter = Meter(mTrimPanel, "TrimMeter", cQRVScreenScaling::GetScaledGeometry(115, 50, 16, 331));
+    mPolarity = Switch(mTrimPanel, "PolaritySwitch", cQRVScreenScaling::GetScaledGeometry(20, 50, 80, 60), Common("Polarity"), "LATCHING_GREY_YELLOW");
+    mTrim = Value(mTrimPanel, "TrimValue", cQRVScreenScaling::GetScaledGeometry(20, 124, 80, 62), Common("Trim"), flags);
+    mGainTracking = Switch(mTrimPanel, "GainCompensationActiveSwitch", cQRVScreenScaling::GetScaledGeometry(10, 210, 100, 60),
                            Common("Gain Tracking"), "LATCHING_GREY_GREEN", &cFontManager::mWhite9);
 
     mPreampOnSurface = new cSwitchWidget(mOptionPanel);
     mPreampOnSurface->setObjectName(QStringLiteral("PreampOnSurfaceButton"));
-    mPreampOnSurface->setGeometry(Scaled(60, 61, 160, 30));
+    mPreampOnSurface->setGeometry(cQRVScreenScaling::GetScaledGeometry(60, 61, 160, 30));
     SetSwitchStyleAndFonts(mPreampOnSurface, QStringLiteral("LATCHING_GREY_GREEN"));
     // Lit while the option is 0: the preamp is on the surface.
     mPreampOnSurface->SetInverted(true);
     // One line inside the button at the touch screen's size.
-    mPreampOnSurface->SetFonts(Font(&cFontManager::mWhite10), Font(&cFontManager::mWhite10));
+    mPreampOnSurface->SetFonts(cFontManager::StyleOrNone(&cFontManager::mWhite10), cFontManager::StyleOrNone(&cFontManager::mWhite10));
     mPreampOnSurface->SetLabelText(Own("Preamp On Surface"));
 
     mStereoModeLabel = new cLabeledComponent(mStereoImagePanel);
-    mStereoModeLabel->setGeometry(Scaled(23, 40, 120, 60));
+    mStereoModeLabel->setGeometry(cQRVScreenScaling::GetScaledGeometry(23, 40, 120, 60));
     mStereoMode = new cListSelectionWidget(*form, mStereoModeLabel);
     mStereoMode->setObjectName(QStringLiteral("StereoImageMode"));
     if (const cFontManager* fonts = cFontManager::Instance())
@@ -224,26 +205,26 @@ void cPreampForm::sUi::Build(cPreampForm* form, QFlags<cControlData::ControlFlag
                           fonts->mGrey12);
     for (const char* mode : {"L / R", "R / L", "L -Pol / R", "R -Pol / L", "Mono", "L / L", "R / R", "M / S"})
         mStereoMode->AddItem(Own(mode, "Stereo Image Mode"));
-    mStereoMode->setFixedSize(Scaled(120), Scaled(35));
-    mStereoModeLabel->Init(Common("Mode"), Font(&cFontManager::mWhite10), mStereoMode, 2, LABEL_ABOVE);
+    mStereoMode->setFixedSize(cQRVScreenScaling::Scaled(120), cQRVScreenScaling::Scaled(35));
+    mStereoModeLabel->Init(Common("Mode"), cFontManager::StyleOrNone(&cFontManager::mWhite10), mStereoMode, 2, LABEL_ABOVE);
     mStereoMode->SetCurrentIndex(0);
     mStereoMode->SetPopupHelpTag(QStringLiteral("StereoImageModeSelect"));
     mStereoWidth = new cWidthValueWidget(flags, mStereoImagePanel);
     mStereoWidth->setObjectName(QStringLiteral("StereoImageWidthValue"));
-    const QRect widthPlace = Scaled(43, 124, 80, 62);
+    const QRect widthPlace = cQRVScreenScaling::GetScaledGeometry(43, 124, 80, 62);
     mStereoWidth->setGeometry(widthPlace);
     if (cLabeledComponent* labelled =
-            cUIUtility::Label(mStereoWidth, Common("Width"), Font(&cFontManager::mWhite10),
-                              QSize(Scaled(80), Scaled(40))))
+            cUIUtility::Label(mStereoWidth, Common("Width"), cFontManager::StyleOrNone(&cFontManager::mWhite10),
+                              QSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40))))
         labelled->setGeometry(widthPlace);
-    mStereoWidth->Init(Font(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+    mStereoWidth->Init(cFontManager::StyleOrNone(&cFontManager::mWhite12), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
 
-    mModelEmptyText = Text(mModelPanel, Own("Press here or \"Lib\"\nto load a Preamp Model"), Scaled(10, 182, 260, 40));
+    mModelEmptyText = Text(mModelPanel, Own("Press here or \"Lib\"\nto load a Preamp Model"), cQRVScreenScaling::GetScaledGeometry(10, 182, 260, 40));
     // Two lines of the panels' usual font are taller than the place.
     FitText(mModelEmptyText);
     mModelPressCatcher = new cColouredWidget(mModelPanel, QColor(0, 0, 0, 0));
     mModelPressCatcher->setObjectName(QStringLiteral("PreampModelPressCatcher"));
-    mModelPressCatcher->setGeometry(Scaled(0, 0, 280, 404));
+    mModelPressCatcher->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, 280, 404));
     mModelPressCatcher->SetMouseReportingEnabled(true);
 }
 
@@ -266,7 +247,7 @@ void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images
     mSingleStage = new cImageWidget(form);
     mSingleStage->setObjectName(QStringLiteral("PreampModelTSV"));
     for (cImageWidget* picture : {mDualStage, mSingleStage}) {
-        picture->move(Scaled(500), Scaled(146));
+        picture->move(cQRVScreenScaling::Scaled(500), cQRVScreenScaling::Scaled(146));
         picture->hide();
     }
     mModelIn = new cSwitchWidget(mDualStage);
@@ -285,24 +266,24 @@ void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images
         mModelIn->SetSwitchImages(images->GetVerticalTwoStateSwitch());
         mTSVIn->SetSwitchImages(images->GetTSVVerticalTwoStateSwitch());
     } else {
-        mDualStage->setFixedSize(Scaled(280), Scaled(404));
-        mSingleStage->setFixedSize(Scaled(280), Scaled(404));
+        mDualStage->setFixedSize(cQRVScreenScaling::Scaled(280), cQRVScreenScaling::Scaled(404));
+        mSingleStage->setFixedSize(cQRVScreenScaling::Scaled(280), cQRVScreenScaling::Scaled(404));
     }
     mModelIn->SetOffsets(5, 10, 5, 10);
-    mModelIn->setGeometry(Scaled(49, 38, 52, 64));
+    mModelIn->setGeometry(cQRVScreenScaling::GetScaledGeometry(49, 38, 52, 64));
     mModelInLED = LED(mDualStage, images != nullptr ? images->GetRedLED() : nullptr, "PreampModelInRedLED", 9, 65);
     const auto pot = [images](sAffinePotImages* (cPreampModelImages::*get)()) {
         return images != nullptr ? (images->*get)() : nullptr;
     };
     const auto twoState = images != nullptr ? images->GetVerticalTwoStateSwitch() : nullptr;
-    mStage1ValveType = ImageSwitch(mDualStage, twoState, Scaled(20, 134, 52, 64), 5);
+    mStage1ValveType = ImageSwitch(mDualStage, twoState, cQRVScreenScaling::GetScaledGeometry(20, 134, 52, 64), 5);
     mStage1ValveType->setObjectName(QStringLiteral("PreampModelStage1ValveTypeSwitch"));
     mHarmonic = Rotary(mDualStage, pot(&cPreampModelImages::GetBigRotary), 30, 201, flags);
     mBias = Rotary(mDualStage, pot(&cPreampModelImages::GetDuckRotary), 151, 80, flags);
     mStage2ValveType = ImageSwitch(mDualStage, images != nullptr ? images->GetVerticalThreeStateSwitch() : nullptr,
-                                   Scaled(132, 163, 52, 64), 5);
+                                   cQRVScreenScaling::GetScaledGeometry(132, 163, 52, 64), 5);
     mStage2ValveType->setObjectName(QStringLiteral("PreampModelStage2ValveTypeSwitch"));
-    mDrive = ImageSwitch(mDualStage, twoState, Scaled(189, 224, 52, 64), 5);
+    mDrive = ImageSwitch(mDualStage, twoState, cQRVScreenScaling::GetScaledGeometry(189, 224, 52, 64), 5);
     mDrive->setObjectName(QStringLiteral("PreampModelDriveSwitch"));
     mGridResonance = Rotary(mDualStage, pot(&cPreampModelImages::GetSmallRotary), 36, 313, flags);
     mOutTrim = Rotary(mDualStage, pot(&cPreampModelImages::GetBigRotary), 151, 306, flags);
@@ -313,12 +294,12 @@ void cPreampForm::sUi::BuildModels(cPreampForm* form, cPreampModelImages* images
     mTSVLevel = Rotary(mSingleStage, pot(&cPreampModelImages::GetTSVRotary), 149, 278, flags);
     mTSVInLED = LED(mSingleStage, images != nullptr ? images->GetTSVRedLED() : nullptr, "PreampModelTSVInRedLED", 173, 28);
     mTSVIn->SetOffsets(15, 15, 15, 15);
-    mTSVIn->setGeometry(Scaled(148, 60, 56, 71));
-    mDSVMeter = Meter(mDualStage, "PreampModelDSVMeter", Scaled(252, 50, 16, 331));
-    mTSVMeter = Meter(mSingleStage, "PreampModelTSVMeter", Scaled(252, 50, 16, 331));
+    mTSVIn->setGeometry(cQRVScreenScaling::GetScaledGeometry(148, 60, 56, 71));
+    mDSVMeter = Meter(mDualStage, "PreampModelDSVMeter", cQRVScreenScaling::GetScaledGeometry(252, 50, 16, 331));
+    mTSVMeter = Meter(mSingleStage, "PreampModelTSVMeter", cQRVScreenScaling::GetScaledGeometry(252, 50, 16, 331));
     mTSVLabel = new cImageWidget(mSingleStage);
     mTSVLabel->setObjectName(QStringLiteral("PreampModelTSVLabel"));
-    mTSVLabel->setGeometry(Scaled(27, 359, 83, 15));
+    mTSVLabel->setGeometry(cQRVScreenScaling::GetScaledGeometry(27, 359, 83, 15));
     if (images != nullptr)
         mTSVLabel->SetImage(images->GetTSVCompressionLabel());
 }
@@ -327,11 +308,11 @@ void cPreampForm::sUi::SetTitled(cStyledPanel* panel, const QString& title)
 {
     if (title.isEmpty()) {
         panel->SetStyle(QStringLiteral("DEFAULT"));
-        panel->SetTitle(QString(), UBYTE(Scaled(32)), Qt::Horizontal, Qt::AlignHCenter);
+        panel->SetTitle(QString(), UBYTE(cQRVScreenScaling::Scaled(32)), Qt::Horizontal, Qt::AlignHCenter);
         return;
     }
     panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    panel->SetTitle(title, UBYTE(Scaled(32)), Qt::Horizontal, Qt::AlignHCenter);
+    panel->SetTitle(title, UBYTE(cQRVScreenScaling::Scaled(32)), Qt::Horizontal, Qt::AlignHCenter);
 }
 
 void cPreampForm::sUi::ShowLabelled(QWidget* control, bool show)

@@ -65,8 +65,6 @@ constexpr UWORD kTSVTypeHighest = 0x8050;
 constexpr int kFirstNarrowMode = 4;
 constexpr int kLastNarrowMode = 6;
 
-int Scaled(int length);
-QRect Scaled(int x, int y, int width, int height);
 } // namespace PreampFormLayout
 
 struct cPreampForm::sUi

@@ -52,6 +52,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -85,30 +86,10 @@ constexpr int kPreampPermission = 10;
 
 const QColor kControlBackground(82, 87, 92);
 
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
-
-const sFontStyle& Font(sFontStyle cFontManager::*member)
-{
-    static const sFontStyle none;
-    const cFontManager* fonts = cFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
-}
-
 // The screen's own name of one of the strip's objects.
 QByteArray ObjectName(eTouchScreenType screen, const char* name)
 {
     return QByteArray(cControlData::ApplyPrefix(screen, name).mName);
-}
-
-// A path the binding table reads as a format: its '%' written twice.
-QByteArray PathFormat(const std::string& path)
-{
-    QByteArray format = QByteArray::fromStdString(path);
-    format.replace('%', "%%");
-    return format;
 }
 
 cColouredWidget* SelArea(QWidget* parent, const QString& name, int y)
@@ -212,7 +193,7 @@ void cWestProcessingForm::sUi::setupUi(QWidget* form, QFlags<cControlData::Contr
 }
 
 cWestProcessingForm::cWestProcessingForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cProcessingTabForm(controlData, parent)
     , mUi(std::make_unique<sUi>())
 {
     setObjectName(QStringLiteral("WestProcessingForm"));
@@ -225,7 +206,7 @@ cWestProcessingForm::~cWestProcessingForm()
 {
     // The drivers of the table first, under the messages-poll lock, then the form's own objects,
     // which the syscall thread may be delivering to.
-    mBindings.reset();
+    ReleaseBindings();
     cMessagesPollLocker lock;
     delete mPadSwitcher;
     delete mModelType;
@@ -305,13 +286,7 @@ void cWestProcessingForm::Init()
     connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
             &cWestProcessingForm::VirtualSoundCheckActiveChanged, Qt::QueuedConnection);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cChannel* selected = nullptr;
-    if (holder != nullptr) {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cWestProcessingForm::ChangeChannel);
-        selected = holder->GetCurrentlySelectedChannel();
-    }
-    ChangeChannel(selected);
+    FollowSelectedChannel();
     Link();
     PreampModelModeChanged();
 }
@@ -346,10 +321,10 @@ void cWestProcessingForm::CreateGainAndTrim()
                                        true);
         rotary->SetBackground(kControlBackground);
         s.mPlace->Init(QCoreApplication::translate("cWestProcessingForm", s.mLabel, "Processing control"),
-                       Font(&cFontManager::mWhite10), rotary, 2, LABEL_ABOVE);
+                       cFontManager::StyleOrNone(&cFontManager::mWhite10), rotary, 2, LABEL_ABOVE);
         *s.mRotary = rotary;
 
-        s.mValue->Init(Font(&cFontManager::mWhite10), cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
+        s.mValue->Init(cFontManager::StyleOrNone(&cFontManager::mWhite10), cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
         for (cTextDisplay* text : {s.mValue->GetTextDisplay(), s.mValue->GetUnitsTextDisplay()})
             if (text != nullptr)
                 text->SetBackground(kControlBackground);
@@ -389,7 +364,7 @@ void cWestProcessingForm::CreateGainAndTrim()
     mSingleStageLogo = new cImageWidget(mUi->mPreampModelLogo);
     mSingleStageLogo->setObjectName(QStringLiteral("SingleStageValveLogo"));
     for (cImageWidget* logo : {mDualStageLogo, mSingleStageLogo})
-        logo->setGeometry(0, 0, Scaled(24), Scaled(16));
+        logo->setGeometry(0, 0, cQRVScreenScaling::Scaled(24), cQRVScreenScaling::Scaled(16));
     if (modelImages != nullptr) {
         mDualStageLogo->SetImage(modelImages->GetDualStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
         mSingleStageLogo->SetImage(modelImages->GetSingleStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
@@ -434,10 +409,10 @@ void cWestProcessingForm::CreateFilters()
         graph->SetFillSeparateCurves(false);
         graph->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
         f.mPlace->Init(QCoreApplication::translate("cWestProcessingForm", f.mLabel, "Processing control"),
-                       Font(&cFontManager::mWhite10), graph, 2, LABEL_ABOVE);
+                       cFontManager::StyleOrNone(&cFontManager::mWhite10), graph, 2, LABEL_ABOVE);
         *f.mGraph = graph;
 
-        f.mValue->Init(Font(&cFontManager::mWhite10), cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
+        f.mValue->Init(cFontManager::StyleOrNone(&cFontManager::mWhite10), cValueWidgetBase::DISPLAY_STYLE_TEXT_ONLY);
         for (cTextDisplay* text : {f.mValue->GetTextDisplay(), f.mValue->GetUnitsTextDisplay()})
             if (text != nullptr)
                 text->SetBackground(kControlBackground);
@@ -452,59 +427,32 @@ void cWestProcessingForm::CreateFilters()
 
 void cWestProcessingForm::CreateHighlights()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
     const int w = width();
     const int h = height();
     const int quarter = int(std::floor(h / 4.0 + 1));
-    const struct
-    {
-        int mY;
-        eCopyPasteResetTarget mTarget;
-        const char* mName;
-        cUIListenManager::eMonitorSourcePoint mPoint;
-        int mCorners;
-    } frames[NUMBER_OF_SECTIONS] = {
-        {0, PREAMP_TARGET, "PreampCPRHighlight", cUIListenManager::MONITOR_PREAMP, 2},
-        {quarter, DIGITAL_ATTENUATOR_TARGET, "TrimCPRHighlight", cUIListenManager::MONITOR_TRIM, 0},
-        {int(std::floor(h / 2.0 + 1)), HPF_TARGET, "HPFCPRHighlight", cUIListenManager::MONITOR_HPF, 0},
-        {int(std::floor(3.0 * h / 4.0 + 1)), LPF_TARGET, "LPFCPRHighlight", cUIListenManager::MONITOR_LPF, 8},
-    };
+    // Each a quarter of the strip, reaching a little past its left edge.
+    auto section = [&](int y) { return QRect(-cQRVScreenScaling::Scaled(3), y, w + cQRVScreenScaling::Scaled(3), quarter); };
     const QSize icon(qRound(240 * cScreenScaling::GetScalingFactor()), qRound(40 * cScreenScaling::GetScalingFactor()));
-    for (size_t i = 0; i < NUMBER_OF_SECTIONS; ++i) {
-        const auto& f = frames[i];
-        const QRect place(-Scaled(3), f.mY, w + Scaled(3), quarter);
-        auto* copy = new cCPRHighlightWidget(this, f.mTarget, QString(), QString(), QColor(0, 0, 0, 0));
-        copy->setObjectName(QString::fromLatin1(f.mName));
-        copy->setGeometry(place);
-        copy->SetRoundedCornerFlags(f.mCorners);
-        copy->SetIndicatorIconSize(icon);
-        copy->hide();
-        if (copyPasteReset != nullptr)
-            copyPasteReset->ConnectCPRHighlightWidget(copy);
-        mCopyHighlights[i] = copy;
-
-        auto* frame = new cListenHighlightWidget(this, f.mPoint, QStringLiteral("Listen"));
-        frame->setGeometry(place);
-        frame->SetRoundedCornerFlags(f.mCorners);
-        frame->SetIndicatorIconSize(icon);
-        frame->hide();
-        if (listen != nullptr)
-            listen->ConnectListenHighlightWidget(frame);
-        mListenHighlights[i] = frame;
-    }
+    const sProcessingFrame frames[NUMBER_OF_SECTIONS] = {
+        {this, PREAMP_TARGET, "PreampCPRHighlight", cUIListenManager::MONITOR_PREAMP, 2, section(0), false, icon},
+        {this, DIGITAL_ATTENUATOR_TARGET, "TrimCPRHighlight", cUIListenManager::MONITOR_TRIM, 0, section(quarter),
+         false, icon},
+        {this, HPF_TARGET, "HPFCPRHighlight", cUIListenManager::MONITOR_HPF, 0, section(int(std::floor(h / 2.0 + 1))),
+         false, icon},
+        {this, LPF_TARGET, "LPFCPRHighlight", cUIListenManager::MONITOR_LPF, 8,
+         section(int(std::floor(3.0 * h / 4.0 + 1))), false, icon},
+    };
+    CreateFrames(frames, NUMBER_OF_SECTIONS, mCopyHighlights.data(), mListenHighlights.data());
 }
 
 void cWestProcessingForm::Link()
 {
-    if (mBindings != nullptr) {
+    if (GetBindings() != nullptr) {
         DebugErrTrace(TRACE_HERE, "West Processing Form Linked Twice");
         return;
     }
     const eTouchScreenType screen = GetTouchScreenType();
-    const QByteArray selector = PathFormat(SurfaceObjectPath(kSelector));
-    const QByteArray mapper = PathFormat(RackObjectPath(kChannelMapper));
+    const QByteArray mapper = QByteArray::fromStdString(cBindingTable::EscapedPath(RackObjectPath(kChannelMapper)));
     const QByteArray hpfGraph = ObjectName(screen, "West Preamp HPF Graph");
     const QByteArray lpfGraph = ObjectName(screen, "West Preamp LPF Graph");
     const QByteArray modelType = ObjectName(screen, "West Preamp Model Type");
@@ -518,76 +466,55 @@ void cWestProcessingForm::Link()
         mSelSwitches[i] = sel;
     }
 
-    struct sRow
-    {
-        QObject* mControl = nullptr;
-        eBindingKind mKind = eBindingKind::OBJECT;
-        const char* mObject = nullptr;
-        // None: the row makes its driver and no link.
-        const char* mPath = nullptr;
-        UWORD mParameter = PARAMETER_BASE;
-        eLinkDirection mDirection = eLinkDirection::BOTH;
-        UWORD mObjectParameter = PARAMETER_BASE;
-        const cKVCCFormat* mFormat = nullptr;
-        UWORD mLower = 0;
-        UWORD mUpper = 0xFFFF;
+    auto listening = [](const QByteArray& object, UWORD objectParameter, UWORD parameter) {
+        return sBindingRow::Object(object.constData(), objectParameter, parameter).Direction(eLinkDirection::FROM).Fixed();
     };
-    const sRow table[] = {
-        {mGainRotary, eBindingKind::VALUE, "West Preamp Gain Rotary", selector.constData(), kPreampGain, eLinkDirection::BOTH,
-         PARAMETER_BASE, &FORMAT_PADDED_GAIN_DB, kGainLowest, kGainHighest},
-        {mUi->mGainValue, eBindingKind::VALUE, "West Preamp Gain Textfield", selector.constData(), kPreampGain,
-         eLinkDirection::BOTH, PARAMETER_BASE, &FORMAT_PADDED_GAIN_DB, kGainLowest, kGainHighest},
-        {mTrimRotary, eBindingKind::VALUE, "West Preamp Trim Rotary", selector.constData(), kTrim, eLinkDirection::BOTH,
-         PARAMETER_BASE, &FORMAT_GAIN_DB_1DP, kTrimLowest, kTrimHighest},
-        {mUi->mTrimValue, eBindingKind::VALUE, "West Preamp Trim Textfield", selector.constData(), kTrim, eLinkDirection::BOTH,
-         PARAMETER_BASE, &FORMAT_GAIN_DB_1DP, kTrimLowest, kTrimHighest},
-        {nullptr, eBindingKind::OBJECT, hpfGraph.constData(), selector.constData(), kHPFBypass, eLinkDirection::FROM, 0x1001},
-        {nullptr, eBindingKind::OBJECT, hpfGraph.constData(), selector.constData(), kHPFFrequency, eLinkDirection::FROM, 0x1002},
-        {nullptr, eBindingKind::OBJECT, hpfGraph.constData(), selector.constData(), kHPFType, eLinkDirection::FROM, 0x1003},
-        {mUi->mHPFValue, eBindingKind::VALUE, "West Preamp HPF Freq Textfield", selector.constData(), kHPFFrequency,
-         eLinkDirection::BOTH, PARAMETER_BASE, &FORMAT_FREQ_HZ, kFrequencyLowest, kHPFHighest},
-        {nullptr, eBindingKind::OBJECT, lpfGraph.constData(), selector.constData(), kLPFBypass, eLinkDirection::FROM, 0x1000},
-        {nullptr, eBindingKind::OBJECT, lpfGraph.constData(), selector.constData(), kLPFFrequency, eLinkDirection::FROM, 0x1001},
-        {mUi->mLPFValue, eBindingKind::VALUE, "West Preamp LPF Freq Textfield", selector.constData(), kLPFFrequency,
-         eLinkDirection::BOTH, PARAMETER_BASE, &FORMAT_FREQ_HZ, kFrequencyLowest, kLPFHighest},
-        {nullptr, eBindingKind::OBJECT, modelType.constData(), selector.constData(), kPreampModelType, eLinkDirection::FROM},
-        {nullptr, eBindingKind::OBJECT, mode.constData(), mapper.constData(), kVirtualSoundCheckMode, eLinkDirection::BOTH},
-        {mSelSwitches[SECTION_GAIN], eBindingKind::SWITCH, "West Preamp Gain Sel Switch"},
-        {mSelSwitches[SECTION_TRIM], eBindingKind::SWITCH, "West Preamp Trim Sel Switch"},
-        {mSelSwitches[SECTION_HPF], eBindingKind::SWITCH, "West Preamp HPF Sel Switch"},
-        {mSelSwitches[SECTION_LPF], eBindingKind::SWITCH, "West Preamp LPF Sel Switch"},
+    // In this order: the gain box's driver is the second row's.
+    const sBindingRow rows[] = {
+        sBindingRow::Value(mGainRotary, "West Preamp Gain Rotary", kPreampGain)
+            .Format(&FORMAT_PADDED_GAIN_DB)
+            .Range(kGainLowest, kGainHighest)
+            .NotShown()
+            .Fixed(),
+        sBindingRow::Value(mUi->mGainValue, "West Preamp Gain Textfield", kPreampGain)
+            .Format(&FORMAT_PADDED_GAIN_DB)
+            .Range(kGainLowest, kGainHighest)
+            .Fixed(),
+        sBindingRow::Value(mTrimRotary, "West Preamp Trim Rotary", kTrim)
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(kTrimLowest, kTrimHighest)
+            .NotShown()
+            .Fixed(),
+        sBindingRow::Value(mUi->mTrimValue, "West Preamp Trim Textfield", kTrim)
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(kTrimLowest, kTrimHighest)
+            .Fixed(),
+        listening(hpfGraph, 0x1001, kHPFBypass),
+        listening(hpfGraph, 0x1002, kHPFFrequency),
+        listening(hpfGraph, 0x1003, kHPFType),
+        sBindingRow::Value(mUi->mHPFValue, "West Preamp HPF Freq Textfield", kHPFFrequency)
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(kFrequencyLowest, kHPFHighest)
+            .Fixed(),
+        listening(lpfGraph, 0x1000, kLPFBypass),
+        listening(lpfGraph, 0x1001, kLPFFrequency),
+        sBindingRow::Value(mUi->mLPFValue, "West Preamp LPF Freq Textfield", kLPFFrequency)
+            .Format(&FORMAT_FREQ_HZ)
+            .Range(kFrequencyLowest, kLPFHighest)
+            .Fixed(),
+        listening(modelType, PARAMETER_BASE, kPreampModelType),
+        sBindingRow::Object(mode.constData(), PARAMETER_BASE, kVirtualSoundCheckMode).At(mapper.constData()).Fixed(),
+        // The Sel keys' drivers have no link.
+        sBindingRow::Switch(mSelSwitches[SECTION_GAIN], "West Preamp Gain Sel Switch", PARAMETER_BASE).Unlinked().Fixed(),
+        sBindingRow::Switch(mSelSwitches[SECTION_TRIM], "West Preamp Trim Sel Switch", PARAMETER_BASE).Unlinked().Fixed(),
+        sBindingRow::Switch(mSelSwitches[SECTION_HPF], "West Preamp HPF Sel Switch", PARAMETER_BASE).Unlinked().Fixed(),
+        sBindingRow::Switch(mSelSwitches[SECTION_LPF], "West Preamp LPF Sel Switch", PARAMETER_BASE).Unlinked().Fixed(),
     };
-    std::vector<sBindingRow> rows;
-    rows.reserve(std::size(table));
-    for (const sRow& t : table) {
-        sBindingRow r;
-        r.mControl = t.mControl;
-        r.mKind = t.mKind;
-        r.mObjectName = t.mObject;
-        r.mRemotePathFormat = t.mPath;
-        r.mParameter = t.mParameter;
-        r.mDirection = t.mDirection;
-        r.mObjectParameter = t.mObjectParameter;
-        r.mFormat = t.mFormat;
-        r.mLower = t.mLower;
-        r.mUpper = t.mUpper;
-        r.mPerChannel = false;
-        rows.push_back(r);
-    }
-    mBindings = std::make_unique<cBindingTable>("West Processing", screen, GetExternalControllerManager());
-    // The OBJECT rows' objects go with the form and take their links with them.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows.data(), int(rows.size()));
-    mBindings->Bind(this, -1);
-    for (int row = 0; row < mBindings->GetRowCount(); ++row) {
-        auto* value = qobject_cast<cValueWidget*>(rows[size_t(row)].mControl);
-        auto* driver = mBindings->Wrapper<cUserControlDriverWrapper>(row);
-        if (value != nullptr && driver != nullptr)
-            value->ConnectToValueInterpreter(driver->GetValueInterpreter());
-    }
+    MakeBindings("West Processing", kSelector);
+    BindRows(rows, int(std::size(rows)));
 
     // The pad lowers only what the gain box shows: the switcher works on the box's interpreter.
-    auto* gainBox = mBindings->Wrapper<cUserControlDriverWrapper>(1);
+    auto* gainBox = GetBindings()->Wrapper<cUserControlDriverWrapper>(1);
     if (gainBox != nullptr) {
         const QByteArray pad = ObjectName(screen, "West Preamp Pad Exponent Switcher");
         {

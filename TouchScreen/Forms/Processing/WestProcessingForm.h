@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -36,7 +36,7 @@ class cValueWidget;
 // control is linked once to the surface's channel selector, which follows the selection, so a new
 // channel only shows and hides sections and moves the meters and the per-input on-surface link.
 // A release on a section asks the processing screen for the Preamp (or Ext In) or Filter tab.
-class cWestProcessingForm : public cFormBase
+class cWestProcessingForm : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -63,7 +63,6 @@ public:
     void CreateDynamicChannelAssignments(UBYTE remove);
     void ShowWidgets();
 
-    cChannel* GetChannel() const { return mChannel; }
     bool IsSectionShown(eSection section) const { return mSectionShown[size_t(section)]; }
     cColouredWidget* GetSelArea(eSection section) const;
     cRotaryWidget* GetGainRotary() const { return mGainRotary; }
@@ -82,10 +81,8 @@ public:
     cImageWidget* GetDualStageLogo() const { return mDualStageLogo; }
     cImageWidget* GetSingleStageLogo() const { return mSingleStageLogo; }
     cPermissionBlockingWidget* GetGainPermissionBlock() const { return mGainValueBlock; }
-    const cBindingTable* GetBindings() const { return mBindings.get(); }
 
 public Q_SLOTS:
-    void ChangeChannel(cChannel* Channel);
     void GainSelPressed(QPoint Pos);
     void GainSelReleased(QPoint Pos);
     void TrimSelPressed(QPoint Pos);
@@ -100,6 +97,11 @@ public Q_SLOTS:
     void PreampModelModeChanged();
     void VirtualSoundCheckActiveChanged();
 
+protected:
+    // Any channel, and none: the strip then shows no section.
+    bool TakesChannel(const cChannel* channel) const override;
+    void ChannelChanged(cChannel* previous) override;
+
 private:
     struct sUi;
 
@@ -111,13 +113,13 @@ private:
     void FollowChannel(cChannel* channel);
     void FollowSocketProxy(cSocketProxy* proxy);
     void FollowVirtualSocket(cSocket* socket);
-    bool IsFollowed(cChannel* channel) const { return channel != nullptr && channel == mChannel; }
+    bool IsFollowed(cChannel* channel) const { return channel != nullptr && channel == GetChannel(); }
+    void LinkPreampOption(const cChannel* channel, UBYTE remove);
     bool ComputeTrimShown() const;
     void RequestProcessingTab(int state, int filter);
 
     std::unique_ptr<sUi> mUi;
     bool mInitialised = false;
-    cChannel* mChannel = nullptr;
     cSocketProxy* mSocketProxy = nullptr;
     cSocket* mVirtualSocket = nullptr;
     std::vector<QPointer<QObject>> mFollowed;
@@ -145,5 +147,4 @@ private:
     cSwitchWidgetDriver* mPreampOnSurface = nullptr;
     // The name its per-input link was made with.
     char mPreampOnSurfaceName[64] = {};
-    std::unique_ptr<cBindingTable> mBindings;
 };

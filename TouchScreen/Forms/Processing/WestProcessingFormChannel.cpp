@@ -46,20 +46,30 @@ constexpr int kVirtualSoundCheckReplacesPreamp = 2;
 
 void cWestProcessingForm::CreateDynamicChannelAssignments(UBYTE remove)
 {
-    if (mChannel == nullptr || mChannel->GetChannelType() != cChannel::CT_INPUT || mPreampOnSurface == nullptr)
+    LinkPreampOption(GetChannel(), remove);
+}
+
+void cWestProcessingForm::LinkPreampOption(const cChannel* channel, UBYTE remove)
+{
+    if (channel == nullptr || channel->GetChannelType() != cChannel::CT_INPUT || mPreampOnSurface == nullptr)
         return;
     // Formatted in place: a channel change allocates nothing of its own.
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof(path), "%s%s", StageBoxUnitPrefix(), kPreampOptionManager);
-    const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetChannelNumber());
+    const UWORD parameter = UWORD(PARAMETER_BASE + channel->GetChannelNumber());
     CreateAssignmentsUtility(path, parameter, mPreampOnSurface->GetAudioObject()->GetName(), PARAMETER_BASE, true,
                              remove, 1);
 }
 
-void cWestProcessingForm::ChangeChannel(cChannel* channel)
+bool cWestProcessingForm::TakesChannel(const cChannel*) const
 {
-    CreateDynamicChannelAssignments(1);
-    mChannel = channel;
+    return true;
+}
+
+void cWestProcessingForm::ChannelChanged(cChannel* previous)
+{
+    LinkPreampOption(previous, 1);
+    cChannel* channel = GetChannel();
     FollowChannel(channel);
     ShowWidgets();
     if (channel == nullptr || channel->IsFXSend() ||
@@ -128,9 +138,10 @@ void cWestProcessingForm::FollowVirtualSocket(cSocket* socket)
 
 bool cWestProcessingForm::ComputeTrimShown() const
 {
-    if (mChannel == nullptr)
+    const cChannel* channel = GetChannel();
+    if (channel == nullptr)
         return false;
-    if (mChannel->GetChannelType() == cChannel::CT_INPUT && mChannel->HasInputAssigned())
+    if (channel->GetChannelType() == cChannel::CT_INPUT && channel->HasInputAssigned())
         return true;
     if (mSocketProxy != nullptr) {
         const cSocket* real = mSocketProxy->GetMappedSocket();
@@ -140,22 +151,22 @@ bool cWestProcessingForm::ComputeTrimShown() const
             (own->CouldHavePreamp() || (own->IsIOPortSocket() && real->IsInput())))
             return true;
     }
-    return mChannel->GetChannelType() == cChannel::CT_MIX && !mChannel->IsFXSend() &&
-           mChannel->Key().mChannelStripType != CST_NONE && (!mChannel->IsStereo() || mChannel->IsLeftHand()) &&
-           mChannel->HasInputAssigned();
+    return channel->GetChannelType() == cChannel::CT_MIX && !channel->IsFXSend() &&
+           channel->Key().mChannelStripType != CST_NONE && (!channel->IsStereo() || channel->IsLeftHand()) &&
+           channel->HasInputAssigned();
 }
 
 void cWestProcessingForm::ShowWidgets()
 {
     cSocketProxy* proxy = nullptr;
     cSocket* virtualSocket = nullptr;
-    if (mChannel != nullptr && mChannel->HasChannelTypeGotPreamp()) {
+    if (GetChannel() != nullptr && GetChannel()->HasChannelTypeGotPreamp()) {
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         cSocketProxyManager* proxies = holder != nullptr ? holder->GetSocketProxyManager() : nullptr;
-        const cAudioSendPoint* source = mChannel->GetInputSource();
+        const cAudioSendPoint* source = GetChannel()->GetInputSource();
         if (proxies != nullptr && source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
             proxy = proxies->GetProxy(source->GetParent());
-        const cAudioSendPoint* virtualSource = mChannel->GetVirtualInputSource();
+        const cAudioSendPoint* virtualSource = GetChannel()->GetVirtualInputSource();
         if (virtualSource != nullptr && virtualSource->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
             virtualSocket = dynamic_cast<cSocket*>(virtualSource->GetParent());
     }
@@ -166,13 +177,13 @@ void cWestProcessingForm::ShowWidgets()
     bool trim = false;
     bool hpf = false;
     bool lpf = false;
-    if (mChannel != nullptr) {
+    if (GetChannel() != nullptr) {
         const int mode = mVirtualSoundCheckMode != nullptr ? mVirtualSoundCheckMode->GetIntegerValue() : 0;
         gain = proxy != nullptr && proxy->HasPreamp() &&
-               (!mChannel->virtualInputActive() || mode != kVirtualSoundCheckReplacesPreamp);
+               (!GetChannel()->virtualInputActive() || mode != kVirtualSoundCheckReplacesPreamp);
         trim = ComputeTrimShown();
-        hpf = mChannel->HasHPF();
-        lpf = mChannel->HasLPF();
+        hpf = GetChannel()->HasHPF();
+        lpf = GetChannel()->HasLPF();
     }
     cExternalControllerManagerBase* rotary = GetExternalControllerManager();
     if (!gain && rotary != nullptr && mGainRotary != nullptr)
@@ -226,7 +237,7 @@ void cWestProcessingForm::ShowWidgets()
 
 void cWestProcessingForm::PreampModelModeChanged()
 {
-    const bool input = mChannel != nullptr && mChannel->GetChannelType() == cChannel::CT_INPUT;
+    const bool input = GetChannel() != nullptr && GetChannel()->GetChannelType() == cChannel::CT_INPUT;
     const int type = mModelType != nullptr ? mModelType->preampModelType() : 0;
     const bool model = input && (type == 1 || type == 2);
     QWidget* logo = mUi->mPreampModelLogo;

@@ -41,14 +41,14 @@ TEST_F(CompressorDriverTest, RatiosGiveTheirSlopeAndLevelWords)
         double mSlope;
         ULONG mLevel;
     } cases[] = {
-        {20, CT_MANUAL_RMS, 1.0 / 3.0 - 1.0, cCompressorDriver::kNeutralLevel},
-        {20, CT_GLINT, 1.0 / 3.0 - 1.0, 0xFEF6BE01},
-        {32, CT_FERRIN, 1.0 / 60.0 - 1.0, cCompressorDriver::kNeutralLevel},
-        {34, CT_FERRIN, -1.2, cCompressorDriver::kNeutralLevel},
-        {8, CT_FERRIN_VU, 1.0 / 2.25 - 1.0, cCompressorDriver::kNeutralLevel},
-        {40, CT_GLINT, 0.1 - 1.0, 0xFDB289C9},
-        {12, CT_DUCKER, 0.0, cCompressorDriver::kNeutralLevel},
-        {3, CT_PEDALO, 1.0 / 30.0 - 1.0, cCompressorDriver::kNeutralLevel},
+        {20, COMPRESS_MANUAL_RMS, 1.0 / 3.0 - 1.0, cCompressorDriver::kNeutralLevel},
+        {20, COMPRESS_GLINT, 1.0 / 3.0 - 1.0, 0xFEF6BE01},
+        {32, COMPRESS_FERRIN, 1.0 / 60.0 - 1.0, cCompressorDriver::kNeutralLevel},
+        {34, COMPRESS_FERRIN, -1.2, cCompressorDriver::kNeutralLevel},
+        {8, COMPRESS_FERRIN_VU, 1.0 / 2.25 - 1.0, cCompressorDriver::kNeutralLevel},
+        {40, COMPRESS_GLINT, 0.1 - 1.0, 0xFDB289C9},
+        {12, COMPRESS_DUCKER, 0.0, cCompressorDriver::kNeutralLevel},
+        {3, COMPRESS_VIGROM, 1.0 / 30.0 - 1.0, cCompressorDriver::kNeutralLevel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mIndex);
@@ -56,19 +56,19 @@ TEST_F(CompressorDriverTest, RatiosGiveTheirSlopeAndLevelWords)
         EXPECT_NEAR(double(SLONG(Word(cCompressorDriver::CE_RATIO_SLOPE))), std::trunc(c.mSlope * kScale), 16.0);
         EXPECT_EQ(Word(cCompressorDriver::CE_RATIO_LEVEL), c.mLevel & ~0xFu);
     }
-    mDriver.ChangeRatio(20, CT_MANUAL_RMS);
+    mDriver.ChangeRatio(20, COMPRESS_MANUAL_RMS);
     EXPECT_EQ(SLONG(Word(cCompressorDriver::CE_RATIO_SLOPE)), SLONG(-178956970) & ~0xF);
-    EXPECT_STREQ(cCompressorDriver::GetRatio(0, CT_MANUAL_PEAK)->mLabel, "1  : 1");
-    EXPECT_STREQ(cCompressorDriver::GetRatio(40, CT_MANUAL_PEAK)->mLabel, "Infinity");
-    EXPECT_EQ(cCompressorDriver::GetRatio(41, CT_MANUAL_PEAK), nullptr);
+    EXPECT_STREQ(cCompressorDriver::GetRatio(0, COMPRESS_MANUAL_PEAK)->mLabel, "1  : 1");
+    EXPECT_STREQ(cCompressorDriver::GetRatio(40, COMPRESS_MANUAL_PEAK)->mLabel, "Infinity");
+    EXPECT_EQ(cCompressorDriver::GetRatio(41, COMPRESS_MANUAL_PEAK), nullptr);
 }
 
 TEST_F(CompressorDriverTest, ModelsWithoutARatioAndIndicesBeyondTheTablesWriteNothing)
 {
     const size_t writes = mRack.InputProc().GetCoefficientWrites().size();
-    mDriver.ChangeRatio(10, CT_BRISK_AMP);
-    mDriver.ChangeRatio(10, CT_EVENOR);
-    mDriver.ChangeRatio(41, CT_MANUAL_PEAK);
+    mDriver.ChangeRatio(10, COMPRESS_BRISK_LIMITER);
+    mDriver.ChangeRatio(10, COMPRESS_EVENOR);
+    mDriver.ChangeRatio(41, COMPRESS_MANUAL_PEAK);
     EXPECT_EQ(mRack.InputProc().GetCoefficientWrites().size(), writes);
     EXPECT_EQ(mRack.Errors(), 1);
 }

@@ -76,10 +76,10 @@ TEST_F(CompressorIntermediateTest, FrontEndEditsReachBothUnitsAndComeBack)
     EXPECT_TRUE(Intermediate().IsReady());
     EXPECT_EQ(Intermediate().GetCopy(C::M_COMPRESSOR_RATIO - PARAMETER_BASE), 20);
     mRack.Listen(Intermediate(), C::M_COMPRESSOR_MAKEUP_GAIN);
-    Post(C::M_COMPRESSOR_TYPE, {CT_FERRIN});
+    Post(C::M_COMPRESSOR_TYPE, {COMPRESS_FERRIN});
     Post(C::M_COMPRESSOR_MAKEUP_GAIN, GainBytes(-2560));
     for (int c = 0; c < 2; ++c) {
-        EXPECT_EQ(Unit(c).GetCompressType(), CT_FERRIN);
+        EXPECT_EQ(Unit(c).GetCompressType(), COMPRESS_FERRIN);
         EXPECT_EQ(Unit(c).GetMakeupGain(), -2560);
     }
     // A makeup the model does not allow comes back clamped from the unit.

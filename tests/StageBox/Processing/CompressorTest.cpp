@@ -27,7 +27,7 @@ public:
     cCompressorRecord() : mBytes(cCompressor::kStatusRecordLength, 0)
     {
         mBytes[0] = cCompressor::kStatusRecordVersion;
-        Byte(1, CT_MANUAL_RMS);
+        Byte(1, COMPRESS_MANUAL_RMS);
         Word(3, 0);
         Word(5, UWORD(GAIN_OFF));
         Word(10, 21823);
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(CompressorTest, DefaultsProgramAManualRMSCompressorThatIsOff)
 {
-    EXPECT_EQ(Unit().GetCompressType(), CT_MANUAL_RMS);
+    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_MANUAL_RMS);
     // Ratio 3 : 1 and the default attack and release.
     EXPECT_EQ(Word(cCompressorDriver::CE_RATIO_SLOPE), ULONG(-178956970) & kWordMask);
     EXPECT_EQ(Unit().GetLastAttackCoefficient(), 607192u);
@@ -148,17 +148,17 @@ TEST_F(CompressorTest, EachModelWritesItsTimingWordsInItsOrder)
         UBYTE mModel;
         std::vector<int> mEntries;
     } cases[] = {
-        {CT_MANUAL_PEAK,
+        {COMPRESS_MANUAL_PEAK,
          {E::CE_DETECTOR_A, E::CE_DETECTOR_B, E::CE_PEAK_HOLD_DECAY, E::CE_HOLD, E::CE_RELEASE_BURN, E::CE_EXP_RELEASE,
           E::CE_TRANSIENT_RELEASE, E::CE_LIN_RELEASE, E::CE_EXP_ATTACK, E::CE_DUCK_HOLD, E::CE_DUCK_DEPTH}},
-        {CT_FERRIN,
+        {COMPRESS_FERRIN,
          {E::CE_DETECTOR_A, E::CE_DETECTOR_B, E::CE_PEAK_HOLD_DECAY, E::CE_HOLD, E::CE_RELEASE_BURN, E::CE_EXP_RELEASE,
           E::CE_TRANSIENT_RELEASE, E::CE_EXP_ATTACK, E::CE_LIN_RELEASE, E::CE_DUCK_HOLD, E::CE_DUCK_DEPTH}},
-        {CT_GLINT,
+        {COMPRESS_GLINT,
          {E::CE_PEAK_HOLD_DECAY, E::CE_HOLD, E::CE_LIN_RELEASE, E::CE_RELEASE_BURN, E::CE_TRANSIENT_RELEASE,
           E::CE_DETECTOR_A, E::CE_DETECTOR_B, E::CE_EXP_ATTACK, E::CE_TRANSIENT_RELEASE, E::CE_RELEASE_BURN,
           E::CE_LIN_RELEASE, E::CE_EXP_RELEASE, E::CE_DUCK_HOLD, E::CE_DUCK_DEPTH}},
-        {CT_EVENOR,
+        {COMPRESS_EVENOR,
          {E::CE_PEAK_HOLD_DECAY, E::CE_HOLD, E::CE_LIN_RELEASE, E::CE_RATIO_SLOPE, E::CE_RATIO_LEVEL, E::CE_THRESHOLD,
           E::CE_RELEASE_BURN, E::CE_TRANSIENT_RELEASE, E::CE_DETECTOR_A, E::CE_DETECTOR_B, E::CE_EXP_ATTACK,
           E::CE_LIN_RELEASE, E::CE_EXP_RELEASE, E::CE_DUCK_HOLD, E::CE_DUCK_DEPTH}},
@@ -169,17 +169,17 @@ TEST_F(CompressorTest, EachModelWritesItsTimingWordsInItsOrder)
         mRack.InputProc().ClearCoefficientWrites();
         // The same model again, as a record's report sends it: the ratio, then the model's words.
         Send(cCompressor::M_COMPRESSOR_TYPE, {c.mModel, 1});
-        std::vector<int> expected = c.mModel == CT_EVENOR ? std::vector<int>{} : ratio;
+        std::vector<int> expected = c.mModel == COMPRESS_EVENOR ? std::vector<int>{} : ratio;
         expected.insert(expected.end(), feedbackOff.begin(), feedbackOff.end());
         expected.insert(expected.end(), c.mEntries.begin(), c.mEntries.end());
-        if (c.mModel == CT_EVENOR) {
+        if (c.mModel == COMPRESS_EVENOR) {
             expected.push_back(E::CE_MAKEUP_A);
             expected.push_back(E::CE_MAKEUP_B);
         }
         EXPECT_EQ(WrittenEntries(), expected);
     }
     // Pedalo: the detector switch reprograms the model, the threshold among its words.
-    Send(cCompressor::M_COMPRESSOR_TYPE, {CT_PEDALO});
+    Send(cCompressor::M_COMPRESSOR_TYPE, {COMPRESS_VIGROM});
     mRack.InputProc().ClearCoefficientWrites();
     Send(cCompressor::M_COMPRESSOR_PEDALO_DETECTOR, {1});
     std::vector<int> pedalo = feedbackOff;
@@ -189,7 +189,7 @@ TEST_F(CompressorTest, EachModelWritesItsTimingWordsInItsOrder)
     EXPECT_EQ(WrittenEntries(), pedalo);
 
     // A manual peak release is linear: the default 0.49992 s recovers 10 dB in that time.
-    Send(cCompressor::M_COMPRESSOR_TYPE, {CT_MANUAL_PEAK});
+    Send(cCompressor::M_COMPRESSOR_TYPE, {COMPRESS_MANUAL_PEAK});
     Send(cCompressor::M_COMPRESSOR_RELEASE, UWORDBytes(33954));
     EXPECT_EQ(Unit().GetLastReleaseCoefficient(), 402u);
     EXPECT_EQ(Word(cCompressorDriver::CE_LIN_RELEASE), 402u & kWordMask);
@@ -204,8 +204,8 @@ TEST_F(CompressorTest, MakeupIsHeldWithinTheModelsRangeAndEveryoneIsToldTheClamp
         GAIN mSent;
         GAIN mHeld;
     } cases[] = {
-        {CT_MANUAL_RMS, 5120, 4608},  {CT_MANUAL_RMS, -2560, 0}, {CT_FERRIN, -2560, -2560},
-        {CT_FERRIN, -6000, -4608},    {CT_DUCKER, 1024, 0},       {CT_MANUAL_PEAK, 1024, 1024},
+        {COMPRESS_MANUAL_RMS, 5120, 4608},  {COMPRESS_MANUAL_RMS, -2560, 0}, {COMPRESS_FERRIN, -2560, -2560},
+        {COMPRESS_FERRIN, -6000, -4608},    {COMPRESS_DUCKER, 1024, 0},       {COMPRESS_MANUAL_PEAK, 1024, 1024},
     };
     ListenTo({cCompressor::M_COMPRESSOR_MAKEUP_GAIN});
     for (const auto& c : cases) {
@@ -231,7 +231,7 @@ TEST_F(CompressorTest, AModelChosenOnAFrontEndIsAnnouncedAndOneFromARecordIsNot)
     Send(C::M_COMPRESSOR_KNEE, {1});
     ListenTo({C::M_COMPRESSOR_THRESHOLD, C::M_COMPRESSOR_KNEE, C::M_COMPRESSOR_ATTACK, C::M_COMPRESSOR_RELEASE,
               C::M_COMPRESSOR_MAKEUP_GAIN_RANGE, C::M_COMPRESSOR_MAKEUP_GAIN, C::M_COMPRESSOR_TYPE});
-    Send(C::M_COMPRESSOR_TYPE, {CT_FERRIN_VU});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_FERRIN_VU});
     EXPECT_EQ(HeardMethods(), (tMethods{C::M_COMPRESSOR_MAKEUP_GAIN_RANGE, C::M_COMPRESSOR_KNEE,
                                         C::M_COMPRESSOR_ATTACK, C::M_COMPRESSOR_RELEASE, C::M_COMPRESSOR_TYPE}));
     EXPECT_EQ(mRack.Heard(C::M_COMPRESSOR_MAKEUP_GAIN_RANGE),
@@ -243,13 +243,13 @@ TEST_F(CompressorTest, AModelChosenOnAFrontEndIsAnnouncedAndOneFromARecordIsNot)
     EXPECT_EQ(Word(cCompressorDriver::CE_KNEE_A), 0x10000000u);
 
     mRack.ClearHeard();
-    Send(C::M_COMPRESSOR_TYPE, {CT_FERRIN, 1});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_FERRIN, 1});
     EXPECT_EQ(HeardMethods(), (tMethods{C::M_COMPRESSOR_ATTACK, C::M_COMPRESSOR_RELEASE, C::M_COMPRESSOR_TYPE}));
 
     // Back to a model whose makeup starts at 0 dB: the makeup follows and is announced.
     Send(C::M_COMPRESSOR_MAKEUP_GAIN, GainBytes(-2560));
     mRack.ClearHeard();
-    Send(C::M_COMPRESSOR_TYPE, {CT_MANUAL_RMS});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_MANUAL_RMS});
     EXPECT_EQ(HeardMethods(), (tMethods{C::M_COMPRESSOR_MAKEUP_GAIN_RANGE, C::M_COMPRESSOR_MAKEUP_GAIN,
                                         C::M_COMPRESSOR_TYPE}));
     EXPECT_EQ(Unit().GetMakeupGain(), 0);
@@ -257,7 +257,7 @@ TEST_F(CompressorTest, AModelChosenOnAFrontEndIsAnnouncedAndOneFromARecordIsNot)
 
 TEST_F(CompressorTest, MessagesForAnotherModelAreDroppedQuietly)
 {
-    Send(cCompressor::M_COMPRESSOR_TYPE, {CT_BRISK_AMP});
+    Send(cCompressor::M_COMPRESSOR_TYPE, {COMPRESS_BRISK_LIMITER});
     ListenTo({cCompressor::M_COMPRESSOR_ATTACK, cCompressor::M_COMPRESSOR_HOLD});
     const UWORD attack = Unit().GetAttack();
     Send(cCompressor::M_COMPRESSOR_ATTACK, UWORDBytes(20000));
@@ -274,7 +274,7 @@ TEST_F(CompressorTest, MessagesForAnotherModelAreDroppedQuietly)
 TEST_F(CompressorTest, IndicesBeyondTheirTablesAndShortMessagesAreRefused)
 {
     using C = cCompressor;
-    Send(C::M_COMPRESSOR_TYPE, {CT_EVENOR});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_EVENOR});
     Send(C::M_COMPRESSOR_EVENOR_PEAK, UWORDBytes(40));
     Send(C::M_COMPRESSOR_EVENOR_GAIN, UWORDBytes(30));
     ListenTo({C::M_COMPRESSOR_RATIO, C::M_COMPRESSOR_EVENOR_PEAK, C::M_COMPRESSOR_EVENOR_GAIN, C::M_COMPRESSOR_TYPE,
@@ -316,7 +316,7 @@ TEST_F(CompressorTest, SpecialModelsTurnTheirSettingsIntoWords)
 {
     using C = cCompressor;
     // Pedalo: the detector switch moves the threshold from in gain - 9 dB to - 7 dB.
-    Send(C::M_COMPRESSOR_TYPE, {CT_PEDALO});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_VIGROM});
     Send(C::M_COMPRESSOR_PEDALO_IN_GAIN, GainBytes(-2560));
     EXPECT_EQ(Word(cCompressorDriver::CE_THRESHOLD), cCompressorDriver::LogLevel(-2560 - 2304 - 7690) & kWordMask);
     EXPECT_EQ(Word(cCompressorDriver::CE_DETECTOR_A), 0x23000u);
@@ -328,7 +328,7 @@ TEST_F(CompressorTest, SpecialModelsTurnTheirSettingsIntoWords)
     EXPECT_EQ(Word(cCompressorDriver::CE_RATIO_SLOPE), Fraction(1.0 / 30.0 - 1.0));
 
     // Glint: the slowest recovery with burn and transient on.
-    Send(C::M_COMPRESSOR_TYPE, {CT_GLINT});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_GLINT});
     Send(C::M_COMPRESSOR_BURN_STATE, {1});
     Send(C::M_COMPRESSOR_TRANSIENT_STATE, {1});
     Send(C::M_COMPRESSOR_RECOVERY_STATE, {2});
@@ -338,7 +338,7 @@ TEST_F(CompressorTest, SpecialModelsTurnTheirSettingsIntoWords)
               DynamicsTimeConstants::ExpCoefficient(TimeToUWORD(1.0)) & kWordMask);
 
     // BriskAmp: a 1 ms attack knob in ratio state 0 with AB off attacks in 4 ms.
-    Send(C::M_COMPRESSOR_TYPE, {CT_BRISK_AMP});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_BRISK_LIMITER});
     Send(C::M_COMPRESSOR_BRK_ATTACK, UWORDBytes(47661));
     EXPECT_EQ(UWORD(~47661), 17874);
     EXPECT_EQ(Unit().GetLastAttackCoefficient(), DynamicsTimeConstants::ExpCoefficient(21460));
@@ -346,7 +346,7 @@ TEST_F(CompressorTest, SpecialModelsTurnTheirSettingsIntoWords)
     EXPECT_EQ(Word(cCompressorDriver::CE_FEEDBACK_FACTOR), Fraction(0.9));
 
     // Evenor: gain index 23 is 0 dB, 100 is +18 dB, in both stages; the limit takes ratio 40.
-    Send(C::M_COMPRESSOR_TYPE, {CT_EVENOR});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_EVENOR});
     const struct
     {
         UWORD mIndex;
@@ -368,10 +368,10 @@ TEST_F(CompressorTest, SpecialModelsTurnTheirSettingsIntoWords)
 
 TEST_F(CompressorTest, DefaultsOfTheCurrentModelKeepTheModel)
 {
-    Send(cCompressor::M_COMPRESSOR_TYPE, {CT_DUCKER});
+    Send(cCompressor::M_COMPRESSOR_TYPE, {COMPRESS_DUCKER});
     Send(cCompressor::M_COMPRESSOR_ENABLE, {1});
     mRack.Request(Unit(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE);
-    EXPECT_EQ(Unit().GetCompressType(), CT_DUCKER);
+    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_DUCKER);
     EXPECT_FALSE(Unit().GetEnable());
     EXPECT_EQ(Unit().GetThreshold(), -1792);
     EXPECT_EQ(Unit().GetDepth(), 5120);
@@ -379,7 +379,7 @@ TEST_F(CompressorTest, DefaultsOfTheCurrentModelKeepTheModel)
     EXPECT_EQ(Word(cCompressorDriver::CE_DUCK_HOLD),
               (DynamicsTimeConstants::HoldSamples(31367) * 16) & kWordMask);
     mDriver->Reset();
-    EXPECT_EQ(Unit().GetCompressType(), CT_MANUAL_RMS);
+    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_MANUAL_RMS);
 }
 
 class CompressorRecordTest : public CompressorTest
@@ -389,7 +389,7 @@ class CompressorRecordTest : public CompressorTest
 TEST_F(CompressorRecordTest, ARecordOfTheCurrentVersionReadsBackAndSurvivesARestart)
 {
     cCompressorRecord record;
-    record.Byte(1, CT_MANUAL_PEAK).Byte(2, 1).Word(8, UWORD(-2048)).Word(10, 17000).Word(12, 30000).Word(14, 33);
+    record.Byte(1, COMPRESS_MANUAL_PEAK).Byte(2, 1).Word(8, UWORD(-2048)).Word(10, 17000).Word(12, 30000).Word(14, 33);
     record.Word(16, 1024).Byte(18, 1).Long(42, 0x0F000008).Word(42 + 22, 20000).Byte(100, 0);
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, record.mBytes);
     EXPECT_EQ(Record(), record.mBytes);
@@ -407,14 +407,14 @@ TEST_F(CompressorRecordTest, ARecordOfTheCurrentVersionReadsBackAndSurvivesARest
     mDriver.reset();
     mRack.SpoilStorage();
     Build();
-    EXPECT_EQ(Unit().GetCompressType(), CT_MANUAL_RMS);
+    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_MANUAL_RMS);
     EXPECT_EQ(Unit().GetRatio(), 20);
 }
 
 TEST_F(CompressorRecordTest, OlderVersionsTakeDefaultsForWhatTheyLack)
 {
     cCompressorRecord current;
-    current.Byte(1, CT_DUCKER).Word(23, 2560).Word(25, 30000).Word(42 + 22, 20000).Word(71 + 22, 50000);
+    current.Byte(1, COMPRESS_DUCKER).Word(23, 2560).Word(25, 30000).Word(42 + 22, 20000).Word(71 + 22, 50000);
     current.Byte(42 + 26, 7).Byte(71 + 26, 6);
     std::vector<UBYTE> version1(current.mBytes.begin(), current.mBytes.begin() + 23);
     version1[0] = 1;
@@ -426,7 +426,7 @@ TEST_F(CompressorRecordTest, OlderVersionsTakeDefaultsForWhatTheyLack)
     ASSERT_EQ(version2.size(), 96u);
 
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, version1);
-    EXPECT_EQ(Unit().GetCompressType(), CT_DUCKER);
+    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_DUCKER);
     EXPECT_EQ(Unit().GetDepth(), 0);
     EXPECT_EQ(Unit().GetHold(), 31374);
     EXPECT_EQ(Unit().GetSideChainBand(0).mFrequency, 20000);
@@ -449,14 +449,14 @@ TEST_F(CompressorRecordTest, OlderVersionsTakeDefaultsForWhatTheyLack)
     model9[1] = 9;
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, model9);
     EXPECT_TRUE(mRack.HasError("Unhandled Type: 9"));
-    EXPECT_EQ(Unit().GetCompressType(), CT_DUCKER);
+    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_DUCKER);
     EXPECT_EQ(Unit().GetHold(), 30000);
 }
 
 TEST_F(CompressorRecordTest, ARecordIsNormalisedToItsModel)
 {
     cCompressorRecord briskAmp;
-    briskAmp.Byte(1, CT_BRISK_AMP).Word(8, UWORD(-4000)).Word(14, 35).Word(16, 2000).Byte(27, 2).Byte(18, 1);
+    briskAmp.Byte(1, COMPRESS_BRISK_LIMITER).Word(8, UWORD(-4000)).Word(14, 35).Word(16, 2000).Byte(27, 2).Byte(18, 1);
     briskAmp.Byte(100, 0);
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, briskAmp.mBytes);
     EXPECT_EQ(Unit().GetThreshold(), -1536);
@@ -479,7 +479,7 @@ TEST_F(CompressorRecordTest, ARecordIsNormalisedToItsModel)
 TEST_F(CompressorRecordTest, AnUnchangedRecordInformsOnlyTheMakeupRangeAndKeepsEvenor)
 {
     using C = cCompressor;
-    Send(C::M_COMPRESSOR_TYPE, {CT_EVENOR});
+    Send(C::M_COMPRESSOR_TYPE, {COMPRESS_EVENOR});
     Send(C::M_COMPRESSOR_EVENOR_GAIN, UWORDBytes(40));
     Send(C::M_COMPRESSOR_EVENOR_PEAK, UWORDBytes(60));
     // The first record normalises what the model does not use (its ratio).
@@ -514,7 +514,7 @@ TEST_F(CompressorRecordTest, NewlyLinkedObjectsGetEveryValueInItsWireForm)
         UWORD mMethod;
         std::vector<UBYTE> mPayload;
     } cases[] = {
-        {C::M_COMPRESSOR_TYPE, {CT_MANUAL_RMS}},
+        {C::M_COMPRESSOR_TYPE, {COMPRESS_MANUAL_RMS}},
         {C::M_COMPRESSOR_RATIO, UWORDBytes(20)},
         {C::M_COMPRESSOR_UNPROCESSED_GAIN, {0x00, 0x00}},
         {C::M_COMPRESSOR_MAKEUP_GAIN_RANGE, {0x80, 0x00, 0x92, 0x00, 0}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVCommon/CompressorTypes.h"
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QRVQtGUIComponents/Dynamics/BriskLimiterLookup.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -17,16 +18,6 @@ class cRadioButtonContainer;
 class cRotaryWidget;
 class cSwitchWidget;
 class cVUMeterWidget;
-
-// The ratio group's index: every button pressed together, or one ratio.
-enum eBriskAmpRatio : UBYTE
-{
-    BRISK_AMP_RATIO_ALL = 0,
-    BRISK_AMP_RATIO_4 = 1,
-    BRISK_AMP_RATIO_8 = 2,
-    BRISK_AMP_RATIO_12 = 3,
-    BRISK_AMP_RATIO_20 = 4,
-};
 
 // The meter-mode group's index; local to the panel, never stored with the channel.
 enum eBriskAmpVUMode : UBYTE

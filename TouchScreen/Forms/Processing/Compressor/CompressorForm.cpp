@@ -59,6 +59,13 @@ constexpr const char* kPanelStyle = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
 constexpr int kDynamicsPermission = 13;
 constexpr int kCompressorPermission = 20;
 
+constexpr sChannelPermission kPermissions[] = {
+    {CST_INPUT, kDynamicsPermission},        {CST_MONO_GROUP, kDynamicsPermission},
+    {CST_STEREO_GROUP, kDynamicsPermission}, {CST_MONO_AUX, kCompressorPermission},
+    {CST_STEREO_AUX, kCompressorPermission}, {CST_MAIN, kCompressorPermission},
+    {CST_MONO_MATRIX, kCompressorPermission}, {CST_STEREO_MATRIX, kCompressorPermission},
+};
+
 const cFaderLookup& DryWetLaw()
 {
     static const cFaderLookup law(FADER_LAW_0DB_POSITION);
@@ -68,14 +75,14 @@ const cFaderLookup& DryWetLaw()
 } // namespace
 
 cCompressorForm::cCompressorForm(const cControlData& controlData, QWidget* parent)
-    : cFormBase(controlData, parent)
+    : cProcessingTabForm(controlData, parent)
 {
     mHelpTag = QStringLiteral("Compressor");
     setObjectName(QStringLiteral("CompressorForm"));
-    setFixedSize(Scaled(790), Scaled(560));
+    setFixedSize(cQRVScreenScaling::Scaled(790), cQRVScreenScaling::Scaled(560));
 
     CreateUI();
-    CreatePermissionsBlocks();
+    CreatePermissionBlock(kPermissions, eBlockedControls::RELEASE);
     CreateStaticAssignments();
 
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance()) {
@@ -83,9 +90,8 @@ cCompressorForm::cCompressorForm(const cControlData& controlData, QWidget* paren
                 &cCompressorForm::InputConfigurationChanged);
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cCompressorForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cCompressorForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
     }
+    FollowSelectedChannel();
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
             &cCompressorForm::CompressorTypeChanged);
     mCurrentType = mTypeWatcher->compressorType();
@@ -96,9 +102,9 @@ cCompressorForm::cCompressorForm(const cControlData& controlData, QWidget* paren
 cCompressorForm::~cCompressorForm()
 {
     // The links go before the widgets their drivers serve.
-    mBindings.reset();
+    ReleaseBindings();
     if (cHistogramManager* histograms = cHistogramManager::Instance())
-        histograms->ConnectCompWidget(mHistogram, mChannel, nullptr);
+        histograms->ConnectCompWidget(mHistogram, GetChannel(), nullptr);
 }
 
 QWidget* cCompressorForm::GetSideChainInPanel() const
@@ -168,7 +174,7 @@ void cCompressorForm::CreateClassicPanel()
 
     mRatioComponent = LabelledField(mClassicPanel, "CompRatioTextField", tr("Ratio"), QRect(380, 113, 82, 62), flags,
                                     mRatio);
-    mRatio->SetTwinTextAlignment(cUIUtility::ALIGN_RIGHT, UBYTE(Scaled(25)));
+    mRatio->SetTwinTextAlignment(cUIUtility::ALIGN_RIGHT, UBYTE(cQRVScreenScaling::Scaled(25)));
     mThresholdComponent = LabelledField(mClassicPanel, "CompThresholdTextField", Common("Threshold"),
                                         QRect(380, 207, 82, 62), flags, mThreshold);
     mGainComponent =
@@ -282,80 +288,10 @@ void cCompressorForm::CreateSideChainPanel()
     const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
     mSideChainPanel = Panel(this, "SideChainFilterPanel", 10, 10, 280, 385, kPanelStyle);
 
-    auto* sourceCombo = new cLabeledComponent(mSideChainPanel);
-    sourceCombo->setGeometry(30, 5, 220, 55);
-    mSourceButton = new cSwitchWidget(sourceCombo);
-    mSourceButton->setObjectName(QStringLiteral("SideChainSourceSwitch"));
-    mSourceButton->setFixedSize(200, 30);
-    SetSwitchStyleAndFonts(mSourceButton, QStringLiteral("MOMENTARY_DEFAULT"));
-    Labelled(sourceCombo, "SideChainSourceCombo", tr("Side Chain Source"), mSourceButton);
-
-    mSideChainPopup = new cSideChainSelectPopup(this, true, *this);
-    mSideChainPopup->setParent(this);
-    mSideChainPopup->setObjectName(QStringLiteral("Compressor Sidechain Select Popup"));
-    mSideChainPopup->hide();
-    mSideChainPopup->SetChannel(mChannel);
-    connect(mSideChainPopup, &cSideChainSelectPopup::SelectedSourceText, mSourceButton,
-            qOverload<QString>(&cSwitchWidget::SetLabelText));
-    mSideChainPopup->NotifySourceText();
-    connect(mSourceButton, &cSwitchWidget::Released, mSideChainPopup, &cSideChainSelectPopup::Display);
-
-    auto* filterIn = new cLabeledComponent(mSideChainPanel);
-    filterIn->setGeometry(105, 70, 70, 60);
-    mFilterInSwitch = InOutSwitch(filterIn, "SCInOutSwitch", true);
-    Labelled(filterIn, "SCInOutLEDSwitch", Common("Filter"), mFilterInSwitch);
-
-    const struct
-    {
-        cValueWidget*& mField;
-        const char* mName;
-        const char* mStyle;
-        int mX;
-    } frequencies[] = {
-        {mHPF, "SCFHPTextField", "GREEN ", 10},
-        {mLPF, "SCFLPTextField", "RED ", 192},
-    };
-    for (const auto& f : frequencies) {
-        f.mField = new cValueWidget(flags, mSideChainPanel);
-        f.mField->setObjectName(QString::fromLatin1(f.mName));
-        f.mField->setGeometry(f.mX, 80, 80, 40);
-        f.mField->setFixedSize(80, 40);
-        f.mField->SetCustomStyle(QString::fromLatin1(f.mStyle));
-        f.mField->Init(ValueFont(), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-    }
-
-    mSideChainGraph = new cParametricWidget(*this, mSideChainPanel);
-    mSideChainGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
-    mSideChainGraph->setGeometry(10, 130, 262, 180);
-
-    mHPFType = new cSwitchWidget(mSideChainPanel);
-    mHPFType->setGeometry(10, 325, 66, 46);
-    SetSwitchStyleAndFonts(mHPFType, QStringLiteral("SC_LF_EQ_TYPE_SWITCH"));
-    mLPFType = new cSwitchWidget(mSideChainPanel);
-    mLPFType->setGeometry(206, 325, 66, 46);
-    SetSwitchStyleAndFonts(mLPFType, QStringLiteral("SC_HF_EQ_TYPE_SWITCH"));
-    mHPFTypeDriver = new cEQTypeSwitchDriverWrapper(
-        mHPFType, cControlData::ApplyPrefix(GetTouchScreenType(), "Comp Side Chain HPF Type Switch").mName,
-        cEQTypeSwitchDriver::EQ_FREQUENCY_SC_HPF);
-    mLPFTypeDriver = new cEQTypeSwitchDriverWrapper(
-        mLPFType, cControlData::ApplyPrefix(GetTouchScreenType(), "Comp Side Chain LPF Type Switch").mName,
-        cEQTypeSwitchDriver::EQ_FREQUENCY_SC_LPF);
-    // The drivers name their switches after their objects; the switches keep their own names.
-    mHPFType->setObjectName(QStringLiteral("SCFLFBandTypeSwitch"));
-    mLPFType->setObjectName(QStringLiteral("SCFHFBandTypeSwitch"));
-
-    const QByteArray graph = ProcessingName(GetTouchScreenType(), "%s Comp SCF Graph");
-    mSideChainGraph->Init(graph.constData(), PEQ_MODE_SIDE_CHAIN);
-    // Named after its driver by Init; the graph keeps its own name.
-    mSideChainGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
-    mSideChainGraph->SetUseAltFreqValues(true);
-    mSideChainGraph->SetFillSeparateCurves(true);
-    connect(mSideChainGraph, &cParametricWidget::PEQBandSelected, this, &cCompressorForm::SideChainGraphBandSelected);
-    for (cValueWidget* field : {mHPF, mLPF})
-        connect(field, &cUserControl::ConnectionChanged, this,
-                &cCompressorForm::SideChainGraphRepresentedTextFieldSelected);
-    connect(this, &cCompressorForm::RequestSideChainGraphBandSelection, mSideChainGraph,
-            &cParametricWidget::ExternalSelectPEQBand);
+    mSideChain = BuildSideChainPanel(*this, mSideChainPanel,
+                                     {"Comp", "Compressor Sidechain Select Popup", "SCInOutLEDSwitch",
+                                      tr("Side Chain Source"), true});
+    InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Comp SCF Graph");
 
     const QByteArray watcher = ProcessingName(GetTouchScreenType(), "%s Comp Type Watcher");
     mTypeWatcher = new cCompressorTypeWatcher(watcher.constData(), this);
@@ -397,39 +333,18 @@ void cCompressorForm::CreateGraphsAndMeters()
 
 void cCompressorForm::CreateOverlays()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUICopyPasteResetManager* copyPasteReset = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder != nullptr ? holder->GetListenManager() : nullptr;
-
-    auto* copy = new cCPRHighlightWidget(this, COMPRESSOR_TARGET, QString(), QString(), QColor(0, 0, 0, 0));
-    copy->setObjectName(QStringLiteral("CPRCompHighlightWidget"));
-    copy->setFixedSize(size());
-    copy->SetRoundedCornerFlags(15);
-    // Shown only while their managers arm a task.
-    copy->hide();
-    if (copyPasteReset != nullptr)
-        copyPasteReset->ConnectCPRHighlightWidget(copy);
-
-    auto listenOver = [&](QWidget* panel, cUIListenManager::eMonitorSourcePoint point) {
-        if (panel == nullptr)
-            return;
-        auto* frame = new cListenHighlightWidget(panel, point, QStringLiteral("Listen"));
-        frame->setFixedSize(panel->size());
-        frame->hide();
-        if (listen != nullptr)
-            listen->ConnectListenHighlightWidget(frame);
+    // The Vigrom panel has no listen frame.
+    const sProcessingFrame frames[] = {
+        {this, COMPRESSOR_TARGET, "CPRCompHighlightWidget", cUIListenManager::MONITOR_OFF, 15},
+        {mSideChainPanel, NO_TARGET, nullptr, cUIListenManager::MONITOR_COMP_SC_FILTER},
+        {GetModelPanel(MODEL_MANUAL_PEAK), NO_TARGET, nullptr, cUIListenManager::MONITOR_COMP},
+        {GetModelPanel(MODEL_FERRIN), NO_TARGET, nullptr, cUIListenManager::MONITOR_COMP},
+        {GetModelPanel(MODEL_FERRIN_VU), NO_TARGET, nullptr, cUIListenManager::MONITOR_COMP},
+        {GetModelPanel(MODEL_GLINT), NO_TARGET, nullptr, cUIListenManager::MONITOR_COMP},
+        {GetModelPanel(MODEL_BRISK_LIMITER), NO_TARGET, nullptr, cUIListenManager::MONITOR_COMP},
+        {GetModelPanel(MODEL_EVENOR), NO_TARGET, nullptr, cUIListenManager::MONITOR_COMP},
     };
-    listenOver(mSideChainPanel, cUIListenManager::MONITOR_COMP_SC_FILTER);
-    // The Vigrom panel has none.
-    for (int model : {int(MODEL_MANUAL_PEAK), int(MODEL_FERRIN), int(MODEL_FERRIN_VU), int(MODEL_GLINT),
-                      int(MODEL_BRISK_LIMITER), int(MODEL_EVENOR)})
-        listenOver(GetModelPanel(model), cUIListenManager::MONITOR_COMP);
-}
-
-void cCompressorForm::CreatePermissionsBlocks()
-{
-    mPermissionBlock = new cPermissionBlockingWidget(this, eUserPermissions(kDynamicsPermission), true);
-    UpdatePermissionsBlocks();
+    CreateFrames(frames);
 }
 
 void cCompressorForm::CreateStaticAssignments()
@@ -437,66 +352,42 @@ void cCompressorForm::CreateStaticAssignments()
     const std::string selectorPath = SurfaceObjectPath(kSelector);
     mTypeWatcher->Link(selectorPath.c_str(), SEL_TYPE, 0, 1);
 
-    QByteArray selector = QByteArray::fromStdString(selectorPath);
-    // The table reads the path as a format: a '%' of the host name stays a character.
-    selector.replace('%', "%%");
-
-    std::vector<QByteArray> names;
-    names.reserve(128);
-    std::vector<sBindingRow> rows;
-    rows.reserve(96);
-    auto row = [&](QObject* control, eBindingKind kind, const QByteArray& object, UWORD parameter,
-                   eLinkDirection direction) -> sBindingRow& {
-        names.push_back(object);
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = names.back().constData();
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mPerChannel = false;
-        rows.push_back(r);
-        return rows.back();
+    std::vector<sBindingRow> rows = {
+        sBindingRow::Value(mSideChain.mHPF, "Comp Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(10699, 47406).Fixed(),
+        sBindingRow::Value(mSideChain.mLPF, "Comp Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY)
+            .Format(&FORMAT_FREQ_HZ).Range(22611, 56622).Fixed(),
     };
-    auto value = [&](cValueWidget* field, const char* object, UWORD parameter, const cKVCCFormat& format,
-                     UWORD lower, UWORD upper) {
-        sBindingRow& r = row(field, eBindingKind::VALUE, QByteArray(object), parameter, eLinkDirection::BOTH);
-        r.mFormat = &format;
-        r.mLower = lower;
-        r.mUpper = upper;
+    const QByteArray hpfType = SlopeSwitchObjectName(mSideChain.mHPFTypeDriver);
+    const QByteArray lpfType = SlopeSwitchObjectName(mSideChain.mLPFTypeDriver);
+    if (!hpfType.isEmpty())
+        rows.push_back(sBindingRow::Object(hpfType.constData(), PARAMETER_BASE, SEL_HPF_TYPE).Fixed());
+    if (!lpfType.isEmpty())
+        rows.push_back(sBindingRow::Object(lpfType.constData(), PARAMETER_BASE, SEL_LPF_TYPE).Fixed());
+    const sBindingRow controls[] = {
+        sBindingRow::Value(mAttack, "Comp Attack Edit Box", SEL_ATTACK).Format(&FORMAT_TIME_SEC).Range(8801, 32633).Fixed(),
+        sBindingRow::Value(mRelease, "Comp Release Edit Box", SEL_RELEASE)
+            .Format(&FORMAT_TIME_SEC).Range(27996, 37541).Fixed(),
+        sBindingRow::Switch(mSideChain.mFilterInSwitch, "Comp Side Chain In Out Switch", SEL_FILTER_IN).Fixed(),
+        sBindingRow::Switch(mSideChainInPanel, "Comp SCF In Panel", SEL_FILTER_IN).Fixed(),
+        sBindingRow::Value(mThreshold, "Comp Threshold Gain Edit Box", SEL_THRESHOLD)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(kThresholdLower, kThresholdUpper).Fixed(),
+        sBindingRow::Switch(mKneeSwitch, "Comp Knee Latching Switch", SEL_KNEE).Fixed(),
+        sBindingRow::Data(mRatio, "Comp Ratio Edit Box", SEL_RATIO, CompressorStandardRatioList()).Fixed(),
+        sBindingRow::Value(mGain, "Comp Gain Edit Box", SEL_GAIN)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(kGainLower, kGainUpper).Fixed(),
+        // After its value row: the range row shares that row's driver.
+        sBindingRow::Value(mGain, "Comp Gain Edit Box", SEL_GAIN).RangeFrom(SEL_GAIN_RANGE).Fixed(),
+        sBindingRow::Switch(mInOutSwitch, "Comp In Out Switch", SEL_IN).Fixed(),
+        sBindingRow::Value(mDepth, "Comp Depth Edit Box", SEL_DEPTH)
+            .Format(&FORMAT_GAIN_DB_1DP).Range(0x8000, 0xBC00).Fixed(),
+        sBindingRow::Value(mHold, "Comp Hold Edit Box", SEL_HOLD).Format(&FORMAT_TIME_SEC).Range(23832, 39912).Fixed(),
+        sBindingRow::Switch(mParallelSwitch, "Comp Parallel Switch", SEL_PARALLEL).Fixed(),
+        sBindingRow::Value(mDry, "Comp Dry Control", SEL_DRY).Law(&DryWetLaw()).Format(&FORMAT_GAIN_DB_1DP).Fixed(),
+        sBindingRow::Value(mWet, "Comp Wet Control", SEL_WET).Law(&DryWetLaw()).Format(&FORMAT_GAIN_DB_1DP).Fixed(),
     };
-
-    value(mHPF, "Comp Side Chain HPF TFT Edit Box", SEL_HPF_FREQUENCY, FORMAT_FREQ_HZ, 10699, 47406);
-    value(mLPF, "Comp Side Chain LPF TFT Edit Box", SEL_LPF_FREQUENCY, FORMAT_FREQ_HZ, 22611, 56622);
-    for (cEQTypeSwitchDriverWrapper* type : {mHPFTypeDriver, mLPFTypeDriver})
-        if (const cNetObject* object = type->GetAudioObject())
-            row(nullptr, eBindingKind::OBJECT, QByteArray(object->GetName()),
-                type == mHPFTypeDriver ? SEL_HPF_TYPE : SEL_LPF_TYPE, eLinkDirection::BOTH);
-    value(mAttack, "Comp Attack Edit Box", SEL_ATTACK, FORMAT_TIME_SEC, 8801, 32633);
-    value(mRelease, "Comp Release Edit Box", SEL_RELEASE, FORMAT_TIME_SEC, 27996, 37541);
-    row(mFilterInSwitch, eBindingKind::SWITCH, "Comp Side Chain In Out Switch", SEL_FILTER_IN, eLinkDirection::BOTH);
-    row(mSideChainInPanel, eBindingKind::SWITCH, "Comp SCF In Panel", SEL_FILTER_IN, eLinkDirection::BOTH);
-    value(mThreshold, "Comp Threshold Gain Edit Box", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, kThresholdLower,
-          kThresholdUpper);
-    row(mKneeSwitch, eBindingKind::SWITCH, "Comp Knee Latching Switch", SEL_KNEE, eLinkDirection::BOTH);
-    sBindingRow& ratio =
-        row(mRatio, eBindingKind::REPRESENTED_DATA, "Comp Ratio Edit Box", SEL_RATIO, eLinkDirection::BOTH);
-    ratio.mData = CompressorStandardRatioList();
-    value(mGain, "Comp Gain Edit Box", SEL_GAIN, FORMAT_GAIN_DB_1DP, kGainLower, kGainUpper);
-    // After its value row: the range row shares that row's driver.
-    row(mGain, eBindingKind::VALUE, "Comp Gain Edit Box", SEL_GAIN_RANGE, eLinkDirection::RANGE);
-    row(mInOutSwitch, eBindingKind::SWITCH, "Comp In Out Switch", SEL_IN, eLinkDirection::BOTH);
-    value(mDepth, "Comp Depth Edit Box", SEL_DEPTH, FORMAT_GAIN_DB_1DP, 0x8000, 0xBC00);
-    value(mHold, "Comp Hold Edit Box", SEL_HOLD, FORMAT_TIME_SEC, 23832, 39912);
-    row(mParallelSwitch, eBindingKind::SWITCH, "Comp Parallel Switch", SEL_PARALLEL, eLinkDirection::BOTH);
-    for (cValueWidget* field : {mDry, mWet}) {
-        sBindingRow& r = row(field, eBindingKind::LAW, field == mDry ? "Comp Dry Control" : "Comp Wet Control",
-                             field == mDry ? SEL_DRY : SEL_WET, eLinkDirection::BOTH);
-        r.mFormat = &FORMAT_GAIN_DB_1DP;
-        r.mLaw = &DryWetLaw();
-    }
-    AddModelPanelRows(rows, names, selector);
+    rows.insert(rows.end(), std::begin(controls), std::end(controls));
+    AddModelPanelRows(rows);
 
     const QByteArray graph = ProcessingName(GetTouchScreenType(), "%s Comp Graph Widget");
     const QByteArray sideChainGraph = ProcessingName(GetTouchScreenType(), "%s Comp SCF Graph");
@@ -519,33 +410,19 @@ void cCompressorForm::CreateStaticAssignments()
         {SEL_BRISK_AB, graph, 0x1008, true},
         {SEL_BRISK_INPUT, graph, 0x1009, true},
         {SEL_BRISK_OUTPUT, graph, 0x100A, true},
-        {SEL_FILTER_IN, sideChainGraph, 0x1005, false},
-        {SEL_BAND_PASS_ON, sideChainGraph, 0x1008, false},
-        {SEL_BAND_PASS_FREQUENCY, sideChainGraph, 0x1009, true},
-        {SEL_HPF_FREQUENCY, sideChainGraph, 0x100C, true},
-        {SEL_LPF_FREQUENCY, sideChainGraph, 0x100D, true},
-        {SEL_HPF_TYPE, sideChainGraph, 0x1010, false},
-        {SEL_LPF_TYPE, sideChainGraph, 0x1011, false},
-        // The meter dims while the compressor is out.
-        {SEL_IN, meter, 0x1006, false},
     };
     for (const auto& l : links)
-        row(nullptr, eBindingKind::OBJECT, l.mObject, l.mSource, l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
-            .mObjectParameter = l.mDestination;
+        rows.push_back(sBindingRow::Object(l.mObject.constData(), l.mDestination, l.mSource)
+                           .Direction(l.mBoth ? eLinkDirection::BOTH : eLinkDirection::FROM)
+                           .Fixed());
+    AppendSideChainGraphRows(rows, sideChainGraph,
+                             {SEL_FILTER_IN, SEL_BAND_PASS_ON, SEL_BAND_PASS_FREQUENCY, SEL_HPF_FREQUENCY,
+                              SEL_LPF_FREQUENCY, SEL_HPF_TYPE, SEL_LPF_TYPE});
+    // The meter dims while the compressor is out.
+    rows.push_back(sBindingRow::Object(meter.constData(), 0x1006, SEL_IN).Direction(eLinkDirection::FROM).Fixed());
 
-    mBindings =
-        std::make_unique<cBindingTable>("Compressor", GetTouchScreenType(), GetExternalControllerManager());
-    // The objects of the table's OBJECT rows die with the form and take their links with them.
-    mBindings->SetUnlinkObjectsOnRelease(false);
-    mBindings->AddRows(rows.data(), int(rows.size()));
-    mBindings->Bind(this, -1);
-    for (int i = 0; i < mBindings->GetRowCount(); ++i) {
-        if (rows[size_t(i)].mDirection == eLinkDirection::RANGE)
-            continue;
-        auto* wrapper = mBindings->Wrapper<cUserControlDriverWrapper>(i);
-        if (auto* field = qobject_cast<cValueWidget*>(rows[size_t(i)].mControl); field != nullptr && wrapper != nullptr)
-            field->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    }
+    MakeBindings("Compressor", kSelector);
+    BindRows(rows.data(), int(rows.size()));
     ConnectModelPanelFields();
 
     const char* repeater = cGUIMeteringUtility::kMeteringRepeater;
@@ -559,76 +436,33 @@ void cCompressorForm::CreateStaticAssignments()
     ParallelPathMode(mParallelSwitch->GetIsOn() ? 1 : 0);
 }
 
-void cCompressorForm::ChangeChannel(cChannel* channel)
+bool cCompressorForm::TakesChannel(const cChannel* channel) const
 {
-    if (channel == nullptr || !channel->HasComp())
-        return;
+    return channel != nullptr && channel->HasComp();
+}
+
+void cCompressorForm::ChannelChanged(cChannel* previous)
+{
+    cChannel* channel = GetChannel();
     if (cHistogramManager* histograms = cHistogramManager::Instance())
-        histograms->ConnectCompWidget(mHistogram, mChannel, channel);
-    mChannel = channel;
+        histograms->ConnectCompWidget(mHistogram, previous, channel);
     mHelpSubTag = channel->GetChannelType() == cChannel::CT_INPUT ? QStringLiteral("CompressorInput") : QString();
-    mSideChainPopup->SetChannel(channel);
+    mSideChain.mPopup->SetChannel(channel);
     const bool stereo = channel->IsStereo();
     mOutputMeterDriver->SetStereo(stereo);
     SetModelPanelsStereo(stereo);
-    UpdatePermissionsBlocks();
-    UpdateTFTConnectedControls();
 }
 
 void cCompressorForm::InputConfigurationChanged()
 {
-    if (mChannel != nullptr && mChannel->GetChannelType() == cChannel::CT_INPUT)
-        mChannel = nullptr;
+    if (GetChannel() != nullptr && GetChannel()->GetChannelType() == cChannel::CT_INPUT)
+        ForgetChannel();
 }
 
 void cCompressorForm::MixerConfigurationChanged()
 {
-    if (mChannel != nullptr && mChannel->GetChannelType() == cChannel::CT_MIX)
-        mChannel = nullptr;
-}
-
-void cCompressorForm::UpdatePermissionsBlocks()
-{
-    if (mPermissionBlock == nullptr)
-        return;
-    int permission = -1;
-    if (mChannel != nullptr) {
-        switch (mChannel->GetChannelStripKey().mChannelStripType) {
-        case CST_INPUT:
-        case CST_MONO_GROUP:
-        case CST_STEREO_GROUP:
-            permission = kDynamicsPermission;
-            break;
-        case CST_MONO_AUX:
-        case CST_STEREO_AUX:
-        case CST_MAIN:
-        case CST_MONO_MATRIX:
-        case CST_STEREO_MATRIX:
-            permission = kCompressorPermission;
-            break;
-        default:
-            break;
-        }
-    }
-    if (permission < 0) {
-        mPermissionBlock->SetEnabled(false);
-        return;
-    }
-    mPermissionBlock->SetPermission(eUserPermissions(permission));
-    mPermissionBlock->SetEnabled(true);
-}
-
-void cCompressorForm::UpdateTFTConnectedControls()
-{
-    cExternalControllerManagerBase* manager = GetExternalControllerManager();
-    if (manager == nullptr || mPermissionBlock == nullptr || !mPermissionBlock->IsBlocking())
-        return;
-    for (QObject* widget = manager->ConnectedWidget(); widget != nullptr; widget = widget->parent()) {
-        if (widget == this) {
-            manager->DisconnectCurrentWidget();
-            return;
-        }
-    }
+    if (GetChannel() != nullptr && GetChannel()->GetChannelType() == cChannel::CT_MIX)
+        ForgetChannel();
 }
 
 void cCompressorForm::GraphDragPointSelected(int dragPoint)
@@ -652,20 +486,7 @@ void cCompressorForm::GraphRepresentedTextFieldSelected(bool connectedToExternal
 
 void cCompressorForm::SideChainGraphBandSelected(SBYTE band)
 {
-    if (band == 0)
-        mHPF->PublicRequestConnection();
-    else if (band == 1)
-        mLPF->PublicRequestConnection();
-}
-
-void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool connectedToExternalControl)
-{
-    if (!connectedToExternalControl)
-        return;
-    if (sender() == mHPF)
-        Q_EMIT RequestSideChainGraphBandSelection(0);
-    else if (sender() == mLPF)
-        Q_EMIT RequestSideChainGraphBandSelection(1);
+    SelectSideChainBand(mSideChain, band);
 }
 
 #include "moc_CompressorForm.cpp"

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
 
 #include <QList>
 
 #include <memory>
 #include <vector>
 
-class cBindingTable;
 class cCPRHighlightWidget;
 class cCompressorGraphWidget;
 class cChannel;
 class cCompressorTypeWatcher;
-class cEQTypeSwitchDriverWrapper;
 class cHistogramWidget;
 class cImageWidget;
 class cLabeledComponent;
@@ -21,7 +20,6 @@ class cLibraryForm;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cParametricWidget;
-class cPermissionBlockingWidget;
 class cSideChainSelectPopup;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
@@ -40,7 +38,7 @@ struct sBindingRow;
 // once, at construction, to the surface's channel selector, which follows the selected channel,
 // and every meter to the local metering repeater; a channel change only moves the history, the
 // side-chain popup, the meters' stereo flag and the permission block. GUI thread only.
-class cCompressorForm : public cFormBase
+class cCompressorForm : public cProcessingTabForm
 {
     Q_OBJECT
 
@@ -64,21 +62,15 @@ public:
     ~cCompressorForm() override;
 
     void AboutToShowForm() override;
-    void UpdatePermissionsBlocks();
-    // Drops the rotary's connection to a control of this form while the block is up.
-    void UpdateTFTConnectedControls();
 
-    cChannel* GetChannel() const { return mChannel; }
     int GetCurrentType() const { return mCurrentType; }
     bool IsSideChainPanelShown() const { return mSideChainPanelShown; }
     cCompressorTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
     cCompressorGraphWidget* GetGraph() const { return mGraph; }
-    cParametricWidget* GetSideChainGraph() const { return mSideChainGraph; }
-    cSideChainSelectPopup* GetSideChainPopup() const { return mSideChainPopup; }
+    cParametricWidget* GetSideChainGraph() const { return mSideChain.mGraph; }
+    cSideChainSelectPopup* GetSideChainPopup() const { return mSideChain.mPopup; }
     cLibraryForm* GetLibrary() const { return mLibrary; }
     cSwitchWidget* GetLibraryButton() const { return mLibraryButton; }
-    cPermissionBlockingWidget* GetPermissionBlock() const { return mPermissionBlock; }
-    const cBindingTable* GetBindings() const { return mBindings.get(); }
     cStyledPanel* GetSideChainPanel() const { return mSideChainPanel; }
     cStyledPanel* GetClassicPanel() const { return mClassicPanel; }
     QWidget* GetSideChainInPanel() const;
@@ -93,8 +85,8 @@ public:
     cValueWidget* GetField(int dragPoint) const;
     cValueWidget* GetThresholdField() const { return mThreshold; }
     cValueWidget* GetRatioField() const { return mRatio; }
-    cValueWidget* GetHPFField() const { return mHPF; }
-    cValueWidget* GetLPFField() const { return mLPF; }
+    cValueWidget* GetHPFField() const { return mSideChain.mHPF; }
+    cValueWidget* GetLPFField() const { return mSideChain.mLPF; }
     cValueWidget* GetDryField() const { return mDry; }
     cValueWidget* GetWetField() const { return mWet; }
     cValueWidget* GetDisabledDryField() const { return mDisabledDry; }
@@ -107,10 +99,8 @@ Q_SIGNALS:
     // A cCompressorGraphWidget::eCompDragPoint: the header stays clear of the graph's, whose model
     // enum meets another of the same name in the forms that include this one.
     void RequestGraphDragPointSelection(int DragPoint);
-    void RequestSideChainGraphBandSelection(UBYTE Band);
 
 public Q_SLOTS:
-    void ChangeChannel(cChannel* Channel);
     void InputConfigurationChanged();
     void MixerConfigurationChanged();
     void CompressorTypeChanged();
@@ -120,7 +110,6 @@ public Q_SLOTS:
     void GraphDragPointSelected(int DragPoint);
     void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SideChainGraphBandSelected(SBYTE Band);
-    void SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SetToCompressorType();
 
     // The model panels' own (CompressorModelPanels.cpp).
@@ -142,6 +131,10 @@ public:
     struct sModelPanels;
     sModelPanels* GetModelPanels() const;
 
+protected:
+    bool TakesChannel(const cChannel* channel) const override;
+    void ChannelChanged(cChannel* previous) override;
+
 private:
 
     void CreateUI();
@@ -152,7 +145,6 @@ private:
     void CreateModelBackgrounds();
     void CreateGraphsAndMeters();
     void CreateOverlays();
-    void CreatePermissionsBlocks();
     void CreateStaticAssignments();
     void ApplyTypeIfShown();
     void ShowSideChainPanel();
@@ -160,7 +152,7 @@ private:
 
     // The model panels' part of the construction (CompressorModelPanels.cpp).
     void CreateModelPanels();
-    void AddModelPanelRows(std::vector<sBindingRow>& rows, std::vector<QByteArray>& names, const QByteArray& selector);
+    void AddModelPanelRows(std::vector<sBindingRow>& rows);
     void ConnectModelPanelFields();
     void SetModelPanelsToStartingState();
     void SetModelPanelsStereo(bool stereo);
@@ -168,7 +160,6 @@ private:
     void DisconnectModelRotaries();
     void ShowFerrinVUMeter(int shown);
 
-    cChannel* mChannel = nullptr;
     int mCurrentType = MODEL_MANUAL_RMS;
     bool mSideChainPanelShown = true;
 
@@ -206,15 +197,7 @@ private:
     cImageWidget* mDuckerLogo = nullptr;
 
     // The side-chain filter panel.
-    cSwitchWidget* mSourceButton = nullptr;
-    cSwitchWidget* mFilterInSwitch = nullptr;
-    cValueWidget* mHPF = nullptr;
-    cValueWidget* mLPF = nullptr;
-    cParametricWidget* mSideChainGraph = nullptr;
-    cSwitchWidget* mHPFType = nullptr;
-    cSwitchWidget* mLPFType = nullptr;
-    cEQTypeSwitchDriverWrapper* mHPFTypeDriver = nullptr;
-    cEQTypeSwitchDriverWrapper* mLPFTypeDriver = nullptr;
+    ProcessingTabWidgets::sSideChainPanel mSideChain;
 
     // The parallel path panel.
     cSwitchWidget* mParallelSwitch = nullptr;
@@ -236,12 +219,9 @@ private:
     cSwitchWidget* mLibraryButton = nullptr;
 
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
-    cSideChainSelectPopup* mSideChainPopup = nullptr;
     cLibraryForm* mLibrary = nullptr;
-    cPermissionBlockingWidget* mPermissionBlock = nullptr;
     cMeterWidgetDriverWrapper* mGainReductionDriver = nullptr;
     cMeterWidgetDriverWrapper* mSideChainMeterDriver = nullptr;
     cStereoReadyMeterDriverWrapper* mOutputMeterDriver = nullptr;
     std::unique_ptr<sModelPanels> mModels;
-    std::unique_ptr<cBindingTable> mBindings;
 };

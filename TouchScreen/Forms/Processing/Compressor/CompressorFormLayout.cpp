@@ -58,8 +58,8 @@ void cCompressorForm::HideSideChainPanel()
     mSideChainPanel->hide();
     mSideChainPanelShown = false;
     // A hidden field keeps no hold on the rotary.
-    mHPF->PublicRequestDisconnection();
-    mLPF->PublicRequestDisconnection();
+    mSideChain.mHPF->PublicRequestDisconnection();
+    mSideChain.mLPF->PublicRequestDisconnection();
 }
 
 void cCompressorForm::SetToCompressorType()
@@ -152,8 +152,8 @@ void cCompressorForm::SetToCompressorType()
             panel->show();
         mSideChainInPanel->hide();
         HideSideChainPanel();
-        if (mSideChainPopup->IsDisplaying())
-            mSideChainPopup->Close();
+        if (mSideChain.mPopup->IsDisplaying())
+            mSideChain.mPopup->Close();
         break;
     default:
         break;

@@ -355,76 +355,74 @@ QWidget* cCompressorForm::GetModelPanel(int model) const
     return mModels != nullptr ? mModels->mBackground[model] : nullptr;
 }
 
-void cCompressorForm::AddModelPanelRows(std::vector<sBindingRow>& rows, std::vector<QByteArray>& names,
-                                        const QByteArray& selector)
+void cCompressorForm::AddModelPanelRows(std::vector<sBindingRow>& rows)
 {
-    sModelPanels& m = *mModels;
-    auto row = [&](QObject* control, eBindingKind kind, const char* object, UWORD parameter,
-                   eLinkDirection direction) -> sBindingRow& {
-        names.push_back(QByteArray(object));
-        sBindingRow r;
-        r.mControl = control;
-        r.mKind = kind;
-        r.mObjectName = names.back().constData();
-        r.mRemotePathFormat = selector.constData();
-        r.mParameter = parameter;
-        r.mDirection = direction;
-        r.mPerChannel = false;
-        rows.push_back(r);
-        return rows.back();
+    const sModelPanels& m = *mModels;
+    auto threshold = [](cRotaryWidget* rotary, const char* object) {
+        return sBindingRow::Value(rotary, object, SEL_THRESHOLD)
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(kThresholdLower, kThresholdUpper)
+            .Fixed();
     };
-    auto knob = [&](cRotaryWidget* rotary, const char* object, UWORD parameter, const cKVCCFormat& format,
-                    UWORD lower, UWORD upper, eBindingKind kind = eBindingKind::VALUE) -> sBindingRow& {
-        sBindingRow& r = row(rotary, kind, object, parameter, eLinkDirection::BOTH);
-        r.mFormat = &format;
-        r.mLower = lower;
-        r.mUpper = upper;
-        return r;
+    auto ratio = [](cRotaryWidget* rotary, const char* object) {
+        return sBindingRow::Value(rotary, object, SEL_RATIO).Delta().Format(&FORMAT_NO_UNITS).Range(0, kHighestRatio).Fixed();
     };
-    auto gain = [&](cRotaryWidget* rotary, const char* object) {
-        knob(rotary, object, SEL_GAIN, FORMAT_GAIN_DB_1DP, kGainLower, kGainUpper);
-        row(rotary, eBindingKind::VALUE, object, SEL_GAIN_RANGE, eLinkDirection::RANGE);
+    auto gain = [](cRotaryWidget* rotary, const char* object) {
+        return sBindingRow::Value(rotary, object, SEL_GAIN).Format(&FORMAT_GAIN_DB_1DP).Range(kGainLower, kGainUpper).Fixed();
     };
+    auto gainRange = [](cRotaryWidget* rotary, const char* object) {
+        return sBindingRow::Value(rotary, object, SEL_GAIN).RangeFrom(SEL_GAIN_RANGE).Fixed();
+    };
+    auto evenor = [](cRotaryWidget* rotary, const char* object, UWORD parameter) {
+        return sBindingRow::Value(rotary, object, parameter).Format(&FORMAT_NO_UNITS).Range(0, kEvenorKnobHighest).Fixed();
+    };
+    // Each gain's range row after its value row: it shares that row's driver.
+    const sBindingRow panels[] = {
+        sBindingRow::Switch(m.mFerrinKnee, "Comp Ferrin Knee Latching Switch", SEL_KNEE).Fixed(),
+        threshold(m.mFerrinThreshold, "Comp Ferrin Threshold Rotary"),
+        ratio(m.mFerrinRatio, "Comp Ferrin Ratio Rotary"),
+        gain(m.mFerrinGain, "Comp Ferrin Gain Rotary"),
+        gainRange(m.mFerrinGain, "Comp Ferrin Gain Rotary"),
 
-    row(m.mFerrinKnee, eBindingKind::SWITCH, "Comp Ferrin Knee Latching Switch", SEL_KNEE, eLinkDirection::BOTH);
-    knob(m.mFerrinThreshold, "Comp Ferrin Threshold Rotary", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, kThresholdLower,
-         kThresholdUpper);
-    knob(m.mFerrinRatio, "Comp Ferrin Ratio Rotary", SEL_RATIO, FORMAT_NO_UNITS, 0, kHighestRatio, eBindingKind::DELTA);
-    gain(m.mFerrinGain, "Comp Ferrin Gain Rotary");
+        threshold(m.mFerrinVUThreshold, "Comp FerrinVU Threshold Rotary"),
+        ratio(m.mFerrinVURatio, "Comp FerrinVU Ratio Rotary"),
+        gain(m.mFerrinVUGain, "Comp FerrinVU Gain Rotary"),
+        gainRange(m.mFerrinVUGain, "Comp FerrinVU Gain Rotary"),
 
-    knob(m.mFerrinVUThreshold, "Comp FerrinVU Threshold Rotary", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, kThresholdLower,
-         kThresholdUpper);
-    knob(m.mFerrinVURatio, "Comp FerrinVU Ratio Rotary", SEL_RATIO, FORMAT_NO_UNITS, 0, kHighestRatio,
-         eBindingKind::DELTA);
-    gain(m.mFerrinVUGain, "Comp FerrinVU Gain Rotary");
+        threshold(m.mGlintThreshold, "Comp Glint Threshold Rotary"),
+        ratio(m.mGlintRatio, "Comp Glint Ratio Rotary"),
+        gain(m.mGlintGain, "Comp Glint Gain Rotary"),
+        gainRange(m.mGlintGain, "Comp Glint Gain Rotary"),
+        sBindingRow::Switch(m.mGlintAttack, "Comp Glint Atack State Switch", SEL_GLINT_ATTACK).Fixed(),
+        sBindingRow::Switch(m.mGlintRecovery, "Comp Glint Recovery Switch", SEL_GLINT_RECOVERY).Fixed(),
+        sBindingRow::Switch(m.mGlintBurn, "Comp Glint Burn Switch", SEL_GLINT_BURN).Fixed(),
+        sBindingRow::Switch(m.mGlintTransient, "Comp Glint Transient Switch", SEL_GLINT_TRANSIENT).Fixed(),
 
-    knob(m.mGlintThreshold, "Comp Glint Threshold Rotary", SEL_THRESHOLD, FORMAT_GAIN_DB_1DP, kThresholdLower,
-         kThresholdUpper);
-    knob(m.mGlintRatio, "Comp Glint Ratio Rotary", SEL_RATIO, FORMAT_NO_UNITS, 0, kHighestRatio, eBindingKind::DELTA);
-    gain(m.mGlintGain, "Comp Glint Gain Rotary");
-    row(m.mGlintAttack, eBindingKind::SWITCH, "Comp Glint Atack State Switch", SEL_GLINT_ATTACK, eLinkDirection::BOTH);
-    row(m.mGlintRecovery, eBindingKind::SWITCH, "Comp Glint Recovery Switch", SEL_GLINT_RECOVERY,
-        eLinkDirection::BOTH);
-    row(m.mGlintBurn, eBindingKind::SWITCH, "Comp Glint Burn Switch", SEL_GLINT_BURN, eLinkDirection::BOTH);
-    row(m.mGlintTransient, eBindingKind::SWITCH, "Comp Glint Transient Switch", SEL_GLINT_TRANSIENT,
-        eLinkDirection::BOTH);
+        sBindingRow::Switch(m.mPedaloDetector, "Comp Pedalo Detector Switch", SEL_PEDALO_DETECTOR).Fixed(),
+        sBindingRow::Value(m.mPedaloThreshold, "Comp Pedalo Threshold Rotary", SEL_PEDALO_THRESHOLD)
+            .Format(&FORMAT_GAIN_DB_1DP)
+            .Range(kPedaloThresholdLower, kThresholdUpper)
+            .Fixed(),
+        sBindingRow::Value(m.mPedaloRelease, "Comp Pedalo Release Rotary", SEL_PEDALO_RELEASE)
+            .Format(&FORMAT_TIME_SEC)
+            .Range(kPedaloReleaseLower, kPedaloReleaseUpper)
+            .Fixed(),
+        gain(m.mPedaloGain, "Comp Pedalo Makeup Gain Rotary"),
+        gainRange(m.mPedaloGain, "Comp Pedalo Makeup Gain Rotary"),
 
-    row(m.mPedaloDetector, eBindingKind::SWITCH, "Comp Pedalo Detector Switch", SEL_PEDALO_DETECTOR,
-        eLinkDirection::BOTH);
-    knob(m.mPedaloThreshold, "Comp Pedalo Threshold Rotary", SEL_PEDALO_THRESHOLD, FORMAT_GAIN_DB_1DP,
-         kPedaloThresholdLower, kThresholdUpper);
-    knob(m.mPedaloRelease, "Comp Pedalo Release Rotary", SEL_PEDALO_RELEASE, FORMAT_TIME_SEC, kPedaloReleaseLower,
-         kPedaloReleaseUpper);
-    gain(m.mPedaloGain, "Comp Pedalo Makeup Gain Rotary");
-
-    row(m.mEvenorLimit, eBindingKind::SWITCH, "Comp Form Evenor Limit Switch", SEL_EVENOR_LIMIT, eLinkDirection::BOTH);
-    knob(m.mEvenorR37, "Comp Form Evenor R37", SEL_EVENOR_R37, FORMAT_NO_UNITS, 0, kEvenorKnobHighest);
-    knob(m.mEvenorGain, "Comp Form Evenor Gain", SEL_EVENOR_GAIN, FORMAT_NO_UNITS, 0, kEvenorKnobHighest);
-    knob(m.mEvenorPeak, "Comp Form Evenor Peak", SEL_EVENOR_PEAK, FORMAT_NO_UNITS, 0, kEvenorKnobHighest);
-    // The meter choice is the user's: the selector's driver has no link.
-    sBindingRow& selectorKnob = knob(m.mEvenorSelector, "Comp Form Evenor VU Rotary", SEL_EVENOR_R37, FORMAT_NO_UNITS,
-                                     0, kEvenorSelectorHighest, eBindingKind::DELTA);
-    selectorKnob.mRemotePathFormat = nullptr;
+        sBindingRow::Switch(m.mEvenorLimit, "Comp Form Evenor Limit Switch", SEL_EVENOR_LIMIT).Fixed(),
+        evenor(m.mEvenorR37, "Comp Form Evenor R37", SEL_EVENOR_R37),
+        evenor(m.mEvenorGain, "Comp Form Evenor Gain", SEL_EVENOR_GAIN),
+        evenor(m.mEvenorPeak, "Comp Form Evenor Peak", SEL_EVENOR_PEAK),
+        // The meter choice is the user's: the selector's driver has no link.
+        sBindingRow::Value(m.mEvenorSelector, "Comp Form Evenor VU Rotary", SEL_EVENOR_R37)
+            .Delta()
+            .Format(&FORMAT_NO_UNITS)
+            .Range(0, kEvenorSelectorHighest)
+            .Unlinked()
+            .Fixed(),
+    };
+    rows.insert(rows.end(), std::begin(panels), std::end(panels));
 }
 
 void cCompressorForm::ConnectModelPanelFields()
