@@ -72,9 +72,12 @@ phase() {
   timings+=("$(printf '%-16s %7s s wall %8s s CPU' "${name}" "${seconds}" "${cpu}")")
   echo "=== ${name}: ${seconds} s wall, ${cpu} s CPU"
 }
+run_start=$(date +%s%N)
 summary() {
   echo "=== Time per phase (${jobs} cores)"
   printf '%s\n' "${timings[@]}"
+  cpu_now
+  printf '%-16s %7s s wall %8s s CPU\n' total "$(seconds_since "$run_start")" "$cpu_total"
 }
 # A phase still running beside the others when the run stops (a failed build) stops with it.
 stop_tree() {
