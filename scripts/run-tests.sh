@@ -173,10 +173,13 @@ configure_trees() {
     -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
   # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
   # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
-  # while the libraries the tests exercise stay at -O1.
+  # while the libraries the tests exercise stay at -O1. So do the touch screen's shell and forms,
+  # more than half of its library compile, where a batch takes half the CPU at -O0 and the tests
+  # spend little of their time.
   beside "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
-    -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_LINKER=lld
+    -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_FORMS_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g0 \
+    -DVANTOR_LINKER=lld
   # The thread sanitiser's tree likewise, where the instrumented compile of the tests' own
   # sources was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments
   # every access at either level), while the libraries, where the tests spend their time, stay
