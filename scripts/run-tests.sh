@@ -265,10 +265,14 @@ report_thread_starts() {
 
 phase "build asan" niced cmake --build build-asan -j "$build_jobs"
 phase "tests (end)" joined "tests"
+# A process that hangs fails after 15 minutes, named by CTest, where it held the run until CI's
+# own limit: a program pass whose checks stopped a step before it closed the window turned for
+# 514 s until stopped by hand. The longest suite took 141 s of wall time on a machine loaded
+# with three times as many jobs as cores.
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
   VANTOR_RECORD_THREAD_STARTS="$thread_starts" \
-  ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
+  ctest --test-dir build-asan --output-on-failure --timeout 900 -j "$test_jobs"
 
 report_thread_starts
 if [ "$tsan_selected" = 1 ]; then
