@@ -69,8 +69,8 @@ set(VANTOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag for the test exe
 
 # The optimisation level of the touch screen's shell and forms (the libraries under TouchScreen/),
 # when it should differ from the other libraries': CI's clang tree compiles them at -O0, where a
-# batch of forms, instrumented for both sanitizers, compiles in half the CPU it takes at -O1, and
-# the forms were more than half of that tree's library compile. Their tests spend their time in
+# batch of forms, instrumented for both sanitizers, compiles in 55% of the CPU it takes at -O1, and
+# the forms were about half of that tree's library compile. Their tests spend their time in
 # the rack, the surface, the UI model and the widgets below, which stay at VANTOR_OPTIMIZATION,
 # as does a library that a fuzz target links itself, the code it fuzzes, whose inputs a second
 # would be fewer at -O0. Every check stays: the sanitizers instrument the same accesses at either

@@ -174,7 +174,7 @@ configure_trees() {
   # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
   # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
   # while the libraries the tests exercise stay at -O1. So do the touch screen's shell and forms,
-  # more than half of its library compile, where a batch takes half the CPU at -O0 and the tests
+  # about half of its library compile, where a batch takes 55% of its CPU at -O0 and the tests
   # spend little of their time.
   beside "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
