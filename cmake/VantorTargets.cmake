@@ -67,6 +67,16 @@ endif()
 # of that tree's compile) at -O0, which compiles them in about half the time. Later flags win.
 set(VANTOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag for the test executables' own sources; empty keeps VANTOR_OPTIMIZATION's")
 
+# The optimisation level of the touch screen's shell and forms (the libraries under TouchScreen/),
+# when it should differ from the other libraries': CI's clang tree compiles them at -O0, where a
+# batch of forms, instrumented for both sanitizers, compiles in 55% of the CPU it takes at -O1, and
+# the forms were about half of that tree's library compile. Their tests spend their time in
+# the rack, the surface, the UI model and the widgets below, which stay at VANTOR_OPTIMIZATION,
+# as does a library that a fuzz target links itself, the code it fuzzes, whose inputs a second
+# would be fewer at -O0. Every check stays: the sanitizers instrument the same accesses at either
+# level.
+set(VANTOR_FORMS_OPTIMIZATION "" CACHE STRING "Optimisation flag for the libraries under TouchScreen/; empty keeps VANTOR_OPTIMIZATION's")
+
 # The linker (-fuse-ld=<name>: lld, gold, ...), when it should not be the compiler's default: lld
 # links the large sanitised executables several times faster than the default bfd linker.
 set(VANTOR_LINKER "" CACHE STRING "Linker for every executable (lld, gold, ...); empty keeps the compiler's")
@@ -286,6 +296,26 @@ function(vantor_add_shared_precompiled_header name)
     vantor_target_defaults(${name}Uncovered)
     _vantor_make_precompiled_header(${name}Uncovered ${headers})
     set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_UNCOVERED_${name} ${name}Uncovered)
+  endif()
+  if(VANTOR_FORMS_OPTIMIZATION AND ARG_KIND STREQUAL "libraries")
+    # The forms' twins of the header, at their optimisation level: clang and gcc refuse a header
+    # made at another level than the source's (_vantor_lower_forms_optimisation).
+    set(twins ${name})
+    if(VANTOR_FUZZ)
+      list(APPEND twins ${name}Uncovered)
+    endif()
+    foreach(twin IN LISTS twins)
+      string(REGEX REPLACE "^${name}" "${name}Forms" formsTwin "${twin}")
+      add_library(${formsTwin} STATIC ${ARG_SOURCES})
+      target_link_libraries(${formsTwin} PRIVATE ${ARG_DEPENDS})
+      vantor_target_defaults(${formsTwin})
+      if(twin STREQUAL name AND VANTOR_FUZZ)
+        _vantor_add_coverage(${formsTwin})
+      endif()
+      target_compile_options(${formsTwin} PRIVATE ${VANTOR_FORMS_OPTIMIZATION})
+      _vantor_make_precompiled_header(${formsTwin} ${headers})
+      set_property(GLOBAL PROPERTY VANTOR_SHARED_PCH_FORMS_${twin} ${formsTwin})
+    endforeach()
   endif()
 endfunction()
 
@@ -614,7 +644,8 @@ endfunction()
 # with libFuzzer's main) and every library it links, transitively; libFuzzer steers by the
 # coverage of the code it runs, and no other library's would ever be read. The others that reuse
 # the libraries' shared precompiled header, made with coverage, reuse its twin without it.
-function(_vantor_cover_fuzzed_targets allTargets)
+# _vantor_fuzz_executables(<out> <all targets>): the fuzz targets, linked with libFuzzer's main.
+function(_vantor_fuzz_executables out allTargets)
   set(fuzzers "")
   foreach(target IN LISTS allTargets)
     get_target_property(linkOptions ${target} LINK_OPTIONS)
@@ -622,6 +653,11 @@ function(_vantor_cover_fuzzed_targets allTargets)
       list(APPEND fuzzers ${target})
     endif()
   endforeach()
+  set(${out} ${fuzzers} PARENT_SCOPE)
+endfunction()
+
+function(_vantor_cover_fuzzed_targets allTargets)
+  _vantor_fuzz_executables(fuzzers "${allTargets}")
   _vantor_link_closure(covered ${fuzzers})
   get_property(sharedHeaderTargets GLOBAL PROPERTY VANTOR_SHARED_PCH_libraries)
   set(count 0)
@@ -643,6 +679,54 @@ function(_vantor_cover_fuzzed_targets allTargets)
   endforeach()
   list(LENGTH fuzzers fuzzerCount)
   message(STATUS "Coverage feedback in ${count} targets: ${fuzzerCount} fuzz targets and what they link")
+endfunction()
+
+# _vantor_lower_forms_optimisation(<all targets>): the libraries under TouchScreen/ compile at
+# VANTOR_FORMS_OPTIMIZATION, after every other option (later flags win), but those a fuzz target
+# links itself; those that reuse a shared precompiled header reuse its twin made at that level,
+# with the same coverage.
+function(_vantor_lower_forms_optimisation allTargets)
+  _vantor_fuzz_executables(fuzzers "${allTargets}")
+  set(fuzzed "")
+  foreach(fuzzer IN LISTS fuzzers)
+    get_target_property(links ${fuzzer} LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      if(TARGET "${link}")
+        get_target_property(aliased "${link}" ALIASED_TARGET)
+        if(aliased)
+          set(link "${aliased}")
+        endif()
+        list(APPEND fuzzed "${link}")
+      endif()
+    endforeach()
+  endforeach()
+  set(count 0)
+  set(kept 0)
+  foreach(target IN LISTS allTargets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sourceDir ${target} SOURCE_DIR)
+    cmake_path(RELATIVE_PATH sourceDir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY)$" OR NOT sourceDir MATCHES "^TouchScreen(/|$)")
+      continue()
+    endif()
+    if(target IN_LIST fuzzed)
+      math(EXPR kept "${kept} + 1")
+      continue()
+    endif()
+    set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS ${VANTOR_FORMS_OPTIMIZATION})
+    get_target_property(reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(reuse)
+      get_property(formsTwin GLOBAL PROPERTY VANTOR_SHARED_PCH_FORMS_${reuse})
+      if(NOT formsTwin)
+        message(FATAL_ERROR "${target} reuses the precompiled header of ${reuse}, which has no twin "
+                            "at VANTOR_FORMS_OPTIMIZATION")
+      endif()
+      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${formsTwin})
+    endif()
+    math(EXPR count "${count} + 1")
+  endforeach()
+  message(STATUS "${count} libraries of the touch screen at ${VANTOR_FORMS_OPTIMIZATION}; "
+                 "${kept} that a fuzz target links keep VANTOR_OPTIMIZATION")
 endfunction()
 
 # The fuzz targets' rows for scripts/run-fuzzers.sh, one a line: name, seeds, regressions, share.
@@ -837,6 +921,9 @@ function(_vantor_write_target_graph)
   _vantor_write_fuzz_targets("${allTargets}")
   if(VANTOR_FUZZ)
     _vantor_cover_fuzzed_targets("${allTargets}")
+  endif()
+  if(VANTOR_FORMS_OPTIMIZATION)
+    _vantor_lower_forms_optimisation("${allTargets}")
   endif()
   _vantor_fill_ci_targets("${projectTargets}")
   _vantor_moc_only_where_needed("${projectTargets}")

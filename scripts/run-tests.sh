@@ -72,9 +72,12 @@ phase() {
   timings+=("$(printf '%-16s %7s s wall %8s s CPU' "${name}" "${seconds}" "${cpu}")")
   echo "=== ${name}: ${seconds} s wall, ${cpu} s CPU"
 }
+run_start=$(date +%s%N)
 summary() {
   echo "=== Time per phase (${jobs} cores)"
   printf '%s\n' "${timings[@]}"
+  cpu_now
+  printf '%-16s %7s s wall %8s s CPU\n' total "$(seconds_since "$run_start")" "$cpu_total"
 }
 # A phase still running beside the others when the run stops (a failed build) stops with it.
 stop_tree() {
@@ -170,10 +173,13 @@ configure_trees() {
     -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
   # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
   # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
-  # while the libraries the tests exercise stay at -O1.
+  # while the libraries the tests exercise stay at -O1. So do the touch screen's shell and forms,
+  # about half of its library compile, where a batch takes 55% of its CPU at -O0 and the tests
+  # spend little of their time.
   beside "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
-    -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_LINKER=lld
+    -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_FORMS_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g0 \
+    -DVANTOR_LINKER=lld
   # The thread sanitiser's tree likewise, where the instrumented compile of the tests' own
   # sources was the larger half of the tree and takes 30% less at -O0 (the sanitizer instruments
   # every access at either level), while the libraries, where the tests spend their time, stay
@@ -259,10 +265,14 @@ report_thread_starts() {
 
 phase "build asan" niced cmake --build build-asan -j "$build_jobs"
 phase "tests (end)" joined "tests"
+# A process that hangs fails after 15 minutes, named by CTest, where it held the run until CI's
+# own limit: a program pass whose checks stopped a step before it closed the window turned for
+# 514 s until stopped by hand. The longest suite took 141 s of wall time on a machine loaded
+# with three times as many jobs as cores.
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
   VANTOR_RECORD_THREAD_STARTS="$thread_starts" \
-  ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
+  ctest --test-dir build-asan --output-on-failure --timeout 900 -j "$test_jobs"
 
 report_thread_starts
 if [ "$tsan_selected" = 1 ]; then

@@ -173,8 +173,12 @@ public:
         const auto working = [this] {
             return (mManager != nullptr && mManager->IsUnpacking()) || (mImport != nullptr && mImport->IsLoading());
         };
-        for (int wait = 0; wait < 10000 && working(); ++wait)
+        // A worker's flag clears only once the result it hands back as a message is delivered:
+        // without delivering, every wait ran to its bound, ten seconds an input.
+        for (int wait = 0; wait < 10000 && working(); ++wait) {
             QThread::msleep(1);
+            DeliverQueuedUntilSettled(kShowFuzzDeliveries);
+        }
         Deliver();
     }
     // Plays the rack while a recall waits for it, until it ends or the ticks run out. The

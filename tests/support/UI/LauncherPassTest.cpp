@@ -196,8 +196,10 @@ int LauncherPassTest::RunSteps(std::vector<tStep> steps, bool shared)
         remaining->erase(remaining->begin());
         step();
         // On a shared start the pass outlives the case: the case's last step ends its part, even
-        // one whose checks stopped it before it closed the window.
-        if (shared && remaining->empty())
+        // one whose checks stopped it before it closed the window. On a start of its own the last
+        // step closes the window, unless its checks stopped it first: then the pass would turn
+        // until the test's process was stopped, saying nothing more.
+        if (remaining->empty() && (shared || ::testing::Test::HasFatalFailure()))
             QCoreApplication::quit();
     });
     poll.start(20);
