@@ -13,9 +13,9 @@
 #               test but the Slow ones, one process per test suite,
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (our
-#               own threads below the rack and surface, the syscall thread's drivers), and with
-#               VANTOR_TSAN_CHANGED=1 those that link what changed since the last green run (every
-#               one when that cannot be told: scripts/thread-sanitiser-selection.py), with a
+#               own threads below the rack and surface, the syscall thread's drivers), and (but
+#               with VANTOR_TSAN_CHANGED=0) those that link what changed since the last green run
+#               (every one when that cannot be told: scripts/thread-sanitiser-selection.py), with a
 #               suite that started a thread in the clang tree's run (other than those Qt starts
 #               for its own work and the waiting threads every rack and surface starts, unless
 #               the executable drives those), and the libraries they link, run again, one
@@ -209,19 +209,23 @@ phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
 # to a thread of the rack, the surface or a form gets its race check in the run that lands it. The
 # tree is configured again with that list (VANTOR_TSAN_TESTS) beside the plain build, which takes
 # the cores one configure leaves idle; its tests are listed only once that has ended.
-# Opt-in (VANTOR_TSAN_CHANGED=1) until the races it finds in the form and surface suites are
-# mended: with it on by default every run would fail on them (docs/test-trees.md lists them).
+# VANTOR_TSAN_CHANGED=0 leaves the selection out: the tree runs the always-sanitised ones only
+# (configured so again, as a tree that ran a selection before keeps it in its cache). A selection
+# the script cannot give at all runs every executable, saying so: never fewer.
 select_tsan_tests() {
   local definitions
-  definitions=$(python3 scripts/thread-sanitiser-selection.py build-tsan)
-  mapfile -t tsan_definitions <<< "$definitions"
+  if [ "${VANTOR_TSAN_CHANGED:-1}" = 0 ]; then
+    echo "thread sanitiser: the executables marked THREAD_SANITISED only (VANTOR_TSAN_CHANGED=0)"
+    tsan_definitions=(-DVANTOR_TSAN_EVERY_TEST=OFF -DVANTOR_TSAN_TESTS=)
+  elif definitions=$(python3 scripts/thread-sanitiser-selection.py build-tsan); then
+    mapfile -t tsan_definitions <<< "$definitions"
+  else
+    echo "thread sanitiser: every test executable, as the selection script failed"
+    tsan_definitions=(-DVANTOR_TSAN_EVERY_TEST=ON -DVANTOR_TSAN_TESTS=)
+  fi
 }
-tsan_selected=0
-if [ "${VANTOR_TSAN_CHANGED:-0}" = 1 ]; then
-  tsan_selected=1
-  phase "select tsan" select_tsan_tests
-  beside "configure tsan again" cmake -S . -B build-tsan "${tsan_definitions[@]}"
-fi
+phase "select tsan" select_tsan_tests
+beside "configure tsan again" cmake -S . -B build-tsan "${tsan_definitions[@]}"
 
 # The program's libraries, the benchmarks and the tests only this tree runs, with gcc, as
 # scripts/run-editor.sh builds the program; every source a change touches compiles alone with gcc
@@ -275,9 +279,7 @@ phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_
   ctest --test-dir build-asan --output-on-failure --timeout 900 -j "$test_jobs"
 
 report_thread_starts
-if [ "$tsan_selected" = 1 ]; then
-  joined "configure tsan again"
-fi
+joined "configure tsan again"
 # Only the test executables with a suite to run: one none of whose suites started a thread (but
 # the waiting ones) is not built there at all. gcc still compiles every source a
 # change touches alone (build-alone), and the program's libraries in the plain tree.

@@ -238,8 +238,8 @@ QColor cCurveData::Colour() const
     return ReadLocked(mFlagsLock, mColour);
 }
 
-void cCurveData::StorePoint(const cPEQGraph* graph, int column, double dB)
+void cCurveData::StorePoint(const cPEQGraph::sGainAxis& axis, int column, double dB)
 {
     mCurveDB[size_t(column)] = dB;
-    mCurvePixels[size_t(column)] = graph->GetGraphPosFromGain(dB);
+    mCurvePixels[size_t(column)] = axis.GraphPosFromGain(dB);
 }

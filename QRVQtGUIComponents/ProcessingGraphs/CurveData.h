@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 
 #include <QColor>
 #include <mutex>
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <vector>
 
-class cPEQGraph;
 class cParametricWidgetBase;
 
 // One curve of an EQ graph: its parameters in wire form, the ranges its handle may move in, the
@@ -86,7 +86,7 @@ protected:
     void BeginRecalculation() { mNeedsRecalculation.store(false); }
     void RequestRecalculation();
     // Stores dB and y for one column.
-    void StorePoint(const cPEQGraph* graph, int column, double dB);
+    void StorePoint(const cPEQGraph::sGainAxis& axis, int column, double dB);
     void SanitiseCoordsLocked();
 
     mutable std::mutex mGainLock;

@@ -38,9 +38,10 @@ void cHPFBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
 {
     BeginRecalculation();
     const int columns = int(std::min<size_t>(graph->Width(), CurveDB().size()));
+    const cPEQGraph::sGainAxis axis = graph->GainAxis();
     if (!IsVisible()) {
         for (int i = 0; i < columns; ++i)
-            StorePoint(graph, i, 0.0);
+            StorePoint(axis, i, 0.0);
         return;
     }
     const double w0 = kCurveTwoPi * UWORDToFreq(GetFrequency());
@@ -71,6 +72,6 @@ void cHPFBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
         std::complex<double> h = first.At(w[i], wSquared[i]);
         if (twoSections)
             h *= second.At(w[i], wSquared[i]);
-        StorePoint(graph, i, MagnitudeToDB(std::abs(h)));
+        StorePoint(axis, i, MagnitudeToDB(std::abs(h)));
     }
 }

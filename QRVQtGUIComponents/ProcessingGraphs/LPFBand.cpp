@@ -21,8 +21,9 @@ void cLPFBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
     BeginRecalculation();
     const sSPlaneSection section = LowPassSection(kCurveTwoPi * UWORDToFreq(GetFrequency()), kButterworthQ);
     const int columns = int(std::min<size_t>(graph->Width(), CurveDB().size()));
+    const cPEQGraph::sGainAxis axis = graph->GainAxis();
     const double* w = graph->AngularFrequencies();
     const double* wSquared = graph->SquaredAngularFrequencies();
     for (int i = 0; i < columns; ++i)
-        StorePoint(graph, i, MagnitudeToDB(std::abs(section.At(w[i], wSquared[i]))));
+        StorePoint(axis, i, MagnitudeToDB(std::abs(section.At(w[i], wSquared[i]))));
 }

@@ -100,10 +100,11 @@ void cPEQBand::UpdateSPlaneCalculation(const cPEQGraph* graph)
         }
     }
     const int columns = int(std::min<size_t>(graph->Width(), CurveDB().size()));
+    const cPEQGraph::sGainAxis axis = graph->GainAxis();
     const double* w = graph->AngularFrequencies();
     const double* wSquared = graph->SquaredAngularFrequencies();
     for (int i = 0; i < columns; ++i)
-        StorePoint(graph, i, MagnitudeToDB(std::abs(section.At(w[i], wSquared[i]))));
+        StorePoint(axis, i, MagnitudeToDB(std::abs(section.At(w[i], wSquared[i]))));
 }
 
 void cPEQBand::StoreTypeLocked(UBYTE type)

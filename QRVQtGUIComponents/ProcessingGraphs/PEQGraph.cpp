@@ -6,34 +6,71 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/internal/SPlaneResponse.h"
 
 cPEQGraph::cPEQGraph()
-    : mLowestFreqValue(FreqToUWORD(20.0))
-    , mHighestFreqValue(FreqToUWORD(20000.0))
 {
+    mAxes.mLowestFreqValue = FreqToUWORD(20.0);
+    mAxes.mHighestFreqValue = FreqToUWORD(20000.0);
+}
+
+cPEQGraph::cPEQGraph(const cPEQGraph& other)
+    : mAxes(other.Axes())
+    , mAngularFrequencies(other.mAngularFrequencies)
+    , mSquaredAngularFrequencies(other.mSquaredAngularFrequencies)
+{
+}
+
+cPEQGraph& cPEQGraph::operator=(const cPEQGraph& other)
+{
+    if (this == &other)
+        return *this;
+    const sAxes axes = other.Axes();
+    {
+        std::lock_guard<std::mutex> lock(mAxesMutex);
+        mAxes = axes;
+    }
+    mAngularFrequencies = other.mAngularFrequencies;
+    mSquaredAngularFrequencies = other.mSquaredAngularFrequencies;
+    return *this;
+}
+
+cPEQGraph::sAxes cPEQGraph::Axes() const
+{
+    std::lock_guard<std::mutex> lock(mAxesMutex);
+    return mAxes;
 }
 
 void cPEQGraph::Resize(const QSize& size)
 {
-    if (size.width() == mWidth)
-        return;
-    mWidth = UWORD(qBound(0, size.width(), 0xFFFF));
-    mHeight = UWORD(qBound(0, size.height(), 0xFFFF));
-    UpdateYAxis();
+    {
+        std::lock_guard<std::mutex> lock(mAxesMutex);
+        if (size.width() == mAxes.mWidth)
+            return;
+        mAxes.mWidth = UWORD(qBound(0, size.width(), 0xFFFF));
+        mAxes.mHeight = UWORD(qBound(0, size.height(), 0xFFFF));
+        UpdateYAxisLocked();
+    }
     UpdateXAxis();
 }
 
 void cPEQGraph::SetGainRange(SBYTE lowest, SBYTE highest)
 {
-    mLowestGain = lowest;
-    mHighestGain = highest;
-    UpdateYAxis();
+    std::lock_guard<std::mutex> lock(mAxesMutex);
+    mAxes.mLowestGain = lowest;
+    mAxes.mHighestGain = highest;
+    UpdateYAxisLocked();
 }
 
 void cPEQGraph::UpdateYAxis()
 {
+    std::lock_guard<std::mutex> lock(mAxesMutex);
+    UpdateYAxisLocked();
+}
+
+void cPEQGraph::UpdateYAxisLocked()
+{
     // An empty gain range keeps the last scale rather than dividing by zero.
-    if (mHighestGain == mLowestGain)
+    if (mAxes.mHighestGain == mAxes.mLowestGain)
         return;
-    mPixelsPerDB = double(mHeight) / double(mHighestGain - mLowestGain);
+    mAxes.mPixelsPerDB = double(mAxes.mHeight) / double(mAxes.mHighestGain - mAxes.mLowestGain);
 }
 
 void cPEQGraph::SetFreqRange(UWORD lowest, UWORD highest)
@@ -43,20 +80,24 @@ void cPEQGraph::SetFreqRange(UWORD lowest, UWORD highest)
                       unsigned(highest));
         return;
     }
-    mLowestFreqValue = lowest;
-    mHighestFreqValue = highest;
-    mLowestFrequency = UWORDToFreq(lowest);
-    mHighestFrequency = UWORDToFreq(highest);
+    {
+        std::lock_guard<std::mutex> lock(mAxesMutex);
+        mAxes.mLowestFreqValue = lowest;
+        mAxes.mHighestFreqValue = highest;
+        mAxes.mLowestFrequency = UWORDToFreq(lowest);
+        mAxes.mHighestFrequency = UWORDToFreq(highest);
+    }
     UpdateXAxis();
 }
 
 void cPEQGraph::UpdateXAxis()
 {
-    mAngularFrequencies.assign(mWidth, 0.0);
-    mSquaredAngularFrequencies.assign(mWidth, 0.0);
-    const int span = mHighestFreqValue - mLowestFreqValue;
-    for (int i = 0; i < mWidth; ++i) {
-        const UWORD raw = UWORD(mLowestFreqValue + span * i / mWidth);
+    const sAxes axes = Axes();
+    mAngularFrequencies.assign(axes.mWidth, 0.0);
+    mSquaredAngularFrequencies.assign(axes.mWidth, 0.0);
+    const int span = axes.mHighestFreqValue - axes.mLowestFreqValue;
+    for (int i = 0; i < axes.mWidth; ++i) {
+        const UWORD raw = UWORD(axes.mLowestFreqValue + span * i / axes.mWidth);
         const double w = 2.0 * kGraphPi * UWORDToFreq(raw);
         mAngularFrequencies[size_t(i)] = w;
         mSquaredAngularFrequencies[size_t(i)] = w * w;
@@ -65,30 +106,41 @@ void cPEQGraph::UpdateXAxis()
 
 float cPEQGraph::GetGraphPosFromFreq(UWORD freq) const
 {
-    return (float(int(freq) - int(mLowestFreqValue)) * float(mWidth)) /
-           float(int(mHighestFreqValue) - int(mLowestFreqValue));
+    const sAxes axes = Axes();
+    return (float(int(freq) - int(axes.mLowestFreqValue)) * float(axes.mWidth)) /
+           float(int(axes.mHighestFreqValue) - int(axes.mLowestFreqValue));
 }
 
 UWORD cPEQGraph::GetFreqFromGraphPos(UWORD x) const
 {
-    if (mWidth == 0)
-        return mLowestFreqValue;
-    return UWORD(mLowestFreqValue + (int(mHighestFreqValue) - int(mLowestFreqValue)) * int(x) / int(mWidth));
+    const sAxes axes = Axes();
+    if (axes.mWidth == 0)
+        return axes.mLowestFreqValue;
+    return UWORD(axes.mLowestFreqValue
+                 + (int(axes.mHighestFreqValue) - int(axes.mLowestFreqValue)) * int(x) / int(axes.mWidth));
+}
+
+cPEQGraph::sGainAxis cPEQGraph::GainAxis() const
+{
+    std::lock_guard<std::mutex> lock(mAxesMutex);
+    return {mAxes.mHighestGain, mAxes.mPixelsPerDB};
 }
 
 float cPEQGraph::GetGraphPosFromGain(double dB) const
 {
-    return float((mHighestGain - dB) * mPixelsPerDB + 0.5);
+    return GainAxis().GraphPosFromGain(dB);
 }
 
 double cPEQGraph::GetGainFromGraphPos(UWORD y) const
 {
-    return (mHighestGain - y / mPixelsPerDB) * 256.0;
+    const sAxes axes = Axes();
+    return (axes.mHighestGain - y / axes.mPixelsPerDB) * 256.0;
 }
 
 float cPEQGraph::YOrigin() const
 {
-    return float(mHighestGain * mPixelsPerDB);
+    const sAxes axes = Axes();
+    return float(axes.mHighestGain * axes.mPixelsPerDB);
 }
 
 double cPEQGraph::GetGainFromGraphPos(const cCurveData* curve) const
@@ -99,7 +151,8 @@ double cPEQGraph::GetGainFromGraphPos(const cCurveData* curve) const
         return curve->HighestGain() * 256.0;
     if (handle.y() >= range.mLowestGainY)
         return curve->LowestGain() * 256.0;
-    return (mHighestGain - handle.y() / mPixelsPerDB) * 256.0;
+    const sAxes axes = Axes();
+    return (axes.mHighestGain - handle.y() / axes.mPixelsPerDB) * 256.0;
 }
 
 UWORD cPEQGraph::GetFreqFromGraphPos(const cCurveData* curve) const

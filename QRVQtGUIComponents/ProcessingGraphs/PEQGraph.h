@@ -4,17 +4,23 @@
 
 #include <QSize>
 
+#include <mutex>
 #include <vector>
 
 class cCurveData;
 
 // The geometry of one EQ graph: a logarithmic frequency axis over the pixel columns (the wire
 // frequency is linear in octaves), a dB axis over the height, and the angular frequency of every
-// column, shared by all the graph's curves. Owned and used on the GUI thread.
+// column, shared by all the graph's curves. Owned, resized and ranged on the GUI thread, which
+// alone reads the column tables; a driver's message reads the axes from the syscall thread, so
+// the axes are kept under a lock and each mapping works on one consistent copy of them.
 class cPEQGraph
 {
 public:
     cPEQGraph();
+    // A copy takes one consistent copy of the axes, and the column tables.
+    cPEQGraph(const cPEQGraph& other);
+    cPEQGraph& operator=(const cPEQGraph& other);
     virtual ~cPEQGraph() = default;
 
     // A new width rebuilds the column tables; the same width with another height changes nothing,
@@ -25,6 +31,15 @@ public:
     // A range whose highest frequency is not above its lowest would divide by zero: refused.
     void SetFreqRange(UWORD lowest, UWORD highest);
     void UpdateXAxis();
+
+    // The dB axis in one copy, for mapping a whole curve's columns under one lock.
+    struct sGainAxis
+    {
+        SBYTE mHighestGain = 0;
+        double mPixelsPerDB = 1.0;
+        float GraphPosFromGain(double dB) const { return float((mHighestGain - dB) * mPixelsPerDB + 0.5); }
+    };
+    sGainAxis GainAxis() const;
 
     float GetGraphPosFromFreq(UWORD freq) const;
     UWORD GetFreqFromGraphPos(UWORD x) const;
@@ -37,28 +52,38 @@ public:
     double GetGainFromGraphPos(const cCurveData* curve) const;
     UWORD GetFreqFromGraphPos(const cCurveData* curve) const;
 
-    UWORD Width() const { return mWidth; }
-    UWORD Height() const { return mHeight; }
-    double LowestFrequency() const { return mLowestFrequency; }
-    double HighestFrequency() const { return mHighestFrequency; }
-    UWORD LowestFreqValue() const { return mLowestFreqValue; }
-    UWORD HighestFreqValue() const { return mHighestFreqValue; }
-    SBYTE LowestGain() const { return mLowestGain; }
-    SBYTE HighestGain() const { return mHighestGain; }
-    double PixelsPerDB() const { return mPixelsPerDB; }
+    UWORD Width() const { return Axes().mWidth; }
+    UWORD Height() const { return Axes().mHeight; }
+    double LowestFrequency() const { return Axes().mLowestFrequency; }
+    double HighestFrequency() const { return Axes().mHighestFrequency; }
+    UWORD LowestFreqValue() const { return Axes().mLowestFreqValue; }
+    UWORD HighestFreqValue() const { return Axes().mHighestFreqValue; }
+    SBYTE LowestGain() const { return Axes().mLowestGain; }
+    SBYTE HighestGain() const { return Axes().mHighestGain; }
+    double PixelsPerDB() const { return Axes().mPixelsPerDB; }
     const double* AngularFrequencies() const { return mAngularFrequencies.data(); }
     const double* SquaredAngularFrequencies() const { return mSquaredAngularFrequencies.data(); }
 
 private:
-    UWORD mWidth = 0;
-    UWORD mHeight = 0;
-    double mLowestFrequency = 20.0;
-    double mHighestFrequency = 20000.0;
-    double mPixelsPerDB = 1.0;
+    struct sAxes
+    {
+        UWORD mWidth = 0;
+        UWORD mHeight = 0;
+        double mLowestFrequency = 20.0;
+        double mHighestFrequency = 20000.0;
+        double mPixelsPerDB = 1.0;
+        UWORD mLowestFreqValue = 0;
+        UWORD mHighestFreqValue = 0;
+        SBYTE mLowestGain = 0;
+        SBYTE mHighestGain = 0;
+    };
+
+    sAxes Axes() const;
+    // Under mAxesMutex.
+    void UpdateYAxisLocked();
+
+    mutable std::mutex mAxesMutex;
+    sAxes mAxes;
     std::vector<double> mAngularFrequencies;
     std::vector<double> mSquaredAngularFrequencies;
-    UWORD mLowestFreqValue;
-    UWORD mHighestFreqValue;
-    SBYTE mLowestGain = 0;
-    SBYTE mHighestGain = 0;
 };

@@ -105,14 +105,28 @@ void cFaderWidget::SetFaderKnobHeight(int height)
         return;
     }
     mKnobHeight = static_cast<UBYTE>(height);
-    mTravel = this->height() - mKnobHeight;
-    UpdateToPos(mCurrentPos);
+    SetTravel(this->height() - mKnobHeight);
 }
 
 void cFaderWidget::ReScale()
 {
-    mTravel = height() - mKnobHeight;
-    UpdateToPos(mCurrentPos);
+    SetTravel(height() - mKnobHeight);
+}
+
+void cFaderWidget::SetTravel(int travel)
+{
+    {
+        std::lock_guard<std::mutex> lock(mKnobMutex);
+        mTravel = travel;
+        PlaceKnobLocked();
+    }
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::PlaceKnobLocked()
+{
+    const int travel = mTravel.load();
+    mKnobPosition = static_cast<int>(std::clamp(travel * mCurrentPos.load(), 0.0f, static_cast<float>(std::max(travel, 0))));
 }
 
 QRect cFaderWidget::GetFaderBounds() const
@@ -144,9 +158,13 @@ void cFaderWidget::UpdateToPos(float position)
 {
     if (!IsPosition(position))
         return;
+    // Stored outside the lock, as it tells the control's listener; the knob is placed from
+    // whatever position is latest by then.
     mCurrentPos = position;
-    const float knob = std::clamp(mTravel * position, 0.0f, static_cast<float>(std::max(mTravel, 0)));
-    mKnobPosition = static_cast<int>(knob);
+    {
+        std::lock_guard<std::mutex> lock(mKnobMutex);
+        PlaceKnobLocked();
+    }
     cDrawingUtility::Update(this);
 }
 
@@ -186,7 +204,10 @@ void cFaderWidget::UpdateGesture(QPoint point)
     const float previous = mCurrentPos;
     const float position = DraggedVerticalPosition(point, mTravel);
     mCurrentPos = position;
-    mKnobPosition = static_cast<int>(mTravel * position + 0.5f);
+    {
+        std::lock_guard<std::mutex> lock(mKnobMutex);
+        mKnobPosition = static_cast<int>(mTravel * mCurrentPos.load() + 0.5f);
+    }
     if (position != previous) {
         Q_EMIT PositionChanged(position);
         cDrawingUtility::Update(this);
@@ -264,9 +285,7 @@ void cFaderWidget::resizeEvent(QResizeEvent*)
     mImageData->CreateScale();
     mImageData->CreateFader();
     mImageData->CreateBackground();
-    cDrawingUtility::Update(this);
-    mTravel = height() - mKnobHeight;
-    UpdateToPos(mCurrentPos);
+    SetTravel(height() - mKnobHeight);
 }
 
 void cFaderWidget::changeEvent(QEvent*)

@@ -5,7 +5,9 @@
 
 #include <QPixmap>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 class cFaderWidget;
 
@@ -33,7 +35,8 @@ public:
 //
 // Threads: SetCurrentPos, UpdateToPos, SetBypassed and RequestUpdate may come from the syscall
 // thread; they store numbers, post a repaint or emit RequestPixmapUpdate, whose automatic
-// connection redraws the pixmaps on the GUI thread.
+// connection redraws the pixmaps on the GUI thread. The knob is placed from the position and the
+// travel under one lock, so a resize and a driver's value never leave it where neither put it.
 class cFaderWidget : public cUserControl
 {
     Q_OBJECT
@@ -54,7 +57,7 @@ public:
     cFaderImageData* FaderImageData() const { return mImageData.get(); }
     void SetFaderKnobHeight(int height);
     int FaderKnobHeight() const { return mKnobHeight; }
-    int Travel() const { return mTravel; }
+    int Travel() const { return mTravel.load(); }
     int KnobPosition() const { return mKnobPosition.load(); }
     void ReScale();
     QRect GetFaderBounds() const;
@@ -82,11 +85,16 @@ private:
     void Begin(QPoint point, bool mouse);
     // Ends a gesture as a mouse release does; the cursor is put back after a mouse drag only.
     void End(bool mouse);
+    // The travel of a new height or knob, and the knob placed again on it.
+    void SetTravel(int travel);
+    // Under mKnobMutex.
+    void PlaceKnobLocked();
 
     std::unique_ptr<cFaderImageData> mImageData;
     int mGrabOffset = 0;
     UBYTE mKnobHeight;
-    int mTravel;
+    std::mutex mKnobMutex;
+    std::atomic<int> mTravel;
     bool mGestureActive = false;
     bool mShowWhenDisabled = false;
     std::atomic<int> mKnobPosition;

@@ -908,7 +908,7 @@ void cListboxWidget::EndGesture(QPoint position)
         return;
     }
     if (mSwipeDetected) {
-        mTouchedIndex = mSelectedIndex;
+        mTouchedIndex = mSelectedIndex.load();
         RepaintBody();
     } else if (mDragging) {
         AdjustVelocityCache(position);
@@ -931,7 +931,7 @@ void cListboxWidget::EndGesture(QPoint position)
             Q_EMIT ItemClicked();
             Q_EMIT ThisItemClicked(index);
         }
-        mTouchedIndex = mSelectedIndex;
+        mTouchedIndex = mSelectedIndex.load();
         RepaintBody();
     }
     if (mDragging)

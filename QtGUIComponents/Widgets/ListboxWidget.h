@@ -217,13 +217,15 @@ protected:
     float mScrollerStep = 0.0f;
     int mPixelsOffset = 0;
     float mScrollerDragRemainder = 0.0f;
-    bool mJumpToSelection = false;
-    bool mLocationUpdatePending = false;
+    // The selection is set by a driver on the syscall thread as well as by touch: atomic, as the
+    // GUI thread reads it to paint and describe the chosen item.
+    std::atomic<bool> mJumpToSelection{false};
+    std::atomic<bool> mLocationUpdatePending{false};
     QPropertyAnimation* mScrollAnimation;
     int mItemHeight = 0;
-    int mSelectedIndex = -1;
+    std::atomic<int> mSelectedIndex{-1};
     std::atomic<bool> mUnknownShown{false};
-    int mTouchedIndex = -1;
+    std::atomic<int> mTouchedIndex{-1};
     int mItemCount = 0;
     QList<int> mAppearsInactiveIndices;
     QList<int> mInactiveIndices;

@@ -162,6 +162,11 @@ cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, U
         return nullptr;
     const sPelmoParamTypeDescriptor& type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
     const QByteArray name = QByteArray(mFormName) + " Dyn ParamControl " + QByteArray::number(int(point) + 1);
+    // A switch steps through its parameter's range one state per 16 values. Mapped before the
+    // driver is linked, as the rack's values reach the switch on the syscall thread from then on.
+    if (auto* states = dynamic_cast<cStateMapable*>(control))
+        states->SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, type.mMinimum, type.mMaximum,
+                                                UWORD(type.mType));
     auto* driver = new cUserControlDriverWrapper(FormatForPoint(point), control, name.constData(), type.mMinimum,
                                                  type.mMaximum, false, GetExternalControllerManager(),
                                                  cUserControl::eContinuousControllerType(kind));
@@ -171,10 +176,6 @@ cUserControlDriverWrapper* cPelmoControlForm::BindPoint(cUserControl* control, U
         driver->LinkRange(object, mDynamicsUnitClient->GetCCRangeParamToLinkTo(point), 0);
         driver->Link(object, mDynamicsUnitClient->GetCCValueParamToLinkTo(point), 0, true);
     }
-    // A switch steps through its parameter's range one state per 16 values.
-    if (auto* states = dynamic_cast<cStateMapable*>(control))
-        states->SetStateMapForLinearOffsetParam(IFX_FORMAT_LINEAR_OFFSET, type.mMinimum, type.mMaximum,
-                                                UWORD(type.mType));
     mPointDrivers[point] = driver;
     mPointControls[point] = control;
     return driver;

@@ -19,14 +19,23 @@ QImage cQMLFXImageProvider::requestImage(const QString& id, QSize* size, const Q
         return QImage();
     }
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cFXImages* images = holder != nullptr ? holder->GetFXImages() : nullptr;
-    if (images == nullptr) {
+    if (holder == nullptr)
+        return QImage();
+    // A part that is no number reads as 0, the empty rack; the cache traces a type it lacks.
+    const ULONG type = id.section(QStringLiteral("**"), 1, 1).toULong();
+    bool cached = false;
+    QImage image;
+    // On Qt's image thread: the cache is read while the holder cannot replace it.
+    holder->ReadImageCaches([&](const cUIManagerHolder& caches) {
+        if (cFXImages* images = caches.GetFXImages()) {
+            cached = true;
+            image = images->GetFXUnitLogo(eFXUnitType(type));
+        }
+    });
+    if (!cached) {
         DebugErrTrace(TRACE_HERE, "No FX picture cache for %s", id.toLatin1().constData());
         return QImage();
     }
-    // A part that is no number reads as 0, the empty rack; the cache traces a type it lacks.
-    const ULONG type = id.section(QStringLiteral("**"), 1, 1).toULong();
-    const QImage image = images->GetFXUnitLogo(eFXUnitType(type));
     if (size != nullptr)
         *size = image.size();
     return image;

@@ -4,7 +4,8 @@
 
 // "fximages": the effects units' logos for the QML screens, from the FX screens' picture cache. An
 // id "FX_BUTTON_LOGO_OFF UnitType: **<type>**" gives the logo of that unit type; what follows the
-// key is read only for the type. Loads on Qt's image thread: the cache guards its plain images.
+// key is read only for the type. Loads on Qt's image thread: the holder keeps the cache while it is
+// read, and the cache guards its plain images.
 class cQMLFXImageProvider : public QQuickImageProvider
 {
 public:

@@ -61,22 +61,31 @@ QImage cQMLProcessingImageProvider::requestImage(const QString& id, QSize* size,
 {
     Q_UNUSED(requestedSize)
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    for (const sPreampLogo& logo : kPreampLogos) {
-        if (!id.startsWith(QLatin1String(logo.mKey)))
-            continue;
-        cPreampModelImages* images = holder != nullptr ? holder->GetPreampModelImages() : nullptr;
-        if (images == nullptr)
-            break;
-        return Found((images->*logo.mGetter)(), size);
-    }
-    for (const sCompressorLogo& logo : kCompressorLogos) {
-        if (!id.startsWith(QLatin1String(logo.mKey)))
-            continue;
-        cCompImages* images = holder != nullptr ? holder->GetCompImages() : nullptr;
-        if (images == nullptr)
-            break;
-        return Found((images->*logo.mGetter)(), size);
-    }
+    bool found = false;
+    QImage image;
+    // The logo of the first of logos whose key begins id, from images if there are any; whether
+    // one did.
+    auto take = [&](const auto& logos, auto* images) {
+        for (const auto& logo : logos) {
+            if (!id.startsWith(QLatin1String(logo.mKey)))
+                continue;
+            if (images != nullptr) {
+                found = true;
+                image = (images->*logo.mGetter)();
+            }
+            return true;
+        }
+        return false;
+    };
+    // On Qt's image thread: the caches are read while the holder cannot replace them.
+    auto read = [&](const cUIManagerHolder& caches) {
+        if (!take(kPreampLogos, caches.GetPreampModelImages()))
+            take(kCompressorLogos, caches.GetCompImages());
+    };
+    if (holder != nullptr)
+        holder->ReadImageCaches(read);
+    if (found)
+        return Found(image, size);
     DebugErrTrace(TRACE_HERE, "Unhandled style in cQMLProcessingImageProvider");
     return QImage();
 }

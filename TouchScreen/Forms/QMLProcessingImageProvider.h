@@ -4,8 +4,8 @@
 
 // "processingimages": the preamp models' mini logos and the compressor models' 45-pixel graph
 // logos, off and on, for the QML strips, from the caches the UI manager holder keeps. An id
-// matches the first key it begins with. Loads on Qt's image thread: both caches guard their
-// plain images.
+// matches the first key it begins with. Loads on Qt's image thread: the holder keeps both caches
+// while they are read, and they guard their plain images.
 class cQMLProcessingImageProvider : public QQuickImageProvider
 {
 public:

@@ -237,27 +237,49 @@ void cUIManagerHolder::SetDynamicsImagesMaker(tDynamicsImagesMaker maker)
     sDynamicsImagesMaker = std::move(maker);
 }
 
+void cUIManagerHolder::DropImageCaches()
+{
+    // Taken out under the lock, so no reader holds one, and deleted here, on the GUI thread, as
+    // these go after the lock is let go.
+    std::shared_ptr<cRotaryImages> rotary;
+    std::shared_ptr<cFXImages> fx;
+    std::shared_ptr<cPreampModelImages> preamp;
+    std::shared_ptr<cCompImages> comp;
+    std::shared_ptr<cAMMImages> amm;
+    std::shared_ptr<cDynamicsImages> dynamics;
+    std::lock_guard<std::mutex> lock(mImageCachesMutex);
+    rotary.swap(mRotaryImages);
+    fx.swap(mFXImages);
+    preamp.swap(mPreampModelImages);
+    comp.swap(mCompImages);
+    amm.swap(mAMMImages);
+    dynamics.swap(mDynamicsImages);
+}
+
 void cUIManagerHolder::RecreateImageCaches()
 {
     // Every old cache goes before any new one is made, so no picture of the old size survives.
-    mRotaryImages.reset();
-    mFXImages.reset();
-    mPreampModelImages.reset();
-    mCompImages.reset();
-    mAMMImages.reset();
-    mDynamicsImages.reset();
-    if (sRotaryImagesMaker)
-        mRotaryImages = sRotaryImagesMaker();
-    if (sFXImagesMaker)
-        mFXImages = sFXImagesMaker();
-    if (sPreampModelImagesMaker)
-        mPreampModelImages = sPreampModelImagesMaker();
-    if (sCompImagesMaker)
-        mCompImages = sCompImagesMaker();
-    if (sAMMImagesMaker)
-        mAMMImages = sAMMImagesMaker();
-    if (sDynamicsImagesMaker)
-        mDynamicsImages = sDynamicsImagesMaker();
+    DropImageCaches();
+    // Made outside the lock: a maker may draw at length, and readers wait on the lock.
+    auto make = [this](auto& cache, const auto& maker) {
+        if (!maker)
+            return;
+        auto made = maker();
+        std::lock_guard<std::mutex> lock(mImageCachesMutex);
+        cache = std::move(made);
+    };
+    make(mRotaryImages, sRotaryImagesMaker);
+    make(mFXImages, sFXImagesMaker);
+    make(mPreampModelImages, sPreampModelImagesMaker);
+    make(mCompImages, sCompImagesMaker);
+    make(mAMMImages, sAMMImagesMaker);
+    make(mDynamicsImages, sDynamicsImagesMaker);
+}
+
+void cUIManagerHolder::ReadImageCaches(const std::function<void(const cUIManagerHolder& caches)>& read) const
+{
+    std::lock_guard<std::mutex> lock(mImageCachesMutex);
+    read(*this);
 }
 
 void cUIManagerHolder::SetLeftHandChannelLookup(tLeftHandChannelLookup lookup)
@@ -658,12 +680,7 @@ void cUIManagerHolder::DeleteRemainingObjects()
     mSafesModelManager.reset();
     mKorvoSettings.reset();
     mSurfaceSettings.reset();
-    mRotaryImages.reset();
-    mFXImages.reset();
-    mPreampModelImages.reset();
-    mCompImages.reset();
-    mAMMImages.reset();
-    mDynamicsImages.reset();
+    DropImageCaches();
     mRoutingManager.reset();
     mPreviewLook = {};
     mUpdatingLook = {};

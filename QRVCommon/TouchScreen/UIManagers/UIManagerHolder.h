@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 
 class QObject;
 // The screen-select keys' menus, defined with the touch-screen dialog above this layer.
@@ -83,6 +84,10 @@ public:
     // The touch screen was rebuilt at a new size: the image caches are made again, empty, and
     // draw at the new scaling on first use.
     void RecreateImageCaches();
+    // Runs read with the image caches held: how a reader off the GUI thread (a QML image
+    // provider, on Qt's image thread) keeps a cache from being replaced while it reads, as
+    // RecreateImageCaches swaps them under the same lock. The caches guard what they share.
+    void ReadImageCaches(const std::function<void(const cUIManagerHolder& caches)>& read) const;
     // The coloured rotaries' image sets, made by the installed maker (the cache draws with the
     // widget library, above this one); none without a maker.
     using tRotaryImagesMaker = std::function<std::shared_ptr<cRotaryImages>()>;
@@ -435,6 +440,10 @@ private:
     std::unique_ptr<cChannelProxyManager> mChannelProxyManager;
     std::shared_ptr<cUIBankSwitcherManager> mMadeBankSwitcherManager;
     sChannelListeners mChannelListeners;
+    // Every image cache out from under ReadImageCaches, and deleted.
+    void DropImageCaches();
+    // Guards the image caches' pointers against ReadImageCaches; written on the GUI thread only.
+    mutable std::mutex mImageCachesMutex;
     std::shared_ptr<cRotaryImages> mRotaryImages;
     std::shared_ptr<cFXImages> mFXImages;
     std::shared_ptr<cPreampModelImages> mPreampModelImages;

@@ -22,6 +22,7 @@ std::string ToNodeName(const QString& name)
 
 cExternalDeviceWorker::cExternalDeviceWorker(cExternalDeviceManager& manager)
     : mManager(manager)
+    , mActiveAtStart(manager.IsShureSystemActive())
 {
 }
 
@@ -110,7 +111,7 @@ void cExternalDeviceWorker::RaisePriority()
 void cExternalDeviceWorker::InitOnThread()
 {
     RaisePriority();
-    if (mManager.IsShureSystemActive())
+    if (mActiveAtStart)
         StartShure();
 }
 

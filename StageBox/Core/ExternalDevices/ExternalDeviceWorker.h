@@ -62,6 +62,9 @@ private:
     void RaisePriority();
 
     cExternalDeviceManager& mManager;
+    // The system's state when the worker was made, beside the rack's objects: the manager's
+    // stored flag is the message thread's, and every later change comes queued.
+    const bool mActiveAtStart;
     std::atomic<bool> mRealTime{false};
     mutable std::mutex mReceiverNetworkMutex;
     std::unique_ptr<cReceiverNetwork> mReceiverNetwork;

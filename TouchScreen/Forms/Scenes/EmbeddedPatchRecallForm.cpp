@@ -651,15 +651,27 @@ void cEmbeddedPatchRecallForm::AddButtonPressed()
             cMessagesPollLocker lock;
             root.reset();
         }
-        const int status = search->Status();
-        QMetaObject::invokeMethod(
-            this, [this, status, edited, scene, chosen] { LoopSearchFinished(status, edited, scene, chosen); },
-            Qt::QueuedConnection);
+        {
+            std::lock_guard<std::mutex> lock(mLoopOutcomeMutex);
+            mLoopOutcome = {search->Status(), edited, scene, chosen};
+        }
+        // Through a lock the sanitiser sees, not the queued call's own copy, which Qt's futexes
+        // order out of its sight.
+        QMetaObject::invokeMethod(this, &cEmbeddedPatchRecallForm::LoopSearchFinished, Qt::QueuedConnection);
     });
 }
 
-void cEmbeddedPatchRecallForm::LoopSearchFinished(int status, int edited, UWORD scene, const QString& unit)
+void cEmbeddedPatchRecallForm::LoopSearchFinished()
 {
+    sLoopSearchOutcome outcome;
+    {
+        std::lock_guard<std::mutex> lock(mLoopOutcomeMutex);
+        outcome = mLoopOutcome;
+    }
+    const int status = outcome.mStatus;
+    const int edited = outcome.mEdited;
+    const UWORD scene = outcome.mScene;
+    const QString& unit = outcome.mUnit;
     mSearching = false;
     // The choice changed while the search ran: what was searched is not what would be stored.
     if (edited != mEditedScene.load() || scene != mAddSceneNumber.load() || unit != mSelectedUnitName) {

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class cEmbeddedPatchRecallPatchNameInt;
@@ -127,8 +128,8 @@ private:
     bool IsThisUnit(const sUnit& unit) const;
     bool IsRemoteConnectedUnit(const sUnit& unit) const;
     void ShowMessage(cPopupMessage* popup);
-    // On the GUI thread, once the worker's search of that choice has ended.
-    void LoopSearchFinished(int status, int edited, UWORD scene, const QString& unit);
+    // On the GUI thread, once the worker's search has ended and left its outcome.
+    void LoopSearchFinished();
 
     QPointer<cFormBase> mOwner;
     QRect mRect;
@@ -167,4 +168,14 @@ private:
     // the GUI thread. Joined before the popup goes.
     std::thread mLoopSearch;
     bool mSearching = false;
+    // What the worker searched and found, handed to the GUI thread under the lock.
+    struct sLoopSearchOutcome
+    {
+        int mStatus = 0;
+        int mEdited = 0;
+        UWORD mScene = 0;
+        QString mUnit;
+    };
+    std::mutex mLoopOutcomeMutex;
+    sLoopSearchOutcome mLoopOutcome;
 };

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class cAbstractListItem;
@@ -146,20 +147,33 @@ private:
     void ShowPopup(ePopup popup);
     // Ends a copy that cannot finish: the copying popup gives way to the failure popup.
     void AbandonCopy();
-    // Back on the GUI thread once the worker packed the logs (an EventLogExport::ePackResult).
+    // Back on the GUI thread once the worker packed the logs: joins it, then takes its result.
+    void PackingEnded();
     void LogsPacked(int result, bool receivedRemoteLogs);
     void JoinPacking();
+    // On the GUI thread: the latest progress the packing worker left, to the bar.
+    void ShowPackingProgress();
 
-    // Hands the packing worker's progress to the progress bar on the GUI thread.
+    // Hands the packing worker's progress to the progress bar on the GUI thread: the figures go
+    // under a lock of ours, the queued call only says there are new ones.
     class cQueuedProgress : public cArchiveProgressListener
     {
     public:
-        explicit cQueuedProgress(cProgressBar* bar);
+        cQueuedProgress(cEventLogForm& form, cProgressBar* bar);
         void ProgressUpdate(qint64 bytesDone, qint64 bytesTotal) override;
         void Finished() override;
+        // On the GUI thread.
+        void Show();
 
     private:
+        void Tell();
+
+        cEventLogForm& mForm;
         cProgressBar* mBar;
+        std::mutex mMutex;
+        qint64 mBytesDone = 0;
+        qint64 mBytesTotal = 0;
+        bool mFinished = false;
     };
 
     eEventFormType mFormType = EVENT_FORM_TYPE_HISTORY;
@@ -179,6 +193,9 @@ private:
     std::thread mPacking;
     std::unique_ptr<cQueuedProgress> mPackingProgress;
     bool mPackingUnderWay = false;
+    // Set before the worker starts, and by it as it ends; read once it is joined.
+    bool mPackingReceivedRemoteLogs = false;
+    int mPackingResult = 0;
 
     tTable mHistoryList;
     tTable mHistoryRecentPending;

@@ -32,20 +32,55 @@ cEventLogForm::tHardwareStateText& HardwareStateText()
 
 } // namespace
 
-cEventLogForm::cQueuedProgress::cQueuedProgress(cProgressBar* bar) : mBar(bar) {}
+cEventLogForm::cQueuedProgress::cQueuedProgress(cEventLogForm& form, cProgressBar* bar) : mForm(form), mBar(bar) {}
 
 void cEventLogForm::cQueuedProgress::ProgressUpdate(qint64 bytesDone, qint64 bytesTotal)
 {
-    if (mBar != nullptr)
-        QMetaObject::invokeMethod(
-            mBar, [bar = mBar, bytesDone, bytesTotal] { bar->ProgressUpdate(bytesDone, bytesTotal); },
-            Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mBytesDone = bytesDone;
+        mBytesTotal = bytesTotal;
+    }
+    Tell();
 }
 
 void cEventLogForm::cQueuedProgress::Finished()
 {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mFinished = true;
+    }
+    Tell();
+}
+
+void cEventLogForm::cQueuedProgress::Tell()
+{
     if (mBar != nullptr)
-        QMetaObject::invokeMethod(mBar, [bar = mBar] { bar->Finished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&mForm, &cEventLogForm::ShowPackingProgress, Qt::QueuedConnection);
+}
+
+void cEventLogForm::cQueuedProgress::Show()
+{
+    qint64 bytesDone = 0;
+    qint64 bytesTotal = 0;
+    bool finished = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        bytesDone = mBytesDone;
+        bytesTotal = mBytesTotal;
+        finished = mFinished;
+    }
+    if (mBar == nullptr)
+        return;
+    mBar->ProgressUpdate(bytesDone, bytesTotal);
+    if (finished)
+        mBar->Finished();
+}
+
+void cEventLogForm::ShowPackingProgress()
+{
+    if (mPackingProgress != nullptr)
+        mPackingProgress->Show();
 }
 
 void cEventLogForm::SetHardwareStateText(tHardwareStateText text)
@@ -115,16 +150,21 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
     // copying popup covers the form until the worker hands the end back.
     const QString archive = EventLogExport::ArchivePath(drive.mDrive, QDateTime::currentDateTime());
     cProgressBar* progress = mPopups[POPUP_COPYING] != nullptr ? mPopups[POPUP_COPYING]->GetProgressBar() : nullptr;
-    mPackingProgress = std::make_unique<cQueuedProgress>(progress);
     JoinPacking();
+    mPackingProgress = std::make_unique<cQueuedProgress>(*this, progress);
     mPackingUnderWay = true;
-    mPacking = std::thread([this, exportFolder, archive, drive, ReceivedRemoteLogs] {
-        const EventLogExport::ePackResult result =
-            EventLogExport::PackToDrive(exportFolder, archive, drive, mPackingProgress.get());
-        QMetaObject::invokeMethod(
-            this, [this, result, ReceivedRemoteLogs] { LogsPacked(int(result), ReceivedRemoteLogs); },
-            Qt::QueuedConnection);
+    mPackingReceivedRemoteLogs = ReceivedRemoteLogs;
+    mPacking = std::thread([this, exportFolder, archive, drive] {
+        mPackingResult = int(EventLogExport::PackToDrive(exportFolder, archive, drive, mPackingProgress.get()));
+        // The result is read once the worker is joined, which orders it where the sanitiser sees.
+        QMetaObject::invokeMethod(this, &cEventLogForm::PackingEnded, Qt::QueuedConnection);
     });
+}
+
+void cEventLogForm::PackingEnded()
+{
+    JoinPacking();
+    LogsPacked(mPackingResult, mPackingReceivedRemoteLogs);
 }
 
 void cEventLogForm::JoinPacking()

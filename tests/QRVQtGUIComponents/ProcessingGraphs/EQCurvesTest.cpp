@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -83,6 +86,29 @@ TEST_F(EQCurvesTest, ReversedFrequencyRangeIsRefused)
     EXPECT_EQ(system.Log().CountErrors("frequency range"), 2);
     EXPECT_EQ(mGraph.LowestFreqValue(), 10699);
     EXPECT_TRUE(std::isfinite(mGraph.GetGraphPosFromFreq(30000)));
+}
+
+// A driver maps its band's frequency on the syscall thread while the GUI thread resizes the graph
+// and sets its range: each mapping takes one whole axis. 30000 lies at 374 of 748 columns or 200
+// of 400 on both ranges; a lowest of one range with the highest of the other would give another.
+TEST_F(EQCurvesTest, AMappingFromTheSyscallThreadTakesOneWholeAxis)
+{
+    mGraph.SetFreqRange(20000, 40000);
+    std::atomic<bool> done{false};
+    std::set<float> seen;
+    std::thread driver([&] {
+        while (!done.load())
+            seen.insert(mGraph.GetGraphPosFromFreq(30000));
+    });
+    for (int round = 0; round < 500; ++round) {
+        mGraph.Resize(QSize(round % 2 == 0 ? 400 : kColumns, 334));
+        mGraph.SetFreqRange(round % 2 == 0 ? 10000 : 20000, round % 2 == 0 ? 50000 : 40000);
+    }
+    done = true;
+    driver.join();
+    seen.erase(200.0f);
+    seen.erase(374.0f);
+    EXPECT_TRUE(seen.empty()) << *seen.begin();
 }
 
 TEST_F(EQCurvesTest, BellIsFlatAtNoGainAndMeetsItsGainAtTheCentre)

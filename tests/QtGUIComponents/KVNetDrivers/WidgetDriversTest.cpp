@@ -18,6 +18,9 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,6 +124,18 @@ protected:
             texts.append(QString("Row %1").arg(row));
         mList->AddAndAllocateItems(texts);
     }
+    // A rack object of one parameter, on the links of the wrapper's driver.
+    std::unique_ptr<cRecordingNetObject> LinkRack(cListboxControlDriverWrapper& wrapper, const char* name)
+    {
+        std::unique_ptr<cRecordingNetObject> rack;
+        {
+            cMessagesPollLocker lock;
+            rack = std::make_unique<cRecordingNetObject>(name, 1);
+        }
+        wrapper.Link(name, 0x1000, 0);
+        mSystem.WaitForLinks();
+        return rack;
+    }
 
     cDriverTestSystem mSystem;
     cRecordingGraphicsFactory mFactory;
@@ -136,13 +151,7 @@ TEST_F(ListboxDriversTest, AStateBeyondTheListIsShownUnknownAndNeverSentBack)
                                          cListboxControlDriverWrapper::SWITCH_BACKED);
     EXPECT_EQ(mList->objectName(), "Un Test Option List");
     auto* driver = static_cast<cListboxSwitchDriverQObject*>(wrapper.SwitchDriver());
-    std::unique_ptr<cRecordingNetObject> rack;
-    {
-        cMessagesPollLocker lock;
-        rack = std::make_unique<cRecordingNetObject>("Test Rack Option", 1);
-    }
-    wrapper.Link("Test Rack Option", 0x1000, 0);
-    mSystem.WaitForLinks();
+    std::unique_ptr<cRecordingNetObject> rack = LinkRack(wrapper, "Test Rack Option");
     // The rack's one-byte state leads its 16-bit parameter.
     rack->SetParameter(0, UWORD(2 << 8));
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 2; }));
@@ -181,6 +190,33 @@ TEST_F(ListboxDriversTest, AStateBeyondTheListIsShownUnknownAndNeverSentBack)
     mList->SetNoSelectedItem();
     driver->ListSelectionIndexChanged();
     EXPECT_EQ(wrapper.SwitchDriver()->ReadSwitch(), 255);
+    cMessagesPollLocker lock;
+    rack.reset();
+}
+
+// The rack's states reach the list on the syscall thread while the GUI thread reads the chosen
+// item, as a list selection widget does after each change.
+TEST_F(ListboxDriversTest, RackStatesWhileTheGUIThreadDescribesTheChoice)
+{
+    Fill(4);
+    cListboxControlDriverWrapper wrapper(mList, "Un Test Busy List", nullptr, cListboxControlDriverWrapper::SWITCH_BACKED);
+    std::unique_ptr<cRecordingNetObject> rack = LinkRack(wrapper, "Test Rack Busy Option");
+    rack->SetParameter(0, UWORD(2 << 8));
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 2; }));
+    std::atomic<bool> writing{true};
+    std::thread network([&] {
+        for (UBYTE state = 0; writing.load(); ++state)
+            rack->SetParameter(0, UWORD((state % 3) << 8));
+    });
+    for (int round = 0; round < 200; ++round) {
+        EXPECT_TRUE(mList->GetSelectedItemDescription().startsWith("Row "));
+        QCoreApplication::processEvents();
+    }
+    writing.store(false);
+    network.join();
+    rack->SetParameter(0, UWORD(3 << 8));
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 3; }));
+    EXPECT_EQ(mList->GetSelectedItemDescription(), "Row 3");
     cMessagesPollLocker lock;
     rack.reset();
 }

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -190,6 +192,28 @@ TEST_F(FaderWidgetTest, ADisabledFaderHidesItsKnobUnlessAskedToShowIt)
     EXPECT_EQ(knobPixel().alpha(), 0);
     mFader->SetShowFaderWhenDisabled(true);
     EXPECT_GT(knobPixel().alpha(), 0);
+}
+
+// A driver's values arrive on the syscall thread while the GUI thread resizes the fader: the knob
+// ends where the last value puts it on the last travel.
+TEST_F(FaderWidgetTest, DriverValuesDuringResizesLeaveTheKnobOnTheLastTravel)
+{
+    std::atomic<bool> started{false};
+    std::thread driver([&] {
+        started = true;
+        for (int i = 0; i < 400; ++i)
+            mFader->UpdateToPos(float(i % 5) / 4.0f);
+        mFader->UpdateToPos(0.5f);
+    });
+    while (!started.load()) {
+    }
+    for (int round = 0; round < 100; ++round)
+        mFader->resize(40, 200 + round % 2 * 80);
+    driver.join();
+    ASSERT_EQ(mFader->height(), 280);
+    EXPECT_EQ(mFader->Travel(), 240);
+    EXPECT_EQ(mFader->GetFaderBounds(), QRect(0, 120, 40, 40));
+    QApplication::processEvents();
 }
 
 } // namespace

@@ -182,22 +182,31 @@ TEST_F(OptionCardsPassTest, TheChosenCardsShowOnTheIOPortPagesAndTheMADIRoutingR
                 CreateAssignmentsUtility(kMADICard, kInputRouting, probe->GetName(), PARAMETER_BASE, false, 0, 1);
             }
             auto heard = [&] { return probe->ReceivedWithMethod(PARAMETER_BASE).size(); };
+            // The card's settings are the syscall thread's: read under its lock.
+            auto redundant = [&] {
+                cMessagesPollLocker lock;
+                return rackCard->GetRedundancy();
+            };
+            auto rackRouting = [&] {
+                cMessagesPollLocker lock;
+                return rackCard->GetInputRouting();
+            };
             // The card answers the probe's link with its routing once the probe is on its links.
             ASSERT_TRUE(QTest::qWaitFor([&] { return heard() >= 1; }, 5000)) << "the probe joins the card's links";
             SetOnRack(*rackCard, 0);
             ASSERT_TRUE(QTest::qWaitFor([&] { return ButtonsLit(*madi) == 0; }, 5000));
 
             // A fresh card runs its links redundant, which hides the routing: the user turns that off.
-            ASSERT_TRUE(rackCard->GetRedundancy());
+            ASSERT_TRUE(redundant());
             EXPECT_FALSE(madi->InputRoutingGroup()->isVisible());
             Touch(madi->RedundantLinkSwitch());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !rackCard->GetRedundancy(); }, 5000)) << "redundancy stays on";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !redundant(); }, 5000)) << "redundancy stays on";
             ASSERT_TRUE(QTest::qWaitFor([&] { return madi->InputRoutingGroup()->isVisible(); }, 5000));
 
             Touch(madi->RoutingButtons()[0]);
             Touch(madi->RoutingButtons()[7]);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return rackCard->GetInputRouting() == 0x81; }, 5000))
-                << "the rack's card routes " << int(rackCard->GetInputRouting());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rackRouting() == 0x81; }, 5000))
+                << "the rack's card routes " << int(rackRouting());
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     const auto told = probe->ReceivedWithMethod(PARAMETER_BASE);
@@ -231,7 +240,7 @@ TEST_F(OptionCardsPassTest, TheChosenCardsShowOnTheIOPortPagesAndTheMADIRoutingR
             };
             EXPECT_TRUE(QTest::qWaitFor([&] { return !toldSince().empty() && toldSince().back() == tBytes{0x83}; }, 5000));
             EXPECT_EQ(toldSince(), (std::vector<tBytes>{{0x81}, {0x83}})) << "the form echoed the rack's routing";
-            EXPECT_EQ(rackCard->GetInputRouting(), 0x83);
+            EXPECT_EQ(rackRouting(), 0x83);
             {
                 cMessagesPollLocker lock;
                 probe.reset();

@@ -8,6 +8,7 @@
 #include "tests/support/UI/OfflineSystemTest.h"
 #include "tests/support/UI/ProgramImageCaches.h"
 
+#include <atomic>
 #include <functional>
 #include <future>
 
@@ -137,6 +138,37 @@ TEST_F(QMLImageProvidersTest, LogosLoadOnQtsImageThreadAsOnTheGuiThread)
     const QImage here = Holder().GetPreampModelImages()->GetSingleStageValveMiniLogo();
     const QImage there = loaded.get();
     EXPECT_TRUE(SamePixels(there, here));
+}
+
+// A new touch screen size remakes the caches on the GUI thread while Qt's image thread loads the
+// strips' logos: a load gets a logo of a whole cache, or none between two (traced), never one of a
+// cache being deleted.
+TEST_F(QMLImageProvidersTest, LogosLoadWhileTheCachesAreMadeAgain)
+{
+    cQMLFXImageProvider fx;
+    cQMLProcessingImageProvider processing;
+    const QSize fxSize = Holder().GetFXImages()->GetFXUnitLogo(FX_UNIT_TYPE_CHORUS).size();
+    const QSize preampSize = Holder().GetPreampModelImages()->GetDualStageValveMiniLogo().size();
+    std::atomic<bool> remaking{true};
+    std::atomic<int> loads{0};
+    std::future<int> whole = std::async(std::launch::async, [&] {
+        int whole = 0;
+        do {
+            const QImage logo = fx.requestImage(QStringLiteral("FX_BUTTON_LOGO_OFF UnitType: **4**"), nullptr, QSize());
+            const QImage preamp = processing.requestImage(QStringLiteral("PREAMP_MODEL_DSV_LOGO"), nullptr, QSize());
+            whole += (logo.isNull() || logo.size() == fxSize) && (preamp.isNull() || preamp.size() == preampSize);
+            ++loads;
+        } while (remaking.load());
+        return whole;
+    });
+    while (loads.load() == 0) {
+    }
+    for (int round = 0; round < 20; ++round)
+        Holder().RecreateImageCaches();
+    remaking.store(false);
+    const int wholeLoads = whole.get();
+    EXPECT_EQ(wholeLoads, loads.load());
+    EXPECT_EQ(fx.requestImage(QStringLiteral("FX_BUTTON_LOGO_OFF UnitType: **4**"), nullptr, QSize()).size(), fxSize);
 }
 
 } // namespace

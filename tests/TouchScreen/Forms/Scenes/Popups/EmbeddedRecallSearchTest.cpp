@@ -383,7 +383,16 @@ TEST_F(EmbeddedRecallSearchTest, AddSendsTheEntryThenTheAddAndTheSceneIsFetchedA
         cMessagesPollLocker lock;
         link->ActionTick();
     };
-    ASSERT_TRUE(mSystem.WaitFor([&] { return link->IsSceneManagerFound(); }));
+    // The link's state is the syscall thread's: read under its lock.
+    auto sceneManagerFound = [&] {
+        cMessagesPollLocker lock;
+        return link->IsSceneManagerFound();
+    };
+    auto addAnswered = [&] {
+        cMessagesPollLocker lock;
+        return !link->IsWaitingForAddObjectToPatch();
+    };
+    ASSERT_TRUE(mSystem.WaitFor(sceneManagerFound));
     tick();
     ASSERT_TRUE(mSystem.WaitFor([&] { return owner.Scenes() == 1; }));
     EXPECT_EQ(owner.mLastLength, three.GetLength());
@@ -396,7 +405,7 @@ TEST_F(EmbeddedRecallSearchTest, AddSendsTheEntryThenTheAddAndTheSceneIsFetchedA
         cMessagesPollLocker lock;
         link->StoreEmbeddedRecall();
     }
-    ASSERT_TRUE(mSystem.WaitFor([&] { return !link->IsWaitingForAddObjectToPatch(); }));
+    ASSERT_TRUE(mSystem.WaitFor(addAnswered));
     tick();
     EXPECT_EQ(mManager->ScenesAsked().size(), 1u);
 
@@ -407,7 +416,7 @@ TEST_F(EmbeddedRecallSearchTest, AddSendsTheEntryThenTheAddAndTheSceneIsFetchedA
         cMessagesPollLocker lock;
         link->StoreEmbeddedRecall();
     }
-    ASSERT_TRUE(mSystem.WaitFor([&] { return !link->IsWaitingForAddObjectToPatch(); }));
+    ASSERT_TRUE(mSystem.WaitFor(addAnswered));
     const auto toRecall = recall->Requests();
     const auto toManager = mManager->Requests();
     ASSERT_EQ(toRecall.size(), recallBefore + 1);

@@ -353,7 +353,12 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             EXPECT_FALSE(stereo->CancelButton()->isEnabled());
             cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
             ASSERT_NE(rack, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return rack->GetInputConfiguration().mIsStereo[2] == 1; }, 10000));
+            // The rack's discovery object is the syscall thread's: read and told under its lock.
+            auto rackStereo = [&] {
+                cMessagesPollLocker lock;
+                return rack->GetInputConfiguration().mIsStereo[2];
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rackStereo() == 1; }, 10000));
             cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !stereo->IsWaitingForReport(); }, 10000));
             EXPECT_EQ(channels->CurrentInputConfiguration().mIsStereo[2], 1);
@@ -364,7 +369,10 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             EXPECT_FALSE(stereo->ApplyButton()->isEnabled());
             EXPECT_FALSE(stereo->CancelButton()->isEnabled());
             const sInputConfigurationSettings mono;
-            rack->SendInputConfigurationSetMessage(&mono, false);
+            {
+                cMessagesPollLocker lock;
+                rack->SendInputConfigurationSetMessage(&mono, false);
+            }
             // A stereo change rebuilds the channels and every view of them (the safes grids among
             // them): under AddressSanitizer on two busy cores that takes longer than ten seconds.
             EXPECT_TRUE(QTest::qWaitFor([&] { return third->GetStateProperty() == 0u; }, 30000));
