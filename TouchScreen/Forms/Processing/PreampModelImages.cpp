@@ -1,7 +1,7 @@
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QRVQtGUIComponents/ImageSetMakers.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
@@ -42,18 +42,8 @@ const std::vector<const char*> kSwitchFiles[] = {
     {"SSV_Toggle_Switch_Up.png", "SSV_Toggle_Switch_Down.png"},
 };
 
-struct sRotaryFiles
-{
-    const char* mBase;
-    const char* mSelected;
-    const char* mPointer;
-    // The single-stage type rotary clicks through a few wide steps; the others turn finely.
-    UWORD mSteps;
-    UWORD mPointerRotation;
-    UWORD mDegreesPerStep;
-};
-
-const sRotaryFiles kRotaryFiles[] = {
+// The single-stage type rotary clicks through a few wide steps; the others turn finely.
+const ImageSetMakers::sRotaryFiles kRotaryFiles[] = {
     {"Duck_rotary_base.png", "Duck_rotary_selected.png", "Duck_rotary_pointer.png", 135, 225, 2},
     {"Rotary_big_base.png", "Rotary_big_selected.png", "Rotary_big_pointer.png", 135, 225, 2},
     {"Rotary_small_base.png", "Rotary_small_selected.png", "Rotary_small_pointer.png", 135, 225, 2},
@@ -90,16 +80,11 @@ QImage cPreampModelImages::Image(eImage image)
 cSwitchImages* cPreampModelImages::Switch(eSwitch kind)
 {
     if (mSwitches[kind] == nullptr) {
-        const std::vector<const char*>& files = kSwitchFiles[kind];
         RegisterBundleOnce();
-        auto images = std::make_unique<cSwitchImages>(UBYTE(files.size()));
-        for (size_t state = 0; state < files.size(); ++state) {
-            const QByteArray path = (QStringLiteral(":/PreampModel/") + QLatin1String(files[state])).toLatin1();
-            images->SetPixmapFromFile(UBYTE(state), cSwitchImages::DISPLAY_STATE_UP, path.constData());
-            images->SetPixmapFromFile(UBYTE(state), cSwitchImages::DISPLAY_STATE_DOWN, path.constData());
-        }
-        cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(images.get());
-        mSwitches[kind] = std::move(images);
+        std::vector<QString> files;
+        for (const char* file : kSwitchFiles[kind])
+            files.push_back(QStringLiteral(":/PreampModel/") + QLatin1String(file));
+        mSwitches[kind] = ImageSetMakers::MakeSwitch(files);
     }
     return mSwitches[kind].get();
 }
@@ -107,18 +92,8 @@ cSwitchImages* cPreampModelImages::Switch(eSwitch kind)
 sAffinePotImages* cPreampModelImages::Rotary(eRotary kind)
 {
     if (mRotaries[kind] == nullptr) {
-        const sRotaryFiles& files = kRotaryFiles[kind];
-        auto images = std::make_unique<sAffinePotImages>();
-        images->mInactiveImage = Load(files.mBase);
-        images->mActiveImage = Load(files.mSelected);
-        images->mDisabledImage = Load(files.mBase);
-        images->mPointerImage = Load(files.mPointer);
-        images->mNumberOfSteps = files.mSteps;
-        images->mPointerRotation = files.mPointerRotation;
-        images->mHorizontalInset = 0;
-        images->mVerticalInset = 0;
-        images->mDegreesPerStep = files.mDegreesPerStep;
-        mRotaries[kind] = std::move(images);
+        RegisterBundleOnce();
+        mRotaries[kind] = ImageSetMakers::MakeRotary(kRotaryFiles[kind], QStringLiteral(":/PreampModel/"));
     }
     return mRotaries[kind].get();
 }
@@ -126,10 +101,9 @@ sAffinePotImages* cPreampModelImages::Rotary(eRotary kind)
 sLEDImages* cPreampModelImages::LED(eLED kind)
 {
     if (mLEDs[kind] == nullptr) {
-        auto images = std::make_unique<sLEDImages>();
-        images->mOffImage = Load(kLEDFiles[kind][0]);
-        images->mOnImage = Load(kLEDFiles[kind][1]);
-        mLEDs[kind] = std::move(images);
+        RegisterBundleOnce();
+        mLEDs[kind] = ImageSetMakers::MakeLED(QStringLiteral(":/PreampModel/") + QLatin1String(kLEDFiles[kind][0]),
+                                              QStringLiteral(":/PreampModel/") + QLatin1String(kLEDFiles[kind][1]));
     }
     return mLEDs[kind].get();
 }

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompImages.h"
 
+#include "QRVQtGUIComponents/ImageSetMakers.h"
+
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
@@ -275,18 +277,7 @@ enum eRotary : int
     ROTARY_COUNT
 };
 
-// The disabled overlay is the base picture again; no set has a margin.
-struct sRotaryFiles
-{
-    const char* mBase;
-    const char* mSelected;
-    const char* mPointer;
-    UWORD mSteps;
-    UWORD mPointerRotation;
-    UWORD mDegreesPerStep;
-};
-
-const sRotaryFiles kRotaryFiles[ROTARY_COUNT] = {
+const ImageSetMakers::sRotaryFiles kRotaryFiles[ROTARY_COUNT] = {
     {FERRIN "Red_Knob.png", FERRIN "Red_Knob_sel.png", FERRIN "Red_Knob_pointer.png", 135, 225, 2},
     {FERRIN "Blue_Knob.png", FERRIN "Blue_Knob_sel.png", FERRIN "Blue_Knob_pointer.png", 135, 225, 2},
     {FERRIN "Green_Knob.png", FERRIN "Green_Knob_sel.png", FERRIN "Green_Knob_pointer.png", 135, 225, 2},
@@ -456,16 +447,10 @@ cSwitchImages* cCompImages::Switch(int kind)
     std::unique_ptr<cSwitchImages>& slot = mSlots->mSwitches[kind];
     if (slot == nullptr) {
         RegisterBundlesOnce();
-        const std::vector<const char*>& files = kSwitchFiles[kind];
-        auto images = std::make_unique<cSwitchImages>(UBYTE(files.size()));
-        for (size_t state = 0; state < files.size(); ++state) {
-            // One read per state: the down look is the up look.
-            const QPixmap pixmap(QString::fromLatin1(files[state]));
-            images->SetPixmap(UBYTE(state), cSwitchImages::DISPLAY_STATE_UP, pixmap);
-            images->SetPixmap(UBYTE(state), cSwitchImages::DISPLAY_STATE_DOWN, pixmap);
-        }
-        cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(images.get());
-        slot = std::move(images);
+        std::vector<QString> files;
+        for (const char* file : kSwitchFiles[kind])
+            files.push_back(QString::fromLatin1(file));
+        slot = ImageSetMakers::MakeSwitch(files);
         ++mSlots->mLoads;
     }
     return slot.get();
@@ -477,11 +462,7 @@ sAffinePotImages* cCompImages::Rotary(int kind)
     std::unique_ptr<sAffinePotImages>& slot = mSlots->mRotaries[kind];
     if (slot == nullptr) {
         RegisterBundlesOnce();
-        const sRotaryFiles& files = kRotaryFiles[kind];
-        const QImage base(QString::fromLatin1(files.mBase));
-        slot = std::make_unique<sAffinePotImages>(base, QImage(QString::fromLatin1(files.mSelected)), base,
-                                                  QImage(QString::fromLatin1(files.mPointer)), files.mSteps,
-                                                  files.mPointerRotation, 0, 0, files.mDegreesPerStep);
+        slot = ImageSetMakers::MakeRotary(kRotaryFiles[kind]);
         ++mSlots->mLoads;
     }
     return slot.get();
@@ -493,10 +474,7 @@ sLEDImages* cCompImages::LED(int kind)
     std::unique_ptr<sLEDImages>& slot = mSlots->mLEDs[kind];
     if (slot == nullptr) {
         RegisterBundlesOnce();
-        auto images = std::make_unique<sLEDImages>();
-        images->mOffImage = QImage(QString::fromLatin1(kLEDFiles[kind][0]));
-        images->mOnImage = QImage(QString::fromLatin1(kLEDFiles[kind][1]));
-        slot = std::move(images);
+        slot = ImageSetMakers::MakeLED(QString::fromLatin1(kLEDFiles[kind][0]), QString::fromLatin1(kLEDFiles[kind][1]));
         ++mSlots->mLoads;
     }
     return slot.get();
