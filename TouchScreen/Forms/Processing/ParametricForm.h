@@ -79,9 +79,6 @@ public:
 Q_SIGNALS:
     void RequestPEQGraphBandSelection(UBYTE Band);
 
-public Q_SLOTS:
-    void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
-
 protected:
     bool TakesChannel(const cChannel* channel) const override;
     void ChannelChanged(cChannel* previous) override;

@@ -308,8 +308,8 @@ void cCompressorForm::CreateGraphsAndMeters()
     connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph, [this](int point) {
         mGraph->ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint(point));
     });
-    for (cValueWidget* field : {mThreshold, mRatio, mGain, mDepth})
-        connect(field, &cUserControl::ConnectionChanged, this, &cCompressorForm::GraphRepresentedTextFieldSelected);
+    GraphFieldLinks::SelectPointsOnConnection(this, GraphFields(),
+                                              [this](int point) { Q_EMIT RequestGraphDragPointSelection(point); });
 
     mSideChainMeter->Init(-23040, 512, METER_STYLE_DEFAULT, nullptr, 4608);
     mSideChainMeterDriver = new cMeterWidgetDriverWrapper(
@@ -465,23 +465,16 @@ void cCompressorForm::MixerConfigurationChanged()
         ForgetChannel();
 }
 
-void cCompressorForm::GraphDragPointSelected(int dragPoint)
+std::vector<GraphFieldLinks::sField> cCompressorForm::GraphFields() const
 {
-    if (cValueWidget* field = GetField(dragPoint))
-        field->PublicRequestConnection();
+    using G = cCompressorGraphWidget;
+    return {{mDepth, G::DRAG_POINT_DEPTH}, {mThreshold, G::DRAG_POINT_THRESHOLD}, {mRatio, G::DRAG_POINT_RATIO},
+            {mGain, G::DRAG_POINT_MAKE_UP_GAIN}};
 }
 
-void cCompressorForm::GraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+void cCompressorForm::GraphDragPointSelected(int dragPoint)
 {
-    if (!connectedToExternalControl)
-        return;
-    for (auto point : {cCompressorGraphWidget::DRAG_POINT_DEPTH, cCompressorGraphWidget::DRAG_POINT_THRESHOLD,
-                       cCompressorGraphWidget::DRAG_POINT_RATIO, cCompressorGraphWidget::DRAG_POINT_MAKE_UP_GAIN}) {
-        if (sender() == GetField(point)) {
-            Q_EMIT RequestGraphDragPointSelection(point);
-            return;
-        }
-    }
+    GraphFieldLinks::RequestConnection(GraphFields(), dragPoint);
 }
 
 void cCompressorForm::SideChainGraphBandSelected(SBYTE band)

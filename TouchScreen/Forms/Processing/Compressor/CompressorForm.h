@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/GraphFieldLinks.h"
 #include "TouchScreen/Forms/Processing/ProcessingTabForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingTabWidgets.h"
 
@@ -83,6 +84,8 @@ public:
     cMeterWidgetDriverWrapper* GetGainReductionDriver() const { return mGainReductionDriver; }
     // The field of a curve-graph drag point (cCompressorGraphWidget::eCompDragPoint), or null.
     cValueWidget* GetField(int dragPoint) const;
+    // The graph's drag points and the fields that edit them.
+    std::vector<GraphFieldLinks::sField> GraphFields() const;
     cValueWidget* GetThresholdField() const { return mThreshold; }
     cValueWidget* GetRatioField() const { return mRatio; }
     cValueWidget* GetHPFField() const { return mSideChain.mHPF; }
@@ -108,7 +111,6 @@ public Q_SLOTS:
     void ParallelPathMode(UBYTE Mode);
     void SCFButtonPressed();
     void GraphDragPointSelected(int DragPoint);
-    void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SideChainGraphBandSelected(SBYTE Band);
     void SetToCompressorType();
 

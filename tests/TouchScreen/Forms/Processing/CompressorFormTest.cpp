@@ -7,6 +7,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorTypeWatcher.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDataRepresenter.h"
@@ -122,6 +123,37 @@ TEST_F(CompressorFormTest, TheClassicFieldsReachTheSelectorTheRackAndTheGraph)
     EXPECT_EQ(mComp->GetGainReductionDriver()->GetLinkedParameter(), 0x1CC9);
     EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
     EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsRightLinked());
+}
+
+TEST_F(CompressorFormTest, TheCurvesPointsAndTheirFieldsTakeTheRotaryForEachOther)
+{
+    using G = cCompressorGraphWidget;
+    const struct
+    {
+        G::eCompDragPoint mPoint;
+        cValueWidget* mField;
+    } cases[] = {
+        {G::DRAG_POINT_THRESHOLD, mComp->GetThresholdField()},
+        {G::DRAG_POINT_RATIO, mComp->GetRatioField()},
+        {G::DRAG_POINT_DEPTH, mComp->GetField(G::DRAG_POINT_DEPTH)},
+        {G::DRAG_POINT_MAKE_UP_GAIN, mComp->GetField(G::DRAG_POINT_MAKE_UP_GAIN)},
+    };
+    cExternalControllerManagerBase* rotary = Rotary();
+    QSet<cValueWidget*> fields;
+    for (const auto& c : cases) {
+        ASSERT_NE(c.mField, nullptr) << "point " << c.mPoint;
+        fields.insert(c.mField);
+        mComp->GraphDragPointSelected(c.mPoint);
+        EXPECT_EQ(rotary->ConnectedWidget(), c.mField) << "point " << c.mPoint;
+        EXPECT_EQ(mComp->GetGraph()->CurrentDragPoint(), c.mPoint) << "its field on the rotary selects it back";
+    }
+    EXPECT_EQ(fields.size(), 4) << "a field of its own for each point";
+
+    // A point without a field takes nothing, and a field losing the rotary selects nothing.
+    mComp->GraphDragPointSelected(G::DRAG_POINT_THRESHOLD_AND_DEPTH);
+    EXPECT_EQ(rotary->ConnectedWidget(), cases[3].mField);
+    Q_EMIT mComp->GetThresholdField()->ConnectionChanged(false);
+    EXPECT_EQ(mComp->GetGraph()->CurrentDragPoint(), G::DRAG_POINT_MAKE_UP_GAIN);
 }
 
 TEST_F(CompressorFormTest, EachModelShowsItsPanelsAndTheSideChainFilterAsItShould)
