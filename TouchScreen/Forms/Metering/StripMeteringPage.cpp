@@ -2,6 +2,7 @@
 
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
