@@ -1,5 +1,8 @@
 #include "tests/QRVEditor/RemoteConnection/EditorProgramAcrossUnits.h"
 
+#include <QElapsedTimer>
+#include <QTest>
+
 #include <initializer_list>
 
 // What the processing screens read after a connection: the intermediates in front of the first
@@ -18,6 +21,19 @@ protected:
             return QString();
         const int line = WaitForMatchingLine(unit, QString::fromLatin1(prefix) + ".*", kStepTimeoutMs, from);
         return line >= 0 ? unit.Lines().at(line) : QString();
+    }
+    // The answer once it reads as expected, or the last one: a value set a moment ago goes through
+    // the unit's message queue first.
+    QString ReadOnceSettled(cNamespaceProcess& unit, const char* command, const char* prefix, const QString& expected)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QString answer = Read(unit, command, prefix);
+        while (answer != expected && timer.elapsed() < kStepTimeoutMs) {
+            QTest::qWait(50);
+            answer = Read(unit, command, prefix);
+        }
+        return answer;
     }
     void Set(cNamespaceProcess& unit, const QString& command, const char* sent)
     {
@@ -82,7 +98,8 @@ TEST_F(IntermediatesAcrossUnits, AShowRecalledWholeBringsBackWhatTheScreensRead)
     ASSERT_NO_FATAL_FAILURE(Set(*mEditor, "SHOW STORE", "SHOW STORED 1"));
     ASSERT_NO_FATAL_FAILURE(Set(*mEditor, "PEQ GAIN 1 -768", "PEQ SENT"));
     ASSERT_NO_FATAL_FAILURE(Set(*mEditor, "COMP THRESHOLD -2560", "COMP SENT"));
-    EXPECT_EQ(Read(*mEditor, "PEQ READ", "PEQ unit").toStdString(), "PEQ unit 0,-768,0,0 intermediate 0,-768,0,0");
+    const QString changed = QStringLiteral("PEQ unit 0,-768,0,0 intermediate 0,-768,0,0");
+    EXPECT_EQ(ReadOnceSettled(*mEditor, "PEQ READ", "PEQ unit", changed), changed);
 
     // Told complete only once the units and their intermediates hold the show's values.
     ASSERT_NO_FATAL_FAILURE(Set(*mEditor, "SHOW RECALL", "SHOW RECALLED 1"));
