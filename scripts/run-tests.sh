@@ -292,8 +292,12 @@ echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
 beside "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
 phase "build tsan" niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_targets[@]}"
 phase "fuzz (end)" joined "fuzz"
+# Qt Quick renders on the GUI thread here: its threaded render loop hands the scene over to the
+# render thread and back through Qt's own futex waits, which the sanitiser cannot see, so every
+# item a render thread touched would be reported as a race with the GUI thread that made it.
 phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
+  QSG_RENDER_LOOP=basic \
   VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" \
   ctest --test-dir build-tsan --output-on-failure -j "$test_jobs"
 

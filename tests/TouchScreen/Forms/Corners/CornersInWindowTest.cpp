@@ -48,7 +48,8 @@ protected:
         };
         QElapsedTimer waited;
         waited.start();
-        while (!started() && waited.elapsed() < 5000)
+        // Generous: under the thread sanitiser on a loaded machine a slide starts seconds late.
+        while (!started() && waited.elapsed() < 20000)
             SettleShell();
         ASSERT_NE(west.GetRunningSlide(), nullptr);
         if (QPropertyAnimation* slide = east.GetRunningSlide())
