@@ -204,8 +204,10 @@ TEST_F(ListboxDriversTest, RackStatesWhileTheGUIThreadDescribesTheChoice)
     rack->SetParameter(0, UWORD(2 << 8));
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 2; }));
     std::atomic<bool> writing{true};
+    // A bounded burst: an endless one leaves a backlog the sanitised tree takes longer to deliver
+    // than the last state's wait below.
     std::thread network([&] {
-        for (UBYTE state = 0; writing.load(); ++state)
+        for (int state = 0; writing.load() && state < 3000; ++state)
             rack->SetParameter(0, UWORD((state % 3) << 8));
     });
     for (int round = 0; round < 200; ++round) {
