@@ -30,6 +30,7 @@ public:
     static void SetUpTestSuite()
     {
         sPath = RenderPath::Apply();
+        QDir().mkpath(QStringLiteral(PICTURES_DIR "/software-path"));
         ShareOneStart();
     }
     static RenderPath::ePath sPath;
@@ -73,10 +74,9 @@ TEST_F(RenderPathPassTest, EveryScreenKeysFormIsDrawnOnTheSoftwarePath)
         [&] {
             cUserInterfaceDialog* dialog = cApplication::Get()->GetUserInterfaceDialog();
             ASSERT_NE(dialog, nullptr);
-            QDir().mkpath(QStringLiteral(PICTURES_DIR "/software-path"));
             for (const auto& screen : screens) {
                 SCOPED_TRACE(screen.picture);
-                dialog->TFTSwitchStateChanged(screen.state);
+                dialog->SetTFTState(screen.state);
                 QTest::qWait(400);
                 cFormHolder* shown = dialog->GetShownHolder(FORM_POSITION_CENTRE);
                 if (shown == nullptr)
@@ -86,7 +86,7 @@ TEST_F(RenderPathPassTest, EveryScreenKeysFormIsDrawnOnTheSoftwarePath)
                 picture.save(QStringLiteral(PICTURES_DIR "/software-path/%1.png").arg(screen.picture));
                 EXPECT_GT(Colours(picture), 8) << "the form is drawn";
             }
-            dialog->TFTSwitchStateChanged(TFT_STATE_HOME);
+            dialog->SetTFTState(TFT_STATE_HOME);
             QTest::qWait(300);
             OnScreen(mLauncher->GetMainWindow())
                 .save(QStringLiteral(PICTURES_DIR "/software-path/editor-window.png"));
@@ -103,7 +103,7 @@ TEST_F(RenderPathPassTest, TheSafesGridIsDrawnOnTheSoftwarePath)
         [&] {
             cUserInterfaceDialog* dialog = cApplication::Get()->GetUserInterfaceDialog();
             ASSERT_NE(dialog, nullptr);
-            dialog->TFTSwitchStateChanged(TFT_STATE_SCENES);
+            dialog->SetTFTState(TFT_STATE_SCENES);
             cScenesTabForm* page = nullptr;
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
@@ -134,7 +134,7 @@ TEST_F(RenderPathPassTest, TheSafesGridIsDrawnOnTheSoftwarePath)
             ASSERT_GT(cell, 4.0);
             EXPECT_GT(qGray(picture.pixel(int(cell / 2), int(cell / 2))), qGray(picture.pixel(1, 1)) + 30)
                 << "the grid's cells are drawn";
-            dialog->TFTSwitchStateChanged(TFT_STATE_HOME);
+            dialog->SetTFTState(TFT_STATE_HOME);
             CloseMainWindow();
         },
     });
