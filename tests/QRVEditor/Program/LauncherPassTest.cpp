@@ -48,6 +48,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -133,10 +134,17 @@ TEST_F(LauncherPassTest, OfflineThePassMakesTheTouchScreensModelsAndItsClientsFi
             ASSERT_NE(libraryKey, nullptr);
             EXPECT_TRUE(libraryKey->inherits("cLibraryFormIntermediate"));
             EXPECT_EQ(libraryKey->parent(), holder);
-            // A live connection links the home screen's and the event log form's log clients.
+            // A live connection links the home screen's and the event log form's log clients. The
+            // Home screen is built as the window first shows it, which a loaded host may not have
+            // reached when the pass is connected.
             for (const char* client : {"Home Screen Korvo Event Log Client", "Un Event Log Form Korvo Event Log Client"}) {
-                cMessagesPollLocker lock;
-                EXPECT_NE(gRegistryRouter.Load()->FindObjectByName(client), nullptr) << client;
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [client] {
+                        cMessagesPollLocker lock;
+                        return gRegistryRouter.Load()->FindObjectByName(client) != nullptr;
+                    },
+                    10000))
+                    << client;
             }
             // The rack's remote controllers browse scenes by their names, as the surface's do.
             {
