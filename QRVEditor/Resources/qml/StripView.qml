@@ -44,7 +44,7 @@ Item {
             upperText: (stripView.strip !== null && stripView.strip.showStereo ? "St " : "   ")
                        + (stripView.strip !== null ? stripView.strip.channelTop1TextDriver.value.substring(0, 6) : "")
             lowerText: stripView.strip !== null ? stripView.strip.channelNameDriver.value.substring(0, 6) : ""
-            fontSize: height * 0.3
+            fontSize: height * 0.38
         }
 
         Item {
@@ -156,7 +156,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     driver: stripView.strip !== null ? stripView.strip.dcaMuteLEDDriver : null
                 }
-                Text { text: "DCA"; color: "#8d9299"; font.pixelSize: 8 * stripView.scaling }
+                Text { text: "DCA"; color: "#8d9299"; font.pixelSize: 10 * stripView.scaling }
             }
             Row {
                 spacing: 2 * stripView.scaling
@@ -166,7 +166,7 @@ Item {
                     onColor: "#2fd35a"
                     driver: stripView.strip !== null ? stripView.strip.channelGateActiveLEDDriver : null
                 }
-                Text { text: "Gate"; color: "#8d9299"; font.pixelSize: 8 * stripView.scaling }
+                Text { text: "Gate"; color: "#8d9299"; font.pixelSize: 10 * stripView.scaling }
             }
         }
     }

@@ -13,7 +13,8 @@ Rectangle {
     property string text: ""
     property color ledColor: "#ffb21e"
     property real maximumFontSize: 15
-    property real fontSize: Math.max(6, Math.min(height * 0.36, width * 0.24, maximumFontSize))
+    // Large enough to read on a strip's small keys; a text wider than its key shrinks to fit.
+    property real fontSize: Math.max(7, Math.min(height * 0.6, width * 0.24, maximumFontSize))
     readonly property bool lit: ledDriver !== null ? ledDriver.value : (driver !== null && driver.value)
     readonly property bool down: mouse.pressed
 
@@ -44,6 +45,8 @@ Rectangle {
         color: key.lit ? "#fff8e6" : "#d6d8dc"
         font.pixelSize: key.fontSize
         font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 6
         elide: Text.ElideRight
     }
 

@@ -19,9 +19,14 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        // A text wider than its frame ("+48V") shrinks to fit inside the border.
+        width: box.width - 2 * (box.border.width + 1 * box.s)
+        horizontalAlignment: Text.AlignHCenter
         color: Qt.rgba(box.colour.r, box.colour.g, box.colour.b, box.on ? 1.0 : 0.2)
         font.family: box.fontFamily
-        font.pixelSize: 8 * box.s
+        font.pixelSize: 10 * box.s
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 7 * box.s
         textFormat: Text.PlainText
     }
 }

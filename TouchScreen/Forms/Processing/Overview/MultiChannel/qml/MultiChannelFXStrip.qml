@@ -164,7 +164,7 @@ Item {
             anchors.rightMargin: 15 * strip.s
             anchors.bottom: parent.bottom
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 8 * strip.s
+            font.pixelSize: 10 * strip.s
             color: strip.textColour
             text: {
                 switch (panBlock.panType) {

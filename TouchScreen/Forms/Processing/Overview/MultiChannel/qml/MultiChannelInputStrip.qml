@@ -108,8 +108,9 @@ Item {
                       ? owner.sourceStrings[strip.stripIndex] : ""
                 color: strip.textColour
                 font.family: rootRectangle.fontFamily
-                font.pixelSize: 9 * strip.s
-                wrapMode: Text.WordWrap
+                font.pixelSize: 10 * strip.s
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8 * strip.s
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }

@@ -99,7 +99,9 @@ Item {
                   ? owner.sourceStrings[strip.stripIndex] : ""
             color: strip.textColour
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 9 * strip.s
+            font.pixelSize: 10 * strip.s
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8 * strip.s
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -427,7 +429,7 @@ Item {
             anchors.rightMargin: 15 * strip.s
             anchors.bottom: parent.bottom
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 8 * strip.s
+            font.pixelSize: 10 * strip.s
             color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
             text: {
                 switch (panBlock.panType) {
