@@ -6,16 +6,19 @@
 #include "tests/support/NetworkNamespaces.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -49,7 +52,9 @@ protected:
         file.write(text);
     }
 
-    std::unique_ptr<cNamespaceProcess> Start()
+    // With a folder given, the program sees it read-only (a bind mount of its own, in a mount
+    // namespace of its own); the test runs as root, whom file modes do not stop.
+    std::unique_ptr<cNamespaceProcess> Start(const QString& readOnlyFolder = QString())
     {
         auto program = std::make_unique<cNamespaceProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -59,7 +64,11 @@ protected:
         environment.remove("QT_QPA_PLATFORM");
         program->Process().setProcessEnvironment(environment);
         program->Process().setProcessChannelMode(QProcess::MergedChannels);
-        program->Process().start(kProgram, QStringList());
+        if (readOnlyFolder.isEmpty())
+            program->Process().start(kProgram, QStringList());
+        else
+            program->Process().start("unshare", {"--mount", "sh", "-c", "mount --bind -o ro \"$1\" \"$1\" && exec \"$0\"",
+                                                 kProgram, readOnlyFolder});
         EXPECT_TRUE(program->Process().waitForStarted(5000));
         return program;
     }
@@ -252,6 +261,48 @@ TEST_F(ProgramTest, ASecondInstanceIsRefusedUntilTheFirstIsGone)
     auto third = Start();
     EXPECT_TRUE(WaitForLines(*third, "Booted", 2, 60000));
     EXPECT_EQ(Terminate(*third), 0);
+}
+
+// Every file below the folder, with its contents.
+QMap<QString, QByteArray> FilesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        QFile file(entries.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(file.fileName(), file.readAll());
+    }
+    return files;
+}
+
+// A data folder that cannot be written: the program starts on what was stored, says once per
+// file that changes will not be kept, and writes nothing there.
+TEST_F(ProgramTest, AReadOnlyDataFolderRunsOnWhatWasStoredAndWritesNothing)
+{
+    SeedSettings("[Setup]\nShowInitialSetup=false\n");
+    {
+        auto program = Start();
+        ASSERT_TRUE(WaitForLines(*program, "Booted", 2, 60000));
+        ASSERT_EQ(Terminate(*program), 0);
+    }
+    const QString data = Home() + kMaker;
+    const QMap<QString, QByteArray> stored = FilesBelow(data);
+    ASSERT_FALSE(stored.isEmpty());
+
+    auto program = Start(data);
+    if (program->WaitForLine("mount:", 3000) >= 0 || program->WaitForLine("unshare:", 0) >= 0)
+        GTEST_SKIP() << "no mount namespace here: " << program->Lines().join('\n').toStdString();
+    ASSERT_TRUE(WaitForLines(*program, "Booted", 2, 60000)) << ProgramTail(*program).toStdString();
+    QThread::msleep(3000);
+    program->Lines();
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(PICTURES_DIR "/editor-window-read-only.png"));
+    const QStringList told = program->Lines().filter("changes will not be kept");
+    EXPECT_FALSE(told.isEmpty()) << ProgramTail(*program).toStdString();
+    EXPECT_EQ(told.size(), QSet<QString>(told.begin(), told.end()).size()) << "each file is told once:\n" << told.join('\n').toStdString();
+    EXPECT_EQ(Terminate(*program), 0);
+    EXPECT_EQ(FilesBelow(data), stored) << "nothing below the read-only folder changes";
 }
 
 TEST_F(ProgramTest, LeavingTheInitialSetupOtherThanWithOKEndsTheProgram)
