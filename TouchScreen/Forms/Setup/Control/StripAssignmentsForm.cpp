@@ -271,6 +271,7 @@ void cStripAssignmentsForm::CreateUI()
     names.mInputsFrame = "Inputs Frame %1";
     names.mSquishableRangePages = true;
     names.mMIDITab = true;
+    names.mFramesFilledOnFirstShow = true;
     mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mDragAndDropFramework,
                                                      mBlockSelectSwitch, names);
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));
@@ -319,17 +320,26 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
     for (int layer = kNumberOfLayers - 1; layer >= 0; --layer) {
         auto* layerWidget = new cLayerWidget(next, widget);
         layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
-        for (UBYTE strip = 0; strip < strips; ++strip) {
-            const sChannelStripKey key = mBankSwitcher->GetAssignedChannelStripKey(bank, UBYTE(layer), strip);
-            auto* place = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key, StripWidth(), layerWidget);
-            place->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"),
-                                  UBYTE(kPlaceNameStepPerLayer * layer + strip + 1));
-            layerWidget->AddStrip(strip, place);
-            mDragAndDropFramework->RegisterSource(place);
-            mDragAndDropFramework->RegisterReceiver(place);
-        }
+        // Of the bank's six layers one is shown at a time: the others' places wait for it.
+        layerWidget->MakePlacesOnFirstNeed(
+            [this, bank, layer, strips, layerWidget] { MakePlaces(bank, UBYTE(layer), strips, layerWidget); });
         widget->AddLayer(UBYTE(layer), layerWidget);
         next = layerWidget;
+    }
+}
+
+void cStripAssignmentsForm::MakePlaces(eBank bank, UBYTE layer, UBYTE strips, cLayerWidget* layerWidget)
+{
+    if (mBankSwitcher.isNull())
+        return;
+    for (UBYTE strip = 0; strip < strips; ++strip) {
+        // The assignment as it is now, not as it was when the form was made.
+        const sChannelStripKey key = mBankSwitcher->GetAssignedChannelStripKey(bank, layer, strip);
+        auto* place = new cChannelStripDropReceiver(bank, layer, strip, key, StripWidth(), layerWidget);
+        place->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(kPlaceNameStepPerLayer * layer + strip + 1));
+        layerWidget->AddStrip(strip, place);
+        mDragAndDropFramework->RegisterSource(place);
+        mDragAndDropFramework->RegisterReceiver(place);
     }
 }
 

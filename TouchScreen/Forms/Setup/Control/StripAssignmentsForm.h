@@ -115,6 +115,7 @@ private:
     void CreateUI();
     void CreateSetupMenuPopup();
     void CreateBankFrame(eBank bank);
+    void MakePlaces(eBank bank, UBYTE layer, UBYTE strips, cLayerWidget* layerWidget);
     void BankChanged(eBank bank);
     void LayerSelectionChanged(eBank bank, UBYTE layer);
     void SetLayerRadio(UBYTE layer);
