@@ -300,6 +300,9 @@ void cFXForm::InitButtonPanel()
     mButtonScrollArea->mHorizontalFlick = true;
     mButtonScrollArea->mHorizontalThreshold = qRound(2 * cQRVScreenScaling::GetScaledGeometry(0, 0, 100, 0).width() / 100.0);
     mButtonScrollArea->setFrameShape(QFrame::NoFrame);
+    // In its place before the buttons are made: moving a built row under the form's style sheet
+    // restyles every button in it again.
+    mButtonScrollArea->setWidget(mButtonContainer);
     for (int n = 0; n < kNumberOfUnits; ++n) {
         cFXUnit* unit = Unit(n);
         if (unit == nullptr)
@@ -309,7 +312,6 @@ void cFXForm::InitButtonPanel()
         button->setObjectName(QStringLiteral("cFXForm::mFXButton:%1").arg(n));
         mButtons[size_t(n)] = button;
     }
-    mButtonScrollArea->setWidget(mButtonContainer);
     mButtonScrollArea->viewport()->setFixedHeight(mButtonContainer->height());
 }
 
@@ -424,7 +426,8 @@ void cFXForm::CreateBottomPanelComponents(int n)
                                      QStringLiteral("CurrentMixType[%1]").arg(index));
     strip.mCurrentMixName = MakeText(strip.mCurrentMixPanel, QString(), 1, QRect(5, 39, 93, 16),
                                      QStringLiteral("CurrentMixName[%1]").arg(index));
-    strip.mCurrentMixSendLevel = new cRotaryWidget(GetControlFlags());
+    // Made in its panel: a rotary without a parent draws its first knob at a window's size.
+    strip.mCurrentMixSendLevel = new cRotaryWidget(GetControlFlags(), strip.mCurrentMixPanel);
     strip.mCurrentMixSendLevel->setObjectName(QStringLiteral("CurrentMixSendLevel[%1]").arg(index));
     strip.mCurrentMixSendLevel->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
     strip.mCurrentMixSendLevel->setFixedSize(Scaled(0, 0, 50, 40).size());
