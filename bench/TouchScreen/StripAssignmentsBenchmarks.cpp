@@ -1,7 +1,8 @@
 // The strip assignment form opened for the full mixer's 128 mono inputs and a VaroC's three banks
 // of 12 strips (216 places on six layers), against building and showing as many plain widgets of
 // two labels as the form has strips once every page has been seen; and, on a form whose pages have
-// all been seen, a change of layer and bank and a second opening, each against the first opening.
+// all been seen, a change of layer and bank and a second opening, each against the first opening,
+// and the first showing of a layer, which makes its places.
 // Prints the ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
@@ -146,6 +147,23 @@ void OpenStripAssignmentsForm(benchmark::State& state)
 }
 BENCHMARK(OpenStripAssignmentsForm)->Unit(benchmark::kMillisecond);
 
+// A layer button pressed for the first time on a form just opened: the layer's places are made.
+void ShowALayerForTheFirstTime(benchmark::State& state)
+{
+    cThreeBankSurface surface;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+        state.ResumeTiming();
+        form->GetLayerRadio()->SetSelectedButtonIndex(1);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        DisposeBenchWidget(form);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowALayerForTheFirstTime)->Unit(benchmark::kMillisecond);
+
 // One bank and layer change after another, through all 18, on a form that has shown them all.
 void ChangeLayerAndBank(benchmark::State& state)
 {
@@ -229,5 +247,7 @@ int main(int argc, char** argv)
                             "ChangeLayerAndBank");
         reporter.PrintRatio("opening the form / opening it again (goal 5 x)", "OpenStripAssignmentsForm",
                             "ReopenStripAssignmentsForm");
+        reporter.PrintRatio("opening the form / a layer's first showing", "OpenStripAssignmentsForm",
+                            "ShowALayerForTheFirstTime");
     });
 }
