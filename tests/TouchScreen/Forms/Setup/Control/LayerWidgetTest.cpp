@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -65,9 +66,24 @@ protected:
         return lit;
     }
 
+    // Inputs 1 to count as one block, as block select drags them.
+    cChannelBlockDragSource& BlockOfInputs(int count)
+    {
+        QList<cChannelStripDragSource*> sources;
+        for (int n = 1; n <= count; ++n) {
+            mPalette.push_back(std::make_unique<cChannelStripDragSource>(Input(n), 40));
+            sources.append(mPalette.back().get());
+        }
+        mBlock = std::make_unique<cChannelBlockDragSource>();
+        mBlock->AddBlockMembers(sources);
+        return *mBlock;
+    }
+
     std::array<cLayerWidget*, kLayers> mLayers{};
 
 private:
+    std::vector<std::unique_ptr<cChannelStripDragSource>> mPalette;
+    std::unique_ptr<cChannelBlockDragSource> mBlock;
     const QList<QList<sChannelStripKey>> mLeftBank;
 };
 
@@ -109,14 +125,7 @@ TEST_F(LayerWidgetTest, ABlockHeldOverAPlaceSaysWhetherItFitsWrapsOrRunsOut)
 // block's order, and the rest is dropped without a word.
 TEST_F(LayerWidgetTest, AnOverlongBlockFillsThePlacesToTheEndOfTheLastLayer)
 {
-    std::vector<std::unique_ptr<cChannelStripDragSource>> palette;
-    QList<cChannelStripDragSource*> sources;
-    for (int n = 1; n <= 6; ++n) {
-        palette.push_back(std::make_unique<cChannelStripDragSource>(Input(n), 40));
-        sources.append(palette.back().get());
-    }
-    cChannelBlockDragSource block;
-    block.AddBlockMembers(sources);
+    cChannelBlockDragSource& block = BlockOfInputs(6);
     ASSERT_EQ(block.GetMemberCount(), 6);
     // Slot 10 of E already shows Input 1: that member is used up there all the same.
     mLayers[4]->GetBankPlace(10)->AssignStrip(Input(1));
@@ -167,15 +176,7 @@ TEST_F(LayerWidgetTest, WaitingLayersAreMadeAtTheirFirstShowOrWhenABlockRunsInto
     EXPECT_EQ(made, (std::array<int, 3>{1, 1, 0}));
     EXPECT_TRUE(layers[1]->GetBankPlace(0)->IsHighlighted());
 
-    std::vector<std::unique_ptr<cChannelStripDragSource>> palette;
-    QList<cChannelStripDragSource*> sources;
-    for (int n = 1; n <= 7; ++n) {
-        palette.push_back(std::make_unique<cChannelStripDragSource>(Input(n), 40));
-        sources.append(palette.back().get());
-    }
-    cChannelBlockDragSource block;
-    block.AddBlockMembers(sources);
-    layers[0]->GetBankPlace(3)->DropAction(&block);
+    layers[0]->GetBankPlace(3)->DropAction(&BlockOfInputs(7));
     EXPECT_EQ(made, (std::array<int, 3>{1, 1, 1})) << "each made once";
     EXPECT_EQ(layers[2]->GetBankPlace(1)->GetStripKey(), Input(7));
     EXPECT_EQ(mBanks->GetAssignedChannelStripKey(BANK_LEFT, 2, 1), Input(7));
