@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -234,7 +235,10 @@ TEST_F(StripAssignmentsFormTest, NewConfigurationsRemakeTheSourceTabsAndATabEnds
     sInputConfigurationSettings pairs;
     pairs.mIsStereo[0] = 1;
     pairs.mIsStereo[16] = 1;
-    cChannelManager paired(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{}, pairs);
+    // No mixes, and two FX sends, which the mix tabs leave to the FX tab.
+    sMixerConfigurationSettings twoSends{};
+    twoSends.mNumberOfMonoFXSends = 2;
+    cChannelManager paired(Holder().GetAudioSendReceivePointManager(), twoSends, pairs);
     Holder().SetChannelManager(&paired);
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().InputConfigurationChanged();
@@ -253,6 +257,12 @@ TEST_F(StripAssignmentsFormTest, NewConfigurationsRemakeTheSourceTabsAndATabEnds
     ASSERT_NE(form->GetPalette().GetMixesTabWidget(), nullptr);
     EXPECT_TRUE(form->GetPalette().GetMixTabLabels().isEmpty());
     EXPECT_EQ(form->GetPalette().GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    // The FX tab, not shown until now, shows the new configuration's sends over its returns.
+    form->GetSourceTabWidget()->RequestTabChange(UBYTE(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetPalette().GetFxFrame()->GetSources().size(),
+              paired.GetVisibleFXSendChannels().size() + std::min(paired.GetVisibleFXReturnChannels().size(), 16));
+    EXPECT_EQ(paired.GetVisibleFXSendChannels().size(), 2);
     Holder().SetChannelManager(offline);
 }
 
