@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -45,6 +47,21 @@ bool cFirstShowBuilder::BuildNow(QWidget* widget)
         return false;
     builder->Run();
     return true;
+}
+
+void cFirstShowBuilder::BuildWhatShowsWith(QWidget* page)
+{
+    if (page == nullptr)
+        return;
+    BuildNow(page);
+    // Guarded: a build may take other builders' widgets with it.
+    QList<QPointer<cFirstShowBuilder>> builders;
+    for (cFirstShowBuilder* builder : page->findChildren<cFirstShowBuilder*>())
+        builders.append(builder);
+    for (const QPointer<cFirstShowBuilder>& builder : builders) {
+        if (!builder.isNull() && builder->mBuild && builder->mWidget->isVisibleTo(page))
+            builder->Run();
+    }
 }
 
 bool cFirstShowBuilder::IsWaiting(const QWidget* widget)

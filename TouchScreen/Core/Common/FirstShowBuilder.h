@@ -23,6 +23,9 @@ public:
     static void BuildOnFirstShow(QWidget* widget, tBuild build);
     // Runs the widget's waiting build now; false when none was waiting.
     static bool BuildNow(QWidget* widget);
+    // Runs the waiting builds of a page about to be shown and of what would show with it. Built
+    // while still hidden, their contents show with the page in one go, not one by one after it.
+    static void BuildWhatShowsWith(QWidget* page);
     static bool IsWaiting(const QWidget* widget);
 
 protected:

@@ -107,6 +107,8 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
         sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
+    QObject::connect(mSourceTabWidget, &cTabWidget::AboutToChangeTab, mSourceTabWidget,
+                     [this](UBYTE, UBYTE next) { FillBeforeShowing(mSourceTabWidget, next); });
     // Filled where they stay: moving a built tree under the form's style sheet polishes every
     // strip in it again.
     CreateRangeFrames(RANGE_INPUTS);
@@ -150,6 +152,14 @@ void cStripSourcePalette::Fill(cStripDragSourcesFrame* frame, std::function<void
         cFirstShowBuilder::BuildOnFirstShow(frame, std::move(fill));
     else
         fill();
+}
+
+void cStripSourcePalette::FillBeforeShowing(cTabWidget* tabs, unsigned char index)
+{
+    cTabGroup* group = tabs->GetActiveTabGroup();
+    if (group == nullptr || index >= group->GetTabs().size())
+        return;
+    cFirstShowBuilder::BuildWhatShowsWith(dynamic_cast<QWidget*>(group->GetTabs().at(index)->GetLinkedObject()));
 }
 
 void cStripSourcePalette::FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame)
@@ -230,6 +240,8 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
+    QObject::connect(tabs, &cTabWidget::AboutToChangeTab, tabs,
+                     [this, tabs](UBYTE, UBYTE next) { FillBeforeShowing(tabs, next); });
     // Filled once in the tab pane, for the same reason as the source tabs.
     for (int i = 0; i < int(frames.size()); ++i) {
         cStripDragSourcesFrame* frame = frames[i];

@@ -78,6 +78,8 @@ private:
     QWidget* MakeRangePage(const char* name);
     // Now, or at the frame's first show where the names ask for that.
     void Fill(cStripDragSourcesFrame* frame, std::function<void()> fill);
+    // A tab about to be shown: its frames are filled while still hidden, to show with it.
+    void FillBeforeShowing(cTabWidget* tabs, unsigned char index);
     void FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame);
     void FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns);
     void UnregisterSources(const std::vector<cStripDragSourcesFrame*>& frames);
