@@ -60,11 +60,6 @@ bool cLayerWidget::ArePlacesMade() const
     return !cFirstShowBuilder::IsWaiting(this);
 }
 
-void cLayerWidget::MakePlaces()
-{
-    cFirstShowBuilder::BuildNow(this);
-}
-
 void cLayerWidget::MakePlacesFor(int slot, int count)
 {
     int left = count;

@@ -31,8 +31,6 @@ public:
     // The maker adds every place of the layer; it runs once, whole.
     void MakePlacesOnFirstNeed(std::function<void()> maker);
     bool ArePlacesMade() const;
-    // Runs the waiting maker now: before the layer is shown, its places show with it.
-    void MakePlaces();
     // Runs the waiting maker of this layer and of the following ones until the places from the
     // slot on can take that many strips, or the chain ends.
     void MakePlacesFor(int slot, int count);
