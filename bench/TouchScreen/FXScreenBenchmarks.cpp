@@ -1,5 +1,6 @@
 // The FX screen on the offline rack and surface: opening it (the unit row, unit 0's front panel,
-// the sixteen bottom strips and their drivers) against building as many plain widgets; and one
+// the sixteen bottom strips and their drivers) against building as many plain widgets; once
+// opened, showing it again and going from unit to unit, each against the first opening; and one
 // meter value reaching the selected unit's send meter against a plain widget's update, with the
 // allocations each value costs. Prints the ratios at the end.
 
@@ -23,6 +24,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace {
@@ -61,6 +63,54 @@ void OpenFXScreen(benchmark::State& state)
     state.counters["widgets"] = double(gScreenWidgets);
 }
 BENCHMARK(OpenFXScreen)->Unit(benchmark::kMillisecond);
+
+// The screen in a window that stays shown, as the menu's holder keeps it, every unit seen once.
+class cOpenedScreen
+{
+public:
+    cOpenedScreen()
+        : mWindow(new QWidget)
+        , mForm(new cFXForm(gSystem->mScreen, mWindow.get()))
+    {
+        mWindow->resize(mForm->size());
+        mWindow->show();
+        QCoreApplication::processEvents();
+        for (UBYTE unit = 0; unit < cFXForm::kNumberOfUnits; ++unit)
+            Select(unit);
+        Select(0);
+    }
+    void Select(UBYTE unit)
+    {
+        mForm->FXUnitSelected(unit, true);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<QWidget> mWindow;
+    cFXForm* mForm;
+};
+
+void ReopenFXScreen(benchmark::State& state)
+{
+    cOpenedScreen screen;
+    for (auto _ : state) {
+        screen.mForm->hide();
+        QCoreApplication::processEvents();
+        screen.mForm->show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(ReopenFXScreen)->Unit(benchmark::kMillisecond);
+
+void SelectNextUnit(benchmark::State& state)
+{
+    cOpenedScreen screen;
+    UBYTE unit = 0;
+    for (auto _ : state) {
+        unit = UBYTE((unit + 1) % cFXForm::kNumberOfUnits);
+        screen.Select(unit);
+    }
+}
+BENCHMARK(SelectNextUnit)->Unit(benchmark::kMillisecond);
 
 void BuildPlainWidgets(benchmark::State& state)
 {
@@ -146,6 +196,9 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatio("opening the FX screen / as many plain widgets", "OpenFXScreen", "BuildPlainWidgets");
         reporter.PrintAgainstGoal("opening the FX screen", "OpenFXScreen", 50);
+        // Once opened the screen reuses what it made: at least 5 x.
+        reporter.PrintRatio("opening the FX screen / opening it again (goal 5 x)", "OpenFXScreen", "ReopenFXScreen");
+        reporter.PrintRatio("opening the FX screen / the next unit (goal 5 x)", "OpenFXScreen", "SelectNextUnit");
         reporter.PrintRatio("a send meter value / a plain widget update", "SendMeterValue", "PlainWidgetUpdate");
         cUIManagerHolder::SetFXImagesMaker(nullptr);
         system.Holder().RecreateImageCaches();

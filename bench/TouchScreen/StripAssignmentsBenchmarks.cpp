@@ -1,6 +1,9 @@
 // The strip assignment form opened for the full mixer's 128 mono inputs and a VaroC's three banks
 // of 12 strips (216 places on six layers), against building and showing as many plain widgets of
-// two labels as the form has strips. Prints the ratio at the end.
+// two labels as the form has strips once every page has been seen; and, on a form whose pages have
+// all been seen, a change of layer and bank and a second opening, each against the first opening,
+// and the first showing of a layer, which makes its places.
+// Prints the ratios at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
@@ -9,7 +12,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "QRVQtGUIComponents/ControlData.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
+#include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
@@ -69,13 +76,56 @@ cStripAssignmentsForm* OpenForm(const cControlData& screen)
     return form;
 }
 
-// The strips of the opened form (sources and places), counted once.
+void ShowEveryTab(cTabWidget* tabs)
+{
+    if (tabs == nullptr || tabs->GetActiveTabGroup() == nullptr)
+        return;
+    const int count = tabs->GetActiveTabGroup()->GetTabs().size();
+    for (int tab = 0; tab < count; ++tab) {
+        tabs->RequestTabChange(UBYTE(tab));
+        QCoreApplication::processEvents();
+    }
+    tabs->RequestTabChange(UBYTE(0));
+}
+
+// The way a person goes through the banks: each bank's six layers, A to F.
+void VisitEveryLayer(cStripAssignmentsForm* form)
+{
+    cTabWidget* banks = form->GetDestinationTabWidget();
+    const int count = banks->GetActiveTabGroup() != nullptr ? banks->GetActiveTabGroup()->GetTabs().size() : 0;
+    for (int bank = 0; bank < count; ++bank) {
+        banks->RequestTabChange(UBYTE(bank));
+        for (UBYTE layer = 0; layer < cStripAssignmentsForm::kNumberOfLayers; ++layer) {
+            form->GetLayerRadio()->SetSelectedButtonIndex(layer);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// Every source tab, range tab, bank and layer shown once: the form holds every strip it can show.
+void VisitEveryPage(cStripAssignmentsForm* form)
+{
+    cTabWidget* sources = form->GetSourceTabWidget();
+    const int count = sources->GetActiveTabGroup()->GetTabs().size();
+    for (int tab = 0; tab < count; ++tab) {
+        sources->RequestTabChange(UBYTE(tab));
+        QCoreApplication::processEvents();
+        ShowEveryTab(form->GetPalette().GetInputsTabWidget());
+        ShowEveryTab(form->GetPalette().GetMixesTabWidget());
+    }
+    sources->RequestTabChange(UBYTE(0));
+    VisitEveryLayer(form);
+    QCoreApplication::processEvents();
+}
+
+// The strips of the form (sources and places) once every page has been seen, counted once.
 int StripCount()
 {
     static int sStrips = 0;
     if (sStrips == 0) {
         cThreeBankSurface surface;
         cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+        VisitEveryPage(form);
         sStrips = form->findChildren<cChannelStripDragSource*>().size();
         DisposeBenchWidget(form);
     }
@@ -96,6 +146,68 @@ void OpenStripAssignmentsForm(benchmark::State& state)
     state.counters["strips"] = double(strips);
 }
 BENCHMARK(OpenStripAssignmentsForm)->Unit(benchmark::kMillisecond);
+
+// A layer button pressed for the first time on a form just opened: the layer's places are made.
+void ShowALayerForTheFirstTime(benchmark::State& state)
+{
+    cThreeBankSurface surface;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+        state.ResumeTiming();
+        form->GetLayerRadio()->SetSelectedButtonIndex(1);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        DisposeBenchWidget(form);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowALayerForTheFirstTime)->Unit(benchmark::kMillisecond);
+
+// One bank and layer change after another, through all 18, on a form that has shown them all.
+void ChangeLayerAndBank(benchmark::State& state)
+{
+    cThreeBankSurface surface;
+    cStripAssignmentsForm* form = OpenForm(surface.mScreen);
+    VisitEveryPage(form);
+    cTabWidget* banks = form->GetDestinationTabWidget();
+    const int bankCount = banks->GetActiveTabGroup()->GetTabs().size();
+    int step = 0;
+    for (auto _ : state) {
+        const int bank = (step / cStripAssignmentsForm::kNumberOfLayers) % bankCount;
+        const UBYTE layer = UBYTE(step % cStripAssignmentsForm::kNumberOfLayers);
+        if (layer == 0)
+            banks->RequestTabChange(UBYTE(bank));
+        form->GetLayerRadio()->SetSelectedButtonIndex(layer);
+        QCoreApplication::processEvents();
+        ++step;
+    }
+    DisposeBenchWidget(form);
+}
+BENCHMARK(ChangeLayerAndBank)->Unit(benchmark::kMillisecond);
+
+// The form hidden and shown again in the window that holds it, as the surface set-up page does
+// when its tab comes back.
+void ReopenStripAssignmentsForm(benchmark::State& state)
+{
+    cThreeBankSurface surface;
+    auto* window = new QWidget;
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* form = new cStripAssignmentsForm(surface.mScreen, window);
+    column->addWidget(form);
+    window->show();
+    QCoreApplication::processEvents();
+    VisitEveryPage(form);
+    for (auto _ : state) {
+        form->hide();
+        QCoreApplication::processEvents();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    DisposeBenchWidget(window);
+}
+BENCHMARK(ReopenStripAssignmentsForm)->Unit(benchmark::kMillisecond);
 
 // As many plain widgets of two labels as the form has strips, in a grid on a top widget.
 void OpenPlainTwoLabelWidgets(benchmark::State& state)
@@ -130,5 +242,12 @@ int main(int argc, char** argv)
         reporter.PrintRatio("opening the strip assignment form / as many plain two-label widgets",
                             "OpenStripAssignmentsForm", "OpenPlainTwoLabelWidgets");
         reporter.PrintAgainstGoal("opening the strip assignment form", "OpenStripAssignmentsForm", 50);
+        // Once opened the form reuses its strips: at least 5 x.
+        reporter.PrintRatio("opening the form / a layer or bank change (goal 5 x)", "OpenStripAssignmentsForm",
+                            "ChangeLayerAndBank");
+        reporter.PrintRatio("opening the form / opening it again (goal 5 x)", "OpenStripAssignmentsForm",
+                            "ReopenStripAssignmentsForm");
+        reporter.PrintRatio("opening the form / a layer's first showing", "OpenStripAssignmentsForm",
+                            "ShowALayerForTheFirstTime");
     });
 }

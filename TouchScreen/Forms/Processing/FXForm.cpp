@@ -300,6 +300,9 @@ void cFXForm::InitButtonPanel()
     mButtonScrollArea->mHorizontalFlick = true;
     mButtonScrollArea->mHorizontalThreshold = qRound(2 * cQRVScreenScaling::GetScaledGeometry(0, 0, 100, 0).width() / 100.0);
     mButtonScrollArea->setFrameShape(QFrame::NoFrame);
+    // In its place before the buttons are made: moving a built row under the form's style sheet
+    // restyles every button in it again.
+    mButtonScrollArea->setWidget(mButtonContainer);
     for (int n = 0; n < kNumberOfUnits; ++n) {
         cFXUnit* unit = Unit(n);
         if (unit == nullptr)
@@ -309,7 +312,6 @@ void cFXForm::InitButtonPanel()
         button->setObjectName(QStringLiteral("cFXForm::mFXButton:%1").arg(n));
         mButtons[size_t(n)] = button;
     }
-    mButtonScrollArea->setWidget(mButtonContainer);
     mButtonScrollArea->viewport()->setFixedHeight(mButtonContainer->height());
 }
 
@@ -337,9 +339,6 @@ void cFXForm::InitBottomPanels()
         strip.mUnitPanel->setObjectName(QStringLiteral("UnitPanel[%1]").arg(n));
         strip.mReturnPanel->setObjectName(QStringLiteral("ReturnPanel[%1]").arg(n));
         strip.mCurrentMixPanel->setObjectName(QStringLiteral("CurrentMixPanel[%1]").arg(n));
-        strip.mInsertForm = new cFXInsertControlForm(this, false);
-        AddChildForm(strip.mInsertForm);
-        strip.mInsertForm->hide();
         CreateBottomPanelComponents(n);
     }
 }
@@ -427,7 +426,8 @@ void cFXForm::CreateBottomPanelComponents(int n)
                                      QStringLiteral("CurrentMixType[%1]").arg(index));
     strip.mCurrentMixName = MakeText(strip.mCurrentMixPanel, QString(), 1, QRect(5, 39, 93, 16),
                                      QStringLiteral("CurrentMixName[%1]").arg(index));
-    strip.mCurrentMixSendLevel = new cRotaryWidget(GetControlFlags());
+    // Made in its panel: a rotary without a parent draws its first knob at a window's size.
+    strip.mCurrentMixSendLevel = new cRotaryWidget(GetControlFlags(), strip.mCurrentMixPanel);
     strip.mCurrentMixSendLevel->setObjectName(QStringLiteral("CurrentMixSendLevel[%1]").arg(index));
     strip.mCurrentMixSendLevel->SetStandardSize(cRotaryWidget::ROTARY_SIZE_REGULAR);
     strip.mCurrentMixSendLevel->setFixedSize(Scaled(0, 0, 50, 40).size());
@@ -444,9 +444,35 @@ void cFXForm::CreateBottomPanelComponents(int n)
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);
         connect(unit, &cFXUnit::FirstSendPointNameChanged, strip.mReturnTitle, &cTextDisplay::SetText);
     }
-    strip.mInsertForm->CreateComponents(QStringLiteral("FXInsert %1 Control").arg(n + 1));
-    strip.mInsertForm->SetFXUnit(unit, nullptr);
-    connect(strip.mInsertForm, &cFXInsertControlForm::FXUnitPEQPressed, this, [this, n] { PEQButtonPressedRequested(n); });
+}
+
+// Most units are never used as an insert: a unit's insert controls are made the first time they
+// are shown, whole, with their meters and In switch links, and kept.
+cFXInsertControlForm* cFXForm::InsertForm(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    if (strip.mInsertForm != nullptr)
+        return strip.mInsertForm;
+    auto* form = new cFXInsertControlForm(this, false);
+    AddChildForm(form);
+    form->hide();
+    form->CreateComponents(QStringLiteral("FXInsert %1 Control").arg(n + 1));
+    form->SetFXUnit(Unit(n), nullptr);
+    form->setGeometry(Scaled(145, 428, 640, 162));
+    connect(form, &cFXInsertControlForm::FXUnitPEQPressed, this, [this, n] { PEQButtonPressedRequested(n); });
+    strip.mInsertForm = form;
+    cMessagesPollLocker lock;
+    ResetSendPointMeters(n);
+    ResetReceivePointMeters(n);
+    RemoveLinks(strip.mInsertInLinks);
+    CreateInsertInAssignments(n);
+    return form;
+}
+
+void cFXForm::HideInsertForm(int n)
+{
+    if (cFXInsertControlForm* form = mStrips[size_t(n)].mInsertForm)
+        form->hide();
 }
 
 void cFXForm::Resize()
@@ -463,7 +489,8 @@ void cFXForm::Resize()
         strip.mUnitPanel->setGeometry(Scaled(368, 428, 80, 162));
         strip.mReturnPanel->setGeometry(Scaled(453, 428, 218, 162));
         strip.mCurrentMixPanel->setGeometry(Scaled(676, 428, 103, 162));
-        strip.mInsertForm->setGeometry(Scaled(145, 428, 640, 162));
+        if (strip.mInsertForm != nullptr)
+            strip.mInsertForm->setGeometry(Scaled(145, 428, 640, 162));
     }
 }
 
@@ -570,10 +597,9 @@ void cFXForm::FXUnitSelected(UBYTE unit, bool disconnect)
     if (mButtons[old] != nullptr)
         mButtons[old]->SetOn(false);
     sUnitStrip& strip = mStrips[old];
-    for (QWidget* panel : {static_cast<QWidget*>(strip.mSendPanel), static_cast<QWidget*>(strip.mUnitPanel),
-                           static_cast<QWidget*>(strip.mReturnPanel), static_cast<QWidget*>(strip.mCurrentMixPanel),
-                           static_cast<QWidget*>(strip.mInsertForm)})
+    for (QWidget* panel : {strip.mSendPanel, strip.mUnitPanel, strip.mReturnPanel, strip.mCurrentMixPanel})
         panel->hide();
+    HideInsertForm(int(old));
     ClosePEQPopup(int(old));
 
     mSelectedUnit = unit;
@@ -612,7 +638,7 @@ void cFXForm::ResetBottomPanels()
     };
     if (unit == nullptr) {
         showFour(false);
-        strip.mInsertForm->hide();
+        HideInsertForm(mSelectedUnit);
         mNoFXSendsNote->hide();
         return;
     }
@@ -623,18 +649,19 @@ void cFXForm::ResetBottomPanels()
     mNoFXSendsNote->setVisible(sourceType == kSourceFXSend && !cFXUnit::IsSourceAvailable(source));
     if (unit->IsExpandedIO()) {
         showFour(false);
-        strip.mInsertForm->hide();
+        HideInsertForm(mSelectedUnit);
         strip.mUnitPanel->show();
     } else if (sourceType != kSourceUnassigned && cFXUnit::IsSourceAvailable(source)) {
         if (IsInsertSend(sourceType)) {
             showFour(false);
-            strip.mInsertForm->AboutToShowForm();
-            strip.mInsertForm->show();
-            strip.mInsertForm->Reset(unit, nullptr);
+            cFXInsertControlForm* insert = InsertForm(mSelectedUnit);
+            insert->AboutToShowForm();
+            insert->show();
+            insert->Reset(unit, nullptr);
         } else if (sourceType == 0 || sourceType == 2 || sourceType == 3 || sourceType == 4 ||
                    sourceType == kSourceDirectOutput || IsMixOutput(sourceType) || sourceType == kSourceFXOutput ||
                    sourceType == kSourceFXSend) {
-            strip.mInsertForm->hide();
+            HideInsertForm(mSelectedUnit);
             LayOutSendPanel(mSelectedUnit, sourceType);
             showFour(true);
         }
@@ -646,11 +673,12 @@ void cFXForm::ResetBottomPanels()
         const int secondType = secondSource != nullptr ? int(secondSource->GetSourceType()) : kSourceUnassigned;
         if (IsInsertSend(secondType) && cFXUnit::IsSourceAvailable(secondSource)) {
             showFour(false);
-            strip.mInsertForm->show();
-            strip.mInsertForm->Reset(unit, nullptr);
+            cFXInsertControlForm* insert = InsertForm(mSelectedUnit);
+            insert->show();
+            insert->Reset(unit, nullptr);
         } else {
             showFour(false);
-            strip.mInsertForm->hide();
+            HideInsertForm(mSelectedUnit);
         }
     }
     strip.mMultipleTargets->SetText(unit->CheckIfMultipleTargets() ? tr(" (Multiple)") : QString());
@@ -729,8 +757,9 @@ void cFXForm::PEQButtonPressedRequested(int FXNumber)
     if (!IsUnitNumber(FXNumber, "PEQButtonPressedRequested") || FXNumber != mSelectedUnit)
         return;
     sUnitStrip& strip = mStrips[size_t(FXNumber)];
-    const bool on = strip.mInsertForm->isVisible() ? strip.mInsertForm->GetPEQSwitchState() != 0
-                                                   : strip.mPEQButton->GetIsOn();
+    const bool on = strip.mInsertForm != nullptr && strip.mInsertForm->isVisible()
+                        ? strip.mInsertForm->GetPEQSwitchState() != 0
+                        : strip.mPEQButton->GetIsOn();
     if (!on) {
         ClosePEQPopup(FXNumber);
         return;
@@ -751,7 +780,8 @@ void cFXForm::ClosePEQPopup(int n)
         RemoveFromLocalLayer(strip.mPEQObject);
     strip.mPEQOpen = false;
     strip.mPEQButton->SetState(0);
-    strip.mInsertForm->SetPEQSwitchState(0);
+    if (strip.mInsertForm != nullptr)
+        strip.mInsertForm->SetPEQSwitchState(0);
 }
 
 void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)

@@ -41,8 +41,8 @@ class QWidget;
 // The FX screen: a flickable row of the rack's sixteen unit buttons, the front panel (the effect's
 // controls) or back panel (patching and settings) of the selected unit, the global tap tempo, the
 // library corner and a bottom strip that shows where the unit's input comes from and where its
-// output goes, or the insert controls of a unit used as an insert. Panels are made on first need
-// and kept; the front/back choice is shared by every unit.
+// output goes, or the insert controls of a unit used as an insert. Panels and insert controls are
+// made on first need and kept; the front/back choice is shared by every unit.
 class cFXForm : public cFormBase, public cFXUnitParent
 {
     Q_OBJECT
@@ -86,6 +86,7 @@ public:
     cStyledPanel* GetUnitPanel(int unit) const;
     cStyledPanel* GetReturnPanel(int unit) const;
     cStyledPanel* GetCurrentMixPanel(int unit) const;
+    // Null until the unit's insert controls are first shown.
     cFXInsertControlForm* GetInsertControlForm(int unit) const;
     // The unit's return EQ panel, made on first need: it shows only while its PEQ key is on.
     cFXPEQObject* GetPEQObject(int unit);
@@ -216,6 +217,9 @@ private:
     void InitButtonPanel();
     void InitBottomPanels();
     void CreateBottomPanelComponents(int unit);
+    // The unit's insert controls, made on their first show.
+    cFXInsertControlForm* InsertForm(int unit);
+    void HideInsertForm(int unit);
     void CreateFXFrontPanel(int unit);
     void CreateFXBackPanel(int unit);
     void ShowChosenPanel();

@@ -466,7 +466,8 @@ void cFXForm::CreateInsertInAssignments(int n)
     QList<sParameterLinkingCommand>& list = strip.mInsertInLinks;
     TraceIfNotEmpty(list, "CreateInsertInAssignments", n);
     cFXUnit* unit = Unit(n);
-    if (unit != nullptr) {
+    // Insert controls not made yet have no In switch to drive: they link once made.
+    if (unit != nullptr && strip.mInsertForm != nullptr) {
         const std::string first = InsertPath(unit->GetSendPointForFirstAudioReceivePoint(), true);
         if (!first.empty())
             list.append(strip.mInsertForm->CreateInsertLinkingCommand(first.c_str()));
@@ -503,8 +504,10 @@ void cFXForm::ResetSendPointMeters(int n)
     const bool stereo = cFXUnit::TreatSourceAsStereo(unit->GetAudioSourceForFirstAudioReceivePoint());
     const int type = source != nullptr ? int(source->GetSourceType()) : -1;
     if (IsInsertSendSource(type)) {
-        strip.mInsertForm->ResetSendPointMeters(stereo);
-        strip.mInsertForm->LinkSendPointMeters(unit, stereo);
+        if (strip.mInsertForm != nullptr) {
+            strip.mInsertForm->ResetSendPointMeters(stereo);
+            strip.mInsertForm->LinkSendPointMeters(unit, stereo);
+        }
         return;
     }
     std::optional<sMeterPoint> point;
@@ -528,8 +531,10 @@ void cFXForm::ResetReceivePointMeters(int n)
     const bool stereo = cFXUnit::TreatTargetAsStereo(unit->GetAudioTargetForFirstAudioSendPoint());
     const int type = target != nullptr ? int(target->GetTargetType()) : -1;
     if (IsInsertReturnTarget(type)) {
-        strip.mInsertForm->ResetReceivePointMeters(stereo);
-        strip.mInsertForm->LinkReceivePointMeters(unit, stereo);
+        if (strip.mInsertForm != nullptr) {
+            strip.mInsertForm->ResetReceivePointMeters(stereo);
+            strip.mInsertForm->LinkReceivePointMeters(unit, stereo);
+        }
         return;
     }
     std::optional<sMeterPoint> point;

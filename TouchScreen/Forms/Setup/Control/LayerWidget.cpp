@@ -1,10 +1,16 @@
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 
+#include "QRVQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 
 #include <QHBoxLayout>
+#include <QSet>
 #include <QSpacerItem>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +48,44 @@ void cLayerWidget::AddStrip(UBYTE slot, cChannelStripDropReceiverBase* receiver)
     SetPlace(slot, receiver);
     // After the leading spacer and the places before it, before the trailing spacer.
     mReceiverLayout->insertWidget(position >= 0 ? position : GetPlaceCount(), receiver->GetReceiverWidget(), 0);
+}
+
+void cLayerWidget::MakePlacesOnFirstNeed(std::function<void()> maker)
+{
+    cFirstShowBuilder::BuildOnFirstShow(this, std::move(maker));
+}
+
+bool cLayerWidget::ArePlacesMade() const
+{
+    return !cFirstShowBuilder::IsWaiting(this);
+}
+
+void cLayerWidget::MakePlacesFor(int slot, int count)
+{
+    int left = count;
+    int from = std::max(0, slot);
+    // A chain that comes back on itself must not run for ever.
+    QSet<const cLayerWidget*> seen;
+    for (cLayerWidget* layer = this; layer != nullptr && left > 0 && !seen.contains(layer);
+         layer = qobject_cast<cLayerWidget*>(layer->GetNextLayer())) {
+        seen.insert(layer);
+        cFirstShowBuilder::BuildNow(layer);
+        left -= std::max(0, layer->GetPlaceCount() - from);
+        from = 0;
+    }
+}
+
+void cLayerWidget::AssignFromBlockSource(cChannelStripDropReceiverBase* place, cChannelBlockDragSource* block)
+{
+    if (block != nullptr)
+        MakePlacesFor(GetSlot(place), int(block->GetMembers().size()));
+    cLayerWidgetBase::AssignFromBlockSource(place, block);
+}
+
+eLayersHaveSpace cLayerWidget::DoLayersHaveSpace(cDropReceiver* place, int count)
+{
+    MakePlacesFor(GetSlot(place), count);
+    return cLayerWidgetBase::DoLayersHaveSpace(place, count);
 }
 
 cChannelStripDropReceiverBase* cLayerWidget::GetReceiver(UBYTE slot) const

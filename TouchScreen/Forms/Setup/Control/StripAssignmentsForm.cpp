@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
@@ -24,6 +25,7 @@
 #include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -141,8 +143,12 @@ void cBankWidget::LayerSelectionChanged(UBYTE layer)
         if (it.key() != layer)
             it.value()->hide();
     }
-    if (cLayerWidget* shown = mLayers.value(layer))
+    if (cLayerWidget* shown = mLayers.value(layer)) {
+        // Made while still hidden, its places show with it rather than one by one after it.
+        if (isVisible())
+            cFirstShowBuilder::BuildWhatShowsWith(shown);
         shown->show();
+    }
 }
 
 void cBankWidget::UpdateLayers()
@@ -230,6 +236,15 @@ cStripAssignmentsForm::~cStripAssignmentsForm()
     mDragAndDropFramework->ClearReceivers();
 }
 
+bool cStripAssignmentsForm::event(QEvent* event)
+{
+    // Polished as it is first shown, before its pages are: what they show is made now, to show
+    // with them.
+    if (event->type() == QEvent::Polish)
+        cFirstShowBuilder::BuildWhatShowsWith(this);
+    return cFormBase::event(event);
+}
+
 void cStripAssignmentsForm::SetFormHolder(cFormHolder* holder)
 {
     cFormBase::SetFormHolder(holder);
@@ -271,6 +286,7 @@ void cStripAssignmentsForm::CreateUI()
     names.mInputsFrame = "Inputs Frame %1";
     names.mSquishableRangePages = true;
     names.mMIDITab = true;
+    names.mFramesFilledOnFirstShow = true;
     mPalette = std::make_unique<cStripSourcePalette>(this, mSourceTabWidget, mDragAndDropFramework,
                                                      mBlockSelectSwitch, names);
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));
@@ -294,6 +310,8 @@ void cStripAssignmentsForm::CreateUI()
     mDestinationTabWidget->AddTabGroup(banks);
     mDestinationTabWidget->ShowTabGroup(banks);
     connect(mDestinationTabWidget, &cTabWidget::TabChanged, this, &cStripAssignmentsForm::TabChanged);
+    connect(mDestinationTabWidget, &cTabWidget::AboutToChangeTab, this,
+            [this](UBYTE, UBYTE next) { cFirstShowBuilder::BuildWhatShowsWith(mBankWidgets.value(BankOfTab(next))); });
 
     mLayerRadio = new cRadioButtonContainer(this);
     for (UBYTE layer = 0; layer < kNumberOfLayers; ++layer) {
@@ -319,17 +337,26 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
     for (int layer = kNumberOfLayers - 1; layer >= 0; --layer) {
         auto* layerWidget = new cLayerWidget(next, widget);
         layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
-        for (UBYTE strip = 0; strip < strips; ++strip) {
-            const sChannelStripKey key = mBankSwitcher->GetAssignedChannelStripKey(bank, UBYTE(layer), strip);
-            auto* place = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key, StripWidth(), layerWidget);
-            place->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"),
-                                  UBYTE(kPlaceNameStepPerLayer * layer + strip + 1));
-            layerWidget->AddStrip(strip, place);
-            mDragAndDropFramework->RegisterSource(place);
-            mDragAndDropFramework->RegisterReceiver(place);
-        }
+        // Of the bank's six layers one is shown at a time: the others' places wait for it.
+        layerWidget->MakePlacesOnFirstNeed(
+            [this, bank, layer, strips, layerWidget] { MakePlaces(bank, UBYTE(layer), strips, layerWidget); });
         widget->AddLayer(UBYTE(layer), layerWidget);
         next = layerWidget;
+    }
+}
+
+void cStripAssignmentsForm::MakePlaces(eBank bank, UBYTE layer, UBYTE strips, cLayerWidget* layerWidget)
+{
+    if (mBankSwitcher.isNull())
+        return;
+    for (UBYTE strip = 0; strip < strips; ++strip) {
+        // The assignment as it is now, not as it was when the form was made.
+        const sChannelStripKey key = mBankSwitcher->GetAssignedChannelStripKey(bank, layer, strip);
+        auto* place = new cChannelStripDropReceiver(bank, layer, strip, key, StripWidth(), layerWidget);
+        place->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(kPlaceNameStepPerLayer * layer + strip + 1));
+        layerWidget->AddStrip(strip, place);
+        mDragAndDropFramework->RegisterSource(place);
+        mDragAndDropFramework->RegisterReceiver(place);
     }
 }
 

@@ -109,12 +109,16 @@ public Q_SLOTS:
     void SyncLayersSwitchChanged(UBYTE State);
     void BankSpiltChanged(eBank Bank);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     struct sUi;
 
     void CreateUI();
     void CreateSetupMenuPopup();
     void CreateBankFrame(eBank bank);
+    void MakePlaces(eBank bank, UBYTE layer, UBYTE strips, cLayerWidget* layerWidget);
     void BankChanged(eBank bank);
     void LayerSelectionChanged(eBank bank, UBYTE layer);
     void SetLayerRadio(UBYTE layer);

@@ -11,6 +11,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Core/Common/TabWidgetStyles.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,15 @@ QList<cChannel*> VisibleInputs()
 QString CommonText(const char* text, const char* comment)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+QList<sChannelStripKey> KeysOf(const QList<cChannel*>& channels)
+{
+    QList<sChannelStripKey> keys;
+    keys.reserve(channels.size());
+    for (const cChannel* channel : channels)
+        keys.append(channel->GetChannelStripKey());
+    return keys;
 }
 
 QString RangeLabel(int from, int to)
@@ -97,6 +107,8 @@ cStripSourcePalette::cStripSourcePalette(QWidget* form, cTabWidget* sourceTabs, 
         sources->AddTab(CommonText("MIDI", "Tab label"), page("Strip Assign MIDI Widget", mMIDIFrame));
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
+    QObject::connect(mSourceTabWidget, &cTabWidget::AboutToChangeTab, mSourceTabWidget,
+                     [this](UBYTE, UBYTE next) { FillBeforeShowing(mSourceTabWidget, next); });
     // Filled where they stay: moving a built tree under the form's style sheet polishes every
     // strip in it again.
     CreateRangeFrames(RANGE_INPUTS);
@@ -134,13 +146,29 @@ void cStripSourcePalette::UnregisterSources(const std::vector<cStripDragSourcesF
             mFramework->UnRegisterSource(source);
 }
 
-void cStripSourcePalette::FillFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
+void cStripSourcePalette::Fill(cStripDragSourcesFrame* frame, std::function<void()> fill)
+{
+    if (mNames.mFramesFilledOnFirstShow)
+        cFirstShowBuilder::BuildOnFirstShow(frame, std::move(fill));
+    else
+        fill();
+}
+
+void cStripSourcePalette::FillBeforeShowing(cTabWidget* tabs, unsigned char index)
+{
+    cTabGroup* group = tabs->GetActiveTabGroup();
+    if (group == nullptr || index >= group->GetTabs().size())
+        return;
+    cFirstShowBuilder::BuildWhatShowsWith(dynamic_cast<QWidget*>(group->GetTabs().at(index)->GetLinkedObject()));
+}
+
+void cStripSourcePalette::FillFrame(const QList<sChannelStripKey>& keys, cStripDragSourcesFrame* frame)
 {
     UnregisterSources({frame});
     frame->Clear();
-    const int count = std::min(int(channels.size()), kMostStripsPerFrame);
+    const int count = std::min(int(keys.size()), kMostStripsPerFrame);
     for (int i = 0; i < count; ++i) {
-        auto* source = new cChannelStripDragSource(channels.at(i)->GetChannelStripKey(), StripWidth(), frame);
+        auto* source = new cChannelStripDragSource(keys.at(i), StripWidth(), frame);
         source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(i));
         mFramework->RegisterSource(source);
         frame->AddStrip(i, source, i / kStripsPerRow, i % kStripsPerRow);
@@ -212,10 +240,16 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
+    QObject::connect(tabs, &cTabWidget::AboutToChangeTab, tabs,
+                     [this, tabs](UBYTE, UBYTE next) { FillBeforeShowing(tabs, next); });
     // Filled once in the tab pane, for the same reason as the source tabs.
     for (int i = 0; i < int(frames.size()); ++i) {
-        FillFrame(channels.mid(kStripsPerFrame * i, kStripsPerFrame), frames[i]);
-        frames[i]->adjustSize();
+        cStripDragSourcesFrame* frame = frames[i];
+        const QList<sChannelStripKey> keys = KeysOf(channels.mid(kStripsPerFrame * i, kStripsPerFrame));
+        Fill(frame, [this, frame, keys] {
+            FillFrame(keys, frame);
+            frame->adjustSize();
+        });
     }
     // The inputs' tabs are always shown; the mixes' only when there are mixes.
     if (inputs || !channels.isEmpty())
@@ -225,17 +259,23 @@ void cStripSourcePalette::CreateRangeFrames(eRange range)
 
 void cStripSourcePalette::UpdateFxFrame()
 {
+    cChannelManager* channels = Channels();
+    const QList<sChannelStripKey> sends = channels != nullptr ? KeysOf(channels->GetVisibleFXSendChannels())
+                                                              : QList<sChannelStripKey>();
+    const QList<sChannelStripKey> returns = channels != nullptr ? KeysOf(channels->GetVisibleFXReturnChannels())
+                                                                : QList<sChannelStripKey>();
+    Fill(mFxFrame, [this, sends, returns] { FillFxFrame(sends, returns); });
+}
+
+void cStripSourcePalette::FillFxFrame(const QList<sChannelStripKey>& sends, const QList<sChannelStripKey>& returns)
+{
     UnregisterSources({mFxFrame});
     mFxFrame->Clear();
-    cChannelManager* channels = Channels();
-    const QList<cChannel*> sends = channels != nullptr ? channels->GetVisibleFXSendChannels() : QList<cChannel*>();
-    const QList<cChannel*> returns = channels != nullptr ? channels->GetVisibleFXReturnChannels() : QList<cChannel*>();
-    const QList<cChannel*>* rows[kRowsPerFrame] = {&sends, &returns};
+    const QList<sChannelStripKey>* rows[kRowsPerFrame] = {&sends, &returns};
     for (int row = 0; row < kRowsPerFrame; ++row) {
-        const QList<cChannel*>& channelsOfRow = *rows[row];
-        for (int i = 0; i < channelsOfRow.size() && i < kStripsPerRow; ++i) {
-            auto* source =
-                new cChannelStripDragSource(channelsOfRow.at(i)->GetChannelStripKey(), StripWidth(), mFxFrame);
+        const QList<sChannelStripKey>& keysOfRow = *rows[row];
+        for (int i = 0; i < keysOfRow.size() && i < kStripsPerRow; ++i) {
+            auto* source = new cChannelStripDragSource(keysOfRow.at(i), StripWidth(), mFxFrame);
             source->setObjectName(QStringLiteral("%1 Channel Strip Drag Source %2")
                                       .arg(row == 0 ? QStringLiteral("FX Send") : QStringLiteral("FX Return"))
                                       .arg(i));
@@ -249,10 +289,14 @@ void cStripSourcePalette::UpdateFxFrame()
 void cStripSourcePalette::UpdateFramesOfKinds()
 {
     cChannelManager* channels = Channels();
-    FillFrame(channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(), mMonitorFrame);
-    FillFrame(channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
+    const auto fill = [this](cStripDragSourcesFrame* frame, const QList<cChannel*>& of) {
+        const QList<sChannelStripKey> keys = KeysOf(of);
+        Fill(frame, [this, frame, keys] { FillFrame(keys, frame); });
+    };
+    fill(mMonitorFrame, channels != nullptr ? channels->GetVisibleMonitorChannels() : QList<cChannel*>());
+    fill(mDCAFrame, channels != nullptr ? channels->GetDCAChannels() : QList<cChannel*>());
     if (mMIDIFrame != nullptr)
-        FillFrame(channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>(), mMIDIFrame);
+        fill(mMIDIFrame, channels != nullptr ? channels->GetMIDIStripChannels() : QList<cChannel*>());
 }
 
 void cStripSourcePalette::MixerConfigurationChanged()

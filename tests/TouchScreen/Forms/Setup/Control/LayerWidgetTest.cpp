@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -65,9 +66,24 @@ protected:
         return lit;
     }
 
+    // Inputs 1 to count as one block, as block select drags them.
+    cChannelBlockDragSource& BlockOfInputs(int count)
+    {
+        QList<cChannelStripDragSource*> sources;
+        for (int n = 1; n <= count; ++n) {
+            mPalette.push_back(std::make_unique<cChannelStripDragSource>(Input(n), 40));
+            sources.append(mPalette.back().get());
+        }
+        mBlock = std::make_unique<cChannelBlockDragSource>();
+        mBlock->AddBlockMembers(sources);
+        return *mBlock;
+    }
+
     std::array<cLayerWidget*, kLayers> mLayers{};
 
 private:
+    std::vector<std::unique_ptr<cChannelStripDragSource>> mPalette;
+    std::unique_ptr<cChannelBlockDragSource> mBlock;
     const QList<QList<sChannelStripKey>> mLeftBank;
 };
 
@@ -109,14 +125,7 @@ TEST_F(LayerWidgetTest, ABlockHeldOverAPlaceSaysWhetherItFitsWrapsOrRunsOut)
 // block's order, and the rest is dropped without a word.
 TEST_F(LayerWidgetTest, AnOverlongBlockFillsThePlacesToTheEndOfTheLastLayer)
 {
-    std::vector<std::unique_ptr<cChannelStripDragSource>> palette;
-    QList<cChannelStripDragSource*> sources;
-    for (int n = 1; n <= 6; ++n) {
-        palette.push_back(std::make_unique<cChannelStripDragSource>(Input(n), 40));
-        sources.append(palette.back().get());
-    }
-    cChannelBlockDragSource block;
-    block.AddBlockMembers(sources);
+    cChannelBlockDragSource& block = BlockOfInputs(6);
     ASSERT_EQ(block.GetMemberCount(), 6);
     // Slot 10 of E already shows Input 1: that member is used up there all the same.
     mLayers[4]->GetBankPlace(10)->AssignStrip(Input(1));
@@ -134,6 +143,45 @@ TEST_F(LayerWidgetTest, AnOverlongBlockFillsThePlacesToTheEndOfTheLastLayer)
     mLayers[5]->GetBankPlace(9)->DropAction(&block);
     EXPECT_EQ(mHeard.mEvents.size() - before, 3u) << "F's last three places, nothing past them";
     EXPECT_EQ(mBanks->GetAssignedChannelStripKey(BANK_LEFT, 5, 11), Input(3));
+}
+
+// Layers whose places wait for a maker: the shown one is made at its first show, the next ones
+// only when a block held over or dropped on it runs into them, as far as it runs, each whole.
+TEST_F(LayerWidgetTest, WaitingLayersAreMadeAtTheirFirstShowOrWhenABlockRunsIntoThem)
+{
+    auto* bank = new QWidget(mHost.get());
+    std::array<cLayerWidget*, 3> layers{};
+    std::array<int, 3> made{};
+    cLayerWidget* next = nullptr;
+    for (int layer = 2; layer >= 0; --layer) {
+        auto* widget = new cLayerWidget(next, bank);
+        widget->MakePlacesOnFirstNeed([widget, layer, &made] {
+            ++made[size_t(layer)];
+            for (UBYTE strip = 0; strip < 4; ++strip)
+                widget->AddStrip(strip, new cChannelStripDropReceiver(BANK_LEFT, UBYTE(layer), strip,
+                                                                      sChannelStripKey{}, 40, widget));
+        });
+        widget->hide();
+        layers[size_t(layer)] = widget;
+        next = widget;
+    }
+    layers[0]->show();
+    Show();
+    EXPECT_EQ(made, (std::array<int, 3>{1, 0, 0}));
+    ASSERT_EQ(layers[0]->GetPlaceCount(), 4);
+    EXPECT_TRUE(layers[0]->GetBankPlace(3)->isVisible()) << "shown with the layer, not a moment later";
+
+    // Held over slot 2 with three strips: B is made for the last one, C is not needed.
+    EXPECT_EQ(layers[0]->DoLayersHaveSpace(layers[0]->GetBankPlace(2), 3), LAYERS_WRAP_TO_NEXT_LAYER);
+    EXPECT_EQ(made, (std::array<int, 3>{1, 1, 0}));
+    EXPECT_TRUE(layers[1]->GetBankPlace(0)->IsHighlighted());
+
+    layers[0]->GetBankPlace(3)->DropAction(&BlockOfInputs(7));
+    EXPECT_EQ(made, (std::array<int, 3>{1, 1, 1})) << "each made once";
+    EXPECT_EQ(layers[2]->GetBankPlace(1)->GetStripKey(), Input(7));
+    EXPECT_EQ(mBanks->GetAssignedChannelStripKey(BANK_LEFT, 2, 1), Input(7));
+    layers[2]->show();
+    EXPECT_EQ(made[2], 1) << "a layer made before its show is not made again";
 }
 
 // The places sit in slot order between two spacers, left of the 200-unit margin; the layer shows

@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -109,6 +110,19 @@ protected:
         cMessagesPollLocker lock;
         return SurfaceBanks().GetBankSwitcher(bank)->GetCurrentLayer();
     }
+    // As a person goes there: the bank's tab, then the layer's button.
+    static void ShowLayer(cStripAssignmentsForm* form, int bankTab, UBYTE layer)
+    {
+        form->GetDestinationTabWidget()->RequestTabChange(UBYTE(bankTab));
+        Touch(form->GetLayerButton(layer));
+        QCoreApplication::processEvents();
+    }
+    static void ShowInputRange(cStripAssignmentsForm* form, int range)
+    {
+        form->GetSourceTabWidget()->RequestTabChange(UBYTE(0));
+        form->GetPalette().GetInputsTabWidget()->RequestTabChange(UBYTE(range));
+        QCoreApplication::processEvents();
+    }
     static bool Eventually(const std::function<bool()>& done)
     {
         return QTest::qWaitFor(
@@ -126,7 +140,9 @@ protected:
 using StripAssignmentsFormTest = ControlSetupFormTest;
 
 
-// The VaroA's two banks, their places and names, and the input tabs of 32.
+// The VaroA's two banks, their places and names, and the input tabs of 32. Opened, the form holds
+// the strips it shows (bank 1's layer A, the first 32 inputs); every other layer and source tab
+// is made whole when first shown.
 TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsOf32)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
@@ -146,26 +162,67 @@ TEST_F(StripAssignmentsFormTest, TheFormShowsTheSurfacesBanksAndTheInputsInTabsO
     EXPECT_EQ(form->GetBankWidget(BANK_MIDDLE), nullptr);
     EXPECT_EQ(left->objectName(), QStringLiteral("BankWidget1"));
     EXPECT_EQ(right->objectName(), QStringLiteral("BankWidget3"));
-    EXPECT_EQ(left->GetLayer(0)->GetPlaceCount(), 12);
-    EXPECT_EQ(right->GetLayer(5)->GetPlaceCount(), 8);
-    // The names step by 12 a layer even on the bank of 8.
-    EXPECT_EQ(right->GetLayer(1)->GetBankPlace(0)->objectName(), QStringLiteral("ChannelStripDropReceiver13"));
-    EXPECT_EQ(right->GetLayer(1)->objectName(), QStringLiteral("StripAssignLayerWidget1"));
-    EXPECT_EQ(right->GetLayer(4)->GetNextLayer(), right->GetLayer(5));
-    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * (12 + 8));
     EXPECT_EQ(form->GetCurrentBank(), BANK_LEFT);
     EXPECT_TRUE(left->GetLayer(0)->isVisibleTo(left));
     EXPECT_FALSE(left->GetLayer(1)->isVisibleTo(left));
+    EXPECT_EQ(left->GetLayer(0)->GetPlaceCount(), 12);
+    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 12) << "only the shown layer's places";
+    EXPECT_EQ(right->GetLayer(4)->GetNextLayer(), right->GetLayer(5));
+    EXPECT_FALSE(right->GetLayer(5)->ArePlacesMade());
 
     const QList<cChannel*> inputs = Holder().GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(inputs.size(), 128) << "the offline rack's mono inputs";
     EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
     ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 32);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().size(), 32);
+    EXPECT_TRUE(form->GetPalette().GetInputsFrames()[3]->GetSources().isEmpty());
+    EXPECT_TRUE(form->GetPalette().GetDCAFrame()->GetSources().isEmpty());
     EXPECT_EQ(form->GetPalette().GetMixesFrames().size(), size_t((form->GetPalette().GetMixTabLabels().size())));
     EXPECT_EQ(form->GetBlockSelectSwitch()->objectName(), QStringLiteral("BlockSelectModeSwitch"));
     SavePicture(form, "strip-assignments-form");
+
+    ShowInputRange(form, 1);
+    ASSERT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().size(), 32);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[1]->GetSources().at(0)->GetStripKey(), Input(33));
+    EXPECT_TRUE(form->GetPalette().GetInputsFrames()[1]->GetSources().at(0)->isVisible());
+    ShowInputRange(form, 3);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 32);
+    SavePicture(form, "strip-assignments-inputs-97-128");
+    ShowInputRange(form, 0);
+
+    ShowLayer(form, 1, 5);
+    ASSERT_EQ(right->GetLayer(5)->GetPlaceCount(), 8);
+    EXPECT_TRUE(right->GetLayer(5)->GetBankPlace(7)->isVisible());
+    SavePicture(form, "strip-assignments-bank-2-layer-f");
+    // The names step by 12 a layer even on the bank of 8.
+    ShowLayer(form, 1, 1);
+    EXPECT_EQ(right->GetLayer(1)->GetBankPlace(0)->objectName(), QStringLiteral("ChannelStripDropReceiver13"));
+    EXPECT_EQ(right->GetLayer(1)->objectName(), QStringLiteral("StripAssignLayerWidget1"));
+    for (int bank = 0; bank < 2; ++bank)
+        for (UBYTE layer = 0; layer < cStripAssignmentsForm::kNumberOfLayers; ++layer)
+            ShowLayer(form, bank, layer);
+    EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * (12 + 8));
+}
+
+// A layer first shown after the form was made shows the assignments as they are then; one shown
+// before follows them as they come.
+TEST_F(StripAssignmentsFormTest, ALayerShownLateShowsTheAssignmentsMadeMeanwhile)
+{
+    auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
+    cLayerWidget* layerC = form->GetBankWidget(BANK_LEFT)->GetLayer(2);
+    ASSERT_FALSE(layerC->ArePlacesMade());
+    const sChannelStripKey before = sBanks->GetAssignedChannelStripKey(BANK_LEFT, 2, 6);
+    ASSERT_NE(before, Input(99));
+    sBanks->PerformStripAssignTasks({tAssignment{BANK_LEFT, 2, 6, Input(99)}}, nullptr);
+    QCoreApplication::processEvents();
+
+    ShowLayer(form, 0, 2);
+    ASSERT_TRUE(layerC->ArePlacesMade());
+    EXPECT_EQ(layerC->GetBankPlace(6)->GetStripKey(), Input(99));
+    sBanks->PerformStripAssignTasks({tAssignment{BANK_LEFT, 2, 6, before}}, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(layerC->GetBankPlace(6)->GetStripKey(), before);
+    Settle();
 }
 
 // A new input configuration makes the input tabs anew: a tab ending on a stereo pair ends on the
@@ -178,15 +235,21 @@ TEST_F(StripAssignmentsFormTest, NewConfigurationsRemakeTheSourceTabsAndATabEnds
     sInputConfigurationSettings pairs;
     pairs.mIsStereo[0] = 1;
     pairs.mIsStereo[16] = 1;
-    cChannelManager paired(Holder().GetAudioSendReceivePointManager(), sMixerConfigurationSettings{}, pairs);
+    // No mixes, and two FX sends, which the mix tabs leave to the FX tab.
+    sMixerConfigurationSettings twoSends{};
+    twoSends.mNumberOfMonoFXSends = 2;
+    cChannelManager paired(Holder().GetAudioSendReceivePointManager(), twoSends, pairs);
     Holder().SetChannelManager(&paired);
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().InputConfigurationChanged();
     EXPECT_EQ(form->GetBlockSelectSwitch()->GetStateProperty(), 0u);
     EXPECT_EQ(form->GetPalette().GetInputTabLabels(), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
     ASSERT_EQ(form->GetPalette().GetInputsFrames().size(), 4u);
-    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 30);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().size(), 32);
     EXPECT_EQ(form->GetPalette().GetInputsFrames()[0]->GetSources().at(31)->GetStripKey(), Input(33));
+    ShowInputRange(form, 3);
+    EXPECT_EQ(form->GetPalette().GetInputsFrames()[3]->GetSources().size(), 30);
 
     form->GetBlockSelectSwitch()->SetState(1);
     Q_EMIT Holder().MixerConfigurationChanged(false);
@@ -194,6 +257,12 @@ TEST_F(StripAssignmentsFormTest, NewConfigurationsRemakeTheSourceTabsAndATabEnds
     ASSERT_NE(form->GetPalette().GetMixesTabWidget(), nullptr);
     EXPECT_TRUE(form->GetPalette().GetMixTabLabels().isEmpty());
     EXPECT_EQ(form->GetPalette().GetMixesTabWidget()->GetActiveTabGroup(), nullptr);
+    // The FX tab, not shown until now, shows the new configuration's sends over its returns.
+    form->GetSourceTabWidget()->RequestTabChange(UBYTE(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetPalette().GetFxFrame()->GetSources().size(),
+              paired.GetVisibleFXSendChannels().size() + std::min(paired.GetVisibleFXReturnChannels().size(), 16));
+    EXPECT_EQ(paired.GetVisibleFXSendChannels().size(), 2);
     Holder().SetChannelManager(offline);
 }
 
@@ -229,6 +298,7 @@ TEST_F(StripAssignmentsFormTest, AStripDroppedOnAPlaceReachesTheSurfacesBankAndD
 TEST_F(StripAssignmentsFormTest, AssignmentsFromTheSyscallThreadAreShownQueued)
 {
     auto* form = Make<cStripAssignmentsForm>(cControlData(mRecord));
+    ShowLayer(form, 1, 1);
     cLayerWidget* layerB = form->GetBankWidget(BANK_RIGHT)->GetLayer(1);
     const sChannelStripKey before = layerB->GetBankPlace(4)->GetStripKey();
     std::thread surface([&] {
@@ -240,6 +310,7 @@ TEST_F(StripAssignmentsFormTest, AssignmentsFromTheSyscallThreadAreShownQueued)
     EXPECT_EQ(layerB->GetBankPlace(4)->GetStripKey(), before) << "not shown from the other thread";
     QCoreApplication::processEvents();
     EXPECT_EQ(layerB->GetBankPlace(4)->GetStripKey(), Input(77));
+    ShowLayer(form, 0, 1);
     EXPECT_EQ(form->GetBankWidget(BANK_LEFT)->GetLayer(1)->GetBankPlace(4)->GetStripKey(),
               sBanks->GetAssignedChannelStripKey(BANK_LEFT, 1, 4));
 }
