@@ -40,8 +40,10 @@ void cStripMeteringPage::CreateStrips()
     mScrollArea = MeteringPageFrame::AddScrollArea({mPanel, mInnerLayout});
     mStrips = new cStripLayoutManager(false, mKind.mSlotsPerRow, 0, true, false, false, false);
     mStrips->setObjectName(QString::fromLatin1(mKind.mStripsName));
-    mKind.mAddStrips(mStrips, *this, mSources);
+    // In place before the strips arrive: each is styled once as it joins the page, rather than
+    // once bare and again when the whole layout is moved under the page's style.
     mScrollArea->setWidget(mStrips);
+    mKind.mAddStrips(mStrips, *this, mSources);
 }
 
 void cStripMeteringPage::CreateSetupMenuPopup()
