@@ -1,13 +1,18 @@
 // The Meters screen of a unified touch screen on a messaging run with every channel of the full
-// mixer (128 mono inputs). Opening the input meter page (128 strips with their meters, drivers
-// and links) against building and showing as many plain widgets as the page has; and a change
+// mixer (128 mono inputs). Opening the input meter page (the 48 strips of its two rows in view,
+// with their meters, drivers and links) against building and showing as many plain widgets as
+// the page has; a scroll of one row down, which makes the row it brings into view; and a change
 // between two tabs whose pages are built, with the pages it builds counted. Prints the opening
-// ratio at the end.
+// ratio, the goals and the first open against a change to the built page at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
@@ -19,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -83,6 +89,28 @@ void OpenInputMeterPage(benchmark::State& state)
 }
 BENCHMARK(OpenInputMeterPage)->Unit(benchmark::kMillisecond);
 
+// A scroll of one row down the opened page, which makes the third row's 24 strips.
+void ScrollOneRowDown(benchmark::State& state)
+{
+    cFullMixer mixer;
+    int built = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
+        const int before = page->findChildren<cChannelStripWithMeters*>().size();
+        const cStripLayoutRow* second = page->GetStripLayoutManager()->GetRows().at(1);
+        state.ResumeTiming();
+        page->GetScrollArea()->verticalScrollBar()->setValue(second->y());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        built = page->findChildren<cChannelStripWithMeters*>().size() - before;
+        DisposeBenchWidget(page);
+        state.ResumeTiming();
+    }
+    state.counters["strips built"] = double(built);
+}
+BENCHMARK(ScrollOneRowDown)->Unit(benchmark::kMillisecond);
+
 // As many plain widgets as the opened page has, in a shallow tree of the same size.
 void OpenPlainWidgets(benchmark::State& state)
 {
@@ -112,7 +140,7 @@ void ChangeTabBetweenBuiltPages(benchmark::State& state)
     state.counters["pages built"] = double(screen->BuiltPageCount() - built);
     DisposeBenchWidget(screen);
 }
-BENCHMARK(ChangeTabBetweenBuiltPages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeTabBetweenBuiltPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -122,5 +150,10 @@ int main(int argc, char** argv)
         reporter.PrintRatio("the input meter page of 128 strips / as many plain widgets", "OpenInputMeterPage",
                             "OpenPlainWidgets");
         reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
+        reporter.PrintAgainstGoal("a scroll of one row down it", "ScrollOneRowDown", 50);
+        // A page once built costs at most a fifth of its first open to show again: 5 x or more
+        // (the two in the same unit, as the ratio takes them).
+        reporter.PrintRatio("the first open / a change to the built page", "OpenInputMeterPage",
+                            "ChangeTabBetweenBuiltPages");
     });
 }

@@ -9,6 +9,8 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
+#include <QScrollBar>
+
 cStripMeteringPage::cStripMeteringPage(const cControlData& controlData, QWidget* parent, const sKind& kind)
     : cFormBase(controlData, parent)
     , mKind(kind)
@@ -43,7 +45,37 @@ void cStripMeteringPage::CreateStrips()
     // In place before the strips arrive: each is styled once as it joins the page, rather than
     // once bare and again when the whole layout is moved under the page's style.
     mScrollArea->setWidget(mStrips);
-    mKind.mAddStrips(mStrips, *this, mSources);
+    const int inView = mKind.mRowsInView * mKind.mStripsPerRow;
+    const int strips = mKind.mAddStrips(mStrips, *this, mSources, 0, inView > 0 ? inView : -1);
+    mFirstStripBelowView = -1;
+    if (inView > 0 && strips > inView) {
+        mFirstStripBelowView = inView;
+        // The scroll bar goes with the scroll area, and the connection with it.
+        connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &cStripMeteringPage::BuildRowsInView);
+    }
+}
+
+void cStripMeteringPage::BuildRowsInView(int scrolled)
+{
+    if (mFirstStripBelowView < 0)
+        return;
+    // Every row stands from the start, the rows still to be made empty.
+    const int bottom = scrolled + mScrollArea->viewport()->height();
+    int rows = 0;
+    for (const cStripLayoutRow* row : mStrips->GetRows())
+        if (row->y() < bottom)
+            ++rows;
+    const int last = rows * mKind.mStripsPerRow;
+    if (last <= mFirstStripBelowView)
+        return;
+    const int total = mKind.mAddStrips(mStrips, *this, mSources, mFirstStripBelowView, last);
+    mFirstStripBelowView = last;
+    if (last >= total) {
+        mFirstStripBelowView = -1;
+        disconnect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                   &cStripMeteringPage::BuildRowsInView);
+    }
 }
 
 void cStripMeteringPage::CreateSetupMenuPopup()
