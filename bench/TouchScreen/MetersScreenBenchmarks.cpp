@@ -140,7 +140,7 @@ void ChangeTabBetweenBuiltPages(benchmark::State& state)
     state.counters["pages built"] = double(screen->BuiltPageCount() - built);
     DisposeBenchWidget(screen);
 }
-BENCHMARK(ChangeTabBetweenBuiltPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeTabBetweenBuiltPages)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -151,8 +151,7 @@ int main(int argc, char** argv)
                             "OpenPlainWidgets");
         reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
         reporter.PrintAgainstGoal("a scroll of one row down it", "ScrollOneRowDown", 50);
-        // A page once built costs at most a fifth of its first open to show again: 5 x or more
-        // (the two in the same unit, as the ratio takes them).
+        // A page once built costs at most a fifth of its first open to show again: 5 x or more.
         reporter.PrintRatio("the first open / a change to the built page", "OpenInputMeterPage",
                             "ChangeTabBetweenBuiltPages");
     });
