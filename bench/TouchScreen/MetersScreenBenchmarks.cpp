@@ -1,9 +1,10 @@
 // The Meters screen of a unified touch screen on a messaging run with every channel of the full
 // mixer (128 mono inputs). Opening the input meter page (the 48 strips of its two rows in view,
 // with their meters, drivers and links) against building and showing as many plain widgets as
-// the page has; a scroll of one row down, which makes the row it brings into view; and a change
-// between two tabs whose pages are built, with the pages it builds counted. Prints the opening
-// ratio, the goals and the first open against a change to the built page at the end.
+// the page has; a scroll of one row down, which makes the row it brings into view; the rebuild on
+// an input configuration change; and a change between two tabs whose pages are built, with the
+// pages it builds counted. Prints the opening ratio, the goals and the first open against a change
+// to the built page at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -111,6 +112,20 @@ void ScrollOneRowDown(benchmark::State& state)
 }
 BENCHMARK(ScrollOneRowDown)->Unit(benchmark::kMillisecond);
 
+// The shown page's rebuild on an input configuration change: its rows in view made again.
+void RebuildOnInputConfiguration(benchmark::State& state)
+{
+    cFullMixer mixer;
+    cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
+    for (auto _ : state) {
+        Q_EMIT cUIManagerHolder::Instance()->InputConfigurationChanged();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rebuilds"] = double(page->RebuildCount());
+    DisposeBenchWidget(page);
+}
+BENCHMARK(RebuildOnInputConfiguration)->Unit(benchmark::kMillisecond);
+
 // As many plain widgets as the opened page has, in a shallow tree of the same size.
 void OpenPlainWidgets(benchmark::State& state)
 {
@@ -151,6 +166,7 @@ int main(int argc, char** argv)
                             "OpenPlainWidgets");
         reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
         reporter.PrintAgainstGoal("a scroll of one row down it", "ScrollOneRowDown", 50);
+        reporter.PrintAgainstGoal("its rebuild on an input configuration change", "RebuildOnInputConfiguration", 50);
         // A page once built costs at most a fifth of its first open to show again: 5 x or more.
         reporter.PrintRatio("the first open / a change to the built page", "OpenInputMeterPage",
                             "ChangeTabBetweenBuiltPages");
