@@ -17,6 +17,7 @@
 #include "TouchScreen/Forms/Ganging/GangMemberAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangingForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/FormStepTiming.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -190,22 +191,13 @@ BENCHMARK(ChangeGangTab)->Unit(benchmark::kMicrosecond);
 void ShowTheNextInputRange(benchmark::State& state)
 {
     cFullMixer mixer;
-    int built = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        cGangingForm* form = OpenGangingScreen(mixer.mScreen);
-        const int before = form->findChildren<cChannelStripWidget*>().size();
-        cTabWidget* ranges = form->MemberForm()->InputTabWidget();
-        cTab* next = ranges->GetTabBar()->GetShownTabs().at(1)->GetTab();
-        state.ResumeTiming();
-        ranges->RequestTabChange(next);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        built = form->findChildren<cChannelStripWidget*>().size() - before;
-        DisposeBenchWidget(form);
-        state.ResumeTiming();
-    }
-    state.counters["strips built"] = double(built);
+    const int made = TimeStepOnOpenedForm<cChannelStripWidget>(
+        state, [&mixer] { return OpenGangingScreen(mixer.mScreen); },
+        [](cGangingForm* form) {
+            cTabWidget* ranges = form->MemberForm()->InputTabWidget();
+            ranges->RequestTabChange(ranges->GetTabBar()->GetShownTabs().at(1)->GetTab());
+        });
+    state.counters["strips built"] = double(made);
 }
 BENCHMARK(ShowTheNextInputRange)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/FormStepTiming.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -94,21 +95,13 @@ BENCHMARK(OpenInputMeterPage)->Unit(benchmark::kMillisecond);
 void ScrollOneRowDown(benchmark::State& state)
 {
     cFullMixer mixer;
-    int built = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
-        const int before = page->findChildren<cChannelStripWithMeters*>().size();
-        const cStripLayoutRow* second = page->GetStripLayoutManager()->GetRows().at(1);
-        state.ResumeTiming();
-        page->GetScrollArea()->verticalScrollBar()->setValue(second->y());
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        built = page->findChildren<cChannelStripWithMeters*>().size() - before;
-        DisposeBenchWidget(page);
-        state.ResumeTiming();
-    }
-    state.counters["strips built"] = double(built);
+    const int made = TimeStepOnOpenedForm<cChannelStripWithMeters>(
+        state, [&mixer] { return OpenInputPage(mixer.mScreen); },
+        [](cInputMeteringForm* page) {
+            const int second = page->GetStripLayoutManager()->GetRows().at(1)->y();
+            page->GetScrollArea()->verticalScrollBar()->setValue(second);
+        });
+    state.counters["strips built"] = double(made);
 }
 BENCHMARK(ScrollOneRowDown)->Unit(benchmark::kMillisecond);
 
