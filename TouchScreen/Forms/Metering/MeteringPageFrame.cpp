@@ -77,8 +77,8 @@ cFlickableScrollArea* AddScrollArea(const sFrame& frame)
 {
     auto* area = new cFlickableScrollArea(frame.mPanel);
     area->setObjectName(QStringLiteral("MeterStripsScrollArea"));
-    // The area's own sheet clears the background of everything under it, which sends each of
-    // the page's thousands of strip widgets through the style sheet engine as it is added. The
+    // The area's own sheet clears the background of everything under it: one more sheet for the
+    // style engine to match against each of the page's many strip widgets as it joins. The
     // panel's clear palette, which the area, its viewport and its strips inherit, does the same.
     area->setStyleSheet(QString());
     area->setAlignment(Qt::AlignVCenter);
