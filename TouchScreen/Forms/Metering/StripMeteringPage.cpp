@@ -69,8 +69,10 @@ void cStripMeteringPage::BuildRowsInView(int scrolled)
     const int last = rows * mKind.mStripsPerRow;
     if (last <= mFirstStripBelowView)
         return;
-    const int total = mKind.mAddStrips(mStrips, *this, mSources, mFirstStripBelowView, last);
+    // Moved on first: the strips shown on the way must not ask for the same rows again.
+    const int first = mFirstStripBelowView;
     mFirstStripBelowView = last;
+    const int total = mKind.mAddStrips(mStrips, *this, mSources, first, last);
     if (last >= total) {
         mFirstStripBelowView = -1;
         disconnect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
