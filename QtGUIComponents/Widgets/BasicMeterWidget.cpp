@@ -87,7 +87,8 @@ void cBasicMeterWidget::UpdateRect(QRect DirtyRect)
 
 void cBasicMeterWidget::MakeOpaque()
 {
-    setStyleSheet("background-color: rgb(50, 250, 50);");
+    // The bar covers every pixel, so nothing is painted under it. A style sheet of the bar's own
+    // would give each of a meter page's hundreds of bars a style engine of its own for nothing.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -5,7 +5,6 @@
 void cRatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
-        mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
         mMilliseconds[run.benchmark_name()] =
             run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
@@ -14,9 +13,10 @@ void cRatioReporter::ReportRuns(const std::vector<Run>& runs)
 
 void cRatioReporter::PrintRatio(const char* what, const std::string& slow, const std::string& fast) const
 {
-    auto s = mTimes.find(slow);
-    auto f = mTimes.find(fast);
-    if (s != mTimes.end() && f != mTimes.end() && f->second > 0)
+    // In one unit: the two runs may print theirs in different ones.
+    auto s = mMilliseconds.find(slow);
+    auto f = mMilliseconds.find(fast);
+    if (s != mMilliseconds.end() && f != mMilliseconds.end() && f->second > 0)
         std::printf("%-52s %8.*f x\n", what, mDecimals, s->second / f->second);
 }
 

@@ -26,6 +26,5 @@ public:
 
 private:
     int mDecimals;
-    std::map<std::string, double> mTimes;
     std::map<std::string, double> mMilliseconds;
 };

@@ -1,18 +1,23 @@
 // The ganging screen of a unified touch screen on a messaging run with 128 mono inputs and 59 mix
-// outputs. Opening the screen (its strips, tabs and sixteen
-// gang settings objects) against building and showing as many plain widgets; and a change between
-// two gangs of 16 members, with the strips it builds counted, against selecting 16 plain widgets.
-// Prints both ratios at the end.
+// outputs. Opening the screen (the strips of its range tab on view, its tabs and sixteen gang
+// settings objects) against building and showing as many plain widgets; the first show of another
+// range tab, which makes its strips; and a change between two gangs of 16 members, with the strips
+// it builds counted, against selecting 16 plain widgets and against the opening. Prints the
+// ratios and goals at the end.
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Ganging/GangMemberAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangingForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/FormStepTiming.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -182,6 +187,20 @@ void ChangeGangTab(benchmark::State& state)
 }
 BENCHMARK(ChangeGangTab)->Unit(benchmark::kMicrosecond);
 
+// The first show of the second input range tab of the opened screen, which makes its 32 strips.
+void ShowTheNextInputRange(benchmark::State& state)
+{
+    cFullMixer mixer;
+    const int made = TimeStepOnOpenedForm<cChannelStripWidget>(
+        state, [&mixer] { return OpenGangingScreen(mixer.mScreen); },
+        [](cGangingForm* form) {
+            cTabWidget* ranges = form->MemberForm()->InputTabWidget();
+            ranges->RequestTabChange(ranges->GetTabBar()->GetShownTabs().at(1)->GetTab());
+        });
+    state.counters["strips built"] = double(made);
+}
+BENCHMARK(ShowTheNextInputRange)->Unit(benchmark::kMillisecond);
+
 // Sixteen plain widgets marked selected and sixteen others unmarked, repainted, per change.
 void SelectPlainWidgets(benchmark::State& state)
 {
@@ -217,5 +236,8 @@ int main(int argc, char** argv)
         reporter.PrintAgainstGoal("the ganging screen", "OpenGangingScreen", 50);
         reporter.PrintRatio("a gang tab change of 16 members / selecting 16 plain widgets", "ChangeGangTab",
                             "SelectPlainWidgets");
+        reporter.PrintAgainstGoal("the first show of a range tab", "ShowTheNextInputRange", 50);
+        // The screen once open costs at most a fifth of its opening to change gangs: 5 x or more.
+        reporter.PrintRatio("the first open / a gang tab change", "OpenGangingScreen", "ChangeGangTab");
     });
 }

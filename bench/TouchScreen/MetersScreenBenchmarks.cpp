@@ -1,17 +1,24 @@
 // The Meters screen of a unified touch screen on a messaging run with every channel of the full
-// mixer (128 mono inputs). Opening the input meter page (128 strips with their meters, drivers
-// and links) against building and showing as many plain widgets as the page has; and a change
-// between two tabs whose pages are built, with the pages it builds counted. Prints the opening
-// ratio at the end.
+// mixer (128 mono inputs). Opening the input meter page (the 48 strips of its two rows in view,
+// with their meters, drivers and links) against building and showing as many plain widgets as
+// the page has; a scroll of one row down, which makes the row it brings into view; the rebuild on
+// an input configuration change; and a change between two tabs whose pages are built, with the
+// pages it builds counted. Prints the opening ratio, the goals and the first open against a change
+// to the built page at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/FormStepTiming.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -19,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -83,6 +91,34 @@ void OpenInputMeterPage(benchmark::State& state)
 }
 BENCHMARK(OpenInputMeterPage)->Unit(benchmark::kMillisecond);
 
+// A scroll of one row down the opened page, which makes the third row's 24 strips.
+void ScrollOneRowDown(benchmark::State& state)
+{
+    cFullMixer mixer;
+    const int made = TimeStepOnOpenedForm<cChannelStripWithMeters>(
+        state, [&mixer] { return OpenInputPage(mixer.mScreen); },
+        [](cInputMeteringForm* page) {
+            const int second = page->GetStripLayoutManager()->GetRows().at(1)->y();
+            page->GetScrollArea()->verticalScrollBar()->setValue(second);
+        });
+    state.counters["strips built"] = double(made);
+}
+BENCHMARK(ScrollOneRowDown)->Unit(benchmark::kMillisecond);
+
+// The shown page's rebuild on an input configuration change: its rows in view made again.
+void RebuildOnInputConfiguration(benchmark::State& state)
+{
+    cFullMixer mixer;
+    cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
+    for (auto _ : state) {
+        Q_EMIT cUIManagerHolder::Instance()->InputConfigurationChanged();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rebuilds"] = double(page->RebuildCount());
+    DisposeBenchWidget(page);
+}
+BENCHMARK(RebuildOnInputConfiguration)->Unit(benchmark::kMillisecond);
+
 // As many plain widgets as the opened page has, in a shallow tree of the same size.
 void OpenPlainWidgets(benchmark::State& state)
 {
@@ -122,5 +158,10 @@ int main(int argc, char** argv)
         reporter.PrintRatio("the input meter page of 128 strips / as many plain widgets", "OpenInputMeterPage",
                             "OpenPlainWidgets");
         reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
+        reporter.PrintAgainstGoal("a scroll of one row down it", "ScrollOneRowDown", 50);
+        reporter.PrintAgainstGoal("its rebuild on an input configuration change", "RebuildOnInputConfiguration", 50);
+        // A page once built costs at most a fifth of its first open to show again: 5 x or more.
+        reporter.PrintRatio("the first open / a change to the built page", "OpenInputMeterPage",
+                            "ChangeTabBetweenBuiltPages");
     });
 }

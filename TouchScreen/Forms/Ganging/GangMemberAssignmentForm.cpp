@@ -119,6 +119,8 @@ cTabWidget* cGangMemberAssignmentForm::CreateFrames(cTabLinkedWidget* page, cTab
     // The selections may point into the old frames' strips, which go now.
     mSelectedStrips.clear();
     mLastAppliedStrips.clear();
+    for (cTabLinkedWidget* frame : std::as_const(frames))
+        mFramesToFill.remove(frame);
     qDeleteAll(frames);
     frames.clear();
 
@@ -127,7 +129,6 @@ cTabWidget* cGangMemberAssignmentForm::CreateFrames(cTabLinkedWidget* page, cTab
     auto* group = new cTabGroup();
     const int count = channels.size();
     const int frameCount = (count + kStripsPerFrame - 1) / kStripsPerFrame;
-    const int spacing = int(8 * cScreenScaling::GetScalingFactor());
     for (int k = 0; k < frameCount; ++k) {
         auto* frame = new cTabLinkedWidget(this);
         frame->setObjectName(QString::fromLatin1(kind == INPUT_FRAMES ? "Inputs Frame %1" : "Mix Monitor Frame %1")
@@ -147,14 +148,16 @@ cTabWidget* cGangMemberAssignmentForm::CreateFrames(cTabLinkedWidget* page, cTab
         cTab* tab = group->AddTab(label, frame);
         if (kind == INPUT_FRAMES)
             tab->setObjectName(QStringLiteral("Channel Range Tab %1").arg(k));
+        // Most of the screen's strips sit on tabs nobody has opened yet: each frame is filled on
+        // its first show, in the tab pane, for the same reason as the pages are made there.
+        QList<QPointer<cChannel>>& waiting = mFramesToFill[frame];
+        for (cChannel* channel : frameChannels)
+            waiting.append(channel);
+        frame->installEventFilter(this);
     }
     tabs->AddTabGroup(group);
     tabs->SetPaneMargins(0, 0, 0, 0);
     page->layout()->addWidget(tabs);
-    // Filled once in the tab pane, for the same reason as the pages.
-    for (int k = 0; k < frameCount; ++k)
-        InitiatePotentialGangMembers(channels.mid(k * kStripsPerFrame, kStripsPerFrame), kColumns, spacing,
-                                     frames.at(k));
     // An empty input group is shown; an empty mix group is not.
     if (kind == INPUT_FRAMES || frameCount > 0)
         tabs->ShowTabGroup(group);
@@ -230,6 +233,36 @@ void cGangMemberAssignmentForm::CreateChannelStripPermissionBlock(cChannelStripW
         mPendingPermissionBlocks.append(block);
 }
 
+void cGangMemberAssignmentForm::FillFrame(cTabLinkedWidget* frame)
+{
+    const auto waiting = mFramesToFill.find(frame);
+    if (waiting == mFramesToFill.end())
+        return;
+    QList<cChannel*> channels;
+    for (const QPointer<cChannel>& channel : std::as_const(waiting.value()))
+        if (!channel.isNull())
+            channels.append(channel.data());
+    mFramesToFill.erase(waiting);
+    InitiatePotentialGangMembers(channels, kColumns, int(8 * cScreenScaling::GetScalingFactor()), frame);
+    // Strips of another type than the gang's are hidden, as those made before them are.
+    if (mGangChannelStripType == CST_NONE)
+        return;
+    for (cChannelStripWidget* strip : frame->findChildren<cChannelStripWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        strip->setVisible(strip->GetRequestedKey().mChannelStripType == mGangChannelStripType);
+}
+
+void cGangMemberAssignmentForm::FillFrameOf(sChannelStripKey key)
+{
+    for (auto frame = mFramesToFill.cbegin(); frame != mFramesToFill.cend(); ++frame) {
+        for (const QPointer<cChannel>& channel : frame.value()) {
+            if (!channel.isNull() && channel->GetChannelStripKey() == key) {
+                FillFrame(frame.key());
+                return;
+            }
+        }
+    }
+}
+
 void cGangMemberAssignmentForm::Init(cGangingForm* gangingForm)
 {
     mGangingForm = gangingForm;
@@ -244,6 +277,10 @@ void cGangMemberAssignmentForm::Init(cGangingForm* gangingForm)
 
 bool cGangMemberAssignmentForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        if (auto* frame = qobject_cast<cTabLinkedWidget*>(watched))
+            FillFrame(frame);
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (auto* strip = qobject_cast<cChannelStripWidget*>(watched)) {
             SourceObjectTouched(strip);
@@ -326,7 +363,7 @@ void cGangMemberAssignmentForm::SetGangMembers(const QList<sChannelStripKey>& me
             // Settings from a live unit may name a type or number this form has no strip for.
             if (type >= NUMBER_OF_CHANNEL_STRIP_TYPES || key.mChannelStripTypeNumber >= mStripTables[type].size())
                 continue;
-            cChannelStripWidget* strip = mStripTables[type].at(key.mChannelStripTypeNumber);
+            cChannelStripWidget* strip = Strip(sChannelStripKey{type, key.mChannelStripTypeNumber});
             if (strip == nullptr || mSelectedStrips.contains(strip) || mSelectedStrips.size() >= kColumns)
                 continue;
             strip->SetSelected(true);
@@ -374,12 +411,16 @@ bool cGangMemberAssignmentForm::MembersChanged() const
     return mSelectedStrips != mLastAppliedStrips;
 }
 
-cChannelStripWidget* cGangMemberAssignmentForm::Strip(sChannelStripKey key) const
+cChannelStripWidget* cGangMemberAssignmentForm::Strip(sChannelStripKey key)
 {
     if (key.mChannelStripType >= NUMBER_OF_CHANNEL_STRIP_TYPES)
         return nullptr;
     const QList<cChannelStripWidget*>& table = mStripTables[key.mChannelStripType];
-    return key.mChannelStripTypeNumber < table.size() ? table.at(key.mChannelStripTypeNumber) : nullptr;
+    if (key.mChannelStripTypeNumber >= table.size())
+        return nullptr;
+    if (table.at(key.mChannelStripTypeNumber) == nullptr)
+        FillFrameOf(key);
+    return table.at(key.mChannelStripTypeNumber);
 }
 
 void cGangMemberAssignmentForm::UpdateTabHighlightForFrame(eFrameKind kind, int frame)

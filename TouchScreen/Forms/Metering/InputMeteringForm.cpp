@@ -6,13 +6,19 @@
 
 namespace {
 
-void AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
+int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int first,
+                   int last)
 {
     QList<cChannel*> inputs;
     if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
         inputs = channels->GetVisibleInputChannels();
-    MeterStripRows::AddInputStrips(strips, inputs, page, sources);
+    MeterStripRows::AddInputStrips(strips, inputs, page, sources, first, last);
+    return inputs.size();
 }
+
+// The scroll area shows 507 of the page's 557 design pixels, its frame's margins the rest: the
+// first two rows.
+constexpr int kRowsInView = (507 + MeterStripRows::kRowHeight - 1) / MeterStripRows::kRowHeight;
 
 const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               "InputMeteringForm",
@@ -20,7 +26,9 @@ const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               cMeteringSourcesSlaveQObject::LOCATION_INPUT,
                                               "InputMeterStrips",
                                               MeterStripRows::kInputSlotsPerRow,
-                                              &AddInputStrips};
+                                              &AddInputStrips,
+                                              MeterStripRows::kStripsPerRow,
+                                              kRowsInView};
 
 } // namespace
 

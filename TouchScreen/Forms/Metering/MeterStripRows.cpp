@@ -49,12 +49,14 @@ int LayoutHeight(int slots)
 }
 
 int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, const cControlData& controlData,
-                   cMeteringSourcesSlaveQObject* sources)
+                   cMeteringSourcesSlaveQObject* sources, int first, int last)
 {
     const int count = inputs.size();
-    FixSize(layout, count);
+    if (first == 0)
+        FixSize(layout, count);
+    const int end = last < 0 ? count : std::min(last, count);
     const sChannelStripWidgetStyle style = MeterStripStyle();
-    for (int i = 0; i < count; ++i) {
+    for (int i = std::max(first, 0); i < end; ++i) {
         auto* strip = new cChannelStripWithMeters(inputs[i], QStringLiteral("Input"), controlData, sources, style,
                                                   kMainMeterWidth);
         strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
@@ -63,7 +65,12 @@ int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, 
         if (i > 0 && (i + 1) % 12 == 0 && (i + 1) % kStripsPerRow != 0)
             layout->AddStrip(Gap(kInputGap));
     }
-    return count;
+    // The rows of the strips still to come stand empty meanwhile: the layout shares its height
+    // among the rows it has, and the rows made keep theirs.
+    const int rows = (count + kStripsPerRow - 1) / kStripsPerRow;
+    for (int row = int(layout->GetRows().size()); row < rows; ++row)
+        layout->AddNextRow();
+    return std::max(0, end - std::max(first, 0));
 }
 
 QList<cChannel*> MixMeterChannels(const cChannelManager& channels)

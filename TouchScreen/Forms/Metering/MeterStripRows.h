@@ -31,10 +31,12 @@ sChannelStripWidgetStyle MeterStripStyle();
 // The height, in design pixels, of a layout of that many slots.
 int LayoutHeight(int slots);
 
-// One strip per input, a 4-pixel gap after each 12th strip that is not a 24th. Returns the
-// number of strips.
+// One strip per input, a 4-pixel gap after each 12th strip that is not a 24th: the strips of the
+// inputs from the first'th up to the last'th (-1: to the end), after those before them. Starting
+// at the first input sizes the layout for all of them; the rows of strips not yet made stand
+// empty. Returns the number of strips appended.
 int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, const cControlData& controlData,
-                   cMeteringSourcesSlaveQObject* sources);
+                   cMeteringSourcesSlaveQObject* sources, int first = 0, int last = -1);
 // The visible mix outputs but the FX sends, which the FX page shows, in mix order.
 QList<cChannel*> MixMeterChannels(const cChannelManager& channels);
 // One strip per mix, a 27-pixel gap wherever the strip type changes. Returns the number of slots,

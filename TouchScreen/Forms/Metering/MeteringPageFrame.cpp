@@ -77,6 +77,10 @@ cFlickableScrollArea* AddScrollArea(const sFrame& frame)
 {
     auto* area = new cFlickableScrollArea(frame.mPanel);
     area->setObjectName(QStringLiteral("MeterStripsScrollArea"));
+    // The area's own sheet clears the background of everything under it: one more sheet for the
+    // style engine to match against each of the page's many strip widgets as it joins. The
+    // panel's clear palette, which the area, its viewport and its strips inherit, does the same.
+    area->setStyleSheet(QString());
     area->setAlignment(Qt::AlignVCenter);
     area->mVerticalFlick = true;
     area->mVerticalThreshold = 0;

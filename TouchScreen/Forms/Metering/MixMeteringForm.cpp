@@ -6,12 +6,14 @@
 
 namespace {
 
-void AddMixStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
+// The page's few rows come at once: the range asked for is always all of them.
+int AddMixStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int, int)
 {
     QList<cChannel*> mixes;
     if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
         mixes = MeterStripRows::MixMeterChannels(*channels);
     MeterStripRows::AddMixStrips(strips, mixes, page, sources);
+    return mixes.size();
 }
 
 const cStripMeteringPage::sKind kMixPage = {"MixMeters",
@@ -20,7 +22,9 @@ const cStripMeteringPage::sKind kMixPage = {"MixMeters",
                                             cMeteringSourcesSlaveQObject::LOCATION_MIX,
                                             "MixMeterStrips",
                                             MeterStripRows::kStripsPerRow,
-                                            &AddMixStrips};
+                                            &AddMixStrips,
+                                            MeterStripRows::kStripsPerRow,
+                                            0};
 
 } // namespace
 

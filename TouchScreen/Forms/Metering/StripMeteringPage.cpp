@@ -9,6 +9,8 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
+#include <QScrollBar>
+
 cStripMeteringPage::cStripMeteringPage(const cControlData& controlData, QWidget* parent, const sKind& kind)
     : cFormBase(controlData, parent)
     , mKind(kind)
@@ -40,8 +42,42 @@ void cStripMeteringPage::CreateStrips()
     mScrollArea = MeteringPageFrame::AddScrollArea({mPanel, mInnerLayout});
     mStrips = new cStripLayoutManager(false, mKind.mSlotsPerRow, 0, true, false, false, false);
     mStrips->setObjectName(QString::fromLatin1(mKind.mStripsName));
-    mKind.mAddStrips(mStrips, *this, mSources);
+    // In place before the strips arrive: each is styled once as it joins the page, rather than
+    // once bare and again when the whole layout is moved under the page's style.
     mScrollArea->setWidget(mStrips);
+    const int inView = mKind.mRowsInView * mKind.mStripsPerRow;
+    const int strips = mKind.mAddStrips(mStrips, *this, mSources, 0, inView > 0 ? inView : -1);
+    mFirstStripBelowView = -1;
+    if (inView > 0 && strips > inView) {
+        mFirstStripBelowView = inView;
+        // The scroll bar goes with the scroll area, and the connection with it.
+        connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &cStripMeteringPage::BuildRowsInView);
+    }
+}
+
+void cStripMeteringPage::BuildRowsInView(int scrolled)
+{
+    if (mFirstStripBelowView < 0)
+        return;
+    // Every row stands from the start, the rows still to be made empty.
+    const int bottom = scrolled + mScrollArea->viewport()->height();
+    int rows = 0;
+    for (const cStripLayoutRow* row : mStrips->GetRows())
+        if (row->y() < bottom)
+            ++rows;
+    const int last = rows * mKind.mStripsPerRow;
+    if (last <= mFirstStripBelowView)
+        return;
+    // Moved on first: the strips shown on the way must not ask for the same rows again.
+    const int first = mFirstStripBelowView;
+    mFirstStripBelowView = last;
+    const int total = mKind.mAddStrips(mStrips, *this, mSources, first, last);
+    if (last >= total) {
+        mFirstStripBelowView = -1;
+        disconnect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                   &cStripMeteringPage::BuildRowsInView);
+    }
 }
 
 void cStripMeteringPage::CreateSetupMenuPopup()

@@ -14,6 +14,8 @@ class QHBoxLayout;
 // caption that follows the page's own metering location, the setup menu choosing it and the
 // scroll area of strips, built again on the page's configuration change. What differs between
 // the pages is a table, so that the strips can be made while the page itself is being made.
+// A page of many rows makes those its scroll area shows at once, and each row below, whole, when
+// a scroll first brings it into view.
 class cStripMeteringPage : public cFormBase
 {
     Q_OBJECT
@@ -28,7 +30,14 @@ public:
         cMeteringSourcesSlaveQObject::eMeterLocation mLocation;
         const char* mStripsName;
         int mSlotsPerRow;
-        void (*mAddStrips)(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources);
+        // Appends the page's strips from the first'th up to the last'th (-1: to the end), each
+        // range after the one before, and returns how many strips the page has in all.
+        int (*mAddStrips)(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources,
+                          int first, int last);
+        // Rows made a row at a time: the strips a row holds and the rows the scroll area shows
+        // before it is scrolled; 0 rows: every strip at once.
+        int mStripsPerRow;
+        int mRowsInView;
     };
 
     cStripMeteringPage(const cControlData& controlData, QWidget* parent, const sKind& kind);
@@ -43,6 +52,8 @@ public:
     cMeteringSourcesSlaveQObject* GetMeteringSources() const { return mSources; }
     cMeteringSourceSelectMenu* GetSourceSelectMenu() const { return mSourceMenu; }
     int RebuildCount() const { return mRebuilds; }
+    // Whether strips below the view wait for a scroll.
+    bool HasStripsBelowView() const { return mFirstStripBelowView >= 0; }
 
 public Q_SLOTS:
     void MeteringSourceTypeChanged(ULONG NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
@@ -52,6 +63,9 @@ protected:
     void RebuildStrips();
 
 private:
+    // The rows the area's view reaches down to at that scroll position.
+    void BuildRowsInView(int scrolled);
+
     const sKind& mKind;
     cStyledPanel* mPanel = nullptr;
     QHBoxLayout* mInnerLayout = nullptr;
@@ -61,4 +75,6 @@ private:
     cMeteringSourcesSlaveQObject* mSources = nullptr;
     cMeteringSourceSelectMenu* mSourceMenu = nullptr;
     int mRebuilds = 0;
+    // The first strip still to be made, or -1.
+    int mFirstStripBelowView = -1;
 };

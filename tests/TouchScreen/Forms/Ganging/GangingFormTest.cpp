@@ -9,6 +9,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabLinkedObject.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -481,6 +482,39 @@ TEST_F(GangingTest, AttributeEditsCarryTheFlagsWithoutSwitches)
 }
 
 // --- The member form -----------------------------------------------------------------------------
+
+// A range tab's strips are made on its first show, or with the gang whose members it holds; the
+// strips of another type than the gang's come hidden.
+TEST_F(GangingTest, RangeTabsMakeTheirStripsWhenShownOrWhenTheGangNeedsThem)
+{
+    MakeForm();
+    auto strips = [](QWidget* frame) {
+        return frame->findChildren<cChannelStripWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    const QList<cTabLinkedWidget*>& inputs = Members()->InputFrames();
+    ASSERT_EQ(inputs.size(), 4);
+    EXPECT_EQ(strips(inputs[0]), 32);
+    EXPECT_EQ(strips(inputs[1]), 0);
+    ASSERT_FALSE(Members()->MixFrames().isEmpty());
+    EXPECT_EQ(strips(Members()->MixFrames().first()), 0);
+
+    ToRack(0, GangBytes(1, {40, 41}));
+    EXPECT_EQ(strips(inputs[1]), 32);
+    EXPECT_EQ(Members()->GetGangMembers(), Keys(CST_INPUT, {40, 41}));
+    EXPECT_TRUE(Strip(CST_INPUT, 41)->IsSelected());
+    cTabBar* ranges = Members()->InputTabWidget()->GetTabBar();
+    EXPECT_TRUE(ranges->GetShownTabs().at(1)->IsHighlighted());
+    EXPECT_EQ(strips(inputs[2]), 0);
+
+    Touch(ranges->GetShownTabs().at(2));
+    SettleAll();
+    EXPECT_EQ(strips(inputs[2]), 32);
+    EXPECT_TRUE(Strip(CST_INPUT, 64)->isVisible());
+    cChannelStripWidget* aux = Strip(CST_MONO_AUX, 0);
+    ASSERT_NE(aux, nullptr);
+    EXPECT_TRUE(aux->isHidden()) << "an input gang hides the mixes";
+    EXPECT_EQ(strips(inputs[3]), 0);
+}
 
 TEST_F(GangingTest, MemberPickerPagesInputsAndLimitsTheGang)
 {

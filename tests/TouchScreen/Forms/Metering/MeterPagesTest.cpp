@@ -17,6 +17,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -25,6 +26,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 
 #include <memory>
 #include <vector>
@@ -273,13 +275,56 @@ TEST_F(MeterPagesTest, TheMixPageShowsNoFXSend)
     SavePicture(mix, "MixMeteringForm");
 }
 
+// The two rows in view come with the page; each row below, whole, with the scroll that first
+// shows it, its meters at the source point the page follows by then.
+TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
+{
+    auto* inputs = Page<cInputMeteringForm>();
+    cStripLayoutManager* layout = inputs->GetStripLayoutManager();
+    QScrollBar* bar = inputs->GetScrollArea()->verticalScrollBar();
+    const struct
+    {
+        int mScroll;
+        sRowShape mShape;
+    } steps[] = {
+        {0, {2, 48, 2}},
+        {MeterStripRows::kRowHeight, {3, 72, 3}},
+        {MeterStripRows::kRowHeight + 2, {3, 72, 3}},
+        {bar->maximum(), {6, 128, 5}},
+        {0, {6, 128, 5}},
+    };
+    ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mScroll);
+        bar->setValue(step.mScroll);
+        SettleAll();
+        const sRowShape shape = ShapeOf(layout);
+        EXPECT_EQ(shape.mRows, step.mShape.mRows);
+        EXPECT_EQ(shape.mStrips, step.mShape.mStrips);
+        EXPECT_EQ(shape.mGaps, step.mShape.mGaps);
+        EXPECT_EQ(layout->height(), 1530) << "the scroll bar spans every row from the start";
+        if (step.mScroll == MeterStripRows::kRowHeight)
+            SavePicture(inputs, "InputMeteringFormScrolled");
+    }
+    EXPECT_FALSE(inputs->HasStripsBelowView());
+    const QList<cChannelStripWidget*>& third = layout->GetRows().at(2)->GetStrips();
+    ASSERT_GT(third.size(), 12);
+    EXPECT_EQ(third[0]->objectName(), QStringLiteral("ChannelStrip48"));
+    EXPECT_TRUE(third[12]->IsFixedWidthSpacer());
+    EXPECT_TRUE(third[0]->isVisible());
+    auto* last = qobject_cast<cChannelStripWithMeters*>(layout->GetRows().last()->GetStrips().last());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->objectName(), QStringLiteral("ChannelStrip127"));
+    EXPECT_EQ(last->GetMainMeterPoint().mMeterType, 3u);
+}
+
 TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
 {
     auto* inputs = Page<cInputMeteringForm>();
     auto* mix = Page<cMixMeteringForm>();
     auto* fx = Page<cFXMeteringForm>();
     const sRowShape before = ShapeOf(inputs->GetStripLayoutManager());
-    EXPECT_EQ(before.mRows, 6);
+    EXPECT_EQ(before.mRows, 2) << "the rows in view";
     EXPECT_EQ(inputs->GetStripLayoutManager()->height(), 1530);
 
     Q_EMIT Holder().MixerConfigurationChanged(false);
@@ -296,6 +341,7 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     EXPECT_EQ(mix->RebuildCount(), 1);
     EXPECT_EQ(fx->RebuildCount(), 1);
     EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, before.mStrips);
+    EXPECT_TRUE(inputs->HasStripsBelowView()) << "the rebuilt rows below wait for a scroll again";
     EXPECT_EQ(inputs->GetSourceSelectMenu()->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"))
         << "the menu stays";
 }
