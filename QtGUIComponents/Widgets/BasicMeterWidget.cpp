@@ -87,8 +87,7 @@ void cBasicMeterWidget::UpdateRect(QRect DirtyRect)
 
 void cBasicMeterWidget::MakeOpaque()
 {
-    // The bar covers every pixel, so nothing is painted under it. A style sheet of the bar's own
-    // would give each of a meter page's hundreds of bars a style engine of its own for nothing.
+    setStyleSheet("background-color: rgb(50, 250, 50);");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

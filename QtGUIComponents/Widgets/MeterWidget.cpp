@@ -71,9 +71,9 @@ void cMeterWidget::Init(SWORD minimum, SWORD maximum, eMeterStyle style, sMeterW
     else if ((style >= 0 && style <= 2) || (style >= 10 && style <= kLastStyle))
         mBorder = 1;
 
-    // Opaque bars without a border cover the meter: nothing is painted under them.
     if (opaque && mBorder == 0)
     {
+        setStyleSheet("background-color: rgb(50, 250, 50);");
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     SetScale();
