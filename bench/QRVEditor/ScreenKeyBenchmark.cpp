@@ -5,7 +5,8 @@
 //
 //   BM_ScreenKeyToRepainted    one pass of the editor, offline, in this process on a virtual
 //                              display; every mode key pressed twice in turn, with input 1
-//                              selected so that the Processing key opens its form
+//                              selected so that the Processing key opens its form; the anchor:
+//                              the shown menu repainted without a key, in the same pass
 //
 // Every key's two figures and the worst of each are printed against the goals. Run it with
 // nothing else of the editor running (it listens on the KVNet ports):
@@ -185,6 +186,30 @@ sAnswer PressAndTimeRepaint(cApplication& application, const char* item)
     return {gWatch.mAnsweredNs / 1e6, (gWatch.mAnsweredNs - gWatch.mFirstPaintNs) / 1e6};
 }
 
+// The anchor: the menu the touch screen shows marked dirty and repainted, no key pressed; the
+// milliseconds to the end of the flush, or -1.
+double TimeTouchScreenRepaint(cApplication& application)
+{
+    QEventLoop waiting;
+    gWatch.mWindow = application.GetUserInterfaceDialog();
+    gWatch.mTopLevel = application.GetMainWindow();
+    // No holder before: the one shown counts as the menu to see painted.
+    gWatch.mBefore = nullptr;
+    gWatch.mNewFormPainted = false;
+    gWatch.mAnsweredNs = -1;
+    gWatch.mWaiting = &waiting;
+    gWatch.mSincePress.start();
+    gWatch.mArmed = true;
+    ShownMenuHolder(*gWatch.mWindow)->update();
+    QTimer::singleShot(kAnswerTimeoutMs, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    gWatch.mArmed = false;
+    gWatch.mWaiting = nullptr;
+    return gWatch.mAnsweredNs >= 0 ? gWatch.mAnsweredNs / 1e6 : -1;
+}
+
+double gAnchorMs = -1;
+
 struct sKeyFigures
 {
     sAnswer mFirst;
@@ -239,6 +264,13 @@ void BM_ScreenKeyToRepainted(benchmark::State& state)
             poll.stop();
             // The start's own drawing and loading settle first.
             Look(2000);
+            std::vector<double> anchors;
+            for (int repeat = 0; repeat < 5; ++repeat) {
+                anchors.push_back(TimeTouchScreenRepaint(*application));
+                Look(200);
+            }
+            std::sort(anchors.begin(), anchors.end());
+            gAnchorMs = anchors[anchors.size() / 2];
             VisitEveryKey(*application, true);
             VisitEveryKey(*application, false);
             QCoreApplication::quit();
@@ -258,6 +290,7 @@ void BM_ScreenKeyToRepainted(benchmark::State& state)
         state.SetIterationTime(worstSecond / 1e3);
         state.counters["worst_first_visit_ms"] = worstFirst;
         state.counters["worst_second_visit_ms"] = worstSecond;
+        state.counters["menu_repaint_ms"] = gAnchorMs;
         if (!visited)
             state.SkipWithError("the window never came up");
     }
@@ -296,6 +329,7 @@ void PrintFigures()
             worstSecondKey = kModeKeys[index].mName;
         }
     }
+    std::printf("anchor: the shown menu repainted without a key, median of 5: %.1f ms\n", gAnchorMs);
     std::printf("worst first visit  %7.1f ms (%s) against %.0f ms: %s\n", worstFirst, worstFirstKey,
                 kFirstVisitGoalMs, worstFirst <= kFirstVisitGoalMs ? "met" : "MISSED");
     std::printf("worst second visit %7.1f ms (%s) against %.0f ms: %s\n", worstSecond, worstSecondKey,
