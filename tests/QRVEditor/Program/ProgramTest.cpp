@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -238,6 +239,75 @@ TEST_F(ProgramTest, APassStartsOfflineOnLoopbackAndShowsTheTouchScreen)
     EXPECT_TRUE(events.contains("System Started"));
     EXPECT_TRUE(events.contains("Application Started - V1.71 - Rev. 41944"));
     EXPECT_FALSE(QSettings(Home() + kSettingsFile, QSettings::IniFormat).value("MainWindowGeometry").toByteArray().isEmpty());
+}
+
+// The pixels of a key's lamp lit ("#ffb21e" in SurfaceButton.qml) in a box around the key's
+// centre.
+int LitLampPixels(const QImage& screen, const QPoint& centre)
+{
+    int count = 0;
+    for (int y = centre.y() - 36; y <= centre.y() + 36; ++y) {
+        for (int x = centre.x() - 50; x <= centre.x() + 50; ++x)
+            count += screen.pixel(x, y) == qRgb(0xff, 0xb2, 0x1e) ? 1 : 0;
+    }
+    return count;
+}
+
+QImage GrabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Click(const QPoint& at)
+{
+    QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// Grabs the screen every quarter second until the picture passes the check; false when the time
+// is up or the program ends first.
+bool ShownWithin(cNamespaceProcess& program, int timeoutMs, const std::function<bool(const QImage&)>& check)
+{
+    for (int waited = 0; waited < timeoutMs && program.IsRunning(); waited += 250) {
+        // The program goes on writing; a full pipe would stop its GUI thread before it paints.
+        program.Lines();
+        QThread::msleep(250);
+        if (check(GrabScreen()))
+            return true;
+    }
+    return false;
+}
+
+// A person clicks a mode key the moment the window shows, through the X server of a display
+// with no window manager, while the touch screen still connects: its menu opens and stays, its
+// key lit and Processing's, which Home lights, not; Home then shows another touch screen.
+TEST_F(ProgramTest, AModeKeyClickedAsSoonAsTheWindowMapsOpensItsMenu)
+{
+    // Where the full-screen window at 1920 x 1080 puts the keys, and a part of the touch screen.
+    const QPoint meters(1056, 112);
+    const QPoint processing(1547, 189);
+    const QPoint home(1762, 104);
+    const QRect touchScreen(100, 150, 700, 500);
+    SeedSettings("[Setup]\nShowInitialSetup=false\n");
+    auto program = Start();
+    ASSERT_GE(program->WaitForLine("Window mapped in:", 60000), 0) << ProgramTail(*program).toStdString();
+    Click(meters);
+    const auto metersLit = [&](const QImage& screen) {
+        return LitLampPixels(screen, meters) > 200 && LitLampPixels(screen, processing) == 0;
+    };
+    EXPECT_TRUE(ShownWithin(*program, 30000, metersLit))
+        << "the Meters key is not lit; the program wrote:\n" << ProgramTail(*program).toStdString();
+    // Nothing the start does once the touch screen is up takes the menu back.
+    QThread::msleep(3000);
+    const QImage metering = GrabScreen();
+    EXPECT_TRUE(metersLit(metering));
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    metering.save(QStringLiteral(PICTURES_DIR "/editor-window-key-at-map.png"));
+
+    Click(home);
+    EXPECT_TRUE(ShownWithin(*program, 10000, [&](const QImage& screen) {
+        return LitLampPixels(screen, processing) > 200 && screen.copy(touchScreen) != metering.copy(touchScreen);
+    })) << "Home did not replace the Meters menu";
+    EXPECT_EQ(Terminate(*program), 0);
 }
 
 TEST_F(ProgramTest, ASecondInstanceIsRefusedUntilTheFirstIsGone)

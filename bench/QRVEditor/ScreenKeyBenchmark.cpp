@@ -1,0 +1,372 @@
+// A screen key as a person presses it in the running editor, to the window repainted with the
+// menu it opens: the time from the key's press on the main view to the end of the first flush
+// of the window that painted the new form, on the key's first visit (the form may be built
+// then) and on its second. Goals: 100 ms on a first visit, 50 ms on a second.
+//
+//   BM_ScreenKeyToRepainted    one pass of the editor, offline, in this process on a virtual
+//                              display; every mode key pressed twice in turn, with input 1
+//                              selected so that the Processing key opens its form; the anchor:
+//                              the shown menu repainted without a key, in the same pass
+//
+// Every key's two figures and the worst of each are printed against the goals. Run it with
+// nothing else of the editor running (it listens on the KVNet ports):
+//   build/bench/QRVEditor/ScreenKeyBenchmark
+
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/Graphics/RenderPath.h"
+#include "QRVEditor/ProgramEntry.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double kFirstVisitGoalMs = 100;
+constexpr double kSecondVisitGoalMs = 50;
+// A press that has not repainted the window by then counts as not answered.
+constexpr int kAnswerTimeoutMs = 5000;
+
+// The mode keys of the main view in the order pressed: each opens a menu other than the one
+// before it. Processing opens the processing form of the channel selected after Meters; Home
+// lets the channel go and shows Home.
+struct sModeKey
+{
+    const char* mName;
+    const char* mItem;
+};
+constexpr sModeKey kModeKeys[] = {
+    {"Meters", "modeKeyMeters"},         {"FX", "modeKeyFX"},
+    {"I/O", "modeKeyIO"},                {"Scenes", "modeKeyScenes"},
+    {"Ganging", "modeKeyGanging"},       {"Korvo", "modeKeySetupKorvo"},
+    {"Surface", "modeKeySetupSurface"},  {"Utility", "modeKeySetupUtility"},
+    {"Routing", "modeKeyRouting"},       {"Processing", "modeKeyProcessing"},
+    {"Home", "homeKey"},
+};
+constexpr int kKeyCount = int(sizeof(kModeKeys) / sizeof(kModeKeys[0]));
+
+// The holder the touch screen shows its menu in: full screen when a menu is, else the centre.
+cFormHolder* ShownMenuHolder(const cUserInterfaceDialog& window)
+{
+    if (cFormHolder* full = window.GetShownHolder(FORM_POSITION_FULL_SCREEN))
+        return full;
+    return window.GetShownHolder(FORM_POSITION_CENTRE);
+}
+
+// One press being answered: armed at the press with the holder shown before it, answered at
+// the end of the first flush of the window during which a widget of another holder painted.
+struct sAnswerWatch
+{
+    bool mArmed = false;
+    const cUserInterfaceDialog* mWindow = nullptr;
+    const QWidget* mTopLevel = nullptr;
+    const cFormHolder* mBefore = nullptr;
+    bool mNewFormPainted = false;
+    QElapsedTimer mSincePress;
+    // The new menu's first paint: what comes before it is the key's way to the window and the
+    // menu's build and show, what comes after it the window's painting and flush.
+    qint64 mFirstPaintNs = -1;
+    qint64 mAnsweredNs = -1;
+    QEventLoop* mWaiting = nullptr;
+};
+sAnswerWatch gWatch;
+
+// Sees every event the window's widgets get: the paint of the new menu's widgets and the flush
+// of the top-level window (its update request, in which Qt paints what is dirty and then
+// flushes the backing store to the display).
+class cRepaintWatchingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!gWatch.mArmed)
+            return QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Paint && !gWatch.mNewFormPainted) {
+            const cFormHolder* shown = ShownMenuHolder(*gWatch.mWindow);
+            auto* widget = static_cast<QWidget*>(receiver);
+            if (shown != nullptr && shown != gWatch.mBefore && (widget == shown || shown->isAncestorOf(widget))) {
+                gWatch.mNewFormPainted = true;
+                gWatch.mFirstPaintNs = gWatch.mSincePress.nsecsElapsed();
+            }
+        }
+        const bool flush = event->type() == QEvent::UpdateRequest && receiver == gWatch.mTopLevel;
+        const bool result = QApplication::notify(receiver, event);
+        if (flush && gWatch.mNewFormPainted) {
+            gWatch.mAnsweredNs = gWatch.mSincePress.nsecsElapsed();
+            gWatch.mArmed = false;
+            if (gWatch.mWaiting != nullptr)
+                gWatch.mWaiting->quit();
+        }
+        return result;
+    }
+};
+
+// Runs the event loop for a while, as a person looking at a screen lets it.
+void Look(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+struct sAnswer
+{
+    // From the press to the window flushed with the new menu; -1 when not answered in time.
+    double mMs = -1;
+    // Of that, from the menu's first paint to the end of the flush.
+    double mPaintingMs = -1;
+};
+
+// Presses and lets go of the key on the main view, then waits for the window to repaint with
+// another menu.
+sAnswer PressAndTimeRepaint(cApplication& application, const char* item)
+{
+    cQQuickWidgetWithOwnContext* view = application.GetMainQmlView();
+    QQuickItem* key = view != nullptr ? FindItem(view->rootObject(), QString::fromLatin1(item)) : nullptr;
+    if (key == nullptr)
+        return {};
+    const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+    QEventLoop waiting;
+    gWatch.mWindow = application.GetUserInterfaceDialog();
+    gWatch.mTopLevel = application.GetMainWindow();
+    gWatch.mBefore = ShownMenuHolder(*gWatch.mWindow);
+    gWatch.mNewFormPainted = false;
+    gWatch.mFirstPaintNs = -1;
+    gWatch.mAnsweredNs = -1;
+    gWatch.mWaiting = &waiting;
+    gWatch.mSincePress.start();
+    gWatch.mArmed = true;
+    QTest::mousePress(view, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
+    if (gWatch.mArmed) {
+        QTimer::singleShot(kAnswerTimeoutMs, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
+    gWatch.mArmed = false;
+    gWatch.mWaiting = nullptr;
+    if (gWatch.mAnsweredNs < 0)
+        return {};
+    return {gWatch.mAnsweredNs / 1e6, (gWatch.mAnsweredNs - gWatch.mFirstPaintNs) / 1e6};
+}
+
+// The anchor: the menu the touch screen shows marked dirty and repainted, no key pressed; the
+// milliseconds to the end of the flush, or -1.
+double TimeTouchScreenRepaint(cApplication& application)
+{
+    QEventLoop waiting;
+    gWatch.mWindow = application.GetUserInterfaceDialog();
+    gWatch.mTopLevel = application.GetMainWindow();
+    // No holder before: the one shown counts as the menu to see painted.
+    gWatch.mBefore = nullptr;
+    gWatch.mNewFormPainted = false;
+    gWatch.mAnsweredNs = -1;
+    gWatch.mWaiting = &waiting;
+    gWatch.mSincePress.start();
+    gWatch.mArmed = true;
+    ShownMenuHolder(*gWatch.mWindow)->update();
+    QTimer::singleShot(kAnswerTimeoutMs, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    gWatch.mArmed = false;
+    gWatch.mWaiting = nullptr;
+    return gWatch.mAnsweredNs >= 0 ? gWatch.mAnsweredNs / 1e6 : -1;
+}
+
+double gAnchorMs = -1;
+
+struct sKeyFigures
+{
+    sAnswer mFirst;
+    sAnswer mSecond;
+};
+std::vector<sKeyFigures> gFigures(kKeyCount);
+
+// Presses every key once in the window's order; input 1 is selected once Meters shows, where
+// the selection changes nothing on the screen.
+void VisitEveryKey(cApplication& application, bool first)
+{
+    for (int index = 0; index < kKeyCount; ++index) {
+        (first ? gFigures[index].mFirst : gFigures[index].mSecond) =
+            PressAndTimeRepaint(application, kModeKeys[index].mItem);
+        // What the menu does once shown (its lazy loads, the next meter frame) is not the next
+        // key's.
+        Look(500);
+        if (index == 0) {
+            cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            Look(500);
+        }
+    }
+}
+
+bool WindowReady(cApplication* application)
+{
+    return application != nullptr && application->GetTouchscreenApplicationState() == TSAS_CONNECTED_OK
+           && application->GetUserInterfaceDialog() != nullptr && application->GetMainQmlView() != nullptr
+           && application->GetMainQmlView()->rootObject() != nullptr && application->GetMainWindow() != nullptr
+           && application->GetMainWindow()->windowHandle() != nullptr
+           && application->GetMainWindow()->windowHandle()->isExposed();
+}
+
+void BM_ScreenKeyToRepainted(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
+        cFileLocations::SetRootDirectory(folder.path() + "/home");
+        QSettings().setValue("Setup/ShowInitialSetup", false);
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+        InitGraphicsGlobals();
+        cProjectUIConfigurationNames::Install();
+        bool visited = false;
+        cApplicationLauncher launcher;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            cApplication* application = cApplication::Get();
+            if (visited || !WindowReady(application))
+                return;
+            visited = true;
+            poll.stop();
+            // The start's own drawing and loading settle first.
+            Look(2000);
+            std::vector<double> anchors;
+            for (int repeat = 0; repeat < 5; ++repeat) {
+                anchors.push_back(TimeTouchScreenRepaint(*application));
+                Look(200);
+            }
+            std::sort(anchors.begin(), anchors.end());
+            gAnchorMs = anchors[anchors.size() / 2];
+            VisitEveryKey(*application, true);
+            VisitEveryKey(*application, false);
+            QCoreApplication::quit();
+        });
+        poll.start(10);
+        launcher.exec(QCoreApplication::instance());
+        cUIManagerHolder::SetConfigurationNames(nullptr);
+        UnInitGraphicsGlobals();
+        cQMLEngineManager::Instance()->Cleanup();
+        cFileLocations::SetRootDirectory(QString());
+        double worstFirst = 0;
+        double worstSecond = 0;
+        for (const sKeyFigures& figures : gFigures) {
+            worstFirst = std::max(worstFirst, figures.mFirst.mMs < 0 ? kAnswerTimeoutMs : figures.mFirst.mMs);
+            worstSecond = std::max(worstSecond, figures.mSecond.mMs < 0 ? kAnswerTimeoutMs : figures.mSecond.mMs);
+        }
+        state.SetIterationTime(worstSecond / 1e3);
+        state.counters["worst_first_visit_ms"] = worstFirst;
+        state.counters["worst_second_visit_ms"] = worstSecond;
+        state.counters["menu_repaint_ms"] = gAnchorMs;
+        if (!visited)
+            state.SkipWithError("the window never came up");
+    }
+}
+
+void PrintFigure(const sAnswer& answer)
+{
+    if (answer.mMs < 0)
+        std::printf("  %22s", "no repaint");
+    else
+        std::printf("  %7.1f ms (%6.1f ms)", answer.mMs, answer.mPaintingMs);
+}
+
+void PrintFigures()
+{
+    std::printf("\nfrom the press to the window flushed (of it, from the menu's first paint)\n");
+    std::printf("%-12s  %22s  %22s\n", "screen key", "first visit", "second visit");
+    double worstFirst = 0;
+    double worstSecond = 0;
+    const char* worstFirstKey = "";
+    const char* worstSecondKey = "";
+    bool unanswered = false;
+    for (int index = 0; index < kKeyCount; ++index) {
+        const sKeyFigures& figures = gFigures[index];
+        std::printf("%-12s", kModeKeys[index].mName);
+        PrintFigure(figures.mFirst);
+        PrintFigure(figures.mSecond);
+        std::printf("\n");
+        unanswered = unanswered || figures.mFirst.mMs < 0 || figures.mSecond.mMs < 0;
+        if (figures.mFirst.mMs > worstFirst) {
+            worstFirst = figures.mFirst.mMs;
+            worstFirstKey = kModeKeys[index].mName;
+        }
+        if (figures.mSecond.mMs > worstSecond) {
+            worstSecond = figures.mSecond.mMs;
+            worstSecondKey = kModeKeys[index].mName;
+        }
+    }
+    std::printf("anchor: the shown menu repainted without a key, median of 5: %.1f ms\n", gAnchorMs);
+    std::printf("worst first visit  %7.1f ms (%s) against %.0f ms: %s\n", worstFirst, worstFirstKey,
+                kFirstVisitGoalMs, worstFirst <= kFirstVisitGoalMs ? "met" : "MISSED");
+    std::printf("worst second visit %7.1f ms (%s) against %.0f ms: %s\n", worstSecond, worstSecondKey,
+                kSecondVisitGoalMs, worstSecond <= kSecondVisitGoalMs ? "met" : "MISSED");
+    if (unanswered)
+        std::printf("a key without a repaint within %d ms was not answered: MISSED\n", kAnswerTimeoutMs);
+}
+
+} // namespace
+
+BENCHMARK(BM_ScreenKeyToRepainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    if (!StartVirtualDisplay()) {
+        std::fprintf(stderr, "Xvfb could not start: the benchmark needs it (package xvfb)\n");
+        return 1;
+    }
+    int result = 0;
+    {
+        cRepaintWatchingApplication application(argc, argv);
+        QCoreApplication::setOrganizationName("Kelvane");
+        QCoreApplication::setApplicationName(ProgramApplicationName());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        RegisterMetaTypes();
+        // The scene graph the program would draw with on this display, chosen before any view.
+        RenderPath::Apply();
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+            result = 1;
+        } else {
+            benchmark::RunSpecifiedBenchmarks();
+            PrintFigures();
+            benchmark::Shutdown();
+        }
+        Clearup();
+    }
+    StopVirtualDisplay();
+    return result;
+}
