@@ -5,15 +5,44 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Views and queued connections carry the values in signals.
 const int kValueTypeRegistered = qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("cSceneSafeNode::eSceneSafeOn") +
                                  qRegisterMetaType<NodeList>("NodeList");
 
+std::vector<cSceneSafeChangeWatcher*>& Watchers()
+{
+    static std::vector<cSceneSafeChangeWatcher*> watchers;
+    return watchers;
+}
+
 } // namespace
 
+cSceneSafeChangeWatcher::cSceneSafeChangeWatcher()
+{
+    Watchers().push_back(this);
+}
+
+cSceneSafeChangeWatcher::~cSceneSafeChangeWatcher()
+{
+    auto& watchers = Watchers();
+    watchers.erase(std::remove(watchers.begin(), watchers.end(), this), watchers.end());
+}
+
 quint64 cSceneSafeNode::sChangeCount = 0;
+
+void cSceneSafeNode::CountChange()
+{
+    ++sChangeCount;
+    // By index: a watcher told may make or end another.
+    auto& watchers = Watchers();
+    for (size_t i = 0; i < watchers.size(); ++i)
+        watchers[i]->NodeChanged();
+}
 
 cSceneSafeNode::cSceneSafeNode(QObject* parent) : QObject(parent)
 {
@@ -105,7 +134,7 @@ template <typename tKind>
 void cSceneSafeNode::StoreAndPush(eSceneSafeOn on, bool pushToChildren)
 {
     Value<tKind>() = on;
-    ++sChangeCount;
+    CountChange();
     EmitChanged<tKind>();
     informTwins<tKind>();
     if (pushToChildren)
@@ -205,7 +234,7 @@ void cSceneSafeNode::setExists(bool exists)
     if (exists == mExists)
         return;
     mExists = exists;
-    ++sChangeCount;
+    CountChange();
     Q_EMIT existsChanged(mExists);
     informTwinsOfExistence();
     const NodeList children = mChildren;
@@ -221,7 +250,7 @@ void cSceneSafeNode::informTwinsOfExistence()
         if (twin->mExists == mExists)
             continue;
         twin->mExists = mExists;
-        ++sChangeCount;
+        CountChange();
         Q_EMIT twin->existsChanged(mExists);
         twin->informTwinsOfExistence();
         const NodeList children = twin->mChildren;
@@ -258,7 +287,7 @@ void cSceneSafeNode::childExistsChangedSlot()
     const bool exists = recalculateExists();
     if (exists != mExists) {
         mExists = exists;
-        ++sChangeCount;
+        CountChange();
         Q_EMIT existsChanged(mExists);
         informParents(&cSceneSafeNode::queuedInvoke<Existance>);
     }
