@@ -129,7 +129,10 @@ public:
     // thread): a grid compared with records finds the same answer while the count stays.
     static quint64 ChangeCount() { return sChangeCount; }
 
-    // Posts the kind's recalculation to the target unless one is pending there.
+    // Posts the kind's recalculation to the target unless one is pending there. The
+    // recalculations asked for on the GUI thread before the event loop turns reach their nodes
+    // together, in order, from one posted call: every post wakes the event loop through a write
+    // to its descriptor, and a grid's build or a filter written into it asks for thousands.
     template <typename tKind>
     void queuedInvoke(cSceneSafeNode* target);
 
@@ -181,6 +184,8 @@ private:
     static void Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin);
     // A value or existence changed: counted, and told to the watchers.
     static void CountChange();
+    static void QueueRecalculation(cSceneSafeNode* target, int bit);
+    static void DeliverQueuedRecalculations();
     static quint64 sChangeCount;
     void childExistsChangedSlot();
 
