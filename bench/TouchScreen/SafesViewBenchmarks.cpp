@@ -1,7 +1,8 @@
 // Opening the Global Safes view over the thirteen safes grids of an offline-sized configuration:
 // the widget made, its QML loaded and the Inputs tab's header items instantiated, against a view
-// of as many plain QML rectangles as the safes view holds items. Prints the ratio. Runs on the
-// display it is given (the grid draws with OpenGL; offscreen it draws nothing but loads the same).
+// of as many plain QML rectangles as the safes view holds items; and the same view hidden and
+// shown again against its first open. Prints the ratios. Runs on the display it is given (the
+// grid draws with OpenGL; offscreen it draws nothing but loads the same).
 
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
@@ -101,6 +102,33 @@ void OpenGlobalSafes(benchmark::State& state)
 }
 BENCHMARK(OpenGlobalSafes)->Unit(benchmark::kMillisecond);
 
+// The same view hidden and shown again, as the safes form does when it is left and opened
+// again: its pages and header items are kept.
+void ReopenGlobalSafes(benchmark::State& state)
+{
+    sSafes safes;
+    cUISceneSafeManager* grids = safes.mManager->UISceneSafeManager();
+    QQmlObjectListModel<cSafesModel>* models = safes.mManager->SafesModels();
+    QWidget host;
+    host.resize(790, 560);
+    host.show();
+    cQuickScenesWidget view(grids, models, cSceneSafeNode::GlobalSafe, false, &host);
+    view.show();
+    if (!WaitForRows(view)) {
+        state.SkipWithError("the Inputs tab's rows never came");
+        return;
+    }
+    for (auto _ : state) {
+        view.hide();
+        QCoreApplication::processEvents();
+        view.show();
+        // The view's visible flag reaches QML from the event loop.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(view.rootObject());
+    }
+}
+BENCHMARK(ReopenGlobalSafes)->Unit(benchmark::kMillisecond);
+
 void OpenAsManyPlainRectangles(benchmark::State& state)
 {
     QWidget host;
@@ -139,6 +167,8 @@ int main(int argc, char** argv)
             reporter.PrintRatio("Global Safes: open the view / as many plain rectangles", "OpenGlobalSafes",
                                 "OpenAsManyPlainRectangles");
             reporter.PrintAgainstGoal("Global Safes: open the view", "OpenGlobalSafes", 50);
+            reporter.PrintRatio("Global Safes: open again / first open (at most 0.2)", "ReopenGlobalSafes",
+                                "OpenGlobalSafes");
         },
         [] { RegisterProcessingGraphsQmlTypes(); });
 }
