@@ -61,17 +61,26 @@ bool WaitForRows(cQuickScenesWidget& view)
     return false;
 }
 
+// The grids, built before any timing as the safes form has them when it makes its view (their
+// own build is measured in SceneSafesBenchmarks), and a shown host for the view.
 struct sSafes
 {
     sMixerConfigurationSettings mMixer{};
     cSurfaceHardwareDiscoveryBase mHardware;
     std::unique_ptr<cSafesModelManager> mManager;
+    cUISceneSafeManager* mGrids = nullptr;
+    QQmlObjectListModel<cSafesModel>* mModels = nullptr;
+    QWidget mHost;
     sSafes()
     {
         mManager = std::make_unique<cSafesModelManager>(sSafesModelSources{
             [this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
             [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; }, [] { return nullptr; }});
+        mGrids = mManager->UISceneSafeManager();
+        mModels = mManager->SafesModels();
         QCoreApplication::processEvents();
+        mHost.resize(790, 560);
+        mHost.show();
     }
 };
 
@@ -80,17 +89,8 @@ int gViewItems = 0;
 void OpenGlobalSafes(benchmark::State& state)
 {
     sSafes safes;
-    // The grids are built before the timing, as the safes form has them when it makes its view;
-    // their own build is measured in SceneSafesBenchmarks.
-    cUISceneSafeManager* grids = safes.mManager->UISceneSafeManager();
-    QQmlObjectListModel<cSafesModel>* models = safes.mManager->SafesModels();
-    QCoreApplication::processEvents();
-    QWidget host;
-    host.resize(790, 560);
-    host.show();
     for (auto _ : state) {
-        cQuickScenesWidget view(grids, models,
-                                cSceneSafeNode::GlobalSafe, false, &host);
+        cQuickScenesWidget view(safes.mGrids, safes.mModels, cSceneSafeNode::GlobalSafe, false, &safes.mHost);
         view.show();
         if (!WaitForRows(view)) {
             state.SkipWithError("the Inputs tab's rows never came");
@@ -107,12 +107,7 @@ BENCHMARK(OpenGlobalSafes)->Unit(benchmark::kMillisecond);
 void ReopenGlobalSafes(benchmark::State& state)
 {
     sSafes safes;
-    cUISceneSafeManager* grids = safes.mManager->UISceneSafeManager();
-    QQmlObjectListModel<cSafesModel>* models = safes.mManager->SafesModels();
-    QWidget host;
-    host.resize(790, 560);
-    host.show();
-    cQuickScenesWidget view(grids, models, cSceneSafeNode::GlobalSafe, false, &host);
+    cQuickScenesWidget view(safes.mGrids, safes.mModels, cSceneSafeNode::GlobalSafe, false, &safes.mHost);
     view.show();
     if (!WaitForRows(view)) {
         state.SkipWithError("the Inputs tab's rows never came");
