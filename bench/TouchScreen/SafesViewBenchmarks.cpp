@@ -1,7 +1,8 @@
 // Opening the Global Safes view over the thirteen safes grids of an offline-sized configuration:
 // the widget made, its QML loaded and the Inputs tab's header items instantiated, against a view
-// of as many plain QML rectangles as the safes view holds items. Prints the ratio. Runs on the
-// display it is given (the grid draws with OpenGL; offscreen it draws nothing but loads the same).
+// of as many plain QML rectangles as the safes view holds items; and the same view hidden and
+// shown again against its first open. Prints the ratios. Runs on the display it is given (the
+// grid draws with OpenGL; offscreen it draws nothing but loads the same).
 
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
@@ -60,17 +61,26 @@ bool WaitForRows(cQuickScenesWidget& view)
     return false;
 }
 
+// The grids, built before any timing as the safes form has them when it makes its view (their
+// own build is measured in SceneSafesBenchmarks), and a shown host for the view.
 struct sSafes
 {
     sMixerConfigurationSettings mMixer{};
     cSurfaceHardwareDiscoveryBase mHardware;
     std::unique_ptr<cSafesModelManager> mManager;
+    cUISceneSafeManager* mGrids = nullptr;
+    QQmlObjectListModel<cSafesModel>* mModels = nullptr;
+    QWidget mHost;
     sSafes()
     {
         mManager = std::make_unique<cSafesModelManager>(sSafesModelSources{
             [this]() -> const sMixerConfigurationSettings& { return mMixer; }, [] { return nullptr; },
             [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; }, [] { return nullptr; }});
+        mGrids = mManager->UISceneSafeManager();
+        mModels = mManager->SafesModels();
         QCoreApplication::processEvents();
+        mHost.resize(790, 560);
+        mHost.show();
     }
 };
 
@@ -79,12 +89,8 @@ int gViewItems = 0;
 void OpenGlobalSafes(benchmark::State& state)
 {
     sSafes safes;
-    QWidget host;
-    host.resize(790, 560);
-    host.show();
     for (auto _ : state) {
-        cQuickScenesWidget view(safes.mManager->UISceneSafeManager(), safes.mManager->SafesModels(),
-                                cSceneSafeNode::GlobalSafe, false, &host);
+        cQuickScenesWidget view(safes.mGrids, safes.mModels, cSceneSafeNode::GlobalSafe, false, &safes.mHost);
         view.show();
         if (!WaitForRows(view)) {
             state.SkipWithError("the Inputs tab's rows never came");
@@ -95,6 +101,28 @@ void OpenGlobalSafes(benchmark::State& state)
     state.counters["items"] = gViewItems;
 }
 BENCHMARK(OpenGlobalSafes)->Unit(benchmark::kMillisecond);
+
+// The same view hidden and shown again, as the safes form does when it is left and opened
+// again: its pages and header items are kept.
+void ReopenGlobalSafes(benchmark::State& state)
+{
+    sSafes safes;
+    cQuickScenesWidget view(safes.mGrids, safes.mModels, cSceneSafeNode::GlobalSafe, false, &safes.mHost);
+    view.show();
+    if (!WaitForRows(view)) {
+        state.SkipWithError("the Inputs tab's rows never came");
+        return;
+    }
+    for (auto _ : state) {
+        view.hide();
+        QCoreApplication::processEvents();
+        view.show();
+        // The view's visible flag reaches QML from the event loop.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(view.rootObject());
+    }
+}
+BENCHMARK(ReopenGlobalSafes)->Unit(benchmark::kMillisecond);
 
 void OpenAsManyPlainRectangles(benchmark::State& state)
 {
@@ -134,6 +162,8 @@ int main(int argc, char** argv)
             reporter.PrintRatio("Global Safes: open the view / as many plain rectangles", "OpenGlobalSafes",
                                 "OpenAsManyPlainRectangles");
             reporter.PrintAgainstGoal("Global Safes: open the view", "OpenGlobalSafes", 50);
+            reporter.PrintRatio("Global Safes: open again / first open (at most 0.2)", "ReopenGlobalSafes",
+                                "OpenGlobalSafes");
         },
         [] { RegisterProcessingGraphsQmlTypes(); });
 }

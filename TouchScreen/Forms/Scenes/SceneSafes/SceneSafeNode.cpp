@@ -3,7 +3,13 @@
 #include "KVNet/Core/DebugTrace.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -11,9 +17,48 @@ namespace {
 const int kValueTypeRegistered = qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("cSceneSafeNode::eSceneSafeOn") +
                                  qRegisterMetaType<NodeList>("NodeList");
 
+std::vector<cSceneSafeChangeWatcher*>& Watchers()
+{
+    static std::vector<cSceneSafeChangeWatcher*> watchers;
+    return watchers;
+}
+
+// A recalculation asked for and not yet delivered; a node gone meanwhile reads null.
+struct sQueuedRecalculation
+{
+    QPointer<cSceneSafeNode> mNode;
+    int mBit;
+};
+
+std::vector<sQueuedRecalculation>& QueuedRecalculations()
+{
+    static std::vector<sQueuedRecalculation> queued;
+    return queued;
+}
+
 } // namespace
 
+cSceneSafeChangeWatcher::cSceneSafeChangeWatcher()
+{
+    Watchers().push_back(this);
+}
+
+cSceneSafeChangeWatcher::~cSceneSafeChangeWatcher()
+{
+    auto& watchers = Watchers();
+    watchers.erase(std::remove(watchers.begin(), watchers.end(), this), watchers.end());
+}
+
 quint64 cSceneSafeNode::sChangeCount = 0;
+
+void cSceneSafeNode::CountChange()
+{
+    ++sChangeCount;
+    // By index: a watcher told may make or end another.
+    auto& watchers = Watchers();
+    for (size_t i = 0; i < watchers.size(); ++i)
+        watchers[i]->NodeChanged();
+}
 
 cSceneSafeNode::cSceneSafeNode(QObject* parent) : QObject(parent)
 {
@@ -88,7 +133,33 @@ void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target)
     if (target->mGoing || (target->mPendingEvents & tKind::kBit) != 0)
         return;
     target->mPendingEvents |= tKind::kBit;
-    QCoreApplication::postEvent(target, new QEvent(EventType(tKind::kBit)));
+    QueueRecalculation(target, tKind::kBit);
+}
+
+void cSceneSafeNode::QueueRecalculation(cSceneSafeNode* target, int bit)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || target->thread() != application->thread()) {
+        QCoreApplication::postEvent(target, new QEvent(EventType(bit)));
+        return;
+    }
+    auto& queued = QueuedRecalculations();
+    queued.push_back({target, bit});
+    if (queued.size() == 1)
+        QMetaObject::invokeMethod(application, &cSceneSafeNode::DeliverQueuedRecalculations, Qt::QueuedConnection);
+}
+
+void cSceneSafeNode::DeliverQueuedRecalculations()
+{
+    // Those asked for while these run wait for the next turn, as posted events would.
+    std::vector<sQueuedRecalculation> delivering;
+    delivering.swap(QueuedRecalculations());
+    for (const sQueuedRecalculation& recalculation : delivering) {
+        if (recalculation.mNode.isNull())
+            continue;
+        QEvent event(EventType(recalculation.mBit));
+        QCoreApplication::sendEvent(recalculation.mNode.data(), &event);
+    }
 }
 
 template void cSceneSafeNode::setOn<cSceneSafeNode::RFOn>(eSceneSafeOn);
@@ -105,7 +176,7 @@ template <typename tKind>
 void cSceneSafeNode::StoreAndPush(eSceneSafeOn on, bool pushToChildren)
 {
     Value<tKind>() = on;
-    ++sChangeCount;
+    CountChange();
     EmitChanged<tKind>();
     informTwins<tKind>();
     if (pushToChildren)
@@ -205,7 +276,7 @@ void cSceneSafeNode::setExists(bool exists)
     if (exists == mExists)
         return;
     mExists = exists;
-    ++sChangeCount;
+    CountChange();
     Q_EMIT existsChanged(mExists);
     informTwinsOfExistence();
     const NodeList children = mChildren;
@@ -221,7 +292,7 @@ void cSceneSafeNode::informTwinsOfExistence()
         if (twin->mExists == mExists)
             continue;
         twin->mExists = mExists;
-        ++sChangeCount;
+        CountChange();
         Q_EMIT twin->existsChanged(mExists);
         twin->informTwinsOfExistence();
         const NodeList children = twin->mChildren;
@@ -258,7 +329,7 @@ void cSceneSafeNode::childExistsChangedSlot()
     const bool exists = recalculateExists();
     if (exists != mExists) {
         mExists = exists;
-        ++sChangeCount;
+        CountChange();
         Q_EMIT existsChanged(mExists);
         informParents(&cSceneSafeNode::queuedInvoke<Existance>);
     }

@@ -12,6 +12,21 @@
 class cSceneSafeNode;
 using NodeList = QVector<cSceneSafeNode*>;
 
+// Told on the GUI thread, at once, after any node's value or existence changed. A view that
+// draws thousands of cells follows them all through one watcher instead of a connection per cell
+// and signal, which cost more than the rest of opening the view. A watcher registers itself for
+// its whole life.
+class cSceneSafeChangeWatcher
+{
+public:
+    cSceneSafeChangeWatcher();
+    virtual ~cSceneSafeChangeWatcher();
+    cSceneSafeChangeWatcher(const cSceneSafeChangeWatcher&) = delete;
+    cSceneSafeChangeWatcher& operator=(const cSceneSafeChangeWatcher&) = delete;
+
+    virtual void NodeChanged() = 0;
+};
+
 // One node of a safes grid: a header, a cell of two leaf headers or a cell that aggregates the
 // cells under it. It holds four tri-state values, one per kind of editor (recall filter, global
 // safe, update filter, role filter), and its existence.
@@ -114,7 +129,10 @@ public:
     // thread): a grid compared with records finds the same answer while the count stays.
     static quint64 ChangeCount() { return sChangeCount; }
 
-    // Posts the kind's recalculation to the target unless one is pending there.
+    // Posts the kind's recalculation to the target unless one is pending there. The
+    // recalculations asked for on the GUI thread before the event loop turns reach their nodes
+    // together, in order, from one posted call: every post wakes the event loop through a write
+    // to its descriptor, and a grid's build or a filter written into it asks for thousands.
     template <typename tKind>
     void queuedInvoke(cSceneSafeNode* target);
 
@@ -164,6 +182,10 @@ private:
     void recalculateOn();
     void informTwinsOfExistence();
     static void Unlink(cSceneSafeNode* holder, cSceneSafeNode* twin);
+    // A value or existence changed: counted, and told to the watchers.
+    static void CountChange();
+    static void QueueRecalculation(cSceneSafeNode* target, int bit);
+    static void DeliverQueuedRecalculations();
     static quint64 sChangeCount;
     void childExistsChangedSlot();
 

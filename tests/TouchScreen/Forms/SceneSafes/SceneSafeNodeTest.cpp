@@ -164,6 +164,23 @@ TEST(SceneSafeNodeTest, SetOnAGroupPostsOneRecalculationPerParentAndKind)
     EXPECT_EQ(all.onGS(), On);
 }
 
+// Recalculations asked for before the event loop turns reach their nodes together; a node
+// deleted while its recalculation waits is passed over, and the others still recalculate.
+TEST(SceneSafeNodeTest, ARecalculationWaitingForADeletedNodeIsPassedOver)
+{
+    NodeList first{new cNode(QStringLiteral("cell"), true, nullptr)};
+    NodeList second{new cNode(QStringLiteral("cell"), true, nullptr)};
+    auto* going = new cNode(QStringLiteral("going"), first, cSceneSafeNode::Column, true, nullptr);
+    cNode staying(QStringLiteral("staying"), second, cSceneSafeNode::Column, true, nullptr);
+    RunPosted();
+
+    first[0]->setOnRF(On);
+    second[0]->setOnRF(On);
+    delete going;
+    RunPosted();
+    EXPECT_EQ(staying.onRF(), On);
+}
+
 // A cell removed from a grid that stays recalculates its row; a row going with its whole grid
 // takes nothing from its cells going, which would leave an event per row for the application's
 // queue to be searched for as each goes.

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QSignalSpy>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
@@ -293,6 +294,35 @@ TEST_F(SceneSafesRendererTest, WithoutInstancedDrawingTracesAndStaysEmpty)
     scene.SynchronizeFrame(&source, 1.0f, 4 * kCellSize, 3 * kCellSize);
     scene.render();
     EXPECT_EQ(qRgba(0, 0, 0, 0), mFramebuffer->toImage(false).pixel(kCellSize / 2, kCellSize / 2));
+}
+
+// The source follows every cell through one watcher: a burst of value and existence changes
+// asks for one repaint once the event loop turns, and a source gone is told of nothing.
+TEST(SceneSafesGridSourceTest, ABurstOfCellChangesAsksForOneRepaint)
+{
+    cTestSafesModel model;
+    auto source = std::make_unique<cSafesModelGridSource>(&model);
+    QSignalSpy repaints(source.get(), &cSafesGridSource::repaintNeeded);
+    QCoreApplication::sendPostedEvents();
+    repaints.clear();
+
+    for (int column = 0; column < 4; ++column)
+        model.Cell(column, 0)->setOn<cSceneSafeNode::RFOn>(cSceneSafeNode::On);
+    model.Cell(3, 2)->setExists(false);
+    EXPECT_EQ(0, repaints.count()) << "asked for at once, not per cell";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(1, repaints.count());
+
+    // An unchanged value is no change.
+    model.Cell(0, 0)->setOn<cSceneSafeNode::RFOn>(cSceneSafeNode::On);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(1, repaints.count());
+
+    // A change posted for a source deleted before the loop turns goes with it.
+    model.Cell(0, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
+    source.reset();
+    model.Cell(1, 1)->setOn<cSceneSafeNode::GSOn>(cSceneSafeNode::On);
+    QCoreApplication::sendPostedEvents();
 }
 
 TEST(SceneSafesInstancingTest, NeedsInstancedArraysDivisorsAndVertexArrays)

@@ -2,6 +2,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/TreeInstantiator.h"
 #include "tests/TouchScreen/Forms/Scenes/GlobalSafesFixture.h"
 
+#include <QQmlEngine>
+
 #include <functional>
 
 namespace {
@@ -88,6 +90,48 @@ TEST_F(GlobalSafesTest, HeaderItemsFollowTheTreeAndFold)
     SavePicture(view, wasFolded ? "GlobalSafesInputsUnfolded" : "GlobalSafesInputsFolded");
     first->setFolded(wasFolded);
     SettleShell();
+}
+
+// A tree's headers under folded groups get their items on the next turn of the event loop, after
+// the shown ones; unfolding a group before then makes them at once, so its children come in. A
+// new tree is made with the same header component as the first, which the script engine's
+// collection must not take.
+TEST_F(GlobalSafesTest, HeadersUnderFoldedGroupsGetTheirItemsLaterOrOnAnUnfold)
+{
+    ASSERT_NE(OpenGlobalSafes(), nullptr);
+    auto* rows = qobject_cast<cTreeInstantiator*>(Item("SafesRowTree"));
+    ASSERT_NE(rows, nullptr);
+    auto* inputs = qobject_cast<cSceneSafeHeader*>(Model(QStringLiteral("Inputs"))->rows());
+    auto* mixes = qobject_cast<cSceneSafeHeader*>(Model(QStringLiteral("Mixes"))->rows());
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_NE(mixes, nullptr);
+    cSceneSafeHeader* group = inputs->childHeaders().value(0);
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(group->folded());
+    cSceneSafeHeader* child = group->childHeaders().value(0);
+    ASSERT_NE(child, nullptr);
+
+    // Another tree and back: every item is made anew, from the header component the script made,
+    // however long ago.
+    QQmlEngine* engine = qmlEngine(rows);
+    ASSERT_NE(engine, nullptr);
+    engine->collectGarbage();
+    rows->setRootNode(mixes);
+    rows->setRootNode(inputs);
+    EXPECT_NE(rows->ItemOf(group), nullptr);
+    EXPECT_EQ(rows->ItemOf(child), nullptr);
+    EXPECT_TRUE(rows->HasWaitingItems());
+    group->setFolded(false);
+    EXPECT_NE(rows->ItemOf(child), nullptr) << "made before the children move in";
+    EXPECT_FALSE(rows->HasWaitingItems());
+    group->setFolded(true);
+    SettleShell();
+
+    rows->setRootNode(mixes);
+    rows->setRootNode(inputs);
+    SettleShell();
+    EXPECT_FALSE(rows->HasWaitingItems());
+    EXPECT_NE(rows->ItemOf(child), nullptr);
 }
 
 // Rebuilds replace the nodes the QML items show; with a fold animating and another tab loading

@@ -3,6 +3,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
+#include <QMetaObject>
+
 namespace {
 
 int RowCountOf(const cSceneSafeNode* node)
@@ -26,8 +28,8 @@ void cSafesModelGridSource::setModel(cSafesModel* model)
         disconnect(mModel, nullptr, this, nullptr);
     mModel = model;
     if (model != nullptr) {
-        connect(model, &cSafesModel::cellsChanged, this, &cSafesModelGridSource::ConnectCells);
-        ConnectCells();
+        connect(model, &cSafesModel::cellsChanged, this, &cSafesModelGridSource::ConnectHeaders);
+        ConnectHeaders();
     }
     Q_EMIT modelChanged();
     RequestRepaint();
@@ -70,25 +72,30 @@ bool cSafesModelGridSource::ToggleAt(int column, int row, cSceneSafeNode::eNodeT
     return false;
 }
 
-void cSafesModelGridSource::ConnectCells()
+void cSafesModelGridSource::ConnectHeaders()
 {
     if (mModel == nullptr)
         return;
-    const CellModel cells = mModel->cells();
-    for (cSceneSafeCell* cell : cells) {
-        if (cell == nullptr)
-            continue;
-        for (auto signal : {&cSceneSafeNode::onGSChanged, &cSceneSafeNode::onRFChanged, &cSceneSafeNode::onUFChanged,
-                            &cSceneSafeNode::onRoFChanged})
-            connect(cell, signal, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
-        connect(cell, &cSceneSafeNode::existsChanged, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
-    }
-    ConnectHeaders(qobject_cast<cSceneSafeHeader*>(mModel->columns()));
-    ConnectHeaders(qobject_cast<cSceneSafeHeader*>(mModel->rows()));
+    ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(mModel->columns()));
+    ConnectHeaderTree(qobject_cast<cSceneSafeHeader*>(mModel->rows()));
     RequestRepaint();
 }
 
-void cSafesModelGridSource::ConnectHeaders(cSceneSafeHeader* header)
+void cSafesModelGridSource::NodeChanged()
+{
+    if (mModel == nullptr || mRepaintPosted)
+        return;
+    mRepaintPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mRepaintPosted = false;
+            RequestRepaint();
+        },
+        Qt::QueuedConnection);
+}
+
+void cSafesModelGridSource::ConnectHeaderTree(cSceneSafeHeader* header)
 {
     if (header == nullptr)
         return;
@@ -96,7 +103,7 @@ void cSafesModelGridSource::ConnectHeaders(cSceneSafeHeader* header)
     connect(header, &cSceneSafeHeader::updateGUI, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
     connect(header, &cSceneSafeHeader::offsetChanged, this, &cSafesModelGridSource::RequestRepaint, Qt::UniqueConnection);
     for (cSceneSafeHeader* child : header->childHeaders())
-        ConnectHeaders(child);
+        ConnectHeaderTree(child);
 }
 
 void cSafesModelGridSource::RequestRepaint()

@@ -11,8 +11,9 @@ class cSceneSafeHeader;
 // The cells of one safes model as its grid draws them. A cell is drawn while it exists and both
 // its headers show their line (rowVisible and columnVisible), at its headers' animated offsets
 // and faded by the product of their opacities; a tap finds it at its headers' target offsets.
-// The grid's size is the root headers' rowCount.
-class cSafesModelGridSource : public cSafesGridSource
+// The grid's size is the root headers' rowCount. Any node's change asks for one repaint, posted,
+// however many cells a burst changes.
+class cSafesModelGridSource : public cSafesGridSource, private cSceneSafeChangeWatcher
 {
     Q_OBJECT
     // The views set it from QML; a source follows one model at a time.
@@ -33,12 +34,14 @@ Q_SIGNALS:
     void modelChanged();
 
 private Q_SLOTS:
-    // Follows every cell and header the model holds now; more than once adds nothing.
-    void ConnectCells();
+    // Follows every header the model holds now; more than once adds nothing.
+    void ConnectHeaders();
     void RequestRepaint();
 
 private:
-    void ConnectHeaders(cSceneSafeHeader* header);
+    void NodeChanged() override;
+    void ConnectHeaderTree(cSceneSafeHeader* header);
 
     QPointer<cSafesModel> mModel;
+    bool mRepaintPosted = false;
 };

@@ -17,6 +17,9 @@ MouseArea {
     readonly property string name: backend ? backend.displayName : ""
     property Item topAncestor: null
     property point pressPoint
+    // Most headers sit under a folded group and are never seen: their layers are made when the
+    // header first shows (as its fade-in starts) and kept from then on.
+    property bool layersMade: false
 
     objectName: "RowHeader_" + name
     x: depth * cellSize * zoom
@@ -26,6 +29,8 @@ MouseArea {
     opacity: shown ? 1 : 0
     visible: opacity > 0
     Behavior on opacity { NumberAnimation { duration: 200 } }
+    onVisibleChanged: if (visible) layersMade = true
+    Component.onCompleted: if (visible) layersMade = true
     Behavior on y { enabled: !header.moving; NumberAnimation { duration: 200 } }
     Behavior on height { enabled: !header.moving; NumberAnimation { duration: 200 } }
 
@@ -44,77 +49,81 @@ MouseArea {
             backend.toggleFolded()
     }
 
-    Item {
-        width: header.width / header.zoom
-        height: header.lines * header.cellSize
-        transform: Scale { xScale: header.zoom; yScale: header.zoom }
+    Loader {
+        objectName: "layers"
+        active: header.layersMade
+        sourceComponent: Item {
+            width: header.width / header.zoom
+            height: header.lines * header.cellSize
+            transform: Scale { xScale: header.zoom; yScale: header.zoom }
 
-        BorderImage {
-            objectName: "foldedLayer"
-            anchors.fill: parent
-            border { left: 25; right: 1; top: 25; bottom: 1 }
-            source: (header.backend && header.backend.offset % 2 === 1) ? "qrc:/Textures/RowHeaderFolded.png"
-                                                                          : "qrc:/Textures/AltRowHeaderFolded.png"
-            opacity: header.folded ? 1 : 0
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
-            Image {
-                id: plusIcon
-                width: header.cellSize
-                height: header.cellSize
-                source: "qrc:/Textures/Expand plus.png"
-                visible: header.hasChildren
-                rotation: header.folded ? 0 : 180
-                Behavior on rotation { NumberAnimation { duration: 200 } }
-            }
-            Text {
-                objectName: "foldedTitle"
-                anchors {
-                    fill: parent
-                    rightMargin: 1.1 * header.cellSize
-                    leftMargin: plusIcon.visible ? 0.7 * plusIcon.width : 0
+            BorderImage {
+                objectName: "foldedLayer"
+                anchors.fill: parent
+                border { left: 25; right: 1; top: 25; bottom: 1 }
+                source: (header.backend && header.backend.offset % 2 === 1) ? "qrc:/Textures/RowHeaderFolded.png"
+                                                                              : "qrc:/Textures/AltRowHeaderFolded.png"
+                opacity: header.folded ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+                Image {
+                    id: plusIcon
+                    width: header.cellSize
+                    height: header.cellSize
+                    source: "qrc:/Textures/Expand plus.png"
+                    visible: header.hasChildren
+                    rotation: header.folded ? 0 : 180
+                    Behavior on rotation { NumberAnimation { duration: 200 } }
                 }
-                text: header.name
-                textFormat: Text.PlainText
-                font.family: "Arial"
-                font.pixelSize: Math.max(1, 0.3 * header.cellSize)
-                color: "white"
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignRight
-                verticalAlignment: Text.AlignVCenter
+                Text {
+                    objectName: "foldedTitle"
+                    anchors {
+                        fill: parent
+                        rightMargin: 1.1 * header.cellSize
+                        leftMargin: plusIcon.visible ? 0.7 * plusIcon.width : 0
+                    }
+                    text: header.name
+                    textFormat: Text.PlainText
+                    font.family: "Arial"
+                    font.pixelSize: Math.max(1, 0.3 * header.cellSize)
+                    color: "white"
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
-        }
-        BorderImage {
-            objectName: "unfoldedLayer"
-            width: (3 - header.depth) * header.cellSize
-            height: parent.height
-            border { left: 25; right: 25; top: 25; bottom: 25 }
-            source: "qrc:/Textures/RowHeaderUnfolded" + Math.min(header.depth, 3) + ".png"
-            opacity: header.folded ? 0 : 1
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
-            Image {
-                width: header.cellSize
-                height: header.cellSize
-                source: "qrc:/Textures/Expand minus.png"
-                rotation: header.folded ? -180 : 0
-            }
-            Text {
-                objectName: "unfoldedTitle"
-                // Turned a quarter anticlockwise in a strip one cell wide at the left.
-                width: parent.height - 0.7 * header.cellSize
-                height: header.cellSize
-                x: (header.cellSize - width) / 2
-                y: 0.7 * header.cellSize + (width - height) / 2
-                rotation: -90
-                text: header.name
-                textFormat: Text.PlainText
-                font.family: "Arial"
-                font.pixelSize: Math.max(1, 0.3 * header.cellSize)
-                color: "white"
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            BorderImage {
+                objectName: "unfoldedLayer"
+                width: (3 - header.depth) * header.cellSize
+                height: parent.height
+                border { left: 25; right: 25; top: 25; bottom: 25 }
+                source: "qrc:/Textures/RowHeaderUnfolded" + Math.min(header.depth, 3) + ".png"
+                opacity: header.folded ? 0 : 1
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+                Image {
+                    width: header.cellSize
+                    height: header.cellSize
+                    source: "qrc:/Textures/Expand minus.png"
+                    rotation: header.folded ? -180 : 0
+                }
+                Text {
+                    objectName: "unfoldedTitle"
+                    // Turned a quarter anticlockwise in a strip one cell wide at the left.
+                    width: parent.height - 0.7 * header.cellSize
+                    height: header.cellSize
+                    x: (header.cellSize - width) / 2
+                    y: 0.7 * header.cellSize + (width - height) / 2
+                    rotation: -90
+                    text: header.name
+                    textFormat: Text.PlainText
+                    font.family: "Arial"
+                    font.pixelSize: Math.max(1, 0.3 * header.cellSize)
+                    color: "white"
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }
