@@ -7,20 +7,11 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 
-#include <QPalette>
-
 cFormBase::cFormBase(const cControlData& controlData, QWidget* parent)
     : cTabLinkedSquishableWidget(true, true, false, parent)
     , cControlData(controlData)
 {
-    // A form draws over what holds it; its widgets inherit the see-through palette. A style sheet
-    // would do the same by putting every widget of the form under the style sheet style, which
-    // polishes each as it is made, again as the form enters its holder and again at its first
-    // show: half of building a form.
-    QPalette seeThrough = palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
-        seeThrough.setBrush(role, Qt::transparent);
-    setPalette(seeThrough);
+    setStyleSheet(QStringLiteral("background-color: transparent"));
 }
 
 cFormBase::cFormBase(cFormBase* parentForm)

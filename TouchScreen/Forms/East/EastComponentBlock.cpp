@@ -38,7 +38,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPalette>
 
 #include <iterator>
 #include <tuple>
@@ -224,11 +223,13 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     // One line each: a long channel or program name ends in an ellipsis rather than being cut.
     for (cTextDisplay* text : {mChannelNameText, mChannelTypeText, mFXName})
         text->SetElideMode(Qt::ElideRight);
-    // The block is one panel of the texts' colour, so that its boxes do not stand apart.
-    QPalette panel = palette();
-    panel.setColor(QPalette::Window, kBackground);
-    setPalette(panel);
-    setAutoFillBackground(true);
+    // The block is one panel of the texts' colour, so that its boxes do not stand apart; a style
+    // sheet, as the form's transparent one would win over a palette.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("cEastComponentBlock { background-color: rgb(%1, %2, %3); }")
+                      .arg(kBackground.red())
+                      .arg(kBackground.green())
+                      .arg(kBackground.blue()));
 
     if (mBlock.BlockType >= SRBT_GATE_PART1 && mBlock.BlockType <= SRBT_COMP_PART2) {
         mSpecialBlock = new cEastSpecialBlock(mPageIndex, mTop, mBlock, *this, this);
