@@ -171,6 +171,8 @@ TEST_F(FactoryLibraryRecallWindowTest, TheDefaultPEQRecalledOnInputOneGivesItsEQ
     ASSERT_NE(peqForm, nullptr);
     ASSERT_TRUE(peqForm->isVisible());
 
+    ASSERT_NE(peqForm->GetInOutSwitch(), nullptr);
+    const bool freshSwitch = peqForm->GetInOutSwitch()->GetIsOn();
     SendToRack(kPEQ, kPEQBypass, QByteArray(1, char(freshBypass[0] ^ 1)));
     ASSERT_NE(RackParameter(kPEQ, kPEQBypass), freshBypass) << "the change reached the rack's EQ";
 
@@ -181,5 +183,6 @@ TEST_F(FactoryLibraryRecallWindowTest, TheDefaultPEQRecalledOnInputOneGivesItsEQ
     RecallDefault(peqForm->GetLibrary(), "window-peq-library-default-peq");
     EXPECT_EQ(RackParameter(kPEQ, kPEQBypass), freshBypass);
     EXPECT_EQ(RackParameter(kPEQ, kPEQBands), freshBands);
+    EXPECT_EQ(peqForm->GetInOutSwitch()->GetIsOn(), freshSwitch) << "the screen follows the recall";
     SavePicture(&Window(), "window-peq-tab-after-default-peq");
 }
