@@ -10,6 +10,14 @@
 
 #include <cstdio>
 
+// The sanitised build trees run the writer too. The rack's threads are joined before the end, but
+// Qt frees a joined thread's data only in that thread's own exit handlers, which a busy machine
+// may run after the leak checker has looked.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QThread::QThread\n";
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
