@@ -1,6 +1,4 @@
-#include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMethods.h"
-#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVCommon/Shows/LibraryFile.h"
 #include "QRVEditor/FactoryLibraryRecords.h"
@@ -14,6 +12,7 @@
 #include "TouchScreen/Forms/Processing/GateForm.h"
 #include "TouchScreen/Forms/Processing/ParametricForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QTest>
@@ -79,18 +78,11 @@ protected:
         SettleShell();
     }
     // A value the rack's object takes from a control, as a turned control sends it.
-    static void SendToRack(const char* name, UWORD method, const QByteArray& payload)
+    static void SendToRack(const char* name, UWORD method, const std::vector<UBYTE>& payload)
     {
         const cNetObject* object = RackObject(name);
         ASSERT_NE(object, nullptr);
-        cKVNetMessage message;
-        message.SetLength(UWORD(payload.size()));
-        message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(payload.constData()), payload.size(), 0);
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = object->GetHandle();
-        message.mSource = INVALID_HANDLE;
-        message.mMethod = method;
-        SyscallSendMessage(message);
+        PostToObject(System().Rack().System(), *object, method, payload);
         SettleShell();
     }
     // The open popup's "Default <type>" row touched, then Recall; the popup slides shut.
@@ -146,8 +138,8 @@ TEST_F(FactoryLibraryRecallWindowTest, TheDefaultGateRecalledOnInputOneGivesItsG
 
     // 10 dB higher, and the gate switched the other way.
     const SWORD threshold = SWORD(((fresh[1][0] << 8) | fresh[1][1]) + 0x0A00);
-    SendToRack(kGate, kGateThreshold, QByteArray({char(UWORD(threshold) >> 8), char(threshold & 0xFF)}));
-    SendToRack(kGate, kGateIn, QByteArray(1, char(fresh[6][0] ^ 1)));
+    SendToRack(kGate, kGateThreshold, WordBytes(UWORD(threshold)));
+    SendToRack(kGate, kGateIn, {UBYTE(fresh[6][0] ^ 1)});
     ASSERT_NE(RackParameter(kGate, kGateThreshold), fresh[1]) << "the change reached the rack's gate";
     ASSERT_NE(RackParameter(kGate, kGateIn), fresh[6]);
 
@@ -173,7 +165,7 @@ TEST_F(FactoryLibraryRecallWindowTest, TheDefaultPEQRecalledOnInputOneGivesItsEQ
 
     ASSERT_NE(peqForm->GetInOutSwitch(), nullptr);
     const bool freshSwitch = peqForm->GetInOutSwitch()->GetIsOn();
-    SendToRack(kPEQ, kPEQBypass, QByteArray(1, char(freshBypass[0] ^ 1)));
+    SendToRack(kPEQ, kPEQBypass, {UBYTE(freshBypass[0] ^ 1)});
     ASSERT_NE(RackParameter(kPEQ, kPEQBypass), freshBypass) << "the change reached the rack's EQ";
 
     auto* key = qobject_cast<cLibraryFormIntermediate*>(Holder().GetLibraryFormIntermediate());
