@@ -24,4 +24,25 @@ LibraryFile::tLibraries Libraries()
     return libraries;
 }
 
+LibraryFile::tLibraries Libraries(const tDefaultRecord& defaultRecord)
+{
+    LibraryFile::tLibraries libraries = Libraries();
+    for (int type = LIBRARY_TYPE_GATE; type <= LIBRARY_TYPE_TESSA; ++type) {
+        if (type == LIBRARY_TYPE_FX)
+            continue;
+        const eLibraryType libraryType = eLibraryType(type);
+        auto library = std::make_unique<cLibraryData>(DefaultLibraryName(libraryType), LIBRARY_LOCATION_FACTORY,
+                                                      libraryType);
+        for (eLibraryObject object : sLibraryKey::GetLibraryObjects(libraryType))
+            library->AddLibraryData(defaultRecord(libraryType, object), object);
+        libraries.push_back(std::move(library));
+    }
+    return libraries;
+}
+
+QString DefaultLibraryName(eLibraryType type)
+{
+    return QStringLiteral("Default ") + sLibraryKey::GetTypeAlias(type, false);
+}
+
 } // namespace FactoryLibraryStandIns

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the library file fuzzer (run from anywhere)."""
+"""Writes the seed inputs of the library file fuzzer (run from anywhere).
+
+Given the factory "Library.dat" a build wrote (vantor-factory-libraries), it also seeds the
+whole shipped file and the same file cut inside its default input library."""
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FILE, MESSAGES = 0, 1
@@ -55,6 +59,12 @@ SEEDS = {
                message(USER_DELETED, name('Vox') + bytes([0, 1])) + message(USER_ADDED, library('a\n[Library]', 1, 1, [])) +
                message(USER_ADDED, library('Short', 1, 1, [[1, 2, 3]])[:25]) + message(USER_CLEARED, b''),
 }
+
+if len(sys.argv) > 1:
+    with open(sys.argv[1], 'rb') as shipped:
+        FACTORY = shipped.read()
+    SEEDS['factory-file'] = bytes([FILE]) + FACTORY
+    SEEDS['factory-file-cut'] = bytes([FILE]) + FACTORY[:FACTORY.index(b'[Library Object Delay]')]
 
 os.makedirs(os.path.join(HERE, 'corpus'), exist_ok=True)
 for seed, data in SEEDS.items():
