@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -104,13 +105,25 @@ protected:
     // case ends, whether its checks passed or not, through the holder's patch points, so that the
     // rack follows.
     void KeepPatch(cAudioReceivePoint* target);
+    // A rack object's parameter whose value the case is about to change, itself or through a
+    // form's controls: given its value back when the case ends, whether its checks passed or not,
+    // as a set from outside the rack, before the patches. Kept once, at its first call.
+    void KeepRackParameter(const char* name, UWORD method);
     // For a case that leaves what cannot cheaply be put back (pairs of inputs, a mixer
     // configuration, on the rack): the next case gets a system of its own. Not for a suite that
     // keeps a window or a dialog on the system.
     void LeaveANewSystem() { mLeavesANewSystem = true; }
 
 private:
+    struct sKeptParameter
+    {
+        std::string mObject;
+        UWORD mMethod;
+        std::vector<UBYTE> mBytes;
+    };
+
     static inline std::unique_ptr<cOfflineSystem> sSystem;
+    std::vector<sKeptParameter> mKeptParameters;
     std::vector<std::pair<cAudioReceivePoint*, cAudioSendPoint*>> mKeptPatches;
     bool mLeavesANewSystem = false;
 };

@@ -14,7 +14,6 @@
 
 #include <QSignalSpy>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,16 +30,7 @@ protected:
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
     {
     }
-    ~SocketControllersTest() override
-    {
-        cControlData(mRecord).DestroyControlData();
-        for (auto kept = mKept.rbegin(); kept != mKept.rend(); ++kept)
-            if (const cNetObject* target = RackObject(kept->mObject.c_str()))
-                PostToObject(System().Rack().System(), *target, kept->mParameter, kept->mBytes);
-        Settle();
-        for (const sKept& kept : mKept)
-            EXPECT_EQ(RackParameter(kept.mObject.c_str(), kept.mParameter), kept.mBytes) << kept.mObject << " is back";
-    }
+    ~SocketControllersTest() override { cControlData(mRecord).DestroyControlData(); }
 
     static cSocketProxyList& Sockets(cSocket::eDirection direction, cSocket::eSocketLocation location)
     {
@@ -61,25 +51,12 @@ protected:
     {
         const cNetObject* target = RackObject(object);
         ASSERT_NE(target, nullptr);
-        const bool kept = std::any_of(mKept.begin(), mKept.end(), [&](const sKept& k) {
-            return k.mObject == object && k.mParameter == parameter;
-        });
-        if (!kept)
-            mKept.push_back({object, parameter, RackParameter(object, parameter)});
+        KeepRackParameter(object, parameter);
         PostToObject(System().Rack().System(), *target, parameter, payload);
         Settle();
     }
 
     cControlData::cControlDataInternal* mRecord;
-
-private:
-    struct sKept
-    {
-        std::string mObject;
-        UWORD mParameter;
-        std::vector<UBYTE> mBytes;
-    };
-    std::vector<sKept> mKept;
 };
 
 TEST_F(SocketControllersTest, TheMicPreControlsWorkTheShownSocketOnlyWhileLinked)

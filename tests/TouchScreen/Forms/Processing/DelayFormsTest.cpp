@@ -23,7 +23,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -39,21 +38,17 @@ protected:
     DelayFormsTest()
         : mSelectedBefore(Holder().GetCurrentlySelectedChannel())
     {
-        for (UWORD parameter : kKeptSettings)
-            mSettingsBefore.push_back(RackParameter(kSettings, parameter));
+        for (UWORD parameter : {cDelayUnitsForm::kInputUnitsParam, cDelayUnitsForm::kMixUnitsParam,
+                                cDelayUnitsForm::kTemperatureParam})
+            KeepRackParameter(kSettings, parameter);
     }
     ~DelayFormsTest() override
     {
-        for (size_t i = 0; i < std::size(kKeptSettings); ++i)
-            if (RackParameter(kSettings, kKeptSettings[i]) != mSettingsBefore[i])
-                SendToRack(kSettings, kKeptSettings[i], mSettingsBefore[i]);
         Select(mSelectedBefore);
         SettleAll();
     }
 
     static constexpr const char* kSettings = "Delay Settings";
-    static constexpr UWORD kKeptSettings[] = {cDelayUnitsForm::kInputUnitsParam, cDelayUnitsForm::kMixUnitsParam,
-                                              cDelayUnitsForm::kTemperatureParam};
 
     void SettleAll()
     {
@@ -92,7 +87,6 @@ protected:
     }
 
     cChannel* const mSelectedBefore;
-    std::vector<std::vector<UBYTE>> mSettingsBefore;
 };
 
 TEST_F(DelayFormsTest, TheMixTabShowsTheLastMixOutputWithDelays)

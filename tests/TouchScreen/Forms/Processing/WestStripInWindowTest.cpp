@@ -15,7 +15,6 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
-#include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QColor>
@@ -44,12 +43,6 @@ protected:
     ~WestStripInWindowTest() override
     {
         cUIManagerHolder::Instance()->GetNotificationWidgetState()->NotificationsChecked();
-        if (mGainBefore.size() == 2) {
-            const cNetObject* selector = RackObject(kSelector);
-            if (selector != nullptr)
-                SendParameterBytes(System().Rack().System(), *selector, kGain, {mGainBefore[0], mGainBefore[1]});
-            EXPECT_EQ(RackParameter(kSelector, kGain), mGainBefore) << "the gain is back for the next case";
-        }
         SettleShell();
     }
 
@@ -74,10 +67,6 @@ protected:
         const std::vector<UBYTE> bytes = RackParameter(kSelector, kGain);
         return bytes.size() >= 2 ? UWORD(bytes[0] << 8 | bytes[1]) : UWORD(0);
     }
-    // The selected input's gain, given back when the case ends.
-    void KeepGain() { mGainBefore = RackParameter(kSelector, kGain); }
-
-    std::vector<UBYTE> mGainBefore;
 };
 
 TEST_F(WestStripInWindowTest, ItsAreasOpenThePreampAndFilterTabsOnlyWhileTheScreenShows)
@@ -134,7 +123,7 @@ TEST_F(WestStripInWindowTest, TheGainRotaryTurnsUnderADragAndReachesTheRack)
     auto* strip = ShownForm<cWestProcessingForm>(FORM_POSITION_WEST);
     ASSERT_NE(strip, nullptr);
     cRotaryWidget* gain = strip->GetGainRotary();
-    KeepGain();
+    KeepRackParameter(kSelector, kGain);
     const UWORD before = RackGain();
     const float position = gain->CurrentPosition();
 
