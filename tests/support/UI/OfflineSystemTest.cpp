@@ -159,15 +159,7 @@ cOfflineSuiteTest::~cOfflineSuiteTest()
     // is done before the next case.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     System().Settle();
-    for (auto kept = mKeptParameters.rbegin(); kept != mKeptParameters.rend(); ++kept) {
-        const cNetObject* object = gRegistryRouter->FindObjectByName(kept->mObject.c_str());
-        if (object != nullptr && ReadRackParameter(System().Rack(), kept->mObject.c_str(), kept->mMethod) != kept->mBytes)
-            PostToObject(System().Rack().System(), *object, kept->mMethod, kept->mBytes);
-    }
-    System().Settle();
-    for (const sKeptParameter& kept : mKeptParameters)
-        EXPECT_EQ(ReadRackParameter(System().Rack(), kept.mObject.c_str(), kept.mMethod), kept.mBytes)
-            << "the rack's \"" << kept.mObject << "\" has its value back";
+    GiveBackRackParameters();
     cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
     for (auto kept = mKeptPatches.rbegin(); kept != mKeptPatches.rend(); ++kept)
         if (kept->first->GetSendPoint() != kept->second)
@@ -183,6 +175,20 @@ void cOfflineSuiteTest::KeepPatch(cAudioReceivePoint* target)
 {
     ASSERT_NE(target, nullptr);
     mKeptPatches.emplace_back(target, target->GetSendPoint());
+}
+
+void cOfflineSuiteTest::GiveBackRackParameters()
+{
+    for (auto kept = mKeptParameters.rbegin(); kept != mKeptParameters.rend(); ++kept) {
+        const cNetObject* object = gRegistryRouter->FindObjectByName(kept->mObject.c_str());
+        if (object != nullptr && ReadRackParameter(System().Rack(), kept->mObject.c_str(), kept->mMethod) != kept->mBytes)
+            PostToObject(System().Rack().System(), *object, kept->mMethod, kept->mBytes);
+    }
+    System().Settle();
+    for (const sKeptParameter& kept : mKeptParameters)
+        EXPECT_EQ(ReadRackParameter(System().Rack(), kept.mObject.c_str(), kept.mMethod), kept.mBytes)
+            << "the rack's \"" << kept.mObject << "\" has its value back";
+    mKeptParameters.clear();
 }
 
 void cOfflineSuiteTest::KeepRackParameter(const char* name, UWORD method)

@@ -109,6 +109,9 @@ protected:
     // form's controls: given its value back when the case ends, whether its checks passed or not,
     // as a set from outside the rack, before the patches. Kept once, at its first call.
     void KeepRackParameter(const char* name, UWORD method);
+    // The kept values given back now, for a case whose fixture must first end on the state they
+    // were kept in (the channel a selector's value belongs to) and then put that back too.
+    void GiveBackRackParameters();
     // For a case that leaves what cannot cheaply be put back (pairs of inputs, a mixer
     // configuration, on the rack): the next case gets a system of its own. Not for a suite that
     // keeps a window or a dialog on the system.
