@@ -20,7 +20,7 @@ protected:
         , mSpill(Holder().GetCurrentSpillChannel())
         , mScaling(cScreenScaling::GetScalingFactor())
     {
-        for (int type = CST_NONE; type <= CST_MIDI_STRIP; ++type)
+        for (int type = CST_NONE; type <= int(CST_MIDI_STRIP); ++type)
             for (cChannel* channel : Holder().GetChannelManager()->GetChannels(eChannelStripType(type)))
                 mLooks.push_back({channel, channel->GetName(), channel->GetColour()});
     }
