@@ -116,8 +116,10 @@ cOfflineSystemTest::~cOfflineSystemTest()
     RemoveChannelListeners();
 }
 
-cOfflineSystem::cOfflineSystem(eOfflineSelectionSource selection)
+cOfflineSystem::cOfflineSystem(eOfflineSelectionSource selection, eOfflineLooks looks)
 {
+    if (looks == TOUCH_SCREEN_LOOKS)
+        mLooks.emplace(TouchScreenLooks());
     InstallNameColours();
     if (selection == SELECTION_FOLLOWS_SURFACE)
         cUIChannelSelectListener::InstallInUIManagerHolder();

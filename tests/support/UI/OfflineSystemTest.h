@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,12 +52,17 @@ protected:
     cUILooks mLooks{TouchScreenLooks()};
 };
 
+// Whether a shared system brings the touch screen's looks, or leaves them to a fixture that makes
+// its own for every case (the shown form test's), which a second set would make and free twice.
+enum eOfflineLooks { TOUCH_SCREEN_LOOKS, LOOKS_OF_THE_CASES };
+
 // The system of cOfflineSystemTest as an object of its own, for a suite that builds it once
 // (cOfflineSuiteTest).
 class cOfflineSystem : public cHolderOnOfflineSystem
 {
 public:
-    explicit cOfflineSystem(eOfflineSelectionSource selection = SELECTION_BY_TEST);
+    explicit cOfflineSystem(eOfflineSelectionSource selection = SELECTION_BY_TEST,
+                            eOfflineLooks looks = TOUCH_SCREEN_LOOKS);
     ~cOfflineSystem();
 
     using cHolderOnOfflineSystem::Holder;
@@ -66,7 +72,7 @@ public:
     cSurface& Surface() { return *mSurface; }
 
 private:
-    cUILooks mLooks{TouchScreenLooks()};
+    std::optional<cUILooks> mLooks;
 };
 
 // cOfflineSystemTest's system built once for a whole suite, where building it for every case was
