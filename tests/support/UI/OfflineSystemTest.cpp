@@ -12,6 +12,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
+#include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QCoreApplication>
@@ -115,8 +116,10 @@ cOfflineSystemTest::~cOfflineSystemTest()
     RemoveChannelListeners();
 }
 
-cOfflineSystem::cOfflineSystem(eOfflineSelectionSource selection)
+cOfflineSystem::cOfflineSystem(eOfflineSelectionSource selection, eOfflineLooks looks)
 {
+    if (looks == TOUCH_SCREEN_LOOKS)
+        mLooks.emplace(TouchScreenLooks());
     InstallNameColours();
     if (selection == SELECTION_FOLLOWS_SURFACE)
         cUIChannelSelectListener::InstallInUIManagerHolder();
@@ -158,6 +161,7 @@ cOfflineSuiteTest::~cOfflineSuiteTest()
     // is done before the next case.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     System().Settle();
+    GiveBackRackParameters();
     cAudioSendReceivePointManager* points = Holder().GetAudioSendReceivePointManager();
     for (auto kept = mKeptPatches.rbegin(); kept != mKeptPatches.rend(); ++kept)
         if (kept->first->GetSendPoint() != kept->second)
@@ -173,6 +177,30 @@ void cOfflineSuiteTest::KeepPatch(cAudioReceivePoint* target)
 {
     ASSERT_NE(target, nullptr);
     mKeptPatches.emplace_back(target, target->GetSendPoint());
+}
+
+void cOfflineSuiteTest::GiveBackRackParameters()
+{
+    for (auto kept = mKeptParameters.rbegin(); kept != mKeptParameters.rend(); ++kept) {
+        const cNetObject* object = gRegistryRouter->FindObjectByName(kept->mObject.c_str());
+        if (object != nullptr && ReadRackParameter(System().Rack(), kept->mObject.c_str(), kept->mMethod) != kept->mBytes)
+            PostToObject(System().Rack().System(), *object, kept->mMethod, kept->mBytes);
+    }
+    System().Settle();
+    for (const sKeptParameter& kept : mKeptParameters)
+        EXPECT_EQ(ReadRackParameter(System().Rack(), kept.mObject.c_str(), kept.mMethod), kept.mBytes)
+            << "the rack's \"" << kept.mObject << "\" has its value back";
+    mKeptParameters.clear();
+}
+
+void cOfflineSuiteTest::KeepRackParameter(const char* name, UWORD method)
+{
+    for (const sKeptParameter& kept : mKeptParameters)
+        if (kept.mObject == name && kept.mMethod == method)
+            return;
+    std::vector<UBYTE> bytes = ReadRackParameter(System().Rack(), name, method);
+    ASSERT_FALSE(bytes.empty()) << "the rack's \"" << name << "\" reports no value to keep";
+    mKeptParameters.push_back({name, method, std::move(bytes)});
 }
 
 cRecordingEventLogger& cOfflineSuiteTest::Log()

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,12 +52,17 @@ protected:
     cUILooks mLooks{TouchScreenLooks()};
 };
 
+// Whether a shared system brings the touch screen's looks, or leaves them to a fixture that makes
+// its own for every case (the shown form test's), which a second set would make and free twice.
+enum eOfflineLooks { TOUCH_SCREEN_LOOKS, LOOKS_OF_THE_CASES };
+
 // The system of cOfflineSystemTest as an object of its own, for a suite that builds it once
 // (cOfflineSuiteTest).
 class cOfflineSystem : public cHolderOnOfflineSystem
 {
 public:
-    explicit cOfflineSystem(eOfflineSelectionSource selection = SELECTION_BY_TEST);
+    explicit cOfflineSystem(eOfflineSelectionSource selection = SELECTION_BY_TEST,
+                            eOfflineLooks looks = TOUCH_SCREEN_LOOKS);
     ~cOfflineSystem();
 
     using cHolderOnOfflineSystem::Holder;
@@ -65,7 +72,7 @@ public:
     cSurface& Surface() { return *mSurface; }
 
 private:
-    cUILooks mLooks{TouchScreenLooks()};
+    std::optional<cUILooks> mLooks;
 };
 
 // cOfflineSystemTest's system built once for a whole suite, where building it for every case was
@@ -104,13 +111,28 @@ protected:
     // case ends, whether its checks passed or not, through the holder's patch points, so that the
     // rack follows.
     void KeepPatch(cAudioReceivePoint* target);
+    // A rack object's parameter whose value the case is about to change, itself or through a
+    // form's controls: given its value back when the case ends, whether its checks passed or not,
+    // as a set from outside the rack, before the patches. Kept once, at its first call.
+    void KeepRackParameter(const char* name, UWORD method);
+    // The kept values given back now, for a case whose fixture must first end on the state they
+    // were kept in (the channel a selector's value belongs to) and then put that back too.
+    void GiveBackRackParameters();
     // For a case that leaves what cannot cheaply be put back (pairs of inputs, a mixer
     // configuration, on the rack): the next case gets a system of its own. Not for a suite that
     // keeps a window or a dialog on the system.
     void LeaveANewSystem() { mLeavesANewSystem = true; }
 
 private:
+    struct sKeptParameter
+    {
+        std::string mObject;
+        UWORD mMethod;
+        std::vector<UBYTE> mBytes;
+    };
+
     static inline std::unique_ptr<cOfflineSystem> sSystem;
+    std::vector<sKeptParameter> mKeptParameters;
     std::vector<std::pair<cAudioReceivePoint*, cAudioSendPoint*>> mKeptPatches;
     bool mLeavesANewSystem = false;
 };

@@ -2,7 +2,10 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/UINameColourManager.h"
+#include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
+#include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
@@ -28,6 +31,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,7 +93,8 @@ protected:
     QPointer<cTestBackPanel> mPanel;
 };
 
-// Cases that patch, feed or reconfigure the rack, or rename its strips: each on a system of its own.
+// The other cases (pairs of inputs, a mixer configuration, the units' programs, a question answered
+// as its panel goes): each on a system of its own.
 class FXBackPanelTest : public cFXBackPanelFixture<cOfflineFormTest>
 {
 };
@@ -100,10 +105,45 @@ class FXBackPanelViewTest : public cFXBackPanelFixture<cOfflineFormSuiteTest>
 {
 };
 
+// Cases that patch the units, in inserts of the inputs or on buses, and rename inputs: one system
+// and dialog serve them, each case keeping every unit's inputs and the targets of its outputs, the
+// inputs' insert returns and the inputs' names, which it gets back when it ends.
+class FXBackPanelPatchTest : public cFXBackPanelFixture<cOfflineFormSuiteTest>
+{
+protected:
+    FXBackPanelPatchTest()
+    {
+        for (UBYTE unit = 0; unit < cFXUnit::kNumberOfFXUnits; ++unit) {
+            for (UBYTE point = 0; point < 2; ++point) {
+                KeepPatch(Unit(unit).GetAudioReceivePoint(point));
+                for (cAudioReceivePoint* target : Unit(unit).GetAudioSendPoint(point)->GetReceivePoints())
+                    KeepPatch(target);
+            }
+        }
+        for (cChannel* input : Holder().GetChannelManager()->GetAllInputChannels()) {
+            for (cChannel::eInsertPoint insert : {cChannel::INSERT_A, cChannel::INSERT_B})
+                if (cAudioReceivePoint* back = input->GetInsertReturnPoint(insert))
+                    KeepPatch(back);
+            mInputNames.push_back({input->GetChannelStripKey(), Names().GetName(input->GetChannelStripKey())});
+        }
+    }
+    ~FXBackPanelPatchTest() override
+    {
+        for (const auto& [key, name] : mInputNames)
+            if (Names().GetName(key) != name)
+                Names().SetName(key, name);
+    }
+
+    static cUINameColourManager& Names() { return *Holder().GetNameColourManager(); }
+
+private:
+    std::vector<std::pair<sChannelStripKey, QString>> mInputNames;
+};
+
 constexpr UWORD kFXUnitInputPatch = 0x10A0;
 constexpr UWORD kInsertAReturnPatch = 0x1089;
 
-TEST_F(FXBackPanelTest, AnInsertOnInputFiveFeedsTheUnitAndReturnsToTheInput)
+TEST_F(FXBackPanelPatchTest, AnInsertOnInputFiveFeedsTheUnitAndReturnsToTheInput)
 {
     cTestBackPanel& panel = Panel(0);
     // The rack's start: every unit a system FX on its own FX send bus.
@@ -155,7 +195,7 @@ TEST_F(FXBackPanelViewTest, CancelShowsThePatchingTheUnitStillHas)
     EXPECT_FALSE(panel.Cancel()->isEnabled());
 }
 
-TEST_F(FXBackPanelTest, ADualMonoInsertFeedsEachInputFromItsOwnChannel)
+TEST_F(FXBackPanelPatchTest, ADualMonoInsertFeedsEachInputFromItsOwnChannel)
 {
     cTestBackPanel& panel = Panel(1);
     panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
@@ -180,7 +220,7 @@ TEST_F(FXBackPanelTest, ADualMonoInsertFeedsEachInputFromItsOwnChannel)
     EXPECT_EQ(panel.InsertNumber()->GetSelectedData(), 2) << "the left number goes back to the single one";
 }
 
-TEST_F(FXBackPanelTest, RenamingAWatchedStripRenewsItsDescriptionOnly)
+TEST_F(FXBackPanelPatchTest, RenamingAWatchedStripRenewsItsDescriptionOnly)
 {
     cTestBackPanel& panel = Panel(7);
     panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
@@ -249,7 +289,7 @@ TEST_F(FXBackPanelViewTest, AUserWithoutThePatchbayPermissionIsBlocked)
     EXPECT_FALSE(block->IsBlocking());
 }
 
-TEST_F(FXBackPanelTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
+TEST_F(FXBackPanelPatchTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
 {
     const sMixerConfigurationSettings configuration = cProjectUIUtility::CurrentMixerConfiguration();
     const int sends = configuration.mNumberOfMonoFXSends + configuration.mNumberOfStereoFXSends;
@@ -337,7 +377,7 @@ TEST_F(FXBackPanelTest, ANewMixerConfigurationRebuildsTheBusChoice)
               QStringLiteral("%1 FX2 Bus").arg(cProjectUIUtility::GetChannelTypeFullStereoPrefix()));
 }
 
-TEST_F(FXBackPanelTest, AHalfPatchedSystemFXAsksForApply)
+TEST_F(FXBackPanelPatchTest, AHalfPatchedSystemFXAsksForApply)
 {
     Feed(Unit(2), 0, MakeSource(SOURCE_MONO_AUX, 1));
     Feed(Unit(2), 1, MakeSource(SOURCE_MONO_AUX, 3));
@@ -356,7 +396,7 @@ TEST_F(FXBackPanelTest, AHalfPatchedSystemFXAsksForApply)
     EXPECT_FALSE(panel.Apply()->isEnabled());
 }
 
-TEST_F(FXBackPanelTest, UnassignedWhileOnlyTheSecondInputIsFedUnassignsTheUnit)
+TEST_F(FXBackPanelPatchTest, UnassignedWhileOnlyTheSecondInputIsFedUnassignsTheUnit)
 {
     Unfeed(Unit(3), 0);
     Feed(Unit(3), 1, MakeSource(SOURCE_MONO_GROUP, 0));
@@ -375,7 +415,7 @@ TEST_F(FXBackPanelTest, UnassignedWhileOnlyTheSecondInputIsFedUnassignsTheUnit)
     EXPECT_FALSE(panel.Apply()->isEnabled());
 }
 
-TEST_F(FXBackPanelTest, UnassignOutputsAsksFirstAndYesRemovesEveryTarget)
+TEST_F(FXBackPanelPatchTest, UnassignOutputsAsksFirstAndYesRemovesEveryTarget)
 {
     cTestBackPanel& panel = Panel(0);
     panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);

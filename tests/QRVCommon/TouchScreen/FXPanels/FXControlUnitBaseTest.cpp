@@ -3,7 +3,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "tests/support/RecordingEventLogger.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,8 +16,9 @@
 
 namespace {
 
-// Front panels of the rack's units on a form of their own, on the offline rack and surface.
-class FXControlUnitBaseTest : public cOfflineFormTest
+// Front panels of the rack's units on a form of the case's own, on the suite's offline rack and
+// surface, which no case changes.
+class FXControlUnitBaseTest : public cOfflineFormSuiteTest
 {
 protected:
     static cFXUnit* Unit(UBYTE number) { return Holder().GetFXRack()->GetFXUnit(number); }

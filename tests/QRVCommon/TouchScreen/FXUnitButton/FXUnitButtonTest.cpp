@@ -16,7 +16,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/support/RecordingNetObject.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,6 +25,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -54,14 +55,32 @@ public:
     int mPaints = 0;
 };
 
-// The rack's FX units on the offline rack and surface, each button on a form of the test's own.
-class cFXUnitButtonTest : public cOfflineFormTest
+// The rack's FX units on the suite's offline rack and surface, each button on a form of the case's
+// own. Every case starts on new image caches, so the logos load for the first time in it, and gets
+// back the units' programs, names and patching as it found them.
+class cFXUnitButtonTest : public cOfflineFormSuiteTest
 {
 protected:
     cFXUnitButtonTest()
     {
         cFXImages::InstallInUIManagerHolder();
         Holder().RecreateImageCaches();
+        for (int n = 0; n < cFXUnit::kNumberOfFXUnits; ++n) {
+            mNamesBefore.push_back(Unit(n)->GetProgramName());
+            mTypesBefore.push_back(Unit(n)->GetSFXUnitType().mType);
+        }
+    }
+    ~cFXUnitButtonTest() override
+    {
+        for (const auto& [unit, program] : mProgramsBefore) {
+            SendProgram(unit, program);
+            EXPECT_EQ(Unit(unit)->GetSFXUnitType().mType, mTypesBefore[size_t(unit)]) << "unit " << unit + 1 << " is back";
+        }
+        Settle();
+        for (int n = 0; n < cFXUnit::kNumberOfFXUnits; ++n)
+            if (Unit(n)->GetProgramName() != mNamesBefore[size_t(n)])
+                Unit(n)->UpdateProgramName(mNamesBefore[size_t(n)].toLatin1().constData());
+        QCoreApplication::processEvents();
     }
 
     static cFXUnit* Unit(int n) { return Holder().GetFXRack()->GetFXUnit(UBYTE(n)); }
@@ -75,11 +94,20 @@ protected:
         return button;
     }
 
-    // A program type loaded on the rack's FX manager of the unit, as the rack reports it.
+    // A program type loaded on the rack's FX manager of the unit, as the rack reports it; the
+    // unit's program before the case's first load is given back when the case ends.
     void LoadProgram(int unit, UWORD program)
     {
-        const QByteArray name = QString::asprintf("FX Manager %02d", unit + 1).toLatin1();
-        const cNetObject* manager = RackObject(name.constData());
+        if (mProgramsBefore.count(unit) == 0) {
+            const std::vector<UBYTE> before = RackParameter(ManagerName(unit).constData(), kProgramType);
+            ASSERT_EQ(before.size(), 2u) << "the FX manager reports its program";
+            mProgramsBefore[unit] = UWORD(before[0] << 8 | before[1]);
+        }
+        SendProgram(unit, program);
+    }
+    void SendProgram(int unit, UWORD program)
+    {
+        const cNetObject* manager = RackObject(ManagerName(unit).constData());
         if (manager == nullptr)
             return;
         const UBYTE payload[] = {UBYTE(program >> 8), UBYTE(program & 0xFF)};
@@ -89,11 +117,13 @@ protected:
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = manager->GetHandle();
         message.mSource = mProbe.GetHandle();
-        message.mMethod = 0x1000;
+        message.mMethod = kProgramType;
         SyscallSendMessage(message);
         Settle();
         QCoreApplication::processEvents();
     }
+    static QByteArray ManagerName(int unit) { return QString::asprintf("FX Manager %02d", unit + 1).toLatin1(); }
+    static constexpr UWORD kProgramType = 0x1000;
 
     static void Feed(cFXUnit* unit, eAudioSourceType type, UWORD number)
     {
@@ -119,6 +149,9 @@ protected:
 
     cSelections mSelections;
     cRecordingNetObject mProbe{"FX Button Test Probe", 8};
+    std::vector<QString> mNamesBefore;
+    std::vector<decltype(sFXUnitType::mType)> mTypesBefore;
+    std::map<int, UWORD> mProgramsBefore;
 };
 
 TEST_F(cFXUnitButtonTest, ShowsItsUnitsNumberNamesAndLinkedMeters)
@@ -295,6 +328,11 @@ TEST_F(cFXUnitButtonTest, LogosLoadOnAnotherThreadWhileTheRackIsBuilt)
 
 TEST_F(cFXUnitButtonTest, ShowsTheMetersThePatchingMakesSenseOf)
 {
+    cFXUnit* const patched = Unit(2);
+    for (UBYTE input : {0, 1})
+        KeepPatch(patched->GetAudioReceivePoint(input));
+    for (int channel : {4, 6})
+        KeepPatch(Channel(CST_INPUT, channel)->GetInsertReturnPoint(cChannel::INSERT_A));
     // The patching model keeps a unit's first output on its own FX return channel, a stereo
     // target, so whatever feeds the unit both meters show.
     for (eAudioSourceType source : {SOURCE_MONO_AUX, SOURCE_LOCAL_INPUT, SOURCE_INSERT_A_SEND}) {

@@ -8,7 +8,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,7 +27,9 @@ constexpr eFXUnitType kEcho = eFXUnitType(34);
 constexpr UBYTE kEchoProgram = 36;
 constexpr UBYTE kRVXProgram = 3;
 
-class FXLibraryScrollerTest : public cOfflineFormTest
+// A unit's library scroller on the suite's offline rack and surface: every case starts from a
+// client without libraries, and adds its own.
+class FXLibraryScrollerTest : public cOfflineFormSuiteTest
 {
 protected:
     FXLibraryScrollerTest()
@@ -35,6 +37,8 @@ protected:
         for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB})
             Client().RemoveLibrariesByLocation(location);
     }
+    // The recalls the case's picks queued go out before it ends, not into the next case.
+    ~FXLibraryScrollerTest() override { Settle(); }
 
     static cLibraryManagerClient& Client() { return *Holder().GetLibraryManagerClient(); }
     static cFXUnit* Unit(UBYTE number) { return Holder().GetFXRack()->GetFXUnit(number); }

@@ -9,7 +9,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "tests/QRVCommon/TouchScreen/FXWidgets/DressedBackPanel.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
 
@@ -20,23 +20,40 @@
 
 namespace {
 
-class FXUniversalBackPanelTest : public cOfflineFormTest
+// A unit's dressed back panel on a form of the case's own, on the suite's offline rack and
+// surface, on new image caches in every case; the programs a case loads on the units are put back.
+class FXUniversalBackPanelTest : public cOfflineFormSuiteTest
 {
 protected:
+    // The fonts go with the suite: their clean-up frees the touch screen's own as well, which the
+    // suite's system made.
+    static void SetUpTestSuite()
+    {
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        // As the application makes them beside the touch screen's own.
+        cFXGUIFontManager::Init(1.0f);
+    }
+    static void TearDownTestSuite()
+    {
+        cFXGUIFontManager::Cleanup();
+        cOfflineFormSuiteTest::TearDownTestSuite();
+    }
     FXUniversalBackPanelTest()
     {
         cProjectUIUtility::Init();
-        // As the application makes them beside the touch screen's own.
-        cFXGUIFontManager::Init(1.0f);
         cFXImages::InstallInUIManagerHolder();
         Holder().RecreateImageCaches();
+        for (UBYTE n = 0; n < cFXUnit::kNumberOfFXUnits; ++n)
+            mProgramsBefore.push_back(Unit(n).GetIFXDSPProgType());
     }
     ~FXUniversalBackPanelTest() override
     {
         mPanel.reset();
+        for (UBYTE n = 0; n < cFXUnit::kNumberOfFXUnits; ++n)
+            if (Unit(n).GetIFXDSPProgType() != mProgramsBefore[n])
+                Unit(n).UpdateProgramType(mProgramsBefore[n]);
         Settle();
         cUIManagerHolder::SetFXImagesMaker(nullptr);
-        cFXGUIFontManager::Cleanup();
         cProjectUIUtility::CleanUp();
     }
 
@@ -66,6 +83,7 @@ protected:
     }
 
     std::unique_ptr<cDressedBackPanel> mPanel;
+    std::vector<eIFXDSPProgType> mProgramsBefore;
 };
 
 TEST_F(FXUniversalBackPanelTest, EachTypeWearsItsOwnPicturesAndTheDelaysShareTheirs)

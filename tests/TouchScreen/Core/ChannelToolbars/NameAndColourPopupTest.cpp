@@ -11,39 +11,16 @@
 #include "TouchScreen/Core/NameEntry/NameEditWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
-#include "tests/support/UI/OfflineFormSuiteTest.h"
+#include "tests/TouchScreen/Core/ChannelToolbars/ChannelToolbarFixture.h"
 
 #include <vector>
 
 namespace {
 
-// The toolbars and popups are each case's own, on a form the size of a north-west corner. What a
-// case changes of the system is put back after it: the channels' names and colours, the selected
-// channel and the screen's scaling factor. So one offline system and dialog serve the suite.
-class NameAndColourPopupTest : public cOfflineFormSuiteTest
+// The name and colour popup, from the north-west toolbar and as the patching form makes it.
+class NameAndColourPopupTest : public ChannelToolbarTest
 {
 protected:
-    NameAndColourPopupTest()
-        : cOfflineFormSuiteTest(QSize(112, 55))
-        , mSelected(Holder().GetCurrentlySelectedChannel())
-        , mScaling(cScreenScaling::GetScalingFactor())
-    {
-        for (int type = CST_NONE; type <= CST_MIDI_STRIP; ++type)
-            for (cChannel* channel : Holder().GetChannelManager()->GetChannels(eChannelStripType(type)))
-                mLooks.push_back({channel, channel->GetName(), channel->GetColour()});
-    }
-    ~NameAndColourPopupTest() override
-    {
-        cScreenScaling::SetScalingFactor(mScaling);
-        for (const sLook& look : mLooks) {
-            if (look.mChannel->GetName() != look.mName)
-                look.mChannel->SetName(look.mName);
-            if (look.mChannel->GetColour() != look.mColour)
-                look.mChannel->SetColour(look.mColour);
-        }
-        Select(mSelected);
-    }
-
     // The north-west toolbar's popup, opened on a channel.
     cNameAndColourPopup* OpenFromToolbar(cChannel* channel)
     {
@@ -72,17 +49,6 @@ protected:
     }
 
     cChannelIndicationToolbarWidget* mToolbar = nullptr;
-
-private:
-    struct sLook
-    {
-        cChannel* mChannel;
-        QString mName;
-        eLCDBacklightColours mColour;
-    };
-    std::vector<sLook> mLooks;
-    cChannel* const mSelected;
-    const double mScaling;
 };
 
 TEST_F(NameAndColourPopupTest, TheToolbarOpensItCentredForTheSelectedChannelAtItsSizes)

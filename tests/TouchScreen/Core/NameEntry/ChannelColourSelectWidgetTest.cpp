@@ -78,7 +78,7 @@ TEST_F(ChannelColourSelectWidgetTest, SelectingMovesTheRingAndTheGlowWithoutRepo
         EXPECT_EQ(mWidget->Button(i)->mCurrentState.load(), i == 0 ? 1 : 0);
         EXPECT_EQ(mWidget->IsGlowing(i), i == 0);
     }
-    SavePicture(mWidget.get(), "colour-row-dark-grey-selected");
+    SavePictureOnGrey(mWidget.get(), "colour-row-dark-grey-selected");
 
     mWidget->SetSelectedColour(LCD_BACKLIGHT_BLUE);
     mWidget->SetSelectedColour(LCD_BACKLIGHT_BLUE);
@@ -89,7 +89,7 @@ TEST_F(ChannelColourSelectWidgetTest, SelectingMovesTheRingAndTheGlowWithoutRepo
         EXPECT_EQ(mWidget->Button(i)->mCurrentState.load(), i == 4 ? 1 : 0);
         EXPECT_EQ(mWidget->IsGlowing(i), i == 4);
     }
-    SavePicture(mWidget.get(), "colour-row-blue-selected");
+    SavePictureOnGrey(mWidget.get(), "colour-row-blue-selected");
 }
 
 TEST_F(ChannelColourSelectWidgetTest, APressReportsTheUserEachTimeAndAChangeOnlyWhenItMoves)

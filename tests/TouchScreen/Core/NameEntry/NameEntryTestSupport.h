@@ -11,7 +11,7 @@
 #include <QWidget>
 
 // Writes a widget's picture for a person to look at, over the popups' dark grey.
-inline void SavePicture(QWidget* widget, const char* name)
+inline void SavePictureOnGrey(QWidget* widget, const char* name)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor(60, 64, 72));

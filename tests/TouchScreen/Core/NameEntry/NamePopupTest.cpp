@@ -55,7 +55,7 @@ TEST_F(NamePopupTest, ShowsCentredOnTheFormsLocalLayer)
     EXPECT_NE(mPopup->findChild<cSwitchWidget*>(QStringLiteral("Cancel Button 1")), nullptr)
         << "closing on apply gives the keyboard its Cancel";
     QCoreApplication::processEvents();
-    SavePicture(mDialog.get(), "name-popup");
+    SavePictureOnGrey(mDialog.get(), "name-popup");
 }
 
 TEST_F(NamePopupTest, APressOutsideClosesItAndAPressInsideDoesNot)

@@ -65,7 +65,7 @@ TEST_F(QuickNameWidgetTest, APressSelectsTheCellAndOffersItsName)
     EXPECT_EQ(mSelected->at(1).at(0).toString(), "Snare");
     Touch(mGrid->Cell(5));
     EXPECT_EQ(mGrid->Cell(5)->mCurrentState.load(), 1) << "a second press keeps the cell selected";
-    SavePicture(mGrid.get(), "quick-name-grid");
+    SavePictureOnGrey(mGrid.get(), "quick-name-grid");
 }
 
 TEST_F(QuickNameWidgetTest, StoreWritesTheTextIntoTheSelectedCellThroughTheSurface)

@@ -15,10 +15,14 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-class SocketControllersTest : public cOfflineSystemTest
+// The sockets' controllers on the suite's offline rack and surface; every value a case sets on a
+// unit, itself or through a controller, is given back when the case ends.
+class SocketControllersTest : public cOfflineSuiteTest
 {
 protected:
     SocketControllersTest()
@@ -47,7 +51,8 @@ protected:
     {
         const cNetObject* target = RackObject(object);
         ASSERT_NE(target, nullptr);
-        PostToObject(mRack.System(), *target, parameter, payload);
+        KeepRackParameter(object, parameter);
+        PostToObject(System().Rack().System(), *target, parameter, payload);
         Settle();
     }
 

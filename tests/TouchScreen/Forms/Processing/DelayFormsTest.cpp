@@ -15,7 +15,7 @@
 #include "TouchScreen/Forms/DelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/ChannelDelayForm.h"
 #include "TouchScreen/Forms/Processing/InputDelayForm.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,19 +24,36 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The delay tabs on a form of the test's own, on the offline rack and surface.
-class DelayFormsTest : public cOfflineFormTest
+// The delay tabs on a form of the case's own, on the suite's offline rack and surface: every case
+// gets the selected channel and the rack's delay units and temperature back as they were.
+class DelayFormsTest : public cOfflineFormSuiteTest
 {
 protected:
+    DelayFormsTest()
+        : mSelectedBefore(Holder().GetCurrentlySelectedChannel())
+    {
+        for (UWORD parameter : {cDelayUnitsForm::kInputUnitsParam, cDelayUnitsForm::kMixUnitsParam,
+                                cDelayUnitsForm::kTemperatureParam})
+            KeepRackParameter(kSettings, parameter);
+    }
+    ~DelayFormsTest() override
+    {
+        Select(mSelectedBefore);
+        SettleAll();
+    }
+
+    static constexpr const char* kSettings = "Delay Settings";
+
     void SettleAll()
     {
         for (int round = 0; round < 5; ++round) {
-            cHolderOnOfflineSystem::Settle();
+            Settle();
             QCoreApplication::processEvents();
         }
     }
@@ -68,6 +85,8 @@ protected:
         cTab* tab = form->GetTabWidget()->GetActiveTab();
         return tab != nullptr ? tab->GetLabel() : QString();
     }
+
+    cChannel* const mSelectedBefore;
 };
 
 TEST_F(DelayFormsTest, TheMixTabShowsTheLastMixOutputWithDelays)
@@ -215,7 +234,6 @@ TEST_F(DelayFormsTest, TheInputMenusUnitsSetTheTemperatureFieldAndReachTheGrid)
 // Each kind of the form alone on the test's form, against the rack's global delay settings.
 TEST_F(DelayFormsTest, EachKindsListSetsItsRackUnitsAndTheTemperatureFollowsTheUnits)
 {
-    constexpr const char* kSettings = "Delay Settings";
     const struct
     {
         cDelayUnitsForm::eDelayUnitsChannelType mKind;
@@ -259,7 +277,6 @@ TEST_F(DelayFormsTest, EachKindsListSetsItsRackUnitsAndTheTemperatureFollowsTheU
 // Values past the form's from a live unit: shown at the nearest the form offers.
 TEST_F(DelayFormsTest, ALiveUnitsValuesPastTheRangeShowRangeLimited)
 {
-    constexpr const char* kSettings = "Delay Settings";
     auto* units = new cDelayUnitsForm(cDelayUnitsForm::DELAY_UNITS_INPUT, *mForm, mForm);
     QSignalSpy rows(units, &cDelayUnitsForm::DelayUnitsChanged);
     QSignalSpy temperature(units, &cDelayUnitsForm::TemperatureChanged);

@@ -22,15 +22,19 @@ namespace {
 constexpr UWORD kHPFFrequency = 0x1003;
 constexpr UWORD kHPFBypass = 0x1004;
 constexpr UWORD kHPFType = 0x1005;
+constexpr UWORD kLPFFrequency = 0x1006;
 
-// The Filter tab as the processing screen makes it, on input 1.
-class FiltersFormTest : public cSelectorFormTest
+// The Filter tab as the processing screen makes it, on input 1, on the suite's system: input 1's
+// filter values the boxes, the graph and the list change are kept for the next case.
+class FiltersFormTest : public cSelectorFormSuiteTest
 {
 protected:
     ~FiltersFormTest() override { delete mFilters; }
     void SetUp() override
     {
         SelectChannel(CST_INPUT, 0);
+        for (UWORD parameter : {kHPFFrequency, kHPFBypass, kHPFType, kLPFFrequency})
+            KeepRackParameter(kSelector, parameter);
         mFilters = new cFiltersForm(cControlData(mRotaryRecord), mForm);
         mForm->AddChildForm(mFilters);
         mFilters->show();

@@ -28,8 +28,8 @@ constexpr UWORD kLFGain = 0x1032;
 constexpr UWORD kLFType = 0x1045;
 constexpr UWORD kEQBypass = 0x1044;
 
-// The PEQ tab as the processing screen makes it, in channel or FX-unit mode.
-class ParametricFormTest : public cSelectorFormTest
+// The PEQ tab as the processing screen makes it, in channel or FX-unit mode, on the suite's system.
+class ParametricFormTest : public cSelectorFormSuiteTest
 {
 protected:
     cParametricForm* Make(bool fxUnit)
@@ -65,6 +65,7 @@ TEST_F(ParametricFormTest, TheLFGainBoxEditsInputOnesEQAndShowsTheRacksChanges)
     ASSERT_NE(driver, nullptr);
 
     // +6 dB on the box reaches the selector and input 1's EQ on the rack.
+    KeepRackParameter(kSelector, kLFGain);
     driver->PostContinuousControllerValue(GainToUWORD(6 * 256));
     Settle();
     EXPECT_EQ(SelectorWord(kLFGain), GainToUWORD(6 * 256));
@@ -224,6 +225,7 @@ TEST_F(ParametricFormTest, TheFXReturnFormHasNoMenuAndNoFilters)
     // The FX return's EQ through the same selector parameters.
     cUserControlDriverWrapper* driver = Driver(form->GetBand(cParametricForm::BAND_HF).mGain);
     ASSERT_NE(driver, nullptr);
+    KeepRackParameter(kSelector, 0x1041);
     driver->PostContinuousControllerValue(GainToUWORD(-3 * 256));
     Settle();
     EXPECT_EQ(SelectorWord(0x1041), GainToUWORD(-3 * 256));
@@ -244,6 +246,7 @@ TEST_F(ParametricFormTest, TheChannelFormCarriesTheOptionsMenu)
     ASSERT_NE(form->GetOptionsForm(), nullptr);
     EXPECT_EQ(form->GetGraph()->FillsSeparateCurves(), form->GetOptionsForm()->GetFillCurves());
     // The preference changed on the surface reaches the graph.
+    KeepRackParameter("Preferences Manager", 0x1005);
     for (UBYTE fill : {1, 0, 1}) {
         SendTo("Preferences Manager", 0x1005, {fill});
         EXPECT_EQ(form->GetGraph()->FillsSeparateCurves(), fill != 0);

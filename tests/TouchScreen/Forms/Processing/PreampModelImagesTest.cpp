@@ -14,8 +14,9 @@
 
 namespace {
 
-// The holder's preamp model cache, made by the maker the program installs.
-class PreampModelImagesTest : public cOfflineSystemTest
+// The holder's preamp model cache, made by the maker the program installs, on the suite's offline
+// system; every case starts on new image caches and leaves them without the maker.
+class PreampModelImagesTest : public cOfflineSuiteTest
 {
 protected:
     PreampModelImagesTest()

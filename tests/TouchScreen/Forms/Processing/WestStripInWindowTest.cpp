@@ -15,7 +15,7 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
-#include "tests/support/UI/OfflineShellTest.h"
+#include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,17 +29,28 @@ namespace {
 constexpr const char* kSelector = "Control Surface Channel Selector Lite";
 constexpr UWORD kGain = 0x1008;
 
-// The West strip in the window the program builds, beside the processing screen it opens.
-class WestStripInWindowTest : public cOfflineShellTest
+// The West strip in the window the program builds, beside the processing screen it opens. The
+// window is the suite's: every case selects input 1 on the surface, and gets its preamp gain and
+// the window's warning indicator back as they were.
+class WestStripInWindowTest : public cOfflineShellSuiteTest
 {
 protected:
-    WestStripInWindowTest() { cProjectUIUtility::Init(); }
+    static void SetUpTestSuite()
+    {
+        cProjectUIUtility::Init();
+        cOfflineShellSuiteTest::SetUpTestSuite();
+    }
+    ~WestStripInWindowTest() override
+    {
+        cUIManagerHolder::Instance()->GetNotificationWidgetState()->NotificationsChecked();
+        SettleShell();
+    }
 
     void SelectOnSurface(eChannelStripType type, UBYTE number)
     {
         {
             cMessagesPollLocker lock;
-            cBankSwitcherManager* manager = mSurface->GetBankSwitcherManager();
+            cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
             manager->SelectChannel(manager->GetSurfaceChannels()->GetChannel(type, number));
         }
         SettleShell();
@@ -112,6 +123,7 @@ TEST_F(WestStripInWindowTest, TheGainRotaryTurnsUnderADragAndReachesTheRack)
     auto* strip = ShownForm<cWestProcessingForm>(FORM_POSITION_WEST);
     ASSERT_NE(strip, nullptr);
     cRotaryWidget* gain = strip->GetGainRotary();
+    KeepRackParameter(kSelector, kGain);
     const UWORD before = RackGain();
     const float position = gain->CurrentPosition();
 

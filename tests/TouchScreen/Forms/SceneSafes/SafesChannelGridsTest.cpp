@@ -40,6 +40,10 @@ class SafesChannelGridsTest : public cChannelModelTest
 protected:
     void TearDown() override
     {
+        // The nodes' queued recalculations are delivered first: a node deleted with one still
+        // queued has Qt search the whole posted-event queue for it, which for the grids' thousands
+        // of cells was most of a case's time.
+        Settle();
         mSafes.reset();
         mChannelProxies.reset();
         mSocketProxies.reset();

@@ -10,7 +10,7 @@
 #include "QRVQtGUIComponents/QRVListboxWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
-#include "tests/support/UI/OfflineFormTest.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
 
@@ -61,12 +61,13 @@ TEST(TargetHostNameTest, NamesAreCutTo16BytesOnACharacterBoundaryAndOnlyHostName
 }
 
 // The choice of target on a surface discovery object that reaches no surface: what it is told to
-// store stays in its own copy, and no unit restarts.
-class TargetSelectionTest : public cOfflineFormTest
+// store stays in its own copy, and no unit restarts. The discovery object and the finder are each
+// case's own, on the suite's offline system.
+class TargetSelectionTest : public cOfflineFormSuiteTest
 {
 protected:
     TargetSelectionTest()
-        : cOfflineFormTest(QSize(1024, 768))
+        : cOfflineFormSuiteTest(QSize(1024, 768))
     {
         gMultiUnitFinder = &mFinder;
         cSurfaceDiscovery::Instance()->Connect("Nowhere", &mApplication);
