@@ -1,0 +1,253 @@
+// What a visit of every screen keeps: in this process, one offline pass, then cycles of every
+// screen key, every page a screen state picks and every block of a channel's processing screen,
+// each with every tab of every tab bar it shows, nested tabs included. The heap in use (after
+// malloc_trim) is read at the end of each cycle; after the warm-up cycles, which fill the forms
+// made on first need and the caches, a cycle should keep nothing.
+//
+//   BM_ScreenCycleHeap   bytes of heap per cycle after the warm-up, against the goal of under
+//                        1 kB a cycle; the baseline is the same reading over as many cycles of
+//                        the event loop alone, on the screen the cycles end on
+//
+// Arguments after the benchmark's own: --cycles=N (30), --warmup=N (5).
+// The window needs OpenGL: the program runs on a virtual display of its own.
+
+#include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/ApplicationLauncher.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/ProgramEntry.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+int gCycles = 30;
+int gWarmup = 5;
+constexpr double kGoalBytesPerCycle = 1024;
+
+// Runs the event loop for a while, as a person looking at a screen lets it.
+void Look(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The heap in use, with what is free handed back first so it does not count.
+double HeapInUse()
+{
+    malloc_trim(0);
+    return double(mallinfo2().uordblks);
+}
+
+// Every visible tab of every tab bar shown in the window, pressed in turn; the tab bars a tab
+// shows are walked in their turn, each once a cycle.
+void VisitTabs(QWidget& window, QSet<cTabControllerAbstractQWidget*>& walked, int depth)
+{
+    if (depth > 3)
+        return;
+    std::vector<QPointer<cTabControllerAbstractQWidget>> shown;
+    for (cTabControllerAbstractQWidget* controller : window.findChildren<cTabControllerAbstractQWidget*>())
+        if (controller->isVisible() && !walked.contains(controller)) {
+            walked.insert(controller);
+            shown.emplace_back(controller);
+        }
+    for (const QPointer<cTabControllerAbstractQWidget>& controller : shown) {
+        if (controller == nullptr || controller->GetActiveTabGroup() == nullptr)
+            continue;
+        const QList<cTab*> tabs = controller->GetActiveTabGroup()->GetTabs();
+        for (int index = 0; index < tabs.size() && controller != nullptr; ++index) {
+            if (!tabs.at(index)->IsVisible())
+                continue;
+            controller->RequestTabChange(UBYTE(index));
+            Look(30);
+            VisitTabs(window, walked, depth + 1);
+        }
+    }
+}
+
+void VisitEveryScreen(cUserInterfaceDialog& window)
+{
+    auto visit = [&](const std::function<void()>& show) {
+        show();
+        Look(60);
+        QSet<cTabControllerAbstractQWidget*> walked;
+        VisitTabs(*window.window(), walked, 0);
+    };
+    for (int key = TFT_STATE_PROCESSING; key <= TFT_STATE_HOME; ++key)
+        visit([&] { window.SetTFTState(eTFTSwitchStates(key)); });
+    for (int screen = 0; screen <= SCREEN_STATE_LAST; ++screen)
+        visit([&] { window.SetScreenState(eScreenState(screen)); });
+    cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
+    if (channels != nullptr && !channels->GetAllInputChannels().isEmpty()) {
+        window.SetTFTState(TFT_STATE_PROCESSING);
+        window.ChangeChannel(channels->GetAllInputChannels().first());
+        Look(100);
+        for (int block = PROCESSING_STATE_PREAMP; block <= PROCESSING_STATE_FILTERS; ++block)
+            visit([&] { window.ChangeProccessingTab(eProcessingState(block)); });
+    }
+    window.ShowHomeScreen();
+    Look(100);
+}
+
+// The least-squares slope of the readings against their index: bytes per cycle, steadier than
+// the last reading less the first.
+double Slope(const std::vector<double>& readings)
+{
+    const double n = double(readings.size());
+    if (n < 2)
+        return 0;
+    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    for (size_t i = 0; i < readings.size(); ++i) {
+        sumX += double(i);
+        sumY += readings[i];
+        sumXX += double(i) * double(i);
+        sumXY += double(i) * readings[i];
+    }
+    return (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+}
+
+struct sFigures
+{
+    double mCycleBytes = 0;
+    double mIdleBytes = 0;
+    double mCycleSeconds = 0;
+    double mHeapAfterWarmupMB = 0;
+};
+sFigures gFigures;
+
+void BM_ScreenCycleHeap(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
+        cFileLocations::SetRootDirectory(folder.path() + "/home");
+        QSettings().setValue("Setup/ShowInitialSetup", false);
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+        InitGraphicsGlobals();
+        bool started = false;
+        std::vector<double> cycles;
+        std::vector<double> idle;
+        QElapsedTimer measured;
+        cApplicationLauncher launcher;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            cApplication* application = cApplication::Get();
+            if (started || application == nullptr ||
+                application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
+                application->GetUserInterfaceDialog() == nullptr)
+                return;
+            started = true;
+            poll.stop();
+            cUserInterfaceDialog& window = *application->GetUserInterfaceDialog();
+            Look(2000);
+            for (int cycle = 0; cycle < gWarmup; ++cycle)
+                VisitEveryScreen(window);
+            gFigures.mHeapAfterWarmupMB = HeapInUse() / 1048576.0;
+            measured.start();
+            for (int cycle = 0; cycle <= gCycles; ++cycle) {
+                if (cycle > 0)
+                    VisitEveryScreen(window);
+                cycles.push_back(HeapInUse());
+                std::fprintf(stderr, "cycle %d: %.0f bytes in use\n", cycle, cycles.back());
+            }
+            gFigures.mCycleSeconds = measured.nsecsElapsed() / 1e9 / gCycles;
+            // As long as a cycle, on the Home screen.
+            for (int cycle = 0; cycle <= gCycles / 3; ++cycle) {
+                if (cycle > 0)
+                    Look(int(gFigures.mCycleSeconds * 1000));
+                idle.push_back(HeapInUse());
+            }
+            QCoreApplication::quit();
+        });
+        poll.start(10);
+        launcher.exec(QCoreApplication::instance());
+        UnInitGraphicsGlobals();
+        cQMLEngineManager::Instance()->Cleanup();
+        cFileLocations::SetRootDirectory(QString());
+        if (cycles.size() < 2) {
+            state.SkipWithError("the program did not connect");
+            break;
+        }
+        gFigures.mCycleBytes = Slope(cycles);
+        gFigures.mIdleBytes = Slope(idle);
+        state.SetIterationTime(gFigures.mCycleSeconds);
+        state.counters["bytes_per_cycle"] = gFigures.mCycleBytes;
+        state.counters["bytes_per_idle_cycle"] = gFigures.mIdleBytes;
+        state.counters["heap_after_warmup_MB"] = gFigures.mHeapAfterWarmupMB;
+        state.counters["kept_over_cycles_kB"] = (cycles.back() - cycles.front()) / 1024.0;
+    }
+}
+
+// Takes this program's own arguments out of argv before the benchmark library sees them.
+void TakeOwnArguments(int& argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--cycles=", 9) == 0)
+            gCycles = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--warmup=", 9) == 0)
+            gWarmup = std::max(0, std::atoi(argv[i] + 9));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+}
+
+} // namespace
+
+BENCHMARK(BM_ScreenCycleHeap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    TakeOwnArguments(argc, argv);
+    if (!StartVirtualDisplay()) {
+        std::fprintf(stderr, "Xvfb could not start: the benchmark needs it (package xvfb)\n");
+        return 1;
+    }
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QCoreApplication::setOrganizationName("Kelvane");
+        QCoreApplication::setApplicationName(ProgramApplicationName());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        RegisterMetaTypes();
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+            result = 1;
+        } else {
+            benchmark::RunSpecifiedBenchmarks();
+            std::printf("%-44s %8.0f B against %.0f B: %s (event loop alone: %.0f B a cycle)\n",
+                        "heap kept per screen cycle after the warm-up", gFigures.mCycleBytes,
+                        kGoalBytesPerCycle, gFigures.mCycleBytes < kGoalBytesPerCycle ? "met" : "MISSED",
+                        gFigures.mIdleBytes);
+            benchmark::Shutdown();
+        }
+        Clearup();
+    }
+    StopVirtualDisplay();
+    return result;
+}
