@@ -9,34 +9,25 @@
 //                        the event loop alone, on the screen the cycles end on
 //
 // Arguments after the benchmark's own: --cycles=N (30), --warmup=N (5).
-// The window needs OpenGL: the program runs on a virtual display of its own.
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
-#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QRVEditor/Application.h"
-#include "QRVEditor/ApplicationLauncher.h"
-#include "QRVEditor/FileLocations.h"
-#include "QRVEditor/Graphics/GraphicsGlobals.h"
-#include "QRVEditor/ProgramEntry.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "tests/support/VirtualDisplay.h"
+#include "bench/QRVEditor/EditorPassBench.h"
 
-#include <QApplication>
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -46,15 +37,6 @@ namespace {
 int gCycles = 30;
 int gWarmup = 5;
 constexpr double kGoalBytesPerCycle = 1024;
-
-// Runs the event loop for a while, as a person looking at a screen lets it.
-void Look(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // The heap in use, with what is free handed back first so it does not count.
 double HeapInUse()
@@ -142,31 +124,14 @@ sFigures gFigures;
 void BM_ScreenCycleHeap(benchmark::State& state)
 {
     for (auto _ : state) {
-        QTemporaryDir folder;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
-        cFileLocations::SetRootDirectory(folder.path() + "/home");
-        QSettings().setValue("Setup/ShowInitialSetup", false);
-        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
-        InitGraphicsGlobals();
-        bool started = false;
         std::vector<double> cycles;
         std::vector<double> idle;
-        QElapsedTimer measured;
-        cApplicationLauncher launcher;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            cApplication* application = cApplication::Get();
-            if (started || application == nullptr ||
-                application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
-                application->GetUserInterfaceDialog() == nullptr)
-                return;
-            started = true;
-            poll.stop();
-            cUserInterfaceDialog& window = *application->GetUserInterfaceDialog();
+        RunConnectedPass([&](cUserInterfaceDialog& window) {
             Look(2000);
             for (int cycle = 0; cycle < gWarmup; ++cycle)
                 VisitEveryScreen(window);
             gFigures.mHeapAfterWarmupMB = HeapInUse() / 1048576.0;
+            QElapsedTimer measured;
             measured.start();
             for (int cycle = 0; cycle <= gCycles; ++cycle) {
                 if (cycle > 0)
@@ -181,13 +146,7 @@ void BM_ScreenCycleHeap(benchmark::State& state)
                     Look(int(gFigures.mCycleSeconds * 1000));
                 idle.push_back(HeapInUse());
             }
-            QCoreApplication::quit();
         });
-        poll.start(10);
-        launcher.exec(QCoreApplication::instance());
-        UnInitGraphicsGlobals();
-        cQMLEngineManager::Instance()->Cleanup();
-        cFileLocations::SetRootDirectory(QString());
         if (cycles.size() < 2) {
             state.SkipWithError("the program did not connect");
             break;
@@ -224,30 +183,10 @@ BENCHMARK(BM_ScreenCycleHeap)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 int main(int argc, char** argv)
 {
     TakeOwnArguments(argc, argv);
-    if (!StartVirtualDisplay()) {
-        std::fprintf(stderr, "Xvfb could not start: the benchmark needs it (package xvfb)\n");
-        return 1;
-    }
-    int result = 0;
-    {
-        QApplication application(argc, argv);
-        QCoreApplication::setOrganizationName("Kelvane");
-        QCoreApplication::setApplicationName(ProgramApplicationName());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        RegisterMetaTypes();
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-            result = 1;
-        } else {
-            benchmark::RunSpecifiedBenchmarks();
-            std::printf("%-44s %8.0f B against %.0f B: %s (event loop alone: %.0f B a cycle)\n",
-                        "heap kept per screen cycle after the warm-up", gFigures.mCycleBytes,
-                        kGoalBytesPerCycle, gFigures.mCycleBytes < kGoalBytesPerCycle ? "met" : "MISSED",
-                        gFigures.mIdleBytes);
-            benchmark::Shutdown();
-        }
-        Clearup();
-    }
-    StopVirtualDisplay();
-    return result;
+    return RunEditorBenchmarks(argc, argv, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        std::printf("%-44s %8.0f B against %.0f B: %s (event loop alone: %.0f B a cycle)\n",
+                    "heap kept per screen cycle after the warm-up", gFigures.mCycleBytes, kGoalBytesPerCycle,
+                    gFigures.mCycleBytes < kGoalBytesPerCycle ? "met" : "MISSED", gFigures.mIdleBytes);
+    });
 }
