@@ -1,16 +1,19 @@
 // What a visit of every screen keeps: in this process, one offline pass, then cycles of every
 // screen key, every page a screen state picks and every block of a channel's processing screen,
 // each with every tab of every tab bar it shows, nested tabs included. The heap in use (after
-// malloc_trim) is read at the end of each cycle; after the warm-up cycles, which fill the forms
-// made on first need and the caches, a cycle should keep nothing.
+// malloc_trim) is read at the end of each cycle, before and after the QML engine collects its
+// garbage; after the warm-up cycles, which fill the forms made on first need and the caches, a
+// cycle should keep nothing the collector cannot take.
 //
 //   BM_ScreenCycleHeap   bytes of heap per cycle after the warm-up, against the goal of under
 //                        1 kB a cycle; the baseline is the same reading over as many cycles of
 //                        the event loop alone, on the screen the cycles end on
 //
-// Arguments after the benchmark's own: --cycles=N (30), --warmup=N (5).
+// Arguments after the benchmark's own: --cycles=N (20), --warmup=N (15). The warm-up is long: the
+// heap still took two steps of 1 MiB as late as the fifteenth cycle, and none after them.
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -19,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QSet>
 
 #include <benchmark/benchmark.h>
@@ -26,6 +30,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +39,8 @@
 
 namespace {
 
-int gCycles = 30;
-int gWarmup = 5;
+int gCycles = 20;
+int gWarmup = 15;
 constexpr double kGoalBytesPerCycle = 1024;
 
 // The heap in use, with what is free handed back first so it does not count.
@@ -43,6 +48,16 @@ double HeapInUse()
 {
     malloc_trim(0);
     return double(mallinfo2().uordblks);
+}
+
+// The same once the QML engine has collected its garbage and the objects let go later are gone:
+// what the screens really keep, not what the collector has yet to take.
+double HeapKept()
+{
+    if (QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine())
+        engine->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return HeapInUse();
 }
 
 // Every visible tab of every tab bar shown in the window, pressed in turn; the tab bars a tab
@@ -95,26 +110,26 @@ void VisitEveryScreen(cUserInterfaceDialog& window)
     Look(100);
 }
 
-// The least-squares slope of the readings against their index: bytes per cycle, steadier than
-// the last reading less the first.
+// The bytes a cycle keeps: the median of the slopes between every two readings. A buffer of some
+// 190 kB that one cycle leaves and the next takes back would decide a least-squares slope; it
+// moves the median very little.
 double Slope(const std::vector<double>& readings)
 {
-    const double n = double(readings.size());
-    if (n < 2)
+    std::vector<double> slopes;
+    for (size_t i = 0; i < readings.size(); ++i)
+        for (size_t j = i + 1; j < readings.size(); ++j)
+            slopes.push_back((readings[j] - readings[i]) / double(j - i));
+    if (slopes.empty())
         return 0;
-    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
-    for (size_t i = 0; i < readings.size(); ++i) {
-        sumX += double(i);
-        sumY += readings[i];
-        sumXX += double(i) * double(i);
-        sumXY += double(i) * readings[i];
-    }
-    return (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+    const auto middle = slopes.begin() + std::ptrdiff_t(slopes.size() / 2);
+    std::nth_element(slopes.begin(), middle, slopes.end());
+    return *middle;
 }
 
 struct sFigures
 {
     double mCycleBytes = 0;
+    double mUncollectedBytes = 0;
     double mIdleBytes = 0;
     double mCycleSeconds = 0;
     double mHeapAfterWarmupMB = 0;
@@ -125,26 +140,29 @@ void BM_ScreenCycleHeap(benchmark::State& state)
 {
     for (auto _ : state) {
         std::vector<double> cycles;
+        std::vector<double> uncollected;
         std::vector<double> idle;
         RunConnectedPass([&](cUserInterfaceDialog& window) {
             Look(2000);
             for (int cycle = 0; cycle < gWarmup; ++cycle)
                 VisitEveryScreen(window);
-            gFigures.mHeapAfterWarmupMB = HeapInUse() / 1048576.0;
+            gFigures.mHeapAfterWarmupMB = HeapKept() / 1048576.0;
             QElapsedTimer measured;
             measured.start();
             for (int cycle = 0; cycle <= gCycles; ++cycle) {
                 if (cycle > 0)
                     VisitEveryScreen(window);
-                cycles.push_back(HeapInUse());
-                std::fprintf(stderr, "cycle %d: %.0f bytes in use\n", cycle, cycles.back());
+                uncollected.push_back(HeapInUse());
+                cycles.push_back(HeapKept());
+                std::fprintf(stderr, "cycle %d: %.0f bytes in use, %.0f once collected\n", cycle,
+                             uncollected.back(), cycles.back());
             }
             gFigures.mCycleSeconds = measured.nsecsElapsed() / 1e9 / gCycles;
             // As long as a cycle, on the Home screen.
             for (int cycle = 0; cycle <= gCycles / 3; ++cycle) {
                 if (cycle > 0)
                     Look(int(gFigures.mCycleSeconds * 1000));
-                idle.push_back(HeapInUse());
+                idle.push_back(HeapKept());
             }
         });
         if (cycles.size() < 2) {
@@ -152,9 +170,11 @@ void BM_ScreenCycleHeap(benchmark::State& state)
             break;
         }
         gFigures.mCycleBytes = Slope(cycles);
+        gFigures.mUncollectedBytes = Slope(uncollected);
         gFigures.mIdleBytes = Slope(idle);
         state.SetIterationTime(gFigures.mCycleSeconds);
         state.counters["bytes_per_cycle"] = gFigures.mCycleBytes;
+        state.counters["uncollected_bytes_per_cycle"] = gFigures.mUncollectedBytes;
         state.counters["bytes_per_idle_cycle"] = gFigures.mIdleBytes;
         state.counters["heap_after_warmup_MB"] = gFigures.mHeapAfterWarmupMB;
         state.counters["kept_over_cycles_kB"] = (cycles.back() - cycles.front()) / 1024.0;
@@ -185,8 +205,10 @@ int main(int argc, char** argv)
     TakeOwnArguments(argc, argv);
     return RunEditorBenchmarks(argc, argv, [] {
         benchmark::RunSpecifiedBenchmarks();
-        std::printf("%-44s %8.0f B against %.0f B: %s (event loop alone: %.0f B a cycle)\n",
+        std::printf("%-44s %8.0f B against %.0f B: %s (event loop alone: %.0f B a cycle; before the QML "
+                    "collector: %.0f B a cycle)\n",
                     "heap kept per screen cycle after the warm-up", gFigures.mCycleBytes, kGoalBytesPerCycle,
-                    gFigures.mCycleBytes < kGoalBytesPerCycle ? "met" : "MISSED", gFigures.mIdleBytes);
+                    gFigures.mCycleBytes < kGoalBytesPerCycle ? "met" : "MISSED", gFigures.mIdleBytes,
+                    gFigures.mUncollectedBytes);
     });
 }
