@@ -19,14 +19,19 @@
 
 #include <cstdio>
 
-bool RunConnectedPass(const std::function<void(cUserInterfaceDialog&)>& step)
+void PrepareOfflinePass(const QString& folder)
 {
-    QTemporaryDir folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
-    cFileLocations::SetRootDirectory(folder.path() + "/home");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "/settings");
+    cFileLocations::SetRootDirectory(folder + "/home");
     QSettings().setValue("Setup/ShowInitialSetup", false);
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
     InitGraphicsGlobals();
+}
+
+bool RunConnectedPass(const std::function<void(cUserInterfaceDialog&)>& step)
+{
+    QTemporaryDir folder;
+    PrepareOfflinePass(folder.path());
     bool connected = false;
     // Kept until the graphics and the QML engine below have been let go.
     cApplicationLauncher launcher;

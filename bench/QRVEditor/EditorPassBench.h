@@ -2,7 +2,12 @@
 
 #include <functional>
 
+class QString;
 class cUserInterfaceDialog;
+
+// Points the settings and the files of a pass in this process at the folder, without the initial
+// setup dialog, and makes the graphics it draws with (UnInitGraphicsGlobals lets them go).
+void PrepareOfflinePass(const QString& folder);
 
 // Runs the editor's launcher in this process, offline, on settings and files of its own: once the
 // touch screen has connected and its window is up, the step runs in the event loop, and the pass

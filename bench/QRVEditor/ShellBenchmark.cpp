@@ -270,11 +270,7 @@ void BM_RestartPasses(benchmark::State& state)
     constexpr int kRestarts = 10;
     for (auto _ : state) {
         QTemporaryDir folder;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
-        cFileLocations::SetRootDirectory(folder.path() + "/home");
-        QSettings().setValue("Setup/ShowInitialSetup", false);
-        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
-        InitGraphicsGlobals();
+        PrepareOfflinePass(folder.path());
         qint64 firstPassNs = 0;
         qint64 restartNs = 0;
         long afterOne = 0;
