@@ -407,6 +407,7 @@ ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
                 break;
         }
         mRegistryMutex.unlock();
+        LetPollLockWaitersIn();
 
         LockShortSection(mQueueMutex);
         mMessageQueue.PopFront(done);
@@ -419,6 +420,19 @@ ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
     }
     mQueueMutex.unlock();
     return delivered;
+}
+
+// A woken waiter loses the race for the lock to this thread's next batch, batch after batch, while
+// the queue stays full (a show recall): the GUI thread then waits for many batches at each driver
+// it makes. So the next batch waits until the waiters have had the lock, or a little while, in
+// case a waiter is not given a core.
+void cRegistryRouter::LetPollLockWaitersIn()
+{
+    if (mPollLockWaiters.load(std::memory_order_relaxed) == 0)
+        return;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    while (mPollLockWaiters.load(std::memory_order_relaxed) != 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
 }
 
 ULONG cRegistryRouter::DiscardQueuedMessages()

@@ -84,7 +84,16 @@ public:
 
     void EntrypointMessage(cKVNetMessage& message);
 
-    void MessagesPollLock() { mRegistryMutex.lock(); }
+    // A thread that has to wait is counted, so that the syscall thread lets it in between two
+    // batches instead of taking the lock straight back.
+    void MessagesPollLock()
+    {
+        if (mRegistryMutex.try_lock())
+            return;
+        mPollLockWaiters.fetch_add(1, std::memory_order_relaxed);
+        mRegistryMutex.lock();
+        mPollLockWaiters.fetch_sub(1, std::memory_order_relaxed);
+    }
     bool MessagesPollTryLock() { return mRegistryMutex.try_lock(); }
     void MessagesPollUnLock() { mRegistryMutex.unlock(); }
 
@@ -129,6 +138,7 @@ private:
     static void RenumberScanList(sScanList& list, size_t first);
     // Wakes the resting objects that asked from other threads. Under mRegistryMutex.
     void TakeWakeRequests();
+    void LetPollLockWaitersIn();
     template <typename Action>
     void WalkScanList(sScanList& list, Action action);
     const char* DescribeHandleForDump(UWORD connectionId, UWORD handle, char* buffer, size_t size);
@@ -137,6 +147,8 @@ private:
     // The syscall thread takes this one for every message and posters the queue mutex for
     // every message, so each has a cache line of its own, apart from the tables delivery reads.
     alignas(64) std::recursive_mutex mRegistryMutex;
+    // The threads waiting in MessagesPollLock.
+    std::atomic<int> mPollLockWaiters{0};
     // Lock order: the messages-poll lock, then the system builder's link mutex, then this one.
     // Never taken twice by one thread, and nothing is called out to under it: a pool-full report
     // (which takes the other two) waits until it is released.

@@ -1,6 +1,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -149,7 +150,34 @@ void cChannelStripAssignContainerWidget::SetNameTextOrientation(Qt::Orientation 
 void cChannelStripAssignContainerWidget::MixerConfigurationChanged()
 {
     UpdateChannelList();
+    // A hidden panel (the window's talkback assignment, most of the time) waits to be shown: a
+    // show recall changes the mixer while the messaging side is at its busiest, and the drivers
+    // made here would each wait for the messages-poll lock on the GUI thread. Its old buttons go
+    // now, so that none stays linked to a mix that has moved.
+    if (!isVisible()) {
+        RemoveButtons();
+        mRebuildWhenShown = true;
+        return;
+    }
     UpdateLayout();
+}
+
+void cChannelStripAssignContainerWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (mRebuildWhenShown)
+        UpdateLayout();
+}
+
+void cChannelStripAssignContainerWidget::RemoveButtons()
+{
+    // The old buttons go with their panel, and their drivers and links with them: under one hold
+    // of the lock each driver would otherwise take and give back in turn.
+    cMessagesPollLocker lock;
+    delete mPanel;
+    mPanel = nullptr;
+    mButtons.clear();
+    mCells.clear();
 }
 
 void cChannelStripAssignContainerWidget::UpdateChannelList()
@@ -168,10 +196,8 @@ void cChannelStripAssignContainerWidget::UpdateChannelList()
 
 void cChannelStripAssignContainerWidget::UpdateLayout()
 {
-    // The old buttons go with their panel, and their drivers and links with them.
-    delete mPanel;
-    mButtons.clear();
-    mCells.clear();
+    mRebuildWhenShown = false;
+    RemoveButtons();
     mPanel = new cStyledPanel(this);
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mPanel->setFixedSize(size());
@@ -200,6 +226,8 @@ void cChannelStripAssignContainerWidget::UpdateLayout()
     eChannelStripType runType =
         mChannels.isEmpty() ? CST_NONE : mChannels.first()->GetChannelStripKey().mChannelStripType;
     const int count = std::min(int(mChannels.size()), kMostButtons);
+    // Every driver made and linked under one hold of the lock, as the old ones went.
+    cMessagesPollLocker lock;
     for (int index = 0; index < count; ++index) {
         cChannel* channel = mChannels.at(index);
         const sChannelStripKey key = channel->GetChannelStripKey();

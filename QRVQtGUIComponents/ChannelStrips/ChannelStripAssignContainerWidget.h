@@ -17,7 +17,8 @@ class cStyledPanel;
 // A panel with a grid of assignment buttons, one per visible mix of the chosen strip types, each
 // switch linked to one parameter of a named object: the base parameter plus the mix's number in
 // the rack's mixer configuration. Rebuilt, buttons, drivers and links, whenever its layout or the
-// mixer configuration changes. GUI thread.
+// mixer configuration changes; hidden at a mixer change, it has no buttons until it is next shown.
+// GUI thread.
 class cChannelStripAssignContainerWidget : public QWidget, public cControlData
 {
     Q_OBJECT
@@ -65,7 +66,11 @@ public Q_SLOTS:
     void MixerConfigurationChanged();
     void ExternalCloseRequest(QPoint) {}
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void RemoveButtons();
     static void StoreName(char* field, int size, const char* name, const char* what);
     static UBYTE ByteSize(double size, const char* what);
 
@@ -87,4 +92,5 @@ private:
     Qt::Orientation mNameOrientation;
     QList<cChannelStripAssignWidget*> mButtons;
     QList<QPoint> mCells;
+    bool mRebuildWhenShown = false;
 };

@@ -13,8 +13,6 @@
 //   BM_VisitEveryScreen         in this process: one pass, then every screen key and every page
 //                               a screen state picks, and a channel's processing screen; the
 //                               resident set after them against 700 MB
-//
-// The window needs OpenGL: the program runs on a virtual display of its own.
 
 #include "KVNet/QT/MessagingRunTime.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -28,9 +26,9 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "bench/QRVEditor/EditorPassBench.h"
 #include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
-#include "tests/support/VirtualDisplay.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -233,63 +231,30 @@ void BM_ProgramResidentAtRest(benchmark::State& state)
     }
 }
 
-// Runs the event loop for a while, as a person looking at a screen lets it.
-void Look(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 void BM_VisitEveryScreen(benchmark::State& state)
 {
     for (auto _ : state) {
-        QTemporaryDir folder;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
-        cFileLocations::SetRootDirectory(folder.path() + "/home");
-        QSettings().setValue("Setup/ShowInitialSetup", false);
-        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
-        InitGraphicsGlobals();
         QElapsedTimer visit;
-        bool visited = false;
-        cApplicationLauncher launcher;
-        QTimer poll;
-        poll.setSingleShot(false);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            cApplication* application = cApplication::Get();
-            if (visited || application == nullptr
-                || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK
-                || application->GetUserInterfaceDialog() == nullptr)
-                return;
-            visited = true;
-            poll.stop();
-            cUserInterfaceDialog* window = application->GetUserInterfaceDialog();
+        RunConnectedPass([&](cUserInterfaceDialog& window) {
             visit.start();
             for (int key = TFT_STATE_PROCESSING; key <= TFT_STATE_HOME; ++key) {
-                window->SetTFTState(eTFTSwitchStates(key));
+                window.SetTFTState(eTFTSwitchStates(key));
                 Look(200);
             }
             for (int screen = 0; screen <= SCREEN_STATE_LAST; ++screen) {
-                window->SetScreenState(eScreenState(screen));
+                window.SetScreenState(eScreenState(screen));
                 Look(200);
             }
             if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
                 if (!channels->GetAllInputChannels().isEmpty()) {
-                    window->SetTFTState(TFT_STATE_PROCESSING);
-                    window->ChangeChannel(channels->GetAllInputChannels().first());
+                    window.SetTFTState(TFT_STATE_PROCESSING);
+                    window.ChangeChannel(channels->GetAllInputChannels().first());
                     Look(500);
                 }
             gResident.mAfterEveryScreenMB = ResidentKilobytes() / 1024.0;
-            QCoreApplication::quit();
         });
-        poll.start(10);
-        launcher.exec(QCoreApplication::instance());
-        UnInitGraphicsGlobals();
-        cQMLEngineManager::Instance()->Cleanup();
         state.SetIterationTime(visit.nsecsElapsed() / 1e9);
         state.counters["rss_after_every_screen_MB"] = gResident.mAfterEveryScreenMB;
-        cFileLocations::SetRootDirectory(QString());
     }
 }
 
@@ -305,11 +270,7 @@ void BM_RestartPasses(benchmark::State& state)
     constexpr int kRestarts = 10;
     for (auto _ : state) {
         QTemporaryDir folder;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
-        cFileLocations::SetRootDirectory(folder.path() + "/home");
-        QSettings().setValue("Setup/ShowInitialSetup", false);
-        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
-        InitGraphicsGlobals();
+        PrepareOfflinePass(folder.path());
         qint64 firstPassNs = 0;
         qint64 restartNs = 0;
         long afterOne = 0;
@@ -372,33 +333,13 @@ BENCHMARK(BM_VisitEveryScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    if (!StartVirtualDisplay()) {
-        std::fprintf(stderr, "Xvfb could not start: the benchmark needs it (package xvfb)\n");
-        return 1;
-    }
-    int result = 0;
-    {
-        QApplication application(argc, argv);
-        QCoreApplication::setOrganizationName("Kelvane");
-        QCoreApplication::setApplicationName(ProgramApplicationName());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        RegisterMetaTypes();
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-            result = 1;
-        } else {
-            cRatioReporter reporter(2);
-            benchmark::RunSpecifiedBenchmarks(&reporter);
-            reporter.PrintAgainstGoal("start to window mapped, median of five",
-                                      "BM_ProgramStartToWindowMapped/iterations:1/repeats:5/manual_time_median",
-                                      1000);
-            PrintAgainstGoal("resident set when the window maps", gResident.mAtMapMB, "MB", 400);
-            PrintAgainstGoal("resident set 30 s later", gResident.mAtRestMB, "MB", 400);
-            PrintAgainstGoal("resident set after every screen", gResident.mAfterEveryScreenMB, "MB", 700);
-            benchmark::Shutdown();
-        }
-        Clearup();
-    }
-    StopVirtualDisplay();
-    return result;
+    return RunEditorBenchmarks(argc, argv, [] {
+        cRatioReporter reporter(2);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintAgainstGoal("start to window mapped, median of five",
+                                  "BM_ProgramStartToWindowMapped/iterations:1/repeats:5/manual_time_median", 1000);
+        PrintAgainstGoal("resident set when the window maps", gResident.mAtMapMB, "MB", 400);
+        PrintAgainstGoal("resident set 30 s later", gResident.mAtRestMB, "MB", 400);
+        PrintAgainstGoal("resident set after every screen", gResident.mAfterEveryScreenMB, "MB", 700);
+    });
 }

@@ -1,5 +1,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/HistogramManager.h"
 
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
@@ -90,6 +91,10 @@ void cHistogramManager::NewInputConfiguration()
 
 void cHistogramManager::CreateInputHistograms()
 {
+    // Hundreds of drivers go and come, each taking the messages-poll lock: held once for them
+    // all, a show recall that keeps the messaging side busy holds the GUI thread once, not at
+    // every driver.
+    cMessagesPollLocker lock;
     DeleteAll(mInputComp, kNumberOfInputs);
     DeleteAll(mInputGate, kNumberOfInputs);
     char name[kScratchSize];
@@ -121,6 +126,8 @@ void cHistogramManager::CreateInputHistograms()
 
 void cHistogramManager::CreateMixOutputHistograms()
 {
+    // As the inputs' are, under one hold of the lock.
+    cMessagesPollLocker lock;
     DeleteAll(mMixComp, kNumberOfMixes);
     char name[kScratchSize];
     for (int n = 1; n <= kNumberOfMixes; ++n) {

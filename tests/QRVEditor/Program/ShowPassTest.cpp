@@ -40,6 +40,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "tests/QRVEditor/Program/EventLoopGaps.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
@@ -183,9 +184,21 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
 
             SetMIDIChannelFromTheSurface(7);
             ASSERT_TRUE(Within(3000, [] { return RackMIDIChannel() == 7; }));
+            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+            // The window stays alive through the whole recall, its own rebuild after the
+            // completion included: no turn of its event loop waits a second.
+            cEventLoopGaps gaps;
+            gaps.Start();
             client->RecallShow(shows.at(0), false, false);
             // Past the manager's own 30 s bound on a wait, so that a recall given up is reported.
             ASSERT_TRUE(Within(45000, [&] { return !recalled.empty(); }));
+            // The window ends its own recall on its own client's word, which may come after the
+            // show manager's: a key pressed before then races the rebuild's restatement of the
+            // keys' last state through the surface (the pending key itself is the lifecycle
+            // suite's). The Scenes key is pressed on the rebuilt window.
+            ASSERT_TRUE(Within(10000, [&] { return !window->IsShowRecallInProgress(); }));
+            gaps.Stop();
+            EXPECT_LT(gaps.LongestMs(), 1000) << "ending " << gaps.LongestEndedAtMs() << " ms into the recall";
             EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
             EXPECT_EQ(RackMIDIChannel(), 3) << "the show's value, back on the rack";
             EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Error, "given up"), 0);
@@ -193,12 +206,6 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
 
             // The Import tab: the show on the drive, its scene dragged into an empty local slot,
             // then recalled there.
-            cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
-            // The window ends its own recall on its own client's word, which may come after the
-            // show manager's: a key pressed before then races the rebuild's restatement of the
-            // keys' last state through the surface (the pending key itself is the lifecycle
-            // suite's). The Scenes key is pressed on the rebuilt window.
-            ASSERT_TRUE(Within(10000, [&] { return !window->IsShowRecallInProgress(); }));
             window->SetTFTState(TFT_STATE_SCENES);
             cScenesTabForm* page = nullptr;
             ASSERT_TRUE(Within(3000, [&] {
@@ -349,11 +356,15 @@ TEST_F(ShowPassTest, AShowStoredToTheUSBDriveRecallsWholeAndBringsTheRacksValues
             select(w.mSBC.mList, "Gig 1");
             Touch(w.mSBC.mRecallButton);
             EXPECT_EQ(shown(), "Recall? / \"Gig 1\"\nThis will overwrite all current settings.\nContinue?");
+            cEventLoopGaps gaps;
+            gaps.Start();
             answer(true);
             ASSERT_TRUE(Within(45000, [&] { return !recalled.empty(); }));
             EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
             EXPECT_EQ(splashShown, 1);
             ASSERT_TRUE(Within(10000, [&] { return splash == nullptr || splash->isHidden(); }));
+            gaps.Stop();
+            EXPECT_LT(gaps.LongestMs(), 1000) << "ending " << gaps.LongestEndedAtMs() << " ms into the recall";
             EXPECT_EQ(cApplication::Get()->GetSurfaceModel()->GetShowFileManager()->GetLastShowRecalled(), "Gig 1");
 
             // Surface only: the rack's own values stay as they are. The recall took the window's

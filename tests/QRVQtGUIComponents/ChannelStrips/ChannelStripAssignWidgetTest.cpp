@@ -17,6 +17,7 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,20 @@ protected:
             if (button->GetChannel()->GetChannelStripKey().mChannelStripType == type)
                 return button;
         return nullptr;
+    }
+    static sMixerConfigurationSettings RackMixer()
+    {
+        return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration();
+    }
+    // The rack's mixer as the screen learns of a change.
+    void Configure(const sMixerConfigurationSettings& mixer)
+    {
+        cKVNetMessage message(UWORD(sMixerConfigurationSettings::GetKVNetMessageLength() + 1));
+        mixer.PackKVNetMessage(message, 0);
+        message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::GetKVNetMessageLength());
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(message);
+        Holder().NewMixerConfiguration(false);
+        Settle();
     }
     UWORD ParameterOf(const cChannelStripAssignWidget* button) const
     {
@@ -132,16 +147,8 @@ TEST_F(ChannelStripAssignWidgetTest, AButtonSwitchesItsMixOnTheChannelMapper)
 // are linked again, each to the parameter of its new mix number.
 TEST_F(ChannelStripAssignWidgetTest, FewerAuxesAfterAMixerChangeRelinkTheRest)
 {
-    cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    const sMixerConfigurationSettings original = rack.GetMixerConfiguration();
-    const auto configure = [&](const sMixerConfigurationSettings& mixer) {
-        cKVNetMessage message(UWORD(sMixerConfigurationSettings::GetKVNetMessageLength() + 1));
-        mixer.PackKVNetMessage(message, 0);
-        message.SetDataBufferUBYTE(0, sMixerConfigurationSettings::GetKVNetMessageLength());
-        rack.StoreMixerConfiguration(message);
-        Holder().NewMixerConfiguration(false);
-        Settle();
-    };
+    const sMixerConfigurationSettings original = RackMixer();
+    const auto configure = [&](const sMixerConfigurationSettings& mixer) { Configure(mixer); };
     ASSERT_GE(original.mNumberOfMonoGroups, 2);
     ASSERT_GE(original.mNumberOfMonoAuxes, 3);
     cChannelStripAssignContainerWidget* container = Container({CST_MONO_AUX});
@@ -163,6 +170,37 @@ TEST_F(ChannelStripAssignWidgetTest, FewerAuxesAfterAMixerChangeRelinkTheRest)
     Settle();
     configure(original);
     EXPECT_EQ(container->GetButtons().size(), auxes);
+}
+
+// Hidden at a mixer change (the window's talkback panel, through a show recall), the panel lets
+// its buttons and their drivers go at once and builds the new ones only when it is next shown,
+// each linked to its new mix.
+TEST_F(ChannelStripAssignWidgetTest, AHiddenPanelBuildsItsButtonsForTheNewMixerWhenShown)
+{
+    const sMixerConfigurationSettings original = RackMixer();
+    ASSERT_GE(original.mNumberOfMonoAuxes, 3);
+    cChannelStripAssignContainerWidget* container = Container({CST_MONO_AUX});
+    const int auxes = container->GetButtons().size();
+    const QPointer<cChannelStripAssignWidget> old(container->GetButtons().first());
+    container->hide();
+
+    sMixerConfigurationSettings fewer = original;
+    fewer.mNumberOfMonoAuxes = UBYTE(fewer.mNumberOfMonoAuxes - 2);
+    Configure(fewer);
+    EXPECT_TRUE(old.isNull()) << "the old button, its driver and its link are gone";
+    EXPECT_TRUE(container->GetButtons().isEmpty());
+
+    container->show();
+    Settle();
+    ASSERT_EQ(container->GetButtons().size(), auxes - 2);
+    cChannelStripAssignWidget* first = container->GetButtons().first();
+    first->Pressed();
+    Settle();
+    EXPECT_EQ(RackParameter(kChannelMapper, ParameterOf(first)), std::vector<UBYTE>{1});
+    first->Pressed();
+    Settle();
+    Configure(original);
+    EXPECT_EQ(container->GetButtons().size(), auxes) << "shown, it is rebuilt at once";
 }
 
 TEST_F(ChannelStripAssignWidgetTest, AMainAsksBeforeItSwitchesOn)
