@@ -166,6 +166,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
         RemoveFromScanList(mTockScanList, object);
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= kMaximumHandle && mObjects[handle - 1] == object) {
+        // An answer meant for it must not reach the next object given its handle.
+        if (!mForwardedSearches.empty())
+            mForwardedSearches.erase(std::remove_if(mForwardedSearches.begin(), mForwardedSearches.end(),
+                                                    [handle](const sForwardedSearch& search) {
+                                                        return search.mAsker == handle;
+                                                    }),
+                                     mForwardedSearches.end());
         mNameMap->Remove(mObjectNames[handle - 1]);
         mObjects[handle - 1] = nullptr;
         // The links still queued for the object go with it.
@@ -369,6 +376,8 @@ void cRegistryRouter::Deliver(cKVNetMessage& message)
     if (message.mDestination == 0) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {
+        if (message.mSource == 0 && !mForwardedSearches.empty())
+            NoteForwardedSearchAnswered(message);
         object->EntrypointMessage(message);
     }
     // Anything else is for a handle with no object: dropped without a report.
@@ -458,6 +467,13 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
     case M_TEST_PRINT_MESS_POOLS:
         PrintMesspools();
         break;
+    case M_REPLY_FAIL:
+        // Only the registry's own note (EndForwardedSearches) comes from handle 0 of this unit.
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == 0) {
+            AnswerSearchesOfEndedConnections();
+            break;
+        }
+        [[fallthrough]];
     default:
         DebugErrTrace(TRACE_HERE,
                       "Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
@@ -532,6 +548,8 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
         const UWORD connectionId = NetworkFindConnection(hostName);
         if (connectionId != INVALID_CONNECTION_ID) {
             // The other unit's registry answers the requester directly, over this connection.
+            if (request.mConnectionId == LOCAL_CONNECTION_ID)
+                NoteForwardedSearch(connectionId, request.mSource);
             request.mConnectionId = connectionId;
             request.SetLength(UWORD(std::strlen(objectName) + 1));
             request.SetDataBufferString(objectName, 0);
@@ -551,9 +569,79 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
     SyscallSendMessage(mRegistryMessage);
 }
 
+void cRegistryRouter::NoteForwardedSearch(UWORD connectionId, UWORD asker)
+{
+    if (mForwardedSearches.size() >= kMostForwardedSearches)
+        mForwardedSearches.erase(mForwardedSearches.begin());
+    mForwardedSearches.push_back({connectionId, asker, false});
+}
+
+void cRegistryRouter::NoteForwardedSearchAnswered(const cKVNetMessage& answer)
+{
+    if (answer.mConnectionId == LOCAL_CONNECTION_ID || (answer.mMethod != M_REPLY_OK && answer.mMethod != M_REPLY_FAIL))
+        return;
+    // Oldest first: an answer the ended connection delivered before its end is that connection's,
+    // and any search on a later connection of the same id was sent after it.
+    const auto found = std::find_if(mForwardedSearches.begin(), mForwardedSearches.end(),
+                                    [&answer](const sForwardedSearch& search) {
+                                        return search.mConnectionId == answer.mConnectionId
+                                            && search.mAsker == answer.mDestination;
+                                    });
+    if (found != mForwardedSearches.end())
+        mForwardedSearches.erase(found);
+}
+
+// The end is told on the thread that closes the connection, while answers it delivered may still
+// be queued: the note goes behind them, and ahead of anything the objects send when told of the
+// end below, so an asker that gives its search up and starts another gets this answer first.
+void cRegistryRouter::EndForwardedSearches(UWORD connectionId)
+{
+    bool ended = false;
+    for (sForwardedSearch& search : mForwardedSearches) {
+        if (search.mConnectionId == connectionId && !search.mConnectionEnded) {
+            search.mConnectionEnded = true;
+            ended = true;
+        }
+    }
+    if (!ended)
+        return;
+    mRegistryMessage.SetLength(0);
+    mRegistryMessage.mConnectionId = LOCAL_CONNECTION_ID;
+    mRegistryMessage.mDestination = 0;
+    mRegistryMessage.mSource = 0;
+    mRegistryMessage.mMethod = M_REPLY_FAIL;
+    PostLocalMessage(mRegistryMessage);
+}
+
+// Delivered here and now rather than queued, so that no answer can come between; each asker gets
+// the answer a search for an object nowhere gets, over the connection its search went out on.
+void cRegistryRouter::AnswerSearchesOfEndedConnections()
+{
+    std::vector<sForwardedSearch> unanswered;
+    size_t kept = 0;
+    for (const sForwardedSearch& search : mForwardedSearches) {
+        if (search.mConnectionEnded)
+            unanswered.push_back(search);
+        else
+            mForwardedSearches[kept++] = search;
+    }
+    mForwardedSearches.resize(kept);
+    cKVNetMessage answer(0);
+    for (const sForwardedSearch& search : unanswered) {
+        answer.SetLength(0);
+        answer.mConnectionId = search.mConnectionId;
+        answer.mDestination = search.mAsker;
+        answer.mSource = 0;
+        answer.mMethod = M_REPLY_FAIL;
+        if (cNetObject* asker = GetObject(search.mAsker))
+            asker->EntrypointMessage(answer);
+    }
+}
+
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    EndForwardedSearches(connectionId);
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])
             object->ConnectionTerminated(connectionId, lostComms);

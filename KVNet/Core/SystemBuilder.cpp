@@ -143,10 +143,7 @@ void cSystemBuilder::ForgetLinksTo(const char* destinationPath)
     mSetAsideCount.store(mSetAsideLinks.Size());
     if (head == nullptr || !names(head->mCommand))
         return;
-    // The head's lookup is under way: its answer must not be taken for the next command's.
-    if (IsSeekPending() && HeadLookupWillBeAnswered())
-        ++mStaleLookupAnswers;
-    ClearSeekPending();
+    DiscardHeadLookup();
     GiveUpHead();
 }
 
@@ -394,7 +391,7 @@ bool cSystemBuilder::DropHeadsOfTerminatedUnits()
             sParameterLinkingCommand& head = mQueue.Front()->mCommand;
             if (HostPartOfLinkPath(head.mSourcePath) != hostName && HostPartOfLinkPath(head.mDestinationPath) != hostName)
                 break;
-            ClearSeekPending();
+            DiscardHeadLookup();
             if (head.mCallBackFunction != nullptr)
                 GiveUpWithCallBack(head);
             DropHead();
@@ -460,8 +457,7 @@ void cSystemBuilder::ExitBusy()
 void cSystemBuilder::AbortAllLinksAndExitbusy()
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    if (IsSeekPending() && HeadLookupWillBeAnswered())
-        ++mStaleLookupAnswers;
+    DiscardHeadLookup();
     mQueue.Clear();
     mState = SBS_IDLE;
     mSourceConnectionId = INVALID_CONNECTION_ID;
@@ -474,7 +470,6 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mSetAsideLinks.Clear();
     mSetAsideCount.store(0);
     ExitBusy();
-    ClearSeekPending();
     mTerminatedConnections.clear();
 }
 
@@ -509,21 +504,13 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
     mTerminatedConnections.clear();
 }
 
-bool cSystemBuilder::HeadLookupWillBeAnswered() const
+// Every lookup is answered once: by this unit's registry, from the cache, or by the other unit's
+// registry, and by this one as failed when the connection it went out on ends first.
+void cSystemBuilder::DiscardHeadLookup()
 {
-    if (mQueue.IsEmpty())
-        return true;
-    const sParameterLinkingCommand& head = mQueue.Front()->mCommand;
-    const char* path = mState == SBS_FINDING_DESTINATION ? head.mDestinationPath : head.mSourcePath;
-    // A path without a host is looked up by this unit's registry, which always answers.
-    if (std::strchr(path, '/') == nullptr)
-        return true;
-    const std::string host = HostPartOfLinkPath(path);
-    for (const std::string& terminated : mTerminatedConnections) {
-        if (!terminated.empty() && terminated == host)
-            return false;
-    }
-    return true;
+    if (IsSeekPending())
+        ++mStaleLookupAnswers;
+    ClearSeekPending();
 }
 
 void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)

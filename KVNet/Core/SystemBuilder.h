@@ -129,9 +129,9 @@ private:
     // (toConnectionId, toHandle) is asked to inform (informConnectionId, informHandle).
     void SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
                          UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
-    // Whether the lookup under way for the head will still be answered: not when it asks a unit
-    // whose connection has just ended.
-    bool HeadLookupWillBeAnswered() const;
+    // The head's lookup under way, if any, is given up: its answer, when it comes, is dropped
+    // unread rather than taken for the next command's.
+    void DiscardHeadLookup();
 
     mutable std::recursive_mutex mLinkMutex;
     eSystemBuilderState mState;
