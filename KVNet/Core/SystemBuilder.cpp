@@ -35,6 +35,12 @@ bool IsPathOfThisUnit(const char* path)
     return std::strchr(path, '/') == nullptr;
 }
 
+bool IsPathOfUnit(const char* path, const char* hostName)
+{
+    const size_t length = std::strlen(hostName);
+    return std::strncmp(path, hostName, length) == 0 && path[length] == '/';
+}
+
 // Whether the remove command takes away the link the command would make.
 bool RemoveUndoes(const sParameterLinkingCommand& remove, const sParameterLinkingCommand& link)
 {
@@ -144,6 +150,38 @@ void cSystemBuilder::ForgetLinksTo(const char* destinationPath)
     if (head == nullptr || !names(head->mCommand))
         return;
     DiscardHeadLookup();
+    GiveUpHead();
+}
+
+void cSystemBuilder::GiveUpLinksOfUnit(const char* hostName)
+{
+    if (hostName == nullptr || hostName[0] == '\0')
+        return;
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    const auto namesUnit = [hostName](const sParameterLinkingCommand& command) {
+        return IsPathOfUnit(command.mSourcePath, hostName) || IsPathOfUnit(command.mDestinationPath, hostName);
+    };
+    const auto giveUpFrom = [this, &namesUnit](cLinkCommandList::sNode* node,
+                                               void (cSystemBuilder::*drop)(cLinkCommandList::sNode*)) {
+        while (node != nullptr) {
+            cLinkCommandList::sNode* next = node->mNext;
+            if (namesUnit(node->mCommand)) {
+                if (node->mCommand.mCallBackFunction != nullptr)
+                    GiveUpWithCallBack(node->mCommand);
+                (this->*drop)(node);
+            }
+            node = next;
+        }
+    };
+    cLinkCommandList::sNode* head = mQueue.Front();
+    giveUpFrom(head != nullptr ? head->mNext : nullptr, &cSystemBuilder::DropQueued);
+    giveUpFrom(mSetAsideLinks.Front(), &cSystemBuilder::DropSetAside);
+    mSetAsideCount.store(mSetAsideLinks.Size());
+    if (head == nullptr || !namesUnit(head->mCommand))
+        return;
+    DiscardHeadLookup();
+    if (head->mCommand.mCallBackFunction != nullptr)
+        GiveUpWithCallBack(head->mCommand);
     GiveUpHead();
 }
 

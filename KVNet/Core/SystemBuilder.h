@@ -71,6 +71,11 @@ public:
     // behind would look for it in vain or, once an object of that name comes again, join that one
     // to a source meant for its predecessor. Any thread.
     void ForgetLinksTo(const char* destinationPath);
+    // Gives up every command naming an object of that unit ("unit/object" on either side),
+    // queued, set aside or under way, calling the callbacks of those that have one. For a unit
+    // its user has given up: a lost unit's commands queued after its connection ended would
+    // otherwise look for it until it comes back, and keep the builder busy meanwhile. Any thread.
+    void GiveUpLinksOfUnit(const char* hostName);
 
     // A copy of the command being worked on, or an empty command.
     sParameterLinkingCommand GetHead();
