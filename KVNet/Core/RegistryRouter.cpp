@@ -8,6 +8,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/NetObjectHashMap.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/Core/SeekObject.h"
 #include "KVNet/Core/StringUtilities.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/TraceRateLimiter.h"
@@ -578,7 +579,11 @@ void cRegistryRouter::NoteForwardedSearch(UWORD connectionId, UWORD asker)
 
 void cRegistryRouter::NoteForwardedSearchAnswered(const cKVNetMessage& answer)
 {
-    if (answer.mConnectionId == LOCAL_CONNECTION_ID || (answer.mMethod != M_REPLY_OK && answer.mMethod != M_REPLY_FAIL))
+    // A seek object's answer from its cache names the connection of the object it found, but
+    // answers no search that went out.
+    const bool fromThePeer = answer.mMethod == M_REPLY_FAIL
+        || (answer.mMethod == M_REPLY_OK && answer.GetLength() != cSeekObject::kCachedReplyLength);
+    if (answer.mConnectionId == LOCAL_CONNECTION_ID || !fromThePeer)
         return;
     // Oldest first: an answer the ended connection delivered before its end is that connection's,
     // and any search on a later connection of the same id was sent after it.

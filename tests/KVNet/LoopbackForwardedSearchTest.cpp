@@ -1,4 +1,6 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/SeekObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/NetworkConnection.h"
@@ -147,6 +149,29 @@ TEST_F(LoopbackForwardedSearch, AnAnswerThatArrivesWithTheEndIsTheOnlyAnswer)
         EXPECT_EQ(answers[0].mMethod, M_REPLY_OK);
         EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
     }
+}
+
+// A seek object answers a search it has seen before from its cache, naming the connection of the
+// object it found: that is no answer from the peer, and the search still out is still answered.
+TEST_F(LoopbackForwardedSearch, AnAnswerFromASeekersCacheLeavesTheSearchOutOpen)
+{
+    cRecordingNetObject asker("Asker");
+    ASSERT_NO_FATAL_FAILURE(Search(asker));
+    cKVNetMessage cached(cSeekObject::kCachedReplyLength);
+    cached.mConnectionId = 1;
+    cached.mDestination = asker.GetHandle();
+    cached.mSource = 0;
+    cached.mMethod = M_REPLY_OK;
+    cached.SetDataBufferUWORD(0x0123, 0);
+    gRegistryRouter->PostLocalMessage(cached);
+    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(asker).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(End(mPeer, eEnd::Abort));
+    ASSERT_TRUE(WaitWithEvents([&] { return Answers(asker).size() >= 2; }));
+
+    const auto answers = Answers(asker);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(answers[1].mMethod, M_REPLY_FAIL);
 }
 
 // The system builder's lookup of the peer's object is out when the command is given up, before
