@@ -618,6 +618,32 @@ void cRegistryRouter::EndForwardedSearches(UWORD connectionId)
     PostLocalMessage(mRegistryMessage);
 }
 
+// Every object is told of the end below and forgets the connection: a message of it delivered
+// afterwards would make them keep something for a connection that is gone (a unit's busy state, an
+// inform entry), or, as the next connection takes the same id, for that one. A seek object's answer
+// from its cache names the connection but is this unit's own, and stays.
+void cRegistryRouter::DropQueuedMessagesOf(UWORD connectionId)
+{
+    if (connectionId == LOCAL_CONNECTION_ID)
+        return;
+    ULONG dropped = 0;
+    {
+        cShortSectionLocker queueLocker(mQueueMutex);
+        for (size_t i = 0; i < mMessageQueue.Size(); ++i) {
+            cKVNetMessage* message = mMessageQueue.At(i);
+            const bool cachedAnswer = message->mSource == 0 && message->mMethod == M_REPLY_OK
+                && message->GetLength() == cSeekObject::kCachedReplyLength;
+            if (message->mConnectionId != connectionId || cachedAnswer || message->mDestination == INVALID_HANDLE)
+                continue;
+            message->mDestination = INVALID_HANDLE;
+            ++dropped;
+        }
+    }
+    if (dropped != 0)
+        DebugDiagnosticTrace(TRACE_HERE, "%lu messages of connection %d dropped: they arrived before its end",
+                             static_cast<unsigned long>(dropped), int(connectionId));
+}
+
 // Delivered here and now rather than queued, so that no answer can come between; each asker gets
 // the answer a search for an object nowhere gets, over the connection its search went out on.
 void cRegistryRouter::AnswerSearchesOfEndedConnections()
@@ -646,6 +672,7 @@ void cRegistryRouter::AnswerSearchesOfEndedConnections()
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    DropQueuedMessagesOf(connectionId);
     EndForwardedSearches(connectionId);
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])

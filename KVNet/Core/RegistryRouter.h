@@ -133,6 +133,8 @@ private:
     void NoteForwardedSearchAnswered(const cKVNetMessage& answer);
     // Marks the connection's open searches ended and queues the note that answers them.
     void EndForwardedSearches(UWORD connectionId);
+    // Messages the ended connection received that are still queued are dropped undelivered.
+    void DropQueuedMessagesOf(UWORD connectionId);
     // The note's delivery: every ended search still open is answered as failed, at once.
     void AnswerSearchesOfEndedConnections();
     // Under mQueueMutex: copies the message into a pooled one at the back of the queue; false

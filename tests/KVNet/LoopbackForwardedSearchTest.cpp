@@ -7,7 +7,9 @@
 #include "tests/KVNet/LoopbackPeer.h"
 #include "tests/support/RecordingNetObject.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -127,8 +129,8 @@ TEST_F(LoopbackForwardedSearch, ASearchWhoseConnectionEndsUnansweredIsAnsweredAs
 }
 
 // The peer's answer and its end arrive together, over and over on connections that take the same
-// id: the answer is the search's only one, and no later search of the same asker takes the
-// failure meant for an earlier one.
+// id: the search gets one answer, the peer's when it was delivered before the end, else the
+// failure, and no later search of the same asker takes the failure meant for an earlier one.
 TEST_F(LoopbackForwardedSearch, AnAnswerThatArrivesWithTheEndIsTheOnlyAnswer)
 {
     cRecordingNetObject asker("Asker");
@@ -146,9 +148,33 @@ TEST_F(LoopbackForwardedSearch, AnAnswerThatArrivesWithTheEndIsTheOnlyAnswer)
 
         const auto answers = Answers(asker);
         ASSERT_EQ(answers.size(), 1u);
-        EXPECT_EQ(answers[0].mMethod, M_REPLY_OK);
-        EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
+        if (answers[0].mMethod == M_REPLY_OK)
+            EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
+        else
+            EXPECT_EQ(answers[0].mMethod, M_REPLY_FAIL);
     }
+}
+
+// What the peer sent just before its end is queued when the end is told: every object has
+// forgotten the connection by then, so it is not delivered to them afterwards.
+TEST_F(LoopbackForwardedSearch, WhatAConnectionSentIsNotDeliveredAfterItsEnd)
+{
+    cRecordingNetObject fader("Local Fader", 1);
+    {
+        // Nothing is delivered while the test holds the lock; the close takes it on this thread.
+        cMessagesPollLocker lock;
+        const ULONG queuedBefore = gRegistryRouter->QueuedMessageCount();
+        Write(mPeer, Concatenate({MessageFrame(7, fader.GetHandle(), 0x0033, PARAMETER_BASE, Word(0xBEEF)), ByeFrame()}));
+        QElapsedTimer waited;
+        waited.start();
+        while (gRegistryRouter->QueuedMessageCount() == queuedBefore && waited.elapsed() < 5000)
+            QThread::msleep(1);
+        ASSERT_GT(gRegistryRouter->QueuedMessageCount(), queuedBefore);
+        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }));
+    }
+    Settle();
+    EXPECT_EQ(fader.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
+    EXPECT_TRUE(fader.ReceivedWithMethod(PARAMETER_BASE).empty());
 }
 
 // A seek object answers a search it has seen before from its cache, naming the connection of the
