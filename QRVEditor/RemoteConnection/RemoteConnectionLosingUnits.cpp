@@ -101,6 +101,7 @@ eConnectionTerminatedBehaviour cRemoteConnectionManager::GetConnectionTerminated
 
 void cRemoteConnectionManager::CleanupStateEntered()
 {
+    mCleanupUnderWay = true;
     StopStepTimeout();
     CleanupWhenBuilderIdle(kCleanupBuilderBusyRetries);
 }
@@ -134,6 +135,7 @@ void cRemoteConnectionManager::CleanupWhenBuilderIdle(int retriesLeft)
     if (retriesLeft == 0)
         DebugErrTrace(TRACE_HERE, "System builder still busy, cleaning up the connection regardless");
     ClearupConnectionObjects();
+    mCleanupUnderWay = false;
     if (!DisconnectFromHosts())
         Q_EMIT AllDisconnected();
 }
@@ -180,10 +182,13 @@ bool cRemoteConnectionManager::DisconnectFromHosts()
     return asked;
 }
 
+// A lost unit's disconnection reaches here while the clean-up may still wait for the builder:
+// the machine must not be back in Unconnected, and a new attempt begun, before the clean-up has
+// deleted this attempt's objects, or its deferred step would delete the new attempt's.
 void cRemoteConnectionManager::ReEnableSurpressedLocalLinks()
 {
     GiveUpLinksOfLostUnits();
-    if (IsSystemBuilderBusy()) {
+    if (IsSystemBuilderBusy() || mCleanupUnderWay) {
         QTimer::singleShot(kRetryIntervalMs, this, &cRemoteConnectionManager::ReEnableSurpressedLocalLinks);
         return;
     }

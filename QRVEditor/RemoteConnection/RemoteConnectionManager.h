@@ -350,6 +350,8 @@ private:
     std::string mStageBoxHost;
     // The attempt's units that went away, until the machine is back in Unconnected.
     std::vector<std::string> mLostUnitHosts;
+    // From the entry of Cleanup until it has deleted the attempt's objects.
+    bool mCleanupUnderWay = false;
     bool mLocalIsMaster = false;
     eConnectionType mConnectionType = CT_UNKNOWN;
     QTimer* mConnectionTimer = nullptr;
