@@ -8,6 +8,7 @@
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/NetObjectHashMap.h"
 #include "KVNet/Core/NetworkInterface.h"
+#include "KVNet/Core/SeekObject.h"
 #include "KVNet/Core/StringUtilities.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/TraceRateLimiter.h"
@@ -166,6 +167,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
         RemoveFromScanList(mTockScanList, object);
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= kMaximumHandle && mObjects[handle - 1] == object) {
+        // An answer meant for it must not reach the next object given its handle.
+        if (!mForwardedSearches.empty())
+            mForwardedSearches.erase(std::remove_if(mForwardedSearches.begin(), mForwardedSearches.end(),
+                                                    [handle](const sForwardedSearch& search) {
+                                                        return search.mAsker == handle;
+                                                    }),
+                                     mForwardedSearches.end());
         mNameMap->Remove(mObjectNames[handle - 1]);
         mObjects[handle - 1] = nullptr;
         // The links still queued for the object go with it.
@@ -369,6 +377,8 @@ void cRegistryRouter::Deliver(cKVNetMessage& message)
     if (message.mDestination == 0) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {
+        if (message.mSource == 0 && !mForwardedSearches.empty())
+            NoteForwardedSearchAnswered(message);
         object->EntrypointMessage(message);
     }
     // Anything else is for a handle with no object: dropped without a report.
@@ -472,6 +482,13 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
     case M_TEST_PRINT_MESS_POOLS:
         PrintMesspools();
         break;
+    case M_REPLY_FAIL:
+        // Only the registry's own note (EndForwardedSearches) comes from handle 0 of this unit.
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == 0) {
+            AnswerSearchesOfEndedConnections();
+            break;
+        }
+        [[fallthrough]];
     default:
         DebugErrTrace(TRACE_HERE,
                       "Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, Message->mConnectionId = 0x%X",
@@ -546,6 +563,8 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
         const UWORD connectionId = NetworkFindConnection(hostName);
         if (connectionId != INVALID_CONNECTION_ID) {
             // The other unit's registry answers the requester directly, over this connection.
+            if (request.mConnectionId == LOCAL_CONNECTION_ID)
+                NoteForwardedSearch(connectionId, request.mSource);
             request.mConnectionId = connectionId;
             request.SetLength(UWORD(std::strlen(objectName) + 1));
             request.SetDataBufferString(objectName, 0);
@@ -565,9 +584,110 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
     SyscallSendMessage(mRegistryMessage);
 }
 
+void cRegistryRouter::NoteForwardedSearch(UWORD connectionId, UWORD asker)
+{
+    if (mForwardedSearches.size() >= kMostForwardedSearches)
+        mForwardedSearches.erase(mForwardedSearches.begin());
+    mForwardedSearches.push_back({connectionId, asker, false});
+}
+
+void cRegistryRouter::NoteForwardedSearchAnswered(const cKVNetMessage& answer)
+{
+    // A seek object's answer from its cache names the connection of the object it found, but
+    // answers no search that went out.
+    const bool fromThePeer = answer.mMethod == M_REPLY_FAIL
+        || (answer.mMethod == M_REPLY_OK && answer.GetLength() != cSeekObject::kCachedReplyLength);
+    if (answer.mConnectionId == LOCAL_CONNECTION_ID || !fromThePeer)
+        return;
+    // Oldest first: an answer the ended connection delivered before its end is that connection's,
+    // and any search on a later connection of the same id was sent after it.
+    const auto found = std::find_if(mForwardedSearches.begin(), mForwardedSearches.end(),
+                                    [&answer](const sForwardedSearch& search) {
+                                        return search.mConnectionId == answer.mConnectionId
+                                            && search.mAsker == answer.mDestination;
+                                    });
+    if (found != mForwardedSearches.end())
+        mForwardedSearches.erase(found);
+}
+
+// The end is told on the thread that closes the connection, while answers it delivered may still
+// be queued: the note goes behind them, and ahead of anything the objects send when told of the
+// end below, so an asker that gives its search up and starts another gets this answer first.
+void cRegistryRouter::EndForwardedSearches(UWORD connectionId)
+{
+    bool ended = false;
+    for (sForwardedSearch& search : mForwardedSearches) {
+        if (search.mConnectionId == connectionId && !search.mConnectionEnded) {
+            search.mConnectionEnded = true;
+            ended = true;
+        }
+    }
+    if (!ended)
+        return;
+    mRegistryMessage.SetLength(0);
+    mRegistryMessage.mConnectionId = LOCAL_CONNECTION_ID;
+    mRegistryMessage.mDestination = 0;
+    mRegistryMessage.mSource = 0;
+    mRegistryMessage.mMethod = M_REPLY_FAIL;
+    PostLocalMessage(mRegistryMessage);
+}
+
+// Every object is told of the end below and forgets the connection: a message of it delivered
+// afterwards would make them keep something for a connection that is gone (a unit's busy state, an
+// inform entry), or, as the next connection takes the same id, for that one. A seek object's answer
+// from its cache names the connection but is this unit's own, and stays.
+void cRegistryRouter::DropQueuedMessagesOf(UWORD connectionId)
+{
+    if (connectionId == LOCAL_CONNECTION_ID)
+        return;
+    ULONG dropped = 0;
+    {
+        cShortSectionLocker queueLocker(mQueueMutex);
+        for (size_t i = 0; i < mMessageQueue.Size(); ++i) {
+            cKVNetMessage* message = mMessageQueue.At(i);
+            const bool cachedAnswer = message->mSource == 0 && message->mMethod == M_REPLY_OK
+                && message->GetLength() == cSeekObject::kCachedReplyLength;
+            if (message->mConnectionId != connectionId || cachedAnswer || message->mDestination == INVALID_HANDLE)
+                continue;
+            message->mDestination = INVALID_HANDLE;
+            ++dropped;
+        }
+    }
+    if (dropped != 0)
+        DebugDiagnosticTrace(TRACE_HERE, "%lu messages of connection %d dropped: they arrived before its end",
+                             static_cast<unsigned long>(dropped), int(connectionId));
+}
+
+// Delivered here and now rather than queued, so that no answer can come between; each asker gets
+// the answer a search for an object nowhere gets, over the connection its search went out on.
+void cRegistryRouter::AnswerSearchesOfEndedConnections()
+{
+    std::vector<sForwardedSearch> unanswered;
+    size_t kept = 0;
+    for (const sForwardedSearch& search : mForwardedSearches) {
+        if (search.mConnectionEnded)
+            unanswered.push_back(search);
+        else
+            mForwardedSearches[kept++] = search;
+    }
+    mForwardedSearches.resize(kept);
+    cKVNetMessage answer(0);
+    for (const sForwardedSearch& search : unanswered) {
+        answer.SetLength(0);
+        answer.mConnectionId = search.mConnectionId;
+        answer.mDestination = search.mAsker;
+        answer.mSource = 0;
+        answer.mMethod = M_REPLY_FAIL;
+        if (cNetObject* asker = GetObject(search.mAsker))
+            asker->EntrypointMessage(answer);
+    }
+}
+
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    DropQueuedMessagesOf(connectionId);
+    EndForwardedSearches(connectionId);
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])
             object->ConnectionTerminated(connectionId, lostComms);

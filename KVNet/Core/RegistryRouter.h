@@ -124,7 +124,28 @@ private:
         bool mKeepsPlaces = false;
     };
 
+    // A search this registry sent on to another unit for one of its own objects: that unit's
+    // registry answers the asker (source 0) over the same connection.
+    struct sForwardedSearch
+    {
+        UWORD mConnectionId;
+        UWORD mAsker;
+        // The connection ended before the answer was delivered: the registry's note queued then
+        // answers the search as failed, unless an answer queued before the end comes first.
+        bool mConnectionEnded;
+    };
+
     void Deliver(cKVNetMessage& message);
+    void NoteForwardedSearch(UWORD connectionId, UWORD asker);
+    // An answer from another unit's registry closes the oldest open search of its asker on its
+    // connection.
+    void NoteForwardedSearchAnswered(const cKVNetMessage& answer);
+    // Marks the connection's open searches ended and queues the note that answers them.
+    void EndForwardedSearches(UWORD connectionId);
+    // Messages the ended connection received that are still queued are dropped undelivered.
+    void DropQueuedMessagesOf(UWORD connectionId);
+    // The note's delivery: every ended search still open is answered as failed, at once.
+    void AnswerSearchesOfEndedConnections();
     // Under mQueueMutex: copies the message into a pooled one at the back of the queue; false
     // when the pools gave none and this is the first such message, which the caller reports
     // once it has let go of mQueueMutex.
@@ -182,4 +203,8 @@ private:
     std::vector<cNetObject*> mWakesTaken;
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;
+    // Under mRegistryMutex, oldest first: only the searches still waiting for their answer. Past
+    // the bound the oldest is forgotten, so peers that never answer cost a bounded table.
+    std::vector<sForwardedSearch> mForwardedSearches;
+    static constexpr size_t kMostForwardedSearches = 1024;
 };

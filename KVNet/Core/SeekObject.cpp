@@ -9,8 +9,6 @@
 #include <cstring>
 
 namespace {
-// A cached answer is one byte longer than the registry's, so it is never cached again.
-constexpr UWORD kCachedReplyLength = 3;
 constexpr UWORD kRegistryFoundReplyLength = 2;
 }
 

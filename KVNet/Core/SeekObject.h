@@ -11,6 +11,10 @@ class cObjectHandleCache;
 class cSeekObject : public cNetObject
 {
 public:
+    // A cached answer is one byte longer than the registry's, so it is never cached again, and
+    // is told from another unit's answer by it.
+    static constexpr UWORD kCachedReplyLength = 3;
+
     cSeekObject(const char* name, int numberOfParameters, bool tickScan, UWORD cacheSize);
     ~cSeekObject() override;
 

@@ -35,6 +35,12 @@ bool IsPathOfThisUnit(const char* path)
     return std::strchr(path, '/') == nullptr;
 }
 
+bool IsPathOfUnit(const char* path, const char* hostName)
+{
+    const size_t length = std::strlen(hostName);
+    return std::strncmp(path, hostName, length) == 0 && path[length] == '/';
+}
+
 // Whether the remove command takes away the link the command would make.
 bool RemoveUndoes(const sParameterLinkingCommand& remove, const sParameterLinkingCommand& link)
 {
@@ -143,10 +149,39 @@ void cSystemBuilder::ForgetLinksTo(const char* destinationPath)
     mSetAsideCount.store(mSetAsideLinks.Size());
     if (head == nullptr || !names(head->mCommand))
         return;
-    // The head's lookup is under way: its answer must not be taken for the next command's.
-    if (IsSeekPending() && HeadLookupWillBeAnswered())
-        ++mStaleLookupAnswers;
-    ClearSeekPending();
+    DiscardHeadLookup();
+    GiveUpHead();
+}
+
+void cSystemBuilder::GiveUpLinksOfUnit(const char* hostName)
+{
+    if (hostName == nullptr || hostName[0] == '\0')
+        return;
+    std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
+    const auto namesUnit = [hostName](const sParameterLinkingCommand& command) {
+        return IsPathOfUnit(command.mSourcePath, hostName) || IsPathOfUnit(command.mDestinationPath, hostName);
+    };
+    const auto giveUpFrom = [this, &namesUnit](cLinkCommandList::sNode* node,
+                                               void (cSystemBuilder::*drop)(cLinkCommandList::sNode*)) {
+        while (node != nullptr) {
+            cLinkCommandList::sNode* next = node->mNext;
+            if (namesUnit(node->mCommand)) {
+                if (node->mCommand.mCallBackFunction != nullptr)
+                    GiveUpWithCallBack(node->mCommand);
+                (this->*drop)(node);
+            }
+            node = next;
+        }
+    };
+    cLinkCommandList::sNode* head = mQueue.Front();
+    giveUpFrom(head != nullptr ? head->mNext : nullptr, &cSystemBuilder::DropQueued);
+    giveUpFrom(mSetAsideLinks.Front(), &cSystemBuilder::DropSetAside);
+    mSetAsideCount.store(mSetAsideLinks.Size());
+    if (head == nullptr || !namesUnit(head->mCommand))
+        return;
+    DiscardHeadLookup();
+    if (head->mCommand.mCallBackFunction != nullptr)
+        GiveUpWithCallBack(head->mCommand);
     GiveUpHead();
 }
 
@@ -394,7 +429,7 @@ bool cSystemBuilder::DropHeadsOfTerminatedUnits()
             sParameterLinkingCommand& head = mQueue.Front()->mCommand;
             if (HostPartOfLinkPath(head.mSourcePath) != hostName && HostPartOfLinkPath(head.mDestinationPath) != hostName)
                 break;
-            ClearSeekPending();
+            DiscardHeadLookup();
             if (head.mCallBackFunction != nullptr)
                 GiveUpWithCallBack(head);
             DropHead();
@@ -460,8 +495,7 @@ void cSystemBuilder::ExitBusy()
 void cSystemBuilder::AbortAllLinksAndExitbusy()
 {
     std::lock_guard<std::recursive_mutex> locker(mLinkMutex);
-    if (IsSeekPending() && HeadLookupWillBeAnswered())
-        ++mStaleLookupAnswers;
+    DiscardHeadLookup();
     mQueue.Clear();
     mState = SBS_IDLE;
     mSourceConnectionId = INVALID_CONNECTION_ID;
@@ -474,7 +508,6 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mSetAsideLinks.Clear();
     mSetAsideCount.store(0);
     ExitBusy();
-    ClearSeekPending();
     mTerminatedConnections.clear();
 }
 
@@ -509,21 +542,13 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId, bool lostComms)
     mTerminatedConnections.clear();
 }
 
-bool cSystemBuilder::HeadLookupWillBeAnswered() const
+// Every lookup is answered once: by this unit's registry, from the cache, or by the other unit's
+// registry, and by this one as failed when the connection it went out on ends first.
+void cSystemBuilder::DiscardHeadLookup()
 {
-    if (mQueue.IsEmpty())
-        return true;
-    const sParameterLinkingCommand& head = mQueue.Front()->mCommand;
-    const char* path = mState == SBS_FINDING_DESTINATION ? head.mDestinationPath : head.mSourcePath;
-    // A path without a host is looked up by this unit's registry, which always answers.
-    if (std::strchr(path, '/') == nullptr)
-        return true;
-    const std::string host = HostPartOfLinkPath(path);
-    for (const std::string& terminated : mTerminatedConnections) {
-        if (!terminated.empty() && terminated == host)
-            return false;
-    }
-    return true;
+    if (IsSeekPending())
+        ++mStaleLookupAnswers;
+    ClearSeekPending();
 }
 
 void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)

@@ -71,6 +71,11 @@ public:
     // behind would look for it in vain or, once an object of that name comes again, join that one
     // to a source meant for its predecessor. Any thread.
     void ForgetLinksTo(const char* destinationPath);
+    // Gives up every command naming an object of that unit ("unit/object" on either side),
+    // queued, set aside or under way, calling the callbacks of those that have one. For a unit
+    // its user has given up: a lost unit's commands queued after its connection ended would
+    // otherwise look for it until it comes back, and keep the builder busy meanwhile. Any thread.
+    void GiveUpLinksOfUnit(const char* hostName);
 
     // A copy of the command being worked on, or an empty command.
     sParameterLinkingCommand GetHead();
@@ -129,9 +134,9 @@ private:
     // (toConnectionId, toHandle) is asked to inform (informConnectionId, informHandle).
     void SendLinkRequest(UWORD method, UWORD toConnectionId, UWORD toHandle, UWORD informConnectionId,
                          UWORD informHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
-    // Whether the lookup under way for the head will still be answered: not when it asks a unit
-    // whose connection has just ended.
-    bool HeadLookupWillBeAnswered() const;
+    // The head's lookup under way, if any, is given up: its answer, when it comes, is dropped
+    // unread rather than taken for the next command's.
+    void DiscardHeadLookup();
 
     mutable std::recursive_mutex mLinkMutex;
     eSystemBuilderState mState;

@@ -3,6 +3,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
@@ -10,6 +11,8 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,11 +29,13 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
         return;
     if (hostName == mSurfaceHost) {
         NameUnansweredDiscoveryStep();
+        NoteLostUnit(hostName);
         mSurfaceHost.clear();
         mUnitName.clear();
         Q_EMIT SurfaceLostCommsSignal();
     } else if (hostName == mStageBoxHost) {
         NameUnansweredDiscoveryStep();
+        NoteLostUnit(hostName);
         mStageBoxHost.clear();
         mUnitName.clear();
         Q_EMIT StageBoxLostCommsSignal();
@@ -46,6 +51,7 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     // closes a connection that never completes HELLO) did not answer the step.
     if (hostName == mSurfaceHost) {
         NameUnansweredDiscoveryStep();
+        NoteLostUnit(hostName);
         mSurfaceHost.clear();
         mUnitName.clear();
         Q_EMIT SurfaceDisconnected();
@@ -53,6 +59,7 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
             Q_EMIT AllDisconnected();
     } else if (hostName == mStageBoxHost) {
         NameUnansweredDiscoveryStep();
+        NoteLostUnit(hostName);
         mStageBoxHost.clear();
         mUnitName.clear();
         Q_EMIT StageBoxDisconnected();
@@ -94,12 +101,33 @@ eConnectionTerminatedBehaviour cRemoteConnectionManager::GetConnectionTerminated
 
 void cRemoteConnectionManager::CleanupStateEntered()
 {
+    mCleanupUnderWay = true;
     StopStepTimeout();
     CleanupWhenBuilderIdle(kCleanupBuilderBusyRetries);
 }
 
+void cRemoteConnectionManager::NoteLostUnit(const std::string& hostName)
+{
+    if (std::find(mLostUnitHosts.begin(), mLostUnitHosts.end(), hostName) == mLostUnitHosts.end())
+        mLostUnitHosts.push_back(hostName);
+}
+
+// A sync step that ran after its unit's connection had ended queued links that no end of a
+// connection gives up any more: each would look for the unit for good, and the builder never be
+// idle for this clean-up or the next attempt. Asked again at every retry, for a unit lost during
+// the clean-up itself.
+void cRemoteConnectionManager::GiveUpLinksOfLostUnits()
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder == nullptr)
+        return;
+    for (const std::string& host : mLostUnitHosts)
+        builder->GiveUpLinksOfUnit(host.c_str());
+}
+
 void cRemoteConnectionManager::CleanupWhenBuilderIdle(int retriesLeft)
 {
+    GiveUpLinksOfLostUnits();
     if (IsSystemBuilderBusy() && retriesLeft > 0) {
         AfterDelay(kRetryIntervalMs, [this, retriesLeft] { CleanupWhenBuilderIdle(retriesLeft - 1); });
         return;
@@ -107,6 +135,7 @@ void cRemoteConnectionManager::CleanupWhenBuilderIdle(int retriesLeft)
     if (retriesLeft == 0)
         DebugErrTrace(TRACE_HERE, "System builder still busy, cleaning up the connection regardless");
     ClearupConnectionObjects();
+    mCleanupUnderWay = false;
     if (!DisconnectFromHosts())
         Q_EMIT AllDisconnected();
 }
@@ -153,9 +182,13 @@ bool cRemoteConnectionManager::DisconnectFromHosts()
     return asked;
 }
 
+// A lost unit's disconnection reaches here while the clean-up may still wait for the builder:
+// the machine must not be back in Unconnected, and a new attempt begun, before the clean-up has
+// deleted this attempt's objects, or its deferred step would delete the new attempt's.
 void cRemoteConnectionManager::ReEnableSurpressedLocalLinks()
 {
-    if (IsSystemBuilderBusy()) {
+    GiveUpLinksOfLostUnits();
+    if (IsSystemBuilderBusy() || mCleanupUnderWay) {
         QTimer::singleShot(kRetryIntervalMs, this, &cRemoteConnectionManager::ReEnableSurpressedLocalLinks);
         return;
     }

@@ -172,6 +172,7 @@ void cRemoteConnectionManager::UnconnectedStateEntered()
         mShowRecallActivationManager->SetEditorMode(false, "", false);
     } else
         DebugErrTrace(TRACE_HERE, "mShowRecallActivationManager should not be NULL!");
+    mLostUnitHosts.clear();
     mRemoteConnectionActive = false;
     mRackConnectionId = INVALID_CONNECTION_ID;
     mSurfaceConnectionId = INVALID_CONNECTION_ID;

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QState;
 class QStateMachine;
@@ -334,6 +335,10 @@ private:
 
     // Losing the units and cleaning up.
     void CleanupWhenBuilderIdle(int retriesLeft);
+    // A unit of the attempt went away: its links still waiting in the system builder are given
+    // up at the clean-up, where nothing can bring the unit back.
+    void NoteLostUnit(const std::string& hostName);
+    void GiveUpLinksOfLostUnits();
 
     QStateMachine* mStateMachine = nullptr;
     // The parent of the steps that find the units, active until both have answered.
@@ -343,6 +348,10 @@ private:
     std::string mUnitName;
     std::string mSurfaceHost;
     std::string mStageBoxHost;
+    // The attempt's units that went away, until the machine is back in Unconnected.
+    std::vector<std::string> mLostUnitHosts;
+    // From the entry of Cleanup until it has deleted the attempt's objects.
+    bool mCleanupUnderWay = false;
     bool mLocalIsMaster = false;
     eConnectionType mConnectionType = CT_UNKNOWN;
     QTimer* mConnectionTimer = nullptr;

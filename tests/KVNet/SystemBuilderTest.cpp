@@ -261,6 +261,50 @@ TEST_F(SystemBuilderTest, CommandsForAnObjectAboutToGoAreForgotten)
     EXPECT_EQ(mBuilder->GetLinksMade(), mBuilder->GetLinksRequested());
 }
 
+void RecordGivenUpCommand(sParameterLinkingCommand* command);
+
+// A unit given up for good takes every command naming it along, whichever side names it and
+// wherever the command waits: at the head looking the unit up, queued, or set aside for a local
+// object it is to be joined to. Commands of other units, one whose name begins alike included,
+// and this unit's own stay.
+TEST_F(SystemBuilderTest, GivingUpAUnitTakesEveryCommandNamingIt)
+{
+    std::vector<std::string> givenUp;
+    cRecordingNetObject fader("Fader", 2);
+    cRecordingNetObject mixer("Mixer", 2);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 1, "Later", 0), false);
+    mSystem.DeliverAll(1000);
+    ASSERT_EQ(mBuilder->GetLinksSetAside(), 1u);
+    mBuilder->AddLinkCommandToList(LinkCommand("Later", 0, "Lost Rack/Meter", 0), false);
+    mSystem.DeliverAll(1000);
+    ASSERT_EQ(mBuilder->GetLinksSetAside(), 2u);
+
+    mBuilder->AddLinkCommandToList(LinkCommand("Lost Rack/Fader", 0, "Mixer", 0), false);
+    sParameterLinkingCommand withCallback = LinkCommand("Mixer", 1, "Lost Rack/Meter", 1);
+    withCallback.mCallBackObject = &givenUp;
+    withCallback.mCallBackFunction = RecordGivenUpCommand;
+    mBuilder->AddLinkCommandToList(withCallback, false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Fader", 0, "Mixer", 1), false);
+    mBuilder->AddLinkCommandToList(LinkCommand("Lost Rack 2/Fader", 0, "Mixer", 0), false);
+    // The head looks for the lost unit, with no connection to it, again and again.
+    mSystem.DeliverAll(100);
+    ASSERT_STREQ(mBuilder->GetHead().mSourcePath, "Lost Rack/Fader");
+
+    mBuilder->GiveUpLinksOfUnit("Lost Rack");
+    mSystem.DeliverAll(100);
+    EXPECT_EQ(givenUp, (std::vector<std::string>{"Lost Rack/Meter"}));
+    EXPECT_EQ(mixer.GetNumberOfInformListItems(PARAMETER_BASE + 1), 0);
+    EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 1) << "this unit's own link is made";
+    EXPECT_STREQ(mBuilder->GetHead().mSourcePath, "Lost Rack 2/Fader");
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 1u);
+    EXPECT_EQ(mBuilder->GetLinksSetAside(), 1u) << "the set-aside link of this unit alone stays";
+
+    mBuilder->GiveUpLinksOfUnit("Lost Rack 2");
+    mSystem.DeliverAll(100);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetLinksQueued(), 0u);
+}
+
 TEST_F(SystemBuilderTest, TwoWaySynchronisedLinkSendsTheSourceValueOnlyForwards)
 {
     cRecordingNetObject surfaceFader("Surface Fader", 1);

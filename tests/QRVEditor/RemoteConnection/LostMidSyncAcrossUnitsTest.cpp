@@ -8,10 +8,7 @@ namespace editor_program_across_units {
 
 using LostMidSyncAcrossUnits = EditorAcrossUnitsFixture;
 
-// Disabled until its fault is mended: on a loaded machine the connection after a rack killed in
-// the mixer configuration's or the scenes' step still stops, now and then, in SyncingSystemBusy
-// (the system builder never idle, as if a search of the dead rack were still waiting).
-TEST_F(LostMidSyncAcrossUnits, DISABLED_ARackKilledAtEachSyncStepLeavesTheNextConnectionWhole)
+TEST_F(LostMidSyncAcrossUnits, ARackKilledAtEachSyncStepLeavesTheNextConnectionWhole)
 {
     SKIP_OR_FAIL_WITHOUT_NETWORK_NAMESPACES();
     struct sKill

@@ -100,8 +100,18 @@ public:
         return mScenesRemaining;
     }
     void UnbindSceneManagers() override {}
-    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string&, bool) override
+    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost, bool) override
     {
+        if (mMixerLinksToRack) {
+            // Links to the rack's configuration that no one answers: the step waits for them.
+            sParameterLinkingCommand command;
+            command.SetSourcePath((rackHost + "/Mixer Configuration").c_str());
+            command.SetDestinationPath("Editor Mixer Configuration");
+            command.mSourceParam = PARAMETER_BASE;
+            command.mDestParam = PARAMETER_BASE;
+            gSystemBuilder->AddLinkCommandToList(command, false);
+            return;
+        }
         QTimer::singleShot(0, &manager, [&manager] { manager.InitialMixerConfigsSynchronised(); });
     }
     void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string&, bool) override
@@ -155,6 +165,7 @@ public:
     std::string mSceneRackPrefix;
     std::vector<std::string> mLinkPrefixes;
     int mUnanswerableLinks = 0;
+    bool mMixerLinksToRack = false;
     int mMeteringLinks = 0;
     int mShowCompletes = 0;
     int mLocalLinksReEnabled = 0;
@@ -600,6 +611,20 @@ TEST_F(RemoteConnectionStateMachine, AUnitThatNeverAnswersItsDiscoveryEndsAfterT
         EXPECT_EQ(gRegistryRouter.Load()->FindObjectByName(M::kRemoteSurfaceDiscoveryName), nullptr);
         EXPECT_EQ(gRegistryRouter.Load()->FindObjectByName(M::kRemoteStageBoxDiscoveryName), nullptr);
     }
+}
+
+// The rack is lost, and no end of a connection gives up the links its mixer configuration's step
+// queued: they would look for the rack until it came back, and the builder never be idle for the
+// clean-up or the next attempt. The clean-up gives the lost rack's links up.
+TEST_F(RemoteConnectionStateMachine, TheCleanupGivesUpTheLinksOfALostRack)
+{
+    mServices.mMixerLinksToRack = true;
+    ConnectRackAlone("SyncingMixerConfig");
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    QMetaObject::invokeMethod(&mManager, "HostLostComms", Q_ARG(UWORD, 3), Q_ARG(std::string, "10.0.0.7"));
+    ASSERT_TRUE(RunUntilState("Unconnected", 5000)) << "in " << mManager.GetCurrentStateName().toStdString();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u);
 }
 
 TEST_F(RemoteConnectionStateMachine, LinkingWithoutProgressFailsAfterItsTicks)

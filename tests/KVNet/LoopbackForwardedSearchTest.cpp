@@ -1,0 +1,238 @@
+#include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/SeekObject.h"
+#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/QT/NetworkConnection.h"
+#include "tests/KVNet/LoopbackPeer.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+// A search for another unit's object goes to that unit's registry over the connection to it, and
+// the answer comes back from there. The peer here is a raw socket that reads the search and then
+// answers it, or not, and ends the connection: every search gets exactly one answer.
+namespace {
+
+using namespace LoopbackPeer;
+
+constexpr const char* kRemotePath = "127.0.0.1/Remote Fader";
+// The search as it reaches the peer: the object's name alone, from the asker's handle.
+constexpr size_t kForwardedSearchBytes = 25;
+
+enum class eEnd
+{
+    Bye,
+    Abort
+};
+
+class LoopbackForwardedSearch : public LoopbackUnitTest
+{
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        ASSERT_NO_FATAL_FAILURE(ConnectClient(mPeer, 1));
+    }
+
+    // As a seek object asks: from this unit to its own registry.
+    void Search(const cNetObject& asker)
+    {
+        cKVNetMessage request(UWORD(std::strlen(kRemotePath) + 1));
+        request.mConnectionId = LOCAL_CONNECTION_ID;
+        request.mDestination = 0;
+        request.mSource = asker.GetHandle();
+        request.mMethod = M_REG_FIND_OBJECT;
+        request.SetDataBufferString(kRemotePath, 0);
+        SyscallSendMessage(request);
+        ExpectSearchAtPeer(asker.GetHandle());
+    }
+    void ExpectSearchAtPeer(UWORD asker)
+    {
+        EXPECT_EQ(ReadExactly(mPeer, kForwardedSearchBytes),
+                  MessageFrame(1, 0, asker, M_REG_FIND_OBJECT, Text("Remote Fader")));
+    }
+
+    void End(QTcpSocket& peer, eEnd end)
+    {
+        if (end == eEnd::Bye)
+            Write(peer, ByeFrame());
+        else
+            peer.abort();
+        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }));
+    }
+
+    // Queues a link of the first parameters as another thread does; givenUp, when given, counts
+    // the command's give-ups through its callback.
+    static void QueueLink(const char* source, const char* destination, int* givenUp = nullptr)
+    {
+        sParameterLinkingCommand command;
+        command.SetSourcePath(source);
+        command.SetDestinationPath(destination);
+        command.mSourceParam = PARAMETER_BASE;
+        command.mDestParam = PARAMETER_BASE;
+        if (givenUp != nullptr) {
+            command.mCallBackObject = givenUp;
+            command.mCallBackFunction = &CountGivenUp;
+        }
+        cMessagesPollLocker lock;
+        gSystemBuilder->AddLinkCommandToList(command, false);
+    }
+    static void CountGivenUp(sParameterLinkingCommand* command) { ++*static_cast<int*>(command->mCallBackObject); }
+
+    // Lets whatever the end set going arrive.
+    static void Settle() { WaitWithEvents([] { return false; }, 300); }
+
+    static std::vector<cKVNetMessage> Answers(const cRecordingNetObject& asker)
+    {
+        std::vector<cKVNetMessage> answers;
+        for (const cKVNetMessage& message : asker.Received()) {
+            if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+                answers.push_back(message);
+        }
+        return answers;
+    }
+
+    QTcpSocket mPeer;
+};
+
+TEST_F(LoopbackForwardedSearch, ASearchWhoseConnectionEndsUnansweredIsAnsweredAsFailedOnce)
+{
+    for (eEnd end : {eEnd::Bye, eEnd::Abort}) {
+        SCOPED_TRACE(end == eEnd::Bye ? "the peer says BYE" : "the peer's socket is aborted");
+        if (mTable->GetNumberOfConnections() == 0) {
+            mPeer.abort();
+            ASSERT_NO_FATAL_FAILURE(ConnectClient(mPeer, 1));
+        }
+        cRecordingNetObject asker("Asker");
+        cRecordingNetObject bystander("Bystander");
+        ASSERT_NO_FATAL_FAILURE(Search(asker));
+        ASSERT_NO_FATAL_FAILURE(End(mPeer, end));
+        ASSERT_TRUE(WaitWithEvents([&] { return !Answers(asker).empty(); }));
+        Settle();
+
+        const auto answers = Answers(asker);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].mMethod, M_REPLY_FAIL);
+        EXPECT_EQ(answers[0].mSource, 0);
+        EXPECT_EQ(answers[0].mConnectionId, 1) << "from the connection the search went out on";
+        EXPECT_TRUE(Answers(bystander).empty());
+    }
+}
+
+// The peer's answer and its end arrive together, over and over on connections that take the same
+// id: the search gets one answer, the peer's when it was delivered before the end, else the
+// failure, and no later search of the same asker takes the failure meant for an earlier one.
+TEST_F(LoopbackForwardedSearch, AnAnswerThatArrivesWithTheEndIsTheOnlyAnswer)
+{
+    cRecordingNetObject asker("Asker");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round > 0) {
+            ASSERT_NO_FATAL_FAILURE(ConnectClient(mPeer, 1));
+        }
+        asker.ClearReceived();
+        ASSERT_NO_FATAL_FAILURE(Search(asker));
+        Write(mPeer, Concatenate({MessageFrame(7, asker.GetHandle(), 0, M_REPLY_OK, Word(0x0123)), ByeFrame()}));
+        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }));
+        Settle();
+        mPeer.abort();
+
+        const auto answers = Answers(asker);
+        ASSERT_EQ(answers.size(), 1u);
+        if (answers[0].mMethod == M_REPLY_OK)
+            EXPECT_EQ(answers[0].GetDataBufferUWORD(0), 0x0123);
+        else
+            EXPECT_EQ(answers[0].mMethod, M_REPLY_FAIL);
+    }
+}
+
+// What the peer sent just before its end is queued when the end is told: every object has
+// forgotten the connection by then, so it is not delivered to them afterwards.
+TEST_F(LoopbackForwardedSearch, WhatAConnectionSentIsNotDeliveredAfterItsEnd)
+{
+    cRecordingNetObject fader("Local Fader", 1);
+    {
+        // Nothing is delivered while the test holds the lock; the close takes it on this thread.
+        cMessagesPollLocker lock;
+        const ULONG queuedBefore = gRegistryRouter->QueuedMessageCount();
+        Write(mPeer, Concatenate({MessageFrame(7, fader.GetHandle(), 0x0033, PARAMETER_BASE, Word(0xBEEF)), ByeFrame()}));
+        QElapsedTimer waited;
+        waited.start();
+        while (gRegistryRouter->QueuedMessageCount() == queuedBefore && waited.elapsed() < 5000)
+            QThread::msleep(1);
+        ASSERT_GT(gRegistryRouter->QueuedMessageCount(), queuedBefore);
+        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }));
+    }
+    Settle();
+    EXPECT_EQ(fader.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, false}}));
+    EXPECT_TRUE(fader.ReceivedWithMethod(PARAMETER_BASE).empty());
+}
+
+// A seek object answers a search it has seen before from its cache, naming the connection of the
+// object it found: that is no answer from the peer, and the search still out is still answered.
+TEST_F(LoopbackForwardedSearch, AnAnswerFromASeekersCacheLeavesTheSearchOutOpen)
+{
+    cRecordingNetObject asker("Asker");
+    ASSERT_NO_FATAL_FAILURE(Search(asker));
+    cKVNetMessage cached(cSeekObject::kCachedReplyLength);
+    cached.mConnectionId = 1;
+    cached.mDestination = asker.GetHandle();
+    cached.mSource = 0;
+    cached.mMethod = M_REPLY_OK;
+    cached.SetDataBufferUWORD(0x0123, 0);
+    gRegistryRouter->PostLocalMessage(cached);
+    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(asker).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(End(mPeer, eEnd::Abort));
+    ASSERT_TRUE(WaitWithEvents([&] { return Answers(asker).size() >= 2; }));
+
+    const auto answers = Answers(asker);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(answers[1].mMethod, M_REPLY_FAIL);
+}
+
+// The system builder's lookup of the peer's object is out when the command is given up, before
+// the end (its destination is about to go) or by the end itself. The failure that answers the
+// lookup once the connection has ended belongs to that lookup: the next command, of this unit's
+// own objects, is linked and not given up for it, and the builder is idle again.
+class LoopbackForwardedSearchOfTheBuilder : public LoopbackForwardedSearch,
+                                            public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LoopbackForwardedSearchOfTheBuilder, TheAnswerToAGivenUpLookupIsNotTakenForTheNextOne)
+{
+    const bool forgottenBeforeTheEnd = GetParam();
+    cRecordingNetObject localFader("Local Fader", 1);
+    cRecordingNetObject fader("Fader", 1);
+    cRecordingNetObject mixer("Mixer", 1);
+    QueueLink(kRemotePath, "Local Fader");
+    ExpectSearchAtPeer(gSystemBuilder->GetHandle());
+    if (forgottenBeforeTheEnd)
+        gSystemBuilder->ForgetLinksTo("Local Fader");
+    ASSERT_NO_FATAL_FAILURE(End(mPeer, eEnd::Abort));
+
+    int givenUp = 0;
+    QueueLink("Fader", "Mixer", &givenUp);
+    EXPECT_TRUE(WaitWithEvents([&] { return !gSystemBuilder->IsBusy(); })) << "the builder waits for an answer";
+    Settle();
+    EXPECT_EQ(givenUp, 0);
+    {
+        cMessagesPollLocker lock;
+        EXPECT_EQ(fader.GetNumberOfInformListItems(PARAMETER_BASE), 1);
+    }
+    EXPECT_EQ(gSystemBuilder->GetLinksQueued(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoopbackGivenUpLookups, LoopbackForwardedSearchOfTheBuilder, ::testing::Bool());
+
+} // namespace
