@@ -180,6 +180,7 @@ void cRegistryRouter::AddObjectToScan(cNetObject* object)
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     object->mTickScanIndex = mScanList.mObjects.size();
     mScanList.mObjects.push_back({object, false});
+    mScanList.mAwake.fetch_add(1, std::memory_order_release);
     object->mTickScanned = true;
 }
 
@@ -187,6 +188,7 @@ void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     mTockScanList.mObjects.push_back({object, false});
+    mTockScanList.mAwake.fetch_add(1, std::memory_order_release);
     object->mTockScanned = true;
 }
 
@@ -197,7 +199,18 @@ void cRegistryRouter::SetRestingFromTicks(const cNetObject* object, bool resting
         return;
     const size_t index = object->mTickScanIndex;
     if (index < mScanList.mObjects.size() && mScanList.mObjects[index].mObject == object)
-        mScanList.mObjects[index].mResting = resting;
+        SetEntryResting(mScanList, mScanList.mObjects[index], resting);
+}
+
+void cRegistryRouter::SetEntryResting(sScanList& list, sScanEntry& entry, bool resting)
+{
+    if (entry.mResting == resting)
+        return;
+    entry.mResting = resting;
+    if (resting)
+        list.mAwake.fetch_sub(1, std::memory_order_release);
+    else
+        list.mAwake.fetch_add(1, std::memory_order_release);
 }
 
 bool cRegistryRouter::IsRestingFromTicks(const cNetObject* object)
@@ -228,6 +241,8 @@ void cRegistryRouter::RemoveFromScanList(sScanList& list, cNetObject* object)
     }
     if (found == list.mObjects.end())
         return;
+    if (!found->mResting)
+        list.mAwake.fetch_sub(1, std::memory_order_release);
     if (list.mKeepsPlaces || list.mWalkDepth > 0) {
         // The tick list keeps every other object's place: closing it up at once would tell
         // every object behind its new place, for each object that goes.
@@ -489,7 +504,7 @@ void cRegistryRouter::TakeWakeRequests()
             continue;
         const size_t index = object->mTickScanIndex;
         if (index < mScanList.mObjects.size() && mScanList.mObjects[index].mObject == object)
-            mScanList.mObjects[index].mResting = false;
+            SetEntryResting(mScanList, mScanList.mObjects[index], false);
     }
     mWakesTaken.clear();
 }

@@ -56,6 +56,15 @@ public:
     // An object asked to be woken from any thread (once until the next tick takes it); the next
     // tick wakes it. Takes only the short wake-list mutex, never the messages-poll lock.
     void NoteWakeForTicks(cNetObject* object);
+    // Whether a tick would call anything: an object on the tick list that does not rest, beyond
+    // the caller's own (ownTickObjects of them, which never rest), a wake asked for, or an object
+    // on the tock list. Any thread; a snapshot, without a lock.
+    bool HasTickWork(size_t ownTickObjects) const
+    {
+        return mWakeRequests.load(std::memory_order_acquire) != 0
+            || mScanList.mAwake.load(std::memory_order_acquire) > ownTickObjects
+            || mTockScanList.mAwake.load(std::memory_order_acquire) != 0;
+    }
 
     // Copies the message into the queue and wakes the syscall thread. Any thread may post.
     void PostLocalMessage(const cKVNetMessage& message);
@@ -113,6 +122,8 @@ private:
         size_t mGaps = 0;
         // Whether the list keeps each object's place in it (the tick list, whose objects rest).
         bool mKeepsPlaces = false;
+        // How many objects on it do not rest; changed under mRegistryMutex, read by any thread.
+        std::atomic<size_t> mAwake{0};
     };
 
     void Deliver(cKVNetMessage& message);
@@ -124,6 +135,8 @@ private:
     // never under mQueueMutex.
     void ReportPoolsFull(const cKVNetMessage& message);
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
+    // Rests or wakes one entry and keeps the list's count of awake objects.
+    static void SetEntryResting(sScanList& list, sScanEntry& entry, bool resting);
     static void CompactScanList(sScanList& list);
     // Tells every object from position first onwards its place again.
     static void RenumberScanList(sScanList& list, size_t first);
