@@ -5,6 +5,7 @@
 #include "KVNet/Core/MessageRing.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -124,6 +125,9 @@ private:
         bool mKeepsPlaces = false;
         // How many objects on it do not rest; changed under mRegistryMutex, read by any thread.
         std::atomic<size_t> mAwake{0};
+        // One bit per place, set while the object there is awake: the walk skips resting ones
+        // 64 at a time.
+        std::vector<uint64_t> mAwakeBits;
     };
 
     void Deliver(cKVNetMessage& message);
@@ -137,6 +141,9 @@ private:
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
     // Rests or wakes one entry and keeps the list's count of awake objects.
     static void SetEntryResting(sScanList& list, sScanEntry& entry, bool resting);
+    static void AppendToScanList(sScanList& list, cNetObject* object);
+    static void SetAwakeBit(sScanList& list, size_t index, bool awake);
+    static void RebuildAwakeBits(sScanList& list);
     static void CompactScanList(sScanList& list);
     // Tells every object from position first onwards its place again.
     static void RenumberScanList(sScanList& list, size_t first);
