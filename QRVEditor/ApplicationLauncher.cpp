@@ -81,6 +81,21 @@ void ReturnFreedMemory()
 #endif
 }
 
+// A pass's teardown frees hundreds of thousands of small blocks with large ones among them. Kept
+// in the C library's small-block lists, the small ones were swept into the heap again at every
+// large free: deleting the window's QML views alone took 0.4 s of a 1.2 s teardown. While a pass
+// is torn down small blocks go straight back to the heap; the lists serve the next pass again
+// (the library's own limit, 64 machine words' worth over four).
+void FreeSmallBlocksDirectly(bool directly)
+{
+#ifdef __GLIBC__
+    constexpr int kLibraryFastBlockLimit = int(64 * sizeof(size_t) / 4);
+    mallopt(M_MXFAST, directly ? 0 : kLibraryFastBlockLimit);
+#else
+    Q_UNUSED(directly);
+#endif
+}
+
 } // namespace
 
 bool cApplicationLauncher::mRestartApplication = false;
@@ -215,6 +230,7 @@ void cApplicationLauncher::EndPass()
     if (!mPassUp)
         return;
     mPassUp = false;
+    FreeSmallBlocksDirectly(true);
     mApplicationRunning = false;
     SyscallSetStartTicks(false);
     if (mRestartApplication)
@@ -241,8 +257,10 @@ void cApplicationLauncher::EndPass()
     UninitialiseSyscall();
     // Only a pass that another follows gives the freed heap back: at the last one the process
     // ends, and trimming a heap of a few hundred megabytes held the close for a good part of it.
-    if (mRestartApplication)
+    if (mRestartApplication) {
         ReturnFreedMemory();
+        FreeSmallBlocksDirectly(false);
+    }
 }
 
 void cApplicationLauncher::ApplicationStarted(bool first)

@@ -139,10 +139,21 @@ void cGPIOUnitManager::BuildControl(UBYTE slot)
 
 void cGPIOUnitManager::ActionTick()
 {
-    if (!mPending || SystemBuilderBusy())
+    if (!mPending) {
+        // Nothing to rebuild: the manager rests until a control is marked.
+        RestFromTicks();
+        return;
+    }
+    if (SystemBuilderBusy())
         return;
     UpdateDirtyControls();
     mPending = false;
+}
+
+void cGPIOUnitManager::MarkPending()
+{
+    mPending = true;
+    WakeForTicksFromAnyThread();
 }
 
 void cGPIOUnitManager::UpdateDirtyControls()
@@ -158,12 +169,12 @@ void cGPIOUnitManager::CheckControlsValidity()
         // A control the configuration change marked must be rebuilt at the next tick too, or it
         // would go on working a channel that is no longer there.
         if (mRebuild[slot]) {
-            mPending = true;
+            MarkPending();
             continue;
         }
         if (SoftSettingChannelsAreValid(*mSettings[slot]) != mValid[slot]) {
             mRebuild[slot] = true;
-            mPending = true;
+            MarkPending();
         }
     }
 }
@@ -262,7 +273,7 @@ void cGPIOUnitManager::NewSoftSetting(const cSoftSetting& setting, UBYTE slot)
     WriteSlot(slot);
     mRebuild[slot] = true;
     SetFilterEntry(mTracking, slot);
-    mPending = true;
+    MarkPending();
 }
 
 void cGPIOUnitManager::NewSoftSwitchSetting(const cSoftSetting& setting, UBYTE input)
@@ -368,7 +379,7 @@ void cGPIOUnitManager::SetStatus(const cKVNetMessage& message, tSettings& settin
         WriteSlot(slot);
         mRebuild[slot] = true;
         SetFilterEntry(mTracking, slot);
-        mPending = true;
+        MarkPending();
         InformSetting(slot);
     }
 }

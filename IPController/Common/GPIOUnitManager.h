@@ -120,6 +120,8 @@ private:
     void WriteSlot(UBYTE slot);
     void BuildControl(UBYTE slot);
     void UpdateDirtyControls();
+    // A control to rebuild on the next tick: the manager rests from the ticks in between.
+    void MarkPending();
     void CheckControlsValidity();
     void MarkDependentControls(bool mixer);
     void NewSoftSetting(const cSoftSetting& setting, UBYTE slot);

@@ -62,6 +62,9 @@ void cContinuousControllerWithDelta::ActionTick()
 {
     GenerateDelta();
     cContinuousController::ActionTick();
+    // A slow delta held back goes out, or is joined, on the next tick.
+    if (mDeltaHeld)
+        WakeForTicks();
 }
 
 void cContinuousControllerWithDelta::ContinuousControllerDelta(cKVNetMessage* message)

@@ -49,6 +49,11 @@ void cMultiCCDriverChild::WriteControllerValue(UWORD value)
     mReadBackPending = true;
 }
 
+bool cMultiCCDriverChild::ReportsNewValues() const
+{
+    return mParent == nullptr || mParent->GetSelectedChild() != mIndex || mParent->ReportsRotaryDetents();
+}
+
 void cMultiCCDriverChild::WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType)
 {
     cContinuousControllerDriver::WriteControllerRange(minimum, maximum, levelType);
@@ -107,7 +112,17 @@ void cMultiContinuousControllerDriverBase::EntrypointMessage(cKVNetMessage& mess
                       int(mNumberOfChildren));
         return;
     }
+    if (selected == mSelectedChild)
+        return;
     mSelectedChild = selected;
+    // A resting child now takes the rotary: it reads it from the next tick on.
+    WakeSelectedChild();
+}
+
+void cMultiContinuousControllerDriverBase::WakeSelectedChild()
+{
+    if (cMultiCCDriverChild* child = GetChild(mSelectedChild.load()))
+        child->RotaryMoved();
 }
 
 void cMultiContinuousControllerDriverBase::CreateAssignments(const char* selectorPath)

@@ -3,6 +3,7 @@
 #include "KVNet/Core/ContinuousController.h"
 #include "KVNet/Core/NetObject.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
     void WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType) override;
+
+    // Only the selected child takes the rotary's movement: the others change by messages alone
+    // and rest, and the selected one too when its parent is told of every turn.
+    bool ReportsNewValues() const override;
+    // The parent's call: the rotary moved, or the child became the selected one.
+    void RotaryMoved() { NewValueToRead(); }
 
     void SetRange(UWORD minimum, UWORD maximum, bool levelType);
     // Value units per detent: about 1/256 of the range per three detents, from 1 to 256.
@@ -65,6 +72,10 @@ public:
 
     // Detents the rotary moved since the last call.
     virtual SBYTE GetRotaryDelta() = 0;
+    // Whether the rotary's hardware end calls WakeSelectedChild when it moves.
+    virtual bool ReportsRotaryDetents() const { return false; }
+    // Any thread: the selected child reads the rotary on the next tick.
+    void WakeSelectedChild();
 
     // Lets another selector choose the child as well.
     void CreateAssignments(const char* selectorPath);
@@ -87,6 +98,7 @@ protected:
 private:
     UBYTE mNumberOfChildren;
     std::vector<std::unique_ptr<cMultiCCDriverChild>> mChildren;
-    UBYTE mSelectedChild;
+    // Written on the syscall thread, read by the hardware's thread to wake the selected child.
+    std::atomic<UBYTE> mSelectedChild;
     std::vector<bool> mEnabled;
 };

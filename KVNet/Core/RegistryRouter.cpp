@@ -187,14 +187,14 @@ void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     object->mTickScanIndex = mScanList.mObjects.size();
-    mScanList.mObjects.push_back({object, false});
+    AppendToScanList(mScanList, object);
     object->mTickScanned = true;
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
-    mTockScanList.mObjects.push_back({object, false});
+    AppendToScanList(mTockScanList, object);
     object->mTockScanned = true;
 }
 
@@ -205,7 +205,19 @@ void cRegistryRouter::SetRestingFromTicks(const cNetObject* object, bool resting
         return;
     const size_t index = object->mTickScanIndex;
     if (index < mScanList.mObjects.size() && mScanList.mObjects[index].mObject == object)
-        mScanList.mObjects[index].mResting = resting;
+        SetEntryResting(mScanList, mScanList.mObjects[index], resting);
+}
+
+void cRegistryRouter::SetEntryResting(sScanList& list, sScanEntry& entry, bool resting)
+{
+    if (entry.mResting == resting)
+        return;
+    entry.mResting = resting;
+    SetAwakeBit(list, size_t(&entry - list.mObjects.data()), !resting);
+    if (resting)
+        list.mAwake.fetch_sub(1, std::memory_order_release);
+    else
+        list.mAwake.fetch_add(1, std::memory_order_release);
 }
 
 bool cRegistryRouter::IsRestingFromTicks(const cNetObject* object)
@@ -236,16 +248,45 @@ void cRegistryRouter::RemoveFromScanList(sScanList& list, cNetObject* object)
     }
     if (found == list.mObjects.end())
         return;
+    if (!found->mResting)
+        list.mAwake.fetch_sub(1, std::memory_order_release);
     if (list.mKeepsPlaces || list.mWalkDepth > 0) {
         // The tick list keeps every other object's place: closing it up at once would tell
         // every object behind its new place, for each object that goes.
         found->mObject = nullptr;
+        SetAwakeBit(list, size_t(found - list.mObjects.begin()), false);
         ++list.mGaps;
         if (list.mGaps * 2 > list.mObjects.size())
             CompactScanList(list);
     } else {
         list.mObjects.erase(found);
+        RebuildAwakeBits(list);
     }
+}
+
+void cRegistryRouter::AppendToScanList(sScanList& list, cNetObject* object)
+{
+    list.mObjects.push_back({object, false});
+    list.mAwakeBits.resize((list.mObjects.size() + 63) / 64, 0);
+    SetAwakeBit(list, list.mObjects.size() - 1, true);
+    list.mAwake.fetch_add(1, std::memory_order_release);
+}
+
+void cRegistryRouter::SetAwakeBit(sScanList& list, size_t index, bool awake)
+{
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    if (awake)
+        list.mAwakeBits[index / 64] |= bit;
+    else
+        list.mAwakeBits[index / 64] &= ~bit;
+}
+
+void cRegistryRouter::RebuildAwakeBits(sScanList& list)
+{
+    list.mAwakeBits.assign((list.mObjects.size() + 63) / 64, 0);
+    for (size_t i = 0; i < list.mObjects.size(); ++i)
+        if (list.mObjects[i].mObject != nullptr && !list.mObjects[i].mResting)
+            SetAwakeBit(list, i, true);
 }
 
 void cRegistryRouter::CompactScanList(sScanList& list)
@@ -257,6 +298,7 @@ void cRegistryRouter::CompactScanList(sScanList& list)
                         list.mObjects.end());
     list.mGaps = 0;
     RenumberScanList(list, 0);
+    RebuildAwakeBits(list);
 }
 
 void cRegistryRouter::RenumberScanList(sScanList& list, size_t first)
@@ -271,11 +313,20 @@ template <typename Action>
 void cRegistryRouter::WalkScanList(sScanList& list, Action action)
 {
     ++list.mWalkDepth;
-    // By index and with the size read each time: an action may add objects, wake or rest them.
-    for (size_t i = 0; i < list.mObjects.size(); ++i) {
-        const sScanEntry& entry = list.mObjects[i];
-        if (entry.mObject != nullptr && !entry.mResting)
-            action(entry.mObject);
+    // Word by word through the awake bits, so that a resting object costs the walk a bit, not a
+    // visit. The size and each word are read again after every call: an action may add objects,
+    // wake or rest them, and an object woken ahead of the walk is still called by it.
+    for (size_t word = 0; word * 64 < list.mObjects.size(); ++word) {
+        for (unsigned from = 0; from < 64;) {
+            const uint64_t awake = list.mAwakeBits[word] & (~uint64_t(0) << from);
+            if (awake == 0)
+                break;
+            const unsigned bit = unsigned(__builtin_ctzll(awake));
+            const sScanEntry& entry = list.mObjects[word * 64 + bit];
+            if (entry.mObject != nullptr && !entry.mResting)
+                action(entry.mObject);
+            from = bit + 1;
+        }
     }
     --list.mWalkDepth;
     CompactScanList(list);
@@ -520,7 +571,7 @@ void cRegistryRouter::TakeWakeRequests()
             continue;
         const size_t index = object->mTickScanIndex;
         if (index < mScanList.mObjects.size() && mScanList.mObjects[index].mObject == object)
-            mScanList.mObjects[index].mResting = false;
+            SetEntryResting(mScanList, mScanList.mObjects[index], false);
     }
     mWakesTaken.clear();
 }

@@ -5,6 +5,7 @@
 #include "KVNet/Core/MessageRing.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -56,6 +57,15 @@ public:
     // An object asked to be woken from any thread (once until the next tick takes it); the next
     // tick wakes it. Takes only the short wake-list mutex, never the messages-poll lock.
     void NoteWakeForTicks(cNetObject* object);
+    // Whether a tick would call anything: an object on the tick list that does not rest, beyond
+    // the caller's own (ownTickObjects of them, which never rest), a wake asked for, or an object
+    // on the tock list. Any thread; a snapshot, without a lock.
+    bool HasTickWork(size_t ownTickObjects) const
+    {
+        return mWakeRequests.load(std::memory_order_acquire) != 0
+            || mScanList.mAwake.load(std::memory_order_acquire) > ownTickObjects
+            || mTockScanList.mAwake.load(std::memory_order_acquire) != 0;
+    }
 
     // Copies the message into the queue and wakes the syscall thread. Any thread may post.
     void PostLocalMessage(const cKVNetMessage& message);
@@ -122,6 +132,11 @@ private:
         size_t mGaps = 0;
         // Whether the list keeps each object's place in it (the tick list, whose objects rest).
         bool mKeepsPlaces = false;
+        // How many objects on it do not rest; changed under mRegistryMutex, read by any thread.
+        std::atomic<size_t> mAwake{0};
+        // One bit per place, set while the object there is awake: the walk skips resting ones
+        // 64 at a time.
+        std::vector<uint64_t> mAwakeBits;
     };
 
     // A search this registry sent on to another unit for one of its own objects: that unit's
@@ -154,6 +169,11 @@ private:
     // never under mQueueMutex.
     void ReportPoolsFull(const cKVNetMessage& message);
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
+    // Rests or wakes one entry and keeps the list's count of awake objects.
+    static void SetEntryResting(sScanList& list, sScanEntry& entry, bool resting);
+    static void AppendToScanList(sScanList& list, cNetObject* object);
+    static void SetAwakeBit(sScanList& list, size_t index, bool awake);
+    static void RebuildAwakeBits(sScanList& list);
     static void CompactScanList(sScanList& list);
     // Tells every object from position first onwards its place again.
     static void RenumberScanList(sScanList& list, size_t first);

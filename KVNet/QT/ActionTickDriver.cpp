@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/ActionTickParent.h"
 #include "KVNet/Core/LinkRequest.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/ThreadSanitizer.h"
 
@@ -60,6 +61,10 @@ void cActionTickDriver::TickStep()
     if (mTickParent != nullptr)
         mTickParent->TickEvent();
     if (!SyscallGetStartTicks())
+        return;
+    // A tick that would call nobody but this driver only wakes the syscall thread for nothing.
+    const cRegistryRouter* registry = gRegistryRouter.Load();
+    if (registry != nullptr && !registry->HasTickWork(IsTickScanned() ? 1 : 0))
         return;
     const UWORD queued = SyscallGetNumberOfMessagesInBuffer();
     if (mOutstandingTicks.load() <= 1 && queued < kQueueLimitForTicks) {

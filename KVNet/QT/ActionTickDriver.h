@@ -12,7 +12,8 @@ class cActionTickParent;
 
 // The 20 ms heartbeat of the system. On its own high-priority thread it calls the parent's
 // TickEvent every 20 ms and, while ticks are on, posts the registry's tick message, keeping at
-// most two of them queued and none while 5000 or more messages wait. Its net object, on the
+// most two of them queued and none while 5000 or more messages wait, nor while every other
+// tick-scanned object rests and none asked to wake (the syscall thread then sleeps). Its net object, on the
 // tick scan list, counts the delivered ticks back down.
 class cActionTickDriver : public QThread, public cNetObject
 {

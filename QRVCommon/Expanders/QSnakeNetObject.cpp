@@ -45,8 +45,10 @@ void cQSnakeNetObject::ResetBatteryBackedMembers()
 
 void cQSnakeNetObject::QSnakeDeviceStatusChanged(UBYTE position)
 {
-    if (position < kNumberOfDevices)
+    if (position < kNumberOfDevices) {
         mDeviceChanged[position] = true;
+        WakeForTicksFromAnyThread();
+    }
 }
 
 bool cQSnakeNetObject::GetStereoLink(UBYTE pair) const
@@ -140,6 +142,8 @@ void cQSnakeNetObject::ActionTick()
         BuildLocalStatusMessage(mMessage);
         InformOtherObjects(mMessage);
     }
+    // Rests until a status changes again; a change stored after the checks above wakes it anew.
+    RestFromTicks();
 }
 
 void cQSnakeNetObject::InformStereoLink(UBYTE pair)

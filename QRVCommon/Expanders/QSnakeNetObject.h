@@ -48,7 +48,11 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     void QSnakeDeviceStatusChanged(UBYTE position);
-    void QSnakeLocalStatusChanged() { mLocalStatusChanged = true; }
+    void QSnakeLocalStatusChanged()
+    {
+        mLocalStatusChanged = true;
+        WakeForTicksFromAnyThread();
+    }
     bool GetStereoLink(UBYTE pair) const;
     void SetStereoLink(UBYTE pair, bool linked);
     sDiscoveredQSnakeDevice LoadDeviceDetailsFromSettings(UBYTE position) const;

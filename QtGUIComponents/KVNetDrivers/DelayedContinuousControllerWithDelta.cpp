@@ -24,6 +24,7 @@ void cDelayedContinuousControllerWithDelta::ActionTick()
     if (mFirstReadPending) {
         TakeFirstReading();
         mCountdown = 0;
+        RestWhenSettled();
         return;
     }
     const UWORD value = mDeltaDriver->ReadControllerValue();
@@ -38,6 +39,14 @@ void cDelayedContinuousControllerWithDelta::ActionTick()
         mTouched = touched;
         InformObjectsOfNewControllerTouched();
     }
+    RestWhenSettled();
+}
+
+void cDelayedContinuousControllerWithDelta::RestWhenSettled()
+{
+    // A countdown still running needs its ticks; after it, the driver's report wakes the object.
+    if (mCountdown == 0 && mDeltaDriver->ReportsNewValues())
+        RestFromTicks();
 }
 
 void cDelayedContinuousControllerWithDelta::EntrypointMessage(cKVNetMessage& message)

@@ -78,17 +78,27 @@ UWORD cNonLinearContCntrDriver::RangeLimitLinearValue(UWORD linearValue) const
     return std::clamp(linearValue, mLinearLower, mLinearUpper);
 }
 
+void cNonLinearContCntrDriver::ValuesToRead()
+{
+    if (cNetObject* object = GetAudioObject())
+        object->WakeForTicksFromAnyThread();
+}
+
 void cNonLinearContCntrDriver::WritedBControllerValue(UWORD dBValue)
 {
-    if (HasLaw())
-        mdBValue.store(ClampToLaw(dBValue));
+    if (!HasLaw())
+        return;
+    mdBValue.store(ClampToLaw(dBValue));
+    ValuesToRead();
 }
 
 void cNonLinearContCntrDriver::FlushLinearValueTodBValue(UWORD linearValue)
 {
     // The step indexes the law: it is limited to the steps first.
-    if (HasLaw())
-        mdBValue.store(ClampToLaw(Point(RangeLimitLinearValue(linearValue))));
+    if (!HasLaw())
+        return;
+    mdBValue.store(ClampToLaw(Point(RangeLimitLinearValue(linearValue))));
+    ValuesToRead();
 }
 
 void cNonLinearContCntrDriver::FlushdBValueToLinearValue()
@@ -148,6 +158,8 @@ void cNonLinearContCntrNetObject::ActionTick()
         mCachedLinearValue = mDriver->GetLinearValue();
         InformObjectsOfNewLinearValue();
     }
+    // Every store and every sync asked for wakes the object again.
+    RestFromTicks();
 }
 
 void cNonLinearContCntrNetObject::EntrypointMessage(cKVNetMessage& message)

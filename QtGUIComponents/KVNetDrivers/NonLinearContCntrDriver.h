@@ -17,12 +17,17 @@
 class cNonLinearContCntrDriver : public cAudioDriver
 {
 public:
+    // Any thread, after a value was stored or a sync asked for: the object's next tick reads.
+    void ValuesToRead();
+
     cNonLinearContCntrDriver(const char* name, const cNonLinearLookup* lookup);
     ~cNonLinearContCntrDriver() override;
 
     // Called after the step changes and after every dB value a link writes; returns the step.
     virtual UWORD InternalValueChanged() { return GetLinearValue(); }
-    // Called on every tick of the net object, before it compares and sends.
+    // Called on every tick of the net object, before it compares and sends. A driver that has a
+    // sync to make calls ValuesToRead first, as every store of a value does, so that the object
+    // rests between changes.
     virtual void SyncControl() {}
 
     // Synchronised links of the dB value (0x1000), from a source or to a destination.
@@ -40,7 +45,11 @@ public:
     void SyncLinearValue(UWORD linearValue) { SetAndFlushLinearValueToNonLinearValue(linearValue); }
 
     // The single steps of the two above.
-    void SetLinearValue(UWORD linearValue) { mLinearValue.store(RangeLimitLinearValue(linearValue)); }
+    void SetLinearValue(UWORD linearValue)
+    {
+        mLinearValue.store(RangeLimitLinearValue(linearValue));
+        ValuesToRead();
+    }
     void WritedBControllerValue(UWORD dBValue);
     void FlushLinearValueTodBValue(UWORD linearValue);
     void FlushdBValueToLinearValue();

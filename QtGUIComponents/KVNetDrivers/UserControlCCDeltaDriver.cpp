@@ -14,11 +14,20 @@ cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl* control, cons
 {
     if (control != nullptr && name != nullptr)
         control->setObjectName(QString::fromLocal8Bit(name));
+    if (control != nullptr)
+        control->mChangeListener.Take(this);
 }
 
 cUserControlCCDeltaDriver::~cUserControlCCDeltaDriver()
 {
+    if (mControl != nullptr)
+        mControl->mChangeListener.Release(this);
     DestroyAudioObject();
+}
+
+bool cUserControlCCDeltaDriver::ReportsNewValues() const
+{
+    return mControl == nullptr || mControl->mChangeListener.IsHeldBy(this);
 }
 
 UBYTE cUserControlCCDeltaDriver::ReadControllerTouched()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/ContinuousControllerWithDelta.h"
+#include "QtGUIComponents/Widgets/ControlChangeListener.h"
 
 class cUserControl;
 
@@ -10,8 +11,11 @@ class cUserControl;
 // the larger the share of the range one unit moves. The value never leaves the range, and a move
 // always changes it by at least one.
 //
+// Like the absolute driver, it is told of its control's changes, so its object rests between
+// them; a control another driver already listens to is polled instead.
+//
 // Threads: everything but construction runs on the syscall thread under the messages-poll lock.
-class cUserControlCCDeltaDriver : public cContinuousControllerWithDeltaDriver
+class cUserControlCCDeltaDriver : public cContinuousControllerWithDeltaDriver, private cControlChangeListener
 {
 public:
     // Ranges whose span is below this are moved by the small-range rule.
@@ -29,6 +33,7 @@ public:
     void WriteControllerValue(UWORD value) override;
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerDelta(SWORD delta) override;
+    bool ReportsNewValues() const override;
 
     void ApplyDeltaForSmallRange(UWORD span, SWORD delta);
     void ApplyDeltaForLargeRange(double span, SWORD delta);
@@ -44,6 +49,9 @@ protected:
 
     SWORD mAccumulator = 0;
     cUserControl* mControl;
+
+private:
+    void ControlChanged() override { NewValueToRead(); }
 };
 
 // Sends the control's movement as relative moves rather than values: a drag across the whole

@@ -34,9 +34,6 @@ public:
         tDriver::WriteControllerValue(value);
         mInterpreter.EmitInterpretedValue(value);
     }
-    // Every read also feeds the interpreter, whose texts some forms act on as the ticks read the
-    // control: such a driver is polled.
-    bool ReportsNewValues() const override { return false; }
 
 private:
     cKVCCValueInterpreterQObject& mInterpreter;

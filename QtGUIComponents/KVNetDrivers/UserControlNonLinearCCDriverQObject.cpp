@@ -58,8 +58,10 @@ UWORD cUserControlNonLinearCCDriverQObject::InternalValueChanged()
 
 void cUserControlNonLinearCCDriverQObject::PositionChanged(float Position)
 {
-    if (Position != CalculatePosition(GetLinearValue()))
+    if (Position != CalculatePosition(GetLinearValue())) {
         mSyncRequested.store(true);
+        ValuesToRead();
+    }
 }
 
 void cUserControlNonLinearCCDriverQObject::SyncControl()

@@ -83,30 +83,49 @@ public:
         environment.insert("XDG_RUNTIME_DIR", folder.path() + "/tmp");
         mProgram.setProcessEnvironment(environment);
         mProgram.setProcessChannelMode(QProcess::MergedChannels);
+        // Into a file: a pipe nobody reads after the boot would stall the program once full, and
+        // the file tells why a program that ended early did.
+        mOutputPath = folder.path() + "/output.log";
+        mProgram.setStandardOutputFile(mOutputPath);
         // unshare and the shell exec the program, so the process started is the editor.
         mProgram.start(QStringLiteral("unshare"),
                        {QStringLiteral("--net"), QStringLiteral("sh"), QStringLiteral("-c"),
                         QStringLiteral("ip link set lo up && exec \"$0\""), QStringLiteral(ORVEX_VANTOR_PROGRAM)});
+        mProgram.waitForStarted();
         QElapsedTimer timer;
         timer.start();
-        QByteArray output;
-        while (output.count("Booted\n") < 2 && mProgram.state() != QProcess::NotRunning && timer.elapsed() < 60000) {
-            mProgram.waitForReadyRead(50);
-            output += mProgram.readAll();
-        }
-        mBooted = output.count("Booted\n") >= 2;
+        while (Output().count("Booted\n") < 2 && mProgram.state() != QProcess::NotRunning && timer.elapsed() < 60000)
+            mProgram.waitForFinished(50);
+        mBooted = Output().count("Booted\n") >= 2;
     }
     ~cRunningEditor()
     {
-        ::kill(pid_t(mProgram.processId()), SIGTERM);
+        // A program that has ended has no id: kill(0) would end this process's whole group.
+        if (mProgram.processId() > 0)
+            ::kill(pid_t(mProgram.processId()), SIGTERM);
         if (!mProgram.waitForFinished(30000))
             mProgram.kill();
     }
     bool IsBooted() const { return mBooted; }
     qint64 Pid() const { return mProgram.processId(); }
+    // How the program ended and the last of what it wrote.
+    void PrintEnd()
+    {
+        mProgram.waitForFinished(1000);
+        std::printf("the program ended with status %d (%s); its last output:\n%s\n", mProgram.exitCode(),
+                    mProgram.exitStatus() == QProcess::CrashExit ? "crashed" : "exited", Output().right(2000).constData());
+        std::fflush(stdout);
+    }
 
 private:
+    QByteArray Output() const
+    {
+        QFile file(mOutputPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QProcess mProgram;
+    QString mOutputPath;
     bool mBooted = false;
 };
 
@@ -116,6 +135,7 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
         QTemporaryDir folder;
         cRunningEditor editor(folder);
         if (!editor.IsBooted()) {
+            editor.PrintEnd();
             state.SkipWithError("the program did not boot");
             break;
         }
@@ -136,6 +156,7 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
         const double seconds = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         if (before < 0 || after < 0) {
+            editor.PrintEnd();
             state.SkipWithError("the program ended while measured");
             break;
         }

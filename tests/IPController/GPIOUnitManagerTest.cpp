@@ -191,6 +191,8 @@ TEST_F(GPIOUnitManagerTest, AControlWhoseChannelIsHiddenIsUnusedUntilItReturns)
     Manager().NewSoftSwitchSetting(kMuteGroup3, 4);
     mRack.Tick();
     ASSERT_TRUE(Manager().GetSwitchControl(4)->GetSetting() == kMuteGroup3);
+    mRack.Tick();
+    EXPECT_TRUE(Manager().IsRestingFromTicks()) << "nothing left to rebuild";
 
     sMixerConfigurationSettings fewerGroups = SoftControlMixerConfiguration();
     fewerGroups.mNumberOfMonoGroups = 2;

@@ -295,13 +295,16 @@ TEST_F(RegistryRouterTest, ManyObjectsLeavingKeepTheOthersInOrderAndAtRest)
     std::vector<std::string> ticks;
     std::vector<std::unique_ptr<cRestingTicker>> tickers;
     std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i)
+    // Enough of them that the walk's places span several words of its awake bits.
+    constexpr int kTickers = 150;
+    constexpr size_t kLast = kTickers - 1;
+    for (int i = 0; i < kTickers; ++i)
         names.push_back("Ticker " + std::to_string(i));
     for (const std::string& name : names)
         tickers.push_back(std::make_unique<cRestingTicker>(name.c_str(), ticks));
-    tickers[39]->Rest();
+    tickers[kLast]->Rest();
     std::vector<std::string> expected;
-    for (int i = 0; i < 39; ++i) {
+    for (int i = 0; i < int(kLast); ++i) {
         if (i % 4 == 3)
             expected.push_back(names[size_t(i)]);
         else
@@ -309,11 +312,11 @@ TEST_F(RegistryRouterTest, ManyObjectsLeavingKeepTheOthersInOrderAndAtRest)
     }
     mSystem.Tick();
     EXPECT_EQ(ticks, expected);
-    EXPECT_TRUE(tickers[39]->IsRestingFromTicks());
-    tickers[39]->Wake();
+    EXPECT_TRUE(tickers[kLast]->IsRestingFromTicks());
+    tickers[kLast]->Wake();
     ticks.clear();
     mSystem.Tick();
-    expected.push_back(names[39]);
+    expected.push_back(names[kLast]);
     EXPECT_EQ(ticks, expected);
 }
 

@@ -35,6 +35,7 @@ void PostJunk(int count)
 TEST(ActionTickDriver, AtMostTwoTicksWaitAndNoneWhileTheQueueIsLong)
 {
     cKVNetTestSystem system(false);
+    cRecordingNetObject scanned("Scanned", 0, true, false); // something for the ticks to call
     SyscallSetStartTicks(true);
     cActionTickDriver driver(nullptr); // not started: each step is run by hand
     EXPECT_EQ(driver.GetOutstandingTicks(), 1) << "the constructor posts the first tick";
@@ -58,6 +59,52 @@ TEST(ActionTickDriver, AtMostTwoTicksWaitAndNoneWhileTheQueueIsLong)
     SyscallSetStartTicks(false);
     driver.TickMe();
     EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0) << "ticks off: nothing posted";
+}
+
+// While every scanned object rests the syscall thread is left asleep; the parent still has its
+// step, and a wake from any thread, or an object that wakes, brings the next tick.
+TEST(ActionTickDriver, NoTickIsPostedWhileEveryScannedObjectRests)
+{
+    cKVNetTestSystem system(false);
+    cCountingTickParent parent;
+    cRecordingNetObject scanned("Scanned", 0, true, false);
+    SyscallSetStartTicks(true);
+    cActionTickDriver driver(&parent);
+    system.DeliverAll();
+    ASSERT_EQ(scanned.TickCount(), 1);
+
+    gRegistryRouter->SetRestingFromTicks(&scanned, true);
+    for (int step = 0; step < 3; ++step)
+        driver.TickMe();
+    EXPECT_EQ(parent.mTickEvents.load(), 3);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0) << "nothing to tick: nothing posted";
+
+    scanned.WakeForTicksFromAnyThread();
+    driver.TickMe();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1) << "a wake asked for: the tick goes out";
+    system.DeliverAll();
+    EXPECT_EQ(scanned.TickCount(), 2);
+
+    // Awake again, it is ticked on every step until it rests; an object that goes takes its
+    // count with it.
+    driver.TickMe();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1);
+    system.DeliverAll();
+    {
+        cRecordingNetObject other("Other Scanned", 0, true, false);
+        gRegistryRouter->SetRestingFromTicks(&scanned, true);
+        driver.TickMe();
+        EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1);
+        system.DeliverAll();
+    }
+    driver.TickMe();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
+
+    // A tock-scanned object is called after every tick: it keeps them coming.
+    cRecordingNetObject tocked("Tocked", 0, false, true);
+    driver.TickMe();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1);
+    system.DeliverAll();
 }
 
 TEST(ActionTickDriver, EveryScannedObjectTicksAndTocksAbout50TimesASecond)

@@ -268,6 +268,7 @@ void cSourceSelectorController::SetSource(UBYTE source)
         const UWORD fadeTime = selected ? mSettings.mFadeInTime : mSettings.mFadeOutTime;
         if (fadeTime != 0) {
             mRampActive = true;
+            WakeForTicksFromAnyThread();
             ramp.CalculateFrameDelta(FramesOfFadeTime(fadeTime));
         } else {
             ramp.current = ramp.target;
@@ -279,8 +280,11 @@ void cSourceSelectorController::SetSource(UBYTE source)
 
 void cSourceSelectorController::ActionTick()
 {
-    if (!mRampActive)
+    if (!mRampActive) {
+        // Nothing fades: the controller rests until a source is chosen with a fade time.
+        RestFromTicks();
         return;
+    }
     if (--mRampTickCounter != 0)
         return;
     mRampTickCounter = kTicksPerRampStep;

@@ -127,6 +127,7 @@ double cDynamicsUnit::GetPointFrequency(UBYTE point) const
 
 void cDynamicsUnit::SetAllPending()
 {
+    const sWakeIfPending wake{*this};
     mTypePending = true;
     for (bool& pending : mPointPending)
         pending = true;
@@ -134,6 +135,7 @@ void cDynamicsUnit::SetAllPending()
 
 void cDynamicsUnit::SetPairedUnit(cDynamicsUnit* unit)
 {
+    const sWakeIfPending wake{*this};
     if (mPaired != nullptr) {
         DebugErrTrace(TRACE_HERE, "Paired Unit already set! %s", GetName());
         return;
@@ -143,6 +145,7 @@ void cDynamicsUnit::SetPairedUnit(cDynamicsUnit* unit)
 
 void cDynamicsUnit::SetStereoMode(bool stereo)
 {
+    const sWakeIfPending wake{*this};
     if (stereo == mStereo)
         return;
     mStereo = stereo;
@@ -159,6 +162,7 @@ void cDynamicsUnit::SetStereoMode(bool stereo)
 
 void cDynamicsUnit::EntrypointMessage(cKVNetMessage& message)
 {
+    const sWakeIfPending wake{*this};
     const UWORD method = message.mMethod;
     if (IsPointMethod(method)) {
         if (mRHSFollower)
@@ -256,6 +260,7 @@ void cDynamicsUnit::HandleSideChainMessage(cKVNetMessage& message)
 
 void cDynamicsUnit::SetTessaType(eDynamicsType type)
 {
+    const sWakeIfPending wake{*this};
     if (type != DYNAMICS_TYPE_MBC_4_BAND && type != DYNAMICS_TYPE_MBC_3_BAND) {
         // Stored, an unknown type would be taken for four bands by some routines and for three
         // by none; it is refused instead.
@@ -359,6 +364,7 @@ void cDynamicsUnit::GetStatus(const cKVNetMessage& request)
 
 void cDynamicsUnit::SetStatus(const cKVNetMessage& message)
 {
+    const sWakeIfPending wake{*this};
     if (mRHSFollower)
         return;
     ApplyStatus(message, kEverySender, kEverySender);
@@ -366,6 +372,7 @@ void cDynamicsUnit::SetStatus(const cKVNetMessage& message)
 
 void cDynamicsUnit::LoadDefaultsOnRequest()
 {
+    const sWakeIfPending wake{*this};
     WarnUIOfSetStatus();
     LoadDefaultsByCurrentType();
 }
@@ -501,12 +508,14 @@ void cDynamicsUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
 
 void cDynamicsUnit::LoadDefaults()
 {
+    const sWakeIfPending wake{*this};
     mType.Set(DYNAMICS_TYPE_MBC_4_BAND);
     LoadDefaultsByCurrentType();
 }
 
 void cDynamicsUnit::LoadDefaultsByCurrentType()
 {
+    const sWakeIfPending wake{*this};
     mChanged = true;
     mVersion.Set(kStatusRecordVersion);
     StoreSideChain(sDynamicsSideChain());
@@ -621,6 +630,22 @@ void cDynamicsUnit::KeepCrossoversApart(UBYTE point, bool announce)
 // ---------------------------------------------------------------------------------------------
 // Pushing and writing
 
+bool cDynamicsUnit::HasPendingWork() const
+{
+    if (mTypePending || mCrossoverWritePending || mTempBypass || mLowBandMute)
+        return true;
+    for (bool pending : mPointPending)
+        if (pending)
+            return true;
+    return false;
+}
+
+void cDynamicsUnit::WakeIfPending()
+{
+    if (HasPendingWork())
+        WakeForTicks();
+}
+
 void cDynamicsUnit::ActionTick()
 {
     if (mCrossoverWritePending) {
@@ -651,6 +676,9 @@ void cDynamicsUnit::ActionTick()
         }
     }
     PushAllUnitSettings();
+    // Everything written: the unit rests until a message or a call leaves a write pending.
+    if (!HasPendingWork())
+        RestFromTicks();
 }
 
 void cDynamicsUnit::PushAllUnitSettings()
@@ -678,6 +706,7 @@ void cDynamicsUnit::PushAllUnitSettings()
 
 void cDynamicsUnit::SetRHSTypeFromLHS(eDynamicsType type)
 {
+    const sWakeIfPending wake{*this};
     if (type == GetType())
         return;
     mType.Set(type);
@@ -687,6 +716,7 @@ void cDynamicsUnit::SetRHSTypeFromLHS(eDynamicsType type)
 
 void cDynamicsUnit::SetRHSValueFromLHS(UBYTE point, UWORD value)
 {
+    const sWakeIfPending wake{*this};
     mPointPending[point] = true;
     if (value == GetPointValue(point))
         return;
@@ -697,6 +727,7 @@ void cDynamicsUnit::SetRHSValueFromLHS(UBYTE point, UWORD value)
 
 void cDynamicsUnit::SetRHSSideChainSourceFromLHS(const sDynamicsSideChain& sideChain)
 {
+    const sWakeIfPending wake{*this};
     StoreSideChain(sideChain);
     RefreshSideChainSource();
     PrepareOwnParameterMessage(kSideChainMethod, kSideChainRecordLength);
@@ -800,6 +831,7 @@ void cDynamicsUnit::SendBypassCoeffs()
 
 void cDynamicsUnit::SetTempBypass(bool on)
 {
+    const sWakeIfPending wake{*this};
     mTempBypass = on;
     mTempBypassCounter = 0;
     if (on) {
@@ -814,6 +846,7 @@ void cDynamicsUnit::SetTempBypass(bool on)
 
 void cDynamicsUnit::RefreshSideChainSource()
 {
+    const sWakeIfPending wake{*this};
     const sDynamicsSideChain sideChain = GetSideChain();
     if (mCopyToRHS)
         mPaired->SetRHSSideChainSourceFromLHS(sideChain);

@@ -113,6 +113,15 @@ protected:
     void LoadDefaultsOnRequest() override;
 
 private:
+    // Every call that may leave a write pending for the ticks holds one, so the unit wakes for
+    // them on every way out of the call.
+    struct sWakeIfPending
+    {
+        cDynamicsUnit& mUnit;
+        ~sWakeIfPending() { mUnit.WakeIfPending(); }
+    };
+    bool HasPendingWork() const;
+    void WakeIfPending();
     // Storage and values.
     void StorePoint(UBYTE point, UWORD value) { mPoints[point].Set(value); }
     void SetAllPending();

@@ -137,6 +137,7 @@ void cGraphicEQUnit::StartTemporaryBypass()
     mTemporaryBypass = true;
     mTemporaryBypassCount = 0;
     mDriver.SetTempBypass(true);
+    WakeForTicks();
 }
 
 void cGraphicEQUnit::SendSettings(cKVNetMessage& message) const
@@ -189,6 +190,7 @@ void cGraphicEQUnit::ProcessFader(const cKVNetMessage& message)
     mBands[band].mFader.Set(message.GetDataBufferUWORD(0));
     mMarked[band] = true;
     mRecalculationPending = true;
+    WakeForTicks();
 }
 
 void cGraphicEQUnit::SetBypassed(const cKVNetMessage& message)
@@ -220,6 +222,8 @@ void cGraphicEQUnit::SetType(const cKVNetMessage& message)
                 mRecalculationPending = true;
             }
         }
+        if (mRecalculationPending)
+            WakeForTicks();
     }
     InformOtherObjects(message);
 }
@@ -283,6 +287,9 @@ void cGraphicEQUnit::ActionTick()
             mDriver.SetTempBypass(false);
         }
     }
+    // Nothing left for the ticks until a fader or the type changes again.
+    if (!mRecalculationPending && !mTemporaryBypass)
+        RestFromTicks();
 }
 
 float cGraphicEQUnit::ApproxTotalBandError(int band, int reach) const

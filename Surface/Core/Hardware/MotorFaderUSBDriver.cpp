@@ -113,6 +113,8 @@ void cMotorFaderUSBDriver::SetMotorFaderScaleValue(UBYTE fader, UBYTE position)
     mPositions[fader] = position;
     mMoveFlags.Set(fader, true);
     mMoveSentFlags.Set(fader, false);
+    if (fader < mFaders.size())
+        mFaders[fader]->PositionStored();
 }
 
 void cMotorFaderUSBDriver::SetMotorFaderMoveFlag(UBYTE fader, bool move)

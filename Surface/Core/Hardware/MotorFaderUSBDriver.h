@@ -40,6 +40,9 @@ public:
     UWORD ReadControllerValue() override;
     // The low 8 bits become the fader's target.
     void WriteControllerValue(UWORD value) override;
+    // The position changes only where the board stores it, and the board tells the fader.
+    bool ReportsNewValues() const override { return true; }
+    void PositionStored() { NewValueToRead(); }
 
 private:
     cMotorFaderUSBDriver& mBank;

@@ -18,6 +18,21 @@ cRotaryValue::cRotaryValue(cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabl
 {
 }
 
+cRotaryValue::~cRotaryValue()
+{
+    if (mWakes)
+        mRotaries.RemoveEncoderReader(mEncoder, this);
+}
+
+void cRotaryValue::WakeOnDetents(cContinuousControllerDriver& driver)
+{
+    mWakes = true;
+    mRotaries.AddEncoderReader(mEncoder, this, [&driver] {
+        if (cNetObject* object = driver.GetAudioObject())
+            object->WakeForTicksFromAnyThread();
+    });
+}
+
 void cRotaryValue::ApplyDetents(int detents, const cContinuousControllerDriver& range)
 {
     if (!mEnabled || detents == 0)
@@ -66,6 +81,7 @@ cRotaryDriver::cRotaryDriver(const char* name, UWORD minimum, UWORD maximum, cRo
     , mRotary(rotaries, encoder, enabled)
 {
     mRotary.RangeChanged(*this);
+    mRotary.WakeOnDetents(*this);
 }
 
 cRotaryDriver::~cRotaryDriver()
@@ -104,6 +120,7 @@ cRotaryWithDeltaDriver::cRotaryWithDeltaDriver(const char* name, UWORD minimum, 
     , mRotary(rotaries, encoder, enabled)
 {
     mRotary.RangeChanged(*this);
+    mRotary.WakeOnDetents(*this);
 }
 
 cRotaryWithDeltaDriver::~cRotaryWithDeltaDriver()
@@ -183,10 +200,12 @@ cQRVMultiContinuousControllerDriver::cQRVMultiContinuousControllerDriver(const c
         CreateChild(function, child);
         SetEnabled(function, true);
     }
+    mRotaries.AddEncoderReader(mEncoder, this, [this] { WakeSelectedChild(); });
 }
 
 cQRVMultiContinuousControllerDriver::~cQRVMultiContinuousControllerDriver()
 {
+    mRotaries.RemoveEncoderReader(mEncoder, this);
     Unregister();
 }
 

@@ -14,6 +14,13 @@ class cRotaryValue
 {
 public:
     cRotaryValue(cRotaryUSBDriver& rotaries, UBYTE encoder, bool enabled);
+    // Stops telling the driver of its encoder's detents.
+    ~cRotaryValue();
+    cRotaryValue(const cRotaryValue&) = delete;
+    cRotaryValue& operator=(const cRotaryValue&) = delete;
+
+    // From now on the driver's object is woken whenever detents arrive for the encoder.
+    void WakeOnDetents(cContinuousControllerDriver& driver);
 
     // Moves the value by the detents (when enabled), clamped, never wrapped.
     void ApplyDetents(int detents, const cContinuousControllerDriver& range);
@@ -40,6 +47,7 @@ private:
     UWORD mStep = 1;
     bool mEnabled;
     bool mReadBackPending = false;
+    bool mWakes = false;
 };
 
 // A rotary whose detents move a 16-bit value within its range.
@@ -54,6 +62,8 @@ public:
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
     void WriteControllerRange(UWORD minimum, UWORD maximum, bool nullAtMinimum) override;
+    // Its encoder tells it of every turn.
+    bool ReportsNewValues() const override { return true; }
 
     void SetEnabled(bool enabled) { mRotary.SetEnabled(enabled); }
     void CalculateRotaryScaleFactor() { mRotary.RangeChanged(*this); }
@@ -77,6 +87,8 @@ public:
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
     void WriteControllerRange(UWORD minimum, UWORD maximum, bool nullAtMinimum) override;
+    // Its encoder tells it of every turn.
+    bool ReportsNewValues() const override { return true; }
 
     void SetEnabled(bool enabled) { mRotary.SetEnabled(enabled); }
     const cRotaryValue& GetRotary() const { return mRotary; }
@@ -115,6 +127,8 @@ public:
     cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD minimum, UWORD maximum, cRotaryUSBDriver& rotaries,
                                          UBYTE encoder, bool enabled);
     ~cRotaryWithDeltaAndInformWatchDriver() override;
+    // Its object counts its links on every tick.
+    bool ReportsNewValues() const override { return false; }
 };
 
 // A rotary shared by several functions (children "<name> - Child 01" …), the selected one taking
@@ -127,6 +141,7 @@ public:
     ~cQRVMultiContinuousControllerDriver() override;
 
     SBYTE GetRotaryDelta() override;
+    bool ReportsRotaryDetents() const override { return true; }
     // Sets a function's range and starts its value at the range's minimum, so that the first
     // detents move it from there.
     void SetFunctionRange(UBYTE function, UWORD minimum, UWORD maximum, bool nullAtMinimum);

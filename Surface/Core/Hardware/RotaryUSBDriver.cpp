@@ -4,6 +4,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/Hardware/RotaryDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -225,6 +226,30 @@ void cRotaryUSBDriver::AddRotaryDetents(UBYTE encoder, int detents)
         const int sum = int(current) + detents;
         next = SBYTE(sum > 127 ? 127 : (sum < -128 ? -128 : sum));
     } while (!mDeltas[encoder].compare_exchange_weak(current, next, std::memory_order_acq_rel));
+    if (detents == 0)
+        return;
+    std::lock_guard<std::mutex> locker(mReadersMutex);
+    for (const sEncoderReader& reader : mEncoderReaders[encoder])
+        reader.mDetentsArrived();
+}
+
+void cRotaryUSBDriver::AddEncoderReader(UBYTE encoder, const void* reader, std::function<void()> detentsArrived)
+{
+    if (encoder >= kNumberOfEncoders)
+        return;
+    std::lock_guard<std::mutex> locker(mReadersMutex);
+    mEncoderReaders[encoder].push_back({reader, std::move(detentsArrived)});
+}
+
+void cRotaryUSBDriver::RemoveEncoderReader(UBYTE encoder, const void* reader)
+{
+    if (encoder >= kNumberOfEncoders)
+        return;
+    std::lock_guard<std::mutex> locker(mReadersMutex);
+    std::vector<sEncoderReader>& readers = mEncoderReaders[encoder];
+    readers.erase(std::remove_if(readers.begin(), readers.end(),
+                                 [reader](const sEncoderReader& entry) { return entry.mReader == reader; }),
+                  readers.end());
 }
 
 cQRVMultiContinuousControllerDriver* cRotaryUSBDriver::GetChannelRotary(UBYTE strip) const

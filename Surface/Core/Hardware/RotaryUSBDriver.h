@@ -3,7 +3,9 @@
 #include "QRVCommon/USBDriverBase.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class cQRVMultiContinuousControllerDriver;
@@ -35,8 +37,13 @@ public:
     // Reads and clears the detents of an encoder; 0 above 65.
     SBYTE GetRotaryDelta(UBYTE encoder);
     void ResetRotaryDelta(UBYTE encoder);
-    // What the USB side does with the detents the board reported: added, held within a byte.
+    // What the USB side does with the detents the board reported: added, held within a byte,
+    // and told to the encoder's readers.
     void AddRotaryDetents(UBYTE encoder, int detents);
+    // Who reads an encoder is told when detents arrive for it, on the thread that added them, so
+    // that its controller rests between turns. A reader joins as it is made and leaves as it goes.
+    void AddEncoderReader(UBYTE encoder, const void* reader, std::function<void()> detentsArrived);
+    void RemoveEncoderReader(UBYTE encoder, const void* reader);
 
     void EnablePreAmpGainControl(bool enabled);
     void EnablePreAmpTrimControl(bool enabled);
@@ -71,6 +78,14 @@ private:
     bool mNimo = false;
     UBYTE mNumberOfStrips = 0;
     std::atomic<SBYTE> mDeltas[kNumberOfEncoders];
+    struct sEncoderReader
+    {
+        const void* mReader;
+        std::function<void()> mDetentsArrived;
+    };
+    // Readers come and go on the building thread while the USB side may add detents.
+    std::mutex mReadersMutex;
+    std::vector<sEncoderReader> mEncoderReaders[kNumberOfEncoders];
     std::vector<std::unique_ptr<cQRVMultiContinuousControllerDriver>> mChannelRotaries;
     std::vector<std::unique_ptr<cRotaryDriver>> mProcessingRotaries;
     // Full-size: frequency then width of each band; Nimo: none (the multi rotaries below).

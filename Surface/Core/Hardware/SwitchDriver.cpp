@@ -17,10 +17,12 @@ cSwitchDriver::cSwitchDriver(const char* name, cSwitchLEDUSBDriver& board, UBYTE
     , mRadio(radio)
     , mHoldCount(holdCount)
 {
+    mBoard.AddSwitchReader(mSwitchByte, this);
 }
 
 cSwitchDriver::~cSwitchDriver()
 {
+    mBoard.RemoveSwitchReader(mSwitchByte, this);
     DestroyAudioObject();
 }
 
@@ -87,6 +89,9 @@ void cSwitchDriver::SetEnabled(bool enabled)
 {
     mEnabled = enabled;
     ShowLED(enabled && mState != mLEDInverted);
+    // An enabled key reads its byte again, which may have changed meanwhile.
+    if (enabled)
+        NewStateToRead();
 }
 
 cLayerSwitchDriver::cLayerSwitchDriver(const char* name, cSwitchLEDUSBDriver& board, UBYTE switchByte,
@@ -135,14 +140,17 @@ void cLayerSwitchNetObject::ActionTick()
     if (mFirstReadPending) {
         mFirstReadPending = false;
         mState = mLayerDriver->ReadSwitch();
+        RestFromTicks();
         return;
     }
     const UBYTE state = mLayerDriver->ReadSwitch();
-    if (state == mState && !mLayerDriver->GetLayerSwitchPressed())
-        return;
-    mState = state;
-    PrepareOwnParameterMessage(kStateParameter, 1);
-    mMessage.SetDataBufferUBYTE(state, 0);
-    InformOtherObjects(mMessage);
-    mLayerDriver->ClearLayerSwitchPressed();
+    if (state != mState || mLayerDriver->GetLayerSwitchPressed()) {
+        mState = state;
+        PrepareOwnParameterMessage(kStateParameter, 1);
+        mMessage.SetDataBufferUBYTE(state, 0);
+        InformOtherObjects(mMessage);
+        mLayerDriver->ClearLayerSwitchPressed();
+    }
+    // A layer key has no hold count: the board wakes it on its next press or release.
+    RestFromTicks();
 }

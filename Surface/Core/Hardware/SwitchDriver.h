@@ -20,6 +20,11 @@ public:
     UBYTE ReadSwitch() override;
     // Sets a latching key's state from outside; a momentary key ignores it.
     void WriteSwitch(UBYTE state) override;
+    // The board tells the key when its byte changes, so its object rests between presses; a key
+    // held while its hold count runs is read on every tick.
+    bool ReportsNewStates() const override { return !(mPreviousReading && mHoldCounter != 0); }
+    // The board's call: the key's byte changed.
+    void KeyImageChanged() { NewStateToRead(); }
 
     void SetEnabled(bool enabled);
     // Shows the state on the LED, when enabled.

@@ -7,6 +7,7 @@
 #include "Surface/Core/Hardware/SurfaceMeterDisplayDriver.h"
 #include "Surface/Core/Hardware/SwitchDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -251,8 +252,26 @@ bool cSwitchLEDUSBDriver::GetSwitchValue(UBYTE switchByte, UBYTE mask) const
 
 void cSwitchLEDUSBDriver::SetSwitchImageByte(UBYTE switchByte, UBYTE value)
 {
+    if (switchByte >= SWITCH_IMAGE_SIZE)
+        return;
+    if (mSwitchImage[switchByte].exchange(value, std::memory_order_acq_rel) == value)
+        return;
+    for (cSwitchDriver* key : mSwitchReaders[switchByte])
+        key->KeyImageChanged();
+}
+
+void cSwitchLEDUSBDriver::AddSwitchReader(UBYTE switchByte, cSwitchDriver* key)
+{
     if (switchByte < SWITCH_IMAGE_SIZE)
-        mSwitchImage[switchByte].store(value, std::memory_order_release);
+        mSwitchReaders[switchByte].push_back(key);
+}
+
+void cSwitchLEDUSBDriver::RemoveSwitchReader(UBYTE switchByte, cSwitchDriver* key)
+{
+    if (switchByte >= SWITCH_IMAGE_SIZE)
+        return;
+    std::vector<cSwitchDriver*>& readers = mSwitchReaders[switchByte];
+    readers.erase(std::remove(readers.begin(), readers.end(), key), readers.end());
 }
 
 UBYTE cSwitchLEDUSBDriver::GetImageByte(int index) const

@@ -60,7 +60,11 @@ public:
     bool IsSurfaceLocked() const { return mSurfaceLocked; }
 
     // What the USB side does with a switch byte the board reported; bytes above 51 are ignored.
+    // A changed byte wakes the keys read from it.
     void SetSwitchImageByte(UBYTE switchByte, UBYTE value);
+    // The keys told of their byte's changes; each key joins at its making and leaves as it goes.
+    void AddSwitchReader(UBYTE switchByte, cSwitchDriver* key);
+    void RemoveSwitchReader(UBYTE switchByte, cSwitchDriver* key);
     // One byte of the whole image: LED bytes 0 to 252, then switch bytes 0 to 51.
     UBYTE GetImageByte(int index) const;
     UBYTE GetNumberOfStrips() const { return mNumberOfStrips; }
@@ -86,6 +90,8 @@ private:
     bool mNimo;
     UBYTE mLEDImage[LED_IMAGE_SIZE];
     std::atomic<UBYTE> mSwitchImage[SWITCH_IMAGE_SIZE];
+    // Changed only while keys are made and deleted, on the thread that builds the surface.
+    std::vector<cSwitchDriver*> mSwitchReaders[SWITCH_IMAGE_SIZE];
     UBYTE mNumberOfStrips = 0;
     const std::vector<sStripRow>* mStripTable = nullptr;
     std::vector<std::unique_ptr<sStripElements>> mStrips;

@@ -81,13 +81,18 @@ void cStripDCAChannel::SetMixFlashing(bool on)
 {
     mMixFlashing = on;
     mMixFlashTicks = kFlashPeriodTicks;
+    // The flash is timed by the ticks; a strip that does not flash rests.
+    if (on)
+        WakeForTicksFromAnyThread();
     UpdateListenersOfMixFlash(on);
 }
 
 void cStripDCAChannel::ActionTick()
 {
-    if (!mMixFlashing)
+    if (!mMixFlashing) {
+        RestFromTicks();
         return;
+    }
     ++mMixFlashTicks;
     if (mMixFlashTicks > kFlashPeriodTicks) {
         mMixFlashTicks = 0;

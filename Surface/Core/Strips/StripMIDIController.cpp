@@ -161,6 +161,8 @@ void cStripMIDIController::ShowValue(cChannelListener* source, UWORD value)
 void cStripMIDIController::FaderMoved(UWORD raw, cChannelListener* source)
 {
     mFaderHoldOff = kFaderHoldOffTicks;
+    // The hold-off counts down on the ticks; between moves the controller rests.
+    WakeForTicksFromAnyThread();
     SendMIDIMessage(CONTROL_FADER, UBYTE(std::min<UWORD>(raw / 2, kCCMaximum)));
     UpdateListenersFaderRaw(source, raw);
     ShowValue(source, raw / 2);
@@ -273,6 +275,8 @@ void cStripMIDIController::ActionTick()
 {
     if (mFaderHoldOff >= 0)
         --mFaderHoldOff;
+    else
+        RestFromTicks();
 }
 
 // --- Matched MIDI -----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "DriverTestSystem.h"
 #include "KVNet/Core/FaderLookup.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
@@ -82,6 +83,13 @@ protected:
         DeleteNetObject(mRack);
     }
 
+    // The fader's object rests between changes: a drag or a value from the rack wakes it.
+    static bool FaderResting()
+    {
+        const cNetObject* fader = gRegistryRouter->FindObjectByName("Un FX Fader");
+        return fader != nullptr && fader->IsRestingFromTicks();
+    }
+
     std::vector<UWORD> Sent(const cRecordingNetObject& to) const
     {
         std::vector<UWORD> values;
@@ -99,12 +107,14 @@ protected:
 
 TEST_F(NonLinearFaderTest, ADragBecomesOneStepOfTheLawOnTheNextTick)
 {
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil(FaderResting));
     DragControlTo(mControl, 0.5f);
     ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !Sent(*mRotary).empty(); }));
     mSystem.WaitTicks(2);
     EXPECT_EQ(Sent(*mRotary), std::vector<UWORD>{128}) << "127.5 + 0.5 truncates to 128";
     EXPECT_EQ(Sent(*mRack), std::vector<UWORD>{Point(128)});
     EXPECT_FLOAT_EQ(mControl.CurrentPosition(), 128.0f / 255) << "the control rests on the step";
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil(FaderResting));
 }
 
 TEST_F(NonLinearFaderTest, TheRacksGainMovesTheControlAndTheTextsFollowTheExactWord)
@@ -127,6 +137,7 @@ TEST_F(NonLinearFaderTest, TheRacksGainMovesTheControlAndTheTextsFollowTheExactW
     EXPECT_FLOAT_EQ(mControl.CurrentPosition(), 196.0f / 255);
     mSystem.WaitTicks(2);
     EXPECT_EQ(Sent(*mRotary).size(), 1u);
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil(FaderResting));
 }
 
 TEST_F(NonLinearFaderTest, NewLinksGetTheRangesAndTheTouchedState)

@@ -2,8 +2,11 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/KVNetDrivers/DelayedContinuousControllerWithDelta.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDriver.h"
+#include "QtGUIComponents/KVNetDrivers/UserControlCCDriverQObjects.h"
 #include "QtGUIComponents/Widgets/SwitchControl.h"
 #include "tests/QtGUIComponents/support/TestUserControl.h"
 
@@ -91,6 +94,66 @@ TEST_F(ReportedChangesTest, AUserControlRestsAndItsChangesGoBothWays)
 
     cMessagesPollLocker lock;
     driver.reset();
+}
+
+// The drivers forms bind with also feed the control's interpreter, whose value some forms act on
+// (the PAFL number applies what it shows): they rest too, and the interpreter follows both ways.
+TEST_F(ReportedChangesTest, InterpretedDriversRestAndTheirInterpretersFollowBothWays)
+{
+    using tMake = std::function<cKVCCValueInterpreterQObject*(cUserControl*, const char*)>;
+    struct
+    {
+        const char* mName;
+        tMake mMake;
+        int mMostTicks;
+    } const cases[] = {
+        {"Un Reported Level",
+         [](cUserControl* c, const char* n) {
+             return new cUserControlCCDriverQObject(&FORMAT_NO_UNITS, c, n, 0, 100, false, nullptr);
+         },
+         2},
+        {"Un Reported Bus",
+         [](cUserControl* c, const char* n) {
+             return new cUserControlCCDeltaDriverQObject(&FORMAT_NO_UNITS, c, n, 0, 100, false, nullptr);
+         },
+         2},
+        // Sent once the control has rested for its settling ticks.
+        {"Un Reported Last Scene",
+         [](cUserControl* c, const char* n) {
+             return new cUserControlDelayedCCDeltaDriverQObject(&FORMAT_NO_UNITS, c, n, 0, 100, false, nullptr);
+         },
+         cDelayedContinuousControllerWithDelta::kSettleTicks + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        cTestUserControl control;
+        std::unique_ptr<cKVCCValueInterpreterQObject> driver;
+        {
+            cMessagesPollLocker lock;
+            driver.reset(c.mMake(&control, c.mName));
+        }
+        LinkAndSettle(c.mName);
+
+        const int ticks = TicksUntilHeard([&] { DragControlTo(control, 0.25f); });
+        EXPECT_LE(ticks, c.mMostTicks);
+        EXPECT_EQ(LastWord(), 25);
+        EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return driver->GetCurrentValue() == 25; }));
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return Resting(c.mName); }));
+
+        // A value from the rack moves the control and what it shows; it is passed on once, as it
+        // came, and no tick sends it again.
+        const size_t heard = mFar->ReceivedWithMethod(0x1000).size();
+        PostToNamedObject(c.mName, 0x1000, {0, 60});
+        EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return driver->GetCurrentValue() == 60; }));
+        EXPECT_EQ(control.CurrentPosition(), 0.6f);
+        ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return Resting(c.mName); }));
+        mSystem.WaitTicks(c.mMostTicks);
+        EXPECT_EQ(mFar->ReceivedWithMethod(0x1000).size(), heard + 1);
+        EXPECT_EQ(LastWord(), 60);
+
+        cMessagesPollLocker lock;
+        driver.reset();
+    }
 }
 
 // A second driver of the same control finds it told to the first: it polls, and still sends.

@@ -134,6 +134,9 @@ TEST_F(ExpanderLink, OfflineExpanderIsPublishedFromTheSettingsAndLoadedWithoutAR
     mSystem.DeliverAll();
     AddListener(mSystem, mDriver->GetNetObject(), 0x1016, listener, 0x1000, true);
     ASSERT_EQ(PayloadOf(listener.ReceivedWithMethod(0x1000).back())[9], 0) << "absent before loading";
+    // Between changes the link's object rests; the change wakes it for the tick that publishes.
+    mSystem.Tick();
+    EXPECT_TRUE(mDriver->GetNetObject().IsRestingFromTicks());
     listener.ClearReceived();
     WriteExpander(1, true, {5, 5, 0, 0});
     mManager->LoadOfflineQSnakeDevice(1);

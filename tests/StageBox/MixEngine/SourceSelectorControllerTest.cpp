@@ -118,6 +118,8 @@ TEST(SourceSelectorController, FadesRampEveryFourthTickUntilNoSendMoves)
     EXPECT_EQ(cSourceSelectorController::FramesOfFadeTime(256), 50);
     EXPECT_EQ(cSourceSelectorController::FramesOfFadeTime(512), 100);
     rack.ClearSent();
+    rack.System().Tick();
+    EXPECT_TRUE(rack.Selector().IsRestingFromTicks()) << "nothing fades";
 
     rack.Select(1);
     EXPECT_TRUE(rack.Selector().IsRampActive());
@@ -141,6 +143,8 @@ TEST(SourceSelectorController, FadesRampEveryFourthTickUntilNoSendMoves)
     EXPECT_TRUE(rack.Selector().IsRampActive()) << "cleared only by a pass in which nothing moved";
     rack.System().Tick(4);
     EXPECT_FALSE(rack.Selector().IsRampActive());
+    rack.System().Tick();
+    EXPECT_TRUE(rack.Selector().IsRestingFromTicks());
     EXPECT_EQ(rack.SentWords(SourceSelectorTestSend(0)).size(), 26u);
     EXPECT_TRUE(rack.SentWords(SourceSelectorTestSend(5)).empty()) << "empty slots at off do not move";
     EXPECT_EQ(rack.Inputs().GetInputAttributes(1).mAuxGain[cRackMixerTestSystem::kMonoAux].current, 0);

@@ -275,6 +275,9 @@ TEST_F(DynamicsUnitTest, CrossoverSpacingMovesTheNeighbourAndCorrectsTheSender)
 
 TEST_F(DynamicsUnitTest, RecallThatClearsTheBypassHoldsTheOutputDry)
 {
+    // With nothing to write the unit rests; the recall wakes it for the writes and the counts.
+    mRack.System().Tick(2);
+    EXPECT_TRUE(Unit(0).IsRestingFromTicks());
     std::vector<UBYTE> record = Record(0);
     ASSERT_EQ(record.size(), cDynamicsUnit::kStatusRecordLength);
     SetRecordPoint(record, PP_BYPASS, 32784);
@@ -294,6 +297,8 @@ TEST_F(DynamicsUnitTest, RecallThatClearsTheBypassHoldsTheOutputDry)
     }
     EXPECT_EQ(Section(0, 0),
               Expected(cBiquadFunctions::LPF(0.707106781187, UWORDToFreq(FreqToUWORD(80.0)), 1.0, 1 / 96000.0, 96000)));
+    mRack.System().Tick();
+    EXPECT_TRUE(Unit(0).IsRestingFromTicks());
 }
 
 TEST_F(DynamicsUnitTest, SlopeChangeBelow200HzSilencesTheLowBandsWhileTheFiltersChange)

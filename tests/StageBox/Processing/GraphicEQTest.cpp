@@ -188,11 +188,15 @@ TEST_F(GraphicEQTest, ProportionalQErrorsStopGrowingAtTwelveDecibels)
 
 TEST_F(GraphicEQTest, FaderMovesWithinATickCostOneRecalculationOfTheChangedBands)
 {
+    // With nothing to design the unit rests from the ticks; a fader move wakes it.
+    mRack.System().Tick();
+    EXPECT_TRUE(Unit().IsRestingFromTicks());
     mRack.MixProc().ClearCoefficientWrites();
     mRack.Listen(*mIntermediate, cGraphicEqIntermediate::kGraphDataMethod);
     // A fader set to the 0 dB it had rewrites its own band only, with the same words, and no graph
     // is redrawn.
     SetFader(3, 0.0);
+    EXPECT_FALSE(Unit().IsRestingFromTicks());
     mRack.System().Tick();
     EXPECT_EQ(mRack.MixProc().GetCoefficientWrites().size(), 10u);
     EXPECT_TRUE(mRack.Heard(cGraphicEqIntermediate::kGraphDataMethod).empty());
@@ -216,6 +220,7 @@ TEST_F(GraphicEQTest, FaderMovesWithinATickCostOneRecalculationOfTheChangedBands
     mRack.MixProc().ClearCoefficientWrites();
     mRack.System().Tick();
     EXPECT_TRUE(mRack.MixProc().GetCoefficientWrites().empty());
+    EXPECT_TRUE(Unit().IsRestingFromTicks());
 }
 
 TEST_F(GraphicEQTest, ATypeChangeHoldsTheEQOutUntilTheTenthTick)
@@ -225,9 +230,11 @@ TEST_F(GraphicEQTest, ATypeChangeHoldsTheEQOutUntilTheTenthTick)
     EXPECT_EQ(Wet(1), 0u);
     mRack.System().Tick(9);
     EXPECT_TRUE(Unit().IsTemporarilyBypassed());
+    EXPECT_FALSE(Unit().IsRestingFromTicks()) << "the count needs every tick";
     EXPECT_EQ(Wet(), 0u);
     mRack.System().Tick();
     EXPECT_FALSE(Unit().IsTemporarilyBypassed());
+    EXPECT_TRUE(Unit().IsRestingFromTicks());
     EXPECT_EQ(Wet(), 0x10000000u);
     EXPECT_EQ(Wet(1), 0x10000000u);
 

@@ -122,6 +122,44 @@ TEST(ElementDriverTest, ReSelectingALayerIsReportedAgain)
     EXPECT_EQ(board.GetImageByte(44) & 0x10, 0);
 }
 
+// The keys rest between presses: the board wakes a key when its byte changes, and the press still
+// leaves on the next tick. A key whose hold count runs is read on every tick until it toggles.
+TEST(ElementDriverTest, KeysRestUntilTheirByteChanges)
+{
+    cSurfaceBoard surface(UNIT_TYPE_VARO_A);
+    cSwitchLEDUSBDriver& board = *surface.mBoard;
+    auto resting = [](const cNetObject* object) { return object != nullptr && object->IsRestingFromTicks(); };
+    cSwitchDriver held("Un Held Key", board, 50, 0x01, NO_LED, 0, true, false, false, 3);
+    cRecordingNetObject listener("Key Listener", 1);
+    AddListener(surface.mSystem, *surface.Object("Un Held Key"), PARAMETER_BASE, listener, PARAMETER_BASE, false);
+    cNetObject* layer = surface.Object("Control Surface Fader Bank 01 Layer 02 Switch");
+    cRecordingNetObject bank("Bank Listener", 1);
+    AddListener(surface.mSystem, *layer, PARAMETER_BASE, bank, PARAMETER_BASE, false);
+    surface.mSystem.Tick(2);
+    EXPECT_TRUE(resting(surface.Object("Un Held Key")));
+    EXPECT_TRUE(resting(layer));
+    EXPECT_TRUE(resting(surface.Object("Control Surface HPF In Switch")));
+
+    // Held: awake while its count runs, reported as it toggles, then at rest though still held.
+    board.SetSwitchImageByte(50, 0xFE);
+    surface.mSystem.Tick(3);
+    EXPECT_FALSE(resting(surface.Object("Un Held Key")));
+    EXPECT_TRUE(listener.ReceivedWithMethod(PARAMETER_BASE).empty());
+    surface.mSystem.Tick();
+    ASSERT_EQ(listener.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(PayloadOf(listener.ReceivedWithMethod(PARAMETER_BASE).back()), std::vector<UBYTE>{1});
+    surface.mSystem.Tick();
+    EXPECT_TRUE(resting(surface.Object("Un Held Key")));
+
+    // The layer key's press wakes it, leaves on the next tick, and it rests again.
+    const size_t heard = bank.ReceivedWithMethod(PARAMETER_BASE).size();
+    board.SetSwitchImageByte(33, 0xF7);
+    surface.mSystem.Tick();
+    ASSERT_GT(bank.ReceivedWithMethod(PARAMETER_BASE).size(), heard);
+    EXPECT_EQ(PayloadOf(bank.ReceivedWithMethod(PARAMETER_BASE).back()), std::vector<UBYTE>{1});
+    EXPECT_TRUE(resting(layer));
+}
+
 struct sMeterCase
 {
     bool mNimo;

@@ -95,8 +95,17 @@ TEST_F(MotorFaderTest, PositionsMoveFlagsAndTheLock)
 {
     Start();
     cNetObject* fader = gRegistryRouter->FindObjectByName("Control Surface Motor Fader 14");
+    cRecordingNetObject rack("Fader Listener", 1);
+    AddListener(mSystem, *fader, PARAMETER_BASE, rack, PARAMETER_BASE, false);
+    mSystem.Tick(2);
+    EXPECT_TRUE(fader->IsRestingFromTicks()) << "the board tells the fader of every stored position";
     PostToObject(mSystem, *fader, PARAMETER_BASE, {0x01, 0x2C});
     EXPECT_EQ(mBank->GetMotorFaderScaleValue(1), 44);
+    // The value is passed on as it came, no tick sends it again, and the fader rests after it.
+    const size_t heard = rack.ReceivedWithMethod(PARAMETER_BASE).size();
+    mSystem.Tick(2);
+    EXPECT_EQ(rack.ReceivedWithMethod(PARAMETER_BASE).size(), heard);
+    EXPECT_TRUE(fader->IsRestingFromTicks());
     EXPECT_TRUE(mBank->GetMotorFaderMoveFlag(1));
     EXPECT_FALSE(mBank->GetMotorFaderMoveFlag(2));
 

@@ -104,6 +104,48 @@ TEST_F(RotaryTest, DetentsTurnedWhileDisabledAreDropped)
     EXPECT_EQ(Value("Control Surface PEQ LM Gain Rotary"), 0x7100 + RotaryStep(0x1E00));
 }
 
+// The rotaries rest between turns: detents arriving wake the controller that reads the encoder,
+// and the turn still moves its value on the next tick. A channel rotary's children rest until
+// theirs is selected.
+TEST_F(RotaryTest, RotariesRestUntilDetentsArrive)
+{
+    auto resting = [this](const char* name) { return mSurface.Object(name)->IsRestingFromTicks(); };
+    mRotaries.EnablePreAmpGainControl(true);
+    mSurface.mSystem.Tick(2);
+    const struct
+    {
+        const char* mName;
+        UBYTE mEncoder;
+        UWORD mMoved;
+    } cases[] = {
+        {"Control Surface Preamp Gain Rotary", 26, UWORD(0x8500 + RotaryStep(0xBC00 - 0x8500))},
+        {"Control Surface Settings Soft Upper 1 Rotary", 3, 256},
+        {"Control Surface Channel Rotary 01 - Child 01", 42, UWORD(0x6800 + 16 * RotaryStep(0x3000) + RotaryStep(0x3000))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        EXPECT_TRUE(resting(c.mName));
+        if (c.mEncoder == 42)
+            Set(c.mName, UWORD(0x6800 + 16 * RotaryStep(0x3000)));
+        mSurface.mSystem.Tick();
+        EXPECT_TRUE(resting(c.mName));
+        Turn(c.mEncoder, 1);
+        EXPECT_EQ(Value(c.mName), c.mMoved);
+        mSurface.mSystem.Tick();
+        EXPECT_TRUE(resting(c.mName));
+    }
+
+    // Function 3 rests while function 1 is selected, and takes the rotary once it is chosen.
+    const char* third = "Control Surface Channel Rotary 01 - Child 03";
+    EXPECT_TRUE(resting(third));
+    PostToObject(mSurface.mSystem, *mSurface.Object("Control Surface Encoder Function Switch Manager"), PARAMETER_BASE,
+                 {2});
+    Turn(42, 1);
+    EXPECT_EQ(Value(third), 0x5800 + 150);
+    mSurface.mSystem.Tick();
+    EXPECT_TRUE(resting(third));
+}
+
 // The touch screen learns whether anything listens to its rotary.
 TEST_F(RotaryTest, ATouchScreenRotaryTellsWhetherItIsWatched)
 {

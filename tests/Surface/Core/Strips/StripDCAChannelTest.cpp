@@ -129,6 +129,12 @@ TEST_F(StripDCAChannelTest, TheMixKeyFlashesTwentyFiveTicksOnAndTwentySixOff)
     for (int tick = 0; tick < 60; ++tick)
         mStrip->ActionTick();
     EXPECT_EQ(mBank.Count("mix led", 0), count);
+
+    // Not flashing, the strip rests from the ticks; flashing again wakes it.
+    EXPECT_TRUE(mStrip->IsRestingFromTicks());
+    mStrip->SetMixFlashing(true);
+    mSystem.Tick();
+    EXPECT_FALSE(mStrip->IsRestingFromTicks());
 }
 
 } // namespace

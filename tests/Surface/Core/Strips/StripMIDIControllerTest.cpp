@@ -92,6 +92,7 @@ TEST_F(StripMIDIControllerTest, MatchedMIDIMovesTheControlsButNotAFaderJustMoved
     Match(cStripMIDIController::CONTROL_FADER, 90);
     EXPECT_EQ(mBank.Value("raw", 0), 0) << "ignored while the fader is held off";
     mSystem.Tick(15); // 600 ms
+    EXPECT_TRUE(mStrip->IsRestingFromTicks()) << "the hold-off over, the controller rests";
     Match(cStripMIDIController::CONTROL_FADER, 90);
     EXPECT_EQ(mBank.Value("raw", 0), 180);
     EXPECT_EQ(Informed(0x104F).back(), 180);
