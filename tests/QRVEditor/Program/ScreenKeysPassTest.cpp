@@ -82,6 +82,15 @@ protected:
                                                     QStringLiteral("HomeScreen"); },
                                     5000));
         Window().ChangeProccessingTab(PROCESSING_STATE_PEQ);
+        // The tab's form is built as it is first shown, which a loaded host takes a while over.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                for (const cFormBase* form : Window().findChildren<cFormBase*>())
+                    if (form->mHelpTag == QStringLiteral("PEQ") && form->isVisible())
+                        return true;
+                return false;
+            },
+            10000));
         QTest::qWait(300);
     }
     static void ShowHome()
@@ -202,6 +211,7 @@ TEST_F(ScreenKeysPassTest, HelpShowsTheShippedBubblesOfHomeAndThePEQTab)
                 c.mShow();
                 Click("screenKeySettingsHelp");
                 EXPECT_TRUE(Lit("screenKeySettingsHelp")) << c.mPicture;
+                QTest::qWaitFor([&] { return shownTags() == c.mTags; }, 3000);
                 EXPECT_EQ(shownTags(), c.mTags) << c.mPicture;
                 Picture(QString::fromLatin1(c.mPicture));
                 Click("screenKeySettingsHelp");
