@@ -112,8 +112,21 @@ TEST_F(LayerWidgetPassTest, AStripDraggedOntoABankPlaceReachesTheSurfacesBank)
             palette->FillRemainingSpace(2, 16);
             column->addWidget(palette);
             column->addStretch();
-            window->ShowForm(holder, FORM_POSITION_CENTRE);
-            QTest::qWait(50);
+            // The screen keys restate their state once their objects link, which on a loaded host
+            // can come after this show and take the centre back: the form is shown again until it
+            // has stayed for a while.
+            int steady = 0;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    if (window->GetShownHolder(FORM_POSITION_CENTRE) != holder) {
+                        window->ShowForm(holder, FORM_POSITION_CENTRE);
+                        steady = 0;
+                    }
+                    QTest::qWait(50);
+                    steady = window->GetShownHolder(FORM_POSITION_CENTRE) == holder ? steady + 1 : 0;
+                    return steady >= 6;
+                },
+                15000));
             framework->RequestReceiverGeometryUpdate();
             QCoreApplication::processEvents();
             ASSERT_EQ(window->GetShownHolder(FORM_POSITION_CENTRE), holder);
