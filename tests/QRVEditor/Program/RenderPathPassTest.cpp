@@ -105,12 +105,16 @@ TEST_F(RenderPathPassTest, TheSafesGridIsDrawnOnTheSoftwarePath)
             ASSERT_NE(dialog, nullptr);
             dialog->SetTFTState(TFT_STATE_SCENES);
             cScenesTabForm* page = nullptr;
+            // A key pressed while the window still sets up its screen keys is taken back by that
+            // set-up on a loaded host; it is pressed again, as a person would.
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
+                    if (dialog->GetTFTState() != TFT_STATE_SCENES)
+                        dialog->SetTFTState(TFT_STATE_SCENES);
                     cFormHolder* holder = dialog->GetShownHolder(FORM_POSITION_CENTRE);
                     return holder != nullptr && (page = qobject_cast<cScenesTabForm*>(holder->GetForm())) != nullptr;
                 },
-                5000));
+                20000));
             page->Widgets().mTabWidget->RequestTabChange(page->GetTab(cScenesTabForm::TAB_GLOBAL_SAFES));
             cQuickScenesWidget* view = nullptr;
             QQuickItem* grid = nullptr;

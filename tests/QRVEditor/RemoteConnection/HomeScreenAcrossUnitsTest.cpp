@@ -11,12 +11,13 @@
 // that answer on the network.
 namespace editor_program_across_units {
 
-// True when no line of the editor's matches the pattern.
-bool NoLineMatches(cNamespaceProcess& editor, const QString& pattern)
+// True when no line of the editor's from the index on matches the pattern.
+bool NoLineMatches(cNamespaceProcess& editor, const QString& pattern, int fromLine = 0)
 {
     const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
-    for (const QString& line : editor.Lines()) {
-        if (expression.match(line).hasMatch())
+    const QStringList& lines = editor.Lines();
+    for (int i = qMax(0, fromLine); i < lines.size(); ++i) {
+        if (expression.match(lines[i]).hasMatch())
             return false;
     }
     return true;
@@ -90,7 +91,8 @@ TEST_F(HomeScreenAcrossUnits, ALiveRacksLinkPowerAndClockShowOnItsNodeUntilItSto
         << "no warning or error left to raise the indicator" << Transcript(*mEditor);
     // A screen that would follow shows within a few looks.
     QTest::qWait(500);
-    EXPECT_TRUE(NoLineMatches(*mEditor, "SCREEN (?!HomeFormHolder$).*")) << Transcript(*mEditor);
+    // From the stop on: a slow connection may have shown its cancel screen before.
+    EXPECT_TRUE(NoLineMatches(*mEditor, "SCREEN (?!HomeFormHolder$).*", cleanup)) << Transcript(*mEditor);
     // The lock coming back may be news; a problem of the stopped rack is not.
     const std::pair<const char*, const char*> lastLines[] = {{"WORST ", "WORST [0-2]"},
                                                              {"NEWS Korvo:", "NEWS Korvo: (Audio Sync Lock recovered)?"},
