@@ -75,7 +75,8 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
             ASSERT_NE(shows, nullptr);
             ASSERT_TRUE(Within(10000, [&] { return scenes->IsIntermediateFound() && shows->IsFileManagerFound(); }));
             cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
-            ASSERT_NE(window->GetStoreFailureMessages(), nullptr);
+            // Made as the window sets up its screens, which a loaded host may not have reached yet.
+            ASSERT_TRUE(Within(10000, [&] { return window->GetStoreFailureMessages() != nullptr; }));
             const QString data = cFileLocations::DataDirectory();
             ASSERT_TRUE(MakeUnwritable(data + "Scenes/StageBox"));
             ASSERT_TRUE(MakeUnwritable(data + "Scenes/Surface"));
