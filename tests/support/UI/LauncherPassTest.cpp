@@ -1,5 +1,7 @@
 #include "tests/support/UI/LauncherPassTest.h"
 
+#include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -9,6 +11,7 @@
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -51,6 +54,36 @@ void UseSharedFolder()
         shared.mFolder = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, shared.mFolder->path() + "/settings");
     cFileLocations::SetRootDirectory(shared.mFolder->path() + "/home");
+}
+
+// A new pass's first step waits for its window to be built and for the system builder to have
+// made the links that were queued with it: the screen keys and the screen's objects restate the
+// state they link with, and a key pressed or a form shown before that is taken back. A pass that
+// does not settle within a while runs its steps anyway.
+struct sSettling
+{
+    const cApplication* mPass = nullptr;
+    QElapsedTimer mSince;
+    bool mSettled = false;
+};
+
+bool PassHasSettled(const cApplication* application, sSettling& settling)
+{
+    constexpr qint64 kLongestSettlingMs = 15000;
+    if (settling.mPass != application) {
+        settling = sSettling{};
+        settling.mPass = application;
+        settling.mSince.start();
+    }
+    if (settling.mSettled)
+        return true;
+    const cUserInterfaceDialog* window = application->GetUserInterfaceDialog();
+    const bool built = window != nullptr && window->IsUserInterfaceBuilt();
+    const cSystemBuilder* builder = gSystemBuilder.Load();
+    const bool linked =
+        builder == nullptr || (builder->GetLinksQueued() == 0 && builder->GetState() == cSystemBuilder::SBS_IDLE);
+    settling.mSettled = (built && linked) || settling.mSince.elapsed() > kLongestSettlingMs;
+    return settling.mSettled;
 }
 
 } // namespace
@@ -177,6 +210,7 @@ int LauncherPassTest::RunSteps(std::vector<tStep> steps, bool shared)
         mLauncher = mOwnLauncher.get();
     }
     auto remaining = std::make_shared<std::vector<tStep>>(std::move(steps));
+    sSettling settling;
     QTimer poll;
     QElapsedTimer waited;
     waited.start();
@@ -191,6 +225,8 @@ int LauncherPassTest::RunSteps(std::vector<tStep> steps, bool shared)
         }
         waited.restart();
         if (remaining->empty())
+            return;
+        if (!PassHasSettled(application, settling))
             return;
         const tStep step = remaining->front();
         remaining->erase(remaining->begin());

@@ -614,6 +614,8 @@ TEST_F(InsertFormTest, ShowsTheFXUnitsControlsAndRebuildsItsPanelOnATypeChange)
 
     Q_EMIT FX(3)->EFXUnitTypeChanged(FX(3));
     Settle();
+    // The panel is replaced once the system builder has made the patch's links.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !mInsert->IsWaitingForBuilder(); }, 5000));
     EXPECT_TRUE(panel.isNull()) << "the old panel is gone";
     ASSERT_NE(mInsert->GetFXControlPanel(3), nullptr);
     EXPECT_TRUE(mInsert->GetFXControlPanel(3)->isVisibleTo(mInsert));
@@ -625,6 +627,7 @@ TEST_F(InsertFormTest, ShowsTheFXUnitsControlsAndRebuildsItsPanelOnATypeChange)
     Settle();
     EXPECT_TRUE(Shown("mSendPanel"));
     EXPECT_EQ(mInsert->GetShownFXUnit(), nullptr);
+    ASSERT_NE(mInsert->GetFXControlPanel(3), nullptr);
     EXPECT_FALSE(mInsert->GetFXControlPanel(3)->isVisibleTo(mInsert));
     EXPECT_EQ(mInsert->GetHelpTag(), QStringLiteral("InsertSocketAssign"));
 }
