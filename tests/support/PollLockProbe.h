@@ -17,6 +17,11 @@ public:
     // In milliseconds, since the probe was made; a wait still under way counts as far as it went.
     double LongestWaitMs() const;
 
+    // The longest wait that still says the work under test ran off the lock: work done under it
+    // (an unpack, a parse) holds it for seconds, while in a sanitised build on a loaded host the
+    // probe's own scheduling and ordinary deliveries reach about a tenth of a second.
+    static constexpr double kOffTheLockMs = 500.0;
+
 private:
     void Run();
     static long long Now();

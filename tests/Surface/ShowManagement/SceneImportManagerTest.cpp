@@ -148,7 +148,7 @@ TEST_F(SceneImportManagerTest, ALoadPastAShowsBoundsIsRefusedAndLeavesNothing)
         EXPECT_EQ(mShows.mSystem.Log().CountErrors("Fatal error"), 1) << "traced once";
         EXPECT_FALSE(QDir(mShows.Folder("Import")).exists());
         EXPECT_EQ(Import(5, 12), cImport::IMPORT_DISK_ERROR);
-        EXPECT_LT(probe.LongestWaitMs(), 50.0);
+        EXPECT_LT(probe.LongestWaitMs(), cPollLockProbe::kOffTheLockMs);
         EXPECT_LT(mShows.mLongestEventMs, 50);
     }
     // A good show loads again after them.

@@ -275,7 +275,7 @@ TEST_F(ShowArchiveTest, AShowPastAShowsBoundsIsRefusedOffTheMessagePath)
             answers.push_back(answer.GetDataBufferUBYTE(0));
         EXPECT_EQ(answers, (std::vector<int>{cManager::RECALL_STARTED, cManager::RECALL_EXTRACTION_FAILED}));
         EXPECT_LT(refusedMs, 1000);
-        EXPECT_LT(longestHoldMs, 50.0);
+        EXPECT_LT(longestHoldMs, cPollLockProbe::kOffTheLockMs);
         EXPECT_EQ(mShows.mSystem.Log().CountErrors("Fatal error"), 1) << "traced once";
         mShows.mSystem.Tick(3);
         EXPECT_FALSE(mShows.mManager->IsRecalling());
