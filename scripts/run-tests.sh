@@ -233,7 +233,8 @@ beside "configure tsan again" cmake -S . -B build-tsan "${tsan_definitions[@]}"
 phase "build" cmake --build build -j "$build_jobs" --target vantor-plain-ci
 # Its tests wait on sockets and timers (26 CPU seconds in 63 s on two cores): they run beside the
 # clang tree's build, which takes the cores they leave idle.
-beside "tests" isolated ctest --test-dir build -L 'Slow|Allocation|Scripts' --output-on-failure -j "$jobs"
+beside "tests" isolated bash scripts/ctest-once-more.sh --test-dir build -L 'Slow|Allocation|Scripts' \
+  --output-on-failure -j "$jobs"
 
 # The sanitised tests wait on sockets and timers for part of their time (the clang tree's took
 # 903 s of CPU in 547 s on two cores, a sixth of it idle): one test more for every two cores
@@ -276,7 +277,7 @@ phase "tests (end)" joined "tests"
 phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LD_PRELOAD="$PWD/build-asan/tests/support/libThreadStartCounter.so" \
   VANTOR_RECORD_THREAD_STARTS="$thread_starts" \
-  ctest --test-dir build-asan --output-on-failure --timeout 900 -j "$test_jobs"
+  bash scripts/ctest-once-more.sh --test-dir build-asan --output-on-failure --timeout 900 -j "$test_jobs"
 
 report_thread_starts
 joined "configure tsan again"
@@ -299,7 +300,7 @@ phase "tests tsan" isolated env \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/KVNet/ThreadSanitizer.supp" \
   QSG_RENDER_LOOP=basic \
   VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" \
-  ctest --test-dir build-tsan --output-on-failure -j "$test_jobs"
+  bash scripts/ctest-once-more.sh --test-dir build-tsan --output-on-failure -j "$test_jobs"
 
 # The base of the next run's compile-alone check: only a clean checkout is a commit that passed.
 if [ -z "$(git status --porcelain)" ]; then

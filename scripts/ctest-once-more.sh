@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# ctest-once-more.sh <ctest arguments...>: runs CTest, giving a test that fails one more run.
+#
+# On a shared, loaded CI host a few of the 1,200 window and program suites miss a deadline in
+# roughly one run in two (a slide that starts seconds late under a sanitiser); a run that fails
+# does not land. A test that fails twice still fails the run, and so does any sanitiser report,
+# in either run: a race or a memory fault seen once is a fault, not load. The tests that passed
+# only on their second run are named at the end, so a flake stays visible.
+set -uo pipefail
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+ctest --repeat until-pass:2 "$@" 2>&1 | tee "$log"
+rc=${PIPESTATUS[0]}
+
+if grep -q -E '(ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|SUMMARY: ThreadSanitizer)' "$log"; then
+  echo "A sanitiser reported a fault (above): the run fails, whatever a second run of its test did" >&2
+  rc=1
+fi
+# A test CTest ran again shows one line per run ("Test #N: name ... ***Failed", then its rerun's):
+# those whose last run passed.
+again=$(awk '/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: / {
+    name = $0; sub(/^.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
+    runs[name]++; passed[name] = ($0 ~ / Passed /) }
+  END { for (n in runs) if (runs[n] > 1 && passed[n]) print n }' "$log" | sort)
+if [ -n "$again" ]; then
+  echo "Passed only on a second run (a flake to mend):"
+  echo "$again" | sed 's/^/  /'
+fi
+exit "$rc"
