@@ -14,8 +14,9 @@
 #               then fuzzes every target within one budget of time (scripts/run-fuzzers.sh);
 #   build-tsan  clang with ThreadSanitizer: the test executables marked THREAD_SANITISED (our
 #               own threads below the rack and surface, the syscall thread's drivers), and (but
-#               with VANTOR_TSAN_CHANGED=0) those that link what changed since the last green run
-#               (every one when that cannot be told: scripts/thread-sanitiser-selection.py), with a
+#               with VANTOR_TSAN_CHANGED=0) those whose threads can run what changed since the
+#               last green run: that call it, or run a whole unit and link it (every one when
+#               that cannot be told: scripts/thread-sanitiser-selection.py), with a
 #               suite that started a thread in the clang tree's run (other than those Qt starts
 #               for its own work and the waiting threads every rack and surface starts, unless
 #               the executable drives those), and the libraries they link, run again, one
@@ -204,9 +205,10 @@ phase "check includes" python3 scripts/check-includes.py build build-asan build-
 # Every class moc reads is compiled with its own source, not in a translation unit of its own.
 phase "check moc includes" python3 scripts/check-moc-includes.py
 phase "compile alone" python3 scripts/compile-alone.py build-alone -j "$jobs"
-# Besides the executables marked THREAD_SANITISED, the thread sanitiser's tree runs every one that
-# links what changed since the last green run, by the rule of the compile-alone check, so a change
-# to a thread of the rack, the surface or a form gets its race check in the run that lands it. The
+# Besides the executables marked THREAD_SANITISED, the thread sanitiser's tree runs those whose
+# threads can run what changed since the last green run (by the rule of the compile-alone check:
+# those that call it, and those that run a whole unit and link it), so a change to a thread of the
+# rack, the surface or a form gets its race check in the run that lands it. The
 # tree is configured again with that list (VANTOR_TSAN_TESTS) beside the plain build, which takes
 # the cores one configure leaves idle; its tests are listed only once that has ended.
 # VANTOR_TSAN_CHANGED=0 leaves the selection out: the tree runs the always-sanitised ones only

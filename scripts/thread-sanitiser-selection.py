@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The test executables the thread sanitiser's tree runs besides those marked THREAD_SANITISED:
-every one that links a library changed since the last green run, or is changed itself.
+those whose threads can run what changed since the last green run.
 
 "Changed" is what scripts/compile-alone.py compiles alone: a target one of whose sources, or a
 header those include, directly or through others, differs from the last green run's commit (the
@@ -9,7 +9,16 @@ target that lists it, or else the targets of the nearest folder that has one (a 
 image of a resource); a changed CMakeLists.txt or .cmake file marks every target of its folder
 and the folders below; one at the top (CMakeLists.txt, cmake/) or the sanitizer's suppressions
 mark everything. The target graph CMake writes (<build>/vantor-targets.json) gives each
-target's sources and what it links, which an executable links transitively.
+target's sources and what it links.
+
+An executable is selected when its own code calls a changed target: it is changed itself, or it,
+a test support library it links (one under tests/) or an interface library it links names the
+changed target among its links. It is selected as well when it links a changed target at all and
+its cases run a whole rack, surface or program on their own threads (DRIVES_WAITING_THREADS in
+its vantor_add_test), where every library the unit links runs on the unit's threads beside the
+GUI thread. Any other executable reaches the changed code only through the libraries it names,
+on the threads its own code or those libraries start, which the tests that name the changed
+target drive: see "What a change puts under the thread sanitiser" in docs/test-trees.md.
 
 When the selection cannot be computed (no green run recorded, a graph that cannot be read, a
 changed file whose target is gone) the tree runs every executable, and says so: never fewer.
@@ -24,6 +33,7 @@ import argparse
 import importlib.util
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -59,11 +69,13 @@ def read_graph(build, root):
                 'links': list(target['links']),
                 'test': bool(target['test']),
                 'threadSanitised': bool(target['threadSanitised']),
+                'interface': target.get('type') == 'INTERFACE_LIBRARY',
+                'public': list(target.get('public', [])),
             }
     except (OSError, ValueError, KeyError, TypeError, AttributeError) as e:
         raise Unselectable(f'cannot read the target graph {path}: {e!r}') from e
     for name, target in targets.items():
-        for dependency in target['links']:
+        for dependency in target['links'] + target['public']:
             if dependency not in targets:
                 raise Unselectable(f'{name} links {dependency}, a target that is gone')
     return targets
@@ -140,22 +152,69 @@ def changed_targets(targets, root, changed, was_built):
     return marked
 
 
+def dependencies(target):
+    """What a target links; an interface library links what it carries."""
+    return target['links'] + (target['public'] if target['interface'] else [])
+
+
 def linked(targets, name):
     """The target and every target it links, transitively."""
     seen = {name}
     queue = [name]
     while queue:
-        for dependency in targets[queue.pop()]['links']:
+        for dependency in dependencies(targets[queue.pop()]):
             if dependency not in seen:
                 seen.add(dependency)
                 queue.append(dependency)
     return seen
 
 
-def selected_tests(targets, marked):
-    """The test executables, not sanitised always, that are or link a marked target."""
-    return sorted(name for name, target in targets.items()
-                  if target['test'] and not target['threadSanitised'] and linked(targets, name) & marked)
+def called(targets, name, root):
+    """The targets an executable's own code calls: itself, what it links, and what the test
+    support libraries (under tests/) and interface libraries among those link, in turn."""
+    tests = os.path.join(root, 'tests')
+    seen = {name}
+    queue = [name]
+    while queue:
+        for dependency in dependencies(targets[queue.pop()]):
+            if dependency in seen:
+                continue
+            seen.add(dependency)
+            target = targets[dependency]
+            if target['interface'] or (not target['test'] and inside(target['sourceDir'], tests)):
+                queue.append(dependency)
+    return seen
+
+
+_ADD_TEST = re.compile(r'vantor_add_test\(\s*([A-Za-z0-9_]+)\b([^()]*(?:\$<[^>]*>[^()]*)*)\)', re.S)
+
+
+def runs_whole_units(targets, name):
+    """Whether an executable's vantor_add_test marks it DRIVES_WAITING_THREADS: its cases run a
+    rack, a surface or the program with the threads they start. A CMakeLists.txt that cannot be
+    read, or that does not declare the executable, counts as such: the selection then runs more."""
+    path = os.path.join(targets[name]['sourceDir'], 'CMakeLists.txt')
+    try:
+        with open(path, encoding='utf-8') as f:
+            text = f.read()
+    except OSError:
+        return True
+    for declared, arguments in _ADD_TEST.findall(text):
+        if declared == name:
+            return 'DRIVES_WAITING_THREADS' in arguments.split()
+    return True
+
+
+def selected_tests(targets, marked, root):
+    """The test executables, not sanitised always, whose threads can run a marked target."""
+    chosen = []
+    for name, target in targets.items():
+        if not target['test'] or target['threadSanitised']:
+            continue
+        if called(targets, name, root) & marked or \
+                (linked(targets, name) & marked and runs_whole_units(targets, name)):
+            chosen.append(name)
+    return sorted(chosen)
 
 
 def selection(build, root, base, why, was_built):
@@ -170,11 +229,14 @@ def selection(build, root, base, why, was_built):
     since = f'since {base[:12]} ({why})'
     if marked is None:
         return True, [], f'thread sanitiser: every test executable: the top-level CMake changed {since}'
-    tests = selected_tests(targets, marked)
+    tests = selected_tests(targets, marked, root)
     always = sum(1 for target in targets.values() if target['test'] and target['threadSanitised'])
+    linking = sum(1 for name, target in targets.items()
+                  if target['test'] and not target['threadSanitised'] and linked(targets, name) & marked)
     named = ': ' + ' '.join(tests) if tests else ''
     return False, tests, (f'thread sanitiser: the {always} executables marked THREAD_SANITISED and '
-                          f'{len(tests)} that link what changed {since}{named}')
+                          f'{len(tests)} of the {linking} that link what changed {since}, those that '
+                          f'call it or run a whole unit{named}')
 
 
 def main(arguments):

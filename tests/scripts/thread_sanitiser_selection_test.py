@@ -18,7 +18,10 @@ spec.loader.exec_module(selection_module)
 EVERY = 'every'
 
 # A small tree: the rack links the mixer, a test each, and a log library whose own test is
-# sanitised always while another executable links it too.
+# sanitised always while another executable links it too. Beside them, executables that reach the
+# mixer only through the rack: one whose cases run the whole unit on its threads, one that does
+# not, and one whose CMakeLists.txt does not say; and two whose own code calls the mixer through a
+# test support library or an interface library.
 FILES = {
     'CMakeLists.txt': '',
     'cmake/Targets.cmake': '',
@@ -32,7 +35,15 @@ FILES = {
     'Log/CMakeLists.txt': '',
     'Log/Log.cpp': '',
     'tests/Core/CoreTests.cpp': '#include "Core/Mixer.h"\n',
+    'tests/Rack/CMakeLists.txt': 'vantor_add_test(RackTests LABEL Rack SOURCES RackTests.cpp DEPENDS Rack)\n',
     'tests/Rack/RackTests.cpp': '',
+    'tests/Unit/CMakeLists.txt': ('vantor_add_test(UnitTests LABEL Unit\n  SOURCES UnitTests.cpp\n'
+                                  '  DEPENDS Rack $<TARGET_NAME:Rack>\n  DRIVES_WAITING_THREADS)\n'),
+    'tests/Unit/UnitTests.cpp': '',
+    'tests/Loose/LooseTests.cpp': '',
+    'tests/support/Fixture.cpp': '',
+    'tests/Fixture/FixtureTests.cpp': '',
+    'tests/Kit/KitTests.cpp': '',
     'tests/Log/LogTests.cpp': '',
     'tests/Other/OtherTests.cpp': '',
     'docs/trees.md': '',
@@ -42,13 +53,26 @@ TARGETS = {
     'Mixer': ('Core', ['Core/Mixer.h', 'Core/Mixer.cpp'], [], False, False),
     'Rack': ('Rack', ['Rack/Rack.cpp'], ['Mixer'], False, False),
     'Log': ('Log', ['Log/Log.cpp'], [], False, False),
+    'Fixture': ('tests/support', ['tests/support/Fixture.cpp'], ['Mixer'], False, False),
+    'Kit': ('Core', [], [], False, False),
     'CoreTests': ('tests/Core', ['tests/Core/CoreTests.cpp'], ['Mixer'], True, False),
     'RackTests': ('tests/Rack', ['tests/Rack/RackTests.cpp'], ['Rack'], True, False),
+    'UnitTests': ('tests/Unit', ['tests/Unit/UnitTests.cpp'], ['Rack'], True, False),
+    'LooseTests': ('tests/Loose', ['tests/Loose/LooseTests.cpp'], ['Rack'], True, False),
+    'FixtureTests': ('tests/Fixture', ['tests/Fixture/FixtureTests.cpp'], ['Fixture'], True, False),
+    'KitTests': ('tests/Kit', ['tests/Kit/KitTests.cpp'], ['Kit'], True, False),
     'LogTests': ('tests/Log', ['tests/Log/LogTests.cpp'], ['Log'], True, True),
     'OtherTests': ('tests/Other', ['tests/Other/OtherTests.cpp'], ['Log'], True, False),
 }
+# The interface library carries the mixer to whoever links it.
+INTERFACES = {'Kit': ['Mixer']}
 # Folders that had a CMakeLists.txt at the green commit; Gone's library has been removed since.
-BUILT_BEFORE = {'Core', 'Rack', 'Log', 'Gone', 'tests/Core', 'tests/Rack', 'tests/Log', 'tests/Other'}
+BUILT_BEFORE = {'Core', 'Rack', 'Log', 'Gone', 'tests/Core', 'tests/Rack', 'tests/Unit', 'tests/Loose',
+                'tests/support', 'tests/Fixture', 'tests/Kit', 'tests/Log', 'tests/Other'}
+# What a change of the mixer's code reaches: the executables that call it, and the one that runs
+# the unit (or may: LooseTests' CMakeLists.txt does not declare it), but not RackTests.
+MIXER_CHANGED = ['CoreTests', 'FixtureTests', 'KitTests', 'LooseTests', 'UnitTests']
+RACK_CHANGED = ['LooseTests', 'RackTests', 'UnitTests']
 
 
 class SelectionTest(unittest.TestCase):
@@ -62,9 +86,9 @@ class SelectionTest(unittest.TestCase):
                 f.write(text)
         self.build = self.path('build')
         self.write_graph({
-            name: {'type': 'EXECUTABLE' if test else 'STATIC_LIBRARY', 'sourceDir': self.path(folder),
-                   'test': test, 'threadSanitised': sanitised, 'links': links, 'public': [],
-                   'sources': [self.path(source) for source in sources]}
+            name: {'type': 'EXECUTABLE' if test else 'INTERFACE_LIBRARY' if name in INTERFACES else 'STATIC_LIBRARY',
+                   'sourceDir': self.path(folder), 'test': test, 'threadSanitised': sanitised, 'links': links,
+                   'public': INTERFACES.get(name, []), 'sources': [self.path(source) for source in sources]}
             for name, (folder, sources, links, test, sanitised) in TARGETS.items()})
 
     def path(self, relative):
@@ -90,20 +114,21 @@ class SelectionTest(unittest.TestCase):
             return EVERY
         return tests
 
-    def test_a_change_selects_what_links_it(self):
+    def test_a_change_selects_what_calls_it_or_runs_it_on_a_units_threads(self):
         cases = [
             ('no change', [], []),
-            ('a source', ['Core/Mixer.cpp'], ['CoreTests', 'RackTests']),
+            ('a source', ['Core/Mixer.cpp'], MIXER_CHANGED),
             ('a header, through the includes of the rack and the tests', ['Core/Mixer.h'],
-             ['CoreTests', 'RackTests']),
-            ('a header of no target, through the rack\'s includes', ['shared/Version.h'], ['RackTests']),
-            ('a source of the rack only', ['Rack/Rack.cpp'], ['RackTests']),
+             sorted(set(MIXER_CHANGED) | set(RACK_CHANGED))),
+            ('a header of no target, through the rack\'s includes', ['shared/Version.h'], RACK_CHANGED),
+            ('a source of the rack only', ['Rack/Rack.cpp'], RACK_CHANGED),
             ('a test of its own', ['tests/Rack/RackTests.cpp'], ['RackTests']),
-            ('a QML file in the rack\'s folder', ['Rack/qml/Strip.qml'], ['RackTests']),
-            ('a library\'s CMakeLists.txt', ['Core/CMakeLists.txt'], ['CoreTests', 'RackTests']),
+            ('a test support library', ['tests/support/Fixture.cpp'], ['FixtureTests']),
+            ('a QML file in the rack\'s folder', ['Rack/qml/Strip.qml'], RACK_CHANGED),
+            ('a library\'s CMakeLists.txt', ['Core/CMakeLists.txt'], MIXER_CHANGED),
             ('a library whose test runs always', ['Log/Log.cpp'], ['OtherTests']),
             ('a file of no target', ['docs/trees.md'], []),
-            ('a source removed from a folder that still builds', ['Core/Old.cpp'], ['CoreTests', 'RackTests']),
+            ('a source removed from a folder that still builds', ['Core/Old.cpp'], MIXER_CHANGED),
             ('a removed file of no target', ['docs/old.md'], []),
             ('cmake/', ['cmake/Targets.cmake'], EVERY),
             ('the top-level CMakeLists.txt', ['CMakeLists.txt', 'Rack/Rack.cpp'], EVERY),

@@ -93,8 +93,7 @@ protected:
     QPointer<cTestBackPanel> mPanel;
 };
 
-// The other cases (pairs of inputs, a mixer configuration, the units' programs, a question answered
-// as its panel goes): each on a system of its own.
+// The other cases (pairs of inputs, a mixer configuration): each on a system of its own.
 class FXBackPanelTest : public cFXBackPanelFixture<cOfflineFormTest>
 {
 };
@@ -105,9 +104,10 @@ class FXBackPanelViewTest : public cFXBackPanelFixture<cOfflineFormSuiteTest>
 {
 };
 
-// Cases that patch the units, in inserts of the inputs or on buses, and rename inputs: one system
-// and dialog serve them, each case keeping every unit's inputs and the targets of its outputs, the
-// inputs' insert returns and the inputs' names, which it gets back when it ends.
+// Cases that patch the units, in inserts of the inputs or on buses, rename inputs and change a
+// unit's program: one system and dialog serve them, each case keeping every unit's inputs and the
+// targets of its outputs, the inputs' insert returns and the inputs' names, and the programs it
+// changes (KeepProgram), which it gets back when it ends.
 class FXBackPanelPatchTest : public cFXBackPanelFixture<cOfflineFormSuiteTest>
 {
 protected:
@@ -129,15 +129,24 @@ protected:
     }
     ~FXBackPanelPatchTest() override
     {
+        // The programs first: a unit's I/O shape decides which of its patches are valid.
+        for (auto kept = mPrograms.rbegin(); kept != mPrograms.rend(); ++kept) {
+            cMessagesPollLocker lock;
+            Unit(kept->first).UpdateProgramType(kept->second);
+        }
+        Settle();
         for (const auto& [key, name] : mInputNames)
             if (Names().GetName(key) != name)
                 Names().SetName(key, name);
     }
 
     static cUINameColourManager& Names() { return *Holder().GetNameColourManager(); }
+    // A unit whose program the case is about to change: given its program back when the case ends.
+    void KeepProgram(UBYTE unit) { mPrograms.emplace_back(unit, Unit(unit).GetIFXDSPProgType()); }
 
 private:
     std::vector<std::pair<sChannelStripKey, QString>> mInputNames;
+    std::vector<std::pair<UBYTE, eIFXDSPProgType>> mPrograms;
 };
 
 constexpr UWORD kFXUnitInputPatch = 0x10A0;
@@ -314,7 +323,7 @@ TEST_F(FXBackPanelPatchTest, TheUnitsOwnBusIsOfferedOnlyWithinTheFXSendCount)
     EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX));
 }
 
-TEST_F(FXBackPanelTest, TheSourceChoicesAndButtonLabelsKeepToOneLine)
+TEST_F(FXBackPanelPatchTest, TheSourceChoicesAndButtonLabelsKeepToOneLine)
 {
     // A text fits when one line of it lies inside its display's margins.
     const auto fits = [](const cTextDisplay* display, const QString& text) {
@@ -467,7 +476,7 @@ TEST_F(FXBackPanelPatchTest, UnassignOutputsAsksFirstAndYesRemovesEveryTarget)
     EXPECT_NE(panel.OutputDescription(0)->GetText(), fed) << "the description follows";
 }
 
-TEST_F(FXBackPanelTest, APanelDeletedWithItsQuestionOpenLeavesNothingBehind)
+TEST_F(FXBackPanelPatchTest, APanelDeletedWithItsQuestionOpenLeavesNothingBehind)
 {
     const struct
     {
@@ -520,9 +529,10 @@ TEST_F(FXBackPanelViewTest, TheBackgroundFollowsThePatchingTypeAndTheStyleTheUni
     EXPECT_EQ(panel.mStyleCount, styled + 1);
 }
 
-TEST_F(FXBackPanelTest, AnExpandedUnitShowsItsOwnBackgroundAndKeepsItsButtons)
+TEST_F(FXBackPanelPatchTest, AnExpandedUnitShowsItsOwnBackgroundAndKeepsItsButtons)
 {
     cTestBackPanel& panel = Panel(11);
+    KeepProgram(11);
     {
         cMessagesPollLocker lock;
         Unit(11).UpdateProgramType(eIFXDSPProgType(17));

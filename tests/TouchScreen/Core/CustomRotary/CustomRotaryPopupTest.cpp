@@ -18,13 +18,12 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
-#include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/CustomRotary/CustomRotaryPopup.h"
 #include "TouchScreen/Core/CustomRotary/CustomRotaryPopupLayout.h"
-#include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 #include "tests/QRVQtGUIComponents/FormFrameworkTestDoubles.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
+#include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +33,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -53,66 +54,83 @@ sCustomRotaryDefinition SendTo(sChannelStripKey key)
 }
 
 // The popup of the first rotary on a form of a shown unified screen, with the editor's offline
-// rack and surface behind the UI manager holder: the rack's mixer configuration, the name and
-// colour client and the custom rotary client the program makes.
-class CustomRotaryPopupTest : public ::testing::Test, protected cHolderOnOfflineSystem
+// rack and surface behind the UI manager holder, built once for the suite: the rack's mixer
+// configuration, the name and colour client and the custom rotary client the program makes. Every
+// case gets a new popup on a new form and gives back the rotary's setting, the names and colours
+// it changes (KeepStrip) and a mixer configuration it sends.
+class CustomRotaryPopupTest : public cOfflineFormSuiteTest
 {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        mLooks = std::make_unique<cUILooks>(TouchScreenLooks());
         cProjectUIUtility::Init();
         cProjectUIConfigurationNames::Install();
-        cUINameColourManager::SetDisplayColourLookup(
-            [](eLCDBacklightColours colour) { return cProjectUIUtility::GetQColour(colour); });
-        cUINameColourManager::InstallInUIManagerHolder();
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY, [](cUIManagerHolder* holder) {
             auto rotaries = std::make_shared<cUICustomRotaryManager>("UI Custom Rotary Manager");
             holder->SetCustomRotaryManager(rotaries.get());
             return rotaries;
         });
-        PassReportsToTheHolder();
+        cOfflineFormSuiteTest::SetUpTestSuite();
+        System().PassReportsToTheHolder();
         Settle();
-        ASSERT_NE(Holder().GetCustomRotaryManager(), nullptr);
-        ASSERT_NE(Holder().GetNameColourManager(), nullptr);
+    }
+    static void TearDownTestSuite()
+    {
+        cOfflineFormSuiteTest::TearDownTestSuite();
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY, nullptr);
+        cUIManagerHolder::SetConfigurationNames(nullptr);
+        cProjectUIUtility::CleanUp();
+    }
 
-        mRecord = new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
-                                                         TOUCH_SCREEN_UNIFIED, nullptr);
-        mDialog = std::make_unique<cTestDialog>(TOUCH_SCREEN_UNIFIED, mRecord);
-        mForm = new cFormBase(cControlData(mRecord));
-        mHolder = new cFormHolder(cControlData(mRecord), mForm, QSize(790, 600));
-        mDialog->ShowForm(mHolder, FORM_POSITION_CENTRE);
+    CustomRotaryPopupTest()
+        : cOfflineFormSuiteTest(QSize(790, 600))
+    {
+        EXPECT_NE(Holder().GetCustomRotaryManager(), nullptr);
+        EXPECT_NE(Holder().GetNameColourManager(), nullptr);
+        mStoredBefore = Holder().GetCustomRotaryManager()->GetCustomRotarySetting(CUSTOM_ROTARY_1);
         mForm->setGeometry(0, 0, 790, 600);
-        mDialog->show();
         mPopup = new cCustomRotaryPopup(CUSTOM_ROTARY_1, mForm, QStringLiteral("CustomRotaryForm Custom 1"), mForm);
         Settle();
     }
-    void TearDown() override
+    ~CustomRotaryPopupTest() override
     {
         delete mPopup;
-        delete mHolder;
-        mDialog.reset();
-        cControlData(mRecord).DestroyControlData();
-        cUIManagerHolder::DeleteInstance();
-        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_CUSTOM_ROTARY, nullptr);
-        cUIManagerHolder::SetNameColourManagerMaker(nullptr);
-        cUIManagerHolder::SetConfigurationNames(nullptr);
-        cUINameColourManager::SetDisplayColourLookup(nullptr);
-        cProjectUIUtility::CleanUp();
-        mLooks.reset();
+        // The configuration first: the strips it took away come back with the rack's own names.
+        if (mConfigurationBefore)
+            SendMixerConfiguration(*mConfigurationBefore);
+        cUINameColourManager* names = Holder().GetNameColourManager();
+        for (const auto& [key, name, colour] : mKeptStrips) {
+            names->SetName(key, name);
+            names->SetColour(key, colour);
+        }
+        if (!(Holder().GetCustomRotaryManager()->GetCustomRotarySetting(CUSTOM_ROTARY_1) == mStoredBefore))
+            Store(mStoredBefore);
+        Settle();
+        EXPECT_EQ(cProjectUIUtility::CurrentMixerConfiguration().mNumberOfMonoAuxes,
+                  Rack().Root().GetIdentification()->GetMixerConfiguration().mNumberOfMonoAuxes);
     }
 
-    // A mixer configuration sent to the rack's identity as a form sends it.
+    static cRKBoxTestRack& Rack() { return System().Rack(); }
+    // A strip whose name and colour the case is about to change: given back when it ends.
+    void KeepStrip(sChannelStripKey key)
+    {
+        const cUINameColourManager* names = Holder().GetNameColourManager();
+        mKeptStrips.emplace_back(key, names->GetName(key), names->GetLCDBacklightColour(key));
+    }
+    // A mixer configuration sent to the rack's identity as a form sends it; the one before the
+    // case's first is sent back when it ends.
     void SendMixerConfiguration(const sMixerConfigurationSettings& settings)
     {
+        if (!mConfigurationBefore)
+            mConfigurationBefore = Rack().Root().GetIdentification()->GetMixerConfiguration();
         const UWORD length = sMixerConfigurationSettings::GetKVNetMessageLength();
         cKVNetMessage message(UWORD(length + 1));
         settings.PackKVNetMessage(message, 0);
         message.SetDataBufferUBYTE(0, length);
-        PostToObject(mRack.System(), *mRack.Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
+        PostToObject(Rack().System(), *Rack().Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
                      std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
-        mRack.DeliverAll();
-        PassReportsToTheHolder();
+        Rack().DeliverAll();
+        System().PassReportsToTheHolder();
         Settle();
     }
     // The drivers answer through the syscall side: the look follows once their values are back.
@@ -144,12 +162,10 @@ protected:
     }
     bool CrossShown() const { return !mPopup->Layout().mValidImage->isHidden(); }
 
-    cControlData::cControlDataInternal* mRecord = nullptr;
-    std::unique_ptr<cTestDialog> mDialog;
-    cFormBase* mForm = nullptr;
-    cFormHolder* mHolder = nullptr;
     cCustomRotaryPopup* mPopup = nullptr;
-    std::unique_ptr<cUILooks> mLooks;
+    sCustomRotaryDefinition mStoredBefore;
+    std::optional<sMixerConfigurationSettings> mConfigurationBefore;
+    std::vector<std::tuple<sChannelStripKey, QString, eLCDBacklightColours>> mKeptStrips;
 };
 
 TEST_F(CustomRotaryPopupTest, IsBuiltAsTheFirstRotarysSetupCentredOnItsForm)
@@ -243,9 +259,10 @@ TEST_F(CustomRotaryPopupTest, AKeyOfATypeNotOfferedIsRefusedWithATrace)
 
 TEST_F(CustomRotaryPopupTest, ShowsTheChosenStripsNameAndColourAndMarksAStripTheConfigurationLacks)
 {
-    const sMixerConfigurationSettings first = mRack.Root().GetIdentification()->GetMixerConfiguration();
+    const sMixerConfigurationSettings first = Rack().Root().GetIdentification()->GetMixerConfiguration();
     ASSERT_GE(first.mNumberOfMonoAuxes, 4);
     cUINameColourManager* names = Holder().GetNameColourManager();
+    KeepStrip(Key(CST_MONO_AUX, 3));
     names->SetName(Key(CST_MONO_AUX, 3), QStringLiteral("Wedge 4"));
     names->SetColour(Key(CST_MONO_AUX, 3), LCD_BACKLIGHT_RED);
     mPopup->Display();
@@ -264,7 +281,7 @@ TEST_F(CustomRotaryPopupTest, ShowsTheChosenStripsNameAndColourAndMarksAStripThe
     EXPECT_EQ(label->NameLabel()->GetText(), "IEM 4");
 
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
-    EXPECT_TRUE(mDialog->grab().save(QStringLiteral(PICTURES_DIR "/custom-rotary-popup.png")));
+    EXPECT_TRUE(mDialog.grab().save(QStringLiteral(PICTURES_DIR "/custom-rotary-popup.png")));
 
     // A configuration with fewer auxes loses the chosen one while the popup is open.
     sMixerConfigurationSettings fewer = first;
@@ -273,7 +290,7 @@ TEST_F(CustomRotaryPopupTest, ShowsTheChosenStripsNameAndColourAndMarksAStripThe
     ASSERT_EQ(cProjectUIUtility::CurrentMixerConfiguration().mNumberOfMonoAuxes, 2);
     EXPECT_TRUE(CrossShown());
     EXPECT_TRUE(mPopup->IsShown());
-    EXPECT_TRUE(mDialog->grab().save(QStringLiteral(PICTURES_DIR "/custom-rotary-popup-missing-strip.png")));
+    EXPECT_TRUE(mDialog.grab().save(QStringLiteral(PICTURES_DIR "/custom-rotary-popup-missing-strip.png")));
 
     // Such a strip can still be chosen; one that exists clears the mark.
     ASSERT_TRUE(Select(Key(CST_MONO_AUX, 1)));
@@ -295,10 +312,10 @@ TEST_F(CustomRotaryPopupTest, ClosesOnOutsidePressesCancelAndApplyWhichAloneIsAn
     // A press inside leaves it; one on the form beside it closes it without applying.
     const QRect shown = mPopup->GetPopupRect();
     EXPECT_EQ(mPopup->geometry(), shown);
-    ClickAt(mDialog.get(), mForm->mapTo(mDialog.get(), shown.topLeft() + QPoint(60, 60)));
+    ClickAt(&mDialog, mForm->mapTo(&mDialog, shown.topLeft() + QPoint(60, 60)));
     mPopup->ExternalCloseRequest(shown.center());
     EXPECT_TRUE(mPopup->IsShown());
-    ClickAt(mDialog.get(), mForm->mapTo(mDialog.get(), QPoint(20, 20)));
+    ClickAt(&mDialog, mForm->mapTo(&mDialog, QPoint(20, 20)));
     EXPECT_FALSE(mPopup->IsShown());
     EXPECT_FALSE(mForm->LocalLayerWidgets().contains(mPopup));
     EXPECT_EQ(applied.count(), 0);

@@ -20,43 +20,72 @@
 
 #include <QSignalSpy>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
 constexpr UBYTE kSixtyFourChannelCard = 4; // MADI
 constexpr UBYTE kAESCardWithoutInputs = 28;
 
-// The range object and the option card manager are made in their rows of the holder's start, as
-// the program installs them.
-struct cRangeRowInstalled
+// The virtual soundcheck's back end and range object on the suite's offline system, where the
+// range object and the option card manager are made in their rows of the holder's start, as the
+// program installs them. Every case gets back the channel mapper's virtual soundcheck settings
+// (kept before it starts), the range object's own values, the option cards it fits and the link
+// topology it sets.
+class VirtualSoundCheckTest : public cOfflineSuiteTest
 {
-    cRangeRowInstalled()
+protected:
+    static constexpr const char* kChannelMapper = "Channel Mapper";
+
+    static void SetUpTestSuite()
     {
         cVirtualSoundCheckRangeNetObject::InstallInUIManagerHolder();
         cUIManagerHolder::SetOptionCardManagerMaker([] { return std::make_shared<cUIOptionCardManager>(); });
+        cOfflineSuiteTest::SetUpTestSuite();
     }
-    ~cRangeRowInstalled()
+    static void TearDownTestSuite()
     {
+        cOfflineSuiteTest::TearDownTestSuite();
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_VIRTUAL_SOUND_CHECK_RANGE, nullptr);
         cUIManagerHolder::SetOptionCardManagerMaker(nullptr);
     }
-};
 
-class VirtualSoundCheckTest : private cRangeRowInstalled, public cOfflineSystemTest
-{
-protected:
     VirtualSoundCheckTest()
         : mRecord(new cControlData::cControlDataInternal(nullptr, QFlags<cControlData::ControlFlags>(),
                                                          TOUCH_SCREEN_UNIFIED, nullptr))
+        , mRangeBefore{Range()->start(), Range()->end()}
+        , mTopologyBefore(Holder().GetSocketProxyManager()->GetTopologyDriver().GetValue())
     {
+        for (UWORD parameter :
+             {cVirtualSoundCheckBackend::kModeParameter, cVirtualSoundCheckBackend::kPortParameter,
+              cVirtualSoundCheckBackend::kRangeStartParameter, cVirtualSoundCheckBackend::kRangeEndParameter})
+            KeepRackParameter(kChannelMapper, parameter);
     }
     ~VirtualSoundCheckTest() override
     {
         mBackend.reset();
         cControlData(mRecord).DestroyControlData();
+        Settle();
+        if (Holder().GetSocketProxyManager()->GetTopologyDriver().GetValue() != mTopologyBefore)
+            SetTopology(mTopologyBefore);
+        for (const auto& [port, card] : mCardsBefore)
+            Holder().GetUIOptionCardManager()->OptionCardIDReceived(port, card);
+        GiveBackRackParameters();
+        // A value posted to the range object itself, which the rack's own values do not put back.
+        const std::pair<int, int> range{Range()->start(), Range()->end()};
+        if (range != mRangeBefore) {
+            PostToObject(Rack().System(), *Range(), cVirtualSoundCheckRangeNetObject::kStartParameter,
+                         {UBYTE(mRangeBefore.first >> 8), UBYTE(mRangeBefore.first)});
+            PostToObject(Rack().System(), *Range(), cVirtualSoundCheckRangeNetObject::kEndParameter,
+                         {UBYTE(mRangeBefore.second >> 8), UBYTE(mRangeBefore.second)});
+            Settle();
+        }
+        EXPECT_EQ(std::make_pair(Range()->start(), Range()->end()), mRangeBefore) << "the range object's values are back";
     }
 
+    static cRKBoxTestRack& Rack() { return System().Rack(); }
     static cVirtualSoundCheckRangeNetObject* Range()
     {
         return qobject_cast<cVirtualSoundCheckRangeNetObject*>(
@@ -70,7 +99,7 @@ protected:
     // What the rack's channel mapper is told, as the page's drivers would tell it.
     void SetOnRack(UWORD parameter, std::vector<UBYTE> payload)
     {
-        PostToObject(mRack.System(), *RackObject("Channel Mapper"), parameter, payload);
+        PostToObject(Rack().System(), *RackObject(kChannelMapper), parameter, payload);
         Settle();
     }
     void SetRackRange(int start, int end)
@@ -79,9 +108,18 @@ protected:
         SetOnRack(cVirtualSoundCheckBackend::kRangeStartParameter, {0, UBYTE(start)});
         SetOnRack(cVirtualSoundCheckBackend::kRangeEndParameter, {0, UBYTE(end)});
     }
+    // A card reported in a port, as the rack reports it; the port's card before the case's first
+    // report is reported again when the case ends.
     void FitCard(UBYTE port, UBYTE cardID)
     {
-        Holder().GetUIOptionCardManager()->OptionCardIDReceived(port, cardID);
+        cUIOptionCardManager* cards = Holder().GetUIOptionCardManager();
+        mCardsBefore.emplace(port, cards->GetOptionCardID(port));
+        cards->OptionCardIDReceived(port, cardID);
+        Settle();
+    }
+    static void SetTopology(UBYTE connection)
+    {
+        Holder().GetSocketProxyManager()->GetTopologyDriver().WriteSwitch(connection);
         Settle();
     }
     static cSocketProxy* Proxy(cSocket::eDirection direction, cSocket::eSocketLocation location, int index)
@@ -113,6 +151,11 @@ protected:
 
     cControlData::cControlDataInternal* mRecord;
     std::unique_ptr<cVirtualSoundCheckBackend> mBackend;
+
+private:
+    const std::pair<int, int> mRangeBefore;
+    const UBYTE mTopologyBefore;
+    std::map<UBYTE, UBYTE> mCardsBefore;
 };
 
 TEST_F(VirtualSoundCheckTest, TheRangeObjectFollowsTheRacksChannelMapper)
@@ -194,7 +237,7 @@ TEST_F(VirtualSoundCheckTest, TheRangeObjectTellsAChangeOnceButPassesEveryValueO
     QSignalSpy start(range, &cVirtualSoundCheckRangeNetObject::startChanged);
     QSignalSpy changed(range, &cVirtualSoundCheckRangeNetObject::rangeChanged);
     for (int i = 0; i < 2; ++i)
-        PostToObject(mRack.System(), *range, cVirtualSoundCheckRangeNetObject::kStartParameter, {0, 5});
+        PostToObject(Rack().System(), *range, cVirtualSoundCheckRangeNetObject::kStartParameter, {0, 5});
     ASSERT_EQ(start.count(), 1);
     EXPECT_EQ(start.at(0).at(0).toInt(), 5);
     EXPECT_EQ(changed.count(), 1);
@@ -204,7 +247,7 @@ TEST_F(VirtualSoundCheckTest, TheRangeObjectTellsAChangeOnceButPassesEveryValueO
     EXPECT_EQ(linked.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
 
     // A value too short to read changes nothing.
-    PostToObject(mRack.System(), *range, cVirtualSoundCheckRangeNetObject::kEndParameter, {7});
+    PostToObject(Rack().System(), *range, cVirtualSoundCheckRangeNetObject::kEndParameter, {7});
     EXPECT_EQ(range->end(), 128);
     EXPECT_EQ(changed.count(), 1);
 }
@@ -298,8 +341,7 @@ TEST_F(VirtualSoundCheckTest, APortCarryingTheLinkIsInvalidButStillSized)
     MakeBackend();
     ASSERT_TRUE(mBackend->currentPortValid());
 
-    Holder().GetSocketProxyManager()->GetTopologyDriver().WriteSwitch(VELOX_CONNECTION_KORVO_IO_PORT_B);
-    Settle();
+    SetTopology(VELOX_CONNECTION_KORVO_IO_PORT_B);
     ASSERT_EQ(Holder().GetSocketProxyManager()->GetVeloxConnection(), VELOX_CONNECTION_KORVO_IO_PORT_B);
     EXPECT_FALSE(mBackend->currentPortValid());
     EXPECT_FALSE(mBackend->IsValidPort());

@@ -32,27 +32,29 @@ constexpr UWORD kRackBand = 0x1021;
 constexpr UWORD kPlusSixDb = 0x8600;
 constexpr const char* kFlipSwitch = "Control Surface GEQ Fader Flip Switch";
 
-// The GEQ tab as the processing screen makes it.
-class GraphicEQFormTest : public cSelectorFormTest
+// The GEQ tab as the processing screen makes it, on a system of the fixture's choosing: the case's
+// own or the suite's.
+template <class tSelectorFormTest>
+class cGraphicEQFormFixture : public tSelectorFormTest
 {
 protected:
     cGraphicEQForm* Make()
     {
-        auto* form = new cGraphicEQForm(cControlData(mRecord), mForm);
-        mForm->AddChildForm(form);
+        auto* form = new cGraphicEQForm(cControlData(this->mRecord), this->mForm);
+        this->mForm->AddChildForm(form);
         form->show();
-        Settle();
+        this->Settle();
         return form;
     }
     // What the group's own GEQ on the rack holds for a band.
     UWORD RackBand(UBYTE group, UBYTE band)
     {
-        const cChannel* channel = Channel(CST_MONO_GROUP, group);
+        const cChannel* channel = this->Channel(CST_MONO_GROUP, group);
         if (channel == nullptr)
             return 0;
         char name[64];
         std::snprintf(name, sizeof name, "Graphic EQ, Mix Channel %02d - Intermediate", channel->GetMixNumber() + 1);
-        const std::vector<UBYTE> bytes = RackParameter(name, UWORD(kRackBand + band));
+        const std::vector<UBYTE> bytes = this->RackParameter(name, UWORD(kRackBand + band));
         return bytes.size() >= 2 ? UWORD(bytes[0] << 8 | bytes[1]) : UWORD(0);
     }
     static void MoveFader(cFaderWidget* fader, UWORD value)
@@ -61,6 +63,24 @@ protected:
         cMessagesPollLocker lock;
         fader->SetCurrentPos(float(value - 0x7400) / float(0x8C00 - 0x7400));
     }
+};
+
+// The cases that change only the selector's values, which each gives back (a band a fader moves or
+// the type the list picks is kept before it changes), and what the suite's fixture puts back.
+class GraphicEQFormTest : public cGraphicEQFormFixture<cSelectorFormSuiteTest>
+{
+protected:
+    void MoveBand(cGraphicEQForm* form, int band, UWORD value)
+    {
+        KeepRackParameter(kSelector, UWORD(kSelectorBand + band));
+        MoveFader(form->GetFaderBlock()->Fader(band), value);
+    }
+};
+
+// The fader flip puts the surface's faders on the GEQ's bands, which no put-back reaches cheaply:
+// on a system of its own.
+class GraphicEQFaderFlipTest : public cGraphicEQFormFixture<cSelectorFormTest>
+{
 };
 
 TEST_F(GraphicEQFormTest, FaderFiveEditsGroupOnesFifthBand)
@@ -80,7 +100,7 @@ TEST_F(GraphicEQFormTest, FaderFiveEditsGroupOnesFifthBand)
     ASSERT_NE(fader, nullptr);
     EXPECT_STREQ(form->GetFaderBlock()->GetBandFaderNetObjectName(4), "Processing GEQ Widget Fader 05");
     ASSERT_NE(RackBand(0, 4), kPlusSixDb);
-    MoveFader(fader, kPlusSixDb);
+    MoveBand(form, 4, kPlusSixDb);
     Settle();
     EXPECT_EQ(SelectorWord(UWORD(kSelectorBand + 4)), kPlusSixDb);
     EXPECT_EQ(RackBand(0, 4), kPlusSixDb);
@@ -103,6 +123,7 @@ TEST_F(GraphicEQFormTest, TheGEQTypeGivesTheFadersTheirSkin)
     cListSelectionWidget* list = form->GetTypeList();
     ASSERT_EQ(list->GetListbox()->Count(), 4);
 
+    KeepRackParameter(kSelector, kSelectorType);
     list->SetCurrentIndex(3);
     Settle();
     EXPECT_EQ(SelectorByte(kSelectorType), 3) << "Hybrid";
@@ -143,7 +164,7 @@ TEST_F(GraphicEQFormTest, TheGEQTypeGivesTheFadersTheirSkin)
     EXPECT_EQ(SelectorByte(kSelectorType), 1) << "the person's pick goes out";
 }
 
-TEST_F(GraphicEQFormTest, FaderFlipPressesTheSurfacesSwitchAndDoesNotLatch)
+TEST_F(GraphicEQFaderFlipTest, FaderFlipPressesTheSurfacesSwitchAndDoesNotLatch)
 {
     SelectChannel(CST_MONO_GROUP, 0);
     cGraphicEQForm* form = Make();
@@ -201,6 +222,7 @@ TEST_F(GraphicEQFormTest, TypesFromTheSyscallThreadRestyleOnTheGUIThread)
 {
     SelectChannel(CST_MONO_GROUP, 0);
     cGraphicEQForm* form = Make();
+    KeepRackParameter(kSelector, kSelectorType);
     cNetObject* driver = form->GetTypeDriver();
     ASSERT_NE(driver, nullptr);
     std::atomic<bool> done{false};
@@ -234,8 +256,8 @@ TEST_F(GraphicEQFormTest, Pictures)
 {
     SelectChannel(CST_MONO_GROUP, 0);
     cGraphicEQForm* form = Make();
-    MoveFader(form->GetFaderBlock()->Fader(4), kPlusSixDb);
-    MoveFader(form->GetFaderBlock()->Fader(20), 0x7A00);
+    MoveBand(form, 4, kPlusSixDb);
+    MoveBand(form, 20, 0x7A00);
     Settle();
     static const char* const names[] = {"geq-tab-constant-q", "geq-tab-proportional-q", "geq-tab-digi-geq",
                                         "geq-tab-hybrid"};
