@@ -68,6 +68,32 @@ bool cConnectionBaseQt::FinishAdd(bool queued, bool first, bool firstRefusal)
     return queued;
 }
 
+bool cConnectionBaseQt::NoteQueuedFrame()
+{
+    ++mTransmitCounts.mQueued;
+    mHasQueuedFrames.store(true, std::memory_order_release);
+    return mTransmitQueue.GetFrameCount() == 1 && !mWatchedByOwnThread;
+}
+
+void cConnectionBaseQt::StartWatchingTransmitQueue()
+{
+    cShortSectionLocker locker(mTransmitQueueMutex);
+    mWatchedByOwnThread = true;
+}
+
+void cConnectionBaseQt::StopWatchingTransmitQueue()
+{
+    bool framesLeft;
+    {
+        cShortSectionLocker locker(mTransmitQueueMutex);
+        mWatchedByOwnThread = false;
+        framesLeft = !mTransmitQueue.IsEmpty();
+    }
+    // No sender has posted Send for these: they are this thread's to write.
+    if (framesLeft)
+        Q_EMIT Send();
+}
+
 bool cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message, eTransmitKind kind)
 {
     const ULONG length = message.GetLength() + kMessageFrameOverhead;
@@ -94,10 +120,8 @@ bool cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message, 
             if (queued)
                 WriteMessageFrame(message, mTransmitQueue.Append(length));
         }
-        if (queued && !replaced) {
-            ++mTransmitCounts.mQueued;
-            first = mTransmitQueue.GetFrameCount() == 1;
-        }
+        if (queued && !replaced)
+            first = NoteQueuedFrame();
     }
     return FinishAdd(queued, first, firstRefusal);
 }
@@ -113,8 +137,7 @@ bool cConnectionBaseQt::AddMessageToTransmitQueue(const UBYTE* payload, UWORD le
         queued = MayQueue(frameLength, firstRefusal);
         if (queued) {
             WriteUtilityFrame(payload, length, mTransmitQueue.Append(frameLength));
-            ++mTransmitCounts.mQueued;
-            first = mTransmitQueue.GetFrameCount() == 1;
+            first = NoteQueuedFrame();
         }
     }
     return FinishAdd(queued, first, firstRefusal);
@@ -146,6 +169,7 @@ bool cConnectionBaseQt::GetNextTransmitQueueItem(sTransmitFrame& frame)
         if (mTransmitQueue.IsEmpty())
             return false;
         mTransmitQueue.TakeFront(first, 0);
+        mHasQueuedFrames.store(!mTransmitQueue.IsEmpty(), std::memory_order_release);
     }
     ULONG length = 0;
     const UBYTE* bytes = first.GetFrame(0, length);
@@ -159,6 +183,7 @@ void cConnectionBaseQt::TakeTransmitQueue(cTransmitBatch& batch, size_t maximumB
 {
     cShortSectionLocker locker(mTransmitQueueMutex);
     mTransmitQueue.TakeFront(batch, maximumBytes);
+    mHasQueuedFrames.store(!mTransmitQueue.IsEmpty(), std::memory_order_release);
     // Moved from one count to the other under the lock, so a sender never sees them in neither.
     mBytesHandedOn.fetch_add(ULONG(batch.GetByteCount()));
 }
