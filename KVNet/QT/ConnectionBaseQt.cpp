@@ -71,26 +71,24 @@ bool cConnectionBaseQt::FinishAdd(bool queued, bool first, bool firstRefusal)
 bool cConnectionBaseQt::NoteQueuedFrame()
 {
     ++mTransmitCounts.mQueued;
-    mHasQueuedFrames.store(true, std::memory_order_release);
-    return mTransmitQueue.GetFrameCount() == 1 && !mWatchedByOwnThread;
+    mHasQueuedFrames.store(true);
+    return mTransmitQueue.GetFrameCount() == 1 && !mWatchedByOwnThread.load();
 }
 
+// Without the queue mutex: a sender writes mHasQueuedFrames and then reads mWatchedByOwnThread,
+// the watcher that stops writes mWatchedByOwnThread and then reads mHasQueuedFrames, all
+// sequentially consistent, so at least one of the two sees the other and posts Send (both may:
+// a Transmit that finds the queue empty does nothing).
 void cConnectionBaseQt::StartWatchingTransmitQueue()
 {
-    cShortSectionLocker locker(mTransmitQueueMutex);
-    mWatchedByOwnThread = true;
+    mWatchedByOwnThread.store(true);
 }
 
 void cConnectionBaseQt::StopWatchingTransmitQueue()
 {
-    bool framesLeft;
-    {
-        cShortSectionLocker locker(mTransmitQueueMutex);
-        mWatchedByOwnThread = false;
-        framesLeft = !mTransmitQueue.IsEmpty();
-    }
+    mWatchedByOwnThread.store(false);
     // No sender has posted Send for these: they are this thread's to write.
-    if (framesLeft)
+    if (mHasQueuedFrames.load())
         Q_EMIT Send();
 }
 

@@ -114,8 +114,8 @@ private:
     // Under mTransmitQueueMutex.
     bool mTransmitBacklogOverflowed = false;
     sTransmitCounts mTransmitCounts;
-    // Under mTransmitQueueMutex.
-    bool mWatchedByOwnThread = false;
+    // Written by the connection's thread, read by senders under mTransmitQueueMutex.
+    std::atomic<bool> mWatchedByOwnThread{false};
     // Written under mTransmitQueueMutex whenever the queue empties or fills.
     std::atomic<bool> mHasQueuedFrames{false};
     bool mHoldingGathered = false;

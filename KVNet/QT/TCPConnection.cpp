@@ -125,7 +125,9 @@ void cTCPConnection::WriteQueuedFrames(qint64 writeAhead)
         return;
     // The socket's own buffer grows without a bound, and what it holds can no longer be
     // replaced: it is given what it can pass on soon, and bytesWritten asks for more.
-    for (qint64 buffered = mSocket.bytesToWrite(); buffered < writeAhead; buffered = mSocket.bytesToWrite()) {
+    // An empty queue is seen without its mutex; a frame queued after that look posts Send.
+    for (qint64 buffered = mSocket.bytesToWrite(); buffered < writeAhead && HasQueuedFrames();
+         buffered = mSocket.bytesToWrite()) {
         TakeTransmitQueue(mTransmitBatch, size_t(writeAhead - buffered));
         if (mTransmitBatch.IsEmpty())
             break;
