@@ -43,6 +43,25 @@ cKVNetMessage* cStaticKVNetMessPool::GetKVNetMessage()
     return message;
 }
 
+void cStaticKVNetMessPool::PrefetchFree(size_t count) const
+{
+    const size_t free = mFreeMessages.size();
+    count = count < free ? count : free;
+    for (size_t i = 1; i <= count; ++i)
+        __builtin_prefetch(mFreeMessages[free - i], 1);
+    for (size_t i = 1; i <= count; ++i)
+        __builtin_prefetch(mFreeMessages[free - i]->GetDataBufferPointer(), 1);
+}
+
+void cStaticKVNetMessPool::PrefetchNextFree() const
+{
+    const size_t free = mFreeMessages.size();
+    if (free >= 1)
+        __builtin_prefetch(mFreeMessages[free - 1]->GetDataBufferPointer(), 1);
+    if (free >= 2)
+        __builtin_prefetch(mFreeMessages[free - 2], 1);
+}
+
 void cStaticKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)
 {
     mFreeMessages.push_back(message);

@@ -30,6 +30,13 @@ public:
     ULONG GetGrowthCount() const { return mGrowthCount; }
     ULONG GetCreatedCount() const { return mCreatedCount; }
     size_t GetFreeCount() const { return mFreeMessages.size(); }
+    // Asks the processor for the next count free messages, headers and payloads, ahead of
+    // their copies: they were last written by the delivering thread on another core, and
+    // fetched one by one each copy would wait for its own.
+    void PrefetchFree(size_t count) const;
+    // The same for a poster of one message at a time, one step ahead: the payload of the next
+    // free message, whose header the step before asked for, and the header of the one after.
+    void PrefetchNextFree() const;
 
 private:
     ULONG mMessageSize;
@@ -74,6 +81,8 @@ public:
     void ReturnKVNetMessage(cKVNetMessage* message);
 
     const cStaticKVNetMessPool& StaticPool() const { return *mStaticPool; }
+    void PrefetchStatic(size_t count) const { mStaticPool->PrefetchFree(count); }
+    void PrefetchNextStatic() const { mStaticPool->PrefetchNextFree(); }
     const cDynamicKVNetMessPool& DynamicPool() const { return *mDynamicPool; }
 
 private:

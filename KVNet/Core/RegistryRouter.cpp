@@ -343,6 +343,7 @@ void cRegistryRouter::PostLocalMessages(const cKVNetMessage* messages, size_t co
     const cKVNetMessage* unqueued = nullptr;
     {
         cShortSectionLocker locker(mQueueMutex);
+        mMessagePool->PrefetchStatic(count);
         for (size_t i = 0; i < count; ++i) {
             if (!QueueCopy(messages[i]))
                 unqueued = &messages[i];
@@ -359,6 +360,7 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
     {
         cShortSectionLocker locker(mQueueMutex);
         queued = QueueCopy(message);
+        mMessagePool->PrefetchNextStatic();
     }
     if (!queued)
         ReportPoolsFull(message);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 cAtomicPointer<cRegistryRouter> gRegistryRouter;
 cAtomicPointer<cSystemBuilder> gSystemBuilder;
@@ -32,6 +33,12 @@ namespace {
 // processors.
 constexpr std::chrono::nanoseconds kSyscallSpinBeforeSleeping{2000};
 constexpr int kSyscallSpinsPerClockRead = 8;
+// A thread whose last sleep was this short is in an exchange (a set answered by another unit,
+// whose next set follows the answer): it watches for kSyscallBusyWatch, yielding its core to
+// any thread that wants it, which catches the next post of the exchange without a wake-up.
+// A thread that sleeps longer (ticks every 20 ms, an idle unit) never watches that long.
+constexpr std::chrono::microseconds kSyscallBusyGap{500};
+constexpr std::chrono::microseconds kSyscallBusyWatch{100};
 
 bool SyscallHasWork(const std::atomic<bool>& keepRunning)
 {
@@ -64,21 +71,31 @@ void cSyscallWaitCondition::Wake()
 
 void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning)
 {
-    const auto spinUntil = std::chrono::steady_clock::now() + kSyscallSpinBeforeSleeping;
+    const auto start = std::chrono::steady_clock::now();
+    const bool busy = mLastSleep < kSyscallBusyGap;
+    const auto spinUntil = start + kSyscallSpinBeforeSleeping;
+    const auto watchUntil = start + kSyscallBusyWatch;
     for (;;) {
         for (int spin = 0; spin < kSyscallSpinsPerClockRead; ++spin) {
-            if (SyscallHasWork(keepRunning))
+            if (SyscallHasWork(keepRunning)) {
+                mLastSleep = std::chrono::steady_clock::duration::zero();
                 return;
+            }
             SyscallSpinPause();
         }
-        if (std::chrono::steady_clock::now() >= spinUntil)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= watchUntil || (!busy && now >= spinUntil))
             break;
+        if (busy && now >= spinUntil)
+            std::this_thread::yield();
     }
     std::unique_lock<std::mutex> locker(mMutex);
     mSleeping.store(true);
+    const auto sleptAt = std::chrono::steady_clock::now();
     if (!SyscallHasWork(keepRunning))
         mCondition.wait(locker);
     mSleeping.store(false);
+    mLastSleep = std::chrono::steady_clock::now() - sleptAt;
 }
 
 void SyscallWakeDeliveryThread()

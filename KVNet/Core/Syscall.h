@@ -6,6 +6,7 @@
 #include "KVNet/Core/KVNetMessagePool.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -29,10 +30,13 @@ class cSyscallWaitCondition
 public:
     void Wake();
     // Sleeps unless keepRunning is false or messages are queued. It first watches the queue for
-    // about two microseconds, so that a burst of posts does not pay for a wake-up per message.
+    // about two microseconds, so that a burst of posts does not pay for a wake-up per message,
+    // and longer while its sleeps are short (an exchange with another unit). One thread only.
     void SleepUntilWoken(const std::atomic<bool>& keepRunning);
 
 private:
+    // How long the last sleep lasted (zero when the watch found work); the sleeper's own.
+    std::chrono::steady_clock::duration mLastSleep = std::chrono::hours(1);
     std::mutex mMutex;
     std::condition_variable mCondition;
     std::atomic<bool> mSleeping{false};

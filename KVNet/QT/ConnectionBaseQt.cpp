@@ -68,6 +68,30 @@ bool cConnectionBaseQt::FinishAdd(bool queued, bool first, bool firstRefusal)
     return queued;
 }
 
+bool cConnectionBaseQt::NoteQueuedFrame()
+{
+    ++mTransmitCounts.mQueued;
+    mHasQueuedFrames.store(true);
+    return mTransmitQueue.GetFrameCount() == 1 && !mWatchedByOwnThread.load();
+}
+
+// Without the queue mutex: a sender writes mHasQueuedFrames and then reads mWatchedByOwnThread,
+// the watcher that stops writes mWatchedByOwnThread and then reads mHasQueuedFrames, all
+// sequentially consistent, so at least one of the two sees the other and posts Send (both may:
+// a Transmit that finds the queue empty does nothing).
+void cConnectionBaseQt::StartWatchingTransmitQueue()
+{
+    mWatchedByOwnThread.store(true);
+}
+
+void cConnectionBaseQt::StopWatchingTransmitQueue()
+{
+    mWatchedByOwnThread.store(false);
+    // No sender has posted Send for these: they are this thread's to write.
+    if (mHasQueuedFrames.load())
+        Q_EMIT Send();
+}
+
 bool cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message, eTransmitKind kind)
 {
     const ULONG length = message.GetLength() + kMessageFrameOverhead;
@@ -94,10 +118,8 @@ bool cConnectionBaseQt::AddMessageToTransmitQueue(const cKVNetMessage& message, 
             if (queued)
                 WriteMessageFrame(message, mTransmitQueue.Append(length));
         }
-        if (queued && !replaced) {
-            ++mTransmitCounts.mQueued;
-            first = mTransmitQueue.GetFrameCount() == 1;
-        }
+        if (queued && !replaced)
+            first = NoteQueuedFrame();
     }
     return FinishAdd(queued, first, firstRefusal);
 }
@@ -113,8 +135,7 @@ bool cConnectionBaseQt::AddMessageToTransmitQueue(const UBYTE* payload, UWORD le
         queued = MayQueue(frameLength, firstRefusal);
         if (queued) {
             WriteUtilityFrame(payload, length, mTransmitQueue.Append(frameLength));
-            ++mTransmitCounts.mQueued;
-            first = mTransmitQueue.GetFrameCount() == 1;
+            first = NoteQueuedFrame();
         }
     }
     return FinishAdd(queued, first, firstRefusal);
@@ -146,6 +167,7 @@ bool cConnectionBaseQt::GetNextTransmitQueueItem(sTransmitFrame& frame)
         if (mTransmitQueue.IsEmpty())
             return false;
         mTransmitQueue.TakeFront(first, 0);
+        mHasQueuedFrames.store(!mTransmitQueue.IsEmpty(), std::memory_order_release);
     }
     ULONG length = 0;
     const UBYTE* bytes = first.GetFrame(0, length);
@@ -159,6 +181,7 @@ void cConnectionBaseQt::TakeTransmitQueue(cTransmitBatch& batch, size_t maximumB
 {
     cShortSectionLocker locker(mTransmitQueueMutex);
     mTransmitQueue.TakeFront(batch, maximumBytes);
+    mHasQueuedFrames.store(!mTransmitQueue.IsEmpty(), std::memory_order_release);
     // Moved from one count to the other under the lock, so a sender never sees them in neither.
     mBytesHandedOn.fetch_add(ULONG(batch.GetByteCount()));
 }

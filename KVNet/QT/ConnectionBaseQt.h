@@ -61,6 +61,14 @@ public:
     bool HasTransmitBacklogOverflowed();
     sTransmitCounts GetTransmitCounts();
 
+    // While the connection's own thread watches the queue itself (cTCPConnection's watch after
+    // a burst), a sender posts no Send: the watcher takes what is queued, and one that stops
+    // watching with frames queued posts Send to itself. Connection thread only.
+    void StartWatchingTransmitQueue();
+    void StopWatchingTransmitQueue();
+    // Whether frames wait, read without the queue mutex: a snapshot for the watch.
+    bool HasQueuedFrames() const { return mHasQueuedFrames.load(std::memory_order_acquire); }
+
 Q_SIGNALS:
     void Send();
     // A frame would have taken the backlog beyond its bound; emitted once.
@@ -75,7 +83,15 @@ protected:
     // utility frame is acted on, so their order and their place among the utility frames stay.
     void PostReceivedMessage(cKVNetMessage& message);
     void PostGatheredMessages();
-    void ReceivedDataConsumed() override { PostGatheredMessages(); }
+    void ReceivedDataConsumed() override
+    {
+        if (!mHoldingGathered)
+            PostGatheredMessages();
+    }
+    // While held, what the received bytes make is posted only when the gathering is full or at
+    // PostGatheredMessages: a whole read becomes one post and one wake of the syscall thread.
+    void HoldGatheredMessages(bool hold) { mHoldingGathered = hold; }
+    size_t GetGatheredCount() const { return mGatheredCount; }
 
     // How many of the bytes taken from the queue the system has not yet accepted.
     void SetBytesHandedOn(ULONG bytes) { mBytesHandedOn.store(bytes); }
@@ -87,6 +103,9 @@ private:
     // may not marks the overflow, and firstRefusal tells the caller to report it.
     bool MayQueue(ULONG length, bool& firstRefusal);
     bool FinishAdd(bool queued, bool first, bool firstRefusal);
+    // Under mTransmitQueueMutex, after a frame was appended: counts it; true when it is the one
+    // that must post Send.
+    bool NoteQueuedFrame();
 
     std::mutex mTransmitQueueMutex;
     cTransmitQueue mTransmitQueue;
@@ -95,6 +114,11 @@ private:
     // Under mTransmitQueueMutex.
     bool mTransmitBacklogOverflowed = false;
     sTransmitCounts mTransmitCounts;
+    // Written by the connection's thread, read by senders under mTransmitQueueMutex.
+    std::atomic<bool> mWatchedByOwnThread{false};
+    // Written under mTransmitQueueMutex whenever the queue empties or fills.
+    std::atomic<bool> mHasQueuedFrames{false};
+    bool mHoldingGathered = false;
     // Reused from batch to batch, so gathering allocates nothing once the messages have grown.
     std::vector<cKVNetMessage> mGatheredMessages;
     size_t mGatheredCount = 0;

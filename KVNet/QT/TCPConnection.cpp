@@ -6,8 +6,11 @@
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 cTCPConnection::cTCPConnection(QTcpSocket& socket, UWORD connectionId)
     : mSocket(socket)
@@ -75,6 +78,45 @@ bool cTCPConnection::WriteFrame(const UBYTE* frame, ULONG length)
 void cTCPConnection::Transmit()
 {
     WriteQueuedFrames(kSocketWriteAheadBytes);
+    WatchBeforeSleeping();
+}
+
+bool cTCPConnection::SocketHasBytesToRead() const
+{
+    pollfd socket{int(mSocket.socketDescriptor()), POLLIN, 0};
+    return ::poll(&socket, 1, 0) > 0 && (socket.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+void cTCPConnection::WatchBeforeSleeping()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const bool busy = start - mBackToEventLoop < kBusyGap;
+    if (!busy || mWatching || mSocketError || mDisconnected || mByeReceived || mReceivePaused || mSocket.socketDescriptor() < 0
+        || mSocket.state() != QAbstractSocket::ConnectedState) {
+        mBackToEventLoop = Clock::now();
+        return;
+    }
+    mWatching = true;
+    StartWatchingTransmitQueue();
+    Clock::time_point now = start;
+    Clock::time_point quietUntil = start + kWatchAfterActivity;
+    const Clock::time_point giveUp = start + kLongestWatch;
+    // Bytes the socket still holds leave on bytesWritten, in the event loop.
+    while (now < quietUntil && now < giveUp && mSocket.bytesToWrite() == 0 && !mDisconnected) {
+        if (HasQueuedFrames()) {
+            WriteQueuedFrames(kSocketWriteAheadBytes);
+            quietUntil = Clock::now() + kWatchAfterActivity;
+        }
+        if (SocketHasBytesToRead())
+            break;
+        // A core that another thread wants is given to it.
+        std::this_thread::yield();
+        now = Clock::now();
+    }
+    StopWatchingTransmitQueue();
+    mWatching = false;
+    mBackToEventLoop = Clock::now();
 }
 
 void cTCPConnection::WriteQueuedFrames(qint64 writeAhead)
@@ -83,7 +125,9 @@ void cTCPConnection::WriteQueuedFrames(qint64 writeAhead)
         return;
     // The socket's own buffer grows without a bound, and what it holds can no longer be
     // replaced: it is given what it can pass on soon, and bytesWritten asks for more.
-    for (qint64 buffered = mSocket.bytesToWrite(); buffered < writeAhead; buffered = mSocket.bytesToWrite()) {
+    // An empty queue is seen without its mutex; a frame queued after that look posts Send.
+    for (qint64 buffered = mSocket.bytesToWrite(); buffered < writeAhead && HasQueuedFrames();
+         buffered = mSocket.bytesToWrite()) {
         TakeTransmitQueue(mTransmitBatch, size_t(writeAhead - buffered));
         if (mTransmitBatch.IsEmpty())
             break;
@@ -107,18 +151,24 @@ void cTCPConnection::Receive()
     if (mReceivePaused)
         return;
     UBYTE chunk[kReceiveChunkSize];
+    HoldGatheredMessages(true);
     while (!mByeReceived && !mDisconnected) {
-        if (RegistryQueueAboveHighWater()) {
+        // What this read has gathered and not yet posted counts as queued.
+        const cRegistryRouter* registry = gRegistryRouter;
+        if (registry != nullptr && registry->QueuedMessageCount() + GetGatheredCount() > kReceivePauseQueuedMessages) {
             // What is left stays in the socket; the peer is slowed down by TCP until it is read.
             mReceivePaused = true;
             mResumeTimer.start();
-            return;
+            break;
         }
         const qint64 count = mSocket.read(reinterpret_cast<char*>(chunk), sizeof(chunk));
         if (count <= 0)
             break;
         MessageReceived(chunk, ULONG(count));
     }
+    HoldGatheredMessages(false);
+    PostGatheredMessages();
+    WatchBeforeSleeping();
 }
 
 void cTCPConnection::ResumeReceivingWhenQueueDrained()

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 
 // One KVNet connection's TCP stream, on the connection's own thread: frames queued from any
 // thread are written out by Transmit, received bytes are framed back into messages for the
@@ -52,6 +53,15 @@ public:
     // may take none of it before the connection is aborted instead.
     static constexpr int kCloseWriteTimeoutMs = kByeWriteTimeoutMs;
     static constexpr int kCloseStallTimeoutMs = 1000;
+    // After a write or a read that came soon after the one before (the connection is busy, as
+    // in a set-and-answer exchange), the thread watches its queue and socket for a while before
+    // it goes back to sleep in the event loop: what comes within the watch costs no wake-up.
+    // A connection that is quiet for longer than kBusyGap pays a wake-up for its next frame and
+    // no watch, so an idle or slowly ticking unit spends nothing on it.
+    static constexpr std::chrono::microseconds kBusyGap{500};
+    static constexpr std::chrono::microseconds kWatchAfterActivity{100};
+    // However busy, the event loop gets its turn this often (the UDP channel, timers).
+    static constexpr std::chrono::microseconds kLongestWatch{1000};
 
     cTCPConnection(QTcpSocket& socket, UWORD connectionId);
     ~cTCPConnection() override;
@@ -105,6 +115,11 @@ private:
     // Writes everything queued and BYE, and waits for the peer to take them (kCloseWriteTimeoutMs
     // at most, kCloseStallTimeoutMs without progress); aborts the socket when it does not.
     void FlushQueueAndByeToSocket();
+    // Ends a write or a read on the connection's thread: watches, when the connection is busy,
+    // until the socket has bytes to read or nothing has come for kWatchAfterActivity, writing
+    // what is queued meanwhile.
+    void WatchBeforeSleeping();
+    bool SocketHasBytesToRead() const;
 
     QTcpSocket& mSocket;
     std::atomic<bool> mByeSent{false};
@@ -114,4 +129,8 @@ private:
     cTransmitBatch mTransmitBatch;
     bool mReceivePaused = false;
     QTimer mResumeTimer;
+    // When this thread last went back to its event loop from a write or a read.
+    std::chrono::steady_clock::time_point mBackToEventLoop{};
+    // A write inside the watch may run Transmit again (bytesWritten): that one does not watch.
+    bool mWatching = false;
 };

@@ -39,6 +39,7 @@
 #include <zmq.h>
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -52,6 +53,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -500,6 +502,7 @@ struct sSendingUnit
 };
 
 sSendingUnit gSendingUnit;
+pid_t gReceivingUnitPid = 0;
 
 template <typename Predicate>
 bool SpinUntil(Predicate predicate, int timeoutMs = 10000)
@@ -615,6 +618,53 @@ void BM_KVNetSetAndEchoRoundTrip(benchmark::State& state)
     }
 }
 
+// How long the threads of a process have run, in nanoseconds, from the scheduler's own account
+// (finer than the clock ticks of its CPU times).
+uint64_t ProcessRunNanoseconds(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (folder == nullptr)
+        return 0;
+    uint64_t total = 0;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        uint64_t ran = 0;
+        if (schedstat >> ran)
+            total += ran;
+    }
+    closedir(folder);
+    return total;
+}
+
+constexpr double kIdleGoalPercent = 0.5;
+constexpr int kRoundTripsBeforeIdle = 2000;
+
+// What the receiving unit costs once an exchange has stopped: its connection and syscall threads
+// have just been watching for the next set, and must go back to sleep.
+void BM_KVNetIdleAfterRoundTrips(benchmark::State& state)
+{
+    cKVNetMessage echo = MessageToSink(kEchoedParameter);
+    double percentSum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRoundTripsBeforeIdle; ++i) {
+            if (!KVNetSetAndEcho(echo)) {
+                state.SkipWithError("no echo from the receiving unit");
+                return;
+            }
+        }
+        const uint64_t ranBefore = ProcessRunNanoseconds(gReceivingUnitPid);
+        const auto before = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const uint64_t ran = ProcessRunNanoseconds(gReceivingUnitPid) - ranBefore;
+        const double elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - before).count();
+        percentSum += 100.0 * double(ran) / elapsed;
+    }
+    state.counters["receiver_idle_cpu_percent"] = percentSum / double(state.iterations());
+}
+
 bool ZeroMQSetAndEcho(unsigned char* payload, ULONG& count)
 {
     payload[0] = kZeroMQEchoed;
@@ -707,6 +757,11 @@ public:
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
             const std::string name = run.run_name.function_name;
+            auto idle = run.counters.find("receiver_idle_cpu_percent");
+            if (idle != run.counters.end()) {
+                mIdlePercent = idle->second.value;
+                continue;
+            }
             // Every rate benchmark reports items; a round trip has no counters but its time.
             auto rate = run.counters.find("items_per_second");
             if (rate != run.counters.end())
@@ -735,11 +790,15 @@ public:
         if (kvnetTrip > 0 && zeroMQTrip > 0)
             std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f (goal: KVNet at most %.0f us)\n",
                         kvnetTrip, zeroMQTrip, kvnetTrip / zeroMQTrip, kRoundTripGoalUs);
+        if (mIdlePercent >= 0)
+            std::printf("Receiving unit idle after round trips: %.3f %% of a core (goal: at most %.1f %%)\n", mIdlePercent,
+                        kIdleGoalPercent);
     }
 
 private:
     std::map<std::string, double> mRates;
     std::map<std::string, double> mRoundTripsUs;
+    double mIdlePercent = -1;
 };
 
 bool ConnectSendingUnit(void* zeroMQContext)
@@ -796,6 +855,7 @@ BENCHMARK(BM_KVNetTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KVNetIdleAfterRoundTrips)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Runs the benchmarks against the receiving unit; the threads are stopped when it returns, so
 // nothing is delivered to the client any more.
@@ -859,6 +919,7 @@ int main(int argc, char** argv)
     }
     close(ready[1]);
     close(receiverErrors[1]);
+    gReceivingUnitPid = receiver;
     fcntl(receiverErrors[0], F_SETFL, O_NONBLOCK);
     char readyByte = 0;
     const bool receiverReady = read(ready[0], &readyByte, 1) == 1;

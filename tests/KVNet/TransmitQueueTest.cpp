@@ -84,6 +84,50 @@ TEST(TransmitQueue, ABurstFromAnotherThreadWakesTheConnectionOnceAndKeepsItsOrde
     EXPECT_EQ(sends.load(), 2);
 }
 
+// While the connection's own thread watches the queue, senders post no Send: the watcher takes
+// what comes, and one that stops with frames still queued posts Send itself. Raced against a
+// sender on another thread, no frame is ever left queued without a Send behind it.
+TEST(TransmitQueue, AWatchingConnectionThreadIsNotWokenAndLeavesNoFrameBehind)
+{
+    cQueueOnly connection;
+    std::atomic<int> sends{0};
+    QObject::connect(&connection, &cConnectionBaseQt::Send, [&sends] { ++sends; });
+
+    connection.StartWatchingTransmitQueue();
+    connection.SendMessage(NumberedMessage(1));
+    EXPECT_EQ(sends.load(), 0);
+    EXPECT_TRUE(connection.HasQueuedFrames());
+    connection.StopWatchingTransmitQueue();
+    EXPECT_EQ(sends.load(), 1);
+    EXPECT_EQ(DrainQueue(connection).size(), 1u);
+    EXPECT_FALSE(connection.HasQueuedFrames());
+    connection.StartWatchingTransmitQueue();
+    connection.StopWatchingTransmitQueue();
+    EXPECT_EQ(sends.load(), 1);
+
+    constexpr int kFrames = 20000;
+    std::atomic<bool> producing{true};
+    QThread* producer = QThread::create([&] {
+        for (int i = 0; i < kFrames; ++i)
+            connection.SendMessage(NumberedMessage(UWORD(i)));
+        producing.store(false);
+    });
+    producer->start();
+    size_t taken = 0;
+    while (producing.load()) {
+        sends.store(0);
+        connection.StartWatchingTransmitQueue();
+        taken += DrainQueue(connection).size();
+        connection.StopWatchingTransmitQueue();
+    }
+    producer->wait();
+    delete producer;
+    // Whatever the last watch left, or came after it, must have posted Send.
+    const size_t left = DrainQueue(connection).size();
+    EXPECT_TRUE(left == 0 || sends.load() > 0);
+    EXPECT_EQ(taken + left, size_t(kFrames));
+}
+
 // A message to (destination, method) from a source, carrying a value of `length` bytes.
 cKVNetMessage Change(UWORD destination, UWORD method, UWORD value, UWORD source = 3, UWORD length = 2)
 {
