@@ -25,21 +25,40 @@ QPoint FormPositionCorner(eFormPosition position)
 }
 
 cFormHolder::cFormHolder(const cControlData& controlData, cFormBase* form, QSize size)
+    : cFormHolder(controlData, size)
+{
+    mForm = form;
+    mFormGuard = form;
+    mLayout->SetBaseWidget(form);
+    if (form != nullptr)
+        form->SetFormHolder(this);
+}
+
+cFormHolder::cFormHolder(const cControlData& controlData, QSize size)
     : cSquishableWidget(false, false, false, nullptr)
     , cControlData(controlData)
-    , mForm(form)
-    , mFormGuard(form)
+    , mForm(nullptr)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(size);
     mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size), this);
-    mLayout->SetBaseWidget(form);
     connect(this, &cFormHolder::AddToLayer, this, &cFormHolder::AddingToLayer);
     connect(this, &cFormHolder::RemoveFromLayer, this, &cFormHolder::RemoveingFromLayer);
-    if (form != nullptr)
-        form->SetFormHolder(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
+}
+
+void cFormHolder::SetForm(cFormBase* form)
+{
+    if (form == nullptr || mForm != nullptr) {
+        DebugErrTrace(TRACE_HERE, "Holder %s refused a form: %s", qPrintable(objectName()),
+                      form == nullptr ? "none given" : "it has one");
+        return;
+    }
+    mForm = form;
+    mFormGuard = form;
+    mLayout->SetBaseWidget(form);
+    form->SetFormHolder(this);
 }
 
 cFormHolder::~cFormHolder()

@@ -39,11 +39,16 @@ class cFormHolder : public cSquishableWidget, private cControlData
 
 public:
     cFormHolder(const cControlData& controlData, cFormBase* form, QSize size);
+    // A holder for a form still to be made inside it (SetForm), so that the form is styled where
+    // it lives rather than again when it moves in.
+    cFormHolder(const cControlData& controlData, QSize size);
     ~cFormHolder() override;
 
     // Null once the form has gone.
     cFormBase* GetForm() const { return mFormGuard.isNull() ? nullptr : mForm; }
     cLayeredWidgetLayout* GetLayout() const { return mLayout; }
+    // The form of a holder made without one; a second form is refused.
+    void SetForm(cFormBase* form);
     const cControlData& GetControlData() const { return *this; }
 
     void FormCanClose(cMenuHandlerBase* handler, int form);

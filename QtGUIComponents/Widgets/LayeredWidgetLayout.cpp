@@ -85,7 +85,9 @@ void cLayeredWidgetLayout::AddToLayer(sLayeredWidgetDetail detail)
             overlay->show();
         }
     } else {
-        widget->setParent(host);
+        // A widget made in the host is not moved again: a move restyles it, children and all.
+        if (widget->parentWidget() != host)
+            widget->setParent(host);
         mLayerItems[layer].append(new QWidgetItem(widget));
         ValidateStack();
     }

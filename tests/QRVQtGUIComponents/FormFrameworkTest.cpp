@@ -347,4 +347,52 @@ TEST_F(FormFrameworkTest, HidingTheFormClosesItsSelectorPopups)
     mHandler->RequestFormChange(0);
 }
 
+// Counts the restyles a widget hears: each is a match of its style sheets' rules.
+class cStyleChangeCounter : public QObject
+{
+public:
+    explicit cStyleChangeCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int mChanges = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++mChanges;
+        return false;
+    }
+};
+
+// A form made in a holder that waits for it stays where it was made and is not restyled when the
+// holder takes it; a form made bare is, whole, on the way in. A holder keeps its first form.
+TEST(FormHolderTest, AFormMadeInItsHolderIsNotRestyledWhenTheHolderTakesIt)
+{
+    cRecordingEventLogger logger;
+    const struct
+    {
+        bool mMadeInHolder;
+        bool mRestyled;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mMadeInHolder);
+        auto holder = std::make_unique<cFormHolder>(cControlData(), QSize(200, 100));
+        auto* form = new cRecordingForm(cControlData(), c.mMadeInHolder ? holder.get() : nullptr);
+        auto* label = new QWidget(form);
+        cStyleChangeCounter counter(label);
+        holder->SetForm(form);
+        EXPECT_EQ(counter.mChanges > 0, c.mRestyled) << counter.mChanges;
+        EXPECT_EQ(form->parentWidget(), holder.get());
+        EXPECT_EQ(holder->GetForm(), form);
+        EXPECT_EQ(form->GetFormHolder(), holder.get());
+        EXPECT_EQ(form->geometry(), QRect(0, 0, 200, 100));
+        EXPECT_EQ(form->styleSheet(), QStringLiteral("background-color: transparent"));
+
+        auto* second = new cRecordingForm(cControlData(), holder.get());
+        holder->SetForm(second);
+        EXPECT_EQ(holder->GetForm(), form);
+        EXPECT_TRUE(logger.HasError("refused a form: it has one"));
+        delete second;
+    }
+}
+
 } // namespace

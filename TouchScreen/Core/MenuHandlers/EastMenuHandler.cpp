@@ -12,8 +12,10 @@ cEastMenuHandler::~cEastMenuHandler() = default;
 
 void cEastMenuHandler::CreateForm()
 {
-    mForm = new cEastComponentForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(112, 541), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(112, 541), kHolderName);
+    mForm = new cEastComponentForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cEastMenuHandler::GetCurrentForm()

@@ -27,8 +27,10 @@ QSize cFXMenuHandler::CalculateFormSize()
 
 void cFXMenuHandler::CreateForm()
 {
-    mForm = new cFXForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, CalculateFormSize(), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, CalculateFormSize(), kHolderName);
+    mForm = new cFXForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cFXMenuHandler::GetCurrentForm()

@@ -12,8 +12,10 @@ cGangingMenuHandler::~cGangingMenuHandler() = default;
 
 void cGangingMenuHandler::CreateForm()
 {
-    mForm = new cGangingForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cGangingForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cGangingMenuHandler::GetCurrentForm()

@@ -12,8 +12,10 @@ cKorvoSetupMenuHandler::~cKorvoSetupMenuHandler() = default;
 
 void cKorvoSetupMenuHandler::CreateForm()
 {
-    mForm = new cKorvoSetupForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cKorvoSetupForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cKorvoSetupMenuHandler::GetCurrentForm()

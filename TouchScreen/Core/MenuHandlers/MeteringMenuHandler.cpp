@@ -12,8 +12,10 @@ cMeteringMenuHandler::~cMeteringMenuHandler() = default;
 
 void cMeteringMenuHandler::CreateForm()
 {
-    mForm = new cParentMeteringForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cParentMeteringForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cMeteringMenuHandler::GetCurrentForm()

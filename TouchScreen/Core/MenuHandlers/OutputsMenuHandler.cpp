@@ -12,8 +12,10 @@ cOutputsMenuHandler::~cOutputsMenuHandler() = default;
 
 void cOutputsMenuHandler::CreateOutputsForm()
 {
-    mForm = new cIOForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 768), kHolderName);
+    mForm = new cIOForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
     // Built on the window's first ask, so the window is complete: the set-up, which tells it
     // whether the matrix covers the screen, runs at once.
     mForm->InitFullScreen();

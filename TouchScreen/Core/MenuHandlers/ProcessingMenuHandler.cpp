@@ -12,8 +12,10 @@ cProcessingMenuHandler::~cProcessingMenuHandler() = default;
 
 void cProcessingMenuHandler::CreateForm()
 {
-    mForm = new cProcessingForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cProcessingForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cProcessingMenuHandler::GetCurrentForm()

@@ -12,8 +12,10 @@ cRoutingMenuHandler::~cRoutingMenuHandler() = default;
 
 void cRoutingMenuHandler::CreateForm()
 {
-    mForm = new cRoutingForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cRoutingForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cRoutingMenuHandler::GetCurrentForm()

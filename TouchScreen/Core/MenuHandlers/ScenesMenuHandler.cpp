@@ -12,8 +12,10 @@ cScenesMenuHandler::~cScenesMenuHandler() = default;
 
 void cScenesMenuHandler::CreateForm()
 {
-    mForm = new cScenesTabForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cScenesTabForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cScenesMenuHandler::GetCurrentForm()

@@ -12,8 +12,10 @@ cSouthMenuHandler::~cSouthMenuHandler() = default;
 
 void cSouthMenuHandler::CreateForm()
 {
-    mForm = new cSouthForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 163), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 163), kHolderName);
+    mForm = new cSouthForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cSouthMenuHandler::GetCurrentForm()

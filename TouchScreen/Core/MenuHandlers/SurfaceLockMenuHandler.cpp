@@ -13,8 +13,10 @@ cSurfaceLockMenuHandler::~cSurfaceLockMenuHandler() = default;
 
 void cSurfaceLockMenuHandler::CreateForm()
 {
-    mForm = new cSurfaceLockForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(1024, 768), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(1024, 768), kHolderName);
+    mForm = new cSurfaceLockForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cSurfaceLockMenuHandler::GetCurrentForm()

@@ -12,8 +12,10 @@ cSurfaceSetupMenuHandler::~cSurfaceSetupMenuHandler() = default;
 
 void cSurfaceSetupMenuHandler::CreateForm()
 {
-    mForm = new cSurfaceSetupForm(*this, nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cSurfaceSetupForm(*this, holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cSurfaceSetupMenuHandler::GetCurrentForm()

@@ -14,8 +14,10 @@ cUtilitySetupMenuHandler::~cUtilitySetupMenuHandler() = default;
 
 void cUtilitySetupMenuHandler::CreateForm()
 {
-    mForm = new cUtilitySetupForm(*this, mEventLogForm.data(), nullptr);
-    SetCurrentHolder(MakeMenuFormHolder(*this, mForm, ScaledMenuSize(790, 600), kHolderName));
+    cFormHolder* holder = MakeMenuFormHolder(*this, ScaledMenuSize(790, 600), kHolderName);
+    mForm = new cUtilitySetupForm(*this, mEventLogForm.data(), holder);
+    holder->SetForm(mForm);
+    SetCurrentHolder(holder);
 }
 
 cFormHolder* cUtilitySetupMenuHandler::GetCurrentForm()

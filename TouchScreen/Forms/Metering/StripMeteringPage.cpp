@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
@@ -42,11 +43,13 @@ void cStripMeteringPage::CreateStrips()
     mScrollArea = MeteringPageFrame::AddScrollArea({mPanel, mInnerLayout});
     mStrips = new cStripLayoutManager(false, mKind.mSlotsPerRow, 0, true, false, false, false);
     mStrips->setObjectName(QString::fromLatin1(mKind.mStripsName));
+    // The strips' opaque meters take their background from this one sheet, not each its own.
+    mStrips->setStyleSheet(cPageStyledOpaqueMeters::PageStyleSheet());
     // In place before the strips arrive: each is styled once as it joins the page, rather than
     // once bare and again when the whole layout is moved under the page's style.
     mScrollArea->setWidget(mStrips);
     const int inView = mKind.mRowsInView * mKind.mStripsPerRow;
-    const int strips = mKind.mAddStrips(mStrips, *this, mSources, 0, inView > 0 ? inView : -1);
+    const int strips = AddStrips(0, inView > 0 ? inView : -1);
     mFirstStripBelowView = -1;
     if (inView > 0 && strips > inView) {
         mFirstStripBelowView = inView;
@@ -54,6 +57,12 @@ void cStripMeteringPage::CreateStrips()
         connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &cStripMeteringPage::BuildRowsInView);
     }
+}
+
+int cStripMeteringPage::AddStrips(int first, int last)
+{
+    const cPageStyledOpaqueMeters styledByStrips;
+    return mKind.mAddStrips(mStrips, *this, mSources, first, last);
 }
 
 void cStripMeteringPage::BuildRowsInView(int scrolled)
@@ -72,7 +81,7 @@ void cStripMeteringPage::BuildRowsInView(int scrolled)
     // Moved on first: the strips shown on the way must not ask for the same rows again.
     const int first = mFirstStripBelowView;
     mFirstStripBelowView = last;
-    const int total = mKind.mAddStrips(mStrips, *this, mSources, first, last);
+    const int total = AddStrips(first, last);
     if (last >= total) {
         mFirstStripBelowView = -1;
         disconnect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,

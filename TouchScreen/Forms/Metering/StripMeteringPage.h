@@ -63,6 +63,9 @@ protected:
     void RebuildStrips();
 
 private:
+    // The page's strips from the first'th up to the last'th, as the kind's table adds them; returns
+    // how many strips the page has in all.
+    int AddStrips(int first, int last);
     // The rows the area's view reaches down to at that scroll position.
     void BuildRowsInView(int scrolled);
 
