@@ -8,6 +8,7 @@
 #include "QRVCommon/FXTapUtility.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -129,6 +130,7 @@ void cFXGlobalTapTempo::SetTime(cKVNetMessage& message)
         return;
     std::memcpy(mTime, &time, sizeof(time));
     WriteIndicatorPeriod();
+    WakeTimeFollowers();
     if (time != received)
         InformTime(INVALID_CONNECTION_ID, GetHandle());
     else
@@ -150,7 +152,24 @@ void cFXGlobalTapTempo::SetStatus(const cKVNetMessage& message)
     InformTime(INVALID_CONNECTION_ID, GetHandle());
     InformFlag();
     WriteIndicatorPeriod();
+    WakeTimeFollowers();
     mChangedSinceTracking = true;
+}
+
+void cFXGlobalTapTempo::AddTimeFollower(cNetObject& follower)
+{
+    mTimeFollowers.push_back(&follower);
+}
+
+void cFXGlobalTapTempo::RemoveTimeFollower(cNetObject& follower)
+{
+    mTimeFollowers.erase(std::remove(mTimeFollowers.begin(), mTimeFollowers.end(), &follower), mTimeFollowers.end());
+}
+
+void cFXGlobalTapTempo::WakeTimeFollowers()
+{
+    for (cNetObject* follower : mTimeFollowers)
+        follower->WakeForTicksFromAnyThread();
 }
 
 void cFXGlobalTapTempo::ReplyStatus(const cKVNetMessage& request)
