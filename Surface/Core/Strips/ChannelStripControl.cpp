@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -162,6 +163,8 @@ void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
     case P_PEAK_LEFT:
     case P_PEAK_RIGHT:
         (method == P_PEAK_LEFT ? mPeakLeft : mPeakRight) = UBYTEToBool(byte);
+        if (mPeaking != (mPeakLeft || mPeakRight))
+            WakePeakWatchers();
         mPeaking = mPeakLeft || mPeakRight;
         UpdateListenersPeaking(mPeaking);
         return;
@@ -805,4 +808,30 @@ void cChannelStripControl::DisplayFrequencyValueText(cChannelListener* listener,
     char text[STRIP_TEXT_SIZE];
     StripFrequencyValueText(frequency, text, sizeof(text));
     listener->SetTextWithTimeout(text, nullptr);
+}
+
+namespace {
+
+std::mutex gPeakWatchersMutex;
+std::vector<cNetObject*> gPeakWatchers;
+
+} // namespace
+
+void cChannelStripControl::AddPeakWatcher(cNetObject& watcher)
+{
+    std::lock_guard<std::mutex> locker(gPeakWatchersMutex);
+    gPeakWatchers.push_back(&watcher);
+}
+
+void cChannelStripControl::RemovePeakWatcher(cNetObject& watcher)
+{
+    std::lock_guard<std::mutex> locker(gPeakWatchersMutex);
+    gPeakWatchers.erase(std::remove(gPeakWatchers.begin(), gPeakWatchers.end(), &watcher), gPeakWatchers.end());
+}
+
+void cChannelStripControl::WakePeakWatchers()
+{
+    std::lock_guard<std::mutex> locker(gPeakWatchersMutex);
+    for (cNetObject* watcher : gPeakWatchers)
+        watcher->WakeForTicksFromAnyThread();
 }
