@@ -134,6 +134,12 @@ TEST_F(SinglePEQWidgetTest, DriverHandsValuesOnAndSendsNoneBack)
     EXPECT_TRUE(mSystem.Log().HasError("refused"));
     mSystem.WaitTicks(2);
     EXPECT_TRUE(selector->ReceivedWithMethod(0x1000).empty());
+
+    // At rest until the band stores a value; one the widget sets itself goes out on the next tick.
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return widget.Driver()->IsRestingFromTicks(); }));
+    widget.SetGain(-2 * 256);
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !selector->ReceivedWithMethod(0x1000).empty(); }));
+    EXPECT_EQ(selector->ReceivedWithMethod(0x1000).back().GetDataBufferUWORD(0), GainToUWORD(-2 * 256));
     DeleteNetObject(selector);
 }
 
