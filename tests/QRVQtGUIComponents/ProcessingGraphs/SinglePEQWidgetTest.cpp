@@ -243,3 +243,46 @@ TEST_F(SinglePEQWidgetTest, WritesItsPicture)
     const int y0 = int(widget.Graph()->YOrigin());
     EXPECT_GT(std::max(picture.pixelColor(10, y0 - 1).lightness(), picture.pixelColor(10, y0).lightness()), 150);
 }
+
+namespace {
+
+// Half way through a fade the read-outs' plate and texts both show at half strength over the
+// curve, and a read-out faded out draws nothing at all.
+TEST_F(SinglePEQWidgetTest, AHalfFadedReadoutDrawsAtHalfStrength)
+{
+    cSinglePEQWidget& widget = Make(cSinglePEQWidget::SECOND_BAND);
+    Quieten();
+    widget.SetFreq(26000);
+    widget.SetGain(9 * 256);
+    widget.FrequencyReadout()->Wrapper()->PostContinuousControllerValue(26000);
+    widget.GainReadout()->Wrapper()->PostContinuousControllerValue(GainToUWORD(9 * 256));
+    Settle();
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return widget.FrequencyReadout()->Opacity() == 1.0; }));
+    const QRect area = widget.FrequencyReadout()->Readout()->geometry();
+    const auto pictureAt = [&](double opacity) {
+        widget.FrequencyReadout()->Animation()->stop();
+        widget.FrequencyReadout()->Animation()->targetObject()->setProperty("opacity", opacity);
+        EXPECT_EQ(widget.FrequencyReadout()->Opacity(), opacity);
+        return widget.grab().toImage();
+    };
+    const QImage none = pictureAt(0.0);
+    const QImage half = pictureAt(0.5);
+    const QImage full = pictureAt(1.0);
+    QDir().mkpath(PICTURES_DIR);
+    EXPECT_TRUE(half.save(PICTURES_DIR "/SinglePEQWidgetHalfFaded.png"));
+    // How far the read-out's pixels stand from the graph without it.
+    const auto change = [&](const QImage& picture) {
+        long total = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                total += std::abs(picture.pixelColor(x, y).lightness() - none.pixelColor(x, y).lightness());
+        }
+        return double(total);
+    };
+    ASSERT_GT(change(full), 0.0);
+    EXPECT_NEAR(change(half) / change(full), 0.5, 0.15);
+    // Outside it nothing changes.
+    EXPECT_EQ(half.pixelColor(area.left() - 3, area.top() - 3), none.pixelColor(area.left() - 3, area.top() - 3));
+}
+
+} // namespace
