@@ -1,10 +1,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetBase.h"
 
 #include "QRVQtGUIComponents/ProcessingGraphs/CurveData.h"
-#include "KVNet/Core/NetObject.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-
-#include <algorithm>
 
 cParametricWidgetBase::cParametricWidgetBase(QWidget* parent)
     : cSingleTouchWidget(parent)
@@ -24,21 +21,17 @@ void cParametricWidgetBase::RequestSPlaneCalculation(cCurveData* curve)
 
 void cParametricWidgetBase::AddValueWatcher(cNetObject& watcher)
 {
-    std::lock_guard<std::mutex> locker(mValueWatchersMutex);
-    mValueWatchers.push_back(&watcher);
+    mValueWatchers.Add(watcher);
 }
 
 void cParametricWidgetBase::RemoveValueWatcher(cNetObject& watcher)
 {
-    std::lock_guard<std::mutex> locker(mValueWatchersMutex);
-    mValueWatchers.erase(std::remove(mValueWatchers.begin(), mValueWatchers.end(), &watcher), mValueWatchers.end());
+    mValueWatchers.Remove(watcher);
 }
 
 void cParametricWidgetBase::WakeValueWatchers()
 {
-    std::lock_guard<std::mutex> locker(mValueWatchersMutex);
-    for (cNetObject* watcher : mValueWatchers)
-        watcher->WakeForTicksFromAnyThread();
+    mValueWatchers.WakeAll();
 }
 
 #include "moc_ParametricWidgetBase.cpp"

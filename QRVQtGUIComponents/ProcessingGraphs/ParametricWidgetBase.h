@@ -3,9 +3,9 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 #include "QtGUIComponents/Widgets/SingleTouchWidget.h"
 
+#include "QRVCommon/TickWakeList.h"
+
 #include <memory>
-#include <mutex>
-#include <vector>
 
 class cCurveData;
 class cNetObject;
@@ -36,6 +36,5 @@ public:
 
 private:
     std::unique_ptr<cPEQGraph> mGraph;
-    std::mutex mValueWatchersMutex;
-    std::vector<cNetObject*> mValueWatchers;
+    cTickWakeList mValueWatchers;
 };

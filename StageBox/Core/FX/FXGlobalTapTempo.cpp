@@ -8,7 +8,6 @@
 #include "QRVCommon/FXTapUtility.h"
 #include "StageBox/Core/Hardware/DSPM5637x.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -158,18 +157,17 @@ void cFXGlobalTapTempo::SetStatus(const cKVNetMessage& message)
 
 void cFXGlobalTapTempo::AddTimeFollower(cNetObject& follower)
 {
-    mTimeFollowers.push_back(&follower);
+    mTimeFollowers.Add(follower);
 }
 
 void cFXGlobalTapTempo::RemoveTimeFollower(cNetObject& follower)
 {
-    mTimeFollowers.erase(std::remove(mTimeFollowers.begin(), mTimeFollowers.end(), &follower), mTimeFollowers.end());
+    mTimeFollowers.Remove(follower);
 }
 
 void cFXGlobalTapTempo::WakeTimeFollowers()
 {
-    for (cNetObject* follower : mTimeFollowers)
-        follower->WakeForTicksFromAnyThread();
+    mTimeFollowers.WakeAll();
 }
 
 void cFXGlobalTapTempo::ReplyStatus(const cKVNetMessage& request)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-
-#include <vector>
+#include "QRVCommon/TickWakeList.h"
 
 class cDSPM5637x;
 class cNonVolatileStorageManager;
@@ -65,5 +64,5 @@ private:
     UWORD* mEndSentinel = nullptr;
     bool mTrackingChanges = false;
     bool mChangedSinceTracking = false;
-    std::vector<cNetObject*> mTimeFollowers;
+    cTickWakeList mTimeFollowers;
 };

@@ -4,6 +4,7 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
+#include "QRVCommon/TickWakeList.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -812,26 +812,25 @@ void cChannelStripControl::DisplayFrequencyValueText(cChannelListener* listener,
 
 namespace {
 
-std::mutex gPeakWatchersMutex;
-std::vector<cNetObject*> gPeakWatchers;
+cTickWakeList& PeakWatchers()
+{
+    static cTickWakeList watchers;
+    return watchers;
+}
 
 } // namespace
 
 void cChannelStripControl::AddPeakWatcher(cNetObject& watcher)
 {
-    std::lock_guard<std::mutex> locker(gPeakWatchersMutex);
-    gPeakWatchers.push_back(&watcher);
+    PeakWatchers().Add(watcher);
 }
 
 void cChannelStripControl::RemovePeakWatcher(cNetObject& watcher)
 {
-    std::lock_guard<std::mutex> locker(gPeakWatchersMutex);
-    gPeakWatchers.erase(std::remove(gPeakWatchers.begin(), gPeakWatchers.end(), &watcher), gPeakWatchers.end());
+    PeakWatchers().Remove(watcher);
 }
 
 void cChannelStripControl::WakePeakWatchers()
 {
-    std::lock_guard<std::mutex> locker(gPeakWatchersMutex);
-    for (cNetObject* watcher : gPeakWatchers)
-        watcher->WakeForTicksFromAnyThread();
+    PeakWatchers().WakeAll();
 }
