@@ -59,6 +59,18 @@ protected:
         mSystem.WaitTicks(1);
         Settle();
     }
+    // A 9 dB band at 200 Hz, both read-outs moved and faded fully in; false when they are not.
+    bool ShowReadouts(cSinglePEQWidget& widget)
+    {
+        Quieten();
+        widget.SetQ(0x0600);
+        widget.SetFreq(26000);
+        widget.SetGain(9 * 256);
+        widget.FrequencyReadout()->Wrapper()->PostContinuousControllerValue(26000);
+        widget.GainReadout()->Wrapper()->PostContinuousControllerValue(GainToUWORD(9 * 256));
+        Settle();
+        return cDriverTestSystem::WaitUntil([&] { return widget.FrequencyReadout()->Opacity() == 1.0; });
+    }
     static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
     static double Target(cFadingReadout* readout) { return readout->Animation()->endValue().toDouble(); }
 
@@ -228,14 +240,7 @@ TEST_F(SinglePEQWidgetTest, FrequencyReadoutSidesWithTheGainAndKeepsOffTheEdges)
 TEST_F(SinglePEQWidgetTest, WritesItsPicture)
 {
     cSinglePEQWidget& widget = Make(cSinglePEQWidget::SECOND_BAND);
-    Quieten();
-    widget.SetQ(0x0600);
-    widget.SetFreq(26000);
-    widget.SetGain(9 * 256);
-    widget.FrequencyReadout()->Wrapper()->PostContinuousControllerValue(26000);
-    widget.GainReadout()->Wrapper()->PostContinuousControllerValue(GainToUWORD(9 * 256));
-    Settle();
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return widget.FrequencyReadout()->Opacity() == 1.0; }));
+    ASSERT_TRUE(ShowReadouts(widget));
     QDir().mkpath(PICTURES_DIR);
     const QImage picture = widget.grab().toImage();
     EXPECT_TRUE(picture.save(PICTURES_DIR "/SinglePEQWidget.png"));
@@ -244,20 +249,12 @@ TEST_F(SinglePEQWidgetTest, WritesItsPicture)
     EXPECT_GT(std::max(picture.pixelColor(10, y0 - 1).lightness(), picture.pixelColor(10, y0).lightness()), 150);
 }
 
-namespace {
-
 // Half way through a fade the read-outs' plate and texts both show at half strength over the
 // curve, and a read-out faded out draws nothing at all.
 TEST_F(SinglePEQWidgetTest, AHalfFadedReadoutDrawsAtHalfStrength)
 {
     cSinglePEQWidget& widget = Make(cSinglePEQWidget::SECOND_BAND);
-    Quieten();
-    widget.SetFreq(26000);
-    widget.SetGain(9 * 256);
-    widget.FrequencyReadout()->Wrapper()->PostContinuousControllerValue(26000);
-    widget.GainReadout()->Wrapper()->PostContinuousControllerValue(GainToUWORD(9 * 256));
-    Settle();
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return widget.FrequencyReadout()->Opacity() == 1.0; }));
+    ASSERT_TRUE(ShowReadouts(widget));
     const QRect area = widget.FrequencyReadout()->Readout()->geometry();
     const auto pictureAt = [&](double opacity) {
         widget.FrequencyReadout()->Animation()->stop();
@@ -284,5 +281,3 @@ TEST_F(SinglePEQWidgetTest, AHalfFadedReadoutDrawsAtHalfStrength)
     // Outside it nothing changes.
     EXPECT_EQ(half.pixelColor(area.left() - 3, area.top() - 3), none.pixelColor(area.left() - 3, area.top() - 3));
 }
-
-} // namespace
