@@ -22,6 +22,8 @@ void cCompactValueWidget::Init(const sFontStyle& fontStyle, cValueWidgetBase::eD
     InitBase(fontStyle, displayStyle);
     mValueTextDisplay->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mUnitsTextDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mValueTextDisplay->SetOpacity(mOpacity);
+    mUnitsTextDisplay->SetOpacity(mOpacity);
     UpdateSizes();
 }
 
@@ -31,6 +33,8 @@ void cCompactValueWidget::Init(const sFontStyle& valueFontStyle, const sFontStyl
     InitBase(valueFontStyle, unitsFontStyle, displayStyle, images);
     mValueTextDisplay->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mUnitsTextDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mValueTextDisplay->SetOpacity(mOpacity);
+    mUnitsTextDisplay->SetOpacity(mOpacity);
 }
 
 QSize cCompactValueWidget::minimumSize() const
@@ -57,11 +61,25 @@ void cCompactValueWidget::LayoutTextDisplays()
     }
 }
 
+void cCompactValueWidget::SetOpacity(qreal opacity)
+{
+    opacity = qBound<qreal>(0.0, opacity, 1.0);
+    if (opacity == mOpacity)
+        return;
+    mOpacity = opacity;
+    for (cTextDisplay* text : {mValueTextDisplay, mUnitsTextDisplay}) {
+        if (text != nullptr)
+            text->SetOpacity(opacity);
+    }
+    update();
+}
+
 void cCompactValueWidget::paintEvent(QPaintEvent*)
 {
-    if (mPadding == 0)
+    if (mPadding == 0 || mOpacity <= 0.0)
         return;
     QPainter painter(this);
+    painter.setOpacity(mOpacity);
     cDrawingUtility::SetHighQuality(painter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPlate);

@@ -7,6 +7,8 @@
 class cCompactValueWidget : public cValueWidgetBase
 {
     Q_OBJECT
+    // Plate and texts drawn at this strength, for fades (0 draws nothing).
+    Q_PROPERTY(qreal opacity READ Opacity WRITE SetOpacity)
 
 public:
     cCompactValueWidget(QFlags<cControlData::ControlFlags> flags, QWidget* parent, int padding);
@@ -17,6 +19,8 @@ public:
     // The two texts side by side, without the padding.
     virtual QSize minimumSize() const;
     int Padding() const { return mPadding; }
+    qreal Opacity() const { return mOpacity; }
+    void SetOpacity(qreal opacity);
 
 Q_SIGNALS:
     void ContentChanged();
@@ -29,4 +33,5 @@ protected:
 
 private:
     int mPadding;
+    qreal mOpacity = 1.0;
 };

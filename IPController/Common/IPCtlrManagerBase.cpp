@@ -103,7 +103,7 @@ cIPCtlrManagerBase::cIPCtlrManagerBase(const char* name, eIPControllerManagerTyp
         *mStartSentinel = kStartSentinel;
         *mEndSentinel = kEndSentinel;
         std::memset(mTargetHostName, 0, kHostNameLength + 1);
-        mStatusChanged = true;
+        MarkStatusChanged();
     }
     // Whatever the file held, the stored name ends inside its field.
     mTargetHostName[kHostNameLength] = '\0';
@@ -146,10 +146,17 @@ bool cIPCtlrManagerBase::IsSimulatedUnitType(UBYTE unitType)
 
 // --- Parameters ---------------------------------------------------------------------------------
 
+void cIPCtlrManagerBase::MarkStatusChanged()
+{
+    mStatusChanged = true;
+    if (mStatusWatcher != nullptr)
+        mStatusWatcher->WakeForTicksFromAnyThread();
+}
+
 void cIPCtlrManagerBase::StoreTargetHostName(const char* name)
 {
     CopyText(mTargetHostName, name, kHostNameLength);
-    mStatusChanged = true;
+    MarkStatusChanged();
     WakeForTicks();
 }
 
@@ -225,7 +232,7 @@ void cIPCtlrManagerBase::InformNetworkSettings()
 void cIPCtlrManagerBase::SetAndInformUnitName(const char* name)
 {
     CopyText(mUnitName, name, kUnitNameLength);
-    mStatusChanged = true;
+    MarkStatusChanged();
     InformString(UNIT_NAME, mUnitName);
 }
 
@@ -241,7 +248,7 @@ void cIPCtlrManagerBase::SetAndInformIPConnectionState(eIPConnectionState state)
         return;
     WakeForTicks();
     mConnectionState = state;
-    mStatusChanged = true;
+    MarkStatusChanged();
     InformConnectionState();
 }
 
@@ -251,7 +258,7 @@ void cIPCtlrManagerBase::SetAndInformErrorState(bool error)
         return;
     WakeForTicks();
     mError = error;
-    mStatusChanged = true;
+    MarkStatusChanged();
     InformErrorState();
 }
 
@@ -345,7 +352,7 @@ void cIPCtlrManagerBase::InitialiseValues()
     InformNetworkSettings();
     mUnitType = IP_CONTROLLER_TYPE_NONE;
     CloseFirmwareBinaryFile();
-    mStatusChanged = true;
+    MarkStatusChanged();
 }
 
 // --- Messages -----------------------------------------------------------------------------------
@@ -386,7 +393,7 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
             mConnectionState = eIPConnectionState(std::min<UBYTE>(message.GetDataBufferUBYTE(0), IP_CONNECTED));
         else
             mError = message.GetDataBufferUBYTE(0) != 0;
-        mStatusChanged = true;
+        MarkStatusChanged();
         InformOtherObjects(message);
         return;
     case UNIT_NAME: {
@@ -400,7 +407,7 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         CopyText(mUnitName, name, kUnitNameLength);
-        mStatusChanged = true;
+        MarkStatusChanged();
         message.SetLength(ParameterLength(UNIT_NAME));
         message.SetDataBufferString(mUnitName, 0);
         InformOtherObjects(message);
@@ -589,7 +596,7 @@ void cIPCtlrManagerBase::RunAction(eActionType action, const cKVNetMessage& repl
         return;
     case ACTION_STORE_UNIT_NAME_AND_FIND_NETWORK_SETTINGS:
         CopyIPCtlrPayloadText(reply, mUnitName, kUnitNameLength);
-        mStatusChanged = true;
+        MarkStatusChanged();
         InformString(UNIT_NAME, mUnitName);
         SendToUnit(GET_NETWORK_SETTINGS);
         return;

@@ -140,6 +140,9 @@ public:
     bool IsTestingDottedAddress() const { return mDottedAddressTester != nullptr; }
     bool IsStatusChanged() const { return mStatusChanged; }
     void ClearStatusChanged() { mStatusChanged = false; }
+    // The holder that sends the status on its tick, woken by each change as it rests between
+    // them; null while the manager is in no holder's slot.
+    void SetStatusWatcher(cNetObject* watcher) { mStatusWatcher = watcher; }
 
     static bool IsStringADottedIPAddress(const char* text);
     static bool IsAcceptedUnitType(eIPControllerManagerType managerType, UBYTE unitType);
@@ -148,6 +151,8 @@ public:
 protected:
     // The connect cycle; true when it took the tick, and the subclass does nothing else on it.
     bool ActionTickBase();
+    // Flags the status for the holder's next tick.
+    void MarkStatusChanged();
     void InitialiseValues();
 
 private:
@@ -205,5 +210,6 @@ private:
     ULONG mFirmwareLength = 0;
     eState mState = STATE_FINDING_UNIT;
     bool mStatusChanged = false;
+    cNetObject* mStatusWatcher = nullptr;
     bool mLocalDeviceLinking = true;
 };

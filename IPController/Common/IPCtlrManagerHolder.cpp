@@ -30,10 +30,19 @@ void cIPCtlrManagerHolder::SetSlot(int slot, cIPCtlrManagerBase* manager, cIPCtl
         return;
     mSlots[size_t(slot)] = manager;
     mControllers[size_t(slot)] = controller;
+    if (manager == nullptr)
+        return;
+    manager->SetStatusWatcher(this);
+    if (manager->IsStatusChanged())
+        WakeForTicksFromAnyThread();
 }
 
 void cIPCtlrManagerHolder::ClearSlots()
 {
+    for (cIPCtlrManagerBase* manager : mSlots) {
+        if (manager != nullptr)
+            manager->SetStatusWatcher(nullptr);
+    }
     mSlots.fill(nullptr);
     mControllers.fill(nullptr);
 }
@@ -116,6 +125,8 @@ void cIPCtlrManagerHolder::ActionTick()
         SendStatusUpdateForManager(ULONG(slot / kControllersPerType), ULONG(slot % kControllersPerType));
         manager->ClearStatusChanged();
     }
+    // Until a manager's next change wakes it.
+    RestFromTicks();
 }
 
 void cIPCtlrManagerHolder::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

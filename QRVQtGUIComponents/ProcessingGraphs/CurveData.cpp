@@ -35,6 +35,12 @@ cCurveData::~cCurveData()
     Cleanup();
 }
 
+void cCurveData::NoteValueStored()
+{
+    if (mOwner != nullptr)
+        mOwner->WakeValueWatchers();
+}
+
 void cCurveData::RequestRecalculation()
 {
     if (mOwner != nullptr)
@@ -163,6 +169,7 @@ GAIN cCurveData::GetGain() const
 void cCurveData::SetGainValue(GAIN gain)
 {
     WriteLocked(mGainLock, mGain, gain);
+    NoteValueStored();
 }
 
 UWORD cCurveData::GetFrequency() const
@@ -173,6 +180,7 @@ UWORD cCurveData::GetFrequency() const
 void cCurveData::SetFrequencyValue(UWORD freq)
 {
     WriteLocked(mFreqLock, mFreq, freq);
+    NoteValueStored();
 }
 
 UWORD cCurveData::GetWidth() const
@@ -183,6 +191,7 @@ UWORD cCurveData::GetWidth() const
 void cCurveData::SetWidthValue(UWORD width)
 {
     WriteLocked(mWidthLock, mWidth, width);
+    NoteValueStored();
 }
 
 UWORD cCurveData::LowestFreq() const

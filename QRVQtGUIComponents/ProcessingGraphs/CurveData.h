@@ -85,6 +85,8 @@ protected:
     // Clears the flag at the start of a recalculation, so a change during it asks again.
     void BeginRecalculation() { mNeedsRecalculation.store(false); }
     void RequestRecalculation();
+    // Wakes the owner's drivers, which send what changed on their next tick.
+    void NoteValueStored();
     // Stores dB and y for one column.
     void StorePoint(const cPEQGraph::sGainAxis& axis, int column, double dB);
     void SanitiseCoordsLocked();

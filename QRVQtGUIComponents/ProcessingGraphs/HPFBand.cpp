@@ -30,7 +30,10 @@ cHPFBand::cHPFBand(cParametricWidgetBase* owner, bool fillOnly)
 
 void cHPFBand::SetHPFType(eHighPassType type)
 {
-    if (mType.exchange(type) != type && IsSized())
+    if (mType.exchange(type) == type)
+        return;
+    NoteValueStored();
+    if (IsSized())
         RequestRecalculation();
 }
 

@@ -3,7 +3,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 
 cHPFWidgetDriver::cHPFWidgetDriver(const char* name, cParametricWidget* widget)
-    : cGraphNetObject(name, 4)
+    : cGraphNetObject(name, 4, widget)
     , mWidget(widget)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -51,6 +51,7 @@ void cHPFWidgetDriver::ActionTick()
         mType = type;
         SendHPFTypeMessage();
     }
+    RestFromTicks();
 }
 
 void cHPFWidgetDriver::ReSend()

@@ -3,7 +3,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 
 cLPFWidgetDriver::cLPFWidgetDriver(const char* name, cParametricWidget* widget)
-    : cGraphNetObject(name, 2)
+    : cGraphNetObject(name, 2, widget)
     , mWidget(widget)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -40,6 +40,7 @@ void cLPFWidgetDriver::ActionTick()
         mFreq = freq;
         SendFreqMessage();
     }
+    RestFromTicks();
 }
 
 void cLPFWidgetDriver::ReSend()

@@ -140,6 +140,7 @@ void cPEQBand::SetEQType(UBYTE type)
         std::lock_guard<std::mutex> lock(mTypeLock);
         StoreTypeLocked(type);
     }
+    NoteValueStored();
     if (IsSized())
         RequestRecalculation();
 }
@@ -153,8 +154,11 @@ void cPEQBand::UpdateDoesEQTypeUseGain()
 
 void cPEQBand::SetBandBypass(UBYTE bypass)
 {
-    std::lock_guard<std::mutex> lock(mFlagsLock);
-    mBandBypass = bypass;
+    {
+        std::lock_guard<std::mutex> lock(mFlagsLock);
+        mBandBypass = bypass;
+    }
+    NoteValueStored();
 }
 
 void cPEQBand::SetBandPass(bool bandPass)

@@ -346,6 +346,7 @@ void cParametricWidget::SetBandPassFreq(UWORD freq)
         mBandPassFreq = freq;
         mBandPassX = int(Graph()->GetGraphPosFromFreq(freq));
     }
+    WakeValueWatchers();
     for (cPEQBand* band : mBands)
         band->SetBandPassFreq(freq);
     mOverviewDirty.store(true);

@@ -15,7 +15,23 @@ void cParametricWidgetBase::RequestSPlaneCalculation(cCurveData* curve)
 {
     if (curve != nullptr)
         curve->MarkForRecalculation();
+    WakeValueWatchers();
     cDrawingUtility::Update(this);
+}
+
+void cParametricWidgetBase::AddValueWatcher(cNetObject& watcher)
+{
+    mValueWatchers.Add(watcher);
+}
+
+void cParametricWidgetBase::RemoveValueWatcher(cNetObject& watcher)
+{
+    mValueWatchers.Remove(watcher);
+}
+
+void cParametricWidgetBase::WakeValueWatchers()
+{
+    mValueWatchers.WakeAll();
 }
 
 #include "moc_ParametricWidgetBase.cpp"

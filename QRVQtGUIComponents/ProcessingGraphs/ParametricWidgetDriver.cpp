@@ -4,7 +4,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
 
 cParametricWidgetDriver::cParametricWidgetDriver(const char* name, UBYTE numberOfBands, cParametricWidget* widget)
-    : cGraphNetObject(name, UWORD(8 * numberOfBands + 10))
+    : cGraphNetObject(name, UWORD(8 * numberOfBands + 10), widget)
     , mWidget(widget)
     , mNumberOfBands(numberOfBands)
     , mBandPassFreq(widget->GetBandPassFreq())
@@ -163,6 +163,7 @@ void cParametricWidgetDriver::ActionTick()
         mBandPassFreq = bandPassFreq;
         SendBandPassFreqMessage();
     }
+    RestFromTicks();
 }
 
 void cParametricWidgetDriver::ReSend()

@@ -6,7 +6,7 @@
 #include <QMetaObject>
 
 cSinglePEQWidgetDriver::cSinglePEQWidgetDriver(const char* name, cSinglePEQWidget* widget)
-    : cGraphNetObject(name, 18)
+    : cGraphNetObject(name, 18, widget)
     , mWidget(widget)
     , mGain(widget->GetGraphGain())
     , mFreq(widget->GetGraphFreq())
@@ -107,6 +107,7 @@ void cSinglePEQWidgetDriver::ActionTick()
         mBandBypass = bandBypass;
         SendBandBypassMessage();
     }
+    RestFromTicks();
 }
 
 void cSinglePEQWidgetDriver::ReSend()

@@ -356,10 +356,20 @@ void cTextDisplay::paintEvent(QPaintEvent*)
         mPixmapDirty = false;
         mPixmap = CreatePixmap();
     }
-    if (mPixmap.isNull())
+    if (mPixmap.isNull() || mOpacity <= 0.0)
         return;
     QPainter painter(this);
+    painter.setOpacity(mOpacity);
     painter.drawPixmap(0, 0, mPixmap.width(), mPixmap.height(), mPixmap);
+}
+
+void cTextDisplay::SetOpacity(qreal opacity)
+{
+    opacity = qBound<qreal>(0.0, opacity, 1.0);
+    if (opacity == mOpacity)
+        return;
+    mOpacity = opacity;
+    update();
 }
 
 void cTextDisplay::resizeEvent(QResizeEvent*)

@@ -55,6 +55,10 @@ public:
     void SetBorderColour(QColor colour);
     void SetBorderWidth(int width);
     void SetCornerRadius(int radius);
+    // The strength the text is drawn at, 0 (not drawn) to 1: a fade that needs no off-screen
+    // rendering of the window. GUI thread.
+    void SetOpacity(qreal opacity);
+    qreal Opacity() const { return mOpacity; }
 
     // The cached pixmap, as the last paint left it.
     const QPixmap& CachedPixmap() const { return mPixmap; }
@@ -104,6 +108,7 @@ protected:
     mutable QSizePolicy mSizePolicyAtCaching;
     int mWrapFlags = Qt::TextWordWrap;
     Qt::TextElideMode mElideMode = Qt::ElideNone;
+    qreal mOpacity = 1.0;
 
 private:
     void Construct(QString text, const sFontStyle& fontStyle);

@@ -5,7 +5,6 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QTimer>
 
@@ -28,11 +27,10 @@ cFadingReadout::cFadingReadout(const cControlData& controlData, QWidget* graph, 
                                              cUserControl::LINEAR);
     if (mWrapper->GetValueInterpreter() != nullptr)
         mReadout->ConnectToValueInterpreter(mWrapper->GetValueInterpreter());
-    mEffect = new QGraphicsOpacityEffect(mReadout);
-    mEffect->setOpacity(0.0);
-    mEffect->setEnabled(true);
-    mReadout->setGraphicsEffect(mEffect);
-    mAnimation = new QPropertyAnimation(mEffect, "opacity", this);
+    // Faded by the read-out's own painting: an opacity effect would render the whole window
+    // off-screen on every flush of the fade.
+    mReadout->SetOpacity(0.0);
+    mAnimation = new QPropertyAnimation(mReadout, "opacity", this);
     mHoldTimer = new QTimer(this);
     mHoldTimer->setSingleShot(true);
     mHoldTimer->setInterval(kHoldMs);
@@ -51,7 +49,7 @@ void cFadingReadout::Fade(int milliseconds, double from, double to)
 
 void cFadingReadout::Show()
 {
-    Fade(kFadeInMs, mEffect->opacity(), 1.0);
+    Fade(kFadeInMs, mReadout->Opacity(), 1.0);
     mHoldTimer->start();
 }
 
@@ -63,7 +61,7 @@ void cFadingReadout::Hide()
 void cFadingReadout::HideAtOnce()
 {
     mHoldTimer->stop();
-    Fade(1, mEffect->opacity(), 0.0);
+    Fade(1, mReadout->Opacity(), 0.0);
 }
 
 void cFadingReadout::Link(const char* object, UWORD parameter, UBYTE remove)
@@ -73,7 +71,7 @@ void cFadingReadout::Link(const char* object, UWORD parameter, UBYTE remove)
 
 double cFadingReadout::Opacity() const
 {
-    return mEffect->opacity();
+    return mReadout->Opacity();
 }
 
 bool cFadingReadout::IsHeld() const

@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class QTimer;
 class QWidget;
@@ -55,7 +54,6 @@ private:
 
     cCompactValueWidget* mReadout;
     cUserControlDriverWrapper* mWrapper;
-    QGraphicsOpacityEffect* mEffect;
     QPropertyAnimation* mAnimation;
     QTimer* mHoldTimer;
 };

@@ -3,15 +3,26 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidgetBase.h"
 
 // What every EQ graph driver does with its messages: check a payload before reading it, and tell
-// its linked objects of one value. Runs on the syscall thread under the messages-poll lock.
+// its linked objects of one value. Runs on the syscall thread under the messages-poll lock. A
+// driver's tick sends what the person changed in its graph, then rests until the graph stores a
+// value again.
 class cGraphNetObject : public cNetObject
 {
 public:
-    cGraphNetObject(const char* name, UWORD numberOfParameters)
+    cGraphNetObject(const char* name, UWORD numberOfParameters, cParametricWidgetBase* graph)
         : cNetObject(name, numberOfParameters, true, false)
+        , mGraph(graph)
     {
+        if (mGraph != nullptr)
+            mGraph->AddValueWatcher(*this);
+    }
+    ~cGraphNetObject() override
+    {
+        if (mGraph != nullptr)
+            mGraph->RemoveValueWatcher(*this);
     }
 
 protected:
@@ -42,4 +53,7 @@ protected:
         mMessage.SetDataBufferUWORD(highest, 2);
         InformOtherObjects(mMessage);
     }
+
+private:
+    cParametricWidgetBase* const mGraph;
 };

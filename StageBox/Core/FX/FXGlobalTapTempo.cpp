@@ -129,6 +129,7 @@ void cFXGlobalTapTempo::SetTime(cKVNetMessage& message)
         return;
     std::memcpy(mTime, &time, sizeof(time));
     WriteIndicatorPeriod();
+    WakeTimeFollowers();
     if (time != received)
         InformTime(INVALID_CONNECTION_ID, GetHandle());
     else
@@ -150,7 +151,23 @@ void cFXGlobalTapTempo::SetStatus(const cKVNetMessage& message)
     InformTime(INVALID_CONNECTION_ID, GetHandle());
     InformFlag();
     WriteIndicatorPeriod();
+    WakeTimeFollowers();
     mChangedSinceTracking = true;
+}
+
+void cFXGlobalTapTempo::AddTimeFollower(cNetObject& follower)
+{
+    mTimeFollowers.Add(follower);
+}
+
+void cFXGlobalTapTempo::RemoveTimeFollower(cNetObject& follower)
+{
+    mTimeFollowers.Remove(follower);
+}
+
+void cFXGlobalTapTempo::WakeTimeFollowers()
+{
+    mTimeFollowers.WakeAll();
 }
 
 void cFXGlobalTapTempo::ReplyStatus(const cKVNetMessage& request)

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/TickWakeList.h"
 
 class cDSPM5637x;
 class cNonVolatileStorageManager;
 
 // "FX Global Tap Tempo": the rack's global tap time in milliseconds (parameter 0x1000, 5 to
 // 2700) and a flag the screens keep (0x1001). The FX units whose program follows the tempo read
-// the time on every tick; the monitor DSP runs the tap indicator from it as a period.
+// the time on their ticks, and rest between changes: each change of the time wakes them. The
+// monitor DSP runs the tap indicator from the time as a period.
 class cFXGlobalTapTempo : public cNetObject
 {
 public:
@@ -35,6 +37,11 @@ public:
     void SetRecallFilter(bool safe) { mRecallFilter = safe; }
     bool GetRecallFilter() const { return mRecallFilter; }
 
+    // A unit that reads the time on its ticks, woken whenever the time changes; it leaves before
+    // this object goes.
+    void AddTimeFollower(cNetObject& follower);
+    void RemoveTimeFollower(cNetObject& follower);
+
     // The indicator period of a time: 96 samples a millisecond.
     static ULONG IndicatorPeriod(UWORD ms);
 
@@ -48,6 +55,7 @@ private:
     void WriteIndicatorPeriod();
     void InformTime(UWORD connectionId, UWORD source);
     void InformFlag();
+    void WakeTimeFollowers();
 
     cDSPM5637x* mDSP;
     UWORD* mStartSentinel = nullptr;
@@ -56,4 +64,5 @@ private:
     UWORD* mEndSentinel = nullptr;
     bool mTrackingChanges = false;
     bool mChangedSinceTracking = false;
+    cTickWakeList mTimeFollowers;
 };

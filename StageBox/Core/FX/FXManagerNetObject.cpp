@@ -165,6 +165,8 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     AllocateStorage(storage);
     mBands.Reset();
     mLastGlobalTapMs = GetGlobalTapMs();
+    if (mTapTempo != nullptr)
+        mTapTempo->AddTimeFollower(*this);
     CreateAssignmentsUtility("Monitor Manager", 0x1000, GetName(), kFirstListenMethod, false, 0, 1);
     CreateAssignmentsUtility("Monitor Manager", 0x1001, GetName(), kFirstListenMethod + 1, false, 0, 1);
     mDriver->WetDry(GetDryGain(), GetWetGain());
@@ -173,6 +175,8 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
 cFXManagerNetObject::~cFXManagerNetObject()
 {
     Unregister();
+    if (mTapTempo != nullptr)
+        mTapTempo->RemoveTimeFollower(*this);
     mHandler.reset();
     ReleaseScrubbingAccess(mFXNum);
 }
@@ -280,6 +284,8 @@ bool cFXManagerNetObject::HasScrubbingAccess(UBYTE unit)
 
 void cFXManagerNetObject::EntrypointMessage(cKVNetMessage& message)
 {
+    // Whatever the message changes, the next ticks take it up.
+    WakeForTicks();
     const UWORD method = message.mMethod;
     switch (method) {
     case M_ALL_SET_CURRENT_STORE:
@@ -793,6 +799,19 @@ void cFXManagerNetObject::ActionTick()
             return;
         }
     }
+    RestIfSettled();
+}
+
+// An idle unit with nothing left to take up waits for a message or a new tap time.
+void cFXManagerNetObject::RestIfSettled()
+{
+    if (mProgramState != PROGRAM_IDLE || mProgramChange)
+        return;
+    for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot) {
+        if (mChangedFlags[slot] || mParameterPendingChange[slot])
+            return;
+    }
+    RestFromTicks();
 }
 
 void cFXManagerNetObject::TakeUpChangedSlots()

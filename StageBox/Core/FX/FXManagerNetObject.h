@@ -135,6 +135,7 @@ private:
 
     // Ticks and loads.
     void TakeUpChangedSlots();
+    void RestIfSettled();
     void LoadFXDSPProgram();
     void CompleteLoadFXDSPProgram();
     void ConfigureBandsAndConstants();

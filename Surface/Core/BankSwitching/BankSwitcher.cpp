@@ -47,6 +47,8 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
         InitialiseChannelStripSettings();
 
     mLayerStrips.assign(NumberOfEntries(), nullptr);
+    mSentLayerPeaks.fill(kPeakUnsent);
+    cChannelStripControl::AddPeakWatcher(*this);
     mShownStrips.assign(mNumberOfStrips, nullptr);
     mFaderPositions.assign(mNumberOfStrips, kNoFaderPosition);
     mSelectLEDs.assign(mNumberOfStrips, false);
@@ -62,6 +64,7 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
 
 cBankSwitcher::~cBankSwitcher()
 {
+    cChannelStripControl::RemovePeakWatcher(*this);
     Unregister();
     mChannelListeners.clear();
 }
@@ -206,6 +209,9 @@ void cBankSwitcher::ReloadStrips()
             strip = mSurfaceChannels.GetChannel(config);
         mLayerStrips[entry] = strip != nullptr ? strip : UnusedStrip();
     }
+    // Other strips, other peaks: the next tick sends every layer's again.
+    mSentLayerPeaks.fill(kPeakUnsent);
+    WakeForTicksFromAnyThread();
     if (mSelectedStrip == nullptr)
         mSelectedStrip = UnusedStrip();
     if (!IsGEQOnFaders())
@@ -600,10 +606,19 @@ void cBankSwitcher::ActionTick()
             const cChannelStripControl* shown = LayerStrip(layer, strip);
             peaking = shown != nullptr && !IsLongFXStrip(shown) && shown->IsPeaking();
         }
-        SendByte(UWORD(P_LAYER_PEAK + layer), BoolToUBYTE(peaking));
+        if (mSentLayerPeaks[layer] != BoolToUBYTE(peaking)) {
+            mSentLayerPeaks[layer] = BoolToUBYTE(peaking);
+            SendByte(UWORD(P_LAYER_PEAK + layer), mSentLayerPeaks[layer]);
+        }
     }
-    for (const std::unique_ptr<cChannelListener>& listener : mChannelListeners)
+    bool textShowing = false;
+    for (const std::unique_ptr<cChannelListener>& listener : mChannelListeners) {
         listener->ActionTick();
+        textShowing = textShowing || listener->IsTextTimeoutRunning();
+    }
+    // Until a strip's peak, a message, new strips or a timed text wakes it.
+    if (!textShowing)
+        RestFromTicks();
 }
 
 // --- Sending ---------------------------------------------------------------------------------

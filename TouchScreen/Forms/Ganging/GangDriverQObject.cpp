@@ -148,8 +148,11 @@ void cGangDriverQObject::StoreMembers(const QList<sChannelStripKey>& members)
 
 void cGangDriverQObject::MarkDirty()
 {
-    std::lock_guard<std::mutex> lock(mSendMutex);
-    mDirty = true;
+    {
+        std::lock_guard<std::mutex> lock(mSendMutex);
+        mDirty = true;
+    }
+    WakeForTicksFromAnyThread();
 }
 
 bool cGangDriverQObject::IsDirty() const
@@ -246,13 +249,15 @@ void cGangDriverQObject::ActionTick()
         return;
     // The screen takes the data lock before the send lock, so the tick only tries it: a change
     // half written waits for the next tick rather than going out torn.
-    if (!mDirty)
-        return;
-    std::unique_lock<std::mutex> dataLock(mDataMutex, std::try_to_lock);
-    if (!dataLock.owns_lock())
-        return;
-    SendSettingsToGangMaster();
-    mDirty = false;
+    if (mDirty) {
+        std::unique_lock<std::mutex> dataLock(mDataMutex, std::try_to_lock);
+        if (!dataLock.owns_lock())
+            return;
+        SendSettingsToGangMaster();
+        mDirty = false;
+    }
+    // Until the screen's next change wakes it.
+    RestFromTicks();
 }
 
 #include "moc_GangDriverQObject.cpp"

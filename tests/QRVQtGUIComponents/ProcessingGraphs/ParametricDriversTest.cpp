@@ -105,6 +105,8 @@ TEST_F(ParametricDriversTest, RackValuesMoveTheGraphAndAreNeverSentBack)
               QPoint(int(graph.GetGraphPosFromFreq(40000)), int(graph.GetGraphPosFromGain(-6.0))));
     mSystem.WaitTicks(3);
     EXPECT_EQ(Received(0x20) + Received(0x21) + Received(0x22), 0u);
+    // At rest between changes: the drag itself wakes the driver.
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return graph.PEQDriver()->IsRestingFromTicks(); }));
 
     // A drag goes out on the next tick, and only the value that changed.
     graph.BeginGesture(graph.Band(2)->HandlePosition());
@@ -185,6 +187,8 @@ TEST_F(ParametricDriversTest, FilterDriversFollowTheRackAndSendDrags)
     EXPECT_EQ(graph.HPFBand()->HandlePosition().x(), int(graph.GetGraphPosFromFreq(20000)));
     mSystem.WaitTicks(2);
     EXPECT_EQ(Received(0x40) + Received(0x42), 0u);
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil(
+        [&] { return graph.HPFDriver()->IsRestingFromTicks() && graph.LPFDriver()->IsRestingFromTicks(); }));
 
     // The low-pass handle is the nearer one; its drag goes out on 0x1001.
     const QPoint handle = graph.LPFBand()->HandlePosition();

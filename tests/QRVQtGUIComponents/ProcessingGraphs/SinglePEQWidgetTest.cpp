@@ -59,6 +59,18 @@ protected:
         mSystem.WaitTicks(1);
         Settle();
     }
+    // A 9 dB band at 200 Hz, both read-outs moved and faded fully in; false when they are not.
+    bool ShowReadouts(cSinglePEQWidget& widget)
+    {
+        Quieten();
+        widget.SetQ(0x0600);
+        widget.SetFreq(26000);
+        widget.SetGain(9 * 256);
+        widget.FrequencyReadout()->Wrapper()->PostContinuousControllerValue(26000);
+        widget.GainReadout()->Wrapper()->PostContinuousControllerValue(GainToUWORD(9 * 256));
+        Settle();
+        return cDriverTestSystem::WaitUntil([&] { return widget.FrequencyReadout()->Opacity() == 1.0; });
+    }
     static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
     static double Target(cFadingReadout* readout) { return readout->Animation()->endValue().toDouble(); }
 
@@ -134,6 +146,12 @@ TEST_F(SinglePEQWidgetTest, DriverHandsValuesOnAndSendsNoneBack)
     EXPECT_TRUE(mSystem.Log().HasError("refused"));
     mSystem.WaitTicks(2);
     EXPECT_TRUE(selector->ReceivedWithMethod(0x1000).empty());
+
+    // At rest until the band stores a value; one the widget sets itself goes out on the next tick.
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return widget.Driver()->IsRestingFromTicks(); }));
+    widget.SetGain(-2 * 256);
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return !selector->ReceivedWithMethod(0x1000).empty(); }));
+    EXPECT_EQ(selector->ReceivedWithMethod(0x1000).back().GetDataBufferUWORD(0), GainToUWORD(-2 * 256));
     DeleteNetObject(selector);
 }
 
@@ -222,18 +240,44 @@ TEST_F(SinglePEQWidgetTest, FrequencyReadoutSidesWithTheGainAndKeepsOffTheEdges)
 TEST_F(SinglePEQWidgetTest, WritesItsPicture)
 {
     cSinglePEQWidget& widget = Make(cSinglePEQWidget::SECOND_BAND);
-    Quieten();
-    widget.SetQ(0x0600);
-    widget.SetFreq(26000);
-    widget.SetGain(9 * 256);
-    widget.FrequencyReadout()->Wrapper()->PostContinuousControllerValue(26000);
-    widget.GainReadout()->Wrapper()->PostContinuousControllerValue(GainToUWORD(9 * 256));
-    Settle();
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return widget.FrequencyReadout()->Opacity() == 1.0; }));
+    ASSERT_TRUE(ShowReadouts(widget));
     QDir().mkpath(PICTURES_DIR);
     const QImage picture = widget.grab().toImage();
     EXPECT_TRUE(picture.save(PICTURES_DIR "/SinglePEQWidget.png"));
     // The white 0 dB line across the panel.
     const int y0 = int(widget.Graph()->YOrigin());
     EXPECT_GT(std::max(picture.pixelColor(10, y0 - 1).lightness(), picture.pixelColor(10, y0).lightness()), 150);
+}
+
+// Half way through a fade the read-outs' plate and texts both show at half strength over the
+// curve, and a read-out faded out draws nothing at all.
+TEST_F(SinglePEQWidgetTest, AHalfFadedReadoutDrawsAtHalfStrength)
+{
+    cSinglePEQWidget& widget = Make(cSinglePEQWidget::SECOND_BAND);
+    ASSERT_TRUE(ShowReadouts(widget));
+    const QRect area = widget.FrequencyReadout()->Readout()->geometry();
+    const auto pictureAt = [&](double opacity) {
+        widget.FrequencyReadout()->Animation()->stop();
+        widget.FrequencyReadout()->Animation()->targetObject()->setProperty("opacity", opacity);
+        EXPECT_EQ(widget.FrequencyReadout()->Opacity(), opacity);
+        return widget.grab().toImage();
+    };
+    const QImage none = pictureAt(0.0);
+    const QImage half = pictureAt(0.5);
+    const QImage full = pictureAt(1.0);
+    QDir().mkpath(PICTURES_DIR);
+    EXPECT_TRUE(half.save(PICTURES_DIR "/SinglePEQWidgetHalfFaded.png"));
+    // How far the read-out's pixels stand from the graph without it.
+    const auto change = [&](const QImage& picture) {
+        long total = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                total += std::abs(picture.pixelColor(x, y).lightness() - none.pixelColor(x, y).lightness());
+        }
+        return double(total);
+    };
+    ASSERT_GT(change(full), 0.0);
+    EXPECT_NEAR(change(half) / change(full), 0.5, 0.15);
+    // Outside it nothing changes.
+    EXPECT_EQ(half.pixelColor(area.left() - 3, area.top() - 3), none.pixelColor(area.left() - 3, area.top() - 3));
 }

@@ -216,6 +216,31 @@ TEST_F(FXUnitParameterTest, LockedTempoDelaysFollowTheGlobalTapTempo)
     EXPECT_EQ(mRack.Unit(4).GetStoredValue(0), 500);
 }
 
+TEST_F(FXUnitParameterTest, AnIdleUnitRestsUntilAValueOrANewTapTimeWakesIt)
+{
+    std::vector<UBYTE> record = cFXTestRack::Record(4, IFX_PROG_BEAT_DELAY);
+    cFXTestRack::SetRecordValue(record, 10, 0x8010);  // locked to the global tempo
+    Load(4, record);
+    mRack.Tick(2);
+    ASSERT_TRUE(mRack.Unit(4).IsRestingFromTicks());
+
+    // A new tap time wakes it: the locked delay takes the time on the next tick.
+    PostToObject(mSystem, mRack.TapTempo(), cFXGlobalTapTempo::kTimeMethod, FXWord(300));
+    mRack.Tick();
+    EXPECT_EQ(mRack.Unit(4).GetStoredValue(0), 300);
+    mRack.Tick(12);
+    ASSERT_TRUE(mRack.Unit(4).IsRestingFromTicks());
+
+    // A value from a screen is written to the unit's core within a tick, and the unit rests again.
+    mRack.CoreOf(4).ClearWrites();
+    SendValue(4, 0, 400);
+    EXPECT_FALSE(mRack.Unit(4).IsRestingFromTicks());
+    mRack.Tick();
+    EXPECT_FALSE(mRack.CoreOf(4).GetXMemWrites().empty() && mRack.CoreOf(4).GetYMemWrites().empty());
+    mRack.Tick(12);
+    EXPECT_TRUE(mRack.Unit(4).IsRestingFromTicks());
+}
+
 TEST_F(FXUnitParameterTest, WetDryFollowsItsGainsOnlyWhileInserted)
 {
     ASSERT_TRUE(mRack.SettleLoads());

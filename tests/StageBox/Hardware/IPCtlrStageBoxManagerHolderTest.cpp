@@ -120,6 +120,8 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, ServesEachSlotsStatusAndCommands)
         AddListener(mSystem, holder, parameter, status, parameter, false);
     mSystem.Tick();
     status.ClearReceived();
+    // Nothing changed: the holder rests, and a manager's change wakes it for the next tick.
+    EXPECT_TRUE(holder.IsRestingFromTicks());
 
     PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {1, 2, 'R', 'e', 'm', 'v', 'o', '-', '3', 0});
     PostToObject(mSystem, holder, cIPCtlrManagerHolder::SET_TARGET_HOST_NAME, {3, 7, 'G', 'P', 'I', 'O', 0});
@@ -130,6 +132,7 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, ServesEachSlotsStatusAndCommands)
     ASSERT_EQ(remvo.size(), 1u);
     EXPECT_EQ(PayloadOf(remvo[0]), (std::vector<UBYTE>{0, 0, 'R', 'e', 'm', 'v', 'o', '-', '3', 0, 0}));
     EXPECT_EQ(status.ReceivedWithMethod(0x1037).size(), 1u);
+    EXPECT_TRUE(holder.IsRestingFromTicks());
     mSystem.Tick();
     EXPECT_EQ(status.ReceivedWithMethod(0x1012).size(), 1u);
 

@@ -224,6 +224,8 @@ TEST_F(GangingTest, SettingsObjectMergesChangesAndNeverEchoesTheRack)
     std::vector<UBYTE> expected = GangBytes(1, {4, 5}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0});
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent().front(), expected);
+    // Sent, the driver rests until the screen changes the gang again.
+    EXPECT_TRUE(driver->IsRestingFromTicks());
 
     // The rack's settings, with an empty slot between members and a flag byte of 2: stored,
     // announced, not sent back.
@@ -238,6 +240,7 @@ TEST_F(GangingTest, SettingsObjectMergesChangesAndNeverEchoesTheRack)
     EXPECT_FALSE(driver->Contains(sChannelStripKey{CST_MONO_GROUP, 2}));
     EXPECT_TRUE(driver->GetAttributes().mPolarity);
     EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(driver->IsRestingFromTicks());
 
     // Settings arriving while a change waits for its tick are what the tick sends.
     {
