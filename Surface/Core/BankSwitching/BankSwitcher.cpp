@@ -47,8 +47,6 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
         InitialiseChannelStripSettings();
 
     mLayerStrips.assign(NumberOfEntries(), nullptr);
-    mSentLayerPeaks.fill(kPeakUnsent);
-    cChannelStripControl::AddPeakWatcher(*this);
     mShownStrips.assign(mNumberOfStrips, nullptr);
     mFaderPositions.assign(mNumberOfStrips, kNoFaderPosition);
     mSelectLEDs.assign(mNumberOfStrips, false);
@@ -64,7 +62,6 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
 
 cBankSwitcher::~cBankSwitcher()
 {
-    cChannelStripControl::RemovePeakWatcher(*this);
     Unregister();
     mChannelListeners.clear();
 }
@@ -209,9 +206,6 @@ void cBankSwitcher::ReloadStrips()
             strip = mSurfaceChannels.GetChannel(config);
         mLayerStrips[entry] = strip != nullptr ? strip : UnusedStrip();
     }
-    // Other strips, other peaks: the next tick sends every layer's again.
-    mSentLayerPeaks.fill(kPeakUnsent);
-    WakeForTicksFromAnyThread();
     if (mSelectedStrip == nullptr)
         mSelectedStrip = UnusedStrip();
     if (!IsGEQOnFaders())
@@ -606,19 +600,10 @@ void cBankSwitcher::ActionTick()
             const cChannelStripControl* shown = LayerStrip(layer, strip);
             peaking = shown != nullptr && !IsLongFXStrip(shown) && shown->IsPeaking();
         }
-        if (mSentLayerPeaks[layer] != BoolToUBYTE(peaking)) {
-            mSentLayerPeaks[layer] = BoolToUBYTE(peaking);
-            SendByte(UWORD(P_LAYER_PEAK + layer), mSentLayerPeaks[layer]);
-        }
+        SendByte(UWORD(P_LAYER_PEAK + layer), BoolToUBYTE(peaking));
     }
-    bool textShowing = false;
-    for (const std::unique_ptr<cChannelListener>& listener : mChannelListeners) {
+    for (const std::unique_ptr<cChannelListener>& listener : mChannelListeners)
         listener->ActionTick();
-        textShowing = textShowing || listener->IsTextTimeoutRunning();
-    }
-    // Until a strip's peak, a message, new strips or a timed text wakes it.
-    if (!textShowing)
-        RestFromTicks();
 }
 
 // --- Sending ---------------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "Surface/Core/Strips/ChannelListenerOwner.h"
 #include "Surface/Core/Strips/StripTypes.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -200,7 +199,6 @@ public:
     void UpatePreIcon(UBYTE strip, bool on) override { SendStripFlag(P_PRE_ICON, strip, on); }
     void UpdateMixAssignIcon(UBYTE strip, bool on) override { SendStripFlag(P_ON_ICON, strip, on); }
     void UpdateStripPeaking(UBYTE strip, bool on) override { SendStripFlag(P_PEAKING, strip, on); }
-    void TextTimeoutStarted() override { WakeForTicksFromAnyThread(); }
     void UpdateGainRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override;
     void UpdatePanRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override;
     void UpdateGainRotary(UBYTE strip, UWORD value) override { SendStripWord(P_GAIN_ROTARY, strip, value); }
@@ -324,9 +322,6 @@ private:
     UBYTE mSpillLayer = 0;
     std::vector<sStripConfig> mSpillConfig;
     std::vector<cChannelStripControl*> mLayerStrips;
-    // Each layer's peak byte as last sent; kPeakUnsent sends it on the next tick.
-    static constexpr UBYTE kPeakUnsent = 0xFF;
-    std::array<UBYTE, kMaximumLayers> mSentLayerPeaks;
     std::vector<std::unique_ptr<cChannelListener>> mChannelListeners;
     std::vector<cChannelStripControl*> mShownStrips;
     std::vector<UWORD> mFaderPositions;

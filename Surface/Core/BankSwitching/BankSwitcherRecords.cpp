@@ -32,9 +32,6 @@ eChannelStripType StoredType(UBYTE type)
 
 void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
 {
-    // A new link or a change: the peak bytes go out again on the next tick.
-    mSentLayerPeaks.fill(kPeakUnsent);
-    WakeForTicks();
     switch (message.mMethod) {
     case M_ALL_SET_CURRENT_STORE:
         SetStatus(message);

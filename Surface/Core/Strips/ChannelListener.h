@@ -137,7 +137,6 @@ public:
 
     // Counts a temporary text down; called by the bank on every tick.
     void ActionTick();
-    bool IsTextTimeoutRunning() const { return mTextTimeout != 0; }
 
 private:
     static bool IsCustomRotary(eCustomRotaryId rotary);

@@ -24,8 +24,6 @@ public:
     virtual void UpatePreIcon(UBYTE strip, bool on) = 0;
     virtual void UpdateMixAssignIcon(UBYTE strip, bool on) = 0;
     virtual void UpdateStripPeaking(UBYTE strip, bool on) = 0;
-    // A strip's text shows for a while: the owner ticks its listeners until it is gone.
-    virtual void TextTimeoutStarted() {}
     virtual void UpdateGainRotaryRange(UBYTE strip, UWORD lower, UWORD upper) = 0;
     virtual void UpdatePanRotaryRange(UBYTE strip, UWORD lower, UWORD upper) = 0;
     virtual void UpdateGainRotary(UBYTE strip, UWORD value) = 0;

@@ -4,7 +4,6 @@
 #include "KVNet/Core/ParameterPayloadCheck.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObjectBase.h"
-#include "QRVCommon/TickWakeList.h"
 #include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/StripManagerInterface.h"
 #include "Surface/Core/Strips/StripTexts.h"
@@ -163,8 +162,6 @@ void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
     case P_PEAK_LEFT:
     case P_PEAK_RIGHT:
         (method == P_PEAK_LEFT ? mPeakLeft : mPeakRight) = UBYTEToBool(byte);
-        if (mPeaking != (mPeakLeft || mPeakRight))
-            WakePeakWatchers();
         mPeaking = mPeakLeft || mPeakRight;
         UpdateListenersPeaking(mPeaking);
         return;
@@ -808,29 +805,4 @@ void cChannelStripControl::DisplayFrequencyValueText(cChannelListener* listener,
     char text[STRIP_TEXT_SIZE];
     StripFrequencyValueText(frequency, text, sizeof(text));
     listener->SetTextWithTimeout(text, nullptr);
-}
-
-namespace {
-
-cTickWakeList& PeakWatchers()
-{
-    static cTickWakeList watchers;
-    return watchers;
-}
-
-} // namespace
-
-void cChannelStripControl::AddPeakWatcher(cNetObject& watcher)
-{
-    PeakWatchers().Add(watcher);
-}
-
-void cChannelStripControl::RemovePeakWatcher(cNetObject& watcher)
-{
-    PeakWatchers().Remove(watcher);
-}
-
-void cChannelStripControl::WakePeakWatchers()
-{
-    PeakWatchers().WakeAll();
 }

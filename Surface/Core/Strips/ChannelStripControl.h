@@ -122,10 +122,6 @@ public:
     UBYTE GetRackChannel2() const { return mRackChannel2; }
     bool GetDCAAssign(UBYTE dca) const;
     bool IsPeaking() const { return mPeaking; }
-    // The bank switchers that show strips' peaks by layer rest between changes: every strip's
-    // peak change wakes them. A watcher leaves before it goes.
-    static void AddPeakWatcher(cNetObject& watcher);
-    static void RemovePeakWatcher(cNetObject& watcher);
     bool GetMute() const { return mMute; }
     bool GetPAFL() const { return mPAFL; }
     bool GetMixSelected() const { return mMixSelected; }
@@ -270,7 +266,6 @@ protected:
     sChannelStripKey SelectedMixKey() const;
     // Whether the current user holds the permission; a refusal is reported.
     static bool Permitted(UBYTE permission);
-    static void WakePeakWatchers();
     // The rotary's type with the given custom rotary's colour and its bar, to one listener or all;
     // the colour and name follow only for all.
     void ShowRotary(eChannelRotaryType type, eCustomRotaryId rotary, eLowerDisplayType bar, UBYTE segments,

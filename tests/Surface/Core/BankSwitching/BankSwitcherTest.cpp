@@ -303,33 +303,3 @@ TEST(BankSwitcherTest, ARecordOfAnotherStripCountIsLaidOutByLayerAndStrip)
 }
 
 } // namespace
-
-namespace {
-
-// A bank at rest sends nothing; a shown strip's peak wakes it, and its layer's peak byte goes out
-// on the next tick, on and then off again.
-TEST(BankSwitcherTest, AShownStripsPeakWakesTheRestingBankForItsLayerPeak)
-{
-    cSurfaceModel model(UNIT_TYPE_VARO_A);
-    cBankSwitcher& left = model.Bank(BANK_LEFT);
-    const UWORD layerPeak = UWORD(B::P_LAYER_PEAK + left.GetCurrentLayer());
-    cRecordingNetObject& client = model.Listen(left, {layerPeak});
-    model.Tick(2);
-    ASSERT_TRUE(left.IsRestingFromTicks());
-    model.ClearHeard();
-    cChannelStripControl* strip = left.GetShownStrip(0);
-    ASSERT_NE(strip, nullptr);
-
-    for (UBYTE peak : {UBYTE(1), UBYTE(0)}) {
-        SCOPED_TRACE(int(peak));
-        model.Post(*strip, cChannelStripControl::P_PEAK_LEFT, {peak});
-        model.Tick();
-        EXPECT_EQ(model.Heard(client, layerPeak), (std::vector<std::vector<UBYTE>>{{peak}}));
-        model.Tick(3);
-        EXPECT_EQ(model.Heard(client, layerPeak).size(), 1u);
-        EXPECT_TRUE(left.IsRestingFromTicks());
-        model.ClearHeard();
-    }
-}
-
-} // namespace
