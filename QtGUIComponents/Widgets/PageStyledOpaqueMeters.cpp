@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/PageStyledOpaqueMeters.h"
 
+#include <QVariant>
 #include <QWidget>
 
 namespace {
