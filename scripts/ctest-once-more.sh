@@ -19,10 +19,12 @@ if grep -q -E '(ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|SUMMARY:
 fi
 # A test CTest ran again shows one line per run ("Test #N: name ... ***Failed", then its rerun's):
 # those whose last run passed.
+# Two executables may hold suites of one name: a test is told by its number.
 again=$(awk '/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: / {
+    id = $0; sub(/^.*Test +#/, "", id); sub(/:.*/, "", id)
     name = $0; sub(/^.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
-    runs[name]++; passed[name] = ($0 ~ / Passed /) }
-  END { for (n in runs) if (runs[n] > 1 && passed[n]) print n }' "$log" | sort)
+    names[id] = name; runs[id]++; passed[id] = ($0 ~ / Passed /) }
+  END { for (id in runs) if (runs[id] > 1 && passed[id]) print names[id] }' "$log" | sort)
 if [ -n "$again" ]; then
   echo "Passed only on a second run (a flake to mend):"
   echo "$again" | sed 's/^/  /'
