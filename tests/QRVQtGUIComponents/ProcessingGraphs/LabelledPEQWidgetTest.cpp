@@ -155,7 +155,13 @@ TEST_F(LabelledPEQWidgetTest, LinksEachBandToTheSelectorsFrequencyAndGain)
     auto value = [&](cFadingReadout* readout) {
         return readout->Wrapper()->GetValueInterpreter()->GetCurrentValue();
     };
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return value(Pair(3).GainReadout()) == 0x8500; }));
+    // Each parameter comes over a link of its own, in no set order: all three are waited for.
+    const auto arrived = [&] {
+        return value(Pair(3).GainReadout()) == 0x8500 && value(Pair(3).FrequencyReadout()) == 50000
+               && value(Pair(0).FrequencyReadout()) == 12000;
+    };
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil(arrived));
+    EXPECT_EQ(value(Pair(3).GainReadout()), 0x8500);
     EXPECT_EQ(value(Pair(3).FrequencyReadout()), 50000);
     EXPECT_EQ(value(Pair(0).FrequencyReadout()), 12000);
     EXPECT_NE(value(Pair(1).FrequencyReadout()), 12000);
