@@ -14,6 +14,7 @@
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -21,6 +22,16 @@
 #include <QPropertyAnimation>
 
 namespace {
+
+// While it lives, animations move only when a case moves them. On a loaded machine one settle of
+// the shell can outlast a whole slide, which then starts and ends between two looks at it.
+class cHeldAnimations : public QAnimationDriver
+{
+public:
+    cHeldAnimations() { install(); }
+    ~cHeldAnimations() override { uninstall(); }
+    void advance() override {}
+};
 
 // The corners and the indicator of the running editor's unified window.
 class CornersInWindowTest : public cOfflineShellSuiteTest
@@ -35,8 +46,9 @@ protected:
     static cSceneManagerIntermediateClient& Scenes() { return *Holder().GetSceneManagerIntermediateClient(); }
     // Both sides settled until the corner's slide has started, then run to its end.
     enum eSlide { ANY_SLIDE, SLIDE_DOWN, SLIDE_UP };
-    // The slide of that way to its end; on a loaded machine the slide a scene change asks for may
-    // start after the last one has ended, so a finished slide of the other way is waited past.
+    // The slide of that way to its end, under held animations; on a loaded machine the slide a
+    // scene change asks for may start after the last one has ended, so a finished slide of the
+    // other way is waited past.
     static void SlideToEnd(cNorthWestCornerForm& west, cNorthEastCornerForm& east, eSlide way = ANY_SLIDE)
     {
         const auto started = [&] {
@@ -51,6 +63,9 @@ protected:
         // Generous: under the thread sanitiser on a loaded machine a slide starts seconds late.
         while (!started() && waited.elapsed() < 20000)
             SettleShell();
+        ASSERT_NE(west.GetRunningSlide(), nullptr);
+        // What the change still delivers comes in while the slide is held where it started.
+        SettleShell();
         ASSERT_NE(west.GetRunningSlide(), nullptr);
         if (QPropertyAnimation* slide = east.GetRunningSlide())
             slide->setCurrentTime(slide->duration());
@@ -73,6 +88,7 @@ protected:
 // toolbars, the Go flashes them red, and they go back up when the indication ends.
 TEST_F(CornersInWindowTest, StoringAndRecallingAScenesSlidesBothCornersAndFlashesTheGo)
 {
+    const cHeldAnimations held;
     auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
     auto* east = Corner<cNorthEastCornerForm>("NorthEastCornerFormHolder");
     ASSERT_NE(west, nullptr);
