@@ -23,6 +23,12 @@ namespace editor_program_across_units {
 
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kStepTimeoutMs = 20000;
+// A connection's steps go one link request at a time between the processes, each a round trip
+// through both units' message threads: their time follows how soon a starved thread is woken,
+// not its share of the processor. Alone a step takes at most a second or two; beside other tests on
+// two cores, and in the reproduction of three copies beside sixteen busy loops, the linking step
+// took over 20 s while still making links. A step that has stopped still fails, a minute later.
+constexpr int kConnectionStepTimeoutMs = 60000;
 
 inline std::string Transcript(cNamespaceProcess& unit)
 {
@@ -113,16 +119,19 @@ protected:
     }
 
     // Waits for each editor line in turn from mLine on; mLine ends on the last.
-    template <typename tLines> void ExpectEditorLines(const tLines& lines)
+    template <typename tLines> void ExpectEditorLines(const tLines& lines, int timeoutMs = kStepTimeoutMs)
     {
         for (const char* text : lines) {
-            const int next = WaitForExactLine(*mEditor, QString::fromUtf8(text), kStepTimeoutMs, mLine);
+            const int next = WaitForExactLine(*mEditor, QString::fromUtf8(text), timeoutMs, mLine);
             ASSERT_GE(next, 0) << text << Transcript(*mEditor) << "\n--- unit ---" << UnitTranscript();
             mLine = next;
         }
     }
     void ExpectEditorLines(std::initializer_list<const char*> lines) { ExpectEditorLines<>(lines); }
-    template <typename tStates> void ExpectStates(const tStates& states) { ExpectEditorLines<tStates>(states); }
+    template <typename tStates> void ExpectStates(const tStates& states)
+    {
+        ExpectEditorLines<tStates>(states, kConnectionStepTimeoutMs);
+    }
     std::string UnitTranscript() { return mUnit != nullptr ? Transcript(*mUnit) : std::string(); }
 
     // Asks the editor to end and waits for it: its passes torn down without a crash or a
