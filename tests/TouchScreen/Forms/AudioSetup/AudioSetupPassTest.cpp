@@ -13,6 +13,7 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -98,8 +99,15 @@ TEST_F(AudioSetupPassTest, ThePAFLTabMovesTheSurfacesBusAndTheTalkAssignKeyShows
             ASSERT_NE(surface, nullptr);
             ASSERT_EQ(pafl->GetPAFLNumber(), 0);
 
+            // The field shows bus 2 once the posted value has come back through the messages;
+            // until then the wait may still belong to the field's own first values.
             pafl->GetNumberDriver()->PostContinuousControllerValue(2);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return pafl->GetApplyTimer().isActive(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return pafl->GetNumberDriver()->GetValueInterpreter()->GetCurrentValue() == 2
+                           && pafl->GetApplyTimer().isActive();
+                },
+                5000));
             EXPECT_EQ(surface->GetPAFLNumber(), 0) << "applied only when the wait runs out";
             // The wait runs out now: stopped as a single shot is when it fires, then its signal.
             auto* timer = const_cast<QTimer*>(&pafl->GetApplyTimer());
