@@ -89,6 +89,9 @@ void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning
         if (busy && now >= spinUntil)
             std::this_thread::yield();
     }
+    // What the deliveries before gathered goes back to the pool now, not at every wake-up.
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->ReturnDeliveredMessages();
     std::unique_lock<std::mutex> locker(mMutex);
     mSleeping.store(true);
     const auto sleptAt = std::chrono::steady_clock::now();
