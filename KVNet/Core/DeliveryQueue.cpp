@@ -33,9 +33,9 @@ void cDeliveryQueue::Push(cKVNetMessage* message)
         mTailIndex = 0;
     }
     mTail->mSlots[mTailIndex++] = message;
-    // Sequentially consistent: the poster next looks whether the delivering thread sleeps, which
-    // marks itself asleep before its last look at this count.
-    mPushed.store(mPushed.load(std::memory_order_relaxed) + 1);
+    // A plain store: a locked one would wait here for the line the delivering thread keeps
+    // reading. That thread's last look before it sleeps is under the posting mutex.
+    mPushed.store(mPushed.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 cKVNetMessage* cDeliveryQueue::Front()

@@ -32,9 +32,8 @@ public:
     // mutex, called by the delivering side.
     void HandBackReadChunks();
 
-    // How many messages were ever pushed; sequentially consistent, for the delivering thread's
-    // look before it sleeps. Any thread.
-    uint64_t PushedCount() const { return mPushed.load(); }
+    // How many messages were ever pushed; exact under the posting mutex, a snapshot without it.
+    uint64_t PushedCount() const { return mPushed.load(std::memory_order_acquire); }
 
     // Delivering side: one thread at a time (the owner hands it on with an acquire/release pair).
     // How many published messages wait, the front one, and its removal.
@@ -42,6 +41,21 @@ public:
     // Front and PopFront only while Available() is not 0.
     cKVNetMessage* Front();
     void PopFront();
+
+    // Asks the processor for the headers of the next count messages, which their posters wrote
+    // on another core: fetched one by one, each delivery would wait for its own.
+    void PrefetchFront(size_t count) const
+    {
+        const sChunk* chunk = mHead;
+        size_t index = mHeadIndex;
+        for (; count != 0; --count) {
+            if (index == kChunkSlots) {
+                chunk = chunk->mNext;
+                index = 0;
+            }
+            __builtin_prefetch(chunk->mSlots[index++]);
+        }
+    }
 
     // Every message not yet removed, oldest first. Under the posting mutex and whatever the owner
     // removes under, so that neither end moves.

@@ -56,10 +56,10 @@ void cStaticKVNetMessPool::PrefetchFree(size_t count) const
 void cStaticKVNetMessPool::PrefetchNextFree() const
 {
     const size_t free = mFreeMessages.size();
-    if (free >= 1)
-        __builtin_prefetch(mFreeMessages[free - 1]->GetDataBufferPointer(), 1);
-    if (free >= 2)
-        __builtin_prefetch(mFreeMessages[free - 2], 1);
+    if (free >= kPrefetchPayloadAhead)
+        __builtin_prefetch(mFreeMessages[free - kPrefetchPayloadAhead]->GetDataBufferPointer(), 1);
+    if (free >= kPrefetchHeaderAhead)
+        __builtin_prefetch(mFreeMessages[free - kPrefetchHeaderAhead], 1);
 }
 
 void cStaticKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)

@@ -468,11 +468,14 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
 {
     ULONG delivered = 0;
     while (mSyscallPollCanRun.load(std::memory_order_relaxed)) {
+        if (delivered != 0)
+            LetABatchGather();
         size_t count = std::min(mMessageQueue.Available(), kDeliveryBatch);
         if (maximumCount != 0)
             count = std::min(count, size_t(maximumCount - delivered));
         if (count == 0)
             break;
+        mMessageQueue.PrefetchFront(count);
         size_t done = 0;
         mRegistryMutex.lock();
         while (done < count) {
@@ -492,6 +495,21 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
             break;
     }
     return delivered;
+}
+
+// While posts stream in, a thread that delivers each as it comes keeps taking the queue's lines
+// from the poster, message by message, and both wait for them. When the last batch found only a
+// few, a moment without looking (under a microsecond, only between two batches of one call) lets
+// the poster fill a batch.
+void cRegistryRouter::LetABatchGather()
+{
+    if (mMessageQueue.Available() >= kGatheredBatch)
+        return;
+    for (int pause = 0; pause < kGatherPauses; ++pause) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
 }
 
 void cRegistryRouter::HoldForReturn(cKVNetMessage* message)

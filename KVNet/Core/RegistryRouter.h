@@ -76,9 +76,12 @@ public:
     void PostLocalMessages(const cKVNetMessage* messages, size_t count);
     void AddMessageToMessageBuffer(const cKVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
-    // The same question without taking the queue mutex, for the syscall thread's idle watch:
-    // sequentially consistent, as the sleeper's last look must be.
-    bool HasQueuedMessages() const { return mMessageQueue.PushedCount() != mDoneCount.load(); }
+    // The same question without taking the queue mutex, for the syscall thread's idle watch; its
+    // last look before it sleeps takes the mutex (GetNumberOfMessagesInBuffer).
+    bool HasQueuedMessages() const
+    {
+        return mMessageQueue.PushedCount() != mDoneCount.load(std::memory_order_acquire);
+    }
     // How many messages wait, read without the queue mutex: a snapshot for flow control. The
     // messages done are read first, so the difference is never below zero.
     ULONG QueuedMessageCount() const
@@ -180,6 +183,9 @@ private:
     // once it has let go of mQueueMutex.
     bool QueueCopy(const cKVNetMessage& message);
     ULONG DeliverBatches(ULONG maximumCount);
+    void LetABatchGather();
+    static constexpr size_t kGatheredBatch = 64;
+    static constexpr int kGatherPauses = 48;
     // Under mDelivering.
     void HoldForReturn(cKVNetMessage* message);
     void ReturnHeldMessages();
