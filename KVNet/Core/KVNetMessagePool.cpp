@@ -2,6 +2,21 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+namespace {
+// A free message is next written by a poster, but was last read by the delivering thread on
+// another core. Asked for with the intent to write, the line arrives ready for the copy; asked
+// for to read (all that the plain builtin gives without -mprfchw), it still has to be taken from
+// the other core at the first store, and the poster's unlock waits for that.
+inline void PrefetchForWriting(const void* address)
+{
+#if defined(__x86_64__)
+    asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(address)));
+#else
+    __builtin_prefetch(address, 1);
+#endif
+}
+} // namespace
+
 cStaticKVNetMessPool::cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount, ULONG maximumCount, UWORD growthSteps)
     : mMessageSize(messageSize)
     , mInitialCount(initialCount)
@@ -48,18 +63,18 @@ void cStaticKVNetMessPool::PrefetchFree(size_t count) const
     const size_t free = mFreeMessages.size();
     count = count < free ? count : free;
     for (size_t i = 1; i <= count; ++i)
-        __builtin_prefetch(mFreeMessages[free - i], 1);
+        PrefetchForWriting(mFreeMessages[free - i]);
     for (size_t i = 1; i <= count; ++i)
-        __builtin_prefetch(mFreeMessages[free - i]->GetDataBufferPointer(), 1);
+        PrefetchForWriting(mFreeMessages[free - i]->GetDataBufferPointer());
 }
 
 void cStaticKVNetMessPool::PrefetchNextFree() const
 {
     const size_t free = mFreeMessages.size();
     if (free >= kPrefetchPayloadAhead)
-        __builtin_prefetch(mFreeMessages[free - kPrefetchPayloadAhead]->GetDataBufferPointer(), 1);
+        PrefetchForWriting(mFreeMessages[free - kPrefetchPayloadAhead]->GetDataBufferPointer());
     if (free >= kPrefetchHeaderAhead)
-        __builtin_prefetch(mFreeMessages[free - kPrefetchHeaderAhead], 1);
+        PrefetchForWriting(mFreeMessages[free - kPrefetchHeaderAhead]);
 }
 
 void cStaticKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)

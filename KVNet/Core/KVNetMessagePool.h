@@ -47,8 +47,8 @@ private:
     ULONG mGrowthCount;
     ULONG mCreatedCount = 0;
     std::vector<cKVNetMessage*> mFreeMessages;
-    static constexpr size_t kPrefetchPayloadAhead = 2;
-    static constexpr size_t kPrefetchHeaderAhead = 4;
+    static constexpr size_t kPrefetchPayloadAhead = 4;
+    static constexpr size_t kPrefetchHeaderAhead = 8;
 };
 
 class cDynamicKVNetMessPool : public cKVNetMessPoolBase
