@@ -1,21 +1,8 @@
 #include "KVNet/Core/KVNetMessagePool.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/PrefetchForWriting.h"
 
-namespace {
-// A free message is next written by a poster, but was last read by the delivering thread on
-// another core. Asked for with the intent to write, the line arrives ready for the copy; asked
-// for to read (all that the plain builtin gives without -mprfchw), it still has to be taken from
-// the other core at the first store, and the poster's unlock waits for that.
-inline void PrefetchForWriting(const void* address)
-{
-#if defined(__x86_64__)
-    asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(address)));
-#else
-    __builtin_prefetch(address, 1);
-#endif
-}
-} // namespace
 
 cStaticKVNetMessPool::cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount, ULONG maximumCount, UWORD growthSteps)
     : mMessageSize(messageSize)
