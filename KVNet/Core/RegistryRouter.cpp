@@ -499,17 +499,22 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
 
 // While posts stream in, a thread that delivers each as it comes keeps taking the queue's lines
 // from the poster, message by message, and both wait for them. When the last batch found only a
-// few, a moment without looking (under a microsecond, only between two batches of one call) lets
+// few, a moment without looking (two microseconds, only between two batches of one call) lets
 // the poster fill a batch.
 void cRegistryRouter::LetABatchGather()
 {
     if (mMessageQueue.Available() >= kGatheredBatch)
         return;
-    for (int pause = 0; pause < kGatherPauses; ++pause) {
+    // Bounded by wall time, as a pause lasts a hundred times longer on one processor than on
+    // another; the queue is not looked at meanwhile.
+    const auto until = std::chrono::steady_clock::now() + kGatherTime;
+    do {
+        for (int pause = 0; pause < 8; ++pause) {
 #if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
+            __builtin_ia32_pause();
 #endif
-    }
+        }
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 void cRegistryRouter::HoldForReturn(cKVNetMessage* message)

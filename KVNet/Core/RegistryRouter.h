@@ -5,6 +5,7 @@
 #include "KVNet/Core/DeliveryQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -185,7 +186,7 @@ private:
     ULONG DeliverBatches(ULONG maximumCount);
     void LetABatchGather();
     static constexpr size_t kGatheredBatch = 64;
-    static constexpr int kGatherPauses = 48;
+    static constexpr std::chrono::nanoseconds kGatherTime{2000};
     // Under mDelivering.
     void HoldForReturn(cKVNetMessage* message);
     void ReturnHeldMessages();
