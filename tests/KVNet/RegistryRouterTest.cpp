@@ -446,6 +446,34 @@ TEST(RegistryDelivery, StoppingInsideABatchLeavesTheRestQueuedInOrder)
         ASSERT_EQ(sequence[i], i);
 }
 
+// A handler that polls the queue itself (as a bounded wait might) gets nothing delivered inside its
+// own delivery: every message still arrives once, in order, and the pool gets each back once.
+class cPollingRecorder : public cSequenceRecorder
+{
+public:
+    using cSequenceRecorder::cSequenceRecorder;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        cSequenceRecorder::EntrypointMessage(message);
+        mNestedDeliveries += gRegistryRouter->DeliverQueuedMessages(0);
+    }
+    ULONG mNestedDeliveries = 0;
+};
+
+TEST(RegistryDelivery, AHandlersOwnPollDeliversNothingTwice)
+{
+    cKVNetTestSystem system(false);
+    cPollingRecorder recorder("Recorder");
+    PostSequence(recorder.GetHandle(), 1, 0, 600);
+    EXPECT_EQ(system.DeliverAll(), 600u);
+    EXPECT_EQ(recorder.mNestedDeliveries, 0u);
+    const std::vector<ULONG>& sequence = recorder.mSequences[1];
+    ASSERT_EQ(sequence.size(), 600u);
+    for (ULONG i = 0; i < 600; ++i)
+        ASSERT_EQ(sequence[i], i);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
+}
+
 // Messages a connection brought in are dropped when it ends, wherever they wait in a long queue,
 // once some of it has been delivered; the unit's own messages around them still arrive in order.
 TEST(RegistryDelivery, AnEndedConnectionsQueuedMessagesAreDroppedAllAlongTheQueue)
