@@ -92,8 +92,10 @@ public:
     }
 
     // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
-    // empty or delivery is switched off. Messages are taken from the queue in batches, one lock
-    // per batch, and each leaves the queue only once it has been delivered.
+    // empty or delivery is switched off. Messages are read from the queue without the posters'
+    // mutex, a batch under one hold of the poll lock, and each leaves the queue only once it has
+    // been delivered. One thread delivers at a time: a call from inside a handler, or from
+    // another thread meanwhile, delivers nothing.
     void SyscallPoll();
     // The syscall thread's delivery: the delivered messages go back to the pool once many have
     // gathered, or at ReturnDeliveredMessages, which the thread calls before it sleeps, so that a
