@@ -1,6 +1,8 @@
 #include "KVNet/Core/KVNetMessagePool.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/PrefetchForWriting.h"
+
 
 cStaticKVNetMessPool::cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount, ULONG maximumCount, UWORD growthSteps)
     : mMessageSize(messageSize)
@@ -48,18 +50,18 @@ void cStaticKVNetMessPool::PrefetchFree(size_t count) const
     const size_t free = mFreeMessages.size();
     count = count < free ? count : free;
     for (size_t i = 1; i <= count; ++i)
-        __builtin_prefetch(mFreeMessages[free - i], 1);
+        PrefetchForWriting(mFreeMessages[free - i]);
     for (size_t i = 1; i <= count; ++i)
-        __builtin_prefetch(mFreeMessages[free - i]->GetDataBufferPointer(), 1);
+        PrefetchForWriting(mFreeMessages[free - i]->GetDataBufferPointer());
 }
 
 void cStaticKVNetMessPool::PrefetchNextFree() const
 {
     const size_t free = mFreeMessages.size();
-    if (free >= 1)
-        __builtin_prefetch(mFreeMessages[free - 1]->GetDataBufferPointer(), 1);
-    if (free >= 2)
-        __builtin_prefetch(mFreeMessages[free - 2], 1);
+    if (free >= kPrefetchPayloadAhead)
+        PrefetchForWriting(mFreeMessages[free - kPrefetchPayloadAhead]->GetDataBufferPointer());
+    if (free >= kPrefetchHeaderAhead)
+        PrefetchForWriting(mFreeMessages[free - kPrefetchHeaderAhead]);
 }
 
 void cStaticKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)

@@ -34,8 +34,9 @@ public:
     // their copies: they were last written by the delivering thread on another core, and
     // fetched one by one each copy would wait for its own.
     void PrefetchFree(size_t count) const;
-    // The same for a poster of one message at a time, one step ahead: the payload of the next
-    // free message, whose header the step before asked for, and the header of the one after.
+    // The same for a poster of one message at a time, some steps ahead: a payload whose header
+    // earlier steps asked for, and a header further on. One step ahead, the header was still on
+    // its way when the next step read it.
     void PrefetchNextFree() const;
 
 private:
@@ -46,6 +47,8 @@ private:
     ULONG mGrowthCount;
     ULONG mCreatedCount = 0;
     std::vector<cKVNetMessage*> mFreeMessages;
+    static constexpr size_t kPrefetchPayloadAhead = 4;
+    static constexpr size_t kPrefetchHeaderAhead = 8;
 };
 
 class cDynamicKVNetMessPool : public cKVNetMessPoolBase

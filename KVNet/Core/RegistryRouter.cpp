@@ -376,17 +376,7 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message)
         return false;
     }
     *pooled = message;
-    const bool wasEmpty = mMessageQueue.IsEmpty();
-    mMessageQueue.PushBack(pooled);
-    // Only a message that finds the queue empty can find the syscall thread going to sleep: its
-    // count is written last and sequentially consistent, for the idle watch that pairs with it.
-    // Behind others the syscall thread looks at the queue again under this mutex before it
-    // sleeps, so a plain store does (the count changes only under this mutex), and the poster
-    // pays no locked instruction on a line the syscall thread shares.
-    if (wasEmpty)
-        mMessagesInBuffer.fetch_add(1);
-    else
-        mMessagesInBuffer.store(mMessagesInBuffer.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    mMessageQueue.Push(pooled);
     return true;
 }
 
@@ -414,7 +404,7 @@ void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message)
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
     std::lock_guard<std::mutex> locker(mQueueMutex);
-    return mMessagesInBuffer.load();
+    return QueuedMessageCount();
 }
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
@@ -442,47 +432,107 @@ void cRegistryRouter::SyscallPoll()
     DeliverQueuedMessages(0);
 }
 
-// The queue is taken in batches: one lock copies the front messages' pointers out, they are
-// delivered one by one under one hold of the messages-poll lock, and one more lock removes the
-// delivered ones and returns them to the pool. Posters meanwhile append behind the batch, so
-// the order is kept, and a stop between two messages leaves the rest queued at the front. The
-// poll lock is let go between batches, and a batch is at most kDeliveryBatch messages, so
-// another thread waits for it no longer than that.
 ULONG cRegistryRouter::DeliverQueuedMessages(ULONG maximumCount)
 {
-    cKVNetMessage* batch[kDeliveryBatch];
+    if (mDelivering.exchange(true, std::memory_order_acquire))
+        return 0;
+    const ULONG delivered = DeliverBatches(maximumCount);
+    ReturnHeldMessages();
+    mDelivering.store(false, std::memory_order_release);
+    return delivered;
+}
+
+void cRegistryRouter::DeliverHoldingReturns()
+{
+    if (mDelivering.exchange(true, std::memory_order_acquire))
+        return;
+    DeliverBatches(0);
+    mDelivering.store(false, std::memory_order_release);
+}
+
+void cRegistryRouter::ReturnDeliveredMessages()
+{
+    if (mDelivering.exchange(true, std::memory_order_acquire))
+        return;
+    ReturnHeldMessages();
+    mDelivering.store(false, std::memory_order_release);
+}
+
+// One thread delivers at a time (mDelivering): a handler's own call, or another thread's while
+// this one delivers, delivers nothing. The messages published when a batch starts are delivered
+// one by one under one hold of the messages-poll lock, each removed only once it has been
+// delivered, so a stop between two messages leaves the rest at the front; posters meanwhile push
+// behind them without waiting for this thread. The poll lock is let go between batches, and a
+// batch is at most kDeliveryBatch messages, so another thread waits for it no longer than that.
+ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
+{
     ULONG delivered = 0;
-    LockShortSection(mQueueMutex);
-    while (mSyscallPollCanRun.load(std::memory_order_relaxed) && !mMessageQueue.IsEmpty()) {
-        size_t count = std::min(mMessageQueue.Size(), kDeliveryBatch);
+    while (mSyscallPollCanRun.load(std::memory_order_relaxed)) {
+        if (delivered != 0)
+            LetABatchGather();
+        size_t count = std::min(mMessageQueue.Available(), kDeliveryBatch);
         if (maximumCount != 0)
             count = std::min(count, size_t(maximumCount - delivered));
-        for (size_t i = 0; i < count; ++i)
-            batch[i] = mMessageQueue.At(i);
-        mQueueMutex.unlock();
-
+        if (count == 0)
+            break;
+        mMessageQueue.PrefetchFront(count);
         size_t done = 0;
         mRegistryMutex.lock();
         while (done < count) {
-            Deliver(*batch[done]);
+            cKVNetMessage* message = mMessageQueue.Front();
+            Deliver(*message);
+            mMessageQueue.PopFront();
+            HoldForReturn(message);
             ++done;
             if (!mSyscallPollCanRun.load(std::memory_order_relaxed))
                 break;
         }
         mRegistryMutex.unlock();
-        LetPollLockWaitersIn();
-
-        LockShortSection(mQueueMutex);
-        mMessageQueue.PopFront(done);
-        for (size_t i = 0; i < done; ++i)
-            mMessagePool->ReturnKVNetMessage(batch[i]);
-        mMessagesInBuffer.fetch_sub(ULONG(done));
+        mDoneCount.store(mDoneCount.load(std::memory_order_relaxed) + done, std::memory_order_release);
         delivered += ULONG(done);
+        LetPollLockWaitersIn();
         if (maximumCount != 0 && delivered >= maximumCount)
             break;
     }
-    mQueueMutex.unlock();
     return delivered;
+}
+
+// While posts stream in, a thread that delivers each as it comes keeps taking the queue's lines
+// from the poster, message by message, and both wait for them. When the last batch found only a
+// few, a moment without looking (two microseconds, only between two batches of one call) lets
+// the poster fill a batch.
+void cRegistryRouter::LetABatchGather()
+{
+    if (mMessageQueue.Available() >= kGatheredBatch)
+        return;
+    // Bounded by wall time, as a pause lasts a hundred times longer on one processor than on
+    // another; the queue is not looked at meanwhile.
+    const auto until = std::chrono::steady_clock::now() + kGatherTime;
+    do {
+        for (int pause = 0; pause < 8; ++pause) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+void cRegistryRouter::HoldForReturn(cKVNetMessage* message)
+{
+    if (mHeldCount == kHeldReturns)
+        ReturnHeldMessages();
+    mHeldForReturn[mHeldCount++] = message;
+}
+
+void cRegistryRouter::ReturnHeldMessages()
+{
+    if (mHeldCount == 0)
+        return;
+    cShortSectionLocker locker(mQueueMutex);
+    for (size_t i = 0; i < mHeldCount; ++i)
+        mMessagePool->ReturnKVNetMessage(mHeldForReturn[i]);
+    mMessageQueue.HandBackReadChunks();
+    mHeldCount = 0;
 }
 
 // A woken waiter loses the race for the lock to this thread's next batch, batch after batch, while
@@ -500,14 +550,20 @@ void cRegistryRouter::LetPollLockWaitersIn()
 
 ULONG cRegistryRouter::DiscardQueuedMessages()
 {
-    std::lock_guard<std::mutex> locker(mQueueMutex);
+    if (mDelivering.exchange(true, std::memory_order_acquire))
+        return 0;
     ULONG discarded = 0;
-    while (!mMessageQueue.IsEmpty()) {
-        mMessagePool->ReturnKVNetMessage(mMessageQueue.Front());
-        mMessageQueue.PopFront();
-        ++discarded;
+    {
+        std::lock_guard<std::recursive_mutex> registryLocker(mRegistryMutex);
+        while (mMessageQueue.Available() != 0) {
+            HoldForReturn(mMessageQueue.Front());
+            mMessageQueue.PopFront();
+            ++discarded;
+        }
     }
-    mMessagesInBuffer.store(0);
+    mDoneCount.store(mDoneCount.load(std::memory_order_relaxed) + discarded, std::memory_order_release);
+    ReturnHeldMessages();
+    mDelivering.store(false, std::memory_order_release);
     return discarded;
 }
 
@@ -695,16 +751,17 @@ void cRegistryRouter::DropQueuedMessagesOf(UWORD connectionId)
         return;
     ULONG dropped = 0;
     {
+        // Under the messages-poll lock (the caller's), which the delivering thread holds to
+        // remove from the queue.
         cShortSectionLocker queueLocker(mQueueMutex);
-        for (size_t i = 0; i < mMessageQueue.Size(); ++i) {
-            cKVNetMessage* message = mMessageQueue.At(i);
+        mMessageQueue.ForEachQueued([&](cKVNetMessage* message) {
             const bool cachedAnswer = message->mSource == 0 && message->mMethod == M_REPLY_OK
                 && message->GetLength() == cSeekObject::kCachedReplyLength;
             if (message->mConnectionId != connectionId || cachedAnswer || message->mDestination == INVALID_HANDLE)
-                continue;
+                return;
             message->mDestination = INVALID_HANDLE;
             ++dropped;
-        }
+        });
     }
     if (dropped != 0)
         DebugDiagnosticTrace(TRACE_HERE, "%lu messages of connection %d dropped: they arrived before its end",
@@ -777,14 +834,13 @@ void cRegistryRouter::PrintMesspools()
     std::strftime(timeText, sizeof(timeText), "%H:%M:%S %d/%m/%Y", &localNow);
     std::fprintf(file, "-------------------Messpools Printout: %s\n", timeText);
 
+    // The poll lock first: the delivering thread removes from the queue only under it.
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     std::vector<cKVNetMessage> queued;
     {
-        std::lock_guard<std::mutex> locker(mQueueMutex);
-        queued.reserve(mMessageQueue.Size());
-        for (size_t i = 0; i < mMessageQueue.Size(); ++i)
-            queued.push_back(*mMessageQueue.At(i));
+        std::lock_guard<std::mutex> queueLocker(mQueueMutex);
+        mMessageQueue.ForEachQueued([&](const cKVNetMessage* message) { queued.push_back(*message); });
     }
-    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     for (const cKVNetMessage& message : queued) {
         const UWORD method = message.mMethod;
         char description[64];

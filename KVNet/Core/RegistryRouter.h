@@ -2,9 +2,10 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMessagePool.h"
-#include "KVNet/Core/MessageRing.h"
+#include "KVNet/Core/DeliveryQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -23,8 +24,11 @@ public:
     static constexpr int kMaximumNameLength = 63;
     // How many messages the static pool makes at start and adds each time it runs dry.
     static constexpr ULONG kDefaultPoolMessages = cKVNetMessagePool::kDefaultInitialMessages;
-    // The most messages the syscall thread takes from the queue under one lock.
+    // The most messages the syscall thread delivers under one hold of the messages-poll lock.
     static constexpr size_t kDeliveryBatch = 256;
+    // The most delivered messages held back from the pool, so that returning them takes the
+    // posters' mutex once for many.
+    static constexpr size_t kHeldReturns = 2 * kDeliveryBatch;
 
     // initialPoolMessages: the static pool's first stock (test processes keep it small);
     // maximumPoolMessages: its cap, 0 for none.
@@ -73,15 +77,31 @@ public:
     void PostLocalMessages(const cKVNetMessage* messages, size_t count);
     void AddMessageToMessageBuffer(const cKVNetMessage& message);
     ULONG GetNumberOfMessagesInBuffer();
-    // The same question without taking the queue mutex, for the syscall thread's idle watch.
-    bool HasQueuedMessages() const { return mMessagesInBuffer.load() != 0; }
-    // How many messages wait, read without the queue mutex: a snapshot for flow control.
-    ULONG QueuedMessageCount() const { return mMessagesInBuffer.load(std::memory_order_relaxed); }
+    // The same question without taking the queue mutex, for the syscall thread's idle watch; its
+    // last look before it sleeps takes the mutex (GetNumberOfMessagesInBuffer).
+    bool HasQueuedMessages() const
+    {
+        return mMessageQueue.PushedCount() != mDoneCount.load(std::memory_order_acquire);
+    }
+    // How many messages wait, read without the queue mutex: a snapshot for flow control. The
+    // messages done are read first, so the difference is never below zero.
+    ULONG QueuedMessageCount() const
+    {
+        const uint64_t done = mDoneCount.load(std::memory_order_acquire);
+        return ULONG(mMessageQueue.PushedCount() - done);
+    }
 
     // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
-    // empty or delivery is switched off. Messages are taken from the queue in batches, one lock
-    // per batch, and each leaves the queue only once it has been delivered.
+    // empty or delivery is switched off. Messages are read from the queue without the posters'
+    // mutex, a batch under one hold of the poll lock, and each leaves the queue only once it has
+    // been delivered. One thread delivers at a time: a call from inside a handler, or from
+    // another thread meanwhile, delivers nothing.
     void SyscallPoll();
+    // The syscall thread's delivery: the delivered messages go back to the pool once many have
+    // gathered, or at ReturnDeliveredMessages, which the thread calls before it sleeps, so that a
+    // wake-up for a message or two does not take the posters' mutex again.
+    void DeliverHoldingReturns();
+    void ReturnDeliveredMessages();
     // The same delivery, stopping after maximumCount messages (0: no limit); returns how many
     // were delivered. Lets a caller step a system whose handlers keep posting.
     ULONG DeliverQueuedMessages(ULONG maximumCount);
@@ -165,6 +185,13 @@ private:
     // when the pools gave none and this is the first such message, which the caller reports
     // once it has let go of mQueueMutex.
     bool QueueCopy(const cKVNetMessage& message);
+    ULONG DeliverBatches(ULONG maximumCount);
+    void LetABatchGather();
+    static constexpr size_t kGatheredBatch = 64;
+    static constexpr std::chrono::nanoseconds kGatherTime{2000};
+    // Under mDelivering.
+    void HoldForReturn(cKVNetMessage* message);
+    void ReturnHeldMessages();
     // Takes the messages-poll lock (for a moment at most) and the system builder's link mutex, so
     // never under mQueueMutex.
     void ReportPoolsFull(const cKVNetMessage& message);
@@ -205,12 +232,17 @@ private:
     sScanList mScanList;
     sScanList mTockScanList;
     cKVNetMessage mRegistryMessage;
-    cMessageRing mMessageQueue;
-    // Changed only under mQueueMutex; atomic so it can be watched without it. Counts the
-    // messages being delivered as well, until each is done. Posters write it with every message,
-    // so it has a cache line of its own: the syscall thread's reads of its neighbours would
-    // otherwise miss each time.
-    alignas(64) std::atomic<ULONG> mMessagesInBuffer{0};
+    // Pushed under mQueueMutex; read and removed from by the one delivering thread, which
+    // removes only under mRegistryMutex, so that a walk under both locks sees it still.
+    cDeliveryQueue mMessageQueue;
+    // The delivering side's own, on a line posters only read: the messages delivered or
+    // discarded so far (queued = pushed - done; a message counts as queued until it is done),
+    // whether a thread delivers (it hands the queue's delivering side on), and the delivered
+    // messages not yet back in the pool.
+    alignas(64) std::atomic<uint64_t> mDoneCount{0};
+    std::atomic<bool> mDelivering{false};
+    size_t mHeldCount = 0;
+    cKVNetMessage* mHeldForReturn[kHeldReturns];
     // Written under mQueueMutex; read between two deliveries without it.
     alignas(64) std::atomic<bool> mSyscallPollCanRun{true};
     // Wakes asked for since the last tick (WakeForTicksFromAnyThread): the tick wakes the

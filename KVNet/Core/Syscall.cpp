@@ -48,6 +48,17 @@ bool SyscallHasWork(const std::atomic<bool>& keepRunning)
     return registry == nullptr || registry->HasQueuedMessages();
 }
 
+// The look before sleeping, under the queue's mutex: a poster publishes under it without a
+// fence of its own, so a message published before this look is seen by it, and one published
+// after finds the thread marked asleep.
+bool SyscallHasWorkLastLook(const std::atomic<bool>& keepRunning)
+{
+    if (!keepRunning.load())
+        return true;
+    cRegistryRouter* registry = gRegistryRouter.Load();
+    return registry == nullptr || registry->GetNumberOfMessagesInBuffer() != 0;
+}
+
 inline void SyscallSpinPause()
 {
 #if defined(__x86_64__) || defined(__i386__)
@@ -56,9 +67,9 @@ inline void SyscallSpinPause()
 }
 } // namespace
 
-// The poster reads mSleeping after queueing; the sleeper sets it before its last look at the
-// queue. With sequentially consistent operations one of the two always sees the other, and the
-// mutex keeps the wake-up from arriving before the sleeper waits. The first poster to see the
+// The poster reads mSleeping after queueing under the queue's mutex; the sleeper sets it before
+// its last look at the queue, taken under that mutex too. So one of the two always sees the
+// other, and the condition's mutex keeps the wake-up from arriving before the sleeper waits. The first poster to see the
 // thread asleep clears the mark, so a burst of posts pays for one wake-up, not one each while
 // the thread is still waking.
 void cSyscallWaitCondition::Wake()
@@ -76,23 +87,27 @@ void cSyscallWaitCondition::SleepUntilWoken(const std::atomic<bool>& keepRunning
     const auto spinUntil = start + kSyscallSpinBeforeSleeping;
     const auto watchUntil = start + kSyscallBusyWatch;
     for (;;) {
-        for (int spin = 0; spin < kSyscallSpinsPerClockRead; ++spin) {
-            if (SyscallHasWork(keepRunning)) {
-                mLastSleep = std::chrono::steady_clock::duration::zero();
-                return;
-            }
-            SyscallSpinPause();
+        if (SyscallHasWork(keepRunning)) {
+            mLastSleep = std::chrono::steady_clock::duration::zero();
+            return;
         }
+        // One look per several pauses: each look takes the posters' count line away from the
+        // poster writing it, which then waits to get it back.
+        for (int spin = 0; spin < kSyscallSpinsPerClockRead; ++spin)
+            SyscallSpinPause();
         const auto now = std::chrono::steady_clock::now();
         if (now >= watchUntil || (!busy && now >= spinUntil))
             break;
         if (busy && now >= spinUntil)
             std::this_thread::yield();
     }
+    // What the deliveries before gathered goes back to the pool now, not at every wake-up.
+    if (cRegistryRouter* registry = gRegistryRouter.Load())
+        registry->ReturnDeliveredMessages();
     std::unique_lock<std::mutex> locker(mMutex);
     mSleeping.store(true);
     const auto sleptAt = std::chrono::steady_clock::now();
-    if (!SyscallHasWork(keepRunning))
+    if (!SyscallHasWorkLastLook(keepRunning))
         mCondition.wait(locker);
     mSleeping.store(false);
     mLastSleep = std::chrono::steady_clock::now() - sleptAt;

@@ -71,7 +71,11 @@ bool cConnectionBaseQt::FinishAdd(bool queued, bool first, bool firstRefusal)
 bool cConnectionBaseQt::NoteQueuedFrame()
 {
     ++mTransmitCounts.mQueued;
-    mHasQueuedFrames.store(true);
+    // Behind other frames the mark is set already (it is cleared only under this mutex, with the
+    // queue emptied), and this frame is not the first, so nothing pairs with a store: a locked one
+    // would wait for the line the connection thread reads, frame after frame.
+    if (!mHasQueuedFrames.load(std::memory_order_relaxed))
+        mHasQueuedFrames.store(true);
     return mTransmitQueue.GetFrameCount() == 1 && !mWatchedByOwnThread.load();
 }
 

@@ -41,7 +41,7 @@ void cSyscallThread::run()
     cSyscallWaitCondition* condition = SyscallProcessWaitCondition();
     while (mRunning.load()) {
         if (cRegistryRouter* registry = gRegistryRouter.Load())
-            registry->SyscallPoll();
+            registry->DeliverHoldingReturns();
         condition->SleepUntilWoken(mRunning);
     }
     ThreadFinishing(this);

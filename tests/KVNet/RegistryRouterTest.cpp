@@ -446,6 +446,62 @@ TEST(RegistryDelivery, StoppingInsideABatchLeavesTheRestQueuedInOrder)
         ASSERT_EQ(sequence[i], i);
 }
 
+// A handler that polls the queue itself (as a bounded wait might) gets nothing delivered inside its
+// own delivery: every message still arrives once, in order, and the pool gets each back once.
+class cPollingRecorder : public cSequenceRecorder
+{
+public:
+    using cSequenceRecorder::cSequenceRecorder;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        cSequenceRecorder::EntrypointMessage(message);
+        mNestedDeliveries += gRegistryRouter->DeliverQueuedMessages(0);
+    }
+    ULONG mNestedDeliveries = 0;
+};
+
+TEST(RegistryDelivery, AHandlersOwnPollDeliversNothingTwice)
+{
+    cKVNetTestSystem system(false);
+    cPollingRecorder recorder("Recorder");
+    PostSequence(recorder.GetHandle(), 1, 0, 600);
+    EXPECT_EQ(system.DeliverAll(), 600u);
+    EXPECT_EQ(recorder.mNestedDeliveries, 0u);
+    const std::vector<ULONG>& sequence = recorder.mSequences[1];
+    ASSERT_EQ(sequence.size(), 600u);
+    for (ULONG i = 0; i < 600; ++i)
+        ASSERT_EQ(sequence[i], i);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
+}
+
+// Messages a connection brought in are dropped when it ends, wherever they wait in a long queue,
+// once some of it has been delivered; the unit's own messages around them still arrive in order.
+TEST(RegistryDelivery, AnEndedConnectionsQueuedMessagesAreDroppedAllAlongTheQueue)
+{
+    constexpr ULONG kPosted = 1500;
+    cKVNetTestSystem system(false);
+    cSequenceRecorder recorder("Recorder");
+    cKVNetMessage message(4);
+    message.mDestination = recorder.GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    for (ULONG i = 0; i < kPosted; ++i) {
+        message.mConnectionId = i % 2 == 0 ? 0 : 5;
+        message.mSource = message.mConnectionId + 1;
+        message.SetDataBufferULONG(i, 0);
+        gRegistryRouter->PostLocalMessage(message);
+    }
+    EXPECT_EQ(system.DeliverAll(301), 301u);
+    gRegistryRouter->ConnectionTerminated(5, false);
+    EXPECT_EQ(system.DeliverAll(), kPosted - 301) << "the dropped ones leave the queue undelivered";
+    const std::vector<ULONG>& local = recorder.mSequences[1];
+    const std::vector<ULONG>& remote = recorder.mSequences[6];
+    ASSERT_EQ(local.size(), kPosted / 2);
+    for (ULONG i = 0; i < local.size(); ++i)
+        ASSERT_EQ(local[i], 2 * i);
+    ASSERT_EQ(remote.size(), 150u) << "only what was delivered before the end";
+    EXPECT_EQ(remote.back(), 299u);
+}
+
 // A pool with a cap: the first message it cannot take is reported once with the builder's state,
 // read under the builder's lock while another thread queues links.
 TEST(RegistryDelivery, FullPoolsAreReportedOnceWithTheBuildersState)
