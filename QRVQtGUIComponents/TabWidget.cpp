@@ -36,6 +36,11 @@ void cTabPane::ShowTabContents(QWidget* contents)
         mStack->setCurrentWidget(contents);
 }
 
+QWidget* cTabPane::GetContentsParent() const
+{
+    return mStack;
+}
+
 QWidget* cTabPane::GetCurrentTabContents() const
 {
     return mStack->currentWidget();

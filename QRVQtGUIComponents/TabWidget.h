@@ -24,6 +24,9 @@ public:
     void ShowTabContents(QWidget* contents);
     QWidget* GetCurrentTabContents() const;
     void SetMargins(int left, int top, int right, int bottom);
+    // Where the stack keeps its contents. Contents made here are styled once; made elsewhere, a
+    // form with a style sheet is styled again, whole, when the stack takes it.
+    QWidget* GetContentsParent() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,11 @@
 // Every key's two figures and the worst of each are printed against the goals. Run it with
 // nothing else of the editor running (it listens on the KVNet ports):
 //   build/bench/QRVEditor/ScreenKeyBenchmark
+//
+// A first visit compiles the QML its form loads unless the QML disk cache holds it. Every build
+// of the editor shares the user's cache and evicts the others' entries, so the benchmark keeps a
+// cache of its own beside its binary (unless QML_DISK_CACHE_PATH names one): its first run after
+// a build measures a first start, later runs the usual start. The figures say which.
 
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -30,6 +35,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickItem>
@@ -209,6 +216,7 @@ double TimeTouchScreenRepaint(cApplication& application)
 }
 
 double gAnchorMs = -1;
+bool gQmlCacheWarm = false;
 
 struct sKeyFigures
 {
@@ -306,7 +314,8 @@ void PrintFigure(const sAnswer& answer)
 
 void PrintFigures()
 {
-    std::printf("\nfrom the press to the window flushed (of it, from the menu's first paint)\n");
+    std::printf("\nQML disk cache %s\n", gQmlCacheWarm ? "warm (a usual start)" : "cold (a first start: first visits compile their QML)");
+    std::printf("from the press to the window flushed (of it, from the menu's first paint)\n");
     std::printf("%-12s  %22s  %22s\n", "screen key", "first visit", "second visit");
     double worstFirst = 0;
     double worstSecond = 0;
@@ -338,12 +347,24 @@ void PrintFigures()
         std::printf("a key without a repaint within %d ms was not answered: MISSED\n", kAnswerTimeoutMs);
 }
 
+// The QML disk cache this run reads and fills; true when it held compiled QML already.
+bool UseOwnQmlCache(const char* program)
+{
+    if (!qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) {
+        const QString path = QFileInfo(QString::fromLocal8Bit(program)).absolutePath() + "/ScreenKeyBenchmark-qmlcache";
+        qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(path));
+    }
+    const QDir cache(QString::fromLocal8Bit(qgetenv("QML_DISK_CACHE_PATH")));
+    return !cache.entryList({QStringLiteral("*.qmlc")}, QDir::Files).isEmpty();
+}
+
 } // namespace
 
 BENCHMARK(BM_ScreenKeyToRepainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
+    gQmlCacheWarm = UseOwnQmlCache(argv[0]);
     if (!StartVirtualDisplay()) {
         std::fprintf(stderr, "Xvfb could not start: the benchmark needs it (package xvfb)\n");
         return 1;

@@ -5,13 +5,14 @@ import KVQml 1.0
 Rectangle {
     id: root
 
-    property alias text: caption.text
+    property string text: highlightBackEnd.text
     property alias channel: highlightBackEnd.channel
     property alias sourcePoint: highlightBackEnd.sourcePoint
     property bool visibleOverride: false
     property alias backEndVisible: highlightBackEnd.visible
     property bool inhibitMousePress: false
     property alias backEnd: highlightBackEnd
+    property bool contentMade: false
 
     signal pressed()
 
@@ -20,47 +21,60 @@ Rectangle {
     border.color: highlightBackEnd.borderColour
     radius: 5
     visible: highlightBackEnd.visible && !visibleOverride
+    onVisibleChanged: if (visible) contentMade = true
 
     ListenHighlightBackEnd {
         id: highlightBackEnd
     }
 
-    Item {
-        id: content
-        anchors.centerIn: parent
-        width: parent.width / 2
-        height: caption.height + icon.height
-
-        Text {
-            id: caption
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            color: "white"
-            text: highlightBackEnd.text
-            visible: highlightBackEnd.textVisible
-        }
-
-        Image {
-            id: icon
-            anchors.top: caption.bottom
-            width: parent.width
-            height: width
-            sourceSize.width: Math.max(1, width)
-            sourceSize.height: Math.max(1, height)
-            visible: highlightBackEnd.iconVisible
-            source: highlightBackEnd.iconStyle === "" ? "" : "image://graphicsfactory/" + highlightBackEnd.iconStyle
-        }
-    }
-
-    MouseArea {
+    // The caption, icon and press area are made the first time the frame shows, and kept: a
+    // screen holds many frames, which show only while a copy, paste, reset or listen waits.
+    Loader {
         anchors.fill: parent
-        enabled: highlightBackEnd.visible
-        onPressed: {
-            root.pressed()
-            if (!root.inhibitMousePress)
-                highlightBackEnd.mousePressed()
+        active: root.contentMade
+        sourceComponent: Item {
+            Item {
+                id: content
+                anchors.centerIn: parent
+                width: parent.width / 2
+                height: caption.height + icon.height
+
+                Text {
+                    id: caption
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "white"
+                    text: root.text
+                    visible: highlightBackEnd.textVisible
+                }
+
+                Image {
+                    id: icon
+                    anchors.top: caption.bottom
+                    width: parent.width
+                    height: width
+                    sourceSize.width: Math.max(1, width)
+                    sourceSize.height: Math.max(1, height)
+                    visible: highlightBackEnd.iconVisible
+                    source: highlightBackEnd.iconStyle === "" ? "" : "image://graphicsfactory/" + highlightBackEnd.iconStyle
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: highlightBackEnd.visible
+                onPressed: {
+                    root.pressed()
+                    if (!root.inhibitMousePress)
+                        highlightBackEnd.mousePressed()
+                }
+            }
         }
     }
 
-    Component.onCompleted: highlightBackEnd.connectToUIListenManager()
+    Component.onCompleted: {
+        if (visible)
+            contentMade = true
+        highlightBackEnd.connectToUIListenManager()
+    }
 }

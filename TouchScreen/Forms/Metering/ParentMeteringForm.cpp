@@ -163,22 +163,25 @@ cParentMeteringForm::ePage cParentMeteringForm::PageOf(const cTab* tab) const
 cFormBase* cParentMeteringForm::CreatePage(ePage page)
 {
     const cControlData& data = *this;
+    // Made in the pane that shows it: its many strips are styled once, as they are made.
+    cTabPane* pane = mUi->mTabWidget->GetPane();
+    QWidget* const parent = pane != nullptr ? pane->GetContentsParent() : nullptr;
     switch (page) {
     case PAGE_INPUTS:
-        return new cInputMeteringForm(data, nullptr);
+        return new cInputMeteringForm(data, parent);
     case PAGE_FX:
-        return new cFXMeteringForm(data, nullptr);
+        return new cFXMeteringForm(data, parent);
     case PAGE_MIX:
-        return new cMixMeteringForm(data, nullptr);
+        return new cMixMeteringForm(data, parent);
     case PAGE_RTA:
-        return new cRTAForm(data, nullptr);
+        return new cRTAForm(data, parent);
     case PAGE_USER_1:
     case PAGE_USER_2:
     case PAGE_USER_3:
     case PAGE_USER_4:
         // A user page builds its own setup menu with the layout editor.
         return new cCustomMeteringForm(QString::fromLatin1(kCustomPageName), UBYTE(page - PAGE_USER_1), data, false,
-                                       false, nullptr);
+                                       false, parent);
     case PAGE_COUNT:
         break;
     }

@@ -7,6 +7,7 @@
 #include "QRVCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Core/Common/FirstShowBuilder.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterAreas.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
@@ -43,6 +44,21 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
     setObjectName(QStringLiteral("cRecallSceneSafesForm"));
     // Unscaled: the page lays it over its own area.
     setGeometry(0, 0, kWidth, kHeight);
+    if (parent != nullptr)
+        parent->installEventFilter(this);
+    if (cSceneManagerIntermediateClient* client = SceneClient()) {
+        connect(client, &cSceneManagerIntermediateClient::SurfaceSceneRecallFilterReceived, this,
+                &cRecallSceneSafesForm::SurfaceSceneRecallFilterReceived, Qt::QueuedConnection);
+        connect(client, &cSceneManagerIntermediateClient::StageBoxSceneRecallFilterReceived, this,
+                &cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived, Qt::QueuedConnection);
+    }
+    // The grid and the holder's safes models behind it are the costliest part of the scene
+    // manager page, which opens with this form hidden: they wait for a scene to edit.
+    cFirstShowBuilder::BuildOnFirstShow(this, [this] { MakeView(); });
+}
+
+void cRecallSceneSafesForm::MakeView()
+{
     cSafesModelManager* models = SafesModels();
     if (mSceneSafeManager == nullptr && models != nullptr)
         mSceneSafeManager = models->UISceneSafeManager();
@@ -55,16 +71,14 @@ cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* safes, const c
         new cQuickScenesWidget(mSceneSafeManager, models->SafesModels(), RecallFilters::kNodeType, true, this);
     mQuickScenesWidget->setObjectName(QStringLiteral("RecallSafesView"));
     PlaceView();
-    if (parent != nullptr)
-        parent->installEventFilter(this);
-    if (cSceneManagerIntermediateClient* client = SceneClient()) {
-        connect(client, &cSceneManagerIntermediateClient::SurfaceSceneRecallFilterReceived, this,
-                &cRecallSceneSafesForm::SurfaceSceneRecallFilterReceived, Qt::QueuedConnection);
-        connect(client, &cSceneManagerIntermediateClient::StageBoxSceneRecallFilterReceived, this,
-                &cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived, Qt::QueuedConnection);
-    }
     connect(mQuickScenesWidget, &cQuickScenesWidget::apply, this, [this] { Q_EMIT RequestToClose(true); });
     connect(mQuickScenesWidget, &cQuickScenesWidget::cancel, this, [this] { Q_EMIT RequestToClose(false); });
+}
+
+cQuickScenesWidget* cRecallSceneSafesForm::GetView()
+{
+    cFirstShowBuilder::BuildNow(this);
+    return mQuickScenesWidget;
 }
 
 cRecallSceneSafesForm::~cRecallSceneSafesForm()
@@ -75,6 +89,8 @@ cRecallSceneSafesForm::~cRecallSceneSafesForm()
 
 void cRecallSceneSafesForm::SetScene(UWORD sceneNumber)
 {
+    // The filters asked for below are written into the grid as they arrive.
+    cFirstShowBuilder::BuildNow(this);
     mScene = sceneNumber;
     const UWORD index = UWORD(sceneNumber - 1);
     cSceneManagerIntermediateClient* client = SceneClient();
@@ -96,6 +112,7 @@ QString cRecallSceneSafesForm::GetTitle() const
 
 void cRecallSceneSafesForm::SetLocked(bool locked)
 {
+    cFirstShowBuilder::BuildNow(this);
     if (mQuickScenesWidget != nullptr)
         mQuickScenesWidget->SetLocked(locked);
 }

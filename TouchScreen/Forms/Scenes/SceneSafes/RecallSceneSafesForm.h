@@ -46,8 +46,9 @@ public:
     bool TabCanClose() override;
     // Made on first need, by a tab change or by this call.
     cPopupMessage* GetUnsavedChangesPopup();
-    // Null without a grid (a system without safes models).
-    cQuickScenesWidget* GetView() const { return mQuickScenesWidget; }
+    // Made, with the safes models, on the form's first show or first scene; null without safes
+    // models.
+    cQuickScenesWidget* GetView();
 
 Q_SIGNALS:
     void RequestToClose(bool ApplyChanges);
@@ -65,6 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeView();
     void PlaceView();
 
     // The holder's, which a new system replaces.

@@ -26,6 +26,9 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QSet>
 #include <QScrollBar>
 
 #include <memory>
@@ -113,6 +116,58 @@ protected:
         SettleAll();
     }
 };
+
+// Counts, for each widget, the times it is styled again after its first polish.
+class cRestyleCounter : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            mPolished.insert(watched);
+        else if (event->type() == QEvent::StyleChange && mPolished.contains(watched))
+            ++mRestyled[watched];
+        return false;
+    }
+    QSet<QObject*> mPolished;
+    QHash<QObject*, int> mRestyled;
+};
+
+// A page is made where the screen shows it: its strips are styled once, as each is made, not
+// again, the whole page over, when the tab pane takes it.
+TEST_F(MeterPagesTest, APageFirstShownIsStyledOnceWhereItIsMade)
+{
+    auto* screen = new cParentMeteringForm(cControlData(mRecord), mForm);
+    mForm->AddChildForm(screen);
+    screen->show();
+    SettleAll();
+    for (const auto page : {cParentMeteringForm::PAGE_INPUTS, cParentMeteringForm::PAGE_FX}) {
+        SCOPED_TRACE(int(page));
+        cRestyleCounter counter;
+        QCoreApplication::instance()->installEventFilter(&counter);
+        if (page == cParentMeteringForm::PAGE_INPUTS) {
+            // The first page is made with the screen: a second screen makes it under the counter.
+            screen = new cParentMeteringForm(cControlData(mRecord), mForm);
+            mForm->AddChildForm(screen);
+            screen->show();
+        } else {
+            screen->GetTabWidget()->RequestTabChange(screen->GetTab(page));
+        }
+        SettleAll();
+        QCoreApplication::instance()->removeEventFilter(&counter);
+        cFormBase* shown = screen->GetPage(page);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isVisible());
+        const QList<cChannelStripWithMeters*> strips = shown->findChildren<cChannelStripWithMeters*>();
+        ASSERT_FALSE(strips.isEmpty());
+        // A few widgets that set their own sheet as they fill in are restyled; the page's strips,
+        // and the meters and texts inside them, are not.
+        int restyled = 0;
+        for (cChannelStripWithMeters* strip : strips)
+            restyled += counter.mRestyled.value(strip) > 0 ? 1 : 0;
+        EXPECT_EQ(restyled, 0) << "of " << strips.size() << " strips";
+    }
+}
 
 TEST_F(MeterPagesTest, TheScreenBuildsEachPageOnceOnItsFirstTab)
 {

@@ -199,3 +199,42 @@ TEST_F(SceneFiltersInWindowTest, AShowRecallWithTheRecallFilterEditedAndAskingLe
     ASSERT_NE(editor, nullptr) << "the new page's filter works";
     EXPECT_TRUE(WaitFor([] { return InputCell(kMuteColumn, 0)->onRF() == cSceneSafeNode::Off; }));
 }
+
+// The scene manager opens with its recall filter hidden: the grid, and the safes models behind it,
+// wait until the form is first shown or given a scene, and are then made whole.
+TEST_F(SceneFiltersInWindowTest, TheRecallFiltersGridIsMadeOnItsFirstShowOrFirstScene)
+{
+    StoreScene(kChorus);
+    Client()->GetOwnStageBoxSceneData()->SetSceneName(kChorus, QStringLiteral("Chorus"));
+    ASSERT_TRUE(WaitFor([] { return Client()->GetSceneNameAsQString(kChorus) == QLatin1String("Chorus"); }));
+    auto* manager = OpenTab<cScenesForm>(cScenesTabForm::TAB_SCENE_MANAGER);
+    ASSERT_NE(manager, nullptr);
+
+    struct sCase
+    {
+        const char* mName;
+        bool mShow;
+    };
+    for (const sCase& step : {sCase{"shown", true}, sCase{"given a scene", false}}) {
+        SCOPED_TRACE(step.mName);
+        auto* editor = new cRecallSceneSafesForm(nullptr, *manager, manager);
+        SettleShell();
+        EXPECT_EQ(editor->findChild<cQuickScenesWidget*>(), nullptr) << "nothing of the grid before it is needed";
+        if (step.mShow) {
+            editor->show();
+            SettleShell();
+        } else {
+            editor->SetScene(kChorus + 1);
+            EXPECT_EQ(editor->GetTitle(), QStringLiteral("Recall Filter - Chorus"));
+        }
+        cQuickScenesWidget* view = editor->findChild<cQuickScenesWidget*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(editor->GetView(), view) << "made once";
+        EXPECT_EQ(view->nodeType(), cSceneSafeNode::RecallFilter);
+        EXPECT_EQ(view->geometry().topLeft(), QPoint(0, 0));
+        EXPECT_NE(Item(view, "Recall Filter Apply"), nullptr);
+        EXPECT_NE(InputCell(kLevelColumn, 0), nullptr) << "the safes models are built with it";
+        delete editor;
+        SettleShell();
+    }
+}

@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The "Bank" tab as the screen's user reaches it: the processing key of the window the program
@@ -506,6 +508,68 @@ TEST_F(MultiChannelOverviewTest, ACopyFramesEveryBlockAndSplitsTheFiltersFrameWh
 // The input strip's back end, as its QML hands it its drivers: the preamp links come from the
 // socket feeding the input, the pan from the bank switcher's strip, and a channel change removes
 // every old link before it makes the new ones.
+// What shows only on a press or while a copy waits is made then, not with the bank: a block's
+// glow on its first press, a frame's caption, icon and press area on its first show. Once made
+// they stay, and show and hide as before.
+TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    // The texts drawn inside an item.
+    const auto texts = [](QQuickItem* item) {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->inherits("QQuickText"))
+                    found << child;
+                walk(child);
+            }
+        };
+        walk(item);
+        return found;
+    };
+
+    QQuickItem* frame = ItemNamed(strip, QStringLiteral("eqHighlight1Target"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(texts(frame).isEmpty()) << "no caption before the frame shows";
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    ASSERT_NE(copies, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        copies->SetPendingTask(COPY_TASK);
+        SettleShell();
+        ASSERT_TRUE(frame->isVisible());
+        const QList<QQuickItem*> captions = texts(frame);
+        ASSERT_EQ(captions.size(), 1);
+        EXPECT_EQ(captions[0]->property("text").toString(), frame->property("text").toString());
+        EXPECT_FALSE(frame->property("text").toString().isEmpty());
+        copies->SetPendingTask(NO_TASK);
+        SettleShell();
+        EXPECT_FALSE(frame->isVisible());
+    }
+
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("blockGlow")), nullptr);
+    QQuickItem* select = ItemNamed(widget->rootObject(), QStringLiteral("channelSelect1"));
+    ASSERT_NE(select, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      select->mapToScene(QPointF(select->width() / 2, select->height() / 2)).toPoint());
+    SettleShell();
+    QQuickItem* area = ItemNamed(strip, QStringLiteral("blockArea"));
+    ASSERT_NE(area, nullptr);
+    const QPoint onBlock = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, onBlock);
+    SettleShell();
+    QQuickItem* glow = ItemNamed(strip, QStringLiteral("blockGlow"));
+    ASSERT_NE(glow, nullptr) << "made on the press";
+    EXPECT_TRUE(glow->isVisible());
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, onBlock);
+    SettleShell();
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("blockGlow")), glow) << "kept";
+    EXPECT_FALSE(glow->isVisible());
+}
+
 TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObjects)
 {
     cMultiChannelWidget* widget = Widget();

@@ -12,16 +12,23 @@ Item {
 
     readonly property bool highlighted: selected && area.containsMouse && area.pressed
                                         && !(owner !== null && owner.highlightWidgetsVisible)
+    property bool glowMade: false
+    onHighlightedChanged: if (highlighted) glowMade = true
 
-    RectangularGlow {
-        objectName: "blockGlow"
+    // Made the first time the block is pressed, and kept: a bank shows dozens of blocks, and a
+    // glow is a shader effect of its own.
+    Loader {
         anchors.fill: parent
         anchors.margins: -2.5
-        visible: selector.highlighted
-        color: "white"
-        spread: 0.2
-        glowRadius: 15
-        cornerRadius: 40
+        active: selector.glowMade
+        sourceComponent: RectangularGlow {
+            objectName: "blockGlow"
+            visible: selector.highlighted
+            color: "white"
+            spread: 0.2
+            glowRadius: 15
+            cornerRadius: 40
+        }
     }
     Rectangle {
         objectName: "blockCover"
