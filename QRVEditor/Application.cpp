@@ -76,6 +76,7 @@
 #include <QLayout>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QThread>
 #include <QWidget>
 
 #include <cstring>
@@ -402,10 +403,26 @@ void cApplication::StopApplication()
         DeleteQmlOwner(mMainQmlView);
         mMainQmlView = nullptr;
     }
+    {
+        cMessagesPollLocker locker;
+        delete mSurfaceQmlBackEnd;
+        mSurfaceQmlBackEnd = nullptr;
+        cEventLogAggregator::DropWaiting();
+    }
+    DeliverDeferredDeletes();
+}
+
+// The window's QML trees go by deferred deletion. Delivered now, while the models they show
+// still live, they take their items with them; left until after the models, each item a model
+// object had asked to go (its own deferred delete posted) was deleted with its parent instead,
+// and Qt searched the whole posted-event list for every such item. Inside a running event loop
+// (a safe shutdown's deferred delete of the application) the loop delivers them as it goes.
+void cApplication::DeliverDeferredDeletes()
+{
+    if (QThread::currentThread()->loopLevel() != 0)
+        return;
     cMessagesPollLocker locker;
-    delete mSurfaceQmlBackEnd;
-    mSurfaceQmlBackEnd = nullptr;
-    cEventLogAggregator::DropWaiting();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void cApplication::DeleteQmlOwner(QObject* owner)

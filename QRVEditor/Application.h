@@ -216,6 +216,8 @@ private:
     // handed the driver notices the syscall thread left pending (Qt frees such a notice only if
     // its driver still lives when it arrives).
     static void DeleteQmlOwner(QObject* owner);
+    // Deletes at once what the window's teardown asked to go later.
+    static void DeliverDeferredDeletes();
     // Lets repaint requests through while the person can see the touch screen: in its own
     // window, or embedded and raised. Lowered, it is painted whole again when raised or grabbed.
     void ApplyRepaintGate();

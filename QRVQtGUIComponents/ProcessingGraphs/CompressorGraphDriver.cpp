@@ -158,4 +158,5 @@ void cCompressorGraphDriver::ActionTick()
         InformOtherObjects(mMessage);
     }
     SendGainIfChanged(mWidget->IsDepthUntouched(), mWidget->Depth(), mDepth, kCompDepth);
+    RestFromTicks();
 }

@@ -506,6 +506,7 @@ void cCompressorGraphWidget::UpdateGesture(QPoint position)
         return;
     }
     mLastGesturePosition = q;
+    WakeDriver();
     MarkChanged(true);
 }
 

@@ -56,6 +56,12 @@ void cDynamicsGraphBase::FlushDriver()
     mDriver->FlushGraphDataToDisplayWin();
 }
 
+void cDynamicsGraphBase::WakeDriver()
+{
+    if (mDriver != nullptr)
+        mDriver->WakeForTicksFromAnyThread();
+}
+
 void cDynamicsGraphBase::Repaint()
 {
     cDrawingUtility::Update(this);

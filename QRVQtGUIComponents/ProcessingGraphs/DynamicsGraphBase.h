@@ -65,6 +65,8 @@ protected:
     // so the syscall thread never reaches a graph that is half destroyed.
     void DeleteDriver();
     cDynamicsGraphDriverBase* GraphDriver() const { return mDriver; }
+    // A drag stored a value: the driver, resting between changes, sends it on the next tick.
+    void WakeDriver();
     // Hands the driver's cached values to the graph again, under the messages-poll lock.
     void FlushDriver();
 

@@ -7,7 +7,8 @@ class QWidget;
 // What the compressor's and the gate's graph drivers share: the graph takes the driver's object
 // name, a payload is checked before it is read, and a dragged gain goes out only when the user
 // touched it and it differs from the copy last received or sent, so a value that came from the
-// network is never echoed. Created and deleted by its graph under the messages-poll lock; runs
+// network is never echoed. A driver's tick sends what was dragged, then rests until its graph
+// wakes it with the next drag. Created and deleted by its graph under the messages-poll lock; runs
 // on the syscall thread.
 class cDynamicsGraphDriverBase : public cNetObject
 {

@@ -282,6 +282,7 @@ void cGateGraph::UpdateGesture(QPoint position)
         return;
     }
     mLastGesturePosition = q;
+    WakeDriver();
     Repaint();
 }
 

@@ -69,4 +69,5 @@ void cGateGraphDriver::ActionTick()
 {
     SendGainIfChanged(mGraph->IsDepthUntouched(), mGraph->Depth(), mDepth, kGateDepth);
     SendGainIfChanged(mGraph->IsThresholdUntouched(), mGraph->Threshold(), mThreshold, kGateThreshold);
+    RestFromTicks();
 }

@@ -232,13 +232,26 @@ cListboxCCDeltaDriverQObject::cListboxCCDeltaDriverQObject(cListboxWidget* listb
     if (listbox == nullptr)
         return;
     WireListbox(listbox, name, this);
+    listbox->mChangeListener.Take(this);
 }
 
 cListboxCCDeltaDriverQObject::~cListboxCCDeltaDriverQObject()
 {
+    if (mListbox != nullptr)
+        mListbox->mChangeListener.Release(this);
     if (mManager != nullptr)
         mManager->WidgetDriverDeleted(mListbox);
     DestroyAudioObject();
+}
+
+bool cListboxCCDeltaDriverQObject::ReportsNewValues() const
+{
+    return mListbox == nullptr || mListbox->mChangeListener.IsHeldBy(this);
+}
+
+void cListboxCCDeltaDriverQObject::ControlChanged()
+{
+    NewValueToRead();
 }
 
 UBYTE cListboxCCDeltaDriverQObject::ReadControllerTouched()

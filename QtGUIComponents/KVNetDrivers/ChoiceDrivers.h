@@ -3,6 +3,7 @@
 #include "KVNet/Core/ContinuousControllerWithDelta.h"
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/SwitchObject.h"
+#include "QtGUIComponents/Widgets/ControlChangeListener.h"
 
 #include <QObject>
 
@@ -110,8 +111,11 @@ private:
 };
 
 // A long list box whose position is a 16-bit value across the whole list; the external rotary
-// moves it by deltas, faster on long lists.
-class cListboxCCDeltaDriverQObject : public QObject, public cContinuousControllerWithDeltaDriver
+// moves it by deltas, faster on long lists. The list box tells it of every move and touch, so its
+// object rests between them (unless another driver listens to the same list box).
+class cListboxCCDeltaDriverQObject : public QObject,
+                                     public cContinuousControllerWithDeltaDriver,
+                                     private cControlChangeListener
 {
     Q_OBJECT
 
@@ -127,6 +131,7 @@ public:
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerValue(UWORD value) override;
     void WriteControllerDelta(SWORD delta) override;
+    bool ReportsNewValues() const override;
 
 public Q_SLOTS:
     void ToggleConnection();
@@ -134,6 +139,7 @@ public Q_SLOTS:
     void DisconnectionRequested();
 
 private:
+    void ControlChanged() override;
     void MoveByUnits(int units, bool forward);
 
     cListboxWidget* mListbox;

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -121,6 +123,50 @@ TEST(ActionTickDriver, EveryScannedObjectTicksAndTocksAbout50TimesASecond)
     EXPECT_GE(parent.mTickEvents.load(), 9);
     EXPECT_GE(scanned.TickCount(), 10);
     EXPECT_LE(scanned.TickCount() - scanned.TockCount(), 1);
+}
+
+class cTimedTickParent : public cActionTickParent
+{
+public:
+    static constexpr int kSteps = 50;
+    void TickEvent() override
+    {
+        const int step = mSteps.load();
+        if (step < kSteps)
+            mTimes[size_t(step)] = std::chrono::steady_clock::now();
+        mSteps.store(step + 1);
+    }
+    std::array<std::chrono::steady_clock::time_point, kSteps> mTimes{};
+    std::atomic<int> mSteps{0};
+};
+
+// The steps follow a fixed schedule: the k-th never comes before k periods have passed, late
+// wake-ups do not push the schedule back, and each step's tick reaches the awake object.
+TEST(ActionTickDriver, StepsKeepA20MsCadenceAndEveryTickArrives)
+{
+    using std::chrono::milliseconds;
+    cKVNetTestSystem system(false);
+    cTimedTickParent parent;
+    cRecordingNetObject scanned("Scanned", 0, true, false);
+    system.StartSyscallThread();
+    SyscallSetStartTicks(true);
+    const auto start = std::chrono::steady_clock::now();
+    int stepsWithTicks = 0;
+    {
+        cActionTickDriver driver(&parent);
+        driver.StartTimer();
+        ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return parent.mSteps.load() >= cTimedTickParent::kSteps; }));
+        stepsWithTicks = parent.mSteps.load();
+        SyscallSetStartTicks(false);
+    }
+    ASSERT_TRUE(system.WaitUntilIdle());
+    for (int k = 0; k < cTimedTickParent::kSteps; ++k)
+        ASSERT_GE(parent.mTimes[size_t(k)] - start, milliseconds(20 * (k + 1))) << "step " << k << " ran early";
+    const auto span = parent.mTimes.back() - parent.mTimes.front();
+    EXPECT_LT(span, milliseconds(20 * (cTimedTickParent::kSteps - 1) + 500)) << "the schedule drifted";
+    // The constructor's tick and one per step; one may be held back by the two-tick limit.
+    EXPECT_GE(scanned.TickCount(), stepsWithTicks);
+    system.StopThreads();
 }
 
 TEST(ActionTickDriver, WithTicksOffOnlyTheParentIsCalled)

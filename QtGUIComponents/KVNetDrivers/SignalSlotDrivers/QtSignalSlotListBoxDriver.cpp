@@ -3,6 +3,8 @@
 #include "KVNet/Core/Syscall.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/internal/DriverNaming.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 namespace {
@@ -95,6 +97,7 @@ void cQtSignalSlotListBoxDriver::SetCurrentIndex(int Index)
         return;
     mValue.store(candidate, std::memory_order_relaxed);
     UpdatePosition();
+    NewStateToRead();
     Q_EMIT CurrentIndexChanged();
 }
 
@@ -105,6 +108,7 @@ void cQtSignalSlotListBoxDriver::SetValue(UBYTE arg)
         return;
     mValue.store(arg, std::memory_order_relaxed);
     UpdatePosition();
+    NewStateToRead();
     Q_EMIT ValueChanged(int(arg));
 }
 
@@ -116,6 +120,18 @@ UBYTE cQtSignalSlotListBoxDriver::ReadSwitch()
         Q_EMIT SwitchRead(value);
     }
     return value;
+}
+
+bool cQtSignalSlotListBoxDriver::ReportsNewStates() const
+{
+    return !isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotListBoxDriver::SwitchRead));
+}
+
+void cQtSignalSlotListBoxDriver::connectNotify(const QMetaMethod& signal)
+{
+    // A resting list is read again, so the new listener hears its read signal.
+    if (signal == QMetaMethod::fromSignal(&cQtSignalSlotListBoxDriver::SwitchRead))
+        NewStateToRead();
 }
 
 void cQtSignalSlotListBoxDriver::WriteSwitch(UBYTE state)

@@ -12,7 +12,8 @@
 // Binds an 8-bit parameter restricted to an ordered list of allowed values (a list box) to QML
 // and widgets: the current value, the index that holds it, and relative moves from a rotary
 // that walk the list. Values set here are sent on the next action tick; values from the network
-// are stored and announced on the syscall thread.
+// are stored and announced on the syscall thread. While nothing listens to its read signal its
+// switch rests from ticks between changes.
 //
 // The list is changed on the GUI thread only; the value and the fine position a rotary moves
 // change on both threads under the messages-poll lock.
@@ -48,6 +49,7 @@ public:
     int GetCount() const { return int(mValues.size()); }
 
     UBYTE ReadSwitch() override;
+    bool ReportsNewStates() const override;
     void WriteSwitch(UBYTE state) override;
     void WriteSwitchDelta(SWORD delta) override;
 
@@ -60,6 +62,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     void SetCurrentIndex(int Index);
     void SetValue(UBYTE arg);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     int FirstIndexOf(UBYTE value) const;

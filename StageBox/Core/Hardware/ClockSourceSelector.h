@@ -41,6 +41,9 @@ public:
     cPLLStatusDriver();
     UBYTE ReadSwitch() override { return mValue; }
     void WriteSwitch(UBYTE state) override { mValue = state; }
+    // The state changes only by a write from the switch's links or a return to the start-up
+    // state, which says so: the switch rests between them.
+    bool ReportsNewStates() const override { return true; }
     // Under the messages-poll lock. Forgets a state written from elsewhere (a live rack's, linked
     // in the editor); the switch tells its links on its next tick.
     void ReturnToStartUpState();

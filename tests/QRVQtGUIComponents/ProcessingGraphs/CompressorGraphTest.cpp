@@ -269,6 +269,8 @@ TEST_F(CompressorGraphTest, OnlyDraggedValuesAreSentOnTheNextTick)
     EXPECT_TRUE(mListener->Received().empty());
     EXPECT_FLOAT_EQ(mWidget.Threshold(), -30.0f);
 
+    // Between drags the driver rests from ticks; the next drag wakes it.
+    EXPECT_TRUE(mDriver->IsRestingFromTicks());
     Send(0x1004, WordBytes(20));
     Painted(mWidget);
     mListener->ClearReceived();

@@ -124,6 +124,8 @@ TEST_F(GateGraphTest, DraggedValuesAreSentAndOverlappingPointsMoveTogether)
     mSystem.Tick();
     EXPECT_EQ(mListener->ReceivedWithMethod(0x1001).size(), 1u);
     EXPECT_TRUE(mListener->ReceivedWithMethod(0x1002).empty());
+    // Between drags the driver rests from ticks; the next drag wakes it.
+    EXPECT_TRUE(mDriver->IsRestingFromTicks());
 
     Painted(*mGraph);
     const QPoint depth = mGraph->DragPointPosition(cGateGraph::DRAG_POINT_DEPTH);

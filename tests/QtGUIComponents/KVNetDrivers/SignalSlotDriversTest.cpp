@@ -196,6 +196,36 @@ TEST_F(SignalSlotDriversTest, IdleDriversRestAndStillSendEveryChangeOnTheNextTic
     DeleteNetObject(faderFar);
 }
 
+TEST_F(SignalSlotDriversTest, AnIdleListBoxRestsAndItsChoiceStillLeavesOnTheNextTick)
+{
+    cQtSignalSlotListBoxDriver list("Un Resting List", {7, 8, 9});
+    auto far = MakeNetObject<cRecordingNetObject>("Resting List Far", 2);
+    CreateAssignmentsUtility("Un Resting List", 0x1000, "Resting List Far", 0x1000, true, 0, 0);
+    mSystem.WaitForLinks();
+    mSystem.WaitTicks(3);
+    const auto resting = [&] {
+        cMessagesPollLocker lock;
+        return list.GetAudioObject()->IsRestingFromTicks();
+    };
+    EXPECT_TRUE(resting()) << "nothing listens to the read signal";
+
+    list.SetCurrentIndex(2);
+    mSystem.WaitTicks(2);
+    ASSERT_EQ(far->ReceivedWithMethod(0x1000).size(), 1u);
+    EXPECT_EQ(far->Value(0), 9);
+    EXPECT_TRUE(resting());
+
+    cGuiSignalLog indexes(&list, &cQtSignalSlotListBoxDriver::CurrentIndexChanged);
+    PostToNamedObject("Un Resting List", 0x1000, {8});
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return indexes.Count() == 1; }));
+    EXPECT_EQ(list.GetCurrentIndex(), 1) << "a value from the rack reaches the list";
+
+    QSignalSpy reads(&list, &cQtSignalSlotListBoxDriver::SwitchRead);
+    EXPECT_TRUE(cDriverTestSystem::WaitUntil([&] { return reads.count() >= 1; }));
+    EXPECT_FALSE(resting()) << "a listener to the read signal keeps it polled";
+    DeleteNetObject(far);
+}
+
 TEST_F(SignalSlotDriversTest, ListBoxDriverMapsValuesToIndexesAndWalksTheListByDeltas)
 {
     QList<UBYTE> hundred;

@@ -244,6 +244,34 @@ TEST_F(ListboxDriversTest, DeltasMoveLongListsEquallyFarInBothDirections)
     }
 }
 
+TEST_F(ListboxDriversTest, AnIdleDeltaListRestsAndAMoveOnScreenStillLeavesOnTheNextTick)
+{
+    Fill(100);
+    cListboxControlDriverWrapper wrapper(mList, "Un Test Resting List", nullptr,
+                                         cListboxControlDriverWrapper::DELTA_BACKED);
+    std::unique_ptr<cRecordingNetObject> rack = LinkRack(wrapper, "Test Resting List Rack");
+    mSystem.WaitTicks(3);
+    const auto resting = [&] {
+        cMessagesPollLocker lock;
+        return wrapper.DeltaDriver()->GetAudioObject()->IsRestingFromTicks();
+    };
+    EXPECT_TRUE(resting());
+
+    rack->ClearReceived();
+    mList->SetSelectedIndex(33); // a third of the way down 99 steps
+    mSystem.WaitTicks(2);
+    const auto sent = rack->ReceivedWithMethod(0x1000);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NEAR(sent[0].GetDataBufferUWORD(0), 21845, 1);
+    EXPECT_TRUE(resting());
+
+    PostToNamedObject("Un Test Resting List", 0x1000, {0x40, 0x00});
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return std::abs(mList->CurrentPosition() - 0.25f) < 0.01f; }))
+        << "a value from the rack reaches the list";
+    cMessagesPollLocker lock;
+    rack.reset();
+}
+
 TEST_F(ListboxDriversTest, ShortDeltaListsGatherStepsBeforeMovingAnItem)
 {
     struct

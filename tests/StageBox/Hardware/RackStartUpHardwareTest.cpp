@@ -231,6 +231,7 @@ TEST_F(ClockSelectorTest, TheLockIndicatorReturnsToItsStartUpStateAndTellsItsLin
     mSystem.Tick(2);
     cPLLStatusDriver& indicator = mClock->GetPLLStatusDriver();
     ASSERT_EQ(indicator.ReadSwitch(), 0);
+    EXPECT_TRUE(lock->IsRestingFromTicks());
     node.ClearReceived();
 
     indicator.ReturnToStartUpState();
