@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -182,6 +183,10 @@ public:
     Q_INVOKABLE void createControlSurfaceNextSwitchLink() const;
     Q_INVOKABLE QString qmlControlSurfaceGoSwitchName() const;
     Q_INVOKABLE void createControlSurfaceGoSwitchLink() const;
+    // The objects a mode key's press passes through after its own driver: the surface's key and
+    // the touch screen's screen-key manager, which switches the menu. Empty for a name that is not
+    // a mode key. The key is named as the mode key panel names it ("Meters", "SetupKorvo", …).
+    Q_INVOKABLE QStringList modeKeyDeliveryPath(const QString& key) const;
     Q_INVOKABLE QString qmlControlSurfaceMetersSwitchName(const QString& PostFix = QString()) const;
     Q_INVOKABLE void createControlSurfaceMetersSwitchLink(const QString& PostFix = QString()) const;
     Q_INVOKABLE QString qmlControlSurfaceFXSwitchName(const QString& PostFix = QString()) const;

@@ -4,8 +4,10 @@ import KVQml 1.0
 import "controls"
 
 // The surface's mode keys, each lit by its LED and pressing its switch; the switch drivers queue
-// every change, so a press let go before the next tick still reaches the surface. The postfix
-// names this copy's drivers apart from the other copies of the same keys.
+// every change, so a press let go before the next tick still reaches the surface, and hold it
+// until the touch screen is linked to the surface's key, so a press made as the window maps
+// still opens its menu. The postfix names this copy's drivers apart from the other copies of
+// the same keys.
 PanelFrame {
     id: panel
     title: "Mode"
@@ -42,6 +44,8 @@ PanelFrame {
                 QtSignalSlotSwitchNonPollingDriver {
                     id: switchDriver
                     netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.sw + "SwitchName"](panel.postFix)
+                    // A press made before the touch screen hears this key waits for it.
+                    deliveryPath: QmlAssignmentsUtility.modeKeyDeliveryPath(modelData.sw)
                 }
                 QtSignalSlotSwitchDriver {
                     id: ledDriver

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterPayloadCheck.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/internal/DriverNaming.h"
@@ -27,6 +28,33 @@ void cQtSignalSlotSwitchNonPollingNetObject::AddValueToOutgoingQueue(UBYTE value
     WakeForTicksFromAnyThread();
 }
 
+void cQtSignalSlotSwitchNonPollingNetObject::SetDeliveryPath(std::vector<QByteArray> names)
+{
+    mDeliveryPath = std::move(names);
+    mHeldTicks = 0;
+}
+
+bool cQtSignalSlotSwitchNonPollingNetObject::IsDeliveryPathLinked() const
+{
+    if (GetNumberOfInformListItems(kStateParameter) == 0)
+        return false;
+    const cRegistryRouter* registry = gRegistryRouter.Load();
+    if (registry == nullptr)
+        return false;
+    const cNetObject* informer = nullptr;
+    for (const QByteArray& name : mDeliveryPath) {
+        const cNetObject* next = registry->FindObjectByName(name.constData());
+        if (next == nullptr)
+            return false;
+        // An object's delete list names every object that informs it; the entry arrives after
+        // the link it stands for is made.
+        if (informer != nullptr && next->GetDeleteListCount(LOCAL_CONNECTION_ID, informer->GetHandle()) == 0)
+            return false;
+        informer = next;
+    }
+    return true;
+}
+
 void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()
 {
     {
@@ -36,6 +64,15 @@ void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()
             RestFromTicks();
             return;
         }
+        if (!mDeliveryPath.empty() && !IsDeliveryPathLinked()) {
+            if (++mHeldTicks < kMaximumHeldTicks) {
+                // Held, and looked at again on the next tick: nothing else tells when a link is made.
+                return;
+            }
+            DebugErrTrace(TRACE_HERE, "Key \"%s\": its path never linked; changes are sent without it", GetName());
+            mDeliveryPath.clear();
+        }
+        mHeldTicks = 0;
         mSending.swap(mOutgoing);
     }
     while (!mSending.empty()) {
@@ -115,10 +152,36 @@ void cQtSignalSlotSwitchNonPollingDriver::setNetObjectName(const QString& name)
             mObject.reset();
         }
         auto object = std::make_unique<cQtSignalSlotSwitchNonPollingNetObject>(bytes.constData(), *this);
-        std::lock_guard<std::mutex> valueLock(mMutex);
-        mObject = std::move(object);
+        {
+            std::lock_guard<std::mutex> valueLock(mMutex);
+            mObject = std::move(object);
+        }
+        ApplyDeliveryPath();
     }
     Q_EMIT netObjectNameChanged();
+}
+
+void cQtSignalSlotSwitchNonPollingDriver::setDeliveryPath(const QStringList& names)
+{
+    if (names == mDeliveryPath)
+        return;
+    mDeliveryPath = names;
+    {
+        cMessagesPollLocker lock;
+        ApplyDeliveryPath();
+    }
+    Q_EMIT deliveryPathChanged();
+}
+
+void cQtSignalSlotSwitchNonPollingDriver::ApplyDeliveryPath()
+{
+    if (mObject == nullptr)
+        return;
+    std::vector<QByteArray> names;
+    names.reserve(size_t(mDeliveryPath.size()));
+    for (const QString& name : mDeliveryPath)
+        names.push_back(DriverNetObjectNameBytes(name));
+    mObject->SetDeliveryPath(std::move(names));
 }
 
 void cQtSignalSlotSwitchNonPollingDriver::SetValue(UBYTE value)

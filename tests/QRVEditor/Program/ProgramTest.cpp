@@ -279,7 +279,10 @@ bool ShownWithin(cNamespaceProcess& program, int timeoutMs, const std::function<
 
 // A person clicks a mode key the moment the window shows, through the X server of a display
 // with no window manager, while the touch screen still connects: its menu opens and stays, its
-// key lit and Processing's, which Home lights, not; Home then shows another touch screen.
+// key lit and Processing's, which Home lights, not; Home then shows another touch screen. The
+// click may come before the touch screen hears the key at all: it is kept, and counted once (a
+// second Meters press would turn the screen to Processing). Under load, run it many times with
+// repeat-under-load.sh beside this file.
 TEST_F(ProgramTest, AModeKeyClickedAsSoonAsTheWindowMapsOpensItsMenu)
 {
     // Where the full-screen window at 1920 x 1080 puts the keys, and a part of the touch screen.

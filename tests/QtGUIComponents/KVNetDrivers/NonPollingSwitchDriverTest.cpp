@@ -1,4 +1,5 @@
 #include "DriverTestSystem.h"
+#include "KVNet/Core/SwitchObject.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchNonPollingDriver.h"
@@ -118,6 +119,44 @@ TEST_F(NonPollingSwitchDriverTest, ADriverWithoutObjectSendsNothingAndANewNameRe
     EXPECT_EQ(key.getIntegerValue(), 1);
     mSystem.WaitTicks(2);
     EXPECT_EQ(States(*mFar), (std::vector<UBYTE>{1}));
+}
+
+// A screen key's press travels through the surface's key to the object that acts on it. Both
+// links may be made after the press, one at a time, as they are while the program starts.
+TEST_F(NonPollingSwitchDriverTest, APressMadeBeforeItsPathIsLinkedIsDeliveredOnceTheWholePathIs)
+{
+    auto relay = MakeNetObject<cSwitchObject>("Non Polling Relay", nullptr, false);
+    cQtSignalSlotSwitchNonPollingDriver key("Editor Qml Non Polling Key");
+    key.setDeliveryPath({"Non Polling Relay", "Non Polling Far"});
+    const auto press = [&] {
+        cMessagesPollLocker lock;
+        key.setValue(true);
+        key.setValue(false);
+    };
+
+    press();
+    mSystem.WaitTicks(3);
+    // The key's link to the surface's key, as the on-screen surface makes it: both ways, synchronised.
+    CreateAssignmentsUtility("Non Polling Relay", 0x1000, "Editor Qml Non Polling Key", 0x1000, true, 0, 1);
+    mSystem.WaitForLinks();
+    mSystem.WaitTicks(3);
+    EXPECT_EQ(States(*mFar), std::vector<UBYTE>{});
+    // A second press while the far end is still unlinked keeps its place behind the first.
+    press();
+    mSystem.WaitTicks(3);
+    EXPECT_EQ(States(*mFar), std::vector<UBYTE>{});
+
+    CreateAssignmentsUtility("Non Polling Relay", 0x1000, "Non Polling Far", 0x1000, false, 0, 0);
+    mSystem.WaitForLinks();
+    mSystem.WaitTicks(3);
+    EXPECT_EQ(States(*mFar), (std::vector<UBYTE>{1, 0, 1, 0})) << "each held press once, in order";
+
+    mFar->ClearReceived();
+    press();
+    mSystem.WaitTicks(3);
+    EXPECT_EQ(States(*mFar), (std::vector<UBYTE>{1, 0})) << "a press once linked, once";
+    EXPECT_EQ(relay->GetState(), 0);
+    DeleteNetObject(relay);
 }
 
 } // namespace
