@@ -16,8 +16,9 @@ Item {
     onFirstSelectionChanged: secondSelection = null
 
     Image {
+
+        cache: false
         // The window's background, lined up with the window: the panel sits at the centre position.
-        // Kept in Qt Quick's picture store, so the other screens drawn on it share this one decode.
         x: -117 * root.s
         width: 1024 * root.s
         height: 768 * root.s
