@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
+#include "QtGUIComponents/Widgets/SharedPictures.h"
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
@@ -62,7 +63,7 @@ cControlData::cControlDataInternal* MakeControlData(eTouchScreenType type, int c
 std::unique_ptr<QLabel> MakeVgaPicture(int baseX)
 {
     auto picture = std::make_unique<QLabel>();
-    picture->setPixmap(QPixmap(QString::fromLatin1(kSplashPicture)));
+    picture->setPixmap(SharedPicture(QString::fromLatin1(kSplashPicture)));
     picture->setScaledContents(true);
     picture->setGeometry(cQRVScreenScaling::GetScaledGeometry(baseX, 0, kDesignWidth, kDesignHeight));
     picture->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -318,7 +319,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     auto* main = new cImageWidget(this);
     main->setObjectName(QStringLiteral("Main Widget"));
     main->setProperty("Squishable", true);
-    const QPixmap background(QString::fromLatin1(kBackgroundPicture));
+    const QPixmap background = SharedPicture(QString::fromLatin1(kBackgroundPicture));
     if (!background.isNull())
         main->SetPixmap(background.scaled(cQRVScreenScaling::Scaled(kDesignWidth),
                                           cQRVScreenScaling::Scaled(kDesignHeight), Qt::IgnoreAspectRatio,

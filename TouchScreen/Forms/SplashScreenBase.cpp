@@ -3,6 +3,7 @@
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SharedPictures.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/FormResources.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
@@ -32,7 +33,7 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     const double scale = cScreenScaling::GetScalingFactor();
     mSplashImage = new cImageWidget(this);
     mSplashImage->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kDesignWidth, kDesignHeight));
-    const QPixmap picture(QString::fromLatin1(kSplashPicture));
+    const QPixmap picture = SharedPicture(QString::fromLatin1(kSplashPicture));
     if (!picture.isNull()) {
         const QPixmap scaled = picture.scaled(int(std::lround(picture.width() * scale)),
                                               int(std::lround(picture.height() * scale)), Qt::IgnoreAspectRatio,

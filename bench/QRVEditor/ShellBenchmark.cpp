@@ -20,6 +20,7 @@
 #include "QRVEditor/ApplicationLauncher.h"
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/GraphicsGlobals.h"
+#include "QRVEditor/Graphics/RenderPath.h"
 #include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RKBoxFileSettings.h"
 #include "StageBox/Root/RKBox.h"
@@ -334,6 +335,10 @@ BENCHMARK(BM_VisitEveryScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->
 int main(int argc, char** argv)
 {
     return RunEditorBenchmarks(argc, argv, [] {
+        // The passes run in this process draw with the scene graph the program would choose on
+        // this display: on a software rasteriser, OpenGL's contexts, buffers and shaders of every
+        // view would be counted in a resident set the program never has.
+        RenderPath::Apply();
         cRatioReporter reporter(2);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintAgainstGoal("start to window mapped, median of five",

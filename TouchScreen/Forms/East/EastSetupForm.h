@@ -52,10 +52,12 @@ public:
     bool TestForDirtyStatus() const;
     sSoftControlPage GetSoftPage(UBYTE PageIndex) const;
 
-    cEastSetupQuickForm* GetQuickForm() const { return mQuickForm; }
-    cEastSetupOptionsWidget* GetOptionsWidget(int page) const;
-    cPopupMessage* GetClosePopup() const { return mClosePopup; }
-    cPopupMessage* GetResetPopup() const { return mResetPopup; }
+    // The editors are made on the form's first display (or first call here): nobody sees them
+    // before, and the quick form's QML and the options widgets are most of the form's cost.
+    cEastSetupQuickForm* GetQuickForm();
+    cEastSetupOptionsWidget* GetOptionsWidget(int page);
+    cPopupMessage* GetClosePopup();
+    cPopupMessage* GetResetPopup();
     cSwitchWidget* GetCloseSwitch() const { return mCloseSwitch; }
     cSoftRotaryControlPageNetObject* GetPageNetObject(int page) const;
     // The quick form's page type of a page record.
@@ -86,6 +88,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void MakeEditors();
+    bool HasEditors() const { return mQuickForm != nullptr; }
     void SetQuickTypeFromNetObject(UBYTE PageIndex);
     void ComputeLocation();
 

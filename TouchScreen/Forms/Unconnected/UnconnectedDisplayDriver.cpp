@@ -3,6 +3,7 @@
 #include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/SharedPictures.h"
 #include "TouchScreen/Forms/FormResources.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionProgressForms.h"
 #include "TouchScreen/Forms/Unconnected/LostCommsForm.h"
@@ -28,7 +29,7 @@ cUnconnectedDisplayDriver::cUnconnectedDisplayDriver(const cControlData& control
     InitFormResources();
     setObjectName(QStringLiteral("UnconnectedDisplayDriver"));
     setFixedSize(ScreenSize());
-    const QPixmap background(QString::fromLatin1(kBackground));
+    const QPixmap background = SharedPicture(QString::fromLatin1(kBackground));
     SetPixmap(background, SCALE_MODE_STRETCH);
     // Painted over in full only when there is a picture to paint.
     setAttribute(Qt::WA_OpaquePaintEvent, !background.isNull());

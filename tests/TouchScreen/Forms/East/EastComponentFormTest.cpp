@@ -446,6 +446,31 @@ TEST_F(EastComponentFormTest, TheSetupSendsTheEditedPageAndAsksBeforeLosingEdits
     mSetup->CancelSetupAccess(cUISetupSwitchManager::SOUTH_PANEL_SETUP_FORM);
 }
 
+// The setup's editors are made when it is first displayed, and show what the surface did before.
+TEST_F(EastComponentFormTest, TheSetupMadeAtItsFirstDisplayShowsTheSurfacesPagesAndCurrentPage)
+{
+    cEastComponentForm* east = Make();
+    Store(1, PageOf(SRBT_FX_PART1, SRBT_FX_PART2, SRBB_CHANNEL_LOCKED));
+    mManager->SetCurrentPage(2);
+    SettleAll();
+    EXPECT_EQ(east->GetSetupForm()->findChild<cEastSetupQuickForm*>(), nullptr);
+    EXPECT_EQ(east->GetSetupForm()->findChild<cEastSetupOptionsWidget*>(), nullptr);
+    EXPECT_FALSE(east->GetSetupForm()->TestForDirtyStatus());
+
+    east->SetupRequested();
+    SettleAll();
+    cEastSetupForm* setup = east->GetSetupForm();
+    ASSERT_TRUE(setup->IsDisplayed());
+    cEastSetupQuickForm* quick = setup->GetQuickForm();
+    EXPECT_TRUE(quick->isVisible());
+    EXPECT_EQ(quick->GetCurrentPageIndex(), 2);
+    EXPECT_EQ(quick->getPageType(1), tQuick::FX);
+    EXPECT_EQ(setup->GetOptionsWidget(1)->GetBehaviour(), SRBB_CHANNEL_LOCKED);
+    EXPECT_FALSE(setup->TestForDirtyStatus());
+    EXPECT_FALSE(quick->GetApplyEnabled());
+    setup->ActionClose();
+}
+
 // A show recall rebuilds the menus: the column goes with its setup open and a scenes page.
 TEST_F(EastComponentFormTest, DeletingTheColumnWithItsSetupOpenLeavesNothingBehind)
 {

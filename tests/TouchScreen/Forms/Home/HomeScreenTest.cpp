@@ -327,6 +327,7 @@ TEST_F(HomeScreenTest, AUserWithoutPasswordLocksAtOnceAndTheWindowShowsTheLockFo
     auto* lockForm = qobject_cast<cSurfaceLockForm*>(full->GetForm());
     ASSERT_NE(lockForm, nullptr);
     EXPECT_TRUE(lockForm->IsBackgroundShown());
+    EXPECT_EQ(lockForm->GetBackgroundImage()->Pixmap().size(), QSize(1024, 768)) << "read at the first lock";
     EXPECT_TRUE(lockForm->GetUnlockButton()->isVisibleTo(lockForm->GetBackgroundImage()));
     EXPECT_EQ(lockForm->GetUnlockButton()->geometry(), QRect(422, 490, 180, 30));
     SavePicture(&Window(), "surface-lock-form");
