@@ -513,6 +513,8 @@ TEST_F(MultiChannelOverviewTest, ACopyFramesEveryBlockAndSplitsTheFiltersFrameWh
 // they stay, and show and hide as before.
 TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
 {
+    // A bank view whose frames and blocks no case before has shown or pressed.
+    StartOnAnUnusedWindow();
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
     QQuickItem* strip = FirstInputStrip(widget);
