@@ -46,7 +46,9 @@ bool cSocketMIDIBuffers::AddReceived(const QByteArray& bytes)
     std::lock_guard<std::mutex> lock(mReceiveMutex);
     if (mReceiveBuffer.size() + bytes.size() > kMaximumReceiveBuffer)
         return false;
-    mReceiveBuffer.append(bytes);
+    // A copy: appended to an empty buffer, the socket thread's array would be shared with the
+    // tick's, and freed by whichever thread lets go of it last.
+    mReceiveBuffer.append(bytes.constData(), bytes.size());
     mReceiveDataWaiting.store(!mReceiveBuffer.isEmpty(), std::memory_order_release);
     return true;
 }
