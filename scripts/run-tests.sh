@@ -41,6 +41,17 @@ jobs=$(nproc)
 # job waited on its precompiled header, its moc step or a link, and the largest compile takes
 # half a gigabyte.
 build_jobs=$((jobs + 1))
+# Links run at most one per 3 GB of the machine's memory: a sanitised test executable's link takes
+# about 650 MB, the fuzz targets' more, and at the end of the clang tree's build they all come
+# at once, while the plain tree's tests (whole editors and racks) run beside it.
+memory_gb=$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)
+link_jobs=$((memory_gb / 3))
+if [ "$link_jobs" -lt 1 ]; then
+  link_jobs=1
+elif [ "$link_jobs" -gt "$build_jobs" ]; then
+  link_jobs=$build_jobs
+fi
+link_pool=(-DCMAKE_JOB_POOLS="link=${link_jobs}" -DCMAKE_JOB_POOL_LINK=link)
 
 timings=()
 declare -A beside_pids=() beside_dirs=()
@@ -156,6 +167,15 @@ joined() {
 niced() {
   nice -n 15 "$@"
 }
+# once_more_if_failed <command...>: a build that fails is run once more, saying so. A compiler or
+# linker that crashed (out of memory, a signal: CI saw clang's crash report on one link of the
+# clang tree's, which built at once when run again) fails only once; a fault of the code fails
+# the second build too, at the same step.
+once_more_if_failed() {
+  "$@" && return 0
+  echo "=== The build failed: building once more, to tell a step that crashed from a fault of the code"
+  "$@"
+}
 
 phase install bash scripts/install-deps.sh
 
@@ -170,14 +190,14 @@ configure_trees() {
   # nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug).
   # Every tree links with lld, which links the large test executables several times faster than
   # the default linker.
-  beside "configure plain" cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON \
+  beside "configure plain" cmake -S . -B build -G Ninja "${link_pool[@]}" -DVANTOR_UNITY_BUILD=ON \
     -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
   # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
   # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
   # while the libraries the tests exercise stay at -O1. So do the touch screen's shell and forms,
   # about half of its library compile, where a batch takes 55% of its CPU at -O0 and the tests
   # spend little of their time.
-  beside "configure asan" cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  beside "configure asan" cmake -S . -B build-asan -G Ninja "${link_pool[@]}" -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
     -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_FORMS_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g0 \
     -DVANTOR_LINKER=lld
@@ -186,7 +206,7 @@ configure_trees() {
   # every access at either level), while the libraries, where the tests spend their time, stay
   # at -O1. With clang: side by side with gcc, it compiled the 57 test executables and their
   # libraries with a fifth less CPU, and its runtime ran their tests with a third less.
-  beside "configure tsan" cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  beside "configure tsan" cmake -S . -B build-tsan -G Ninja "${link_pool[@]}" -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
     -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 \
     -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
@@ -232,7 +252,7 @@ beside "configure tsan again" cmake -S . -B build-tsan "${tsan_definitions[@]}"
 # The program's libraries, the benchmarks and the tests only this tree runs, with gcc, as
 # scripts/run-editor.sh builds the program; every source a change touches compiles alone with gcc
 # above, tests included.
-phase "build" cmake --build build -j "$build_jobs" --target vantor-plain-ci
+phase "build" once_more_if_failed cmake --build build -j "$build_jobs" --target vantor-plain-ci
 # Its tests wait on sockets and timers (26 CPU seconds in 63 s on two cores): they run beside the
 # clang tree's build, which takes the cores they leave idle.
 beside "tests" isolated bash scripts/ctest-once-more.sh --test-dir build -L 'Slow|Allocation|Scripts' \
@@ -270,7 +290,7 @@ report_thread_starts() {
     "out (those with waiting threads where the executable does not drive them)"
 }
 
-phase "build asan" niced cmake --build build-asan -j "$build_jobs"
+phase "build asan" once_more_if_failed niced cmake --build build-asan -j "$build_jobs"
 phase "tests (end)" joined "tests"
 # A process that hangs fails after 15 minutes, named by CTest, where it held the run until CI's
 # own limit: a program pass whose checks stopped a step before it closed the window turned for
@@ -293,7 +313,7 @@ echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
 # of it (169 CPU seconds in 100 s on two cores): the thread sanitiser's build, niced, takes what
 # they leave, and fuzzing keeps its cores whenever it wants them.
 beside "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
-phase "build tsan" niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_targets[@]}"
+phase "build tsan" once_more_if_failed niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_targets[@]}"
 phase "fuzz (end)" joined "fuzz"
 # Qt Quick renders on the GUI thread here: its threaded render loop hands the scene over to the
 # render thread and back through Qt's own futex waits, which the sanitiser cannot see, so every
