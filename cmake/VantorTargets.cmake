@@ -72,7 +72,7 @@ set(VANTOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag for the test exe
 # batch of forms, instrumented for both sanitizers, compiles in 55% of the CPU it takes at -O1, and
 # the forms were about half of that tree's library compile. Their tests spend their time in
 # the rack, the surface, the UI model and the widgets below, which stay at VANTOR_OPTIMIZATION,
-# as does a library that a fuzz target links itself, the code it fuzzes, whose inputs a second
+# as does a library that a fuzz target covers, the code it fuzzes, whose inputs a second
 # would be fewer at -O0. Every check stays: the sanitizers instrument the same accesses at either
 # level.
 set(VANTOR_FORMS_OPTIMIZATION "" CACHE STRING "Optimisation flag for the libraries under TouchScreen/; empty keeps VANTOR_OPTIMIZATION's")
@@ -88,7 +88,7 @@ if(VANTOR_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "VANTOR_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  # Coverage feedback in the fuzz targets and every library one of them links, so one build of
+  # Coverage feedback in the fuzz targets and the libraries whose code they fuzz, so one build of
   # those serves the sanitised tests and the fuzz targets alike; libFuzzer's own main is linked
   # into the fuzz targets only, and the sanitizers' runtime answers the coverage calls of the test
   # executables. Which libraries those are is known once the whole tree is configured
@@ -560,15 +560,24 @@ function(vantor_add_benchmark name)
   _vantor_precompile(${name} libraries)
 endfunction()
 
-# vantor_add_fuzzer(<name> SOURCES <files...> DEPENDS <targets...>)
-# A libFuzzer target, with libFuzzer's own main. Its sources compile with the libraries' flags,
-# and with coverage as every library it links (_vantor_cover_fuzzed_targets), so they reuse the
+# vantor_add_fuzzer(<name> SOURCES <files...> DEPENDS <targets...> [COVERS <targets...>])
+# A libFuzzer target, with libFuzzer's own main. COVERS names the libraries that hold the code
+# its bytes drive, the parsers and handlers whose branches steer libFuzzer; by default those it
+# DEPENDS on itself, but the fuzzing and test support. Only they and the target's own sources
+# compile with coverage feedback (_vantor_cover_fuzzed_targets): the messaging core, widgets and
+# forms a target only links to run them give libFuzzer nothing it steers by, and coverage was a
+# quarter of each such compile. The sources compile with the libraries' flags and reuse the
 # covered libraries' precompiled header.
 function(vantor_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;COVERS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(NOT ARG_COVERS)
+    set(ARG_COVERS ${ARG_DEPENDS})
+    list(REMOVE_ITEM ARG_COVERS Vantor::FuzzSupport FuzzSupport Vantor::TestSupport TestSupport)
+  endif()
+  set_property(TARGET ${name} PROPERTY VANTOR_FUZZ_COVERS ${ARG_COVERS})
   vantor_target_defaults(${name})
   _vantor_precompile(${name} libraries)
 endfunction()
@@ -608,16 +617,11 @@ function(vantor_replay_fuzz_inputs test fuzzTarget prefix)
     ${prefix}_REGRESSIONS_DIR="${PROJECT_SOURCE_DIR}/${regressions}")
 endfunction()
 
-# _vantor_link_closure(<out> <targets...>): the targets of this project the given ones link,
-# PRIVATE or PUBLIC, transitively, with themselves (aliases resolved; imported targets left out).
-function(_vantor_link_closure out)
-  set(queue ${ARGN})
-  set(reached "")
-  while(queue)
-    list(POP_FRONT queue item)
-    if(item MATCHES "^\\$<LINK_ONLY:(.*)>$")
-      set(item "${CMAKE_MATCH_1}")
-    endif()
+# _vantor_project_targets(<out> <items...>): the items that are targets of this project, aliases
+# resolved, imported targets and generator expressions left out.
+function(_vantor_project_targets out)
+  set(targets "")
+  foreach(item IN LISTS ARGN)
     if(item MATCHES "^\\$<" OR NOT TARGET "${item}")
       continue()
     endif()
@@ -626,24 +630,14 @@ function(_vantor_link_closure out)
       set(item "${aliased}")
     endif()
     get_target_property(imported "${item}" IMPORTED)
-    if(imported OR item IN_LIST reached)
-      continue()
+    if(NOT imported)
+      list(APPEND targets "${item}")
     endif()
-    list(APPEND reached "${item}")
-    foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-      get_target_property(links "${item}" ${property})
-      if(links)
-        list(APPEND queue ${links})
-      endif()
-    endforeach()
-  endwhile()
-  set(${out} ${reached} PARENT_SCOPE)
+  endforeach()
+  list(REMOVE_DUPLICATES targets)
+  set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# _vantor_cover_fuzzed_targets(<all targets>): coverage feedback for every fuzz target (linked
-# with libFuzzer's main) and every library it links, transitively; libFuzzer steers by the
-# coverage of the code it runs, and no other library's would ever be read. The others that reuse
-# the libraries' shared precompiled header, made with coverage, reuse its twin without it.
 # _vantor_fuzz_executables(<out> <all targets>): the fuzz targets, linked with libFuzzer's main.
 function(_vantor_fuzz_executables out allTargets)
   set(fuzzers "")
@@ -656,9 +650,29 @@ function(_vantor_fuzz_executables out allTargets)
   set(${out} ${fuzzers} PARENT_SCOPE)
 endfunction()
 
+# _vantor_fuzzed_code(<out> <all targets>): the fuzz targets (linked with libFuzzer's main) and
+# the libraries each one COVERS (vantor_add_fuzzer), the code whose coverage steers them.
+function(_vantor_fuzzed_code out allTargets)
+  _vantor_fuzz_executables(fuzzers "${allTargets}")
+  set(fuzzed ${fuzzers})
+  foreach(fuzzer IN LISTS fuzzers)
+    get_target_property(covers ${fuzzer} VANTOR_FUZZ_COVERS)
+    if(covers)
+      _vantor_project_targets(covers ${covers})
+      list(APPEND fuzzed ${covers})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES fuzzed)
+  set(${out} ${fuzzed} PARENT_SCOPE)
+endfunction()
+
+# _vantor_cover_fuzzed_targets(<all targets>): coverage feedback for every fuzz target and the
+# libraries it COVERS; the libraries it links only to run them compile without, as every other
+# library does. Those that reuse the libraries' shared precompiled header, made with coverage,
+# reuse its twin without it.
 function(_vantor_cover_fuzzed_targets allTargets)
   _vantor_fuzz_executables(fuzzers "${allTargets}")
-  _vantor_link_closure(covered ${fuzzers})
+  _vantor_fuzzed_code(covered "${allTargets}")
   get_property(sharedHeaderTargets GLOBAL PROPERTY VANTOR_SHARED_PCH_libraries)
   set(count 0)
   foreach(target IN LISTS allTargets)
@@ -678,28 +692,15 @@ function(_vantor_cover_fuzzed_targets allTargets)
     endif()
   endforeach()
   list(LENGTH fuzzers fuzzerCount)
-  message(STATUS "Coverage feedback in ${count} targets: ${fuzzerCount} fuzz targets and what they link")
+  message(STATUS "Coverage feedback in ${count} targets: ${fuzzerCount} fuzz targets and the code they cover")
 endfunction()
 
 # _vantor_lower_forms_optimisation(<all targets>): the libraries under TouchScreen/ compile at
 # VANTOR_FORMS_OPTIMIZATION, after every other option (later flags win), but those a fuzz target
-# links itself; those that reuse a shared precompiled header reuse its twin made at that level,
+# covers; those that reuse a shared precompiled header reuse its twin made at that level,
 # with the same coverage.
 function(_vantor_lower_forms_optimisation allTargets)
-  _vantor_fuzz_executables(fuzzers "${allTargets}")
-  set(fuzzed "")
-  foreach(fuzzer IN LISTS fuzzers)
-    get_target_property(links ${fuzzer} LINK_LIBRARIES)
-    foreach(link IN LISTS links)
-      if(TARGET "${link}")
-        get_target_property(aliased "${link}" ALIASED_TARGET)
-        if(aliased)
-          set(link "${aliased}")
-        endif()
-        list(APPEND fuzzed "${link}")
-      endif()
-    endforeach()
-  endforeach()
+  _vantor_fuzzed_code(fuzzed "${allTargets}")
   set(count 0)
   set(kept 0)
   foreach(target IN LISTS allTargets)
@@ -726,7 +727,7 @@ function(_vantor_lower_forms_optimisation allTargets)
     math(EXPR count "${count} + 1")
   endforeach()
   message(STATUS "${count} libraries of the touch screen at ${VANTOR_FORMS_OPTIMIZATION}; "
-                 "${kept} that a fuzz target links keep VANTOR_OPTIMIZATION")
+                 "${kept} that a fuzz target covers keep VANTOR_OPTIMIZATION")
 endfunction()
 
 # The fuzz targets' rows for scripts/run-fuzzers.sh, one a line: name, seeds, regressions, share.

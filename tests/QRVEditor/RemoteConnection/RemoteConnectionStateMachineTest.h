@@ -1,0 +1,231 @@
+#pragma once
+
+#include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QRVEditor/RemoteConnection/RemoteConnectionServices.h"
+
+#include "KVNet/Core/KVNetMessage.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/NetworkSettings.h"
+#include "QRVCommon/Surface/Discovery/DiscoveryObjectBase.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/TouchScreen/UIManagers/SurfaceDiscoveryObject.h"
+#include "tests/support/KVNetTestSystem.h"
+#include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingNetObject.h"
+
+#include <QAbstractState>
+#include <QStateMachine>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+using M = cRemoteConnectionManager;
+
+// A live system that answers every step at once, as a test sets it up.
+class cFakeServices : public cRemoteConnectionServices
+{
+public:
+    void ReadOptionCards(cRemoteConnectionManager& manager, const QList<std::string>& prefixes,
+                         bool acceptFirstReport) override
+    {
+        mOptionCardPrefixes = prefixes;
+        mAcceptFirstReport = acceptFirstReport;
+        if (mAnswerOptionCards)
+            QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.OptionCardsReceivedSignal(); });
+    }
+    UBYTE OptionCardId(int slot) const override { return mLiveCards.value(slot); }
+    void ReadOfflineSetup(eUnitType& rack, eUnitType& surface, QList<UBYTE>& cardIds) override
+    {
+        rack = mOfflineRack;
+        surface = mOfflineSurface;
+        cardIds = mOfflineCards;
+    }
+    bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<UBYTE>& cardIds) override
+    {
+        ++mSetupsWritten;
+        if (!mAcceptSetup)
+            return false;
+        mOfflineRack = rack;
+        mOfflineSurface = surface;
+        mOfflineCards = cardIds;
+        return true;
+    }
+    void StoreReconfigurationShow(cRemoteConnectionManager& manager) override
+    {
+        ++mShowsStored;
+        const bool ok = mStoreSucceeds;
+        QTimer::singleShot(0, &manager, [&manager, ok] { manager.ShowStoredSlot(ok); });
+    }
+    void RecallReconfigurationShow(cRemoteConnectionManager& manager) override
+    {
+        QTimer::singleShot(0, &manager, [&manager] { manager.ShowRecalledSlot(true); });
+    }
+    void DeleteReconfigurationShow(cRemoteConnectionManager& manager) override
+    {
+        ++mShowsDeleted;
+        QTimer::singleShot(0, &manager, [&manager] { manager.ShowDeletedSlot(true); });
+    }
+    void ReadUserProfiles(cRemoteConnectionManager& manager, const std::string& rackPrefix) override
+    {
+        mProfilePrefix = rackPrefix;
+        QTimer::singleShot(0, &manager, [&manager] { Q_EMIT manager.AllUserProfilesReceivedSignal(); });
+    }
+    bool OnlyAdminActive() const override { return mOnlyAdmin; }
+    bool UserHasPassword(UWORD user) const override { return user == mUserWithPassword; }
+    bool CheckPassword(const QString& password, UWORD user) const override
+    {
+        return user == mUserWithPassword && password == QLatin1String("desk");
+    }
+    QList<cUserProfileLoginInfo> ActiveUsers() const override { return mActiveUsers; }
+    void EndUserProfiles() override { ++mProfilesEnded; }
+    void LinkSystemBusy(const std::string& rackPrefix) override { mBusyPrefix = rackPrefix; }
+    bool IsSystemBusy(bool) const override { return mBusyPolls-- > 0; }
+    void EnterSystemBusy() override { mEnteredBusy = true; }
+    void BindSceneManagers(const std::string& surfacePrefix, const std::string& rackPrefix, bool) override
+    {
+        mScenesRemaining = surfacePrefix.empty() ? 500 : 1000;
+        mFirstScenesRemaining = mScenesRemaining;
+        mSceneRackPrefix = rackPrefix;
+    }
+    int ScenesRemainingToSync() const override
+    {
+        mScenesRemaining = std::max(0, mScenesRemaining - 250);
+        return mScenesRemaining;
+    }
+    void UnbindSceneManagers() override {}
+    void SyncMixerConfiguration(cRemoteConnectionManager& manager, const std::string& rackHost, bool) override
+    {
+        if (mMixerLinksToRack) {
+            // Links to the rack's configuration that no one answers: the step waits for them.
+            sParameterLinkingCommand command;
+            command.SetSourcePath((rackHost + "/Mixer Configuration").c_str());
+            command.SetDestinationPath("Editor Mixer Configuration");
+            command.mSourceParam = PARAMETER_BASE;
+            command.mDestParam = PARAMETER_BASE;
+            gSystemBuilder->AddLinkCommandToList(command, false);
+            return;
+        }
+        QTimer::singleShot(0, &manager, [&manager] { manager.InitialMixerConfigsSynchronised(); });
+    }
+    void SyncInputConfiguration(cRemoteConnectionManager& manager, const std::string&, bool) override
+    {
+        QTimer::singleShot(0, &manager, [&manager] { manager.InitialInputConfigsSynchronised(); });
+    }
+    void CreateParameterLinks(const std::string& rackPrefix, const std::string& surfacePrefix, bool, bool) override
+    {
+        mLinkPrefixes = {rackPrefix, surfacePrefix};
+        for (int link = 0; link < mUnanswerableLinks; ++link) {
+            // A live object that never answers.
+            sParameterLinkingCommand command;
+            command.SetSourcePath("Editor Fader");
+            command.SetDestinationPath((rackPrefix + "Input Mixer").c_str());
+            command.mSourceParam = PARAMETER_BASE;
+            command.mDestParam = PARAMETER_BASE;
+            gSystemBuilder->AddLinkCommandToList(command, false);
+        }
+    }
+    void CreateMeteringLinks(const std::string&, const std::string&, bool) override { ++mMeteringLinks; }
+    void SendShowComplete(bool) override { ++mShowCompletes; }
+    void ReEnableSurpressedLocalLinks() override { ++mLocalLinksReEnabled; }
+    void LogUserIn(UWORD user) override { mLoggedInUsers.push_back(user); }
+    void ReEnableSurpressedSurfaceLinks() override {}
+    void RemakeMixerConfigDependentLinks() override {}
+    void RemakeInputConfigDependentLinks() override {}
+    void EndConnection() override {}
+
+    bool mAnswerOptionCards = true;
+    QList<std::string> mOptionCardPrefixes;
+    bool mAcceptFirstReport = false;
+    QList<UBYTE> mLiveCards{0, 0, 0, 0, 0};
+    eUnitType mOfflineRack = UNIT_TYPE_NONE;
+    eUnitType mOfflineSurface = UNIT_TYPE_VARO_A;
+    QList<UBYTE> mOfflineCards{0, 0, 0, 0, 0};
+    bool mAcceptSetup = true;
+    bool mStoreSucceeds = true;
+    int mSetupsWritten = 0;
+    int mShowsStored = 0;
+    int mShowsDeleted = 0;
+    std::string mProfilePrefix;
+    bool mOnlyAdmin = true;
+    UWORD mUserWithPassword = 0xFFFF;
+    int mProfilesEnded = 0;
+    QList<cUserProfileLoginInfo> mActiveUsers;
+    std::string mBusyPrefix;
+    mutable int mBusyPolls = 0;
+    bool mEnteredBusy = false;
+    mutable int mScenesRemaining = 0;
+    int mFirstScenesRemaining = 0;
+    std::string mSceneRackPrefix;
+    std::vector<std::string> mLinkPrefixes;
+    int mUnanswerableLinks = 0;
+    bool mMixerLinksToRack = false;
+    int mMeteringLinks = 0;
+    int mShowCompletes = 0;
+    int mLocalLinksReEnabled = 0;
+    std::vector<UWORD> mLoggedInUsers;
+};
+
+// What a live unit tells its discovery object before the enquiry completes.
+inline void AnswerAsLiveUnit(const char* discoveryObjectName, const char* unitName, UBYTE bootStatus = 0)
+{
+    cMessagesPollLocker lock;
+    auto* unit = dynamic_cast<cDiscoveryObjectBase*>(gRegistryRouter.Load()->FindObjectByName(discoveryObjectName));
+    ASSERT_NE(unit, nullptr) << discoveryObjectName;
+    cKVNetMessage name(16);
+    UBYTE bytes[16] = {};
+    std::strncpy(reinterpret_cast<char*>(bytes), unitName, sizeof(bytes));
+    name.SetDataBufferBytes(bytes, 16, 0);
+    unit->StoreUnitName(name);
+    cKVNetMessage network(sNetworkSettings::kMessageLength);
+    sNetworkSettings(false, "10.0.0.7", "255.255.255.0", "10.0.0.1").Pack(network, 0);
+    unit->StoreNetworkSettings(network);
+    cKVNetMessage boot(1);
+    boot.SetDataBufferUBYTE(bootStatus, 0);
+    unit->StoreBootStatus(boot);
+}
+
+class RemoteConnectionStateMachine : public ::testing::Test
+{
+protected:
+    RemoteConnectionStateMachine()
+    {
+        mManager.SetServices(&mServices);
+        for (QObject* state : mManager.GetStateMachine()->findChildren<QAbstractState*>())
+            QObject::connect(static_cast<QAbstractState*>(state), &QAbstractState::entered, &mManager,
+                             [this, state] { mEntered.push_back(state->objectName().toStdString()); });
+        QObject::connect(&mManager, &M::ConnectionStateChanged, &mManager,
+                         [this] { mConnectionStates.push_back(mManager.GetConnectionState()); });
+        EXPECT_TRUE(RunUntilState("Unconnected"));
+        mEntered.clear();
+        mConnectionStates.clear();
+    }
+
+    bool RunUntilState(const char* state, int timeoutMs = 5000)
+    {
+        return mSystem.RunUntil([&] { return mManager.GetCurrentStateName() == QLatin1String(state); }, timeoutMs);
+    }
+    bool Entered(const char* state) const
+    {
+        return std::find(mEntered.begin(), mEntered.end(), state) != mEntered.end();
+    }
+    // A rack alone that answers its enquiry, up to the state given.
+    void ConnectRackAlone(const char* until)
+    {
+        mManager.ConnectToUnit("Stage Rack", "10.0.0.7", false, M::CT_STAGEBOX_ONLY);
+        ASSERT_TRUE(RunUntilState("ConnectoToStageBoxOnly"));
+        AnswerAsLiveUnit(M::kRemoteStageBoxDiscoveryName, "Stage Rack");
+        mManager.StageBoxInitialEnquiryComplete();
+        ASSERT_TRUE(RunUntilState(until)) << "in " << mManager.GetCurrentStateName().toStdString();
+    }
+
+    cKVNetTestSystem mSystem;
+    cFakeServices mServices;
+    cRemoteConnectionManager mManager;
+    std::vector<std::string> mEntered;
+    std::vector<int> mConnectionStates;
+};
