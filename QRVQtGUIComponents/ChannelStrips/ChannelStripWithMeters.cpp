@@ -245,6 +245,17 @@ void cChannelStripWithMeters::ChangeMeteringSourceType(ULONG meterType,
     LinkMainMeter({meterType, mMeterChannel->GetChannelNumber()});
 }
 
+void cChannelStripWithMeters::ReleaseMeterDrivers()
+{
+    // Each wrapper deletes its driver under the messages-poll lock, as the strip's deletion would.
+    delete mMainMeterDriver;
+    mMainMeterDriver = nullptr;
+    delete mCompGRMeterDriver;
+    mCompGRMeterDriver = nullptr;
+    delete mGateGRMeterDriver;
+    mGateGRMeterDriver = nullptr;
+}
+
 void cChannelStripWithMeters::SetDynamicName(QString baseName, unsigned char index)
 {
     if (mMainMeter != nullptr) {

@@ -2,9 +2,9 @@
 // mixer (128 mono inputs). Opening the input meter page (the 48 strips of its two rows in view,
 // with their meters, drivers and links) against building and showing as many plain widgets as
 // the page has; a scroll of one row down, which makes the row it brings into view; the rebuild on
-// an input configuration change; and a change between two tabs whose pages are built, with the
-// pages it builds counted. Prints the opening ratio, the goals and the first open against a change
-// to the built page at the end.
+// an input configuration change, the old strips' later deletion timed apart; and a change between
+// two tabs whose pages are built, with the pages it builds counted. Prints the opening ratio, the
+// goals and the first open against a change to the built page at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
@@ -25,11 +25,14 @@
 #include "bench/support/BenchMixerConfiguration.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,11 +113,21 @@ void RebuildOnInputConfiguration(benchmark::State& state)
 {
     cFullMixer mixer;
     cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
+    // The old strips, hidden, are deleted in an event of their own once the new ones are shown:
+    // timed apart, not in the rebuild.
+    double deletionMs = 0;
     for (auto _ : state) {
         Q_EMIT cUIManagerHolder::Instance()->InputConfigurationChanged();
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        QElapsedTimer deletion;
+        deletion.start();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deletionMs += double(deletion.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
     }
     state.counters["rebuilds"] = double(page->RebuildCount());
+    state.counters["old strips' deletion ms"] = deletionMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     DisposeBenchWidget(page);
 }
 BENCHMARK(RebuildOnInputConfiguration)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Metering/StripMeteringPage.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -98,10 +99,22 @@ void cStripMeteringPage::CreateSetupMenuPopup()
 
 void cStripMeteringPage::RebuildStrips()
 {
-    delete mScrollArea;
+    cFlickableScrollArea* old = mScrollArea;
+    if (old != nullptr) {
+        // The old strips' meters give up their net object names at once, to the new strips; the
+        // widgets, hidden and out of the layout, are deleted in an event of their own rather
+        // than before the new page is shown.
+        for (cChannelStripWithMeters* strip : old->findChildren<cChannelStripWithMeters*>())
+            strip->ReleaseMeterDrivers();
+        disconnect(old->verticalScrollBar(), &QScrollBar::valueChanged, this, &cStripMeteringPage::BuildRowsInView);
+        mInnerLayout->removeWidget(old);
+        old->hide();
+    }
     mScrollArea = nullptr;
     mStrips = nullptr;
     CreateStrips();
+    if (old != nullptr)
+        old->deleteLater();
     ++mRebuilds;
 }
 

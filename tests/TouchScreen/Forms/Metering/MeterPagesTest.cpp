@@ -17,6 +17,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
@@ -28,6 +29,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QScrollBar>
 
@@ -399,6 +401,38 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     EXPECT_TRUE(inputs->HasStripsBelowView()) << "the rebuilt rows below wait for a scroll again";
     EXPECT_EQ(inputs->GetSourceSelectMenu()->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"))
         << "the menu stays";
+}
+
+// A rebuild shows its new strips at once; the old ones, hidden and out of the layout, have given
+// their meters' names to the new strips and are deleted in an event of their own.
+TEST_F(MeterPagesTest, ARebuildsOldStripsGiveUpTheirMeterNamesAtOnceAndGoAfter)
+{
+    auto* inputs = Page<cInputMeteringForm>();
+    cFlickableScrollArea* oldArea = inputs->GetScrollArea();
+    QPointer<cChannelStripWithMeters> oldFirst =
+        qobject_cast<cChannelStripWithMeters*>(inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().first());
+    ASSERT_FALSE(oldFirst.isNull());
+    ASSERT_NE(oldFirst->GetMainMeterDriver(), nullptr);
+    const QString meterName = oldFirst->GetMainMeterDriver()->GetLeftAudioObjectName();
+    ASSERT_FALSE(meterName.isEmpty());
+
+    Q_EMIT Holder().InputConfigurationChanged();
+    ASSERT_NE(inputs->GetScrollArea(), oldArea);
+    ASSERT_FALSE(oldFirst.isNull()) << "deleted later";
+    EXPECT_FALSE(oldFirst->isVisibleTo(inputs));
+    EXPECT_EQ(oldFirst->GetMainMeterDriver(), nullptr);
+    EXPECT_EQ(oldFirst->GetCompGRMeterDriver(), nullptr);
+    auto* newFirst =
+        qobject_cast<cChannelStripWithMeters*>(inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().first());
+    ASSERT_NE(newFirst, nullptr);
+    ASSERT_NE(newFirst->GetMainMeterDriver(), nullptr);
+    EXPECT_EQ(newFirst->GetMainMeterDriver()->GetLeftAudioObjectName(), meterName) << "the name taken over";
+    EXPECT_TRUE(newFirst->GetMainMeterDriver()->IsLeftLinked());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldFirst.isNull());
+    SettleAll();
+    EXPECT_TRUE(newFirst->isVisibleTo(inputs));
 }
 
 // Each menu changes its own kind on the rack and follows the other kind, disabled.
