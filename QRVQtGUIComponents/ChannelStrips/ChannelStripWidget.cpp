@@ -135,19 +135,13 @@ void cChannelStripWidget::Init(sChannelStripKey key)
     if (key.mChannelStripType >= NUMBER_OF_CHANNEL_STRIP_TYPES)
         DebugErrTrace(TRACE_HERE, "Creating channel strip with invalid type %d", int(key.mChannelStripType));
 
-    mDisabledOverlay = new cImageWidget(this);
-    mDisabledOverlay->resize(size());
     mDisabledColour = QColor(255, 255, 0, 160);
-    mDisabledOverlay->hide();
     mIsFixedWidthSpacer = false;
     mSelected = false;
     mMinimumSizeValid = false;
     mStripPanel = nullptr;
 
     resize(sizeHint());
-    // A hidden widget hears of its size only when shown; the overlay must fit from the start.
-    mDisabledOverlay->resize(size());
-    UpdateDisabledLayer();
     setAttribute(Qt::WA_DeleteOnClose);
     if (mStyle.mFixedHeight)
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -198,6 +192,8 @@ void cChannelStripWidget::Init(sChannelStripKey key)
         connect(mChannel, &cChannel::ChannelNameChanged, this, QOverload<QString>::of(&cChannelStripWidget::SetName));
         connect(mChannel, &cChannel::ChannelColourChanged, this,
                 QOverload<eLCDBacklightColours>::of(&cChannelStripWidget::SetColour));
+        if (mShowMuteIndicator)
+            connect(mChannel, &cChannel::IsMutedChanged, this, &cChannelStripWidget::ShowMuted);
         SetName(name, true);
     } else {
         SetColour(kInvalidColour);
@@ -317,20 +313,48 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     mNamePanelLayout->addWidget(mNameDisplay);
     InvalidateSize();
 
-    if (mChannelExists && mChannel != nullptr && mShowMuteIndicator) {
-        mMuteOverlay = new cColouredWidget(mNamePanel, kMuteWash);
-        mMuteOverlay->SetRoundedCornerFlags(kMuteCorners);
-        mMuteOverlay->SetCornerRadius(cQRVScreenScaling::Truncated(3), cQRVScreenScaling::Truncated(3));
-        mMuteOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mMuteOverlay->setMinimumSize(least);
-        mMuteOverlay->setSizePolicy(mNamePanel->sizePolicy());
-        mMuteOverlay->setGeometry(mNamePanel->rect());
-        mMuteOverlay->lower();
-        // The overlay lies outside the panel's layout, over the whole panel.
-        mNamePanel->installEventFilter(this);
-        connect(mChannel, &cChannel::IsMutedChanged, mMuteOverlay, &QWidget::setVisible);
-        mMuteOverlay->setVisible(mChannel->IsMuted());
-    }
+    if (mChannel != nullptr && mChannel->IsMuted())
+        ShowMuted(true);
+}
+
+void cChannelStripWidget::ShowMuted(bool muted)
+{
+    if (!mChannelExists || mChannel == nullptr || !mShowMuteIndicator || mNamePanel == nullptr)
+        return;
+    // Most channels are never muted while a strip shows them.
+    if (muted && mMuteOverlay == nullptr)
+        MakeMuteOverlay();
+    if (mMuteOverlay != nullptr)
+        mMuteOverlay->setVisible(muted);
+}
+
+void cChannelStripWidget::MakeMuteOverlay()
+{
+    mMuteOverlay = new cColouredWidget(mNamePanel, kMuteWash);
+    mMuteOverlay->SetRoundedCornerFlags(kMuteCorners);
+    mMuteOverlay->SetCornerRadius(cQRVScreenScaling::Truncated(3), cQRVScreenScaling::Truncated(3));
+    mMuteOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const bool vertical = mStyle.mNameOrientation == Qt::Vertical;
+    mMuteOverlay->setMinimumSize(vertical ? QSize(mStyle.mNameThickness, mStyle.mNameLength)
+                                          : QSize(mStyle.mNameLength, mStyle.mNameThickness));
+    mMuteOverlay->setSizePolicy(mNamePanel->sizePolicy());
+    mMuteOverlay->setGeometry(mNamePanel->rect());
+    mMuteOverlay->lower();
+    // The overlay lies outside the panel's layout, over the whole panel.
+    mNamePanel->installEventFilter(this);
+}
+
+cImageWidget* cChannelStripWidget::DisabledOverlay()
+{
+    if (mDisabledOverlay != nullptr)
+        return mDisabledOverlay;
+    // Made under the strip's other parts, as it stays until it is shown and raised.
+    mDisabledOverlay = new cImageWidget(this);
+    mDisabledOverlay->hide();
+    mDisabledOverlay->lower();
+    mDisabledOverlay->resize(size());
+    mDisabledLayerStale = true;
+    return mDisabledOverlay;
 }
 
 bool cChannelStripWidget::eventFilter(QObject* watched, QEvent* event)
@@ -540,10 +564,10 @@ void cChannelStripWidget::resizeEvent(QResizeEvent* event)
 void cChannelStripWidget::changeEvent(QEvent* event)
 {
     cSquishableWidget::changeEvent(event);
-    if (event->type() != QEvent::EnabledChange || mDisabledOverlay == nullptr)
+    if (event->type() != QEvent::EnabledChange || (isEnabled() && mDisabledOverlay == nullptr))
         return;
     if (!isEnabled()) {
-        mDisabledOverlay->show();
+        DisabledOverlay()->show();
         if (mDisabledLayerStale)
             UpdateDisabledLayer();
         mDisabledOverlay->raise();

@@ -103,7 +103,9 @@ public:
     cTextDisplay* Label() const { return mLabel; }
     cTextDisplay* SecondLabel() const { return mSecondLabel; }
     cTextDisplay* NameDisplay() const { return mNameDisplay; }
-    cImageWidget* DisabledOverlay() const { return mDisabledOverlay; }
+    // The band laid over a disabled strip, made when first shown or asked for.
+    cImageWidget* DisabledOverlay();
+    // The red wash over a muted channel's name, made when the channel first mutes.
     cColouredWidget* MuteOverlay() const { return mMuteOverlay; }
 
 public Q_SLOTS:
@@ -138,8 +140,12 @@ protected:
     QColor mDisabledColour{255, 255, 0, 160};
     bool mIsFixedWidthSpacer = false;
 
+private Q_SLOTS:
+    void ShowMuted(bool muted);
+
 private:
     QString LabelText() const;
+    void MakeMuteOverlay();
     void BuildLayout(const QString& labelText);
     void InvalidateSize();
 

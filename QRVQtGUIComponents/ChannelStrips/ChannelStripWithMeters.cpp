@@ -245,13 +245,24 @@ void cChannelStripWithMeters::ChangeMeteringSourceType(ULONG meterType,
     LinkMainMeter({meterType, mMeterChannel->GetChannelNumber()});
 }
 
+void cChannelStripWithMeters::ReleaseMeterDrivers()
+{
+    // Each wrapper deletes its driver under the messages-poll lock, as the strip's deletion would.
+    delete mMainMeterDriver;
+    mMainMeterDriver = nullptr;
+    delete mCompGRMeterDriver;
+    mCompGRMeterDriver = nullptr;
+    delete mGateGRMeterDriver;
+    mGateGRMeterDriver = nullptr;
+}
+
 void cChannelStripWithMeters::SetDynamicName(QString baseName, unsigned char index)
 {
     if (mMainMeter != nullptr) {
         mMainMeter->LeftMeter()->SetDynamicName(QStringLiteral("%1%2").arg(baseName, QStringLiteral("LeftMeter")),
                                                 index);
-        mMainMeter->RightMeter()->SetDynamicName(QStringLiteral("%1%2").arg(baseName, QStringLiteral("RightMeter")),
-                                                 index);
+        mMainMeter->SetRightMeterDynamicName(QStringLiteral("%1%2").arg(baseName, QStringLiteral("RightMeter")),
+                                             index);
     }
     if (mCompGRMeter != nullptr)
         mCompGRMeter->SetDynamicName(QStringLiteral("CompGRMeter"), index);

@@ -40,6 +40,10 @@ public:
     void UnlinkMainMeter();
     void LinkGRMeters();
     void SetDynamicName(QString baseName, unsigned char index) override;
+    // Unlinks and deletes the meters' drivers now, for a strip hidden to be deleted later: the
+    // net object names are free at once for the strip that takes its place. The meters stay, fed
+    // by nothing.
+    void ReleaseMeterDrivers();
 
     cStereoReadyMeterContainer* GetMainMeter() const { return mMainMeter; }
     cStereoReadyMeterDriverWrapper* GetMainMeterDriver() const { return mMainMeterDriver; }

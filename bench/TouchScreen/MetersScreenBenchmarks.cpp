@@ -1,12 +1,14 @@
 // The Meters screen of a unified touch screen on a messaging run with every channel of the full
 // mixer (128 mono inputs). Opening the input meter page (the 48 strips of its two rows in view,
 // with their meters, drivers and links) against building and showing as many plain widgets as
-// the page has; a scroll of one row down, which makes the row it brings into view; the rebuild on
-// an input configuration change; and a change between two tabs whose pages are built, with the
-// pages it builds counted. Prints the opening ratio, the goals and the first open against a change
-// to the built page at the end.
+// the page has; a scroll of one row down, which makes the row it brings into view; the answer to
+// an input configuration change that keeps the strips, and the rebuild on one that pairs two
+// inputs, the old strips' later deletion timed apart; and a change between two tabs whose pages
+// are built, with the pages it builds counted. Prints the opening ratio, the goals and the first
+// open against a change to the built page at the end.
 
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
@@ -25,11 +27,14 @@
 #include "bench/support/BenchMixerConfiguration.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,7 +110,8 @@ void ScrollOneRowDown(benchmark::State& state)
 }
 BENCHMARK(ScrollOneRowDown)->Unit(benchmark::kMillisecond);
 
-// The shown page's rebuild on an input configuration change: its rows in view made again.
+// The shown page's answer to an input configuration change that leaves its strips as they are:
+// they are kept.
 void RebuildOnInputConfiguration(benchmark::State& state)
 {
     cFullMixer mixer;
@@ -115,9 +121,42 @@ void RebuildOnInputConfiguration(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     state.counters["rebuilds"] = double(page->RebuildCount());
+    state.counters["strip builds"] = double(page->StripBuildCount());
     DisposeBenchWidget(page);
 }
 BENCHMARK(RebuildOnInputConfiguration)->Unit(benchmark::kMillisecond);
+
+// The rebuild on a change that pairs the first two inputs, or parts them again: the rows in view
+// made again. The old strips, hidden, are deleted in an event of their own once the new ones are
+// shown: timed apart, not in the rebuild.
+void RebuildOnAStereoPairChange(benchmark::State& state)
+{
+    cFullMixer mixer;
+    const QList<cChannel*> inputs = mixer.mChannels.GetVisibleInputChannels();
+    cInputMeteringForm* page = OpenInputPage(mixer.mScreen);
+    bool stereo = false;
+    double deletionMs = 0;
+    for (auto _ : state) {
+        stereo = !stereo;
+        inputs[0]->SetStereo(stereo, true);
+        inputs[1]->SetStereo(stereo, !stereo);
+        Q_EMIT cUIManagerHolder::Instance()->InputConfigurationChanged();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        QElapsedTimer deletion;
+        deletion.start();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deletionMs += double(deletion.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+    }
+    inputs[0]->SetStereo(false, true);
+    inputs[1]->SetStereo(false, true);
+    state.counters["strip builds"] = double(page->StripBuildCount());
+    state.counters["old strips' deletion ms"] =
+        deletionMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    DisposeBenchWidget(page);
+}
+BENCHMARK(RebuildOnAStereoPairChange)->Unit(benchmark::kMillisecond);
 
 // As many plain widgets as the opened page has, in a shallow tree of the same size.
 void OpenPlainWidgets(benchmark::State& state)
@@ -159,7 +198,8 @@ int main(int argc, char** argv)
                             "OpenPlainWidgets");
         reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
         reporter.PrintAgainstGoal("a scroll of one row down it", "ScrollOneRowDown", 50);
-        reporter.PrintAgainstGoal("its rebuild on an input configuration change", "RebuildOnInputConfiguration", 50);
+        reporter.PrintAgainstGoal("its answer to a change that keeps its strips", "RebuildOnInputConfiguration", 50);
+        reporter.PrintAgainstGoal("its rebuild on a stereo pair's change", "RebuildOnAStereoPairChange", 50);
         // A page once built costs at most a fifth of its first open to show again: 5 x or more.
         reporter.PrintRatio("the first open / a change to the built page", "OpenInputMeterPage",
                             "ChangeTabBetweenBuiltPages");

@@ -6,12 +6,16 @@
 
 namespace {
 
+QList<cChannel*> VisibleInputs()
+{
+    cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
+    return channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
+}
+
 int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int first,
                    int last)
 {
-    QList<cChannel*> inputs;
-    if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
-        inputs = channels->GetVisibleInputChannels();
+    const QList<cChannel*> inputs = VisibleInputs();
     MeterStripRows::AddInputStrips(strips, inputs, page, sources, first, last);
     return inputs.size();
 }
@@ -26,6 +30,7 @@ const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               cMeteringSourcesSlaveQObject::LOCATION_INPUT,
                                               "InputMeterStrips",
                                               MeterStripRows::kInputSlotsPerRow,
+                                              &VisibleInputs,
                                               &AddInputStrips,
                                               MeterStripRows::kStripsPerRow,
                                               kRowsInView};

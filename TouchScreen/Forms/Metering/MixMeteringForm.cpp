@@ -6,12 +6,16 @@
 
 namespace {
 
+QList<cChannel*> MixChannels()
+{
+    cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
+    return channels != nullptr ? MeterStripRows::MixMeterChannels(*channels) : QList<cChannel*>();
+}
+
 // The page's few rows come at once: the range asked for is always all of them.
 int AddMixStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources, int, int)
 {
-    QList<cChannel*> mixes;
-    if (cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager())
-        mixes = MeterStripRows::MixMeterChannels(*channels);
+    const QList<cChannel*> mixes = MixChannels();
     MeterStripRows::AddMixStrips(strips, mixes, page, sources);
     return mixes.size();
 }
@@ -22,6 +26,7 @@ const cStripMeteringPage::sKind kMixPage = {"MixMeters",
                                             cMeteringSourcesSlaveQObject::LOCATION_MIX,
                                             "MixMeterStrips",
                                             MeterStripRows::kStripsPerRow,
+                                            &MixChannels,
                                             &AddMixStrips,
                                             MeterStripRows::kStripsPerRow,
                                             0};

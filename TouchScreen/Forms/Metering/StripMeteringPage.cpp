@@ -1,6 +1,8 @@
 #include "TouchScreen/Forms/Metering/StripMeteringPage.h"
 
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/Metering/GUIMeteringUtility.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -11,6 +13,37 @@
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
 #include <QScrollBar>
+
+namespace {
+
+QVector<cStripMeteringPage::sStripSource> SourcesOf(const QList<cChannel*>& channels)
+{
+    QVector<cStripMeteringPage::sStripSource> sources;
+    sources.reserve(channels.size());
+    for (const cChannel* channel : channels) {
+        cStripMeteringPage::sStripSource source;
+        source.mChannel = channel;
+        if (channel != nullptr) {
+            source.mPair = channel->GetPairedChannel();
+            source.mKey = channel->GetChannelStripKey();
+            source.mNumber = channel->GetChannelNumberString();
+            source.mStereo = channel->IsStereo();
+            source.mLeftHand = channel->IsLeftHand();
+            source.mComp = channel->HasComp();
+            source.mGate = channel->HasGate();
+        }
+        sources.append(source);
+    }
+    return sources;
+}
+
+} // namespace
+
+bool cStripMeteringPage::sStripSource::operator==(const sStripSource& other) const
+{
+    return mChannel == other.mChannel && mPair == other.mPair && mKey == other.mKey && mNumber == other.mNumber &&
+           mStereo == other.mStereo && mLeftHand == other.mLeftHand && mComp == other.mComp && mGate == other.mGate;
+}
 
 cStripMeteringPage::cStripMeteringPage(const cControlData& controlData, QWidget* parent, const sKind& kind)
     : cFormBase(controlData, parent)
@@ -40,6 +73,8 @@ cStripMeteringPage::~cStripMeteringPage() = default;
 
 void cStripMeteringPage::CreateStrips()
 {
+    mBuiltFrom = SourcesOf(mKind.mChannels());
+    ++mStripBuilds;
     mScrollArea = MeteringPageFrame::AddScrollArea({mPanel, mInnerLayout});
     mStrips = new cStripLayoutManager(false, mKind.mSlotsPerRow, 0, true, false, false, false);
     mStrips->setObjectName(QString::fromLatin1(mKind.mStripsName));
@@ -98,11 +133,27 @@ void cStripMeteringPage::CreateSetupMenuPopup()
 
 void cStripMeteringPage::RebuildStrips()
 {
-    delete mScrollArea;
+    ++mRebuilds;
+    // A change that leaves every strip of the page as it would be made again (a show recall of
+    // the same configuration) keeps them, and the rows already scrolled into view.
+    if (mScrollArea != nullptr && SourcesOf(mKind.mChannels()) == mBuiltFrom)
+        return;
+    cFlickableScrollArea* old = mScrollArea;
+    if (old != nullptr) {
+        // The old strips' meters give up their net object names at once, to the new strips; the
+        // widgets, hidden and out of the layout, are deleted in an event of their own rather
+        // than before the new page is shown.
+        for (cChannelStripWithMeters* strip : old->findChildren<cChannelStripWithMeters*>())
+            strip->ReleaseMeterDrivers();
+        disconnect(old->verticalScrollBar(), &QScrollBar::valueChanged, this, &cStripMeteringPage::BuildRowsInView);
+        mInnerLayout->removeWidget(old);
+        old->hide();
+    }
     mScrollArea = nullptr;
     mStrips = nullptr;
     CreateStrips();
-    ++mRebuilds;
+    if (old != nullptr)
+        old->deleteLater();
 }
 
 void cStripMeteringPage::MeteringSourceTypeChanged(ULONG NewSourceType,

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVCommon/ChannelStripKey.h"
 #include "QRVQtGUIComponents/Metering/MeteringSourcesSlaveQObject.h"
 
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class cChannel;
 class cFlickableScrollArea;
 class cMeteringSourceSelectMenu;
 class cStripLayoutManager;
@@ -21,6 +27,21 @@ class cStripMeteringPage : public cFormBase
     Q_OBJECT
 
 public:
+    // What a strip with meters takes from its channel when it is made; names, colours, mutes and
+    // the metering source it follows as they change.
+    struct sStripSource
+    {
+        const cChannel* mChannel = nullptr;
+        const cChannel* mPair = nullptr;
+        sChannelStripKey mKey;
+        QString mNumber;
+        bool mStereo = false;
+        bool mLeftHand = false;
+        bool mComp = false;
+        bool mGate = false;
+        bool operator==(const sStripSource& other) const;
+    };
+
     struct sKind
     {
         const char* mHelpTag;
@@ -30,6 +51,8 @@ public:
         cMeteringSourcesSlaveQObject::eMeterLocation mLocation;
         const char* mStripsName;
         int mSlotsPerRow;
+        // The channels the page's strips stand for, in their order.
+        QList<cChannel*> (*mChannels)();
         // Appends the page's strips from the first'th up to the last'th (-1: to the end), each
         // range after the one before, and returns how many strips the page has in all.
         int (*mAddStrips)(cStripLayoutManager* strips, cFormBase& page, cMeteringSourcesSlaveQObject* sources,
@@ -51,7 +74,9 @@ public:
     cTextDisplay* GetSourcePointDisplay() const { return mSourcePoint; }
     cMeteringSourcesSlaveQObject* GetMeteringSources() const { return mSources; }
     cMeteringSourceSelectMenu* GetSourceSelectMenu() const { return mSourceMenu; }
+    // The configuration changes the page has answered, and how many times it made its strips.
     int RebuildCount() const { return mRebuilds; }
+    int StripBuildCount() const { return mStripBuilds; }
     // Whether strips below the view wait for a scroll.
     bool HasStripsBelowView() const { return mFirstStripBelowView >= 0; }
 
@@ -59,7 +84,8 @@ public Q_SLOTS:
     void MeteringSourceTypeChanged(ULONG NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
 
 protected:
-    // The scroll area takes every strip and gap with it; caption, follower and menu stay.
+    // The scroll area takes every strip and gap with it; caption, follower and menu stay. Strips
+    // that would be made the same again are kept.
     void RebuildStrips();
 
 private:
@@ -78,6 +104,9 @@ private:
     cMeteringSourcesSlaveQObject* mSources = nullptr;
     cMeteringSourceSelectMenu* mSourceMenu = nullptr;
     int mRebuilds = 0;
+    int mStripBuilds = 0;
+    // What each strip made was made from, for the channels of the page's kind.
+    QVector<sStripSource> mBuiltFrom;
     // The first strip still to be made, or -1.
     int mFirstStripBelowView = -1;
 };

@@ -154,17 +154,20 @@ TEST_F(ChannelStripWidgetTest, AMutedChannelShowsTheRedWashOverItsName)
     Settle();
     cChannelStripWidget strip(input, sChannelStripWidgetStyle(), nullptr, true);
     strip.show();
-    ASSERT_NE(strip.MuteOverlay(), nullptr);
-    EXPECT_FALSE(strip.MuteOverlay()->isVisible());
-    EXPECT_EQ(strip.MuteOverlay()->Colour(), QColor(250, 50, 50, 100));
-    EXPECT_TRUE(strip.MuteOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(strip.MuteOverlay(), nullptr) << "made at the first mute";
 
     PostToObject(System().Rack().System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {1});
     Settle();
     ASSERT_TRUE(input->IsMuted());
+    ASSERT_NE(strip.MuteOverlay(), nullptr);
     EXPECT_TRUE(strip.MuteOverlay()->isVisible());
+    EXPECT_EQ(strip.MuteOverlay()->Colour(), QColor(250, 50, 50, 100));
+    EXPECT_TRUE(strip.MuteOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(strip.MuteOverlay()->geometry(), strip.NamePanel()->rect());
     SavePicture(&strip, "strip-muted");
+    strip.SetName(QStringLiteral("Kick"));
+    ASSERT_NE(strip.MuteOverlay(), nullptr) << "a new name keeps the wash of a muted channel";
+    EXPECT_FALSE(strip.MuteOverlay()->isHidden());
 
     PostToObject(System().Rack().System(), *RackObject(input->GetMixerName()), input->GetMuteParam(), {0});
     Settle();
@@ -325,7 +328,7 @@ TEST_F(ChannelStripWidgetTest, DisablingLaysTheBandOverAWhiteWash)
 {
     auto strip = Strip({CST_INPUT, 0});
     strip->show();
-    EXPECT_FALSE(strip->DisabledOverlay()->isVisible());
+    EXPECT_EQ(strip->findChildren<cImageWidget*>().size(), 0) << "the band is made when first shown";
     strip->setEnabled(false);
     ASSERT_TRUE(strip->DisabledOverlay()->isVisible());
     EXPECT_TRUE(strip->DisabledOverlay()->testAttribute(Qt::WA_NoMousePropagation));
@@ -395,7 +398,7 @@ TEST_F(ChannelStripWidgetTest, EveryLookOfTheStripInOneRow)
     QCoreApplication::processEvents();
     for (size_t i = 0; i < strips.size(); ++i)
         EXPECT_EQ(strips[i]->width(), strips[i]->minimumSizeHint().width()) << i;
-    EXPECT_NE(strips[0]->MuteOverlay(), nullptr) << "the strips were asked for the mute wash";
+    EXPECT_TRUE(strips[0]->HasMuteIndicator()) << "the strips were asked for the mute wash";
     SavePicture(&row, "strip-looks");
 }
 

@@ -17,7 +17,10 @@
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/MeterWidget.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -28,6 +31,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QScrollBar>
 
@@ -399,6 +403,66 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     EXPECT_TRUE(inputs->HasStripsBelowView()) << "the rebuilt rows below wait for a scroll again";
     EXPECT_EQ(inputs->GetSourceSelectMenu()->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"))
         << "the menu stays";
+}
+
+// A configuration change that leaves the page's strips as they are keeps them. One that pairs the
+// first two inputs shows the new strips at once, the first with its second meter; the old ones,
+// hidden and out of the layout, have given their meters' names to the new strips and are deleted
+// in an event of their own.
+TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
+{
+    auto* inputs = Page<cInputMeteringForm>();
+    cFlickableScrollArea* oldArea = inputs->GetScrollArea();
+    Q_EMIT Holder().InputConfigurationChanged();
+    EXPECT_EQ(inputs->GetScrollArea(), oldArea) << "nothing changed for the page";
+    EXPECT_EQ(inputs->StripBuildCount(), 1);
+    EXPECT_EQ(inputs->RebuildCount(), 1);
+
+    const auto firstStrip = [inputs] {
+        return qobject_cast<cChannelStripWithMeters*>(
+            inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().first());
+    };
+    QPointer<cChannelStripWithMeters> oldFirst = firstStrip();
+    ASSERT_FALSE(oldFirst.isNull());
+    ASSERT_NE(oldFirst->GetMainMeterDriver(), nullptr);
+    EXPECT_EQ(oldFirst->GetMainMeter()->RightMeter(), nullptr) << "mono";
+    const QString meterName = oldFirst->GetMainMeterDriver()->GetLeftAudioObjectName();
+    ASSERT_FALSE(meterName.isEmpty());
+
+    const QList<cChannel*> channels = Holder().GetChannelManager()->GetVisibleInputChannels();
+    ASSERT_GE(channels.size(), 2);
+    channels[0]->SetStereo(true, true);
+    channels[1]->SetStereo(true, false);
+    Q_EMIT Holder().InputConfigurationChanged();
+    EXPECT_EQ(inputs->StripBuildCount(), 2);
+    ASSERT_NE(inputs->GetScrollArea(), oldArea);
+    ASSERT_FALSE(oldFirst.isNull()) << "deleted later";
+    EXPECT_FALSE(oldFirst->isVisibleTo(inputs));
+    EXPECT_EQ(oldFirst->GetMainMeterDriver(), nullptr);
+    EXPECT_EQ(oldFirst->GetCompGRMeterDriver(), nullptr);
+    cChannelStripWithMeters* newFirst = firstStrip();
+    ASSERT_NE(newFirst, nullptr);
+    ASSERT_NE(newFirst->GetMainMeterDriver(), nullptr);
+    EXPECT_EQ(newFirst->GetMainMeterDriver()->GetLeftAudioObjectName(), meterName) << "the name taken over";
+    EXPECT_TRUE(newFirst->GetMainMeterDriver()->IsLeftLinked());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldFirst.isNull());
+    SettleAll();
+    EXPECT_TRUE(newFirst->isVisibleTo(inputs));
+    ASSERT_NE(newFirst->GetMainMeter()->RightMeter(), nullptr);
+    EXPECT_TRUE(newFirst->GetMainMeter()->RightMeter()->isVisibleTo(inputs)) << "the pair's second meter";
+    const auto secondChannel = [inputs] {
+        return inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().at(1)->GetChannel();
+    };
+    EXPECT_EQ(secondChannel(), channels[2]) << "the pair is one strip";
+
+    channels[0]->SetStereo(false, true);
+    channels[1]->SetStereo(false, true);
+    Q_EMIT Holder().InputConfigurationChanged();
+    SettleAll();
+    EXPECT_EQ(inputs->StripBuildCount(), 3);
+    EXPECT_EQ(secondChannel(), channels[1]);
 }
 
 // Each menu changes its own kind on the rack and follows the other kind, disabled.
