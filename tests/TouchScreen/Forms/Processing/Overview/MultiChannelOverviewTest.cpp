@@ -286,6 +286,27 @@ TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankA
         << "the strips over the dark background, not the view's green";
 }
 
+// The strips are laid out once, at the view's final size: the form's first show resizes nothing.
+TEST_F(MultiChannelOverviewTest, TheBankViewIsMadeAtItsFinalSize)
+{
+    cMultiChannelOverviewForm* shown = BankForm();
+    ASSERT_NE(shown, nullptr);
+    cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
+    cMultiChannelWidget* widget = form.GetMultiChannelWidget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const QRect geometry = cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540);
+    EXPECT_EQ(widget->geometry(), geometry);
+    EXPECT_EQ(root->size(), QSizeF(geometry.size())) << "the strips were made at this size";
+    QSignalSpy widths(root, &QQuickItem::widthChanged);
+    QSignalSpy heights(root, &QQuickItem::heightChanged);
+    form.show();
+    SettleShell();
+    EXPECT_EQ(widths.count() + heights.count(), 0) << "no second layout at the first show";
+    EXPECT_EQ(root->size(), QSizeF(geometry.size()));
+}
+
 // The surface's layer presses, home key and spills move the strips; a burst within one throttle
 // period shows its first request at once and its last at the next tick, never the middle one.
 TEST_F(MultiChannelOverviewTest, TheStripsFollowTheBankSwitcherAtMostOncePerTick)
