@@ -1104,6 +1104,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
     cUIExternalDevice* receiver = receivers->GetExternalDevice(3);
     ASSERT_NE(receiver, nullptr);
     EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("receiverPeakBox1")), nullptr) << "made when a receiver first shows";
 
     receiver->SetConnected(true);
     receiver->SetChannelValidity(1, true);
@@ -1137,6 +1138,9 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(fill, nullptr);
     EXPECT_TRUE(status->isVisible());
+    QQuickItem* mute = ItemNamed(strip, QStringLiteral("receiverMuteBox1"));
+    ASSERT_NE(mute, nullptr);
+    EXPECT_TRUE(mute->property("on").toBool()) << "the mute set before the panel was made";
     EXPECT_FALSE(ItemNamed(strip, QStringLiteral("padBox1"))->isVisible());
     EXPECT_FALSE(ItemNamed(strip, QStringLiteral("polarityBox1"))->isVisible());
     EXPECT_GT(bar->height(), 4.0);
