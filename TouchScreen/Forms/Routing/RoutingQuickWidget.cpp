@@ -213,34 +213,43 @@ void cRoutingQuickWidget::ConstructSources()
         for (const eChannelStripType stripType : cRoutingManager::GetRelevantChannelTypesIn(cRoutingType::ChannelClass(type)))
             sources.append(channels->GetChannels(stripType));
     }
-    CreateSendDataIn();
 }
 
-void cRoutingQuickWidget::CreateSendDataIn()
+void cRoutingQuickWidget::MakeRowsOf(eRoutingType type)
+{
+    if (mSourceChannels.contains(type)) {
+        if (mTypesWithSourceRows.contains(type))
+            return;
+        mTypesWithSourceRows.append(type);
+        CreateSendDataIn(type);
+    } else if ((type == cRoutingType::DCA || type == cRoutingType::Monitor) && !mAssignmentRowsMade) {
+        mAssignmentRowsMade = true;
+        CreateDCAAssignmentData();
+    }
+}
+
+void cRoutingQuickWidget::CreateSendDataIn(eRoutingType type)
 {
     const bool surround = MainMixMode() == kSurroundMainMixMode;
+    const QList<cChannel*> sources = mSourceChannels.value(type);
     cMessagesPollLocker lock;
-    for (auto it = mSourceChannels.cbegin(); it != mSourceChannels.cend(); ++it) {
-        const eRoutingType type = eRoutingType(it.key());
-        const QList<cChannel*>& sources = it.value();
-        QList<cRoutingSendData*> run;
-        for (int i = 0; i < sources.size(); ++i) {
-            cChannel* channel = sources.at(i);
-            if (surround && type == cRoutingType::Main)
-                run.append(new cRoutingSendData5P1("In", channel, type, *this, this));
-            else
-                run.append(new cRoutingSendData("In", channel, type, *this, this));
-            const eChannelStripType stripType = channel->GetChannelStripKey().mChannelStripType;
-            const bool runEnds =
-                i + 1 == sources.size() || sources.at(i + 1)->GetChannelStripKey().mChannelStripType != stripType;
-            if (!runEnds)
-                continue;
-            AppendSendDataIn(type, stripType, run);
-            const bool matrixChannels = stripType == CST_INPUT || stripType == CST_FX_RETURN;
-            if (!(type == cRoutingType::Matrix && matrixChannels))
-                mGroupings.value(type)->append(new cMixGrouping(this, channel->GetChannelTypeShortName(), run.size()));
-            run.clear();
-        }
+    QList<cRoutingSendData*> run;
+    for (int i = 0; i < sources.size(); ++i) {
+        cChannel* channel = sources.at(i);
+        if (surround && type == cRoutingType::Main)
+            run.append(new cRoutingSendData5P1("In", channel, type, *this, this));
+        else
+            run.append(new cRoutingSendData("In", channel, type, *this, this));
+        const eChannelStripType stripType = channel->GetChannelStripKey().mChannelStripType;
+        const bool runEnds =
+            i + 1 == sources.size() || sources.at(i + 1)->GetChannelStripKey().mChannelStripType != stripType;
+        if (!runEnds)
+            continue;
+        AppendSendDataIn(type, stripType, run);
+        const bool matrixChannels = stripType == CST_INPUT || stripType == CST_FX_RETURN;
+        if (!(type == cRoutingType::Matrix && matrixChannels))
+            mGroupings.value(type)->append(new cMixGrouping(this, channel->GetChannelTypeShortName(), run.size()));
+        run.clear();
     }
 }
 
@@ -356,7 +365,6 @@ void cRoutingQuickWidget::ConstructDCAs()
         mDCATabModels.insert(channelClass, new RoutingModel(this));
         mMonitorTabModels.insert(channelClass, new RoutingModel(this));
     }
-    CreateDCAAssignmentData();
 }
 
 void cRoutingQuickWidget::CreateDCAAssignmentData()
@@ -411,6 +419,8 @@ void cRoutingQuickWidget::ClearSendData()
     mSourceChannels.clear();
     mDestinationChannels.clear();
     mDCAControlledChannels.clear();
+    mTypesWithSourceRows.clear();
+    mAssignmentRowsMade = false;
     Q_EMIT outCountChanged();
 }
 

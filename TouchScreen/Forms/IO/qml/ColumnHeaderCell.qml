@@ -26,29 +26,38 @@ Rectangle {
     border.color: assignedValid ? "#101010" : "black"
     color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
 
-    Repeater {
-        model: [
-            { shown: cell.backend !== null && cell.backend.IsAuvoOutputSocket && cell.backend.AuvoStereoLink,
-              fill: "#100000ff", edge: "#600000ff" },
-            { shown: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity,
-              fill: "#10ffff00", edge: "#60ffff00" },
-            { shown: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower,
-              fill: "#10ff0000", edge: "#60ff0000" }
-        ]
-        delegate: Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2 * cell.scaling
-            radius: 6 * cell.scaling
-            border.width: 4 * cell.scaling
-            color: modelData.fill
-            border.color: modelData.edge
-            visible: modelData.shown
-        }
+    // The socket's stereo link, polarity and phantom power, each a ring of its colour. Plain
+    // items, not a repeater over a list: a matrix has thousands of these cells.
+    component Ring: Rectangle {
+        property real s: 1.0
+        anchors.fill: parent
+        anchors.margins: 2 * s
+        radius: 6 * s
+        border.width: 4 * s
     }
+    Ring {
+        s: cell.scaling
+        color: "#100000ff"
+        border.color: "#600000ff"
+        visible: cell.backend !== null && cell.backend.IsAuvoOutputSocket && cell.backend.AuvoStereoLink
+    }
+    Ring {
+        s: cell.scaling
+        color: "#10ffff00"
+        border.color: "#60ffff00"
+        visible: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
+    }
+    Ring {
+        s: cell.scaling
+        color: "#10ff0000"
+        border.color: "#60ff0000"
+        visible: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
+    }
+    // The stripes are read only for a cell that shows them.
     BorderImage {
         anchors.fill: parent
         anchors.margins: 6 * cell.scaling
-        source: "qrc:/IOScreen/IO/InvalidStripes.png"
+        source: visible ? "qrc:/IOScreen/IO/InvalidStripes.png" : ""
         opacity: 0.2
         visible: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.exists)
     }
@@ -62,7 +71,7 @@ Rectangle {
     }
     Image {
         anchors.fill: parent
-        source: "qrc:/IOScreen/IO/VSRecordStripes.png"
+        source: visible ? "qrc:/IOScreen/IO/VSRecordStripes.png" : ""
         opacity: 0.5
         visible: cell.backend !== null && cell.backend.virtualRecordSendActive === true
     }

@@ -13,9 +13,14 @@ struct Ui_cMultiChannelOverviewForm
             form->setObjectName(QStringLiteral("cMultiChannelOverviewForm"));
         form->setFixedSize(790, 557);
         form->setWindowTitle(QString());
-        mWidget = new cMultiChannelWidget(controlData, form);
+    }
+
+    // Made once the form is scaled, at its final place and size: its strips lay themselves out
+    // once, not at a default size first and again when the form is first shown.
+    void MakeWidget(cMultiChannelOverviewForm* form, const cControlData& controlData)
+    {
+        mWidget = new cMultiChannelWidget(controlData, form, cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540));
         mWidget->setObjectName(QStringLiteral("widget"));
-        mWidget->setGeometry(10, 10, 770, 540);
     }
 };
 
@@ -28,6 +33,7 @@ cMultiChannelOverviewForm::cMultiChannelOverviewForm(const cControlData& control
     mUi->setupUi(this, *this);
     cQRVScreenScaling::ScaleWidget(this);
     cQRVScreenScaling::ScaleWidgetUIChildren(this);
+    mUi->MakeWidget(this, *this);
 }
 
 cMultiChannelOverviewForm::~cMultiChannelOverviewForm()

@@ -124,8 +124,11 @@ Item {
             anchors.fill: parent
             visible: screen.type === RoutingQuickWidget.None
             Image {
+                objectName: "noChannelPicture"
                 anchors.fill: parent
-                source: "qrc:/Backgrounds/No Channel.png"
+                // Decoded only while a person can see it: a screen shown with a channel never needs it.
+                source: parent.visible && _parent !== null && _parent.quickWidgetVisible
+                        ? "qrc:/Backgrounds/No Channel.png" : ""
                 fillMode: Image.PreserveAspectFit
             }
             Text {

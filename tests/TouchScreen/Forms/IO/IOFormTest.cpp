@@ -21,8 +21,10 @@
 #include "tests/TouchScreen/Forms/IO/IOScreenReset.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -415,6 +418,60 @@ TEST_F(IOFormTest, ATapOnAColumnHeaderOpensItsSocketsPopup)
     SettleShell();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FirstShown(screen, QStringLiteral("InputSocketInfoPopup")), nullptr);
+}
+
+// A socket's header cell draws a ring per setting that is on and its stripes only where they
+// show: a cell of a plain socket reads no picture.
+TEST_F(IOFormTest, AColumnHeaderCellDrawsOnlyTheMarksItsSocketHas)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    // The socket's settings as the cell reads them, each set of them a new object.
+    const auto socket = [](bool polarity, bool phantom, bool invalid) {
+        return QVariantMap{{"Exists", true},           {"Assigned", true},      {"AssignedInvalid", invalid},
+                           {"IsAuvoOutputSocket", false}, {"AuvoStereoLink", false}, {"HasPolarity", true},
+                           {"Polarity", polarity},       {"HasPreamp", true},     {"PhantomPower", phantom},
+                           {"SocketIndex", 4},           {"virtualRecordSendActive", false}};
+    };
+    component.setData("import QtQuick 2.5\nimport \"qrc:/IO\"\nItem {\n"
+                      "  property alias cell: cell\n"
+                      "  property var socket: null\n"
+                      "  ColumnHeaderCell { id: cell; backend: socket; cellSize: 30 }\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/IO/ColumnHeaderCellTest.qml")));
+    std::unique_ptr<QObject> root(component.beginCreate(engine.rootContext()));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    root->setProperty("socket", socket(false, true, false));
+    component.completeCreate();
+    auto* cell = root->property("cell").value<QQuickItem*>();
+    ASSERT_NE(cell, nullptr);
+    QList<QQuickItem*> rings;
+    QList<QQuickItem*> pictures;
+    for (QQuickItem* child : cell->childItems()) {
+        if (child->inherits("QQuickImageBase"))
+            pictures << child;
+        else if (child->inherits("QQuickRectangle"))
+            rings << child;
+    }
+    ASSERT_EQ(rings.size(), 3) << "stereo link, polarity, phantom power";
+    ASSERT_EQ(pictures.size(), 2) << "invalid and record stripes";
+    const auto shown = [](const QList<QQuickItem*>& items) {
+        QList<bool> visible;
+        for (const QQuickItem* item : items)
+            visible << item->isVisible();
+        return visible;
+    };
+    EXPECT_EQ(shown(rings), (QList<bool>{false, false, true}));
+    EXPECT_EQ(rings[2]->property("color").value<QColor>(), QColor(QStringLiteral("#10ff0000")));
+    for (const QQuickItem* picture : pictures)
+        EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << "nothing read for a plain socket";
+
+    root->setProperty("socket", socket(true, false, true));
+    EXPECT_EQ(shown(rings), (QList<bool>{false, true, false}));
+    EXPECT_TRUE(pictures[0]->isVisible());
+    EXPECT_EQ(pictures[0]->property("source").toUrl(), QUrl(QStringLiteral("qrc:/IOScreen/IO/InvalidStripes.png")));
+    EXPECT_EQ(pictures[0]->property("status").toInt(), 1) << "ready";
+    EXPECT_TRUE(pictures[1]->property("source").toUrl().isEmpty());
 }
 
 } // namespace

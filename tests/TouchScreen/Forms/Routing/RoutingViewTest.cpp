@@ -401,13 +401,7 @@ TEST_F(RoutingViewTest, TheViewGroupsAnInputsDestinationsByStripType)
     EXPECT_EQ(mView->title(), QStringLiteral("None"));
     EXPECT_EQ(mView->mHelpTag, QStringLiteral("Routing"));
 
-    // The sources of the mixes run input, FX return, group, and the matrix's groupings name
-    // only its mixes.
-    EXPECT_EQ(mView->routingDataInInputs()->count(), Channels()->GetChannels(CST_INPUT).size());
-    EXPECT_EQ(mView->InputsModel(cRoutingType::Matrix)->count(), Channels()->GetChannels(CST_INPUT).size());
-    EXPECT_EQ(mView->FXReturnModel(cRoutingType::Mix)->count(), Channels()->GetChannels(CST_FX_RETURN).size());
-    for (int i = 0; i < mView->groupingsIn()->count(); ++i)
-        EXPECT_NE(mView->groupingsIn()->at(i)->name(), Channel(CST_INPUT, 0)->GetChannelTypeShortName());
+    // Every channel is a member of a DCA or not: those rows are there for any channel.
     EXPECT_EQ(mView->dcas()->count(), Channels()->GetDCAChannels().size());
 
     // A tab without a model reads null; the QML treats it as empty.
@@ -417,6 +411,64 @@ TEST_F(RoutingViewTest, TheViewGroupsAnInputsDestinationsByStripType)
     mView->setDcaTabId(42);
     EXPECT_EQ(mView->routingDataForDCA(), nullptr);
     EXPECT_EQ(dcaModel.count(), 2);
+}
+
+// A kind of channel's sources are made when one of its channels is first shown, linked and
+// showing the rack's value at once, and kept; the other kinds' wait.
+TEST_F(RoutingViewTest, ASourceRowIsMadeWhenItsKindOfChannelIsFirstShown)
+{
+    MakeView();
+    Select(Channel(CST_INPUT, 0));
+    ShowView();
+    ASSERT_EQ(mView->type(), cRoutingType::Input);
+    for (const eRoutingType type : {cRoutingType::Group, cRoutingType::Main, cRoutingType::Mix, cRoutingType::Matrix})
+        EXPECT_EQ(mView->InputsModel(type)->count(), 0) << type;
+    EXPECT_EQ(mView->groupingsIn()->count(), 0);
+    mView->setDcaTabId(1);
+    ASSERT_NE(mView->routingDataForDCA(), nullptr);
+    EXPECT_EQ(mView->routingDataForDCA()->count(), 0);
+
+    // Input 1's send to aux 1, changed on the rack before the aux's screen was ever shown.
+    cChannel* input = Channel(CST_INPUT, 0);
+    cChannel* aux = Channels()->GetChannels(CST_MONO_AUX).value(0);
+    ASSERT_NE(aux, nullptr);
+    const sTarget target = TargetOf(input, aux, true);
+    ASSERT_NE(target.mLevel, 0);
+    const std::vector<UBYTE> kept = RackParameter(target.mObject, target.mLevel);
+    ToRack(target.mObject, target.mLevel, WordBytes(0x6400));
+    Select(aux);
+    SettleBuilder();
+    EXPECT_EQ(mView->type(), cRoutingType::Mix);
+    RoutingModel* inputs = mView->routingDataInInputs();
+    ASSERT_EQ(inputs->count(), Channels()->GetChannels(CST_INPUT).size());
+    EXPECT_EQ(mView->FXReturnModel(cRoutingType::Mix)->count(), Channels()->GetChannels(CST_FX_RETURN).size());
+    EXPECT_EQ(inputs->at(0)->LevelBackend()->NetworkValue(), 0x6400) << "the value the rack holds";
+    EXPECT_EQ(mView->InputsModel(cRoutingType::Main)->count(), 0) << "a main's sources wait for a main";
+    ToRack(target.mObject, target.mLevel, WordBytes(0x6600));
+    EXPECT_EQ(inputs->at(0)->LevelBackend()->NetworkValue(), 0x6600) << "and follows it";
+
+    cChannel* main = Channels()->GetChannels(CST_MAIN).value(0);
+    ASSERT_NE(main, nullptr);
+    Select(main);
+    SettleBuilder();
+    EXPECT_EQ(mView->type(), cRoutingType::Main);
+    EXPECT_EQ(mView->routingDataInToMainInputs()->count(), Channels()->GetChannels(CST_INPUT).size());
+    EXPECT_EQ(mView->InputsModel(cRoutingType::Matrix)->count(), 0);
+
+    // A DCA's tabs list the channels it may control.
+    cChannel* dca = Channels()->GetDCAChannels().value(0);
+    ASSERT_NE(dca, nullptr);
+    Select(dca);
+    SettleBuilder();
+    EXPECT_EQ(mView->type(), cRoutingType::DCA);
+    EXPECT_GT(mView->routingDataForDCA()->count(), 0);
+
+    const cRoutingSendData* first = inputs->at(0);
+    Select(aux);
+    SettleBuilder();
+    EXPECT_EQ(inputs->at(0), first) << "made once";
+    EXPECT_EQ(inputs->count(), Channels()->GetChannels(CST_INPUT).size());
+    ToRack(target.mObject, target.mLevel, kept);
 }
 
 // The links follow the screen: none while hidden, the selected channel's while shown, none
@@ -483,8 +535,16 @@ TEST_F(RoutingViewTest, AStereoAuxDrivesItsRightLegsSourceOneWay)
     const auto* mainRows = static_cast<RoutingModel*>(mains->unwrap());
     ASSERT_GE(mainRows->count(), 1);
     EXPECT_TRUE(mainRows->at(0)->is5P1());
+    Select(Channels()->GetChannels(CST_MAIN).value(0));
+    SettleBuilder();
+    ASSERT_GT(mView->routingDataInToMainInputs()->count(), 0);
     EXPECT_TRUE(mView->routingDataInToMainInputs()->at(0)->is5P1());
+    Select(Channels()->GetChannels(CST_MONO_AUX).value(0));
+    SettleBuilder();
+    ASSERT_GT(mView->routingDataInInputs()->count(), 0);
     EXPECT_FALSE(mView->routingDataInInputs()->at(0)->is5P1());
+    Select(Channel(CST_INPUT, 0));
+    SettleBuilder();
 
     const cNetObject* list = FindRackObject(mView->AuxSendSourceBackend()->Driver()->GetObjectName());
     ASSERT_NE(list, nullptr);
@@ -574,10 +634,13 @@ TEST_F(RoutingViewTest, LosingChannelRoutingTellsTheScreen)
 TEST_F(RoutingViewTest, ARebuildRelinksTheSameChannel)
 {
     MakeView();
-    Select(Channel(CST_INPUT, 0));
+    cChannel* aux = Channels()->GetChannels(CST_MONO_AUX).value(0);
+    ASSERT_NE(aux, nullptr);
+    Select(aux);
     ShowView();
     const SLONG linked = RoutingLinks();
     RoutingModel* before = mView->routingDataInInputs();
+    ASSERT_GT(before->count(), 0);
     const cRoutingSendData* firstRow = before->at(0);
     QSignalSpy rebuilt(mView, &cRoutingQuickWidget::mixerConfigurationRebuilt);
     mView->InputConfigurationChanged();
@@ -586,7 +649,7 @@ TEST_F(RoutingViewTest, ARebuildRelinksTheSameChannel)
     EXPECT_EQ(rebuilt.count(), 0);
     EXPECT_EQ(mView->routingDataInInputs(), before) << "the models stay, their rows are new";
     EXPECT_NE(before->at(0), firstRow);
-    EXPECT_EQ(mView->LinkedChannel(), Channel(CST_INPUT, 0));
+    EXPECT_EQ(mView->LinkedChannel(), aux);
     EXPECT_EQ(RoutingLinks(), linked);
     mView->MixerConfigurationChanged(false);
     SettleAll();
@@ -634,8 +697,11 @@ TEST_F(RoutingViewTest, AScreenHiddenMidRelinkLeavesNoLinks)
 TEST_F(RoutingViewTest, TheScreenReadsTheViewThroughQml)
 {
     MakeView();
-    Select(Channel(CST_INPUT, 0));
+    // The mixes' sources, made once a mix has been shown.
+    Select(Channels()->GetChannels(CST_MONO_AUX).value(0));
     ShowView();
+    Select(Channel(CST_INPUT, 0));
+    SettleBuilder();
     QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine());
     component.setData("import QtQml 2.2\nimport KVItems 1.0\nQtObject {\n"
                       "  property int input: RoutingQuickWidget.Input\n"

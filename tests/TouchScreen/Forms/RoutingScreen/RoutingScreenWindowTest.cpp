@@ -145,6 +145,25 @@ TEST_F(RoutingScreenWindowTest, TheRoutingKeyShowsTheSelectedInputsDestinationsB
     SavePicture(&Window(), "RoutingInput1");
 }
 
+// The "no channel" picture is decoded only when the screen shows without a channel.
+TEST_F(RoutingScreenWindowTest, TheNoChannelPictureIsReadOnlyWhenItShows)
+{
+    cRoutingForm* form = OpenRouting(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    QQuickItem* picture = WaitFor(form, "noChannelPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << "a channel is shown";
+
+    Select(nullptr);
+    SettleAll();
+    ASSERT_EQ(ShownForm<cRoutingForm>(), form);
+    ASSERT_EQ(form->RoutingView()->type(), cRoutingType::None);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->property("source").toUrl(), QUrl(QStringLiteral("qrc:/Backgrounds/No Channel.png")));
+    EXPECT_EQ(picture->property("status").toInt(), 1) << "ready";
+    SavePicture(&Window(), "RoutingNoChannel");
+}
+
 TEST_F(RoutingScreenWindowTest, AMixShowsItsSourcesAndTheFollowMainPanControls)
 {
     cRoutingForm* form = OpenRouting(Channel(CST_MONO_AUX, 0));

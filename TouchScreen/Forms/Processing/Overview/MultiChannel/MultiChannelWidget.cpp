@@ -62,9 +62,16 @@ void cMultiChannelWidget::RegisterQmlTypes()
 }
 
 cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidget* parent)
+    : cMultiChannelWidget(controlData, parent, QRect())
+{
+}
+
+cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidget* parent, const QRect& geometry)
     : cQQuickWidgetWithOwnContext(parent)
     , cControlData(controlData)
 {
+    if (geometry.isValid())
+        setGeometry(geometry);
     RegisterQmlTypes();
     Setup();
     SetupQML();

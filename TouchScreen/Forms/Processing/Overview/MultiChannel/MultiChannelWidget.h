@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -52,6 +53,8 @@ public:
     static constexpr const char* kVirtualSoundCheckModeName = "MultiChannel Revavir AzaviVezuz Mode";
 
     cMultiChannelWidget(const cControlData& controlData, QWidget* parent);
+    // Placed at its final geometry before its strips are made, so that they are laid out once.
+    cMultiChannelWidget(const cControlData& controlData, QWidget* parent, const QRect& geometry);
     ~cMultiChannelWidget() override;
 
     // The screen's QML types, once per process.

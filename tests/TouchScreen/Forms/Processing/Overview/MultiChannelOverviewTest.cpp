@@ -286,6 +286,27 @@ TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankA
         << "the strips over the dark background, not the view's green";
 }
 
+// The strips are laid out once, at the view's final size: the form's first show resizes nothing.
+TEST_F(MultiChannelOverviewTest, TheBankViewIsMadeAtItsFinalSize)
+{
+    cMultiChannelOverviewForm* shown = BankForm();
+    ASSERT_NE(shown, nullptr);
+    cMultiChannelOverviewForm form(static_cast<const cControlData&>(*shown));
+    cMultiChannelWidget* widget = form.GetMultiChannelWidget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const QRect geometry = cQRVScreenScaling::GetScaledGeometry(10, 10, 770, 540);
+    EXPECT_EQ(widget->geometry(), geometry);
+    EXPECT_EQ(root->size(), QSizeF(geometry.size())) << "the strips were made at this size";
+    QSignalSpy widths(root, &QQuickItem::widthChanged);
+    QSignalSpy heights(root, &QQuickItem::heightChanged);
+    form.show();
+    SettleShell();
+    EXPECT_EQ(widths.count() + heights.count(), 0) << "no second layout at the first show";
+    EXPECT_EQ(root->size(), QSizeF(geometry.size()));
+}
+
 // The surface's layer presses, home key and spills move the strips; a burst within one throttle
 // period shows its first request at once and its last at the next tick, never the middle one.
 TEST_F(MultiChannelOverviewTest, TheStripsFollowTheBankSwitcherAtMostOncePerTick)
@@ -1083,6 +1104,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
     cUIExternalDevice* receiver = receivers->GetExternalDevice(3);
     ASSERT_NE(receiver, nullptr);
     EXPECT_FALSE(backEnd->displayExternalDeviceStatus());
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("receiverPeakBox1")), nullptr) << "made when a receiver first shows";
 
     receiver->SetConnected(true);
     receiver->SetChannelValidity(1, true);
@@ -1116,6 +1138,9 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMirrorsTheReceiverChannelFeedingIt
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(fill, nullptr);
     EXPECT_TRUE(status->isVisible());
+    QQuickItem* mute = ItemNamed(strip, QStringLiteral("receiverMuteBox1"));
+    ASSERT_NE(mute, nullptr);
+    EXPECT_TRUE(mute->property("on").toBool()) << "the mute set before the panel was made";
     EXPECT_FALSE(ItemNamed(strip, QStringLiteral("padBox1"))->isVisible());
     EXPECT_FALSE(ItemNamed(strip, QStringLiteral("polarityBox1"))->isVisible());
     EXPECT_GT(bar->height(), 4.0);

@@ -195,69 +195,18 @@ Item {
         }
         // The wireless receiver on the socket: its peak and mute under the "+48V" box, and at the
         // right its RF level as a bar.
-        Item {
-            id: receiverStatus
-            objectName: "mixReceiverStatus" + (strip.stripIndex + 1)
+        ReceiverStatus {
             anchors.fill: parent
-            visible: strip.backEnd.displayExternalDeviceStatus
-            readonly property real dimmed: strip.backEnd.externalDeviceConnected ? 1.0 : 0.2
-            IndicatorBox {
-                id: peakBox
-                x: preampBlock.boxMargin
-                y: preampBlock.boxTop + preampBlock.boxHeight + 3 * strip.s
-                width: preampBlock.boxWidth
-                height: preampBlock.boxHeight
-                s: strip.s
-                text: "Pk!"
-                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
-                on: strip.backEnd.externalDevicePk
-            }
-            IndicatorBox {
-                id: muteBox
-                x: preampBlock.boxMargin
-                y: peakBox.y + peakBox.height + 3 * strip.s
-                width: preampBlock.boxWidth
-                height: preampBlock.boxHeight
-                s: strip.s
-                text: "Mute"
-                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
-                on: strip.backEnd.externalDeviceMute
-            }
-            Text {
-                id: rfText
-                x: muteBox.x + muteBox.width + 5 * strip.s
-                y: muteBox.y + muteBox.height - height
-                text: "RF"
-                color: strip.textColour
-                opacity: receiverStatus.dimmed
-                font.family: rootRectangle.fontFamily
-                font.pixelSize: 10 * strip.s
-            }
-            Rectangle {
-                id: rfBar
-                objectName: "mixReceiverRFBar" + (strip.stripIndex + 1)
-                x: rfText.x + (rfText.width - width) / 2
-                y: preampBlock.boxTop + preampBlock.boxHeight / 2
-                width: 5 * strip.s
-                height: Math.max(0, rfText.y - y)
-                color: strip.backEnd.externalDeviceConnected ? "black" : strip.textColour
-                opacity: receiverStatus.dimmed
-                Rectangle {
-                    visible: strip.backEnd.externalDeviceConnected
-                    x: 1
-                    width: parent.width - 2
-                    height: Math.max(0, parent.height - 2) * strip.backEnd.externalDeviceRFLevelFloat
-                    y: parent.height - 1 - height
-                    color: "orange"
-                }
-            }
-            ReceiverBattery {
-                objectName: "mixReceiverBattery" + (strip.stripIndex + 1)
-                backEnd: strip.backEnd
-                s: strip.s
-                x: rfBar.x + rfBar.width + 5 * strip.s
-                y: rfBar.y + (rfBar.height - height) / 2
-            }
+            backEnd: strip.backEnd
+            s: strip.s
+            namePrefix: "mixReceiver"
+            stripNumber: strip.stripIndex + 1
+            boxMargin: preampBlock.boxMargin
+            boxTop: preampBlock.boxTop
+            boxWidth: preampBlock.boxWidth
+            boxHeight: preampBlock.boxHeight
+            textColour: strip.textColour
+            fontFamily: rootRectangle.fontFamily
         }
         MultiChannelStripGlowSelect {
             anchors.fill: parent
