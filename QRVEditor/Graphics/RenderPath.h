@@ -19,8 +19,10 @@ struct sChoice
 };
 
 // The choice for what the graphics system offers: whether an OpenGL context could be made and
-// current, its GL_RENDERER text, and the QT_QUICK_BACKEND the environment holds.
-sChoice Choose(bool contextMade, const QByteArray& renderer, const QByteArray& environment);
+// current, its GL_RENDERER text, the QT_QUICK_BACKEND the environment holds, and whether the
+// machine has a graphics device at all (without one nothing is probed).
+sChoice Choose(bool contextMade, const QByteArray& renderer, const QByteArray& environment,
+               bool graphicsDevice = true);
 
 // Whether a GL_RENDERER text names a rasteriser that draws on the processor.
 bool IsSoftwareRenderer(const QByteArray& renderer);
