@@ -78,6 +78,19 @@ sChoice Choose(bool contextMade, const QByteArray& renderer, const QByteArray& e
     return {ePath::OpenGL, QString()};
 }
 
+bool LoadsNoOpenGL(const QByteArray& quickBackend, const QByteArray& glIntegration, bool graphicsDevice)
+{
+    return quickBackend.isEmpty() && glIntegration.isEmpty() && !graphicsDevice;
+}
+
+void PrepareBeforeApplication()
+{
+    // Nothing can draw with OpenGL here, so nothing needs xcb's GLX integration, whose first
+    // window loads Mesa's driver.
+    if (LoadsNoOpenGL(qgetenv("QT_QUICK_BACKEND"), qgetenv("QT_XCB_GL_INTEGRATION"), HasGraphicsDevice()))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 ePath Apply()
 {
     const QByteArray environment = qgetenv("QT_QUICK_BACKEND");

@@ -27,6 +27,13 @@ sChoice Choose(bool contextMade, const QByteArray& renderer, const QByteArray& e
 // Whether a GL_RENDERER text names a rasteriser that draws on the processor.
 bool IsSoftwareRenderer(const QByteArray& renderer);
 
+// Before the QGuiApplication: on a machine without a graphics device the window system is told
+// to load no OpenGL at all (QT_XCB_GL_INTEGRATION), as the software path then needs none.
+void PrepareBeforeApplication();
+// Whether the window system is to load no OpenGL: only without a graphics device, and only where
+// the person chose neither a Qt Quick backend nor an xcb GL integration of their own.
+bool LoadsNoOpenGL(const QByteArray& quickBackend, const QByteArray& glIntegration, bool graphicsDevice);
+
 // Probes the platform's OpenGL, chooses, sets Qt Quick's backend before the first view and
 // traces the line. Call once, after the QGuiApplication exists and before any QML view.
 ePath Apply();

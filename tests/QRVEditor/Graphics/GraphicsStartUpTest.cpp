@@ -153,4 +153,14 @@ TEST(RenderPathTest, TheSoftwarePathIsChosenWhereOpenGLWouldDrawOnTheProcessor)
     }
 }
 
+// Without a graphics device the window system loads no OpenGL, unless the person chose a
+// backend or an integration of their own.
+TEST(RenderPathTest, OpenGLIsLeftUnloadedOnlyWhereNothingCouldDrawWithIt)
+{
+    EXPECT_TRUE(RenderPath::LoadsNoOpenGL("", "", false));
+    EXPECT_FALSE(RenderPath::LoadsNoOpenGL("", "", true));
+    EXPECT_FALSE(RenderPath::LoadsNoOpenGL("opengl", "", false));
+    EXPECT_FALSE(RenderPath::LoadsNoOpenGL("", "xcb_egl", false));
+}
+
 } // namespace
