@@ -351,6 +351,11 @@ void cApplication::InitialEnquiryComplete()
         Q_EMIT surfaceQmlBackEndChanged();
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), mSurfaceQmlBackEnd);
         ConnectTouchScreenDialog();
+        // The view fills the main window, whose layout has not placed it yet: at its size now the
+        // whole tree is laid out once, where at a default size every binding and text is laid out
+        // again when the window shows.
+        if (mMainWindow && mMainWindow->layout() != nullptr && mMainWindow->layout()->count() == 1)
+            mMainQmlView->resize(mMainWindow->size());
         mMainQmlView->setSource(QUrl(kMainQmlSource));
         SetPanelSources();
     }
