@@ -74,6 +74,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QThread>
@@ -89,6 +90,8 @@ namespace {
 // The screens whose event log clients the pass makes before the screens, which take them over:
 // the unconnected screen's event log form. The home menu makes the home screen's.
 const char* const kEventLogScreens[] = {"Un Event Log Form"};
+
+const char* const kMainQmlSource = "qrc:///qml/main.qml";
 
 const char* const kOfflineListenAddress = "127.0.0.1";
 const char* const kLiveListenAddress = "0.0.0.0";
@@ -262,6 +265,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     }
     mMainQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlView->show();
+    mMainQmlPreload = std::make_unique<QQmlComponent>(mMainQmlView->engine(), QUrl(kMainQmlSource),
+                                                      QQmlComponent::Asynchronous);
     cUserInterfaceDialogWrapper::RaiseDialogWhereShown();
 }
 
@@ -346,9 +351,15 @@ void cApplication::InitialEnquiryComplete()
         Q_EMIT surfaceQmlBackEndChanged();
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), mSurfaceQmlBackEnd);
         ConnectTouchScreenDialog();
-        mMainQmlView->setSource(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+        // The view fills the main window, whose layout has not placed it yet: at its size now the
+        // whole tree is laid out once, where at a default size every binding and text is laid out
+        // again when the window shows.
+        if (mMainWindow && mMainWindow->layout() != nullptr && mMainWindow->layout()->count() == 1)
+            mMainQmlView->resize(mMainWindow->size());
+        mMainQmlView->setSource(QUrl(kMainQmlSource));
         SetPanelSources();
     }
+    mMainQmlPreload.reset();
     QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
     if (mUserInterfaceDialog != nullptr)
         mUserInterfaceDialog->InitialEnquiryComplete();
@@ -397,6 +408,7 @@ void cApplication::StopApplication()
         mLeftPanelView = nullptr;
         mRightPanelView = nullptr;
     }
+    mMainQmlPreload.reset();
     if (mMainQmlView != nullptr) {
         mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), nullptr);
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), nullptr);

@@ -24,6 +24,7 @@ class cHistogramManager;
 class cIPCtlrStageBoxManagerHolder;
 class cKVNetTCPServer;
 class cKorvoSceneHeaderGetter;
+class QQmlComponent;
 class cQQuickWidgetWithOwnContext;
 class cRKBox;
 class cRemoteConnectionManager;
@@ -266,6 +267,9 @@ private:
     std::unique_ptr<cSurface> mSurface;
     QPointer<QWidget> mMainWindow;
     cQQuickWidgetWithOwnContext* mMainQmlView = nullptr;
+    // The main QML compiled on the QML loader thread while the rack and surface answer their
+    // enquiry: the view's own load then finds it ready. Dropped once the view has loaded.
+    std::unique_ptr<QQmlComponent> mMainQmlPreload;
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
     QWidget* mTouchScreenWindow = nullptr;
     cQQuickWidgetWithOwnContext* mLeftPanelView = nullptr;

@@ -176,6 +176,7 @@ int RunProgram(int argc, char** argv)
 
     int result = 0;
     {
+        RenderPath::PrepareBeforeApplication();
         QApplication application(argc, argv);
         RegisterMetaTypes();
         std::unique_ptr<cEventLoggerController> logger(cEventLoggerController::InitEventLogger());

@@ -51,6 +51,9 @@ Element* ZeroedTable(size_t count)
         throw std::bad_alloc();
     return static_cast<Element*>(table);
 }
+
+// The router this thread is delivering for: what its handlers post needs no pause to gather.
+thread_local const cRegistryRouter* tDeliveringRouter = nullptr;
 } // namespace
 
 // The queue has room for every message of the static pool's first stock, so it never grows in
@@ -377,6 +380,8 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message)
     }
     *pooled = message;
     mMessageQueue.Push(pooled);
+    if (tDeliveringRouter != this && !mOtherThreadPosted.load(std::memory_order_relaxed))
+        mOtherThreadPosted.store(true, std::memory_order_relaxed);
     return true;
 }
 
@@ -466,6 +471,8 @@ void cRegistryRouter::ReturnDeliveredMessages()
 // batch is at most kDeliveryBatch messages, so another thread waits for it no longer than that.
 ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
 {
+    const cRegistryRouter* outerRouter = tDeliveringRouter;
+    tDeliveringRouter = this;
     ULONG delivered = 0;
     while (mSyscallPollCanRun.load(std::memory_order_relaxed)) {
         if (delivered != 0)
@@ -494,15 +501,20 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
         if (maximumCount != 0 && delivered >= maximumCount)
             break;
     }
+    tDeliveringRouter = outerRouter;
     return delivered;
 }
 
 // While posts stream in, a thread that delivers each as it comes keeps taking the queue's lines
 // from the poster, message by message, and both wait for them. When the last batch found only a
 // few, a moment without looking (two microseconds, only between two batches of one call) lets
-// the poster fill a batch.
+// the poster fill a batch. Only another thread's posts gather: when the handlers delivered here
+// post the next messages themselves (a rack and surface built offline), nothing arrives during
+// the pause, and at the start the pauses took more of this thread than the deliveries did.
 void cRegistryRouter::LetABatchGather()
 {
+    if (!mOtherThreadPosted.exchange(false, std::memory_order_relaxed))
+        return;
     if (mMessageQueue.Available() >= kGatheredBatch)
         return;
     // Bounded by wall time, as a pause lasts a hundred times longer on one processor than on

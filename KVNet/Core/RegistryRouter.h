@@ -221,6 +221,9 @@ private:
     // Never taken twice by one thread, and nothing is called out to under it: a pool-full report
     // (which takes the other two) waits until it is released.
     alignas(64) std::mutex mQueueMutex;
+    // Set under mQueueMutex when a thread other than the delivering one posts; the delivering
+    // thread clears it between two batches. On the posters' line, as they write it.
+    std::atomic<bool> mOtherThreadPosted{false};
     alignas(64) cNetObjectHashMap* mNameMap;
     char (*mObjectNames)[kMaximumNameLength + 1];
     cNetObject** mObjects;

@@ -19,11 +19,20 @@ struct sChoice
 };
 
 // The choice for what the graphics system offers: whether an OpenGL context could be made and
-// current, its GL_RENDERER text, and the QT_QUICK_BACKEND the environment holds.
-sChoice Choose(bool contextMade, const QByteArray& renderer, const QByteArray& environment);
+// current, its GL_RENDERER text, the QT_QUICK_BACKEND the environment holds, and whether the
+// machine has a graphics device at all (without one nothing is probed).
+sChoice Choose(bool contextMade, const QByteArray& renderer, const QByteArray& environment,
+               bool graphicsDevice = true);
 
 // Whether a GL_RENDERER text names a rasteriser that draws on the processor.
 bool IsSoftwareRenderer(const QByteArray& renderer);
+
+// Before the QGuiApplication: on a machine without a graphics device the window system is told
+// to load no OpenGL at all (QT_XCB_GL_INTEGRATION), as the software path then needs none.
+void PrepareBeforeApplication();
+// Whether the window system is to load no OpenGL: only without a graphics device, and only where
+// the person chose neither a Qt Quick backend nor an xcb GL integration of their own.
+bool LoadsNoOpenGL(const QByteArray& quickBackend, const QByteArray& glIntegration, bool graphicsDevice);
 
 // Probes the platform's OpenGL, chooses, sets Qt Quick's backend before the first view and
 // traces the line. Call once, after the QGuiApplication exists and before any QML view.

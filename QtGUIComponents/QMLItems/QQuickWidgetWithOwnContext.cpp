@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtDebug>
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
@@ -50,6 +52,18 @@ void cQQuickWidgetWithOwnContext::setSource(QUrl Url)
     }
     root->setParent(this);
     setContent(Url, component, root);
+}
+
+void cQQuickWidgetWithOwnContext::ReleaseContent()
+{
+    QQuickWidget::setSource(QUrl());
+    // The software renderer never invalidates a widget's scene graph, and the textures of the
+    // pictures just released wait for the next sync to go: without one, each view of a 3 MB
+    // background left it behind. A grab of the now empty scene is that sync.
+    QQuickWindow* window = quickWindow();
+    if (window != nullptr && window->rendererInterface() != nullptr
+        && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        window->grabWindow();
 }
 
 #include "moc_QQuickWidgetWithOwnContext.cpp"

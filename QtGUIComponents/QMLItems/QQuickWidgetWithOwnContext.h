@@ -27,6 +27,10 @@ public:
     static QQmlEngine* GetQmlEngine();
     // The screen scaling factor was set or the touch screen made again: every view follows.
     static void ReloadScreenScaling();
+    // Deletes the QML tree now and frees the scene graph's textures of its pictures, which Qt
+    // Quick's software renderer would otherwise keep after the widget has gone. For a view
+    // whose QML must be gone before the objects it shows are.
+    void ReleaseContent();
 
 public Q_SLOTS:
     // A source with errors logs them as a critical message and leaves the widget empty.

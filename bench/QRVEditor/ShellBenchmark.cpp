@@ -8,6 +8,7 @@
 //                               process's memory after ten restarts against after one
 //   BM_ProgramStartToWindowMapped  the program, from process start to its window mapped, offline
 //                               on a fresh home; five runs, the median against the 1.0 s goal
+//                               (VANTOR_PROGRAM names another build's program to start instead)
 //   BM_ProgramResidentAtRest    the program's resident set when its window maps and 30 s later,
 //                               against 400 MB
 //   BM_VisitEveryScreen         in this process: one pass, then every screen key and every page
@@ -160,6 +161,14 @@ private:
     QProcessEnvironment mEnvironment;
 };
 
+// The program the start passes run: the one built beside this benchmark, or another build's named
+// in VANTOR_PROGRAM, to measure two builds in one session.
+QString ProgramToStart()
+{
+    const QString other = qEnvironmentVariable("VANTOR_PROGRAM");
+    return other.isEmpty() ? QStringLiteral(ORVEX_VANTOR_PROGRAM) : other;
+}
+
 // Starts the program and waits for its "Window mapped" line: the elapsed nanoseconds, or -1.
 qint64 StartUntilWindowMapped(QProcess& program, const cFreshHome& home)
 {
@@ -167,7 +176,7 @@ qint64 StartUntilWindowMapped(QProcess& program, const cFreshHome& home)
     program.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer timer;
     timer.start();
-    program.start(QStringLiteral(ORVEX_VANTOR_PROGRAM), QStringList());
+    program.start(ProgramToStart(), QStringList());
     QByteArray output;
     while (program.state() != QProcess::NotRunning && timer.elapsed() < 60000) {
         program.waitForReadyRead(2);

@@ -258,17 +258,31 @@ Rectangle {
                 }
                 background: Rectangle { color: "#202328"; radius: 4 * root.scaling }
             }
-            SystemPage {
+            // Made when the page is first shown, and kept: nobody sees it at the start, and its
+            // controls cost the window a good part of its first frame.
+            Loader {
                 id: system
-                scaling: root.scaling
+                property bool shown: false
+                active: shown
+                sourceComponent: Component {
+                    SystemPage { scaling: root.scaling }
+                }
+            }
+            Connections {
+                target: pages
+                function onCurrentChanged() {
+                    if (pages.current === 1)
+                        system.shown = true
+                }
             }
             // The window switches to the "System" tab while a connection is being made.
+            RemoteConnectionManagerInterface { id: connectionWatch }
             Component.onCompleted: {
-                if (system.connection.connectionState === RemoteConnectionManagerInterface.Connecting)
+                if (connectionWatch.connectionState === RemoteConnectionManagerInterface.Connecting)
                     pages.current = 1
             }
             Connections {
-                target: system.connection
+                target: connectionWatch
                 function onConnectionStateChanged(connectionState) {
                     if (connectionState === RemoteConnectionManagerInterface.Connecting)
                         pages.current = 1

@@ -115,7 +115,7 @@ cQuickSystemInfo::cQuickSystemInfo(QWidget* parent, const sExpanderManagers& man
 
 cQuickSystemInfo::~cQuickSystemInfo()
 {
-    setSource(QUrl());
+    ReleaseContent();
     Context()->setContextProperty(QStringLiteral("_parent"), QVariant::fromValue<QObject*>(nullptr));
     // The unit nodes are net objects: they go under the messages-poll lock, before the widget.
     cMessagesPollLocker lock;

@@ -128,6 +128,7 @@ TEST(RenderPathTest, TheSoftwarePathIsChosenWhereOpenGLWouldDrawOnTheProcessor)
         const char* mEnvironment;
         ePath mPath;
         const char* mSays;
+        bool mDevice = true;
     } cases[] = {
         {true, "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", "", ePath::OpenGL, ""},
         {true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "", ePath::OpenGL, ""},
@@ -138,16 +139,28 @@ TEST(RenderPathTest, TheSoftwarePathIsChosenWhereOpenGLWouldDrawOnTheProcessor)
         {false, "", "software", ePath::Software, "QT_QUICK_BACKEND"},
         {true, "AMD Radeon RX 6600", "software", ePath::Software, "QT_QUICK_BACKEND"},
         {true, "llvmpipe (LLVM 15.0.6, 256 bits)", "opengl", ePath::OpenGL, ""},
+        {false, "", "", ePath::Software, "No graphics device", false},
+        {false, "", "opengl", ePath::OpenGL, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mRenderer) + " / " + c.mEnvironment);
-        const RenderPath::sChoice choice = RenderPath::Choose(c.mContext, c.mRenderer, c.mEnvironment);
+        const RenderPath::sChoice choice = RenderPath::Choose(c.mContext, c.mRenderer, c.mEnvironment, c.mDevice);
         EXPECT_EQ(choice.path, c.mPath);
         if (*c.mSays == '\0')
             EXPECT_TRUE(choice.line.isEmpty()) << choice.line.toStdString();
         else
             EXPECT_TRUE(choice.line.contains(QString::fromUtf8(c.mSays))) << choice.line.toStdString();
     }
+}
+
+// Without a graphics device the window system loads no OpenGL, unless the person chose a
+// backend or an integration of their own.
+TEST(RenderPathTest, OpenGLIsLeftUnloadedOnlyWhereNothingCouldDrawWithIt)
+{
+    EXPECT_TRUE(RenderPath::LoadsNoOpenGL("", "", false));
+    EXPECT_FALSE(RenderPath::LoadsNoOpenGL("", "", true));
+    EXPECT_FALSE(RenderPath::LoadsNoOpenGL("opengl", "", false));
+    EXPECT_FALSE(RenderPath::LoadsNoOpenGL("", "xcb_egl", false));
 }
 
 } // namespace

@@ -82,9 +82,16 @@ TEST_F(LauncherPassTest, ANewOfflineSystemMakesOneNewPassKeepingWhatLivesAcrossP
             // A connected surface has its show file manager.
             ASSERT_NE(cApplication::Get()->GetSurfaceModel(), nullptr);
             EXPECT_NE(cApplication::Get()->GetSurfaceModel()->GetShowFileManager(), nullptr);
-            // The offline set-up page: a compact rack and surface, and five cards.
+            // The offline set-up page: a compact rack and surface, and five cards. Nobody sees the
+            // "System" page at the start, so it is made when its tab is first pressed.
             QQuickItem* page = cApplication::Get()->GetMainQmlView()->rootObject();
             ASSERT_NE(page, nullptr);
+            EXPECT_EQ(FindItem(page, "systemPage"), nullptr);
+            QQuickItem* tab = FindItem(page, "pageTabSystem");
+            ASSERT_NE(tab, nullptr);
+            QTest::mouseClick(cApplication::Get()->GetMainQmlView(), Qt::LeftButton, {},
+                              tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+            ASSERT_NE(FindItem(page, "systemPage"), nullptr);
             QObject* apply = FindItem(page, "applyOfflineSetup");
             ASSERT_NE(apply, nullptr);
             EXPECT_FALSE(apply->property("enabled").toBool()) << "nothing differs yet";

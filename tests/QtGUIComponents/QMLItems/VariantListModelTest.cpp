@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QQuickTextureFactory>
+#include <QSGTexture>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -28,6 +32,48 @@ QUrl WriteQml(const QTemporaryDir& folder, const char* name, const char* text)
     file.write(text);
     return QUrl::fromLocalFile(path);
 }
+
+// A picture whose scene-graph textures are counted as they are made and deleted.
+struct sTextureCounts
+{
+    int mMade = 0;
+    int mDeleted = 0;
+};
+sTextureCounts gTextures;
+
+class cCountedPictureFactory : public QQuickTextureFactory
+{
+public:
+    QSGTexture* createTexture(QQuickWindow* window) const override
+    {
+        QSGTexture* texture = window->createTextureFromImage(mImage);
+        ++gTextures.mMade;
+        QObject::connect(texture, &QObject::destroyed, [] { ++gTextures.mDeleted; });
+        return texture;
+    }
+    int textureByteCount() const override { return int(mImage.sizeInBytes()); }
+    QSize textureSize() const override { return mImage.size(); }
+    QImage image() const override { return mImage; }
+
+private:
+    QImage mImage{QSize(40, 30), QImage::Format_ARGB32_Premultiplied};
+};
+
+class cCountedPictures : public QQuickImageProvider
+{
+public:
+    cCountedPictures()
+        : QQuickImageProvider(QQuickImageProvider::Texture)
+    {
+    }
+    QQuickTextureFactory* requestTexture(const QString&, QSize* size, const QSize&) override
+    {
+        auto* factory = new cCountedPictureFactory;
+        if (size != nullptr)
+            *size = factory->textureSize();
+        return factory;
+    }
+};
 
 // The widgets share the process's engine; it goes when the test is done with it.
 } // namespace
@@ -125,6 +171,31 @@ TEST_F(QuickWidgetWithOwnContextTest, FormsShareTheEngineButNotTheirProperties)
     // Each form draws what its own context gave it.
     EXPECT_EQ(first.grabFramebuffer().pixelColor(20, 15), QColor(Qt::red));
     EXPECT_EQ(second.grabFramebuffer().pixelColor(20, 15), QColor(Qt::blue));
+}
+
+// Qt Quick's software renderer frees a released picture's texture only at the scene's next sync,
+// and a widget that goes never has one: each Home view left its 3 MB background behind.
+TEST_F(QuickWidgetWithOwnContextTest, ReleasedContentTakesItsPicturesTexturesWithIt)
+{
+    QTemporaryDir folder;
+    const QUrl picture = WriteQml(folder, "Picture.qml",
+                                  "import QtQuick 2.15\nImage { cache: false; source: \"image://countedpictures/a\" }\n");
+    cQQuickWidgetWithOwnContext::GetQmlEngine()->addImageProvider(QStringLiteral("countedpictures"), new cCountedPictures);
+    gTextures = sTextureCounts();
+    cQQuickWidgetWithOwnContext widget;
+    widget.resize(40, 30);
+    widget.setSource(picture);
+    ASSERT_NE(widget.rootObject(), nullptr);
+    widget.grabFramebuffer();
+    ASSERT_EQ(gTextures.mMade, 1);
+    EXPECT_EQ(gTextures.mDeleted, 0);
+
+    widget.ReleaseContent();
+    EXPECT_EQ(widget.rootObject(), nullptr);
+    EXPECT_EQ(gTextures.mDeleted, 1);
+    // An empty widget may be released again.
+    widget.ReleaseContent();
+    EXPECT_EQ(gTextures.mMade, 1);
 }
 
 TEST_F(QuickWidgetWithOwnContextTest, SourceWithErrorsIsLoggedAndLeavesTheWidgetEmpty)
