@@ -58,12 +58,10 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
         mChannelListeners.push_back(std::make_unique<cChannelListener>(
             *this, index, surfaceStrip, display, UBYTE(surfaceStrip % kStripsPerDisplay), switchLEDDriver));
     }
-    cChannelStripControl::PeakingWatchers().Add(*this);
 }
 
 cBankSwitcher::~cBankSwitcher()
 {
-    cChannelStripControl::PeakingWatchers().Remove(*this);
     Unregister();
     mChannelListeners.clear();
 }
@@ -200,7 +198,6 @@ cChannelStripControl* cBankSwitcher::LayerStrip(UBYTE layer, UBYTE strip) const
 
 void cBankSwitcher::ReloadStrips()
 {
-    WakeForTicks();
     const bool spill = IsSpillShown();
     for (size_t entry = 0; entry < NumberOfEntries(); ++entry) {
         const sStripConfig config = spill && entry < mSpillConfig.size() ? mSpillConfig[entry] : GetAssignmentEntry(entry);
@@ -217,7 +214,6 @@ void cBankSwitcher::ReloadStrips()
 
 void cBankSwitcher::ClearChannels()
 {
-    WakeForTicks();
     std::fill(mLayerStrips.begin(), mLayerStrips.end(), nullptr);
     std::fill(mShownStrips.begin(), mShownStrips.end(), nullptr);
     mSelectedStrip = nullptr;
@@ -474,7 +470,6 @@ void cBankSwitcher::OnFXShortReturn(UBYTE fx, bool isShort)
     if (fx >= kNumberOfFXUnits)
         return;
     mFXReturnShort[fx] = isShort;
-    WakeForTicks();
     UpdateFXStripVisibleState(CST_FX_RETURN, fx);
 }
 
@@ -483,7 +478,6 @@ void cBankSwitcher::OnFXShortSend(UBYTE fx, bool isShort)
     if (fx >= kNumberOfFXUnits)
         return;
     mFXSendShort[fx] = isShort;
-    WakeForTicks();
     const cStageBoxDiscoveryObjectBase* rack = mBankSwitcherManager.GetRackDiscovery();
     const UBYTE mono = rack != nullptr ? rack->GetMixerConfiguration().mNumberOfMonoFXSends : 0;
     if (fx < mono)
@@ -598,9 +592,6 @@ void cBankSwitcher::InformOtherObjectsOfVisibleChannelStripSettings()
 
 // --- Tick ------------------------------------------------------------------------------------
 
-// The layer peak LEDs pass on only a change and light the same board bit for a repeat, so a
-// flag equal to the one last sent is not sent again: the bank then rests until a strip's peak,
-// the strips of its layers, an FX strip's length, a link or a timed text gives it work.
 void cBankSwitcher::ActionTick()
 {
     for (UBYTE layer = 0; layer < mNumberOfLayers; ++layer) {
@@ -609,19 +600,10 @@ void cBankSwitcher::ActionTick()
             const cChannelStripControl* shown = LayerStrip(layer, strip);
             peaking = shown != nullptr && !IsLongFXStrip(shown) && shown->IsPeaking();
         }
-        if (!mLayerPeaksSent || peaking != mSentLayerPeaks[layer]) {
-            SendByte(UWORD(P_LAYER_PEAK + layer), BoolToUBYTE(peaking));
-            mSentLayerPeaks[layer] = peaking;
-        }
+        SendByte(UWORD(P_LAYER_PEAK + layer), BoolToUBYTE(peaking));
     }
-    mLayerPeaksSent = true;
-    bool counting = false;
-    for (const std::unique_ptr<cChannelListener>& listener : mChannelListeners) {
+    for (const std::unique_ptr<cChannelListener>& listener : mChannelListeners)
         listener->ActionTick();
-        counting = counting || listener->IsTextTemporary();
-    }
-    if (!counting)
-        RestFromTicks();
 }
 
 // --- Sending ---------------------------------------------------------------------------------

@@ -199,7 +199,6 @@ public:
     void UpatePreIcon(UBYTE strip, bool on) override { SendStripFlag(P_PRE_ICON, strip, on); }
     void UpdateMixAssignIcon(UBYTE strip, bool on) override { SendStripFlag(P_ON_ICON, strip, on); }
     void UpdateStripPeaking(UBYTE strip, bool on) override { SendStripFlag(P_PEAKING, strip, on); }
-    void TextTimeoutStarted(UBYTE) override { WakeForTicks(); }
     void UpdateGainRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override;
     void UpdatePanRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override;
     void UpdateGainRotary(UBYTE strip, UWORD value) override { SendStripWord(P_GAIN_ROTARY, strip, value); }
@@ -324,10 +323,6 @@ private:
     std::vector<sStripConfig> mSpillConfig;
     std::vector<cChannelStripControl*> mLayerStrips;
     std::vector<std::unique_ptr<cChannelListener>> mChannelListeners;
-    // The layer peak flags last sent; none until the first tick, and none again after a link
-    // changed, so that a new link hears every flag on the next tick.
-    bool mLayerPeaksSent = false;
-    bool mSentLayerPeaks[kMaximumLayers] = {};
     std::vector<cChannelStripControl*> mShownStrips;
     std::vector<UWORD> mFaderPositions;
     std::vector<bool> mSelectLEDs;

@@ -53,9 +53,6 @@ void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
         break;
     }
     if (!IsOwnParameter(message.mMethod)) {
-        // A link added or dropped: every layer peak flag goes out again on the next tick.
-        mLayerPeaksSent = false;
-        WakeForTicks();
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -348,7 +348,6 @@ void cChannelListener::SetTextWithTimeout(const char* text, const char* followUp
     mHasFollowUpText = followUp != nullptr;
     CopyText(mFollowUpText, followUp, kTextSize);
     mTextTimeout = kTextTimeoutTicks;
-    mBankSwitcher.TextTimeoutStarted(mStripIndex);
 }
 
 void cChannelListener::SetTop1Text(const char* text)

@@ -24,8 +24,6 @@ public:
     virtual void UpatePreIcon(UBYTE strip, bool on) = 0;
     virtual void UpdateMixAssignIcon(UBYTE strip, bool on) = 0;
     virtual void UpdateStripPeaking(UBYTE strip, bool on) = 0;
-    // The position shows a text for a while: its ticks count the time down from now on.
-    virtual void TextTimeoutStarted(UBYTE strip) = 0;
     virtual void UpdateGainRotaryRange(UBYTE strip, UWORD lower, UWORD upper) = 0;
     virtual void UpdatePanRotaryRange(UBYTE strip, UWORD lower, UWORD upper) = 0;
     virtual void UpdateGainRotary(UBYTE strip, UWORD value) = 0;

@@ -161,15 +161,10 @@ void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
         return;
     case P_PEAK_LEFT:
     case P_PEAK_RIGHT:
-    {
         (method == P_PEAK_LEFT ? mPeakLeft : mPeakRight) = UBYTEToBool(byte);
-        const bool wasPeaking = mPeaking;
         mPeaking = mPeakLeft || mPeakRight;
-        if (mPeaking != wasPeaking)
-            PeakingWatchers().WakeAll();
         UpdateListenersPeaking(mPeaking);
         return;
-    }
     case P_PAFL:
         mPAFL = UBYTEToBool(byte);
         UpdateListenersPAFL(nullptr, mPAFL);

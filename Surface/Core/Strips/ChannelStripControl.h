@@ -3,7 +3,6 @@
 #include "KVNet/Core/NetObject.h"
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
-#include "QRVCommon/TickWakeList.h"
 #include "Surface/Core/Strips/StripTypes.h"
 
 #include <cstddef>
@@ -123,9 +122,6 @@ public:
     UBYTE GetRackChannel2() const { return mRackChannel2; }
     bool GetDCAAssign(UBYTE dca) const;
     bool IsPeaking() const { return mPeaking; }
-    // Woken whenever a strip's peak indicator changes: the banks rest until one does, as their
-    // layer peak LEDs follow every strip of every layer, shown or not.
-    static cTickWakeList& PeakingWatchers();
     bool GetMute() const { return mMute; }
     bool GetPAFL() const { return mPAFL; }
     bool GetMixSelected() const { return mMixSelected; }

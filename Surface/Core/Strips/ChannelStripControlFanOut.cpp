@@ -161,12 +161,6 @@ void cChannelStripControl::UpdateListenersGateActive(bool on)
     ForEachOther(mListeners, nullptr, [on](cChannelListener& l) { l.SetGateActive(on); });
 }
 
-cTickWakeList& cChannelStripControl::PeakingWatchers()
-{
-    static cTickWakeList watchers;
-    return watchers;
-}
-
 void cChannelStripControl::UpdateListenersPeaking(bool on)
 {
     ForEachOther(mListeners, nullptr, [on](cChannelListener& l) { l.SetPeaking(on); });

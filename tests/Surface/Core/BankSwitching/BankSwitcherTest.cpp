@@ -1,9 +1,7 @@
 #include "KVNet/Core/ContinuousController.h"
 #include "KVNet/Core/KVNetMethods.h"
-#include "KVNet/Core/LEDObject.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
-#include "Surface/Core/Strips/ChannelListener.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
@@ -305,65 +303,3 @@ TEST(BankSwitcherTest, ARecordOfAnotherStripCountIsLaidOutByLayerAndStrip)
 }
 
 } // namespace
-
-namespace {
-
-UBYTE LEDState(const cSurfaceModel& model, const char* name)
-{
-    return dynamic_cast<cLEDObject&>(model.Named(name)).GetState();
-}
-
-} // namespace
-
-// A layer's peak LED follows every strip of that layer, shown or not, within one tick of the
-// rack's peak, and the bank rests between changes: each change is sent once, a new link hears
-// the flags as they stand, and a strip moved to another layer takes its peak with it.
-TEST(BankSwitcherTest, ALayerPeakLEDFollowsItsStripsWithinATickAndTheBankRestsBetween)
-{
-    cSurfaceModel model(UNIT_TYPE_VARO_A);
-    cBankSwitcher& left = model.Bank(BANK_LEFT);
-    cRecordingNetObject& client = model.Listen(left, {UWORD(B::P_LAYER_PEAK + 1), UWORD(B::P_LAYER_PEAK + 2)});
-    model.Tick(2);
-    EXPECT_TRUE(left.IsRestingFromTicks());
-    EXPECT_EQ(model.Heard(client, B::P_LAYER_PEAK + 1), (std::vector<std::vector<UBYTE>>{{0}}));
-
-    // Input 13 is layer 1's strip 1, not shown while layer 0 is.
-    cChannelStripControl& input13 = *model.Strip(CST_INPUT, 13);
-    model.Post(input13, cChannelStripControl::P_PEAK_LEFT, {1});
-    model.Tick();
-    EXPECT_EQ(LEDState(model, "Control Surface Fader Bank 01 Layer 02 Peak LED"), 1);
-    EXPECT_EQ(model.LastHeard(client, B::P_LAYER_PEAK + 1), std::vector<UBYTE>{1});
-    EXPECT_TRUE(left.IsRestingFromTicks());
-    model.Tick(5);
-    EXPECT_EQ(model.Heard(client, B::P_LAYER_PEAK + 1).size(), 2u) << "an unchanged flag is not sent again";
-
-    cRecordingNetObject& late = model.Listen(left, {UWORD(B::P_LAYER_PEAK + 1)});
-    model.Tick();
-    EXPECT_EQ(model.Heard(late, B::P_LAYER_PEAK + 1), (std::vector<std::vector<UBYTE>>{{1}}));
-
-    model.Post(left, B::P_ASSIGNMENTS, Table(left, {{24, Pair(CST_INPUT, 13)}}));
-    model.Tick();
-    EXPECT_EQ(LEDState(model, "Control Surface Fader Bank 01 Layer 02 Peak LED"), 0);
-    EXPECT_EQ(LEDState(model, "Control Surface Fader Bank 01 Layer 03 Peak LED"), 1);
-
-    model.Post(input13, cChannelStripControl::P_PEAK_LEFT, {0});
-    model.Tick();
-    EXPECT_EQ(LEDState(model, "Control Surface Fader Bank 01 Layer 03 Peak LED"), 0);
-    EXPECT_TRUE(left.IsRestingFromTicks());
-}
-
-// A fader moved on the surface shows its value for a while: the bank ticks the time down,
-// gives the position its own text back, and only then rests.
-TEST(BankSwitcherTest, ATimedValueTextRunsOutBeforeTheBankRests)
-{
-    cSurfaceModel model(UNIT_TYPE_VARO_A);
-    cBankSwitcher& left = model.Bank(BANK_LEFT);
-    model.Tick(2);
-    model.Post(left, B::P_FADER + 2, {0, 196});
-    ASSERT_TRUE(left.GetListener(2)->IsTextTemporary());
-    model.Tick(cChannelListener::kTextTimeoutTicks - 1);
-    EXPECT_FALSE(left.IsRestingFromTicks());
-    model.Tick(2);
-    EXPECT_FALSE(left.GetListener(2)->IsTextTemporary());
-    EXPECT_TRUE(left.IsRestingFromTicks());
-}

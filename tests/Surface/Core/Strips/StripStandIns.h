@@ -72,7 +72,6 @@ public:
     void UpatePreIcon(UBYTE strip, bool on) override { Set("pre icon", strip, on); }
     void UpdateMixAssignIcon(UBYTE strip, bool on) override { Set("on icon", strip, on); }
     void UpdateStripPeaking(UBYTE strip, bool on) override { Set("peaking", strip, on); }
-    void TextTimeoutStarted(UBYTE) override {}
     void UpdateGainRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override { Set("gain range", strip, upper); }
     void UpdatePanRotaryRange(UBYTE strip, UWORD lower, UWORD upper) override { Set("pan range", strip, upper); }
     void UpdateGainRotary(UBYTE strip, UWORD value) override { Set("gain", strip, value); }
