@@ -12,6 +12,7 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
+#include <QHBoxLayout>
 #include <QScrollBar>
 
 namespace {
