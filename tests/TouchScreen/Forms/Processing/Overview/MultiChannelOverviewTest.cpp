@@ -841,6 +841,8 @@ TEST_F(MultiChannelOverviewTest, AStripTakenDownLeavesTheBuilderNothingToLookFor
     const SLONG atStart = attenuator->GetNumberOfInformListItems(0x1001);
     cSystemBuilder* builder = gSystemBuilder.Load();
     ASSERT_NE(builder, nullptr);
+    // What the strip leaves, not what a case before it in the same process left.
+    const auto setAsideAtStart = builder->GetLinksSetAside();
     // Taken down with its first links made, then with them still queued.
     for (const bool settled : {true, false}) {
         auto backEnd = std::make_unique<cMultiChannelInputStripBackEnd>();
@@ -864,7 +866,7 @@ TEST_F(MultiChannelOverviewTest, AStripTakenDownLeavesTheBuilderNothingToLookFor
         SettleShell();
         EXPECT_EQ(Log().CountErrors("Can't find"), 0) << settled;
         EXPECT_FALSE(builder->IsBusy()) << settled;
-        EXPECT_EQ(builder->GetLinksSetAside(), 0u) << settled;
+        EXPECT_EQ(builder->GetLinksSetAside(), setAsideAtStart) << settled;
         EXPECT_EQ(attenuator->GetNumberOfInformListItems(0x1001), atStart) << settled;
     }
     // A later strip of that index links its driver of the same name once.
