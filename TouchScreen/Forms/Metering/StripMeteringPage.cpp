@@ -23,9 +23,11 @@ QVector<cStripMeteringPage::sStripSource> SourcesOf(const QList<cChannel*>& chan
     sources.reserve(channels.size());
     for (const cChannel* channel : channels) {
         cStripMeteringPage::sStripSource source;
-        source.mChannel = channel;
+        source.mChannel = const_cast<cChannel*>(channel);
+        source.mHasChannel = channel != nullptr;
         if (channel != nullptr) {
             source.mPair = channel->GetPairedChannel();
+            source.mHasPair = source.mPair != nullptr;
             source.mKey = channel->GetChannelStripKey();
             source.mNumber = channel->GetChannelNumberString();
             source.mStereo = channel->IsStereo();
@@ -42,7 +44,8 @@ QVector<cStripMeteringPage::sStripSource> SourcesOf(const QList<cChannel*>& chan
 
 bool cStripMeteringPage::sStripSource::operator==(const sStripSource& other) const
 {
-    return mChannel == other.mChannel && mPair == other.mPair && mKey == other.mKey && mNumber == other.mNumber &&
+    return mChannel == other.mChannel && mPair == other.mPair && mHasChannel == other.mHasChannel &&
+           mHasPair == other.mHasPair && mKey == other.mKey && mNumber == other.mNumber &&
            mStereo == other.mStereo && mLeftHand == other.mLeftHand && mComp == other.mComp && mGate == other.mGate;
 }
 

@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/Metering/MeteringSourcesSlaveQObject.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -29,10 +30,14 @@ class cStripMeteringPage : public cFormBase
 public:
     // What a strip with meters takes from its channel when it is made; names, colours, mutes and
     // the metering source it follows as they change.
+    // What a strip was made from. The channels are held weakly: a show recall replaces them, and a
+    // new channel made at a deleted one's address must not pass for it.
     struct sStripSource
     {
-        const cChannel* mChannel = nullptr;
-        const cChannel* mPair = nullptr;
+        QPointer<QObject> mChannel;
+        QPointer<QObject> mPair;
+        bool mHasChannel = false;
+        bool mHasPair = false;
         sChannelStripKey mKey;
         QString mNumber;
         bool mStereo = false;

@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Metering/MeteringSourceSelectMenu.h"
 #include "TouchScreen/Forms/Metering/MixMeteringForm.h"
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
+#include "TouchScreen/Forms/Metering/StripMeteringPage.h"
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -518,6 +519,30 @@ TEST_F(MeterPagesTest, TheSourcePointMenusSetTheRackAndFollowIt)
     SavePicture(&mDialog, "InputMeteringSourceOptions");
     menu->ForceClose();
     SettleAll();
+}
+
+// A show recall replaces the channels: a strip made from a channel that is gone is made again,
+// even where the new channel took the deleted one's address or the slot is now empty.
+TEST(StripSourceTest, AStripsChannelThatIsGoneNeverPassesForAnother)
+{
+    using sSource = cStripMeteringPage::sStripSource;
+    // The replacement is made where the first channel was, as the allocator may.
+    alignas(QObject) unsigned char place[sizeof(QObject)];
+    QObject* channel = new (place) QObject;
+    sSource builtFrom;
+    builtFrom.mChannel = channel;
+    builtFrom.mHasChannel = true;
+    const sSource same = builtFrom;
+    EXPECT_TRUE(same == builtFrom);
+    channel->~QObject();
+    EXPECT_FALSE(sSource() == builtFrom) << "an empty slot where the channel was";
+    QObject* replacement = new (place) QObject;
+    ASSERT_EQ(static_cast<void*>(replacement), static_cast<void*>(channel));
+    sSource now;
+    now.mChannel = replacement;
+    now.mHasChannel = true;
+    EXPECT_FALSE(now == builtFrom) << "another channel at the deleted one's address";
+    replacement->~QObject();
 }
 
 } // namespace
