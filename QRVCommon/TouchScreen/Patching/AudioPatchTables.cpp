@@ -186,11 +186,8 @@ void cAudioSendReceivePointManager::ActionTick()
     std::unique_lock<std::mutex> network(mNetworkMutex, std::try_to_lock);
     if (!network.owns_lock())
         return;
-    // Rests until changes are signalled for the network, which wakes it.
-    if (!mChangesToSend) {
-        RestFromTicks();
+    if (!mChangesToSend)
         return;
-    }
     std::unique_lock<std::recursive_mutex> tasks(mTaskMutex, std::try_to_lock);
     if (!tasks.owns_lock())
         return;
