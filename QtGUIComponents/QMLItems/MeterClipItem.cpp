@@ -84,16 +84,16 @@ void cMeterClipItem::SetGeometryDirty()
 QSGNode* cMeterClipItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     bool created = false;
-    QSGGeometryNode* node = ColoredStripNode(oldNode, created);
-    if (node == nullptr)
+    const sColoredStrip strip = ColoredStripNode(*this, oldNode, created);
+    if (strip.node == nullptr)
         return oldNode;
     if (created)
         mGeometryDirty = true;
     if (mGeometryDirty) {
-        RecalculateGeometry(node->geometry());
-        node->markDirty(QSGNode::DirtyGeometry);
+        RecalculateGeometry(strip.geometry);
+        strip.GeometryChanged();
     }
-    return node;
+    return strip.node;
 }
 
 int cMeterClipItem::SegmentsPerQuarter(float radius)

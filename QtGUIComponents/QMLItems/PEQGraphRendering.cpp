@@ -296,12 +296,11 @@ QSGNode* cPEQQmlBackEnd::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         return nullptr;
     }
     bool created = false;
-    QSGGeometryNode* node = ColoredStripNode(oldNode, created);
-    if (node == nullptr)
+    const sColoredStrip strip = ColoredStripNode(*this, oldNode, created);
+    if (strip.node == nullptr)
         return oldNode;
-    QSGGeometry* geometry = node->geometry();
-    geometry->allocate(int(vertices.size()), 0);
-    std::copy(vertices.begin(), vertices.end(), geometry->vertexDataAsColoredPoint2D());
-    node->markDirty(QSGNode::DirtyGeometry);
-    return node;
+    strip.geometry->allocate(int(vertices.size()), 0);
+    std::copy(vertices.begin(), vertices.end(), strip.geometry->vertexDataAsColoredPoint2D());
+    strip.GeometryChanged();
+    return strip.node;
 }

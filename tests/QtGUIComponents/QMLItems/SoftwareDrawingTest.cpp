@@ -1,0 +1,129 @@
+// The items that draw their own triangles, in a window of Qt Quick's software renderer: the
+// editor's render path where no graphics device is, which draws no custom geometry node.
+
+#include "KVNet/Core/UnitConversions.h"
+#include "QtGUIComponents/QMLItems/MeterClipItem.h"
+#include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "QtGUIComponents/QMLItems/PEQQmlBand.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class SoftwareDrawingTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+    // In a widget, as the forms show them: the widget's own grab renders its scene into an image
+    // on every platform, where a window's grab needs the platform's backing store.
+    SoftwareDrawingTest()
+    {
+        mWidget.setClearColor(Qt::black);
+        mWidget.resize(649, 325);
+        mWidget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mWidget));
+    }
+
+    QQuickItem* Scene() { return mWidget.quickWindow()->contentItem(); }
+    QImage Grab() { return mWidget.grabFramebuffer(); }
+
+    int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& match) const
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += match(image.pixelColor(x, y)) ? 1 : 0;
+        return count;
+    }
+
+    QQuickWidget mWidget;
+};
+
+// Drawn on the black of the scene.
+bool IsDrawn(QColor c)
+{
+    return c.red() + c.green() + c.blue() > 150;
+}
+
+TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsCombinedCurveAndFollowsAGainChange)
+{
+    ASSERT_EQ(mWidget.quickWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    cPEQQmlBackEnd graph;
+    cPEQQmlBand band;
+    graph.setParentItem(Scene());
+    graph.setSize(QSizeF(649, 325));
+    // As a channel strip shows it.
+    graph.setProperty("overviewMode", true);
+    graph.setShowDragHandles(false);
+    graph.setDrawCombinedCurve(true);
+    graph.setFillCurves(false);
+    graph.setCombinedColor(QColor(215, 223, 38));
+    auto list = graph.bandList();
+    list.append(&list, &band);
+    graph.setQMLPEQObjectAndStart(nullptr);
+    graph.setAllowSizeChanges(true);
+    band.SetFrequency(FreqToUWORD(1000.0));
+    graph.InternalActionTick();
+    const QImage flat = Grab();
+    const QRect all(0, 0, 649, 325);
+    // A flat response is one line across the graph.
+    EXPECT_GT(CountPixels(flat, all, IsDrawn), 400);
+
+    graph.SetBandGain(0, GAIN(12 * 256));
+    graph.InternalActionTick();
+    const QImage boosted = Grab();
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(boosted.save(QStringLiteral(PICTURES_DIR "/SoftwareRenderedEQCurve.png")));
+    // The boost lifts the curve at the band's frequency, above the flat line.
+    const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
+    int flatRow = -1;
+    int boostedRow = -1;
+    for (int y = 0; y < 325; ++y) {
+        if (flatRow < 0 && IsDrawn(flat.pixelColor(column, y)))
+            flatRow = y;
+        if (boostedRow < 0 && IsDrawn(boosted.pixelColor(column, y)))
+            boostedRow = y;
+    }
+    ASSERT_GE(flatRow, 0);
+    ASSERT_GE(boostedRow, 0);
+    EXPECT_LT(boostedRow, flatRow - 20);
+    graph.setParentItem(nullptr);
+}
+
+TEST_F(SoftwareDrawingTest, TheMeterClipCoversUpToItsClipHeightInItsColour)
+{
+    cMeterClipItem clip;
+    clip.setParentItem(Scene());
+    clip.setPosition(QPointF(100, 50));
+    clip.setSize(QSizeF(20, 100));
+    clip.setColor(QColor(255, 0, 0));
+    clip.setRadius(4);
+    clip.setClipHeight(60);
+    const QImage image = Grab();
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(image.save(QStringLiteral(PICTURES_DIR "/SoftwareRenderedMeterClip.png")));
+    auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 50 && c.blue() < 50; };
+    // The body inside its rounded corners is red, below the clip line the window shows.
+    EXPECT_EQ(CountPixels(image, QRect(104, 54, 12, 50), isRed), 12 * 50);
+    EXPECT_EQ(CountPixels(image, QRect(100, 115, 20, 30), isRed), 0);
+    EXPECT_EQ(CountPixels(image, QRect(130, 50, 20, 100), isRed), 0);
+
+    clip.setClipHeight(20);
+    const QImage lower = Grab();
+    EXPECT_EQ(CountPixels(lower, QRect(104, 80, 12, 20), isRed), 0);
+    EXPECT_EQ(CountPixels(lower, QRect(104, 54, 12, 12), isRed), 12 * 12);
+    clip.setParentItem(nullptr);
+}
+
+} // namespace
