@@ -130,9 +130,14 @@ void cStripMeteringPage::BuildRowsInView(int scrolled)
 
 void cStripMeteringPage::CreateSetupMenuPopup()
 {
-    const MeteringPageFrame::sSourceMenu menu = MeteringPageFrame::MakeSourceMenu(this, mKind.mLocation);
-    SetContextMenu(menu.mMenu);
-    mSourceMenu = menu.mSelector;
+    cFormContextMenu* menu = MeteringPageFrame::MakeSourceMenu(this, mKind.mLocation);
+    SetContextMenu(menu);
+    // The source point shows in the caption, which the page's own follower keeps: nobody sees the
+    // selector before the menu first opens. Linked then, it shows the point the rack holds.
+    connect(menu, &cFormContextMenu::Opened, this, [this, menu] {
+        if (mSourceMenu == nullptr)
+            mSourceMenu = MeteringPageFrame::AddSourceSelector(this, menu, mKind.mLocation);
+    });
 }
 
 void cStripMeteringPage::RebuildStrips()

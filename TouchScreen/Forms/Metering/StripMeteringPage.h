@@ -78,6 +78,7 @@ public:
     cFlickableScrollArea* GetScrollArea() const { return mScrollArea; }
     cTextDisplay* GetSourcePointDisplay() const { return mSourcePoint; }
     cMeteringSourcesSlaveQObject* GetMeteringSources() const { return mSources; }
+    // Null until the setup menu first opens.
     cMeteringSourceSelectMenu* GetSourceSelectMenu() const { return mSourceMenu; }
     // The configuration changes the page has answered, and how many times it made its strips.
     int RebuildCount() const { return mRebuilds; }

@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -112,6 +113,17 @@ protected:
         page->show();
         SettleAll();
         return page;
+    }
+    // Opens the page's setup menu and closes it again; the selector it holds.
+    static cMeteringSourceSelectMenu* OpenSourceMenu(cStripMeteringPage* page)
+    {
+        auto* menu = dynamic_cast<cFormContextMenu*>(page->GetContextMenu());
+        if (menu == nullptr || !(menu->Open() || menu->RequestOpen()))
+            return nullptr;
+        SettleAll();
+        menu->ForceClose();
+        SettleAll();
+        return page->GetSourceSelectMenu();
     }
     // What a press on a row of a drop-down list does.
     static void Choose(cListSelectionWidget* list, int row)
@@ -385,6 +397,8 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     auto* fx = Page<cFXMeteringForm>();
     const sRowShape before = ShapeOf(inputs->GetStripLayoutManager());
     EXPECT_EQ(before.mRows, 2) << "the rows in view";
+    cMeteringSourceSelectMenu* selector = OpenSourceMenu(inputs);
+    ASSERT_NE(selector, nullptr);
     EXPECT_EQ(inputs->GetStripLayoutManager()->height(), 1530);
 
     Q_EMIT Holder().MixerConfigurationChanged(false);
@@ -402,8 +416,8 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     EXPECT_EQ(fx->RebuildCount(), 1);
     EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, before.mStrips);
     EXPECT_TRUE(inputs->HasStripsBelowView()) << "the rebuilt rows below wait for a scroll again";
-    EXPECT_EQ(inputs->GetSourceSelectMenu()->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"))
-        << "the menu stays";
+    EXPECT_EQ(inputs->GetSourceSelectMenu(), selector) << "the menu stays";
+    EXPECT_EQ(selector->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"));
 }
 
 // A configuration change that leaves the page's strips as they are keeps them. One that pairs the
@@ -466,15 +480,26 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
     EXPECT_EQ(secondChannel(), channels[1]);
 }
 
-// Each menu changes its own kind on the rack and follows the other kind, disabled.
+// A page's selector is made when its setup menu first opens, showing the point the rack chose
+// before. Each menu changes its own kind on the rack and follows the other kind, disabled.
 TEST_F(MeterPagesTest, TheSourcePointMenusSetTheRackAndFollowIt)
 {
     auto* inputs = Page<cInputMeteringForm>();
     auto* mix = Page<cMixMeteringForm>();
-    cMeteringSourceSelectMenu* inputMenu = inputs->GetSourceSelectMenu();
-    cMeteringSourceSelectMenu* mixMenu = mix->GetSourceSelectMenu();
+    EXPECT_EQ(inputs->GetSourceSelectMenu(), nullptr) << "nobody has seen it yet";
+    EXPECT_EQ(mix->GetSourceSelectMenu(), nullptr);
+    ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
+    cMeteringSourceSelectMenu* inputMenu = OpenSourceMenu(inputs);
+    cMeteringSourceSelectMenu* mixMenu = OpenSourceMenu(mix);
     ASSERT_NE(inputMenu, nullptr);
     ASSERT_NE(mixMenu, nullptr);
+    EXPECT_EQ(OpenSourceMenu(inputs), inputMenu) << "made once";
+    EXPECT_EQ(inputMenu->GetInputSelector()->GetSelectedItemText(), QStringLiteral("Post Gate/PEQ"))
+        << "the point the rack chose before the menu was made";
+    auto* inputOptions = dynamic_cast<cFormContextMenu*>(inputs->GetContextMenu());
+    ASSERT_NE(inputOptions, nullptr);
+    EXPECT_EQ(inputMenu->parentWidget(), static_cast<QWidget*>(inputOptions->mMenuPanel));
+    ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 5);
     EXPECT_EQ(mixMenu->objectName(), QStringLiteral("MixMeteringSourceSelectMenu"));
     EXPECT_TRUE(inputMenu->GetInputSelector()->isEnabled());
     EXPECT_FALSE(inputMenu->GetMixSelector()->isEnabled());
