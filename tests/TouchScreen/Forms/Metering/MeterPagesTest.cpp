@@ -16,6 +16,7 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRowLabels.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
@@ -365,6 +366,7 @@ TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
         {bar->maximum(), {6, 128, 5}},
         {0, {6, 128, 5}},
     };
+    EXPECT_EQ(layout->GetRows().last()->GetLeftLabels(), nullptr) << "a row still empty has no marks";
     ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.mScroll);
@@ -384,6 +386,8 @@ TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
     EXPECT_EQ(third[0]->objectName(), QStringLiteral("ChannelStrip48"));
     EXPECT_TRUE(third[12]->IsFixedWidthSpacer());
     EXPECT_TRUE(third[0]->isVisible());
+    ASSERT_NE(layout->GetRows().at(2)->GetLeftLabels(), nullptr);
+    EXPECT_TRUE(layout->GetRows().at(2)->GetLeftLabels()->isVisible()) << "the marks came with the row's strips";
     auto* last = qobject_cast<cChannelStripWithMeters*>(layout->GetRows().last()->GetStrips().last());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->objectName(), QStringLiteral("ChannelStrip127"));
