@@ -32,6 +32,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
@@ -425,9 +426,9 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
 }
 
 // A configuration change that leaves the page's strips as they are keeps them. One that pairs the
-// first two inputs shows the new strips at once, the first with its second meter; the old ones,
-// hidden and out of the layout, have given their meters' names to the new strips and are deleted
-// in an event of their own.
+// first two inputs makes the pair's strip again, shown at once with its second meter, and keeps
+// every other strip, one place on; the old strips, hidden and out of the layout, have given their
+// meters' names to the new one and are deleted in an event of their own.
 TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
 {
     auto* inputs = Page<cInputMeteringForm>();
@@ -450,11 +451,30 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
 
     const QList<cChannel*> channels = Holder().GetChannelManager()->GetVisibleInputChannels();
     ASSERT_GE(channels.size(), 2);
+    const auto stripAt = [inputs](int row, int index) {
+        return qobject_cast<cChannelStripWithMeters*>(
+            inputs->GetStripLayoutManager()->GetRows().at(row)->GetStrips().at(index));
+    };
+    const QImage opened = inputs->grab().toImage();
+    QPointer<cChannelStripWithMeters> third = stripAt(0, 2);
+    QPointer<cChannelStripWithMeters> secondRowFirst = stripAt(1, 0);
+    ASSERT_FALSE(third.isNull());
+    ASSERT_FALSE(secondRowFirst.isNull());
+    const QString thirdMeter = third->GetMainMeterDriver()->GetLeftAudioObjectName();
     channels[0]->SetStereo(true, true);
     channels[1]->SetStereo(true, false);
     Q_EMIT Holder().InputConfigurationChanged();
     EXPECT_EQ(inputs->StripBuildCount(), 2);
-    ASSERT_NE(inputs->GetScrollArea(), oldArea);
+    EXPECT_EQ(inputs->GetScrollArea(), oldArea) << "the area and its rows stay";
+    EXPECT_EQ(stripAt(0, 1), third.data()) << "kept, one place on";
+    EXPECT_EQ(third->objectName(), QStringLiteral("ChannelStrip1"));
+    EXPECT_EQ(third->GetMainMeterDriver()->GetLeftAudioObjectName(), thirdMeter);
+    EXPECT_TRUE(third->GetMainMeterDriver()->IsLeftLinked());
+    ASSERT_FALSE(secondRowFirst.isNull());
+    EXPECT_EQ(secondRowFirst->parentWidget(), inputs->GetStripLayoutManager()->GetRows().at(0))
+        << "up into the first row";
+    EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, 48) << "the rows in view full again";
+    EXPECT_TRUE(inputs->GetStripLayoutManager()->GetRows().at(0)->GetStrips().at(12)->IsFixedWidthSpacer());
     ASSERT_FALSE(oldFirst.isNull()) << "deleted later";
     EXPECT_FALSE(oldFirst->isVisibleTo(inputs));
     EXPECT_EQ(oldFirst->GetMainMeterDriver(), nullptr);
@@ -475,6 +495,7 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
         return inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().at(1)->GetChannel();
     };
     EXPECT_EQ(secondChannel(), channels[2]) << "the pair is one strip";
+    SavePicture(inputs, "InputMeteringFormPaired");
 
     channels[0]->SetStereo(false, true);
     channels[1]->SetStereo(false, true);
@@ -482,6 +503,9 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
     SettleAll();
     EXPECT_EQ(inputs->StripBuildCount(), 3);
     EXPECT_EQ(secondChannel(), channels[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleAll();
+    EXPECT_TRUE(inputs->grab().toImage() == opened) << "parted again, the page looks as it opened";
 }
 
 // A page's selector is made when its setup menu first opens, showing the point the rack chose
