@@ -234,44 +234,50 @@ void cChannelStripWidget::BuildLayout(const QString& labelText)
     mStripPanelLayout->setContentsMargins(mStyle.mPanelMargins);
     mStripPanelLayout->setSpacing(cQRVScreenScaling::Truncated(3));
 
-    auto* labelArea = new QWidget(mStripPanel);
-    labelArea->setFixedHeight(mStyle.mLabelHeight);
-    auto* labelLayout = new QVBoxLayout(labelArea);
-    labelLayout->setContentsMargins(0, 0, 0, 0);
-    labelLayout->setSpacing(0);
-    mLabel = new cTextDisplay(labelText, mStyle.mLabelFontStyle, labelArea);
-    mLabel->SetAlignment(Qt::AlignHCenter);
-    labelLayout->addWidget(mLabel);
-    mStripPanelLayout->addWidget(labelArea);
-
+    // A label that fits its first line is one text of the label's height straight in the panel:
+    // the panel lays out and styles as few widgets as the strip needs, a page of them many times.
+    const QStringList lines = labelText.split(QLatin1Char('\n'));
+    bool split = false;
     if (mStyle.mShowTypeShortName) {
-        const QStringList lines = labelText.split(QLatin1Char('\n'));
         const int firstLineWidth = QFontMetrics(FontOf(mStyle.mLabelFontStyle)).horizontalAdvance(lines.first());
         const int room = width() - mStyle.mPanelMargins.left() - mStyle.mPanelMargins.right();
-        if (room < firstLineWidth - 1) {
-            // Too wide for one line: the first line in the smaller font, the rest beneath it.
-            const int fontHeight = QFontMetrics(FontOf(mStyle.mLabelFontStyle)).height();
-            const int margin = std::max(0, (mStyle.mLabelHeight - int(lines.size()) * fontHeight) / 2);
-            labelLayout->setContentsMargins(0, margin, 0, margin);
-            mLabel->SetText(lines.first());
-            mLabel->SetFontStyle(mStyle.mLabelFirstLineFontStyle);
-            QString rest;
-            for (int i = 1; i < lines.size(); ++i)
-                rest += lines.at(i) + QLatin1Char('\n');
-            rest = rest.trimmed();
-            if (!rest.isEmpty()) {
-                mSecondLabel = new cTextDisplay(rest, mStyle.mLabelFontStyle, labelArea);
-                mSecondLabel->SetAlignment(Qt::AlignHCenter);
-                labelLayout->addWidget(mSecondLabel);
-            }
+        split = room < firstLineWidth - 1;
+    }
+    if (!split) {
+        mLabel = new cTextDisplay(labelText, mStyle.mLabelFontStyle, mStripPanel);
+        mLabel->SetAlignment(Qt::AlignHCenter);
+        mLabel->setFixedHeight(mStyle.mLabelHeight);
+        mStripPanelLayout->addWidget(mLabel);
+    } else {
+        // Too wide for one line: the first line in the smaller font, the rest beneath it, the two
+        // sharing the label's height.
+        auto* labelArea = new QWidget(mStripPanel);
+        labelArea->setFixedHeight(mStyle.mLabelHeight);
+        auto* labelLayout = new QVBoxLayout(labelArea);
+        labelLayout->setSpacing(0);
+        const int fontHeight = QFontMetrics(FontOf(mStyle.mLabelFontStyle)).height();
+        const int margin = std::max(0, (mStyle.mLabelHeight - int(lines.size()) * fontHeight) / 2);
+        labelLayout->setContentsMargins(0, margin, 0, margin);
+        mLabel = new cTextDisplay(lines.first(), mStyle.mLabelFirstLineFontStyle, labelArea);
+        mLabel->SetAlignment(Qt::AlignHCenter);
+        labelLayout->addWidget(mLabel);
+        QString rest;
+        for (int i = 1; i < lines.size(); ++i)
+            rest += lines.at(i) + QLatin1Char('\n');
+        rest = rest.trimmed();
+        if (!rest.isEmpty()) {
+            mSecondLabel = new cTextDisplay(rest, mStyle.mLabelFontStyle, labelArea);
+            mSecondLabel->SetAlignment(Qt::AlignHCenter);
+            labelLayout->addWidget(mSecondLabel);
         }
+        mStripPanelLayout->addWidget(labelArea);
     }
 
-    mNameArea = new QWidget(mStripPanel);
-    auto* nameLayout = new QVBoxLayout(mNameArea);
-    nameLayout->setContentsMargins(1, 0, 1, 0);
-    nameLayout->setSpacing(0);
-    mStripPanelLayout->addWidget(mNameArea);
+    // The name's panel sits in a layout of the strip panel's own, not in a widget of its own.
+    mNameLayout = new QVBoxLayout;
+    mNameLayout->setContentsMargins(1, 0, 1, 0);
+    mNameLayout->setSpacing(0);
+    mStripPanelLayout->addLayout(mNameLayout);
 }
 
 void cChannelStripWidget::SetName(QString name)
@@ -281,7 +287,7 @@ void cChannelStripWidget::SetName(QString name)
 
 void cChannelStripWidget::SetName(QString name, bool truncate)
 {
-    if (mNameArea == nullptr) {
+    if (mNameLayout == nullptr) {
         DebugErrTrace(TRACE_HERE, "Channel strip of type none has no name");
         return;
     }
@@ -289,8 +295,8 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     mMuteOverlay = nullptr;
     mNameDisplay = nullptr;
 
-    mNamePanel = new cStyledPanel(mNameArea);
-    mNameArea->layout()->addWidget(mNamePanel);
+    mNamePanel = new cStyledPanel(mStripPanel);
+    mNameLayout->addWidget(mNamePanel);
     mNamePanel->SetStyle(mStyle.mNamePanelStyle);
     mNamePanel->SetForeground(mColour);
     mNamePanelLayout = new QVBoxLayout(mNamePanel);
@@ -303,9 +309,7 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     const bool vertical = mStyle.mNameOrientation == Qt::Vertical;
     const QSize least = vertical ? QSize(mStyle.mNameThickness, mStyle.mNameLength)
                                  : QSize(mStyle.mNameLength, mStyle.mNameThickness);
-    mNameArea->setMinimumSize(least);
     mNamePanel->setMinimumSize(least);
-    mNameArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     mNamePanel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     mNameDisplay = new cTextDisplay(name, mStyle.mNameFontStyle, mNamePanel);
     if (vertical)

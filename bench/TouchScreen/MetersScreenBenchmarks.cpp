@@ -3,7 +3,7 @@
 // with their meters, drivers and links) against building and showing as many plain widgets as
 // the page has; a scroll of one row down, which makes the row it brings into view; the answer to
 // an input configuration change that keeps the strips, and the rebuild on one that pairs two
-// inputs, the old strips' later deletion timed apart; and a change between two tabs whose pages
+// inputs, which makes only the strips it changes, the old strips' later deletion timed apart; and a change between two tabs whose pages
 // are built, with the pages it builds counted. Prints the opening ratio, the goals and the first
 // open against a change to the built page at the end.
 
@@ -126,9 +126,10 @@ void RebuildOnInputConfiguration(benchmark::State& state)
 }
 BENCHMARK(RebuildOnInputConfiguration)->Unit(benchmark::kMillisecond);
 
-// The rebuild on a change that pairs the first two inputs, or parts them again: the rows in view
-// made again. The old strips, hidden, are deleted in an event of their own once the new ones are
-// shown: timed apart, not in the rebuild.
+// The rebuild on a change that pairs the first two inputs, or parts them again: the strips it
+// changes made again, every other strip in view kept and laid out again one place on or back. The
+// old strips, hidden, are deleted in an event of their own once the new ones are shown: timed
+// apart, not in the rebuild.
 void RebuildOnAStereoPairChange(benchmark::State& state)
 {
     cFullMixer mixer;

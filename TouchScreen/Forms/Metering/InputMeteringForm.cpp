@@ -2,6 +2,7 @@
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "TouchScreen/Forms/Metering/MeterStripRows.h"
 
 namespace {
@@ -20,6 +21,11 @@ int AddInputStrips(cStripLayoutManager* strips, cFormBase& page, cMeteringSource
     return inputs.size();
 }
 
+cChannelStripWidget* MakeInputStrip(cChannel* input, int index, cFormBase& page, cMeteringSourcesSlaveQObject* sources)
+{
+    return MeterStripRows::MakeInputStrip(input, index, page, sources, MeterStripRows::MeterStripStyle());
+}
+
 // The scroll area shows 507 of the page's 557 design pixels, its frame's margins the rest: the
 // first two rows.
 constexpr int kRowsInView = (507 + MeterStripRows::kRowHeight - 1) / MeterStripRows::kRowHeight;
@@ -33,7 +39,9 @@ const cStripMeteringPage::sKind kInputPage = {"InputMeters",
                                               &VisibleInputs,
                                               &AddInputStrips,
                                               MeterStripRows::kStripsPerRow,
-                                              kRowsInView};
+                                              kRowsInView,
+                                              &MakeInputStrip,
+                                              &MeterStripRows::PlaceInputStrips};
 
 } // namespace
 

@@ -25,6 +25,23 @@ void FixSize(cStripLayoutManager* layout, int slots)
     layout->setFixedSize(size.width(), size.height());
 }
 
+// The strip after those before it, and the gap after each 12th strip that is not a 24th.
+void AppendInputStrip(cStripLayoutManager* layout, cChannelStripWidget* strip, int index)
+{
+    layout->AddStrip(strip);
+    if (index > 0 && (index + 1) % 12 == 0 && (index + 1) % MeterStripRows::kStripsPerRow != 0)
+        layout->AddStrip(Gap(MeterStripRows::kInputGap));
+}
+
+// The rows of the strips still to come stand empty meanwhile: the layout shares its height among
+// the rows it has, and the rows made keep theirs.
+void StandInputRows(cStripLayoutManager* layout, int count)
+{
+    const int rows = (count + MeterStripRows::kStripsPerRow - 1) / MeterStripRows::kStripsPerRow;
+    for (int row = int(layout->GetRows().size()); row < rows; ++row)
+        layout->AddNextRow();
+}
+
 } // namespace
 
 namespace MeterStripRows {
@@ -56,21 +73,33 @@ int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, 
         FixSize(layout, count);
     const int end = last < 0 ? count : std::min(last, count);
     const sChannelStripWidgetStyle style = MeterStripStyle();
-    for (int i = std::max(first, 0); i < end; ++i) {
-        auto* strip = new cChannelStripWithMeters(inputs[i], QStringLiteral("Input"), controlData, sources, style,
-                                                  kMainMeterWidth);
-        strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
-        strip->setMinimumWidth(cQRVScreenScaling::GetScaledGeometry(0, 0, 27, 0).width());
-        layout->AddStrip(strip);
-        if (i > 0 && (i + 1) % 12 == 0 && (i + 1) % kStripsPerRow != 0)
-            layout->AddStrip(Gap(kInputGap));
-    }
-    // The rows of the strips still to come stand empty meanwhile: the layout shares its height
-    // among the rows it has, and the rows made keep theirs.
-    const int rows = (count + kStripsPerRow - 1) / kStripsPerRow;
-    for (int row = int(layout->GetRows().size()); row < rows; ++row)
-        layout->AddNextRow();
+    for (int i = std::max(first, 0); i < end; ++i)
+        AppendInputStrip(layout, MakeInputStrip(inputs[i], i, controlData, sources, style), i);
+    StandInputRows(layout, count);
     return std::max(0, end - std::max(first, 0));
+}
+
+cChannelStripWithMeters* MakeInputStrip(cChannel* input, int index, const cControlData& controlData,
+                                        cMeteringSourcesSlaveQObject* sources, const sChannelStripWidgetStyle& style)
+{
+    auto* strip =
+        new cChannelStripWithMeters(input, QStringLiteral("Input"), controlData, sources, style, kMainMeterWidth);
+    strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(index));
+    strip->setMinimumWidth(cQRVScreenScaling::GetScaledGeometry(0, 0, 27, 0).width());
+    return strip;
+}
+
+void PlaceInputStrips(cStripLayoutManager* layout, const QVector<cChannelStripWidget*>& strips, int count)
+{
+    FixSize(layout, count);
+    for (int i = 0; i < strips.size(); ++i) {
+        strips[i]->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
+        AppendInputStrip(layout, strips[i], i);
+    }
+    StandInputRows(layout, count);
+    const int rows = std::max(1, (count + kStripsPerRow - 1) / kStripsPerRow);
+    while (int(layout->GetRows().size()) > rows && layout->GetRows().last()->IsEmpty())
+        layout->DeleteLastRow();
 }
 
 QList<cChannel*> MixMeterChannels(const cChannelManager& channels)

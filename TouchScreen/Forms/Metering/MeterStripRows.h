@@ -4,9 +4,11 @@
 #include "QRVQtGUIComponents/ControlData.h"
 
 #include <QList>
+#include <QVector>
 
 class cChannel;
 class cChannelManager;
+class cChannelStripWithMeters;
 class cMeteringSourcesSlaveQObject;
 class cStripLayoutManager;
 
@@ -37,6 +39,13 @@ int LayoutHeight(int slots);
 // empty. Returns the number of strips appended.
 int AddInputStrips(cStripLayoutManager* layout, const QList<cChannel*>& inputs, const cControlData& controlData,
                    cMeteringSourcesSlaveQObject* sources, int first = 0, int last = -1);
+// The strip with meters of the index'th input, named after its place.
+cChannelStripWithMeters* MakeInputStrip(cChannel* input, int index, const cControlData& controlData,
+                                        cMeteringSourcesSlaveQObject* sources, const sChannelStripWidgetStyle& style);
+// Lays strips already made, out of every row, in again from the first input, named after their new
+// places, with the gaps AddInputStrips puts among them; the layout sized and its rows standing for
+// that many inputs in all.
+void PlaceInputStrips(cStripLayoutManager* layout, const QVector<cChannelStripWidget*>& strips, int count);
 // The visible mix outputs but the FX sends, which the FX page shows, in mix order.
 QList<cChannel*> MixMeterChannels(const cChannelManager& channels);
 // One strip per mix, a 27-pixel gap wherever the strip type changes. Returns the number of slots,

@@ -97,15 +97,22 @@ cMeteringSourcesSlaveQObject* MakeSources(cFormBase* page, const char* kind)
     return new cMeteringSourcesSlaveQObject(prefixed.mName, page);
 }
 
-sSourceMenu MakeSourceMenu(cFormBase* page, cMeteringSourcesSlaveQObject::eMeterLocation location)
+cFormContextMenu* MakeSourceMenu(cFormBase* page, cMeteringSourcesSlaveQObject::eMeterLocation location)
 {
-    const bool inputs = location == cMeteringSourcesSlaveQObject::LOCATION_INPUT;
-    const char* context = inputs ? "cInputMeteringForm" : "cMixMeteringForm";
+    const char* context = location == cMeteringSourcesSlaveQObject::LOCATION_INPUT ? "cInputMeteringForm"
+                                                                                   : "cMixMeteringForm";
     const QSize menuSize(cQRVScreenScaling::Scaled(kMenuWidth), cQRVScreenScaling::Scaled(kMenuHeight));
     auto* menu = new cFormContextMenu(menuSize, page, QCoreApplication::translate(context, "Metering Source Options"),
                                       Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     menu->mHelpTag = QStringLiteral("MeteringSourceSetup");
     menu->SetMenuPanelTitle(QCoreApplication::translate(context, "Source Select"));
+    return menu;
+}
+
+cMeteringSourceSelectMenu* AddSourceSelector(cFormBase* page, cFormContextMenu* menu,
+                                             cMeteringSourcesSlaveQObject::eMeterLocation location)
+{
+    const bool inputs = location == cMeteringSourcesSlaveQObject::LOCATION_INPUT;
     auto* selector = new cMeteringSourceSelectMenu(
         inputs ? cMeteringSourceSelectMenu::INPUT_CHANNELS : cMeteringSourceSelectMenu::MIX_CHANNELS, *page,
         menu->mMenuPanel);
@@ -114,7 +121,7 @@ sSourceMenu MakeSourceMenu(cFormBase* page, cMeteringSourcesSlaveQObject::eMeter
     page->AddChildForm(selector);
     selector->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, kMenuWidth, kMenuHeight));
     selector->show();
-    return {menu, selector};
+    return selector;
 }
 
 } // namespace MeteringPageFrame

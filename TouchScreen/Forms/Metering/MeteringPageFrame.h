@@ -34,13 +34,12 @@ cFlickableScrollArea* AddScrollArea(const sFrame& frame);
 // The page's follower, "<kind> Metering Sources Slave" after the screen's prefix, made under the
 // messages-poll lock as a Qt child of the page.
 cMeteringSourcesSlaveQObject* MakeSources(cFormBase* page, const char* kind);
-struct sSourceMenu
-{
-    cFormContextMenu* mMenu = nullptr;
-    cMeteringSourceSelectMenu* mSelector = nullptr;
-};
-// The page's setup menu, holding the selector of its own location; the page makes it its
+// The page's setup menu, empty until the page puts its selector in it; the page makes it its
 // context menu.
-sSourceMenu MakeSourceMenu(cFormBase* page, cMeteringSourcesSlaveQObject::eMeterLocation location);
+cFormContextMenu* MakeSourceMenu(cFormBase* page, cMeteringSourcesSlaveQObject::eMeterLocation location);
+// The selector of the page's own location, in the menu's panel, a child form of the page linked
+// to the rack as it is made.
+cMeteringSourceSelectMenu* AddSourceSelector(cFormBase* page, cFormContextMenu* menu,
+                                             cMeteringSourcesSlaveQObject::eMeterLocation location);
 
 } // namespace MeteringPageFrame

@@ -29,7 +29,9 @@ const cStripMeteringPage::sKind kMixPage = {"MixMeters",
                                             &MixChannels,
                                             &AddMixStrips,
                                             MeterStripRows::kStripsPerRow,
-                                            0};
+                                            0,
+                                            nullptr,
+                                            nullptr};
 
 } // namespace
 

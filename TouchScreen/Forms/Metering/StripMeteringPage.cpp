@@ -12,8 +12,11 @@
 #include "TouchScreen/Core/Common/FormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringPageFrame.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,13 +92,19 @@ void cStripMeteringPage::CreateStrips()
     mScrollArea->setWidget(mStrips);
     const int inView = mKind.mRowsInView * mKind.mStripsPerRow;
     const int strips = AddStrips(0, inView > 0 ? inView : -1);
-    mFirstStripBelowView = -1;
-    if (inView > 0 && strips > inView) {
-        mFirstStripBelowView = inView;
-        // The scroll bar goes with the scroll area, and the connection with it.
+    WaitForRowsBelow(inView > 0 ? std::min(inView, strips) : strips, strips);
+}
+
+void cStripMeteringPage::WaitForRowsBelow(int madeStrips, int totalStrips)
+{
+    mFirstStripBelowView = madeStrips < totalStrips ? madeStrips : -1;
+    // The scroll bar goes with the scroll area, and the connection with it.
+    if (mFirstStripBelowView >= 0)
         connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                &cStripMeteringPage::BuildRowsInView);
-    }
+                &cStripMeteringPage::BuildRowsInView, Qt::UniqueConnection);
+    else
+        disconnect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                   &cStripMeteringPage::BuildRowsInView);
 }
 
 int cStripMeteringPage::AddStrips(int first, int last)
@@ -130,9 +139,14 @@ void cStripMeteringPage::BuildRowsInView(int scrolled)
 
 void cStripMeteringPage::CreateSetupMenuPopup()
 {
-    const MeteringPageFrame::sSourceMenu menu = MeteringPageFrame::MakeSourceMenu(this, mKind.mLocation);
-    SetContextMenu(menu.mMenu);
-    mSourceMenu = menu.mSelector;
+    cFormContextMenu* menu = MeteringPageFrame::MakeSourceMenu(this, mKind.mLocation);
+    SetContextMenu(menu);
+    // The source point shows in the caption, which the page's own follower keeps: nobody sees the
+    // selector before the menu first opens. Linked then, it shows the point the rack holds.
+    connect(menu, &cFormContextMenu::Opened, this, [this, menu] {
+        if (mSourceMenu == nullptr)
+            mSourceMenu = MeteringPageFrame::AddSourceSelector(this, menu, mKind.mLocation);
+    });
 }
 
 void cStripMeteringPage::RebuildStrips()
@@ -140,8 +154,13 @@ void cStripMeteringPage::RebuildStrips()
     ++mRebuilds;
     // A change that leaves every strip of the page as it would be made again (a show recall of
     // the same configuration) keeps them, and the rows already scrolled into view.
-    if (mScrollArea != nullptr && SourcesOf(mKind.mChannels()) == mBuiltFrom)
+    const QVector<sStripSource> now = SourcesOf(mKind.mChannels());
+    if (mScrollArea != nullptr && now == mBuiltFrom)
         return;
+    if (mScrollArea != nullptr && mKind.mMakeStrip != nullptr && mKind.mPlaceStrips != nullptr) {
+        RebuildChangedStrips(now);
+        return;
+    }
     cFlickableScrollArea* old = mScrollArea;
     if (old != nullptr) {
         // The old strips' meters give up their net object names at once, to the new strips; the
@@ -158,6 +177,62 @@ void cStripMeteringPage::RebuildStrips()
     CreateStrips();
     if (old != nullptr)
         old->deleteLater();
+}
+
+void cStripMeteringPage::RebuildChangedStrips(const QVector<sStripSource>& now)
+{
+    ++mStripBuilds;
+    // The strips made so far, in the order of what they were made from, out of their rows; the
+    // gaps go, the placing puts new ones in.
+    QVector<cChannelStripWidget*> made;
+    for (cStripLayoutRow* row : mStrips->GetRows()) {
+        while (row->GetStripCount() > 0) {
+            cChannelStripWidget* strip = row->TakeStripAt(0, false);
+            if (strip->IsFixedWidthSpacer())
+                delete strip;
+            else
+                made.append(strip);
+        }
+    }
+    QHash<const QObject*, int> madeFor;
+    for (int i = 0; i < made.size() && i < mBuiltFrom.size(); ++i)
+        if (!mBuiltFrom[i].mChannel.isNull())
+            madeFor.insert(mBuiltFrom[i].mChannel.data(), i);
+
+    // As many strips as were made, and at least the rows in view.
+    const int inView = mKind.mRowsInView * mKind.mStripsPerRow;
+    const int count = std::min(int(now.size()), std::max(int(made.size()), inView));
+    QVector<cChannelStripWidget*> placed(count, nullptr);
+    QVector<bool> kept(made.size(), false);
+    for (int i = 0; i < count; ++i) {
+        const int from = now[i].mChannel.isNull() ? -1 : madeFor.value(now[i].mChannel.data(), -1);
+        if (from >= 0 && !kept[from] && mBuiltFrom[from] == now[i]) {
+            placed[i] = made[from];
+            kept[from] = true;
+        }
+    }
+    // The strips that go give up their meters' net object names at once, to the strips made in
+    // their place; hidden, they are deleted in an event of their own.
+    for (int i = 0; i < made.size(); ++i) {
+        if (kept[i])
+            continue;
+        if (auto* strip = qobject_cast<cChannelStripWithMeters*>(made[i]))
+            strip->ReleaseMeterDrivers();
+        made[i]->hide();
+        made[i]->deleteLater();
+    }
+    const QList<cChannel*> channels = mKind.mChannels();
+    {
+        const cPageStyledOpaqueMeters styledByStrips;
+        for (int i = 0; i < count; ++i)
+            if (placed[i] == nullptr && i < channels.size())
+                placed[i] = mKind.mMakeStrip(channels[i], i, *this, mSources);
+    }
+    placed.removeAll(nullptr);
+    mKind.mPlaceStrips(mStrips, placed, int(now.size()));
+    mBuiltFrom = now;
+    WaitForRowsBelow(int(placed.size()), int(now.size()));
+    BuildRowsInView(mScrollArea->verticalScrollBar()->value());
 }
 
 void cStripMeteringPage::MeteringSourceTypeChanged(ULONG NewSourceType,

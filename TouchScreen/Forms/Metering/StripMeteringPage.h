@@ -10,6 +10,7 @@
 #include <QVector>
 
 class cChannel;
+class cChannelStripWidget;
 class cFlickableScrollArea;
 class cMeteringSourceSelectMenu;
 class cStripLayoutManager;
@@ -66,6 +67,12 @@ public:
         // before it is scrolled; 0 rows: every strip at once.
         int mStripsPerRow;
         int mRowsInView;
+        // A change keeps the strips whose channels it leaves as they were, wherever they now
+        // stand, with these: the strip of the index'th channel, and the strips made laid out
+        // again in order among as many as the page has in all. Null: every strip made anew.
+        cChannelStripWidget* (*mMakeStrip)(cChannel* channel, int index, cFormBase& page,
+                                           cMeteringSourcesSlaveQObject* sources);
+        void (*mPlaceStrips)(cStripLayoutManager* strips, const QVector<cChannelStripWidget*>& made, int total);
     };
 
     cStripMeteringPage(const cControlData& controlData, QWidget* parent, const sKind& kind);
@@ -78,6 +85,7 @@ public:
     cFlickableScrollArea* GetScrollArea() const { return mScrollArea; }
     cTextDisplay* GetSourcePointDisplay() const { return mSourcePoint; }
     cMeteringSourcesSlaveQObject* GetMeteringSources() const { return mSources; }
+    // Null until the setup menu first opens.
     cMeteringSourceSelectMenu* GetSourceSelectMenu() const { return mSourceMenu; }
     // The configuration changes the page has answered, and how many times it made its strips.
     int RebuildCount() const { return mRebuilds; }
@@ -89,8 +97,9 @@ public Q_SLOTS:
     void MeteringSourceTypeChanged(ULONG NewSourceType, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
 
 protected:
-    // The scroll area takes every strip and gap with it; caption, follower and menu stay. Strips
-    // that would be made the same again are kept.
+    // Strips that would be made the same again are kept. A kind that can place its strips again
+    // keeps them wherever they now stand and makes only the changed ones; otherwise the scroll
+    // area takes every strip and gap with it. Caption, follower and menu stay.
     void RebuildStrips();
 
 private:
@@ -99,6 +108,10 @@ private:
     int AddStrips(int first, int last);
     // The rows the area's view reaches down to at that scroll position.
     void BuildRowsInView(int scrolled);
+    // The strips made kept where their sources are, the others made anew, all laid out again.
+    void RebuildChangedStrips(const QVector<sStripSource>& now);
+    // Rows below the view wait for the scroll that shows them from the first strip still to make.
+    void WaitForRowsBelow(int madeStrips, int totalStrips);
 
     const sKind& mKind;
     cStyledPanel* mPanel = nullptr;

@@ -228,6 +228,48 @@ TEST_F(ChannelStripWidgetTest, AStereoPairShowsItsLeftLegWithTheStereoPrefix)
     EXPECT_EQ(Strip({CST_INPUT, 100}, numberOnly)->Label()->GetText(), "101/\n102");
 }
 
+// A page lays out and styles each of its many strips: a label that fits is one text straight in
+// the strip's panel, over the name's panel, and only a split label has an area for its two lines.
+// Either way the label keeps its height and the name its inset of a pixel either side.
+TEST_F(ChannelStripWidgetTest, AStripIsMadeOfTheWidgetsItsLabelNeeds)
+{
+    MakeInputPairStereo(50);
+    sChannelStripWidgetStyle narrow;
+    narrow.mNameOrientation = Qt::Vertical;
+    narrow.mLabelWidth = 10;
+    const struct
+    {
+        const char* mCase;
+        sChannelStripKey mKey;
+        sChannelStripWidgetStyle mStyle;
+        int mWidgets;
+    } cases[] = {
+        {"fits", {CST_INPUT, 4}, sChannelStripWidgetStyle(), 4},
+        {"split", {CST_INPUT, 100}, narrow, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mCase);
+        auto strip = Strip(c.mKey, c.mStyle);
+        strip->resize(strip->width(), 200);
+        strip->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(strip->findChildren<QWidget*>().size(), c.mWidgets);
+        cStyledPanel* panel = strip->StripPanel();
+        QWidget* labelArea = strip->Label()->parentWidget();
+        EXPECT_EQ(labelArea == panel, strip->SecondLabel() == nullptr);
+        const QRect label = labelArea == panel ? strip->Label()->geometry() : labelArea->geometry();
+        EXPECT_EQ(label.height(), c.mStyle.mLabelHeight);
+        EXPECT_EQ(label.left(), c.mStyle.mPanelMargins.left());
+        EXPECT_EQ(label.width(), panel->width() - c.mStyle.mPanelMargins.left() - c.mStyle.mPanelMargins.right());
+        EXPECT_EQ(strip->NamePanel()->parentWidget(), panel);
+        const QRect name = strip->NamePanel()->geometry();
+        EXPECT_EQ(name.top(), label.bottom() + 1 + cQRVScreenScaling::Truncated(3));
+        EXPECT_EQ(name.left(), label.left() + 1);
+        EXPECT_EQ(name.right(), label.right() - 1);
+        EXPECT_EQ(name.bottom(), panel->height() - 1 - c.mStyle.mPanelMargins.bottom());
+    }
+}
+
 TEST_F(ChannelStripWidgetTest, AMainsDescriptionSplitsAtItsBlanksOnTwoLines)
 {
     sChannelStripWidgetStyle twoLines;

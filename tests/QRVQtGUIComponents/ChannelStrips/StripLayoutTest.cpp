@@ -326,6 +326,41 @@ TEST_F(StripLayoutTest, BlockSelectOffDeselectsAndEmptiesTheDragQueueOnModeZeroO
     EXPECT_EQ(Log().CountErrors("Must subclass cStripDragProducer to define block select functionality."), 1);
 }
 
+// A row's marks are made with its first strip, either side of the strips, and hidden again when
+// its last strip goes; a row that never holds a strip has none.
+TEST_F(StripLayoutTest, ARowMakesItsMeterLabelsWithItsFirstStrip)
+{
+    auto layout = Layout(2);
+    layout->resize(200, 211);
+    layout->show();
+    layout->AddNextRow();
+    ASSERT_EQ(layout->GetRows().size(), 2);
+    cStripLayoutRow* row = layout->GetRows().first();
+    cStripLayoutRow* empty = layout->GetRows().last();
+    EXPECT_EQ(row->GetLeftLabels(), nullptr);
+    EXPECT_FALSE(row->AreMeterLabelsShown());
+
+    row->InsertStrip(0, Strip({CST_INPUT, 0}));
+    QCoreApplication::processEvents();
+    cStripLayoutRowLabels* left = row->GetLeftLabels();
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(row->AreMeterLabelsShown());
+    EXPECT_TRUE(left->isVisible());
+    auto* right = row->findChild<cStripLayoutRowLabels*>(QStringLiteral("mRightMeterLabels"));
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->isVisible());
+    const cChannelStripWidget* strip = row->GetStrips().first();
+    EXPECT_LE(left->geometry().right(), strip->x()) << "left of the strips";
+    EXPECT_GE(right->x(), strip->geometry().right());
+    EXPECT_EQ(left->width(), 15);
+    EXPECT_EQ(empty->GetLeftLabels(), nullptr) << "nothing in it yet";
+
+    delete row->TakeStripAt(0, false);
+    EXPECT_FALSE(row->AreMeterLabelsShown());
+    EXPECT_EQ(row->GetLeftLabels(), left) << "kept, hidden";
+    EXPECT_FALSE(left->isVisibleTo(row));
+}
+
 TEST_F(StripLayoutTest, TheMeterLabelsMarkTheirLevelsOnTheMeterScale)
 {
     cStripLayoutRowLabels labels;

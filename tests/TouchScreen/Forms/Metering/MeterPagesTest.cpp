@@ -16,12 +16,14 @@
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+#include "QRVQtGUIComponents/ChannelStrips/StripLayoutRowLabels.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -30,6 +32,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
@@ -112,6 +115,17 @@ protected:
         page->show();
         SettleAll();
         return page;
+    }
+    // Opens the page's setup menu and closes it again; the selector it holds.
+    static cMeteringSourceSelectMenu* OpenSourceMenu(cStripMeteringPage* page)
+    {
+        auto* menu = dynamic_cast<cFormContextMenu*>(page->GetContextMenu());
+        if (menu == nullptr || !(menu->Open() || menu->RequestOpen()))
+            return nullptr;
+        SettleAll();
+        menu->ForceClose();
+        SettleAll();
+        return page->GetSourceSelectMenu();
     }
     // What a press on a row of a drop-down list does.
     static void Choose(cListSelectionWidget* list, int row)
@@ -353,6 +367,7 @@ TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
         {bar->maximum(), {6, 128, 5}},
         {0, {6, 128, 5}},
     };
+    EXPECT_EQ(layout->GetRows().last()->GetLeftLabels(), nullptr) << "a row still empty has no marks";
     ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.mScroll);
@@ -372,6 +387,8 @@ TEST_F(MeterPagesTest, TheInputRowsBelowTheViewComeWithTheScrollThatShowsThem)
     EXPECT_EQ(third[0]->objectName(), QStringLiteral("ChannelStrip48"));
     EXPECT_TRUE(third[12]->IsFixedWidthSpacer());
     EXPECT_TRUE(third[0]->isVisible());
+    ASSERT_NE(layout->GetRows().at(2)->GetLeftLabels(), nullptr);
+    EXPECT_TRUE(layout->GetRows().at(2)->GetLeftLabels()->isVisible()) << "the marks came with the row's strips";
     auto* last = qobject_cast<cChannelStripWithMeters*>(layout->GetRows().last()->GetStrips().last());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->objectName(), QStringLiteral("ChannelStrip127"));
@@ -385,6 +402,8 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     auto* fx = Page<cFXMeteringForm>();
     const sRowShape before = ShapeOf(inputs->GetStripLayoutManager());
     EXPECT_EQ(before.mRows, 2) << "the rows in view";
+    cMeteringSourceSelectMenu* selector = OpenSourceMenu(inputs);
+    ASSERT_NE(selector, nullptr);
     EXPECT_EQ(inputs->GetStripLayoutManager()->height(), 1530);
 
     Q_EMIT Holder().MixerConfigurationChanged(false);
@@ -402,14 +421,14 @@ TEST_F(MeterPagesTest, EachPageRebuildsOnItsOwnConfigurationOnly)
     EXPECT_EQ(fx->RebuildCount(), 1);
     EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, before.mStrips);
     EXPECT_TRUE(inputs->HasStripsBelowView()) << "the rebuilt rows below wait for a scroll again";
-    EXPECT_EQ(inputs->GetSourceSelectMenu()->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"))
-        << "the menu stays";
+    EXPECT_EQ(inputs->GetSourceSelectMenu(), selector) << "the menu stays";
+    EXPECT_EQ(selector->objectName(), QStringLiteral("InputMeteringSourceSelectMenu"));
 }
 
 // A configuration change that leaves the page's strips as they are keeps them. One that pairs the
-// first two inputs shows the new strips at once, the first with its second meter; the old ones,
-// hidden and out of the layout, have given their meters' names to the new strips and are deleted
-// in an event of their own.
+// first two inputs makes the pair's strip again, shown at once with its second meter, and keeps
+// every other strip, one place on; the old strips, hidden and out of the layout, have given their
+// meters' names to the new one and are deleted in an event of their own.
 TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
 {
     auto* inputs = Page<cInputMeteringForm>();
@@ -432,11 +451,30 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
 
     const QList<cChannel*> channels = Holder().GetChannelManager()->GetVisibleInputChannels();
     ASSERT_GE(channels.size(), 2);
+    const auto stripAt = [inputs](int row, int index) {
+        return qobject_cast<cChannelStripWithMeters*>(
+            inputs->GetStripLayoutManager()->GetRows().at(row)->GetStrips().at(index));
+    };
+    const QImage opened = inputs->grab().toImage();
+    QPointer<cChannelStripWithMeters> third = stripAt(0, 2);
+    QPointer<cChannelStripWithMeters> secondRowFirst = stripAt(1, 0);
+    ASSERT_FALSE(third.isNull());
+    ASSERT_FALSE(secondRowFirst.isNull());
+    const QString thirdMeter = third->GetMainMeterDriver()->GetLeftAudioObjectName();
     channels[0]->SetStereo(true, true);
     channels[1]->SetStereo(true, false);
     Q_EMIT Holder().InputConfigurationChanged();
     EXPECT_EQ(inputs->StripBuildCount(), 2);
-    ASSERT_NE(inputs->GetScrollArea(), oldArea);
+    EXPECT_EQ(inputs->GetScrollArea(), oldArea) << "the area and its rows stay";
+    EXPECT_EQ(stripAt(0, 1), third.data()) << "kept, one place on";
+    EXPECT_EQ(third->objectName(), QStringLiteral("ChannelStrip1"));
+    EXPECT_EQ(third->GetMainMeterDriver()->GetLeftAudioObjectName(), thirdMeter);
+    EXPECT_TRUE(third->GetMainMeterDriver()->IsLeftLinked());
+    ASSERT_FALSE(secondRowFirst.isNull());
+    EXPECT_EQ(secondRowFirst->parentWidget(), inputs->GetStripLayoutManager()->GetRows().at(0))
+        << "up into the first row";
+    EXPECT_EQ(ShapeOf(inputs->GetStripLayoutManager()).mStrips, 48) << "the rows in view full again";
+    EXPECT_TRUE(inputs->GetStripLayoutManager()->GetRows().at(0)->GetStrips().at(12)->IsFixedWidthSpacer());
     ASSERT_FALSE(oldFirst.isNull()) << "deleted later";
     EXPECT_FALSE(oldFirst->isVisibleTo(inputs));
     EXPECT_EQ(oldFirst->GetMainMeterDriver(), nullptr);
@@ -457,6 +495,7 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
         return inputs->GetStripLayoutManager()->GetRows().first()->GetStrips().at(1)->GetChannel();
     };
     EXPECT_EQ(secondChannel(), channels[2]) << "the pair is one strip";
+    SavePicture(inputs, "InputMeteringFormPaired");
 
     channels[0]->SetStereo(false, true);
     channels[1]->SetStereo(false, true);
@@ -464,17 +503,31 @@ TEST_F(MeterPagesTest, ARebuildKeepsUnchangedStripsAndMakesChangedOnesAgain)
     SettleAll();
     EXPECT_EQ(inputs->StripBuildCount(), 3);
     EXPECT_EQ(secondChannel(), channels[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleAll();
+    EXPECT_TRUE(inputs->grab().toImage() == opened) << "parted again, the page looks as it opened";
 }
 
-// Each menu changes its own kind on the rack and follows the other kind, disabled.
+// A page's selector is made when its setup menu first opens, showing the point the rack chose
+// before. Each menu changes its own kind on the rack and follows the other kind, disabled.
 TEST_F(MeterPagesTest, TheSourcePointMenusSetTheRackAndFollowIt)
 {
     auto* inputs = Page<cInputMeteringForm>();
     auto* mix = Page<cMixMeteringForm>();
-    cMeteringSourceSelectMenu* inputMenu = inputs->GetSourceSelectMenu();
-    cMeteringSourceSelectMenu* mixMenu = mix->GetSourceSelectMenu();
+    EXPECT_EQ(inputs->GetSourceSelectMenu(), nullptr) << "nobody has seen it yet";
+    EXPECT_EQ(mix->GetSourceSelectMenu(), nullptr);
+    ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 3);
+    cMeteringSourceSelectMenu* inputMenu = OpenSourceMenu(inputs);
+    cMeteringSourceSelectMenu* mixMenu = OpenSourceMenu(mix);
     ASSERT_NE(inputMenu, nullptr);
     ASSERT_NE(mixMenu, nullptr);
+    EXPECT_EQ(OpenSourceMenu(inputs), inputMenu) << "made once";
+    EXPECT_EQ(inputMenu->GetInputSelector()->GetSelectedItemText(), QStringLiteral("Post Gate/PEQ"))
+        << "the point the rack chose before the menu was made";
+    auto* inputOptions = dynamic_cast<cFormContextMenu*>(inputs->GetContextMenu());
+    ASSERT_NE(inputOptions, nullptr);
+    EXPECT_EQ(inputMenu->parentWidget(), static_cast<QWidget*>(inputOptions->mMenuPanel));
+    ToRack(cMeteringSourceSelectMenu::kInputSourceParam, 5);
     EXPECT_EQ(mixMenu->objectName(), QStringLiteral("MixMeteringSourceSelectMenu"));
     EXPECT_TRUE(inputMenu->GetInputSelector()->isEnabled());
     EXPECT_FALSE(inputMenu->GetMixSelector()->isEnabled());
