@@ -53,6 +53,20 @@ public:
     QMultiMap<int, cChannel*> mListening;
 };
 
+// The configuration held by the rack of this process's discovery, as the channels read it.
+inline void StoreConfigurationOnTheRack(const sMixerConfigurationSettings& mixer,
+                                        const sInputConfigurationSettings& inputs)
+{
+    cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    // The record and the show-recall flag behind it.
+    cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
+    mixer.PackKVNetMessage(mixerMessage, 0);
+    rack.StoreMixerConfiguration(mixerMessage);
+    cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
+    inputs.PackKVNetMessage(inputMessage, 0);
+    rack.StoreInputStereoConfiguration(inputMessage);
+}
+
 // A rack in this process holding the test's configuration and the channel pool made from it.
 class cChannelModelTest : public ::testing::Test
 {
@@ -70,16 +84,10 @@ protected:
         cDiscovery::DeleteInstance();
     }
     // The rack holds the configuration, and the channels are made from it.
-    void StoreRackConfiguration(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs)
+    static void StoreRackConfiguration(const sMixerConfigurationSettings& mixer,
+                                       const sInputConfigurationSettings& inputs)
     {
-        cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        // The record and the show-recall flag behind it.
-        cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
-        mixer.PackKVNetMessage(mixerMessage, 0);
-        rack.StoreMixerConfiguration(mixerMessage);
-        cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
-        inputs.PackKVNetMessage(inputMessage, 0);
-        rack.StoreInputStereoConfiguration(inputMessage);
+        StoreConfigurationOnTheRack(mixer, inputs);
     }
     cChannelManager& Manager(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs)
     {

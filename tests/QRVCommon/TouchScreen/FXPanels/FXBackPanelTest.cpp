@@ -17,7 +17,6 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
-#include "tests/support/UI/OfflineFormTest.h"
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
@@ -31,6 +30,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,14 +38,12 @@
 
 namespace {
 
-// A unit's back panel on a form of its own, on the offline rack and surface: the case's own
-// (cOfflineFormTest) or the suite's (cOfflineFormSuiteTest).
-template <class tFormTest>
-class cFXBackPanelFixture : public tFormTest
+// A unit's back panel on a form of its own, on the suite's offline rack and surface.
+class cFXBackPanelFixture : public cOfflineFormSuiteTest
 {
 protected:
     cFXBackPanelFixture()
-        : tFormTest(QSize(790, 598))
+        : cOfflineFormSuiteTest(QSize(790, 598))
     {
         // The channel number tables, as the program's start makes them.
         cProjectUIUtility::Init();
@@ -57,15 +55,15 @@ protected:
         cProjectUIUtility::CleanUp();
     }
 
-    static cFXUnit& Unit(UBYTE number) { return *tFormTest::Holder().GetFXRack()->GetFXUnit(number); }
+    static cFXUnit& Unit(UBYTE number) { return *Holder().GetFXRack()->GetFXUnit(number); }
 
     cTestBackPanel& Panel(UBYTE unit)
     {
-        mPanel = new cTestBackPanel(this->mForm, &Unit(unit));
+        mPanel = new cTestBackPanel(mForm, &Unit(unit));
         mPanel->move(0, 0);
         // Shown as the FX form shows its active panel, so its popups have a layer to appear on.
-        this->mForm->AddChildForm(mPanel);
-        this->mForm->UpdateActiveChildAndInform(mPanel);
+        mForm->AddChildForm(mPanel);
+        mForm->UpdateActiveChildAndInform(mPanel);
         mPanel->show();
         Settle();
         return *mPanel;
@@ -75,7 +73,7 @@ protected:
     void Settle()
     {
         for (int round = 0; round < 4; ++round) {
-            tFormTest::Settle();
+            cOfflineFormSuiteTest::Settle();
             QApplication::sendPostedEvents();
         }
     }
@@ -83,7 +81,7 @@ protected:
     // What the rack's channel mapper holds for an entry of a patch table: its source.
     sAudioSource RackPatch(UWORD method, int entry)
     {
-        const std::vector<UBYTE> table = this->RackParameter("Channel Mapper", method);
+        const std::vector<UBYTE> table = RackParameter("Channel Mapper", method);
         const size_t at = size_t(entry) * 3;
         if (table.size() < at + 3)
             return MakeSource(SOURCE_RESERVED_10, 0xFFFF);
@@ -93,22 +91,68 @@ protected:
     QPointer<cTestBackPanel> mPanel;
 };
 
-// The other cases (pairs of inputs, a mixer configuration): each on a system of its own.
-class FXBackPanelTest : public cFXBackPanelFixture<cOfflineFormTest>
+// Cases that look at a panel, change choices they do not apply and give back the permissions they
+// take, or look at it while the rack's pairs of inputs or mixer configuration change: one system
+// and dialog serve them all. A case gets the rack's pairs and configuration back when it ends, the
+// panel gone first, then what it applied with them (KeepPatch).
+class FXBackPanelViewTest : public cFXBackPanelFixture
 {
-};
+protected:
+    ~FXBackPanelViewTest() override
+    {
+        delete mPanel.data();
+        Settle();
+        if (mMixerBefore) {
+            ConfigureTheRack(*mMixerBefore);
+            EXPECT_EQ(cProjectUIUtility::CurrentMixerConfiguration(), *mMixerBefore) << "the rack's mixer is back";
+        }
+        if (mPairsBefore) {
+            PairOnTheRack(*mPairsBefore);
+            EXPECT_EQ(cProjectUIUtility::CurrentInputConfiguration(), *mPairsBefore) << "the rack's pairs are back";
+        }
+    }
 
-// Cases that only look at a panel, change choices they do not apply and give back the permissions
-// they take: one system and dialog serve them all.
-class FXBackPanelViewTest : public cFXBackPanelFixture<cOfflineFormSuiteTest>
-{
+    // The rack takes the pairs or the configuration as a set from outside it, and reports it to the
+    // holder.
+    void PairOnTheRack(const sInputConfigurationSettings& pairs)
+    {
+        if (!mPairsBefore)
+            mPairsBefore = cProjectUIUtility::CurrentInputConfiguration();
+        SetOnTheRack(cRKIdentification::kSetInputStereoConfiguration, pairs);
+    }
+    void ConfigureTheRack(const sMixerConfigurationSettings& mixer)
+    {
+        if (!mMixerBefore)
+            mMixerBefore = cProjectUIUtility::CurrentMixerConfiguration();
+        SetOnTheRack(cRKIdentification::kSetMixerConfiguration, mixer);
+    }
+
+private:
+    // The settings' bytes and a zero flag (not from a scene).
+    template <class tSettings>
+    void SetOnTheRack(UWORD method, const tSettings& settings)
+    {
+        const UWORD length = tSettings::GetKVNetMessageLength();
+        cKVNetMessage message(UWORD(length + 1));
+        settings.PackKVNetMessage(message, 0);
+        message.SetDataBufferUBYTE(0, length);
+        cOfflineSystem& system = System();
+        PostToObject(system.Rack().System(), *system.Rack().Root().GetIdentification(), method,
+                     std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
+        system.Rack().DeliverAll();
+        system.PassReportsToTheHolder();
+        Settle();
+    }
+
+    std::optional<sInputConfigurationSettings> mPairsBefore;
+    std::optional<sMixerConfigurationSettings> mMixerBefore;
 };
 
 // Cases that patch the units, in inserts of the inputs or on buses, rename inputs and change a
 // unit's program: one system and dialog serve them, each case keeping every unit's inputs and the
 // targets of its outputs, the inputs' insert returns and the inputs' names, and the programs it
 // changes (KeepProgram), which it gets back when it ends.
-class FXBackPanelPatchTest : public cFXBackPanelFixture<cOfflineFormSuiteTest>
+class FXBackPanelPatchTest : public cFXBackPanelFixture
 {
 protected:
     FXBackPanelPatchTest()
@@ -254,18 +298,16 @@ TEST_F(FXBackPanelPatchTest, RenamingAWatchedStripRenewsItsDescriptionOnly)
     EXPECT_EQ(panel.LeftDescription()->GetText(), names->GetName(sChannelStripKey{CST_INPUT, 6}));
 }
 
-TEST_F(FXBackPanelTest, AStereoPairChosenByItsSecondInputIsInsertedAsThePair)
+TEST_F(FXBackPanelViewTest, AStereoPairChosenByItsSecondInputIsInsertedAsThePair)
 {
     // Inputs 5 and 6 (0-based 4 and 5) become a stereo pair on the rack.
-    std::vector<UBYTE> pairs(NUMBER_OF_INPUT_PAIRS + 1, 0);
-    pairs[2] = 1;
-    PostToObject(mRack.System(), *mRack.Root().GetIdentification(), cRKIdentification::kSetInputStereoConfiguration,
-                 pairs);
-    mRack.DeliverAll();
-    PassReportsToTheHolder();
-    Settle();
+    sInputConfigurationSettings pairs;
+    pairs.mIsStereo[2] = 1;
+    PairOnTheRack(pairs);
     ASSERT_TRUE(cProjectUIUtility::CurrentInputConfiguration().mIsStereo[2]);
 
+    for (UBYTE point = 0; point < 2; ++point)
+        KeepPatch(Unit(8).GetAudioReceivePoint(point));
     cTestBackPanel& panel = Panel(8);
     panel.PatchingType()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
     panel.InsertNumber()->SetSelectedData(5);
@@ -357,7 +399,7 @@ TEST_F(FXBackPanelPatchTest, TheSourceChoicesAndButtonLabelsKeepToOneLine)
     Settle();
 }
 
-TEST_F(FXBackPanelTest, ANewMixerConfigurationRebuildsTheBusChoice)
+TEST_F(FXBackPanelViewTest, ANewMixerConfigurationRebuildsTheBusChoice)
 {
     sMixerConfigurationSettings configuration = cProjectUIUtility::CurrentMixerConfiguration();
     ASSERT_EQ(configuration.mNumberOfMonoFXSends + configuration.mNumberOfStereoFXSends, 0)
@@ -369,15 +411,7 @@ TEST_F(FXBackPanelTest, ANewMixerConfigurationRebuildsTheBusChoice)
     // A mono and a stereo FX send: the second unit's bus is the stereo one.
     configuration.mNumberOfMonoFXSends = 1;
     configuration.mNumberOfStereoFXSends = 1;
-    const UWORD length = sMixerConfigurationSettings::GetKVNetMessageLength();
-    cKVNetMessage message(UWORD(length + 1));
-    configuration.PackKVNetMessage(message, 0);
-    message.SetDataBufferUBYTE(0, length);
-    PostToObject(mRack.System(), *mRack.Root().GetIdentification(), cRKIdentification::kSetMixerConfiguration,
-                 std::vector<UBYTE>(message.GetDataBufferPointer(), message.GetDataBufferPointer() + length + 1));
-    mRack.DeliverAll();
-    PassReportsToTheHolder();
-    Settle();
+    ConfigureTheRack(configuration);
     ASSERT_EQ(cProjectUIUtility::CurrentMixerConfiguration().mNumberOfStereoFXSends, 1);
     EXPECT_EQ(panel.SystemFXType()->Count(), 9);
     EXPECT_EQ(panel.PatchingType()->CurrentIndex(), int(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX))

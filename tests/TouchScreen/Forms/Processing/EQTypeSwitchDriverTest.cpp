@@ -57,11 +57,14 @@ TEST(EQTypeSwitchDriverTest, EachStateStandsForItsBandsType)
 
 // The switches of the PEQ tab on the surface's selector: a press sends the state's band type; a
 // type the switch cannot show is shown as the first state, whose type goes back on the next tick.
-using EQTypeSwitchOnSelectorTest = cSelectorFormTest;
+// On the suite's system, which gets back the band types a case's presses change.
+using EQTypeSwitchOnSelectorTest = cSelectorFormSuiteTest;
 
 TEST_F(EQTypeSwitchOnSelectorTest, APressSetsTheTypeAndAnUnshownTypeGivesWayToTheFirstState)
 {
     SelectChannel(CST_INPUT, 0);
+    KeepRackParameter(kSelector, kLFTypeParameter);
+    KeepRackParameter(kSelector, kHFTypeParameter);
     auto* form = new cParametricForm(cControlData(mRecord), false, mForm);
     form->show();
     Settle();

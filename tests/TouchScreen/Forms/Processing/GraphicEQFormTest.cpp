@@ -32,10 +32,8 @@ constexpr UWORD kRackBand = 0x1021;
 constexpr UWORD kPlusSixDb = 0x8600;
 constexpr const char* kFlipSwitch = "Control Surface GEQ Fader Flip Switch";
 
-// The GEQ tab as the processing screen makes it, on a system of the fixture's choosing: the case's
-// own or the suite's.
-template <class tSelectorFormTest>
-class cGraphicEQFormFixture : public tSelectorFormTest
+// The GEQ tab as the processing screen makes it, on the suite's system.
+class cGraphicEQFormFixture : public cSelectorFormSuiteTest
 {
 protected:
     cGraphicEQForm* Make()
@@ -65,22 +63,46 @@ protected:
     }
 };
 
-// The cases that change only the selector's values, which each gives back (a band a fader moves or
-// the type the list picks is kept before it changes), and what the suite's fixture puts back.
-class GraphicEQFormTest : public cGraphicEQFormFixture<cSelectorFormSuiteTest>
+// The cases change the selector's values, which each gives back (a band a fader moves or the type
+// the list picks is kept before it changes), and what the suite's fixture puts back. A case that
+// listens to the surface's fader flip switch gets the surface's faders back from the GEQ's bands,
+// and the switch without its listener, before the fixture selects the channel it began on.
+class GraphicEQFormTest : public cGraphicEQFormFixture
 {
 protected:
+    ~GraphicEQFormTest() override
+    {
+        if (mFlipProbe == nullptr)
+            return;
+        {
+            cMessagesPollLocker lock;
+            CreateAssignmentsUtility(kFlipSwitch, PARAMETER_BASE, mFlipProbe->GetName(), PARAMETER_BASE, false, 1, 0);
+        }
+        Settle();
+        cMessagesPollLocker lock;
+        delete mFlipProbe;
+        SelectorSurface().GetBankSwitcherManager()->CancelFlipFaderGEQ();
+    }
+
     void MoveBand(cGraphicEQForm* form, int band, UWORD value)
     {
         KeepRackParameter(kSelector, UWORD(kSelectorBand + band));
         MoveFader(form->GetFaderBlock()->Fader(band), value);
     }
-};
+    // An object that hears what the surface's fader flip switch sends.
+    cRecordingNetObject& ProbeTheFlipSwitch()
+    {
+        {
+            cMessagesPollLocker lock;
+            mFlipProbe = new cRecordingNetObject("Flip Probe", 1);
+            CreateAssignmentsUtility(kFlipSwitch, PARAMETER_BASE, mFlipProbe->GetName(), PARAMETER_BASE, false, 0, 0);
+        }
+        Settle();
+        return *mFlipProbe;
+    }
 
-// The fader flip puts the surface's faders on the GEQ's bands, which no put-back reaches cheaply:
-// on a system of its own.
-class GraphicEQFaderFlipTest : public cGraphicEQFormFixture<cSelectorFormTest>
-{
+private:
+    cRecordingNetObject* mFlipProbe = nullptr;
 };
 
 TEST_F(GraphicEQFormTest, FaderFiveEditsGroupOnesFifthBand)
@@ -164,19 +186,13 @@ TEST_F(GraphicEQFormTest, TheGEQTypeGivesTheFadersTheirSkin)
     EXPECT_EQ(SelectorByte(kSelectorType), 1) << "the person's pick goes out";
 }
 
-TEST_F(GraphicEQFaderFlipTest, FaderFlipPressesTheSurfacesSwitchAndDoesNotLatch)
+TEST_F(GraphicEQFormTest, FaderFlipPressesTheSurfacesSwitchAndDoesNotLatch)
 {
     SelectChannel(CST_MONO_GROUP, 0);
     cGraphicEQForm* form = Make();
     cSwitchWidget* flip = form->GetFaderFlipSwitch();
     EXPECT_TRUE(flip->IsMomentary());
-    cRecordingNetObject* probe;
-    {
-        cMessagesPollLocker lock;
-        probe = new cRecordingNetObject("Flip Probe", 1);
-        CreateAssignmentsUtility(kFlipSwitch, PARAMETER_BASE, probe->GetName(), PARAMETER_BASE, false, 0, 0);
-    }
-    Settle();
+    const cRecordingNetObject& probe = ProbeTheFlipSwitch();
     const QPoint centre = flip->rect().center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, flip->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -187,12 +203,10 @@ TEST_F(GraphicEQFaderFlipTest, FaderFlipPressesTheSurfacesSwitchAndDoesNotLatch)
     QApplication::sendEvent(flip, &release);
     Settle();
     EXPECT_FALSE(flip->GetIsOn()) << "momentary";
-    const std::vector<cKVNetMessage> heard = probe->ReceivedWithMethod(PARAMETER_BASE);
+    const std::vector<cKVNetMessage> heard = probe.ReceivedWithMethod(PARAMETER_BASE);
     ASSERT_GE(heard.size(), 2u) << "the surface's switch went down and up";
     EXPECT_EQ(heard[heard.size() - 2].GetDataBufferUBYTE(0), 1);
     EXPECT_EQ(heard.back().GetDataBufferUBYTE(0), 0);
-    cMessagesPollLocker lock;
-    delete probe;
 }
 
 TEST_F(GraphicEQFormTest, TheFormFollowsMixChannelsWithTheirPermissions)

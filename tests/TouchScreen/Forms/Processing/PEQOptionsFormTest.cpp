@@ -16,10 +16,19 @@ constexpr const char* kInputAttributes = "Input Type PEQ Attributes";
 constexpr const char* kMixAttributes = "Mix Type PEQ Attributes";
 constexpr UWORD kFillCurvesPreference = 0x1005;
 
-// The PEQ options as the PEQ tab's setup menu holds them, shown on their own.
-class PEQOptionsFormTest : public cSelectorFormTest
+// The PEQ options as the PEQ tab's setup menu holds them, shown on their own, on the suite's
+// system: every case gets back the rack's PEQ attributes and the surface's fill preference, which
+// its switches and the rack change.
+class PEQOptionsFormTest : public cSelectorFormSuiteTest
 {
 protected:
+    PEQOptionsFormTest()
+    {
+        KeepRackParameter(kInputAttributes, PARAMETER_BASE);
+        KeepRackParameter(kMixAttributes, PARAMETER_BASE);
+        KeepRackParameter("Preferences Manager", kFillCurvesPreference);
+    }
+
     cPEQOptionsForm* Make()
     {
         auto* form = new cPEQOptionsForm(cControlData(mRecord), mForm);
@@ -36,7 +45,7 @@ protected:
     }
     // The rack's setting turned on elsewhere, as a show recall would.
     void RackTurnsOn(const char* object) { SendTo(object, PARAMETER_BASE, {1}); }
-    cPreferencesManagerClient* Preferences() { return Holder().GetPreferencesManagerClient(); }
+    static cPreferencesManagerClient* Preferences() { return Holder().GetPreferencesManagerClient(); }
 };
 
 TEST_F(PEQOptionsFormTest, FillCurvesIsTheSurfacesPreferenceBothWays)

@@ -11,7 +11,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
-#include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
+#include "tests/TouchScreen/Forms/SceneSafes/SafesGridSystem.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Header names print as text in failures.
 QT_BEGIN_NAMESPACE
@@ -34,67 +36,93 @@ namespace {
 constexpr auto kChannelStart = eAudioTargetType(8);
 
 // The grids built from a channel pool with its patch points, the sockets and both kinds of
-// proxies, as the UI manager holder makes them.
-class SafesChannelGridsTest : public cChannelModelTest
+// proxies, as the UI manager holder makes them. A build of the grids was most of a case's time, so
+// the cases share one while they ask for the same mixer: a case gives back the patches, cells and
+// names it changes (KeepPatch, KeepCell, KeepName), and one that leaves what cannot be cheaply put
+// back (pairs of inputs, a rebuild, a socket's type and link), or fails, has the next case build
+// the grids anew (LeaveNewGrids).
+class SafesChannelGridsTest : public ::testing::Test
 {
 protected:
+    static void TearDownTestSuite() { sGrids.reset(); }
     void TearDown() override
     {
-        // The nodes' queued recalculations are delivered first: a node deleted with one still
-        // queued has Qt search the whole posted-event queue for it, which for the grids' thousands
-        // of cells was most of a case's time.
+        if (sGrids == nullptr)
+            return;
         Settle();
-        mSafes.reset();
-        mChannelProxies.reset();
-        mSocketProxies.reset();
-        mManager.reset();
-        mSockets.reset();
-        cSocketContext::Install(nullptr);
-        cChannelModelTest::TearDown();
+        if (HasFailure())
+            LeaveNewGrids();
+        if (sLeftNew)
+            return;
+        for (auto kept = mKeptNames.rbegin(); kept != mKeptNames.rend(); ++kept) {
+            NameSource().ResetName(kept->first->GetChannelStripKey());
+            kept->first->NameChanged(kept->first->GetChannelStripKey(), kept->second);
+        }
+        for (auto kept = mKeptCells.rbegin(); kept != mKeptCells.rend(); ++kept) {
+            kept->mCell->setOnGS(kept->mGS);
+            kept->mCell->setOnRF(kept->mRF);
+            kept->mCell->setOnUF(kept->mUF);
+        }
+        for (auto kept = mKeptPatches.rbegin(); kept != mKeptPatches.rend(); ++kept)
+            if (kept->first->GetSendPoint() != kept->second)
+                Points().PerformTaskSetTargetToHaveSource(kept->first, kept->second);
+        Settle();
+        for (const auto& [target, source] : mKeptPatches)
+            EXPECT_EQ(target->GetSendPoint(), source) << "the patch is back";
     }
 
-    void Build(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs = {})
+    // The grids of the mixer: those of the case before when it asked for the same mixer and left
+    // them as it found them, else new ones. Every case starts from an empty log.
+    void Build(const sMixerConfigurationSettings& mixer)
     {
-        mMixer = mixer;
-        mContext.SetPointManager(&mPoints);
-        cSocketContext::Install(&mContext);
-        mSockets = std::make_unique<cSocketManager>();
-        StoreRackConfiguration(mixer, inputs);
-        mManager = std::make_unique<cChannelManager>(&mPoints, mixer, inputs);
-        mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_NONE, mManager.get());
-        mChannelProxies = std::make_unique<cChannelProxyManager>(mManager.get(), mixer);
-        mSafes = std::make_unique<cSafesModelManager>(sSafesModelSources{
-            [this]() -> const sMixerConfigurationSettings& { return mMixer; },
-            [this]() -> const cChannelProxyManager* { return mChannelProxies.get(); },
-            [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-            [this]() -> const cSocketProxyManager* { return mSocketProxies.get(); }});
-        Settle();
+        if (sGrids != nullptr && !sLeftNew && sGrids->mMixer == mixer) {
+            Log().Clear();
+            return;
+        }
+        sGrids.reset();
+        sGrids = std::make_unique<cSafesGridSystem>(mixer, sInputConfigurationSettings{});
+        sLeftNew = false;
     }
-    // The rack pairs inputs; the channels, the proxies and then the grids follow.
+    // For a case that leaves what cannot be cheaply put back: the next case builds the grids anew.
+    static void LeaveNewGrids() { sLeftNew = true; }
     void PairInputs(const sInputConfigurationSettings& inputs)
     {
-        StoreRackConfiguration(mMixer, inputs);
-        mManager->NewInputConfiguration(inputs);
-        mSafes->InputConfigChanged();
-        Settle();
+        LeaveNewGrids();
+        sGrids->PairInputs(inputs);
     }
-    static void Settle()
-    {
-        for (int round = 0; round < 8; ++round) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void Settle() { cSafesGridSystem::Settle(); }
     void Patch(int input, eAudioSourceType source, int number)
     {
-        mPoints.PerformTaskSetTargetToHaveSource(kChannelStart, UWORD(input), source, UWORD(number));
+        Points().PerformTaskSetTargetToHaveSource(kChannelStart, UWORD(input), source, UWORD(number));
     }
-
-    cSafesModel* Model(const char* name) const
+    // A patch target, a cell or a channel's name the case is about to change: given back when the
+    // case ends.
+    void KeepPatch(eAudioTargetType type, int number)
     {
-        for (int i = 0; i < mSafes->SafesModels()->size(); ++i)
-            if (mSafes->SafesModels()->at(i)->name() == QLatin1String(name))
-                return mSafes->SafesModels()->at(i);
+        cAudioReceivePoint* target = Points().GetReceivePoint(type, UWORD(number));
+        ASSERT_NE(target, nullptr);
+        mKeptPatches.emplace_back(target, target->GetSendPoint());
+    }
+    void KeepCell(cSceneSafeCell* cell)
+    {
+        ASSERT_NE(cell, nullptr);
+        mKeptCells.push_back({cell, cell->onGS(), cell->onRF(), cell->onUF()});
+    }
+    void KeepName(cChannel* channel) { mKeptNames.emplace_back(channel, channel->GetName()); }
+
+    static cSafesModelManager& Safes() { return *sGrids->mSafes; }
+    static cChannelManager& Manager() { return *sGrids->mChannels; }
+    static cAudioSendReceivePointManager& Points() { return sGrids->mPoints; }
+    static cChannelSocketContext& Context() { return sGrids->mContext; }
+    static cSocketProxyManager& SocketProxies() { return *sGrids->mSocketProxies; }
+    static cFakeNameSource& NameSource() { return sGrids->mNames; }
+    static cRecordingEventLogger& Log() { return sGrids->mSystem.Log(); }
+
+    static cSafesModel* Model(const char* name)
+    {
+        for (int i = 0; i < Safes().SafesModels()->size(); ++i)
+            if (Safes().SafesModels()->at(i)->name() == QLatin1String(name))
+                return Safes().SafesModels()->at(i);
         return nullptr;
     }
     static cSceneSafeHeader* Header(cSceneSafeNode* node) { return static_cast<cSceneSafeHeader*>(node); }
@@ -112,25 +140,31 @@ protected:
                 return child;
         return nullptr;
     }
-    cSceneSafeCell* InputPreamp(int input, int column = 0) const
+    static cSceneSafeCell* InputPreamp(int input, int column = 0)
     {
-        return mSafes->UISceneSafeManager()->GetCell(eInputSafeColumnType(column), 0,
-                                                     eInputSafeRowType(GetInputRowGrouping(UBYTE(input))), UBYTE(input));
+        return Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(column), 0,
+                                                    eInputSafeRowType(GetInputRowGrouping(UBYTE(input))), UBYTE(input));
     }
-    cSceneSafeCell* SocketPreamp(int rowType, int index) const
+    static cSceneSafeCell* SocketPreamp(int rowType, int index)
     {
-        return mSafes->UISceneSafeManager()->GetCell(eSocketSafeColumnType(0), 0, eSocketSafeRowType(rowType),
-                                                     UBYTE(index));
+        return Safes().UISceneSafeManager()->GetCell(eSocketSafeColumnType(0), 0, eSocketSafeRowType(rowType),
+                                                    UBYTE(index));
     }
 
-    sMixerConfigurationSettings mMixer{};
-    cSurfaceHardwareDiscoveryBase mHardware;
-    cAudioSendReceivePointManager mPoints;
-    cChannelSocketContext mContext;
-    std::unique_ptr<cSocketManager> mSockets;
-    std::unique_ptr<cSocketProxyManager> mSocketProxies;
-    std::unique_ptr<cChannelProxyManager> mChannelProxies;
-    std::unique_ptr<cSafesModelManager> mSafes;
+private:
+    struct sKeptCell
+    {
+        cSceneSafeCell* mCell;
+        cSceneSafeNode::eSceneSafeOn mGS;
+        cSceneSafeNode::eSceneSafeOn mRF;
+        cSceneSafeNode::eSceneSafeOn mUF;
+    };
+
+    static inline std::unique_ptr<cSafesGridSystem> sGrids;
+    static inline bool sLeftNew = false;
+    std::vector<std::pair<cAudioReceivePoint*, cAudioSendPoint*>> mKeptPatches;
+    std::vector<sKeptCell> mKeptCells;
+    std::vector<std::pair<cChannel*, QString>> mKeptNames;
 };
 
 sMixerConfigurationSettings NoBuses()
@@ -184,8 +218,6 @@ TEST_F(SafesChannelGridsTest, InputsColumnsFollowTheMixerConfiguration)
         ASSERT_NE(memberships, nullptr);
         EXPECT_EQ(Names(memberships), QStringList({"DCA 1-12", "DCA 13-24", "Mute Grp 1-8"}));
         EXPECT_EQ(memberships->childHeaders()[2]->Leaves().last()->displayName(), "Mute Grp 8");
-        TearDown();
-        SetUp();
     }
 }
 
@@ -220,13 +252,13 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     // An unchanged configuration rebuilds into the very same cells, in every channel grid.
     const CellModel inputCells = inputs->cells();
     const CellModel dcaCells = Model("DCAs")->cells();
-    mSafes->InputConfigChanged();
+    Safes().InputConfigChanged();
     Settle();
     EXPECT_EQ(inputs->cells(), inputCells);
     EXPECT_EQ(Model("DCAs")->cells(), dcaCells);
 
     QPointer<cSceneSafeHeader> preamp = Child(Header(inputs->columns()), "Processing")->childHeaders().first();
-    cSceneSafeCell* trimOfInput3 = mSafes->UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0,
+    cSceneSafeCell* trimOfInput3 = Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0,
                                                                         eInputSafeRowType(0), 3);
     ASSERT_NE(trimOfInput3, nullptr);
     trimOfInput3->setOnGS(cSceneSafeNode::On);
@@ -241,7 +273,7 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     EXPECT_EQ(pair->childHeaders().first(), preamp.data()) << "the same leaf, renamed";
     EXPECT_EQ(preamp->name(), "Mono/Left Preamp");
     EXPECT_EQ(Header(inputs->rows())->childHeaders().first()->childCount(), 11);
-    EXPECT_EQ(trimOfInput3, mSafes->UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0, eInputSafeRowType(0), 3));
+    EXPECT_EQ(trimOfInput3, Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0, eInputSafeRowType(0), 3));
     EXPECT_EQ(trimOfInput3->onGS(), cSceneSafeNode::On);
     EXPECT_EQ(InputPreamp(0), preampOfInput1) << "the renamed preamp keeps its cells";
     // The pair's "Stereo Image" applies; a mono input's "Right" does not.
@@ -254,10 +286,11 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
 TEST_F(SafesChannelGridsTest, RenamingAChannelRenamesItsHeadersAtOnce)
 {
     Build(TestMixer(4, 2, 4, 2));
-    cChannel* input = mManager->GetAllInputChannels()[0];
-    cChannel* dca = mManager->GetDCAChannels()[0];
+    cChannel* input = Manager().GetAllInputChannels()[0];
+    cChannel* dca = Manager().GetDCAChannels()[0];
     for (cChannel* channel : {input, dca}) {
-        mNames.SetName(channel->GetChannelStripKey(), QStringLiteral("Kick"));
+        KeepName(channel);
+        NameSource().SetName(channel->GetChannelStripKey(), QStringLiteral("Kick"));
         channel->NameChanged(channel->GetChannelStripKey(), QStringLiteral("Kick"));
     }
     cSceneSafeHeader* inputRow = Header(Model("Inputs")->rows())->childHeaders()[0]->childHeaders()[0];
@@ -288,10 +321,13 @@ TEST_F(SafesChannelGridsTest, DCAMembersGatherByCategory)
         EXPECT_TRUE(cell->exists());
 
     // A membership shown in the member's grid and in the DCAs grid is one value.
-    cSceneSafeCell* inInputs = mSafes->UISceneSafeManager()->GetCell(eInputSafeColumnType(32), 5, eInputSafeRowType(1), 13);
-    cSceneSafeCell* inDCAs = mSafes->UISceneSafeManager()->GetCell(eDCASafeColumnType(0), 13, eDCASafeRowType(0), 5);
+    cSceneSafeCell* inInputs =
+        Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(32), 5, eInputSafeRowType(1), 13);
+    cSceneSafeCell* inDCAs = Safes().UISceneSafeManager()->GetCell(eDCASafeColumnType(0), 13, eDCASafeRowType(0), 5);
     ASSERT_NE(inInputs, nullptr);
     ASSERT_NE(inDCAs, nullptr);
+    KeepCell(inInputs);
+    KeepCell(inDCAs);
     inInputs->setOnGS(cSceneSafeNode::On);
     EXPECT_EQ(inDCAs->onGS(), cSceneSafeNode::On);
     inDCAs->setOnRF(cSceneSafeNode::On);
@@ -303,6 +339,8 @@ TEST_F(SafesChannelGridsTest, DCAMembersGatherByCategory)
 TEST_F(SafesChannelGridsTest, PreampCellsFollowTheSocketFeedingTheChannel)
 {
     Build(TestMixer(4, 2, 4, 2));
+    // The sockets' values and the grids' rebuild stay.
+    LeaveNewGrids();
     Patch(0, SOURCE_LOCAL_INPUT, 3);
     Patch(1, SOURCE_LOCAL_INPUT, 3);
     cSceneSafeCell* socket3 = SocketPreamp(0, 3);
@@ -329,7 +367,7 @@ TEST_F(SafesChannelGridsTest, PreampCellsFollowTheSocketFeedingTheChannel)
     EXPECT_EQ(InputPreamp(1)->onUF(), cSceneSafeNode::Off);
 
     // A rebuild links them again as the patch stands.
-    mSafes->MixerConfigChanged(false);
+    Safes().MixerConfigChanged(false);
     Settle();
     EXPECT_EQ(InputPreamp(1)->uniqueTwin(), socket5);
     socket5->setOnGS(cSceneSafeNode::On);
@@ -342,9 +380,11 @@ TEST_F(SafesChannelGridsTest, PreampCellsFollowTheSocketFeedingTheChannel)
 TEST_F(SafesChannelGridsTest, BusPreampCellsFollowTheSocketFeedingTheBus)
 {
     Build(TestMixer(4, 2, 4, 2));
-    const cAudioReceivePoint* start = mManager->GetChannel(CST_MONO_GROUP, 1)->GetChannelStart();
-    mPoints.PerformTaskSetTargetToHaveSource(start->GetTargetType(), start->GetTargetNumber(), SOURCE_LOCAL_INPUT, 6);
-    cUISceneSafeManager* grids = mSafes->UISceneSafeManager();
+    const cAudioReceivePoint* start = Manager().GetChannel(CST_MONO_GROUP, 1)->GetChannelStart();
+    KeepPatch(start->GetTargetType(), start->GetTargetNumber());
+    KeepCell(SocketPreamp(0, 6));
+    Points().PerformTaskSetTargetToHaveSource(start->GetTargetType(), start->GetTargetNumber(), SOURCE_LOCAL_INPUT, 6);
+    cUISceneSafeManager* grids = Safes().UISceneSafeManager();
     cSceneSafeCell* left = grids->GetCell(eMixSafeColumnType(0), 0, eMixSafeRowType(1), 1);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->uniqueTwin(), SocketPreamp(0, 6));
@@ -360,8 +400,14 @@ TEST_F(SafesChannelGridsTest, BusPreampCellsFollowTheSocketFeedingTheBus)
 TEST_F(SafesChannelGridsTest, ChannelsFedWithoutAPreampHaveNoPreampSafe)
 {
     Build(TestMixer(4, 2, 4, 2));
-    mContext.SetIOPortCardQSnake(0, false);
-    mSocketProxies->GetInputSockets(cSocket::LOC_KORVO_Q_SNAKE_12)->At(9)->GetOwnSocket()->setExists(true);
+    KeepPatch(kChannelStart, 4);
+    const bool qsnakeCard = Context().IsIOPortCardQSnake(0);
+    cSocket* expander9 = SocketProxies().GetInputSockets(cSocket::LOC_KORVO_Q_SNAKE_12)->At(9)->GetOwnSocket();
+    cSocket* expander10 = SocketProxies().GetInputSockets(cSocket::LOC_KORVO_Q_SNAKE_12)->At(10)->GetOwnSocket();
+    const bool expander9Exists = expander9->Exists();
+    const bool expander10Exists = expander10->Exists();
+    Context().SetIOPortCardQSnake(0, false);
+    expander9->setExists(true);
     const struct
     {
         const char* mWhat;
@@ -381,9 +427,12 @@ TEST_F(SafesChannelGridsTest, ChannelsFedWithoutAPreampHaveNoPreampSafe)
         EXPECT_EQ(InputPreamp(4)->exists(), c.mExists) << c.mWhat;
         EXPECT_EQ(InputPreamp(4)->uniqueTwin() != nullptr, c.mLinked) << c.mWhat;
     }
-    mSocketProxies->GetInputSockets(cSocket::LOC_KORVO_Q_SNAKE_12)->At(10)->GetOwnSocket()->setExists(true);
+    expander10->setExists(true);
     Patch(4, SOURCE_QSNAKE_1_INPUT, 10);
     EXPECT_TRUE(InputPreamp(4)->exists());
+    expander10->setExists(expander10Exists);
+    expander9->setExists(expander9Exists);
+    Context().SetIOPortCardQSnake(0, qsnakeCard);
 }
 
 // A digital input of a place without preamp rows keeps a preamp safe but has no cell to share it
@@ -392,15 +441,17 @@ TEST_F(SafesChannelGridsTest, ChannelsFedWithoutAPreampHaveNoPreampSafe)
 TEST_F(SafesChannelGridsTest, ASocketWithoutARowUnlinksTheChannelFromItsFormerSocket)
 {
     Build(TestMixer(4, 2, 4, 2));
+    // The socket's type and the channel's link stay.
+    LeaveNewGrids();
     Patch(4, SOURCE_LOCAL_INPUT, 7);
     cSceneSafeCell* former = SocketPreamp(0, 7);
     ASSERT_EQ(InputPreamp(4)->uniqueTwin(), former);
-    cSocketProxy* link = mSocketProxies->GetInputSockets(cSocket::LOC_KORVO_VLX_MAIN)->At(0);
+    cSocketProxy* link = SocketProxies().GetInputSockets(cSocket::LOC_KORVO_VLX_MAIN)->At(0);
     link->GetOwnSocket()->SetSocketType(cSocket::SOCKET_AES);
     link->GetOwnSocket()->setExists(true);
 
-    mSafes->UISceneSafeManager()->PairPreampWithChannel(link, InputPreamp(4));
-    EXPECT_EQ(mLog.CountErrors("Socket type doesn't have a preamp"), 1);
+    Safes().UISceneSafeManager()->PairPreampWithChannel(link, InputPreamp(4));
+    EXPECT_EQ(Log().CountErrors("Socket type doesn't have a preamp"), 1);
     EXPECT_FALSE(InputPreamp(4)->exists());
     EXPECT_EQ(InputPreamp(4)->uniqueTwin(), nullptr);
     EXPECT_TRUE(former->exists());
@@ -412,7 +463,7 @@ TEST_F(SafesChannelGridsTest, ASocketWithoutARowUnlinksTheChannelFromItsFormerSo
 TEST_F(SafesChannelGridsTest, ExpanderSocketCellsFollowTheSocketsExistence)
 {
     Build(TestMixer(4, 2, 4, 2));
-    cSocketProxy* socket = mSocketProxies->GetInputSockets(cSocket::LOC_KORVO_Q_SNAKE_34)->At(17);
+    cSocketProxy* socket = SocketProxies().GetInputSockets(cSocket::LOC_KORVO_Q_SNAKE_34)->At(17);
     ASSERT_NE(socket, nullptr);
     cSceneSafeCell* cell = SocketPreamp(13, 1);
     ASSERT_NE(cell, nullptr);

@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "tests/QRVCommon/TouchScreen/Channels/ChannelModelFixture.h"
+#include "tests/TouchScreen/Forms/SceneSafes/SafesGridSystem.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ template <typename tConfiguration>
 class cSafesFilterGridTest : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite() { sGrids = new sGrids_(); }
+    static void SetUpTestSuite() { sGrids = new cSafesGridSystem(tConfiguration::Mixer(), tConfiguration::Inputs()); }
     static void TearDownTestSuite()
     {
         delete sGrids;
@@ -99,13 +100,7 @@ public:
         });
         Settle();
     }
-    static void Settle()
-    {
-        for (int round = 0; round < 8; ++round) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void Settle() { cSafesGridSystem::Settle(); }
 
     struct sKey
     {
@@ -172,68 +167,7 @@ public:
 
 
 private:
-    // What the UI manager holder makes before the safes models: the channels with their patch
-    // points, the sockets and both kinds of proxies.
-    struct sGrids_
-    {
-        sGrids_()
-        {
-            qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
-            cChannel::SetNameSource(&mNames);
-            cDiscovery::Instance()->Connect("", nullptr, false);
-            mMixer = tConfiguration::Mixer();
-            const sInputConfigurationSettings inputs = tConfiguration::Inputs();
-            StoreRackConfiguration(mMixer, inputs);
-            mContext.SetPointManager(&mPoints);
-            cSocketContext::Install(&mContext);
-            mSockets = std::make_unique<cSocketManager>();
-            mChannels = std::make_unique<cChannelManager>(&mPoints, mMixer, inputs);
-            mSocketProxies =
-                std::make_unique<cSocketProxyManager>(mSockets.get(), VELOX_CONNECTION_NONE, mChannels.get());
-            mChannelProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), mMixer);
-            mSafes = std::make_unique<cSafesModelManager>(sSafesModelSources{
-                [this]() -> const sMixerConfigurationSettings& { return mMixer; },
-                [this]() -> const cChannelProxyManager* { return mChannelProxies.get(); },
-                [this]() -> const cSurfaceHardwareDiscoveryBase& { return mHardware; },
-                [this]() -> const cSocketProxyManager* { return mSocketProxies.get(); }});
-            Settle();
-        }
-        ~sGrids_()
-        {
-            mSafes.reset();
-            mChannelProxies.reset();
-            mSocketProxies.reset();
-            mChannels.reset();
-            mSockets.reset();
-            cSocketContext::Install(nullptr);
-            cChannel::SetNameSource(nullptr);
-            cDiscovery::DeleteInstance();
-        }
-        static void StoreRackConfiguration(const sMixerConfigurationSettings& mixer,
-                                           const sInputConfigurationSettings& inputs)
-        {
-            cStageBoxDiscoveryObject& rack = *cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-            cKVNetMessage mixerMessage(sMixerConfigurationSettings::GetKVNetMessageLength() + 1);
-            mixer.PackKVNetMessage(mixerMessage, 0);
-            rack.StoreMixerConfiguration(mixerMessage);
-            cKVNetMessage inputMessage(sInputConfigurationSettings::GetKVNetMessageLength());
-            inputs.PackKVNetMessage(inputMessage, 0);
-            rack.StoreInputStereoConfiguration(inputMessage);
-        }
-
-        cKVNetTestSystem mSystem;
-        cFakeNameSource mNames;
-        sMixerConfigurationSettings mMixer{};
-        cSurfaceHardwareDiscoveryBase mHardware;
-        cAudioSendReceivePointManager mPoints;
-        cChannelSocketContext mContext;
-        std::unique_ptr<cSocketManager> mSockets;
-        std::unique_ptr<cChannelManager> mChannels;
-        std::unique_ptr<cSocketProxyManager> mSocketProxies;
-        std::unique_ptr<cChannelProxyManager> mChannelProxies;
-        std::unique_ptr<cSafesModelManager> mSafes;
-    };
-    static inline sGrids_* sGrids = nullptr;
+    static inline cSafesGridSystem* sGrids = nullptr;
 };
 
 // The flag bytes of the records: the rack record without the mixer configuration it carries.
