@@ -19,8 +19,9 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION= \
-  -DVANTOR_LINKER=lld
+# With clang, as the test command's plain tree, so both commands keep one tree in build/.
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 \
+  -DVANTOR_OPTIMIZATION= -DVANTOR_LINKER=lld
 cmake --build build -j "$(nproc)" --target vantor-program
 if [ ! -f build/vantor-program-path ]; then
   echo "The build defines no editor program; nothing to start." >&2

@@ -3,7 +3,7 @@
 # includes only what it declares and links downward only, compiles alone every source changed
 # since the last green run, then builds and tests four trees:
 #
-#   build       gcc at -O1, unity batches, no debug information: the program's libraries (what
+#   build       clang at -O1, unity batches, no debug information: the program's libraries (what
 #               scripts/run-editor.sh builds, there at -O2), the benchmarks (built, not run) and
 #               the tests only this tree runs: those of several units (label Slow) and the
 #               allocation tests (the CMake target vantor-plain-ci);
@@ -189,9 +189,11 @@ configure_trees() {
   # the lines); a data race's report is the hardest to read back to its source, so it keeps them. Every tree builds at -O1, which compiles faster than -O2 (CI times
   # nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug).
   # Every tree links with lld, which links the large test executables several times faster than
-  # the default linker.
-  beside "configure plain" cmake -S . -B build -G Ninja "${link_pool[@]}" -DVANTOR_UNITY_BUILD=ON \
-    -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
+  # the default linker. The plain tree compiles with clang, as scripts/run-editor.sh does: cold,
+  # with the same flags, the program's libraries took 706 CPU s where gcc took 882. gcc still
+  # compiles every source a change touches (build-alone).
+  beside "configure plain" cmake -S . -B build -G Ninja "${link_pool[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+    -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
   # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
   # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
   # while the libraries the tests exercise stay at -O1. So do the touch screen's shell and forms,
@@ -249,7 +251,7 @@ select_tsan_tests() {
 phase "select tsan" select_tsan_tests
 beside "configure tsan again" cmake -S . -B build-tsan "${tsan_definitions[@]}"
 
-# The program's libraries, the benchmarks and the tests only this tree runs, with gcc, as
+# The program's libraries, the benchmarks and the tests only this tree runs, with clang, as
 # scripts/run-editor.sh builds the program; every source a change touches compiles alone with gcc
 # above, tests included.
 phase "build" once_more_if_failed cmake --build build -j "$build_jobs" --target vantor-plain-ci
@@ -305,7 +307,7 @@ report_thread_starts
 joined "configure tsan again"
 # Only the test executables with a suite to run: one none of whose suites started a thread (but
 # the waiting ones) is not built there at all. gcc still compiles every source a
-# change touches alone (build-alone), and the program's libraries in the plain tree.
+# change touches alone (build-alone).
 tsan_list=$(VANTOR_SKIP_THREAD_FREE_SUITES="$thread_starts" python3 scripts/thread-sanitiser-targets.py build-tsan)
 mapfile -t tsan_targets <<< "$tsan_list"
 echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
