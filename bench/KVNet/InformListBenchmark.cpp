@@ -93,5 +93,3 @@ BENCHMARK(BM_InformListAddsOnOneParameter)
     ->Range(625, 10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -99,5 +99,3 @@ void BM_DeleteObjectsWithLinksQueued(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_DeleteObjectsWithLinksQueued)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -147,5 +147,3 @@ void BM_PollLockDelivering(benchmark::State& state)
 
 BENCHMARK(BM_PollLockIdle)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_PollLockDelivering)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
-
-VANTOR_QT_BENCHMARK_MAIN();

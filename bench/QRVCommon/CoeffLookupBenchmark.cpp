@@ -55,5 +55,3 @@ void BM_CoeffStdPowSd23(benchmark::State& state)
 BENCHMARK(BM_CoeffStdPowSd23);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ void BM_ErrorTraceSuppressed(benchmark::State& state)
 BENCHMARK(BM_ErrorTraceSuppressed)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

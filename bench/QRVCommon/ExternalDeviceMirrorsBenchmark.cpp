@@ -165,5 +165,3 @@ void BM_CopyTheSameValuesIntoATable(benchmark::State& state)
 BENCHMARK(BM_CopyTheSameValuesIntoATable)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

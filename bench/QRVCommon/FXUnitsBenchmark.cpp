@@ -151,5 +151,3 @@ void BM_UnchangedProgramType(benchmark::State& state)
 BENCHMARK(BM_UnchangedProgramType);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

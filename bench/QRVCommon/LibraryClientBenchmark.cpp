@@ -84,5 +84,3 @@ void BM_LookUpOneCachedLibrary(benchmark::State& state)
 BENCHMARK(BM_LookUpOneCachedLibrary)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -183,5 +183,3 @@ BENCHMARK(BM_TickSendingOneTable)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

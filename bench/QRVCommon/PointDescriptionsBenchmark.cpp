@@ -99,5 +99,3 @@ void BM_RenameRegeneratingEveryText(benchmark::State& state)
 BENCHMARK(BM_RenameRegeneratingEveryText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

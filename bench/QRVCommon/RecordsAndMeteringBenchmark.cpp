@@ -18,7 +18,8 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/NameColourManager.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 #include "tests/support/AllocationCounter.h"
@@ -225,20 +226,11 @@ BENCHMARK(BM_MemcpyNameColourRecord);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("metering cycle / copying the blocks", "BM_MeteringRepeaterCycle",
                         "BM_CopyBlocksIntoParameterArray");
     reporter.PrintRatio("GetParamPoint / array", "BM_GetParamPoint", "BM_ParamPointFromArray");
     reporter.PrintRatio("GetMixNumber / array", "BM_GetMixNumber", "BM_MixNumberFromArray");
     reporter.PrintRatio("128-channel name colour store / memcpy", "BM_NameColourSceneStore",
                         "BM_MemcpyNameColourRecord");
-    benchmark::Shutdown();
-    return 0;
-}
+});

@@ -8,6 +8,7 @@
 
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
@@ -45,11 +46,6 @@ struct sSceneClientSystem
     cManagerStandIn mEmbeddedRecall{tClient::kEmbeddedRecallName, 1};
     std::unique_ptr<tClient> mClient;
 };
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // The baseline: a tick that does nothing but be called.
 void BM_EmptyTick(benchmark::State& state)
@@ -101,5 +97,3 @@ void BM_CrossFadeTickOneFade(benchmark::State& state)
 BENCHMARK(BM_CrossFadeTickOneFade);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

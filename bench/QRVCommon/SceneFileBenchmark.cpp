@@ -208,5 +208,3 @@ void BM_ReadRackFilter(benchmark::State& state)
 BENCHMARK(BM_ReadRackFilter)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

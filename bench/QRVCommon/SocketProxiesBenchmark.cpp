@@ -81,5 +81,3 @@ void BuildTheSameNumberOfStrings(benchmark::State& state)
 BENCHMARK(BuildTheSameNumberOfStrings)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

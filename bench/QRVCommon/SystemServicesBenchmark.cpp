@@ -209,5 +209,3 @@ void BM_Compress2SameBytes(benchmark::State& state)
 BENCHMARK(BM_Compress2SameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -14,7 +14,8 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/MeteringRepeater/TouchScreenMeteringRepeater.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -100,16 +101,7 @@ BENCHMARK(BM_TouchScreenRepeaterCycleWithSelectedMeters)->Unit(benchmark::kMicro
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("touch-screen cycle with selected meters / base cycle",
                         "BM_TouchScreenRepeaterCycleWithSelectedMeters", "BM_BaseRepeaterCycle");
-    benchmark::Shutdown();
-    return 0;
-}
+});

@@ -186,5 +186,3 @@ void BM_BaselineQHashOfNames(benchmark::State& state)
 BENCHMARK(BM_BaselineQHashOfNames);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

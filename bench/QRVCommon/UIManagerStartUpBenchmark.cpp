@@ -97,5 +97,3 @@ void BM_HolderStartUpAndTearDown(benchmark::State& state)
 BENCHMARK(BM_HolderStartUpAndTearDown)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -181,5 +181,3 @@ void BM_MirrorFullRemvo(benchmark::State& state)
 BENCHMARK(BM_MirrorFullRemvo)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

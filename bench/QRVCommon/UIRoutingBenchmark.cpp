@@ -107,5 +107,3 @@ void BM_BaselinePlainTableRead(benchmark::State& state)
 BENCHMARK(BM_BaselinePlainTableRead);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

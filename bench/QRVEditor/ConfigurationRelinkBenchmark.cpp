@@ -119,5 +119,3 @@ void BM_MixerConfigChange(benchmark::State& state)
 BENCHMARK(BM_MixerConfigChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -18,6 +18,7 @@
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
@@ -39,11 +40,6 @@ namespace {
 constexpr int kStrips = 36;
 constexpr int kBanks = 3;
 constexpr int kObjectsOfThreeBanks = kStrips * 32 + kBanks * 16 + 58;
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // The settings the back end reads and writes, in a folder of the run's own.
 class cBenchSettings
@@ -149,5 +145,3 @@ void BM_DirectPropertyWrite(benchmark::State& state)
 BENCHMARK(BM_DirectPropertyWrite);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

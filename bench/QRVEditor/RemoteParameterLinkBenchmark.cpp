@@ -123,5 +123,3 @@ void BM_CommandRecordsInVector(benchmark::State& state)
 BENCHMARK(BM_CommandRecordsInVector)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -223,5 +223,3 @@ void BM_ChannelMapperConstructorConfigurePass(benchmark::State& state)
 BENCHMARK(BM_ChannelMapperRecallRepatchingEveryTarget)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChannelMapperRecallSameRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChannelMapperConstructorConfigurePass)->Unit(benchmark::kMicrosecond);
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -122,5 +122,3 @@ BENCHMARK(BM_SynchronisedLinksBetweenPlainObjects)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ChannelSelection)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

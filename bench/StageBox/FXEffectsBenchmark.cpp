@@ -114,5 +114,3 @@ void BM_GatedVerbWeights(benchmark::State& state)
 }
 BENCHMARK(BM_GatedVerbWeights);
 }  // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -139,5 +139,3 @@ BENCHMARK(BM_FXSceneRecallOfAllUnits)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_FXParameterChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

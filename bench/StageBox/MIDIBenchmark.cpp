@@ -238,5 +238,3 @@ void BM_ProgramChangesOfOneTick(benchmark::State& state)
 BENCHMARK(BM_ProgramChangesOfOneTick)->Arg(2)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OffNodeNoteOnToMute)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
 BENCHMARK(BM_TCPNoteOnToMuteAndEcho)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -71,5 +71,3 @@ void BM_MeteringTick(benchmark::State& state)
 BENCHMARK(BM_MeteringTick)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

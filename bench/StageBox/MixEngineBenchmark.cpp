@@ -78,5 +78,3 @@ void BM_InputMixerFaderMove(benchmark::State& state)
 
 BENCHMARK(BM_InputMixerNewConfigurationAndRecalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InputMixerFaderMove)->Unit(benchmark::kMicrosecond);
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_RackRootBuildAndTearDown(benchmark::State& state)
 
 BENCHMARK(BM_AudioCoreAloneBuildAndTearDown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackRootBuildAndTearDown)->Unit(benchmark::kMillisecond);
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -196,5 +196,3 @@ void BM_RackSceneRecallEveryObjectSafed(benchmark::State& state)
 BENCHMARK(BM_RackSceneStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackSceneRecall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackSceneRecallEveryObjectSafed)->Unit(benchmark::kMillisecond);
-
-VANTOR_QT_BENCHMARK_MAIN();

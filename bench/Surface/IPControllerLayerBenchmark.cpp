@@ -145,5 +145,3 @@ void BM_PlainInformsOfALayerChange(benchmark::State& state)
 BENCHMARK(BM_PlainInformsOfALayerChange);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchInformer.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -15,11 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // One strip screen on input 1 with every output linked to the unit's screen object.
 struct sScreenBench
@@ -94,5 +90,3 @@ void BM_PlainInform(benchmark::State& state)
 BENCHMARK(BM_PlainInform);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

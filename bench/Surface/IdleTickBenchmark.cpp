@@ -54,5 +54,3 @@ void BM_IdleRackAndSurfaceTick(benchmark::State& state)
 
 BENCHMARK(BM_EmptyTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleRackAndSurfaceTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -85,5 +85,3 @@ void BM_SaveFileOfTheSameBytes(benchmark::State& state)
 BENCHMARK(BM_SaveFileOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -165,5 +165,3 @@ void BM_RackRecallAlone(benchmark::State& state)
 
 BENCHMARK(BM_FrontEndGoToBothSidesRecalled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RackRecallAlone)->Unit(benchmark::kMillisecond);
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -307,5 +307,3 @@ BENCHMARK(BM_RecallScenesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 BENCHMARK(BM_ExtractSceneArchives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

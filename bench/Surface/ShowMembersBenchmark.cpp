@@ -170,5 +170,3 @@ void BM_WriteSameFilesWithQFile(benchmark::State& state)
 
 BENCHMARK(BM_ArchiveMemberSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WriteSameFilesWithQFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchInformer.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
@@ -30,11 +31,6 @@ namespace {
 
 constexpr int kNumberOfSettings = 52;
 constexpr int kNumberOfKeys = 26;
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // A scene's 52 settings of the fixed kinds, every kind in turn.
 std::vector<std::unique_ptr<cSoftSetting>> SceneSettings()
@@ -215,5 +211,3 @@ void BM_PlainInforms(benchmark::State& state)
 BENCHMARK(BM_PlainInforms);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
 #include "Surface/Core/Audio/SurfaceOutputPolarity.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace {
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // The router on a storage file of its own, as the surface builds it.
 struct sRouter
@@ -118,5 +114,3 @@ void BM_CopyOfThePolarityRecord(benchmark::State& state)
 BENCHMARK(BM_CopyOfThePolarityRecord);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -39,11 +40,6 @@ public:
     void HaveChangedSource(ePatchEvent, const sAudioSource*, UWORD, eChannelStripType) override { ++mHooks; }
     long mHooks = 0;
 };
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 void BM_MeterTickIntoTheImage(benchmark::State& state)
 {
@@ -119,5 +115,3 @@ void BM_CopyOfTheTable(benchmark::State& state)
 BENCHMARK(BM_CopyOfTheTable);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

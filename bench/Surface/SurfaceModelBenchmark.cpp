@@ -209,5 +209,3 @@ void BM_ThirtySixPlainSetsAndInforms(benchmark::State& state)
 BENCHMARK(BM_ThirtySixPlainSetsAndInforms);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -87,5 +87,3 @@ void BM_PlainRelinkOfAsManyLinks(benchmark::State& state)
 BENCHMARK(BM_PlainRelinkOfAsManyLinks)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -5,7 +5,7 @@
 
 #include "QRVQtGUIComponents/ControlData.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <QApplication>

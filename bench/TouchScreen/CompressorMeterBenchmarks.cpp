@@ -7,7 +7,7 @@
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <QApplication>

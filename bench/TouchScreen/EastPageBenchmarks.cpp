@@ -11,7 +11,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QApplication>

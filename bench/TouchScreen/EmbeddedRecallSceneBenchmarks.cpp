@@ -9,7 +9,7 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallUnits.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QCoreApplication>

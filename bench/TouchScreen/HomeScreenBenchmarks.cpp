@@ -15,7 +15,7 @@
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QApplication>

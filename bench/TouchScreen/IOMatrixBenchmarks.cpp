@@ -18,7 +18,7 @@
 #include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace {
+namespace IPCtlrSimulatorBenchmarks {
 
 cControlData::cControlDataInternal& SimulatorRecord()
 {
@@ -63,4 +64,5 @@ void PlainLinkCommands(benchmark::State& state)
 }
 BENCHMARK(PlainLinkCommands)->Arg(2 * (8 * 13 + 23 + 23 + 8 + 8))->Unit(benchmark::kMicrosecond);
 
+} // namespace IPCtlrSimulatorBenchmarks
 } // namespace

@@ -19,7 +19,7 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QApplication>
 #include <QGridLayout>

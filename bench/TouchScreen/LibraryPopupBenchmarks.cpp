@@ -13,7 +13,8 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/LibraryForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include <memory>
 
 namespace {
+namespace LibraryPopupBenchmarks {
 
 constexpr int kLibraries = cLibraryManagerClient::kMaximumUserLibraries;
 
@@ -45,7 +47,17 @@ void RefreshFullLibraryList(benchmark::State& state)
     delete popup;
     client->RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
 }
-BENCHMARK(RefreshFullLibraryList)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sLibraryPopupBench : cTouchScreenBench
+{
+    sLibraryPopupBench()
+        : cTouchScreenBench(eTouchScreenBench::kEnquiryComplete)
+    {
+    }
+};
+
+BENCHMARK(RefreshFullLibraryList)->Setup(EnterBenchEnvironment<sLibraryPopupBench>)->Unit(benchmark::kMicrosecond);
 
 void AddPlainListItems(benchmark::State& state)
 {
@@ -61,14 +73,12 @@ void AddPlainListItems(benchmark::State& state)
     }
     list.RemoveAndDeleteAllItems();
 }
-BENCHMARK(AddPlainListItems)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddPlainListItems)->Setup(EnterBenchEnvironment<sLibraryPopupBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace LibraryPopupBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("library popup: refresh of 250 libraries / 250 plain rows", "RefreshFullLibraryList",
-                            "AddPlainListItems");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("library popup: refresh of 250 libraries / 250 plain rows", "RefreshFullLibraryList",
+                        "AddPlainListItems");
+});

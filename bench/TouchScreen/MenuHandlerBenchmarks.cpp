@@ -25,7 +25,7 @@
 #include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QApplication>

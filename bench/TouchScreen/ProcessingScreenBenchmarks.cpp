@@ -21,7 +21,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"

@@ -8,7 +8,7 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 

@@ -14,7 +14,7 @@
 #include "TouchScreen/Forms/Home/EditorConnectionState.h"
 #include "TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
 #include <QApplication>

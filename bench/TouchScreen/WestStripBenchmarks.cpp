@@ -12,7 +12,7 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 

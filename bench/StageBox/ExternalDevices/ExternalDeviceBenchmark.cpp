@@ -196,5 +196,3 @@ void BM_CopyStatusRecord(benchmark::State& state)
 BENCHMARK(BM_CopyStatusRecord);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();
