@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallUnits.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 namespace {
+namespace EmbeddedRecallSceneBenchmarks {
 
 // A scene manager that answers get-scene with its one scene.
 class cFullSceneManager : public cNetObject
@@ -156,15 +158,10 @@ void CopySceneBytes(benchmark::State& state)
 }
 BENCHMARK(CopySceneBytes)->Unit(benchmark::kMicrosecond);
 
+} // namespace EmbeddedRecallSceneBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(1);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a full scene: read from the scene manager and walked / bytes copied", "ReadAndWalkScene",
                         "CopySceneBytes");
-    return 0;
-}
+});

@@ -9,6 +9,7 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <memory>
 
 namespace {
+namespace KeyboardBenchmarks {
 
 // Made on first use: the buttons it copies are another library's statics.
 const sButtonDetail* ApplyCancel()
@@ -111,19 +113,12 @@ void InsertIntoLineEdit(benchmark::State& state)
 }
 BENCHMARK(InsertIntoLineEdit)->Unit(benchmark::kMicrosecond);
 
+} // namespace KeyboardBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("text keyboard: build / the same number of plain switches", "BuildTextKeyboard",
                         "BuildPlainSwitches");
     reporter.PrintRatio("text keyboard: shifted key, Shift let go / QLineEdit::insert", "TypeShiftedKey",
                         "InsertIntoLineEdit");
-    return 0;
-}
+});

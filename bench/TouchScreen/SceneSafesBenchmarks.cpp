@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
@@ -34,6 +35,7 @@
 #include <vector>
 
 namespace {
+namespace SceneSafesBenchmarks {
 
 struct sSources
 {
@@ -281,14 +283,10 @@ void SettingAsManyFlags(benchmark::State& state)
 }
 BENCHMARK(SettingAsManyFlags)->Unit(benchmark::kMillisecond);
 
+} // namespace SceneSafesBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("thirteen safes grids: first build / unchanged rebuild", "FirstBuild", "UnchangedRebuild");
     reporter.PrintRatio("Inputs grid: Safe All / setting as many integers", "InputsSafeAll", "SettingAsManyIntegers");
     reporter.PrintRatio("unchanged grids: whole dirty check / byte comparison of the records", "FilterIsDirtyUnchanged",
@@ -299,5 +297,4 @@ int main(int argc, char** argv)
                         "FilterSetRackAreas", "SettingAsManyFlags");
     reporter.PrintAgainstGoal("thirteen safes grids: first build", "FirstBuild", 50);
     reporter.PrintAgainstGoal("rack record into the grids: Set of seven areas", "FilterSetRackAreas", 50);
-    return 0;
-}
+});

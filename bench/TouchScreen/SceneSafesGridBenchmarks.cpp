@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <cstring>
 
 namespace {
+namespace SceneSafesGridBenchmarks {
 
 constexpr int kColumns = 40;
 constexpr int kRows = 128;
@@ -99,14 +101,9 @@ void CopyFloatTriples(benchmark::State& state)
 }
 BENCHMARK(CopyFloatTriples)->Unit(benchmark::kMicrosecond);
 
+} // namespace SceneSafesGridBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a full safes grid's frame / copying as many float triples", "GridFrame", "CopyFloatTriples");
-    return 0;
-}
+});

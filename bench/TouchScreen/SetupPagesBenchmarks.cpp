@@ -72,6 +72,7 @@ void BuildPage(benchmark::State& state)
     }
     state.counters["tabs"] = tabs;
 }
+
 // What the benchmarks run in, made before the first of them runs.
 struct sSetupPagesBench : cTouchScreenBench
 {
