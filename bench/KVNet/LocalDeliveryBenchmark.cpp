@@ -229,10 +229,10 @@ void BM_KVNetFanOut(benchmark::State& state)
 
 Q_DECLARE_METATYPE(sSixBytes)
 
-BENCHMARK(BM_KVNetLocalDelivery)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_QtQueuedSignal)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_ZeroMQInprocDelivery)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_KVNetFanOut)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_KVNetLocalDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_QtQueuedSignal)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ZeroMQInprocDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KVNetFanOut)->Setup(LeaveBenchEnvironment)->Arg(1)->Arg(8)->Arg(64);
 
 // The delivery's rate beside each baseline's, from the same run.
 VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {

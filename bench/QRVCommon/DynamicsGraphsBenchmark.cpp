@@ -3,7 +3,8 @@
 // against a plain loop over as many columns. A round reruns only the magnitude passes over the
 // cached responses: no filter maths, and no allocation.
 //
-//   build/bench/QRVCommon/DynamicsGraphsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_MeterRoundThroughGraphs|BM_PlainColumnLoop)(/|$)'
 #include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"

@@ -3,7 +3,8 @@
 // building it again; and a meter level handed to a panel's meter object per tick against the
 // same level given straight to the meter widget.
 //
-//   build/bench/QRVCommon/FXControlUnitsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_EchoPanelBuild|BM_EchoPlainWidgets|BM_TapeDelayPanelBuild|BM_TapeDelayPlainWidgets|BM_GenericPanelReset|BM_GenericPanelRebuild|BM_MeterThroughPanelDriver|BM_MeterDirectWidget)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/MeterNet.h"

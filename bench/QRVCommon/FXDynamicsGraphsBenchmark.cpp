@@ -5,7 +5,8 @@
 // - a crossover drag step (one crossover's four sections and the two bands beside it, then the
 //   overall curves), against recomputing every section and band.
 //
-//   build/bench/QRVCommon/FXDynamicsGraphsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_MeterRoundThroughTheLiveCurve|BM_PlainLoopOfTheSameProducts|BM_PaintWithNothingChanged|BM_CrossoverDragStep|BM_RecomputeEveryBand)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"

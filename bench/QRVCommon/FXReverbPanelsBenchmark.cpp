@@ -5,7 +5,8 @@
 //   drivers, net objects or links;
 // - the panel's reset after a change to another reverb program, against building it again.
 //
-//   build/bench/QRVCommon/FXReverbPanelsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_ReverbPanel|BM_ReverbPlainWidgets|BM_ReverbResetToAnotherProgram)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"

@@ -6,7 +6,8 @@
 //   delivers one per tick, against updating the meter widget directly; the "allocations"
 //   counter counts the whole process per value and reads 0.
 //
-//   build/bench/QRVCommon/FXUnitButtonBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_SixteenButtonsColdCache|BM_SixteenButtonsWarmCache|BM_SixteenPlainWidgets|BM_MeterValueThroughButtonMeter|BM_MeterValueStraightIntoWidget)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/MeterNet.h"

@@ -2,7 +2,8 @@
 // of one unit on a cold FX image cache (just remade, its pictures read and decoded) and on a warm
 // one, against a plain widget with as many plain children, without pictures, drivers or links.
 //
-//   build/bench/QRVCommon/FXUniversalBackPanelBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_BackPanelColdCache|BM_BackPanelWarmCache|BM_BackPanelPlainWidgets)(/|$)'
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"

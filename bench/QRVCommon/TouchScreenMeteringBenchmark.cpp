@@ -4,7 +4,8 @@
 // listener on its two extra meters. The ratio is the cost of the extra meters per cycle (target:
 // a few per cent, and no heap allocation per cycle).
 //
-//   build/bench/QRVCommon/TouchScreenMeteringBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_BaseRepeaterCycle|BM_TouchScreenRepeaterCycleWithSelectedMeters)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
@@ -76,7 +77,7 @@ void BM_BaseRepeaterCycle(benchmark::State& state)
     BenchDeliver();
     RunCycles(state, repeater);
 }
-BENCHMARK(BM_BaseRepeaterCycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaseRepeaterCycle)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_TouchScreenRepeaterCycleWithSelectedMeters(benchmark::State& state)
 {
@@ -97,7 +98,7 @@ void BM_TouchScreenRepeaterCycleWithSelectedMeters(benchmark::State& state)
     RunCycles(state, repeater);
     listener.Unregister();
 }
-BENCHMARK(BM_TouchScreenRepeaterCycleWithSelectedMeters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchScreenRepeaterCycleWithSelectedMeters)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

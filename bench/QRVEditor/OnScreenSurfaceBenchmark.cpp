@@ -75,7 +75,7 @@ void BM_BackEndOfThreeBanks(benchmark::State& state)
     state.counters["queued links"] = links;
     state.counters["objects"] = kObjectsOfThreeBanks;
 }
-BENCHMARK(BM_BackEndOfThreeBanks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackEndOfThreeBanks)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_PlainQObjectsAsMany(benchmark::State& state)
 {
@@ -88,7 +88,7 @@ void BM_PlainQObjectsAsMany(benchmark::State& state)
     }
     state.counters["objects"] = kObjectsOfThreeBanks;
 }
-BENCHMARK(BM_PlainQObjectsAsMany)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainQObjectsAsMany)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_FaderValueToTheProperty(benchmark::State& state)
 {
@@ -125,7 +125,7 @@ void BM_FaderValueToTheProperty(benchmark::State& state)
     BenchTearDown(backEnd);
     cQmlAssignmentsUtility::ResetDelayedAssignments();
 }
-BENCHMARK(BM_FaderValueToTheProperty);
+BENCHMARK(BM_FaderValueToTheProperty)->Setup(LeaveBenchEnvironment);
 
 void BM_DirectPropertyWrite(benchmark::State& state)
 {
@@ -142,6 +142,6 @@ void BM_DirectPropertyWrite(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.counters["property changes"] = benchmark::Counter(double(changes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_DirectPropertyWrite);
+BENCHMARK(BM_DirectPropertyWrite)->Setup(LeaveBenchEnvironment);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/QtGUIComponents/support/TestUserControl.h"
@@ -309,10 +310,10 @@ void BM_RelinkCommandsAlone(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_BindFormFromTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BindFormByHand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BindFormTableAgainstByHand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RelinkFromTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RelinkByHand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RelinkCommandsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindFormFromTable)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindFormByHand)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindFormTableAgainstByHand)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelinkFromTable)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelinkByHand)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelinkCommandsAlone)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 

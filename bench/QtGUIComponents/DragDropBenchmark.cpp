@@ -5,6 +5,7 @@
 
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ void HoverCheck(benchmark::State& state)
     }
     state.counters["receivers"] = receivers;
 }
-BENCHMARK(HoverCheck)->Arg(10)->Arg(100);
+BENCHMARK(HoverCheck)->Setup(LeaveBenchEnvironment)->Arg(10)->Arg(100);
 
 void ChildAt(benchmark::State& state)
 {
@@ -115,7 +116,7 @@ void ChildAt(benchmark::State& state)
     }
     state.counters["receivers"] = receivers;
 }
-BENCHMARK(ChildAt)->Arg(10)->Arg(100);
+BENCHMARK(ChildAt)->Setup(LeaveBenchEnvironment)->Arg(10)->Arg(100);
 
 } // namespace
 

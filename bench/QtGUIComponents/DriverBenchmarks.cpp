@@ -10,6 +10,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -148,8 +149,8 @@ void BM_NumberTexts(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SignalSlotDriversChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainControllersChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InterpreterTexts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NumberTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SignalSlotDriversChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainControllersChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InterpreterTexts)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumberTexts)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 

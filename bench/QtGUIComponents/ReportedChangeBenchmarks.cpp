@@ -15,6 +15,7 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDriver.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
@@ -145,8 +146,8 @@ void BM_PolledIdleTick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReportedChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PolledChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReportedIdleTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PolledIdleTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportedChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PolledChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportedIdleTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PolledIdleTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 

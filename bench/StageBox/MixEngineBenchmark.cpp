@@ -76,5 +76,5 @@ void BM_InputMixerFaderMove(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_InputMixerNewConfigurationAndRecalculation)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InputMixerFaderMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputMixerNewConfigurationAndRecalculation)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputMixerFaderMove)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);

@@ -267,8 +267,8 @@ void BM_ProcessingSceneRecallToCountingSinks(benchmark::State& state)
     sinks.clear();
 }
 
-BENCHMARK(BM_ProcessingSceneRecall)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProcessingSceneRecallToCountingSinks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProcessingSceneRecall)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProcessingSceneRecallToCountingSinks)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -62,13 +62,13 @@ void BM_LevelMoveToScreen(benchmark::State& state)
 {
     MoveController(state, CCF_INPUT_LEVEL, 0x4500, 0x8A00);
 }
-BENCHMARK(BM_LevelMoveToScreen);
+BENCHMARK(BM_LevelMoveToScreen)->Setup(LeaveBenchEnvironment);
 
 void BM_PanMoveToScreen(benchmark::State& state)
 {
     MoveController(state, CCF_PAN, 0, 74);
 }
-BENCHMARK(BM_PanMoveToScreen);
+BENCHMARK(BM_PanMoveToScreen)->Setup(LeaveBenchEnvironment);
 
 // The baseline: one parameter change informed to one linked object.
 void BM_PlainInform(benchmark::State& state)
@@ -87,6 +87,6 @@ void BM_PlainInform(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PlainInform);
+BENCHMARK(BM_PlainInform)->Setup(LeaveBenchEnvironment);
 
 } // namespace

@@ -88,7 +88,7 @@ void BM_PackSoftKeyRecord(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.SetBytesProcessed(int64_t(state.iterations()) * record.GetLength());
 }
-BENCHMARK(BM_PackSoftKeyRecord);
+BENCHMARK(BM_PackSoftKeyRecord)->Setup(LeaveBenchEnvironment);
 
 // Read back into the settings a holder already has, as the record's kinds match them.
 void BM_UnpackSoftKeyRecord(benchmark::State& state)
@@ -110,7 +110,7 @@ void BM_UnpackSoftKeyRecord(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.SetBytesProcessed(int64_t(state.iterations()) * record.GetLength());
 }
-BENCHMARK(BM_UnpackSoftKeyRecord);
+BENCHMARK(BM_UnpackSoftKeyRecord)->Setup(LeaveBenchEnvironment);
 
 // The way a recall reads a record: the factory makes each setting anew.
 void BM_ReadSoftKeyRecordThroughTheFactory(benchmark::State& state)
@@ -129,7 +129,7 @@ void BM_ReadSoftKeyRecordThroughTheFactory(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_ReadSoftKeyRecordThroughTheFactory);
+BENCHMARK(BM_ReadSoftKeyRecordThroughTheFactory)->Setup(LeaveBenchEnvironment);
 
 void BM_CopySoftKeyBlock(benchmark::State& state)
 {
@@ -142,7 +142,7 @@ void BM_CopySoftKeyBlock(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(from.size()));
 }
-BENCHMARK(BM_CopySoftKeyBlock);
+BENCHMARK(BM_CopySoftKeyBlock)->Setup(LeaveBenchEnvironment);
 
 // 26 level keys on inputs 0 to 25, held past their first repeat: every tick steps each one.
 void BM_LevelUpRepeatTick(benchmark::State& state)
@@ -179,7 +179,7 @@ void BM_LevelUpRepeatTick(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     benchmark::DoNotOptimize(inputMixer.Value(0x2000));
 }
-BENCHMARK(BM_LevelUpRepeatTick);
+BENCHMARK(BM_LevelUpRepeatTick)->Setup(LeaveBenchEnvironment);
 
 // The same traffic from plain objects: 26 parameter changes, each to one linked object.
 void BM_PlainInforms(benchmark::State& state)
@@ -208,6 +208,6 @@ void BM_PlainInforms(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PlainInforms);
+BENCHMARK(BM_PlainInforms)->Setup(LeaveBenchEnvironment);
 
 } // namespace

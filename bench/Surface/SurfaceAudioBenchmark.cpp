@@ -56,7 +56,7 @@ void BM_PreampGainIntoTheRouter(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PreampGainIntoTheRouter);
+BENCHMARK(BM_PreampGainIntoTheRouter)->Setup(LeaveBenchEnvironment);
 
 void BM_GainCodeLookup(benchmark::State& state)
 {
@@ -69,7 +69,7 @@ void BM_GainCodeLookup(benchmark::State& state)
         benchmark::DoNotOptimize(MIC_PRE_LOOKUP[gain / 256].mTrim);
     }
 }
-BENCHMARK(BM_GainCodeLookup);
+BENCHMARK(BM_GainCodeLookup)->Setup(LeaveBenchEnvironment);
 
 void BM_PolarityRecallOfEverySocket(benchmark::State& state)
 {
@@ -99,7 +99,7 @@ void BM_PolarityRecallOfEverySocket(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PolarityRecallOfEverySocket);
+BENCHMARK(BM_PolarityRecallOfEverySocket)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyOfThePolarityRecord(benchmark::State& state)
 {
@@ -111,6 +111,6 @@ void BM_CopyOfThePolarityRecord(benchmark::State& state)
         from[1] = UBYTE(from[1] ^ 1);
     }
 }
-BENCHMARK(BM_CopyOfThePolarityRecord);
+BENCHMARK(BM_CopyOfThePolarityRecord)->Setup(LeaveBenchEnvironment);
 
 } // namespace

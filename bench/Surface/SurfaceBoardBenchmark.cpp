@@ -61,7 +61,7 @@ void BM_MeterTickIntoTheImage(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_MeterTickIntoTheImage);
+BENCHMARK(BM_MeterTickIntoTheImage)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyOfTheImage(benchmark::State& state)
 {
@@ -73,7 +73,7 @@ void BM_CopyOfTheImage(benchmark::State& state)
         from[0] = UBYTE(from[0] + 1);
     }
 }
-BENCHMARK(BM_CopyOfTheImage);
+BENCHMARK(BM_CopyOfTheImage)->Setup(LeaveBenchEnvironment);
 
 void BM_PatchTableIntoTheMirror(benchmark::State& state)
 {
@@ -100,7 +100,7 @@ void BM_PatchTableIntoTheMirror(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.counters["hooks"] = benchmark::Counter(double(mirror.mHooks), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PatchTableIntoTheMirror);
+BENCHMARK(BM_PatchTableIntoTheMirror)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyOfTheTable(benchmark::State& state)
 {
@@ -112,6 +112,6 @@ void BM_CopyOfTheTable(benchmark::State& state)
         from[0] = UBYTE(from[0] + 1);
     }
 }
-BENCHMARK(BM_CopyOfTheTable);
+BENCHMARK(BM_CopyOfTheTable)->Setup(LeaveBenchEnvironment);
 
 } // namespace

@@ -65,8 +65,8 @@ void FullRepaint(benchmark::State& state)
     }
 }
 
-BENCHMARK(BandRepaint);
-BENCHMARK(FullRepaint);
+BENCHMARK(BandRepaint)->Setup(LeaveBenchEnvironment);
+BENCHMARK(FullRepaint)->Setup(LeaveBenchEnvironment);
 
 } // namespace AMMMeterBenchmarks
 } // namespace

@@ -5,7 +5,8 @@
 // storage is fixed, so an entry costs its painter and the connections that list and model make to it.
 // Prints the ratio at the end.
 //
-//   build/bench/TouchScreen/CueListEditorBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(EchoFullCueList|AppendPlainRows)(/|$)'
 
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"

@@ -143,7 +143,7 @@ void ReadAndWalkScene(benchmark::State& state)
     state.counters["bytes"] = double(rack.mManager->Data().GetLength());
     state.counters["entries"] = double(rack.mOwner.mRows);
 }
-BENCHMARK(ReadAndWalkScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadAndWalkScene)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void CopySceneBytes(benchmark::State& state)
 {
@@ -156,7 +156,7 @@ void CopySceneBytes(benchmark::State& state)
     }
     state.counters["bytes"] = double(source.size());
 }
-BENCHMARK(CopySceneBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopySceneBytes)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace EmbeddedRecallSceneBenchmarks
 } // namespace

@@ -3,7 +3,8 @@
 // and one new event while 600 rows are shown, against appending one row to a plain list box.
 // Prints the ratios at the end.
 //
-//   build/bench/TouchScreen/EventLogFormBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(MergeSixHundredEvents|SortSixHundredRowsInAVector|OneNewEventAmongSixHundred|AppendToAPlainListOfSixHundred)(/|$)'
 
 #include "QRVCommon/EventLog/TraceEvent.h"
 #include "QRVQtGUIComponents/FormBase.h"

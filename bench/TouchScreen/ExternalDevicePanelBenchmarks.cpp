@@ -3,7 +3,8 @@
 // against feeding the same levels straight into two bare meters. Counted per report: the
 // allocations (none expected) and the panel's texts that changed (none: only the meters move).
 //
-//   build/bench/TouchScreen/ExternalDevicePanelBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(BM_ReceiverPanelTakesALevelBurst|BM_TwoBareMetersTakeTheSameLevels)(/|$)'
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"

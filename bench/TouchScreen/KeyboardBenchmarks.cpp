@@ -49,7 +49,7 @@ void BuildTextKeyboard(benchmark::State& state)
     }
     state.counters["switches"] = SwitchCount();
 }
-BENCHMARK(BuildTextKeyboard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildTextKeyboard)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BuildPlainSwitches(benchmark::State& state)
 {
@@ -74,7 +74,7 @@ void BuildPlainSwitches(benchmark::State& state)
     }
     state.counters["switches"] = count;
 }
-BENCHMARK(BuildPlainSwitches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildPlainSwitches)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void TypeShiftedKey(benchmark::State& state)
 {
@@ -94,7 +94,7 @@ void TypeShiftedKey(benchmark::State& state)
     }
     state.counters["legends"] = keyboard.Keys().size();
 }
-BENCHMARK(TypeShiftedKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeShiftedKey)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void InsertIntoLineEdit(benchmark::State& state)
 {
@@ -111,7 +111,7 @@ void InsertIntoLineEdit(benchmark::State& state)
         edit.insert(QStringLiteral("Q"));
     }
 }
-BENCHMARK(InsertIntoLineEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InsertIntoLineEdit)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace KeyboardBenchmarks
 } // namespace

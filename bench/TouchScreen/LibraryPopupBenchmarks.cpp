@@ -3,7 +3,8 @@
 // again with the selection kept, against putting 250 plain text rows into the same list box.
 // Prints the ratio at the end.
 //
-//   build/bench/TouchScreen/LibraryPopupBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(RefreshFullLibraryList|AddPlainListItems)(/|$)'
 
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"

@@ -64,7 +64,7 @@ bool WaitForRows(cQuickScenesWidget& view)
 }
 
 // The grids, built before any timing as the safes form has them when it makes its view (their
-// own build is measured in SceneSafesBenchmarks), and a shown host for the view.
+// own build is measured in SceneSafesBenchmarks.cpp), and a shown host for the view.
 struct sSafes
 {
     sMixerConfigurationSettings mMixer{};

@@ -87,7 +87,7 @@ void GridFrame(benchmark::State& state)
     state.counters["cells"] = double(scene.InstanceCount(eGridCellState::On) + scene.InstanceCount(eGridCellState::Partial)
                                      + scene.InstanceCount(eGridCellState::Off));
 }
-BENCHMARK(GridFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridFrame)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void CopyFloatTriples(benchmark::State& state)
 {
@@ -99,7 +99,7 @@ void CopyFloatTriples(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(CopyFloatTriples)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyFloatTriples)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace SceneSafesGridBenchmarks
 } // namespace

@@ -2,7 +2,8 @@
 // user shows of a busy console read from the show client and shown again after the factory rows,
 // against putting 200 plain text rows into a list box. Prints the ratio at the end.
 //
-//   build/bench/TouchScreen/ShowManagerBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(RefillShowList|AddShowListPlainItems)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"

@@ -5,8 +5,6 @@
 
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
-
 // The touch screen's benchmark program: a Qt application (offscreen unless a platform is named)
 // and the bench's messaging run time for every source; each source's world is made before its
 // first run and left before the next source's (cTouchScreenBench).
@@ -17,10 +15,5 @@ int main(int argc, char** argv)
     cMessagingRunTime messaging(BenchMessaging());
     if (!messaging.Initialise())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RunSelectedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunSelectedBenchmarks(argc, argv);
 }

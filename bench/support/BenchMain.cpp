@@ -65,6 +65,11 @@ void ChooseBenchPlatform()
         qputenv("QT_QUICK_BACKEND", "software");
 }
 
+void LeaveBenchEnvironment(const benchmark::State&)
+{
+    LeaveBenchEnvironment();
+}
+
 bool AddBenchmarkReport(int decimals, tBenchmarkReport report)
 {
     Reports().push_back({decimals, std::move(report)});
@@ -82,18 +87,18 @@ void PrintBenchmarkReports(cRatioReporter& reporter)
 int RunQtBenchmarks(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    return RunSelectedBenchmarks(argc, argv);
+}
+
+int RunSelectedBenchmarks(int& argc, char** argv)
+{
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RunSelectedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-
-void RunSelectedBenchmarks()
-{
     cRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     LeaveBenchEnvironment();
     PrintBenchmarkReports(reporter);
+    benchmark::Shutdown();
+    return 0;
 }

@@ -50,6 +50,9 @@ void SwitchBenchEnvironment(const std::type_info& kind,
                             const std::function<std::unique_ptr<cBenchEnvironmentHolder>()>& make);
 // Deletes the environment of the last source that ran, if any.
 void LeaveBenchEnvironment();
+// The same as the Setup of a benchmark that needs no environment, so that it never runs in what
+// another source's benchmarks left: ->Setup(LeaveBenchEnvironment).
+void LeaveBenchEnvironment(const benchmark::State&);
 
 template <class T>
 void EnterBenchEnvironment(const benchmark::State&)
@@ -68,5 +71,5 @@ void ChooseBenchPlatform();
 int RunQtBenchmarks(int argc, char** argv);
 
 // The same after the caller's own start (a widget application, the messaging run time): the
-// runs, the last environment left, the reports printed.
-void RunSelectedBenchmarks();
+// runs, the last environment left, the reports printed; the same exit status.
+int RunSelectedBenchmarks(int& argc, char** argv);
