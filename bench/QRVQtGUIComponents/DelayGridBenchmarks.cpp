@@ -7,6 +7,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "bench/support/BenchMain.h"
@@ -30,9 +31,12 @@
 
 namespace {
 
-// What the benchmarks run in: the project's looks on the base fonts alone.
+// What the benchmarks run in: the project's looks on the base fonts alone, and its font table.
 struct sDelayGridBench
 {
+    // The delay panels' value texts take the project's font table.
+    sDelayGridBench() { cProjectFontManager::Init(1.0f); }
+    ~sDelayGridBench() { cProjectFontManager::Cleanup(); }
     const cUILooks looks{[] {
         cUILooks::sOptions options = ProjectLooks();
         options.mFonts = {cUILooks::BaseFonts()};
