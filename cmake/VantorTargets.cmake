@@ -551,7 +551,12 @@ function(vantor_leave_out_of_tsan name)
 endfunction()
 
 # vantor_add_benchmark(<name> SOURCES <files...> DEPENDS <targets...>)
-# Built with everything else, never run by CTest.
+# Built with everything else, never run by CTest. One program per area, compiled in unity batches
+# like the libraries: each source registers its benchmarks, the world they run in
+# (EnterBenchEnvironment) and what it prints after the runs (VANTOR_BENCHMARK_REPORT), and the area
+# links the main it shares (bench/support). Linking an executable and its automoc pass cost more
+# than compiling most benchmark sources, so a program of its own is kept for one that must run
+# alone (its CMake comment says why).
 function(vantor_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

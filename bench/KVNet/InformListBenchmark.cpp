@@ -83,15 +83,13 @@ void BM_InformListAddsOnOneParameter(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_InformListAddsOnEveryParameter)
+BENCHMARK(BM_InformListAddsOnEveryParameter)->Setup(LeaveBenchEnvironment)
     ->RangeMultiplier(4)
     ->Range(625, 10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-BENCHMARK(BM_InformListAddsOnOneParameter)
+BENCHMARK(BM_InformListAddsOnOneParameter)->Setup(LeaveBenchEnvironment)
     ->RangeMultiplier(4)
     ->Range(625, 10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-
-VANTOR_QT_BENCHMARK_MAIN();

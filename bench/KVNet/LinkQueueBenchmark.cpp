@@ -98,6 +98,8 @@ void BM_DeleteObjectsWithLinksQueued(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DeleteObjectsWithLinksQueued)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_DeleteObjectsWithLinksQueued)
+    ->Setup(LeaveBenchEnvironment)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);

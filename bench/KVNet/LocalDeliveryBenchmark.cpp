@@ -12,6 +12,7 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QObject>
 #include <QThread>
@@ -224,52 +225,35 @@ void BM_KVNetFanOut(benchmark::State& state)
 }
 
 // Prints the ratio of the two delivery rates after the usual console output.
-class cRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            auto found = run.counters.find("items_per_second");
-            if (found != run.counters.end())
-                mRates[run.run_name.function_name] = found->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto kvnet = mRates.find("BM_KVNetLocalDelivery");
-        if (kvnet == mRates.end())
-            return;
-        for (const char* baseline : {"BM_QtQueuedSignal", "BM_ZeroMQInprocDelivery"}) {
-            const auto other = mRates.find(baseline);
-            if (other != mRates.end() && other->second > 0) {
-                std::printf("Local delivery: KVNet %.0f msg/s, %s %.0f msg/s, ratio %.2f%s\n", kvnet->second,
-                            baseline + 3, other->second, kvnet->second / other->second,
-                            std::strcmp(baseline, "BM_ZeroMQInprocDelivery") == 0 ? " (goal: at least 2)" : "");
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> mRates;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(sSixBytes)
 
-BENCHMARK(BM_KVNetLocalDelivery)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_QtQueuedSignal)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_ZeroMQInprocDelivery)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_KVNetFanOut)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_KVNetLocalDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_QtQueuedSignal)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ZeroMQInprocDelivery)->Setup(LeaveBenchEnvironment)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KVNetFanOut)->Setup(LeaveBenchEnvironment)->Arg(1)->Arg(8)->Arg(64);
 
-int main(int argc, char** argv)
-{
-    qRegisterMetaType<sSixBytes>("sSixBytes");
-    cRatioReporter reporter;
-    return RunQtBenchmarks(argc, argv, &reporter);
-}
+// The delivery's rate beside each baseline's, from the same run.
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    const auto* kvnet = reporter.Find("BM_KVNetLocalDelivery");
+    if (!kvnet || !kvnet->counters.count("items_per_second"))
+        return;
+    const double kvnetRate = kvnet->counters.at("items_per_second").value;
+    for (const char* baseline : {"BM_QtQueuedSignal", "BM_ZeroMQInprocDelivery"}) {
+        const auto* other = reporter.Find(baseline);
+        if (!other || !other->counters.count("items_per_second"))
+            continue;
+        const double otherRate = other->counters.at("items_per_second").value;
+        if (otherRate > 0) {
+            std::printf("Local delivery: KVNet %.0f msg/s, %s %.0f msg/s, ratio %.2f%s\n", kvnetRate, baseline + 3,
+                        otherRate, kvnetRate / otherRate,
+                        std::strcmp(baseline, "BM_ZeroMQInprocDelivery") == 0 ? " (goal: at least 2)" : "");
+        }
+    }
+});
+
+// The queued connection carries the message type by value.
+static const int kSixBytesMetaType [[maybe_unused]] = qRegisterMetaType<sSixBytes>("sSixBytes");
 
 #include "LocalDeliveryBenchmark.moc"

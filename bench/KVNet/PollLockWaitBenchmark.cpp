@@ -145,7 +145,13 @@ void BM_PollLockDelivering(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PollLockIdle)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
-BENCHMARK(BM_PollLockDelivering)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_PollLockIdle)
+    ->Setup(LeaveBenchEnvironment)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(500);
+BENCHMARK(BM_PollLockDelivering)
+    ->Setup(LeaveBenchEnvironment)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(500);

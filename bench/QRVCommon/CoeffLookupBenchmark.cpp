@@ -2,6 +2,7 @@
 // over a sweep of gains from the floor to the top.
 
 #include "QRVCommon/CoeffLookup.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ void BM_CoeffLookupSd23(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * int64_t(gains.size()));
 }
-BENCHMARK(BM_CoeffLookupSd23);
+BENCHMARK(BM_CoeffLookupSd23)->Setup(LeaveBenchEnvironment);
 
 void BM_CoeffLookupS4d27(benchmark::State& state)
 {
@@ -38,7 +39,7 @@ void BM_CoeffLookupS4d27(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * int64_t(gains.size()));
 }
-BENCHMARK(BM_CoeffLookupS4d27);
+BENCHMARK(BM_CoeffLookupS4d27)->Setup(LeaveBenchEnvironment);
 
 // The baseline: the same coefficient in the Sd23 form from the power function.
 void BM_CoeffStdPowSd23(benchmark::State& state)
@@ -52,8 +53,6 @@ void BM_CoeffStdPowSd23(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * int64_t(gains.size()));
 }
-BENCHMARK(BM_CoeffStdPowSd23);
+BENCHMARK(BM_CoeffStdPowSd23)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,7 +3,8 @@
 // against a plain loop over as many columns. A round reruns only the magnitude passes over the
 // cached responses: no filter maths, and no allocation.
 //
-//   build/bench/QRVCommon/DynamicsGraphsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_MeterRoundThroughGraphs|BM_PlainColumnLoop)(/|$)'
 #include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQBand.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsDynEQWidget.h"
@@ -16,7 +17,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
@@ -47,8 +49,8 @@ struct sNoDrivers : public iDynamicsDynEQGraphDriver,
 
 const UWORD kGridFreqs[] = {21219, 36526, 51834};
 const int kGridGains[] = {-12, 0, 12};
-const sGainFreqGraphLineData kLines(kGridFreqs, kGridGains, kGridFreqs, kGridGains, 3, 3, 0, 0);
-const sGainFreqGraphLineDataWithLegend kScale(&kLines, nullptr, nullptr, 0, 0);
+const sGainFreqGraphLineData kEditorGraphLines(kGridFreqs, kGridGains, kGridFreqs, kGridGains, 3, 3, 0, 0);
+const sGainFreqGraphLineDataWithLegend kScale(&kEditorGraphLines, nullptr, nullptr, 0, 0);
 
 // Both graphs at the editor's width, every band in, settled by one paint each.
 struct sBenchGraphs
@@ -114,7 +116,16 @@ struct sBenchGraphs
 
 sBenchGraphs* gGraphs = nullptr;
 
-void CountAllocations(benchmark::State& state)
+// What the benchmarks run in: the touch screen's looks and the two graphs they drive.
+struct sDynamicsGraphsBench
+{
+    sDynamicsGraphsBench() { gGraphs = &graphs; }
+    ~sDynamicsGraphsBench() { gGraphs = nullptr; }
+    const cUILooks looks{TouchScreenLooks()};
+    sBenchGraphs graphs;
+};
+
+void CountAllocationsPerRound(benchmark::State& state)
 {
     state.counters["allocations/round"] =
         benchmark::Counter(double(cAllocationCounter::Count()) / double(std::max<int64_t>(1, state.iterations())));
@@ -139,11 +150,13 @@ void BM_MeterRoundThroughGraphs(benchmark::State& state)
     }
     cAllocationCounter::Stop();
     cDrawingUtility::mAllowUpdates = true;
-    CountAllocations(state);
+    CountAllocationsPerRound(state);
     if (!gGraphs->FilterMathsClean())
         state.SkipWithError("a meter round evaluated filter sections");
 }
-BENCHMARK(BM_MeterRoundThroughGraphs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeterRoundThroughGraphs)
+    ->Setup(EnterBenchEnvironment<sDynamicsGraphsBench>)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same columns in a plain loop: for each graph's bands, one magnitude in dB per column.
 void BM_PlainColumnLoop(benchmark::State& state)
@@ -164,27 +177,13 @@ void BM_PlainColumnLoop(benchmark::State& state)
         benchmark::DoNotOptimize(curve.data());
     }
     cAllocationCounter::Stop();
-    CountAllocations(state);
+    CountAllocationsPerRound(state);
 }
-BENCHMARK(BM_PlainColumnLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainColumnLoop)->Setup(EnterBenchEnvironment<sDynamicsGraphsBench>)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    benchmark::Initialize(&argc, argv);
-    {
-        sBenchGraphs graphs;
-        gGraphs = &graphs;
-        cRatioReporter reporter(1);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("meter round through both graphs / plain column loop", "BM_MeterRoundThroughGraphs",
-                            "BM_PlainColumnLoop");
-        gGraphs = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("meter round through both graphs / plain column loop", "BM_MeterRoundThroughGraphs",
+                        "BM_PlainColumnLoop");
+});

@@ -9,7 +9,8 @@
 // logger's (time stamp, record, queue), so the machine's load shows as much as the limiter does:
 // compare medians of interleaved repetitions.
 //
-//   build/bench/QRVCommon/ErrorTraceBenchmarks --benchmark_enable_random_interleaving=true
+//   build/bench/QRVCommon/QRVCommonBenchmarks --benchmark_enable_random_interleaving=true
+//     --benchmark_filter='^(BM_ErrorTraceUnlimited|BM_ErrorTraceUnderTheLimit|BM_ErrorTraceSuppressed)(/|$)'
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/TraceRateLimiter.h"
@@ -77,20 +78,18 @@ void BM_ErrorTraceUnlimited(benchmark::State& state)
 {
     TraceWithLimit(state, 0);
 }
-BENCHMARK(BM_ErrorTraceUnlimited)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ErrorTraceUnlimited)->Setup(LeaveBenchEnvironment)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ErrorTraceUnderTheLimit(benchmark::State& state)
 {
     TraceWithLimit(state, INT_MAX);
 }
-BENCHMARK(BM_ErrorTraceUnderTheLimit)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ErrorTraceUnderTheLimit)->Setup(LeaveBenchEnvironment)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ErrorTraceSuppressed(benchmark::State& state)
 {
     TraceWithLimit(state, cTraceRateLimiter::kDefaultLinesPerSecond);
 }
-BENCHMARK(BM_ErrorTraceSuppressed)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ErrorTraceSuppressed)->Setup(LeaveBenchEnvironment)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -4,7 +4,8 @@
 // allocations per value are counted: the mirrors hand a burst over in one queued call each and
 // make no string of an unchanged text.
 //
-//   build/bench/QRVCommon/ExternalDeviceMirrorsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_FiftyMirrorsTakeAReportBurst|BM_CopyTheSameValuesIntoATable)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
@@ -139,7 +140,7 @@ void BM_FiftyMirrorsTakeAReportBurst(benchmark::State& state)
     slots.clear();
     BenchDeliver();
 }
-BENCHMARK(BM_FiftyMirrorsTakeAReportBurst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyMirrorsTakeAReportBurst)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The least a burst can do: every value of every message copied into one slot per parameter.
 void BM_CopyTheSameValuesIntoATable(benchmark::State& state)
@@ -162,8 +163,6 @@ void BM_CopyTheSameValuesIntoATable(benchmark::State& state)
         variant = (variant + 1) % kVariants;
     }
 }
-BENCHMARK(BM_CopyTheSameValuesIntoATable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyTheSameValuesIntoATable)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

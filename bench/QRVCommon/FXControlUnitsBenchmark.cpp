@@ -3,7 +3,8 @@
 // building it again; and a meter level handed to a panel's meter object per tick against the
 // same level given straight to the meter widget.
 //
-//   build/bench/QRVCommon/FXControlUnitsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_EchoPanelBuild|BM_EchoPlainWidgets|BM_TapeDelayPanelBuild|BM_TapeDelayPlainWidgets|BM_GenericPanelReset|BM_GenericPanelRebuild|BM_MeterThroughPanelDriver|BM_MeterDirectWidget)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/MeterNet.h"
@@ -24,7 +25,8 @@
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -39,9 +41,9 @@
 namespace {
 
 // One unit over its point manager, a parent form, and the holder with its FX image cache.
-struct sBenchUnit
+struct sControlBenchUnit
 {
-    sBenchUnit()
+    sControlBenchUnit()
     {
         messaging.Initialise();
         cProjectUIUtility::Init();
@@ -56,7 +58,7 @@ struct sBenchUnit
         unit = std::make_unique<cFXUnit>(UBYTE(0), points.get());
         form = std::make_unique<cFormBase>(cControlData(&record));
     }
-    ~sBenchUnit()
+    ~sControlBenchUnit()
     {
         form.reset();
         {
@@ -95,14 +97,23 @@ struct sBenchUnit
     std::unique_ptr<cFormBase> form;
 };
 
-sBenchUnit* gUnit = nullptr;
+sControlBenchUnit* gControlUnit = nullptr;
+
+// What the benchmarks run in: the touch screen's looks and the unit whose panels they build.
+struct sFXControlUnitsBench
+{
+    sFXControlUnitsBench() { gControlUnit = &unit; }
+    ~sFXControlUnitsBench() { gControlUnit = nullptr; }
+    const cUILooks looks{TouchScreenLooks()};
+    sControlBenchUnit unit;
+};
 
 template <class tPanel>
 void BuildPanel(benchmark::State& state, eIFXDSPProgType program)
 {
-    gUnit->Run(program);
+    gControlUnit->Run(program);
     for (auto _ : state) {
-        std::unique_ptr<tPanel> panel = gUnit->Build<tPanel>();
+        std::unique_ptr<tPanel> panel = gControlUnit->Build<tPanel>();
         BenchDeliver();
         benchmark::DoNotOptimize(panel.get());
         panel.reset();
@@ -114,10 +125,10 @@ void BuildPanel(benchmark::State& state, eIFXDSPProgType program)
 template <class tPanel>
 void PlainWidgets(benchmark::State& state, eIFXDSPProgType program)
 {
-    gUnit->Run(program);
+    gControlUnit->Run(program);
     int children = 0;
     {
-        std::unique_ptr<tPanel> panel = gUnit->Build<tPanel>();
+        std::unique_ptr<tPanel> panel = gControlUnit->Build<tPanel>();
         children = panel->template findChildren<QWidget*>().size();
         panel.reset();
         BenchDeliver();
@@ -133,25 +144,25 @@ void PlainWidgets(benchmark::State& state, eIFXDSPProgType program)
 }
 
 void BM_EchoPanelBuild(benchmark::State& state) { BuildPanel<cEchoControlUnit>(state, IFX_PROG_ECHO); }
-BENCHMARK(BM_EchoPanelBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EchoPanelBuild)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kMillisecond);
 void BM_EchoPlainWidgets(benchmark::State& state) { PlainWidgets<cEchoControlUnit>(state, IFX_PROG_ECHO); }
-BENCHMARK(BM_EchoPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EchoPlainWidgets)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kMillisecond);
 void BM_TapeDelayPanelBuild(benchmark::State& state)
 {
     BuildPanel<cTapeDelayControlUnit>(state, IFX_PROG_TAPE_DELAY);
 }
-BENCHMARK(BM_TapeDelayPanelBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapeDelayPanelBuild)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kMillisecond);
 void BM_TapeDelayPlainWidgets(benchmark::State& state)
 {
     PlainWidgets<cTapeDelayControlUnit>(state, IFX_PROG_TAPE_DELAY);
 }
-BENCHMARK(BM_TapeDelayPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapeDelayPlainWidgets)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kMillisecond);
 
 // A program change of the same type: the generic panel reads the program again ...
 void BM_GenericPanelReset(benchmark::State& state)
 {
-    gUnit->Run(IFX_PROG_TREMOLO);
-    std::unique_ptr<cTestFXControlUnit> panel = gUnit->Build<cTestFXControlUnit>();
+    gControlUnit->Run(IFX_PROG_TREMOLO);
+    std::unique_ptr<cTestFXControlUnit> panel = gControlUnit->Build<cTestFXControlUnit>();
     BenchDeliver();
     for (auto _ : state) {
         cMessagesPollLocker lock;
@@ -160,17 +171,17 @@ void BM_GenericPanelReset(benchmark::State& state)
     panel.reset();
     BenchDeliver();
 }
-BENCHMARK(BM_GenericPanelReset)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenericPanelReset)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kMicrosecond);
 
 // ... against the panel built again.
 void BM_GenericPanelRebuild(benchmark::State& state)
 {
     BuildPanel<cTestFXControlUnit>(state, IFX_PROG_TREMOLO);
 }
-BENCHMARK(BM_GenericPanelRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenericPanelRebuild)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kMicrosecond);
 
 // Allocations a tick, over the timed loop.
-void CountAllocations(benchmark::State& state)
+void CountAllocationsPerTick(benchmark::State& state)
 {
     state.counters["allocations/tick"] =
         benchmark::Counter(double(cAllocationCounter::Count()) / double(std::max<int64_t>(1, state.iterations())));
@@ -179,8 +190,8 @@ void CountAllocations(benchmark::State& state)
 // One level per tick into the echo LED's meter object, as the metering repeater sends it ...
 void BM_MeterThroughPanelDriver(benchmark::State& state)
 {
-    gUnit->Run(IFX_PROG_ECHO);
-    std::unique_ptr<cEchoControlUnit> panel = gUnit->Build<cEchoControlUnit>();
+    gControlUnit->Run(IFX_PROG_ECHO);
+    std::unique_ptr<cEchoControlUnit> panel = gControlUnit->Build<cEchoControlUnit>();
     BenchDeliver();
     const QByteArray name = cFXPanelBuilding::TapMeterName(panel.get(), true);
     cNetObject* meter = gRegistryRouter->FindObjectByName(name.constData());
@@ -202,17 +213,17 @@ void BM_MeterThroughPanelDriver(benchmark::State& state)
         meter->EntrypointMessage(message);
     }
     cAllocationCounter::Stop();
-    CountAllocations(state);
+    CountAllocationsPerTick(state);
     panel.reset();
     BenchDeliver();
 }
-BENCHMARK(BM_MeterThroughPanelDriver)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_MeterThroughPanelDriver)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kNanosecond);
 
 // ... against the level given straight to the meter widget.
 void BM_MeterDirectWidget(benchmark::State& state)
 {
-    gUnit->Run(IFX_PROG_ECHO);
-    std::unique_ptr<cEchoControlUnit> panel = gUnit->Build<cEchoControlUnit>();
+    gControlUnit->Run(IFX_PROG_ECHO);
+    std::unique_ptr<cEchoControlUnit> panel = gControlUnit->Build<cEchoControlUnit>();
     BenchDeliver();
     cMeterWidget* led = panel->GetLED();
     SWORD level = -6000;
@@ -222,32 +233,18 @@ void BM_MeterDirectWidget(benchmark::State& state)
         led->NewMeterValueLog(level, level);
     }
     cAllocationCounter::Stop();
-    CountAllocations(state);
+    CountAllocationsPerTick(state);
     panel.reset();
     BenchDeliver();
 }
-BENCHMARK(BM_MeterDirectWidget)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_MeterDirectWidget)->Setup(EnterBenchEnvironment<sFXControlUnitsBench>)->Unit(benchmark::kNanosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    benchmark::Initialize(&argc, argv);
-    {
-        sBenchUnit unit;
-        gUnit = &unit;
-        cRatioReporter reporter(1);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("echo panel / plain widgets", "BM_EchoPanelBuild", "BM_EchoPlainWidgets");
-        reporter.PrintRatio("tape delay panel / plain widgets", "BM_TapeDelayPanelBuild", "BM_TapeDelayPlainWidgets");
-        reporter.PrintRatio("generic panel rebuild / reset", "BM_GenericPanelRebuild", "BM_GenericPanelReset");
-        reporter.PrintRatio("meter through the panel's driver / direct", "BM_MeterThroughPanelDriver",
-                            "BM_MeterDirectWidget");
-        gUnit = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("echo panel / plain widgets", "BM_EchoPanelBuild", "BM_EchoPlainWidgets");
+    reporter.PrintRatio("tape delay panel / plain widgets", "BM_TapeDelayPanelBuild", "BM_TapeDelayPlainWidgets");
+    reporter.PrintRatio("generic panel rebuild / reset", "BM_GenericPanelRebuild", "BM_GenericPanelReset");
+    reporter.PrintRatio("meter through the panel's driver / direct", "BM_MeterThroughPanelDriver",
+                        "BM_MeterDirectWidget");
+});

@@ -5,7 +5,8 @@
 // - a crossover drag step (one crossover's four sections and the two bands beside it, then the
 //   overall curves), against recomputing every section and band.
 //
-//   build/bench/QRVCommon/FXDynamicsGraphsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_MeterRoundThroughTheLiveCurve|BM_PlainLoopOfTheSameProducts|BM_PaintWithNothingChanged|BM_CrossoverDragStep|BM_RecomputeEveryBand)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -14,7 +15,8 @@
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompOverallGainCurveWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompSPlanePEQBand.h"
 #include "QRVCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -33,7 +35,8 @@ const UWORD kFrequencyLines[] = {21398, 36707, 52014};
 const int kGainLines[] = {-12, -6, 6, 12};
 const UWORD kMajorFrequencyLines[] = {36707};
 const int kMajorGainLines[] = {0};
-const sGainFreqGraphLineData kLines(kFrequencyLines, kGainLines, kMajorFrequencyLines, kMajorGainLines, 3, 4, 1, 1);
+const sGainFreqGraphLineData kMultibandLines(kFrequencyLines, kGainLines, kMajorFrequencyLines, kMajorGainLines, 3, 4,
+                                             1, 1);
 
 // A four-band graph of the large panel graph's width, past its meters' start-up rounds.
 struct sBenchGraph
@@ -43,7 +46,7 @@ struct sBenchGraph
                 QColor(0, 0, 0), QColor(230, 230, 230))
     {
         graph = std::make_unique<cMultiBCompWidget>("Bench MBC Meter Netobject", cMultiBCompWidget::MBC_FOUR_BANDS,
-                                                    &style, &kLines);
+                                                    &style, &kMultibandLines);
         graph->resize(515, 262);
         graph->Resizeing();
         for (int crossover = 0; crossover < 3; ++crossover)
@@ -86,6 +89,14 @@ struct sBenchGraph
 
 sBenchGraph* gGraph = nullptr;
 
+// What the benchmarks run in: the multiband graph they drive.
+struct sFXDynamicsGraphsBench
+{
+    sFXDynamicsGraphsBench() { gGraph = &graph; }
+    ~sFXDynamicsGraphsBench() { gGraph = nullptr; }
+    sBenchGraph graph;
+};
+
 void BM_MeterRoundThroughTheLiveCurve(benchmark::State& state)
 {
     SWORD value = -256;
@@ -96,7 +107,7 @@ void BM_MeterRoundThroughTheLiveCurve(benchmark::State& state)
         benchmark::DoNotOptimize(gGraph->graph->GetOverallGainCurveWidget()->GetDynamicY()[100]);
     }
 }
-BENCHMARK(BM_MeterRoundThroughTheLiveCurve);
+BENCHMARK(BM_MeterRoundThroughTheLiveCurve)->Setup(EnterBenchEnvironment<sFXDynamicsGraphsBench>);
 
 void BM_PlainLoopOfTheSameProducts(benchmark::State& state)
 {
@@ -118,7 +129,7 @@ void BM_PlainLoopOfTheSameProducts(benchmark::State& state)
         benchmark::DoNotOptimize(rows.data());
     }
 }
-BENCHMARK(BM_PlainLoopOfTheSameProducts);
+BENCHMARK(BM_PlainLoopOfTheSameProducts)->Setup(EnterBenchEnvironment<sFXDynamicsGraphsBench>);
 
 void BM_PaintWithNothingChanged(benchmark::State& state)
 {
@@ -131,7 +142,7 @@ void BM_PaintWithNothingChanged(benchmark::State& state)
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PaintWithNothingChanged);
+BENCHMARK(BM_PaintWithNothingChanged)->Setup(EnterBenchEnvironment<sFXDynamicsGraphsBench>);
 
 void BM_CrossoverDragStep(benchmark::State& state)
 {
@@ -142,7 +153,7 @@ void BM_CrossoverDragStep(benchmark::State& state)
         gGraph->Paint();
     }
 }
-BENCHMARK(BM_CrossoverDragStep);
+BENCHMARK(BM_CrossoverDragStep)->Setup(EnterBenchEnvironment<sFXDynamicsGraphsBench>);
 
 void BM_RecomputeEveryBand(benchmark::State& state)
 {
@@ -155,25 +166,12 @@ void BM_RecomputeEveryBand(benchmark::State& state)
         gGraph->Paint();
     }
 }
-BENCHMARK(BM_RecomputeEveryBand);
+BENCHMARK(BM_RecomputeEveryBand)->Setup(EnterBenchEnvironment<sFXDynamicsGraphsBench>);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    {
-        sBenchGraph graph;
-        gGraph = &graph;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("meter round / plain loop", "BM_MeterRoundThroughTheLiveCurve",
-                            "BM_PlainLoopOfTheSameProducts");
-        reporter.PrintRatio("every band / crossover drag step", "BM_RecomputeEveryBand", "BM_CrossoverDragStep");
-        gGraph = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("meter round / plain loop", "BM_MeterRoundThroughTheLiveCurve",
+                        "BM_PlainLoopOfTheSameProducts");
+    reporter.PrintRatio("every band / crossover drag step", "BM_RecomputeEveryBand", "BM_CrossoverDragStep");
+});

@@ -5,7 +5,8 @@
 //   drivers, net objects or links;
 // - the panel's reset after a change to another reverb program, against building it again.
 //
-//   build/bench/QRVCommon/FXReverbPanelsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_ReverbPanel|BM_ReverbPlainWidgets|BM_ReverbResetToAnotherProgram)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -24,7 +25,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 
@@ -69,9 +71,9 @@ public:
 };
 
 // One FX unit running a reverb, the FX pictures and fonts, and a processing screen's form.
-struct sBenchUnit
+struct sReverbBenchUnit
 {
-    sBenchUnit()
+    sReverbBenchUnit()
     {
         messaging.Initialise();
         cFXGUIFontManager::Init(1.0f);
@@ -85,7 +87,7 @@ struct sBenchUnit
         unit->UpdateProgramType(IFX_PROG_HALL);
         form = std::make_unique<cFormBase>(cControlData(&screen));
     }
-    ~sBenchUnit()
+    ~sReverbBenchUnit()
     {
         form.reset();
         {
@@ -115,21 +117,30 @@ struct sBenchUnit
     std::unique_ptr<cFormBase> form;
 };
 
-sBenchUnit* gUnit = nullptr;
+sReverbBenchUnit* gReverbUnit = nullptr;
+
+// What the benchmarks run in: the project's looks and the reverb unit whose panel they build.
+struct sFXReverbPanelsBench
+{
+    sFXReverbPanelsBench() { gReverbUnit = &unit; }
+    ~sFXReverbPanelsBench() { gReverbUnit = nullptr; }
+    const cUILooks looks{ProjectLooks()};
+    sReverbBenchUnit unit;
+};
 
 void BM_ReverbPanel(benchmark::State& state)
 {
-    gUnit->BuildPanel().reset();
+    gReverbUnit->BuildPanel().reset();
     BenchDeliver();
     for (auto _ : state) {
-        std::unique_ptr<cRVXAFXControlUnit> panel = gUnit->BuildPanel();
+        std::unique_ptr<cRVXAFXControlUnit> panel = gReverbUnit->BuildPanel();
         BenchDeliver();
         benchmark::DoNotOptimize(panel.get());
         panel.reset();
         BenchDeliver();
     }
 }
-BENCHMARK(BM_ReverbPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReverbPanel)->Setup(EnterBenchEnvironment<sFXReverbPanelsBench>)->Unit(benchmark::kMillisecond);
 
 // The panel's widgets with their looks and places, nothing bound.
 void BM_ReverbPlainWidgets(benchmark::State& state)
@@ -163,17 +174,17 @@ void BM_ReverbPlainWidgets(benchmark::State& state)
         benchmark::DoNotOptimize(parent.get());
     }
 }
-BENCHMARK(BM_ReverbPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReverbPlainWidgets)->Setup(EnterBenchEnvironment<sFXReverbPanelsBench>)->Unit(benchmark::kMillisecond);
 
 void BM_ReverbResetToAnotherProgram(benchmark::State& state)
 {
-    std::unique_ptr<cRVXAFXControlUnit> panel = gUnit->BuildPanel();
+    std::unique_ptr<cRVXAFXControlUnit> panel = gReverbUnit->BuildPanel();
     BenchDeliver();
     bool hall = true;
     for (auto _ : state) {
         {
             cMessagesPollLocker lock;
-            gUnit->unit->UpdateProgramType(hall ? IFX_PROG_ROOM : IFX_PROG_HALL);
+            gReverbUnit->unit->UpdateProgramType(hall ? IFX_PROG_ROOM : IFX_PROG_HALL);
         }
         hall = !hall;
         panel->ResetControlUnit();
@@ -181,31 +192,18 @@ void BM_ReverbResetToAnotherProgram(benchmark::State& state)
     }
     {
         cMessagesPollLocker lock;
-        gUnit->unit->UpdateProgramType(IFX_PROG_HALL);
+        gReverbUnit->unit->UpdateProgramType(IFX_PROG_HALL);
     }
     panel.reset();
     BenchDeliver();
 }
-BENCHMARK(BM_ReverbResetToAnotherProgram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReverbResetToAnotherProgram)
+    ->Setup(EnterBenchEnvironment<sFXReverbPanelsBench>)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(ProjectLooks());
-    benchmark::Initialize(&argc, argv);
-    {
-        sBenchUnit unit;
-        gUnit = &unit;
-        cRatioReporter reporter(1);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("reverb panel / plain widgets", "BM_ReverbPanel", "BM_ReverbPlainWidgets");
-        reporter.PrintRatio("reverb reset / reverb panel built again", "BM_ReverbResetToAnotherProgram",
-                            "BM_ReverbPanel");
-        gUnit = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("reverb panel / plain widgets", "BM_ReverbPanel", "BM_ReverbPlainWidgets");
+    reporter.PrintRatio("reverb reset / reverb panel built again", "BM_ReverbResetToAnotherProgram", "BM_ReverbPanel");
+});

@@ -6,7 +6,8 @@
 //   delivers one per tick, against updating the meter widget directly; the "allocations"
 //   counter counts the whole process per value and reads 0.
 //
-//   build/bench/QRVCommon/FXUnitButtonBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_SixteenButtonsColdCache|BM_SixteenButtonsWarmCache|BM_SixteenPlainWidgets|BM_MeterValueThroughButtonMeter|BM_MeterValueStraightIntoWidget)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/MeterNet.h"
@@ -20,7 +21,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/RecordingNetObject.h"
@@ -91,6 +93,15 @@ struct sBenchRack
 
 sBenchRack* gRack = nullptr;
 
+// What the benchmarks run in: the project's looks and the FX rack whose buttons they build.
+struct sFXUnitButtonBench
+{
+    sFXUnitButtonBench() { gRack = &rack; }
+    ~sFXUnitButtonBench() { gRack = nullptr; }
+    const cUILooks looks{ProjectLooks()};
+    sBenchRack rack;
+};
+
 void BM_SixteenButtonsColdCache(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -106,7 +117,7 @@ void BM_SixteenButtonsColdCache(benchmark::State& state)
     state.counters["reads"] = benchmark::Counter(
         double(cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount()), benchmark::Counter::kDefaults);
 }
-BENCHMARK(BM_SixteenButtonsColdCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixteenButtonsColdCache)->Setup(EnterBenchEnvironment<sFXUnitButtonBench>)->Unit(benchmark::kMillisecond);
 
 void BM_SixteenButtonsWarmCache(benchmark::State& state)
 {
@@ -124,7 +135,7 @@ void BM_SixteenButtonsWarmCache(benchmark::State& state)
         double(cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount() - reads),
         benchmark::Counter::kDefaults);
 }
-BENCHMARK(BM_SixteenButtonsWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixteenButtonsWarmCache)->Setup(EnterBenchEnvironment<sFXUnitButtonBench>)->Unit(benchmark::kMillisecond);
 
 // The same children at the same places: three texts and two meters, nothing linked.
 void BM_SixteenPlainWidgets(benchmark::State& state)
@@ -147,7 +158,7 @@ void BM_SixteenPlainWidgets(benchmark::State& state)
         benchmark::DoNotOptimize(parent.get());
     }
 }
-BENCHMARK(BM_SixteenPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixteenPlainWidgets)->Setup(EnterBenchEnvironment<sFXUnitButtonBench>)->Unit(benchmark::kMillisecond);
 
 // One level per tick into the first button's left meter: through the meter object, as the
 // repeater's message arrives, or straight into the widget.
@@ -190,36 +201,21 @@ void BM_MeterValueThroughButtonMeter(benchmark::State& state)
 {
     FeedLevels(state, true);
 }
-BENCHMARK(BM_MeterValueThroughButtonMeter);
+BENCHMARK(BM_MeterValueThroughButtonMeter)->Setup(EnterBenchEnvironment<sFXUnitButtonBench>);
 
 void BM_MeterValueStraightIntoWidget(benchmark::State& state)
 {
     FeedLevels(state, false);
 }
-BENCHMARK(BM_MeterValueStraightIntoWidget);
+BENCHMARK(BM_MeterValueStraightIntoWidget)->Setup(EnterBenchEnvironment<sFXUnitButtonBench>);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(ProjectLooks());
-    benchmark::Initialize(&argc, argv);
-    int status = 0;
-    {
-        sBenchRack rack;
-        gRack = &rack;
-        cRatioReporter reporter(1);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("sixteen buttons, cold cache / plain widgets", "BM_SixteenButtonsColdCache",
-                            "BM_SixteenPlainWidgets");
-        reporter.PrintRatio("sixteen buttons, warm cache / plain widgets", "BM_SixteenButtonsWarmCache",
-                            "BM_SixteenPlainWidgets");
-        reporter.PrintRatio("meter value: through the meter object / straight", "BM_MeterValueThroughButtonMeter",
-                            "BM_MeterValueStraightIntoWidget");
-        gRack = nullptr;
-    }
-    return status;
-}
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("sixteen buttons, cold cache / plain widgets", "BM_SixteenButtonsColdCache",
+                        "BM_SixteenPlainWidgets");
+    reporter.PrintRatio("sixteen buttons, warm cache / plain widgets", "BM_SixteenButtonsWarmCache",
+                        "BM_SixteenPlainWidgets");
+    reporter.PrintRatio("meter value: through the meter object / straight", "BM_MeterValueThroughButtonMeter",
+                        "BM_MeterValueStraightIntoWidget");
+});

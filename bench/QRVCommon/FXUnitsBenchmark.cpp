@@ -8,7 +8,8 @@
 // - a program type equal to the current one: the "allocations" counter counts the whole process
 //   per message and reads 0.
 //
-//   build/bench/QRVCommon/FXUnitsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_InterpretEveryFormatOverEveryWord|BM_NumberEveryWordAsOften|BM_ProgramChangeReachingThreeSignals|BM_ProgramChangeOfTheSameIOShape|BM_EmittingThreePlainSignals|BM_UnchangedProgramType)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
@@ -42,7 +43,7 @@ void BM_InterpretEveryFormatOverEveryWord(benchmark::State& state)
     benchmark::DoNotOptimize(characters);
     state.SetItemsProcessed(state.iterations() * kWords * IFX_NUMBER_OF_PARAM_FORMATS);
 }
-BENCHMARK(BM_InterpretEveryFormatOverEveryWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InterpretEveryFormatOverEveryWord)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_NumberEveryWordAsOften(benchmark::State& state)
 {
@@ -56,7 +57,7 @@ void BM_NumberEveryWordAsOften(benchmark::State& state)
     benchmark::DoNotOptimize(characters);
     state.SetItemsProcessed(state.iterations() * kWords * IFX_NUMBER_OF_PARAM_FORMATS);
 }
-BENCHMARK(BM_NumberEveryWordAsOften)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberEveryWordAsOften)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 // One unit over its point manager, its program signals counted by three receivers, and the
 // program type message the FX manager sends.
@@ -105,7 +106,7 @@ void BM_ProgramChangeReachingThreeSignals(benchmark::State& state)
     BenchDeliver();
     state.counters["signals"] = benchmark::Counter(double(bench.signalCount), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ProgramChangeReachingThreeSignals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramChangeReachingThreeSignals)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The common change: another unit type of the same I/O shape, two signals and no re-validation.
 void BM_ProgramChangeOfTheSameIOShape(benchmark::State& state)
@@ -118,7 +119,7 @@ void BM_ProgramChangeOfTheSameIOShape(benchmark::State& state)
     }
     state.counters["signals"] = benchmark::Counter(double(bench.signalCount), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ProgramChangeOfTheSameIOShape)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramChangeOfTheSameIOShape)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_EmittingThreePlainSignals(benchmark::State& state)
 {
@@ -131,7 +132,7 @@ void BM_EmittingThreePlainSignals(benchmark::State& state)
     }
     state.counters["signals"] = benchmark::Counter(double(bench.signalCount), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_EmittingThreePlainSignals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmittingThreePlainSignals)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_UnchangedProgramType(benchmark::State& state)
 {
@@ -148,8 +149,6 @@ void BM_UnchangedProgramType(benchmark::State& state)
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
     state.counters["signals"] = benchmark::Counter(double(bench.signalCount), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_UnchangedProgramType);
+BENCHMARK(BM_UnchangedProgramType)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

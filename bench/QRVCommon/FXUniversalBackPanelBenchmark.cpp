@@ -2,7 +2,8 @@
 // of one unit on a cold FX image cache (just remade, its pictures read and decoded) and on a warm
 // one, against a plain widget with as many plain children, without pictures, drivers or links.
 //
-//   build/bench/QRVCommon/FXUniversalBackPanelBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_BackPanelColdCache|BM_BackPanelWarmCache|BM_BackPanelPlainWidgets)(/|$)'
 
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
@@ -15,7 +16,8 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QApplication>
@@ -28,9 +30,9 @@
 namespace {
 
 // One echo unit over its point manager, and the holder with the FX image cache it makes.
-struct sBenchUnit
+struct sBackPanelBenchUnit
 {
-    sBenchUnit()
+    sBackPanelBenchUnit()
     {
         messaging.Initialise();
         cProjectUIUtility::Init();
@@ -42,7 +44,7 @@ struct sBenchUnit
         unit = std::make_unique<cFXUnit>(UBYTE(0), points.get());
         unit->UpdateProgramType(IFX_PROG_ECHO);
     }
-    ~sBenchUnit()
+    ~sBackPanelBenchUnit()
     {
         {
             cMessagesPollLocker lock;
@@ -67,7 +69,16 @@ struct sBenchUnit
     std::unique_ptr<cFXUnit> unit;
 };
 
-sBenchUnit* gUnit = nullptr;
+sBackPanelBenchUnit* gBackPanelUnit = nullptr;
+
+// What the benchmarks run in: the touch screen's looks and the unit whose back panel they build.
+struct sFXUniversalBackPanelBench
+{
+    sFXUniversalBackPanelBench() { gBackPanelUnit = &unit; }
+    ~sFXUniversalBackPanelBench() { gBackPanelUnit = nullptr; }
+    const cUILooks looks{TouchScreenLooks()};
+    sBackPanelBenchUnit unit;
+};
 
 void BM_BackPanelColdCache(benchmark::State& state)
 {
@@ -75,7 +86,7 @@ void BM_BackPanelColdCache(benchmark::State& state)
         state.PauseTiming();
         cUIManagerHolder::Instance()->RecreateImageCaches();
         state.ResumeTiming();
-        std::unique_ptr<cFXUniversalBackPanel> panel = gUnit->Build();
+        std::unique_ptr<cFXUniversalBackPanel> panel = gBackPanelUnit->Build();
         BenchDeliver();
         benchmark::DoNotOptimize(panel.get());
         panel.reset();
@@ -84,15 +95,17 @@ void BM_BackPanelColdCache(benchmark::State& state)
     state.counters["reads"] = benchmark::Counter(
         double(cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount()), benchmark::Counter::kDefaults);
 }
-BENCHMARK(BM_BackPanelColdCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackPanelColdCache)
+    ->Setup(EnterBenchEnvironment<sFXUniversalBackPanelBench>)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BackPanelWarmCache(benchmark::State& state)
 {
-    gUnit->Build().reset();
+    gBackPanelUnit->Build().reset();
     BenchDeliver();
     const int reads = cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount();
     for (auto _ : state) {
-        std::unique_ptr<cFXUniversalBackPanel> panel = gUnit->Build();
+        std::unique_ptr<cFXUniversalBackPanel> panel = gBackPanelUnit->Build();
         BenchDeliver();
         benchmark::DoNotOptimize(panel.get());
         panel.reset();
@@ -102,14 +115,16 @@ void BM_BackPanelWarmCache(benchmark::State& state)
         double(cUIManagerHolder::Instance()->GetFXImages()->GetResourceReadCount() - reads),
         benchmark::Counter::kDefaults);
 }
-BENCHMARK(BM_BackPanelWarmCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackPanelWarmCache)
+    ->Setup(EnterBenchEnvironment<sFXUniversalBackPanelBench>)
+    ->Unit(benchmark::kMillisecond);
 
 // As many plain child widgets as the panel has, at the panel's size.
 void BM_BackPanelPlainWidgets(benchmark::State& state)
 {
     int children = 0;
     {
-        std::unique_ptr<cFXUniversalBackPanel> panel = gUnit->Build();
+        std::unique_ptr<cFXUniversalBackPanel> panel = gBackPanelUnit->Build();
         children = panel->findChildren<QWidget*>().size();
         panel.reset();
         BenchDeliver();
@@ -123,27 +138,13 @@ void BM_BackPanelPlainWidgets(benchmark::State& state)
     }
     state.counters["widgets"] = benchmark::Counter(double(children), benchmark::Counter::kDefaults);
 }
-BENCHMARK(BM_BackPanelPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackPanelPlainWidgets)
+    ->Setup(EnterBenchEnvironment<sFXUniversalBackPanelBench>)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    benchmark::Initialize(&argc, argv);
-    {
-        sBenchUnit unit;
-        gUnit = &unit;
-        cRatioReporter reporter(1);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("back panel, cold cache / plain widgets", "BM_BackPanelColdCache",
-                            "BM_BackPanelPlainWidgets");
-        reporter.PrintRatio("back panel, warm cache / plain widgets", "BM_BackPanelWarmCache",
-                            "BM_BackPanelPlainWidgets");
-        gUnit = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("back panel, cold cache / plain widgets", "BM_BackPanelColdCache", "BM_BackPanelPlainWidgets");
+    reporter.PrintRatio("back panel, warm cache / plain widgets", "BM_BackPanelWarmCache", "BM_BackPanelPlainWidgets");
+});

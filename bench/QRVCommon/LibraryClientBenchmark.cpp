@@ -2,7 +2,8 @@
 // form does when it opens or its location changes, against one lookup of a library's data by
 // key, the baseline a form pays to show one entry.
 //
-//   build/bench/QRVCommon/LibraryClientBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_List250CachedLibraries|BM_LookUpOneCachedLibrary)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -68,7 +69,7 @@ void BM_List250CachedLibraries(benchmark::State& state)
     state.counters["libraries"] = kLibraries;
     BenchTearDown(client);
 }
-BENCHMARK(BM_List250CachedLibraries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_List250CachedLibraries)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_LookUpOneCachedLibrary(benchmark::State& state)
 {
@@ -81,8 +82,6 @@ void BM_LookUpOneCachedLibrary(benchmark::State& state)
         benchmark::DoNotOptimize(client->GetLibraryData(key));
     BenchTearDown(client);
 }
-BENCHMARK(BM_LookUpOneCachedLibrary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookUpOneCachedLibrary)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

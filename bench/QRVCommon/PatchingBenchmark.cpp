@@ -7,7 +7,8 @@
 //   local copy of a message over its static size (1280 bytes) from the heap, so the 1536-byte
 //   table to a local link reads 2 where the 384-byte one reads 0.
 //
-//   build/bench/QRVCommon/PatchingBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_PatchCycleOf128Inputs|BM_ApplyTheSameTableFromTheRack|BM_TickSendingOneTable)(/|$)'
 
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
@@ -127,7 +128,7 @@ void BM_PatchCycleOf128Inputs(benchmark::State& state)
     state.counters["validations"] = benchmark::Counter(double(validations), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * kInputs);
 }
-BENCHMARK(BM_PatchCycleOf128Inputs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatchCycleOf128Inputs)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyTheSameTableFromTheRack(benchmark::State& state)
 {
@@ -141,7 +142,7 @@ void BM_ApplyTheSameTableFromTheRack(benchmark::State& state)
     state.counters["marked"] = bench.manager->IsTargetTypeDirty(INPUT_CHANNEL_TARGET) ? 1 : 0;
     state.SetItemsProcessed(state.iterations() * kInputs);
 }
-BENCHMARK(BM_ApplyTheSameTableFromTheRack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyTheSameTableFromTheRack)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // Arguments: the target type whose table is sent (2: the main Velox link outputs, 1536 bytes;
 // 8: the input channels, 384 bytes) and whether an object is linked to receive it (without one
@@ -175,7 +176,7 @@ void BM_TickSendingOneTable(benchmark::State& state)
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(state.iterations() * tManager::GetNumberOfReceivePoints(type) * AUDIO_SOURCE_WIRE_LENGTH);
 }
-BENCHMARK(BM_TickSendingOneTable)
+BENCHMARK(BM_TickSendingOneTable)->Setup(LeaveBenchEnvironment)
     ->ArgNames({"type", "linked"})
     ->Args({VLX_OUTPUT_TARGET, 0})
     ->Args({VLX_OUTPUT_TARGET, 1})
@@ -183,5 +184,3 @@ BENCHMARK(BM_TickSendingOneTable)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -5,7 +5,8 @@
 // - the same rename followed by making every point's texts again, as a model without per-strip
 //   listening would have to.
 //
-//   build/bench/QRVCommon/PointDescriptionsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_RenameUpdatesTheTextsNamingTheChannel|BM_RenameRegeneratingEveryText)(/|$)'
 
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
@@ -81,7 +82,7 @@ void BM_RenameUpdatesTheTextsNamingTheChannel(benchmark::State& state)
         benchmark::Counter(double(bench.texts.mNamesRead - before), benchmark::Counter::kAvgIterations);
     state.counters["listeners"] = double(bench.texts.ListenerCount(kInput5));
 }
-BENCHMARK(BM_RenameUpdatesTheTextsNamingTheChannel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenameUpdatesTheTextsNamingTheChannel)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_RenameRegeneratingEveryText(benchmark::State& state)
 {
@@ -96,8 +97,6 @@ void BM_RenameRegeneratingEveryText(benchmark::State& state)
     state.counters["names read"] =
         benchmark::Counter(double(bench.texts.mNamesRead - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_RenameRegeneratingEveryText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenameRegeneratingEveryText)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -7,7 +7,8 @@
 // - a name and colour scene store of 128 channels against a memcpy of the record (the ratio is
 //   printed).
 //
-//   build/bench/QRVCommon/RecordsAndMeteringBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_MeteringRepeaterCycle|BM_CopyBlocksIntoParameterArray|BM_GetParamPoint|BM_ParamPointFromArray|BM_GetMixNumber|BM_MixNumberFromArray|BM_NameColourSceneStore|BM_MemcpyNameColourRecord)(/|$)'
 
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
@@ -18,7 +19,8 @@
 #include "QRVCommon/MeteringUtility.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "QRVCommon/NameColourManager.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 #include "tests/support/AllocationCounter.h"
@@ -73,7 +75,7 @@ void BM_MeteringRepeaterCycle(benchmark::State& state)
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MeteringRepeaterCycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeteringRepeaterCycle)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The least a cycle can do: every value of the six blocks read into the parameter it feeds.
 void BM_CopyBlocksIntoParameterArray(benchmark::State& state)
@@ -95,7 +97,7 @@ void BM_CopyBlocksIntoParameterArray(benchmark::State& state)
         variant = (variant + 1) % kCycleVariants;
     }
 }
-BENCHMARK(BM_CopyBlocksIntoParameterArray)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyBlocksIntoParameterArray)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 struct sLookup
 {
@@ -124,7 +126,7 @@ void BM_GetParamPoint(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(points.size()));
 }
-BENCHMARK(BM_GetParamPoint);
+BENCHMARK(BM_GetParamPoint)->Setup(LeaveBenchEnvironment);
 
 void BM_ParamPointFromArray(benchmark::State& state)
 {
@@ -140,7 +142,7 @@ void BM_ParamPointFromArray(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(points.size()));
 }
-BENCHMARK(BM_ParamPointFromArray);
+BENCHMARK(BM_ParamPointFromArray)->Setup(LeaveBenchEnvironment);
 
 // Every bus strip of the full configuration.
 std::vector<sChannelStripKey> EveryBusStrip(const sMixerConfigurationSettings& configuration)
@@ -168,7 +170,7 @@ void BM_GetMixNumber(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(strips.size()));
 }
-BENCHMARK(BM_GetMixNumber);
+BENCHMARK(BM_GetMixNumber)->Setup(LeaveBenchEnvironment);
 
 void BM_MixNumberFromArray(benchmark::State& state)
 {
@@ -185,7 +187,7 @@ void BM_MixNumberFromArray(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(strips.size()));
 }
-BENCHMARK(BM_MixNumberFromArray);
+BENCHMARK(BM_MixNumberFromArray)->Setup(LeaveBenchEnvironment);
 
 constexpr UBYTE kSceneChannels = 128;
 // Version, 9-byte names, colours.
@@ -209,7 +211,7 @@ void BM_NameColourSceneStore(benchmark::State& state)
         gRegistryRouter->DiscardQueuedMessages();
     }
 }
-BENCHMARK(BM_NameColourSceneStore);
+BENCHMARK(BM_NameColourSceneStore)->Setup(LeaveBenchEnvironment);
 
 void BM_MemcpyNameColourRecord(benchmark::State& state)
 {
@@ -221,24 +223,15 @@ void BM_MemcpyNameColourRecord(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_MemcpyNameColourRecord);
+BENCHMARK(BM_MemcpyNameColourRecord)->Setup(LeaveBenchEnvironment);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("metering cycle / copying the blocks", "BM_MeteringRepeaterCycle",
                         "BM_CopyBlocksIntoParameterArray");
     reporter.PrintRatio("GetParamPoint / array", "BM_GetParamPoint", "BM_ParamPointFromArray");
     reporter.PrintRatio("GetMixNumber / array", "BM_GetMixNumber", "BM_MixNumberFromArray");
     reporter.PrintRatio("128-channel name colour store / memcpy", "BM_NameColourSceneStore",
                         "BM_MemcpyNameColourRecord");
-    benchmark::Shutdown();
-    return 0;
-}
+});

@@ -4,10 +4,12 @@
 // each with the allocations it makes (the "allocations" counter, expected 0). The client has found
 // its intermediate and its rack mirror holds the scene's header, as on a running system.
 //
-//   build/bench/QRVCommon/SceneCrossFadeBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_EmptyTick|BM_CrossFadeTickNoFade|BM_CrossFadeTickOneFade)(/|$)'
 
 #include "QRVCommon/SceneHeader.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "tests/QRVCommon/TouchScreen/SceneClients/ManagerStandIn.h"
 #include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
@@ -46,11 +48,6 @@ struct sSceneClientSystem
     std::unique_ptr<tClient> mClient;
 };
 
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
-
 // The baseline: a tick that does nothing but be called.
 void BM_EmptyTick(benchmark::State& state)
 {
@@ -64,7 +61,7 @@ void BM_EmptyTick(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_EmptyTick);
+BENCHMARK(BM_EmptyTick)->Setup(LeaveBenchEnvironment);
 
 void BM_CrossFadeTickNoFade(benchmark::State& state)
 {
@@ -80,7 +77,7 @@ void BM_CrossFadeTickNoFade(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_CrossFadeTickNoFade);
+BENCHMARK(BM_CrossFadeTickNoFade)->Setup(LeaveBenchEnvironment);
 
 void BM_CrossFadeTickOneFade(benchmark::State& state)
 {
@@ -98,8 +95,6 @@ void BM_CrossFadeTickOneFade(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_CrossFadeTickOneFade);
+BENCHMARK(BM_CrossFadeTickOneFade)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

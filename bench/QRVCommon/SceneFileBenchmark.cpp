@@ -5,13 +5,15 @@
 // the folder; the loader reads it back field by field. A surface scene of the same data shows
 // the file handling apart from the rack filter's reading.
 //
-//   build/bench/QRVCommon/SceneFileBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_SaveSceneFile|BM_QFileWriteSameBytes|BM_QFileWriteAndSyncSameBytes|BM_LoadSceneFile|BM_QFileReadSameBytes|BM_LoadSurfaceSceneFile|BM_WriteRackFilter|BM_ReadRackFilter)(/|$)'
 
 #include "Common/Qt/SceneFolders.h"
 #include "QRVCommon/QRVSceneStorageManager.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "QRVCommon/SurfaceScene.h"
+#include "bench/support/BenchMain.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -84,7 +86,7 @@ void BM_SaveSceneFile(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
 }
-BENCHMARK(BM_SaveSceneFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSceneFile)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_QFileWriteSameBytes(benchmark::State& state)
 {
@@ -97,7 +99,7 @@ void BM_QFileWriteSameBytes(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
 }
-BENCHMARK(BM_QFileWriteSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QFileWriteSameBytes)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // What the disk itself costs a save: the same bytes written and synced.
 void BM_QFileWriteAndSyncSameBytes(benchmark::State& state)
@@ -112,7 +114,7 @@ void BM_QFileWriteAndSyncSameBytes(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
 }
-BENCHMARK(BM_QFileWriteAndSyncSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QFileWriteAndSyncSameBytes)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSceneFile(benchmark::State& state)
 {
@@ -125,7 +127,7 @@ void BM_LoadSceneFile(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
 }
-BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSceneFile)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_QFileReadSameBytes(benchmark::State& state)
 {
@@ -143,7 +145,7 @@ void BM_QFileReadSameBytes(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bench.mFileBytes.size());
 }
-BENCHMARK(BM_QFileReadSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QFileReadSameBytes)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The same full data in a surface scene, whose filter is 578 bytes: the file handling alone,
 // with next to no filter to read.
@@ -158,7 +160,7 @@ void BM_LoadSurfaceSceneFile(benchmark::State& state)
             state.SkipWithError("load failed");
     }
 }
-BENCHMARK(BM_LoadSurfaceSceneFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSurfaceSceneFile)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The rack's recall filter alone, in memory: a full filter with a third of its flags set,
 // written to and read from its stream form.
@@ -185,7 +187,7 @@ void BM_WriteRackFilter(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
-BENCHMARK(BM_WriteRackFilter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteRackFilter)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadRackFilter(benchmark::State& state)
 {
@@ -205,8 +207,6 @@ void BM_ReadRackFilter(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
-BENCHMARK(BM_ReadRackFilter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadRackFilter)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

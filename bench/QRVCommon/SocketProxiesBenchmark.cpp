@@ -3,7 +3,8 @@
 //   no link to the rack's main link and back, against building the same number of QStrings (one
 //   per proxy, of a socket name's length).
 //
-//   build/bench/QRVCommon/SocketProxiesBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(RetargetEveryProxy|BuildTheSameNumberOfStrings)(/|$)'
 
 #include "QRVCommon/TouchScreen/Patching/SocketManager.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
@@ -59,7 +60,7 @@ void RetargetEveryProxy(benchmark::State& state)
     proxies.reset();
     sockets.reset();
 }
-BENCHMARK(RetargetEveryProxy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RetargetEveryProxy)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BuildTheSameNumberOfStrings(benchmark::State& state)
 {
@@ -78,8 +79,6 @@ void BuildTheSameNumberOfStrings(benchmark::State& state)
     }
     state.counters["strings"] = count;
 }
-BENCHMARK(BuildTheSameNumberOfStrings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildTheSameNumberOfStrings)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

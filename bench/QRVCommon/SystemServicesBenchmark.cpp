@@ -8,7 +8,8 @@
 // - packing a folder of 1002 files of 20 KB into a gzip-compressed tar, against zlib's compress2
 //   of the same bytes at the same level (target: within 1.3 times).
 //
-//   build/bench/QRVCommon/SystemServicesBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_ReportEvent|BM_PushIntoMutexQueue|BM_PageTenThousandEvents|BM_JoinTenThousandLines|BM_ArchiveDirectory|BM_Compress2SameBytes)(/|$)'
 
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/EventLog/BaseEventLogger.h"
@@ -73,7 +74,7 @@ void BM_ReportEvent(benchmark::State& state)
         gLogger.reset();
     }
 }
-BENCHMARK(BM_ReportEvent)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(BM_ReportEvent)->Setup(LeaveBenchEnvironment)->Threads(1)->Threads(4)->UseRealTime();
 
 // The baseline: the same fixed-size record, stamped and copied into a queue under a mutex that a
 // consumer empties now and then, as the logger thread takes its batches.
@@ -107,7 +108,7 @@ void BM_PushIntoMutexQueue(benchmark::State& state)
         gQueue.reset();
     }
 }
-BENCHMARK(BM_PushIntoMutexQueue)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(BM_PushIntoMutexQueue)->Setup(LeaveBenchEnvironment)->Threads(1)->Threads(4)->UseRealTime();
 
 QList<sTraceEvent> TenThousandEvents()
 {
@@ -137,7 +138,7 @@ void BM_PageTenThousandEvents(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * events.size());
 }
-BENCHMARK(BM_PageTenThousandEvents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageTenThousandEvents)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_JoinTenThousandLines(benchmark::State& state)
 {
@@ -150,7 +151,7 @@ void BM_JoinTenThousandLines(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * events.size());
 }
-BENCHMARK(BM_JoinTenThousandLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JoinTenThousandLines)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // 1002 files of 20 KB of text-like bytes, compressible as show files are.
 struct sShowFolder
@@ -189,7 +190,7 @@ void BM_ArchiveDirectory(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * folder.mAllBytes.size());
     state.counters["ratio"] = double(QFileInfo(output).size()) / double(folder.mAllBytes.size());
 }
-BENCHMARK(BM_ArchiveDirectory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArchiveDirectory)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Compress2SameBytes(benchmark::State& state)
 {
@@ -206,8 +207,6 @@ void BM_Compress2SameBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * folder.mAllBytes.size());
     state.counters["ratio"] = double(written) / double(folder.mAllBytes.size());
 }
-BENCHMARK(BM_Compress2SameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Compress2SameBytes)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

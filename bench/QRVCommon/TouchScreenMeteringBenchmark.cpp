@@ -4,7 +4,8 @@
 // listener on its two extra meters. The ratio is the cost of the extra meters per cycle (target:
 // a few per cent, and no heap allocation per cycle).
 //
-//   build/bench/QRVCommon/TouchScreenMeteringBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_BaseRepeaterCycle|BM_TouchScreenRepeaterCycleWithSelectedMeters)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/LinkRequest.h"
@@ -14,7 +15,8 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/MeteringRepeater/TouchScreenMeteringRepeater.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -75,7 +77,7 @@ void BM_BaseRepeaterCycle(benchmark::State& state)
     BenchDeliver();
     RunCycles(state, repeater);
 }
-BENCHMARK(BM_BaseRepeaterCycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaseRepeaterCycle)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_TouchScreenRepeaterCycleWithSelectedMeters(benchmark::State& state)
 {
@@ -96,20 +98,11 @@ void BM_TouchScreenRepeaterCycleWithSelectedMeters(benchmark::State& state)
     RunCycles(state, repeater);
     listener.Unregister();
 }
-BENCHMARK(BM_TouchScreenRepeaterCycleWithSelectedMeters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchScreenRepeaterCycleWithSelectedMeters)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("touch-screen cycle with selected meters / base cycle",
                         "BM_TouchScreenRepeaterCycleWithSelectedMeters", "BM_BaseRepeaterCycle");
-    benchmark::Shutdown();
-    return 0;
-}
+});

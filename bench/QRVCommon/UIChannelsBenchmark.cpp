@@ -8,7 +8,8 @@
 // - a processing intermediate name handed out from the channel's buffer against a QHash of the
 //   same names.
 //
-//   build/bench/QRVCommon/UIChannelsBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_ResyncAllChannelsSameConfiguration|BM_ResyncAllChannelsMovingEveryMix|BM_BaselinePassOverChannelKeys|BM_GetChannelByStripKey|BM_BaselineQHashByStripKey|BM_CachedIntermediateName|BM_BaselineQHashOfNames)(/|$)'
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
@@ -92,13 +93,13 @@ void BM_ResyncAllChannelsSameConfiguration(benchmark::State& state)
 {
     SyncAll(state, false);
 }
-BENCHMARK(BM_ResyncAllChannelsSameConfiguration);
+BENCHMARK(BM_ResyncAllChannelsSameConfiguration)->Setup(LeaveBenchEnvironment);
 
 void BM_ResyncAllChannelsMovingEveryMix(benchmark::State& state)
 {
     SyncAll(state, true);
 }
-BENCHMARK(BM_ResyncAllChannelsMovingEveryMix);
+BENCHMARK(BM_ResyncAllChannelsMovingEveryMix)->Setup(LeaveBenchEnvironment);
 
 void BM_BaselinePassOverChannelKeys(benchmark::State& state)
 {
@@ -116,7 +117,7 @@ void BM_BaselinePassOverChannelKeys(benchmark::State& state)
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BaselinePassOverChannelKeys);
+BENCHMARK(BM_BaselinePassOverChannelKeys)->Setup(LeaveBenchEnvironment);
 
 // Every strip key the configuration has, visited in turn.
 std::vector<sChannelStripKey> LookupKeys(const cChannelManager& manager)
@@ -140,7 +141,7 @@ void BM_GetChannelByStripKey(benchmark::State& state)
         i = (i + 1) % keys.size();
     }
 }
-BENCHMARK(BM_GetChannelByStripKey);
+BENCHMARK(BM_GetChannelByStripKey)->Setup(LeaveBenchEnvironment);
 
 void BM_BaselineQHashByStripKey(benchmark::State& state)
 {
@@ -156,7 +157,7 @@ void BM_BaselineQHashByStripKey(benchmark::State& state)
         i = (i + 1) % keys.size();
     }
 }
-BENCHMARK(BM_BaselineQHashByStripKey);
+BENCHMARK(BM_BaselineQHashByStripKey)->Setup(LeaveBenchEnvironment);
 
 void BM_CachedIntermediateName(benchmark::State& state)
 {
@@ -168,7 +169,7 @@ void BM_CachedIntermediateName(benchmark::State& state)
         i = (i + 1) % inputs.size();
     }
 }
-BENCHMARK(BM_CachedIntermediateName);
+BENCHMARK(BM_CachedIntermediateName)->Setup(LeaveBenchEnvironment);
 
 void BM_BaselineQHashOfNames(benchmark::State& state)
 {
@@ -183,8 +184,6 @@ void BM_BaselineQHashOfNames(benchmark::State& state)
         i = (i + 1) % inputs.size();
     }
 }
-BENCHMARK(BM_BaselineQHashOfNames);
+BENCHMARK(BM_BaselineQHashOfNames)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

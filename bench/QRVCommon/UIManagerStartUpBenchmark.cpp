@@ -2,7 +2,8 @@
 // against making and deleting the same number of plain net objects without links. The
 // "ratio_to_plain" counter is the start-up and tear-down's time over the plain objects' time.
 //
-//   build/bench/QRVCommon/UIManagerStartUpBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_HolderStartUpAndTearDown)(/|$)'
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/RegistryRouter.h"
@@ -94,8 +95,6 @@ void BM_HolderStartUpAndTearDown(benchmark::State& state)
                 made, total / double(state.iterations()) * 1e6, plain * 1e6,
                 plain > 0.0 ? total / double(state.iterations()) / plain : 0.0);
 }
-BENCHMARK(BM_HolderStartUpAndTearDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolderStartUpAndTearDown)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -5,7 +5,8 @@
 //   the tick that takes the selection to the last changed signal, reported in ticks (the
 //   "ticks" counter) as well as time.
 //
-//   build/bench/QRVCommon/UIManagersBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_RebuildHistograms|BM_Build192PlainMeterDrivers|BM_MirrorFullRemvo)(/|$)'
 
 #include "IPController/Common/IPCtlrContinuousControllerSetting.h"
 #include "IPController/SoftSettings/ChannelSoftSettings.h"
@@ -80,7 +81,7 @@ void BM_RebuildHistograms(benchmark::State& state)
     }
     BenchDeliver();
 }
-BENCHMARK(BM_RebuildHistograms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildHistograms)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_Build192PlainMeterDrivers(benchmark::State& state)
 {
@@ -106,7 +107,7 @@ void BM_Build192PlainMeterDrivers(benchmark::State& state)
     }
     BenchDeliver();
 }
-BENCHMARK(BM_Build192PlainMeterDrivers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build192PlainMeterDrivers)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 // A Remvo's manager that answers every new link with a setting, as the real one sends its values.
 class cRemvoStandIn : public cNetObject
@@ -178,8 +179,6 @@ void BM_MirrorFullRemvo(benchmark::State& state)
     BenchDeliver();
     cFileLocations::SetRootDirectory(QString());
 }
-BENCHMARK(BM_MirrorFullRemvo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MirrorFullRemvo)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -3,7 +3,8 @@
 // main's records are looked at too), against reading the same 81 entries of a plain table of
 // parameter numbers, with the allocations per pass (the "allocations" counter, expected 0).
 //
-//   build/bench/QRVCommon/UIRoutingBenchmarks
+//   build/bench/QRVCommon/QRVCommonBenchmarks
+//     --benchmark_filter='^(BM_GetRoutingInfoForAllClassPairs|BM_BaselinePlainTableRead)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/Surface/Discovery/Discovery.h"
@@ -82,7 +83,7 @@ void BM_GetRoutingInfoForAllClassPairs(benchmark::State& state)
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GetRoutingInfoForAllClassPairs);
+BENCHMARK(BM_GetRoutingInfoForAllClassPairs)->Setup(LeaveBenchEnvironment);
 
 void BM_BaselinePlainTableRead(benchmark::State& state)
 {
@@ -104,8 +105,6 @@ void BM_BaselinePlainTableRead(benchmark::State& state)
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BaselinePlainTableRead);
+BENCHMARK(BM_BaselinePlainTableRead)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

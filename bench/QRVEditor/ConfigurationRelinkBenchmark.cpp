@@ -88,7 +88,7 @@ void BM_InitialCreation(benchmark::State& state)
     }
     state.counters["requests"] = benchmark::Counter(double(counted.mRequests), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_InitialCreation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InitialCreation)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_MixerConfigChange(benchmark::State& state)
 {
@@ -116,8 +116,6 @@ void BM_MixerConfigChange(benchmark::State& state)
     state.counters["requests"] = benchmark::Counter(double(counted.mRequests), benchmark::Counter::kAvgIterations);
     state.counters["removals"] = benchmark::Counter(double(counted.mRemovals), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MixerConfigChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixerConfigChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -18,6 +18,7 @@
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBank.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlStrip.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
@@ -39,11 +40,6 @@ namespace {
 constexpr int kStrips = 36;
 constexpr int kBanks = 3;
 constexpr int kObjectsOfThreeBanks = kStrips * 32 + kBanks * 16 + 58;
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // The settings the back end reads and writes, in a folder of the run's own.
 class cBenchSettings
@@ -79,7 +75,7 @@ void BM_BackEndOfThreeBanks(benchmark::State& state)
     state.counters["queued links"] = links;
     state.counters["objects"] = kObjectsOfThreeBanks;
 }
-BENCHMARK(BM_BackEndOfThreeBanks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackEndOfThreeBanks)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_PlainQObjectsAsMany(benchmark::State& state)
 {
@@ -92,7 +88,7 @@ void BM_PlainQObjectsAsMany(benchmark::State& state)
     }
     state.counters["objects"] = kObjectsOfThreeBanks;
 }
-BENCHMARK(BM_PlainQObjectsAsMany)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainQObjectsAsMany)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_FaderValueToTheProperty(benchmark::State& state)
 {
@@ -129,7 +125,7 @@ void BM_FaderValueToTheProperty(benchmark::State& state)
     BenchTearDown(backEnd);
     cQmlAssignmentsUtility::ResetDelayedAssignments();
 }
-BENCHMARK(BM_FaderValueToTheProperty);
+BENCHMARK(BM_FaderValueToTheProperty)->Setup(LeaveBenchEnvironment);
 
 void BM_DirectPropertyWrite(benchmark::State& state)
 {
@@ -146,8 +142,6 @@ void BM_DirectPropertyWrite(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.counters["property changes"] = benchmark::Counter(double(changes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_DirectPropertyWrite);
+BENCHMARK(BM_DirectPropertyWrite)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -86,7 +86,7 @@ void BM_QueueConnectionLinkSet(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests));
     messaging.Uninitialise();
 }
-BENCHMARK(BM_QueueConnectionLinkSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueueConnectionLinkSet)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_CommandRecordsInVector(benchmark::State& state)
 {
@@ -120,8 +120,6 @@ void BM_CommandRecordsInVector(benchmark::State& state)
     state.counters["requests"] = double(requests);
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests));
 }
-BENCHMARK(BM_CommandRecordsInVector)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandRecordsInVector)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -5,7 +5,8 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -19,11 +20,23 @@
 
 namespace {
 
+// What the benchmarks run in: the project's looks on the base fonts alone, and the messaging
+// system the graph's driver registers in.
+struct sCompressorGraphBench
+{
+    const cUILooks looks{[] {
+        cUILooks::sOptions options = ProjectLooks();
+        options.mFonts = {cUILooks::BaseFonts()};
+        return options;
+    }()};
+    cKVNetTestSystem messaging{false};
+};
+
 constexpr int kSide = 276;
 
-struct sGraph
+struct sCompressorGraph
 {
-    sGraph()
+    sCompressorGraph()
     {
         widget.resize(kSide, kSide);
         widget.setAttribute(Qt::WA_DontShowOnScreen);
@@ -44,7 +57,7 @@ struct sGraph
 
 void RepaintUnchanged(benchmark::State& state)
 {
-    sGraph graph;
+    sCompressorGraph graph;
     const int calculations = graph.widget.CurveCalculations();
     long allocations = 0;
     for (auto _ : state) {
@@ -57,11 +70,11 @@ void RepaintUnchanged(benchmark::State& state)
     state.counters["allocations per repaint"] =
         benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(RepaintUnchanged);
+BENCHMARK(RepaintUnchanged)->Setup(EnterBenchEnvironment<sCompressorGraphBench>);
 
 void RepaintAfterThresholdChange(benchmark::State& state)
 {
-    sGraph graph;
+    sCompressorGraph graph;
     const int calculations = graph.widget.CurveCalculations();
     float threshold = -10.0f;
     for (auto _ : state) {
@@ -72,25 +85,11 @@ void RepaintAfterThresholdChange(benchmark::State& state)
     state.counters["curve computations"] =
         benchmark::Counter(double(graph.widget.CurveCalculations() - calculations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(RepaintAfterThresholdChange);
+BENCHMARK(RepaintAfterThresholdChange)->Setup(EnterBenchEnvironment<sCompressorGraphBench>);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cUILooks::sOptions options = ProjectLooks();
-    options.mFonts = {cUILooks::BaseFonts()};
-    const cUILooks looks(options);
-    // The graph's driver needs the messaging system to register in.
-    cKVNetTestSystem messaging(false);
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(1);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
     reporter.PrintRatio("compressor graph: repaint after a threshold change / unchanged repaint",
                         "RepaintAfterThresholdChange", "RepaintUnchanged");
-    return 0;
-}
+});

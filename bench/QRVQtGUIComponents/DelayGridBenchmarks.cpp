@@ -7,9 +7,11 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
 #include "QRVQtGUIComponents/FormBase.h"
+#include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 #include "tests/support/RecordingNetObject.h"
@@ -28,6 +30,19 @@
 #include <vector>
 
 namespace {
+
+// What the benchmarks run in: the project's looks on the base fonts alone, and its font table.
+struct sDelayGridBench
+{
+    // The delay panels' value texts take the project's font table.
+    sDelayGridBench() { cProjectFontManager::Init(1.0f); }
+    ~sDelayGridBench() { cProjectFontManager::Cleanup(); }
+    const cUILooks looks{[] {
+        cUILooks::sOptions options = ProjectLooks();
+        options.mFonts = {cUILooks::BaseFonts()};
+        return options;
+    }()};
+};
 
 constexpr int kPanels = 128;
 constexpr int kColumns = 8;
@@ -86,7 +101,7 @@ void RebuildDelayGrid(benchmark::State& state)
     cUIManagerHolder::DeleteInstance();
     screen.DestroyControlData();
 }
-BENCHMARK(RebuildDelayGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildDelayGrid)->Setup(EnterBenchEnvironment<sDelayGridBench>)->Unit(benchmark::kMillisecond);
 
 QWidget* PlainGrid(QWidget* parent)
 {
@@ -118,23 +133,11 @@ void RebuildPlainGrid(benchmark::State& state)
     }
     state.counters["panels"] = double(kPanels);
 }
-BENCHMARK(RebuildPlainGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildPlainGrid)->Setup(EnterBenchEnvironment<sDelayGridBench>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cUILooks::sOptions options = ProjectLooks();
-    options.mFonts = {cUILooks::BaseFonts()};
-    const cUILooks looks(options);
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("128 delay panels with drivers and links / 128 plain widgets, rebuilt", "RebuildDelayGrid",
                         "RebuildPlainGrid");
-    return 0;
-}
+});

@@ -8,7 +8,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/LPFBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQBand.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,8 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
@@ -26,6 +27,16 @@
 #include <vector>
 
 namespace {
+
+// What the benchmarks run in: the project's looks on the base fonts alone.
+struct sFormFrameworkBench
+{
+    const cUILooks looks{[] {
+        cUILooks::sOptions options = ProjectLooks();
+        options.mFonts = {cUILooks::BaseFonts()};
+        return options;
+    }()};
+};
 
 const int kLocalWidgets = 20;
 
@@ -46,7 +57,7 @@ void ShowHideForm(benchmark::State& state)
         holder.show();
     }
 }
-BENCHMARK(ShowHideForm);
+BENCHMARK(ShowHideForm)->Setup(EnterBenchEnvironment<sFormFrameworkBench>);
 
 void ShowHidePlainWidgets(benchmark::State& state)
 {
@@ -67,7 +78,7 @@ void ShowHidePlainWidgets(benchmark::State& state)
         parent.show();
     }
 }
-BENCHMARK(ShowHidePlainWidgets);
+BENCHMARK(ShowHidePlainWidgets)->Setup(EnterBenchEnvironment<sFormFrameworkBench>);
 
 struct sSixTabs
 {
@@ -127,7 +138,7 @@ void TabChange(benchmark::State& state)
     state.counters["allocations per repaint"] =
         benchmark::Counter(double(paintAllocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(TabChange);
+BENCHMARK(TabChange)->Setup(EnterBenchEnvironment<sFormFrameworkBench>);
 
 const int kScaledWidgets = 200;
 
@@ -162,7 +173,7 @@ void ScaleForm(benchmark::State& state)
     cScreenScaling::SetScalingFactor(1.0);
     state.counters["widgets"] = double(widgets.size());
 }
-BENCHMARK(ScaleForm);
+BENCHMARK(ScaleForm)->Setup(EnterBenchEnvironment<sFormFrameworkBench>);
 
 void MoveWithSetGeometry(benchmark::State& state)
 {
@@ -184,26 +195,13 @@ void MoveWithSetGeometry(benchmark::State& state)
     }
     state.counters["widgets"] = double(widgets.size());
 }
-BENCHMARK(MoveWithSetGeometry);
+BENCHMARK(MoveWithSetGeometry)->Setup(EnterBenchEnvironment<sFormFrameworkBench>);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cUILooks::sOptions options = ProjectLooks();
-    options.mFonts = {cUILooks::BaseFonts()};
-    const cUILooks looks(options);
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("form with 20 layer widgets and a child / 20 plain widgets, hide and show", "ShowHideForm",
                         "ShowHidePlainWidgets");
     reporter.PrintRatio("200 widgets: scaled to 1.25 and back / setGeometry there and back", "ScaleForm",
                         "MoveWithSetGeometry");
-
-    return 0;
-}
+});

@@ -4,7 +4,8 @@
 
 #include "QRVQtGUIComponents/ProcessingGraphs/GraphicEQFreqResponseGraph.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -19,6 +20,12 @@
 #include <memory>
 
 namespace {
+
+// What the benchmarks run in: the project's looks.
+struct sGraphicEQBench
+{
+    const cUILooks looks{ProjectLooks()};
+};
 
 constexpr int kWidth = 748;
 constexpr int kHeight = 200;
@@ -83,7 +90,7 @@ void GEQResponseRepaintUnchanged(benchmark::State& state)
     state.counters["pixmap rebuilds"] = double(setup.graph.GetPixmapRebuilds() - rebuildsBefore);
     state.counters["allocations per repaint"] = repaints != 0 ? double(allocations) / repaints : 0.0;
 }
-BENCHMARK(GEQResponseRepaintUnchanged);
+BENCHMARK(GEQResponseRepaintUnchanged)->Setup(EnterBenchEnvironment<sGraphicEQBench>);
 
 void BlitThreePixmaps(benchmark::State& state)
 {
@@ -101,7 +108,7 @@ void BlitThreePixmaps(benchmark::State& state)
             painter.drawPixmap(0, 0, layer);
     }
 }
-BENCHMARK(BlitThreePixmaps);
+BENCHMARK(BlitThreePixmaps)->Setup(EnterBenchEnvironment<sGraphicEQBench>);
 
 void GEQOneBandCoefficients(benchmark::State& state)
 {
@@ -112,7 +119,7 @@ void GEQOneBandCoefficients(benchmark::State& state)
         benchmark::DoNotOptimize(setup.graph.GetSumResponse().data());
     }
 }
-BENCHMARK(GEQOneBandCoefficients);
+BENCHMARK(GEQOneBandCoefficients)->Setup(EnterBenchEnvironment<sGraphicEQBench>);
 
 void GEQAllBandsCoefficients(benchmark::State& state)
 {
@@ -125,23 +132,13 @@ void GEQAllBandsCoefficients(benchmark::State& state)
         benchmark::DoNotOptimize(setup.graph.GetSumResponse().data());
     }
 }
-BENCHMARK(GEQAllBandsCoefficients);
+BENCHMARK(GEQAllBandsCoefficients)->Setup(EnterBenchEnvironment<sGraphicEQBench>);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(ProjectLooks());
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("GEQ response repaint without a change / blitting three pixmaps",
                         "GEQResponseRepaintUnchanged", "BlitThreePixmaps");
     reporter.PrintRatio("all 28 bands' coefficients / one band's", "GEQAllBandsCoefficients",
                         "GEQOneBandCoefficients");
-    return 0;
-}
+});

@@ -6,7 +6,8 @@
 #include "QRVQtGUIComponents/Help/HelpViewer.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,6 +32,19 @@ void WriteHelpFile(const QString& path)
     cHelpFile::Write(path, records, 1.0);
 }
 
+// What the benchmarks run in: the project's looks and a help file of the bubbles in a folder of
+// the run's own.
+struct sHelpFileBench
+{
+    sHelpFileBench()
+    {
+        gHelpFilePath = folder.filePath("HelpBubbles.txt");
+        WriteHelpFile(gHelpFilePath);
+    }
+    const cUILooks looks{ProjectLooks()};
+    QTemporaryDir folder;
+};
+
 void ReadHelpFileRecords(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -39,7 +53,7 @@ void ReadHelpFileRecords(benchmark::State& state)
         benchmark::DoNotOptimize(records.size());
     }
 }
-BENCHMARK(ReadHelpFileRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadHelpFileRecords)->Setup(EnterBenchEnvironment<sHelpFileBench>)->Unit(benchmark::kMillisecond);
 
 void LoadHelpViewer(benchmark::State& state)
 {
@@ -51,7 +65,7 @@ void LoadHelpViewer(benchmark::State& state)
         viewer.LoadHelpFile();
     state.counters["bubbles"] = viewer.GetHelpBubbles().size();
 }
-BENCHMARK(LoadHelpViewer)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadHelpViewer)->Setup(EnterBenchEnvironment<sHelpFileBench>)->Unit(benchmark::kMillisecond);
 
 void ReadLinesIntoStringList(benchmark::State& state)
 {
@@ -66,27 +80,13 @@ void ReadLinesIntoStringList(benchmark::State& state)
         benchmark::DoNotOptimize(lines.size());
     }
 }
-BENCHMARK(ReadLinesIntoStringList)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLinesIntoStringList)->Setup(EnterBenchEnvironment<sHelpFileBench>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(ProjectLooks());
-    QTemporaryDir folder;
-    gHelpFilePath = folder.filePath("HelpBubbles.txt");
-    WriteHelpFile(gHelpFilePath);
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("2,000-bubble help file: records / lines into a QStringList", "ReadHelpFileRecords",
                         "ReadLinesIntoStringList");
     reporter.PrintRatio("2,000-bubble help file: viewer load with bubble widgets / lines into a QStringList",
                         "LoadHelpViewer", "ReadLinesIntoStringList");
-
-    return 0;
-}
+});

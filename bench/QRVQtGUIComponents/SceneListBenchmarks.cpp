@@ -7,7 +7,8 @@
 #include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVQtGUIComponents/SceneRowsFixture.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -23,9 +24,18 @@
 
 namespace {
 
+// What the benchmarks run in: the project's looks on the base fonts alone.
+struct sSceneListBench
+{
+    const cUILooks looks{[] {
+        cUILooks::sOptions options = ProjectLooks();
+        options.mFonts = {cUILooks::BaseFonts()};
+        return options;
+    }()};
+};
+
 const int kScenes = 500;
 const QSize kListSize(420, 600);
-
 
 QString SceneName(int scene)
 {
@@ -103,13 +113,13 @@ void ScrollSceneList(benchmark::State& state)
 {
     ScrollList(state, true);
 }
-BENCHMARK(ScrollSceneList);
+BENCHMARK(ScrollSceneList)->Setup(EnterBenchEnvironment<sSceneListBench>);
 
 void ScrollListOfBlankRows(benchmark::State& state)
 {
     ScrollList(state, false);
 }
-BENCHMARK(ScrollListOfBlankRows);
+BENCHMARK(ScrollListOfBlankRows)->Setup(EnterBenchEnvironment<sSceneListBench>);
 
 void ScrollPlainListWidget(benchmark::State& state)
 {
@@ -131,24 +141,11 @@ void ScrollPlainListWidget(benchmark::State& state)
 
     TimeFrames(state, frame);
 }
-BENCHMARK(ScrollPlainListWidget);
+BENCHMARK(ScrollPlainListWidget)->Setup(EnterBenchEnvironment<sSceneListBench>);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cUILooks::sOptions options = ProjectLooks();
-    options.mFonts = {cUILooks::BaseFonts()};
-    const cUILooks looks(options);
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("500 scene rows scrolled a row per frame: scene list / QListWidget", "ScrollSceneList",
                         "ScrollPlainListWidget");
-
-    return 0;
-}
+});

@@ -14,7 +14,8 @@
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "KVNet/QT/MessagingRunTime.h"
 #include "tests/support/AllocationCounter.h"
@@ -35,8 +36,38 @@
 
 namespace {
 
+// What the benchmarks run in: the project's looks on the base fonts alone, and the channels of a
+// form shown without a rack, whose net objects live in a messaging run of the benchmarks' own:
+// every input has its strip.
+struct sStripDragBench
+{
+    sStripDragBench()
+    {
+        messaging.Initialise();
+        {
+            cMessagesPollLocker lock;
+            channels = std::make_unique<cChannelManager>();
+        }
+        cUIManagerHolder::Instance()->SetChannelManager(channels.get());
+    }
+    ~sStripDragBench()
+    {
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        cUIManagerHolder::DeleteInstance();
+        BenchTearDown(channels);
+        messaging.Uninitialise();
+    }
+    const cUILooks looks{[] {
+        cUILooks::sOptions options = ProjectLooks();
+        options.mFonts = {cUILooks::BaseFonts()};
+        return options;
+    }()};
+    cMessagingRunTime messaging{BenchMessaging()};
+    std::unique_ptr<cChannelManager> channels;
+};
+
 constexpr int kSources = 64;
-constexpr int kColumns = 16;
+constexpr int kPaletteColumns = 16;
 constexpr int kPlaces = 24;
 
 void SourcesFrame(benchmark::State& state)
@@ -45,14 +76,14 @@ void SourcesFrame(benchmark::State& state)
         cStripDragSourcesFrame frame;
         for (int n = 0; n < kSources; ++n)
             frame.AddStrip(n, new cChannelStripDragSource(sChannelStripKey{CST_INPUT, UBYTE(n)}, 40, &frame),
-                           n / kColumns, n % kColumns);
-        frame.FillRemainingSpace(kSources / kColumns, kColumns);
+                           n / kPaletteColumns, n % kPaletteColumns);
+        frame.FillRemainingSpace(kSources / kPaletteColumns, kPaletteColumns);
         frame.resize(1024, 500);
         frame.layout()->activate();
         benchmark::DoNotOptimize(frame.GetSources().size());
     }
 }
-BENCHMARK(SourcesFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(SourcesFrame)->Setup(EnterBenchEnvironment<sStripDragBench>)->Unit(benchmark::kMillisecond);
 
 void PlainWidgetsWithTwoLabels(benchmark::State& state)
 {
@@ -64,14 +95,14 @@ void PlainWidgetsWithTwoLabels(benchmark::State& state)
             auto* column = new QVBoxLayout(strip);
             column->addWidget(new QLabel(QStringLiteral("Ip\n%1").arg(n + 1), strip));
             column->addWidget(new QLabel(QStringLiteral("Input %1").arg(n + 1), strip));
-            grid->addWidget(strip, n / kColumns, n % kColumns);
+            grid->addWidget(strip, n / kPaletteColumns, n % kPaletteColumns);
         }
         frame.resize(1024, 500);
         frame.layout()->activate();
         benchmark::DoNotOptimize(grid->count());
     }
 }
-BENCHMARK(PlainWidgetsWithTwoLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWidgetsWithTwoLabels)->Setup(EnterBenchEnvironment<sStripDragBench>)->Unit(benchmark::kMillisecond);
 
 // A host with a layer of 24 bank places and one palette strip being dragged over them.
 class cHeldDrag
@@ -156,7 +187,7 @@ void DragMoveOverPlaces(benchmark::State& state)
     }
     state.counters["allocations per move"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(DragMoveOverPlaces);
+BENCHMARK(DragMoveOverPlaces)->Setup(EnterBenchEnvironment<sStripDragBench>);
 
 // The finger moving on over the place it is already held over: the steady state of a drag.
 void DragMoveWithinAPlace(benchmark::State& state)
@@ -180,7 +211,7 @@ void DragMoveWithinAPlace(benchmark::State& state)
     }
     state.counters["allocations per move"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(DragMoveWithinAPlace);
+BENCHMARK(DragMoveWithinAPlace)->Setup(EnterBenchEnvironment<sStripDragBench>);
 
 // What Qt itself allocates to move a shown picture of the draggable's size over the same host:
 // the part of a drag move that is not the drag's own.
@@ -203,7 +234,7 @@ void MovePlainPicture(benchmark::State& state)
     }
     state.counters["allocations per move"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(MovePlainPicture);
+BENCHMARK(MovePlainPicture)->Setup(EnterBenchEnvironment<sStripDragBench>);
 
 void HitTestPlainRectangles(benchmark::State& state)
 {
@@ -234,42 +265,15 @@ void HitTestPlainRectangles(benchmark::State& state)
         benchmark::DoNotOptimize(hit);
     }
 }
-BENCHMARK(HitTestPlainRectangles);
+BENCHMARK(HitTestPlainRectangles)->Setup(EnterBenchEnvironment<sStripDragBench>);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cUILooks::sOptions options = ProjectLooks();
-    options.mFonts = {cUILooks::BaseFonts()};
-    const cUILooks looks(options);
-    // The channels of a form shown without a rack, whose net objects live in a messaging run of
-    // the benchmark's own: every input has its strip.
-    cMessagingRunTime messaging(BenchMessaging());
-    messaging.Initialise();
-    std::unique_ptr<cChannelManager> channels;
-    {
-        cMessagesPollLocker lock;
-        channels = std::make_unique<cChannelManager>();
-    }
-    cUIManagerHolder::Instance()->SetChannelManager(channels.get());
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("sources frame of 64 strips / 64 plain widgets with two labels", "SourcesFrame",
                         "PlainWidgetsWithTwoLabels");
     reporter.PrintRatio("a drag move over 24 places / hit-testing 24 rectangles", "DragMoveOverPlaces",
                         "HitTestPlainRectangles");
     reporter.PrintRatio("a drag move within a place / moving a plain picture", "DragMoveWithinAPlace",
                         "MovePlainPicture");
-
-    cUIManagerHolder::Instance()->SetChannelManager(nullptr);
-    cUIManagerHolder::DeleteInstance();
-    BenchTearDown(channels);
-    messaging.Uninitialise();
-    return 0;
-}
+});

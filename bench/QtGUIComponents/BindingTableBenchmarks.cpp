@@ -12,7 +12,8 @@
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/QtGUIComponents/support/TestUserControl.h"
 #include "tests/support/AllocationCounter.h"
@@ -54,7 +55,7 @@ public:
     }
 };
 
-std::string ControlName(int index)
+std::string BoundControlName(int index)
 {
     return "Bench Control " + std::to_string(index);
 }
@@ -71,7 +72,7 @@ public:
         for (int channel = 1; channel <= kChannels; ++channel)
             mRack.push_back(std::make_unique<cRackStandIn>(QString::asprintf(kChannelFormat, channel).toLatin1()));
         for (int i = 0; i < controls; ++i) {
-            mNames.push_back(ControlName(i));
+            mNames.push_back(BoundControlName(i));
             mControls.push_back(new cTestUserControl({}, &mForm));
         }
     }
@@ -309,25 +310,10 @@ void BM_RelinkCommandsAlone(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_BindFormFromTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BindFormByHand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BindFormTableAgainstByHand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RelinkFromTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RelinkByHand)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RelinkCommandsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindFormFromTable)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindFormByHand)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindFormTableAgainstByHand)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelinkFromTable)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelinkByHand)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelinkCommandsAlone)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("200 controls bound: table / by hand", "BM_BindFormFromTable", "BM_BindFormByHand");
-    reporter.PrintRatio("40 controls relinked: table / by hand", "BM_RelinkFromTable", "BM_RelinkByHand");
-    benchmark::Shutdown();
-    return 0;
-}

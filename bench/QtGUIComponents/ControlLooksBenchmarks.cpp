@@ -9,13 +9,20 @@
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// What the benchmarks run in: the project's looks.
+struct sControlLooksBench
+{
+    const cUILooks looks{ProjectLooks()};
+};
 
 const QSize kMeterSize(20, 400);
 const QString kMeterStyle("METER_STEREO_STYLE_DEFAULT LEFT Min:**-15360** Max:**4608** ACTIVE_NUMERICAL_SCALE");
@@ -28,7 +35,7 @@ void PaintScaledStereoMeter(benchmark::State& state)
         benchmark::DoNotOptimize(pixmap);
     }
 }
-BENCHMARK(PaintScaledStereoMeter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintScaledStereoMeter)->Setup(EnterBenchEnvironment<sControlLooksBench>)->Unit(benchmark::kMicrosecond);
 
 void FlatScaledStereoMeter(benchmark::State& state)
 {
@@ -38,7 +45,7 @@ void FlatScaledStereoMeter(benchmark::State& state)
         benchmark::DoNotOptimize(pixmap);
     }
 }
-BENCHMARK(FlatScaledStereoMeter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlatScaledStereoMeter)->Setup(EnterBenchEnvironment<sControlLooksBench>)->Unit(benchmark::kMicrosecond);
 
 sMixerConfigurationSettings Surround(bool paired)
 {
@@ -59,7 +66,9 @@ void RebuildAfterConfigurationChange(benchmark::State& state)
     }
     cProjectUIUtility::CleanUp();
 }
-BENCHMARK(RebuildAfterConfigurationChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RebuildAfterConfigurationChange)
+    ->Setup(EnterBenchEnvironment<sControlLooksBench>)
+    ->Unit(benchmark::kMicrosecond);
 
 void BuildAllTablesAtInit(benchmark::State& state)
 {
@@ -69,24 +78,7 @@ void BuildAllTablesAtInit(benchmark::State& state)
         cProjectUIUtility::CleanUp();
     }
 }
-BENCHMARK(BuildAllTablesAtInit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildAllTablesAtInit)->Setup(EnterBenchEnvironment<sControlLooksBench>)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const cUILooks looks(ProjectLooks());
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("scaled stereo meter 20 x 400: painted / flat", "PaintScaledStereoMeter",
-                        "FlatScaledStereoMeter");
-    reporter.PrintRatio("configuration tables: rebuild after a change / build at Init",
-                        "RebuildAfterConfigurationChange", "BuildAllTablesAtInit");
-
-    return 0;
-}

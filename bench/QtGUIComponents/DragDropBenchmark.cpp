@@ -5,7 +5,8 @@
 
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -100,7 +101,7 @@ void HoverCheck(benchmark::State& state)
     }
     state.counters["receivers"] = receivers;
 }
-BENCHMARK(HoverCheck)->Arg(10)->Arg(100);
+BENCHMARK(HoverCheck)->Setup(LeaveBenchEnvironment)->Arg(10)->Arg(100);
 
 void ChildAt(benchmark::State& state)
 {
@@ -115,19 +116,7 @@ void ChildAt(benchmark::State& state)
     }
     state.counters["receivers"] = receivers;
 }
-BENCHMARK(ChildAt)->Arg(10)->Arg(100);
+BENCHMARK(ChildAt)->Setup(LeaveBenchEnvironment)->Arg(10)->Arg(100);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(1);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("hover check / childAt, 100 receivers", "HoverCheck/100", "ChildAt/100");
-    reporter.PrintRatio("hover check, 100 / 10 receivers", "HoverCheck/100", "HoverCheck/10");
-    return 0;
-}

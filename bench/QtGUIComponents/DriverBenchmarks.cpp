@@ -10,7 +10,8 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QCoreApplication>
@@ -148,22 +149,8 @@ void BM_NumberTexts(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SignalSlotDriversChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainControllersChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InterpreterTexts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NumberTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SignalSlotDriversChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainControllersChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InterpreterTexts)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumberTexts)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("200 signal/slot drivers / 200 plain controllers, change and tick",
-                        "BM_SignalSlotDriversChangeAndTick", "BM_PlainControllersChangeAndTick");
-    reporter.PrintRatio("1,000 values: interpreter texts / QString::number", "BM_InterpreterTexts", "BM_NumberTexts");
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,8 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +19,12 @@
 #include <string>
 
 namespace {
+
+// What the benchmarks run in: the project's looks.
+struct sGraphicsBench
+{
+    const cUILooks looks{ProjectLooks()};
+};
 
 const QSize kButtonSize(110, 30);
 
@@ -73,50 +80,53 @@ void CachedButton(benchmark::State& state, const sFamily& family)
     }
 }
 
-const QSize kSwitchSize(80, 40);
+const QSize kSwitchSetSize(80, 40);
 const QString kSwitchStyle("LATCHING_GREY_GREEN");
 
 void SwitchSetCold(benchmark::State& state)
 {
     for (auto _ : state) {
         cGraphicsFactory::Instance()->ClearCache();
-        std::unique_ptr<cSwitchImages> images(gProjectSwitchImageFactory->GetSwitchImages(kSwitchSize, kSwitchStyle));
+        std::unique_ptr<cSwitchImages> images(
+            gProjectSwitchImageFactory->GetSwitchImages(kSwitchSetSize, kSwitchStyle));
         benchmark::DoNotOptimize(images.get());
     }
 }
-BENCHMARK(SwitchSetCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchSetCold)->Setup(EnterBenchEnvironment<sGraphicsBench>)->Unit(benchmark::kMicrosecond);
 
 void SwitchSetWarm(benchmark::State& state)
 {
     cSwitchImageFactory* cache = cSwitchImageFactory::Instance();
-    cache->GetSwitchImages(kSwitchSize, kSwitchStyle);
+    cache->GetSwitchImages(kSwitchSetSize, kSwitchStyle);
     for (auto _ : state) {
-        cSwitchImages* images = cache->GetSwitchImages(kSwitchSize, kSwitchStyle);
+        cSwitchImages* images = cache->GetSwitchImages(kSwitchSetSize, kSwitchStyle);
         benchmark::DoNotOptimize(images);
     }
 }
-BENCHMARK(SwitchSetWarm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchSetWarm)->Setup(EnterBenchEnvironment<sGraphicsBench>)->Unit(benchmark::kMicrosecond);
+
+// Each family's three ways of drawing a button, named after the family.
+bool RegisterFamilyBenchmarks()
+{
+    for (const sFamily& family : kFamilies) {
+        benchmark::RegisterBenchmark((std::string("Paint/") + family.mName).c_str(), PaintButton, family)
+            ->Unit(benchmark::kMicrosecond)
+            ->Setup(EnterBenchEnvironment<sGraphicsBench>);
+        benchmark::RegisterBenchmark((std::string("Flat/") + family.mName).c_str(), FlatButton, family)
+            ->Unit(benchmark::kMicrosecond)
+            ->Setup(EnterBenchEnvironment<sGraphicsBench>);
+        benchmark::RegisterBenchmark((std::string("CacheHit/") + family.mName).c_str(), CachedButton, family)
+            ->Unit(benchmark::kMicrosecond)
+            ->Setup(EnterBenchEnvironment<sGraphicsBench>);
+    }
+    return true;
+}
+
+const bool kFamilyBenchmarksRegistered [[maybe_unused]] = RegisterFamilyBenchmarks();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const cUILooks looks(ProjectLooks());
-
-    for (const sFamily& family : kFamilies) {
-        benchmark::RegisterBenchmark((std::string("Paint/") + family.mName).c_str(), PaintButton, family)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("Flat/") + family.mName).c_str(), FlatButton, family)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("CacheHit/") + family.mName).c_str(), CachedButton, family)
-            ->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(1);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
     for (const sFamily& family : kFamilies) {
         const std::string painted = std::string("Paint/") + family.mName;
         reporter.PrintRatio((std::string(family.mName) + ": painted / flat").c_str(), painted,
@@ -125,6 +135,4 @@ int main(int argc, char** argv)
                             std::string("CacheHit/") + family.mName);
     }
     reporter.PrintRatio("two-state switch set: cold / warm", "SwitchSetCold", "SwitchSetWarm");
-
-    return 0;
-}
+});

@@ -4,7 +4,8 @@
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -15,6 +16,16 @@
 #include <vector>
 
 namespace {
+
+// What the benchmarks run in: the project's looks on the base fonts alone.
+struct sListBench
+{
+    const cUILooks looks{[] {
+        cUILooks::sOptions options = ProjectLooks();
+        options.mFonts = {cUILooks::BaseFonts()};
+        return options;
+    }()};
+};
 
 void PaintList(benchmark::State& state)
 {
@@ -34,7 +45,7 @@ void PaintList(benchmark::State& state)
         benchmark::DoNotOptimize(target);
     }
 }
-BENCHMARK(PaintList)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(PaintList)->Setup(EnterBenchEnvironment<sListBench>)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
 void AddItems(benchmark::State& state)
 {
@@ -62,23 +73,7 @@ void AddItems(benchmark::State& state)
     kept.clear();
     state.counters["ListModified per call"] = calls > 0 ? static_cast<double>(announcements) / calls : 0.0;
 }
-BENCHMARK(AddItems)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddItems)->Setup(EnterBenchEnvironment<sListBench>)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cUILooks::sOptions options = ProjectLooks();
-    options.mFonts = {cUILooks::BaseFonts()};
-    const cUILooks looks(options);
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("paint: 10,000 rows / 10 rows", "PaintList/10000", "PaintList/10");
-
-    return 0;
-}

@@ -10,7 +10,7 @@
 #include "QtGUIComponents/QMLItems/HPFQmlBand.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBand.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QGuiApplication>

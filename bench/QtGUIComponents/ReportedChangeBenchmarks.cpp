@@ -15,7 +15,8 @@
 #include "KVNet/QT/MessagingRunTime.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlCCDriver.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -50,11 +51,11 @@ public:
     void ControlChanged() override {}
 };
 
-class cSinkNetObject : public cNetObject
+class cReportedSinkNetObject : public cNetObject
 {
 public:
-    cSinkNetObject() : cNetObject("Bench Reported Sink", 1, false, false) {}
-    ~cSinkNetObject() override { Unregister(); }
+    cReportedSinkNetObject() : cNetObject("Bench Reported Sink", 1, false, false) {}
+    ~cReportedSinkNetObject() override { Unregister(); }
     void EntrypointMessage(cKVNetMessage& message) override
     {
         if (message.mMethod < PARAMETER_BASE)
@@ -85,7 +86,7 @@ struct sBoundControls
         gRegistryRouter->DiscardQueuedMessages();
     }
     cOtherListener mOther;
-    cSinkNetObject mSink;
+    cReportedSinkNetObject mSink;
     std::vector<std::unique_ptr<cBenchControl>> mControls;
     std::vector<std::unique_ptr<cUserControlCCDriver>> mDrivers;
 };
@@ -145,24 +146,8 @@ void BM_PolledIdleTick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReportedChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PolledChangeAndTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReportedIdleTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PolledIdleTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportedChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PolledChangeAndTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportedIdleTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PolledIdleTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("200 moved controls and the tick: reported / polled", "BM_ReportedChangeAndTick",
-                        "BM_PolledChangeAndTick");
-    reporter.PrintRatio("10,000 idle controls, one tick: polled / reported", "BM_PolledIdleTick",
-                        "BM_ReportedIdleTick");
-    benchmark::Shutdown();
-    return 0;
-}

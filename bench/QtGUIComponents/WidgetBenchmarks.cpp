@@ -21,7 +21,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -43,6 +44,16 @@
 
 namespace {
 
+// What the benchmarks run in: the project's looks on the base fonts alone.
+struct sWidgetBench
+{
+    const cUILooks looks{[] {
+        cUILooks::sOptions options = ProjectLooks();
+        options.mFonts = {cUILooks::BaseFonts()};
+        return options;
+    }()};
+};
+
 const QSize kLookSize(120, 40);
 const QString kLookStyle("BUTTON_MOMENTARY_GREEN_ACTIVE");
 
@@ -55,7 +66,7 @@ void CacheHit(benchmark::State& state)
         benchmark::DoNotOptimize(pixmap);
     }
 }
-BENCHMARK(CacheHit)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(CacheHit)->Setup(EnterBenchEnvironment<sWidgetBench>)->Threads(1)->Threads(4)->UseRealTime();
 
 // What a cache hit saves: the same flat look drawn again.
 void PlainDraw(benchmark::State& state)
@@ -74,7 +85,7 @@ void PlainDraw(benchmark::State& state)
         benchmark::DoNotOptimize(image);
     }
 }
-BENCHMARK(PlainDraw)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(PlainDraw)->Setup(EnterBenchEnvironment<sWidgetBench>)->Threads(1)->Threads(4)->UseRealTime();
 
 class cIdleWidget : public QWidget
 {
@@ -92,7 +103,7 @@ void UpdateGateOff(benchmark::State& state)
         cDrawingUtility::Update(&widget);
     cDrawingUtility::mAllowUpdates = true;
 }
-BENCHMARK(UpdateGateOff);
+BENCHMARK(UpdateGateOff)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 void UpdateHidden(benchmark::State& state)
 {
@@ -101,7 +112,7 @@ void UpdateHidden(benchmark::State& state)
     for (auto _ : state)
         cDrawingUtility::Update(&widget);
 }
-BENCHMARK(UpdateHidden);
+BENCHMARK(UpdateHidden)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 // A shown widget: Qt merges the requests into one pending repaint, flushed every 1000 calls.
 void UpdateShown(benchmark::State& state)
@@ -116,7 +127,7 @@ void UpdateShown(benchmark::State& state)
             QApplication::processEvents();
     }
 }
-BENCHMARK(UpdateShown);
+BENCHMARK(UpdateShown)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 template <typename tMakeLabel>
 std::unique_ptr<QWidget> MakeGrid(tMakeLabel makeLabel)
@@ -139,7 +150,7 @@ void RepaintTextDisplays(benchmark::State& state)
     for (auto _ : state)
         window->render(&target);
 }
-BENCHMARK(RepaintTextDisplays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintTextDisplays)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 void RepaintLabels(benchmark::State& state)
 {
@@ -155,7 +166,7 @@ void RepaintLabels(benchmark::State& state)
     for (auto _ : state)
         window->render(&target);
 }
-BENCHMARK(RepaintLabels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintLabels)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 // A fader drawn the plain way: knob gradient, line, outline and slot painted on every paint.
 class cPlainFader : public QWidget
@@ -249,7 +260,7 @@ void RepaintFaders(benchmark::State& state)
     });
     RepaintBank(state, *window);
 }
-BENCHMARK(RepaintFaders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintFaders)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 void RepaintPlainFaders(benchmark::State& state)
 {
@@ -261,7 +272,7 @@ void RepaintPlainFaders(benchmark::State& state)
     });
     RepaintBank(state, *window);
 }
-BENCHMARK(RepaintPlainFaders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintPlainFaders)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 void RepaintSwitches(benchmark::State& state)
 {
@@ -278,7 +289,7 @@ void RepaintSwitches(benchmark::State& state)
     QApplication::processEvents();
     RepaintBank(state, *window);
 }
-BENCHMARK(RepaintSwitches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintSwitches)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 void RepaintPlainSwitches(benchmark::State& state)
 {
@@ -290,7 +301,7 @@ void RepaintPlainSwitches(benchmark::State& state)
     });
     RepaintBank(state, *window);
 }
-BENCHMARK(RepaintPlainSwitches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintPlainSwitches)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 // What a driver's write costs its own thread: a hidden widget, so no repaint is posted.
 void FaderUpdateToPos(benchmark::State& state)
@@ -303,7 +314,7 @@ void FaderUpdateToPos(benchmark::State& state)
         position = position > 0.99f ? 0.0f : position + 0.01f;
     }
 }
-BENCHMARK(FaderUpdateToPos);
+BENCHMARK(FaderUpdateToPos)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 void RotaryUpdateToPos(benchmark::State& state)
 {
@@ -315,7 +326,7 @@ void RotaryUpdateToPos(benchmark::State& state)
         position = position > 0.99f ? 0.0f : position + 0.01f;
     }
 }
-BENCHMARK(RotaryUpdateToPos);
+BENCHMARK(RotaryUpdateToPos)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 // A plain value widget: the position is stored and RequestSliderPixmapUpdate goes to no slot.
 void ValueWidgetUpdateToPos(benchmark::State& state)
@@ -327,7 +338,7 @@ void ValueWidgetUpdateToPos(benchmark::State& state)
         position = position > 0.99f ? 0.0f : position + 0.01f;
     }
 }
-BENCHMARK(ValueWidgetUpdateToPos);
+BENCHMARK(ValueWidgetUpdateToPos)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 // A state change emits StateChangedSignal; on the GUI thread its slot runs at once, and the switch
 // is hidden and has no label, so it posts nothing.
@@ -340,7 +351,7 @@ void SwitchSetState(benchmark::State& state)
         button.SetState(next);
     }
 }
-BENCHMARK(SwitchSetState);
+BENCHMARK(SwitchSetState)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 // A bank of 128 shown meters of 6 x 200 pixels.
 struct sMeterBank
@@ -384,7 +395,7 @@ void MeterFeedFromThread(benchmark::State& state)
     // items_per_second: NewMeterValueLog calls per second of the feeding thread.
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bank.meters.size()));
 }
-BENCHMARK(MeterFeedFromThread)->UseManualTime()->Iterations(2000);
+BENCHMARK(MeterFeedFromThread)->Setup(EnterBenchEnvironment<sWidgetBench>)->UseManualTime()->Iterations(2000);
 
 // One new value for each of 128 meters and the repaint that follows, with the band that changed
 // (the meters' own requests) against the whole bar for every value.
@@ -404,8 +415,8 @@ void RepaintMeters(benchmark::State& state, bool wholeBar)
 }
 void RepaintMetersBand(benchmark::State& state) { RepaintMeters(state, false); }
 void RepaintMetersWholeBar(benchmark::State& state) { RepaintMeters(state, true); }
-BENCHMARK(RepaintMetersBand)->Iterations(500);
-BENCHMARK(RepaintMetersWholeBar)->Iterations(500);
+BENCHMARK(RepaintMetersBand)->Setup(EnterBenchEnvironment<sWidgetBench>)->Iterations(500);
+BENCHMARK(RepaintMetersWholeBar)->Setup(EnterBenchEnvironment<sWidgetBench>)->Iterations(500);
 
 // Per value on the pulsing lamp: a frame choice and, when it changes, a repaint request.
 void PulsingLEDValue(benchmark::State& state)
@@ -426,7 +437,7 @@ void PulsingLEDValue(benchmark::State& state)
     }
     QApplication::processEvents();
 }
-BENCHMARK(PulsingLEDValue);
+BENCHMARK(PulsingLEDValue)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 // Per value on a VU needle of 117 frames: a conversion, a binary search and, when the frame
 // changes, a repaint request.
@@ -453,7 +464,7 @@ void VUMeterValue(benchmark::State& state)
     }
     QApplication::processEvents();
 }
-BENCHMARK(VUMeterValue);
+BENCHMARK(VUMeterValue)->Setup(EnterBenchEnvironment<sWidgetBench>);
 
 // A form of 50 panels of 100 squishable widgets each, one panel in five a numbered set.
 struct sSquishTree
@@ -487,7 +498,7 @@ void ObjectMap5000Widgets(benchmark::State& state)
         builder.CreateObjectMap();
     state.counters["widgets"] = builder.TotalCount();
 }
-BENCHMARK(ObjectMap5000Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjectMap5000Widgets)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMillisecond);
 
 // The look-ups alone: each of 5,000 symbolic names checked and recorded, in a hash set as the
 // builder does, and in a list as a plain scan would.
@@ -511,7 +522,7 @@ void NamesInHashSet(benchmark::State& state)
         benchmark::DoNotOptimize(seen);
     }
 }
-BENCHMARK(NamesInHashSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NamesInHashSet)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 void NamesInList(benchmark::State& state)
 {
@@ -524,22 +535,11 @@ void NamesInList(benchmark::State& state)
         benchmark::DoNotOptimize(seen);
     }
 }
-BENCHMARK(NamesInList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NamesInList)->Setup(EnterBenchEnvironment<sWidgetBench>)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cUILooks::sOptions options = ProjectLooks();
-    options.mFonts = {cUILooks::BaseFonts()};
-    const cUILooks looks(options);
-
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(1);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
     reporter.PrintRatio("plain drawing / cache hit, 1 thread", "PlainDraw/real_time/threads:1",
                         "CacheHit/real_time/threads:1");
     reporter.PrintRatio("plain drawing / cache hit, 4 threads", "PlainDraw/real_time/threads:4",
@@ -552,6 +552,4 @@ int main(int argc, char** argv)
     reporter.PrintRatio("128 meters: whole bar / changed band, repaint", "RepaintMetersWholeBar/iterations:500",
                         "RepaintMetersBand/iterations:500");
     reporter.PrintRatio("5,000 names: list scan / hash set", "NamesInList", "NamesInHashSet");
-
-    return 0;
-}
+});

@@ -21,6 +21,7 @@
 #include "StageBox/Core/MixEngine/MainPAFLGains.h"
 #include "StageBox/Core/MixEngine/MixMixerDriver.h"
 #include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/StageBox/CoreTestRack.h"
 
@@ -109,5 +110,5 @@ void BM_AudioCoreBuildAndTearDown(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MixEngineAloneBuildAndTearDown)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AudioCoreBuildAndTearDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixEngineAloneBuildAndTearDown)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AudioCoreBuildAndTearDown)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "StageBox/Core/Hardware/DSPManager.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/StageBoxMacAddressManager.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchMixerConfiguration.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -92,4 +93,4 @@ void BM_AudioCoreMixerConfigurationChange(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AudioCoreMixerConfigurationChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AudioCoreMixerConfigurationChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 
@@ -131,7 +132,7 @@ void BM_ChannelMapperBuildOnEmptyStorage(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ChannelMapperBuildOnEmptyStorage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelMapperBuildOnEmptyStorage)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 // state.range(0): 1 moves every entry each time, 0 sends the stored patch again.
 void BM_ChannelMapperRepatchEveryTable(benchmark::State& state)
@@ -154,6 +155,10 @@ void BM_ChannelMapperRepatchEveryTable(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ChannelMapperRepatchEveryTable)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChannelMapperRepatchEveryTable)
+    ->Setup(LeaveBenchEnvironment)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -220,8 +220,6 @@ void BM_ChannelMapperConstructorConfigurePass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ChannelMapperRecallRepatchingEveryTarget)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChannelMapperRecallSameRecord)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChannelMapperConstructorConfigurePass)->Unit(benchmark::kMicrosecond);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_ChannelMapperRecallRepatchingEveryTarget)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChannelMapperRecallSameRecord)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChannelMapperConstructorConfigurePass)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);

@@ -117,10 +117,11 @@ void BM_ChannelSelection(benchmark::State& state)
     state.counters["values"] = benchmark::Counter(double(sent), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_BuildChannelSelector)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_SynchronisedLinksBetweenPlainObjects)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ChannelSelection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildChannelSelector)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SynchronisedLinksBetweenPlainObjects)
+    ->Setup(LeaveBenchEnvironment)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_ChannelSelection)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include "StageBox/Core/MixEngine/InputMixer.h"
 #include "StageBox/Core/MixEngine/MixMixer.h"
 #include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,5 +87,5 @@ void BM_DCALevelRescalesEveryMember(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MixMixerFullRecalculation)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DCALevelRescalesEveryMember)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixMixerFullRecalculation)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DCALevelRescalesEveryMember)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "StageBox/Core/Processing/ParametricEQDriver.h"
 #include "StageBox/Core/Processing/ParametricEqIntermediate.h"
 #include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMain.h"
 
 #include <QTemporaryDir>
 
@@ -68,4 +69,4 @@ void BM_ParametricEQBandEdit(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ParametricEQBandEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParametricEQBandEdit)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);

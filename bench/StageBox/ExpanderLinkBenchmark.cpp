@@ -7,6 +7,7 @@
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/Hardware/QSnakeDeviceManager.h"
 #include "StageBox/Core/Hardware/QSnakeDriver.h"
+#include "bench/support/BenchMain.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ void BM_ExpanderLinkBaselineCopy(benchmark::State& state)
         benchmark::DoNotOptimize(copy.data());
     }
 }
-BENCHMARK(BM_ExpanderLinkBaselineCopy);
+BENCHMARK(BM_ExpanderLinkBaselineCopy)->Setup(LeaveBenchEnvironment);
 
 void BM_ExpanderLinkTickWithFullQueues(benchmark::State& state)
 {
@@ -71,6 +72,6 @@ void BM_ExpanderLinkTickWithFullQueues(benchmark::State& state)
     }
     system.DeliverAll();
 }
-BENCHMARK(BM_ExpanderLinkTickWithFullQueues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExpanderLinkTickWithFullQueues)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace

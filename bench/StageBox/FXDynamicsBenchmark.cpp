@@ -6,6 +6,7 @@
 // unit unmuted), with the rack's tick alone as the floor of every figure.
 
 #include "FXBenchRackUnit.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,35 +50,35 @@ void BM_DynamicsRackTickAlone(benchmark::State& state)
         bench.Rack().Tick();
     }
 }
-BENCHMARK(BM_DynamicsRackTickAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DynamicsRackTickAlone)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // "Slope 6": twelve filter types, six Qs and six gains, each band recomputed and written.
 void BM_MultiBCompSlopeChange(benchmark::State& state)
 {
     ChangeAndTick(state, IFX_PROG_MULTIBC_FOUR, 23, IFXStepToOffset(0), IFXStepToOffset(2));
 }
-BENCHMARK(BM_MultiBCompSlopeChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MultiBCompSlopeChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The detector words of all four bands, with their attack and release coefficients.
 void BM_MultiBCompDetectorTypeChange(benchmark::State& state)
 {
     ChangeAndTick(state, IFX_PROG_MULTIBC_FOUR, 25, IFXStepToOffset(0), IFXStepToOffset(1));
 }
-BENCHMARK(BM_MultiBCompDetectorTypeChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MultiBCompDetectorTypeChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // Both channels and both side-chain bands.
 void BM_DeesserChange(benchmark::State& state)
 {
     ChangeAndTick(state, IFX_PROG_DEESSER, 5, IFXStepToOffset(1), IFXStepToOffset(20));
 }
-BENCHMARK(BM_DeesserChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeesserChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // Link off and on: both channels computed, 52 words.
 void BM_TransientDesignerChange(benchmark::State& state)
 {
     ChangeAndTick(state, IFX_PROG_TRANSIENT, 12, IFXStepToOffset(0), IFXStepToOffset(1));
 }
-BENCHMARK(BM_TransientDesignerChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransientDesignerChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // "Size" of "Classic": the unit mutes, waits, rewrites its reflections and unmutes; the ticks of
 // the wait are counted in.
@@ -109,5 +110,5 @@ void BM_ReverbSizeChangeByMessage(benchmark::State& state)
     }
     state.counters["ticks"] = ticks;
 }
-BENCHMARK(BM_ReverbSizeChangeByMessage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReverbSizeChangeByMessage)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 }  // namespace FXDynamicsBench

@@ -46,26 +46,26 @@ void BM_TwoTapDelayGlideTick(benchmark::State& state)
 {
     GlideTicks(state, IFX_PROG_TWO_TAP_DELAY, {23, 0}, IFXStepToOffset(500), IFXStepToOffset(250));
 }
-BENCHMARK(BM_TwoTapDelayGlideTick);
+BENCHMARK(BM_TwoTapDelayGlideTick)->Setup(LeaveBenchEnvironment);
 
 void BM_SubTsDelayGlideTick(benchmark::State& state)
 {
     // 0x87BE and 0x87C8 lie either side of the full-rate line: every glide changes the divider.
     GlideTicks(state, IFX_PROG_TWO_TAP_DELAY_SUB_TS, {45, 0}, 0x87BE, 0x87C8);
 }
-BENCHMARK(BM_SubTsDelayGlideTick);
+BENCHMARK(BM_SubTsDelayGlideTick)->Setup(LeaveBenchEnvironment);
 
 void BM_StereoDelayGlideTick(benchmark::State& state)
 {
     GlideTicks(state, IFX_PROG_STEREO_DELAY, {91, 0}, 0x8400, 0x8800);
 }
-BENCHMARK(BM_StereoDelayGlideTick);
+BENCHMARK(BM_StereoDelayGlideTick)->Setup(LeaveBenchEnvironment);
 
 void BM_BeatDelayGlideTick(benchmark::State& state)
 {
     GlideTicks(state, IFX_PROG_BEAT_DELAY, {215, 89}, 500, 750);
 }
-BENCHMARK(BM_BeatDelayGlideTick);
+BENCHMARK(BM_BeatDelayGlideTick)->Setup(LeaveBenchEnvironment);
 
 // The same twenty words a beat delay tick queues at most, straight to the core.
 void BM_BaselineTwentyWords(benchmark::State& state)
@@ -81,7 +81,7 @@ void BM_BaselineTwentyWords(benchmark::State& state)
         core.ClearWrites();
     }
 }
-BENCHMARK(BM_BaselineTwentyWords);
+BENCHMARK(BM_BaselineTwentyWords)->Setup(LeaveBenchEnvironment);
 
 // A reflection rewrite once its wait is over, as during a program load.
 void BM_ReverbReflectionRewrite(benchmark::State& state)
@@ -97,7 +97,7 @@ void BM_ReverbReflectionRewrite(benchmark::State& state)
         unit.Core().ClearWrites();
     }
 }
-BENCHMARK(BM_ReverbReflectionRewrite);
+BENCHMARK(BM_ReverbReflectionRewrite)->Setup(LeaveBenchEnvironment);
 
 void BM_GatedVerbWeights(benchmark::State& state)
 {
@@ -112,7 +112,5 @@ void BM_GatedVerbWeights(benchmark::State& state)
         unit.Core().ClearWrites();
     }
 }
-BENCHMARK(BM_GatedVerbWeights);
+BENCHMARK(BM_GatedVerbWeights)->Setup(LeaveBenchEnvironment);
 }  // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -135,9 +135,7 @@ void BM_FXParameterChange(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FXSceneRecallOfAllUnits)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FXParameterChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FXSceneRecallOfAllUnits)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FXParameterChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "FXBenchUnit.h"
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,25 +36,25 @@ void BM_FlangerPredelayChange(benchmark::State& state)
 {
     AlternatingChange(state, IFX_PROG_FLANGER, 11, IFXStepToOffset(1), IFXStepToOffset(2));
 }
-BENCHMARK(BM_FlangerPredelayChange);
+BENCHMARK(BM_FlangerPredelayChange)->Setup(LeaveBenchEnvironment);
 
 // The phaser's sweep offset, the only single-precision pull-back of the family.
 void BM_PhaserOffsetChange(benchmark::State& state)
 {
     AlternatingChange(state, IFX_PROG_PHASER, 15, IFXStepToOffset(3), IFXStepToOffset(200));
 }
-BENCHMARK(BM_PhaserOffsetChange);
+BENCHMARK(BM_PhaserOffsetChange)->Setup(LeaveBenchEnvironment);
 
 void BM_DimensionChorusModeChange(benchmark::State& state)
 {
     AlternatingChange(state, IFX_PROG_DIMENSION_CHORUS, 0, IFXStepToOffset(1), IFXStepToOffset(5));
 }
-BENCHMARK(BM_DimensionChorusModeChange);
+BENCHMARK(BM_DimensionChorusModeChange)->Setup(LeaveBenchEnvironment);
 
 // A dynamic EQ band's frequency: the band's eleven words and its filter's frequency, Q and type.
 void BM_DynamicEQBandChange(benchmark::State& state)
 {
     AlternatingChange(state, IFX_PROG_DYNAMIC_EQ_4, 4, 0x8F63, 0xA162);
 }
-BENCHMARK(BM_DynamicEQBandChange);
+BENCHMARK(BM_DynamicEQBandChange)->Setup(LeaveBenchEnvironment);
 }  // namespace

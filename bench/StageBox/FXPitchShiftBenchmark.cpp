@@ -6,6 +6,7 @@
 #include "FXBenchRackUnit.h"
 
 #include "QRVCommon/FXProgramDefine.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@ void BM_PitchShiftOctaveChange(benchmark::State& state)
         bench.Core().ClearWrites();
     }
 }
-BENCHMARK(BM_PitchShiftOctaveChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PitchShiftOctaveChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_PitchShiftIdleTick(benchmark::State& state)
 {
@@ -48,5 +49,5 @@ void BM_PitchShiftIdleTick(benchmark::State& state)
         bench.Core().ClearWrites();
     }
 }
-BENCHMARK(BM_PitchShiftIdleTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PitchShiftIdleTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -6,6 +6,7 @@
 #include "FXBenchRackUnit.h"
 
 #include "QRVCommon/FXProgramDefine.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,11 +39,11 @@ void BM_RotarySpeakerDriveChange(benchmark::State& state)
 {
     RotaryChanges(state, kRotaryBenchDriveSlot, IFXStepToOffset(850), IFXStepToOffset(1000));
 }
-BENCHMARK(BM_RotarySpeakerDriveChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RotarySpeakerDriveChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_RotarySpeakerBackPanelChange(benchmark::State& state)
 {
     RotaryChanges(state, kRotaryBenchBackPanelSlot, 0x8000, 0x8010);
 }
-BENCHMARK(BM_RotarySpeakerBackPanelChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RotarySpeakerBackPanelChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -6,6 +6,7 @@
 #include "FXBenchUnit.h"
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,5 +31,5 @@ void BM_SpeakerMatrixCrossoverOn(benchmark::State& state)
         unit.Core().ClearWrites();
     }
 }
-BENCHMARK(BM_SpeakerMatrixCrossoverOn);
+BENCHMARK(BM_SpeakerMatrixCrossoverOn)->Setup(LeaveBenchEnvironment);
 }  // namespace

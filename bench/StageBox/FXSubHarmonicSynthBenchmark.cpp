@@ -5,6 +5,7 @@
 #include "FXBenchUnit.h"
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,5 +30,5 @@ void BM_SubHarmonicSynthLevelChange(benchmark::State& state)
         unit.Core().ClearWrites();
     }
 }
-BENCHMARK(BM_SubHarmonicSynthLevelChange);
+BENCHMARK(BM_SubHarmonicSynthLevelChange)->Setup(LeaveBenchEnvironment);
 }  // namespace

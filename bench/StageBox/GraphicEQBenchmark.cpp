@@ -14,6 +14,7 @@
 #include "StageBox/Core/Processing/GraphicEQUnit.h"
 #include "StageBox/Core/Processing/GraphicEqIntermediate.h"
 #include "bench/StageBox/BenchRack.h"
+#include "bench/support/BenchMain.h"
 
 #include <QTemporaryDir>
 
@@ -126,6 +127,6 @@ void BM_GraphicEQBellsWithoutReduction(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_GraphicEQFaderMove)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GraphicEQAllMixesInOneTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GraphicEQBellsWithoutReduction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphicEQFaderMove)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphicEQAllMixesInOneTick)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphicEQBellsWithoutReduction)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "StageBox/Core/Hardware/FPGAMixer.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Hardware/USBDriverFDSP.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,7 @@ void BM_HardwareWordBaselineAppend(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_HardwareWordBaselineAppend);
+BENCHMARK(BM_HardwareWordBaselineAppend)->Setup(LeaveBenchEnvironment);
 
 void BM_DSPWordWrittenQueuedDrained(benchmark::State& state)
 {
@@ -46,7 +47,7 @@ void BM_DSPWordWrittenQueuedDrained(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DSPWordWrittenQueuedDrained);
+BENCHMARK(BM_DSPWordWrittenQueuedDrained)->Setup(LeaveBenchEnvironment);
 
 void BM_FPGACoefficientWrittenQueuedDrained(benchmark::State& state)
 {
@@ -61,7 +62,7 @@ void BM_FPGACoefficientWrittenQueuedDrained(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FPGACoefficientWrittenQueuedDrained);
+BENCHMARK(BM_FPGACoefficientWrittenQueuedDrained)->Setup(LeaveBenchEnvironment);
 
 void BM_FPGAMixerCrosspointWrittenQueuedDrained(benchmark::State& state)
 {
@@ -81,6 +82,6 @@ void BM_FPGAMixerCrosspointWrittenQueuedDrained(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     gRKIdentification = nullptr;
 }
-BENCHMARK(BM_FPGAMixerCrosspointWrittenQueuedDrained);
+BENCHMARK(BM_FPGAMixerCrosspointWrittenQueuedDrained)->Setup(LeaveBenchEnvironment);
 
 } // namespace

@@ -235,8 +235,19 @@ void BM_ProgramChangesOfOneTick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ProgramChangesOfOneTick)->Arg(2)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OffNodeNoteOnToMute)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
-BENCHMARK(BM_TCPNoteOnToMuteAndEcho)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_ProgramChangesOfOneTick)
+    ->Setup(LeaveBenchEnvironment)
+    ->Arg(2)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_OffNodeNoteOnToMute)
+    ->Setup(LeaveBenchEnvironment)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(25)
+    ->UseRealTime();
+BENCHMARK(BM_TCPNoteOnToMuteAndEcho)
+    ->Setup(LeaveBenchEnvironment)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(25)
+    ->UseRealTime();

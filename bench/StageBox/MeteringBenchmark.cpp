@@ -68,8 +68,6 @@ void BM_MeteringTick(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_MeteringTick)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeteringTick)->Setup(LeaveBenchEnvironment)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

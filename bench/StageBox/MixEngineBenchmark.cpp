@@ -76,7 +76,5 @@ void BM_InputMixerFaderMove(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_InputMixerNewConfigurationAndRecalculation)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InputMixerFaderMove)->Unit(benchmark::kMicrosecond);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_InputMixerNewConfigurationAndRecalculation)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputMixerFaderMove)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);

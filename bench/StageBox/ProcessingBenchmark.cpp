@@ -26,6 +26,7 @@
 #include "StageBox/Core/Processing/StereoImageDriver.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QTemporaryDir>
 
@@ -266,36 +267,15 @@ void BM_ProcessingSceneRecallToCountingSinks(benchmark::State& state)
     sinks.clear();
 }
 
-BENCHMARK(BM_ProcessingSceneRecall)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProcessingSceneRecallToCountingSinks)->Unit(benchmark::kMicrosecond);
-
-// Keeps each run's time per iteration so the ratio of the recall to its baseline can be printed.
-class cRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the mean stands for the benchmark.
-        for (const Run& run : runs) {
-            if ((run.run_type == Run::RT_Iteration && run.iterations > 0) ||
-                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean"))
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> mTimes;
-};
+BENCHMARK(BM_ProcessingSceneRecall)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProcessingSceneRecallToCountingSinks)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    cRatioReporter reporter;
-    if (RunQtBenchmarks(argc, argv, &reporter) != 0)
-        return 1;
-    const auto recall = reporter.mTimes.find("BM_ProcessingSceneRecall");
-    const auto sinks = reporter.mTimes.find("BM_ProcessingSceneRecallToCountingSinks");
-    if (recall != reporter.mTimes.end() && sinks != reporter.mTimes.end() && sinks->second > 0)
-        std::printf("Scene recall / counting sinks: %.2f\n", recall->second / sinks->second);
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    const auto* recall = reporter.Find("BM_ProcessingSceneRecall");
+    const auto* sinks = reporter.Find("BM_ProcessingSceneRecallToCountingSinks");
+    if (recall && sinks && sinks->GetAdjustedRealTime() > 0)
+        std::printf("Scene recall / counting sinks: %.2f\n",
+                    recall->GetAdjustedRealTime() / sinks->GetAdjustedRealTime());
+});

@@ -75,7 +75,5 @@ void BM_RackRootBuildAndTearDown(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AudioCoreAloneBuildAndTearDown)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RackRootBuildAndTearDown)->Unit(benchmark::kMillisecond);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_AudioCoreAloneBuildAndTearDown)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RackRootBuildAndTearDown)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);

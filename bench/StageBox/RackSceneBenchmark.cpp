@@ -193,8 +193,6 @@ void BM_RackSceneRecallEveryObjectSafed(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RackSceneStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RackSceneRecall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RackSceneRecallEveryObjectSafed)->Unit(benchmark::kMillisecond);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_RackSceneStore)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RackSceneRecall)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RackSceneRecallEveryObjectSafed)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);

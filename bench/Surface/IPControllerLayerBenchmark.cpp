@@ -112,13 +112,13 @@ void BM_RemvoLayerChange(benchmark::State& state)
 {
     LayerChanges(state, 1);
 }
-BENCHMARK(BM_RemvoLayerChange);
+BENCHMARK(BM_RemvoLayerChange)->Setup(LeaveBenchEnvironment);
 
 void BM_RemvoTwoLayerChangesInOneTick(benchmark::State& state)
 {
     LayerChanges(state, 2);
 }
-BENCHMARK(BM_RemvoTwoLayerChangesInOneTick);
+BENCHMARK(BM_RemvoTwoLayerChangesInOneTick)->Setup(LeaveBenchEnvironment);
 
 // The baseline: as many informs to one linked object as a layer change delivers messages.
 void BM_PlainInformsOfALayerChange(benchmark::State& state)
@@ -142,8 +142,6 @@ void BM_PlainInformsOfALayerChange(benchmark::State& state)
     }
     state.counters["messages"] = benchmark::Counter(double(delivered), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PlainInformsOfALayerChange);
+BENCHMARK(BM_PlainInformsOfALayerChange)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "IPController/Common/IPCtlrLCDScreenManager.h"
 #include "IPController/Common/SoftControlAssignmentHelpers.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchInformer.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
@@ -15,11 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // One strip screen on input 1 with every output linked to the unit's screen object.
 struct sScreenBench
@@ -66,13 +62,13 @@ void BM_LevelMoveToScreen(benchmark::State& state)
 {
     MoveController(state, CCF_INPUT_LEVEL, 0x4500, 0x8A00);
 }
-BENCHMARK(BM_LevelMoveToScreen);
+BENCHMARK(BM_LevelMoveToScreen)->Setup(LeaveBenchEnvironment);
 
 void BM_PanMoveToScreen(benchmark::State& state)
 {
     MoveController(state, CCF_PAN, 0, 74);
 }
-BENCHMARK(BM_PanMoveToScreen);
+BENCHMARK(BM_PanMoveToScreen)->Setup(LeaveBenchEnvironment);
 
 // The baseline: one parameter change informed to one linked object.
 void BM_PlainInform(benchmark::State& state)
@@ -91,8 +87,6 @@ void BM_PlainInform(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PlainInform);
+BENCHMARK(BM_PlainInform)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

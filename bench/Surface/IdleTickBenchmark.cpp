@@ -52,7 +52,5 @@ void BM_IdleRackAndSurfaceTick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EmptyTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IdleRackAndSurfaceTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_EmptyTick)->Setup(LeaveBenchEnvironment)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleRackAndSurfaceTick)->Setup(LeaveBenchEnvironment)->UseManualTime()->Unit(benchmark::kMicrosecond);

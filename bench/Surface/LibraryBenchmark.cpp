@@ -67,7 +67,7 @@ void BM_LibraryFileRewriteOnOneChange(benchmark::State& state)
         PostToObject(system, manager, cLibraryFileManager::P_USER_ADDED, requests[change++ % requests.size()]);
     state.counters["fileBytes"] = double(QFile(userFile).size());
 }
-BENCHMARK(BM_LibraryFileRewriteOnOneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LibraryFileRewriteOnOneChange)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SaveFileOfTheSameBytes(benchmark::State& state)
 {
@@ -82,8 +82,6 @@ void BM_SaveFileOfTheSameBytes(benchmark::State& state)
     }
     state.counters["fileBytes"] = double(bytes.size());
 }
-BENCHMARK(BM_SaveFileOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveFileOfTheSameBytes)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

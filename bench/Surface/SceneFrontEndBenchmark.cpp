@@ -163,7 +163,5 @@ void BM_RackRecallAlone(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FrontEndGoToBothSidesRecalled)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RackRecallAlone)->Unit(benchmark::kMillisecond);
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_FrontEndGoToBothSidesRecalled)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RackRecallAlone)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);

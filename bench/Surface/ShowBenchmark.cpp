@@ -299,13 +299,27 @@ void BM_ExtractSceneArchives(benchmark::State& state)
     state.counters["ratio"] = showNs > 0 ? double(sceneNs) / double(showNs) : 0.0;
 }
 
-BENCHMARK(BM_StoreShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_PackFinishedTree)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_RecallShow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_RecallShowUnpackedUnderTheLock)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_RecallScenesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ExtractSceneArchives)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_StoreShow)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PackFinishedTree)
+    ->Setup(LeaveBenchEnvironment)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_RecallShow)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RecallShowUnpackedUnderTheLock)
+    ->Setup(LeaveBenchEnvironment)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_RecallScenesAlone)
+    ->Setup(LeaveBenchEnvironment)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_ExtractSceneArchives)
+    ->Setup(LeaveBenchEnvironment)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -168,7 +168,5 @@ void BM_WriteSameFilesWithQFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ArchiveMemberSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_WriteSameFilesWithQFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-VANTOR_QT_BENCHMARK_MAIN();
+BENCHMARK(BM_ArchiveMemberSet)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WriteSameFilesWithQFile)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond)->UseRealTime();

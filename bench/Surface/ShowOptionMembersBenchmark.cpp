@@ -118,5 +118,3 @@ void BM_SameFilesWithQFile(benchmark::State& state)
 BENCHMARK(BM_SameFilesWithQFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 #include "KVNet/Core/LinkRequest.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchInformer.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
@@ -30,11 +31,6 @@ namespace {
 
 constexpr int kNumberOfSettings = 52;
 constexpr int kNumberOfKeys = 26;
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // A scene's 52 settings of the fixed kinds, every kind in turn.
 std::vector<std::unique_ptr<cSoftSetting>> SceneSettings()
@@ -92,7 +88,7 @@ void BM_PackSoftKeyRecord(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.SetBytesProcessed(int64_t(state.iterations()) * record.GetLength());
 }
-BENCHMARK(BM_PackSoftKeyRecord);
+BENCHMARK(BM_PackSoftKeyRecord)->Setup(LeaveBenchEnvironment);
 
 // Read back into the settings a holder already has, as the record's kinds match them.
 void BM_UnpackSoftKeyRecord(benchmark::State& state)
@@ -114,7 +110,7 @@ void BM_UnpackSoftKeyRecord(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.SetBytesProcessed(int64_t(state.iterations()) * record.GetLength());
 }
-BENCHMARK(BM_UnpackSoftKeyRecord);
+BENCHMARK(BM_UnpackSoftKeyRecord)->Setup(LeaveBenchEnvironment);
 
 // The way a recall reads a record: the factory makes each setting anew.
 void BM_ReadSoftKeyRecordThroughTheFactory(benchmark::State& state)
@@ -133,7 +129,7 @@ void BM_ReadSoftKeyRecordThroughTheFactory(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_ReadSoftKeyRecordThroughTheFactory);
+BENCHMARK(BM_ReadSoftKeyRecordThroughTheFactory)->Setup(LeaveBenchEnvironment);
 
 void BM_CopySoftKeyBlock(benchmark::State& state)
 {
@@ -146,7 +142,7 @@ void BM_CopySoftKeyBlock(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(from.size()));
 }
-BENCHMARK(BM_CopySoftKeyBlock);
+BENCHMARK(BM_CopySoftKeyBlock)->Setup(LeaveBenchEnvironment);
 
 // 26 level keys on inputs 0 to 25, held past their first repeat: every tick steps each one.
 void BM_LevelUpRepeatTick(benchmark::State& state)
@@ -183,7 +179,7 @@ void BM_LevelUpRepeatTick(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     benchmark::DoNotOptimize(inputMixer.Value(0x2000));
 }
-BENCHMARK(BM_LevelUpRepeatTick);
+BENCHMARK(BM_LevelUpRepeatTick)->Setup(LeaveBenchEnvironment);
 
 // The same traffic from plain objects: 26 parameter changes, each to one linked object.
 void BM_PlainInforms(benchmark::State& state)
@@ -212,8 +208,6 @@ void BM_PlainInforms(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PlainInforms);
+BENCHMARK(BM_PlainInforms)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include "Surface/Core/Audio/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Audio/SurfaceMicPreDriver.h"
 #include "Surface/Core/Audio/SurfaceOutputPolarity.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace {
-
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
 
 // The router on a storage file of its own, as the surface builds it.
 struct sRouter
@@ -60,7 +56,7 @@ void BM_PreampGainIntoTheRouter(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PreampGainIntoTheRouter);
+BENCHMARK(BM_PreampGainIntoTheRouter)->Setup(LeaveBenchEnvironment);
 
 void BM_GainCodeLookup(benchmark::State& state)
 {
@@ -73,7 +69,7 @@ void BM_GainCodeLookup(benchmark::State& state)
         benchmark::DoNotOptimize(MIC_PRE_LOOKUP[gain / 256].mTrim);
     }
 }
-BENCHMARK(BM_GainCodeLookup);
+BENCHMARK(BM_GainCodeLookup)->Setup(LeaveBenchEnvironment);
 
 void BM_PolarityRecallOfEverySocket(benchmark::State& state)
 {
@@ -103,7 +99,7 @@ void BM_PolarityRecallOfEverySocket(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_PolarityRecallOfEverySocket);
+BENCHMARK(BM_PolarityRecallOfEverySocket)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyOfThePolarityRecord(benchmark::State& state)
 {
@@ -115,8 +111,6 @@ void BM_CopyOfThePolarityRecord(benchmark::State& state)
         from[1] = UBYTE(from[1] ^ 1);
     }
 }
-BENCHMARK(BM_CopyOfThePolarityRecord);
+BENCHMARK(BM_CopyOfThePolarityRecord)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

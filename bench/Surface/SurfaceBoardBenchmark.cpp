@@ -8,6 +8,7 @@
 #include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
 #include "QRVCommon/USBManager.h"
 #include "Surface/Core/Hardware/SwitchLEDUSBDriver.h"
+#include "bench/support/BenchCounters.h"
 #include "bench/support/BenchMain.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -40,11 +41,6 @@ public:
     long mHooks = 0;
 };
 
-void CountAllocations(benchmark::State& state, long allocations)
-{
-    state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-}
-
 void BM_MeterTickIntoTheImage(benchmark::State& state)
 {
     // With a builder for the board's radio groups to queue their links on; none is delivered.
@@ -65,7 +61,7 @@ void BM_MeterTickIntoTheImage(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(BM_MeterTickIntoTheImage);
+BENCHMARK(BM_MeterTickIntoTheImage)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyOfTheImage(benchmark::State& state)
 {
@@ -77,7 +73,7 @@ void BM_CopyOfTheImage(benchmark::State& state)
         from[0] = UBYTE(from[0] + 1);
     }
 }
-BENCHMARK(BM_CopyOfTheImage);
+BENCHMARK(BM_CopyOfTheImage)->Setup(LeaveBenchEnvironment);
 
 void BM_PatchTableIntoTheMirror(benchmark::State& state)
 {
@@ -104,7 +100,7 @@ void BM_PatchTableIntoTheMirror(benchmark::State& state)
     CountAllocations(state, cAllocationCounter::Count());
     state.counters["hooks"] = benchmark::Counter(double(mirror.mHooks), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PatchTableIntoTheMirror);
+BENCHMARK(BM_PatchTableIntoTheMirror)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyOfTheTable(benchmark::State& state)
 {
@@ -116,8 +112,6 @@ void BM_CopyOfTheTable(benchmark::State& state)
         from[0] = UBYTE(from[0] + 1);
     }
 }
-BENCHMARK(BM_CopyOfTheTable);
+BENCHMARK(BM_CopyOfTheTable)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -92,14 +92,14 @@ void BM_FaderToTheRacksDCALevel(benchmark::State& state)
 {
     MoveAFaderShowing(state, CST_DCA, "DCA Levels and Mutes", 0x1000);
 }
-BENCHMARK(BM_FaderToTheRacksDCALevel);
+BENCHMARK(BM_FaderToTheRacksDCALevel)->Setup(LeaveBenchEnvironment);
 
 // The same move reaching an input strip, which queues the rack's "Input Mixer" level.
 void BM_FaderToTheRacksInputLevel(benchmark::State& state)
 {
     MoveAFaderShowing(state, CST_INPUT, "Input Mixer", 0x3000);
 }
-BENCHMARK(BM_FaderToTheRacksInputLevel);
+BENCHMARK(BM_FaderToTheRacksInputLevel)->Setup(LeaveBenchEnvironment);
 
 // One parameter set on an object whose parameter has one link, both recording nothing.
 struct sPlainInform
@@ -125,7 +125,7 @@ void BM_PlainSetAndInform(benchmark::State& state)
                              SetMessage(plain.mObject, PARAMETER_BASE, 150)};
     SendAlternately(state, system, sets);
 }
-BENCHMARK(BM_PlainSetAndInform);
+BENCHMARK(BM_PlainSetAndInform)->Setup(LeaveBenchEnvironment);
 
 // The left bank of a VaroC between layers 0 and 1 of its factory assignments: twelve inputs
 // each way.
@@ -149,7 +149,7 @@ void BM_LayerChangeOnAFullBank(benchmark::State& state)
     if (left.GetCurrentLayer() > 1)
         state.SkipWithError("the bank left its two layers");
 }
-BENCHMARK(BM_LayerChangeOnAFullBank);
+BENCHMARK(BM_LayerChangeOnAFullBank)->Setup(LeaveBenchEnvironment);
 
 void BM_TwelvePlainSetsAndInforms(benchmark::State& state)
 {
@@ -159,7 +159,7 @@ void BM_TwelvePlainSetsAndInforms(benchmark::State& state)
                              SetMessage(plain.mObject, PARAMETER_BASE, 150)};
     SendAlternately(state, system, sets, kPositions);
 }
-BENCHMARK(BM_TwelvePlainSetsAndInforms);
+BENCHMARK(BM_TwelvePlainSetsAndInforms)->Setup(LeaveBenchEnvironment);
 
 // A VaroC with every one of its 36 positions showing an input, a group, an aux, an FX return or
 // a matrix, selecting one aux and then another: every strip shown re-targets its fader, keys
@@ -196,7 +196,7 @@ void BM_SelectAMixOnThirtySixStrips(benchmark::State& state)
     if (model.Manager().GetCurrentMixChannelType() != CST_MONO_AUX)
         state.SkipWithError("no aux was selected");
 }
-BENCHMARK(BM_SelectAMixOnThirtySixStrips);
+BENCHMARK(BM_SelectAMixOnThirtySixStrips)->Setup(LeaveBenchEnvironment);
 
 void BM_ThirtySixPlainSetsAndInforms(benchmark::State& state)
 {
@@ -206,8 +206,6 @@ void BM_ThirtySixPlainSetsAndInforms(benchmark::State& state)
                              SetMessage(plain.mObject, PARAMETER_BASE, 150)};
     SendAlternately(state, system, sets, 3 * kPositions);
 }
-BENCHMARK(BM_ThirtySixPlainSetsAndInforms);
+BENCHMARK(BM_ThirtySixPlainSetsAndInforms)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -31,7 +31,7 @@ void BM_SurfaceBuiltAndTornDown(benchmark::State& state)
         benchmark::DoNotOptimize(model.Surface().GetBankSwitcherManager());
     }
 }
-BENCHMARK(BM_SurfaceBuiltAndTornDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceBuiltAndTornDown)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_RackRootBuiltAndTornDown(benchmark::State& state)
 {
@@ -41,7 +41,7 @@ void BM_RackRootBuiltAndTornDown(benchmark::State& state)
         rack.TearDown();
     }
 }
-BENCHMARK(BM_RackRootBuiltAndTornDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RackRootBuiltAndTornDown)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 // The links a change between the two configurations makes, counted once before the run.
 ULONG gLinksPerChange = 0;
@@ -62,7 +62,7 @@ void BM_MixerConfigurationRecreatesEveryStrip(benchmark::State& state)
     gLinksPerChange = state.iterations() != 0 ? ULONG(made / state.iterations()) : 0;
     state.counters["links"] = benchmark::Counter(double(made), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MixerConfigurationRecreatesEveryStrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixerConfigurationRecreatesEveryStrip)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRelinkOfAsManyLinks(benchmark::State& state)
 {
@@ -84,8 +84,6 @@ void BM_PlainRelinkOfAsManyLinks(benchmark::State& state)
     }
     state.counters["links"] = benchmark::Counter(double(links));
 }
-BENCHMARK(BM_PlainRelinkOfAsManyLinks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRelinkOfAsManyLinks)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -8,7 +8,8 @@
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMMForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
@@ -23,6 +24,7 @@
 #include <memory>
 
 namespace {
+namespace AMMDropAreaBenchmarks {
 
 // The touch screen the screen is made for, as the Korvo setup page hands it on.
 struct sScreen
@@ -69,13 +71,23 @@ void OpenAMMScreen(benchmark::State& state)
     }
     state.counters["widgets"] = double(widgets);
 }
-BENCHMARK(OpenAMMScreen)->Unit(benchmark::kMillisecond);
 
-void OpenPlainWidgets(benchmark::State& state)
+// What the benchmarks run in, made before the first of them runs.
+struct sAMMDropAreaBench : cTouchScreenBench
+{
+    sAMMDropAreaBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(OpenAMMScreen)->Setup(EnterBenchEnvironment<sAMMDropAreaBench>)->Unit(benchmark::kMillisecond);
+
+void OpenAMMPlainWidgets(benchmark::State& state)
 {
     OpenPlainWidgetTree(state, AMMScreenWidgets(), QSize(770, 502));
 }
-BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAMMPlainWidgets)->Setup(EnterBenchEnvironment<sAMMDropAreaBench>)->Unit(benchmark::kMillisecond);
 
 // A host with one drop area of 64 slots and a palette strip over it, the drag begun.
 struct sDragScene
@@ -123,7 +135,7 @@ void HoverOverSlots(benchmark::State& state)
     scene.mFramework->Drop();
     state.counters["slots"] = double(scene.mSlotRects.size());
 }
-BENCHMARK(HoverOverSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoverOverSlots)->Setup(EnterBenchEnvironment<sAMMDropAreaBench>)->Unit(benchmark::kMicrosecond);
 
 void HitTestPlainRects(benchmark::State& state)
 {
@@ -142,16 +154,14 @@ void HitTestPlainRects(benchmark::State& state)
         slot = (slot + 1) % scene.mSlotRects.size();
     }
 }
-BENCHMARK(HitTestPlainRects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HitTestPlainRects)->Setup(EnterBenchEnvironment<sAMMDropAreaBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace AMMDropAreaBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("opening the AMM screen / as many plain widgets", "OpenAMMScreen", "OpenPlainWidgets");
-        reporter.PrintAgainstGoal("opening the AMM screen", "OpenAMMScreen", 50);
-        reporter.PrintRatio("a drag move over 64 slots / hit-testing their rectangles", "HoverOverSlots",
-                            "HitTestPlainRects");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("opening the AMM screen / as many plain widgets", "OpenAMMScreen", "OpenAMMPlainWidgets");
+    reporter.PrintAgainstGoal("opening the AMM screen", "OpenAMMScreen", 50);
+    reporter.PrintRatio("a drag move over 64 slots / hit-testing their rectangles", "HoverOverSlots",
+                        "HitTestPlainRects");
+});

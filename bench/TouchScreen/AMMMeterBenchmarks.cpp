@@ -5,7 +5,8 @@
 
 #include "QRVQtGUIComponents/ControlData.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/UserControlMeter.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <memory>
 
 namespace {
+namespace AMMMeterBenchmarks {
 
 std::unique_ptr<cUserControlMeter> ShownMeter()
 {
@@ -63,19 +65,12 @@ void FullRepaint(benchmark::State& state)
     }
 }
 
-BENCHMARK(BandRepaint);
-BENCHMARK(FullRepaint);
+BENCHMARK(BandRepaint)->Setup(LeaveBenchEnvironment);
+BENCHMARK(FullRepaint)->Setup(LeaveBenchEnvironment);
 
+} // namespace AMMMeterBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a full meter repaint / the band between the levels", "FullRepaint", "BandRepaint");
-    return 0;
-}
+});

@@ -7,7 +7,8 @@
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
@@ -19,6 +20,13 @@
 #include <memory>
 
 namespace {
+namespace CompressorMeterBenchmarks {
+
+// What the benchmarks run in: the touch screen's looks.
+struct sCompressorMeterBench
+{
+    const cUILooks looks{TouchScreenLooks()};
+};
 
 constexpr int kLamps = 19;
 
@@ -98,25 +106,17 @@ void DirectSteadyLevel(benchmark::State& state) { DirectTick(state, false); }
 void StripMovingLevel(benchmark::State& state) { StripTick(state, true); }
 void DirectMovingLevel(benchmark::State& state) { DirectTick(state, true); }
 
-BENCHMARK(StripSteadyLevel);
-BENCHMARK(DirectSteadyLevel);
-BENCHMARK(StripMovingLevel);
-BENCHMARK(DirectMovingLevel);
+BENCHMARK(StripSteadyLevel)->Setup(EnterBenchEnvironment<sCompressorMeterBench>);
+BENCHMARK(DirectSteadyLevel)->Setup(EnterBenchEnvironment<sCompressorMeterBench>);
+BENCHMARK(StripMovingLevel)->Setup(EnterBenchEnvironment<sCompressorMeterBench>);
+BENCHMARK(DirectMovingLevel)->Setup(EnterBenchEnvironment<sCompressorMeterBench>);
 
+} // namespace CompressorMeterBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a steady level on the 19-lamp strip / the lamps written directly", "StripSteadyLevel",
                         "DirectSteadyLevel");
     reporter.PrintRatio("a level moving a lamp a tick / the lamps written directly", "StripMovingLevel",
                         "DirectMovingLevel");
-    return 0;
-}
+});

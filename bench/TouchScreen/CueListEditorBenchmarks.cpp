@@ -5,7 +5,8 @@
 // storage is fixed, so an entry costs its painter and the connections that list and model make to it.
 // Prints the ratio at the end.
 //
-//   build/bench/TouchScreen/CueListEditorBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(EchoFullCueList|AppendPlainRows)(/|$)'
 
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -15,7 +16,8 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Scenes/CueList/ScenePlaylistForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -24,6 +26,7 @@
 #include <array>
 
 namespace {
+namespace CueListEditorBenchmarks {
 
 constexpr int kEntries = kNumberOfUserScenes;
 
@@ -60,7 +63,17 @@ void EchoFullCueList(benchmark::State& state)
     list.fill(0xFFFF);
     client->SetCueList(list);
 }
-BENCHMARK(EchoFullCueList)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sCueListEditorBench : cTouchScreenBench
+{
+    sCueListEditorBench()
+        : cTouchScreenBench(eTouchScreenBench::kEnquiryComplete)
+    {
+    }
+};
+
+BENCHMARK(EchoFullCueList)->Setup(EnterBenchEnvironment<sCueListEditorBench>)->Unit(benchmark::kMillisecond);
 
 void AppendPlainRows(benchmark::State& state)
 {
@@ -81,14 +94,12 @@ void AppendPlainRows(benchmark::State& state)
     state.counters["allocations/rebuild"] = double(allocations) / double(state.iterations());
     list.RemoveAndDeleteAllItems();
 }
-BENCHMARK(AppendPlainRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppendPlainRows)->Setup(EnterBenchEnvironment<sCueListEditorBench>)->Unit(benchmark::kMillisecond);
 
+} // namespace CueListEditorBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("cue list editor: echo of 500 entries / 500 plain rows", "EchoFullCueList",
-                            "AppendPlainRows");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("cue list editor: echo of 500 entries / 500 plain rows", "EchoFullCueList",
+                        "AppendPlainRows");
+});

@@ -11,7 +11,8 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QApplication>
@@ -23,8 +24,17 @@
 #include <vector>
 
 namespace {
+namespace EastPageBenchmarks {
 
 cOfflineSystem* gSystem = nullptr;
+
+// What the benchmarks run in: an offline rack and surface with the holder on them.
+struct sEastPageBench
+{
+    sEastPageBench() { gSystem = &system; }
+    ~sEastPageBench() { gSystem = nullptr; }
+    cOfflineSystem system;
+};
 int gBlockWidgets = 0;
 
 sSoftControlBlock Block(eSoftRotaryBlockType type)
@@ -70,7 +80,7 @@ void EastPageOfTwoLinkedBlocks(benchmark::State& state)
     state.counters["widgets"] = gBlockWidgets;
     screen.DestroyControlData();
 }
-BENCHMARK(EastPageOfTwoLinkedBlocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EastPageOfTwoLinkedBlocks)->Setup(EnterBenchEnvironment<sEastPageBench>)->Unit(benchmark::kMicrosecond);
 
 void AsManyPlainWidgets(benchmark::State& state)
 {
@@ -93,26 +103,12 @@ void AsManyPlainWidgets(benchmark::State& state)
     }
     state.counters["widgets"] = count;
 }
-BENCHMARK(AsManyPlainWidgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AsManyPlainWidgets)->Setup(EnterBenchEnvironment<sEastPageBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace EastPageBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    {
-        cOfflineSystem system;
-        gSystem = &system;
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("a new east page of two linked blocks / as many plain widgets made and shown",
-                            "EastPageOfTwoLinkedBlocks", "AsManyPlainWidgets");
-        gSystem = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("a new east page of two linked blocks / as many plain widgets made and shown",
+                        "EastPageOfTwoLinkedBlocks", "AsManyPlainWidgets");
+});

@@ -9,7 +9,8 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallUnits.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <vector>
 
 namespace {
+namespace EmbeddedRecallSceneBenchmarks {
 
 // A scene manager that answers get-scene with its one scene.
 class cFullSceneManager : public cNetObject
@@ -141,7 +143,7 @@ void ReadAndWalkScene(benchmark::State& state)
     state.counters["bytes"] = double(rack.mManager->Data().GetLength());
     state.counters["entries"] = double(rack.mOwner.mRows);
 }
-BENCHMARK(ReadAndWalkScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadAndWalkScene)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void CopySceneBytes(benchmark::State& state)
 {
@@ -154,17 +156,12 @@ void CopySceneBytes(benchmark::State& state)
     }
     state.counters["bytes"] = double(source.size());
 }
-BENCHMARK(CopySceneBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopySceneBytes)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
+} // namespace EmbeddedRecallSceneBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(1);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(1, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a full scene: read from the scene manager and walked / bytes copied", "ReadAndWalkScene",
                         "CopySceneBytes");
-    return 0;
-}
+});

@@ -3,7 +3,8 @@
 // and one new event while 600 rows are shown, against appending one row to a plain list box.
 // Prints the ratios at the end.
 //
-//   build/bench/TouchScreen/EventLogFormBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(MergeSixHundredEvents|SortSixHundredRowsInAVector|OneNewEventAmongSixHundred|AppendToAPlainListOfSixHundred)(/|$)'
 
 #include "QRVCommon/EventLog/TraceEvent.h"
 #include "QRVQtGUIComponents/FormBase.h"
@@ -12,7 +13,8 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+namespace EventLogFormBenchmarks {
 
 constexpr int kSources = 6;
 constexpr int kPerSource = 100;
@@ -84,7 +87,17 @@ void MergeSixHundredEvents(benchmark::State& state)
     }
     state.counters["rows"] = double(shown.mForm->GetListbox()->Count());
 }
-BENCHMARK(MergeSixHundredEvents)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sEventLogFormBench : cTouchScreenBench
+{
+    sEventLogFormBench()
+        : cTouchScreenBench(eTouchScreenBench::kEnquiryComplete)
+    {
+    }
+};
+
+BENCHMARK(MergeSixHundredEvents)->Setup(EnterBenchEnvironment<sEventLogFormBench>)->Unit(benchmark::kMicrosecond);
 
 void SortSixHundredRowsInAVector(benchmark::State& state)
 {
@@ -102,7 +115,7 @@ void SortSixHundredRowsInAVector(benchmark::State& state)
         benchmark::DoNotOptimize(rows.data());
     }
 }
-BENCHMARK(SortSixHundredRowsInAVector)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SortSixHundredRowsInAVector)->Setup(EnterBenchEnvironment<sEventLogFormBench>)->Unit(benchmark::kMicrosecond);
 
 void OneNewEventAmongSixHundred(benchmark::State& state)
 {
@@ -119,7 +132,7 @@ void OneNewEventAmongSixHundred(benchmark::State& state)
     }
     state.counters["rows"] = double(shown.mForm->GetListbox()->Count());
 }
-BENCHMARK(OneNewEventAmongSixHundred)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneNewEventAmongSixHundred)->Setup(EnterBenchEnvironment<sEventLogFormBench>)->Unit(benchmark::kMicrosecond);
 
 void AppendToAPlainListOfSixHundred(benchmark::State& state)
 {
@@ -138,16 +151,16 @@ void AppendToAPlainListOfSixHundred(benchmark::State& state)
     }
     list.RemoveAndDeleteAllItems();
 }
-BENCHMARK(AppendToAPlainListOfSixHundred)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AppendToAPlainListOfSixHundred)
+    ->Setup(EnterBenchEnvironment<sEventLogFormBench>)
+    ->Unit(benchmark::kMicrosecond);
 
+} // namespace EventLogFormBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("event log: merge of 600 events / sort of 600 rows in a vector", "MergeSixHundredEvents",
-                            "SortSixHundredRowsInAVector");
-        reporter.PrintRatio("event log: one new event among 600 rows / plain list box append",
-                            "OneNewEventAmongSixHundred", "AppendToAPlainListOfSixHundred");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("event log: merge of 600 events / sort of 600 rows in a vector", "MergeSixHundredEvents",
+                        "SortSixHundredRowsInAVector");
+    reporter.PrintRatio("event log: one new event among 600 rows / plain list box append",
+                        "OneNewEventAmongSixHundred", "AppendToAPlainListOfSixHundred");
+});

@@ -3,7 +3,8 @@
 // against feeding the same levels straight into two bare meters. Counted per report: the
 // allocations (none expected) and the panel's texts that changed (none: only the meters move).
 //
-//   build/bench/TouchScreen/ExternalDevicePanelBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(BM_ReceiverPanelTakesALevelBurst|BM_TwoBareMetersTakeTheSameLevels)(/|$)'
 
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
@@ -14,7 +15,9 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -25,6 +28,7 @@
 #include <memory>
 
 namespace {
+namespace ExternalDevicePanelBenchmarks {
 
 constexpr int kReportsPerBurst = 64;
 
@@ -93,7 +97,19 @@ void BM_ReceiverPanelTakesALevelBurst(benchmark::State& state)
     slot.reset();
     BenchDeliver();
 }
-BENCHMARK(BM_ReceiverPanelTakesALevelBurst)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in: the holder they make, deleted before another source's benchmarks.
+struct sExternalDevicePanelBench : cTouchScreenBench
+{
+    sExternalDevicePanelBench()
+        : cTouchScreenBench(eTouchScreenBench::kPlain)
+    {
+    }
+};
+
+BENCHMARK(BM_ReceiverPanelTakesALevelBurst)
+    ->Setup(EnterBenchEnvironment<sExternalDevicePanelBench>)
+    ->Unit(benchmark::kMicrosecond);
 
 // The least a burst can do: the same levels straight into two meters set up like the panel's.
 void BM_TwoBareMetersTakeTheSameLevels(benchmark::State& state)
@@ -117,22 +133,14 @@ void BM_TwoBareMetersTakeTheSameLevels(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_TwoBareMetersTakeTheSameLevels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoBareMetersTakeTheSameLevels)
+    ->Setup(EnterBenchEnvironment<sExternalDevicePanelBench>)
+    ->Unit(benchmark::kMicrosecond);
 
+} // namespace ExternalDevicePanelBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("receiver panel: level burst / two bare meters", "BM_ReceiverPanelTakesALevelBurst",
                         "BM_TwoBareMetersTakeTheSameLevels");
-    return 0;
-}
+});

@@ -14,8 +14,10 @@
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Processing/FXForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -28,8 +30,7 @@
 #include <new>
 
 namespace {
-
-std::atomic<long> gAllocations{0};
+namespace FXScreenBenchmarks {
 
 class cBenchSystem : public cHolderOnOfflineSystem
 {
@@ -50,6 +51,32 @@ public:
 };
 
 cBenchSystem* gSystem = nullptr;
+
+// What the benchmarks run in: the touch screen's looks, the FX fonts and pictures the holder makes
+// as in the program, and the offline system.
+struct sFXScreenBench
+{
+    sFXScreenBench()
+    {
+        gSystem = &system;
+        system.Holder().RecreateImageCaches();
+    }
+    ~sFXScreenBench()
+    {
+        cUIManagerHolder::SetFXImagesMaker(nullptr);
+        system.Holder().RecreateImageCaches();
+        gSystem = nullptr;
+    }
+    static bool InstallFXPictures()
+    {
+        cFXGUIFontManager::Init(1.0f);
+        cFXImages::InstallInUIManagerHolder();
+        return true;
+    }
+    const cUILooks looks{TouchScreenLooks()};
+    const bool picturesInstalled = InstallFXPictures();
+    cBenchSystem system;
+};
 int gScreenWidgets = 0;
 
 void OpenFXScreen(benchmark::State& state)
@@ -62,7 +89,7 @@ void OpenFXScreen(benchmark::State& state)
     }
     state.counters["widgets"] = double(gScreenWidgets);
 }
-BENCHMARK(OpenFXScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFXScreen)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMillisecond);
 
 // The screen in a window that stays shown, as the menu's holder keeps it, every unit seen once.
 class cOpenedScreen
@@ -99,7 +126,7 @@ void ReopenFXScreen(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(ReopenFXScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenFXScreen)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMillisecond);
 
 void SelectNextUnit(benchmark::State& state)
 {
@@ -110,7 +137,7 @@ void SelectNextUnit(benchmark::State& state)
         screen.Select(unit);
     }
 }
-BENCHMARK(SelectNextUnit)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectNextUnit)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMillisecond);
 
 void BuildPlainWidgets(benchmark::State& state)
 {
@@ -124,7 +151,7 @@ void BuildPlainWidgets(benchmark::State& state)
     }
     state.counters["widgets"] = double(count);
 }
-BENCHMARK(BuildPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildPlainWidgets)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMillisecond);
 
 void SendMeterValue(benchmark::State& state)
 {
@@ -132,20 +159,20 @@ void SendMeterValue(benchmark::State& state)
     form.show();
     cMeterWidget* meter = form.GetSendMeter(0)->LeftMeter();
     SWORD level = -12288;
-    long before = 0;
     long values = 0;
     long allocations = 0;
     for (auto _ : state) {
         level = SWORD(level >= -256 ? -12288 : level + 256);
-        before = gAllocations.load();
+        cAllocationCounter::Start();
         meter->NewMeterValueLog(level, level);
-        allocations += gAllocations.load() - before;
+        cAllocationCounter::Stop();
+        allocations += cAllocationCounter::Count();
         ++values;
         QCoreApplication::processEvents();
     }
     state.counters["allocations per value"] = values > 0 ? double(allocations) / double(values) : 0.0;
 }
-BENCHMARK(SendMeterValue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SendMeterValue)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMicrosecond);
 
 void PlainWidgetUpdate(benchmark::State& state)
 {
@@ -157,52 +184,15 @@ void PlainWidgetUpdate(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(PlainWidgetUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainWidgetUpdate)->Setup(EnterBenchEnvironment<sFXScreenBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace FXScreenBenchmarks
 } // namespace
 
-void* operator new(std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    cFXGUIFontManager::Init(1.0f);
-    cFXImages::InstallInUIManagerHolder();
-    {
-        cBenchSystem system;
-        gSystem = &system;
-        system.Holder().RecreateImageCaches();
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("opening the FX screen / as many plain widgets", "OpenFXScreen", "BuildPlainWidgets");
-        reporter.PrintAgainstGoal("opening the FX screen", "OpenFXScreen", 50);
-        // Once opened the screen reuses what it made: at least 5 x.
-        reporter.PrintRatio("opening the FX screen / opening it again (goal 5 x)", "OpenFXScreen", "ReopenFXScreen");
-        reporter.PrintRatio("opening the FX screen / the next unit (goal 5 x)", "OpenFXScreen", "SelectNextUnit");
-        reporter.PrintRatio("a send meter value / a plain widget update", "SendMeterValue", "PlainWidgetUpdate");
-        cUIManagerHolder::SetFXImagesMaker(nullptr);
-        system.Holder().RecreateImageCaches();
-        gSystem = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("opening the FX screen / as many plain widgets", "OpenFXScreen", "BuildPlainWidgets");
+    reporter.PrintAgainstGoal("opening the FX screen", "OpenFXScreen", 50);
+    reporter.PrintRatio("opening the FX screen / opening it again (goal 5 x)", "OpenFXScreen", "ReopenFXScreen");
+    reporter.PrintRatio("opening the FX screen / the next unit (goal 5 x)", "OpenFXScreen", "SelectNextUnit");
+    reporter.PrintRatio("a send meter value / a plain widget update", "SendMeterValue", "PlainWidgetUpdate");
+});

@@ -16,7 +16,8 @@
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Ganging/GangMemberAssignmentForm.h"
 #include "TouchScreen/Forms/Ganging/GangingForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/FormStepTiming.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
@@ -32,6 +33,7 @@
 #include <memory>
 
 namespace {
+namespace GangingScreenBenchmarks {
 
 // The rack's gang master as far as the links need it: sixteen parameters that send nothing.
 class cSilentGangMaster : public cNetObject
@@ -110,7 +112,6 @@ cGangingForm* OpenGangingScreen(const cControlData& screen)
     return form;
 }
 
-
 struct sScreenCounts
 {
     int mWidgets = 0;
@@ -150,14 +151,24 @@ void OpenGangingScreen(benchmark::State& state)
     state.counters["mix strips"] = double(counts.mMixStrips);
     state.counters["widgets"] = double(counts.mWidgets);
 }
-BENCHMARK(OpenGangingScreen)->Unit(benchmark::kMillisecond);
 
-void OpenPlainWidgets(benchmark::State& state)
+// What the benchmarks run in, made before the first of them runs.
+struct sGangingScreenBench : cTouchScreenBench
+{
+    sGangingScreenBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(OpenGangingScreen)->Setup(EnterBenchEnvironment<sGangingScreenBench>)->Unit(benchmark::kMillisecond);
+
+void OpenGangingPlainWidgets(benchmark::State& state)
 {
     const int widgets = ScreenCounts().mWidgets;
     OpenPlainWidgetTree(state, widgets, QSize(790, 598));
 }
-BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGangingPlainWidgets)->Setup(EnterBenchEnvironment<sGangingScreenBench>)->Unit(benchmark::kMillisecond);
 
 QList<sChannelStripKey> SixteenInputs(int first)
 {
@@ -185,7 +196,7 @@ void ChangeGangTab(benchmark::State& state)
     state.counters["strips built"] = double(form->findChildren<cChannelStripWidget*>().size() - strips);
     DisposeBenchWidget(form);
 }
-BENCHMARK(ChangeGangTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeGangTab)->Setup(EnterBenchEnvironment<sGangingScreenBench>)->Unit(benchmark::kMicrosecond);
 
 // The first show of the second input range tab of the opened screen, which makes its 32 strips.
 void ShowTheNextInputRange(benchmark::State& state)
@@ -199,7 +210,7 @@ void ShowTheNextInputRange(benchmark::State& state)
         });
     state.counters["strips built"] = double(made);
 }
-BENCHMARK(ShowTheNextInputRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowTheNextInputRange)->Setup(EnterBenchEnvironment<sGangingScreenBench>)->Unit(benchmark::kMillisecond);
 
 // Sixteen plain widgets marked selected and sixteen others unmarked, repainted, per change.
 void SelectPlainWidgets(benchmark::State& state)
@@ -225,19 +236,17 @@ void SelectPlainWidgets(benchmark::State& state)
     }
     DisposeBenchWidget(top);
 }
-BENCHMARK(SelectPlainWidgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectPlainWidgets)->Setup(EnterBenchEnvironment<sGangingScreenBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace GangingScreenBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("the ganging screen / as many plain widgets", "OpenGangingScreen", "OpenPlainWidgets");
-        reporter.PrintAgainstGoal("the ganging screen", "OpenGangingScreen", 50);
-        reporter.PrintRatio("a gang tab change of 16 members / selecting 16 plain widgets", "ChangeGangTab",
-                            "SelectPlainWidgets");
-        reporter.PrintAgainstGoal("the first show of a range tab", "ShowTheNextInputRange", 50);
-        // The screen once open costs at most a fifth of its opening to change gangs: 5 x or more.
-        reporter.PrintRatio("the first open / a gang tab change", "OpenGangingScreen", "ChangeGangTab");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("the ganging screen / as many plain widgets", "OpenGangingScreen", "OpenGangingPlainWidgets");
+    reporter.PrintAgainstGoal("the ganging screen", "OpenGangingScreen", 50);
+    reporter.PrintRatio("a gang tab change of 16 members / selecting 16 plain widgets", "ChangeGangTab",
+                        "SelectPlainWidgets");
+    reporter.PrintAgainstGoal("the first show of a range tab", "ShowTheNextInputRange", 50);
+    // The screen once open costs at most a fifth of its opening to change gangs: 5 x or more.
+    reporter.PrintRatio("the first open / a gang tab change", "OpenGangingScreen", "ChangeGangTab");
+});

@@ -15,7 +15,8 @@
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/Home/UnitSystemNodes.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <vector>
 
 namespace {
+namespace HomeScreenBenchmarks {
 
 constexpr UBYTE kExpanderPositions = 10;
 
@@ -110,7 +112,28 @@ void OpenHome(benchmark::State& state)
     }
     state.counters["items"] = HomeItemCount();
 }
-BENCHMARK(OpenHome)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in: the project's looks, the picture provider of the QML factory and
+// the holder; the expanders the status tree made are deleted on leaving.
+struct sHomeScreenBench
+{
+    ~sHomeScreenBench()
+    {
+        {
+            cMessagesPollLocker lock;
+            Expanders().mOwned.clear();
+        }
+        BenchDeliver();
+    }
+    const cUILooks looks{ProjectLooks()};
+    cTouchScreenBench world{eTouchScreenBench::kPlain, [] {
+                                cQMLEngineManager::Instance()->AddImageProvider(
+                                    QStringLiteral("graphicsfactory"), [] { return new cQMLFactoryImageProvider; });
+                                cUIManagerHolder::Instance();
+                            }};
+};
+
+BENCHMARK(OpenHome)->Setup(EnterBenchEnvironment<sHomeScreenBench>)->Unit(benchmark::kMillisecond);
 
 void PlainItems(benchmark::State& state)
 {
@@ -126,7 +149,7 @@ void PlainItems(benchmark::State& state)
     }
     state.counters["items"] = items;
 }
-BENCHMARK(PlainItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainItems)->Setup(EnterBenchEnvironment<sHomeScreenBench>)->Unit(benchmark::kMillisecond);
 
 int CountLines(const cSystemNode* node)
 {
@@ -157,7 +180,7 @@ void StatusLineChange(benchmark::State& state)
     }
     state.counters["lines"] = CountLines(info.GetRackNode()) + CountLines(info.GetSurfaceNode());
 }
-BENCHMARK(StatusLineChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatusLineChange)->Setup(EnterBenchEnvironment<sHomeScreenBench>)->Unit(benchmark::kMicrosecond);
 
 void PlainWorstOfValues(benchmark::State& state)
 {
@@ -174,31 +197,13 @@ void PlainWorstOfValues(benchmark::State& state)
     }
     state.counters["lines"] = lines;
 }
-BENCHMARK(PlainWorstOfValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainWorstOfValues)->Setup(EnterBenchEnvironment<sHomeScreenBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace HomeScreenBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    ChooseBenchPlatform();
-    QApplication application(argc, argv);
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    cUILooks looks(ProjectLooks());
-    cQMLEngineManager::Instance()->AddImageProvider(QStringLiteral("graphicsfactory"),
-                                                    [] { return new cQMLFactoryImageProvider; });
-    cUIManagerHolder::Instance();
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("Home with a full status tree: open / as many plain QML items", "OpenHome", "PlainItems");
     reporter.PrintRatio("one status line change: the tree's worst states / a plain loop over as many values",
                         "StatusLineChange", "PlainWorstOfValues");
-    {
-        cMessagesPollLocker lock;
-        Expanders().mOwned.clear();
-    }
-    BenchDeliver();
-    return 0;
-}
+});

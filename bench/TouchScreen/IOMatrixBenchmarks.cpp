@@ -18,8 +18,10 @@
 #include "TouchScreen/Forms/IO/IOMatrixTypes.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -34,29 +36,7 @@
 #include <new>
 
 namespace {
-
-std::atomic<long> gAllocations{0};
-
-} // namespace
-
-// Every heap allocation of the program is counted, so a run can say how many it made.
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-namespace {
+namespace IOMatrixBenchmarks {
 
 // The offline rack and surface with the UI models made, as the editor has them.
 class cBenchSystem : public cHolderOnOfflineSystem
@@ -79,6 +59,23 @@ public:
 };
 
 cBenchSystem* gSystem = nullptr;
+
+// What the benchmarks run in: the project's looks, the matrix's resources and QML types, and the
+// offline system.
+struct sIOMatrixBench
+{
+    sIOMatrixBench() { gSystem = &system; }
+    ~sIOMatrixBench() { gSystem = nullptr; }
+    static bool InstallMatrix()
+    {
+        InitIOMatrixResources();
+        RegisterIOMatrixTypes();
+        return true;
+    }
+    const cUILooks looks{ProjectLooks()};
+    const bool matrixInstalled = InstallMatrix();
+    cBenchSystem system;
+};
 
 // The matrix as its page holds it: in the screen's context, over its two header surfaces.
 class cOutputMatrixHost
@@ -151,7 +148,7 @@ void BuildOutputMatrix(benchmark::State& state)
     state.counters["items"] = MatrixItemCount();
     state.counters["inputs"] = gSystem->InputCount();
 }
-BENCHMARK(BuildOutputMatrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildOutputMatrix)->Setup(EnterBenchEnvironment<sIOMatrixBench>)->Unit(benchmark::kMillisecond);
 
 void PlainItems(benchmark::State& state)
 {
@@ -164,7 +161,7 @@ void PlainItems(benchmark::State& state)
     }
     state.counters["items"] = items;
 }
-BENCHMARK(PlainItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainItems)->Setup(EnterBenchEnvironment<sIOMatrixBench>)->Unit(benchmark::kMillisecond);
 
 // The matrix with its full rebuild in reach.
 class cRebuildableOutputMatrix : public cQuickOutputMatrix
@@ -191,14 +188,15 @@ void OnePatchChange(benchmark::State& state)
     Q_EMIT socket->SocketAudioChanged();
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        cAllocationCounter::Start();
         Q_EMIT socket->SocketAudioChanged();
-        allocations += gAllocations.load() - before;
+        cAllocationCounter::Stop();
+        allocations += cAllocationCounter::Count();
     }
     state.counters["allocations per change"] =
         state.iterations() > 0 ? double(allocations) / double(state.iterations()) : 0.0;
 }
-BENCHMARK(OnePatchChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OnePatchChange)->Setup(EnterBenchEnvironment<sIOMatrixBench>)->Unit(benchmark::kMicrosecond);
 
 void AllCellsRebuilt(benchmark::State& state)
 {
@@ -211,31 +209,14 @@ void AllCellsRebuilt(benchmark::State& state)
         matrix->Rebuild();
     state.counters["pooled cells"] = matrix->GetPooledCellCount();
 }
-BENCHMARK(AllCellsRebuilt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AllCellsRebuilt)->Setup(EnterBenchEnvironment<sIOMatrixBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace IOMatrixBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    ChooseBenchPlatform();
-    QApplication application(argc, argv);
-    cUILooks looks(ProjectLooks());
-    InitIOMatrixResources();
-    RegisterIOMatrixTypes();
-    int status = 0;
-    {
-        cBenchSystem system;
-        gSystem = &system;
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("the output matrix: build / as many plain Qt Quick items", "BuildOutputMatrix",
-                            "PlainItems");
-        reporter.PrintRatio("cells: every cell rebuilt / one patch change", "AllCellsRebuilt", "OnePatchChange");
-        reporter.PrintAgainstGoal("the output matrix: build", "BuildOutputMatrix", 50);
-        gSystem = nullptr;
-    }
-    return status;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("the output matrix: build / as many plain Qt Quick items", "BuildOutputMatrix",
+                        "PlainItems");
+    reporter.PrintRatio("cells: every cell rebuilt / one patch change", "AllCellsRebuilt", "OnePatchChange");
+    reporter.PrintAgainstGoal("the output matrix: build", "BuildOutputMatrix", 50);
+});

@@ -5,7 +5,8 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripBackend.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace {
+namespace IPCtlrAdvancedSetupBenchmarks {
 
 constexpr int kFaders = 8;
 
@@ -39,7 +41,17 @@ void RecolourRemvoPicture(benchmark::State& state)
     benchmark::DoNotOptimize(picture->GetCCObject(7)->GetColour());
     delete picture;
 }
-BENCHMARK(RecolourRemvoPicture)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sIPCtlrAdvancedSetupBench : cTouchScreenBench
+{
+    sIPCtlrAdvancedSetupBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(RecolourRemvoPicture)->Setup(EnterBenchEnvironment<sIPCtlrAdvancedSetupBench>)->Unit(benchmark::kMicrosecond);
 
 void WriteColoursInAPlainLoop(benchmark::State& state)
 {
@@ -57,14 +69,14 @@ void WriteColoursInAPlainLoop(benchmark::State& state)
     }
     benchmark::DoNotOptimize(objects.back()->GetColour());
 }
-BENCHMARK(WriteColoursInAPlainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteColoursInAPlainLoop)
+    ->Setup(EnterBenchEnvironment<sIPCtlrAdvancedSetupBench>)
+    ->Unit(benchmark::kMicrosecond);
 
+} // namespace IPCtlrAdvancedSetupBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("Remvo picture: recolour eight faders / eight plain colour writes", "RecolourRemvoPicture",
-                            "WriteColoursInAPlainLoop");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("Remvo picture: recolour eight faders / eight plain colour writes", "RecolourRemvoPicture",
+                        "WriteColoursInAPlainLoop");
+});

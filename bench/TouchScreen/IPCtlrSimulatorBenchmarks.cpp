@@ -4,12 +4,14 @@
 
 #include "KVNet/Core/UnitConversions.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorLinks.h"
+#include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 namespace {
+namespace IPCtlrSimulatorBenchmarks {
 
 cControlData::cControlDataInternal& SimulatorRecord()
 {
@@ -43,7 +45,7 @@ void RelinkTheSimulatorToAnotherRemvoSlot(benchmark::State& state)
     }
     state.counters["links"] = double(commands.size());
 }
-BENCHMARK(RelinkTheSimulatorToAnotherRemvoSlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RelinkTheSimulatorToAnotherRemvoSlot)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // A Remvo's relink takes away and makes 8 x 13 screen links and 23 + 23 + 8 + 8 control links.
 void PlainLinkCommands(benchmark::State& state)
@@ -61,6 +63,10 @@ void PlainLinkCommands(benchmark::State& state)
     }
     state.counters["links"] = count;
 }
-BENCHMARK(PlainLinkCommands)->Arg(2 * (8 * 13 + 23 + 23 + 8 + 8))->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainLinkCommands)
+    ->Setup(LeaveBenchEnvironment)
+    ->Arg(2 * (8 * 13 + 23 + 23 + 8 + 8))
+    ->Unit(benchmark::kMicrosecond);
 
+} // namespace IPCtlrSimulatorBenchmarks
 } // namespace

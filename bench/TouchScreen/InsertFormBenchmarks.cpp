@@ -19,7 +19,8 @@
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 #include "TouchScreen/Forms/Processing/InsertForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <vector>
 
 namespace {
+namespace InsertFormBenchmarks {
 
 class cBenchSystem : public cHolderOnOfflineSystem
 {
@@ -69,6 +71,22 @@ public:
 
 cBenchSystem* gSystem = nullptr;
 
+// What the benchmarks run in: the touch screen's looks, the dynamics pictures the holder makes as
+// in the program, and the offline system.
+struct sInsertFormBench
+{
+    sInsertFormBench() { gSystem = &system; }
+    ~sInsertFormBench() { gSystem = nullptr; }
+    static bool InstallDynamicsPictures()
+    {
+        cDynamicsImages::InstallInUIManagerHolder();
+        return true;
+    }
+    const cUILooks looks{TouchScreenLooks()};
+    const bool picturesInstalled = InstallDynamicsPictures();
+    cBenchSystem system;
+};
+
 // The widgets one switch hides and shows: the two patch panels with their children one way, the
 // unit's panel, insert strip and library with theirs the other way.
 int gSwitchedWidgets = 0;
@@ -93,7 +111,7 @@ void SwitchInsertFaces(benchmark::State& state)
     state.counters["widgets"] = double(gSwitchedWidgets);
     state.counters["FX panel built"] = form.GetFXControlPanel(3) != nullptr ? 1 : 0;
 }
-BENCHMARK(SwitchInsertFaces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchInsertFaces)->Setup(EnterBenchEnvironment<sInsertFormBench>)->Unit(benchmark::kMicrosecond);
 
 void SwitchPlainWidgets(benchmark::State& state)
 {
@@ -118,7 +136,7 @@ void SwitchPlainWidgets(benchmark::State& state)
     gSystem->PatchFX(false);
     state.counters["widgets"] = double(2 * half + 2);
 }
-BENCHMARK(SwitchPlainWidgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchPlainWidgets)->Setup(EnterBenchEnvironment<sInsertFormBench>)->Unit(benchmark::kMicrosecond);
 
 // The widgets one Tessa editor is made of, counted on the first one opened.
 int gEditorWidgets = 0;
@@ -136,9 +154,9 @@ void OpenTessaEditor(benchmark::State& state)
     }
     state.counters["widgets"] = double(gEditorWidgets);
 }
-BENCHMARK(OpenTessaEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTessaEditor)->Setup(EnterBenchEnvironment<sInsertFormBench>)->Unit(benchmark::kMillisecond);
 
-void BuildPlainWidgets(benchmark::State& state)
+void BuildInsertPlainWidgets(benchmark::State& state)
 {
     QWidget parent;
     const int count = std::max(1, gEditorWidgets);
@@ -151,29 +169,13 @@ void BuildPlainWidgets(benchmark::State& state)
     }
     state.counters["widgets"] = double(count);
 }
-BENCHMARK(BuildPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildInsertPlainWidgets)->Setup(EnterBenchEnvironment<sInsertFormBench>)->Unit(benchmark::kMillisecond);
 
+} // namespace InsertFormBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    cDynamicsImages::InstallInUIManagerHolder();
-    {
-        cBenchSystem system;
-        gSystem = &system;
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("insert faces for a built FX unit / the same patches with plain widgets",
-                            "SwitchInsertFaces", "SwitchPlainWidgets");
-        reporter.PrintRatio("opening a Tessa editor / as many plain widgets", "OpenTessaEditor", "BuildPlainWidgets");
-        gSystem = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("insert faces for a built FX unit / the same patches with plain widgets",
+                        "SwitchInsertFaces", "SwitchPlainWidgets");
+    reporter.PrintRatio("opening a Tessa editor / as many plain widgets", "OpenTessaEditor", "BuildInsertPlainWidgets");
+});

@@ -9,7 +9,8 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include <memory>
 
 namespace {
+namespace KeyboardBenchmarks {
 
 // Made on first use: the buttons it copies are another library's statics.
 const sButtonDetail* ApplyCancel()
@@ -47,7 +49,7 @@ void BuildTextKeyboard(benchmark::State& state)
     }
     state.counters["switches"] = SwitchCount();
 }
-BENCHMARK(BuildTextKeyboard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildTextKeyboard)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BuildPlainSwitches(benchmark::State& state)
 {
@@ -72,7 +74,7 @@ void BuildPlainSwitches(benchmark::State& state)
     }
     state.counters["switches"] = count;
 }
-BENCHMARK(BuildPlainSwitches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildPlainSwitches)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void TypeShiftedKey(benchmark::State& state)
 {
@@ -92,7 +94,7 @@ void TypeShiftedKey(benchmark::State& state)
     }
     state.counters["legends"] = keyboard.Keys().size();
 }
-BENCHMARK(TypeShiftedKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeShiftedKey)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void InsertIntoLineEdit(benchmark::State& state)
 {
@@ -109,21 +111,14 @@ void InsertIntoLineEdit(benchmark::State& state)
         edit.insert(QStringLiteral("Q"));
     }
 }
-BENCHMARK(InsertIntoLineEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InsertIntoLineEdit)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
+} // namespace KeyboardBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("text keyboard: build / the same number of plain switches", "BuildTextKeyboard",
                         "BuildPlainSwitches");
     reporter.PrintRatio("text keyboard: shifted key, Shift let go / QLineEdit::insert", "TypeShiftedKey",
                         "InsertIntoLineEdit");
-    return 0;
-}
+});

@@ -3,7 +3,8 @@
 // again with the selection kept, against putting 250 plain text rows into the same list box.
 // Prints the ratio at the end.
 //
-//   build/bench/TouchScreen/LibraryPopupBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(RefreshFullLibraryList|AddPlainListItems)(/|$)'
 
 #include "QRVCommon/Shows/LibraryData.h"
 #include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
@@ -13,7 +14,8 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/LibraryForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 #include <memory>
 
 namespace {
+namespace LibraryPopupBenchmarks {
 
 constexpr int kLibraries = cLibraryManagerClient::kMaximumUserLibraries;
 
@@ -45,7 +48,17 @@ void RefreshFullLibraryList(benchmark::State& state)
     delete popup;
     client->RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
 }
-BENCHMARK(RefreshFullLibraryList)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sLibraryPopupBench : cTouchScreenBench
+{
+    sLibraryPopupBench()
+        : cTouchScreenBench(eTouchScreenBench::kEnquiryComplete)
+    {
+    }
+};
+
+BENCHMARK(RefreshFullLibraryList)->Setup(EnterBenchEnvironment<sLibraryPopupBench>)->Unit(benchmark::kMicrosecond);
 
 void AddPlainListItems(benchmark::State& state)
 {
@@ -61,14 +74,12 @@ void AddPlainListItems(benchmark::State& state)
     }
     list.RemoveAndDeleteAllItems();
 }
-BENCHMARK(AddPlainListItems)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddPlainListItems)->Setup(EnterBenchEnvironment<sLibraryPopupBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace LibraryPopupBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("library popup: refresh of 250 libraries / 250 plain rows", "RefreshFullLibraryList",
-                            "AddPlainListItems");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("library popup: refresh of 250 libraries / 250 plain rows", "RefreshFullLibraryList",
+                        "AddPlainListItems");
+});

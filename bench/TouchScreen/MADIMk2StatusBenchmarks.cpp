@@ -4,7 +4,8 @@
 
 #include "KVNet/QT/MessagingRunTime.h"
 #include "TouchScreen/Forms/AudioSetup/PortBPlusMADIMk2UIStatus.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMessaging.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 namespace {
+namespace MADIMk2StatusBenchmarks {
 
 // Two messages that differ in every field, so that each one changes all 96 of them.
 std::array<cKVNetMessage, 2> StatusMessages()
@@ -59,7 +61,17 @@ void StatusToSignals(benchmark::State& state)
     BenchTearDown(status);
     messaging.Uninitialise();
 }
-BENCHMARK(StatusToSignals);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sMADIMk2StatusBench : cTouchScreenBench
+{
+    sMADIMk2StatusBench()
+        : cTouchScreenBench(eTouchScreenBench::kPlain)
+    {
+    }
+};
+
+BENCHMARK(StatusToSignals)->Setup(EnterBenchEnvironment<sMADIMk2StatusBench>);
 
 void StatusCopied(benchmark::State& state)
 {
@@ -75,13 +87,11 @@ void StatusCopied(benchmark::State& state)
         next ^= 1;
     }
 }
-BENCHMARK(StatusCopied);
+BENCHMARK(StatusCopied)->Setup(EnterBenchEnvironment<sMADIMk2StatusBench>);
 
+} // namespace MADIMk2StatusBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kPlain, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("Mk2 status to signals / 97 bytes copied", "StatusToSignals", "StatusCopied");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("Mk2 status to signals / 97 bytes copied", "StatusToSignals", "StatusCopied");
+});

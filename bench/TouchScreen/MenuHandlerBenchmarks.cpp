@@ -25,7 +25,8 @@
 #include "TouchScreen/Core/MenuHandlers/WestMenuHandler.h"
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include <vector>
 
 namespace {
+namespace MenuHandlerBenchmarks {
 
 // A surface object or server the menus link to; it takes every message and sends no values.
 class cStandIn : public cNetObject
@@ -198,7 +200,20 @@ void FirstBuild(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(FirstBuild)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in: the touch screen's looks, which the processing screen's tabs and
+// set-up menu draw with, and the stand-ins of the objects the menus link to.
+struct sMenuHandlerBench : cTouchScreenBench
+{
+    sMenuHandlerBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+        BenchDeliver();
+    }
+    std::vector<std::unique_ptr<cStandIn>> standIns = MakeStandIns();
+};
+
+BENCHMARK(FirstBuild)->Setup(EnterBenchEnvironment<sMenuHandlerBench>)->Unit(benchmark::kMillisecond);
 
 void ShowRecallRebuild(benchmark::State& state)
 {
@@ -215,7 +230,7 @@ void ShowRecallRebuild(benchmark::State& state)
         BuildRecalledMenus(window, menus);
     }
 }
-BENCHMARK(ShowRecallRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowRecallRebuild)->Setup(EnterBenchEnvironment<sMenuHandlerBench>)->Unit(benchmark::kMillisecond);
 
 struct sKeyedWindow
 {
@@ -253,9 +268,9 @@ void ScreenKeyChange(benchmark::State& state)
         outputs = !outputs;
     }
 }
-BENCHMARK(ScreenKeyChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScreenKeyChange)->Setup(EnterBenchEnvironment<sMenuHandlerBench>)->Unit(benchmark::kMicrosecond);
 
-void PlainShow(benchmark::State& state)
+void PlainMenuShow(benchmark::State& state)
 {
     sKeyedWindow screen;
     QWidget* outputs = screen.mOutputs.GetCurrentForm();
@@ -268,30 +283,17 @@ void PlainShow(benchmark::State& state)
         showOutputs = !showOutputs;
     }
 }
-BENCHMARK(PlainShow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainMenuShow)->Setup(EnterBenchEnvironment<sMenuHandlerBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace MenuHandlerBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    ChooseBenchPlatform();
-    QApplication application(argc, argv);
-    // The processing screen's tabs and set-up menu draw with the touch screen's fonts.
-    const cUILooks looks(TouchScreenLooks());
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    const auto standIns = MakeStandIns();
-    BenchDeliver();
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("a unified screen's menus: screen-key change / plain show", "ScreenKeyChange", "PlainShow");
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("a unified screen's menus: screen-key change / plain show", "ScreenKeyChange", "PlainMenuShow");
     reporter.PrintRatio("a unified screen's menus: show-recall rebuild / first build", "ShowRecallRebuild",
                         "FirstBuild");
     reporter.PrintAgainstGoal("a unified screen's menus: first build", "FirstBuild", 50);
     reporter.PrintAgainstGoal("a unified screen's menus: show-recall rebuild", "ShowRecallRebuild", 50);
-    return 0;
-}
+});
 
 #include "MenuHandlerBenchmarks.moc"

@@ -19,7 +19,8 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/FormStepTiming.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 
 namespace {
+namespace MetersScreenBenchmarks {
 
 // The full mixer's channels under the holder, for one benchmark.
 class cFullMixer
@@ -67,7 +69,6 @@ cInputMeteringForm* OpenInputPage(const cControlData& screen)
     return page;
 }
 
-
 // The widgets of the opened input page, counted once.
 int WidgetCount()
 {
@@ -94,7 +95,17 @@ void OpenInputMeterPage(benchmark::State& state)
     state.counters["strips"] = double(mixer.mChannels.GetVisibleInputChannels().size());
     state.counters["widgets"] = double(widgets);
 }
-BENCHMARK(OpenInputMeterPage)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sMetersScreenBench : cTouchScreenBench
+{
+    sMetersScreenBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(OpenInputMeterPage)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMillisecond);
 
 // A scroll of one row down the opened page, which makes the third row's 24 strips.
 void ScrollOneRowDown(benchmark::State& state)
@@ -108,7 +119,7 @@ void ScrollOneRowDown(benchmark::State& state)
         });
     state.counters["strips built"] = double(made);
 }
-BENCHMARK(ScrollOneRowDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollOneRowDown)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMillisecond);
 
 // The shown page's answer to an input configuration change that leaves its strips as they are:
 // they are kept.
@@ -124,7 +135,7 @@ void RebuildOnInputConfiguration(benchmark::State& state)
     state.counters["strip builds"] = double(page->StripBuildCount());
     DisposeBenchWidget(page);
 }
-BENCHMARK(RebuildOnInputConfiguration)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildOnInputConfiguration)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMillisecond);
 
 // The rebuild on a change that pairs the first two inputs, or parts them again: the strips it
 // changes made again, every other strip in view kept and laid out again one place on or back. The
@@ -157,7 +168,7 @@ void RebuildOnAStereoPairChange(benchmark::State& state)
         deletionMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     DisposeBenchWidget(page);
 }
-BENCHMARK(RebuildOnAStereoPairChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildOnAStereoPairChange)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMillisecond);
 
 // As many plain widgets as the opened page has, in a shallow tree of the same size.
 void OpenPlainWidgets(benchmark::State& state)
@@ -165,7 +176,7 @@ void OpenPlainWidgets(benchmark::State& state)
     const int widgets = WidgetCount();
     OpenPlainWidgetTree(state, widgets, QSize(790, 557));
 }
-BENCHMARK(OpenPlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPlainWidgets)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMillisecond);
 
 // Between Inputs and FX once both pages are built: no page is built again.
 void ChangeTabBetweenBuiltPages(benchmark::State& state)
@@ -188,21 +199,19 @@ void ChangeTabBetweenBuiltPages(benchmark::State& state)
     state.counters["pages built"] = double(screen->BuiltPageCount() - built);
     DisposeBenchWidget(screen);
 }
-BENCHMARK(ChangeTabBetweenBuiltPages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeTabBetweenBuiltPages)->Setup(EnterBenchEnvironment<sMetersScreenBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace MetersScreenBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("the input meter page of 128 strips / as many plain widgets", "OpenInputMeterPage",
-                            "OpenPlainWidgets");
-        reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
-        reporter.PrintAgainstGoal("a scroll of one row down it", "ScrollOneRowDown", 50);
-        reporter.PrintAgainstGoal("its answer to a change that keeps its strips", "RebuildOnInputConfiguration", 50);
-        reporter.PrintAgainstGoal("its rebuild on a stereo pair's change", "RebuildOnAStereoPairChange", 50);
-        // A page once built costs at most a fifth of its first open to show again: 5 x or more.
-        reporter.PrintRatio("the first open / a change to the built page", "OpenInputMeterPage",
-                            "ChangeTabBetweenBuiltPages");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("the input meter page of 128 strips / as many plain widgets", "OpenInputMeterPage",
+                        "OpenPlainWidgets");
+    reporter.PrintAgainstGoal("the input meter page of 128 strips", "OpenInputMeterPage", 50);
+    reporter.PrintAgainstGoal("a scroll of one row down it", "ScrollOneRowDown", 50);
+    reporter.PrintAgainstGoal("its answer to a change that keeps its strips", "RebuildOnInputConfiguration", 50);
+    reporter.PrintAgainstGoal("its rebuild on a stereo pair's change", "RebuildOnAStereoPairChange", 50);
+    // A page once built costs at most a fifth of its first open to show again: 5 x or more.
+    reporter.PrintRatio("the first open / a change to the built page", "OpenInputMeterPage",
+                        "ChangeTabBetweenBuiltPages");
+});

@@ -20,7 +20,8 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 #include "tests/support/AllocationCounter.h"
@@ -34,6 +35,7 @@
 #include <memory>
 
 namespace {
+namespace MultiChannelBankBenchmarks {
 
 constexpr int kStrips = 12;
 
@@ -94,7 +96,19 @@ void ChangeLayerOfTwelveInputStrips(benchmark::State& state)
         benchmark::DoNotOptimize(bank.mWidget->GetSlotChannel(0));
     }
 }
-BENCHMARK(ChangeLayerOfTwelveInputStrips)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in: the touch screen's looks and its meta types.
+struct sMultiChannelBankBench : cTouchScreenBench
+{
+    sMultiChannelBankBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks, [] { RegisterTouchScreenMetaTypes(); })
+    {
+    }
+};
+
+BENCHMARK(ChangeLayerOfTwelveInputStrips)
+    ->Setup(EnterBenchEnvironment<sMultiChannelBankBench>)
+    ->Unit(benchmark::kMicrosecond);
 
 // The baseline: twelve plain Qt property writes, each with its notification.
 class cPlainStrip : public QObject
@@ -116,7 +130,7 @@ void WriteTwelveProperties(benchmark::State& state)
             strip.Write(value);
     }
 }
-BENCHMARK(WriteTwelveProperties)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteTwelveProperties)->Setup(EnterBenchEnvironment<sMultiChannelBankBench>)->Unit(benchmark::kMicrosecond);
 
 SWORD LevelOf(long tick)
 {
@@ -168,7 +182,7 @@ void MeterTickThroughAStripDriver(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(MeterTickThroughAStripDriver);
+BENCHMARK(MeterTickThroughAStripDriver)->Setup(EnterBenchEnvironment<sMultiChannelBankBench>);
 
 // The baseline: one plain Qt property write with its notification.
 void WriteOneProperty(benchmark::State& state)
@@ -182,26 +196,14 @@ void WriteOneProperty(benchmark::State& state)
     cAllocationCounter::Stop();
     CountAllocations(state, cAllocationCounter::Count());
 }
-BENCHMARK(WriteOneProperty);
+BENCHMARK(WriteOneProperty)->Setup(EnterBenchEnvironment<sMultiChannelBankBench>);
 
+} // namespace MultiChannelBankBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    ChooseBenchPlatform();
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    RegisterTouchScreenMetaTypes();
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a layer change of twelve input strips / twelve plain property writes",
                         "ChangeLayerOfTwelveInputStrips", "WriteTwelveProperties");
     reporter.PrintRatio("a meter tick through a strip's driver / one plain property write",
                         "MeterTickThroughAStripDriver", "WriteOneProperty");
-    cUIManagerHolder::DeleteInstance();
-    return 0;
-}
+});

@@ -15,7 +15,9 @@
 #include "TouchScreen/Core/ChannelToolbars/NameAndColourPopup.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Core/NameEntry/ChannelColourSelectWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <set>
 
 namespace {
+namespace NameAndColourPopupBenchmarks {
 
 // A unified screen's dialog: its global layer over a form area, and one corner form shown.
 class cBenchDialog : public QWidget, public cMenuHandlerParent, public cUserInterfaceDialogBase
@@ -105,7 +108,19 @@ void OpenNameAndColourPopup(benchmark::State& state)
     state.counters["colourImageSets"] = double(imageSets.size());
     delete popup;
 }
-BENCHMARK(OpenNameAndColourPopup)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in: the holder they make, deleted before another source's benchmarks.
+struct sNameAndColourPopupBench : cTouchScreenBench
+{
+    sNameAndColourPopupBench()
+        : cTouchScreenBench(eTouchScreenBench::kPlain)
+    {
+    }
+};
+
+BENCHMARK(OpenNameAndColourPopup)
+    ->Setup(EnterBenchEnvironment<sNameAndColourPopupBench>)
+    ->Unit(benchmark::kMicrosecond);
 
 void ShowPlainForm(benchmark::State& state)
 {
@@ -123,22 +138,12 @@ void ShowPlainForm(benchmark::State& state)
     }
     delete form;
 }
-BENCHMARK(ShowPlainForm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowPlainForm)->Setup(EnterBenchEnvironment<sNameAndColourPopupBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace NameAndColourPopupBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("name and colour popup: open on a channel / plain form of its size", "OpenNameAndColourPopup",
                         "ShowPlainForm");
-    return 0;
-}
+});

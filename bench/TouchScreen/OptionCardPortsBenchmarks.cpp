@@ -5,7 +5,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/OptionCard.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/AudioSetup/OptionCardWidgetFactory.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <memory>
 
 namespace {
+namespace OptionCardPortsBenchmarks {
 
 constexpr int kCards = 3;
 
@@ -53,7 +55,17 @@ void BuildCardForms(benchmark::State& state)
     }
     state.counters["cards"] = kCards;
 }
-BENCHMARK(BuildCardForms)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sOptionCardPortsBench : cTouchScreenBench
+{
+    sOptionCardPortsBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(BuildCardForms)->Setup(EnterBenchEnvironment<sOptionCardPortsBench>)->Unit(benchmark::kMillisecond);
 
 void BuildPlainCards(benchmark::State& state)
 {
@@ -80,13 +92,11 @@ void BuildPlainCards(benchmark::State& state)
     }
     state.counters["cards"] = kCards;
 }
-BENCHMARK(BuildPlainCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildPlainCards)->Setup(EnterBenchEnvironment<sOptionCardPortsBench>)->Unit(benchmark::kMillisecond);
 
+} // namespace OptionCardPortsBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("three card forms / three plain cards", "BuildCardForms", "BuildPlainCards");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("three card forms / three plain cards", "BuildCardForms", "BuildPlainCards");
+});

@@ -21,7 +21,8 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompressorForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
@@ -40,6 +41,7 @@
 #include <string>
 
 namespace {
+namespace ProcessingScreenBenchmarks {
 
 // The full mixer's channels under the holder, input 1 selected, for one benchmark.
 class cSelectedInput
@@ -78,7 +80,6 @@ cProcessingForm* OpenOnPEQ(const cControlData& screen)
     return OpenOn(screen, PROCESSING_STATE_PEQ);
 }
 
-
 // The widgets of the screen opened on that tab, counted once per tab.
 int WidgetCount(eProcessingState tab)
 {
@@ -107,7 +108,21 @@ void OpenProcessingScreen(benchmark::State& state)
     }
     state.counters["widgets"] = double(widgets);
 }
-BENCHMARK(OpenProcessingScreen)
+
+// What the benchmarks run in: the touch screen's looks and the compressor models' pictures, as
+// the program has the holder make them.
+struct sProcessingScreenBench : cTouchScreenBench
+{
+    sProcessingScreenBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks, [] {
+            cCompImages::InstallInUIManagerHolder();
+            cUIManagerHolder::Instance()->RecreateImageCaches();
+        })
+    {
+    }
+};
+
+BENCHMARK(OpenProcessingScreen)->Setup(EnterBenchEnvironment<sProcessingScreenBench>)
     ->Arg(PROCESSING_STATE_PEQ)
     ->Arg(PROCESSING_STATE_PREAMP)
     ->Arg(PROCESSING_STATE_COMP)
@@ -116,12 +131,12 @@ BENCHMARK(OpenProcessingScreen)
     ->Unit(benchmark::kMillisecond);
 
 // As many plain widgets as the screen opened on that tab has.
-void OpenPlainWidgets(benchmark::State& state)
+void OpenProcessingPlainWidgets(benchmark::State& state)
 {
     const int widgets = WidgetCount(eProcessingState(state.range(0)));
     OpenPlainWidgetTree(state, widgets, QSize(790, 600));
 }
-BENCHMARK(OpenPlainWidgets)
+BENCHMARK(OpenProcessingPlainWidgets)->Setup(EnterBenchEnvironment<sProcessingScreenBench>)
     ->Arg(PROCESSING_STATE_PEQ)
     ->Arg(PROCESSING_STATE_PREAMP)
     ->Arg(PROCESSING_STATE_COMP)
@@ -168,7 +183,7 @@ void SwitchCompressorModel(benchmark::State& state)
     state.counters["model"] = double(comp->GetCurrentType());
     DisposeBenchWidget(form);
 }
-BENCHMARK(SwitchCompressorModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchCompressorModel)->Setup(EnterBenchEnvironment<sProcessingScreenBench>)->Unit(benchmark::kMicrosecond);
 
 // Between the PEQ and Gate tabs, both built first: no form is built, and the paint that follows
 // allocates nothing.
@@ -204,7 +219,9 @@ void ChangeTabBetweenBuiltForms(benchmark::State& state)
     state.counters["allocations/paint"] = double(paintAllocations) / double(state.iterations());
     DisposeBenchWidget(form);
 }
-BENCHMARK(ChangeTabBetweenBuiltForms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeTabBetweenBuiltForms)
+    ->Setup(EnterBenchEnvironment<sProcessingScreenBench>)
+    ->Unit(benchmark::kMicrosecond);
 
 // Between two channels of one type on the screen opened on the tab given as the argument, as the
 // surface's select keys change it: every tab of the screen follows, and no form is built.
@@ -231,7 +248,7 @@ void ChangeChannelOnTab(benchmark::State& state)
     state.counters["forms built"] = double(form->BuiltFormCount() - built);
     DisposeBenchWidget(form);
 }
-BENCHMARK(ChangeChannelOnTab)
+BENCHMARK(ChangeChannelOnTab)->Setup(EnterBenchEnvironment<sProcessingScreenBench>)
     ->Arg(PROCESSING_STATE_PEQ)
     ->Arg(PROCESSING_STATE_PREAMP)
     ->Arg(PROCESSING_STATE_COMP)
@@ -283,33 +300,19 @@ void RepaintPlainWidgets(benchmark::State& state)
     }
     state.counters["allocations/paint"] = double(paintAllocations) / double(state.iterations());
 }
-BENCHMARK(RepaintPlainWidgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintPlainWidgets)->Setup(EnterBenchEnvironment<sProcessingScreenBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace ProcessingScreenBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    ChooseBenchPlatform();
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    cMessagingRunTime messaging(BenchMessaging());
-    // The compressor models' pictures, as the program has the holder make them.
-    cCompImages::InstallInUIManagerHolder();
-    cUIManagerHolder::Instance()->RecreateImageCaches();
-    if (!messaging.Initialise())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("the processing screen on input 1 with its PEQ tab / as many plain widgets",
                         "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_PEQ),
-                        "OpenPlainWidgets/" + std::to_string(PROCESSING_STATE_PEQ));
+                        "OpenProcessingPlainWidgets/" + std::to_string(PROCESSING_STATE_PEQ));
     reporter.PrintRatio("the processing screen on input 1 with its Preamp tab / as many plain widgets",
                         "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_PREAMP),
-                        "OpenPlainWidgets/" + std::to_string(PROCESSING_STATE_PREAMP));
+                        "OpenProcessingPlainWidgets/" + std::to_string(PROCESSING_STATE_PREAMP));
     reporter.PrintRatio("the processing screen on input 1 with its Comp tab / as many plain widgets",
                         "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_COMP),
-                        "OpenPlainWidgets/" + std::to_string(PROCESSING_STATE_COMP));
-    cUIManagerHolder::DeleteInstance();
-    return 0;
-}
+                        "OpenProcessingPlainWidgets/" + std::to_string(PROCESSING_STATE_COMP));
+});

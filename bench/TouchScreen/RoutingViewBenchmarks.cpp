@@ -8,7 +8,9 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/TouchScreen/TouchScreenBenchMain.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 
@@ -23,6 +25,7 @@
 #include <memory>
 
 namespace {
+namespace RoutingViewBenchmarks {
 
 // The full mixer's channels under the holder and a shown routing view, input 1 selected.
 class cShownRoutingView
@@ -91,7 +94,17 @@ void RelinkRoutingView(benchmark::State& state)
     state.counters["rows"] = double(shown.RowsOfAnInput());
     state.counters["inputs"] = double(shown.mChannels.GetChannels(CST_INPUT).size());
 }
-BENCHMARK(RelinkRoutingView)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in: the holder they make, deleted before another source's benchmarks.
+struct sRoutingViewBench : cTouchScreenBench
+{
+    sRoutingViewBench()
+        : cTouchScreenBench(eTouchScreenBench::kPlain)
+    {
+    }
+};
+
+BENCHMARK(RelinkRoutingView)->Setup(EnterBenchEnvironment<sRoutingViewBench>)->Unit(benchmark::kMillisecond);
 
 // As many property writes as a relink has row links to remove and make.
 void WritePlainProperties(benchmark::State& state)
@@ -109,24 +122,12 @@ void WritePlainProperties(benchmark::State& state)
     }
     state.counters["writes"] = double(2 * rows);
 }
-BENCHMARK(WritePlainProperties)->Unit(benchmark::kMillisecond);
+BENCHMARK(WritePlainProperties)->Setup(EnterBenchEnvironment<sRoutingViewBench>)->Unit(benchmark::kMillisecond);
 
+} // namespace RoutingViewBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    QApplication application(argc, argv);
-    cMessagingRunTime messaging(BenchMessaging());
-    if (!messaging.Initialise())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a routing relink of input 1 in a 128-input configuration / as many plain property writes",
                         "RelinkRoutingView", "WritePlainProperties");
-    cUIManagerHolder::DeleteInstance();
-    return 0;
-}
+});

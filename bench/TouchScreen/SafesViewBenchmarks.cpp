@@ -10,7 +10,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/TreeInstantiator.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <memory>
 
 namespace {
+namespace SafesViewBenchmarks {
 
 int CountItems(const QQuickItem* item)
 {
@@ -62,7 +64,7 @@ bool WaitForRows(cQuickScenesWidget& view)
 }
 
 // The grids, built before any timing as the safes form has them when it makes its view (their
-// own build is measured in SceneSafesBenchmarks), and a shown host for the view.
+// own build is measured in SceneSafesBenchmarks.cpp), and a shown host for the view.
 struct sSafes
 {
     sMixerConfigurationSettings mMixer{};
@@ -100,7 +102,17 @@ void OpenGlobalSafes(benchmark::State& state)
     }
     state.counters["items"] = gViewItems;
 }
-BENCHMARK(OpenGlobalSafes)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sSafesViewBench : cTouchScreenBench
+{
+    sSafesViewBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks, [] { RegisterProcessingGraphsQmlTypes(); })
+    {
+    }
+};
+
+BENCHMARK(OpenGlobalSafes)->Setup(EnterBenchEnvironment<sSafesViewBench>)->Unit(benchmark::kMillisecond);
 
 // The same view hidden and shown again, as the safes form does when it is left and opened
 // again: its pages and header items are kept.
@@ -122,7 +134,7 @@ void ReopenGlobalSafes(benchmark::State& state)
         benchmark::DoNotOptimize(view.rootObject());
     }
 }
-BENCHMARK(ReopenGlobalSafes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenGlobalSafes)->Setup(EnterBenchEnvironment<sSafesViewBench>)->Unit(benchmark::kMillisecond);
 
 void OpenAsManyPlainRectangles(benchmark::State& state)
 {
@@ -150,20 +162,15 @@ void OpenAsManyPlainRectangles(benchmark::State& state)
     }
     state.counters["items"] = count;
 }
-BENCHMARK(OpenAsManyPlainRectangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAsManyPlainRectangles)->Setup(EnterBenchEnvironment<sSafesViewBench>)->Unit(benchmark::kMillisecond);
 
+} // namespace SafesViewBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(
-        argc, argv, eTouchScreenBench::kTouchScreenLooks,
-        [](cRatioReporter& reporter) {
-            reporter.PrintRatio("Global Safes: open the view / as many plain rectangles", "OpenGlobalSafes",
-                                "OpenAsManyPlainRectangles");
-            reporter.PrintAgainstGoal("Global Safes: open the view", "OpenGlobalSafes", 50);
-            reporter.PrintRatio("Global Safes: open again / first open (at most 0.2)", "ReopenGlobalSafes",
-                                "OpenGlobalSafes");
-        },
-        [] { RegisterProcessingGraphsQmlTypes(); });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("Global Safes: open the view / as many plain rectangles", "OpenGlobalSafes",
+                        "OpenAsManyPlainRectangles");
+    reporter.PrintAgainstGoal("Global Safes: open the view", "OpenGlobalSafes", 50);
+    reporter.PrintRatio("Global Safes: open again / first open (at most 0.2)", "ReopenGlobalSafes",
+                        "OpenGlobalSafes");
+});

@@ -19,7 +19,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/Filters/SafesFilterConversion.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/BenchMixerConfiguration.h"
 
@@ -34,6 +35,7 @@
 #include <vector>
 
 namespace {
+namespace SceneSafesBenchmarks {
 
 struct sSources
 {
@@ -84,7 +86,7 @@ void FirstBuild(benchmark::State& state)
     }
     state.counters["cells"] = double(cells);
 }
-BENCHMARK(FirstBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstBuild)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 void UnchangedRebuild(benchmark::State& state)
 {
@@ -98,7 +100,7 @@ void UnchangedRebuild(benchmark::State& state)
     }
     state.counters["cells"] = double(CountCells(manager));
 }
-BENCHMARK(UnchangedRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnchangedRebuild)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 // "Safe All" on the Inputs grid: the all cell pushes its value to every existing cell below it
 // and the event loop then recalculates each aggregate once. Alternates On and Off so that every
@@ -119,7 +121,7 @@ void InputsSafeAll(benchmark::State& state)
     }
     state.counters["cells"] = double(inputs->cells().size());
 }
-BENCHMARK(InputsSafeAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InputsSafeAll)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // As many plain integers set in a loop as the Inputs grid has cells.
 void SettingAsManyIntegers(benchmark::State& state)
@@ -138,7 +140,7 @@ void SettingAsManyIntegers(benchmark::State& state)
     }
     state.counters["cells"] = double(values.size());
 }
-BENCHMARK(SettingAsManyIntegers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettingAsManyIntegers)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The grids of a full configuration, with the channels and proxies the UI manager holder makes,
 // so that every bus column is there.
@@ -199,7 +201,7 @@ void FilterIsDirtyUnchanged(benchmark::State& state)
         }
     }
 }
-BENCHMARK(FilterIsDirtyUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FilterIsDirtyUnchanged)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The form's 500 ms poll as it runs: the same unchanged grid and records, through the check that
 // walks the grid only after a change.
@@ -224,7 +226,7 @@ void PolledDirtyCheckUnchanged(benchmark::State& state)
     }
     state.counters["walks"] = check.WalkCount();
 }
-BENCHMARK(PolledDirtyCheckUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PolledDirtyCheckUnchanged)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The two pairs of records the net object holds, compared as bytes.
 void FilterRecordsCompared(benchmark::State& state)
@@ -243,7 +245,7 @@ void FilterRecordsCompared(benchmark::State& state)
         benchmark::DoNotOptimize(equal);
     }
 }
-BENCHMARK(FilterRecordsCompared)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FilterRecordsCompared)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The whole rack record written into the grids, alternating two random records so that about
 // half the cells change each round, and the queued recalculations of the headers run.
@@ -263,7 +265,7 @@ void FilterSetRackAreas(benchmark::State& state)
             QCoreApplication::sendPostedEvents();
     }
 }
-BENCHMARK(FilterSetRackAreas)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterSetRackAreas)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
 // As many one-byte flags set in a loop as the rack record holds.
 void SettingAsManyFlags(benchmark::State& state)
@@ -279,16 +281,12 @@ void SettingAsManyFlags(benchmark::State& state)
     }
     state.counters["flags"] = double(flags.size());
 }
-BENCHMARK(SettingAsManyFlags)->Unit(benchmark::kMillisecond);
+BENCHMARK(SettingAsManyFlags)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMillisecond);
 
+} // namespace SceneSafesBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("thirteen safes grids: first build / unchanged rebuild", "FirstBuild", "UnchangedRebuild");
     reporter.PrintRatio("Inputs grid: Safe All / setting as many integers", "InputsSafeAll", "SettingAsManyIntegers");
     reporter.PrintRatio("unchanged grids: whole dirty check / byte comparison of the records", "FilterIsDirtyUnchanged",
@@ -299,5 +297,4 @@ int main(int argc, char** argv)
                         "FilterSetRackAreas", "SettingAsManyFlags");
     reporter.PrintAgainstGoal("thirteen safes grids: first build", "FirstBuild", 50);
     reporter.PrintAgainstGoal("rack record into the grids: Set of seven areas", "FilterSetRackAreas", 50);
-    return 0;
-}
+});

@@ -9,7 +9,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeGridCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -19,6 +20,7 @@
 #include <cstring>
 
 namespace {
+namespace SceneSafesGridBenchmarks {
 
 constexpr int kColumns = 40;
 constexpr int kRows = 128;
@@ -85,7 +87,7 @@ void GridFrame(benchmark::State& state)
     state.counters["cells"] = double(scene.InstanceCount(eGridCellState::On) + scene.InstanceCount(eGridCellState::Partial)
                                      + scene.InstanceCount(eGridCellState::Off));
 }
-BENCHMARK(GridFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridFrame)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
 void CopyFloatTriples(benchmark::State& state)
 {
@@ -97,16 +99,11 @@ void CopyFloatTriples(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(CopyFloatTriples)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyFloatTriples)->Setup(LeaveBenchEnvironment)->Unit(benchmark::kMicrosecond);
 
+} // namespace SceneSafesGridBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    cRatioReporter reporter(2);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
     reporter.PrintRatio("a full safes grid's frame / copying as many float triples", "GridFrame", "CopyFloatTriples");
-    return 0;
-}
+});

@@ -4,7 +4,8 @@
 
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <memory>
 
 namespace {
+namespace ScenesPageBenchmarks {
 
 constexpr int kScenes = 500;
 
@@ -41,7 +43,17 @@ void OpenScenesPage(benchmark::State& state)
     }
     state.counters["rows"] = kScenes;
 }
-BENCHMARK(OpenScenesPage)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sScenesPageBench : cTouchScreenBench
+{
+    sScenesPageBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(OpenScenesPage)->Setup(EnterBenchEnvironment<sScenesPageBench>)->Unit(benchmark::kMillisecond);
 
 void PlainListRows(benchmark::State& state)
 {
@@ -59,13 +71,11 @@ void PlainListRows(benchmark::State& state)
     }
     state.counters["rows"] = kScenes;
 }
-BENCHMARK(PlainListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainListRows)->Setup(EnterBenchEnvironment<sScenesPageBench>)->Unit(benchmark::kMillisecond);
 
+} // namespace ScenesPageBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("opening the Scenes page / 500 plain list rows", "OpenScenesPage", "PlainListRows");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("opening the Scenes page / 500 plain list rows", "OpenScenesPage", "PlainListRows");
+});

@@ -10,7 +10,8 @@
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateFormLayout.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <memory>
 
 namespace {
+namespace ScenesUpdateFormBenchmarks {
 
 constexpr int kRows = 500;
 
@@ -56,7 +58,17 @@ void SwitchUpdateTabLists(benchmark::State& state)
     form.reset();
     Settle();
 }
-BENCHMARK(SwitchUpdateTabLists)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sScenesUpdateFormBench : cTouchScreenBench
+{
+    sScenesUpdateFormBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks, [] { cProjectUIUtility::Init(); })
+    {
+    }
+};
+
+BENCHMARK(SwitchUpdateTabLists)->Setup(EnterBenchEnvironment<sScenesUpdateFormBench>)->Unit(benchmark::kMicrosecond);
 
 void RebuildPlainRows(benchmark::State& state)
 {
@@ -72,14 +84,12 @@ void RebuildPlainRows(benchmark::State& state)
     }
     state.counters["rows"] = kRows;
 }
-BENCHMARK(RebuildPlainRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RebuildPlainRows)->Setup(EnterBenchEnvironment<sScenesUpdateFormBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace ScenesUpdateFormBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("500 rows: update tab list switch / QListWidget rebuild", "SwitchUpdateTabLists",
-                            "RebuildPlainRows");
-    }, [] { cProjectUIUtility::Init(); });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("500 rows: update tab list switch / QListWidget rebuild", "SwitchUpdateTabLists",
+                        "RebuildPlainRows");
+});

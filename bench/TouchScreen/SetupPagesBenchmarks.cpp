@@ -9,7 +9,8 @@
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <memory>
 
 namespace {
+namespace SetupPagesBenchmarks {
 
 void Settle()
 {
@@ -70,9 +72,25 @@ void BuildPage(benchmark::State& state)
     }
     state.counters["tabs"] = tabs;
 }
-BENCHMARK_TEMPLATE(BuildPage, cKorvoSetupForm)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BuildPage, cSurfaceSetupForm)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BuildPage, cUtilitySetupForm)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sSetupPagesBench : cTouchScreenBench
+{
+    sSetupPagesBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK_TEMPLATE(BuildPage, cKorvoSetupForm)
+    ->Setup(EnterBenchEnvironment<sSetupPagesBench>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BuildPage, cSurfaceSetupForm)
+    ->Setup(EnterBenchEnvironment<sSetupPagesBench>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BuildPage, cUtilitySetupForm)
+    ->Setup(EnterBenchEnvironment<sSetupPagesBench>)
+    ->Unit(benchmark::kMillisecond);
 
 // The Korvo page's tabs: six sections and their 26 sub tabs.
 void PlainWidgetsAndTabs(benchmark::State& state)
@@ -94,7 +112,8 @@ void PlainWidgetsAndTabs(benchmark::State& state)
     }
     state.counters["tabs"] = tabs;
 }
-BENCHMARK(PlainWidgetsAndTabs)->Arg(32)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(PlainWidgetsAndTabs)->Setup(EnterBenchEnvironment<sSetupPagesBench>)->Arg(32)->Unit(benchmark::kMillisecond);
 
 void ChangeToAMadeSubTab(benchmark::State& state)
 {
@@ -112,7 +131,7 @@ void ChangeToAMadeSubTab(benchmark::State& state)
     }
     state.counters["forms"] = page->MadeFormCount();
 }
-BENCHMARK(ChangeToAMadeSubTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeToAMadeSubTab)->Setup(EnterBenchEnvironment<sSetupPagesBench>)->Unit(benchmark::kMicrosecond);
 
 void PlainShow(benchmark::State& state)
 {
@@ -133,21 +152,19 @@ void PlainShow(benchmark::State& state)
         Settle();
     }
 }
-BENCHMARK(PlainShow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainShow)->Setup(EnterBenchEnvironment<sSetupPagesBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace SetupPagesBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("building the Korvo page / a plain page of 32 tabs", "BuildPage<cKorvoSetupForm>",
-                            "PlainWidgetsAndTabs/32");
-        reporter.PrintRatio("building the Surface page / a plain page of 32 tabs", "BuildPage<cSurfaceSetupForm>",
-                            "PlainWidgetsAndTabs/32");
-        reporter.PrintRatio("building the Utility page / a plain page of 32 tabs", "BuildPage<cUtilitySetupForm>",
-                            "PlainWidgetsAndTabs/32");
-        reporter.PrintRatio("changing to a made sub tab / a plain show", "ChangeToAMadeSubTab", "PlainShow");
-        reporter.PrintRatio("relinking the simulator to another Remvo slot / as many plain link commands",
-                            "RelinkTheSimulatorToAnotherRemvoSlot", "PlainLinkCommands/332");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("building the Korvo page / a plain page of 32 tabs", "BuildPage<cKorvoSetupForm>",
+                        "PlainWidgetsAndTabs/32");
+    reporter.PrintRatio("building the Surface page / a plain page of 32 tabs", "BuildPage<cSurfaceSetupForm>",
+                        "PlainWidgetsAndTabs/32");
+    reporter.PrintRatio("building the Utility page / a plain page of 32 tabs", "BuildPage<cUtilitySetupForm>",
+                        "PlainWidgetsAndTabs/32");
+    reporter.PrintRatio("changing to a made sub tab / a plain show", "ChangeToAMadeSubTab", "PlainShow");
+    reporter.PrintRatio("relinking the simulator to another Remvo slot / as many plain link commands",
+                        "RelinkTheSimulatorToAnotherRemvoSlot", "PlainLinkCommands/332");
+});

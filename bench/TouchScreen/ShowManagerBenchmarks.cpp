@@ -2,7 +2,8 @@
 // user shows of a busy console read from the show client and shown again after the factory rows,
 // against putting 200 plain text rows into a list box. Prints the ratio at the end.
 //
-//   build/bench/TouchScreen/ShowManagerBenchmarks
+//   build/bench/TouchScreen/TouchScreenBenchmarks
+//     --benchmark_filter='^(RefillShowList|AddShowListPlainItems)(/|$)'
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
@@ -14,7 +15,8 @@
 #include "QtGUIComponents/Widgets/ListItems.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+namespace ShowManagerBenchmarks {
 
 constexpr int kShows = 200;
 // The show file manager's report of one more show.
@@ -54,9 +57,19 @@ void RefillShowList(benchmark::State& state)
     state.counters["rows"] = double(form->Widgets().mSBC.mList->Count());
     delete form;
 }
-BENCHMARK(RefillShowList)->Unit(benchmark::kMicrosecond);
 
-void AddPlainListItems(benchmark::State& state)
+// What the benchmarks run in, made before the first of them runs.
+struct sShowManagerBench : cTouchScreenBench
+{
+    sShowManagerBench()
+        : cTouchScreenBench(eTouchScreenBench::kEnquiryComplete)
+    {
+    }
+};
+
+BENCHMARK(RefillShowList)->Setup(EnterBenchEnvironment<sShowManagerBench>)->Unit(benchmark::kMicrosecond);
+
+void AddShowListPlainItems(benchmark::State& state)
 {
     cUILooks looks{TouchScreenLooks()};
     cQRVListboxWidget list(QFlags<cControlData::ControlFlags>(), nullptr);
@@ -69,14 +82,12 @@ void AddPlainListItems(benchmark::State& state)
     }
     list.RemoveAndDeleteAllItems();
 }
-BENCHMARK(AddPlainListItems)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AddShowListPlainItems)->Setup(EnterBenchEnvironment<sShowManagerBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace ShowManagerBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kEnquiryComplete, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("show manager: refill of 200 user shows / 204 plain rows", "RefillShowList",
-                            "AddPlainListItems");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("show manager: refill of 200 user shows / 204 plain rows", "RefillShowList",
+                        "AddShowListPlainItems");
+});

@@ -11,7 +11,8 @@
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+namespace SoftkeySetupBenchmarks {
 
 class cBenchSystem : public cHolderOnOfflineSystem
 {
@@ -39,6 +41,25 @@ public:
 };
 
 cBenchSystem* gSystem = nullptr;
+
+// What the benchmarks run in: the touch screen's looks, the soft control manager among the
+// holder's start-up rows, and the offline system. The row maker stays for the holders made after
+// it, so this source is the last of its program.
+struct sSoftkeySetupBench
+{
+    sSoftkeySetupBench() { gSystem = &system; }
+    ~sSoftkeySetupBench() { gSystem = nullptr; }
+    static bool AddSoftControlRow()
+    {
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_SOFT_CONTROL, [](cUIManagerHolder*) {
+            return std::make_shared<cUISoftControlManager>(cUISoftControlManager::kObjectName);
+        });
+        return true;
+    }
+    const cUILooks looks{TouchScreenLooks()};
+    const bool rowAdded = AddSoftControlRow();
+    cBenchSystem system;
+};
 
 // The richest setting of a soft key with a channel: two strips and a gain range.
 const cSendLevelSoftSetting kSendLevel(SF_SEND_LEVEL_UP, RGB_LED_BLUE, sChannelStripKey{CST_INPUT, 4},
@@ -62,7 +83,7 @@ void ChangeSoftkeyControl(benchmark::State& state)
     const cUnusedSoftSetting unused;
     manager->SetSoftSwitchSetting(0, &unused);
 }
-BENCHMARK(ChangeSoftkeyControl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeSoftkeyControl)->Setup(EnterBenchEnvironment<sSoftkeySetupBench>)->Unit(benchmark::kMicrosecond);
 
 void CopySoftSetting(benchmark::State& state)
 {
@@ -71,30 +92,12 @@ void CopySoftSetting(benchmark::State& state)
         benchmark::DoNotOptimize(copy.get());
     }
 }
-BENCHMARK(CopySoftSetting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopySoftSetting)->Setup(EnterBenchEnvironment<sSoftkeySetupBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace SoftkeySetupBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_SOFT_CONTROL, [](cUIManagerHolder*) {
-        return std::make_shared<cUISoftControlManager>(cUISoftControlManager::kObjectName);
-    });
-    {
-        cBenchSystem system;
-        gSystem = &system;
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("a soft key control change / copying the setting", "ChangeSoftkeyControl",
-                            "CopySoftSetting");
-        gSystem = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("a soft key control change / copying the setting", "ChangeSoftkeyControl",
+                        "CopySoftSetting");
+});

@@ -9,7 +9,8 @@
 #include "TouchScreen/Forms/South/SouthConfigModel.h"
 #include "TouchScreen/Forms/South/SouthConfigurable.h"
 #include "TouchScreen/Forms/South/SouthMeterConfig.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include <memory>
 
 namespace {
+namespace SouthConfigBenchmarks {
 
 constexpr int kLabels = 16;
 
@@ -123,7 +125,17 @@ void ReplayChangeList(benchmark::State& state)
     state.counters["changes"] = session.mForward.size() + session.mBack.size();
     qDeleteAll(stack);
 }
-BENCHMARK(ReplayChangeList)->Unit(benchmark::kMicrosecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sSouthConfigBench : cTouchScreenBench
+{
+    sSouthConfigBench()
+        : cTouchScreenBench(eTouchScreenBench::kPlain)
+    {
+    }
+};
+
+BENCHMARK(ReplayChangeList)->Setup(EnterBenchEnvironment<sSouthConfigBench>)->Unit(benchmark::kMicrosecond);
 
 void RebuildStack(benchmark::State& state)
 {
@@ -137,14 +149,12 @@ void RebuildStack(benchmark::State& state)
     state.counters["views"] = stack.size();
     qDeleteAll(stack);
 }
-BENCHMARK(RebuildStack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RebuildStack)->Setup(EnterBenchEnvironment<sSouthConfigBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace SouthConfigBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kPlain, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("south setup apply: rebuilding five views / replaying the change list", "RebuildStack",
-                            "ReplayChangeList");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("south setup apply: rebuilding five views / replaying the change list", "RebuildStack",
+                        "ReplayChangeList");
+});

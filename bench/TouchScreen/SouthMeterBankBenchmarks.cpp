@@ -8,7 +8,8 @@
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMixerConfiguration.h"
 #include "bench/support/BenchMessaging.h"
@@ -23,6 +24,7 @@
 #include <memory>
 
 namespace {
+namespace SouthMeterBankBenchmarks {
 
 constexpr int kStrips = 64;
 
@@ -66,7 +68,17 @@ void SouthMeterBankTick(benchmark::State& state)
     BenchDeliver();
     cUIManagerHolder::Instance()->SetChannelManager(nullptr);
 }
-BENCHMARK(SouthMeterBankTick);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sSouthMeterBankBench : cTouchScreenBench
+{
+    sSouthMeterBankBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(SouthMeterBankTick)->Setup(EnterBenchEnvironment<sSouthMeterBankBench>);
 
 // The same levels and peaks written into plain fields.
 void PlainLevelWrites(benchmark::State& state)
@@ -90,14 +102,12 @@ void PlainLevelWrites(benchmark::State& state)
     cAllocationCounter::Stop();
     Count(state, cAllocationCounter::Count());
 }
-BENCHMARK(PlainLevelWrites);
+BENCHMARK(PlainLevelWrites)->Setup(EnterBenchEnvironment<sSouthMeterBankBench>);
 
+} // namespace SouthMeterBankBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("a metering tick of a 64-strip south meter bank / as many plain level writes",
-                            "SouthMeterBankTick", "PlainLevelWrites");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("a metering tick of a 64-strip south meter bank / as many plain level writes",
+                        "SouthMeterBankTick", "PlainLevelWrites");
+});

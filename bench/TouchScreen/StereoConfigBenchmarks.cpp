@@ -4,7 +4,8 @@
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <memory>
 
 namespace {
+namespace StereoConfigBenchmarks {
 
 constexpr int kPairs = 64;
 
@@ -45,7 +47,17 @@ void BuildStereoForm(benchmark::State& state)
     }
     state.counters["switches"] = kPairs;
 }
-BENCHMARK(BuildStereoForm)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sStereoConfigBench : cTouchScreenBench
+{
+    sStereoConfigBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(BuildStereoForm)->Setup(EnterBenchEnvironment<sStereoConfigBench>)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<QWidget> PlainSwitches(QList<QPushButton*>* buttons = nullptr)
 {
@@ -78,7 +90,7 @@ void PlainSwitchesBuilt(benchmark::State& state)
     }
     state.counters["switches"] = kPairs;
 }
-BENCHMARK(PlainSwitchesBuilt)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSwitchesBuilt)->Setup(EnterBenchEnvironment<sStereoConfigBench>)->Unit(benchmark::kMillisecond);
 
 void ToggleAStereoSwitch(benchmark::State& state)
 {
@@ -93,7 +105,7 @@ void ToggleAStereoSwitch(benchmark::State& state)
         Settle();
     }
 }
-BENCHMARK(ToggleAStereoSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToggleAStereoSwitch)->Setup(EnterBenchEnvironment<sStereoConfigBench>)->Unit(benchmark::kMicrosecond);
 
 void TogglePlainSwitch(benchmark::State& state)
 {
@@ -107,14 +119,12 @@ void TogglePlainSwitch(benchmark::State& state)
         Settle();
     }
 }
-BENCHMARK(TogglePlainSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TogglePlainSwitch)->Setup(EnterBenchEnvironment<sStereoConfigBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace StereoConfigBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("building the stereo form / 64 plain switches", "BuildStereoForm", "PlainSwitchesBuilt");
-        reporter.PrintRatio("toggling a stereo switch / a plain switch", "ToggleAStereoSwitch", "TogglePlainSwitch");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("building the stereo form / 64 plain switches", "BuildStereoForm", "PlainSwitchesBuilt");
+    reporter.PrintRatio("toggling a stereo switch / a plain switch", "ToggleAStereoSwitch", "TogglePlainSwitch");
+});

@@ -17,7 +17,8 @@
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 #include "TouchScreen/Forms/Setup/Control/StripSourcePalette.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "bench/TouchScreen/PlainWidgetBaseline.h"
 #include "bench/TouchScreen/TouchScreenBenchMain.h"
 #include "bench/support/BenchMixerConfiguration.h"
@@ -33,6 +34,7 @@
 #include <memory>
 
 namespace {
+namespace StripAssignmentsBenchmarks {
 
 // The full mixer's channels and a three-bank surface's bank switcher client under the holder.
 class cThreeBankSurface
@@ -145,7 +147,19 @@ void OpenStripAssignmentsForm(benchmark::State& state)
     state.counters["inputs"] = double(surface.mChannels.GetVisibleInputChannels().size());
     state.counters["strips"] = double(strips);
 }
-BENCHMARK(OpenStripAssignmentsForm)->Unit(benchmark::kMillisecond);
+
+// What the benchmarks run in, made before the first of them runs.
+struct sStripAssignmentsBench : cTouchScreenBench
+{
+    sStripAssignmentsBench()
+        : cTouchScreenBench(eTouchScreenBench::kTouchScreenLooks)
+    {
+    }
+};
+
+BENCHMARK(OpenStripAssignmentsForm)
+    ->Setup(EnterBenchEnvironment<sStripAssignmentsBench>)
+    ->Unit(benchmark::kMillisecond);
 
 // A layer button pressed for the first time on a form just opened: the layer's places are made.
 void ShowALayerForTheFirstTime(benchmark::State& state)
@@ -162,7 +176,9 @@ void ShowALayerForTheFirstTime(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(ShowALayerForTheFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowALayerForTheFirstTime)
+    ->Setup(EnterBenchEnvironment<sStripAssignmentsBench>)
+    ->Unit(benchmark::kMillisecond);
 
 // One bank and layer change after another, through all 18, on a form that has shown them all.
 void ChangeLayerAndBank(benchmark::State& state)
@@ -184,7 +200,7 @@ void ChangeLayerAndBank(benchmark::State& state)
     }
     DisposeBenchWidget(form);
 }
-BENCHMARK(ChangeLayerAndBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeLayerAndBank)->Setup(EnterBenchEnvironment<sStripAssignmentsBench>)->Unit(benchmark::kMillisecond);
 
 // The form hidden and shown again in the window that holds it, as the surface set-up page does
 // when its tab comes back.
@@ -207,7 +223,9 @@ void ReopenStripAssignmentsForm(benchmark::State& state)
     }
     DisposeBenchWidget(window);
 }
-BENCHMARK(ReopenStripAssignmentsForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenStripAssignmentsForm)
+    ->Setup(EnterBenchEnvironment<sStripAssignmentsBench>)
+    ->Unit(benchmark::kMillisecond);
 
 // As many plain widgets of two labels as the form has strips, in a grid on a top widget.
 void OpenPlainTwoLabelWidgets(benchmark::State& state)
@@ -232,22 +250,22 @@ void OpenPlainTwoLabelWidgets(benchmark::State& state)
     }
     state.counters["strips"] = double(strips);
 }
-BENCHMARK(OpenPlainTwoLabelWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPlainTwoLabelWidgets)
+    ->Setup(EnterBenchEnvironment<sStripAssignmentsBench>)
+    ->Unit(benchmark::kMillisecond);
 
+} // namespace StripAssignmentsBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return RunTouchScreenBenchmarks(argc, argv, eTouchScreenBench::kTouchScreenLooks, [](cRatioReporter& reporter) {
-        reporter.PrintRatio("opening the strip assignment form / as many plain two-label widgets",
-                            "OpenStripAssignmentsForm", "OpenPlainTwoLabelWidgets");
-        reporter.PrintAgainstGoal("opening the strip assignment form", "OpenStripAssignmentsForm", 50);
-        // Once opened the form reuses its strips: at least 5 x.
-        reporter.PrintRatio("opening the form / a layer or bank change (goal 5 x)", "OpenStripAssignmentsForm",
-                            "ChangeLayerAndBank");
-        reporter.PrintRatio("opening the form / opening it again (goal 5 x)", "OpenStripAssignmentsForm",
-                            "ReopenStripAssignmentsForm");
-        reporter.PrintRatio("opening the form / a layer's first showing", "OpenStripAssignmentsForm",
-                            "ShowALayerForTheFirstTime");
-    });
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("opening the strip assignment form / as many plain two-label widgets",
+                        "OpenStripAssignmentsForm", "OpenPlainTwoLabelWidgets");
+    reporter.PrintAgainstGoal("opening the strip assignment form", "OpenStripAssignmentsForm", 50);
+    // Once opened the form reuses its strips: at least 5 x.
+    reporter.PrintRatio("opening the form / a layer or bank change (goal 5 x)", "OpenStripAssignmentsForm",
+                        "ChangeLayerAndBank");
+    reporter.PrintRatio("opening the form / opening it again (goal 5 x)", "OpenStripAssignmentsForm",
+                        "ReopenStripAssignmentsForm");
+    reporter.PrintRatio("opening the form / a layer's first showing", "OpenStripAssignmentsForm",
+                        "ShowALayerForTheFirstTime");
+});

@@ -3,8 +3,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
 #include "bench/support/BenchMessaging.h"
+#include "bench/support/RatioReporter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,12 +13,22 @@
 
 #include <memory>
 
-void ChooseBenchPlatform()
+cTouchScreenBench::cTouchScreenBench(eTouchScreenBench start, const std::function<void()>& setUp)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    if (start == eTouchScreenBench::kTouchScreenLooks)
+        mLooks = std::make_unique<cUILooks>(TouchScreenLooks());
+    if (start == eTouchScreenBench::kEnquiryComplete) {
+        cUIManagerHolder::Instance()->InitialEnquiryComplete();
+        BenchDeliver();
+    }
+    if (setUp)
+        setUp();
+}
+
+cTouchScreenBench::~cTouchScreenBench()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cUIManagerHolder::DeleteInstance();
 }
 
 int RunTouchScreenBenchmarks(int argc, char** argv, eTouchScreenBench start,
@@ -27,24 +37,14 @@ int RunTouchScreenBenchmarks(int argc, char** argv, eTouchScreenBench start,
 {
     ChooseBenchPlatform();
     QApplication application(argc, argv);
-    std::unique_ptr<cUILooks> looks;
-    if (start == eTouchScreenBench::kTouchScreenLooks)
-        looks = std::make_unique<cUILooks>(TouchScreenLooks());
     cMessagingRunTime messaging(BenchMessaging());
     if (!messaging.Initialise())
         return 1;
-    if (start == eTouchScreenBench::kEnquiryComplete) {
-        cUIManagerHolder::Instance()->InitialEnquiryComplete();
-        BenchDeliver();
-    }
-    if (setUp)
-        setUp();
+    cTouchScreenBench world(start, setUp);
     benchmark::Initialize(&argc, argv);
     cRatioReporter reporter(2);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (printRatios)
         printRatios(reporter);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cUIManagerHolder::DeleteInstance();
     return 0;
 }

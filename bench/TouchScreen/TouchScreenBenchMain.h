@@ -1,10 +1,14 @@
 #pragma once
 
+#include "bench/support/BenchMain.h"
+
 #include <functional>
+#include <memory>
 
 class cRatioReporter;
+class cUILooks;
 
-// How a touch-screen benchmark program starts the UI manager holder's world.
+// How a touch-screen benchmark source starts the UI manager holder's world.
 enum class eTouchScreenBench
 {
     // The forms draw with the fonts and switch images each benchmark sets up for itself.
@@ -16,15 +20,25 @@ enum class eTouchScreenBench
     kEnquiryComplete,
 };
 
-// Before the Qt application: the offscreen platform unless one is named, and there Qt Quick's
-// software scene graph, since the offscreen platform has no OpenGL for the forms' QML views.
-void ChooseBenchPlatform();
+// The world of one source's benchmarks in the touch screen's program, a base of the environment
+// the source enters (EnterBenchEnvironment): made as `start` gives, then `setUp`; on leaving, the
+// posted deletes delivered and the UI manager holder deleted, so that the next source's
+// benchmarks start on a holder of their own, as when each source was a program.
+class cTouchScreenBench
+{
+public:
+    explicit cTouchScreenBench(eTouchScreenBench start, const std::function<void()>& setUp = {});
+    ~cTouchScreenBench();
 
-// The main of a touch-screen benchmark program: a Qt application (offscreen unless a platform is
-// named), the bench's messaging run time, `setUp` once that runs, the benchmarks the command line
-// selects on a ratio reporter of two decimals, `printRatios` on that reporter, and the UI manager
-// holder deleted after the posted deletes. Returns the exit status: 1 when the messaging cannot
-// start.
+private:
+    std::unique_ptr<cUILooks> mLooks;
+};
+
+// The main of a touch-screen benchmark program of its own: a Qt application (offscreen unless a
+// platform is named), the bench's messaging run time, `setUp` once that runs, the benchmarks the
+// command line selects on a ratio reporter of two decimals, `printRatios` on that reporter, and the
+// UI manager holder deleted after the posted deletes. Returns the exit status: 1 when the messaging
+// cannot start.
 int RunTouchScreenBenchmarks(int argc, char** argv, eTouchScreenBench start,
                              const std::function<void(cRatioReporter&)>& printRatios,
                              const std::function<void()>& setUp = {});

@@ -14,7 +14,8 @@
 #include "TouchScreen/Forms/Home/EditorConnectionState.h"
 #include "TouchScreen/Forms/Setup/Config/SetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/QRVCommon/TouchScreen/UIManagers/HolderOnOfflineSystem.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+namespace UserProfilesBenchmarks {
 
 class cBenchSystem : public cHolderOnOfflineSystem
 {
@@ -43,6 +45,21 @@ public:
 
 cBenchSystem* gSystem = nullptr;
 
+// What the benchmarks run in: the touch screen's looks and the offline system; the editor's
+// connection state is set back before the system goes.
+struct sUserProfilesBench
+{
+    sUserProfilesBench() { gSystem = &system; }
+    ~sUserProfilesBench()
+    {
+        cEditorConnectionState::Instance()->SetState(cEditorConnectionState::UNCONNECTED,
+                                                     cEditorConnectionState::UNKNOWN);
+        gSystem = nullptr;
+    }
+    const cUILooks looks{TouchScreenLooks()};
+    cBenchSystem system;
+};
+
 // The rows one form opening builds: ten profiles, "No Scene" and 500 scenes.
 constexpr int kFormRows = 10 + 1 + 500;
 
@@ -58,7 +75,7 @@ void OpenUserProfilesForm(benchmark::State& state)
     }
     state.counters["rows"] = kFormRows;
 }
-BENCHMARK(OpenUserProfilesForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenUserProfilesForm)->Setup(EnterBenchEnvironment<sUserProfilesBench>)->Unit(benchmark::kMillisecond);
 
 void BuildPlainListRows(benchmark::State& state)
 {
@@ -77,7 +94,7 @@ void BuildPlainListRows(benchmark::State& state)
     }
     state.counters["rows"] = kFormRows;
 }
-BENCHMARK(BuildPlainListRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildPlainListRows)->Setup(EnterBenchEnvironment<sUserProfilesBench>)->Unit(benchmark::kMillisecond);
 
 // The rows of the groups the tab changes go through, one change each.
 int GroupRows(int group)
@@ -100,7 +117,7 @@ void ChangePermissionsTab(benchmark::State& state)
     }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(ChangePermissionsTab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangePermissionsTab)->Setup(EnterBenchEnvironment<sUserProfilesBench>)->Unit(benchmark::kMicrosecond);
 
 void RefillPlainList(benchmark::State& state)
 {
@@ -123,31 +140,14 @@ void RefillPlainList(benchmark::State& state)
     list->RemoveAndDeleteAllItems();
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(RefillPlainList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefillPlainList)->Setup(EnterBenchEnvironment<sUserProfilesBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace UserProfilesBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const cUILooks looks(TouchScreenLooks());
-    {
-        cBenchSystem system;
-        gSystem = &system;
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("opening the user profiles form / as many plain list rows", "OpenUserProfilesForm",
-                            "BuildPlainListRows");
-        reporter.PrintRatio("a permissions tab change / as many plain list rows", "ChangePermissionsTab",
-                            "RefillPlainList");
-        cEditorConnectionState::Instance()->SetState(cEditorConnectionState::UNCONNECTED,
-                                                     cEditorConnectionState::UNKNOWN);
-        gSystem = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("opening the user profiles form / as many plain list rows", "OpenUserProfilesForm",
+                        "BuildPlainListRows");
+    reporter.PrintRatio("a permissions tab change / as many plain list rows", "ChangePermissionsTab",
+                        "RefillPlainList");
+});

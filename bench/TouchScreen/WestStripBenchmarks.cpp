@@ -12,7 +12,8 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "TouchScreen/Forms/Processing/WestProcessingForm.h"
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/RatioReporter.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
@@ -25,8 +26,18 @@
 #include <memory>
 
 namespace {
+namespace WestStripBenchmarks {
 
 cOfflineSystem* gSystem = nullptr;
+
+// What the benchmarks run in: an offline rack and surface with the holder on them, which brings
+// the touch screen's looks.
+struct sWestStripBench
+{
+    sWestStripBench() { gSystem = &system; }
+    ~sWestStripBench() { gSystem = nullptr; }
+    cOfflineSystem system;
+};
 
 // The widgets the strip shows and hides per channel: two in each section and the trim meter.
 constexpr int kSectionWidgets = 9;
@@ -118,13 +129,13 @@ void WestStripBetweenInputs(benchmark::State& state)
 {
     Follow(state, Channel(CST_INPUT, 0), Channel(CST_INPUT, 1));
 }
-BENCHMARK(WestStripBetweenInputs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WestStripBetweenInputs)->Setup(EnterBenchEnvironment<sWestStripBench>)->Unit(benchmark::kMicrosecond);
 
 void WestStripInputAndFXSend(benchmark::State& state)
 {
     Follow(state, Channel(CST_INPUT, 0), Channel(CST_MONO_FX_SEND, 0));
 }
-BENCHMARK(WestStripInputAndFXSend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WestStripInputAndFXSend)->Setup(EnterBenchEnvironment<sWestStripBench>)->Unit(benchmark::kMicrosecond);
 
 // What a change costs the holder and its other listeners without a strip.
 void SelectionChangeAlone(benchmark::State& state)
@@ -147,7 +158,7 @@ void SelectionChangeAlone(benchmark::State& state)
     gSystem->Settle();
     state.counters["allocations/change"] = double(allocations) / double(state.iterations());
 }
-BENCHMARK(SelectionChangeAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionChangeAlone)->Setup(EnterBenchEnvironment<sWestStripBench>)->Unit(benchmark::kMicrosecond);
 
 // The floor: as many plain widgets shown again (between inputs nothing changes), or hidden and
 // shown (an FX send hides every section).
@@ -178,35 +189,20 @@ void PlainWidgetsShownAgain(benchmark::State& state)
 {
     PlainWidgets(state, false);
 }
-BENCHMARK(PlainWidgetsShownAgain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainWidgetsShownAgain)->Setup(EnterBenchEnvironment<sWestStripBench>)->Unit(benchmark::kMicrosecond);
 
 void PlainWidgetsHiddenAndShown(benchmark::State& state)
 {
     PlainWidgets(state, true);
 }
-BENCHMARK(PlainWidgetsHiddenAndShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainWidgetsHiddenAndShown)->Setup(EnterBenchEnvironment<sWestStripBench>)->Unit(benchmark::kMicrosecond);
 
+} // namespace WestStripBenchmarks
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // The offline system brings the touch screen's looks.
-    {
-        cOfflineSystem system;
-        gSystem = &system;
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        cRatioReporter reporter(2);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.PrintRatio("the west strip between two inputs / as many plain widgets shown again",
-                            "WestStripBetweenInputs", "PlainWidgetsShownAgain");
-        reporter.PrintRatio("the west strip between an input and an FX send / as many plain widgets hidden and shown",
-                            "WestStripInputAndFXSend", "PlainWidgetsHiddenAndShown");
-        gSystem = nullptr;
-    }
-    return 0;
-}
+VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
+    reporter.PrintRatio("the west strip between two inputs / as many plain widgets shown again",
+                        "WestStripBetweenInputs", "PlainWidgetsShownAgain");
+    reporter.PrintRatio("the west strip between an input and an FX send / as many plain widgets hidden and shown",
+                        "WestStripInputAndFXSend", "PlainWidgetsHiddenAndShown");
+});

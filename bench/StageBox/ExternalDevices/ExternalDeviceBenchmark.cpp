@@ -67,7 +67,7 @@ void BM_ParseDmpEventDatagram(benchmark::State& state)
         benchmark::Counter(double(cAllocationCounter::Count()), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(datagram.size()));
 }
-BENCHMARK(BM_ParseDmpEventDatagram);
+BENCHMARK(BM_ParseDmpEventDatagram)->Setup(LeaveBenchEnvironment);
 
 // A connected member of the layer's session, whose DMP properties a counting callback takes.
 class cLayerWithMember
@@ -134,7 +134,7 @@ void BM_ReceiveDmpEventDatagram(benchmark::State& state)
     state.counters["properties"] = benchmark::Counter(double(layer.mSum != 0 ? kEventProperties : 0));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(datagram.size()));
 }
-BENCHMARK(BM_ReceiveDmpEventDatagram);
+BENCHMARK(BM_ReceiveDmpEventDatagram)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyDmpEventDatagram(benchmark::State& state)
 {
@@ -148,7 +148,7 @@ void BM_CopyDmpEventDatagram(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(datagram.size()));
 }
-BENCHMARK(BM_CopyDmpEventDatagram);
+BENCHMARK(BM_CopyDmpEventDatagram)->Setup(LeaveBenchEnvironment);
 
 sExternalDeviceStatus FiftyDevices()
 {
@@ -177,7 +177,7 @@ void BM_PackAndUnpackStatusRecord(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeof(bytes)));
 }
-BENCHMARK(BM_PackAndUnpackStatusRecord);
+BENCHMARK(BM_PackAndUnpackStatusRecord)->Setup(LeaveBenchEnvironment);
 
 void BM_CopyStatusRecord(benchmark::State& state)
 {
@@ -193,8 +193,6 @@ void BM_CopyStatusRecord(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeof(bytes)));
 }
-BENCHMARK(BM_CopyStatusRecord);
+BENCHMARK(BM_CopyStatusRecord)->Setup(LeaveBenchEnvironment);
 
 } // namespace
-
-VANTOR_QT_BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-#include "bench/QtGUIComponents/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 
 #include <cstdio>
 
@@ -7,6 +7,11 @@ void cRatioReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         mMilliseconds[run.benchmark_name()] =
             run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        mRuns[run.benchmark_name()] = run;
+        // With repetitions the mean stands for the benchmark.
+        if ((run.run_type == Run::RT_Iteration && run.iterations > 0) ||
+            (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean"))
+            mFunctionRuns[run.run_name.function_name] = run;
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -26,4 +31,13 @@ void cRatioReporter::PrintAgainstGoal(const char* what, const std::string& run, 
     if (found != mMilliseconds.end())
         std::printf("%-52s %8.*f ms against %.0f ms: %s\n", what, mDecimals, found->second, goalMilliseconds,
                     found->second <= goalMilliseconds ? "met" : "MISSED");
+}
+
+const benchmark::BenchmarkReporter::Run* cRatioReporter::Find(const std::string& name) const
+{
+    auto whole = mRuns.find(name);
+    if (whole != mRuns.end())
+        return &whole->second;
+    auto function = mFunctionRuns.find(name);
+    return function != mFunctionRuns.end() ? &function->second : nullptr;
 }

@@ -12,7 +12,7 @@ class cRatioReporter : public benchmark::ConsoleReporter
 {
 public:
     // decimals: the places each printed ratio shows.
-    explicit cRatioReporter(int decimals)
+    explicit cRatioReporter(int decimals = 2)
         : mDecimals(decimals)
     {
     }
@@ -23,8 +23,14 @@ public:
     // One line "what  <time> ms against <goal> ms: met" (or "MISSED"), or none while the run is
     // missing.
     void PrintAgainstGoal(const char* what, const std::string& run, double goalMilliseconds) const;
+    // The run of that whole name ("OpenForm/real_time"), else the last of the benchmark function of
+    // that name, the mean where there were repetitions; null while none ran.
+    const Run* Find(const std::string& name) const;
+    void SetDecimals(int decimals) { mDecimals = decimals; }
 
 private:
     int mDecimals;
     std::map<std::string, double> mMilliseconds;
+    std::map<std::string, Run> mRuns;
+    std::map<std::string, Run> mFunctionRuns;
 };
