@@ -42,6 +42,10 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
     Q_PROPERTY(int backgroundOffsetX READ backgroundOffsetX NOTIFY backgroundOffsetXChanged)
     Q_PROPERTY(int backgroundOffsetY READ backgroundOffsetY NOTIFY backgroundOffsetYChanged)
     Q_PROPERTY(bool highlightWidgetsVisible READ highlightWidgetsVisible NOTIFY highlightWidgetsVisibleChanged)
+    // The strips make their copy/paste/reset frames, and their listen frames, the first time a
+    // task or the listen switch asks for them; then keep them.
+    Q_PROPERTY(bool targetFramesMade READ targetFramesMade NOTIFY targetFramesMadeChanged)
+    Q_PROPERTY(bool listenFramesMade READ listenFramesMade NOTIFY listenFramesMadeChanged)
     Q_PROPERTY(int virtualSoundCheckMode READ virtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
     Q_PROPERTY(double screenScalingFactor READ screenScalingFactor CONSTANT)
 
@@ -70,6 +74,8 @@ public:
     int backgroundOffsetX() const { return mBackgroundOffsetX; }
     int backgroundOffsetY() const { return mBackgroundOffsetY; }
     bool highlightWidgetsVisible() const { return mTargetHighlightsVisible || mListenHighlightsVisible; }
+    bool targetFramesMade() const { return mTargetFramesMade; }
+    bool listenFramesMade() const { return mListenFramesMade; }
     int virtualSoundCheckMode() const;
     double screenScalingFactor() const;
 
@@ -128,6 +134,8 @@ Q_SIGNALS:
     void backgroundOffsetXChanged();
     void backgroundOffsetYChanged();
     void highlightWidgetsVisibleChanged();
+    void targetFramesMadeChanged();
+    void listenFramesMadeChanged();
     void virtualSoundCheckModeChanged();
 
 protected:
@@ -169,6 +177,8 @@ private:
     bool mUpdateThrottle = false;
     bool mTargetHighlightsVisible = false;
     bool mListenHighlightsVisible = false;
+    bool mTargetFramesMade = false;
+    bool mListenFramesMade = false;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualSoundCheckModeDriver;
     QList<QPointer<cChannel>> mConnectedChannels;
     QPointer<cUIBankSwitcherManager> mBanks;

@@ -14,6 +14,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
@@ -86,12 +87,14 @@ protected:
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
         cUICopyPasteResetManager::InstallInUIManagerHolder();
+        cUIListenManager::InstallInUIManagerHolder();
         cOfflineShellSuiteTest::SetUpTestSuite();
     }
     static void TearDownTestSuite()
     {
         cOfflineShellSuiteTest::TearDownTestSuite();
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, nullptr);
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_LISTEN, nullptr);
     }
 
     ~MultiChannelOverviewTest() override
@@ -530,8 +533,8 @@ TEST_F(MultiChannelOverviewTest, ACopyFramesEveryBlockAndSplitsTheFiltersFrameWh
 // socket feeding the input, the pan from the bank switcher's strip, and a channel change removes
 // every old link before it makes the new ones.
 // What shows only on a press or while a copy waits is made then, not with the bank: a block's
-// glow on its first press, a frame's caption, icon and press area on its first show. Once made
-// they stay, and show and hide as before.
+// glow on its first press, the frames with the first task, a frame's caption, icon and press area
+// on its first show. Once made they stay, and show and hide as before.
 TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
 {
     // A bank view whose frames and blocks no case before has shown or pressed.
@@ -554,15 +557,19 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
         return found;
     };
 
-    QQuickItem* frame = ItemNamed(strip, QStringLiteral("eqHighlight1Target"));
-    ASSERT_NE(frame, nullptr);
-    EXPECT_FALSE(frame->isVisible());
-    EXPECT_TRUE(texts(frame).isEmpty()) << "no caption before the frame shows";
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("eqHighlight1Target")), nullptr) << "no frame before a task";
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("hpfTarget1")), nullptr);
     cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
     ASSERT_NE(copies, nullptr);
+    QQuickItem* frame = nullptr;
     for (int round = 0; round < 2; ++round) {
         copies->SetPendingTask(COPY_TASK);
         SettleShell();
+        QQuickItem* made = ItemNamed(strip, QStringLiteral("eqHighlight1Target"));
+        ASSERT_NE(made, nullptr);
+        if (round == 0)
+            frame = made;
+        EXPECT_EQ(made, frame) << "kept";
         ASSERT_TRUE(frame->isVisible());
         const QList<QQuickItem*> captions = texts(frame);
         ASSERT_EQ(captions.size(), 1);
@@ -591,6 +598,58 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
     SettleShell();
     EXPECT_EQ(ItemNamed(strip, QStringLiteral("blockGlow")), glow) << "kept";
     EXPECT_FALSE(glow->isVisible());
+}
+
+// A bank made while a task waits or the listen switch is on makes its frames with its strips, and
+// they show the task's look, or the listen frame, at once: the task's and the switch's messages
+// went out before the frames existed. During a paste only the kind copied last shows.
+TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesAtOnce)
+{
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    cUIListenManager* listen = cUIManagerHolder::Instance()->GetListenManager();
+    ASSERT_NE(copies, nullptr);
+    ASSERT_NE(listen, nullptr);
+    const struct
+    {
+        eCopyPasteResetTask mTask;
+        bool mListen;
+        const char* mShown;
+        const char* mHidden;
+        const char* mText;
+    } cases[] = {
+        {COPY_TASK, false, "gateHighlight1Target", nullptr, "Copy"},
+        {RESET_TASK, false, "filtersHighlightTarget1", nullptr, "Reset"},
+        {PASTE_TASK, false, "eqHighlight1Target", "gateHighlight1Target", "Paste"},
+        {NO_TASK, true, "eqHighlight1Listen", "eqHighlight1Target", nullptr},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.mShown);
+        StartOnAnUnusedWindow();
+        if (step.mTask == PASTE_TASK)
+            copies->TaskCompleted(COPY_TASK, CHANNEL_PEQ_TARGET, {CST_INPUT, 0});
+        copies->SetPendingTask(step.mTask);
+        listen->SetListenSwitch(step.mListen);
+        ASSERT_EQ(listen->IsListenSwitchOn(), step.mListen);
+        cMultiChannelWidget* widget = Widget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->highlightWidgetsVisible()) << "presses wait while the frames show";
+        QQuickItem* strip = FirstInputStrip(widget);
+        ASSERT_NE(strip, nullptr);
+        QQuickItem* shown = ItemNamed(strip, QString::fromLatin1(step.mShown));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        if (step.mText != nullptr)
+            EXPECT_TRUE(shown->property("text").toString().startsWith(QLatin1String(step.mText)))
+                << qPrintable(shown->property("text").toString());
+        if (step.mHidden != nullptr) {
+            QQuickItem* hidden = ItemNamed(strip, QString::fromLatin1(step.mHidden));
+            EXPECT_TRUE(hidden == nullptr || !hidden->isVisible()) << step.mHidden;
+        }
+        copies->SetPendingTask(NO_TASK);
+        listen->SetListenSwitch(false);
+        SettleShell();
+        EXPECT_FALSE(shown->isVisible());
+    }
 }
 
 TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObjects)

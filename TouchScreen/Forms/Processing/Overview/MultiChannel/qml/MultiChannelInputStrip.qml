@@ -387,42 +387,6 @@ Item {
                 selected: strip.selected
                 onClicked: owner.filtersMousePressed(strip.localMyChannel)
             }
-            // One frame for both filters; pressed while copying or resetting, it makes way for a
-            // frame per filter (drawn over the whole strip, below).
-            TargetHighlight {
-                id: filtersTarget
-                objectName: "filtersHighlightTarget" + (strip.stripIndex + 1)
-                x: (strip.width - width) / 2
-                y: -1
-                width: strip.graphSize
-                height: 55 * strip.s
-                target: TargetHighlightBackEnd.HPF_LPF_TARGET
-                channel: strip.localMyChannel
-                inhibitMousePress: true
-                visibleOverride: strip.filterTargetsSplit
-                // "backEnd" alone would name the strip's own back end.
-                onPressed: {
-                    var frame = filtersTarget.backEnd
-                    if (frame.pendingTask === TargetHighlightBackEnd.COPY_TASK) {
-                        strip.filterTargetsSplit = true
-                        frame.mousePressed()
-                    } else if (frame.pendingTask === TargetHighlightBackEnd.PASTE_TASK) {
-                        frame.mousePressed()
-                    } else if (frame.pendingTask === TargetHighlightBackEnd.RESET_TASK) {
-                        strip.filterTargetsSplit = true
-                    }
-                }
-                onBackEndVisibleChanged: if (!backEndVisible) strip.filterTargetsSplit = false
-            }
-            ListenHighlight {
-                id: filtersListen
-                objectName: "filtersHighlightListen" + (strip.stripIndex + 1)
-                anchors.fill: filtersTarget
-                inhibitMousePress: true
-                visibleOverride: strip.filterListensSplit
-                onPressed: strip.filterListensSplit = true
-                onBackEndVisibleChanged: if (!backEndVisible) strip.filterListensSplit = false
-            }
         }
 
         Item {
@@ -635,88 +599,132 @@ Item {
         }
     }
 
-    // The filters' frames one per filter, over the whole strip: the high-pass one half its height
-    // above where the shared frame was, the low-pass one half its height below it. A dark layer
-    // under them covers the strip; pressing it brings the shared frames back.
+    // The filters' frames: one shared frame of each kind over the filter block and, once it is
+    // pressed, one frame per filter over the whole strip: the high-pass one half its height above
+    // where the shared frame was, the low-pass one half its height below it. A dark layer under
+    // them covers the strip; pressing it brings the shared frames back. Made the first time the
+    // bank's copy/paste/reset or listen frames are wanted, and kept.
     property bool filterTargetsSplit: false
     property bool filterListensSplit: false
     readonly property real filterFramesY: filterBlock.y - 1
     readonly property real filterFrameHeight: 55 * s
-    Rectangle {
-        objectName: "filtersCover" + (strip.stripIndex + 1)
+    Loader {
+        objectName: "filterFrames" + (strip.stripIndex + 1)
         anchors.fill: parent
-        color: "black"
-        opacity: 0.6
-        visible: (hpfTarget.visible && hpfTarget.state === "moved") || (hpfListen.visible && hpfListen.state === "moved")
-        MouseArea {
-            anchors.fill: parent
-            onPressed: {
-                strip.filterTargetsSplit = false
-                strip.filterListensSplit = false
+        active: owner !== null && (owner.targetFramesMade || owner.listenFramesMade)
+        sourceComponent: Item {
+            id: frames
+            TargetHighlight {
+                id: filtersTarget
+                objectName: "filtersHighlightTarget" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: strip.filterFramesY
+                width: strip.graphSize
+                height: strip.filterFrameHeight
+                target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                channel: strip.localMyChannel
+                inhibitMousePress: true
+                visibleOverride: strip.filterTargetsSplit
+                // "backEnd" alone would name the strip's own back end.
+                onPressed: {
+                    var frame = filtersTarget.backEnd
+                    if (frame.pendingTask === TargetHighlightBackEnd.COPY_TASK) {
+                        strip.filterTargetsSplit = true
+                        frame.mousePressed()
+                    } else if (frame.pendingTask === TargetHighlightBackEnd.PASTE_TASK) {
+                        frame.mousePressed()
+                    } else if (frame.pendingTask === TargetHighlightBackEnd.RESET_TASK) {
+                        strip.filterTargetsSplit = true
+                    }
+                }
+                onBackEndVisibleChanged: if (!backEndVisible) strip.filterTargetsSplit = false
+            }
+            ListenHighlight {
+                id: filtersListen
+                objectName: "filtersHighlightListen" + (strip.stripIndex + 1)
+                anchors.fill: filtersTarget
+                inhibitMousePress: true
+                visibleOverride: strip.filterListensSplit
+                onPressed: strip.filterListensSplit = true
+                onBackEndVisibleChanged: if (!backEndVisible) strip.filterListensSplit = false
+            }
+            Rectangle {
+                objectName: "filtersCover" + (strip.stripIndex + 1)
+                anchors.fill: parent
+                color: "black"
+                opacity: 0.6
+                visible: (hpfTarget.visible && hpfTarget.state === "moved") || (hpfListen.visible && hpfListen.state === "moved")
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: {
+                        strip.filterTargetsSplit = false
+                        strip.filterListensSplit = false
+                    }
+                }
+            }
+            readonly property bool listensBothShow: hpfListen.visible && lpfListen.visible
+            TargetHighlight {
+                id: hpfTarget
+                readonly property bool pasting: hpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
+                objectName: "hpfTarget" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY - 6 * strip.s
+                width: strip.graphSize
+                height: 1.2 * strip.filterFrameHeight
+                target: TargetHighlightBackEnd.HPF_TARGET
+                channel: strip.localMyChannel
+                text: hpfTarget.backEnd.text + "\nHPF"
+                visibleOverride: !strip.filterTargetsSplit && !pasting
+                state: visible && !pasting ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: hpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
+            }
+            TargetHighlight {
+                id: lpfTarget
+                readonly property bool pasting: lpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
+                objectName: "lpfTarget" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY - 6 * strip.s
+                width: strip.graphSize
+                height: 1.2 * strip.filterFrameHeight
+                target: TargetHighlightBackEnd.LPF_TARGET
+                channel: strip.localMyChannel
+                text: lpfTarget.backEnd.text + "\nLPF"
+                visibleOverride: !strip.filterTargetsSplit && !pasting
+                state: visible && !pasting ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: lpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
+            }
+            ListenHighlight {
+                id: hpfListen
+                objectName: "hpfListen" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY
+                width: strip.graphSize
+                height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
+                channel: strip.localMyChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
+                text: hpfListen.backEnd.text + "\nHPF"
+                visibleOverride: !(strip.filterListensSplit || hpfListen.backEnd.highlighted) || filtersListen.visible
+                state: frames.listensBothShow ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: hpfListen.state === "moved"; NumberAnimation { duration: 200 } }
+            }
+            ListenHighlight {
+                id: lpfListen
+                objectName: "lpfListen" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY
+                width: strip.graphSize
+                height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
+                channel: strip.localMyChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_LPF
+                text: lpfListen.backEnd.text + "\nLPF"
+                visibleOverride: !(strip.filterListensSplit || lpfListen.backEnd.highlighted) || filtersListen.visible
+                state: frames.listensBothShow ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: lpfListen.state === "moved"; NumberAnimation { duration: 200 } }
             }
         }
-    }
-    readonly property bool filterListensBothShow: hpfListen.visible && lpfListen.visible
-    TargetHighlight {
-        id: hpfTarget
-        readonly property bool pasting: hpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
-        objectName: "hpfTarget" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY - 6 * strip.s
-        width: strip.graphSize
-        height: 1.2 * strip.filterFrameHeight
-        target: TargetHighlightBackEnd.HPF_TARGET
-        channel: strip.localMyChannel
-        text: hpfTarget.backEnd.text + "\nHPF"
-        visibleOverride: !strip.filterTargetsSplit && !pasting
-        state: visible && !pasting ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: hpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
-    }
-    TargetHighlight {
-        id: lpfTarget
-        readonly property bool pasting: lpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
-        objectName: "lpfTarget" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY - 6 * strip.s
-        width: strip.graphSize
-        height: 1.2 * strip.filterFrameHeight
-        target: TargetHighlightBackEnd.LPF_TARGET
-        channel: strip.localMyChannel
-        text: lpfTarget.backEnd.text + "\nLPF"
-        visibleOverride: !strip.filterTargetsSplit && !pasting
-        state: visible && !pasting ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: lpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
-    }
-    ListenHighlight {
-        id: hpfListen
-        objectName: "hpfListen" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY
-        width: strip.graphSize
-        height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
-        channel: strip.localMyChannel
-        sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
-        text: hpfListen.backEnd.text + "\nHPF"
-        visibleOverride: !(strip.filterListensSplit || hpfListen.backEnd.highlighted) || filtersListen.visible
-        state: strip.filterListensBothShow ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: hpfListen.state === "moved"; NumberAnimation { duration: 200 } }
-    }
-    ListenHighlight {
-        id: lpfListen
-        objectName: "lpfListen" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY
-        width: strip.graphSize
-        height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
-        channel: strip.localMyChannel
-        sourcePoint: ListenHighlightBackEnd.MONITOR_LPF
-        text: lpfListen.backEnd.text + "\nLPF"
-        visibleOverride: !(strip.filterListensSplit || lpfListen.backEnd.highlighted) || filtersListen.visible
-        state: strip.filterListensBothShow ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: lpfListen.state === "moved"; NumberAnimation { duration: 200 } }
     }
 }
