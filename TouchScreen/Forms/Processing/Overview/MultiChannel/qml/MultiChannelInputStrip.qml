@@ -31,7 +31,9 @@ Item {
     MultiChannelInputStripBackEnd {
         id: backEnd
         objectName: "MultiChannelInputStripBackEnd " + (strip.stripIndex + 1)
-        inputChannel: strip.localMyChannel
+        // The channel once the strip is complete and has handed its drivers over: its links are
+        // made once, with every driver and the widget there.
+        inputChannel: strip.handedOver ? strip.localMyChannel : null
         multiChannelWidget: owner
     }
 
@@ -54,6 +56,7 @@ Item {
         compressUnits: false
     }
 
+    property bool handedOver: false
     function handOver() {
         if (stripIndex < 0)
             return
@@ -88,7 +91,10 @@ Item {
         backEnd.channelMeterRightDriver = channelMeterRight.driverAlias
     }
     onStripIndexChanged: handOver()
-    Component.onCompleted: handOver()
+    Component.onCompleted: {
+        handOver()
+        handedOver = true
+    }
 
     Column {
         anchors.fill: parent
