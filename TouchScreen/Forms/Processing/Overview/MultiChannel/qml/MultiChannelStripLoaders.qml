@@ -15,11 +15,13 @@ Item {
     readonly property bool showsMonitor: channel !== null && channel.isMonitor === true
     readonly property bool showsFX: channel !== null && channel.isFX === true
 
-    // A strip is made with its channel and selection bound from the start: set after it is made,
-    // each of its bindings on the channel would be evaluated twice, and its back end would link
-    // its drivers for no channel first.
+    // A strip is made at its slot's size, with its channel and selection bound from the start:
+    // set after it is made, each of its bindings on its size or channel would be evaluated twice
+    // (its curves sized twice), and its back end would link its drivers for no channel first.
     function make(loader, url, shows, selectable) {
         var properties = {
+            "width": loader.width,
+            "height": loader.height,
             "stripIndex": stripIndex,
             "localMyChannel": Qt.binding(function() { return shows() ? loaders.channel : null })
         }
