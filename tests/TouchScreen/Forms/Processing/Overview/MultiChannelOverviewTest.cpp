@@ -229,6 +229,60 @@ protected:
     }
 };
 
+// A bank made while a task waits or the listen switch is on makes its frames with its strips, and
+// they show the task's look, or the listen frame, at once: the task's and the switch's messages
+// went out before the frames existed. During a paste only the kind copied last shows. First in the
+// suite: a bank view made by an earlier case lets the frames learn the task another way.
+TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesAtOnce)
+{
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    cUIListenManager* listen = cUIManagerHolder::Instance()->GetListenManager();
+    ASSERT_NE(copies, nullptr);
+    ASSERT_NE(listen, nullptr);
+    const struct
+    {
+        eCopyPasteResetTask mTask;
+        bool mListen;
+        const char* mShown;
+        const char* mHidden;
+        const char* mText;
+    } cases[] = {
+        {COPY_TASK, false, "gateHighlight1Target", nullptr, "Copy"},
+        {RESET_TASK, false, "filtersHighlightTarget1", nullptr, "Reset"},
+        {PASTE_TASK, false, "eqHighlight1Target", "gateHighlight1Target", "Paste"},
+        {NO_TASK, true, "eqHighlight1Listen", "eqHighlight1Target", nullptr},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.mShown);
+        // A window whose bank view is made only below.
+        RebuildWindow();
+        if (step.mTask == PASTE_TASK)
+            copies->TaskCompleted(COPY_TASK, CHANNEL_PEQ_TARGET, {CST_INPUT, 0});
+        copies->SetPendingTask(step.mTask);
+        listen->SetListenSwitch(step.mListen);
+        ASSERT_EQ(listen->IsListenSwitchOn(), step.mListen);
+        cMultiChannelWidget* widget = Widget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->highlightWidgetsVisible()) << "presses wait while the frames show";
+        QQuickItem* strip = FirstInputStrip(widget);
+        ASSERT_NE(strip, nullptr);
+        QQuickItem* shown = ItemNamed(strip, QString::fromLatin1(step.mShown));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        if (step.mText != nullptr)
+            EXPECT_TRUE(shown->property("text").toString().startsWith(QLatin1String(step.mText)))
+                << qPrintable(shown->property("text").toString());
+        if (step.mHidden != nullptr) {
+            QQuickItem* hidden = ItemNamed(strip, QString::fromLatin1(step.mHidden));
+            EXPECT_TRUE(hidden == nullptr || !hidden->isVisible()) << step.mHidden;
+        }
+        copies->SetPendingTask(NO_TASK);
+        listen->SetListenSwitch(false);
+        SettleShell();
+        EXPECT_FALSE(shown->isVisible());
+    }
+}
+
 TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankAndLayer)
 {
     cMultiChannelOverviewForm* form = BankForm();
@@ -598,58 +652,6 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
     SettleShell();
     EXPECT_EQ(ItemNamed(strip, QStringLiteral("blockGlow")), glow) << "kept";
     EXPECT_FALSE(glow->isVisible());
-}
-
-// A bank made while a task waits or the listen switch is on makes its frames with its strips, and
-// they show the task's look, or the listen frame, at once: the task's and the switch's messages
-// went out before the frames existed. During a paste only the kind copied last shows.
-TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesAtOnce)
-{
-    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
-    cUIListenManager* listen = cUIManagerHolder::Instance()->GetListenManager();
-    ASSERT_NE(copies, nullptr);
-    ASSERT_NE(listen, nullptr);
-    const struct
-    {
-        eCopyPasteResetTask mTask;
-        bool mListen;
-        const char* mShown;
-        const char* mHidden;
-        const char* mText;
-    } cases[] = {
-        {COPY_TASK, false, "gateHighlight1Target", nullptr, "Copy"},
-        {RESET_TASK, false, "filtersHighlightTarget1", nullptr, "Reset"},
-        {PASTE_TASK, false, "eqHighlight1Target", "gateHighlight1Target", "Paste"},
-        {NO_TASK, true, "eqHighlight1Listen", "eqHighlight1Target", nullptr},
-    };
-    for (const auto& step : cases) {
-        SCOPED_TRACE(step.mShown);
-        StartOnAnUnusedWindow();
-        if (step.mTask == PASTE_TASK)
-            copies->TaskCompleted(COPY_TASK, CHANNEL_PEQ_TARGET, {CST_INPUT, 0});
-        copies->SetPendingTask(step.mTask);
-        listen->SetListenSwitch(step.mListen);
-        ASSERT_EQ(listen->IsListenSwitchOn(), step.mListen);
-        cMultiChannelWidget* widget = Widget();
-        ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->highlightWidgetsVisible()) << "presses wait while the frames show";
-        QQuickItem* strip = FirstInputStrip(widget);
-        ASSERT_NE(strip, nullptr);
-        QQuickItem* shown = ItemNamed(strip, QString::fromLatin1(step.mShown));
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
-        if (step.mText != nullptr)
-            EXPECT_TRUE(shown->property("text").toString().startsWith(QLatin1String(step.mText)))
-                << qPrintable(shown->property("text").toString());
-        if (step.mHidden != nullptr) {
-            QQuickItem* hidden = ItemNamed(strip, QString::fromLatin1(step.mHidden));
-            EXPECT_TRUE(hidden == nullptr || !hidden->isVisible()) << step.mHidden;
-        }
-        copies->SetPendingTask(NO_TASK);
-        listen->SetListenSwitch(false);
-        SettleShell();
-        EXPECT_FALSE(shown->isVisible());
-    }
 }
 
 TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObjects)
