@@ -1075,7 +1075,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
     ASSERT_NE(phantomBox, nullptr);
     EXPECT_TRUE(srcBox->isVisible());
     EXPECT_FALSE(phantomBox->isVisible());
-    EXPECT_EQ(srcBox->position(), phantomBox->position()) << "in the +48V place";
+    EXPECT_EQ(srcBox->mapToScene(QPointF()), phantomBox->mapToScene(QPointF())) << "in the +48V place";
     SavePicture(&Window(), "MultiChannelOverview-DigitalInput");
     input->SetInputSource(analogue, analogue);
     SettleShell();

@@ -196,32 +196,35 @@ Item {
                 colour: Qt.rgba(76 / 255, 255 / 255, 0, 1)
                 on: padDriver.value
             }
-            IndicatorBox {
-                id: srcBox
-                objectName: "srcBox" + (strip.stripIndex + 1)
-                visible: strip.backEnd.hasSRCBypass
+            // Made the first time the input's socket has a converter to bypass.
+            Loader {
                 x: preampBlock.boxMargin
                 y: preampBlock.boxTop
                 width: preampBlock.boxWidth
                 height: preampBlock.boxHeight
-                s: strip.s
-                text: "SRC"
-                colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
-                on: srcBypassDriver.value
-                // The stroke through the box, as bright as its frame.
-                Canvas {
-                    anchors.fill: parent
-                    property bool on: srcBypassDriver.value
-                    onOnChanged: requestPaint()
-                    onPaint: {
-                        var context = getContext("2d")
-                        context.reset()
-                        context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
-                        context.lineWidth = 3
-                        context.beginPath()
-                        context.moveTo(2, height - 2)
-                        context.lineTo(width - 2, 2)
-                        context.stroke()
+                active: strip.backEnd.hasSRCBypass || item !== null
+                visible: strip.backEnd.hasSRCBypass
+                sourceComponent: IndicatorBox {
+                    objectName: "srcBox" + (strip.stripIndex + 1)
+                    s: strip.s
+                    text: "SRC"
+                    colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                    on: srcBypassDriver.value
+                    // The stroke through the box, as bright as its frame.
+                    Canvas {
+                        anchors.fill: parent
+                        property bool on: srcBypassDriver.value
+                        onOnChanged: requestPaint()
+                        onPaint: {
+                            var context = getContext("2d")
+                            context.reset()
+                            context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
+                            context.lineWidth = 3
+                            context.beginPath()
+                            context.moveTo(2, height - 2)
+                            context.lineTo(width - 2, 2)
+                            context.stroke()
+                        }
                     }
                 }
             }
