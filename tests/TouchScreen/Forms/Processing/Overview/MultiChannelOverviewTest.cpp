@@ -654,6 +654,54 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
     EXPECT_FALSE(glow->isVisible());
 }
 
+// A mono input's strip has no right legs to meter and makes no meters for them; a strip made for a
+// stereo input makes them, hands their drivers to its back end and shows them, and keeps them
+// hidden once the input is mono again.
+TEST_F(MultiChannelOverviewTest, AStereoInputsStripMakesItsRightLegsMeters)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    cChannel* input = widget->GetSlotChannel(0);
+    ASSERT_NE(input, nullptr);
+    ASSERT_FALSE(input->IsStereo());
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("channelMeterRight1")), nullptr);
+    EXPECT_EQ(backEnd->channelMeterRightDriver(), nullptr);
+    EXPECT_EQ(backEnd->preampMeterRightDriver(), nullptr);
+
+    // A window whose bank view is made for the stereo input.
+    RebuildWindow();
+    input->SetStereo(true, true);
+    widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    QQuickItem* meter = ItemNamed(strip, QStringLiteral("channelMeterRight1"));
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(meter->isVisible());
+    ASSERT_NE(backEnd->channelMeterRightDriver(), nullptr);
+    ASSERT_NE(backEnd->preampMeterRightDriver(), nullptr);
+    EXPECT_EQ(backEnd->channelMeterRightDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Channel Meter Right 0"));
+    EXPECT_EQ(backEnd->preampMeterRightDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Preamp Meter Right 0"));
+    QQuickItem* left = ItemNamed(strip, QStringLiteral("channelMeterLeft1"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_GT(meter->mapToScene(QPointF()).x(), left->mapToScene(QPointF()).x() + left->width())
+        << "right of the left leg's meter";
+
+    input->SetStereo(false, true);
+    SettleShell();
+    EXPECT_FALSE(meter->isVisible());
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("channelMeterRight1")), meter) << "kept";
+    // The strip's links follow a channel, not a channel's change to mono: the next case starts on
+    // a bank view made for the mono input.
+    RebuildWindow();
+}
+
 TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObjects)
 {
     cMultiChannelWidget* widget = Widget();

@@ -68,7 +68,6 @@ Item {
         backEnd.srcBypassDriver = srcBypassDriver
         backEnd.prempModelTypeDriver = preampModelTypeDriver
         backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
-        backEnd.preampMeterRightDriver = preampMeterRight.driverAlias
         backEnd.gateGRMeterDriver = gateMeter.driverAlias
         backEnd.gateGraphThresholdDriver = gateThresholdDriver
         backEnd.gateGraphDepthDriver = gateDepthDriver
@@ -88,7 +87,13 @@ Item {
         backEnd.compGraphTypeDriver = compGraph.typeDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = channelMeter.driverAlias
-        backEnd.channelMeterRightDriver = channelMeterRight.driverAlias
+        handOverRightMeters()
+    }
+    function handOverRightMeters() {
+        if (stripIndex < 0)
+            return
+        backEnd.preampMeterRightDriver = preampMeterRight.item !== null ? preampMeterRight.item.driverAlias : null
+        backEnd.channelMeterRightDriver = channelMeterRight.item !== null ? channelMeterRight.item.driverAlias : null
     }
     onStripIndexChanged: handOver()
     Component.onCompleted: {
@@ -123,9 +128,9 @@ Item {
             // The gaps between the rotary and the preamp meters, equal across the block.
             readonly property real meterGap: strip.showPreamp
                                              ? (strip.width - gainRotary.rotaryWidth - preampMeterLeft.width
-                                                - (strip.stereo ? preampMeterRight.width : 0)) / (strip.stereo ? 4 : 3)
+                                                - (strip.stereo ? preampMeterLeft.width : 0)) / (strip.stereo ? 4 : 3)
                                              : (strip.width - preampMeterLeft.width
-                                                - (strip.stereo ? 5 * strip.s + preampMeterRight.width : 0)) / 2
+                                                - (strip.stereo ? 5 * strip.s + preampMeterLeft.width : 0)) / 2
             KVNetFactoryMeter {
                 id: preampMeterLeft
                 x: strip.showPreamp ? gainRotary.x + gainRotary.rotaryWidth + preampBlock.meterGap
@@ -138,17 +143,22 @@ Item {
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }
-            KVNetFactoryMeter {
+            // The right legs' meters are made the first time the strip shows a stereo input, and kept.
+            Loader {
                 id: preampMeterRight
+                active: strip.stereo || item !== null
                 visible: strip.stereo
                 x: preampMeterLeft.x + preampMeterLeft.width + (strip.showPreamp ? preampBlock.meterGap : 5 * strip.s)
                 y: preampMeterLeft.y
                 width: preampMeterLeft.width
                 height: preampMeterLeft.height
-                min: preampMeterLeft.min
-                max: preampMeterLeft.max
-                style: "DEFAULT_TINY_METER"
-                peakThickness: 2
+                sourceComponent: KVNetFactoryMeter {
+                    min: preampMeterLeft.min
+                    max: preampMeterLeft.max
+                    style: "DEFAULT_TINY_METER"
+                    peakThickness: 2
+                }
+                onLoaded: strip.handOverRightMeters()
             }
             KVNetLabelledRotary {
                 id: gainRotary
@@ -549,18 +559,22 @@ Item {
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }
-            KVNetFactoryMeter {
+            Loader {
                 id: channelMeterRight
-                objectName: "channelMeterRight" + (strip.stripIndex + 1)
+                active: strip.stereo || item !== null
                 visible: strip.stereo
                 x: channelMeter.x + channelMeter.width + 5 * strip.s
                 y: channelMeter.y
                 width: channelMeter.width
                 height: channelMeter.height
-                min: channelMeter.min
-                max: channelMeter.max
-                style: "DEFAULT_TINY_METER"
-                peakThickness: 2
+                sourceComponent: KVNetFactoryMeter {
+                    objectName: "channelMeterRight" + (strip.stripIndex + 1)
+                    min: channelMeter.min
+                    max: channelMeter.max
+                    style: "DEFAULT_TINY_METER"
+                    peakThickness: 2
+                }
+                onLoaded: strip.handOverRightMeters()
             }
             Image {
                 id: ammLogo
