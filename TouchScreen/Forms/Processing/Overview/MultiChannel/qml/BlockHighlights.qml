@@ -8,8 +8,9 @@ import "qrc:/qml"
 //
 // A bank holds dozens of blocks, and a frame shows only while a task or the listen switch asks
 // for it: each is made the first time the bank's frames of its kind are wanted, and kept. Made
-// then, it takes the task's or the switch's state at once.
-Item {
+// then, it takes the task's or the switch's state at once. Until then the block holds this loader
+// alone.
+Loader {
     id: highlights
 
     property int target: TargetHighlightBackEnd.NO_TARGET
@@ -17,26 +18,32 @@ Item {
     property var channel: null
     property bool targetHidden: false
     property bool listenHidden: false
+    readonly property bool targetWanted: owner !== null && owner.targetFramesMade
+    readonly property bool listenWanted: sourcePoint !== ListenHighlightBackEnd.MONITOR_OFF && owner !== null
+                                         && owner.listenFramesMade
 
-    Loader {
-        anchors.fill: parent
-        active: owner !== null && owner.targetFramesMade
-        sourceComponent: TargetHighlight {
-            objectName: highlights.objectName + "Target"
-            target: highlights.target
-            channel: highlights.channel
-            visibleOverride: highlights.targetHidden
+    active: targetWanted || listenWanted
+    sourceComponent: Item {
+        Loader {
+            anchors.fill: parent
+            active: highlights.targetWanted
+            sourceComponent: TargetHighlight {
+                objectName: highlights.objectName + "Target"
+                target: highlights.target
+                channel: highlights.channel
+                visibleOverride: highlights.targetHidden
+            }
         }
-    }
 
-    Loader {
-        anchors.fill: parent
-        active: highlights.sourcePoint !== ListenHighlightBackEnd.MONITOR_OFF && owner !== null && owner.listenFramesMade
-        sourceComponent: ListenHighlight {
-            objectName: highlights.objectName + "Listen"
-            channel: highlights.channel
-            sourcePoint: highlights.sourcePoint
-            visibleOverride: highlights.listenHidden
+        Loader {
+            anchors.fill: parent
+            active: highlights.listenWanted
+            sourceComponent: ListenHighlight {
+                objectName: highlights.objectName + "Listen"
+                channel: highlights.channel
+                sourcePoint: highlights.sourcePoint
+                visibleOverride: highlights.listenHidden
+            }
         }
     }
 }
