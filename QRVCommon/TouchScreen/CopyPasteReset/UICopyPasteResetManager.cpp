@@ -204,38 +204,43 @@ void cUICopyPasteResetManager::SetPendingTask(eCopyPasteResetTask task)
     UpdateHighlightWidgetsForPendingTask();
 }
 
+cUICopyPasteResetManager::sFrameLook cUICopyPasteResetManager::FrameLook(eCopyPasteResetTask task)
+{
+    switch (task) {
+    case COPY_TASK:
+        return {QColor(46, 204, 113, 200), QStringLiteral("COPY_INDICATOR_ICON"), QStringLiteral("Copy")};
+    case PASTE_TASK:
+        return {QColor(0, 174, 239, 200), QStringLiteral("PASTE_INDICATOR_ICON"), QStringLiteral("Paste")};
+    case RESET_TASK:
+        return {QColor(255, 20, 50, 200), QStringLiteral("RESET_INDICATOR_ICON"), QStringLiteral("Reset")};
+    default:
+        return {QColor(0, 0, 0, 0), QString(), QString()};
+    }
+}
+
 void cUICopyPasteResetManager::UpdateHighlightWidgetsForPendingTask()
 {
-    switch (mPendingTask) {
+    const eCopyPasteResetTask task = mPendingTask;
+    switch (task) {
     case NO_TASK:
         Q_EMIT CPRHighlightWidgetsVisible(false, NO_TASK);
-        Q_EMIT UpdateWidgetColour(QColor(0, 0, 0, 0));
-        Q_EMIT UpdateWidgetIcon(QString());
-        Q_EMIT UpdateWidgetText(QString());
         break;
     case COPY_TASK:
-        Q_EMIT CPRHighlightWidgetsVisible(true, COPY_TASK);
-        Q_EMIT UpdateWidgetColour(QColor(46, 204, 113, 200));
-        Q_EMIT UpdateWidgetIcon(QStringLiteral("COPY_INDICATOR_ICON"));
-        Q_EMIT UpdateWidgetText(QStringLiteral("Copy"));
+    case RESET_TASK:
+        Q_EMIT CPRHighlightWidgetsVisible(true, task);
         break;
     case PASTE_TASK:
         // Only the frames of the kind copied last show.
         Q_EMIT MostRecentCopiedTarget(mLastCopiedTarget);
-        Q_EMIT UpdateWidgetColour(QColor(0, 174, 239, 200));
-        Q_EMIT UpdateWidgetIcon(QStringLiteral("PASTE_INDICATOR_ICON"));
-        Q_EMIT UpdateWidgetText(QStringLiteral("Paste"));
-        break;
-    case RESET_TASK:
-        Q_EMIT CPRHighlightWidgetsVisible(true, RESET_TASK);
-        Q_EMIT UpdateWidgetColour(QColor(255, 20, 50, 200));
-        Q_EMIT UpdateWidgetIcon(QStringLiteral("RESET_INDICATOR_ICON"));
-        Q_EMIT UpdateWidgetText(QStringLiteral("Reset"));
         break;
     default:
         DebugErrTrace(TRACE_HERE, "Unknown eCopyPasteResetTask!");
-        break;
+        return;
     }
+    const sFrameLook look = FrameLook(task);
+    Q_EMIT UpdateWidgetColour(look.mColour);
+    Q_EMIT UpdateWidgetIcon(look.mIcon);
+    Q_EMIT UpdateWidgetText(look.mText);
 }
 
 void cUICopyPasteResetManager::StatusReceived(UBYTE status)

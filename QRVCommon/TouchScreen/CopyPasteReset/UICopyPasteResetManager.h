@@ -102,7 +102,8 @@ public:
     }
 
     // Wires a QML frame's back end the same way (and to the task itself); it hides while no task
-    // is pending and otherwise waits for the next pending-task message.
+    // is pending and otherwise takes the pending task's look at once: a screen made while a task
+    // waits makes its frames then, after the task's messages went out.
     template <class tBackEnd>
     void ConnectTargetHighlightBackEnd(tBackEnd* backEnd)
     {
@@ -115,8 +116,20 @@ public:
                 &tBackEnd::HighlightIfMatchingTargetAndChannel);
         connect(this, &cUICopyPasteResetManager::TaskPendingChanged, backEnd, &tBackEnd::TaskPendingChanged);
         connect(backEnd, &tBackEnd::MousePressed, this, &cUICopyPasteResetManager::TargetClicked);
-        if (mPendingTask == NO_TASK)
+        const eCopyPasteResetTask task = mPendingTask;
+        if (task == NO_TASK) {
             backEnd->SetVisible(false);
+            return;
+        }
+        const sFrameLook look = FrameLook(task);
+        backEnd->TaskPendingChanged(task);
+        backEnd->SetColour(look.mColour);
+        backEnd->SetIconStyle(look.mIcon);
+        backEnd->SetText(look.mText);
+        if (task == PASTE_TASK)
+            backEnd->SetVisibleIfMatchingTarget(mLastCopiedTarget);
+        else
+            backEnd->SetVisible(true);
     }
 
 Q_SIGNALS:
@@ -137,6 +150,14 @@ public Q_SLOTS:
 private:
     void CreateStaticAssignments();
     void UpdateHighlightWidgetsForPendingTask();
+    // The colour, icon and text the frames take while a task is pending.
+    struct sFrameLook
+    {
+        QColor mColour;
+        QString mIcon;
+        QString mText;
+    };
+    static sFrameLook FrameLook(eCopyPasteResetTask task);
     // The look of the popup: that of a completed task (1 to 3), or the plain one.
     void ShowPopup(const QString& text, eCopyPasteResetTask completedTask = NO_TASK);
     void HidePopup();

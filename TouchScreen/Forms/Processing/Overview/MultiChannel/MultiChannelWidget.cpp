@@ -140,10 +140,10 @@ void cMultiChannelWidget::Setup()
     mUpdateThrottle = false;
     Synchronise(holder->GetSelectedStripBank(), holder->GetSelectedStripLayer(), false);
     mUpdateThrottle = false;
-    mTargetHighlightsVisible = false;
-    mListenHighlightsVisible = false;
-
     if (cUICopyPasteResetManager* cpr = holder->GetCopyPasteResetManager()) {
+        // A task or the listen switch already on when the bank is made: its frames are made with
+        // the strips and show at once.
+        SetTargetHighlightWidgetsVisible(cpr->PendingTask() != NO_TASK);
         connect(cpr, &cUICopyPasteResetManager::CPRHighlightWidgetsVisible, this,
                 [this](bool visible, eCopyPasteResetTask) { SetTargetHighlightWidgetsVisible(visible); });
         connect(cpr, &cUICopyPasteResetManager::MostRecentCopiedTarget, this,
@@ -151,11 +151,13 @@ void cMultiChannelWidget::Setup()
     } else {
         DebugErrTrace(TRACE_HERE, "Copy Paste Reset manager not created");
     }
-    if (cUIListenManager* listen = holder->GetListenManager())
+    if (cUIListenManager* listen = holder->GetListenManager()) {
+        SetListenHighlightsVisible(listen->IsListenSwitchOn());
         connect(listen, &cUIListenManager::ListenSwitchStatusChanged, this,
                 [this](bool on) { SetListenHighlightsVisible(on); });
-    else
+    } else {
         DebugErrTrace(TRACE_HERE, "Listen manager not created");
+    }
 
     setFocusPolicy(Qt::NoFocus);
     mThrottleTimer = new QTimer(this);
@@ -479,6 +481,10 @@ void cMultiChannelWidget::SetTargetHighlightWidgetsVisible(bool Visible)
 {
     const bool before = highlightWidgetsVisible();
     mTargetHighlightsVisible = Visible;
+    if (Visible && !mTargetFramesMade) {
+        mTargetFramesMade = true;
+        Q_EMIT targetFramesMadeChanged();
+    }
     if (highlightWidgetsVisible() != before)
         Q_EMIT highlightWidgetsVisibleChanged();
 }
@@ -492,6 +498,10 @@ void cMultiChannelWidget::SetListenHighlightsVisible(bool Visible)
 {
     const bool before = highlightWidgetsVisible();
     mListenHighlightsVisible = Visible;
+    if (Visible && !mListenFramesMade) {
+        mListenFramesMade = true;
+        Q_EMIT listenFramesMadeChanged();
+    }
     if (highlightWidgetsVisible() != before)
         Q_EMIT highlightWidgetsVisibleChanged();
 }

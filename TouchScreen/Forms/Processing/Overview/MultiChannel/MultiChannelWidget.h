@@ -42,8 +42,16 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
     Q_PROPERTY(int backgroundOffsetX READ backgroundOffsetX NOTIFY backgroundOffsetXChanged)
     Q_PROPERTY(int backgroundOffsetY READ backgroundOffsetY NOTIFY backgroundOffsetYChanged)
     Q_PROPERTY(bool highlightWidgetsVisible READ highlightWidgetsVisible NOTIFY highlightWidgetsVisibleChanged)
+    // The strips make their copy/paste/reset frames, and their listen frames, the first time a
+    // task or the listen switch asks for them; then keep them.
+    Q_PROPERTY(bool targetFramesMade READ targetFramesMade NOTIFY targetFramesMadeChanged)
+    Q_PROPERTY(bool listenFramesMade READ listenFramesMade NOTIFY listenFramesMadeChanged)
     Q_PROPERTY(int virtualSoundCheckMode READ virtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
     Q_PROPERTY(double screenScalingFactor READ screenScalingFactor CONSTANT)
+    // The view's size when the screen is made: the root takes it from the start, so that the
+    // strips are laid out once and not again when the view sizes its root after making it.
+    Q_PROPERTY(int viewWidth READ width CONSTANT)
+    Q_PROPERTY(int viewHeight READ height CONSTANT)
 
 public:
     static constexpr int kNumberOfSlots = 12;
@@ -70,6 +78,8 @@ public:
     int backgroundOffsetX() const { return mBackgroundOffsetX; }
     int backgroundOffsetY() const { return mBackgroundOffsetY; }
     bool highlightWidgetsVisible() const { return mTargetHighlightsVisible || mListenHighlightsVisible; }
+    bool targetFramesMade() const { return mTargetFramesMade; }
+    bool listenFramesMade() const { return mListenFramesMade; }
     int virtualSoundCheckMode() const;
     double screenScalingFactor() const;
 
@@ -128,6 +138,8 @@ Q_SIGNALS:
     void backgroundOffsetXChanged();
     void backgroundOffsetYChanged();
     void highlightWidgetsVisibleChanged();
+    void targetFramesMadeChanged();
+    void listenFramesMadeChanged();
     void virtualSoundCheckModeChanged();
 
 protected:
@@ -169,6 +181,8 @@ private:
     bool mUpdateThrottle = false;
     bool mTargetHighlightsVisible = false;
     bool mListenHighlightsVisible = false;
+    bool mTargetFramesMade = false;
+    bool mListenFramesMade = false;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualSoundCheckModeDriver;
     QList<QPointer<cChannel>> mConnectedChannels;
     QPointer<cUIBankSwitcherManager> mBanks;

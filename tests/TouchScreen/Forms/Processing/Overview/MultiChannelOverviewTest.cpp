@@ -14,6 +14,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "QRVCommon/TouchScreen/CopyPasteReset/UICopyPasteResetManager.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
@@ -86,12 +87,14 @@ protected:
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_EXTERNAL_DEVICE,
                                       [](cUIManagerHolder*) { return std::make_shared<cUIExternalDeviceManager>(); });
         cUICopyPasteResetManager::InstallInUIManagerHolder();
+        cUIListenManager::InstallInUIManagerHolder();
         cOfflineShellSuiteTest::SetUpTestSuite();
     }
     static void TearDownTestSuite()
     {
         cOfflineShellSuiteTest::TearDownTestSuite();
         cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_COPY_PASTE_RESET, nullptr);
+        cUIManagerHolder::SetRowMaker(cUIManagerHolder::START_UP_ROW_LISTEN, nullptr);
     }
 
     ~MultiChannelOverviewTest() override
@@ -225,6 +228,60 @@ protected:
         EXPECT_TRUE(widget->grab().save(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
     }
 };
+
+// A bank made while a task waits or the listen switch is on makes its frames with its strips, and
+// they show the task's look, or the listen frame, at once: the task's and the switch's messages
+// went out before the frames existed. During a paste only the kind copied last shows. First in the
+// suite: a bank view made by an earlier case lets the frames learn the task another way.
+TEST_F(MultiChannelOverviewTest, ABankMadeWhileATaskOrListenWaitsShowsItsFramesAtOnce)
+{
+    cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
+    cUIListenManager* listen = cUIManagerHolder::Instance()->GetListenManager();
+    ASSERT_NE(copies, nullptr);
+    ASSERT_NE(listen, nullptr);
+    const struct
+    {
+        eCopyPasteResetTask mTask;
+        bool mListen;
+        const char* mShown;
+        const char* mHidden;
+        const char* mText;
+    } cases[] = {
+        {COPY_TASK, false, "gateHighlight1Target", nullptr, "Copy"},
+        {RESET_TASK, false, "filtersHighlightTarget1", nullptr, "Reset"},
+        {PASTE_TASK, false, "eqHighlight1Target", "gateHighlight1Target", "Paste"},
+        {NO_TASK, true, "eqHighlight1Listen", "eqHighlight1Target", nullptr},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.mShown);
+        // A window whose bank view is made only below.
+        RebuildWindow();
+        if (step.mTask == PASTE_TASK)
+            copies->TaskCompleted(COPY_TASK, CHANNEL_PEQ_TARGET, {CST_INPUT, 0});
+        copies->SetPendingTask(step.mTask);
+        listen->SetListenSwitch(step.mListen);
+        ASSERT_EQ(listen->IsListenSwitchOn(), step.mListen);
+        cMultiChannelWidget* widget = Widget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->highlightWidgetsVisible()) << "presses wait while the frames show";
+        QQuickItem* strip = FirstInputStrip(widget);
+        ASSERT_NE(strip, nullptr);
+        QQuickItem* shown = ItemNamed(strip, QString::fromLatin1(step.mShown));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        if (step.mText != nullptr)
+            EXPECT_TRUE(shown->property("text").toString().startsWith(QLatin1String(step.mText)))
+                << qPrintable(shown->property("text").toString());
+        if (step.mHidden != nullptr) {
+            QQuickItem* hidden = ItemNamed(strip, QString::fromLatin1(step.mHidden));
+            EXPECT_TRUE(hidden == nullptr || !hidden->isVisible()) << step.mHidden;
+        }
+        copies->SetPendingTask(NO_TASK);
+        listen->SetListenSwitch(false);
+        SettleShell();
+        EXPECT_FALSE(shown->isVisible());
+    }
+}
 
 TEST_F(MultiChannelOverviewTest, TheBankTabShowsTheStripsOfTheSurfacesFirstBankAndLayer)
 {
@@ -530,8 +587,8 @@ TEST_F(MultiChannelOverviewTest, ACopyFramesEveryBlockAndSplitsTheFiltersFrameWh
 // socket feeding the input, the pan from the bank switcher's strip, and a channel change removes
 // every old link before it makes the new ones.
 // What shows only on a press or while a copy waits is made then, not with the bank: a block's
-// glow on its first press, a frame's caption, icon and press area on its first show. Once made
-// they stay, and show and hide as before.
+// glow on its first press, the frames with the first task, a frame's caption, icon and press area
+// on its first show. Once made they stay, and show and hide as before.
 TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
 {
     // A bank view whose frames and blocks no case before has shown or pressed.
@@ -554,15 +611,19 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
         return found;
     };
 
-    QQuickItem* frame = ItemNamed(strip, QStringLiteral("eqHighlight1Target"));
-    ASSERT_NE(frame, nullptr);
-    EXPECT_FALSE(frame->isVisible());
-    EXPECT_TRUE(texts(frame).isEmpty()) << "no caption before the frame shows";
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("eqHighlight1Target")), nullptr) << "no frame before a task";
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("hpfTarget1")), nullptr);
     cUICopyPasteResetManager* copies = cUIManagerHolder::Instance()->GetCopyPasteResetManager();
     ASSERT_NE(copies, nullptr);
+    QQuickItem* frame = nullptr;
     for (int round = 0; round < 2; ++round) {
         copies->SetPendingTask(COPY_TASK);
         SettleShell();
+        QQuickItem* made = ItemNamed(strip, QStringLiteral("eqHighlight1Target"));
+        ASSERT_NE(made, nullptr);
+        if (round == 0)
+            frame = made;
+        EXPECT_EQ(made, frame) << "kept";
         ASSERT_TRUE(frame->isVisible());
         const QList<QQuickItem*> captions = texts(frame);
         ASSERT_EQ(captions.size(), 1);
@@ -591,6 +652,54 @@ TEST_F(MultiChannelOverviewTest, GlowsAndFrameContentsAreMadeWhenFirstShown)
     SettleShell();
     EXPECT_EQ(ItemNamed(strip, QStringLiteral("blockGlow")), glow) << "kept";
     EXPECT_FALSE(glow->isVisible());
+}
+
+// A mono input's strip has no right legs to meter and makes no meters for them; a strip made for a
+// stereo input makes them, hands their drivers to its back end and shows them, and keeps them
+// hidden once the input is mono again.
+TEST_F(MultiChannelOverviewTest, AStereoInputsStripMakesItsRightLegsMeters)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    cChannel* input = widget->GetSlotChannel(0);
+    ASSERT_NE(input, nullptr);
+    ASSERT_FALSE(input->IsStereo());
+    auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("channelMeterRight1")), nullptr);
+    EXPECT_EQ(backEnd->channelMeterRightDriver(), nullptr);
+    EXPECT_EQ(backEnd->preampMeterRightDriver(), nullptr);
+
+    // A window whose bank view is made for the stereo input.
+    RebuildWindow();
+    input->SetStereo(true, true);
+    widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    QQuickItem* meter = ItemNamed(strip, QStringLiteral("channelMeterRight1"));
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(meter->isVisible());
+    ASSERT_NE(backEnd->channelMeterRightDriver(), nullptr);
+    ASSERT_NE(backEnd->preampMeterRightDriver(), nullptr);
+    EXPECT_EQ(backEnd->channelMeterRightDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Channel Meter Right 0"));
+    EXPECT_EQ(backEnd->preampMeterRightDriver()->netObjectName(), QStringLiteral("MultiChannel Ip Preamp Meter Right 0"));
+    QQuickItem* left = ItemNamed(strip, QStringLiteral("channelMeterLeft1"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_GT(meter->mapToScene(QPointF()).x(), left->mapToScene(QPointF()).x() + left->width())
+        << "right of the left leg's meter";
+
+    input->SetStereo(false, true);
+    SettleShell();
+    EXPECT_FALSE(meter->isVisible());
+    EXPECT_EQ(ItemNamed(strip, QStringLiteral("channelMeterRight1")), meter) << "kept";
+    // The strip's links follow a channel, not a channel's change to mono: the next case starts on
+    // a bank view made for the mono input.
+    RebuildWindow();
 }
 
 TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObjects)
@@ -1014,7 +1123,7 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
     ASSERT_NE(phantomBox, nullptr);
     EXPECT_TRUE(srcBox->isVisible());
     EXPECT_FALSE(phantomBox->isVisible());
-    EXPECT_EQ(srcBox->position(), phantomBox->position()) << "in the +48V place";
+    EXPECT_EQ(srcBox->mapToScene(QPointF()), phantomBox->mapToScene(QPointF())) << "in the +48V place";
     SavePicture(&Window(), "MultiChannelOverview-DigitalInput");
     input->SetInputSource(analogue, analogue);
     SettleShell();

@@ -5,32 +5,45 @@ import "qrc:/qml"
 // The copy/paste/reset frame and, over it, the listen frame of one block of a bank strip, both
 // the size of this item. Each can be kept hidden: a strip without preamp shows neither preamp
 // frame. A block with no listen point leaves the listen frame out.
-Item {
+//
+// A bank holds dozens of blocks, and a frame shows only while a task or the listen switch asks
+// for it: each is made the first time the bank's frames of its kind are wanted, and kept. Made
+// then, it takes the task's or the switch's state at once. Until then the block holds this loader
+// alone.
+Loader {
     id: highlights
 
-    property alias target: targetHighlight.target
+    property int target: TargetHighlightBackEnd.NO_TARGET
     property int sourcePoint: ListenHighlightBackEnd.MONITOR_OFF
     property var channel: null
     property bool targetHidden: false
     property bool listenHidden: false
-    readonly property alias targetFrame: targetHighlight
+    readonly property bool targetWanted: owner !== null && owner.targetFramesMade
+    readonly property bool listenWanted: sourcePoint !== ListenHighlightBackEnd.MONITOR_OFF && owner !== null
+                                         && owner.listenFramesMade
 
-    TargetHighlight {
-        id: targetHighlight
-        objectName: highlights.objectName + "Target"
-        anchors.fill: parent
-        channel: highlights.channel
-        visibleOverride: highlights.targetHidden
-    }
+    active: targetWanted || listenWanted
+    sourceComponent: Item {
+        Loader {
+            anchors.fill: parent
+            active: highlights.targetWanted
+            sourceComponent: TargetHighlight {
+                objectName: highlights.objectName + "Target"
+                target: highlights.target
+                channel: highlights.channel
+                visibleOverride: highlights.targetHidden
+            }
+        }
 
-    Loader {
-        anchors.fill: parent
-        active: highlights.sourcePoint !== ListenHighlightBackEnd.MONITOR_OFF
-        sourceComponent: ListenHighlight {
-            objectName: highlights.objectName + "Listen"
-            channel: highlights.channel
-            sourcePoint: highlights.sourcePoint
-            visibleOverride: highlights.listenHidden
+        Loader {
+            anchors.fill: parent
+            active: highlights.listenWanted
+            sourceComponent: ListenHighlight {
+                objectName: highlights.objectName + "Listen"
+                channel: highlights.channel
+                sourcePoint: highlights.sourcePoint
+                visibleOverride: highlights.listenHidden
+            }
         }
     }
 }

@@ -18,11 +18,14 @@ Item {
     MultiChannelDCAStripBackEnd {
         id: backEnd
         objectName: "MultiChannelDCAStripBackEnd " + (strip.stripIndex + 1)
-        dcaChannel: strip.localMyChannel
+        // The channel once the strip is complete and has handed its drivers over: its links are
+        // made once, with every driver and the widget there.
+        dcaChannel: strip.handedOver ? strip.localMyChannel : null
     }
 
     QtSignalSlotSwitchDriver { id: faderToZeroDriver }
 
+    property bool handedOver: false
     function handOver() {
         if (stripIndex < 0)
             return
@@ -30,7 +33,10 @@ Item {
         backEnd.dcaFaderToZeroDriver = faderToZeroDriver
     }
     onStripIndexChanged: handOver()
-    Component.onCompleted: handOver()
+    Component.onCompleted: {
+        handOver()
+        handedOver = true
+    }
 
     MultiChannelMembersList {
         anchors.top: parent.top

@@ -27,12 +27,15 @@ Item {
     MultiChannelFXStripBackEnd {
         id: backEnd
         objectName: "MultiChannelFXStripBackEnd " + (strip.stripIndex + 1)
-        fxChannel: strip.localMyChannel
+        // The channel once the strip is complete and has handed its drivers over: its links are
+        // made once, with every driver and the widget there.
+        fxChannel: strip.handedOver ? strip.localMyChannel : null
         multiChannelWidget: owner
     }
 
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
 
+    property bool handedOver: false
     function handOver() {
         if (stripIndex < 0)
             return
@@ -44,7 +47,10 @@ Item {
         backEnd.peqGraphDriverWrapper = peqGraph.driverWrapper
     }
     onStripIndexChanged: handOver()
-    Component.onCompleted: handOver()
+    Component.onCompleted: {
+        handOver()
+        handedOver = true
+    }
     // The curve's links are taken away through its net object, which goes with the curve.
     Component.onDestruction: backEnd.peqGraphDriverWrapper = null
 

@@ -31,7 +31,9 @@ Item {
     MultiChannelInputStripBackEnd {
         id: backEnd
         objectName: "MultiChannelInputStripBackEnd " + (strip.stripIndex + 1)
-        inputChannel: strip.localMyChannel
+        // The channel once the strip is complete and has handed its drivers over: its links are
+        // made once, with every driver and the widget there.
+        inputChannel: strip.handedOver ? strip.localMyChannel : null
         multiChannelWidget: owner
     }
 
@@ -54,6 +56,7 @@ Item {
         compressUnits: false
     }
 
+    property bool handedOver: false
     function handOver() {
         if (stripIndex < 0)
             return
@@ -65,7 +68,6 @@ Item {
         backEnd.srcBypassDriver = srcBypassDriver
         backEnd.prempModelTypeDriver = preampModelTypeDriver
         backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
-        backEnd.preampMeterRightDriver = preampMeterRight.driverAlias
         backEnd.gateGRMeterDriver = gateMeter.driverAlias
         backEnd.gateGraphThresholdDriver = gateThresholdDriver
         backEnd.gateGraphDepthDriver = gateDepthDriver
@@ -85,10 +87,19 @@ Item {
         backEnd.compGraphTypeDriver = compGraph.typeDriver
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = channelMeter.driverAlias
-        backEnd.channelMeterRightDriver = channelMeterRight.driverAlias
+        handOverRightMeters()
+    }
+    function handOverRightMeters() {
+        if (stripIndex < 0)
+            return
+        backEnd.preampMeterRightDriver = preampMeterRight.item !== null ? preampMeterRight.item.driverAlias : null
+        backEnd.channelMeterRightDriver = channelMeterRight.item !== null ? channelMeterRight.item.driverAlias : null
     }
     onStripIndexChanged: handOver()
-    Component.onCompleted: handOver()
+    Component.onCompleted: {
+        handOver()
+        handedOver = true
+    }
 
     Column {
         anchors.fill: parent
@@ -117,9 +128,9 @@ Item {
             // The gaps between the rotary and the preamp meters, equal across the block.
             readonly property real meterGap: strip.showPreamp
                                              ? (strip.width - gainRotary.rotaryWidth - preampMeterLeft.width
-                                                - (strip.stereo ? preampMeterRight.width : 0)) / (strip.stereo ? 4 : 3)
+                                                - (strip.stereo ? preampMeterLeft.width : 0)) / (strip.stereo ? 4 : 3)
                                              : (strip.width - preampMeterLeft.width
-                                                - (strip.stereo ? 5 * strip.s + preampMeterRight.width : 0)) / 2
+                                                - (strip.stereo ? 5 * strip.s + preampMeterLeft.width : 0)) / 2
             KVNetFactoryMeter {
                 id: preampMeterLeft
                 x: strip.showPreamp ? gainRotary.x + gainRotary.rotaryWidth + preampBlock.meterGap
@@ -132,17 +143,22 @@ Item {
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }
-            KVNetFactoryMeter {
+            // The right legs' meters are made the first time the strip shows a stereo input, and kept.
+            Loader {
                 id: preampMeterRight
+                active: strip.stereo || item !== null
                 visible: strip.stereo
                 x: preampMeterLeft.x + preampMeterLeft.width + (strip.showPreamp ? preampBlock.meterGap : 5 * strip.s)
                 y: preampMeterLeft.y
                 width: preampMeterLeft.width
                 height: preampMeterLeft.height
-                min: preampMeterLeft.min
-                max: preampMeterLeft.max
-                style: "DEFAULT_TINY_METER"
-                peakThickness: 2
+                sourceComponent: KVNetFactoryMeter {
+                    min: preampMeterLeft.min
+                    max: preampMeterLeft.max
+                    style: "DEFAULT_TINY_METER"
+                    peakThickness: 2
+                }
+                onLoaded: strip.handOverRightMeters()
             }
             KVNetLabelledRotary {
                 id: gainRotary
@@ -190,32 +206,35 @@ Item {
                 colour: Qt.rgba(76 / 255, 255 / 255, 0, 1)
                 on: padDriver.value
             }
-            IndicatorBox {
-                id: srcBox
-                objectName: "srcBox" + (strip.stripIndex + 1)
-                visible: strip.backEnd.hasSRCBypass
+            // Made the first time the input's socket has a converter to bypass.
+            Loader {
                 x: preampBlock.boxMargin
                 y: preampBlock.boxTop
                 width: preampBlock.boxWidth
                 height: preampBlock.boxHeight
-                s: strip.s
-                text: "SRC"
-                colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
-                on: srcBypassDriver.value
-                // The stroke through the box, as bright as its frame.
-                Canvas {
-                    anchors.fill: parent
-                    property bool on: srcBypassDriver.value
-                    onOnChanged: requestPaint()
-                    onPaint: {
-                        var context = getContext("2d")
-                        context.reset()
-                        context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
-                        context.lineWidth = 3
-                        context.beginPath()
-                        context.moveTo(2, height - 2)
-                        context.lineTo(width - 2, 2)
-                        context.stroke()
+                active: strip.backEnd.hasSRCBypass || item !== null
+                visible: strip.backEnd.hasSRCBypass
+                sourceComponent: IndicatorBox {
+                    objectName: "srcBox" + (strip.stripIndex + 1)
+                    s: strip.s
+                    text: "SRC"
+                    colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                    on: srcBypassDriver.value
+                    // The stroke through the box, as bright as its frame.
+                    Canvas {
+                        anchors.fill: parent
+                        property bool on: srcBypassDriver.value
+                        onOnChanged: requestPaint()
+                        onPaint: {
+                            var context = getContext("2d")
+                            context.reset()
+                            context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
+                            context.lineWidth = 3
+                            context.beginPath()
+                            context.moveTo(2, height - 2)
+                            context.lineTo(width - 2, 2)
+                            context.stroke()
+                        }
                     }
                 }
             }
@@ -387,42 +406,6 @@ Item {
                 selected: strip.selected
                 onClicked: owner.filtersMousePressed(strip.localMyChannel)
             }
-            // One frame for both filters; pressed while copying or resetting, it makes way for a
-            // frame per filter (drawn over the whole strip, below).
-            TargetHighlight {
-                id: filtersTarget
-                objectName: "filtersHighlightTarget" + (strip.stripIndex + 1)
-                x: (strip.width - width) / 2
-                y: -1
-                width: strip.graphSize
-                height: 55 * strip.s
-                target: TargetHighlightBackEnd.HPF_LPF_TARGET
-                channel: strip.localMyChannel
-                inhibitMousePress: true
-                visibleOverride: strip.filterTargetsSplit
-                // "backEnd" alone would name the strip's own back end.
-                onPressed: {
-                    var frame = filtersTarget.backEnd
-                    if (frame.pendingTask === TargetHighlightBackEnd.COPY_TASK) {
-                        strip.filterTargetsSplit = true
-                        frame.mousePressed()
-                    } else if (frame.pendingTask === TargetHighlightBackEnd.PASTE_TASK) {
-                        frame.mousePressed()
-                    } else if (frame.pendingTask === TargetHighlightBackEnd.RESET_TASK) {
-                        strip.filterTargetsSplit = true
-                    }
-                }
-                onBackEndVisibleChanged: if (!backEndVisible) strip.filterTargetsSplit = false
-            }
-            ListenHighlight {
-                id: filtersListen
-                objectName: "filtersHighlightListen" + (strip.stripIndex + 1)
-                anchors.fill: filtersTarget
-                inhibitMousePress: true
-                visibleOverride: strip.filterListensSplit
-                onPressed: strip.filterListensSplit = true
-                onBackEndVisibleChanged: if (!backEndVisible) strip.filterListensSplit = false
-            }
         }
 
         Item {
@@ -576,18 +559,22 @@ Item {
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
             }
-            KVNetFactoryMeter {
+            Loader {
                 id: channelMeterRight
-                objectName: "channelMeterRight" + (strip.stripIndex + 1)
+                active: strip.stereo || item !== null
                 visible: strip.stereo
                 x: channelMeter.x + channelMeter.width + 5 * strip.s
                 y: channelMeter.y
                 width: channelMeter.width
                 height: channelMeter.height
-                min: channelMeter.min
-                max: channelMeter.max
-                style: "DEFAULT_TINY_METER"
-                peakThickness: 2
+                sourceComponent: KVNetFactoryMeter {
+                    objectName: "channelMeterRight" + (strip.stripIndex + 1)
+                    min: channelMeter.min
+                    max: channelMeter.max
+                    style: "DEFAULT_TINY_METER"
+                    peakThickness: 2
+                }
+                onLoaded: strip.handOverRightMeters()
             }
             Image {
                 id: ammLogo
@@ -635,88 +622,132 @@ Item {
         }
     }
 
-    // The filters' frames one per filter, over the whole strip: the high-pass one half its height
-    // above where the shared frame was, the low-pass one half its height below it. A dark layer
-    // under them covers the strip; pressing it brings the shared frames back.
+    // The filters' frames: one shared frame of each kind over the filter block and, once it is
+    // pressed, one frame per filter over the whole strip: the high-pass one half its height above
+    // where the shared frame was, the low-pass one half its height below it. A dark layer under
+    // them covers the strip; pressing it brings the shared frames back. Made the first time the
+    // bank's copy/paste/reset or listen frames are wanted, and kept.
     property bool filterTargetsSplit: false
     property bool filterListensSplit: false
     readonly property real filterFramesY: filterBlock.y - 1
     readonly property real filterFrameHeight: 55 * s
-    Rectangle {
-        objectName: "filtersCover" + (strip.stripIndex + 1)
+    Loader {
+        objectName: "filterFrames" + (strip.stripIndex + 1)
         anchors.fill: parent
-        color: "black"
-        opacity: 0.6
-        visible: (hpfTarget.visible && hpfTarget.state === "moved") || (hpfListen.visible && hpfListen.state === "moved")
-        MouseArea {
-            anchors.fill: parent
-            onPressed: {
-                strip.filterTargetsSplit = false
-                strip.filterListensSplit = false
+        active: owner !== null && (owner.targetFramesMade || owner.listenFramesMade)
+        sourceComponent: Item {
+            id: frames
+            TargetHighlight {
+                id: filtersTarget
+                objectName: "filtersHighlightTarget" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: strip.filterFramesY
+                width: strip.graphSize
+                height: strip.filterFrameHeight
+                target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                channel: strip.localMyChannel
+                inhibitMousePress: true
+                visibleOverride: strip.filterTargetsSplit
+                // "backEnd" alone would name the strip's own back end.
+                onPressed: {
+                    var frame = filtersTarget.backEnd
+                    if (frame.pendingTask === TargetHighlightBackEnd.COPY_TASK) {
+                        strip.filterTargetsSplit = true
+                        frame.mousePressed()
+                    } else if (frame.pendingTask === TargetHighlightBackEnd.PASTE_TASK) {
+                        frame.mousePressed()
+                    } else if (frame.pendingTask === TargetHighlightBackEnd.RESET_TASK) {
+                        strip.filterTargetsSplit = true
+                    }
+                }
+                onBackEndVisibleChanged: if (!backEndVisible) strip.filterTargetsSplit = false
+            }
+            ListenHighlight {
+                id: filtersListen
+                objectName: "filtersHighlightListen" + (strip.stripIndex + 1)
+                anchors.fill: filtersTarget
+                inhibitMousePress: true
+                visibleOverride: strip.filterListensSplit
+                onPressed: strip.filterListensSplit = true
+                onBackEndVisibleChanged: if (!backEndVisible) strip.filterListensSplit = false
+            }
+            Rectangle {
+                objectName: "filtersCover" + (strip.stripIndex + 1)
+                anchors.fill: parent
+                color: "black"
+                opacity: 0.6
+                visible: (hpfTarget.visible && hpfTarget.state === "moved") || (hpfListen.visible && hpfListen.state === "moved")
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: {
+                        strip.filterTargetsSplit = false
+                        strip.filterListensSplit = false
+                    }
+                }
+            }
+            readonly property bool listensBothShow: hpfListen.visible && lpfListen.visible
+            TargetHighlight {
+                id: hpfTarget
+                readonly property bool pasting: hpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
+                objectName: "hpfTarget" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY - 6 * strip.s
+                width: strip.graphSize
+                height: 1.2 * strip.filterFrameHeight
+                target: TargetHighlightBackEnd.HPF_TARGET
+                channel: strip.localMyChannel
+                text: hpfTarget.backEnd.text + "\nHPF"
+                visibleOverride: !strip.filterTargetsSplit && !pasting
+                state: visible && !pasting ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: hpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
+            }
+            TargetHighlight {
+                id: lpfTarget
+                readonly property bool pasting: lpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
+                objectName: "lpfTarget" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY - 6 * strip.s
+                width: strip.graphSize
+                height: 1.2 * strip.filterFrameHeight
+                target: TargetHighlightBackEnd.LPF_TARGET
+                channel: strip.localMyChannel
+                text: lpfTarget.backEnd.text + "\nLPF"
+                visibleOverride: !strip.filterTargetsSplit && !pasting
+                state: visible && !pasting ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: lpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
+            }
+            ListenHighlight {
+                id: hpfListen
+                objectName: "hpfListen" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY
+                width: strip.graphSize
+                height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
+                channel: strip.localMyChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
+                text: hpfListen.backEnd.text + "\nHPF"
+                visibleOverride: !(strip.filterListensSplit || hpfListen.backEnd.highlighted) || filtersListen.visible
+                state: frames.listensBothShow ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: hpfListen.state === "moved"; NumberAnimation { duration: 200 } }
+            }
+            ListenHighlight {
+                id: lpfListen
+                objectName: "lpfListen" + (strip.stripIndex + 1)
+                x: (strip.width - width) / 2
+                y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY
+                width: strip.graphSize
+                height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
+                channel: strip.localMyChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_LPF
+                text: lpfListen.backEnd.text + "\nLPF"
+                visibleOverride: !(strip.filterListensSplit || lpfListen.backEnd.highlighted) || filtersListen.visible
+                state: frames.listensBothShow ? "moved" : "original"
+                states: [State { name: "original" }, State { name: "moved" }]
+                Behavior on y { enabled: lpfListen.state === "moved"; NumberAnimation { duration: 200 } }
             }
         }
-    }
-    readonly property bool filterListensBothShow: hpfListen.visible && lpfListen.visible
-    TargetHighlight {
-        id: hpfTarget
-        readonly property bool pasting: hpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
-        objectName: "hpfTarget" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY - 6 * strip.s
-        width: strip.graphSize
-        height: 1.2 * strip.filterFrameHeight
-        target: TargetHighlightBackEnd.HPF_TARGET
-        channel: strip.localMyChannel
-        text: hpfTarget.backEnd.text + "\nHPF"
-        visibleOverride: !strip.filterTargetsSplit && !pasting
-        state: visible && !pasting ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: hpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
-    }
-    TargetHighlight {
-        id: lpfTarget
-        readonly property bool pasting: lpfTarget.backEnd.pendingTask === TargetHighlightBackEnd.PASTE_TASK
-        objectName: "lpfTarget" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY - 6 * strip.s
-        width: strip.graphSize
-        height: 1.2 * strip.filterFrameHeight
-        target: TargetHighlightBackEnd.LPF_TARGET
-        channel: strip.localMyChannel
-        text: lpfTarget.backEnd.text + "\nLPF"
-        visibleOverride: !strip.filterTargetsSplit && !pasting
-        state: visible && !pasting ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: lpfTarget.state === "moved"; NumberAnimation { duration: 200 } }
-    }
-    ListenHighlight {
-        id: hpfListen
-        objectName: "hpfListen" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY - height / 2 : strip.filterFramesY
-        width: strip.graphSize
-        height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
-        channel: strip.localMyChannel
-        sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
-        text: hpfListen.backEnd.text + "\nHPF"
-        visibleOverride: !(strip.filterListensSplit || hpfListen.backEnd.highlighted) || filtersListen.visible
-        state: strip.filterListensBothShow ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: hpfListen.state === "moved"; NumberAnimation { duration: 200 } }
-    }
-    ListenHighlight {
-        id: lpfListen
-        objectName: "lpfListen" + (strip.stripIndex + 1)
-        x: (strip.width - width) / 2
-        y: state === "moved" ? strip.filterFramesY + height / 2 : strip.filterFramesY
-        width: strip.graphSize
-        height: state === "moved" ? 1.2 * strip.filterFrameHeight : strip.filterFrameHeight
-        channel: strip.localMyChannel
-        sourcePoint: ListenHighlightBackEnd.MONITOR_LPF
-        text: lpfListen.backEnd.text + "\nLPF"
-        visibleOverride: !(strip.filterListensSplit || lpfListen.backEnd.highlighted) || filtersListen.visible
-        state: strip.filterListensBothShow ? "moved" : "original"
-        states: [State { name: "original" }, State { name: "moved" }]
-        Behavior on y { enabled: lpfListen.state === "moved"; NumberAnimation { duration: 200 } }
     }
 }

@@ -26,7 +26,9 @@ Item {
     MultiChannelMixOutputStripBackEnd {
         id: backEnd
         objectName: "MultiChannelMixOutputStripBackEnd " + (strip.stripIndex + 1)
-        mixOutputChannel: strip.localMyChannel
+        // The channel once the strip is complete and has handed its drivers over: its links are
+        // made once, with every driver and the widget there.
+        mixOutputChannel: strip.handedOver ? strip.localMyChannel : null
         multiChannelWidget: owner
     }
 
@@ -46,6 +48,7 @@ Item {
     }
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
 
+    property bool handedOver: false
     function handOver() {
         if (stripIndex < 0)
             return
@@ -74,7 +77,10 @@ Item {
         backEnd.channelMeterRightDriver = rightMeter.driverAlias
     }
     onStripIndexChanged: handOver()
-    Component.onCompleted: handOver()
+    Component.onCompleted: {
+        handOver()
+        handedOver = true
+    }
 
     Item {
         id: preampBlock

@@ -17,15 +17,21 @@ Item {
     MultiChannelMonitorStripBackEnd {
         id: backEnd
         objectName: "MultiChannelMonitorStripBackEnd " + (strip.stripIndex + 1)
-        monitorChannel: strip.localMyChannel
+        // The channel once the strip is complete and has handed its drivers over: its links are
+        // made once, with every driver and the widget there.
+        monitorChannel: strip.handedOver ? strip.localMyChannel : null
     }
 
+    property bool handedOver: false
     function handOver() {
         if (stripIndex >= 0)
             backEnd.stripIndex = stripIndex
     }
     onStripIndexChanged: handOver()
-    Component.onCompleted: handOver()
+    Component.onCompleted: {
+        handOver()
+        handedOver = true
+    }
 
     MultiChannelMembersList {
         anchors.fill: parent

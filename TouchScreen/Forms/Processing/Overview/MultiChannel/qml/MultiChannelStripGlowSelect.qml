@@ -15,28 +15,31 @@ Item {
     property bool glowMade: false
     onHighlightedChanged: if (highlighted) glowMade = true
 
-    // Made the first time the block is pressed, and kept: a bank shows dozens of blocks, and a
-    // glow is a shader effect of its own.
+    // The glow and the dark cover over the block, made the first time the block is pressed, and
+    // kept: a bank shows dozens of blocks, and a glow is a shader effect of its own.
     Loader {
         anchors.fill: parent
-        anchors.margins: -2.5
         active: selector.glowMade
-        sourceComponent: RectangularGlow {
-            objectName: "blockGlow"
-            visible: selector.highlighted
-            color: "white"
-            spread: 0.2
-            glowRadius: 15
-            cornerRadius: 40
+        sourceComponent: Item {
+            RectangularGlow {
+                objectName: "blockGlow"
+                anchors.fill: parent
+                anchors.margins: -2.5
+                visible: selector.highlighted
+                color: "white"
+                spread: 0.2
+                glowRadius: 15
+                cornerRadius: 40
+            }
+            Rectangle {
+                objectName: "blockCover"
+                anchors.fill: parent
+                visible: selector.highlighted
+                color: "black"
+                opacity: 0.7
+                radius: 5
+            }
         }
-    }
-    Rectangle {
-        objectName: "blockCover"
-        anchors.fill: parent
-        visible: selector.highlighted
-        color: "black"
-        opacity: 0.7
-        radius: 5
     }
     MouseArea {
         id: area

@@ -15,20 +15,40 @@ Item {
     readonly property bool showsMonitor: channel !== null && channel.isMonitor === true
     readonly property bool showsFX: channel !== null && channel.isFX === true
 
+    // A strip is made at its slot's size, with its channel and selection bound from the start:
+    // set after it is made, each of its bindings on its size or channel would be evaluated twice
+    // (its curves sized twice), and its back end would link its drivers for no channel first.
+    function make(loader, url, shows, selectable) {
+        var properties = {
+            "width": loader.width,
+            "height": loader.height,
+            "stripIndex": stripIndex,
+            "localMyChannel": Qt.binding(function() { return shows() ? loaders.channel : null })
+        }
+        if (selectable)
+            properties["selected"] = Qt.binding(function() { return loaders.channelSelected })
+        loader.setSource(url, properties)
+    }
+
     // Reads the channel itself: on its change the kind properties above may not be updated yet.
     function activate() {
         if (channel === null)
             return
         if (channel.isInput === true && inputLoader.status === Loader.Null)
-            inputLoader.setSource("qrc:/Processing/Overview/MultiChannelInputStrip.qml", {"stripIndex": stripIndex})
+            make(inputLoader, "qrc:/Processing/Overview/MultiChannelInputStrip.qml",
+                 function() { return loaders.showsInput }, true)
         if (channel.isMixOutput === true && channel.isFX !== true && mixLoader.status === Loader.Null)
-            mixLoader.setSource("qrc:/Processing/Overview/MultiChannelMixOutputStrip.qml", {"stripIndex": stripIndex})
+            make(mixLoader, "qrc:/Processing/Overview/MultiChannelMixOutputStrip.qml",
+                 function() { return loaders.showsMix }, true)
         if (channel.isDCA === true && dcaLoader.status === Loader.Null)
-            dcaLoader.setSource("qrc:/Processing/Overview/MultiChannelDCAStrip.qml", {"stripIndex": stripIndex})
+            make(dcaLoader, "qrc:/Processing/Overview/MultiChannelDCAStrip.qml",
+                 function() { return loaders.showsDCA }, false)
         if (channel.isMonitor === true && monitorLoader.status === Loader.Null)
-            monitorLoader.setSource("qrc:/Processing/Overview/MultiChannelMonitorStrip.qml", {"stripIndex": stripIndex})
+            make(monitorLoader, "qrc:/Processing/Overview/MultiChannelMonitorStrip.qml",
+                 function() { return loaders.showsMonitor }, false)
         if (channel.isFX === true && fxLoader.status === Loader.Null)
-            fxLoader.setSource("qrc:/Processing/Overview/MultiChannelFXStrip.qml", {"stripIndex": stripIndex})
+            make(fxLoader, "qrc:/Processing/Overview/MultiChannelFXStrip.qml",
+                 function() { return loaders.showsFX }, true)
     }
     onChannelChanged: activate()
     Component.onCompleted: activate()
@@ -38,18 +58,6 @@ Item {
         objectName: "inputStripLoader" + (loaders.stripIndex + 1)
         anchors.fill: parent
         visible: loaders.showsInput && loaders.channel.isVisible !== false
-        Binding {
-            target: inputLoader.item
-            property: "localMyChannel"
-            value: loaders.showsInput ? loaders.channel : null
-            when: inputLoader.status === Loader.Ready
-        }
-        Binding {
-            target: inputLoader.item
-            property: "selected"
-            value: loaders.channelSelected
-            when: inputLoader.status === Loader.Ready
-        }
     }
 
     Loader {
@@ -57,18 +65,6 @@ Item {
         objectName: "mixStripLoader" + (loaders.stripIndex + 1)
         anchors.fill: parent
         visible: loaders.showsMix
-        Binding {
-            target: mixLoader.item
-            property: "localMyChannel"
-            value: loaders.showsMix ? loaders.channel : null
-            when: mixLoader.status === Loader.Ready
-        }
-        Binding {
-            target: mixLoader.item
-            property: "selected"
-            value: loaders.channelSelected
-            when: mixLoader.status === Loader.Ready
-        }
     }
 
     Loader {
@@ -76,12 +72,6 @@ Item {
         objectName: "dcaStripLoader" + (loaders.stripIndex + 1)
         anchors.fill: parent
         visible: loaders.showsDCA
-        Binding {
-            target: dcaLoader.item
-            property: "localMyChannel"
-            value: loaders.showsDCA ? loaders.channel : null
-            when: dcaLoader.status === Loader.Ready
-        }
     }
 
     Loader {
@@ -89,12 +79,6 @@ Item {
         objectName: "monitorStripLoader" + (loaders.stripIndex + 1)
         anchors.fill: parent
         visible: loaders.showsMonitor
-        Binding {
-            target: monitorLoader.item
-            property: "localMyChannel"
-            value: loaders.showsMonitor ? loaders.channel : null
-            when: monitorLoader.status === Loader.Ready
-        }
     }
 
     Loader {
@@ -102,17 +86,5 @@ Item {
         objectName: "fxStripLoader" + (loaders.stripIndex + 1)
         anchors.fill: parent
         visible: loaders.showsFX
-        Binding {
-            target: fxLoader.item
-            property: "localMyChannel"
-            value: loaders.showsFX ? loaders.channel : null
-            when: fxLoader.status === Loader.Ready
-        }
-        Binding {
-            target: fxLoader.item
-            property: "selected"
-            value: loaders.channelSelected
-            when: fxLoader.status === Loader.Ready
-        }
     }
 }

@@ -10,6 +10,8 @@ import "qrc:/qml/controls/KVNet"
 Item {
     id: rootRectangle
     objectName: "MultiChannelWidgetRoot"
+    width: owner !== null ? owner.viewWidth : 0
+    height: owner !== null ? owner.viewHeight : 0
 
     readonly property real s: owner !== null ? owner.screenScalingFactor : 1.0
     property string fontFamily: "Swis721 BT"
