@@ -99,9 +99,36 @@ void PrintPhases(const QByteArray& output)
             std::printf("    %s\n", line.constData());
 }
 
+class cOwnDisplay
+{
+public:
+    cOwnDisplay()
+        : mUp(StartVirtualDisplay())
+    {
+    }
+    ~cOwnDisplay()
+    {
+        if (mUp)
+            StopVirtualDisplay();
+    }
+    cOwnDisplay(const cOwnDisplay&) = delete;
+    cOwnDisplay& operator=(const cOwnDisplay&) = delete;
+    bool IsUp() const { return mUp; }
+
+private:
+    bool mUp;
+};
+
 void MeasureClose(benchmark::State& state, bool visitEveryScreen, std::vector<double>& closes)
 {
     for (auto _ : state) {
+        // A display of its own for each close: a program ended by SIGTERM after a close it did not
+        // answer left the next program on the same server without its connection.
+        cOwnDisplay display;
+        if (!display.IsUp()) {
+            state.SkipWithError("Xvfb could not start: the benchmark needs it (package xvfb)");
+            break;
+        }
         QTemporaryDir folder;
         cRunningEditor editor(folder);
         if (!editor.IsBooted()) {
@@ -176,10 +203,6 @@ BENCHMARK(BM_CloseAfterEveryScreen)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (!StartVirtualDisplay()) {
-        std::fprintf(stderr, "Xvfb could not start: the benchmark needs it (package xvfb)\n");
-        return 1;
-    }
     int result = 0;
     {
         QCoreApplication application(argc, argv);
@@ -195,6 +218,5 @@ int main(int argc, char** argv)
                 std::printf("%d close(s) not answered within %d s\n", gUnanswered, kAnswerSeconds);
         }
     }
-    StopVirtualDisplay();
     return result;
 }
