@@ -136,12 +136,7 @@ void MeasureClose(benchmark::State& state, bool visitEveryScreen, std::vector<do
             state.SkipWithError("the program did not boot");
             break;
         }
-        // Settled: the main view loads and draws its first frame some seconds after the boot.
-        QThread::sleep(kSettleSeconds);
-        if (visitEveryScreen) {
-            VisitEveryScreen();
-            QThread::sleep(2);
-        }
+        LetSettle(kSettleSeconds, visitEveryScreen);
         const xcb_window_t window = MainWindowOf(editor.Pid());
         if (window == 0) {
             editor.PrintEnd();

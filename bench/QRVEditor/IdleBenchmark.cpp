@@ -54,12 +54,7 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
             state.SkipWithError("the program did not boot");
             break;
         }
-        // Settled: the main view loads and draws its first frame some seconds after the boot.
-        QThread::sleep(kSettleSeconds);
-        if (visitEveryScreen) {
-            VisitEveryScreen();
-            QThread::sleep(3);
-        }
+        LetSettle(kSettleSeconds, visitEveryScreen);
         const long before = ProcessTicks(editor.Pid());
         QElapsedTimer timer;
         timer.start();

@@ -90,10 +90,14 @@ void cRunningEditor::PrintEnd()
     std::fflush(stdout);
 }
 
-void VisitEveryScreen()
+void LetSettle(int seconds, bool visitEveryScreen)
 {
+    QThread::sleep(seconds);
+    if (!visitEveryScreen)
+        return;
     for (const sKey& key : kModeKeys) {
         Click(key);
         QThread::msleep(1500);
     }
+    QThread::sleep(3);
 }

@@ -33,6 +33,8 @@ private:
     bool mBooted = false;
 };
 
-// Presses each mode key of the window once, as a person's clicks, at the places a first start,
-// full screen at 1920 x 1080, puts them; back on Home at the end.
-void VisitEveryScreen();
+// Waits while a program just booted draws its first frames (its main view loads some seconds
+// after the boot). Then, when asked, presses each mode key of the window once, as a person's
+// clicks at the places a first start, full screen at 1920 x 1080, puts them, back on Home at the
+// end, and waits for the last screen to settle.
+void LetSettle(int seconds, bool visitEveryScreen);
