@@ -237,12 +237,18 @@ void cApplicationLauncher::EndPass()
         mRemoteConnectionManager->DeleteNetObjects();
     else
         mRemoteConnectionManager->ClearupConnectionObjects();
+    // The last pass says what its teardown took, for a close of the window to be measured by.
+    const bool last = !mRestartApplication;
+    QElapsedTimer phase;
+    phase.start();
     // A safe shutdown during the pass took the application object and the connection table
     // already; what it left to delete goes now, and nothing is stopped twice.
     if (cApplication* application = cApplication::Get()) {
         application->StopApplication();
         application->QuitSyscallAndWait();
     }
+    if (last)
+        qDebug() << "Stopped the touch screen and the views in:" << phase.restart() << "ms";
     if (!cApplication::WasSafelyShutDown()) {
         if (cNetworkConnection* connections = cNetworkConnection::Instance())
             connections->UninitialiseLostComms();
@@ -255,6 +261,8 @@ void cApplicationLauncher::EndPass()
     mShowRecall.reset();
     mBusyStatus.reset();
     UninitialiseSyscall();
+    if (last)
+        qDebug() << "Stopped the application and the rack in:" << phase.elapsed() << "ms";
     // Only a pass that another follows gives the freed heap back: at the last one the process
     // ends, and trimming a heap of a few hundred megabytes held the close for a good part of it.
     if (mRestartApplication) {

@@ -33,6 +33,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QOpenGLContext>
@@ -196,8 +197,11 @@ int RunProgram(int argc, char** argv)
                 result = launcher->exec(&application);
             }
         }
+        QElapsedTimer phase;
+        phase.start();
         UnInitGraphicsGlobals();
         Clearup();
+        qDebug() << "Stopped the graphics, the fonts and the QML engine in:" << phase.elapsed() << "ms";
     }
     if (marker.isAttached())
         marker.detach();
