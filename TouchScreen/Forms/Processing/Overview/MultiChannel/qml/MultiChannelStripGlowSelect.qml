@@ -25,11 +25,25 @@ Item {
                 objectName: "blockGlow"
                 anchors.fill: parent
                 anchors.margins: -2.5
-                visible: selector.highlighted
+                visible: selector.highlighted && GraphicsInfo.api !== GraphicsInfo.Software
                 color: "white"
                 spread: 0.2
                 glowRadius: 15
                 cornerRadius: 40
+            }
+            // Qt Quick's software renderer draws no shader effect: there the glow is rings of
+            // white that fade outwards.
+            Repeater {
+                model: selector.highlighted && GraphicsInfo.api === GraphicsInfo.Software ? 5 : 0
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -2.5 - 3 * index
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 3
+                    radius: 5 + 3 * index
+                    opacity: 0.45 * (1 - index / 5)
+                }
             }
             Rectangle {
                 objectName: "blockCover"
