@@ -36,8 +36,9 @@ protected:
     ~LibraryPopupTest() override
     {
         delete mPopup;
-        // Stores the case asked for finish first: none may reach into the next case.
-        QTest::qWaitFor(
+        // Stores the case asked for finish first: none may reach into the next case. The clean-up
+        // below runs even if they did not finish in time.
+        (void)QTest::qWaitFor(
             [] {
                 Settle();
                 return Client().GetState() == cLibraryManagerClient::LMC_IDLE &&
