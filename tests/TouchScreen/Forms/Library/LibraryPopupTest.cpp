@@ -249,7 +249,7 @@ TEST_F(LibraryPopupTest, AFullUserLocationRefusesAnotherLibrary)
     Client().GetLibraries(users, LIBRARY_LOCATION_USER);
     for (int i = users.size(); i < cLibraryManagerClient::kMaximumUserLibraries; ++i)
         Add(QStringLiteral("Gate %1").arg(i), LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE);
-    cLibraryForm* popup = Make(LIBRARY_TYPE_PEQ);
+    Make(LIBRARY_TYPE_PEQ);
     StoreNew(QStringLiteral("One too many"));
     EXPECT_EQ(PopupText(), QStringLiteral("Out of library memory"));
     EXPECT_FALSE(Has(sLibraryKey("One too many", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ)));
