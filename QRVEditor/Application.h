@@ -122,6 +122,7 @@ public:
     // they come from this process or from the live unit the editor is connected to.
     bool IsTrustedRequester(UWORD requesterConnectionId) const override;
     void ShutDownRequested(bool quit, UWORD requesterConnectionId) override;
+    using cApplicationBase::StageboxConnectionCancelRequested;
     void StageboxConnectionCancelRequested(UWORD requesterConnectionId) override;
     // The touch screen's choice of a target surface: at most 16 host-name characters (letters,
     // digits, '-' and '.'); anything else is refused with a trace and changes nothing.

@@ -38,7 +38,7 @@ public:
 
     void EntrypointMessage(cKVNetMessage& message) override;
 
-    void SetPAFLNumber(UBYTE paflNumber);
+    void SetPAFLNumber(UBYTE paflNumber) override;
     // The rack's mixer configuration changed: the PAFL records move.
     void NewMixerConfiguration();
     // From the rack discovery object's current mixer configuration.

@@ -53,7 +53,6 @@ QPainterPath TopRoundedRect(const QRectF& rect, double radius)
 
 cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition position, int popupId)
     : QWidget(nullptr)
-    , mPosition(position)
     , mPopupId(popupId)
     , mFaceColour(kFace)
 {

@@ -61,7 +61,6 @@ private:
     void CreatePixmap();
     void MarkDirty();
 
-    eNotificationPosition mPosition;
     int mPopupId;
     cTextDisplay* mText;
     cImageWidget* mIndicator;

@@ -70,7 +70,7 @@ public:
 
     // Links the unit's switch objects to this manager's switch states and its LED colours to the
     // unit's LED objects (remove 0), or removes those links (255).
-    void CreateAssignments(UBYTE remove);
+    void CreateAssignments(UBYTE remove) override;
     // The host the unit's objects are reached on; their paths start with it and "/". Until the
     // connection to the unit names it, the unit's objects are looked for in this process.
     void SetTargetHostName(const char* hostName) { mTargetHostName = hostName; }

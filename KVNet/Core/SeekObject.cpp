@@ -17,7 +17,6 @@ cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool tickScan
     , mObjectCache(cacheSize != 0 ? new cObjectHandleCache(cacheSize) : nullptr)
     , mSeekName{}
     , mSeekPending(false)
-    , mCacheSize(cacheSize)
 {
 }
 

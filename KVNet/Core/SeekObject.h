@@ -42,5 +42,4 @@ private:
     cKVNetMessage mCachedReply;
     char mSeekName[128];
     bool mSeekPending;
-    UWORD mCacheSize;
 };

@@ -7,7 +7,6 @@
 
 cPortBPlusAesXlr::cPortBPlusAesXlr(cUSBManager& manager, UBYTE slotControlAddress, UBYTE cardAddress)
     : cOptionCardDriverBase(manager, cardAddress)
-    , mSlotControlAddress(slotControlAddress)
 {
     AddDriver(kCardDriverOrder, 0);
     USBStart();

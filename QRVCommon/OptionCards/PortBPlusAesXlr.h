@@ -24,7 +24,6 @@ public:
     UBYTE GetSetupState() const { return mSetupState; }
 
 private:
-    UBYTE mSlotControlAddress;
     UBYTE mSetupState = 0;
     std::unique_ptr<cPortBPlusAESXLRNetObject> mNetObject;
 };

@@ -32,7 +32,6 @@ public:
     UBYTE GetSetupStep() const { return GetStep(); }
 
 private:
-    UBYTE mSlotControlAddress;
     bool mRedundant = true;
     bool mRedundancyChanged = true;
     std::unique_ptr<cPortBPlusLinxNetObject> mNetObject;

@@ -90,8 +90,6 @@ private:
     bool mInUSBWalk = false;
     UBYTE mNumberOfSlots = kNumberOfSlots;
     UBYTE mFirstPortIndex = 0;
-    UBYTE mSpareAddress = 0;
-    UBYTE mFurtherPin = 0;
     UBYTE mSlotControlAddresses[kMaximumSlots] = {};
     UBYTE mCardAddresses[kMaximumSlots] = {};
     UBYTE mResetPin = 0;

@@ -54,12 +54,12 @@ const sCardRow kLinxaCards[] = {
 
 bool IsCompactRack(int type)
 {
-    return type >= UNIT_TYPE_TELO_A && type <= UNIT_TYPE_TELO_C;
+    return type >= int(UNIT_TYPE_TELO_A) && type <= int(UNIT_TYPE_TELO_C);
 }
 
 bool IsCompactSurface(int type)
 {
-    return type >= UNIT_TYPE_NIMO_A && type <= UNIT_TYPE_NIMO_C;
+    return type >= int(UNIT_TYPE_NIMO_A) && type <= int(UNIT_TYPE_NIMO_C);
 }
 
 // The last row whose type equals the value, so that a later row wins over an earlier twin.

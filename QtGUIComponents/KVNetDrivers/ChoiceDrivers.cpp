@@ -338,7 +338,6 @@ void cListboxCCDeltaDriverQObject::DisconnectionRequested()
 cListboxControlDriverWrapper::cListboxControlDriverWrapper(cListboxWidget* listbox, const char* name,
                                                            cExternalControllerManagerBase* manager, eListboxType type)
     : QObject(listbox)
-    , mType(type)
 {
     {
         cMessagesPollLocker lock;

@@ -172,7 +172,6 @@ public Q_SLOTS:
     void UserControlAboutToBeDeleted();
 
 private:
-    eListboxType mType;
     cListboxSwitchDriverQObject* mSwitchDriver = nullptr;
     cListboxCCDeltaDriverQObject* mDeltaDriver = nullptr;
 };

@@ -48,7 +48,6 @@ cChannelSelectorLite::cChannelSelectorLite(const char* name, cSwitchLEDUSBDriver
                                            const cPortBPlusManager* portBPlusManager)
     : cNetObject(name, kNumberOfParameters, false, false)
     , mChannelMapperDiscovery(channelMapper)
-    , mPreAmpOptionDiscovery(preAmpOptions)
     , mStageBoxDiscovery(rackDiscovery)
     , mSurfaceQSnakeStatusManager(surfaceStatus)
     , mPortBPlusManager(portBPlusManager)

@@ -101,7 +101,6 @@ private:
     bool IsSelectedInput(UBYTE input) const;
 
     const cChannelMapperDiscovery* mChannelMapperDiscovery;
-    const cPreAmpOptionDiscovery* mPreAmpOptionDiscovery;
     const cStageBoxDiscoveryObjectBase* mStageBoxDiscovery;
     const cQSnakeStatusManager* mSurfaceQSnakeStatusManager;
     const cQSnakeStatusManager* mPortBQSnakeStatusManagers[2] = {};

@@ -29,7 +29,6 @@ cAMMSoftkeyForm::cAMMSoftkeyForm(cFormBase* owner, const QString& name, const cC
                                  QWidget* parent)
     : QWidget(parent)
     , cControlData(controlData)
-    , mOwner(owner)
 {
     setFixedSize(220, 150);
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();

@@ -58,7 +58,6 @@ private:
                                      cValueWidget*& box);
     void ShowMode();
 
-    cFormBase* mOwner;
     eAMMNumber mAMMNumber = AMM_1;
     UBYTE mInputNumber = 0;
     eAMMSoftSettingMode mMode = AMM_MODE_IN_OUT;

@@ -56,7 +56,6 @@ struct sNames
 
 cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData& controlData, QWidget* parent)
     : cFormBase(controlData, parent)
-    , mType(type)
 {
     setObjectName(QStringLiteral("DelayUnitsForm"));
     resize(300, 300);

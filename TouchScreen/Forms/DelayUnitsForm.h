@@ -63,7 +63,6 @@ public Q_SLOTS:
 private:
     cListSelectionWidget* MakeUnitsList(cLabeledComponent* component);
 
-    eDelayUnitsChannelType mType;
     cLabeledComponent* mInputUnitsCombo = nullptr;
     cLabeledComponent* mTemperatureTextField = nullptr;
     cLabeledComponent* mMixUnitsCombo = nullptr;

@@ -24,8 +24,6 @@ cIPCtlrSimWidget::cIPCtlrSimWidget(eIPControllerType type, QSize size, float sca
     , cControlData(controlData)
     , mType(type)
     , mSize(size)
-    , mScalingFactor(scalingFactor)
-    , mNamePrefix(namePrefix)
     , mChannelStrips(new QQmlObjectListModel<cIPCtlrSimChannelStripBackend>(this))
 {
     InitIPCtlrSimResources();

@@ -40,8 +40,6 @@ public:
 private:
     eIPControllerType mType;
     QSize mSize;
-    float mScalingFactor;
-    const char* mNamePrefix;
     QQmlObjectListModel<cIPCtlrSimChannelStripBackend>* mChannelStrips;
     cIPCtlrSimUtilityStripBackend* mUtilityStrip = nullptr;
     std::unique_ptr<cQtSignalSlotIPCtlrBrightnessDriver> mBrightnessDriver;

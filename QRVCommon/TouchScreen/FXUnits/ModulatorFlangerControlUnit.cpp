@@ -129,7 +129,7 @@ void cModulatorFlangerControlUnit::CreateComponents()
                 n == kManualLFOButton ? &cModulatorFlangerControlUnit::ManualLFOSwitchPressed
                                       : &cModulatorFlangerControlUnit::AutoLFOSwitchPressed,
                 Qt::QueuedConnection);
-    const auto mirror = [this](cRadioButtonContainer* group, cUserControlSwitch* holder) {
+    const auto mirror = [](cRadioButtonContainer* group, cUserControlSwitch* holder) {
         connect(group, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), holder,
                 &cUserControlSwitch::SetState);
         connect(holder, &cUserControlSwitch::StateChangedSignal, group, &cRadioButtonContainer::SetSelectedButtonIndex);

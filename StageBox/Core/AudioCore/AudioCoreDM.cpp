@@ -128,9 +128,6 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager& usbManager, cDSPManager& dspManager, cNo
                            bool boardRevision17)
     : mStorage(storage)
     , mMacAddressManager(macAddressManager)
-    , mUSBManager(usbManager)
-    , mDSPManager(dspManager)
-    , mPortBStatus(portBStatus)
 {
     gMeterTodBLookup = new cMeterLevelTodBConvertLookup();
     mZerodBInput = std::make_unique<cZerodBInput>("Zero dB Mic-Pre");

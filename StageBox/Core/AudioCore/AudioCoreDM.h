@@ -344,7 +344,4 @@ private:
 
     cNameColourManager* NameStoreOf(eChannelStripType type) const;
 
-    cUSBManager& mUSBManager;
-    cDSPManager& mDSPManager;
-    std::array<cQSnakeStatusManager*, kNumberOfOptionSlots> mPortBStatus;
 };

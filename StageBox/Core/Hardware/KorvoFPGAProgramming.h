@@ -24,7 +24,6 @@ public:
     SLONG GetResultCode() const { return mResultCode; }
 
 private:
-    UBYTE mHardwareRevision = 0;
     bool mDone = false;
     SLONG mResultCode = 0;
 };

@@ -5,7 +5,6 @@
 
 cPSUStatusMonitor::cPSUStatusMonitor(cPSUStatusMonitorDriver& driver)
     : cNetObject("Korvo PSU Status", kNumberOfSupplies, false, false)
-    , mDriver(driver)
 {
 }
 

@@ -25,7 +25,6 @@ public:
     UBYTE GetStatus(UWORD supply) const { return supply < kNumberOfSupplies ? mStatus[supply] : 0; }
 
 private:
-    cPSUStatusMonitorDriver& mDriver;
     UBYTE mStatus[kNumberOfSupplies] = {};
 };
 

@@ -317,7 +317,6 @@ private:
     UBYTE* mAssignments;
     UBYTE* mFreezeLayers;
     UWORD* mEndSentinel;
-    bool mSentinelsWereWrong = false;
     UBYTE mCurrentLayer = 0;
     UBYTE mSpillLayer = 0;
     std::vector<sStripConfig> mSpillConfig;

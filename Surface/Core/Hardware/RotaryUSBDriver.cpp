@@ -105,8 +105,6 @@ constexpr UBYTE kNimoABSoftEncoders[14] = {40, 40, 40, 40, 40, 40, 12, 13, 14, 1
 cRotaryUSBDriver::cRotaryUSBDriver(const cSurfaceHardwareDiscoveryBase& discovery, cUSBManager& manager,
                                    cSwitchLEDUSBDriver& switches)
     : cUSBDriverBase(manager)
-    , mDiscovery(discovery)
-    , mSwitches(switches)
 {
     for (std::atomic<SBYTE>& delta : mDeltas)
         delta.store(0);

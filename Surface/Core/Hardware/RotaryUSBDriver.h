@@ -72,8 +72,6 @@ private:
     void EnableBandControl(eBand band, UBYTE function, bool enabled);
     void EnableProcessingRotary(eProcessingRotary rotary, bool enabled);
 
-    const cSurfaceHardwareDiscoveryBase& mDiscovery;
-    cSwitchLEDUSBDriver& mSwitches;
     bool mSurfaceLocked = false;
     bool mNimo = false;
     UBYTE mNumberOfStrips = 0;

@@ -78,7 +78,6 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(unsigned char portIndex, cFormBas
     , mLinkInfo(new QQmlObjectListModel<cMADIMk2OptionCardLinkInfo>(this))
     , mSampleRates(new QQmlObjectListModel<cQMLListBoxBackend>(this))
     , mRedundancy(new QQmlObjectListModel<cQMLListBoxBackend>(this))
-    , mPortIndex(portIndex)
 {
     const eTouchScreenType screen = GetTouchScreenType();
     for (int link = 0; link < kLinks; ++link)

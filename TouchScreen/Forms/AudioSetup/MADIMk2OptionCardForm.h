@@ -169,7 +169,6 @@ private:
     cQMLListBoxBackend* mSyncSource = nullptr;
     cPortBPlusMADIMk2UIStatus* mStatus = nullptr;
     QByteArray mCardPath;
-    UBYTE mPortIndex;
     bool mInputRadios[4][8] = {};
     bool mOutputRadios[8][4] = {};
 };

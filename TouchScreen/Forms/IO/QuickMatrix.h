@@ -252,7 +252,6 @@ private:
     bool mMoved = false;
     bool mDragAssignActive = false;
     QQmlComponent* mHighlighterComponent = nullptr;
-    bool mHighlighterErrorLogged = false;
     QList<tAssignmentPair> mPending;
     bool mPendingAssign = true;
     QTouchEvent::TouchPoint mMouseTouchPoint;

@@ -57,7 +57,6 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     : cSquishableWidget(true, false, false, parent)
     , mUi(std::make_unique<Ui_cKeyboardForm>())
     , mText(text)
-    , mCharSet(charSet)
 {
     setObjectName(QStringLiteral("KeyboardForm"));
     const sKeyboardLooks looks = KeyboardLooks();

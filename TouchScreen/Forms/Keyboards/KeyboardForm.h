@@ -127,7 +127,6 @@ private:
     bool mMultiLine = false;
     QSignalMapper* mKeyMapper = nullptr;
     QList<cKeyboardKey*> mKeys;
-    eCharSet mCharSet;
     bool mOpen = false;
     cCharSetValidator* mValidator = nullptr;
     bool mOnGlobalLayer = false;

@@ -255,7 +255,7 @@ void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>>& Rows)
             const sChannelStripKey key = keys.at(column);
             const sFXStrip fx = FXStripOf(key, mixer);
             cChannel* channel = nullptr;
-            if (int(key.mChannelStripType) > CST_NONE && int(key.mChannelStripType) <= kHighestShownStripType &&
+            if (int(key.mChannelStripType) > int(CST_NONE) && int(key.mChannelStripType) <= kHighestShownStripType &&
                 (!fx.mIsFX || fx.mUnit >= 0) && channels != nullptr)
                 channel = channels->GetChannel(key);
             if (channel == nullptr) {

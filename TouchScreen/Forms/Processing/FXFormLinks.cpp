@@ -392,7 +392,7 @@ bool cFXForm::IsCurrentMixRelevant() const
     const cChannel* mix = mCurrentMix.data();
     if (mix == nullptr || !mix->IsVisible())
         return false;
-    const int type = int(mix->GetChannelStripKey().mChannelStripType);
+    const eChannelStripType type = mix->GetChannelStripKey().mChannelStripType;
     return type >= CST_MONO_AUX && type <= CST_STEREO_FX_SEND;
 }
 

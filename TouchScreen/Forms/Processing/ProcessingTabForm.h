@@ -40,11 +40,11 @@ struct sProcessingFrame
     cUIListenManager::eMonitorSourcePoint mListen = cUIListenManager::MONITOR_OFF;
     int mCorners = 0;
     // Empty: the frames cover the whole widget, at its size.
-    QRect mPlace;
+    QRect mPlace{};
     // A place given is also the frames' fixed size.
     bool mFixedSize = false;
     // Empty: the frames' own indicator size.
-    QSize mIconSize;
+    QSize mIconSize{};
 };
 
 // What the processing tabs (Preamp, Filter, Gate, PEQ, GEQ, Comp, the return EQ and the west

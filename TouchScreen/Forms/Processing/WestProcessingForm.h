@@ -145,6 +145,4 @@ private:
     cStereoReadyMeterDriverWrapper* mPreampModelMeterDriver = nullptr;
     // Made and deleted under the messages-poll lock.
     cSwitchWidgetDriver* mPreampOnSurface = nullptr;
-    // The name its per-input link was made with.
-    char mPreampOnSurfaceName[64] = {};
 };

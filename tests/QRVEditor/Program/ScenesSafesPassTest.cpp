@@ -36,7 +36,8 @@ cFormBase* OpenTab(cScenesTabForm* page, cScenesTabForm::eTabKind kind)
         return nullptr;
     page->Widgets().mTabWidget->RequestTabChange(page->GetTab(kind));
     cFormBase* form = nullptr;
-    QTest::qWaitFor(
+    // A timeout shows as no form: the answer below checks it again.
+    (void)QTest::qWaitFor(
         [&] {
             form = page->GetTabForm(kind);
             cQuickScenesWidget* view = form != nullptr ? form->findChild<cQuickScenesWidget*>() : nullptr;

@@ -211,7 +211,8 @@ TEST_F(ScreenKeysPassTest, HelpShowsTheShippedBubblesOfHomeAndThePEQTab)
                 c.mShow();
                 Click("screenKeySettingsHelp");
                 EXPECT_TRUE(Lit("screenKeySettingsHelp")) << c.mPicture;
-                QTest::qWaitFor([&] { return shownTags() == c.mTags; }, 3000);
+                // A timeout is reported by the expectation that follows.
+                (void)QTest::qWaitFor([&] { return shownTags() == c.mTags; }, 3000);
                 EXPECT_EQ(shownTags(), c.mTags) << c.mPicture;
                 Picture(QString::fromLatin1(c.mPicture));
                 Click("screenKeySettingsHelp");

@@ -171,7 +171,7 @@ public:
 
 // Notes a call that reaches it once the GUI thread has taken it off the list. Its count of calls
 // is a plain number: only the widget orders the driver's writes against the GUI thread's read.
-class cLeavingListener : public cDeltaChangeListener
+class cLeavingListener final : public cDeltaChangeListener
 {
 public:
     void DeltaChanged(cInfiniteRotaryWidget*, short) override

@@ -28,12 +28,6 @@ std::vector<UBYTE> BankRecord(UBYTE value)
     return record;
 }
 
-// The views of a south panel: one meter view on the bank given (1 inputs, 2 mixes).
-std::vector<UBYTE> SouthRecord(UBYTE bank)
-{
-    return {2, 3, bank, 5, 15};
-}
-
 std::vector<UBYTE> SouthStatus(cSouthConfigManager& manager)
 {
     cKVNetMessage message;

@@ -75,7 +75,6 @@ cAMMSetupForm::cAMMSetupForm(const cControlData& controlData, cListSelectionWidg
                              cFormBase* parentForm, QWidget* parent)
     : cFormBase(controlData, parent)
     , mListParent(listParent)
-    , mParentForm(parentForm)
 {
     setObjectName(QStringLiteral("AMMSetupForm"));
     mHelpTag = QStringLiteral("AMMSetupForm");

@@ -59,7 +59,6 @@ private:
     void CreateAssignments();
 
     cListSelectionWidgetParent* mListParent = nullptr;
-    cFormBase* mParentForm = nullptr;
     cImageWidget* mBackground = nullptr;
     cSwitchWidget* mNOMButton = nullptr;
     cSwitchWidget* mVintraButton = nullptr;

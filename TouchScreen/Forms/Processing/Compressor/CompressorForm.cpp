@@ -285,7 +285,6 @@ void cCompressorForm::CreateModelBackgrounds()
 
 void cCompressorForm::CreateSideChainPanel()
 {
-    const QFlags<cControlData::ControlFlags> flags = GetControlFlags();
     mSideChainPanel = Panel(this, "SideChainFilterPanel", 10, 10, 280, 385, kPanelStyle);
 
     mSideChain = BuildSideChainPanel(*this, mSideChainPanel,

@@ -93,16 +93,6 @@ protected:
     std::vector<std::unique_ptr<cTestSocket>> mSockets;
 };
 
-bool operator==(const sAudioSource& a, const sAudioSource& b)
-{
-    return a.mSourceType == b.mSourceType && a.mSourceNumber == b.mSourceNumber;
-}
-
-std::ostream& operator<<(std::ostream& out, const sAudioSource& source)
-{
-    return out << "(" << source.mSourceType << ", " << source.mSourceNumber << ")";
-}
-
 TEST_F(cChannelPatchingTest, ChannelsOwnTheirStripsPoints)
 {
     const sMixerConfigurationSettings mixer = TestMixer(4, 2, 4, 2);

@@ -411,7 +411,7 @@ TEST_F(FXControlUnitsTest, EveryProgramOnOneUnitThenTheTabGoesWithMetersOnTheirW
     mForm->AddChildForm(tab);
     tab->show();
     SettleAll();
-    for (int program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program) {
+    for (int program = 0; program < int(IFX_NUMBER_OF_PROG_TYPES); ++program) {
         Load(0, eIFXDSPProgType(program));
         cFXControlUnitBase* panel = tab->GetPanel(0);
         ASSERT_NE(panel, nullptr) << program;

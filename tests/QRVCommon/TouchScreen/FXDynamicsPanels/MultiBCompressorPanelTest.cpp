@@ -323,7 +323,7 @@ TEST_F(cMultiBandPanelTest, ANewGroupWaitsForTheSystemBuilderWithoutHoldingTheGU
     cExternalControllerManagerBase* rotary = rotaryRecord.GetExternalControllerManager();
     // Until the panel has attached the group it waits for, at most five seconds: the builder
     // makes its links as the messages settle, the panel's retry timer runs on the event loop.
-    const auto waitWhileTheBuilderIsBusy = [this](const cMultiBCompressorControlUnitBase& panel) {
+    const auto waitWhileTheBuilderIsBusy = [](const cMultiBCompressorControlUnitBase& panel) {
         QElapsedTimer clock;
         clock.start();
         do {

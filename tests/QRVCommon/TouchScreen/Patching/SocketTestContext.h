@@ -32,9 +32,11 @@ public:
     const char* GetRackPrefix() const override { return mRackPrefix.c_str(); }
     bool IsVirtualSoundCheckInRange(int socketIndex) const override { return socketIndex < mVirtualSoundCheckRange; }
 
+    // The parents added are test parents, not channels: the channel handed out is the parent's
+    // address as a handle, never a cChannel to reach into, and Find turns it back.
     cChannel* ChannelOf(cAudioReceivePointParent* parent) const override
     {
-        return mChannels.count(parent) != 0 ? reinterpret_cast<cChannel*>(parent) : nullptr;
+        return mChannels.count(parent) != 0 ? static_cast<cChannel*>(static_cast<void*>(parent)) : nullptr;
     }
     cChannel* ChannelOf(cAudioSendPointParent*) const override { return nullptr; }
     QString ChannelTypeName(cChannel* channel) const override { return Find(channel).mTypeName; }
@@ -51,7 +53,7 @@ public:
 private:
     const sChannel& Find(cChannel* channel) const
     {
-        return mChannels.at(reinterpret_cast<cAudioReceivePointParent*>(channel));
+        return mChannels.at(static_cast<cAudioReceivePointParent*>(static_cast<void*>(channel)));
     }
 
     std::map<cAudioReceivePointParent*, sChannel> mChannels;

@@ -41,8 +41,7 @@ sMixerConfigurationSettings SurfaceModelMixerConfiguration()
 
 cSurfaceModel::cSurfaceModel(eUnitType type, const sMixerConfigurationSettings& mixer,
                              const sInputConfigurationSettings& inputs)
-    : mType(type)
-    , mMixer(mixer)
+    : mMixer(mixer)
     , mInputs(inputs)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettingsFolder.path());

@@ -75,7 +75,6 @@ private:
     void StoreConfigurations();
     void Build();
 
-    eUnitType mType;
     cKVNetTestSystem mSystem;
     QTemporaryDir mSettingsFolder;
     cTemporaryStorageFile mStorage;

@@ -213,7 +213,7 @@ TEST_F(SurfaceUSBAudioTest, RecordingNumbersAndListsStayWithinTheirLimits)
     EXPECT_FALSE(Driver().ArmRecording()) << "ORVEX1000.WAV would not fit its name";
     EXPECT_TRUE(mSystem.Log().HasError("Cannot arm recording. Recordings folder is full."));
 
-    Reply({{0}});
+    Reply({0});
     Reply({});
     Reply({});
     Reply({});

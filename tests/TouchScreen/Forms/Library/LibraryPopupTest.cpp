@@ -36,8 +36,9 @@ protected:
     ~LibraryPopupTest() override
     {
         delete mPopup;
-        // Stores the case asked for finish first: none may reach into the next case.
-        QTest::qWaitFor(
+        // Stores the case asked for finish first: none may reach into the next case. The clean-up
+        // below runs even if they did not finish in time.
+        (void)QTest::qWaitFor(
             [] {
                 Settle();
                 return Client().GetState() == cLibraryManagerClient::LMC_IDLE &&
@@ -248,7 +249,7 @@ TEST_F(LibraryPopupTest, AFullUserLocationRefusesAnotherLibrary)
     Client().GetLibraries(users, LIBRARY_LOCATION_USER);
     for (int i = users.size(); i < cLibraryManagerClient::kMaximumUserLibraries; ++i)
         Add(QStringLiteral("Gate %1").arg(i), LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE);
-    cLibraryForm* popup = Make(LIBRARY_TYPE_PEQ);
+    Make(LIBRARY_TYPE_PEQ);
     StoreNew(QStringLiteral("One too many"));
     EXPECT_EQ(PopupText(), QStringLiteral("Out of library memory"));
     EXPECT_FALSE(Has(sLibraryKey("One too many", LIBRARY_LOCATION_USER, LIBRARY_TYPE_PEQ)));

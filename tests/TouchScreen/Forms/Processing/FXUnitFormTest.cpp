@@ -572,7 +572,8 @@ protected:
     void TearDown() override
     {
         mLibrary->SetPopupState(false);
-        QTest::qWaitFor([] { return ClientIsIdle(); }, 5000);
+        // The clean-up below runs even if the client is still busy.
+        (void)QTest::qWaitFor([] { return ClientIsIdle(); }, 5000);
         for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB}) {
             QList<sLibraryKey> keys;
             Client().GetLibraries(keys, location);

@@ -471,7 +471,7 @@ TEST_F(InsertFormTest, TessaProposesTheFirstFreeUnit)
 
     // Units 0 and 1 fed by inputs 3 and 4: unit 2 is proposed.
     // A unit in use carries a whole insert: the input's send feeds it and it feeds the return.
-    auto feed = [this](UWORD unit) {
+    auto feed = [](UWORD unit) {
         Points().PerformTasks({Points().CreateTaskSetTargetToHaveSource(DYNAMICS_UNIT_INPUT_TARGET, unit,
                                                                         SOURCE_INSERT_A_SEND, UWORD(unit + 2)),
                                Points().CreateTaskSetTargetToHaveSource(INSERT_A_RETURN_TARGET, UWORD(unit + 2),

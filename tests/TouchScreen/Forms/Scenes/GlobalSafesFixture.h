@@ -89,8 +89,9 @@ protected:
         ClickTab(cScenesTabForm::TAB_GLOBAL_SAFES);
         mForm = qobject_cast<cGlobalSceneSafesForm*>(Page()->GetTabForm(cScenesTabForm::TAB_GLOBAL_SAFES));
         mView = mForm != nullptr ? mForm->GetView() : nullptr;
-        // The tabs load on the event loop once the view shows.
-        QTest::qWaitFor(
+        // The tabs load on the event loop once the view shows. Not waited for: the callers
+        // check the view and its items themselves.
+        (void)QTest::qWaitFor(
             [this] {
                 SettleShell();
                 return mView != nullptr && Item("tab_Inputs") != nullptr && Item("SafesRowTree") != nullptr;

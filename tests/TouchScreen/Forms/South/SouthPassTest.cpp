@@ -58,12 +58,6 @@ void SendTo(const cNetObject* object, UWORD method, const std::vector<UBYTE>& by
     SyscallSendMessage(message);
 }
 
-const cNetObject* Find(const char* name)
-{
-    cMessagesPollLocker lock;
-    return gRegistryRouter->FindObjectByName(name);
-}
-
 SWORD RackLFGain()
 {
     cMessagesPollLocker lock;

@@ -83,7 +83,6 @@ cSouthMeterBackend::cSouthMeterBackend(cChannel* channel, int position, cSouthMe
 cSouthMeterBackend::cSouthMeterBackend(cChannelSpacerObject* spacer, QObject* parent)
     : QObject(parent)
     , mUnwrap(spacer)
-    , mSpacer(spacer)
 {
     if (spacer != nullptr)
         spacer->setParent(this);

@@ -85,7 +85,6 @@ Q_SIGNALS:
 private:
     QPointer<QObject> mUnwrap;
     cChannel* mMeteredChannel = nullptr;
-    cChannelSpacerObject* mSpacer = nullptr;
     cSouthMeterDisplay* mDisplay = nullptr;
     std::unique_ptr<cQtSignalSlotMeterDriver> mLeftMeter;
     std::unique_ptr<cQtSignalSlotMeterDriver> mRightMeter;

@@ -487,7 +487,7 @@ TEST_F(SoftkeySetupFormTest, TheSendersFollowTheReceiveTypeAndKeepAChoiceTheySti
     cChannelSelectForm* receive = mSoftkeys->GetReceiveChannelSelectForm();
     auto types = [](cChannelSelectForm* form) {
         QList<int> offered;
-        for (int type = CST_NONE; type <= CST_DCA; ++type)
+        for (int type = CST_NONE; type <= int(CST_DCA); ++type)
             if (form->HasChannelStripType(eChannelStripType(type)))
                 offered << type;
         return offered;
