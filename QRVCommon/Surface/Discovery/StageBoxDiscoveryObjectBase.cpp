@@ -75,9 +75,6 @@ void cStageBoxDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessag
 {
     const sTransition& cell = FSM[mState][event];
     mState = cell.mNextState;
-    // Its ticks only count down to the next attempt.
-    if (mState == STATE_WAITING_TO_RETRY)
-        WakeForTicks();
     RunAction(cell.mAction, message);
 }
 
@@ -194,10 +191,8 @@ bool cStageBoxDiscoveryObjectBase::CheckFirmwareVersion() const
 
 void cStageBoxDiscoveryObjectBase::ActionTick()
 {
-    if (mState != STATE_WAITING_TO_RETRY) {
-        RestFromTicks();
+    if (mState != STATE_WAITING_TO_RETRY)
         return;
-    }
     if (mAttempts >= mMaximumAttempts || mCancelled) {
         mState = STATE_FINISHED;
         SendConnectionTimeoutMessage();

@@ -127,9 +127,6 @@ void cSurfaceDiscoveryObject::ProcessEvent(eEvent event, const cKVNetMessage* me
     if (asksAgain && !MayAskAgain())
         return;
     mState = cell.mNextState;
-    // Its ticks only count down to the next attempt.
-    if (mState == STATE_WAITING_TO_RETRY)
-        WakeForTicks();
     RunAction(cell.mAction, message);
 }
 
@@ -297,10 +294,8 @@ void cSurfaceDiscoveryObject::QueueLink(const char* surfaceObject, UWORD surface
 
 void cSurfaceDiscoveryObject::ActionTick()
 {
-    if (mState != STATE_WAITING_TO_RETRY) {
-        RestFromTicks();
+    if (mState != STATE_WAITING_TO_RETRY)
         return;
-    }
     if (mRetryCounter >= mMaximumRetries) {
         mState = STATE_FINISHED;
         SendConnectionTimeoutMessage();

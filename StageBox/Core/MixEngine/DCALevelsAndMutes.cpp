@@ -303,7 +303,7 @@ bool cDCALevelsAndMutes::SetDCAGroupGain(UBYTE group, UWORD value, UWORD frames)
     if (mMIDIManager != nullptr)
         mMIDIManager->SendDCAGain(group, value);
     if (frames != 0)
-        StartCrossFade();
+        mCrossFadeActive = true;
     return true;
 }
 
@@ -362,11 +362,7 @@ void cDCALevelsAndMutes::MIDISetDCAGroupMute(UBYTE group, bool mute)
 
 void cDCALevelsAndMutes::ActionTick()
 {
-    if (!mCrossFadeActive) {
-        RestFromTicks();
-        return;
-    }
-    if (mSuppressEditorLocalDependencies)
+    if (!mCrossFadeActive || mSuppressEditorLocalDependencies)
         return;
     if (--mCrossFadeTickCount != 0)
         return;

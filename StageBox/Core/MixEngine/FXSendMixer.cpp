@@ -325,7 +325,7 @@ void cFXSendMixer::SetFXSendGain(UBYTE send, UWORD value, UWORD frames)
         mMIDIManager->SendFXSendGain(send, value);
     RefreshSend(send);
     if (frames != 0)
-        StartCrossFade();
+        mCrossFadeActive = true;
 }
 
 void cFXSendMixer::SetFXSendMute(UBYTE send, bool mute, bool fromMessage)
@@ -398,11 +398,7 @@ void cFXSendMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE send, bool assign)
 
 void cFXSendMixer::ActionTick()
 {
-    if (!mCrossFadeActive) {
-        RestFromTicks();
-        return;
-    }
-    if (mSuppressEditorLocalDependencies)
+    if (!mCrossFadeActive || mSuppressEditorLocalDependencies)
         return;
     if (--mCrossFadeTickCount != 0)
         return;

@@ -227,11 +227,7 @@ bool cMixMixer::OnMainPAFLGainMessage(const cKVNetMessage& message, bool right)
 
 void cMixMixer::ActionTick()
 {
-    if (!mCrossfadeActive) {
-        RestFromTicks();
-        return;
-    }
-    if (SuppressEditorLocalDependencies())
+    if (!mCrossfadeActive || SuppressEditorLocalDependencies())
         return;
     if (--mTickDivider != 0)
         return;

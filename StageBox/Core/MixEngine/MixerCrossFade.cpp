@@ -27,11 +27,7 @@ bool MixerCrossFadeStepPan(sPanXFade& ramp)
 
 void cMixer::ActionTick()
 {
-    if (!mCrossFadeActive) {
-        RestFromTicks();
-        return;
-    }
-    if (SuppressEditorLocalDependencies())
+    if (!mCrossFadeActive || SuppressEditorLocalDependencies())
         return;
     if (--mCrossFadeTickCount != 0)
         return;

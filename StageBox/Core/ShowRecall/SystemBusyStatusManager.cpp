@@ -77,17 +77,13 @@ void cSystemBusyStatusManager::Hold(const cKVNetMessage& message)
     if (ticks <= mHoldCount)
         return;
     mHoldCount = ticks;
-    WakeForTicksFromAnyThread();
     UpdateBusyAndNotify();
 }
 
-// Rests while no hold counts down; a hold wakes it.
 void cSystemBusyStatusManager::ActionTick()
 {
-    if (mHoldCount == 0) {
-        RestFromTicks();
+    if (mHoldCount == 0)
         return;
-    }
     if (--mHoldCount == 0)
         UpdateBusyAndNotify();
 }

@@ -21,14 +21,7 @@ public:
     }
     UBYTE ReadSwitch() override { return mState.load(); }
     void WriteSwitch(UBYTE) override {}
-    // Only a read of the board changes the state, and says so: the switch rests between reads
-    // that change it.
-    bool ReportsNewStates() const override { return true; }
-    void SetState(UBYTE state)
-    {
-        if (mState.exchange(state) != state)
-            NewStateToRead();
-    }
+    void SetState(UBYTE state) { mState.store(state); }
 
 private:
     // Read on the syscall thread, written by the USB exchange.

@@ -171,7 +171,6 @@ void cTFTSwitchRotaryManager::KeyPressed(eTFTSwitchStates state, bool pressed)
         if (state == TFT_STATE_SURFACE_SETUP) {
             mLongPressTicks = 0;
             mLongPress = true;
-            WakeForTicksFromAnyThread();
         } else {
             ClearLongPress();
         }
@@ -209,13 +208,10 @@ void cTFTSwitchRotaryManager::EntrypointMessage(cKVNetMessage& message)
     KeyPressed(eTFTSwitchStates(key), message.GetDataBufferUBYTE(0) != 0);
 }
 
-// Rests unless a set-up key is held; its press wakes it to time the hold.
 void cTFTSwitchRotaryManager::ActionTick()
 {
-    if (!mLongPress) {
-        RestFromTicks();
+    if (!mLongPress)
         return;
-    }
     if (++mLongPressTicks < kLongPressTicks)
         return;
     ClearLongPress();
