@@ -158,11 +158,15 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
-    // Only the objects that asked to be walked are looked for: a rack has thousands of objects
-    // and its teardown would search both lists for each.
-    if (object->mTickWakeRequested.load(std::memory_order_acquire)) {
+    {
+        // The flag stays set: a wake the object asks for after this (from a base's destructor,
+        // or a driver's callback on its way out) finds it set and lists nothing, where it would
+        // leave the next tick a pointer to a freed object. Only the objects that asked before are
+        // looked for: a rack has thousands of objects and its teardown would search the list for
+        // each.
         std::lock_guard<std::mutex> wakeLocker(mWakeMutex);
-        mWakeList.erase(std::remove(mWakeList.begin(), mWakeList.end(), object), mWakeList.end());
+        if (object->mTickWakeRequested.exchange(true, std::memory_order_acq_rel))
+            mWakeList.erase(std::remove(mWakeList.begin(), mWakeList.end(), object), mWakeList.end());
     }
     if (object->IsTickScanned())
         RemoveFromScanList(mScanList, object);

@@ -288,6 +288,37 @@ TEST_F(RegistryRouterTest, WakesFromAnyThreadAreTakenByTheNextTickInPlace)
     EXPECT_EQ(ticks, (std::vector<std::string>{"First", "Last"}));
 }
 
+// A wake asked for after the object unregistered, as a driver's callback or a base's teardown
+// may on the object's way out, lists nothing: the next tick must not reach the freed object, and
+// an editor at rest is left without tick work.
+TEST_F(RegistryRouterTest, AWakeAskedOnTheWayOutIsDropped)
+{
+    class cWakingOnItsWayOut : public cRestingTicker
+    {
+    public:
+        using cRestingTicker::cRestingTicker;
+        ~cWakingOnItsWayOut() override
+        {
+            Unregister();
+            WakeForTicksFromAnyThread();
+        }
+    };
+    std::vector<std::string> ticks;
+    cRestingTicker stays("Stays", ticks);
+    stays.Rest();
+    for (bool wokenBefore : {false, true}) {
+        auto going = std::make_unique<cWakingOnItsWayOut>("Going", ticks);
+        going->Rest();
+        if (wokenBefore)
+            going->WakeForTicksFromAnyThread();
+        going.reset();
+        if (!wokenBefore)
+            EXPECT_FALSE(gRegistryRouter.Load()->HasTickWork(0));
+        mSystem.Tick();
+        EXPECT_TRUE(ticks.empty()) << wokenBefore;
+    }
+}
+
 // Objects leaving outside a walk leave places that are closed up later; the others keep their
 // order and their rests.
 TEST_F(RegistryRouterTest, ManyObjectsLeavingKeepTheOthersInOrderAndAtRest)

@@ -598,7 +598,8 @@ void cBankSwitcher::ActionTick()
         bool peaking = false;
         for (UBYTE strip = 0; strip < mNumberOfStrips && !peaking; ++strip) {
             const cChannelStripControl* shown = LayerStrip(layer, strip);
-            peaking = shown != nullptr && !IsLongFXStrip(shown) && shown->IsPeaking();
+            // The flag first: at rest no strip peaks, and the walk then asks nothing else.
+            peaking = shown != nullptr && shown->IsPeaking() && !IsLongFXStrip(shown);
         }
         SendByte(UWORD(P_LAYER_PEAK + layer), BoolToUBYTE(peaking));
     }

@@ -1,5 +1,6 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynEQWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
@@ -92,7 +93,10 @@ protected:
         Send(method, QByteArray(bytes, 2));
     }
     // The first FX return selected through the shell, the program loaded on the rack and the
-    // processing screen's "FX Unit" tab touched: the tab's form.
+    // processing screen's "FX Unit" tab touched: the tab's form, once it has followed the
+    // program and its panel's links are made. The form puts off a panel's replacement while the
+    // system builder is busy, and the builder makes a new panel's links on its own thread: a
+    // number of settles alone may see neither through, and a turn before its link is lost.
     cFXUnitForm* ShowFXUnitTab(eIFXDSPProgType program)
     {
         cChannel* fxReturn = Channel(CST_FX_RETURN, 0);
@@ -118,7 +122,16 @@ protected:
             return nullptr;
         QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
         SettleShell();
-        return dynamic_cast<cFXUnitForm*>(form->GetBlockForm(cProcessingForm::FORM_FX_UNIT));
+        auto* unitForm = dynamic_cast<cFXUnitForm*>(form->GetBlockForm(cProcessingForm::FORM_FX_UNIT));
+        QElapsedTimer clock;
+        clock.start();
+        const auto busy = [unitForm] {
+            cSystemBuilder* builder = gSystemBuilder.Load();
+            return unitForm->IsWaitingForBuilder() || (builder != nullptr && builder->IsBusy());
+        };
+        while (unitForm != nullptr && busy() && clock.elapsed() < 5000)
+            SettleShell();
+        return unitForm;
     }
 };
 
@@ -158,25 +171,7 @@ TEST_F(FXPanelWindowTest, TheEchoPanelShowsOnTheFXUnitTabAndFollowsTheRack)
     cChannel* fxReturn = Channel(CST_FX_RETURN, 0);
     ASSERT_NE(fxReturn, nullptr);
     ASSERT_EQ(fxReturn->GetFXUnitNumber(), 0);
-    {
-        cMessagesPollLocker lock;
-        cBankSwitcherManager* manager = System().Surface().GetBankSwitcherManager();
-        const sChannelStripKey& key = fxReturn->GetChannelStripKey();
-        manager->SelectChannel(
-            manager->GetSurfaceChannels()->GetChannel(key.mChannelStripType, key.mChannelStripTypeNumber));
-    }
-    Select(fxReturn);
-    SettleShell();
-    if (Window().GetTFTState() != TFT_STATE_PROCESSING)
-        PressScreenKey(TFT_STATE_PROCESSING);
-    Load(IFX_PROG_ECHO);
-    auto* form = ShownForm<cProcessingForm>();
-    ASSERT_NE(form, nullptr);
-    cStyledTab* tab = form->GetTabBar()->GetStyledTab(form->GetTab(cProcessingForm::TAB_FX_UNIT));
-    ASSERT_NE(tab, nullptr);
-    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
-    SettleShell();
-    auto* unitForm = dynamic_cast<cFXUnitForm*>(form->GetBlockForm(cProcessingForm::FORM_FX_UNIT));
+    cFXUnitForm* unitForm = ShowFXUnitTab(IFX_PROG_ECHO);
     ASSERT_NE(unitForm, nullptr);
     auto* echo = dynamic_cast<cEchoControlUnit*>(unitForm->GetPanel(0));
     ASSERT_NE(echo, nullptr) << "the echo's panel in place of the generic one";
@@ -279,10 +274,6 @@ TEST_F(FXPanelWindowTest, TheDynamicsPanelsShowAndGoWhileMetersArriveAndADragIsH
     for (const auto& program : programs) {
         unitForm = ShowFXUnitTab(program.mProgram);
         ASSERT_NE(unitForm, nullptr) << int(program.mProgram);
-        QElapsedTimer clock;
-        clock.start();
-        while (unitForm->IsWaitingForBuilder() && clock.elapsed() < 5000)
-            SettleShell();
         cFXControlUnitBase* panel = unitForm->GetPanel(0);
         ASSERT_NE(panel, nullptr) << int(program.mProgram);
         EXPECT_TRUE(program.mIsPanel(panel)) << int(program.mProgram);
