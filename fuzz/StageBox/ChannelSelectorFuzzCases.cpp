@@ -62,6 +62,10 @@ cChannelSelectorFuzzCases::cChannelSelectorFuzzCases(cKVNetTestSystem& system)
     mPeers = std::make_unique<cChannelSelectorPeers>(configuration);
     mSurface = std::make_unique<cRecordingNetObject>("Fuzz Surface Channel Selector",
                                                      cChannelSelector::kNumberOfSelectedChannelParameters);
+    // Nothing here reads what the peers and the surface receive: kept, the selector's links
+    // filled them with a gigabyte of messages over a long run, past libFuzzer's memory limit.
+    mPeers->SetKeepingReceived(false);
+    mSurface->SetKeepingReceived(false);
     sChannelSelectorHardware hardware;
     hardware.mQSnakeStatus = mQSnakeStatus.get();
     hardware.mPortBCards = mPortBCards.get();

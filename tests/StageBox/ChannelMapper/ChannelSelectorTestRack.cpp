@@ -144,6 +144,12 @@ void cChannelSelectorPeers::ForgetReceived()
         peer.second->ClearReceived();
 }
 
+void cChannelSelectorPeers::SetKeepingReceived(bool keep)
+{
+    for (auto& peer : mPeers)
+        peer.second->SetKeepingReceived(keep);
+}
+
 cRecordingNetObject& cChannelSelectorTestRack::AddPeer(const std::string& name, UWORD numberOfParameters)
 {
     return mPeers->AddPeer(name, numberOfParameters);

@@ -49,6 +49,9 @@ public:
     cRecordingNetObject* Peer(const std::string& name) const;
     // Forgets what every peer received.
     void ForgetReceived();
+    // Whether every peer keeps the messages it receives (it does unless told): a run that never
+    // reads them keeps none, where the selector's links send each peer thousands.
+    void SetKeepingReceived(bool keep);
 
 private:
     void AddPeerUnlessRegistered(const std::string& name, UWORD numberOfParameters);
