@@ -218,7 +218,9 @@ TEST_F(ListboxDriversTest, RackStatesWhileTheGUIThreadDescribesTheChoice)
     writing.store(false);
     network.join();
     rack->SetParameter(0, UWORD(3 << 8));
-    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 3; }));
+    // The last state arrives behind the burst's backlog, which the thread sanitiser's tree on a
+    // loaded machine took more than the usual five seconds to deliver.
+    ASSERT_TRUE(cDriverTestSystem::WaitUntil([&] { return mList->GetSelectedIndex() == 3; }, 30000));
     EXPECT_EQ(mList->GetSelectedItemDescription(), "Row 3");
     cMessagesPollLocker lock;
     rack.reset();
