@@ -112,6 +112,24 @@ else()
   set(launcher "[==[/bin/bash]==] [==[${sanitisedTest}]==] ")
 endif()
 
+# The clang tree's tests draw Qt Quick with its software renderer, as the program does wherever no
+# graphics device is: on Mesa's OpenGL rasteriser the tree's run took a seventh more CPU, a window
+# suite up to a half more. A suite that needs OpenGL says so and clears the variable before its
+# first window; one that draws with a context of its own is not affected. What the software
+# renderer itself loses of a QQuickWidget's pictures is left out of the leak check
+# (tests/QtGUIComponents/support/QuickWidgetTextures.h). The suites below stay on OpenGL until
+# what they show on the software renderer is mended: the scene safes' and I/O screens' cells
+# leave textures that the leak check reports, and the south setup's tiles are not all made by
+# the time the plain tree's case drags them. The plain tree and the thread sanitiser's stay on
+# OpenGL until they have been run through on it (SKIP_THREAD_FREE is the thread sanitiser's).
+set(openGLSuites GlobalSafesTest SceneFiltersInWindowTest RoleSafesFormTest SceneUpdateFormsTest
+  ScenesPageInWindowTest IOFormTest MatrixItemTest MatrixScreensTest ScenesSafesPassTest
+  IOScreenPassTest SouthSetupTest)
+if(NOT KEEP_SLOW AND NOT SKIP_THREAD_FREE)
+  set(softwareScene ON)
+else()
+  set(softwareScene OFF)
+endif()
 # The names, for scripts that set properties on them after this file is read.
 set(script "set(${TARGET}_TESTS \"\")\nset(${TARGET}_SLOW_TESTS \"\")\n")
 # _entry(<name> <filter> <kind> <suites...>): one CTest test running the cases <filter> names, of
@@ -125,6 +143,15 @@ macro(_entry name filter kind)
   list(JOIN records " " records)
   _quoted(quotedName "${name}")
   _quoted(quotedFilter "--gtest_filter=${filter}")
+  set(environment "QT_QPA_PLATFORM=offscreen")
+  if(softwareScene)
+    set(environment "${environment};QT_QUICK_BACKEND=software")
+    foreach(entrySuite IN ITEMS ${ARGN})
+      if(entrySuite IN_LIST openGLSuites)
+        set(environment "QT_QPA_PLATFORM=offscreen")
+      endif()
+    endforeach()
+  endif()
   set(labels "${LABEL}")
   if(EXTRA_LABELS)
     string(APPEND labels ";${EXTRA_LABELS}")
@@ -141,7 +168,8 @@ macro(_entry name filter kind)
   string(CONCAT test
     "add_test(${quotedName} ${launcher}[==[${EXECUTABLE}]==] ${quotedFilter})\n"
     "set_tests_properties(${quotedName} PROPERTIES LABELS \"${labels}\" "
-    "ENVIRONMENT QT_QPA_PLATFORM=offscreen WORKING_DIRECTORY [==[${WORKING_DIR}]==]${extra})\n"
+    "ENVIRONMENT \"${environment}\" "
+    "WORKING_DIRECTORY [==[${WORKING_DIR}]==]${extra})\n"
     "${names}")
   if(SKIP_THREAD_FREE)
     string(APPEND script "_vantor_starts_threads(startsThreads ${DRIVES_WAITING_THREADS} ${records})\nif(startsThreads)\n${test}endif()\n")

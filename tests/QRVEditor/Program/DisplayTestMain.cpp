@@ -1,3 +1,4 @@
+#include "tests/QtGUIComponents/support/QuickWidgetTextures.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/ThreadStartRecord.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication application(argc, argv);
+        LeaveOutQuickWidgetPictureTextures();
         ::testing::InitGoogleTest(&argc, argv);
         RecordThreadStartsOfEverySuite(argv[0]);
         result = RUN_ALL_TESTS();

@@ -1,3 +1,4 @@
+#include "tests/QtGUIComponents/support/QuickWidgetTextures.h"
 #include "tests/support/ThreadStartRecord.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    LeaveOutQuickWidgetPictureTextures();
     ::testing::InitGoogleTest(&argc, argv);
     RecordThreadStartsOfEverySuite(argv[0]);
     return RUN_ALL_TESTS();

@@ -29,7 +29,7 @@
 namespace {
 
 // The four matrix pages in the I/O screen of the window the program builds, reached through the
-// outputs key on the offline rack and surface, drawn with OpenGL on the tests' virtual display at
+// outputs key on the offline rack and surface, drawn on the tests' virtual display at
 // the touch screen's size. The window is the suite's: every case finds the screen on its outputs
 // tab, out of the assign mode and without the tie line the tie-line page's picture adds, as a new
 // window shows it.

@@ -30,7 +30,7 @@
 namespace {
 
 // A popup as the I/O screen opens one: on a touch-screen-sized view whose "_config" offers the
-// back ends and permissions, over the graphics factory's pictures, drawn with OpenGL on the tests'
+// back ends and permissions, over the graphics factory's pictures, drawn on the tests'
 // virtual display as the program draws it. The system is the suite's: every case puts back what
 // it makes of the sockets (fitted, missing, of another type or slot) and the preamp pad it works.
 class SocketPopupsTest : public cOfflineSuiteTest

@@ -27,9 +27,11 @@ protected:
         cOfflineShellSuiteTest::SetUpTestSuite();
         cFXGUIFontManager::Init(1.0f);
     }
+    // The panels' font table points into the project's fonts, which go with the suite's system.
     static void TearDownTestSuite()
     {
         cOfflineShellSuiteTest::TearDownTestSuite();
+        cFXGUIFontManager::Cleanup();
         cOfflineRackAndSurface::FactoryLibraries().clear();
     }
     static const cFXManagerNetObject* Manager()

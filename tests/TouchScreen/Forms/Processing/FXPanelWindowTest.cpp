@@ -55,6 +55,13 @@ protected:
         cOfflineShellSuiteTest::SetUpTestSuite();
         cFXGUIFontManager::Init(1.0f);
     }
+    // The panels' font table points into the project's fonts, which go with the suite's system:
+    // the table goes too, so that the next suite's Init makes one of its own fonts.
+    static void TearDownTestSuite()
+    {
+        cOfflineShellSuiteTest::TearDownTestSuite();
+        cFXGUIFontManager::Cleanup();
+    }
     ~FXPanelWindowTest() override
     {
         Load(IFX_PROG_EMPTY_RACK);

@@ -22,6 +22,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 #include <QTouchDevice>
 
@@ -75,6 +76,9 @@ protected:
         InitSceneSafesGridResources();
         mOldCellSize = cIOScreenCellSize::mIOScreenCellSize;
         cIOScreenCellSize::mIOScreenCellSize = kCellSize;
+        // The grid's OpenGL path, whatever scene graph the tests' environment asks for; the
+        // scene graph is chosen when the process's first window is made.
+        qunsetenv("QT_QUICK_BACKEND");
         mWindow = new QQuickWindow();
         mWindow->setColor(Qt::black);
         mWindow->resize(8 * kSide, 6 * kSide);
@@ -83,6 +87,7 @@ protected:
         mItem->setZoom(float(kZoom));
         mWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow));
+        ASSERT_EQ(mWindow->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     }
 
     static void TearDownTestSuite()
