@@ -31,6 +31,11 @@ QString NumberText(int n)
 // thread, which is the only thread that reads them, so a reader there never meets a half-made
 // table. The rebuilds wait in order under a standard mutex (which the thread sanitiser sees, as
 // it does not see Qt's posted-event queue) until the GUI thread takes them.
+// The main descriptions are replaced on the GUI thread and read on any (the patch points name
+// their sources on the syscall thread): a copy taken while the array is replaced could take a
+// string the replacement frees.
+std::mutex gMainDescriptionsMutex;
+
 std::mutex gPendingMutex;
 std::deque<std::function<void()>> gPending;
 
@@ -253,6 +258,7 @@ void cProjectUIUtility::MixerConfigurationChanged(const sMixerConfigurationSetti
             CopyInto(live.mMains, names->mMains);
             CopyInto(live.mExpanded, names->mExpanded);
             CopyInto(live.mMonoMains, names->mMonoMains);
+            const std::lock_guard<std::mutex> lock(gMainDescriptionsMutex);
             live.mAudioDescriptions = names->mAudioDescriptions;
             live.mTypeDescriptions = names->mTypeDescriptions;
         }
@@ -266,7 +272,10 @@ QString cProjectUIUtility::GetMainChannelAudioDescription(UBYTE main)
         return QStringLiteral("Unknown Main");
     }
     const sStore* store = Store();
-    return store ? store->mMainNames.mAudioDescriptions[main] : DefaultMainNames().mAudioDescriptions[main];
+    if (store == nullptr)
+        return DefaultMainNames().mAudioDescriptions[main];
+    const std::lock_guard<std::mutex> lock(gMainDescriptionsMutex);
+    return store->mMainNames.mAudioDescriptions[main];
 }
 
 QString cProjectUIUtility::GetMainChannelTypeDescription(UBYTE main)
@@ -276,5 +285,8 @@ QString cProjectUIUtility::GetMainChannelTypeDescription(UBYTE main)
         return QStringLiteral("Unknown Main");
     }
     const sStore* store = Store();
-    return store ? store->mMainNames.mTypeDescriptions[main] : DefaultMainNames().mTypeDescriptions[main];
+    if (store == nullptr)
+        return DefaultMainNames().mTypeDescriptions[main];
+    const std::lock_guard<std::mutex> lock(gMainDescriptionsMutex);
+    return store->mMainNames.mTypeDescriptions[main];
 }

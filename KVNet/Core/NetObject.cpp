@@ -278,8 +278,9 @@ void cNetObject::WakeForTicks()
 void cNetObject::WakeForTicksFromAnyThread()
 {
     cRegistryRouter* router = gRegistryRouter;
-    // Listed once until the tick takes it: a driver that stores values fast asks again and again.
-    if (router == nullptr || mTickWakeRequested.exchange(true, std::memory_order_acq_rel))
+    // Listed once until the tick takes it: a driver that stores values fast asks again and again,
+    // and finds the request already made without a lock.
+    if (router == nullptr || mTickWakeRequested.load(std::memory_order_acquire))
         return;
     router->NoteWakeForTicks(this);
 }

@@ -625,7 +625,12 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
 void cRegistryRouter::NoteWakeForTicks(cNetObject* object)
 {
     {
+        // The request is made and listed under the one mutex that the object's unregistering
+        // takes to look for it: made apart, an unregister between the two found the request
+        // made but not yet listed, and the tick was left the freed object to wake.
         std::lock_guard<std::mutex> locker(mWakeMutex);
+        if (object->mTickWakeRequested.exchange(true, std::memory_order_acq_rel))
+            return;
         mWakeList.push_back(object);
     }
     mWakeRequests.fetch_add(1, std::memory_order_release);

@@ -132,10 +132,13 @@ void cEventLogServer::LinkToClient(const char* clientPath)
     }
 }
 
+// Rests while no event waits; a new event wakes it.
 void cEventLogServer::ActionTick()
 {
     if (mEventsWaiting.load(std::memory_order_relaxed))
         Q_EMIT Ticked();
+    else
+        RestFromTicks();
 }
 
 void cEventLogServer::NewEvents(sTraceEvent NewEvent)
@@ -145,6 +148,7 @@ void cEventLogServer::NewEvents(sTraceEvent NewEvent)
     else
         mSendQueue.append(NewEvent);
     mEventsWaiting.store(true, std::memory_order_relaxed);
+    WakeForTicksFromAnyThread();
 }
 
 void cEventLogServer::ProcessEventQueue()

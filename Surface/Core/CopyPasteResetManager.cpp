@@ -436,6 +436,7 @@ void cCopyPasteResetManager::ActionTick()
 {
     if (mState != STATE_WAITING_FOR_STATUS) {
         mStatusWaitTicks = 0;
+        RestFromTicks();
         return;
     }
     // An object that never answers would hold every later request: its read counts as refused,
@@ -535,6 +536,9 @@ void cCopyPasteResetManager::ProcessEvent(eEvent event, const cKVNetMessage* mes
         return;
     const sTransition transition = kFSM[mState][event];
     mState = transition.mNext;
+    // Its ticks time only the wait for a status answer.
+    if (mState == STATE_WAITING_FOR_STATUS)
+        WakeForTicks();
     if (mCommands.empty()) {
         mState = STATE_IDLE;
         return;

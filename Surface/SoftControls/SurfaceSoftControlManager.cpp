@@ -116,6 +116,7 @@ void cSurfaceSoftControlManager::MixerConfigurationChanged(const sMixerConfigura
     if (!showRecall) {
         mHelpers->MixerConfigurationChanged(configuration);
         mMixerConfigurationChanged = true;
+        WakeForTicksFromAnyThread();
     }
 }
 
@@ -126,8 +127,10 @@ void cSurfaceSoftControlManager::InputConfigurationChanged(const sIPStereoConfig
         mMixerChangePending = false;
         mHelpers->MixerConfigurationChanged(mPendingMixerConfiguration);
         mMixerConfigurationChanged = true;
+        WakeForTicksFromAnyThread();
     }
     mInputConfigurationChanged = true;
+    WakeForTicksFromAnyThread();
 }
 
 void cSurfaceSoftControlManager::RoleChanged()
@@ -164,6 +167,7 @@ void cSurfaceSoftControlManager::EntrypointMessage(cKVNetMessage& message)
     case M_ALL_SET_CURRENT_STORE:
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         mStoreQueue.emplace_back(message, method == M_ALL_SET_CURRENT_STORE);
+        WakeForTicksFromAnyThread();
         return;
     case M_ALL_GET_CURRENT_STORE:
         GetStatus(mSettings, message);
@@ -195,11 +199,13 @@ void cSurfaceSoftControlManager::EntrypointMessage(cKVNetMessage& message)
         return;
     if (method >= P_SWITCH_SETTING && method < P_LED_SETTING) {
         mSwitchSettingQueue.emplace_back(UBYTE(method - P_SWITCH_SETTING), message);
+        WakeForTicksFromAnyThread();
         InformOtherObjects(message);
         return;
     }
     if (method >= P_LED_SETTING && method < P_LED_SETTING + kMaximumSoftKeys) {
         mLEDSettingQueue.emplace_back(UBYTE(method - P_LED_SETTING), message);
+        WakeForTicksFromAnyThread();
         InformOtherObjects(message);
         return;
     }
@@ -230,6 +236,9 @@ void cSurfaceSoftControlManager::ActionTick()
         mInputConfigurationChanged = false;
         RebuildDependentControls(false);
     }
+    // One queued item a tick; with none left it rests until the next is queued.
+    if (mStoreQueue.empty() && mSwitchSettingQueue.empty() && mLEDSettingQueue.empty())
+        RestFromTicks();
 }
 
 void cSurfaceSoftControlManager::ApplySettingMessage(UBYTE slot, const cKVNetMessage& message)

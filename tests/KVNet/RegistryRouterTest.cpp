@@ -319,6 +319,32 @@ TEST_F(RegistryRouterTest, AWakeAskedOnTheWayOutIsDropped)
     }
 }
 
+// A wake asked on a driver's thread while the object unregisters on another is either listed
+// before it goes, and dropped with it, or dropped as asked on its way out: never left listed
+// for a tick that would wake the object after it is freed. Left listed, the tick spends the
+// object's request, and its next wake is listed again.
+TEST_F(RegistryRouterTest, AWakeRacingTheUnregisterIsNeverLeftForTheTick)
+{
+    std::vector<std::string> ticks;
+    for (int round = 0; round < 3000; ++round) {
+        cRestingTicker going("Going", ticks);
+        going.Rest();
+        std::atomic<bool> start{false};
+        std::thread waker([&] {
+            while (!start.load(std::memory_order_acquire)) {
+            }
+            going.WakeForTicksFromAnyThread();
+        });
+        start.store(true, std::memory_order_release);
+        going.Unregister();
+        waker.join();
+        mSystem.Tick();
+        going.WakeForTicksFromAnyThread();
+        ASSERT_FALSE(gRegistryRouter.Load()->HasTickWork(0)) << "round " << round;
+    }
+    EXPECT_TRUE(ticks.empty());
+}
+
 // Objects leaving outside a walk leave places that are closed up later; the others keep their
 // order and their rests.
 TEST_F(RegistryRouterTest, ManyObjectsLeavingKeepTheOthersInOrderAndAtRest)

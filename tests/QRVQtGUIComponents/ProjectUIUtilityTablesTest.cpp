@@ -201,6 +201,39 @@ TEST_F(cProjectUIUtilityTablesTest, AReaderOnTheGuiThreadSeesTheOldOrTheNewNames
     EXPECT_EQ(Texts(mains), unpaired); // the last one sent
 }
 
+// The patch points name their sources from the mains' descriptions on the syscall thread while
+// the GUI thread puts a new configuration's descriptions in place: each copy is one
+// configuration's whole string, never one the replacement has freed.
+TEST_F(cProjectUIUtilityTablesTest, TheMainsDescriptionsReadOnAnotherThreadSurviveTheirReplacement)
+{
+    auto describe = [] {
+        return cProjectUIUtility::GetMainChannelTypeDescription(0) + '/' +
+               cProjectUIUtility::GetMainChannelAudioDescription(4);
+    };
+    cProjectUIUtility::MixerConfigurationChanged(TestMixerConfiguration(MAIN_MIX_MODE_5_1, false));
+    const QString unpaired = describe();
+    cProjectUIUtility::MixerConfigurationChanged(TestMixerConfiguration(MAIN_MIX_MODE_5_1, true));
+    const QString paired = describe();
+    ASSERT_NE(paired, unpaired);
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread syscall([&] {
+        while (!done.load()) {
+            const QString type = cProjectUIUtility::GetMainChannelTypeDescription(0);
+            const QString audio = cProjectUIUtility::GetMainChannelAudioDescription(4);
+            if (!paired.startsWith(type + '/') && !unpaired.startsWith(type + '/'))
+                ++torn;
+            if (!paired.endsWith('/' + audio) && !unpaired.endsWith('/' + audio))
+                ++torn;
+        }
+    });
+    for (int i = 0; i < 3000; ++i)
+        cProjectUIUtility::MixerConfigurationChanged(TestMixerConfiguration(MAIN_MIX_MODE_5_1, i % 2 == 0));
+    done = true;
+    syscall.join();
+    EXPECT_EQ(torn.load(), 0);
+}
+
 // The holder makes the tables with itself, has them follow the rack's configuration (all zero
 // while no rack has answered: no mains), and frees them when it goes.
 TEST(ProjectUIConfigurationNamesTest, TheUIManagerHolderMakesRebuildsAndFreesTheTables)

@@ -75,6 +75,9 @@ void cStageBoxDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessag
 {
     const sTransition& cell = FSM[mState][event];
     mState = cell.mNextState;
+    // Its ticks only count down to the next attempt.
+    if (mState == STATE_WAITING_TO_RETRY)
+        WakeForTicks();
     RunAction(cell.mAction, message);
 }
 
@@ -191,8 +194,10 @@ bool cStageBoxDiscoveryObjectBase::CheckFirmwareVersion() const
 
 void cStageBoxDiscoveryObjectBase::ActionTick()
 {
-    if (mState != STATE_WAITING_TO_RETRY)
+    if (mState != STATE_WAITING_TO_RETRY) {
+        RestFromTicks();
         return;
+    }
     if (mAttempts >= mMaximumAttempts || mCancelled) {
         mState = STATE_FINISHED;
         SendConnectionTimeoutMessage();

@@ -439,6 +439,7 @@ void cUINameColourManager::PerformNameTasks(const QList<sUINCMNameTask>& tasks)
         for (const sUINCMNameTask& task : tasks)
             ActionNameTask(task);
         QueueForNetwork(mNames);
+        WakeForTicksFromAnyThread();
         events = CreateNameChangeEvents();
     }
     Deliver(events);
@@ -464,6 +465,7 @@ void cUINameColourManager::PerformColourTasks(const QList<sUINCMColourTask>& tas
         for (const sUINCMColourTask& task : tasks)
             ActionColourTask(task);
         QueueForNetwork(mColours);
+        WakeForTicksFromAnyThread();
         events = CreateColourChangeEvents();
     }
     Deliver(events);
@@ -592,6 +594,9 @@ void cUINameColourManager::ActionTick()
     std::vector<sChannelStripKey> colours = TakeToSend(mColours);
     for (const sChannelStripKey& key : colours)
         CreateColourMessage(key);
+    // Queued keys wake it again; keys it could not take yet keep it awake.
+    if (!mNames.mWaiting.load() && !mColours.mWaiting.load())
+        RestFromTicks();
 }
 
 std::vector<sChannelStripKey> cUINameColourManager::TakeToSend(sSide& side)

@@ -186,8 +186,14 @@ void cAudioSendReceivePointManager::ActionTick()
     std::unique_lock<std::mutex> network(mNetworkMutex, std::try_to_lock);
     if (!network.owns_lock())
         return;
-    if (!mChangesToSend)
+    // Rests until changes are signalled for the network, which wakes it. The rest is taken after
+    // the network lock is let go: delivery takes that lock under the registry's, never the other
+    // way round. A change signalled in between posts its wake for the next tick.
+    if (!mChangesToSend) {
+        network.unlock();
+        RestFromTicks();
         return;
+    }
     std::unique_lock<std::recursive_mutex> tasks(mTaskMutex, std::try_to_lock);
     if (!tasks.owns_lock())
         return;

@@ -295,8 +295,10 @@ cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::
         std::lock_guard<std::mutex> lock(mNetworkMutex);
         for (const cAudioReceivePoint* point : mChangedReceivePointsForNetwork)
             mDirty[point->GetTargetType()] = true;
-        if (!mChangedReceivePointsForNetwork.empty())
+        if (!mChangedReceivePointsForNetwork.empty()) {
             mChangesToSend = true;
+            WakeForTicksFromAnyThread();
+        }
         mChangedReceivePointsForNetwork.clear();
         mTrackReceivePointsForNetwork = false;
     }

@@ -22,6 +22,9 @@ public:
 
     UBYTE ReadSwitch() override { return GetValue(); }
     void WriteSwitch(UBYTE state) override;
+    // Only its links write the value, and the switch stores each write as its state: a poll
+    // never finds anything new, so the switch rests.
+    bool ReportsNewStates() const override { return true; }
 
 Q_SIGNALS:
     void ValueChanged(int Value);

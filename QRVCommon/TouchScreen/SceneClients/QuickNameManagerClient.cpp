@@ -114,12 +114,17 @@ void cQuickNameManagerClient::FoundObject(const char*, UWORD connectionId, UWORD
 {
     if (mManager.Found(connectionId, handle))
         CreateAssignments();
+    // A failed lookup asks for another on the next tick.
+    WakeForTicks();
 }
 
+// Its ticks only start a lookup again after a failed one; otherwise it rests.
 void cQuickNameManagerClient::ActionTick()
 {
     if (mManager.TakeSeekAgain())
         SeekObject(mManager.Path());
+    else
+        RestFromTicks();
 }
 
 #include "moc_QuickNameManagerClient.cpp"

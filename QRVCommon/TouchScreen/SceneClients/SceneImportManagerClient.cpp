@@ -94,12 +94,17 @@ void cSceneImportManagerClient::FoundObject(const char*, UWORD connectionId, UWO
 {
     if (mImportManager.Found(connectionId, handle))
         CreateAssignments();
+    // A failed lookup asks for another on the next tick.
+    WakeForTicks();
 }
 
+// Its ticks only start a lookup again after a failed one; otherwise it rests.
 void cSceneImportManagerClient::ActionTick()
 {
     if (mImportManager.TakeSeekAgain())
         SeekObject(mImportManager.Path());
+    else
+        RestFromTicks();
 }
 
 #include "moc_SceneImportManagerClient.cpp"

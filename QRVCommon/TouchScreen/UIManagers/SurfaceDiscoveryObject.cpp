@@ -127,6 +127,9 @@ void cSurfaceDiscoveryObject::ProcessEvent(eEvent event, const cKVNetMessage* me
     if (asksAgain && !MayAskAgain())
         return;
     mState = cell.mNextState;
+    // Its ticks only count down to the next attempt.
+    if (mState == STATE_WAITING_TO_RETRY)
+        WakeForTicks();
     RunAction(cell.mAction, message);
 }
 
@@ -294,8 +297,10 @@ void cSurfaceDiscoveryObject::QueueLink(const char* surfaceObject, UWORD surface
 
 void cSurfaceDiscoveryObject::ActionTick()
 {
-    if (mState != STATE_WAITING_TO_RETRY)
+    if (mState != STATE_WAITING_TO_RETRY) {
+        RestFromTicks();
         return;
+    }
     if (mRetryCounter >= mMaximumRetries) {
         mState = STATE_FINISHED;
         SendConnectionTimeoutMessage();

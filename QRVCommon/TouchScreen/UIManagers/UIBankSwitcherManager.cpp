@@ -285,6 +285,7 @@ cUIBankSwitcherManager::PerformStripAssignTasks(const QList<sUIStripAssignmentEv
             for (size_t i = 0; i < changed.size(); ++i)
                 mSendMarks[i] = mSendMarks[i] || changed[i];
             mWaiting = true;
+            WakeForTicksFromAnyThread();
         }
     }
     if (!applied.isEmpty())
@@ -332,6 +333,7 @@ void cUIBankSwitcherManager::SetBankLayerLinked(UBYTE bank, bool linked)
         std::lock_guard<std::mutex> network(mNetworkMutex);
         mLayerLinksWaiting = true;
         mWaiting = true;
+        WakeForTicksFromAnyThread();
     }
     Q_EMIT LayerLinkChanged(bank, linked);
 }
@@ -561,9 +563,14 @@ void cUIBankSwitcherManager::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
+// Rests while nothing waits to go out; a change marked wakes it.
 void cUIBankSwitcherManager::ActionTick()
 {
-    if (!mWaiting.load() || !mNetworkMutex.try_lock())
+    if (!mWaiting.load()) {
+        RestFromTicks();
+        return;
+    }
+    if (!mNetworkMutex.try_lock())
         return;
     // The marks are taken under the network mutex and the banks read after it, since a task
     // holds the assignments mutex before the network one.

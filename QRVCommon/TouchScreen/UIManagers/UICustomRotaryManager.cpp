@@ -85,6 +85,7 @@ void cUICustomRotaryManager::MarkForSending(eCustomRotaryId rotary)
     std::lock_guard<std::mutex> send(mSendMutex);
     mSendMarks[rotary] = true;
     mToSend = true;
+    WakeForTicksFromAnyThread();
 }
 
 void cUICustomRotaryManager::SendCustomRotarySettingMessage(eCustomRotaryId rotary)
@@ -136,10 +137,13 @@ void cUICustomRotaryManager::EntrypointMessage(cKVNetMessage& message)
     InformOtherObjects(message);
 }
 
+// Rests while nothing is marked; a mark wakes it.
 void cUICustomRotaryManager::ActionTick()
 {
-    if (!mToSend)
+    if (!mToSend) {
+        RestFromTicks();
         return;
+    }
     // A consistent copy of what is marked, taken under both locks in the setters' order, so that
     // a change made meanwhile stays marked for the next tick instead of being lost.
     std::array<bool, NUMBER_OF_CUSTOM_ROTARIES> marked{};

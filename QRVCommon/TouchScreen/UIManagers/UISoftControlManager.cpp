@@ -99,6 +99,7 @@ void cUISoftControlManager::Mark(eKind kind, UWORD index)
     if (std::find(list.begin(), list.end(), index) == list.end())
         list.push_back(index);
     mToSend = true;
+    WakeForTicksFromAnyThread();
 }
 
 void cUISoftControlManager::Announce(eKind kind, UWORD index)
@@ -188,10 +189,13 @@ void cUISoftControlManager::EntrypointMessage(cKVNetMessage& message)
     InformOtherObjects(message);
 }
 
+// Rests while nothing is queued; a queued setting wakes it.
 void cUISoftControlManager::ActionTick()
 {
-    if (!mToSend)
+    if (!mToSend) {
+        RestFromTicks();
         return;
+    }
     // Copies of the queued settings, taken under both locks in the setters' order: a setter on
     // the GUI thread may replace and free a stored setting the moment the lock is released.
     std::vector<sQueued> queued;

@@ -132,6 +132,7 @@ void cUIUserProfileManager::SetUserProfile(UWORD user, const cUserProfile& profi
         std::lock_guard<std::mutex> send(mSendMutex);
         mProfileMarks[user] = true;
         mPending = true;
+        WakeForTicksFromAnyThread();
     }
     Q_EMIT UserProfileChanged(user);
     if (enabledChanged)
@@ -160,6 +161,7 @@ bool cUIUserProfileManager::LoginUser(UWORD user, ULONG passwordValue, cUserLogi
             std::lock_guard<std::mutex> send(mSendMutex);
             mUserIDMark = true;
             mPending = true;
+            WakeForTicksFromAnyThread();
         }
     }
     if (previous == kNoUser)
@@ -258,6 +260,7 @@ void cUIUserProfileManager::SignalCurrentUserIDChangesToNetwork(UWORD user)
     std::lock_guard<std::mutex> send(mSendMutex);
     mUserIDMark = true;
     mPending = true;
+    WakeForTicksFromAnyThread();
 }
 
 void cUIUserProfileManager::SignalUserProfileChangesToNetwork(UWORD user)
@@ -269,12 +272,16 @@ void cUIUserProfileManager::SignalUserProfileChangesToNetwork(UWORD user)
     std::lock_guard<std::mutex> send(mSendMutex);
     mProfileMarks[user] = true;
     mPending = true;
+    WakeForTicksFromAnyThread();
 }
 
+// Rests while nothing is marked; a mark wakes it.
 void cUIUserProfileManager::ActionTick()
 {
-    if (!mPending)
+    if (!mPending) {
+        RestFromTicks();
         return;
+    }
     // The marks are taken under the send mutex alone, and the profiles copied afterwards under
     // the data mutex: a form storing a profile holds the data mutex before the send mutex, so
     // the tick never holds both, and packs a copy no form can change or free meanwhile.

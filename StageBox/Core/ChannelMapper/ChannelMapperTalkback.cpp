@@ -23,6 +23,7 @@ void cChannelMapper::InitialiseTalkbackState()
         mChangeoverCounter[n] = kChangeoverTicks;
     }
     mChangeoverPending = true;
+    WakeForTicks();
 }
 
 bool cChannelMapper::IsMixNumberValid(UBYTE mixNumber) const
@@ -79,6 +80,7 @@ void cChannelMapper::StartChangeover(UBYTE mixNumber)
     mChangeoverState[mixNumber] = CHANGEOVER_MUTING;
     mChangeoverCounter[mixNumber] = kChangeoverTicks;
     mChangeoverPending = true;
+    WakeForTicks();
 }
 
 void cChannelMapper::SetTalkbackAssignState(UBYTE mixNumber, bool on)
@@ -181,10 +183,13 @@ bool cChannelMapper::GetSignalGeneratorAssign(UBYTE mixNumber) const
 }
 
 // Mutes on the first tick, switches the source on the fourth and unmutes on the fifth.
+// Rests between changeovers; each start wakes it.
 void cChannelMapper::ActionTick()
 {
-    if (!mChangeoverPending)
+    if (!mChangeoverPending) {
+        RestFromTicks();
         return;
+    }
     mChangeoverPending = false;
     for (UBYTE n = 0; n < NUMBER_OF_PATCH_MIX_NUMBERS; ++n) {
         switch (mChangeoverState[n]) {

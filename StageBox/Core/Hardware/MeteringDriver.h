@@ -53,10 +53,14 @@ private:
     void WriteBlockRead(UBYTE processing, UBYTE selector, UBYTE half);
     void ReadBlocks(int firstWord, int count);
     void ReadDSPMeters();
+    // Wakes the publisher, which rests while the words stay the same.
+    void NoteWordsChanged();
     void SetWord(int index, ULONG value)
     {
-        if (mWords[size_t(index)].exchange(value, std::memory_order_relaxed) != value)
+        if (mWords[size_t(index)].exchange(value, std::memory_order_relaxed) != value) {
             mWordsGeneration.fetch_add(1, std::memory_order_release);
+            NoteWordsChanged();
+        }
     }
 
     std::array<std::atomic<ULONG>, kNumberOfWords> mWords;

@@ -303,7 +303,7 @@ bool cDCALevelsAndMutes::SetDCAGroupGain(UBYTE group, UWORD value, UWORD frames)
     if (mMIDIManager != nullptr)
         mMIDIManager->SendDCAGain(group, value);
     if (frames != 0)
-        mCrossFadeActive = true;
+        StartCrossFade();
     return true;
 }
 
@@ -362,7 +362,11 @@ void cDCALevelsAndMutes::MIDISetDCAGroupMute(UBYTE group, bool mute)
 
 void cDCALevelsAndMutes::ActionTick()
 {
-    if (!mCrossFadeActive || mSuppressEditorLocalDependencies)
+    if (!mCrossFadeActive) {
+        RestFromTicks();
+        return;
+    }
+    if (mSuppressEditorLocalDependencies)
         return;
     if (--mCrossFadeTickCount != 0)
         return;

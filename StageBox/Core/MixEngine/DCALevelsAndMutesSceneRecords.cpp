@@ -132,7 +132,7 @@ int cDCALevelsAndMutes::SetStatus(sDCAAttributes* attributes, const cKVNetMessag
         if (takeLevel && a.mGain.target != gain) {
             a.mGain.SetGain(gain, frames);
             if (frames != 0)
-                mCrossFadeActive = true;
+                StartCrossFade();
             else if (live)
                 GiveGainToMixers(group, gain);
             if (live)

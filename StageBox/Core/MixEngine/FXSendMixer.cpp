@@ -325,7 +325,7 @@ void cFXSendMixer::SetFXSendGain(UBYTE send, UWORD value, UWORD frames)
         mMIDIManager->SendFXSendGain(send, value);
     RefreshSend(send);
     if (frames != 0)
-        mCrossFadeActive = true;
+        StartCrossFade();
 }
 
 void cFXSendMixer::SetFXSendMute(UBYTE send, bool mute, bool fromMessage)
@@ -398,7 +398,11 @@ void cFXSendMixer::MIDISetDCAGroupAssign(UBYTE dca, UBYTE send, bool assign)
 
 void cFXSendMixer::ActionTick()
 {
-    if (!mCrossFadeActive || mSuppressEditorLocalDependencies)
+    if (!mCrossFadeActive) {
+        RestFromTicks();
+        return;
+    }
+    if (mSuppressEditorLocalDependencies)
         return;
     if (--mCrossFadeTickCount != 0)
         return;

@@ -130,6 +130,13 @@ public:
     // The listen buses the configuration has (at most 10).
     UBYTE GetNumberOfPAFLBuses() const;
     bool IsCrossFadeActive() const { return mCrossFadeActive; }
+    // A crossfade has targets to ramp to: the ticks step it from the next one on. Between
+    // crossfades the object rests.
+    void StartCrossFade()
+    {
+        mCrossFadeActive = true;
+        WakeForTicks();
+    }
     bool GetTrackingChanges() const { return mTrackingChanges; }
 
     // --- Scene records --------------------------------------------------------------------------

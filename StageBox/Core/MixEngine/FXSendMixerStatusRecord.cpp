@@ -125,7 +125,7 @@ int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cKVNetMessage& 
         if (take(filter.mGain) && a.mGain.target != gain) {
             a.mGain.SetGain(gain, frames);
             if (frames != 0)
-                mCrossFadeActive = true;
+                StartCrossFade();
             if (live)
                 SendGainAndFrames(UWORD(kGainBaseMethod + send), gain, frames);
         }

@@ -139,6 +139,13 @@ public:
     // True when any change was tracked since tracking was last switched.
     bool GetDirty() const;
     bool IsCrossfadeActive() const { return mCrossfadeActive; }
+    // A crossfade has targets to ramp to: the ticks step it from the next one on. Between
+    // crossfades the object rests.
+    void StartCrossfade()
+    {
+        mCrossfadeActive = true;
+        WakeForTicks();
+    }
 
     // Gain law.
     GAIN CalculateTotalMainGain(UBYTE mix) const;

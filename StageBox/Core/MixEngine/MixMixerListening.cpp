@@ -227,7 +227,11 @@ bool cMixMixer::OnMainPAFLGainMessage(const cKVNetMessage& message, bool right)
 
 void cMixMixer::ActionTick()
 {
-    if (!mCrossfadeActive || SuppressEditorLocalDependencies())
+    if (!mCrossfadeActive) {
+        RestFromTicks();
+        return;
+    }
+    if (SuppressEditorLocalDependencies())
         return;
     if (--mTickDivider != 0)
         return;

@@ -47,7 +47,7 @@ bool cMixMixer::ApplyMixGain(UBYTE mix, GAIN gain, UWORD frames, bool track)
         SetMixGain(UBYTE(mix + i));
     SetThisMixsGains(mix);
     if (frames != 0)
-        mCrossfadeActive = true;
+        StartCrossfade();
     return true;
 }
 
@@ -85,7 +85,7 @@ void cMixMixer::ApplyImageControl(UBYTE mix, bool second, UWORD target, UWORD fr
     }
     if (frames != 0) {
         (second ? mAttributes[mix].mImageControl2 : mAttributes[mix].mImageControl1).CalculateFrameDelta(frames);
-        mCrossfadeActive = true;
+        StartCrossfade();
     } else {
         for (int i = 0; i < halves; ++i) {
             sMixAttributes& half = mAttributes[mix + i];
@@ -166,7 +166,7 @@ void cMixMixer::ApplySendGain(UBYTE mix, UBYTE destination, bool matrix, GAIN ga
         }
     }
     if (frames != 0)
-        mCrossfadeActive = true;
+        StartCrossfade();
     SetThisMixsGains(mix);
 }
 
@@ -184,7 +184,7 @@ void cMixMixer::SetAuxPan(sMixAttributes* attributes, UBYTE mix, UBYTE destinati
     if (frames != 0) {
         pan.CalculateFrameDelta(frames);
         if (live)
-            mCrossfadeActive = true;
+            StartCrossfade();
         return;
     }
     pan.current = target;
@@ -207,7 +207,7 @@ void cMixMixer::SetMatrixPan(sMixAttributes* attributes, UBYTE mix, UBYTE destin
     if (frames != 0) {
         attributes[mix].mMatrixPan[destination].CalculateFrameDelta(frames);
         if (live)
-            mCrossfadeActive = true;
+            StartCrossfade();
         return;
     }
     for (int i = 0; i < halves; ++i)

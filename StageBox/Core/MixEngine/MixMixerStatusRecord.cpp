@@ -437,7 +437,7 @@ void cMixMixerStatusRecord::StoreSendInformation(const sRecordApply& apply, cons
                 });
                 if (live) {
                     if (apply.mFrames != 0)
-                        mMixer.mCrossfadeActive = true;
+                        mMixer.StartCrossfade();
                     mMixer.SendGainAndFrames(UWORD((matrix ? cMixMixer::kMatrixGain : cMixMixer::kAuxGain) + parameter),
                                              block.mGain, apply.mFrames);
                 }
@@ -522,7 +522,7 @@ void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, U
             marks(tracked).mGain = true;
         });
         if (live && apply.mFrames != 0)
-            mMixer.mCrossfadeActive = true;
+            mMixer.StartCrossfade();
         mMixer.SendGainAndFrames(UWORD(cMixMixer::kMixGain + mix), block.mMixGain, apply.mFrames);
     }
     for (UBYTE g = 0; g < cMixMixer::kNumberOfControlGroups; ++g) {
@@ -558,7 +558,7 @@ void cMixMixerStatusRecord::StoreChannelInformation(const sRecordApply& apply, U
         if (apply.mFrames != 0) {
             own.CalculateFrameDelta(apply.mFrames);
             if (live)
-                mMixer.mCrossfadeActive = true;
+                mMixer.StartCrossfade();
         } else {
             each([&](sMixAttributes& half, sMixSceneSafeRecallFilter&) {
                 sPanXFade& written = control == 0 ? half.mImageControl1 : half.mImageControl2;

@@ -344,7 +344,7 @@ void cMixer::SetMainGain(UBYTE input, GAIN gain, UWORD frames)
     sInputAttributes& attributes = mInputAttributes[input];
     attributes.mMainGain.SetGain(gain, frames);
     if (frames != 0)
-        mCrossFadeActive = true;
+        StartCrossFade();
     mTrackedChanges[input].mGain = true;
     if (IsLeftLeg(mInputAttributes, input))
         mInputAttributes[input + 1].mMainGain = attributes.mMainGain;
@@ -460,7 +460,7 @@ void cMixer::SetAuxGain(UBYTE input, UBYTE bus, GAIN gain, UWORD frames)
             mInputAttributes[input + 1].mAuxGain[bus + 1] = attributes.mAuxGain[bus];
     }
     if (frames != 0)
-        mCrossFadeActive = true;
+        StartCrossFade();
     mTrackedChanges[input].mSendGain[bus] = true;
     CalculateAndSetGains(input, bus, stereoInput, stereoBus);
 }
@@ -481,7 +481,7 @@ void cMixer::SetMatrixGain(UBYTE input, UBYTE bus, GAIN gain, UWORD frames)
             mInputAttributes[input + 1].mMatrixGain[bus + 1] = attributes.mMatrixGain[bus];
     }
     if (frames != 0)
-        mCrossFadeActive = true;
+        StartCrossFade();
     mTrackedChanges[input].mMatrixGain[bus] = true;
     CalculateAndSetGains(input, bus, stereoInput, stereoBus);
 }

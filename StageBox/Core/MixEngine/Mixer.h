@@ -127,6 +127,13 @@ public:
     bool AreAnyInputsInDCAGroup(UBYTE dca) const;
     bool SuppressEditorLocalDependencies() const;
     bool IsCrossFadeActive() const { return mCrossFadeActive; }
+    // A crossfade has targets to ramp to: the ticks step it from the next one on. Between
+    // crossfades the object rests.
+    void StartCrossFade()
+    {
+        mCrossFadeActive = true;
+        WakeForTicks();
+    }
 
     // Crosspoints set directly. SetRawGain and SetRawGainAndInform write only a changed value.
     void SetRawGain(UBYTE input, UBYTE bus, GAIN gain);

@@ -27,7 +27,11 @@ bool MixerCrossFadeStepPan(sPanXFade& ramp)
 
 void cMixer::ActionTick()
 {
-    if (!mCrossFadeActive || SuppressEditorLocalDependencies())
+    if (!mCrossFadeActive) {
+        RestFromTicks();
+        return;
+    }
+    if (SuppressEditorLocalDependencies())
         return;
     if (--mCrossFadeTickCount != 0)
         return;

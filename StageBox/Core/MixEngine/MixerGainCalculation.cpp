@@ -349,7 +349,7 @@ void cMixer::SetSendPan(sInputAttributes* attributes, UBYTE input, UBYTE bus, UW
         (matrix ? marks->mMatrixPan : marks->mSendPan)[bus] = true;
     if (frames != 0) {
         pan.CalculateFrameDelta(frames);
-        mCrossFadeActive = true;
+        StartCrossFade();
         return;
     }
     pan.current = position;
@@ -409,7 +409,7 @@ void cMixer::SetImageControl(sInputAttributes* attributes, UBYTE input, sPanXFad
         marks->mImageControls = true;
     if (frames != 0) {
         (a.*control).CalculateFrameDelta(frames);
-        mCrossFadeActive = true;
+        StartCrossFade();
         return;
     }
     (a.*control).current = position;
@@ -603,7 +603,7 @@ void cMixer::UpdateFollowPan(UBYTE input, const sPanXFade& imagePan, UWORD frame
             mTrackedChanges[input].mSendPan[bus] = true;
             if (frames != 0) {
                 pan.CalculateFrameDelta(frames);
-                mCrossFadeActive = true;
+                StartCrossFade();
             } else {
                 pan.current = position;
                 SetSendPanGains(mInputAttributes, input, bus, false, true);

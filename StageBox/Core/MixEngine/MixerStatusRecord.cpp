@@ -322,7 +322,7 @@ void cMixerStatusRecord::ApplyInputBlock(sInputAttributes* attributes, UBYTE inp
                 gain[bus].SetGain(newGain, frames);
                 copyOut(matrix ? &sInputAttributes::mMatrixGain : &sInputAttributes::mAuxGain);
                 if (frames != 0)
-                    mMixer.mCrossFadeActive = true;
+                    mMixer.StartCrossFade();
                 if (inform) {
                     if (matrix)
                         mMixer.InformObjectsOfNewMatrixGainSetting(input, bus, newGain, frames);
@@ -412,7 +412,7 @@ void cMixerStatusRecord::ApplyMainBlock(sInputAttributes* attributes, UBYTE inpu
             if (rightLeg != nullptr)
                 rightLeg->mMainGain = a.mMainGain;
             if (frames != 0)
-                mMixer.mCrossFadeActive = true;
+                mMixer.StartCrossFade();
             if (inform)
                 mMixer.InformObjectsOfNewMainGainSetting(input, mainGain, frames);
         }

@@ -160,6 +160,7 @@ bool cMonitorManager::NewMonitorSourceMessage(const cKVNetMessage& message, UBYT
     MutePAFLBuss(choice.mPoint != MSP_NONE, paflBus);
     mCountdowns[paflBus] = kListenPointCountdown;
     mStates[paflBus] = LPS_COUNTING;
+    WakeForTicksFromAnyThread();
     return true;
 }
 
@@ -184,8 +185,10 @@ void cMonitorManager::WriteListenPoint(UBYTE paflBus)
                                 choice.mPoint, paflBus);
 }
 
+// Rests once no listen point counts down or waits to be written; a new choice wakes it.
 void cMonitorManager::ActionTick()
 {
+    bool pending = false;
     for (UBYTE paflBus = 0; paflBus < kNumberOfListenPointBuses; ++paflBus) {
         if (mStates[paflBus] == LPS_COUNTING) {
             if (mCountdowns[paflBus]-- == 1)
@@ -194,7 +197,10 @@ void cMonitorManager::ActionTick()
             WriteListenPoint(paflBus);
             mStates[paflBus] = LPS_IDLE;
         }
+        pending = pending || mStates[paflBus] != LPS_IDLE;
     }
+    if (!pending)
+        RestFromTicks();
 }
 
 void cMonitorManager::ClearFXMonitorListen(UBYTE effectUnit, eMonitorSourcePoint point, UBYTE paflBus)

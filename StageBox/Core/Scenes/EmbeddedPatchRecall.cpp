@@ -252,12 +252,16 @@ void cEmbeddedPatchRecall::StartRecall(const cKVNetMessage& message)
     char name[64];
     std::snprintf(name, sizeof(name), "Embedded Scene Recall Worker %02d", int(mWorkers.size() + 1));
     mWorkers.push_back(std::make_unique<cEmbeddedPatchRecallWorker>(name, address, boxType, number, mRole, delay));
+    WakeForTicksFromAnyThread();
 }
 
+// Rests while no worker runs; a new worker wakes it.
 void cEmbeddedPatchRecall::ActionTick()
 {
-    if (mWorkers.empty())
+    if (mWorkers.empty()) {
+        RestFromTicks();
         return;
+    }
     for (std::unique_ptr<cEmbeddedPatchRecallWorker>& worker : mWorkers) {
         if (worker && worker->IsDone())
             worker.reset();

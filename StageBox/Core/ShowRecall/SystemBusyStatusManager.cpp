@@ -77,13 +77,17 @@ void cSystemBusyStatusManager::Hold(const cKVNetMessage& message)
     if (ticks <= mHoldCount)
         return;
     mHoldCount = ticks;
+    WakeForTicksFromAnyThread();
     UpdateBusyAndNotify();
 }
 
+// Rests while no hold counts down; a hold wakes it.
 void cSystemBusyStatusManager::ActionTick()
 {
-    if (mHoldCount == 0)
+    if (mHoldCount == 0) {
+        RestFromTicks();
         return;
+    }
     if (--mHoldCount == 0)
         UpdateBusyAndNotify();
 }

@@ -21,7 +21,14 @@ public:
     }
     UBYTE ReadSwitch() override { return mState.load(); }
     void WriteSwitch(UBYTE) override {}
-    void SetState(UBYTE state) { mState.store(state); }
+    // Only a read of the board changes the state, and says so: the switch rests between reads
+    // that change it.
+    bool ReportsNewStates() const override { return true; }
+    void SetState(UBYTE state)
+    {
+        if (mState.exchange(state) != state)
+            NewStateToRead();
+    }
 
 private:
     // Read on the syscall thread, written by the USB exchange.

@@ -164,6 +164,19 @@ cContinuousControllerWithDeltaAndInformWatch::~cContinuousControllerWithDeltaAnd
     Unregister();
 }
 
+void cContinuousControllerWithDeltaAndInformWatch::EntrypointMessage(cKVNetMessage& message)
+{
+    if (!IsOwnParameter(message.mMethod))
+        WakeForTicks();
+    cContinuousControllerWithDelta::EntrypointMessage(message);
+}
+
+void cContinuousControllerWithDeltaAndInformWatch::ConnectionTerminated(UWORD connectionId, bool lostComms)
+{
+    cContinuousControllerWithDelta::ConnectionTerminated(connectionId, lostComms);
+    WakeForTicks();
+}
+
 void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
 {
     cContinuousControllerWithDelta::ActionTick();

@@ -114,6 +114,10 @@ public:
     cContinuousControllerWithDeltaAndInformWatch(const char* name, cContinuousControllerWithDeltaDriver* driver);
     ~cContinuousControllerWithDeltaAndInformWatch() override;
 
+    // Its links change only by messages and lost connections, each of which wakes it to count
+    // them again; between those and turns it rests.
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId, bool lostComms) override;
     void ActionTick() override;
 
 private:
@@ -127,8 +131,6 @@ public:
     cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD minimum, UWORD maximum, cRotaryUSBDriver& rotaries,
                                          UBYTE encoder, bool enabled);
     ~cRotaryWithDeltaAndInformWatchDriver() override;
-    // Its object counts its links on every tick.
-    bool ReportsNewValues() const override { return false; }
 };
 
 // A rotary shared by several functions (children "<name> - Child 01" …), the selected one taking

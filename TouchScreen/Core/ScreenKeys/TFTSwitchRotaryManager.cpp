@@ -171,6 +171,7 @@ void cTFTSwitchRotaryManager::KeyPressed(eTFTSwitchStates state, bool pressed)
         if (state == TFT_STATE_SURFACE_SETUP) {
             mLongPressTicks = 0;
             mLongPress = true;
+            WakeForTicksFromAnyThread();
         } else {
             ClearLongPress();
         }
@@ -208,10 +209,13 @@ void cTFTSwitchRotaryManager::EntrypointMessage(cKVNetMessage& message)
     KeyPressed(eTFTSwitchStates(key), message.GetDataBufferUBYTE(0) != 0);
 }
 
+// Rests unless a set-up key is held; its press wakes it to time the hold.
 void cTFTSwitchRotaryManager::ActionTick()
 {
-    if (!mLongPress)
+    if (!mLongPress) {
+        RestFromTicks();
         return;
+    }
     if (++mLongPressTicks < kLongPressTicks)
         return;
     ClearLongPress();

@@ -119,6 +119,10 @@ protected:
 
 TEST_F(EventLogServerTest, ANewEventReachesTheLinksWithinOneTick)
 {
+    ASSERT_TRUE(Until([&] {
+        mSystem.Tick();
+        return mServer->IsRestingFromTicks();
+    })) << "with no event waiting the server rests";
     mLogger->EventLoggerReportNotification("hello :: world");
     ASSERT_TRUE(Until([&] {
         mSystem.Tick();

@@ -39,6 +39,10 @@ TEST(ChannelMapperTalkbackStart, EveryExternalInputChangesOverOnceAfterConstruct
     rack.AudioCore().mCalls.clear();
     rack.Tick(3);
     EXPECT_TRUE(rack.AudioCore().mCalls.empty());
+    EXPECT_TRUE(rack.Mapper().IsRestingFromTicks()) << "between changeovers the mapper rests";
+    rack.Send(cChannelMapper::kTalkSwitch1Method, {1});
+    rack.Send(cChannelMapper::kTalkbackAssignBaseMethod + 1, {1});
+    EXPECT_FALSE(rack.Mapper().IsRestingFromTicks()) << "a talkback changeover wakes it";
 }
 
 TEST_F(ChannelMapperTalkbackTest, AChangeoverMutesSwitchesOnTheFourthTickAndUnmutesOnTheFifth)

@@ -147,6 +147,8 @@ TEST_F(DCALevelsAndMutesSceneTest, ARecallFadesOverTheSceneCrossfadeTime)
     sDCASceneTestRecord record;
     record.mGroups[4].mGain = -5120;
     gCrossFadeTimeInFrames = 20;
+    mRack.System().Tick(2);
+    ASSERT_TRUE(DCA().IsRestingFromTicks());
     Request(M_ALL_SET_CURRENT_STORE, record.Bytes());
     EXPECT_EQ(mRack.SentBy(DCA(), kDCASceneTestGain + 4), (tDCASceneTestPayloads{{0x6C, 0x00, 0x00, 0x14}}));
     EXPECT_EQ(mRack.Inputs().CalculateTotalMainGain(3), 0) << "the members follow the ramp";
@@ -155,6 +157,8 @@ TEST_F(DCALevelsAndMutesSceneTest, ARecallFadesOverTheSceneCrossfadeTime)
     mRack.System().Tick(16);
     EXPECT_EQ(mRack.Inputs().CalculateTotalMainGain(3), -5120);
     EXPECT_EQ(mRack.SentBy(DCA(), kDCASceneTestGain + 4).size(), 1u);
+    mRack.System().Tick(6);
+    EXPECT_TRUE(DCA().IsRestingFromTicks()) << "between crossfades the groups rest";
 }
 
 TEST_F(DCALevelsAndMutesSceneTest, RecordsOfAnotherVersionOrShortOnesAreRefused)

@@ -143,6 +143,8 @@ TEST_F(FXSendMixerStatusRecordTest, RecallWithACrossFadeTimeRampsTheLevels)
     scene.mSends[1].mGain = -2560;
     mSystem.Listen(0x1001);
     gCrossFadeTimeInFrames = 10;
+    mSystem.System().Tick(2);
+    ASSERT_TRUE(mMixer.IsRestingFromTicks());
 
     mSystem.Request(M_ALL_SET_CURRENT_STORE, scene.Bytes());
 
@@ -153,6 +155,8 @@ TEST_F(FXSendMixerStatusRecordTest, RecallWithACrossFadeTimeRampsTheLevels)
     EXPECT_EQ(mMixer.GetFXSendAttributes(1).mGain.current, -2560);
     EXPECT_EQ(mSystem.GainWord(1), kFXSendRecordTestMinus10dBWord);
     EXPECT_EQ(mSystem.Sent(0x1001).size(), 1u);
+    mSystem.System().Tick(6);
+    EXPECT_TRUE(mMixer.IsRestingFromTicks()) << "between crossfades the sends rest";
 }
 
 TEST_F(FXSendMixerStatusRecordTest, AbsoluteUpdateTakesWhatTheUpdateFilterSelectsFromTheCurrentSettings)

@@ -189,6 +189,8 @@ TEST_F(MixMixerSceneRecords, ARecallCrossfadesLevelsAndPans)
     mRack->Watch(0x2100 + 0);
 
     gCrossFadeTimeInFrames = 50;
+    mRack->mSystem.Tick(2);
+    ASSERT_TRUE(Mixer().IsRestingFromTicks());
     Recall(record);
     EXPECT_EQ(Mix(0).mMixGain.current, 0);
     EXPECT_EQ(Mix(0).mMixGain.target, -2560);
@@ -197,6 +199,8 @@ TEST_F(MixMixerSceneRecords, ARecallCrossfadesLevelsAndPans)
     mRack->mSystem.Tick(52);
     EXPECT_EQ(Mix(0).mMixGain.current, -2560);
     EXPECT_EQ(Mix(0).mImageControl1.current, 0x0A00);
+    mRack->mSystem.Tick(6);
+    EXPECT_TRUE(Mixer().IsRestingFromTicks()) << "between crossfades the mixes rest";
 }
 
 TEST_F(MixMixerSceneRecords, ARecallLeavesASendPanThatFollowsItsGroup)

@@ -378,6 +378,8 @@ TEST_F(MixerStatusRecordTest, RecallWithACrossfadeRampsTheFaderOverTheFrames)
     PutGain(record, At(0, kRecordMainGain), 0);
     mSystem.Listen(cTestMixer::kMainGainBase);
     gCrossFadeTimeInFrames = 50;
+    mSystem.System().Tick(2);
+    ASSERT_TRUE(mMixer.IsRestingFromTicks());
 
     mSystem.Request(M_ALL_SET_CURRENT_STORE, record);
 
@@ -396,6 +398,8 @@ TEST_F(MixerStatusRecordTest, RecallWithACrossfadeRampsTheFaderOverTheFrames)
     EXPECT_TRUE(mMixer.IsCrossFadeActive());
     mSystem.System().Tick(4);
     EXPECT_FALSE(mMixer.IsCrossFadeActive());
+    mSystem.System().Tick();
+    EXPECT_TRUE(mMixer.IsRestingFromTicks()) << "between crossfades the mixer rests";
 
     // While the editor mirrors a live rack the ramps stand still.
     mMixer.SetMainGain(1, 0, 50);

@@ -70,6 +70,8 @@ TEST_F(MonitorManagerTest, AChannelListenPointMutesTheBusAtOnceAndIsWrittenOnThe
     ASSERT_EQ(GroupFeed(), 0);
     mRack.Watch(Manager(), kMonitorManagerTestBus0);
     const cFPGAInputProc& proc = mRack.InputProc();
+    mRack.System().Tick(1);
+    ASSERT_TRUE(Manager().IsRestingFromTicks()) << "no listen point pending, no ticks";
 
     Choose(kMonitorManagerTestBus0, {MSP_PEQ, ACT_INPUT_CHANNEL, 9, 9});
     EXPECT_EQ(InputFeed(), GAIN_OFF) << "the normal feed of bus 0 is muted in every mixer at once";
@@ -97,6 +99,8 @@ TEST_F(MonitorManagerTest, AChannelListenPointMutesTheBusAtOnceAndIsWrittenOnThe
     EXPECT_FALSE(mRack.FPGA().GetListenSource(0).has_value()) << "the old point is undone at once";
     mRack.System().Tick(4);
     EXPECT_FALSE(mRack.FPGA().GetListenSource(1).has_value());
+    mRack.System().Tick(1);
+    EXPECT_TRUE(Manager().IsRestingFromTicks());
     // The core's metering repeater asks for the ticks but takes none, and says so on each.
     EXPECT_EQ(mRack.Log().ErrorCount() - mRack.Log().CountErrors("scanned with no ActionTick"), 0);
 }

@@ -83,6 +83,8 @@ TEST_F(EmbeddedPatchRecallTest, StoreAnswersTheSettingsAsARecord)
 TEST_F(EmbeddedPatchRecallTest, EachRecordStartsAWorkerThatRecallsAfterItsDelay)
 {
     mRecall->SetRoleID(2);
+    mSystem.Tick(2);
+    ASSERT_TRUE(mRecall->IsRestingFromTicks()) << "no worker, no ticks";
     PostToObject(mSystem, *mRecall, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, Record(7, 512, "Local Unit"));
     PostToObject(mSystem, *mRecall, M_ALL_SET_CURRENT_STORE, Record(8, 0, "Local Unit"));
     PostToObject(mSystem, *mRecall, M_ALL_SET_CURRENT_STORE, Record(9, 0, "Local Unit"));
@@ -100,6 +102,8 @@ TEST_F(EmbeddedPatchRecallTest, EachRecordStartsAWorkerThatRecallsAfterItsDelay)
     mSystem.Tick(1);
     EXPECT_EQ(mRecall->GetNumberOfWorkers(), 0u);
     EXPECT_EQ(Busy(), (std::vector<int>{1, 0}));
+    mSystem.Tick(1);
+    EXPECT_TRUE(mRecall->IsRestingFromTicks());
 }
 
 TEST_F(EmbeddedPatchRecallTest, RecordsThatNameNoReachableUnitStartNothing)

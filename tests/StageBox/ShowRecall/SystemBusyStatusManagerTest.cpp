@@ -54,6 +54,8 @@ protected:
 
 TEST_F(SystemBusyStatusManagerTest, AHoldOf50TicksKeepsTheSystemBusyOneSecond)
 {
+    mSystem.Tick(2);
+    ASSERT_TRUE(mManager->IsRestingFromTicks()) << "no hold, no ticks";
     PostToObject(mSystem, *mManager, PARAMETER_BASE + 2, {0, 50});
     EXPECT_EQ(Statuses(), (std::vector<std::vector<UBYTE>>{{0, 1}}));
     mSystem.Tick(10);
@@ -66,6 +68,7 @@ TEST_F(SystemBusyStatusManagerTest, AHoldOf50TicksKeepsTheSystemBusyOneSecond)
     EXPECT_FALSE(mManager->IsSystemBusy());
     mSystem.Tick(5);
     EXPECT_EQ(Statuses(), (std::vector<std::vector<UBYTE>>{{0, 1}, {0, 0}}));
+    EXPECT_TRUE(mManager->IsRestingFromTicks());
 }
 
 TEST_F(SystemBusyStatusManagerTest, BuildersReportTheirBusyStateByConnection)

@@ -215,6 +215,8 @@ TEST_F(CopyPasteResetTest, ASilentObjectLeavesItsSlotEmptyAndThePasteGoesOn)
     cBlockObject target("Gate, Input Channel 03", {1, 0});
     cBlockObject targetSideChain("SCF Gate, Input Channel 03", {1, 0});
     mSystem.DeliverAll();
+    mSystem.Tick();
+    ASSERT_TRUE(mManager.IsRestingFromTicks()) << "no answer awaited, no ticks";
     // The rack's trim stand-in never answers; no "SCF Gate, Input Channel 01" exists.
     Request(cCopyPasteResetManager::kCopyParameter, CHANNEL_TARGET, CST_INPUT, 0);
     EXPECT_EQ(mManager.GetState(), cCopyPasteResetManager::STATE_WAITING_FOR_STATUS);
@@ -228,6 +230,8 @@ TEST_F(CopyPasteResetTest, ASilentObjectLeavesItsSlotEmptyAndThePasteGoesOn)
     EXPECT_GE(mSystem.Log().CountErrors("Failed to find object: SCF Gate, Input Channel 01"), 1);
     EXPECT_EQ(mSystem.Log().CountErrors("Trying to set status with no data for 8"), 1);
     EXPECT_EQ(Heard(cCopyPasteResetManager::kCompleteParameter).size(), 2u);
+    mSystem.Tick();
+    EXPECT_TRUE(mManager.IsRestingFromTicks());
 }
 
 TEST_F(CopyPasteResetTest, AnAnswerToADroppedCommandIsNotTakenForANewOne)

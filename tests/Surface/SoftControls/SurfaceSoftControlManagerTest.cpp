@@ -65,6 +65,8 @@ TEST(SurfaceSoftControlManagerTest, ScreenSettingsArePassedOnAtOnceAndAppliedOne
     for (UBYTE key = 0; key < 26; ++key)
         AddListener(surface.mRack.mSystem, surface.Manager(), UWORD(M::P_SWITCH_SETTING + key), screen, 0x1000, false);
     screen.ClearReceived();
+    surface.Tick(2);
+    ASSERT_TRUE(surface.Manager().IsRestingFromTicks()) << "nothing queued, no ticks";
     const cChannelBasedSoftSetting talkback(SF_TALKBACK_ASSIGN, RGB_LED_GREEN, {CST_MONO_AUX, 0});
     for (UBYTE key = 0; key < 26; ++key)
         surface.SendSetting(key, talkback);
@@ -82,6 +84,8 @@ TEST(SurfaceSoftControlManagerTest, ScreenSettingsArePassedOnAtOnceAndAppliedOne
     surface.SendSetting(3, talkback);
     surface.Tick();
     EXPECT_FALSE(surface.Manager().IsDirty(3));
+    surface.Tick();
+    EXPECT_TRUE(surface.Manager().IsRestingFromTicks());
 }
 
 // While the system builder is still linking (here a link that waits for another unit's object),

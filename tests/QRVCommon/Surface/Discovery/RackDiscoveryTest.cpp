@@ -160,6 +160,7 @@ TEST_F(RackDiscoveryTest, ACancelWhileWaitingTimesOutAtTheNextTick)
     EXPECT_EQ(discovery.GetState(), cStageBoxDiscoveryObjectBase::STATE_FINISHED);
     mSystem.Tick(200);
     EXPECT_EQ(mApplication.mReports, tReports{"timeout"});
+    EXPECT_TRUE(discovery.IsRestingFromTicks()) << "with no attempt to count down to, it rests";
 }
 
 TEST_F(RackDiscoveryTest, TheRackPrefixIsTheHostNameAndASlash)

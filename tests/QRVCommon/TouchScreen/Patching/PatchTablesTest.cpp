@@ -85,6 +85,21 @@ TEST_F(PatchTablesTest, TheLinkTakesTheRacksTablesAndABatchGoesBackAsOneTable)
     EXPECT_TRUE(Tick().empty()) << "the marks were cleared";
 }
 
+// Through the registry's own ticks: the manager rests until a batch is signalled for the network,
+// and the batch still goes out on the next tick.
+TEST_F(PatchTablesTest, TheManagerRestsUntilABatchIsSignalled)
+{
+    mRack.System().Tick();
+    ASSERT_TRUE(mManager->IsRestingFromTicks());
+    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(INPUT_CHANNEL_TARGET, 0, SOURCE_LOCAL_INPUT, 10)});
+    mSent.ClearReceived();
+    mRack.System().Tick();
+    EXPECT_EQ(mSent.ReceivedWithMethod(tManager::kInputChannelTableMethod).size(), 1u);
+    EXPECT_EQ(mRack.Mapper().StoredSource(INPUT_CHANNEL_TARGET, 0), Source(SOURCE_LOCAL_INPUT, 10));
+    mRack.System().Tick();
+    EXPECT_TRUE(mManager->IsRestingFromTicks());
+}
+
 TEST_F(PatchTablesTest, ATableEqualToTheModelChangesNothingAndSendsNothing)
 {
     QSignalSpy changed(Target(INPUT_CHANNEL_TARGET, 4), &cAudioReceivePoint::SendPointHasChanged);

@@ -196,6 +196,24 @@ TEST_F(SocketProxyManagerTest, ATopologyFromTheSurfaceRetargetsEveryProxy)
     EXPECT_EQ(topologies.count(), 2);
 }
 
+// The topology switch rests: the surface's value reaches the proxies from its message alone, and
+// the switch still answers a new link with the value it holds.
+TEST_F(SocketProxyManagerTest, TheTopologySwitchRestsAndStillFollowsTheSurface)
+{
+    const cNetObject& topology = *mProxies->GetTopologyDriver().GetAudioObject();
+    mSystem.Tick(2);
+    EXPECT_TRUE(topology.IsRestingFromTicks());
+    PublishTopology(VELOX_CONNECTION_KORVO_IO_PORT_A);
+    EXPECT_EQ(mProxies->GetVeloxConnection(), VELOX_CONNECTION_KORVO_IO_PORT_A);
+    mSystem.Tick();
+    EXPECT_TRUE(topology.IsRestingFromTicks());
+    cRecordingNetObject reader("Topology Reader", 1);
+    AddListener(mSystem, topology, PARAMETER_BASE, reader, PARAMETER_BASE, true);
+    ASSERT_EQ(reader.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(PayloadOf(reader.ReceivedWithMethod(PARAMETER_BASE)[0]),
+              std::vector<UBYTE>{UBYTE(VELOX_CONNECTION_KORVO_IO_PORT_A)});
+}
+
 TEST_F(SocketProxyManagerTest, ChainedSurfacesAndUnknownTopologiesAreTraced)
 {
     PublishTopology(VELOX_CONNECTION_KORVO_MAIN);

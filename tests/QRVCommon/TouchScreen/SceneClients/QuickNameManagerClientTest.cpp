@@ -106,6 +106,8 @@ TEST_F(cQuickNameManagerClientTest, ChangesStayLocalUntilTheManagerIsFound)
     mSystem.Tick();
     Settle();
     ASSERT_TRUE(mClient->IsManagerFound());
+    mSystem.Tick();
+    EXPECT_TRUE(mClient->IsRestingFromTicks()) << "found, the client has no lookup to start again";
     EXPECT_TRUE(mManager->ReceivedWithMethod(tQuickNameClient::kRequestSetName).empty());
     mClient->SetQuickNameAtIndex(QUICK_NAME_CHANNEL, QStringLiteral("Snare 2"), 0);
     Settle();

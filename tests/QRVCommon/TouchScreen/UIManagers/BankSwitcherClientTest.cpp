@@ -70,6 +70,9 @@ TEST_F(BankSwitcherClientTest, AnAssignmentIsToldToOthersAndReachesTheSurfacesBa
 {
     const sChannelStripKey before = Left().GetAssignment(0, 3);
     Hear(0x1000);
+    Tick();
+    Tick();
+    ASSERT_TRUE(mClient->IsRestingFromTicks()) << "the client rests until a change waits";
     const QList<tEvent> undo = mClient->PerformStripAssignTask(Event(BANK_LEFT, 0, 3, CST_INPUT, 5), &mCaller);
     ASSERT_EQ(undo.size(), 1);
     EXPECT_EQ(undo[0].mKey, before) << "the caller gets the old key";
@@ -85,6 +88,8 @@ TEST_F(BankSwitcherClientTest, AnAssignmentIsToldToOthersAndReachesTheSurfacesBa
     EXPECT_EQ(payload[6], CST_INPUT);
     EXPECT_EQ(payload[7], 5);
     EXPECT_EQ(Left().GetAssignment(0, 3), (sChannelStripKey{CST_INPUT, 5}));
+    Tick();
+    EXPECT_TRUE(mClient->IsRestingFromTicks());
 
     // The same key again, and tasks out of range: nothing told, nothing sent.
     mClient->PerformStripAssignTasks({Event(BANK_LEFT, 0, 3, CST_INPUT, 5), Event(BANK_LEFT, 6, 0, CST_INPUT, 1),

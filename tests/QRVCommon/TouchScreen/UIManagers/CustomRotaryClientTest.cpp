@@ -46,12 +46,15 @@ TEST_F(CustomRotaryClientTest, AChangeHereReachesTheSurfaceAndItsEchoIsNoChange)
     sCustomRotaryDefinition hpf;
     hpf.mMode = CUSTOM_ROTARY_MODE_HPF_FREQUENCY;
     hpf.mColour = RGB_LED_GREEN;
+    mRack.System().Tick(2);
+    ASSERT_TRUE(mClient->IsRestingFromTicks()) << "the client rests until something is marked";
     mClient->SetCustomRotarySetting(CUSTOM_ROTARY_2, hpf);
     ASSERT_EQ(changed.count(), 1);
     mRack.System().Tick(3);
     const cBankSwitcherManager& surface = *mSurface->GetBankSwitcherManager();
     EXPECT_EQ(surface.GetCustomRotaryMode(CUSTOM_ROTARY_2), CUSTOM_ROTARY_MODE_HPF_FREQUENCY);
     EXPECT_EQ(surface.GetCustomRotaryColour(CUSTOM_ROTARY_2), RGB_LED_GREEN);
+    EXPECT_TRUE(mClient->IsRestingFromTicks());
 
     FromSurface(CUSTOM_ROTARY_2, {CUSTOM_ROTARY_MODE_HPF_FREQUENCY, 0, 0, RGB_LED_GREEN});
     EXPECT_EQ(changed.count(), 1) << "the echo is no change";

@@ -112,6 +112,8 @@ TEST_F(NameColourClientTest, ARenameTellsBothLegsOfAPairAndReachesTheRackOnTheNe
     mClient->ListenToNameChanges(&mListener, Key(CST_INPUT, 0));
     mClient->ListenToNameChanges(&right, Key(CST_INPUT, 1));
     Hear(0x1000);
+    Tick();
+    ASSERT_TRUE(mClient->IsRestingFromTicks()) << "nothing queued, no ticks";
 
     mClient->SetName(Key(CST_INPUT, 0), "Kick");
     EXPECT_EQ(mListener.mEvents, std::vector<std::string>{"1/0=Kick"}) << "registered once";
@@ -124,6 +126,7 @@ TEST_F(NameColourClientTest, ARenameTellsBothLegsOfAPairAndReachesTheRackOnTheNe
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(PayloadOf(sent[0]), (std::vector<UBYTE>{'K', 'i', 'c', 'k', 0, 0, 0, 0, 0}));
     EXPECT_STREQ(RackManager("Input Channel Name Colour Manager").GetChannelName(0), "Kick");
+    EXPECT_TRUE(mClient->IsRestingFromTicks());
 
     mClient->SetName(Key(CST_INPUT, 0), "Kick");
     Tick();

@@ -63,6 +63,9 @@ TEST_F(SoftControlClientTest, MirrorsTheSurfacesKeysAndAChangeHereReachesTheSurf
     QSignalSpy switched(mClient.get(), &tSoftClient::SwitchSettingChanged);
     const std::unique_ptr<cSoftSetting> green = Coloured(RGB_LED_GREEN);
     const std::unique_ptr<cSoftSetting> red = Coloured(RGB_LED_RED);
+    Tick(2);
+    ASSERT_TRUE(mClient->IsRestingFromTicks()) << "the client rests until a setting is queued";
+    mSent.ClearReceived();
     mClient->SetSoftSwitchSetting(3, green.get());
     mClient->SetSoftSwitchSetting(3, red.get());
     EXPECT_EQ(switched.count(), 2);

@@ -131,6 +131,8 @@ TEST(SurfaceDiscoveryTest, ASurfaceThatIsNotThereTimesOutAfterItsRetries)
     ASSERT_EQ(application.mReports, std::vector<std::string>({"timeout"}));
     // Four retries five ticks apart, then the first tick after the last one failed.
     EXPECT_EQ(ticks, 21);
+    system.Tick();
+    EXPECT_TRUE(discovery.IsRestingFromTicks()) << "with no retry to count down to, it rests";
     EXPECT_STREQ(discovery.GetStageBoxHostName(), "NameNotFound");
     discovery.LoadVirtualQSnakeDevice(0);
     EXPECT_EQ(system.DeliverAll(), 0u) << "nothing to send without the identity";

@@ -230,6 +230,9 @@ TEST_F(UserProfileClientTest, AProfileSetHereGoesOnTheNextTickFromACopy)
     QSignalSpy active(&mClient, &cUIUserProfileManager::NumberOfActiveUsersChanged);
     QSignalSpy permissions(&mClient, &cUIUserProfileManager::PermissionChanged);
     cUserProfile first = EnabledProfile("First", 9);
+    Tick();
+    Tick();
+    ASSERT_TRUE(mClient.IsRestingFromTicks()) << "the client rests until something is marked";
     mClient.SetUserProfile(5, first);
     mClient.SetUserProfile(5, first);
     mClient.SetUserProfile(12, first);
@@ -250,6 +253,7 @@ TEST_F(UserProfileClientTest, AProfileSetHereGoesOnTheNextTickFromACopy)
     EXPECT_TRUE(read == second);
     Tick();
     EXPECT_EQ(mSent.Received().size(), 1u);
+    EXPECT_TRUE(mClient.IsRestingFromTicks());
 }
 
 // A form storing profiles while the ticks pack them: every profile sent is one that was stored,

@@ -133,6 +133,12 @@ TEST(SurfaceClockTest, FrameSyncFollowsTheClockSourceAndTheLinksFarEnd)
     EXPECT_TRUE(system.Log().HasError("Unhandled eSurfaceSyncSource"));
 
     // The PLL is polled on the kick: the query goes out and the answer says whether it locked.
+    // "Surface PLL Locked" rests between answers and tells its links of a change on the next tick.
+    cNetObject& pll = *gRegistryRouter->FindObjectByName("Surface PLL Locked");
+    cRecordingNetObject pllListener("PLL Listener", 1);
+    AddListener(system, pll, PARAMETER_BASE, pllListener, PARAMETER_BASE, false);
+    system.Tick(2);
+    EXPECT_TRUE(pll.IsRestingFromTicks());
     cRecordingUSBDevice device;
     device.mDefaultAnswer = {cSurfaceClockSourceSelectorDriver::kPLLLocked};
     usb.SetDevice(&device);
@@ -145,6 +151,21 @@ TEST(SurfaceClockTest, FrameSyncFollowsTheClockSourceAndTheLinksFarEnd)
     EXPECT_TRUE(clock.GetPLLLocked());
     EXPECT_EQ(usb.GetPortPin(cSurfaceClockSourceSelectorDriver::kPLLLockedPin), true);
     EXPECT_FALSE(clock.USBSetup()) << "nothing more until the next kick";
+    system.Tick(2);
+    EXPECT_TRUE(pllListener.ReceivedWithMethod(PARAMETER_BASE).empty()) << "locked from the start";
+    EXPECT_TRUE(pll.IsRestingFromTicks());
+    for (UBYTE answer : {UBYTE(0), cSurfaceClockSourceSelectorDriver::kPLLLocked}) {
+        device.mDefaultAnswer = {answer};
+        clock.SetKick(true);
+        ASSERT_TRUE(clock.USBSetup());
+        clock.USBReturn();
+        system.Tick();
+        ASSERT_FALSE(pllListener.ReceivedWithMethod(PARAMETER_BASE).empty());
+        EXPECT_EQ(pllListener.ReceivedWithMethod(PARAMETER_BASE).back().GetDataBufferUBYTE(0), answer != 0 ? 1 : 0);
+        system.Tick();
+        EXPECT_TRUE(pll.IsRestingFromTicks());
+    }
+    EXPECT_EQ(pllListener.ReceivedWithMethod(PARAMETER_BASE).size(), 2u);
     usb.SetDevice(nullptr);
 
     cSurfaceWordClockOutSelectorDriver wordClock(usb, "");

@@ -178,3 +178,37 @@ TEST_F(RotaryTest, ATouchScreenRotaryTellsWhetherItIsWatched)
 }
 
 } // namespace
+
+namespace {
+
+// A touch-screen rotary rests between turns and link changes: a turn still reaches its links on
+// the tick after (its deltas are held one tick), and a link made is counted on the next tick and
+// told as the rotary being watched.
+TEST_F(RotaryTest, TheScreenRotariesRestUntilTurnedOrLinked)
+{
+    cKVNetTestSystem& system = mSurface.mSystem;
+    const cNetObject& rotary = *mSurface.Object("Control Surface Processing TFT Rotary");
+    cRecordingNetObject watch("Watch Listener", 1);
+    AddListener(system, rotary, cContinuousControllerWithDeltaAndInformWatch::kWatchedParameter, watch, PARAMETER_BASE,
+                false);
+    system.Tick(2);
+    EXPECT_TRUE(rotary.IsRestingFromTicks());
+    EXPECT_TRUE(watch.ReceivedWithMethod(PARAMETER_BASE).empty());
+
+    cRecordingNetObject deltas("Delta Listener", 1);
+    AddListener(system, rotary, PARAMETER_BASE + 4, deltas, PARAMETER_BASE, false);
+    system.Tick();
+    ASSERT_EQ(watch.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(PayloadOf(watch.ReceivedWithMethod(PARAMETER_BASE)[0]), std::vector<UBYTE>{1});
+    system.Tick();
+    EXPECT_TRUE(rotary.IsRestingFromTicks());
+
+    Turn(9, 1);
+    system.Tick();
+    ASSERT_EQ(deltas.ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(PayloadOf(deltas.ReceivedWithMethod(PARAMETER_BASE)[0]), (std::vector<UBYTE>{0, 1}));
+    system.Tick();
+    EXPECT_TRUE(rotary.IsRestingFromTicks());
+}
+
+} // namespace

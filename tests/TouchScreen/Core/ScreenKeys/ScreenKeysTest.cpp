@@ -233,10 +233,11 @@ TEST_F(ScreenKeysTest, HoldingSetupSurfaceASecondOpensItsBrightnessPage)
     Settle();
     EXPECT_EQ(mWindow->mShownMenus, (std::vector<int>{7, 0, 7}));
     EXPECT_EQ(mWindow->mScreenStates, std::vector<int>{1});
-    // The long press ends there: later ticks change nothing.
+    // The long press ends there: later ticks change nothing, and the manager rests.
     mSystem.Tick(60);
     Settle();
     EXPECT_EQ(mWindow->mScreenStates, std::vector<int>{1});
+    EXPECT_TRUE(mManager->IsRestingFromTicks());
 }
 
 TEST_F(ScreenKeysTest, ReleasesOtherThanSetupSurfaceAndOtherPressesEndALongPress)
