@@ -49,6 +49,7 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Home/EditorConnectionState.h"
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 #include "StageBox/Core/Hardware/IPCtlrStageBoxManagerHolder.h"
@@ -78,6 +79,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstring>
@@ -92,6 +94,8 @@ namespace {
 const char* const kEventLogScreens[] = {"Un Event Log Form"};
 
 const char* const kMainQmlSource = "qrc:///qml/main.qml";
+// How long after the main view has loaded the slow forms' QML is read ahead.
+constexpr int kFormQmlReadAheadDelayMs = 1000;
 
 const char* const kOfflineListenAddress = "127.0.0.1";
 const char* const kLiveListenAddress = "0.0.0.0";
@@ -360,6 +364,16 @@ void cApplication::InitialEnquiryComplete()
         SetPanelSources();
     }
     mMainQmlPreload.reset();
+    // After the start's own first frames, which it would otherwise hold up.
+    QTimer::singleShot(kFormQmlReadAheadDelayMs, this, [this] {
+        if (mMainQmlView == nullptr || !mFormQmlReadAhead.empty())
+            return;
+        QList<QUrl> urls = cPatchingMatrixWidget::QmlToReadAhead();
+        urls += cMultiChannelWidget::QmlToReadAhead();
+        for (const QUrl& url : qAsConst(urls))
+            mFormQmlReadAhead.push_back(
+                std::make_unique<QQmlComponent>(mMainQmlView->engine(), url, QQmlComponent::Asynchronous));
+    });
     QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
     if (mUserInterfaceDialog != nullptr)
         mUserInterfaceDialog->InitialEnquiryComplete();
@@ -409,6 +423,7 @@ void cApplication::StopApplication()
         mRightPanelView = nullptr;
     }
     mMainQmlPreload.reset();
+    mFormQmlReadAhead.clear();
     if (mMainQmlView != nullptr) {
         mMainQmlView->Context()->setContextProperty(QStringLiteral("_application"), nullptr);
         mMainQmlView->Context()->setContextProperty(QStringLiteral("surfaceQmlBackEnd"), nullptr);

@@ -271,6 +271,9 @@ private:
     // The main QML compiled on the QML loader thread while the rack and surface answer their
     // enquiry: the view's own load then finds it ready. Dropped once the view has loaded.
     std::unique_ptr<QQmlComponent> mMainQmlPreload;
+    // The QML of the forms slowest to build, read on the QML loader thread once the window is up,
+    // so that a form's first showing builds it without reading it first. Kept while the views are.
+    std::vector<std::unique_ptr<QQmlComponent>> mFormQmlReadAhead;
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
     QWidget* mTouchScreenWindow = nullptr;
     cQQuickWidgetWithOwnContext* mLeftPanelView = nullptr;

@@ -73,6 +73,19 @@ void cPatchingMatrixWidget::RegisterQmlTypes()
     Q_UNUSED(registered)
 }
 
+QList<QUrl> cPatchingMatrixWidget::QmlToReadAhead()
+{
+    RegisterQmlTypes();
+    // The screen and the page it opens on (the other pages load in the background once it shows),
+    // and the cells and headers its matrix makes of its own files.
+    QList<QUrl> urls;
+    for (const char* url : {kScreenUrl, "qrc:/IO/OutputPatchingMatrix.qml", "qrc:/IO/ColumnHeaderCell.qml",
+                            "qrc:/IO/RowHeaderCell.qml", "qrc:/IO/GroupHeader.qml", "qrc:/IO/ChannelGroupHeader.qml",
+                            "qrc:/IO/RackFXHeader.qml", "qrc:/IO/CellHighlighter.qml", "qrc:/IO/CellRegion.qml"})
+        urls.append(QUrl(QLatin1String(url)));
+    return urls;
+}
+
 cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData& controlData, QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
     , cControlData(controlData)

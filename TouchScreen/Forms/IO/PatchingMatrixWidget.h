@@ -4,6 +4,9 @@
 #include "QRVQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 
+#include <QList>
+#include <QUrl>
+
 #include <functional>
 
 class cAESInSRCBypassController;
@@ -48,6 +51,9 @@ public:
     // The application object the screen reaches as "_application"; installed by the program.
     using tApplicationLookup = std::function<QObject*()>;
     static void SetApplicationLookup(tApplicationLookup lookup);
+    // The QML the screen's first showing builds from, its types registered: read in the
+    // background beforehand, that showing builds the screen without reading it first.
+    static QList<QUrl> QmlToReadAhead();
 
     cPatchingMatrixWidget(const cControlData& controlData, QWidget* parent);
     ~cPatchingMatrixWidget() override;

@@ -20,6 +20,7 @@
 #include "tests/support/ParameterMessaging.h"
 #include "tests/TouchScreen/Forms/IO/IOScreenReset.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
+#include "tests/support/UI/QmlReadAhead.h"
 
 #include <QColor>
 #include <QDir>
@@ -127,6 +128,19 @@ protected:
         return item != nullptr ? item->property("text").toString() : QStringLiteral("<none>");
     }
 };
+
+// First of the suite, before any case builds the form: the program reads the screen's QML ahead.
+TEST_F(IOFormTest, TheScreenReadAheadLoadsAndTheFormBuildsWholeAfterIt)
+{
+    const auto readAhead = ReadQmlAhead(cPatchingMatrixWidget::QmlToReadAhead());
+    cIOForm* form = OpenOutputs();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetPatchingMatrixWidget()->status(), QQuickWidget::Ready);
+    QQuickItem* screen = Screen(form);
+    ASSERT_NE(screen, nullptr);
+    for (const char* name : {"OutputPatchingMatrix", "ColumnHeaderCell", "RowHeaderCell"})
+        EXPECT_NE(ItemNamed(screen, QLatin1String(name)), nullptr) << name;
+}
 
 TEST_F(IOFormTest, TheOutputsKeyShowsTheIOScreenWithItsFourTabsOutputsFirst)
 {

@@ -61,6 +61,20 @@ void cMultiChannelWidget::RegisterQmlTypes()
     Q_UNUSED(registered)
 }
 
+QList<QUrl> cMultiChannelWidget::QmlToReadAhead()
+{
+    RegisterQmlTypes();
+    // The screen and the strips its slots load by kind.
+    QList<QUrl> urls;
+    for (const char* url : {kScreenUrl, "qrc:/Processing/Overview/MultiChannelInputStrip.qml",
+                            "qrc:/Processing/Overview/MultiChannelMixOutputStrip.qml",
+                            "qrc:/Processing/Overview/MultiChannelDCAStrip.qml",
+                            "qrc:/Processing/Overview/MultiChannelMonitorStrip.qml",
+                            "qrc:/Processing/Overview/MultiChannelFXStrip.qml"})
+        urls.append(QUrl(QLatin1String(url)));
+    return urls;
+}
+
 cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidget* parent)
     : cMultiChannelWidget(controlData, parent, QRect())
 {

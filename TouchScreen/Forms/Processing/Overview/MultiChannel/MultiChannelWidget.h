@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -67,6 +68,9 @@ public:
 
     // The screen's QML types, once per process.
     static void RegisterQmlTypes();
+    // The QML the screen's first showing builds from, its types registered: read in the
+    // background beforehand, that showing builds the screen without reading it first.
+    static QList<QUrl> QmlToReadAhead();
 
     int numberOfStrips() const { return mNumberOfStrips; }
     QQmlObjectListModel<cMultiChannelWidgetChannelContainer>* channelContainers() const { return mContainers; }

@@ -39,6 +39,7 @@
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
+#include "tests/support/UI/QmlReadAhead.h"
 
 #include <QDir>
 #include <QImage>
@@ -234,6 +235,13 @@ protected:
         EXPECT_TRUE(widget->grab().save(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
     }
 };
+
+// The program reads the bank view's QML ahead of its first showing; the cases after build the
+// bank from what it read. First in the suite, before any bank view is made.
+TEST_F(MultiChannelOverviewTest, TheBankViewsQmlReadsAheadWithoutErrors)
+{
+    ReadQmlAhead(cMultiChannelWidget::QmlToReadAhead());
+}
 
 // A bank made while a task waits or the listen switch is on makes its frames with its strips, and
 // they show the task's look, or the listen frame, at once: the task's and the switch's messages
