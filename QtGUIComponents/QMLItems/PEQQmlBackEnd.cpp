@@ -218,8 +218,14 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
         mTickTimer->setInterval(kTickIntervalMs);
         connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
         if (isVisible())
-            mTickTimer->start();
+            StartTicking();
     }
+}
+
+void cPEQQmlBackEnd::StartTicking()
+{
+    mTickTimer->start();
+    QTimer::singleShot(0, this, &cPEQQmlBackEnd::InternalActionTick);
 }
 
 bool cPEQQmlBackEnd::IsTicking() const
@@ -236,11 +242,11 @@ void cPEQQmlBackEnd::itemChange(ItemChange change, const ItemChangeData& value)
         mTickTimer->stop();
         return;
     }
-    // What changed while hidden is drawn on the next tick.
+    // What changed while hidden is drawn at once.
     for (cPEQQmlBandBase* band : mBandList)
         band->MarkDirty();
     mCombinedDirty = true;
-    mTickTimer->start();
+    StartTicking();
 }
 
 void cPEQQmlBackEnd::ConnectDriver(bool connectIt)

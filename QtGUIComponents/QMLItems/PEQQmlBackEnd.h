@@ -191,6 +191,9 @@ private:
     template <typename T>
     T BandValue(uint band, const char* operation, T (cPEQQmlBandBase::*read)() const) const;
     void ConnectDriver(bool connect);
+    // Ticks from now on, the first as soon as the events now queued are handled: a graph just
+    // made or shown draws its curve in its first frame, not one tick later.
+    void StartTicking();
     void DrawClippedInto(tVertexList& vertices);
 
     cPEQDriverInterface* mDriver = nullptr;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQuickItem>
@@ -47,6 +48,27 @@ protected:
         return count;
     }
 
+    // As a channel strip shows it, over the whole scene: one band at 1 kHz, its combined curve
+    // drawn as a line.
+    void StartStripGraph(cPEQQmlBackEnd& graph, cPEQQmlBand& band)
+    {
+        graph.setParentItem(Scene());
+        graph.setSize(QSizeF(649, 325));
+        graph.setProperty("overviewMode", true);
+        graph.setShowDragHandles(false);
+        graph.setDrawCombinedCurve(true);
+        graph.setFillCurves(false);
+        graph.setCombinedColor(QColor(215, 223, 38));
+        auto list = graph.bandList();
+        list.append(&list, &band);
+        graph.setQMLPEQObjectAndStart(nullptr);
+        graph.setAllowSizeChanges(true);
+        band.SetFrequency(FreqToUWORD(1000.0));
+    }
+
+    // The first row from the top drawn in that column, -1 for none.
+    static int TopDrawnRow(const QImage& image, int column);
+
     QQuickWidget mWidget;
 };
 
@@ -56,24 +78,21 @@ bool IsDrawn(QColor c)
     return c.red() + c.green() + c.blue() > 150;
 }
 
+int SoftwareDrawingTest::TopDrawnRow(const QImage& image, int column)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        if (IsDrawn(image.pixelColor(column, y)))
+            return y;
+    }
+    return -1;
+}
+
 TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsCombinedCurveAndFollowsAGainChange)
 {
     ASSERT_EQ(mWidget.quickWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     cPEQQmlBackEnd graph;
     cPEQQmlBand band;
-    graph.setParentItem(Scene());
-    graph.setSize(QSizeF(649, 325));
-    // As a channel strip shows it.
-    graph.setProperty("overviewMode", true);
-    graph.setShowDragHandles(false);
-    graph.setDrawCombinedCurve(true);
-    graph.setFillCurves(false);
-    graph.setCombinedColor(QColor(215, 223, 38));
-    auto list = graph.bandList();
-    list.append(&list, &band);
-    graph.setQMLPEQObjectAndStart(nullptr);
-    graph.setAllowSizeChanges(true);
-    band.SetFrequency(FreqToUWORD(1000.0));
+    StartStripGraph(graph, band);
     graph.InternalActionTick();
     const QImage flat = Grab();
     const QRect all(0, 0, 649, 325);
@@ -87,17 +106,33 @@ TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsCombinedCurveAndFollowsAGainChange
     EXPECT_TRUE(boosted.save(QStringLiteral(PICTURES_DIR "/SoftwareRenderedEQCurve.png")));
     // The boost lifts the curve at the band's frequency, above the flat line.
     const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
-    int flatRow = -1;
-    int boostedRow = -1;
-    for (int y = 0; y < 325; ++y) {
-        if (flatRow < 0 && IsDrawn(flat.pixelColor(column, y)))
-            flatRow = y;
-        if (boostedRow < 0 && IsDrawn(boosted.pixelColor(column, y)))
-            boostedRow = y;
-    }
+    const int flatRow = TopDrawnRow(flat, column);
+    const int boostedRow = TopDrawnRow(boosted, column);
     ASSERT_GE(flatRow, 0);
     ASSERT_GE(boostedRow, 0);
     EXPECT_LT(boostedRow, flatRow - 20);
+    graph.setParentItem(nullptr);
+}
+
+// A strip's graph made as its bank comes up, or shown again after a change while hidden, is
+// drawn right after the events then queued, without waiting for its tick.
+TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsCurveAsSoonAsItIsMadeOrShown)
+{
+    cPEQQmlBackEnd graph;
+    cPEQQmlBand band;
+    StartStripGraph(graph, band);
+    QCoreApplication::processEvents();
+    const QImage made = Grab();
+    const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
+    const int flatRow = TopDrawnRow(made, column);
+    ASSERT_GE(flatRow, 0) << "a graph just made draws its curve";
+
+    graph.setVisible(false);
+    graph.SetBandGain(0, GAIN(12 * 256));
+    graph.setVisible(true);
+    QCoreApplication::processEvents();
+    const QImage shown = Grab();
+    EXPECT_LT(TopDrawnRow(shown, column), flatRow - 20) << "a graph shown again draws the change made while hidden";
     graph.setParentItem(nullptr);
 }
 
