@@ -69,10 +69,6 @@ class MultiChannelOverviewTest : public cOfflineShellSuiteTest
 protected:
     static void SetUpTestSuite()
     {
-        // On OpenGL, whatever scene graph the tests' environment asks for (it is chosen when the
-        // process's first window is made): on the software renderer the EQ curve of a mix strip
-        // made while its slot was hidden is now and then missing from the view's framebuffer.
-        qunsetenv("QT_QUICK_BACKEND");
         // What the program's start-up registers.
         RegisterTouchScreenMetaTypes();
         RegisterProcessingGraphsQmlTypes();
