@@ -12,6 +12,7 @@
 //   build/bench/QRVEditor/CloseBenchmark
 
 #include "bench/QRVEditor/RunningProgram.h"
+#include "tests/support/PrivateLoopback.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,11 +72,34 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-// What a window manager sends when the window's close button is pressed.
-bool SendClose(xcb_window_t window)
+// Whether the window is one a window manager would send its close to: it carries the program's
+// process id and lists WM_DELETE_WINDOW among the protocols it takes part in.
+bool TakesTheClose(xcb_connection_t* connection, xcb_window_t window, qint64 pid)
+{
+    const auto property = [connection, window](xcb_atom_t name, xcb_atom_t type) {
+        return xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 32), nullptr);
+    };
+    xcb_get_property_reply_t* protocols = property(Atom(connection, "WM_PROTOCOLS"), XCB_ATOM_ATOM);
+    xcb_get_property_reply_t* process = property(Atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
+    bool deletable = false;
+    if (protocols != nullptr && protocols->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(protocols));
+        const int count = xcb_get_property_value_length(protocols) / int(sizeof(xcb_atom_t));
+        deletable = std::find(atoms, atoms + count, Atom(connection, "WM_DELETE_WINDOW")) != atoms + count;
+    }
+    const bool ours = process != nullptr && process->format == 32 && xcb_get_property_value_length(process) == 4
+                      && *static_cast<const uint32_t*>(xcb_get_property_value(process)) == uint32_t(pid);
+    free(protocols);
+    free(process);
+    return deletable && ours;
+}
+
+// What a window manager sends when the window's close button is pressed, to the client that made
+// the window. False when the window does not take it or the server refused it.
+bool SendClose(xcb_window_t window, qint64 pid)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
+    if (xcb_connection_has_error(connection) != 0 || !TakesTheClose(connection, window, pid)) {
         xcb_disconnect(connection);
         return false;
     }
@@ -85,8 +110,11 @@ bool SendClose(xcb_window_t window)
     message.type = Atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    const bool sent = xcb_flush(connection) > 0;
+    xcb_generic_error_t* error = xcb_request_check(
+        connection,
+        xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message)));
+    const bool sent = error == nullptr;
+    free(error);
     xcb_disconnect(connection);
     return sent;
 }
@@ -130,7 +158,7 @@ void MeasureClose(benchmark::State& state, bool visitEveryScreen, std::vector<do
             break;
         }
         QTemporaryDir folder;
-        cRunningEditor editor(folder);
+        cRunningEditor editor(folder, cRunningEditor::eNamespace::Benchmarks);
         if (!editor.IsBooted()) {
             editor.PrintEnd();
             state.SkipWithError("the program did not boot");
@@ -145,8 +173,8 @@ void MeasureClose(benchmark::State& state, bool visitEveryScreen, std::vector<do
         }
         QElapsedTimer timer;
         timer.start();
-        if (!SendClose(window)) {
-            state.SkipWithError("the close could not be sent");
+        if (!SendClose(window, editor.Pid())) {
+            state.SkipWithError("the window found does not take a window manager's close");
             break;
         }
         const bool ended = editor.Process().waitForFinished(kAnswerSeconds * 1000);
@@ -198,6 +226,17 @@ BENCHMARK(BM_CloseAfterEveryScreen)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
+    // Offline before anything starts, the display servers included. The program then shares the
+    // namespace, and the program, xdotool and the close all reach the server by the socket only
+    // this namespace sees. From a namespace of the program's own it reached the server by the
+    // socket file in /tmp, which a server of the same number started in another namespace (a
+    // test's) takes over: the program then drew on a server the close was never sent to.
+    const std::string offline = EnterPrivateLoopback();
+    if (!offline.empty()) {
+        std::fprintf(stderr, "The benchmark needs a network namespace of its own (run it as root): %s\n",
+                     offline.c_str());
+        return 1;
+    }
     int result = 0;
     {
         QCoreApplication application(argc, argv);

@@ -37,7 +37,7 @@ void Click(const sKey& key)
 
 } // namespace
 
-cRunningEditor::cRunningEditor(const QTemporaryDir& folder)
+cRunningEditor::cRunningEditor(const QTemporaryDir& folder, eNamespace where)
 {
     const QString home = folder.path() + "/home";
     QDir().mkpath(home + "/.config/Kelvane");
@@ -57,8 +57,11 @@ cRunningEditor::cRunningEditor(const QTemporaryDir& folder)
     mOutputPath = folder.path() + "/output.log";
     mProgram.setStandardOutputFile(mOutputPath);
     // unshare and the shell exec the program, so the process started is the editor.
-    mProgram.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                               QStringLiteral("ip link set lo up && exec \"$0\""), ProgramToStart()});
+    if (where == eNamespace::OwnOne)
+        mProgram.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                   QStringLiteral("ip link set lo up && exec \"$0\""), ProgramToStart()});
+    else
+        mProgram.start(ProgramToStart(), QStringList());
     mProgram.waitForStarted();
     QElapsedTimer timer;
     timer.start();

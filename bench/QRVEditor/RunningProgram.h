@@ -12,8 +12,17 @@ class QTemporaryDir;
 class cRunningEditor
 {
 public:
+    enum class eNamespace
+    {
+        // One made for the program: it reaches the display only through the display's socket
+        // file, which another namespace's server of the same number may have taken over.
+        OwnOne,
+        // The benchmark's, made offline before it started the display: the program reaches the
+        // display by the socket every client of the benchmark uses.
+        Benchmarks,
+    };
     // Started and waited for until it has booted, at most a minute.
-    explicit cRunningEditor(const QTemporaryDir& folder);
+    explicit cRunningEditor(const QTemporaryDir& folder, eNamespace where = eNamespace::OwnOne);
     // Ends a program still running with SIGTERM.
     ~cRunningEditor();
     cRunningEditor(const cRunningEditor&) = delete;
