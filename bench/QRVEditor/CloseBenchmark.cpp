@@ -12,7 +12,6 @@
 //   build/bench/QRVEditor/CloseBenchmark
 
 #include "bench/QRVEditor/RunningProgram.h"
-#include "tests/support/PrivateLoopback.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <QCoreApplication>
@@ -27,7 +26,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
@@ -158,7 +156,7 @@ void MeasureClose(benchmark::State& state, bool visitEveryScreen, std::vector<do
             break;
         }
         QTemporaryDir folder;
-        cRunningEditor editor(folder, cRunningEditor::eNamespace::Benchmarks);
+        cRunningEditor editor(folder);
         if (!editor.IsBooted()) {
             editor.PrintEnd();
             state.SkipWithError("the program did not boot");
@@ -226,17 +224,10 @@ BENCHMARK(BM_CloseAfterEveryScreen)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    // Offline before anything starts, the display servers included. The program then shares the
-    // namespace, and the program, xdotool and the close all reach the server by the socket only
-    // this namespace sees. From a namespace of the program's own it reached the server by the
-    // socket file in /tmp, which a server of the same number started in another namespace (a
-    // test's) takes over: the program then drew on a server the close was never sent to.
-    const std::string offline = EnterPrivateLoopback();
-    if (!offline.empty()) {
-        std::fprintf(stderr, "The benchmark needs a network namespace of its own (run it as root): %s\n",
-                     offline.c_str());
+    // Offline before anything starts, the display servers included (GoOffline): the program,
+    // xdotool and the close all reach the server by the socket only this namespace sees.
+    if (!GoOffline())
         return 1;
-    }
     int result = 0;
     {
         QCoreApplication application(argc, argv);

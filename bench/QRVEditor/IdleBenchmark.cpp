@@ -92,6 +92,8 @@ BENCHMARK(BM_IdleAfterEveryScreen)->UseManualTime()->Unit(benchmark::kSecond)->I
 
 int main(int argc, char** argv)
 {
+    if (!GoOffline())
+        return 1;
     if (!StartVirtualDisplay()) {
         std::fprintf(stderr, "Xvfb could not start: the benchmark needs it (package xvfb)\n");
         return 1;

@@ -1,4 +1,5 @@
 #include "bench/QRVEditor/RunningProgram.h"
+#include "tests/support/PrivateLoopback.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -37,7 +39,16 @@ void Click(const sKey& key)
 
 } // namespace
 
-cRunningEditor::cRunningEditor(const QTemporaryDir& folder, eNamespace where)
+bool GoOffline()
+{
+    const std::string offline = EnterPrivateLoopback();
+    if (!offline.empty())
+        std::fprintf(stderr, "The benchmark needs a network namespace of its own (run it as root): %s\n",
+                     offline.c_str());
+    return offline.empty();
+}
+
+cRunningEditor::cRunningEditor(const QTemporaryDir& folder)
 {
     const QString home = folder.path() + "/home";
     QDir().mkpath(home + "/.config/Kelvane");
@@ -56,12 +67,7 @@ cRunningEditor::cRunningEditor(const QTemporaryDir& folder, eNamespace where)
     // the file tells why a program that ended early did.
     mOutputPath = folder.path() + "/output.log";
     mProgram.setStandardOutputFile(mOutputPath);
-    // unshare and the shell exec the program, so the process started is the editor.
-    if (where == eNamespace::OwnOne)
-        mProgram.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                                   QStringLiteral("ip link set lo up && exec \"$0\""), ProgramToStart()});
-    else
-        mProgram.start(ProgramToStart(), QStringList());
+    mProgram.start(ProgramToStart(), QStringList());
     mProgram.waitForStarted();
     QElapsedTimer timer;
     timer.start();

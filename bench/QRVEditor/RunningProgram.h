@@ -5,24 +5,22 @@
 
 class QTemporaryDir;
 
-// The program as a person starts it: offline, in a network namespace of its own, with a fresh
-// home in the folder, on the display the process points at. The one built beside the benchmark,
-// or another build's named in VANTOR_PROGRAM, to measure two builds in one session. Run as root
-// (it makes the namespace).
+// Takes the benchmark offline: into a network namespace of its own with only loopback, before it
+// starts its display, so that the program it starts shares both. From a namespace of the
+// program's own, the program reached the display by its socket file in /tmp, which a server of
+// the same number started in another namespace (a test's) takes over: the program then drew on a
+// server the benchmark never spoke to. False, with the reason printed, when it cannot (run it as
+// root).
+bool GoOffline();
+
+// The program as a person starts it: offline in the benchmark's namespace (GoOffline), with a
+// fresh home in the folder, on the display the process points at. The one built beside the
+// benchmark, or another build's named in VANTOR_PROGRAM, to measure two builds in one session.
 class cRunningEditor
 {
 public:
-    enum class eNamespace
-    {
-        // One made for the program: it reaches the display only through the display's socket
-        // file, which another namespace's server of the same number may have taken over.
-        OwnOne,
-        // The benchmark's, made offline before it started the display: the program reaches the
-        // display by the socket every client of the benchmark uses.
-        Benchmarks,
-    };
     // Started and waited for until it has booted, at most a minute.
-    explicit cRunningEditor(const QTemporaryDir& folder, eNamespace where = eNamespace::OwnOne);
+    explicit cRunningEditor(const QTemporaryDir& folder);
     // Ends a program still running with SIGTERM.
     ~cRunningEditor();
     cRunningEditor(const cRunningEditor&) = delete;
