@@ -174,40 +174,54 @@ bool cSceneManagerIntermediateData::IsFromSceneManager(const cKVNetMessage& mess
 
 // Header cache
 
+cSceneHeader cSceneManagerIntermediateData::GetCachedSceneHeader(UWORD scene) const
+{
+    if (!IsUserScene(scene))
+        return cSceneHeader();
+    std::lock_guard<std::mutex> lock(mHeadersMutex);
+    return mHeaders[scene];
+}
+
+void cSceneManagerIntermediateData::StoreCachedHeader(UWORD scene, const cSceneHeader& header)
+{
+    std::lock_guard<std::mutex> lock(mHeadersMutex);
+    mHeaders[scene] = header;
+}
+
 QString cSceneManagerIntermediateData::GetSceneName(UWORD scene) const
 {
     // Scene texts are UTF-8, whatever the process's locale.
-    return IsUserScene(scene) ? QString::fromUtf8(mHeaders[scene].GetName()) : QString();
+    return QString::fromUtf8(GetCachedSceneHeader(scene).GetName());
 }
 
 QString cSceneManagerIntermediateData::GetSceneDescription(UWORD scene) const
 {
-    return IsUserScene(scene) ? QString::fromUtf8(mHeaders[scene].GetDescription()) : QString();
+    return QString::fromUtf8(GetCachedSceneHeader(scene).GetDescription());
 }
 
 bool cSceneManagerIntermediateData::GetSceneExistsWithData(UWORD scene) const
 {
-    return IsUserScene(scene) && mHeaders[scene].mExistsWithData;
+    return GetCachedSceneHeader(scene).mExistsWithData;
 }
 
 bool cSceneManagerIntermediateData::GetSceneLocked(UWORD scene) const
 {
-    return IsUserScene(scene) && mHeaders[scene].mLocked;
+    return GetCachedSceneHeader(scene).mLocked;
 }
 
 bool cSceneManagerIntermediateData::GetSceneHasFilters(UWORD scene) const
 {
-    return IsUserScene(scene) && mHeaders[scene].mHasFilters;
+    return GetCachedSceneHeader(scene).mHasFilters;
 }
 
 bool cSceneManagerIntermediateData::GetSceneHasEmbeddedRecalls(UWORD scene) const
 {
-    return IsUserScene(scene) && mHeaders[scene].mHasEmbeddedRecalls;
+    return GetCachedSceneHeader(scene).mHasEmbeddedRecalls;
 }
 
 UWORD cSceneManagerIntermediateData::GetCrossFadeTime(UWORD scene) const
 {
-    return IsUserScene(scene) ? mHeaders[scene].mCrossFadeTime : UWORD(0);
+    return GetCachedSceneHeader(scene).mCrossFadeTime;
 }
 
 bool cSceneManagerIntermediateData::BeginSceneUpload(UWORD scene, const cSceneHeader& header)
@@ -217,7 +231,7 @@ bool cSceneManagerIntermediateData::BeginSceneUpload(UWORD scene, const cSceneHe
     if (!IsUserScene(scene) && scene != kSceneCurrentSettings)
         return false;
     if (IsUserScene(scene)) {
-        mHeaders[scene] = header;
+        StoreCachedHeader(scene, header);
         mHeaderNeeded[scene] = false;
     }
     SetState(STATE_SETTING_SCENE_AND_DATA);
@@ -301,7 +315,7 @@ void cSceneManagerIntermediateData::EmptyScene(UWORD scene)
     SetState(STATE_EMPTYING_SCENE);
     // A slot the cache knows as empty is asked about first: most of a show's slots are empty on
     // both sides, and reading a header writes nothing.
-    mEmptyDeleting = !(mHeaders[scene] == cSceneHeader());
+    mEmptyDeleting = GetCachedSceneHeader(scene) != cSceneHeader();
     PrepareCommand(mEmptyDeleting ? cSceneManager::kSceneDelete : cSceneManager::kSceneHeaderDownload, 2);
     mMessage.SetDataBufferUWORD(scene, 0);
     SendCommand();
@@ -318,7 +332,7 @@ void cSceneManagerIntermediateData::SceneEmptyingAnswered(const cKVNetMessage& m
         SendCommand();
         return;
     }
-    mHeaders[mEmptyScene].Reset();
+    StoreCachedHeader(mEmptyScene, cSceneHeader());
     mHeaderNeeded[mEmptyScene] = false;
     mState = STATE_IDLE;
     mParent->SceneSet(mTarget);
@@ -353,7 +367,7 @@ void cSceneManagerIntermediateData::SendSceneAndFlag(UWORD method, UWORD scene)
         return;
     PrepareCommand(method, 3);
     mMessage.SetDataBufferUWORD(scene, 0);
-    mMessage.SetDataBufferUBYTE(mHeaders[scene].mLocked ? 0 : 1, 2);
+    mMessage.SetDataBufferUBYTE(GetCachedSceneHeader(scene).mLocked ? 0 : 1, 2);
     SendCommand();
 }
 
@@ -571,10 +585,13 @@ void cSceneManagerIntermediateData::ContinueHeaderWalk()
 void cSceneManagerIntermediateData::GotSceneHeader(const cKVNetMessage& message)
 {
     const UWORD scene = mHeaderScene;
-    if (!mHeaders[scene].UnpackKVNetMessage(message)) {
+    // Unpacked aside and stored whole, so that no reader sees half of it.
+    cSceneHeader header = GetCachedSceneHeader(scene);
+    if (!header.UnpackKVNetMessage(message)) {
         // A header that cannot be read is as good as none; asking again would ask for ever.
-        mHeaders[scene].Reset();
+        header.Reset();
     }
+    StoreCachedHeader(scene, header);
     mState = STATE_IDLE;
     ContinueHeaderWalk();
     mParent->SceneHeaderChanged(mTarget, scene);
@@ -583,7 +600,7 @@ void cSceneManagerIntermediateData::GotSceneHeader(const cKVNetMessage& message)
 
 void cSceneManagerIntermediateData::SceneHeaderDoesNotExist()
 {
-    mHeaders[mHeaderScene].Reset();
+    StoreCachedHeader(mHeaderScene, cSceneHeader());
     mState = STATE_IDLE;
     ContinueHeaderWalk();
 }
@@ -782,7 +799,7 @@ void cSceneManagerIntermediateData::UpdateNewObject(UWORD connectionId, UWORD ha
         return;
     AddressMessageTo(connectionId, handle, destinationMethod);
     mMessage.SetLength(2);
-    mMessage.SetDataBufferUWORD(mHeaders[scene].mCrossFadeTime, 0);
+    mMessage.SetDataBufferUWORD(GetCachedSceneHeader(scene).mCrossFadeTime, 0);
     SyscallSendMessage(mMessage);
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <mutex>
 #include <string>
 
 class cScene;
@@ -72,7 +73,9 @@ public:
     void SetRoleNumber(UBYTE role) { mRoleNumber = role; }
     UBYTE GetRoleNumber() const { return mRoleNumber; }
 
-    // The cached headers; a slot above 499 reads as an empty header.
+    // The cached headers; a slot above 499 reads as an empty header. The syscall thread writes
+    // them while the GUI reads them: every read takes a whole header under the cache's lock.
+    cSceneHeader GetCachedSceneHeader(UWORD scene) const;
     QString GetSceneName(UWORD scene) const;
     QString GetSceneDescription(UWORD scene) const;
     bool GetSceneExistsWithData(UWORD scene) const;
@@ -153,7 +156,7 @@ protected:
     int PrepareSceneUpdate(const QList<int>& scenes, int extraLength);
 
     cSceneManagerIntermediateDataParent* Parent() const { return mParent; }
-    const cSceneHeader& CachedHeader(UWORD scene) const { return mHeaders[scene]; }
+    cSceneHeader CachedHeader(UWORD scene) const { return GetCachedSceneHeader(scene); }
 
     UBYTE mReceiveStep;
     ULONG mReceivedBytes;
@@ -176,6 +179,7 @@ private:
     void ContinueHeaderWalk();
     int FirstNeededSlot();
     void MarkHeaderNeeded(UWORD scene);
+    void StoreCachedHeader(UWORD scene, const cSceneHeader& header);
     void FindSceneManager();
     void CreateAssignments();
     void InformLastSceneRecalled();
@@ -190,6 +194,8 @@ private:
     UWORD mSceneManagerConnectionId;
     UWORD mSceneManagerHandle;
     bool mFound;
+    // Guards mHeaders only; nothing else is taken while it is held.
+    mutable std::mutex mHeadersMutex;
     cSceneHeader mHeaders[kNumberOfUserScenes];
     bool mHeaderNeeded[kNumberOfUserScenes];
     UWORD mFirstNeededCandidate;

@@ -2,10 +2,25 @@
 
 #include "tests/support/ParameterMessaging.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+std::vector<UBYTE> HeaderPayload(const char* name)
+{
+    cSceneHeader header;
+    header.SetName(name);
+    header.SetDescription(name);
+    cKVNetMessage message;
+    header.CreateKVNetMessage(message);
+    std::vector<UBYTE> payload;
+    for (int i = 0; i < message.GetLength(); ++i)
+        payload.push_back(message.GetDataBufferUBYTE(i));
+    return payload;
+}
 
 std::vector<std::string> ReportsStartingWith(const std::vector<std::string>& reports, const std::string& prefix)
 {
@@ -125,6 +140,38 @@ TEST_F(SceneDataTest, AManagerThatAppearsLaterIsFoundByItsFirstInform)
     mSystem.DeliverAll();
     EXPECT_TRUE(late.IsSceneManagerFound());
     EXPECT_EQ(manager.HeaderRequests(), (std::vector<UWORD>{0}));
+}
+
+// The syscall thread rewrites a header while the GUI reads it: every read is one whole header,
+// never half of one name and half of the other.
+TEST_F(SceneDataTest, HeadersReadWhileTheyAreRewrittenAreWhole)
+{
+    MakeRack();
+    const QString longName = QStringLiteral("AAAAAAAAAAAAAAAAAAAA");
+    const QString shortName = QStringLiteral("BB");
+    const std::vector<UBYTE> payloads[2] = {HeaderPayload("AAAAAAAAAAAAAAAAAAAA"), HeaderPayload("BB")};
+
+    std::atomic<bool> writing{true};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (writing) {
+            const QString name = mRack->GetSceneName(3);
+            const QString description = mRack->GetSceneDescription(3);
+            if ((name != longName && name != shortName && name != QStringLiteral("Scene 3"))
+                || (description != longName && description != shortName && !description.isEmpty()))
+                ++torn;
+        }
+    });
+    for (int round = 0; round < 2000; ++round) {
+        mRackManager.InformHeaderChanged(3);
+        mSystem.DeliverAll();
+        ReplyAndDeliver(mRackManager, M_REPLY_OK, payloads[round % 2]);
+    }
+    writing = false;
+    reader.join();
+
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(mRack->GetSceneName(3), shortName);
 }
 
 } // namespace
