@@ -7,10 +7,9 @@
 cSceneImportManagerClient::cSceneImportManagerClient(const QString& surfaceHostName, QObject* parent)
     : QObject(parent)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
+    , mSceneHeaders(kNumberOfScenes)
     , mImportManager(surfaceHostName, kManagerName)
 {
-    for (int scene = 0; scene < kNumberOfScenes; ++scene)
-        mSceneHeaders.append(new cSceneHeader);
     SeekObject(mImportManager.Path());
     CreateAssignments();
 }
@@ -18,8 +17,6 @@ cSceneImportManagerClient::cSceneImportManagerClient(const QString& surfaceHostN
 cSceneImportManagerClient::~cSceneImportManagerClient()
 {
     Unregister();
-    qDeleteAll(mSceneHeaders);
-    mSceneHeaders.clear();
 }
 
 void cSceneImportManagerClient::CreateAssignments()
@@ -54,9 +51,18 @@ void cSceneImportManagerClient::SendToImportManager(cKVNetMessage& message)
     SyscallSendMessage(message);
 }
 
-const cSceneHeader* cSceneImportManagerClient::GetSceneHeader(UWORD scene) const
+std::optional<cSceneHeader> cSceneImportManagerClient::GetSceneHeader(UWORD scene) const
 {
-    return scene < kNumberOfScenes ? mSceneHeaders[scene] : nullptr;
+    if (scene >= kNumberOfScenes)
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(mHeadersMutex);
+    return mSceneHeaders[scene];
+}
+
+std::vector<cSceneHeader> cSceneImportManagerClient::SceneHeaders() const
+{
+    std::lock_guard<std::mutex> lock(mHeadersMutex);
+    return mSceneHeaders;
 }
 
 void cSceneImportManagerClient::NewHeaderMessage(const cKVNetMessage& message)
@@ -65,8 +71,13 @@ void cSceneImportManagerClient::NewHeaderMessage(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Method 0x%X is no scene header", unsigned(message.mMethod));
         return;
     }
-    // A short payload is refused by the header, which keeps its values.
-    mSceneHeaders[message.mMethod - kFirstSceneHeader]->UnpackKVNetMessage(message);
+    // Unpacked aside and stored whole, so that a reader never copies half a name. A short payload
+    // is refused by the header, which keeps its values. Only this thread writes the headers.
+    const int scene = message.mMethod - kFirstSceneHeader;
+    cSceneHeader header = *GetSceneHeader(UWORD(scene));
+    header.UnpackKVNetMessage(message);
+    std::lock_guard<std::mutex> lock(mHeadersMutex);
+    mSceneHeaders[size_t(scene)] = header;
 }
 
 void cSceneImportManagerClient::EntrypointMessage(cKVNetMessage& message)

@@ -5,9 +5,12 @@
 #include "QRVCommon/Shows/ShowKey.h"
 #include "QRVCommon/TouchScreen/SceneClients/ServiceAddress.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
+#include <optional>
+#include <vector>
 
 // The touch screen's end of the surface's "Scene Import Manager": asks for a stored show to be
 // opened for import, keeps the headers of its 500 scenes for the scene import page, asks for
@@ -41,9 +44,10 @@ public:
     void LoadShow(const sShowKey& key);
     void ImportScene(UWORD sourceScene, UWORD targetScene);
 
-    // Scene i of the show loaded for import; null for a number above 499.
-    const cSceneHeader* GetSceneHeader(UWORD scene) const;
-    const QList<cSceneHeader*>& SceneHeaders() const { return mSceneHeaders; }
+    // Copies of the headers of the show loaded for import, taken whole: the syscall thread writes
+    // them while the GUI reads. Scene i's; none for a number above 499.
+    std::optional<cSceneHeader> GetSceneHeader(UWORD scene) const;
+    std::vector<cSceneHeader> SceneHeaders() const;
     bool IsImportManagerFound() const { return mImportManager.IsFound(); }
 
     // Unpacks a header message into the header its method names.
@@ -65,6 +69,7 @@ private:
         return method >= kFirstSceneHeader && method < kFirstSceneHeader + kNumberOfScenes;
     }
 
-    QList<cSceneHeader*> mSceneHeaders;
+    mutable std::mutex mHeadersMutex;
+    std::vector<cSceneHeader> mSceneHeaders;
     cServiceAddress mImportManager;
 };

@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -340,12 +342,10 @@ void cSceneImportForm::FillShowList()
 {
     EmptyShowList();
     if (mClient != nullptr) {
-        const QList<cSceneHeader*>& headers = mClient->SceneHeaders();
+        const std::vector<cSceneHeader> headers = mClient->SceneHeaders();
         QList<cAbstractListItem*> rows;
-        for (int scene = 0; scene < headers.size() && scene < kNumberOfUserScenes; ++scene) {
-            if (headers.at(scene) == nullptr)
-                continue;
-            mShowRows.push_back(std::make_unique<cSceneHeaderListWidgetPainter>(UWORD(scene), *headers.at(scene), nullptr));
+        for (size_t scene = 0; scene < headers.size() && scene < size_t(kNumberOfUserScenes); ++scene) {
+            mShowRows.push_back(std::make_unique<cSceneHeaderListWidgetPainter>(UWORD(scene), headers[scene], nullptr));
             rows.append(mShowRows.back().get());
         }
         mShowList->AddItems(rows);
@@ -410,8 +410,8 @@ void cSceneImportForm::ImportScene(UWORD source, UWORD target)
         DebugErrTrace(TRACE_HERE, "Invalid Scene Import Number. From: %d To: %d", int(source), int(target));
         return;
     }
-    const cSceneHeader* header = mClient != nullptr ? mClient->GetSceneHeader(source) : nullptr;
-    if (header == nullptr || !header->mExistsWithData) {
+    const std::optional<cSceneHeader> header = mClient != nullptr ? mClient->GetSceneHeader(source) : std::nullopt;
+    if (!header || !header->mExistsWithData) {
         if (mEmptyScenePopup == nullptr)
             mEmptyScenePopup = MakePopup("ImportSceneEmptyScenePopup", tr("Scene Empty"),
                                          QStringLiteral("Unable to import an empty scene"), OkButton());

@@ -134,8 +134,8 @@ bool RunSceneClientMessagesFuzzInput(cSceneClientMessagesFuzzUnit& unit, const U
     if (unit.QuickNameClient().GetQuickNames(QUICK_NAME_CHANNEL).size() != cQuickNameManagerClient::kNamesPerType)
         return false;
     for (UWORD scene = 0; scene < cSceneImportManagerClient::kNumberOfScenes; ++scene) {
-        if (unit.ImportClient().GetSceneHeader(scene) == nullptr)
+        if (!unit.ImportClient().GetSceneHeader(scene))
             return false;
     }
-    return unit.ImportClient().GetSceneHeader(cSceneImportManagerClient::kNumberOfScenes) == nullptr;
+    return !unit.ImportClient().GetSceneHeader(cSceneImportManagerClient::kNumberOfScenes);
 }

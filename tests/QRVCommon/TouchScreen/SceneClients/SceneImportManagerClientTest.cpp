@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -89,11 +92,53 @@ TEST_F(cSceneImportManagerClientTest, HeadersAndResultsArriveOnTheirParameters)
     EXPECT_STREQ(mClient->GetSceneHeader(0)->GetName(), "Opening");
     EXPECT_EQ(mClient->GetSceneHeader(0)->mCrossFadeTime, 256);
     EXPECT_STREQ(mClient->GetSceneHeader(499)->GetName(), "Encore");
-    EXPECT_EQ(mClient->GetSceneHeader(500), nullptr);
+    EXPECT_FALSE(mClient->GetSceneHeader(500).has_value());
     ASSERT_EQ(loaded.count(), 1);
     EXPECT_EQ(loaded[0][0].value<UBYTE>(), 2);
     ASSERT_EQ(imported.count(), 1);
     EXPECT_EQ(imported[0][0].value<UBYTE>(), 1);
+}
+
+// The syscall thread unpacks headers while the import form copies them for its list: every copy
+// is one header or the other, never a name half of each.
+TEST_F(cSceneImportManagerClientTest, HeadersCopiedWhileTheyAreRewrittenAreWhole)
+{
+    MakeClient();
+    const char* const longName = "Opening Night";
+    const char* const shortName = "Go";
+    const cKVNetMessage longHeader = [&] {
+        cKVNetMessage message = HeaderMessage(longName, 1);
+        message.mMethod = tImportClient::kFirstSceneHeader + 3;
+        return message;
+    }();
+    const cKVNetMessage shortHeader = [&] {
+        cKVNetMessage message = HeaderMessage(shortName, 2);
+        message.mMethod = tImportClient::kFirstSceneHeader + 3;
+        return message;
+    }();
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        for (int read = 0; writing.load(); read = ++reads) {
+            // Mostly the one header, now and then the whole list, as the form takes them.
+            const cSceneHeader header = read % 64 == 0 ? mClient->SceneHeaders().at(3) : *mClient->GetSceneHeader(3);
+            const bool whole = (std::strcmp(header.GetName(), longName) == 0 && header.mCrossFadeTime == 1)
+                               || (std::strcmp(header.GetName(), shortName) == 0 && header.mCrossFadeTime == 2)
+                               || header.GetName()[0] == '\0';
+            if (!whole)
+                ++torn;
+        }
+    });
+    // Both at work at once: the reader under way before the first write.
+    while (reads.load() < 100)
+        std::this_thread::yield();
+    for (int round = 0; round < 20000; ++round)
+        mClient->NewHeaderMessage(round % 2 == 0 ? longHeader : shortHeader);
+    writing.store(false);
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_STREQ(mClient->GetSceneHeader(3)->GetName(), shortName);
 }
 
 TEST_F(cSceneImportManagerClientTest, RefusesWhatIsNoHeaderOrTooShort)
