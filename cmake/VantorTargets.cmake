@@ -196,6 +196,15 @@ function(_vantor_common_headers target out)
   if(GTest::gtest IN_LIST reached)
     list(APPEND headers <gtest/gtest.h>)
   endif()
+  # The offline system a form's test builds its cases on: its headers (the rack, the surface, the
+  # UI manager holder) were a third of such a test's compile, parsed again in every batch. Told
+  # by name, since the fixtures' library is declared after the test folders that link it.
+  # They come after every header of the lists above, guarded or not: clang compiles the source
+  # itself, never ccache's preprocessed copy.
+  get_target_property(directLinks ${target} LINK_LIBRARIES)
+  if("Vantor::UITestFixtures" IN_LIST directLinks)
+    list(APPEND headers [["tests/support/UI/OfflineSystemTest.h"]] [["tests/support/UI/OfflineFormSuiteTest.h"]])
+  endif()
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
@@ -437,7 +446,13 @@ function(vantor_add_test name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_TEST_UNITY_BATCH_SIZE})
   _vantor_precompile(${name} tests)
   if(ARG_PICTURES_DIR)
-    target_compile_definitions(${name} PRIVATE PICTURES_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
+    set(pictures "${CMAKE_CURRENT_BINARY_DIR}/pictures")
+    target_compile_definitions(${name} PRIVATE PICTURES_DIR="${pictures}")
+    # The same folder for the fixtures' SavePicture (tests/support/UI/OfflineSystemTest.h).
+    set(folderSource "${CMAKE_CURRENT_BINARY_DIR}/${name}_PicturesFolder.cpp")
+    file(CONFIGURE OUTPUT "${folderSource}" CONTENT
+      "const char* TestPicturesFolder();\nconst char* TestPicturesFolder()\n{\n    return \"${pictures}\";\n}\n")
+    target_sources(${name} PRIVATE "${folderSource}")
   endif()
   # The target graph (vantor-targets.json) names the test executables and those always sanitised.
   set_target_properties(${name} PROPERTIES VANTOR_TEST ON VANTOR_THREAD_SANITISED ${ARG_THREAD_SANITISED})

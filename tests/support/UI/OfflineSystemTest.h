@@ -140,10 +140,13 @@ private:
 // The picture of a widget as the folder's PNG of that name; the folder is made when missing.
 void SaveWidgetPicture(QWidget* widget, const QString& folder, const char* name);
 
-#ifdef PICTURES_DIR
+// The folder a test executable declared with PICTURES_DIR writes its pictures into, defined in a
+// source of its own: a function, not the macro, since this header is precompiled for every test
+// executable that links the fixtures, with no folder of any one of them.
+const char* TestPicturesFolder();
+
 // Into the test's own pictures folder.
 inline void SavePicture(QWidget* widget, const char* name)
 {
-    SaveWidgetPicture(widget, QStringLiteral(PICTURES_DIR), name);
+    SaveWidgetPicture(widget, QString::fromUtf8(TestPicturesFolder()), name);
 }
-#endif
