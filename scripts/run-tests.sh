@@ -52,6 +52,12 @@ elif [ "$link_jobs" -gt "$build_jobs" ]; then
   link_jobs=$build_jobs
 fi
 link_pool=(-DCMAKE_JOB_POOLS="link=${link_jobs}" -DCMAKE_JOB_POOL_LINK=link)
+# On a machine of a few cores, every core already runs a compile or a link: lld's own threads then
+# only cost CPU (a sanitised test executable's link took a tenth more with them than with one).
+linker_threads=(-DCMAKE_EXE_LINKER_FLAGS=)
+if [ "$jobs" -le 4 ]; then
+  linker_threads=(-DCMAKE_EXE_LINKER_FLAGS=-Wl,--threads=1)
+fi
 
 timings=()
 declare -A beside_pids=() beside_dirs=()
@@ -192,14 +198,18 @@ configure_trees() {
   # the default linker. The plain tree compiles with clang, as scripts/run-editor.sh does: cold,
   # with the same flags, the program's libraries took 706 CPU s where gcc took 882. gcc still
   # compiles every source a change touches (build-alone).
-  beside "configure plain" cmake -S . -B build -G Ninja "${link_pool[@]}" -DCMAKE_CXX_COMPILER=clang++ \
-    -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_LINKER=lld
+  # Its tests' own sources compile at -O0, as in the sanitised trees: the cases spend their time
+  # in the libraries, which stay at -O1, as do the program and the benchmarks.
+  beside "configure plain" cmake -S . -B build -G Ninja "${link_pool[@]}" "${linker_threads[@]}" \
+    -DCMAKE_CXX_COMPILER=clang++ -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 \
+    -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_LINKER=lld
   # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
   # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
   # while the libraries the tests exercise stay at -O1. So do the touch screen's shell and forms,
   # about half of its library compile, where a batch takes 55% of its CPU at -O0 and the tests
   # spend little of their time.
-  beside "configure asan" cmake -S . -B build-asan -G Ninja "${link_pool[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+  beside "configure asan" cmake -S . -B build-asan -G Ninja "${link_pool[@]}" "${linker_threads[@]}" \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_FUZZ=ON -DVANTOR_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 \
     -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_FORMS_OPTIMIZATION=-O0 -DVANTOR_DEBUG_INFO=-g0 \
     -DVANTOR_LINKER=lld
@@ -208,7 +218,8 @@ configure_trees() {
   # every access at either level), while the libraries, where the tests spend their time, stay
   # at -O1. With clang: side by side with gcc, it compiled the 57 test executables and their
   # libraries with a fifth less CPU, and its runtime ran their tests with a third less.
-  beside "configure tsan" cmake -S . -B build-tsan -G Ninja "${link_pool[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+  beside "configure tsan" cmake -S . -B build-tsan -G Ninja "${link_pool[@]}" "${linker_threads[@]}" \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DVANTOR_TSAN=ON -DVANTOR_UNITY_BUILD=ON \
     -DCMAKE_BUILD_TYPE=Debug -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 \
     -DVANTOR_DEBUG_INFO=-g1 -DVANTOR_LINKER=lld
