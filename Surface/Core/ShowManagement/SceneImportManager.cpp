@@ -105,7 +105,8 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     case CMD_LOAD_FINISHED:
-        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
+        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle()
+            && message.IsInPayload(0, 2) && IsLastLoad(message.GetDataBufferUWORD(0)))
             LoadShowResponseReady();
         return;
     case CMD_IMPORT_SCENE:
@@ -138,6 +139,7 @@ void cSceneImportManager::LoadShows()
 {
     for (;;) {
         sShowKey key;
+        UWORD load = 0;
         {
             std::lock_guard<std::mutex> request(mRequestMutex);
             if (!mLoadAsked || mStopLoading) {
@@ -146,6 +148,7 @@ void cSceneImportManager::LoadShows()
             }
             key = mShowKey;
             mLoadAsked = false;
+            load = ++mLoadsTaken;
         }
         {
             QMutexLocker locker(&mImportMutex);
@@ -162,11 +165,12 @@ void cSceneImportManager::LoadShows()
             if (mLoadAsked)
                 continue;
         }
-        cKVNetMessage message(0);
+        cKVNetMessage message(2);
         message.mConnectionId = LOCAL_CONNECTION_ID;
         message.mDestination = GetHandle();
         message.mSource = GetHandle();
         message.mMethod = CMD_LOAD_FINISHED;
+        message.SetDataBufferUWORD(load, 0);
         HandBackFromWorker(message, mStopLoading);
     }
 }
@@ -232,6 +236,14 @@ cSceneImportManager::eLoadShowResult cSceneImportManager::GetSceneHeaders()
     // A failed load keeps the headers of the one before.
     mSceneHeaders = std::move(headers);
     return LOAD_DONE;
+}
+
+bool cSceneImportManager::IsLastLoad(UWORD load)
+{
+    // A load asked for after this one ended its check, or already taken up, answers instead: the
+    // client hears the show it asked for last once, not an earlier end reporting the newer show.
+    std::lock_guard<std::mutex> request(mRequestMutex);
+    return !mLoadAsked && load == mLoadsTaken;
 }
 
 void cSceneImportManager::LoadShowResponseReady()

@@ -71,6 +71,7 @@ private:
     QString SceneImportScenesDirectory() const;
     static QString GetSceneFileName(const QString& prefix, UWORD scene);
     void RemoveTempSceneImportDir();
+    bool IsLastLoad(UWORD load);
     void LoadShowResponseReady();
     void SendLoadShowResponse(eLoadShowResult result);
     void SendImportSceneResponse(eImportSceneResult result);
@@ -84,11 +85,13 @@ private:
     QMutex mImportMutex;
     // Under the import mutex: the last load's result.
     eLoadShowResult mLoadResult = LOAD_DISK_ERROR;
-    // Under the request mutex, held for moments only: the key of the load asked for last, and
-    // whether it is still to be loaded.
+    // Under the request mutex, held for moments only: the key of the load asked for last,
+    // whether it is still to be loaded, and how many loads have been taken up: a load's end
+    // carries its number, and only the last load's end answers.
     std::mutex mRequestMutex;
     sShowKey mShowKey;
     bool mLoadAsked = false;
+    UWORD mLoadsTaken = 0;
     std::atomic<bool> mLoading{false};
     std::atomic<bool> mStopLoading{false};
     std::thread mLoader;
