@@ -107,6 +107,9 @@ Q_SIGNALS:
     void heightInPixelsChanged();
     void thresholdDragPointChanged();
 
+protected:
+    void componentComplete() override;
+
 private:
     void UpdateMakeupOffset();
     void CompressorLine();

@@ -195,7 +195,10 @@ void cPEQQmlBackEnd::qmlSizeChanged()
         return;
     mGraphHeight = newHeight;
     mGraphWidth = newWidth;
-    InitBasedOnSize();
+    // Until it starts, the graph only keeps its size: starting sizes it, once, whatever sizes its
+    // bindings set on the way.
+    if (mTickTimer != nullptr)
+        InitBasedOnSize();
     for (cPEQQmlBandBase* band : mBandList)
         band->MarkDirty();
 }

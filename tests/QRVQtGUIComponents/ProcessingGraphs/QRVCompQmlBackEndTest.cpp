@@ -1,13 +1,17 @@
 #include "QRVQtGUIComponents/Dynamics/BriskLimiterLookup.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/CompressorModels.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/ProcessingGraphsQmlTypes.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/QRVCompQmlBackEnd.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 TEST(QRVCompQmlBackEndTest, OneRowPerStartedPixelColumn)
 {
@@ -40,6 +44,36 @@ TEST(QRVCompQmlBackEndTest, TheKneeStartsWhereTheInputReachesTheThresholdLessEig
     backEnd.setSoftKnee(true);
     backEnd.updateLineCalculation();
     EXPECT_NEAR(backEnd.thresholdDragPoint().x(), 255.5 - 14 * 4, 8.0);
+}
+
+TEST(QRVCompQmlBackEndTest, MadeFromQmlItDrawsTheLineOfAllItsBindingsOnceComplete)
+{
+    RegisterProcessingGraphsQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import KVQml 1.0\n"
+                      "QRVCompQmlBackEnd { widthInPixels: 368; heightInPixels: 184; ratio: 20; threshold: -10 }",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.beginCreate(engine.rootContext()));
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    auto* graph = qobject_cast<cQRVCompQmlBackEnd*>(made.get());
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->getYPixelCoords().isEmpty());
+    QSignalSpy drawn(graph, &cQRVCompQmlBackEnd::yPixelCoordsChanged);
+    component.completeCreate();
+    EXPECT_EQ(drawn.count(), 1);
+
+    cQRVCompQmlBackEnd set;
+    set.setHeightInPixels(184.0);
+    set.setRatio(20);
+    set.setThreshold(-10.0f);
+    set.setWidthInPixels(368.0);
+    EXPECT_EQ(graph->getYPixelCoords(), set.getYPixelCoords());
+    EXPECT_EQ(graph->thresholdDragPoint(), set.thresholdDragPoint());
+    graph->setThreshold(-20.0f);
+    graph->updateLineCalculation();
+    EXPECT_EQ(drawn.count(), 2);
+    EXPECT_NE(graph->getYPixelCoords(), set.getYPixelCoords());
 }
 
 TEST(QRVCompQmlBackEndTest, TheDuckerLineDropsByTheDepthFromTheThreshold)

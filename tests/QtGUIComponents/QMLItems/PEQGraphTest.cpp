@@ -259,6 +259,36 @@ TEST(PEQGraphTest, ManyChangesInOneTickCostOneRepaint)
     EXPECT_EQ(graph.mRepaints, first + 1);
 }
 
+// QML sets a graph's width and height one by one before it starts: only the start sizes it, once,
+// and as a graph started first and sized after.
+TEST(PEQGraphTest, SizesSetBeforeTheStartAreKeptAndAppliedOnceByIt)
+{
+    cPEQQmlBand early;
+    cPEQQmlBackEnd graph;
+    auto list = graph.bandList();
+    list.append(&list, &early);
+    graph.setAllowSizeChanges(true);
+    QSignalSpy scale(&graph, &cPEQQmlBackEnd::scaleTextListChanged);
+    graph.setWidth(90);
+    graph.setHeight(40);
+    graph.setWidth(60);
+    EXPECT_EQ(scale.count(), 0);
+    graph.setQMLPEQObjectAndStart(nullptr);
+    EXPECT_EQ(scale.count(), 1);
+
+    cPEQQmlBand late;
+    sGraph sized({&late});
+    sized.graph.setAllowSizeChanges(true);
+    sized.graph.setSize(QSizeF(60, 40));
+    EXPECT_DOUBLE_EQ(graph.PixelsPerDb(), sized.graph.PixelsPerDb());
+    EXPECT_EQ(graph.svgPathDataScaleMinor(), sized.graph.svgPathDataScaleMinor());
+    EXPECT_EQ(graph.svgPathDataScaleZero(), sized.graph.svgPathDataScaleZero());
+    graph.InternalActionTick();
+    sized.graph.InternalActionTick();
+    EXPECT_EQ(early.ResponseDb(), late.ResponseDb());
+    EXPECT_EQ(early.ResponseDb().size(), 61u);
+}
+
 // Hidden, the graph stops its tick; shown again, it ticks and draws what changed meanwhile.
 TEST(PEQGraphTest, AHiddenGraphRestsAndCatchesUpWhenShown)
 {

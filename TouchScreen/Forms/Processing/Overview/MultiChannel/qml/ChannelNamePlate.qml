@@ -32,7 +32,12 @@ Rectangle {
         return measure.advanceWidth <= nameText.width
     }
 
+    // Its name, colour and width arrive one by one while the plate is made: it is shortened once,
+    // complete, and again on each change after that.
+    property bool complete: false
     function shorten() {
+        if (!complete)
+            return
         nameText.text = fullName
         if (nameText.width <= 0 || fullName === "")
             return
@@ -49,9 +54,10 @@ Rectangle {
         nameText.text = remaining + "..."
     }
 
-    onColorChanged: nameText.color = textColourFor(color)
+    onColorChanged: if (complete) nameText.color = textColourFor(color)
     onFullNameChanged: shorten()
     Component.onCompleted: {
+        complete = true
         nameText.color = textColourFor(color)
         shorten()
     }

@@ -31,8 +31,11 @@ Item {
     }
 
     // Reads the channel itself: on its change the kind properties above may not be updated yet.
+    // The slot's first channel arrives while the slot is still being made, before its anchors
+    // give the loaders their size: its strip waits for the slot to be complete.
+    property bool complete: false
     function activate() {
-        if (channel === null)
+        if (channel === null || !complete)
             return
         if (channel.isInput === true && inputLoader.status === Loader.Null)
             make(inputLoader, "qrc:/Processing/Overview/MultiChannelInputStrip.qml",
@@ -51,7 +54,10 @@ Item {
                  function() { return loaders.showsFX }, true)
     }
     onChannelChanged: activate()
-    Component.onCompleted: activate()
+    Component.onCompleted: {
+        complete = true
+        activate()
+    }
 
     Loader {
         id: inputLoader
