@@ -199,8 +199,9 @@ function(_vantor_common_headers target out)
   # The offline system a form's test builds its cases on: its headers (the rack, the surface, the
   # UI manager holder) were a third of such a test's compile, parsed again in every batch. Told
   # by name, since the fixtures' library is declared after the test folders that link it.
-  # They come after every header of the lists above, guarded or not: clang compiles the source
-  # itself, never ccache's preprocessed copy.
+  # They are guarded by #pragma once, which the note above warns of: ccache still compiles the
+  # source itself (its default), so a header its preprocessed copy reads twice only changes that
+  # copy's hash, and the trees that take a precompiled header compile with clang.
   get_target_property(directLinks ${target} LINK_LIBRARIES)
   if("Vantor::UITestFixtures" IN_LIST directLinks)
     list(APPEND headers [["tests/support/UI/OfflineSystemTest.h"]] [["tests/support/UI/OfflineFormSuiteTest.h"]])
