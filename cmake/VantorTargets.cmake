@@ -83,6 +83,12 @@ set(VANTOR_LINKER "" CACHE STRING "Linker for every executable (lld, gold, ...);
 if(VANTOR_LINKER)
   add_link_options(-fuse-ld=${VANTOR_LINKER})
 endif()
+# How many threads lld links with (--threads=<n>); empty lets it take every core. The CMake
+# cache's linker flags cannot carry it: CMake's check of the compiler links without lld.
+set(VANTOR_LINKER_THREADS "" CACHE STRING "With VANTOR_LINKER=lld, the threads of each link; empty for lld's default")
+if(VANTOR_LINKER_THREADS AND VANTOR_LINKER STREQUAL "lld")
+  add_link_options(-Wl,--threads=${VANTOR_LINKER_THREADS})
+endif()
 
 if(VANTOR_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -54,9 +54,9 @@ fi
 link_pool=(-DCMAKE_JOB_POOLS="link=${link_jobs}" -DCMAKE_JOB_POOL_LINK=link)
 # On a machine of a few cores, every core already runs a compile or a link: lld's own threads then
 # only cost CPU (a sanitised test executable's link took a tenth more with them than with one).
-linker_threads=(-DCMAKE_EXE_LINKER_FLAGS=)
+linker_threads=(-DVANTOR_LINKER_THREADS=)
 if [ "$jobs" -le 4 ]; then
-  linker_threads=(-DCMAKE_EXE_LINKER_FLAGS=-Wl,--threads=1)
+  linker_threads=(-DVANTOR_LINKER_THREADS=1)
 fi
 
 timings=()
