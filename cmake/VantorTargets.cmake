@@ -853,7 +853,19 @@ endfunction()
 # targets in three (most test executables, the rack's and surface's libraries) have no such class.
 # Every header is one of its target's sources (scripts/check-includes.py holds them to it), so the
 # scan sees every file moc would read.
+# A target that keeps it runs moc through the tree's vantor-moc (cmake/VantorMoc.sh.in), which
+# leaves the compiler's implicit include folders out.
 function(_vantor_moc_only_where_needed projectTargets)
+  get_target_property(qtMoc Qt5::moc IMPORTED_LOCATION)
+  set(VANTOR_QT_MOC "${qtMoc}")
+  set(VANTOR_MOC_IMPLICIT_INCLUDES "")
+  foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    string(APPEND VANTOR_MOC_IMPLICIT_INCLUDES " \"${folder}\"")
+  endforeach()
+  set(moc "${CMAKE_BINARY_DIR}/vantor-moc")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/VantorMoc.sh.in" "${moc}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                     WORLD_EXECUTE)
   foreach(target IN LISTS projectTargets)
     get_target_property(automoc ${target} AUTOMOC)
     if(NOT automoc)
@@ -887,7 +899,9 @@ function(_vantor_moc_only_where_needed projectTargets)
         break()
       endif()
     endforeach()
-    if(NOT needed)
+    if(needed)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${moc}")
+    else()
       set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     endif()
   endforeach()
