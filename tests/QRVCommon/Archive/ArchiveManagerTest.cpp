@@ -48,11 +48,12 @@ with tarfile.open(sys.argv[1]) as t:
         print(m.name, kind, oct(m.mode), data)
 )";
 
-// Writes a tar (format and members from the arguments) with Python's tarfile.
+// Writes a tar (format and members from the arguments) with Python's tarfile, gzipped at the
+// fastest level: the large members are long runs of zeros, on which the best level spends seconds.
 const char* const kWriteScript = R"(
 import io, sys, tarfile
 fmt = {'ustar': tarfile.USTAR_FORMAT, 'gnu': tarfile.GNU_FORMAT, 'pax': tarfile.PAX_FORMAT}[sys.argv[2]]
-with tarfile.open(sys.argv[1], 'w:gz', format=fmt) as t:
+with tarfile.open(sys.argv[1], 'w:gz', format=fmt, compresslevel=1) as t:
     for spec in sys.argv[3:]:
         kind, name, rest = spec.split(':', 2)
         info = tarfile.TarInfo(name)
@@ -82,8 +83,20 @@ with tarfile.open(sys.argv[1], 'w:gz', format=fmt) as t:
             info.size = int(rest)
             t.addfile(info, io.BytesIO(b'\0' * int(rest)))
         elif kind == 'many':
+            # The bytes addfile writes for an empty member, made from one header with its name and
+            # checksum set per member: a tenth of addfile's time for a hundred thousand members.
+            template = bytearray(tarfile.TarInfo('x').tobuf(fmt, t.encoding, t.errors))
+            template[148:156] = b' ' * 8
+            base = sum(template) - template[0]
+            headers = []
             for n in range(int(rest)):
-                t.addfile(tarfile.TarInfo('%s/%d' % (name, n)), io.BytesIO(b''))
+                member = ('%s/%d' % (name, n)).encode()
+                header = bytearray(template)
+                header[0:100] = member.ljust(100, b'\0')
+                header[148:155] = b'%06o\0' % (base + sum(member))
+                headers.append(header)
+            t.fileobj.write(b''.join(headers))
+            t.offset += len(headers) * tarfile.BLOCKSIZE
 )";
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
