@@ -50,10 +50,16 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
 {
     {
         std::lock_guard<std::mutex> lock(mListMutex);
-        mReceivePoints.removeOne(mManager->GetNullReceivePoint());
+        cAudioReceivePoint* const null = mManager->GetNullReceivePoint();
+        // Every target starts on the default source: a scan of its whole list for each would
+        // make building the manager quadratic in its targets.
+        if (mNullEntries > 0 && mReceivePoints.removeOne(null))
+            --mNullEntries;
         connect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
                 &cAudioSendPoint::ReceivePointDescriptionChanged);
         mReceivePoints.append(receivePoint);
+        if (receivePoint == null)
+            ++mNullEntries;
     }
     TellManagerOfListChange();
 }
@@ -69,9 +75,12 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
             disconnect(receivePoint, &cAudioReceivePoint::DescriptionChanged, this,
                        &cAudioSendPoint::ReceivePointDescriptionChanged);
         }
-        mReceivePoints.removeOne(receivePoint);
-        if (mReceivePoints.isEmpty())
+        if (mReceivePoints.removeOne(receivePoint) && receivePoint == mManager->GetNullReceivePoint())
+            --mNullEntries;
+        if (mReceivePoints.isEmpty()) {
             mReceivePoints.append(mManager->GetNullReceivePoint());
+            ++mNullEntries;
+        }
     }
     TellManagerOfListChange();
 }
@@ -85,8 +94,10 @@ void cAudioSendPoint::TellManagerOfListChange()
 void cAudioSendPoint::ValidateList()
 {
     std::lock_guard<std::mutex> lock(mListMutex);
-    if (mReceivePoints.isEmpty())
+    if (mReceivePoints.isEmpty()) {
         mReceivePoints.append(mManager->GetNullReceivePoint());
+        ++mNullEntries;
+    }
 }
 
 void cAudioSendPoint::ReceivePointChangesComplete()

@@ -97,7 +97,9 @@ private:
 
     cAudioPointOwner<cAudioSendPointParent> mOwner;
     QList<cAudioReceivePoint*> mReceivePoints;
-    // Guards mReceivePoints only; never held while calling out or emitting.
+    // How many of mReceivePoints are the manager's null target.
+    int mNullEntries = 0;
+    // Guards mReceivePoints and mNullEntries only; never held while calling out or emitting.
     mutable std::mutex mListMutex;
     sAudioSource mSource;
     sChannelStripKey mChannelStripKey;

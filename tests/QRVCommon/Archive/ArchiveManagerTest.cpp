@@ -48,42 +48,64 @@ with tarfile.open(sys.argv[1]) as t:
         print(m.name, kind, oct(m.mode), data)
 )";
 
-// Writes a tar (format and members from the arguments) with Python's tarfile.
+// Writes tars (each its path, format and members, the next after a "--") with Python's tarfile,
+// gzipped at the fastest level: the large members are long runs of zeros, on which the best level
+// spends seconds.
 const char* const kWriteScript = R"(
 import io, sys, tarfile
-fmt = {'ustar': tarfile.USTAR_FORMAT, 'gnu': tarfile.GNU_FORMAT, 'pax': tarfile.PAX_FORMAT}[sys.argv[2]]
-with tarfile.open(sys.argv[1], 'w:gz', format=fmt) as t:
-    for spec in sys.argv[3:]:
-        kind, name, rest = spec.split(':', 2)
-        info = tarfile.TarInfo(name)
-        if kind == 'f':
-            data = rest.encode()
-            info.size = len(data)
-            info.mode = 0o4777
-            t.addfile(info, io.BytesIO(data))
-        elif kind == 'd':
-            info.type = tarfile.DIRTYPE
-            t.addfile(info)
-        elif kind == 'l':
-            info.type = tarfile.SYMTYPE
-            info.linkname = rest
-            t.addfile(info)
-        elif kind == 'h':
-            info.type = tarfile.LNKTYPE
-            info.linkname = rest
-            t.addfile(info)
-        elif kind == 'c':
-            info.type = tarfile.CHRTYPE
-            t.addfile(info)
-        elif kind == 'p':
-            info.type = tarfile.FIFOTYPE
-            t.addfile(info)
-        elif kind == 'big':
-            info.size = int(rest)
-            t.addfile(info, io.BytesIO(b'\0' * int(rest)))
-        elif kind == 'many':
-            for n in range(int(rest)):
-                t.addfile(tarfile.TarInfo('%s/%d' % (name, n)), io.BytesIO(b''))
+
+def write(path, format, specs):
+    fmt = {'ustar': tarfile.USTAR_FORMAT, 'gnu': tarfile.GNU_FORMAT, 'pax': tarfile.PAX_FORMAT}[format]
+    with tarfile.open(path, 'w:gz', format=fmt, compresslevel=1) as t:
+        for spec in specs:
+            kind, name, rest = spec.split(':', 2)
+            info = tarfile.TarInfo(name)
+            if kind == 'f':
+                data = rest.encode()
+                info.size = len(data)
+                info.mode = 0o4777
+                t.addfile(info, io.BytesIO(data))
+            elif kind == 'd':
+                info.type = tarfile.DIRTYPE
+                t.addfile(info)
+            elif kind == 'l':
+                info.type = tarfile.SYMTYPE
+                info.linkname = rest
+                t.addfile(info)
+            elif kind == 'h':
+                info.type = tarfile.LNKTYPE
+                info.linkname = rest
+                t.addfile(info)
+            elif kind == 'c':
+                info.type = tarfile.CHRTYPE
+                t.addfile(info)
+            elif kind == 'p':
+                info.type = tarfile.FIFOTYPE
+                t.addfile(info)
+            elif kind == 'big':
+                info.size = int(rest)
+                t.addfile(info, io.BytesIO(b'\0' * int(rest)))
+            elif kind == 'many':
+                # The bytes addfile writes for an empty member, made from one header with its name and
+                # checksum set per member: a tenth of addfile's time for a hundred thousand members.
+                template = bytearray(tarfile.TarInfo('x').tobuf(fmt, t.encoding, t.errors))
+                template[148:156] = b' ' * 8
+                base = sum(template) - template[0]
+                headers = []
+                for n in range(int(rest)):
+                    member = ('%s/%d' % (name, n)).encode()
+                    header = bytearray(template)
+                    header[0:100] = member.ljust(100, b'\0')
+                    header[148:155] = b'%06o\0' % (base + sum(member))
+                    headers.append(header)
+                t.fileobj.write(b''.join(headers))
+                t.offset += len(headers) * tarfile.BLOCKSIZE
+
+args = sys.argv[1:]
+while args:
+    end = args.index('--') if '--' in args else len(args)
+    write(args[0], args[1], args[2:end])
+    args = args[end + 1:]
 )";
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
@@ -103,6 +125,20 @@ class ArchiveManagerTest : public ::testing::Test
 {
 protected:
     QString Path(const QString& name) const { return mFolder.path() + '/' + name; }
+    // Writes each case's members as a pax tar, all with one Python run: each start of it costs
+    // this process more than most writes. Answers the tars' paths, in the cases' order.
+    template <typename tCase>
+    QStringList WritePaxArchives(const QString& stem, const std::vector<tCase>& cases) const
+    {
+        QStringList paths;
+        QStringList writes;
+        for (const tCase& test : cases) {
+            paths << Path(QString("%1%2.tar.gz").arg(stem).arg(paths.size()));
+            writes << QStringList{paths.back(), "pax"} + test.mMembers << "--";
+        }
+        RunPython(kWriteScript, writes);
+        return paths;
+    }
 
     QTemporaryDir mFolder;
     cRecordingEventLogger mLog;
@@ -232,14 +268,19 @@ TEST_F(ArchiveManagerTest, AFullDiskIsAFailureAndLeavesTheOldArchive)
 
 TEST_F(ArchiveManagerTest, ArchivesOfOtherToolsAndFormatsAreExtracted)
 {
-    for (const char* format : {"ustar", "gnu", "pax"}) {
-        const QString archive = Path(QString("%1.tar.gz").arg(format));
-        const QString longName = QString("deep/") + QString(120, 'n') + "/file.txt";
-        QStringList members{"d:dir:", "f:dir/a.txt:hello"};
+    const char* const formats[] = {"ustar", "gnu", "pax"};
+    const QString longName = QString("deep/") + QString(120, 'n') + "/file.txt";
+    QStringList writes;
+    for (const char* format : formats) {
+        writes << Path(QString("%1.tar.gz").arg(format)) << format << "d:dir:" << "f:dir/a.txt:hello";
         // ustar holds no path component over 100 bytes; GNU and pax do.
         if (QString(format) != "ustar")
-            members.append("f:" + longName + ":long");
-        RunPython(kWriteScript, QStringList{archive, format} + members);
+            writes << "f:" + longName + ":long";
+        writes << "--";
+    }
+    RunPython(kWriteScript, writes);
+    for (const char* format : formats) {
+        const QString archive = Path(QString("%1.tar.gz").arg(format));
         const QString output = Path(QString("out-%1").arg(format));
         ASSERT_TRUE(cArchiveManager::Extract(archive, output, sArchiveExtractLimits::ForShow())) << format;
         EXPECT_EQ(ReadFile(output + "/dir/a.txt"), "hello") << format;
@@ -268,10 +309,11 @@ TEST_F(ArchiveManagerTest, HostileArchivesAreRefusedWholeAndWriteNothing)
         {"entry over 64 MiB", {"f:ok.txt:x", "big:big:67108865"}},
         {"over 100000 entries", {"f:ok.txt:x", "many:m:100001"}},
     };
-    for (const sCase& test : cases) {
+    const QStringList archives = WritePaxArchives("hostile", cases);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const sCase& test = cases[i];
         SCOPED_TRACE(test.mWhat);
-        const QString archive = Path("hostile.tar.gz");
-        RunPython(kWriteScript, QStringList{archive, "pax"} + test.mMembers);
+        const QString& archive = archives.at(int(i));
         const QString output = Path("hostile-out/inner");
         mLog.Clear();
         EXPECT_FALSE(cArchiveManager::Extract(archive, output, sArchiveExtractLimits::ForShow()));
@@ -314,10 +356,11 @@ TEST_F(ArchiveManagerTest, TheCallersLimitsAndNamesBoundWhatIsWritten)
         {"files beyond the total", logs, {"big:Logs/Rack/a:800", "big:Logs/Rack/b:800"}, false},
         {"more entries than allowed", logs, {"many:Logs/Rack:6"}, false},
     };
-    for (const sCase& test : cases) {
+    const QStringList archives = WritePaxArchives("limited", cases);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const sCase& test = cases[i];
         SCOPED_TRACE(test.mWhat);
-        const QString archive = Path("limited.tar.gz");
-        RunPython(kWriteScript, QStringList{archive, "pax"} + test.mMembers);
+        const QString& archive = archives.at(int(i));
         const QString output = Path("limited-out");
         QDir(output).removeRecursively();
         mLog.Clear();
