@@ -117,14 +117,13 @@ endif()
 # suite up to a half more. A suite that needs OpenGL says so and clears the variable before its
 # first window; one that draws with a context of its own is not affected. What the software
 # renderer itself loses of a QQuickWidget's pictures is left out of the leak check
-# (tests/QtGUIComponents/support/QuickWidgetTextures.h). The suites below stay on OpenGL until
-# what they show on the software renderer is mended: the scene safes' and I/O screens' cells
-# leave textures that the leak check reports, and the south setup's tiles are not all made by
-# the time the plain tree's case drags them. The plain tree and the thread sanitiser's stay on
-# OpenGL until they have been run through on it (SKIP_THREAD_FREE is the thread sanitiser's).
-set(openGLSuites GlobalSafesTest SceneFiltersInWindowTest RoleSafesFormTest SceneUpdateFormsTest
-  ScenesPageInWindowTest IOFormTest MatrixItemTest MatrixScreensTest ScenesSafesPassTest
-  IOScreenPassTest SouthSetupTest)
+# (tests/QtGUIComponents/support/QuickWidgetTextures.h). The suites below stay on OpenGL: the
+# scene safes' grids draw their header marks and cells wrongly on the software renderer, and the
+# I/O matrix item's QQuickView loses two cell textures there. The plain tree and the thread
+# sanitiser's stay on OpenGL until they have been run through on it (SKIP_THREAD_FREE is the
+# thread sanitiser's).
+set(openGLSuites GlobalSafesTest SceneFiltersInWindowTest RoleSafesFormTest ScenesSafesPassTest
+  MatrixItemTest)
 if(NOT KEEP_SLOW AND NOT SKIP_THREAD_FREE)
   set(softwareScene ON)
 else()

@@ -16,8 +16,12 @@
 #include "tests/support/RecordingNetObject.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWidget>
 
 namespace {
@@ -268,8 +272,39 @@ const cNameColourManager& cOfflineSystemTest::RackNames(const char* name)
     return FindRackNames(name);
 }
 
+namespace {
+
+// On Qt Quick's software renderer a QQuickWidget paints the frame it drew last, and a change made
+// since is drawn on its update timer, which a grab does not wait for (on OpenGL the grab draws
+// it): each shown one under widget draws a frame first.
+void DrawQuickWidgetsAnew(QWidget* widget)
+{
+    QList<QQuickWidget*> views = widget->findChildren<QQuickWidget*>();
+    if (auto* view = qobject_cast<QQuickWidget*>(widget))
+        views.append(view);
+    for (QQuickWidget* view : views) {
+        QQuickWindow* window = view->quickWindow();
+        const QSGRendererInterface* renderer = window != nullptr ? window->rendererInterface() : nullptr;
+        if (!view->isVisible() || renderer == nullptr
+            || renderer->graphicsApi() != QSGRendererInterface::Software)
+            continue;
+        bool drawn = false;
+        const QMetaObject::Connection connection = QObject::connect(
+            window, &QQuickWindow::afterRendering, window, [&drawn] { drawn = true; },
+            Qt::DirectConnection);
+        window->update();
+        const QDeadlineTimer deadline(2000);
+        while (!drawn && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QObject::disconnect(connection);
+    }
+}
+
+} // namespace
+
 void SaveWidgetPicture(QWidget* widget, const QString& folder, const char* name)
 {
+    DrawQuickWidgetsAnew(widget);
     QDir().mkpath(folder);
     EXPECT_TRUE(widget->grab().save(folder + QStringLiteral("/%1.png").arg(QLatin1String(name)))) << name;
 }
