@@ -279,7 +279,17 @@ bool cStageBoxDiscoveryObjectBase::StoreMixerConfiguration(const cKVNetMessage& 
 
 void cStageBoxDiscoveryObjectBase::StoreInputStereoConfiguration(const cKVNetMessage& message)
 {
-    mInputConfiguration.UnpackKVNetMessage(message, 0);
+    // Unpacked beside, so a form never reads a configuration half written.
+    sInputConfigurationSettings settings = GetInputConfiguration();
+    settings.UnpackKVNetMessage(message, 0);
+    std::lock_guard<std::mutex> lock(mInputConfigurationMutex);
+    mInputConfiguration = settings;
+}
+
+sInputConfigurationSettings cStageBoxDiscoveryObjectBase::GetInputConfiguration() const
+{
+    std::lock_guard<std::mutex> lock(mInputConfigurationMutex);
+    return mInputConfiguration;
 }
 
 void cStageBoxDiscoveryObjectBase::SendToIdentityWith(UWORD method, const cKVNetMessage& payload)

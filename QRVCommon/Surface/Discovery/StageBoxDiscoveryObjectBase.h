@@ -5,6 +5,7 @@
 #include "QRVCommon/Surface/Discovery/DiscoveryObjectBase.h"
 
 #include <memory>
+#include <mutex>
 
 // The surface's discovery of its rack. It finds the rack's identity, asks it in turn for unit
 // type, firmware version, unit name, network settings, DSP version, jumpers and boot status,
@@ -93,7 +94,9 @@ public:
     bool GetSigGenAssign(UBYTE channel) const;
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     bool GetShowRecall() const { return mShowRecall; }
-    const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
+    // The rack's stereo inputs, stored on the syscall thread and read by the forms on the GUI thread
+    // as well: a copy, taken under its lock.
+    sInputConfigurationSettings GetInputConfiguration() const;
 
 protected:
     virtual void SendNewMixerConfigurationMessage(bool changed) = 0;
@@ -124,4 +127,5 @@ private:
     sMixerConfigurationSettings mMixerConfiguration = {};
     bool mShowRecall = false;
     sInputConfigurationSettings mInputConfiguration = {};
+    mutable std::mutex mInputConfigurationMutex;
 };

@@ -101,7 +101,7 @@ const sMixerConfigurationSettings& cChannelManager::CurrentMixerConfiguration() 
     return rack != nullptr ? rack->GetMixerConfiguration() : mMixer;
 }
 
-const sInputConfigurationSettings& cChannelManager::CurrentInputConfiguration() const
+sInputConfigurationSettings cChannelManager::CurrentInputConfiguration() const
 {
     const cStageBoxDiscoveryObject* rack = Rack();
     return rack != nullptr ? rack->GetInputConfiguration() : mInputConfiguration;

@@ -91,7 +91,7 @@ public:
     void AddChannel(cChannel* channel);
 
     const sMixerConfigurationSettings& CurrentMixerConfiguration() const;
-    const sInputConfigurationSettings& CurrentInputConfiguration() const;
+    sInputConfigurationSettings CurrentInputConfiguration() const;
 
 private:
     void Build(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs);

@@ -175,16 +175,18 @@ void cStereoConfigForm::CreateUI()
 
 }
 
-const sInputConfigurationSettings* cStereoConfigForm::CurrentConfiguration() const
+std::optional<sInputConfigurationSettings> cStereoConfigForm::CurrentConfiguration() const
 {
     cStageBoxDiscoveryObject* rack = Rack();
-    return rack != nullptr ? &rack->GetInputConfiguration() : nullptr;
+    if (rack == nullptr)
+        return std::nullopt;
+    return rack->GetInputConfiguration();
 }
 
 void cStereoConfigForm::InitialiseComponents()
 {
-    const sInputConfigurationSettings* current = CurrentConfiguration();
-    if (current == nullptr) {
+    const std::optional<sInputConfigurationSettings> current = CurrentConfiguration();
+    if (!current) {
         UpdateButtons();
         return;
     }
@@ -211,8 +213,8 @@ bool cStereoConfigForm::IsSystemBusy() const
 
 void cStereoConfigForm::UpdateButtons()
 {
-    const sInputConfigurationSettings* current = CurrentConfiguration();
-    if (current != nullptr && mPending != *current) {
+    const std::optional<sInputConfigurationSettings> current = CurrentConfiguration();
+    if (current && mPending != *current) {
         mPendingChanges = true;
         UpdateApplyEnabled(IsSystemBusy());
         mResetButton->setEnabled(true);
@@ -227,7 +229,7 @@ void cStereoConfigForm::UpdateApplyEnabled(bool busy)
 {
     // Without a rack nothing could be sent.
     const bool enable = !busy && mPendingChanges && !mAutoUpdateActive && !mPreviewMode &&
-                        CurrentConfiguration() != nullptr && !mReportTimer.isActive();
+                        CurrentConfiguration().has_value() && !mReportTimer.isActive();
     mApplyButton->setEnabled(enable);
 }
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 class cFlickableScrollAreaPermissionBlocking;
 class cStyledPanel;
 class cSwitchWidget;
@@ -65,7 +67,7 @@ private:
     void UpdateApplyEnabled(bool busy);
     bool IsSystemBusy() const;
     // The rack's configuration as last reported, or null without a rack.
-    const sInputConfigurationSettings* CurrentConfiguration() const;
+    std::optional<sInputConfigurationSettings> CurrentConfiguration() const;
     void ShowPopup(cPopupMessage* popup);
 
     sInputConfigurationSettings mPending;
