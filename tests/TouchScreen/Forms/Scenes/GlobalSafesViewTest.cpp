@@ -3,6 +3,8 @@
 #include "tests/TouchScreen/Forms/Scenes/GlobalSafesFixture.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <functional>
 
@@ -212,6 +214,43 @@ TEST_F(GlobalSafesTest, MixesTabShowsTheRacksBuses)
     SavePicture(view, "GlobalSafesSoftKeys");
     QMetaObject::invokeMethod(Item("tab_Inputs"), "pressed");
     SettleShell();
+}
+
+// The program draws with Qt Quick's software renderer where no graphics device is.
+class GlobalSafesOnSoftwareTest : public GlobalSafesTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        GlobalSafesTest::SetUpTestSuite();
+    }
+};
+
+TEST_F(GlobalSafesOnSoftwareTest, EveryHeaderDrawsItsSafeState)
+{
+    cQuickScenesWidget* view = OpenGlobalSafes();
+    ASSERT_NE(view, nullptr);
+    // The renderer is chosen once a process: run after a suite on OpenGL, the case cannot tell.
+    if (view->quickWindow()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "an earlier suite of this process drew on another renderer";
+    const QImage drawn = view->quickWindow()->grabWindow();
+    int indicators = 0;
+    std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems())
+            check(child);
+        if (!item->inherits("cSceneHeaderIndicator") || !item->isVisible() || item->width() <= 0)
+            return;
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        if (!drawn.rect().contains(centre))
+            return;
+        ++indicators;
+        // Every state's picture is a disc lighter than the black headers it sits on.
+        EXPECT_GT(qGray(drawn.pixel(centre)), 60) << "the indicator at " << centre.x() << ", " << centre.y();
+    };
+    check(view->rootObject());
+    EXPECT_GT(indicators, 10) << "the Inputs tab shows a header indicator for every row group and column";
+    SavePicture(view, "GlobalSafesInputsOnSoftware");
 }
 
 } // namespace

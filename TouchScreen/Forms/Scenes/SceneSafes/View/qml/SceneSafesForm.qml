@@ -28,23 +28,25 @@ Item {
         y: -37 * form.scaling
     }
 
-    // The three state pictures the header indicators draw with, just outside the view.
+    // The three state pictures the header indicators draw with, just outside the view. On the
+    // software renderer a layer's texture of a picture never drawn stays empty, and the picture's
+    // own texture serves.
     Image {
         id: onPicture
         x: -form.cell; y: -form.cell; width: form.cell; height: form.cell
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         source: "qrc:/Textures/" + form.nodeTypeName + "On.png"
     }
     Image {
         id: partialPicture
         x: -form.cell; y: -form.cell; width: form.cell; height: form.cell
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         source: "qrc:/Textures/" + form.nodeTypeName + "Partial.png"
     }
     Image {
         id: offPicture
         x: -form.cell; y: -form.cell; width: form.cell; height: form.cell
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         source: "qrc:/Textures/Off.png"
     }
 
