@@ -305,6 +305,25 @@ report_thread_starts() {
 
 phase "build asan" once_more_if_failed niced cmake --build build-asan -j "$build_jobs"
 phase "tests (end)" joined "tests"
+
+# The clang tree's tests leave a twelfth of the cores idle while suites wait (1,361 CPU s in 738 s
+# on two cores): the thread sanitiser's tree compiles the libraries its executables link beside
+# them, niced, so the tests keep the CPU whenever they want it. Which executables have a suite to
+# run is known only after the tests, so this builds the libraries of every executable the tree
+# has; a failure here is left to the tree's own build below, which reports it.
+joined "configure tsan again"
+tsan_libraries=()
+if tsan_library_list=$(python3 scripts/thread-sanitiser-targets.py build-tsan --libraries) &&
+    [ -n "$tsan_library_list" ]; then
+  mapfile -t tsan_libraries <<< "$tsan_library_list"
+  beside "build tsan libraries" niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_libraries[@]}"
+fi
+tsan_libraries_end() {
+  if [ "${#tsan_libraries[@]}" -gt 0 ]; then
+    joined "build tsan libraries" ||
+      echo "=== The thread sanitiser's libraries did not all build beside the tests: its build below tries again"
+  fi
+}
 # A process that hangs fails after 15 minutes, named by CTest, where it held the run until CI's
 # own limit: a program pass whose checks stopped a step before it closed the window turned for
 # 514 s until stopped by hand. The longest suite took 141 s of wall time on a machine loaded
@@ -315,7 +334,6 @@ phase "tests asan" isolated env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_
   bash scripts/ctest-once-more.sh --test-dir build-asan --output-on-failure --timeout 900 -j "$test_jobs"
 
 report_thread_starts
-joined "configure tsan again"
 # Only the test executables with a suite to run: one none of whose suites started a thread (but
 # the waiting ones) is not built there at all. gcc still compiles every source a
 # change touches alone (build-alone).
@@ -326,6 +344,7 @@ echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
 # of it (169 CPU seconds in 100 s on two cores): the thread sanitiser's build, niced, takes what
 # they leave, and fuzzing keeps its cores whenever it wants them.
 beside "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
+phase "build tsan libraries (end)" tsan_libraries_end
 phase "build tsan" once_more_if_failed niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_targets[@]}"
 phase "fuzz (end)" joined "fuzz"
 # Qt Quick renders on the GUI thread here: its threaded render loop hands the scene over to the

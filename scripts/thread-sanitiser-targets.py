@@ -6,9 +6,11 @@ the tree has. An executable not built yet shows as one test "<name>_NOT_BUILT" u
 tree's run recorded that none of its suites started a thread (cmake/VantorThreadFreeSuites.cmake);
 one built before shows by its suites, and is built again so that no stale one runs. Prints the
 executables' target names, one a line; what they need to run (a peer they start, say) their
-targets depend on.
+targets depend on. With --libraries, prints instead the static libraries those executables link,
+directly or through others (from <build dir>/vantor-targets.json): what can be compiled before the
+clang tree's run has told which executables have a suite to run.
 
-Usage: scripts/thread-sanitiser-targets.py <build dir>
+Usage: scripts/thread-sanitiser-targets.py <build dir> [--libraries]
 """
 
 import json
@@ -34,15 +36,37 @@ def targets(tests, tree):
     return sorted(names)
 
 
+def linked_libraries(executables, graph):
+    """The static libraries the executables link, transitively, through interface libraries too,
+    from the target graph's "targets"."""
+    seen = set()
+    queue = [name for name in executables if name in graph]
+    while queue:
+        target = graph[queue.pop()]
+        for dependency in target['links'] + target.get('public', []):
+            if dependency in graph and dependency not in seen:
+                seen.add(dependency)
+                queue.append(dependency)
+    return sorted(name for name in seen if graph[name].get('type') == 'STATIC_LIBRARY')
+
+
 def main():
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    libraries = '--libraries' in arguments
+    if libraries:
+        arguments.remove('--libraries')
+    if len(arguments) != 1:
         sys.exit(__doc__)
-    tree = sys.argv[1]
+    tree = arguments[0]
     shown = subprocess.run(['ctest', '--test-dir', tree, '--show-only=json-v1'],
                            capture_output=True, text=True)
     if shown.returncode != 0:
         sys.exit(f'ctest could not list the tests of {tree}:\n{shown.stderr}')
-    print('\n'.join(targets(json.loads(shown.stdout).get('tests', []), tree)))
+    executables = targets(json.loads(shown.stdout).get('tests', []), tree)
+    if libraries:
+        with open(os.path.join(tree, 'vantor-targets.json'), encoding='utf-8') as f:
+            executables = linked_libraries(executables, json.load(f)['targets'])
+    print('\n'.join(executables))
 
 
 if __name__ == '__main__':
