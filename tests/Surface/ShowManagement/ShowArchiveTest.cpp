@@ -627,22 +627,23 @@ TEST_F(ShowArchiveTest, ASceneArchiveHoldingMoreThanOneSceneFailsTheRecallWithou
     ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree, sArchiveExtractLimits::ForShow()));
     // Each scene archive holds fifteen 64 MiB files of zeros under the scene's own name: within a
     // show's bounds, far beyond a scene's. The first scenes of each side, and the rack's second,
-    // which is read ahead.
+    // which is read ahead. The fifteen members are alike, so one gzip member of one is written
+    // fifteen times: the same tar stream as one member of all, without deflating 960 MiB.
     const QString scenes = tree + "/Show/Scenes/";
     ASSERT_EQ(Python(R"(
-import gzip, shutil, sys, tarfile
-class Zeros:
-    def __init__(self, size): self.left = size
-    def read(self, n=-1):
-        n = self.left if n < 0 else min(n, self.left)
-        self.left -= n
-        return bytes(n)
+import shutil, sys, tarfile, zlib
+def gzip(data):
+    compressor = zlib.compressobj(6, zlib.DEFLATED, 31, 8, zlib.Z_RLE)
+    return compressor.compress(data) + compressor.flush()
 folder = sys.argv[1]
 first = folder + 'StageBoxScene001.tar.gz'
-with tarfile.open(first, 'w:gz', compresslevel=6) as t:
-    for n in range(15):
-        info = tarfile.TarInfo('StageBoxScene001.dat'); info.size = 64 << 20
-        t.addfile(info, Zeros(info.size))
+info = tarfile.TarInfo('StageBoxScene001.dat'); info.size = 64 << 20
+member = info.tobuf(tarfile.DEFAULT_FORMAT, tarfile.ENCODING, 'surrogateescape') + bytes(info.size)
+# The end of the archive, padded to a whole record as tarfile pads it.
+end = 15 * len(member) + 2 * tarfile.BLOCKSIZE
+end = bytes(2 * tarfile.BLOCKSIZE + (-end) % tarfile.RECORDSIZE)
+with open(first, 'wb') as archive:
+    archive.write(gzip(member) * 15 + gzip(end))
 shutil.copy(first, folder + 'StageBoxScene002.tar.gz')
 shutil.copy(first, folder + 'SurfaceScene001.tar.gz')
 print('ok')
