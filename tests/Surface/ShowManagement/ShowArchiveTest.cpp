@@ -480,22 +480,30 @@ TEST_F(ShowArchiveTest, ShowsPackedByTarInEitherFormatRecallAlike)
 {
     cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
     mShows.Build();
+    // The show packed again under each form, as tar packs it unpacked: its folder first, each
+    // folder's entries sorted by name, each entry as unpacking would leave it. Read once and
+    // packed from memory, the same tar streams as packing the unpacked tree.
     const QString repack = R"(
-import sys, tarfile
-source, target, form = sys.argv[1], sys.argv[2], sys.argv[3]
-with tarfile.open(source, 'r:gz') as show:
-    show.extractall(target + '.tree')
-with tarfile.open(target, 'w:gz', format=tarfile.GNU_FORMAT if form == 'gnu' else tarfile.USTAR_FORMAT) as out:
-    out.add(target + '.tree/Show', arcname='Show')
+import grp, io, os, pwd, sys, tarfile, time
+with tarfile.open(sys.argv[1], 'r:gz') as show:
+    members = [(m, show.extractfile(m).read() if m.isfile() else None) for m in show.getmembers()]
+if not any(m.name == 'Show' for m, _ in members):
+    folder = tarfile.TarInfo('Show')
+    folder.type, folder.mode, folder.mtime = tarfile.DIRTYPE, 0o755, int(time.time())
+    folder.uid, folder.gid = os.getuid(), os.getgid()
+    folder.uname, folder.gname = pwd.getpwuid(folder.uid).pw_name, grp.getgrgid(folder.gid).gr_name
+    members.append((folder, None))
+members.sort(key=lambda member: member[0].name.split('/'))
+for target, form in zip(sys.argv[2::2], sys.argv[3::2]):
+    with tarfile.open(target, 'w:gz', format=tarfile.GNU_FORMAT if form == 'gnu' else tarfile.USTAR_FORMAT) as out:
+        for member, data in members:
+            out.addfile(member, io.BytesIO(data) if data is not None else None)
 print('ok')
 )";
-    for (const char* form : {"ustar", "gnu"}) {
-        const QString name = QString("Tar ") + form;
-        ASSERT_EQ(Python(repack, {mShows.UserShows() + "Gig.tar.gz", mShows.UserShows() + name + ".tar.gz", form})
-                      .toStdString(),
-                  "ok");
-        QDir(mShows.UserShows() + name + ".tar.gz.tree").removeRecursively();
-    }
+    QStringList arguments{mShows.UserShows() + "Gig.tar.gz"};
+    for (const char* form : {"ustar", "gnu"})
+        arguments << mShows.UserShows() + "Tar " + form + ".tar.gz" << form;
+    ASSERT_EQ(Python(repack, arguments).toStdString(), "ok");
     mShows.Destroy();
     mShows.Build();
     for (const char* form : {"ustar", "gnu"}) {
@@ -627,22 +635,23 @@ TEST_F(ShowArchiveTest, ASceneArchiveHoldingMoreThanOneSceneFailsTheRecallWithou
     ASSERT_TRUE(cArchiveManager::Extract(mShows.UserShows() + "Base.tar.gz", tree, sArchiveExtractLimits::ForShow()));
     // Each scene archive holds fifteen 64 MiB files of zeros under the scene's own name: within a
     // show's bounds, far beyond a scene's. The first scenes of each side, and the rack's second,
-    // which is read ahead.
+    // which is read ahead. The fifteen members are alike, so one gzip member of one is written
+    // fifteen times: the same tar stream as one member of all, without deflating 960 MiB.
     const QString scenes = tree + "/Show/Scenes/";
     ASSERT_EQ(Python(R"(
-import gzip, shutil, sys, tarfile
-class Zeros:
-    def __init__(self, size): self.left = size
-    def read(self, n=-1):
-        n = self.left if n < 0 else min(n, self.left)
-        self.left -= n
-        return bytes(n)
+import shutil, sys, tarfile, zlib
+def gzip(data):
+    compressor = zlib.compressobj(6, zlib.DEFLATED, 31, 8, zlib.Z_RLE)
+    return compressor.compress(data) + compressor.flush()
 folder = sys.argv[1]
 first = folder + 'StageBoxScene001.tar.gz'
-with tarfile.open(first, 'w:gz', compresslevel=6) as t:
-    for n in range(15):
-        info = tarfile.TarInfo('StageBoxScene001.dat'); info.size = 64 << 20
-        t.addfile(info, Zeros(info.size))
+info = tarfile.TarInfo('StageBoxScene001.dat'); info.size = 64 << 20
+member = info.tobuf(tarfile.DEFAULT_FORMAT, tarfile.ENCODING, 'surrogateescape') + bytes(info.size)
+# The end of the archive, padded to a whole record as tarfile pads it.
+end = 15 * len(member) + 2 * tarfile.BLOCKSIZE
+end = bytes(2 * tarfile.BLOCKSIZE + (-end) % tarfile.RECORDSIZE)
+with open(first, 'wb') as archive:
+    archive.write(gzip(member) * 15 + gzip(end))
 shutil.copy(first, folder + 'StageBoxScene002.tar.gz')
 shutil.copy(first, folder + 'SurfaceScene001.tar.gz')
 print('ok')
