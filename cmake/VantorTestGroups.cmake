@@ -119,8 +119,8 @@ endif()
 # renderer itself loses of a QQuickWidget's pictures is left out of the leak check
 # (tests/QtGUIComponents/support/QuickWidgetTextures.h). The suite below stays on OpenGL: the
 # I/O matrix item's QQuickView loses two painted cell pictures a process on the software
-# renderer, the same whichever and however many cases run, while every texture the cells make is
-# freed: not yet pinned to a cache of Qt's. The plain tree and the thread sanitiser's stay on OpenGL until they
+# renderer, while every texture the cells make is freed; nothing yet ties the loss to a cache of
+# Qt's (docs/ci-speed.md). The plain tree and the thread sanitiser's stay on OpenGL until they
 # have been run through on it (SKIP_THREAD_FREE is the thread sanitiser's).
 set(openGLSuites MatrixItemTest)
 if(NOT KEEP_SLOW AND NOT SKIP_THREAD_FREE)
