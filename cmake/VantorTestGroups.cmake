@@ -117,13 +117,12 @@ endif()
 # suite up to a half more. A suite that needs OpenGL says so and clears the variable before its
 # first window; one that draws with a context of its own is not affected. What the software
 # renderer itself loses of a QQuickWidget's pictures is left out of the leak check
-# (tests/QtGUIComponents/support/QuickWidgetTextures.h). The suites below stay on OpenGL: the
-# scene safes' grids draw their header marks and cells wrongly on the software renderer, and the
-# I/O matrix item's QQuickView loses two cell textures there. The plain tree and the thread
-# sanitiser's stay on OpenGL until they have been run through on it (SKIP_THREAD_FREE is the
-# thread sanitiser's).
-set(openGLSuites GlobalSafesTest SceneFiltersInWindowTest RoleSafesFormTest ScenesSafesPassTest
-  MatrixItemTest)
+# (tests/QtGUIComponents/support/QuickWidgetTextures.h). The suite below stays on OpenGL: the
+# I/O matrix item's QQuickView loses two painted cell pictures a process on the software
+# renderer, while every texture the cells make is freed; nothing yet ties the loss to a cache of
+# Qt's (docs/ci-speed.md). The plain tree and the thread sanitiser's stay on OpenGL until they
+# have been run through on it (SKIP_THREAD_FREE is the thread sanitiser's).
+set(openGLSuites MatrixItemTest)
 if(NOT KEEP_SLOW AND NOT SKIP_THREAD_FREE)
   set(softwareScene ON)
 else()

@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "tests/TouchScreen/Forms/Scenes/SafesViewAtRest.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QDir>
@@ -41,10 +42,12 @@ cFormBase* OpenTab(cScenesTabForm* page, cScenesTabForm::eTabKind kind)
         [&] {
             form = page->GetTabForm(kind);
             cQuickScenesWidget* view = form != nullptr ? form->findChild<cQuickScenesWidget*>() : nullptr;
-            // The view's tabs and trees load on the event loop once it shows.
+            // The view's tabs and trees load on the event loop once it shows, and the grid's
+            // first layout moves in.
             return form != nullptr && form->isVisible() && view != nullptr && view->rootObject() != nullptr
                    && FindItem(view->rootObject(), QStringLiteral("tab_Inputs")) != nullptr
-                   && FindItem(view->rootObject(), QStringLiteral("SafesRowTree")) != nullptr;
+                   && FindItem(view->rootObject(), QStringLiteral("SafesRowTree")) != nullptr
+                   && SafesViewAtRest(view);
         },
         10000);
     return form != nullptr && form->isVisible() ? form : nullptr;

@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "tests/TouchScreen/Forms/Scenes/SafesViewAtRest.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
 #include "Common/Qt/QmlModels/QQmlObjectListModel.h"
@@ -26,6 +27,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,16 +92,19 @@ protected:
         ClickTab(cScenesTabForm::TAB_GLOBAL_SAFES);
         mForm = qobject_cast<cGlobalSceneSafesForm*>(Page()->GetTabForm(cScenesTabForm::TAB_GLOBAL_SAFES));
         mView = mForm != nullptr ? mForm->GetView() : nullptr;
-        // The tabs load on the event loop once the view shows. Not waited for: the callers
-        // check the view and its items themselves.
+        // The tabs load on the event loop once the view shows, and the grid's first layout moves
+        // in. Not waited for: the callers check the view and its items themselves.
         (void)QTest::qWaitFor(
             [this] {
                 SettleShell();
-                return mView != nullptr && Item("tab_Inputs") != nullptr && Item("SafesRowTree") != nullptr;
+                return mView != nullptr && Item("tab_Inputs") != nullptr && Item("SafesRowTree") != nullptr
+                       && SafesViewAtRest(mView.data());
             },
             10000);
         return mView.data();
     }
+    // The view's folds, fades and moves ended, as a picture or a tap means to find them.
+    bool WaitForRest() const { return WaitForSafesViewAtRest(mView.data()); }
     QQuickItem* Item(const char* name) const
     {
         return mView != nullptr ? FindSafesItem(mView->rootObject(), QString::fromLatin1(name)) : nullptr;
@@ -138,7 +144,10 @@ protected:
         for (cSceneSafeHeader* header = cell->rowHeader()->parentHeader(); header != nullptr;
              header = header->parentHeader())
             header->setFolded(false);
-        SettleShell();
+        if (!WaitForRest()) {
+            ADD_FAILURE() << "the unfold did not end";
+            return false;
+        }
         auto* grid = qobject_cast<cSceneSafeItem*>(FindSafesItem(Item("SafesPage_Inputs"), QStringLiteral("SceneSafeItem")));
         if (grid == nullptr)
             return false;
@@ -157,7 +166,14 @@ protected:
     {
         QWidget* holder = mForm->GetFormHolder();
         ASSERT_NE(holder, nullptr);
+        ASSERT_NE(mView.data(), nullptr);
         QDir().mkpath(QStringLiteral(PICTURES_DIR));
+        EXPECT_TRUE(WaitForRest()) << name;
+        // A QQuickWidget on the software renderer paints the frame it drew last, and draws a
+        // change on its update timer, which a grab of the holder does not wait for.
+        QSignalSpy drawn(mView->quickWindow(), &QQuickWindow::afterRendering);
+        mView->quickWindow()->update();
+        EXPECT_TRUE(drawn.wait(2000)) << name;
         const QPixmap picture = holder->grab(QRect(mForm->mapTo(holder, QPoint(0, 0)), mForm->size()));
         EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/%1.png").arg(QLatin1String(name)))) << name;
     }

@@ -88,7 +88,7 @@ TEST_F(GlobalSafesTest, HeaderItemsFollowTheTreeAndFold)
     rows->load();
     EXPECT_EQ(rows->ItemOf(first), item);
     first->setFolded(!wasFolded);
-    SettleShell();
+    EXPECT_TRUE(WaitForRest()) << "the fold ended";
     SavePicture(view, wasFolded ? "GlobalSafesInputsUnfolded" : "GlobalSafesInputsFolded");
     first->setFolded(wasFolded);
     SettleShell();
@@ -164,6 +164,7 @@ TEST_F(GlobalSafesTest, RebuildsWithTheViewOpenLeaveNoItemOnADeletedNode)
     auto* rows = qobject_cast<cTreeInstantiator*>(Item("SafesRowTree"));
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->rootNode(), Model(QStringLiteral("Inputs"))->rows());
+    EXPECT_TRUE(WaitForRest()) << "the last fold ended";
     SavePicture(view, "GlobalSafesAfterRebuilds");
 }
 
@@ -199,6 +200,7 @@ TEST_F(GlobalSafesTest, MixesTabShowsTheRacksBuses)
             return shows(view->rootObject());
         },
         10000));
+    EXPECT_TRUE(WaitForRest()) << "the tab's grid laid out";
     SavePicture(view, "GlobalSafesMixes");
 
     // A tab of one column has no grid: its rows are toggled by their indicators.
@@ -211,6 +213,7 @@ TEST_F(GlobalSafesTest, MixesTabShowsTheRacksBuses)
         },
         10000));
     EXPECT_EQ(FindItem(Item("SafesPage_SoftKeys"), QStringLiteral("SceneSafeItem")), nullptr);
+    EXPECT_TRUE(WaitForRest()) << "the tab's rows laid out";
     SavePicture(view, "GlobalSafesSoftKeys");
     QMetaObject::invokeMethod(Item("tab_Inputs"), "pressed");
     SettleShell();

@@ -54,7 +54,12 @@ TEST_F(SceneFiltersInWindowTest, ARecallFilterAppliedOnTheGridKeepsItsSettingOut
     cSceneSafeCell* softKey =
         Safes()->UISceneSafeManager()->GetCell(eSoftKeySafeColumnType(0), 0, eSoftKeySafeRowType(0), 2);
     ASSERT_NE(softKey, nullptr);
+    QQuickItem* softKeysTab = Item(view, "tab_SoftKeys");
+    ASSERT_NE(softKeysTab, nullptr);
+    const QString unfiltered = softKeysTab->property("stateImage").toString();
     softKey->setOnRF(cSceneSafeNode::On);
+    // The tab's state follows on the event loop.
+    EXPECT_TRUE(WaitFor([&] { return softKeysTab->property("stateImage").toString() != unfiltered; }));
     SavePicture(&Window(), "RecallFilterForm");
     Click(view, Item(view, "Recall Filter Apply"));
     EXPECT_TRUE(WaitFor([editor] { return !editor->isVisible(); }));

@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/View/QuickScenesWidget.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/Scenes/SafesViewAtRest.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -162,7 +163,8 @@ protected:
             [this] {
                 cQuickScenesWidget* view = mRoleForm->GetView();
                 return view != nullptr && FindItem(view->rootObject(), QStringLiteral("tab_Inputs")) != nullptr &&
-                       FindItem(view->rootObject(), QStringLiteral("SafesRowTree")) != nullptr;
+                       FindItem(view->rootObject(), QStringLiteral("SafesRowTree")) != nullptr &&
+                       SafesViewAtRest(view);
             },
             10000);
     }

@@ -23,6 +23,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateFormLayout.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/TouchScreen/Forms/Scenes/SafesViewAtRest.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/UI/OfflineShellSuiteTest.h"
 
@@ -166,7 +167,7 @@ protected:
                     group->setFolded(false);
                     mUnfolded.push_back(group);
                 }
-        SettleShell();
+        ASSERT_TRUE(WaitForSafesViewAtRest(view)) << "the unfold ended";
         QQuickItem* grid = InputsGrid(view);
         ASSERT_NE(grid, nullptr);
         const double side = cIOScreenCellSize::mIOScreenCellSize * grid->property("zoom").toDouble();
