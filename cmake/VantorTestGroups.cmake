@@ -120,10 +120,11 @@ endif()
 # (tests/QtGUIComponents/support/QuickWidgetTextures.h). The suite below stays on OpenGL: the
 # I/O matrix item's QQuickView loses two painted cell pictures a process on the software
 # renderer, while every texture the cells make is freed; nothing yet ties the loss to a cache of
-# Qt's (docs/ci-speed.md). The plain tree and the thread sanitiser's stay on OpenGL until they
-# have been run through on it (SKIP_THREAD_FREE is the thread sanitiser's).
+# Qt's (docs/ci-speed.md). The plain tree's tests draw with it too: its program passes spent a
+# third of their CPU in Mesa's rasteriser threads. The thread sanitiser's tree stays on OpenGL
+# (SKIP_THREAD_FREE is its), so OpenGL's path keeps a tree of its own.
 set(openGLSuites MatrixItemTest)
-if(NOT KEEP_SLOW AND NOT SKIP_THREAD_FREE)
+if(NOT SKIP_THREAD_FREE)
   set(softwareScene ON)
 else()
   set(softwareScene OFF)

@@ -169,8 +169,19 @@ protected:
         QQuickItem* root = mSetup->GetSetupForm()->rootObject();
         return root != nullptr ? find(root) : nullptr;
     }
-    static QPoint CentreOf(QQuickItem* item)
+    // The centre of a named item, once it is there: a list's rows are made when it lays out,
+    // which on the software renderer can come after the setup is shown.
+    QPoint CentreOf(const QString& name) const
     {
+        QQuickItem* item = FindItem(name);
+        for (int i = 0; i < 200 && item == nullptr; ++i) {
+            QTest::qWait(5);
+            item = FindItem(name);
+        }
+        if (item == nullptr) {
+            ADD_FAILURE() << qPrintable(name) << " is not in the setup";
+            return {};
+        }
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
     // A finger put down at one point of the setup and lifted at another, moving between.
@@ -402,25 +413,25 @@ TEST_F(SouthSetupTest, DraggedTilesEditTheChosenViews)
     const QPoint listEnd = chosen->mapToScene(QPointF(chosen->width() / 2, chosen->height() - 10)).toPoint();
 
     // A view type dropped at the end of the chosen list is added there.
-    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile3"))), listEnd);
+    Drag(CentreOf(QStringLiteral("AvailableViewsTile3")), listEnd);
     EXPECT_EQ(ChosenTypes(), (std::vector<int>{0, 1, 2, 3}));
     // A chosen view dropped at the end moves there; dropped outside the list it goes.
-    Drag(CentreOf(FindItem(QStringLiteral("ChosenViewsTile0"))), listEnd);
+    Drag(CentreOf(QStringLiteral("ChosenViewsTile0")), listEnd);
     EXPECT_EQ(ChosenTypes(), (std::vector<int>{1, 2, 3, 0}));
-    Drag(CentreOf(FindItem(QStringLiteral("ChosenViewsTile1"))), CentreOf(FindItem(QStringLiteral("ConfigurePanel"))));
+    Drag(CentreOf(QStringLiteral("ChosenViewsTile1")), CentreOf(QStringLiteral("ConfigurePanel")));
     EXPECT_EQ(ChosenTypes(), (std::vector<int>{1, 3, 0}));
 
     // A tap selects the view to configure.
-    Drag(CentreOf(FindItem(QStringLiteral("ChosenViewsTile1"))), CentreOf(FindItem(QStringLiteral("ChosenViewsTile1"))));
+    Drag(CentreOf(QStringLiteral("ChosenViewsTile1")), CentreOf(QStringLiteral("ChosenViewsTile1")));
     EXPECT_EQ(mSetup->GetSetupForm()->rootObject()->property("selectedRow").toInt(), 1);
     EXPECT_EQ(FindItem(QStringLiteral("ConfigurePanel"))->property("title").toString(),
               QStringLiteral("Configure Selected View - Meters: Inputs (View 2)"));
 
     // Five views fill the list: a sixth dropped on it is not taken.
-    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile2"))), listEnd);
-    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile2"))), listEnd);
+    Drag(CentreOf(QStringLiteral("AvailableViewsTile2")), listEnd);
+    Drag(CentreOf(QStringLiteral("AvailableViewsTile2")), listEnd);
     ASSERT_EQ(Model().count(), 5);
-    Drag(CentreOf(FindItem(QStringLiteral("AvailableViewsTile0"))), listEnd);
+    Drag(CentreOf(QStringLiteral("AvailableViewsTile0")), listEnd);
     EXPECT_EQ(ChosenTypes(), (std::vector<int>{1, 3, 0, 2, 2}));
     EXPECT_EQ(cSouthConfigChange::DescribeResult(cSouthConfigChange::Compact(mSetup->GetConfigChanges())),
               QStringLiteral("Add @ 3, Move from 0 to 3, Remove 1, Add @ 3, Add @ 4"));
