@@ -532,6 +532,59 @@ TEST_F(MultiChannelOverviewTest, ATapSelectsAStripAndABlockPressOpensItsTab)
     EXPECT_EQ(processing->GetTabWidget()->GetActiveTab(), processing->GetTab(cProcessingForm::TAB_COMP));
 }
 
+// A tap on a block of the selected strip opens that block's tab, wherever on the block it lands; a
+// tap beside the gate's graph, on the pan or on the output meters opens none.
+TEST_F(MultiChannelOverviewTest, ATapOnABlockOfTheSelectedStripOpensItsTab)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->property("selected").toBool());
+    cProcessingForm* processing = ShownForm<cProcessingForm>();
+    ASSERT_NE(processing, nullptr);
+    cTab* bank = processing->GetTab(cProcessingForm::TAB_BANK);
+    const auto activeTab = [&] { return processing->GetTabWidget()->GetActiveTab(); };
+    const auto backToBank = [&] {
+        cStyledTab* bankTab = processing->GetTabBar()->GetStyledTab(bank);
+        ASSERT_NE(bankTab, nullptr);
+        QTest::mouseClick(bankTab, Qt::LeftButton, Qt::NoModifier, bankTab->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activeTab() == bank; }, 5000));
+        SettleShell();
+    };
+    struct sTap
+    {
+        const char* mBlock;
+        // Where in the block, as fractions of its size.
+        double mX;
+        double mY;
+        int mTab;
+    };
+    const sTap taps[] = {
+        {"preampBlock1", 0.5, 0.5, cProcessingForm::TAB_PREAMP},
+        {"preampBlock1", 0.05, 0.95, cProcessingForm::TAB_PREAMP},
+        {"gateBlock1", 0.5, 0.5, cProcessingForm::TAB_GATE},
+        {"gateBlock1", 0.01, 0.5, -1},
+        {"filterBlock1", 0.5, 0.5, cProcessingForm::TAB_FILTER},
+        {"filterBlock1", 0.95, 0.05, cProcessingForm::TAB_FILTER},
+        {"eqBlock1", 0.5, 0.5, cProcessingForm::TAB_PEQ},
+        {"compBlock1", 0.5, 0.5, cProcessingForm::TAB_COMP},
+        {"compBlock1", 0.95, 0.95, cProcessingForm::TAB_COMP},
+        {"pan1", 0.5, 0.5, -1},
+        {"outputBlock1", 0.5, 0.5, -1},
+    };
+    for (const sTap& step : taps) {
+        backToBank();
+        QQuickItem* block = ItemNamed(strip, QString::fromLatin1(step.mBlock));
+        ASSERT_NE(block, nullptr) << step.mBlock;
+        const QPoint at = block->mapToScene(QPointF(step.mX * block->width(), step.mY * block->height())).toPoint();
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        SettleShell();
+        cTab* expected = step.mTab >= 0 ? processing->GetTab(cProcessingForm::eTabKind(step.mTab)) : bank;
+        EXPECT_EQ(activeTab(), expected) << step.mBlock << " at " << step.mX << ", " << step.mY;
+    }
+}
+
 // While a copy waits for its source every block of a strip shows its frame, top to bottom without
 // overlapping; the filters' shared frame, pressed, makes way for one frame per filter over a dark
 // layer, and a press on the layer brings the shared frame back.
