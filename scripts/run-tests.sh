@@ -316,11 +316,11 @@ tsan_libraries=()
 if tsan_library_list=$(python3 scripts/thread-sanitiser-targets.py build-tsan --libraries) &&
     [ -n "$tsan_library_list" ]; then
   mapfile -t tsan_libraries <<< "$tsan_library_list"
-  beside "build tsan libraries" niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_libraries[@]}"
+  beside "tsan libraries" niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_libraries[@]}"
 fi
 tsan_libraries_end() {
   if [ "${#tsan_libraries[@]}" -gt 0 ]; then
-    joined "build tsan libraries" ||
+    joined "tsan libraries" ||
       echo "=== The thread sanitiser's libraries did not all build beside the tests: its build below tries again"
   fi
 }
@@ -344,7 +344,7 @@ echo "The thread sanitiser's tree builds ${#tsan_targets[@]} test executables"
 # of it (169 CPU seconds in 100 s on two cores): the thread sanitiser's build, niced, takes what
 # they leave, and fuzzing keeps its cores whenever it wants them.
 beside "fuzz" isolated bash scripts/run-fuzzers.sh --tree build-asan
-phase "build tsan libraries (end)" tsan_libraries_end
+phase "tsan libs (end)" tsan_libraries_end
 phase "build tsan" once_more_if_failed niced cmake --build build-tsan -j "$build_jobs" --target "${tsan_targets[@]}"
 phase "fuzz (end)" joined "fuzz"
 # Qt Quick renders on the GUI thread here: its threaded render loop hands the scene over to the
