@@ -62,11 +62,11 @@ def main():
                            capture_output=True, text=True)
     if shown.returncode != 0:
         sys.exit(f'ctest could not list the tests of {tree}:\n{shown.stderr}')
-    executables = targets(json.loads(shown.stdout).get('tests', []), tree)
+    names = targets(json.loads(shown.stdout).get('tests', []), tree)
     if libraries:
         with open(os.path.join(tree, 'vantor-targets.json'), encoding='utf-8') as f:
-            executables = linked_libraries(executables, json.load(f)['targets'])
-    print('\n'.join(executables))
+            names = linked_libraries(names, json.load(f)['targets'])
+    print('\n'.join(names))
 
 
 if __name__ == '__main__':
