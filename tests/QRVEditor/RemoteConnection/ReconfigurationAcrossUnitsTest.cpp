@@ -14,6 +14,10 @@ TEST_F(ReconfigurationAcrossUnits, AShowPreparedForAnotherRackModelReachesTheLiv
     // The live rack is the default model, its option card slots empty; the editor is a RakoA's.
     ASSERT_NO_FATAL_FAILURE(StartUnit({"--rack", "Stage Rack"}, &mUnit));
     ASSERT_NO_FATAL_FAILURE(StartEditor({"--offline", "1"}));
+    // The probe links to the input mixer after the pass is up, and the link's sync gives it the
+    // mixer's level: a level set before that would never reach the mixer.
+    ASSERT_GE(WaitForExactLine(*mEditor, "VALUE Input Mixer Probe 0x1000 0", kStepTimeoutMs, 0), 0)
+        << Transcript(*mEditor);
     ASSERT_TRUE(mEditor->WriteLine("SET 0x1234"));
 
     ASSERT_TRUE(mEditor->WriteLine(QStringLiteral("CONNECT %1 0 push").arg(kUnitAddress)));
