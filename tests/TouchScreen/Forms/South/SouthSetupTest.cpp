@@ -173,12 +173,8 @@ protected:
     // which on the software renderer can come after the setup is shown.
     QPoint CentreOf(const QString& name) const
     {
-        QQuickItem* item = FindItem(name);
-        for (int i = 0; i < 200 && item == nullptr; ++i) {
-            QTest::qWait(5);
-            item = FindItem(name);
-        }
-        if (item == nullptr) {
+        QQuickItem* item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = FindItem(name)) != nullptr; }, 1000)) {
             ADD_FAILURE() << qPrintable(name) << " is not in the setup";
             return {};
         }
