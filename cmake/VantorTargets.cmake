@@ -75,7 +75,13 @@ set(VANTOR_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag for the test exe
 # as does a library that a fuzz target covers, the code it fuzzes, whose inputs a second
 # would be fewer at -O0. Every check stays: the sanitizers instrument the same accesses at either
 # level.
-set(VANTOR_FORMS_OPTIMIZATION "" CACHE STRING "Optimisation flag for the libraries under TouchScreen/; empty keeps VANTOR_OPTIMIZATION's")
+set(VANTOR_FORMS_OPTIMIZATION "" CACHE STRING "Optimisation flag for the libraries under VANTOR_FORMS_OPTIMIZATION_FOLDERS; empty keeps VANTOR_OPTIMIZATION's")
+# The folders (from the source root) whose libraries VANTOR_FORMS_OPTIMIZATION applies to. CI's
+# plain tree adds the layers between the forms and the rack and surface (the UI model, the widgets,
+# the editor's own libraries, the IP controllers): its tests run whole racks and surfaces across
+# units and spend their time in those, the KVNet core and the shared code, which keep
+# VANTOR_OPTIMIZATION.
+set(VANTOR_FORMS_OPTIMIZATION_FOLDERS "TouchScreen" CACHE STRING "Source folders whose libraries compile at VANTOR_FORMS_OPTIMIZATION (a list)")
 
 # The linker (-fuse-ld=<name>: lld, gold, ...), when it should not be the compiler's default: lld
 # links the large sanitised executables several times faster than the default bfd linker.
@@ -722,19 +728,21 @@ function(_vantor_cover_fuzzed_targets allTargets)
   message(STATUS "Coverage feedback in ${count} targets: ${fuzzerCount} fuzz targets and the code they cover")
 endfunction()
 
-# _vantor_lower_forms_optimisation(<all targets>): the libraries under TouchScreen/ compile at
-# VANTOR_FORMS_OPTIMIZATION, after every other option (later flags win), but those a fuzz target
-# covers; those that reuse a shared precompiled header reuse its twin made at that level,
-# with the same coverage.
+# _vantor_lower_forms_optimisation(<all targets>): the libraries under
+# VANTOR_FORMS_OPTIMIZATION_FOLDERS compile at VANTOR_FORMS_OPTIMIZATION, after every other option
+# (later flags win), but those a fuzz target covers; those that reuse a shared precompiled header
+# reuse its twin made at that level, with the same coverage.
 function(_vantor_lower_forms_optimisation allTargets)
   _vantor_fuzzed_code(fuzzed "${allTargets}")
+  list(JOIN VANTOR_FORMS_OPTIMIZATION_FOLDERS "|" folders)
+  set(folders "^(${folders})(/|$)")
   set(count 0)
   set(kept 0)
   foreach(target IN LISTS allTargets)
     get_target_property(type ${target} TYPE)
     get_target_property(sourceDir ${target} SOURCE_DIR)
     cmake_path(RELATIVE_PATH sourceDir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
-    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY)$" OR NOT sourceDir MATCHES "^TouchScreen(/|$)")
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY)$" OR NOT sourceDir MATCHES "${folders}")
       continue()
     endif()
     if(target IN_LIST fuzzed)
@@ -753,7 +761,7 @@ function(_vantor_lower_forms_optimisation allTargets)
     endif()
     math(EXPR count "${count} + 1")
   endforeach()
-  message(STATUS "${count} libraries of the touch screen at ${VANTOR_FORMS_OPTIMIZATION}; "
+  message(STATUS "${count} libraries under ${VANTOR_FORMS_OPTIMIZATION_FOLDERS} at ${VANTOR_FORMS_OPTIMIZATION}; "
                  "${kept} that a fuzz target covers keep VANTOR_OPTIMIZATION")
 endfunction()
 

@@ -192,17 +192,26 @@ configure_trees() {
   # sanitiser's: a failing test names its file and line itself, full -g costs a quarter of the
   # compile, and the line tables were a ninth of the clang tree's library compile, where an
   # AddressSanitizer report still names every frame's function (a developer's tree with -g gives
-  # the lines); a data race's report is the hardest to read back to its source, so it keeps them. Every tree builds at -O1, which compiles faster than -O2 (CI times
-  # nothing: the benchmarks are built, not run); the sanitised trees keep assertions (Debug).
+  # the lines); a data race's report is the hardest to read back to its source, so it keeps
+  # them. Every tree builds at -O1, which compiles faster than -O2 (CI times nothing: the
+  # benchmarks are built, not run); the sanitised trees keep assertions (Debug).
   # Every tree links with lld, which links the large test executables several times faster than
   # the default linker. The plain tree compiles with clang, as scripts/run-editor.sh does: cold,
   # with the same flags, the program's libraries took 706 CPU s where gcc took 882. gcc still
   # compiles every source a change touches (build-alone).
-  # Its tests' own sources compile at -O0, as in the sanitised trees: the cases spend their time
-  # in the libraries, which stay at -O1, as do the program and the benchmarks.
+  # Its tests' own sources compile at -O0, as in the sanitised trees, and so do the libraries
+  # between the forms and the rack and surface: the forms, the UI model, the widgets, the
+  # editor's and the IP controllers' own. Its tests run whole racks, surfaces and editors across
+  # units and spend their time in the rack, the surface, KVNet and the shared code, which stay at
+  # -O1: paired on four cores each, the tree's CI target built cold in 781 CPU s where it took
+  # 915 with every library at -O1, and its tests took 141 CPU s where 136.
+  # The benchmarks built here time nothing; scripts/run-editor.sh configures the tree at -O2
+  # throughout, where the README times them.
   beside "configure plain" cmake -S . -B build -G Ninja "${link_pool[@]}" "${linker_threads[@]}" \
     -DCMAKE_CXX_COMPILER=clang++ -DVANTOR_UNITY_BUILD=ON -DVANTOR_DEBUG_INFO=-g0 \
-    -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_LINKER=lld
+    -DVANTOR_OPTIMIZATION=-O1 -DVANTOR_TEST_OPTIMIZATION=-O0 -DVANTOR_FORMS_OPTIMIZATION=-O0 \
+    "-DVANTOR_FORMS_OPTIMIZATION_FOLDERS=TouchScreen;QRVCommon/TouchScreen;QRVQtGUIComponents;QtGUIComponents;QRVEditor;IPController" \
+    -DVANTOR_LINKER=lld
   # The clang tree compiles the tests' own sources at -O0: instrumented for both sanitizers and
   # coverage, they were two thirds of its compile at -O1 and take less than half of that at -O0,
   # while the libraries the tests exercise stay at -O1. So do the touch screen's shell and forms,
