@@ -260,8 +260,11 @@ function(_vantor_test_compile_options target)
     # to a fifth of their compile (the rest of it, and AddressSanitizer, stay): the null pointer
     # check, where a test's own null dereference still stops the process with AddressSanitizer's
     # report, and the check of a call through a function pointer of another type, which the
-    # libraries' calls keep. Every library a test runs keeps every check.
-    target_compile_options(${target} PRIVATE -fno-sanitize=null,function)
+    # libraries' calls keep. Nor AddressSanitizer's check of a local used after its scope has
+    # ended: at -O0 it marks every temporary of every expectation, a tenth of a test batch's
+    # compile (53.4 CPU s for four batches where 59.5). Every library a test runs keeps every check.
+    target_compile_options(${target} PRIVATE -fno-sanitize=null,function
+      -fno-sanitize-address-use-after-scope)
   endif()
 endfunction()
 
