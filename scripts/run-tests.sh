@@ -3,8 +3,9 @@
 # includes only what it declares and links downward only, compiles alone every source changed
 # since the last green run, then builds and tests four trees:
 #
-#   build       clang at -O1, unity batches, no debug information: the program's libraries (what
-#               scripts/run-editor.sh builds, there at -O2), the benchmarks (built, not run) and
+#   build       clang at -O1 (the forms, the UI model and the widgets at -O0), unity batches, no
+#               debug information: the program's libraries (what scripts/run-editor.sh builds,
+#               there at -O2), the benchmarks (built, not run) and
 #               the tests only this tree runs: those of several units (label Slow) and the
 #               allocation tests (the CMake target vantor-plain-ci);
 #   build-asan  clang, every library and test instrumented for AddressSanitizer and
