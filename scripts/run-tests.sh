@@ -195,7 +195,8 @@ configure_trees() {
   # AddressSanitizer report still names every frame's function (a developer's tree with -g gives
   # the lines); a data race's report is the hardest to read back to its source, so it keeps
   # them. Every tree builds at -O1, which compiles faster than -O2 (CI times nothing: the
-  # benchmarks are built, not run); the sanitised trees keep assertions (Debug).
+  # benchmarks are built, not run), but for the layers below that each tree puts at -O0; the
+  # sanitised trees keep assertions (Debug).
   # Every tree links with lld, which links the large test executables several times faster than
   # the default linker. The plain tree compiles with clang, as scripts/run-editor.sh does: cold,
   # with the same flags, the program's libraries took 706 CPU s where gcc took 882. gcc still
