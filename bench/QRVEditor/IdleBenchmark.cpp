@@ -2,6 +2,9 @@
 // virtual display, with a fresh home. Counts the process's processor time, every thread
 // included, over 30 s, against the goal of 0.5 % of one core.
 //
+//   BM_TickWakeUpsAlone        the anchor: two bare threads that wake as the editor's tick
+//                              does, one to a 20 ms deadline, the other woken by it, with no
+//                              work; what this machine charges for the wake-ups alone
 //   BM_IdleOnHome              right after the start, on Home
 //   BM_IdleAfterEveryScreen    after each mode key of the window was pressed once, back on Home
 //
@@ -20,7 +23,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +51,78 @@ long ProcessTicks(qint64 pid)
     if (fields.size() <= 12 || fields[0] == "Z")
         return -1;
     return fields[11].toLong() + fields[12].toLong();
+}
+
+// Processor time of a thread so far, in seconds.
+double ThreadSeconds(pthread_t thread)
+{
+    clockid_t clock;
+    timespec time{};
+    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return 0;
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+// The editor's tick without its work: a stepping thread that sleeps to 20 ms deadlines and
+// wakes a delivering thread, which sleeps on a condition without time limit, as the action
+// tick wakes the syscall thread. Both threads' processor time over the window.
+double MeasureTickWakeUps(double& seconds)
+{
+    std::mutex stepMutex;
+    std::condition_variable stepWait;
+    std::mutex deliveryMutex;
+    std::condition_variable deliveryWait;
+    bool stopping = false;
+    bool posted = false;
+    std::thread delivery([&] {
+        std::unique_lock<std::mutex> locker(deliveryMutex);
+        while (!stopping) {
+            deliveryWait.wait(locker, [&] { return posted || stopping; });
+            posted = false;
+        }
+    });
+    std::thread stepping([&] {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        std::unique_lock<std::mutex> locker(stepMutex);
+        while (!stepWait.wait_until(locker, deadline, [&] { return stopping; })) {
+            {
+                std::lock_guard<std::mutex> posting(deliveryMutex);
+                posted = true;
+                deliveryWait.notify_one();
+            }
+            deadline += std::chrono::milliseconds(20);
+        }
+    });
+    QThread::msleep(200);
+    const double before = ThreadSeconds(stepping.native_handle()) + ThreadSeconds(delivery.native_handle());
+    QElapsedTimer timer;
+    timer.start();
+    QThread::sleep(kWindowSeconds);
+    const double after = ThreadSeconds(stepping.native_handle()) + ThreadSeconds(delivery.native_handle());
+    seconds = timer.nsecsElapsed() / 1e9;
+    {
+        std::lock_guard<std::mutex> locker(stepMutex);
+        std::lock_guard<std::mutex> posting(deliveryMutex);
+        stopping = true;
+    }
+    stepWait.notify_all();
+    deliveryWait.notify_all();
+    stepping.join();
+    delivery.join();
+    return 100.0 * (after - before) / seconds;
+}
+
+void BM_TickWakeUpsAlone(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double seconds = 0;
+        const double percent = MeasureTickWakeUps(seconds);
+        state.SetIterationTime(seconds);
+        state.counters["core_percent"] = percent;
+        state.counters["goal_percent"] = kGoalPercent;
+        std::printf("the tick's two wake-ups alone, no work: %.2f %% of a core over %.0f s (goal %.1f %%)\n",
+                    percent, seconds, kGoalPercent);
+    }
 }
 
 void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
@@ -87,6 +168,7 @@ void BM_IdleAfterEveryScreen(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_TickWakeUpsAlone)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleOnHome)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleAfterEveryScreen)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
