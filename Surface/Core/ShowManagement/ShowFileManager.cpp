@@ -403,7 +403,7 @@ UBYTE cShowFileManager::ReNameShow(const cKVNetMessage& request)
         return RENAME_FAILED;
     }
     const sShowKey target(newName, key.mLocation, key.mSize, key.mDate);
-    if (!CheckShowIsUnique(target)) {
+    if (!CheckShowIsUnique(target) || IsBeingStored(target)) {
         DebugErrTrace(TRACE_HERE, "Cannot rename show, a show with this name already exists.");
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
         return RENAME_NAME_EXISTS;
@@ -427,7 +427,7 @@ UBYTE cShowFileManager::CopyShow(const cKVNetMessage& request)
     }
     const eShowLocation targetLocation = key.mLocation == SHOW_LOCATION_USB ? SHOW_LOCATION_USER : SHOW_LOCATION_USB;
     const sShowKey target(key.mName, targetLocation, key.mSize, key.mDate);
-    if (!CheckShowIsUnique(target)) {
+    if (!CheckShowIsUnique(target) || IsBeingStored(target)) {
         DebugErrTrace(TRACE_HERE, "Cannot copy show, a show with this name already exists.");
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
         return COPY_NAME_EXISTS;

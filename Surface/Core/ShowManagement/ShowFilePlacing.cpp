@@ -1,0 +1,87 @@
+#include "Surface/Core/ShowManagement/ShowFilePlacing.h"
+
+#include "KVNet/Core/DebugTrace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The kernel's own no-replace rename: the check and the move are one step.
+int RenameExclusive(const char* from, const char* to)
+{
+#if defined(__linux__)
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#elif defined(__APPLE__)
+    return ::renamex_np(from, to, RENAME_EXCL);
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+bool Unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
+}
+
+} // namespace
+
+QString ReserveStagingFile(const QString& folder)
+{
+    QTemporaryFile reserved(folder + QStringLiteral(".storing-XXXXXX"));
+    reserved.setAutoRemove(false);
+    if (!reserved.open()) {
+        DebugErrTrace(TRACE_HERE, "Could not make a file to pack a show into in %s: %s", qPrintable(folder),
+                      qPrintable(reserved.errorString()));
+        return QString();
+    }
+    const QString path = QFileInfo(reserved.fileName()).absoluteFilePath();
+    reserved.close();
+    return path;
+}
+
+bool PlaceShowFile(const QString& packed, const QString& target, bool replace)
+{
+    const QByteArray from = QFile::encodeName(packed);
+    const QByteArray to = QFile::encodeName(target);
+    if (replace) {
+        if (std::rename(from.constData(), to.constData()) == 0)
+            return true;
+        DebugErrTrace(TRACE_HERE, "Unable to rename file %s to %s: %s", from.constData(), to.constData(),
+                      std::strerror(errno));
+        return false;
+    }
+    if (RenameExclusive(from.constData(), to.constData()) == 0)
+        return true;
+    int error = errno;
+    if (Unsupported(error)) {
+        // A file system without the no-replace rename: a hard link is made only where no file
+        // is; one without hard links (a FAT drive) is checked just before the move.
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return true;
+        }
+        error = errno;
+        if (Unsupported(error)) {
+            if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink() &&
+                std::rename(from.constData(), to.constData()) == 0)
+                return true;
+            error = QFileInfo::exists(target) ? EEXIST : errno;
+        }
+    }
+    if (error == EEXIST)
+        DebugErrTrace(TRACE_HERE, "Show file %s not stored: a file of its name came there meanwhile", to.constData());
+    else
+        DebugErrTrace(TRACE_HERE, "Unable to rename file %s to %s: %s", from.constData(), to.constData(),
+                      std::strerror(error));
+    return false;
+}
