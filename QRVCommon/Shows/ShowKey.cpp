@@ -105,10 +105,13 @@ bool sShowKey::IsFileSafeName(const QString& name)
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
     for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             return false;
     }
-    return true;
+    // A name from a peer or a drive has not been through the keyboard: what the keyboard takes
+    // out (C0 and C1 controls, a right-to-left override or other format character, line and
+    // paragraph separators, unpaired surrogates) would hide or reorder the name in every list.
+    return TextFields::KeyboardText(name, false) == name;
 }
 
 void sShowKey::PutShowKeyInMessage(cKVNetMessage& message, UWORD method) const

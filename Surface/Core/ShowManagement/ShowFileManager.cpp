@@ -2,6 +2,7 @@
 
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SyncFS.h"
+#include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -27,6 +28,15 @@ constexpr UWORD kLastShowMessageLength = 18;
 bool LiesInFolder(const QString& path, const QString& folder)
 {
     return QFileInfo(path).absolutePath() == QDir(folder).absolutePath();
+}
+
+// The last show's name after the result byte: its UTF-8 bytes, cut where a character begins
+// (a reader decodes UTF-8 and must never see half a character), and a NUL.
+void PutShowName(cKVNetMessage& message, const QString& showName)
+{
+    const QByteArray name = TextFields::Utf8Field(showName, sShowKey::kMaximumNameBytes);
+    message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
+    message.SetDataBufferUBYTE(0, 1 + name.size());
 }
 
 } // namespace
@@ -321,9 +331,7 @@ void cShowFileManager::InformShowRecalled(UBYTE result, const QString& showName)
 {
     PrepareOwnParameterMessage(P_LAST_SHOW_RECALLED, kLastShowMessageLength);
     mMessage.SetDataBufferUBYTE(result, 0);
-    const QByteArray name = showName.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
-    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
-    mMessage.SetDataBufferUBYTE(0, 1 + name.size());
+    PutShowName(mMessage, showName);
     InformOtherObjects(mMessage);
 }
 
@@ -351,9 +359,7 @@ void cShowFileManager::Sync(const cKVNetMessage& request)
     AddressMessageTo(request.mConnectionId, request.mSource, P_LAST_SHOW_RECALLED);
     mMessage.SetLength(kLastShowMessageLength);
     mMessage.SetDataBufferUBYTE(RECALL_COMPLETE, 0);
-    const QByteArray name = mLastShowRecalled.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
-    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
-    mMessage.SetDataBufferUBYTE(0, 1 + name.size());
+    PutShowName(mMessage, mLastShowRecalled);
     SyscallSendMessage(mMessage);
 }
 
