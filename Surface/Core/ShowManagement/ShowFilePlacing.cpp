@@ -72,10 +72,14 @@ bool PlaceShowFile(const QString& packed, const QString& target, bool replace)
         }
         error = errno;
         if (Unsupported(error)) {
-            if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink() &&
-                std::rename(from.constData(), to.constData()) == 0)
-                return true;
-            error = QFileInfo::exists(target) ? EEXIST : errno;
+            const QFileInfo place(target);
+            if (place.exists() || place.isSymLink()) {
+                error = EEXIST;
+            } else {
+                if (std::rename(from.constData(), to.constData()) == 0)
+                    return true;
+                error = errno;
+            }
         }
     }
     if (error == EEXIST)
