@@ -173,11 +173,10 @@ void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugF
         const QStringList inputs = cArchiveManager::GetRecursiveFilePathList(inputDirectory, totalBytes);
         const QStringList names =
             cArchiveManager::GetArchiveFilePathList(inputs, QFileInfo(QDir(inputDirectory).absolutePath()).absolutePath());
-        const QString packed = ReserveStagingFile(folder);
-        stored = !packed.isEmpty() &&
-                 cArchiveManager::Archive(inputs, totalBytes, names, packed, COMPRESSION_GZIP, this) &&
+        const QString packed = StagingFileName(folder);
+        stored = cArchiveManager::Archive(inputs, totalBytes, names, packed, COMPRESSION_GZIP, this) &&
                  PlaceShowFile(packed, outputFile, replace);
-        if (!packed.isEmpty() && !stored)
+        if (!stored)
             QFile::remove(packed);
     }
     // The archive is synced as it is renamed into place; its folder holds the rename.

@@ -2,9 +2,10 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,18 +36,11 @@ bool Unsupported(int error)
 
 } // namespace
 
-QString ReserveStagingFile(const QString& folder)
+QString StagingFileName(const QString& folder)
 {
-    QTemporaryFile reserved(folder + QStringLiteral(".storing-XXXXXX"));
-    reserved.setAutoRemove(false);
-    if (!reserved.open()) {
-        DebugErrTrace(TRACE_HERE, "Could not make a file to pack a show into in %s: %s", qPrintable(folder),
-                      qPrintable(reserved.errorString()));
-        return QString();
-    }
-    const QString path = QFileInfo(reserved.fileName()).absoluteFilePath();
-    reserved.close();
-    return path;
+    return folder + QStringLiteral(".storing-%1-%2")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
 bool PlaceShowFile(const QString& packed, const QString& target, bool replace)

@@ -270,6 +270,9 @@ TEST_F(ShowFileManagerTest, TheNameOfAShowBeingStoredIsTakenUntilItIsStored)
     EXPECT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORED);
     EXPECT_EQ(QFileInfo(mShows.UserShows() + "Band.tar.gz").size(), 20);
     EXPECT_GT(QFileInfo(mShows.UserShows() + "Gig.tar.gz").size(), 1000);
+    EXPECT_EQ(QFileInfo(mShows.UserShows() + "Gig.tar.gz").permissions(),
+              QFileInfo(mShows.UserShows() + "Band.tar.gz").permissions())
+        << "the rights of any new file";
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 2u);
 
     // A file that comes to the name by other means (another program; a drive that ignores letter
