@@ -17,11 +17,10 @@ constexpr int kNewNameOffset = 41;
 constexpr int kLegacyOffset = 41;
 constexpr int kPartialOffset = 42;
 
-// The first bytes of the text's local 8-bit form, at most maximumBytes, and a NUL. Bytes of the
-// field after the NUL are left as they are.
+// The text's UTF-8 bytes, at most maximumBytes cut where a character begins (a reader decodes the
+// field as UTF-8), and a NUL. Bytes of the field after the NUL are left as they are.
 void PutText(cKVNetMessage& message, const QString& text, int maximumBytes, int offset)
 {
-    // Cut where a character begins: a reader decodes the field as UTF-8.
     const QByteArray bytes = TextFields::Utf8Field(text, maximumBytes);
     message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(bytes.constData()), bytes.size(), offset);
     message.SetDataBufferUBYTE(0, offset + bytes.size());
