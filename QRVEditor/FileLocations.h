@@ -26,7 +26,8 @@ enum eAppType : int {
 
 // Where the program keeps its files. Every directory ends with a separator. Paths are worked out
 // from the home folder (or the folder a test chose) on first use and kept; nothing is created
-// here: whoever writes into a directory creates it first, with its parents. Everything under the
+// here but the temporary folder: whoever writes into a directory creates it first, with its
+// parents. Everything under the
 // version folder ("QRVV1.71") belongs to this version of the program; only the user shows and
 // library, and the factory content beside the program, are shared across versions. The USB paths
 // are relative ("Kelvane-Orvex/..."): their callers put the drive's folder in front.
@@ -45,6 +46,10 @@ public:
     // The parent of the program's own folder, then "Resources" (needs the Qt application).
     static QString FactoryDataDirectory();
     static QString USBSaveDirectory();
+    // A folder of this process's own in the system's temporary folder, made on first use (only
+    // its owner may enter it) and removed when the process ends; it holds the trees a show is
+    // assembled in and unpacked into, so that a read-only data folder still stores and recalls.
+    // The data folder's "Tmp" when the system's temporary folder takes none.
     static QString TempDirectory();
     static QString TempShowDirectory();
     static QString TempSceneImportDirectory();

@@ -17,11 +17,10 @@ constexpr int kNewNameOffset = 41;
 constexpr int kLegacyOffset = 41;
 constexpr int kPartialOffset = 42;
 
-// The first bytes of the text's local 8-bit form, at most maximumBytes, and a NUL. Bytes of the
-// field after the NUL are left as they are.
+// The text's UTF-8 bytes, at most maximumBytes cut where a character begins (a reader decodes the
+// field as UTF-8), and a NUL. Bytes of the field after the NUL are left as they are.
 void PutText(cKVNetMessage& message, const QString& text, int maximumBytes, int offset)
 {
-    // Cut where a character begins: a reader decodes the field as UTF-8.
     const QByteArray bytes = TextFields::Utf8Field(text, maximumBytes);
     message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(bytes.constData()), bytes.size(), offset);
     message.SetDataBufferUBYTE(0, offset + bytes.size());
@@ -105,10 +104,13 @@ bool sShowKey::IsFileSafeName(const QString& name)
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
     for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             return false;
     }
-    return true;
+    // A name from a peer or a drive has not been through the keyboard: what the keyboard takes
+    // out (C0 and C1 controls, a right-to-left override or other format character, line and
+    // paragraph separators, unpaired surrogates) would hide or reorder the name in every list.
+    return TextFields::KeyboardText(name, false) == name;
 }
 
 void sShowKey::PutShowKeyInMessage(cKVNetMessage& message, UWORD method) const

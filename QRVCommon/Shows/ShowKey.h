@@ -47,8 +47,9 @@ struct sShowKey
     QString Description() const;
     // Sorts by lower-cased name, for the clients' lists.
     static bool CaseInsensitiveShowCompare(sShowKey first, sShowKey second);
-    // Whether the name can become a file name inside a show folder: not empty, no separator or
-    // control character, not "." or "..", not hidden. Names come from other units' messages.
+    // Whether the name can become a file name inside a show folder: not empty, no separator,
+    // not "." or "..", not hidden, and nothing the keyboard would not let through (control and
+    // format characters, line separators). Names come from other units' messages and drives.
     bool HasFileSafeName() const;
     static bool IsFileSafeName(const QString& name);
 

@@ -4,9 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,8 +46,6 @@ TEST_F(FileLocationsTest, EveryPathLiesWhereTheProgramVersionKeepsIt)
         {cFileLocations::SurfaceScenesDirectory(), Home(data + "Scenes/Surface/")},
         {cFileLocations::StageBoxScenesDirectory(), Home(data + "Scenes/StageBox/")},
         {cFileLocations::LastLoadedCuelistFilePath(), Home(data + "Scenes/LastLoadedCuelist.dat")},
-        {cFileLocations::SceneImportScenesDirectory(), Home(data + "Tmp/SceneImport/Show/Scenes/")},
-        {cFileLocations::TempShowDirectory(), Home(data + "Tmp/TempShow/")},
         {cFileLocations::USBDriveDirectory(), Home(data + "USB/")},
         {cFileLocations::USBHotplugFilePath(), Home(data + "usbpresent")},
         {cFileLocations::SurfaceSRAMFilePath(), Home(data + "SRAM/Surface SRAM")},
@@ -81,6 +84,25 @@ TEST_F(FileLocationsTest, FactoryContentLiesBesideTheProgram)
     EXPECT_EQ(cFileLocations::EditorHelpManual(), resources + "Help/OrvexVantorHelp.pdf");
     EXPECT_EQ(cFileLocations::FactoryLibraryFilePath(), resources + "Factory Libraries/Library.dat");
     EXPECT_EQ(cFileLocations::RemkoFirmwarePath(), resources + "Device Firmware/RemkoFirmware.bin");
+}
+
+// The trees a show is assembled in and unpacked into lie outside the data folder (which may be
+// read-only), in a folder of this process's own below the system's temporary folder that only
+// its owner may enter, so that no one else can have made it or put anything in it.
+TEST_F(FileLocationsTest, TemporaryTreesLieInAFolderOnlyThisProcessOwns)
+{
+    const QString folder = cFileLocations::TempDirectory();
+    EXPECT_EQ(cFileLocations::TempShowDirectory(), folder + "TempShow/");
+    EXPECT_EQ(cFileLocations::TempSceneImportDirectory(), folder + "SceneImport/");
+    EXPECT_EQ(cFileLocations::SceneImportScenesDirectory(), folder + "SceneImport/Show/Scenes/");
+    EXPECT_EQ(QFileInfo(QDir(folder).absolutePath()).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    EXPECT_FALSE(folder.startsWith(mRoot.path()));
+    EXPECT_EQ(cFileLocations::TempDirectory(), folder) << "one folder for the process's life";
+    struct stat status = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode)) << "a folder, not a link to one";
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_EQ(status.st_uid, ::geteuid());
 }
 
 TEST_F(FileLocationsTest, AnUnknownProgramTypeGetsTheTypelessFileAndATrace)

@@ -387,11 +387,13 @@ void cShowManagerClient::ReceiveRecallComplete(const cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Show recall report refused: the show name is not terminated");
         return;
     }
+    // Show names travel as UTF-8.
+    const QString showName = QString::fromUtf8(name);
     {
         std::lock_guard<std::recursive_mutex> lock(mShowListMutex);
-        mLastShowRecalled = QString::fromLatin1(name);
+        mLastShowRecalled = showName;
     }
-    Q_EMIT ShowRecalled(QString::fromLatin1(name));
+    Q_EMIT ShowRecalled(showName);
     Q_EMIT ShowRecallComplete(message.GetDataBufferUBYTE(0));
 }
 

@@ -36,14 +36,15 @@ constexpr sLink kIntermediateLinks[] = {
     {true, 0x1010, false, false}, {false, 0x101F, false, false},
 };
 
-// The text of a NUL-terminated name at offset, read as Latin-1; false when no NUL ends it.
+// The text of a NUL-terminated name at offset, read as UTF-8 (as scene names travel); false when
+// no NUL ends it.
 bool ReadTerminatedName(const cKVNetMessage& message, int offset, QString& name)
 {
     QByteArray bytes;
     for (int at = offset; at < message.GetLength(); ++at) {
         const char byte = char(message.GetDataBufferUBYTE(at));
         if (byte == '\0') {
-            name = QString::fromLatin1(bytes);
+            name = QString::fromUtf8(bytes);
             return true;
         }
         bytes.append(byte);

@@ -1,6 +1,7 @@
 #include "Surface/Core/SceneFrontEnd/SceneManagerIntermediate.h"
 
 #include "Common/Qt/NonVolatileStorageManager.h"
+#include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -836,8 +837,9 @@ void cSceneManagerIntermediate::SceneRecalled(eSceneDataTarget target, UWORD sce
     PrepareOwnParameterMessage(P_SCENE_RECALLED, 2 + cCueListName::kFieldSize);
     mMessage.SetDataBufferUWORD(scene, 0);
     UBYTE name[cCueListName::kFieldSize] = {};
-    const QByteArray sceneName = mRackTarget->GetSceneName(scene).toLocal8Bit();
-    std::memcpy(name, sceneName.constData(), std::min(size_t(sceneName.size()), sizeof name - 1));
+    // UTF-8 as the scene holds it, cut where a character begins: the reader decodes UTF-8.
+    const QByteArray sceneName = TextFields::Utf8Field(mRackTarget->GetSceneName(scene), int(sizeof name) - 1);
+    std::memcpy(name, sceneName.constData(), size_t(sceneName.size()));
     mMessage.SetDataBufferBytes(name, int(sizeof name), 2);
     InformOtherObjects(mMessage);
 }

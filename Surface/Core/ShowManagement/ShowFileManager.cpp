@@ -2,6 +2,7 @@
 
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SyncFS.h"
+#include "Common/Qt/TextFields.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -27,6 +28,15 @@ constexpr UWORD kLastShowMessageLength = 18;
 bool LiesInFolder(const QString& path, const QString& folder)
 {
     return QFileInfo(path).absolutePath() == QDir(folder).absolutePath();
+}
+
+// The last show's name after the result byte: its UTF-8 bytes, cut where a character begins
+// (a reader decodes UTF-8 and must never see half a character), and a NUL.
+void PutShowName(cKVNetMessage& message, const QString& showName)
+{
+    const QByteArray name = TextFields::Utf8Field(showName, sShowKey::kMaximumNameBytes);
+    message.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
+    message.SetDataBufferUBYTE(0, 1 + name.size());
 }
 
 } // namespace
@@ -321,9 +331,7 @@ void cShowFileManager::InformShowRecalled(UBYTE result, const QString& showName)
 {
     PrepareOwnParameterMessage(P_LAST_SHOW_RECALLED, kLastShowMessageLength);
     mMessage.SetDataBufferUBYTE(result, 0);
-    const QByteArray name = showName.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
-    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
-    mMessage.SetDataBufferUBYTE(0, 1 + name.size());
+    PutShowName(mMessage, showName);
     InformOtherObjects(mMessage);
 }
 
@@ -351,9 +359,7 @@ void cShowFileManager::Sync(const cKVNetMessage& request)
     AddressMessageTo(request.mConnectionId, request.mSource, P_LAST_SHOW_RECALLED);
     mMessage.SetLength(kLastShowMessageLength);
     mMessage.SetDataBufferUBYTE(RECALL_COMPLETE, 0);
-    const QByteArray name = mLastShowRecalled.toLocal8Bit().left(sShowKey::kMaximumNameBytes);
-    mMessage.SetDataBufferBytes(reinterpret_cast<const UBYTE*>(name.constData()), name.size(), 1);
-    mMessage.SetDataBufferUBYTE(0, 1 + name.size());
+    PutShowName(mMessage, mLastShowRecalled);
     SyscallSendMessage(mMessage);
 }
 
@@ -403,7 +409,7 @@ UBYTE cShowFileManager::ReNameShow(const cKVNetMessage& request)
         return RENAME_FAILED;
     }
     const sShowKey target(newName, key.mLocation, key.mSize, key.mDate);
-    if (!CheckShowIsUnique(target)) {
+    if (!CheckShowIsUnique(target) || IsBeingStored(target)) {
         DebugErrTrace(TRACE_HERE, "Cannot rename show, a show with this name already exists.");
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
         return RENAME_NAME_EXISTS;
@@ -427,7 +433,7 @@ UBYTE cShowFileManager::CopyShow(const cKVNetMessage& request)
     }
     const eShowLocation targetLocation = key.mLocation == SHOW_LOCATION_USB ? SHOW_LOCATION_USER : SHOW_LOCATION_USB;
     const sShowKey target(key.mName, targetLocation, key.mSize, key.mDate);
-    if (!CheckShowIsUnique(target)) {
+    if (!CheckShowIsUnique(target) || IsBeingStored(target)) {
         DebugErrTrace(TRACE_HERE, "Cannot copy show, a show with this name already exists.");
         DebugErrTrace(TRACE_HERE, "Show details: %s", qPrintable(target.Description()));
         return COPY_NAME_EXISTS;

@@ -243,7 +243,12 @@ private:
     void JoinCompression();
     // On the compression worker: packs the temporary tree into the file and removes the tree.
     // A drive folder given must still be there: only the folders below it are made.
-    void Compress(QString folder, QString outputFile, cUSBHotPlugFileManager::sDriveIdentity drive);
+    // Replace: the show was listed under its name at the start of the store, and its file may be
+    // replaced; a new show's file is placed only where none is.
+    void Compress(QString folder, QString outputFile, cUSBHotPlugFileManager::sDriveIdentity drive, bool replace);
+    // The name of the show being stored is taken until its store has ended: no rename or copy
+    // may bring a file there.
+    bool IsBeingStored(const sShowKey& key) const { return (mArchiving || mCompressing) && mArchiveKey == key; }
 
     // Recalling (ShowFileManagerRecall.cpp).
     UBYTE RecallShow(const cKVNetMessage& request);
@@ -287,6 +292,7 @@ private:
 
     // Storing.
     sShowKey mArchiveKey;
+    bool mArchiveReplaces = false;
     bool mArchiving = false;
     bool mCompressing = false;
     bool mArchiveProgressReporting = false;

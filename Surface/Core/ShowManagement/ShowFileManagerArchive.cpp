@@ -7,6 +7,7 @@
 #include "QRVCommon/Archive/ArchiveManager.h"
 #include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "Surface/Core/ShowManagement/ShowFilePlacing.h"
 #include "Surface/Core/ShowManagement/InputConfigurationArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/MixConfigurationArchiverRestorer.h"
 
@@ -14,7 +15,8 @@
 #include <QTextStream>
 
 // Storing a show: every member writes into the temporary tree, then the tree is packed into the
-// location's folder beside the old file of that name and renamed over it once whole.
+// location's folder under a hidden name and moved to its place once whole: over the old file of
+// a show stored again under its name, and for a new show only where no file has come meanwhile.
 
 UBYTE cShowFileManager::ArchiveShow(const cKVNetMessage& request)
 {
@@ -57,6 +59,8 @@ UBYTE cShowFileManager::ArchiveShow(const cKVNetMessage& request)
 UBYTE cShowFileManager::ArchiveShow(const sShowKey& key)
 {
     mArchiveKey = key;
+    // Only a listed show (the internal one, stored again) has a file its store may replace.
+    mArchiveReplaces = !CheckShowIsUnique(key);
     JoinTreeRemoval();
     RemoveTempDirectory();
     const QDir tree(TempShowTree());
@@ -146,11 +150,13 @@ void cShowFileManager::CompressNewShow()
         mArchiveKey.mLocation == SHOW_LOCATION_USB && mServices.mUSBHotPlug != nullptr
             ? mServices.mUSBHotPlug->PresentDrive()
             : cUSBHotPlugFileManager::sDriveIdentity();
+    const bool replace = mArchiveReplaces;
     // Off the GUI thread: a full show is a thousand files, and the GUI must not wait for them.
-    mCompression = std::thread([this, folder, output, drive] { Compress(folder, output, drive); });
+    mCompression = std::thread([this, folder, output, drive, replace] { Compress(folder, output, drive, replace); });
 }
 
-void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugFileManager::sDriveIdentity drive)
+void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugFileManager::sDriveIdentity drive,
+                                bool replace)
 {
     const QString inputDirectory = TempShowTree();
     const QString driveFolder = drive.mDrive;
@@ -167,7 +173,11 @@ void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugF
         const QStringList inputs = cArchiveManager::GetRecursiveFilePathList(inputDirectory, totalBytes);
         const QStringList names =
             cArchiveManager::GetArchiveFilePathList(inputs, QFileInfo(QDir(inputDirectory).absolutePath()).absolutePath());
-        stored = cArchiveManager::Archive(inputs, totalBytes, names, outputFile, COMPRESSION_GZIP, this);
+        const QString packed = StagingFileName(folder);
+        stored = cArchiveManager::Archive(inputs, totalBytes, names, packed, COMPRESSION_GZIP, this) &&
+                 PlaceShowFile(packed, outputFile, replace);
+        if (!stored)
+            QFile::remove(packed);
     }
     // The archive is synced as it is renamed into place; its folder holds the rename.
     if (stored && !driveFolder.isEmpty())

@@ -90,9 +90,14 @@ TEST(ShowKeyTest, LongNamesTravelCutAndShortMessagesAreRefused)
 
 TEST(ShowKeyTest, OnlyPlainNamesMayBecomeFileNames)
 {
-    for (const char* bad : {"", ".", "..", ".hidden", "a/b", "a\\b", "tab\there", "../Escape"})
+    // Besides separators and controls, what a peer or a drive may send that the keyboard never
+    // lets through: a right-to-left override, line and paragraph separators, C1 controls (NEL,
+    // CSI), a zero-width space, DEL.
+    for (const char* bad : {"", ".", "..", ".hidden", "a/b", "a\\b", "tab\there", "../Escape", "Gig\u202Ezg.rat",
+                            "Line\u2028Two", "Para\u2029", "Next\xC2\x85Line", "\xC2\x9B" "2J", "Zero\u200BWidth", "Del\x7F"})
         EXPECT_FALSE(sShowKey::IsFileSafeName(QString::fromUtf8(bad))) << bad;
-    for (const char* good : {"Gig", "Gig 1.2", "Vantor Reconf", "Säntis"})
+    EXPECT_FALSE(sShowKey::IsFileSafeName(QString("Half") + QChar(0xD800))) << "an unpaired surrogate";
+    for (const char* good : {"Gig", "Gig 1.2", "Vantor Reconf", "Säntis", "Café Müller", "שלום Live", "Tour 🎸"})
         EXPECT_TRUE(sShowKey::IsFileSafeName(QString::fromUtf8(good))) << good;
 }
 

@@ -25,9 +25,9 @@
 #include <functional>
 #include <memory>
 
-// A data folder the program cannot write to and no USB drive: a scene store, a show save and a
-// copy to the drive each tell the person what failed and why, and nothing shows the scene as
-// stored.
+// A data folder and a temporary show tree the program cannot write to and no USB drive: a scene
+// store, a show save and a copy to the drive each tell the person what failed and why, and
+// nothing shows the scene as stored.
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
             const QString data = cFileLocations::DataDirectory();
             ASSERT_TRUE(MakeUnwritable(data + "Scenes/StageBox"));
             ASSERT_TRUE(MakeUnwritable(data + "Scenes/Surface"));
-            ASSERT_TRUE(MakeUnwritable(data + "Tmp"));
+            // The show's tree lies in the program's own temporary folder, not in the data folder.
+            ASSERT_TRUE(MakeUnwritable(QDir(cFileLocations::TempShowDirectory()).absolutePath()));
 
             scenes->SceneStoreAll(0);
             ASSERT_TRUE(Within(5000, [] { return Shown() != nullptr; })) << "the failed store told";

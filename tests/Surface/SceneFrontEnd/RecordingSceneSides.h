@@ -7,6 +7,7 @@
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndAccess.h"
 #include "Surface/Core/SceneFrontEnd/SceneFrontEndTarget.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,7 +22,10 @@ public:
     bool GetSceneLocked(UWORD scene) const override { return IsUserScene(scene) && mLocked.count(scene) != 0; }
     QString GetSceneName(UWORD scene) const override
     {
-        return IsUserScene(scene) ? QString("Scene %1").arg(scene) : QString();
+        if (!IsUserScene(scene))
+            return QString();
+        const auto named = mNames.find(scene);
+        return named != mNames.end() ? named->second : QString("Scene %1").arg(scene);
     }
     bool IsIdle() const override { return mIdle; }
     UWORD GetLastSceneRecalled() const override { return mLastRecalled; }
@@ -49,6 +53,9 @@ public:
     }
     void SetScene(UWORD scene, const cStageBoxScene&, const cSurfaceScene&) override { Record("SetScene", scene); }
     void EmptyScene(UWORD scene) override { Record("EmptyScene", scene); }
+
+    // Names given to scenes; the others are "Scene n".
+    std::map<UWORD, QString> mNames;
 
     std::vector<UWORD> Requests(const std::string& what) const
     {

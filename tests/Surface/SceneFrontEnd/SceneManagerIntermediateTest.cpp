@@ -1,5 +1,8 @@
 #include "tests/Surface/SceneFrontEnd/SceneFrontEndFixture.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <vector>
 
 namespace {
@@ -31,6 +34,41 @@ TEST_F(SceneManagerIntermediateTest, GoRecallsThroughTheSurfaceAndAnnouncesOnceB
     EXPECT_EQ(announced[0].GetLength(), 23);
     EXPECT_EQ(announced[0].GetDataBufferUWORD(0), 4);
     EXPECT_STREQ(announced[0].GetDataBufferString(2), "Scene 4");
+}
+
+// The recalled scene's name goes out as the UTF-8 it is held in, at most 20 bytes cut where a
+// character begins, so that the touch screen shows it as it was typed.
+TEST_F(SceneManagerIntermediateTest, TheRecalledScenesNameGoesOutAsUTF8CutBetweenCharacters)
+{
+    const struct
+    {
+        const char* mName;
+        const char* mSent;
+    } cases[] = {
+        {"Verse 2", "Verse 2"},
+        {"Twenty bytes exactly", "Twenty bytes exactly"},
+        {"Longer than twenty bytes", "Longer than twenty b"},
+        {"Café Müller", "Café Müller"},
+        {"שלום Live", "שלום Live"},
+        // The 20-byte cut falls inside the euro sign's three bytes.
+        {"Nineteen bytes abcd€", "Nineteen bytes abcd"},
+    };
+    UWORD scene = 1;
+    for (const auto& c : cases) {
+        StoreOnBothSides({scene});
+        mRack->mNames[scene] = QString::fromUtf8(c.mName);
+        mListener.ClearReceived();
+        // A recall the front end did not start is announced on the first report.
+        mRack->Parent().SceneRecalled(SCENE_DATA_TARGET_STAGEBOX, scene);
+        mSystem.DeliverAll();
+        const auto announced = mListener.ReceivedWithMethod(cFrontEnd::P_SCENE_RECALLED);
+        ASSERT_EQ(announced.size(), 1u) << c.mName;
+        EXPECT_EQ(announced[0].GetLength(), 23) << c.mName;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(announced[0].GetDataBufferPointer()) + 2),
+                  QByteArray(c.mSent))
+            << c.mName;
+        ++scene;
+    }
 }
 
 TEST_F(SceneManagerIntermediateTest, NextAndPreviousStayInsideTheRolesRange)

@@ -1,5 +1,6 @@
 #include "QRVCommon/Archive/ArchiveExtractLimits.h"
 #include "QRVCommon/Archive/ArchiveManager.h"
+#include "QRVEditor/FileLocations.h"
 #include "StageBox/Core/ShowRecall/ShowRecallActivationManager.h"
 #include "StageBox/Core/ShowRecall/SystemBusyStatusManager.h"
 #include "StageBox/Core/Users/LastShowRecalledManager.h"
@@ -19,6 +20,7 @@
 #include <QTextStream>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -414,6 +416,31 @@ TEST_F(ShowArchiveTest, AShowWithoutInputConfigurationGoesOnAfterTheMixerConfigu
     mShows.mManager->NewMixerConfiguration(true);
     ASSERT_TRUE(RecallEnded());
     EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_COMPLETE);
+}
+
+// With the program's data folder read-only (a locked volume, a folder of another user), a show
+// still recalls: the program's temporary show tree lies outside it, in a folder of its own.
+TEST_F(ShowArchiveTest, AShowRecallsWhileTheDataFolderCannotBeWritten)
+{
+    cFileLocations::SetRootDirectory(mShows.Folder("Home"));
+    const std::shared_ptr<void> restoreRoot(nullptr, [](void*) { cFileLocations::SetRootDirectory(QString()); });
+    // A file where the data folder belongs: nothing can be made below it, whoever runs the test
+    // (a root user writes into a read-only folder).
+    const QString data = QDir(cFileLocations::DataDirectory()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(data).absolutePath()));
+    mShows.MakeFile(data, 10);
+    ASSERT_FALSE(QDir().mkpath(data + "/Tmp"));
+    cShowFixture::CopyStoredShow(mShows.UserShows(), "Gig");
+    mShows.mTempShows = cFileLocations::TempShowDirectory();
+    mShows.Build();
+
+    mShows.Recall(UserKey("Gig"));
+    EXPECT_EQ(mShows.LastByte(cManager::REPLY_RECALL), cManager::RECALL_STARTED);
+    mShows.GrantAndReport();
+    ASSERT_TRUE(RecallEnded());
+    EXPECT_EQ(mShows.LastByte(cManager::P_LAST_SHOW_RECALLED), cManager::RECALL_COMPLETE);
+    EXPECT_FALSE(QDir(cFileLocations::TempShowDirectory() + "Show").exists()) << "its tree is removed";
+    mShows.Destroy();
 }
 
 TEST_F(ShowArchiveTest, AStoreNeverLeavesAHalfWrittenShow)

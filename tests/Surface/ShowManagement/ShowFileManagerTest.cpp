@@ -1,4 +1,5 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
+#include "Surface/Core/ShowManagement/ArchiverRestorerBase.h"
 #include "Surface/Core/ShowManagement/Show.h"
 #include "tests/Surface/ShowManagement/ShowFixture.h"
 #include "tests/support/ParameterMessaging.h"
@@ -212,6 +213,81 @@ TEST_F(ShowFileManagerTest, CopyGoesBetweenTheUSBDriveAndTheUserShows)
     EXPECT_EQ(mShows.LastByte(cManager::P_LIST_REPLACED), SHOW_LOCATION_USB);
     EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty());
     EXPECT_TRUE(mShows.mManager->GetShowsList(SHOW_LOCATION_USB)->empty());
+    mShows.Destroy();
+}
+
+// A member whose archive completes once the test lets it: the store waits on it meanwhile.
+class cGateMember final : public cArchiverRestorerBase
+{
+public:
+    explicit cGateMember(const bool& open) : mOpen(open) {}
+    bool GetArchiveComplete() const override { return mOpen; }
+    void Archive(const QDir&) override {}
+    void Restore(const QDir&, UBYTE) override {}
+    const char* GetMemberName() const override { return "cGateMember"; }
+
+private:
+    const bool& mOpen;
+};
+
+// The show being stored is not listed until its file is whole, yet its name is taken: another
+// client renaming or copying a show to that name would lose that show when the store's file
+// took its place.
+TEST_F(ShowFileManagerTest, TheNameOfAShowBeingStoredIsTakenUntilItIsStored)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mShows.Folder("Settings"));
+    QSettings().remove(cUSBHotPlugFileManager::kDriveSetting);
+    const QString drive = mShows.Folder("USB/");
+    cUSBHotPlugFileManager usb(drive, drive);
+    mShows.mUSBHotPlug = &usb;
+    mShows.MakeFile(drive + "Kelvane-Orvex/Shows/Gig.tar.gz", 10);
+    mShows.MakeFile(mShows.UserShows() + "Band.tar.gz", 20);
+    bool membersDone = false;
+    mShows.Build([&membersDone](cShowFileManager& manager) {
+        sShowMembers members = CreateShowMembers(manager);
+        members.mMainSet[4] = std::make_unique<cGateMember>(membersDone);
+        return members;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (!usb.IsUSBPresent() && timer.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(usb.IsUSBPresent());
+    mShows.Command(cManager::P_USB_CHANGED, std::vector<UBYTE>{1});
+    auto stored = [&] { return !mShows.Received(cManager::P_ARCHIVE_COMPLETE).empty(); };
+
+    mShows.Command(cManager::CMD_ARCHIVE, UserKey("Gig"));
+    ASSERT_EQ(mShows.LastByte(cManager::REPLY_ARCHIVE), cManager::ARCHIVE_STARTED);
+    cKVNetMessage rename;
+    UserKey("Band").PutShowKeyInMessage(rename, cManager::CMD_RENAME, "Gig");
+    mShows.Command(cManager::CMD_RENAME, PayloadOf(rename));
+    EXPECT_EQ(mShows.LastByte(cManager::REPLY_RENAME), cManager::RENAME_NAME_EXISTS);
+    mShows.Command(cManager::CMD_COPY, UserKey("Gig", SHOW_LOCATION_USB));
+    EXPECT_EQ(mShows.LastByte(cManager::REPLY_COPY), cManager::COPY_NAME_EXISTS);
+    membersDone = true;
+    ASSERT_TRUE(mShows.RunUntil(stored));
+    EXPECT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORED);
+    EXPECT_EQ(QFileInfo(mShows.UserShows() + "Band.tar.gz").size(), 20);
+    EXPECT_GT(QFileInfo(mShows.UserShows() + "Gig.tar.gz").size(), 1000);
+    EXPECT_EQ(QFileInfo(mShows.UserShows() + "Gig.tar.gz").permissions(),
+              QFileInfo(mShows.UserShows() + "Band.tar.gz").permissions())
+        << "the rights of any new file";
+    EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_USER)->size(), 2u);
+
+    // A file that comes to the name by other means (another program; a drive that ignores letter
+    // case) stays as it is: the new show fails to store, visibly, and leaves nothing beside it.
+    membersDone = false;
+    mShows.mClient.ClearReceived();
+    mShows.Command(cManager::CMD_ARCHIVE, UserKey("Encore"));
+    ASSERT_EQ(mShows.LastByte(cManager::REPLY_ARCHIVE), cManager::ARCHIVE_STARTED);
+    mShows.MakeFile(mShows.UserShows() + "Encore.tar.gz", 30);
+    membersDone = true;
+    ASSERT_TRUE(mShows.RunUntil(stored));
+    EXPECT_EQ(mShows.LastByte(cManager::P_ARCHIVE_COMPLETE), cManager::ARCHIVE_STORE_FAILED);
+    EXPECT_TRUE(mShows.Received(cManager::P_SHOW_ADDED).empty());
+    EXPECT_EQ(QFileInfo(mShows.UserShows() + "Encore.tar.gz").size(), 30);
+    EXPECT_EQ(QDir(mShows.UserShows()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     mShows.Destroy();
 }
 

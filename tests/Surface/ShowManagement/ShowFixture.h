@@ -69,7 +69,8 @@ public:
     QString UserShows() const { return Folder("Shows/User/"); }
     QString InternalShows() const { return Folder("Shows/Internal/"); }
     QString FactoryShows() const { return Folder("Factory Shows/"); }
-    QString TempShows() const { return Folder("Tmp/TempShow/"); }
+    // The fixture's own, unless a test names the program's (before Build).
+    QString TempShows() const { return mTempShows.isEmpty() ? Folder("Tmp/TempShow/") : mTempShows; }
     sShowFileLocations Locations() const;
     // Files of zeros, each within a show's largest file and together past its whole budget: a
     // show of them packs small and inflates past what a show may hold.
@@ -122,4 +123,5 @@ public:
     const cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     // The surface's settings files the members carry; none unless a test sets them before Build.
     sSurfaceShowFiles mSurfaceFiles;
+    QString mTempShows;
 };

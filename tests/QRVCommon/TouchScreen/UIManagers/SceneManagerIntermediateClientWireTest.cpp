@@ -169,6 +169,10 @@ TEST_F(cSceneClientWireTest, TheIntermediatesParametersBecomeSignals)
     Publish(tClient::P_SCENE_RECALLED, {0, 2, 'V', 'e', 'r', 's', 'e', 0});
     ASSERT_EQ(recalled.count(), 1);
     EXPECT_EQ(recalled.at(0).at(0).toString(), QStringLiteral("Verse"));
+    // Names travel as UTF-8: "Café" is C, a, f and the two bytes of é.
+    Publish(tClient::P_SCENE_RECALLED, {0, 3, 'C', 'a', 'f', 0xC3, 0xA9, 0});
+    ASSERT_EQ(recalled.count(), 2);
+    EXPECT_EQ(recalled.at(1).at(0).toString(), QString::fromUtf8("Café"));
 
     std::vector<UBYTE> cues(1000, 0xFF);
     cues[6] = 0;
