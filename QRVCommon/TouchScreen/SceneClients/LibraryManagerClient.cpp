@@ -14,6 +14,7 @@ constexpr UWORD kRequestFactory = 0x100;
 constexpr UWORD kRequestUser = 0x101;
 constexpr UWORD kRequestUSB = 0x102;
 constexpr UWORD kFactoryRecord = 0x103;
+constexpr UWORD kNotStored = 0x105;
 constexpr UWORD kUserCleared = 0x1000;
 constexpr UWORD kUserDeleted = 0x1001;
 constexpr UWORD kUserAdded = 0x1002;
@@ -296,6 +297,12 @@ void cLibraryManagerClient::EntrypointMessage(cKVNetMessage& message)
     case kUSBUpdated:
         UpdateLibrary(static_cast<const cKVNetMessage&>(message));
         break;
+    case kNotStored: {
+        sLibraryKey key;
+        if (cLibraryData::GetKeyFromMessage(message, key))
+            Q_EMIT LibraryNotStored(key.mName, int(key.mType));
+        break;
+    }
     case M_REPLY_OK:
     case M_REPLY_FAIL:
         HandleReply(message);
