@@ -412,6 +412,12 @@ void cLibraryFileManager::EntrypointMessage(cKVNetMessage& message)
     case P_USB_DRIVE:
         USBHotplugChanged();
         return;
+    case LIBRARY_NOT_STORED:
+    case LIBRARY_PUT_BACK:
+    case LIBRARY_TAKEN_BACK:
+    case LIBRARY_RENAMED_BACK:
+        // A peer manager that could not store a change this one passed on: this list stands.
+        return;
     default:
         cNetObject::EntrypointMessage(message);
         return;
@@ -537,7 +543,7 @@ bool cLibraryFileManager::DeleteLibrary(const cKVNetMessage& message)
     if (UpdateLibraryFile(key.mLocation))
         return true;
     // The sender has let it go already: it gets it back.
-    if (deleted->PutLibraryInMessage(mMessage, key.mLocation == LIBRARY_LOCATION_USB ? P_USB_ADDED : P_USER_ADDED))
+    if (deleted->PutLibraryInMessage(mMessage, LIBRARY_PUT_BACK))
         SendToSender(message);
     list->insert(list->begin() + place, std::move(deleted));
     SendNotStored(message);
@@ -561,7 +567,7 @@ bool cLibraryFileManager::AddLibrary(const cKVNetMessage& message)
         if (UpdateLibraryFile(key.mLocation))
             return true;
         existing->AddAllLibraryData(before);
-        if (existing->PutLibraryInMessage(mMessage, key.mLocation == LIBRARY_LOCATION_USB ? P_USB_ADDED : P_USER_ADDED))
+        if (existing->PutLibraryInMessage(mMessage, LIBRARY_PUT_BACK))
             SendToSender(message);
         SendNotStored(message);
         return false;
@@ -576,7 +582,7 @@ bool cLibraryFileManager::AddLibrary(const cKVNetMessage& message)
         return true;
     ListOf(key.mLocation)->pop_back();
     // The sender lists it already: it is told to let it go.
-    mMessage.mMethod = key.mLocation == LIBRARY_LOCATION_USB ? P_USB_DELETED : P_USER_DELETED;
+    mMessage.mMethod = LIBRARY_TAKEN_BACK;
     mMessage.SetLength(cLibraryData::kTypeOffset + 1);
     mMessage.SetDataBufferBytes(message.GetDataBufferPointer(), cLibraryData::kTypeOffset + 1, 0);
     SendToSender(message);
@@ -627,7 +633,7 @@ bool cLibraryFileManager::UpdateLibrary(const cKVNetMessage& message)
     if (oldWritten && moved)
         UpdateLibraryFile(oldKey.mLocation);
     // The sender has renamed or moved it already: it is renamed back.
-    mMessage.mMethod = newKey.mLocation == LIBRARY_LOCATION_USB ? P_USB_UPDATED : P_USER_UPDATED;
+    mMessage.mMethod = LIBRARY_RENAMED_BACK;
     mMessage.SetLength(kUpdateRequestLength);
     mMessage.SetDataBufferBytes(message.GetDataBufferPointer() + 21, 19, 0);
     mMessage.SetDataBufferUBYTE(UBYTE(newKey.mLocation), cLibraryData::kLocationOffset);

@@ -37,7 +37,7 @@ struct sLibraryFileLocations
 // request that names them is refused. Files are replaced whole through a file written beside
 // them, so a failed write leaves the previous file. A change whose file could not be written is
 // taken back: the list stays as it was, the change is passed on to no one, and its sender is
-// told (LIBRARY_NOT_STORED) after the messages that put its own copy back as it was.
+// told (LIBRARY_NOT_STORED) after the message that puts its own copy back as it was.
 //
 // The user file at start and a drive's file come from a reader thread (cLibraryFileReader), in
 // bounds (LibraryFileBounds), so that a large file never holds the messages up; until a file's
@@ -58,9 +58,18 @@ public:
         FACTORY_LIBRARY = 0x103,
         // From the reader thread to this object: a file has been read.
         CMD_FILE_READ = 0x104,
-        // To the sender of a change whose file could not be written: the change's first 21
-        // bytes (name at 0, location at 19, type at 20).
+        // To the sender of a change whose file could not be written, which has made the change
+        // in its own copy already: first what puts its copy back as it was, one of
+        //   LIBRARY_PUT_BACK: the library as this manager holds it (a library message);
+        //   LIBRARY_TAKEN_BACK: the key of a library this manager does not hold (21 bytes);
+        //   LIBRARY_RENAMED_BACK: a rename from the new key to the old (an update request);
+        // then LIBRARY_NOT_STORED with the change's first 21 bytes (name at 0, location at 19,
+        // type at 20). Methods of their own, so that a peer manager that passed a change on
+        // (a live console's, mirrored) takes none of them for a change.
         LIBRARY_NOT_STORED = 0x105,
+        LIBRARY_PUT_BACK = 0x106,
+        LIBRARY_TAKEN_BACK = 0x107,
+        LIBRARY_RENAMED_BACK = 0x108,
         P_USER_CLEARED = 0x1000,
         P_USER_DELETED = 0x1001,
         P_USER_ADDED = 0x1002,

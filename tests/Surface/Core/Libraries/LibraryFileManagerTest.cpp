@@ -412,13 +412,13 @@ TEST_F(LibraryFileManagerTest, AChangeWhoseFileCannotBeWrittenIsTakenBackAndTold
         UWORD mPutBack;
         const char* mPutBackName;
     } kChanges[] = {
-        {"new library", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("New")), M::P_USER_DELETED, "New"},
-        {"new data", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("A", {9, 9})), M::P_USER_ADDED, "A"},
-        {"delete", M::P_USER_DELETED, cLibraryFixture::KeyPayload(a.GetKey()), M::P_USER_ADDED, "A"},
-        {"rename", M::P_USER_UPDATED, cLibraryFixture::UpdatePayload(a.GetKey(), "Z", LIBRARY_LOCATION_USER), M::P_USER_UPDATED, "Z"},
+        {"new library", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("New")), M::LIBRARY_TAKEN_BACK, "New"},
+        {"new data", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("A", {9, 9})), M::LIBRARY_PUT_BACK, "A"},
+        {"delete", M::P_USER_DELETED, cLibraryFixture::KeyPayload(a.GetKey()), M::LIBRARY_PUT_BACK, "A"},
+        {"rename", M::P_USER_UPDATED, cLibraryFixture::UpdatePayload(a.GetKey(), "Z", LIBRARY_LOCATION_USER), M::LIBRARY_RENAMED_BACK, "Z"},
         // The drive's file takes the move; the user file does not, so the drive's is put back.
         {"move from the drive", M::P_USB_UPDATED, cLibraryFixture::UpdatePayload(stick.GetKey(), "Stick", LIBRARY_LOCATION_USER),
-         M::P_USER_UPDATED, "Stick"},
+         M::LIBRARY_RENAMED_BACK, "Stick"},
     };
     for (const auto& change : kChanges) {
         SCOPED_TRACE(change.mCase);
@@ -438,13 +438,17 @@ TEST_F(LibraryFileManagerTest, AChangeWhoseFileCannotBeWrittenIsTakenBackAndTold
         EXPECT_TRUE(mLibraries.mOther.Received().empty()) << "passed on";
         ASSERT_EQ(mLibraries.ReceivedMethods(), (std::vector<UWORD>{change.mPutBack, M::LIBRARY_NOT_STORED}));
         EXPECT_EQ(mLibraries.ReceivedNames(change.mPutBack), QStringList{change.mPutBackName});
+        if (change.mPutBack == M::LIBRARY_PUT_BACK) {
+            QList<QList<UBYTE>> data;
+            ASSERT_TRUE(cLibraryData::GetDataFromMessage(mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_PUT_BACK).at(0), data));
+            EXPECT_EQ(data, a.GetAllLibraryData()) << "the old data";
+        }
         const cKVNetMessage told = mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_NOT_STORED).at(0);
         EXPECT_EQ(PayloadOf(told), std::vector<UBYTE>(change.mPayload.begin(), change.mPayload.begin() + 21));
         EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Library not stored: its file could not be written"));
     }
-    // What was put back is what the manager holds: a rename back restores the old key, and a
-    // library put back carries its old data.
-    const cKVNetMessage renamedBack = mLibraries.mClient.ReceivedWithMethod(M::P_USER_UPDATED).at(0);
+    // A move is renamed back from where the sender moved it to where it was.
+    const cKVNetMessage renamedBack = mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_RENAMED_BACK).at(0);
     EXPECT_EQ(PayloadOf(renamedBack), cLibraryFixture::UpdatePayload(sLibraryKey("Stick", LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE),
                                                                        "Stick", LIBRARY_LOCATION_USB));
 
@@ -470,7 +474,7 @@ TEST_F(LibraryFileManagerTest, AUserFileThatCannotBeWrittenIsNamedAtStart)
               1);
     mLibraries.Send(M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("Vox")));
     EXPECT_TRUE(mLibraries.Names(LIBRARY_LOCATION_USER).isEmpty());
-    EXPECT_EQ(mLibraries.ReceivedMethods(), (std::vector<UWORD>{M::P_USER_DELETED, M::LIBRARY_NOT_STORED}));
+    EXPECT_EQ(mLibraries.ReceivedMethods(), (std::vector<UWORD>{M::LIBRARY_TAKEN_BACK, M::LIBRARY_NOT_STORED}));
 
     // A file that can be written is named nowhere.
     mLibraries.Destroy();
