@@ -5,9 +5,10 @@
 //
 // Then a drive plugged in with a "Library.dat" of 1,000, 11,000 (a thousand of every type, the
 // most the manager takes) and 40,000 libraries (refused: too many of a type), from the drive's
-// message to its list announced: "loadMs" against the goal of 1 s, and "longestPollLockHoldMs",
-// the longest anything held the messages-poll lock meanwhile, against 50 ms. The anchor reads the
-// same files as they were read before: in the message handler, each key looked for in the list.
+// message to its list announced, in parts: "loadMs" against the goal of 1 s, and
+// "longestPollLockHoldMs", the longest anything held the messages-poll lock meanwhile, against
+// 50 ms. The anchor reads the same files as they were read before: in the message handler, each
+// key looked for in the list.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryFile.h"

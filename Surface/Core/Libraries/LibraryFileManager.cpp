@@ -309,13 +309,41 @@ void cLibraryFileManager::FileRead()
         // A read overtaken by a newer one, a drive change or a show's libraries is dropped.
         if (result.mSerial != mReading[result.mLocation])
             continue;
-        mReading[result.mLocation] = 0;
         if (TakeRead(result.mRead, result.mLocation, result.mPath))
             *ListOf(result.mLocation) = std::move(result.mRead.mLibraries);
         if (result.mLocation == LIBRARY_LOCATION_USB)
-            ReSync(LIBRARY_LOCATION_USB);
+            AnnounceDrive(result.mSerial, 0);
+        else
+            mReading[result.mLocation] = 0;
     }
     HandleHeld();
+}
+
+void cLibraryFileManager::AnnounceDrive(unsigned read, size_t from)
+{
+    if (from == 0) {
+        PrepareOwnParameterMessage(P_USB_CLEARED, 0);
+        InformOtherObjects(mMessage);
+    }
+    const size_t end = std::min(mUSBLibraries.size(), from + kAnnouncedAtOnce);
+    for (size_t i = from; i < end; ++i) {
+        PrepareOwnParameterMessage(P_USB_ADDED, 0);
+        if (mUSBLibraries[i]->PutLibraryInMessage(mMessage, P_USB_ADDED))
+            InformOtherObjects(mMessage);
+    }
+    if (end == mUSBLibraries.size()) {
+        mReading[LIBRARY_LOCATION_USB] = 0;
+        return;
+    }
+    // Behind what is queued already, so that the messages are let go in between.
+    cKVNetMessage next(8);
+    next.mConnectionId = LOCAL_CONNECTION_ID;
+    next.mDestination = GetHandle();
+    next.mSource = GetHandle();
+    next.mMethod = CMD_ANNOUNCE_DRIVE;
+    next.SetDataBufferULONG(ULONG(read), 0);
+    next.SetDataBufferULONG(ULONG(end), 4);
+    SyscallSendMessage(next);
 }
 
 void cLibraryFileManager::HandleHeld()
@@ -371,10 +399,19 @@ void cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
 
 void cLibraryFileManager::EntrypointMessage(cKVNetMessage& message)
 {
-    if (message.mMethod == CMD_FILE_READ) {
-        // Only the reader's own hand-back.
-        if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle())
+    if (message.mMethod == CMD_FILE_READ || message.mMethod == CMD_ANNOUNCE_DRIVE) {
+        // Only this object's own.
+        if (message.mConnectionId != LOCAL_CONNECTION_ID || message.mSource != GetHandle())
+            return;
+        if (message.mMethod == CMD_FILE_READ) {
             FileRead();
+        } else if (message.GetLength() >= 8) {
+            // A part of a drive that has since changed is dropped.
+            const unsigned read = message.GetDataBufferULONG(0);
+            if (read != 0 && read == mReading[LIBRARY_LOCATION_USB])
+                AnnounceDrive(read, message.GetDataBufferULONG(4));
+            HandleHeld();
+        }
         return;
     }
     if (IsReading() && WaitsForReading(message.mMethod)) {

@@ -70,6 +70,9 @@ public:
         LIBRARY_PUT_BACK = 0x106,
         LIBRARY_TAKEN_BACK = 0x107,
         LIBRARY_RENAMED_BACK = 0x108,
+        // From this object to itself: the drive's list is announced in parts (the read's number
+        // and the next library's index, ULONGs), so that no part holds the messages up.
+        CMD_ANNOUNCE_DRIVE = 0x109,
         P_USER_CLEARED = 0x1000,
         P_USER_DELETED = 0x1001,
         P_USER_ADDED = 0x1002,
@@ -83,6 +86,8 @@ public:
     };
     // Old name at 0, old location at 19, type at 20, new name at 21, new location at 40.
     static constexpr UWORD kUpdateRequestLength = 41;
+    // The drive's libraries announced by one message.
+    static constexpr size_t kAnnouncedAtOnce = 500;
 
     // The drive's folder (ending with a separator), empty while no drive is present.
     using tUSBDrive = std::function<QString()>;
@@ -133,6 +138,9 @@ private:
     // The reader's side of a file.
     void StartReading(eLibraryLocation location, const QString& path);
     void FileRead();
+    // The drive's list from that index on, as ReSync announces it, a part at a time; the drive
+    // counts as read once all is announced.
+    void AnnounceDrive(unsigned read, size_t from);
     // Traces what the read refused; false when it gave no list.
     static bool TakeRead(sLibraryFileRead& read, eLibraryLocation location, const QString& path);
     void HandleHeld();

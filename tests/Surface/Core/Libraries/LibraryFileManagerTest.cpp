@@ -357,6 +357,38 @@ TEST_F(LibraryFileManagerTest, ADrivesFileIsReadWithinBoundsAndRequestsWaitForIt
     }
 }
 
+// A long list is announced in parts, each its own message; a drive taken out in between ends it.
+TEST_F(LibraryFileManagerTest, ADriveTakenOutWhileItsListIsAnnouncedAnnouncesNoMore)
+{
+    std::vector<cLibraryData> libraries;
+    for (size_t i = 0; i < M::kAnnouncedAtOnce + 1; ++i)
+        libraries.push_back(cLibraryFixture::Gate(qPrintable(QString::number(i)), {1}, LIBRARY_LOCATION_USB));
+    std::vector<const cLibraryData*> pointers;
+    for (const cLibraryData& library : libraries)
+        pointers.push_back(&library);
+    cLibraryFixture::WriteFile(mLibraries.DriveFile(), cLibraryFixture::FileText(pointers));
+    mLibraries.Build();
+    mLibraries.mDrivePresent = true;
+    PostToObject(mLibraries.mSystem, *mLibraries.mManager, M::P_USB_DRIVE, {1});
+    // One message at a time, up to the first part.
+    ASSERT_TRUE(mLibraries.mSystem.WaitFor([this] {
+        mLibraries.mSystem.DeliverAll(1);
+        return !mLibraries.mManager->GetLibrariesList(LIBRARY_LOCATION_USB)->empty();
+    }));
+    EXPECT_TRUE(mLibraries.mManager->IsReading()) << "requests wait until all is announced";
+
+    // Out before the next part, which is then dropped.
+    mLibraries.mDrivePresent = false;
+    cKVNetMessage out(1);
+    out.mMethod = M::P_USB_DRIVE;
+    out.SetDataBufferUBYTE(0, 0);
+    mLibraries.mManager->EntrypointMessage(out);
+    mLibraries.Settle();
+    EXPECT_EQ(mLibraries.mClient.ReceivedWithMethod(M::P_USB_ADDED).size(), M::kAnnouncedAtOnce);
+    EXPECT_EQ(mLibraries.ReceivedMethods().back(), M::P_USB_CLEARED);
+    EXPECT_FALSE(mLibraries.mManager->IsReading());
+}
+
 // A drive told present whose folder has gone (pulled out before the next poll) is never made
 // again on the local disk: neither when its list is read nor when a library is added to it.
 TEST_F(LibraryFileManagerTest, ADriveThatHasGoneIsNeverMadeAgain)
