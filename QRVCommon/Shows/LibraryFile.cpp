@@ -41,6 +41,15 @@ bool IsReadableVersion(UBYTE version)
 void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
                    const std::function<void(std::unique_ptr<cLibraryData>)>& add)
 {
+    ReadLibrariesWhile(stream, location, legacy, [&add](std::unique_ptr<cLibraryData> library) {
+        add(std::move(library));
+        return true;
+    });
+}
+
+void ReadLibrariesWhile(QTextStream& stream, eLibraryLocation location, bool legacy,
+                        const std::function<bool(std::unique_ptr<cLibraryData>)>& add)
+{
     QString line;
     while (!stream.atEnd()) {
         if (!ReadLibraryLine(stream, line) || line != QLatin1String(kLibraryLabel))
@@ -50,7 +59,8 @@ void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
             library->ConvertLegacyV1Library(stream);
         else
             stream >> *library;
-        add(std::move(library));
+        if (!add(std::move(library)))
+            return;
     }
 }
 

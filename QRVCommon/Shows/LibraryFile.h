@@ -30,6 +30,9 @@ bool IsReadableVersion(UBYTE version);
 // order; a record that fails part way is handed over as far as it was read.
 void ReadLibraries(QTextStream& stream, eLibraryLocation location, bool legacy,
                    const std::function<void(std::unique_ptr<cLibraryData>)>& add);
+// The same, stopping once add returns false.
+void ReadLibrariesWhile(QTextStream& stream, eLibraryLocation location, bool legacy,
+                        const std::function<bool(std::unique_ptr<cLibraryData>)>& add);
 // Whether the text, after its version line, is laid out line for line as the writer lays out
 // version 2 records: a file cut short or damaged on its way is not. Traces nothing.
 bool HasWriterLayout(const QByteArray& text);

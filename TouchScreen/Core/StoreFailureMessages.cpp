@@ -1,6 +1,8 @@
 #include "TouchScreen/Core/StoreFailureMessages.h"
 
 #include "QRVCommon/EventLog/BaseEventLogger.h"
+#include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
@@ -36,14 +38,21 @@ cStoreFailureMessages::cStoreFailureMessages(cUserInterfaceDialogBase& window, Q
 // A message on screen belongs to the window's layer, which takes it down with the window.
 cStoreFailureMessages::~cStoreFailureMessages() = default;
 
-void cStoreFailureMessages::Follow(cSceneManagerIntermediateClient* scenes, cShowManagerClient* shows)
+void cStoreFailureMessages::Follow(cSceneManagerIntermediateClient* scenes, cShowManagerClient* shows,
+                                   cLibraryManagerClient* libraries)
 {
     if (mScenes)
         disconnect(mScenes, nullptr, this, nullptr);
     if (mShows)
         disconnect(mShows, nullptr, this, nullptr);
+    if (mLibraries)
+        disconnect(mLibraries, nullptr, this, nullptr);
     mScenes = scenes;
     mShows = shows;
+    mLibraries = libraries;
+    if (mLibraries)
+        connect(mLibraries, &cLibraryManagerClient::LibraryNotStored, this, &cStoreFailureMessages::PresetNotStored,
+                Qt::QueuedConnection);
     // The clients report on the syscall thread.
     if (mScenes)
         connect(mScenes, &cSceneManagerIntermediateClient::SceneNotStored, this, &cStoreFailureMessages::SceneNotStored,
@@ -131,6 +140,18 @@ QString cStoreFailureMessages::ShowNotCopiedText(const QString& show, UBYTE resu
         break;
     }
     return tr("%1 was not copied: %2").arg(TheShow(show), why);
+}
+
+QString cStoreFailureMessages::PresetNotStoredText(const QString& name, int type)
+{
+    return tr("%1 \"%2\": the preset was not stored: its file could not be written.\nThe presets are as they were "
+              "before.")
+        .arg(sLibraryKey::GetTypeAlias(eLibraryType(type), false), name);
+}
+
+void cStoreFailureMessages::PresetNotStored(const QString& name, int type)
+{
+    Show(tr("Preset Not Stored"), PresetNotStoredText(name, type));
 }
 
 void cStoreFailureMessages::SceneNotStored(UWORD scene, bool unanswered)

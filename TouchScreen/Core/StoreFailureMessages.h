@@ -8,16 +8,17 @@
 #include <QString>
 
 class cBaseEventLogger;
+class cLibraryManagerClient;
 class cPopupMessage;
 class cSceneManagerIntermediateClient;
 class cShowManagerClient;
 class cUserInterfaceDialogBase;
 
-// Tells the person at the touch screen that a scene store, a show save, a show copy or the event
-// log's writing did not happen, and why, in a message on the window's global layer that stays
-// until it is answered: a store the program could not carry out must never look done. It follows
-// the UI manager holder's scene and show clients and the event logger, whose reports arrive from
-// the syscall and logger threads and are shown on the GUI thread.
+// Tells the person at the touch screen that a scene store, a show save, a show copy, a preset's
+// store or the event log's writing did not happen, and why, in a message on the window's global
+// layer that stays until it is answered: a store the program could not carry out must never look
+// done. It follows the UI manager holder's scene, show and library clients and the event logger,
+// whose reports arrive from the syscall and logger threads and are shown on the GUI thread.
 class cStoreFailureMessages : public QObject, public cLayeredParent
 {
     Q_OBJECT
@@ -26,8 +27,9 @@ public:
     explicit cStoreFailureMessages(cUserInterfaceDialogBase& window, QObject* parent = nullptr);
     ~cStoreFailureMessages() override;
 
-    // Follows these clients (the holder's of this pass) instead of any before; either may be null.
-    void Follow(cSceneManagerIntermediateClient* scenes, cShowManagerClient* shows);
+    // Follows these clients (the holder's of this pass) instead of any before; any may be null.
+    void Follow(cSceneManagerIntermediateClient* scenes, cShowManagerClient* shows,
+                cLibraryManagerClient* libraries = nullptr);
     // Follows the event logger, once; a failure said before this is shown at once.
     void FollowEventLog(cBaseEventLogger* logger);
     // The message last shown while it is on screen, else null.
@@ -40,6 +42,8 @@ public:
     static QString ShowNotStoredText(const QString& show, UBYTE result);
     // The answer to a copy (eShowCopyResult), non-zero.
     static QString ShowNotCopiedText(const QString& show, UBYTE result);
+    // A preset (library) of that name and eLibraryType whose file could not be written.
+    static QString PresetNotStoredText(const QString& name, int type);
 
     // The messages go on the window's global layer, wherever they were asked for.
     void AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;
@@ -52,6 +56,7 @@ private Q_SLOTS:
     void ShowRequestAnswered(UBYTE result);
     void ShowStoreEnded(UBYTE result);
     void ShowCopyAnswered(UBYTE result);
+    void PresetNotStored(const QString& name, int type);
     void EventLogNotWritten(const QString& failure);
 
 private:
@@ -62,6 +67,7 @@ private:
     cUserInterfaceDialogBase& mWindow;
     QPointer<cSceneManagerIntermediateClient> mScenes;
     QPointer<cShowManagerClient> mShows;
+    QPointer<cLibraryManagerClient> mLibraries;
     QPointer<cBaseEventLogger> mEventLog;
     QPointer<cPopupMessage> mShown;
 };

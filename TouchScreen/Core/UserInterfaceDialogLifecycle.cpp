@@ -125,7 +125,8 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
     if (!mStoreFailureMessages)
         mStoreFailureMessages = std::make_unique<cStoreFailureMessages>(*this);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    mStoreFailureMessages->Follow(holder->GetSceneManagerIntermediateClient(), holder->GetShowManagerClient());
+    mStoreFailureMessages->Follow(holder->GetSceneManagerIntermediateClient(), holder->GetShowManagerClient(),
+                                  holder->GetLibraryManagerClient());
     mStoreFailureMessages->FollowEventLog(cBaseEventLogger::BaseEventLoggerInstance());
     CreateMainWidget();
 }

@@ -14,6 +14,12 @@ constexpr UWORD kRequestFactory = 0x100;
 constexpr UWORD kRequestUser = 0x101;
 constexpr UWORD kRequestUSB = 0x102;
 constexpr UWORD kFactoryRecord = 0x103;
+// A change of this client's that the file manager could not store: what puts the cache back as
+// it was, then the word that it was not stored.
+constexpr UWORD kNotStored = 0x105;
+constexpr UWORD kPutBack = 0x106;
+constexpr UWORD kTakenBack = 0x107;
+constexpr UWORD kRenamedBack = 0x108;
 constexpr UWORD kUserCleared = 0x1000;
 constexpr UWORD kUserDeleted = 0x1001;
 constexpr UWORD kUserAdded = 0x1002;
@@ -280,6 +286,7 @@ void cLibraryManagerClient::EntrypointMessage(cKVNetMessage& message)
     case kFactoryRecord:
     case kUserAdded:
     case kUSBAdded:
+    case kPutBack:
         AddLibrary(static_cast<const cKVNetMessage&>(message));
         break;
     case kUserCleared:
@@ -290,12 +297,20 @@ void cLibraryManagerClient::EntrypointMessage(cKVNetMessage& message)
         break;
     case kUserDeleted:
     case kUSBDeleted:
+    case kTakenBack:
         DeleteLibrary(static_cast<const cKVNetMessage&>(message));
         break;
     case kUserUpdated:
     case kUSBUpdated:
+    case kRenamedBack:
         UpdateLibrary(static_cast<const cKVNetMessage&>(message));
         break;
+    case kNotStored: {
+        sLibraryKey key;
+        if (cLibraryData::GetKeyFromMessage(message, key))
+            Q_EMIT LibraryNotStored(key.mName, int(key.mType));
+        break;
+    }
     case M_REPLY_OK:
     case M_REPLY_FAIL:
         HandleReply(message);

@@ -32,6 +32,10 @@
 // queues under the client's mutex; every message leaves from the syscall thread (the tick, the
 // lookup answers and the store replies), where lookups are started too.
 // LibraryChangedSignal is emitted on the thread that made the change, with the mutex held.
+//
+// A change whose file the manager could not write is taken back there: the manager puts this
+// cache back as it was through the usual messages, then says so, and LibraryNotStored follows
+// (on the syscall thread), for the person to be told.
 class cLibraryManagerClient : public QObject, private cSeekObject
 {
     Q_OBJECT
@@ -143,6 +147,9 @@ public:
 
 Q_SIGNALS:
     void LibraryChangedSignal(eLibraryLocation LibraryLocation);
+    // The library of that name and type (an eLibraryType) was not stored: its file could not be
+    // written.
+    void LibraryNotStored(const QString& name, int type);
 
 private:
     using tLock = std::lock_guard<std::recursive_mutex>;

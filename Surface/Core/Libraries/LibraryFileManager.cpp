@@ -8,13 +8,16 @@
 #include "QRVCommon/Shows/DriveFolders.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVEditor/FileLocations.h"
+#include "Surface/Core/Libraries/LibraryFileReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -39,6 +42,56 @@ bool IsStorableName(const QString& name)
     return !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
 }
 
+const char* LocationWord(eLibraryLocation location)
+{
+    switch (location) {
+    case LIBRARY_LOCATION_FACTORY: return "factory";
+    case LIBRARY_LOCATION_USER: return "user";
+    default: return "USB";
+    }
+}
+
+// A file is never read for ever: the worker's reading checks this, which nothing sets.
+const std::atomic<bool> kNeverStop{false};
+
+// The messages that wait while a file is read: every client's request and change.
+bool WaitsForReading(UWORD method)
+{
+    switch (method) {
+    case cLibraryFileManager::CMD_SYNC_FACTORY:
+    case cLibraryFileManager::CMD_SYNC_USER:
+    case cLibraryFileManager::CMD_SYNC_USB:
+    case cLibraryFileManager::P_USER_CLEARED:
+    case cLibraryFileManager::P_USER_DELETED:
+    case cLibraryFileManager::P_USB_DELETED:
+    case cLibraryFileManager::P_USER_ADDED:
+    case cLibraryFileManager::P_USB_ADDED:
+    case cLibraryFileManager::P_USER_UPDATED:
+    case cLibraryFileManager::P_USB_UPDATED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Put under the messages-poll lock, waited for without blocking, so that a manager going under
+// that lock can tell the reader to give up instead of waiting for it.
+void PostFromReader(UWORD handle, const std::atomic<bool>& stop)
+{
+    while (!SyscallMessagesPollTryLock()) {
+        if (stop)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    cKVNetMessage message(0);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = handle;
+    message.mSource = handle;
+    message.mMethod = cLibraryFileManager::CMD_FILE_READ;
+    SyscallSendMessage(message);
+    SyscallMessagesPollUnLock();
+}
+
 } // namespace
 
 cLibraryFileManager::cLibraryFileManager(const sLibraryFileLocations& locations, tUSBDrive usbDrive)
@@ -49,10 +102,13 @@ cLibraryFileManager::cLibraryFileManager(const sLibraryFileLocations& locations,
     CreateAssignments();
     ValidateVersionString(mLocations.mFactoryFile, LIBRARY_LOCATION_FACTORY);
     ValidateVersionString(mLocations.mUserFile, LIBRARY_LOCATION_USER);
+    CheckUserFileCanBeWritten();
 }
 
 cLibraryFileManager::~cLibraryFileManager()
 {
+    // First: the reader's thread ends before anything it could hand back to goes.
+    mReader.reset();
     Unregister();
 }
 
@@ -168,13 +224,7 @@ void cLibraryFileManager::ValidateVersionString(const QString& path, eLibraryLoc
         UpdateLibraryFile(location);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        DebugErrTrace(TRACE_HERE, "Could not open file %s", qPrintable(path));
-        return;
-    }
-    QTextStream stream(&file);
-    LoadFromTextStreamByVersionString(stream, location);
+    StartReading(location, path);
 }
 
 void cLibraryFileManager::LoadFactoryFile(const QString& path)
@@ -190,39 +240,126 @@ void cLibraryFileManager::LoadFactoryFile(const QString& path)
                       qPrintable(file.errorString()));
         return;
     }
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(LibraryFileBounds::kMaximumBytes + 1);
     bytes.replace("\r\n", "\n");
-    QTextStream stream(bytes);
-    const UBYTE version = LibraryFile::ReadVersion(stream);
-    if (!LibraryFile::IsReadableVersion(version)) {
-        DebugErrTrace(TRACE_HERE, "Library Version %d unsuported", int(version));
-        return;
-    }
-    // Half a preset must not reach a unit: a file cut short or damaged on its way is refused
-    // whole, before its records are read. (A legacy file is older than our writer.)
-    if (version != LibraryFile::kLegacyVersion && !LibraryFile::HasWriterLayout(bytes)) {
-        DebugErrTrace(TRACE_HERE, "No factory libraries: %s is cut short or damaged", qPrintable(path));
-        return;
-    }
-    AddLibrariesFromFile(stream, LIBRARY_LOCATION_FACTORY, version == LibraryFile::kLegacyVersion);
+    sLibraryFileRead read = ReadLibraryText(bytes, LIBRARY_LOCATION_FACTORY, true, kNeverStop);
+    if (TakeRead(read, LIBRARY_LOCATION_FACTORY, path))
+        mFactoryLibraries = std::move(read.mLibraries);
 }
 
-void cLibraryFileManager::LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location)
+bool cLibraryFileManager::TakeRead(sLibraryFileRead& read, eLibraryLocation location, const QString& path)
 {
-    const UBYTE version = LibraryFile::ReadVersion(stream);
-    if (!LibraryFile::IsReadableVersion(version)) {
-        DebugErrTrace(TRACE_HERE, "Library Version %d unsuported", int(version));
-        return;
+    if (!read.mRefusal.isEmpty()) {
+        DebugErrTrace(TRACE_HERE, "No %s libraries: %s cannot be read: %s", LocationWord(location), qPrintable(path),
+                      qPrintable(read.mRefusal));
+        return false;
     }
-    AddLibrariesFromFile(stream, location, version == LibraryFile::kLegacyVersion);
+    if (!LibraryFile::IsReadableVersion(read.mVersion)) {
+        DebugErrTrace(TRACE_HERE, "Library Version %d unsuported", int(read.mVersion));
+        return false;
+    }
+    return true;
 }
 
-void cLibraryFileManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool legacy)
+void cLibraryFileManager::CheckUserFileCanBeWritten()
 {
-    LibraryFile::ReadLibraries(stream, location, legacy, [this](std::unique_ptr<cLibraryData> library) {
-        if (!AddLibrary(library))
-            TraceKey("Library not unique. Name: \"%s\"  Loc: %d  Type: \"%s\"", library->GetKey());
-    });
+    const QString& path = mLocations.mUserFile;
+    if (path.isEmpty())
+        return;
+    // As the writer would: a file written beside it, then put in its place.
+    QString why;
+    if (QFileInfo(path).isDir()) {
+        why = QStringLiteral("a folder stands in its place");
+    } else {
+        QSaveFile probe(path);
+        if (probe.open(QIODevice::WriteOnly))
+            probe.cancelWriting();
+        else
+            why = probe.errorString();
+    }
+    if (!why.isEmpty())
+        DebugNotifTrace(TRACE_HERE, "The library file %s cannot be written (%s): the program runs on what was stored, "
+                        "and changes will not be kept", qPrintable(path), qPrintable(why));
+}
+
+bool cLibraryFileManager::IsReading() const
+{
+    return std::any_of(std::begin(mReading), std::end(mReading), [](unsigned serial) { return serial != 0; });
+}
+
+void cLibraryFileManager::StartReading(eLibraryLocation location, const QString& path)
+{
+    if (!mReader) {
+        const UWORD handle = GetHandle();
+        mReader = std::make_unique<cLibraryFileReader>(
+            [handle](const std::atomic<bool>& stop) { PostFromReader(handle, stop); });
+    }
+    // Never 0, which means none.
+    if (++mLastRead == 0)
+        ++mLastRead;
+    mReading[location] = mLastRead;
+    mReader->Read(location, path, mLastRead);
+}
+
+void cLibraryFileManager::FileRead()
+{
+    if (!mReader)
+        return;
+    for (cLibraryFileReader::sResult& result : mReader->TakeResults()) {
+        // A read overtaken by a newer one, a drive change or a show's libraries is dropped.
+        if (result.mSerial != mReading[result.mLocation])
+            continue;
+        if (TakeRead(result.mRead, result.mLocation, result.mPath))
+            *ListOf(result.mLocation) = std::move(result.mRead.mLibraries);
+        if (result.mLocation == LIBRARY_LOCATION_USB)
+            AnnounceDrive(result.mSerial, 0);
+        else
+            mReading[result.mLocation] = 0;
+    }
+    HandleHeld();
+}
+
+void cLibraryFileManager::AnnounceDrive(unsigned read, size_t from)
+{
+    if (from == 0) {
+        PrepareOwnParameterMessage(P_USB_CLEARED, 0);
+        InformOtherObjects(mMessage);
+    }
+    const size_t end = std::min(mUSBLibraries.size(), from + kAnnouncedAtOnce);
+    for (size_t i = from; i < end; ++i) {
+        PrepareOwnParameterMessage(P_USB_ADDED, 0);
+        if (mUSBLibraries[i]->PutLibraryInMessage(mMessage, P_USB_ADDED))
+            InformOtherObjects(mMessage);
+    }
+    if (end == mUSBLibraries.size()) {
+        mReading[LIBRARY_LOCATION_USB] = 0;
+        return;
+    }
+    // Behind what is queued already, so that the messages are let go in between.
+    cKVNetMessage next(8);
+    next.mConnectionId = LOCAL_CONNECTION_ID;
+    next.mDestination = GetHandle();
+    next.mSource = GetHandle();
+    next.mMethod = CMD_ANNOUNCE_DRIVE;
+    next.SetDataBufferULONG(ULONG(read), 0);
+    next.SetDataBufferULONG(ULONG(end), 4);
+    SyscallSendMessage(next);
+}
+
+void cLibraryFileManager::HandleHeld()
+{
+    if (mReading[LIBRARY_LOCATION_USER] == 0) {
+        std::vector<std::pair<UWORD, UWORD>> syncUps;
+        syncUps.swap(mHeldSyncUps);
+        for (const auto& object : syncUps)
+            SyncLocal(object.first, object.second);
+    }
+    if (IsReading())
+        return;
+    std::deque<cKVNetMessage> held;
+    held.swap(mHeld);
+    for (cKVNetMessage& message : held)
+        EntrypointMessage(message);
 }
 
 bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
@@ -247,22 +384,40 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
 
 void cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
 {
-    QTextStream stream(&file);
-    const UBYTE version = LibraryFile::ReadVersion(stream);
-    if (!LibraryFile::IsReadableVersion(version)) {
-        DebugErrTrace(TRACE_HERE, "Library Version %d unsuported", int(version));
+    sLibraryFileRead read = ReadLibraryDevice(file, LIBRARY_LOCATION_USER, kNeverStop);
+    if (!TakeRead(read, LIBRARY_LOCATION_USER, file.fileName()))
         return;
-    }
-    RemoveLibrariesByLocation(LIBRARY_LOCATION_USER);
-    AddLibrariesFromFile(stream, LIBRARY_LOCATION_USER, version == LibraryFile::kLegacyVersion);
+    // The show's libraries replace whatever the user file was still being read for.
+    mReading[LIBRARY_LOCATION_USER] = 0;
+    mUserLibraries = std::move(read.mLibraries);
     UpdateLibraryFile(LIBRARY_LOCATION_USER);
     ReSync(LIBRARY_LOCATION_USER);
+    HandleHeld();
 }
 
 // Clients
 
 void cLibraryFileManager::EntrypointMessage(cKVNetMessage& message)
 {
+    if (message.mMethod == CMD_FILE_READ || message.mMethod == CMD_ANNOUNCE_DRIVE) {
+        // Only this object's own.
+        if (message.mConnectionId != LOCAL_CONNECTION_ID || message.mSource != GetHandle())
+            return;
+        if (message.mMethod == CMD_FILE_READ) {
+            FileRead();
+        } else if (message.GetLength() >= 8) {
+            // A part of a drive that has since changed is dropped.
+            const unsigned read = message.GetDataBufferULONG(0);
+            if (read != 0 && read == mReading[LIBRARY_LOCATION_USB])
+                AnnounceDrive(read, message.GetDataBufferULONG(4));
+            HandleHeld();
+        }
+        return;
+    }
+    if (IsReading() && WaitsForReading(message.mMethod)) {
+        mHeld.push_back(message);
+        return;
+    }
     switch (message.mMethod) {
     case CMD_SYNC_FACTORY:
         Sync(message.mConnectionId, message.mSource, LIBRARY_LOCATION_FACTORY);
@@ -278,30 +433,42 @@ void cLibraryFileManager::EntrypointMessage(cKVNetMessage& message)
         break;
     case P_USER_DELETED:
     case P_USB_DELETED:
-        DeleteLibrary(message);
+        if (!DeleteLibrary(message))
+            return;
         break;
     case P_USER_ADDED:
     case P_USB_ADDED:
-        AddLibrary(message);
+        if (!AddLibrary(message))
+            return;
         break;
     case P_USER_UPDATED:
     case P_USB_UPDATED:
-        UpdateLibrary(message);
+        if (!UpdateLibrary(message))
+            return;
         break;
     case P_USB_DRIVE:
         USBHotplugChanged();
+        return;
+    case LIBRARY_NOT_STORED:
+    case LIBRARY_PUT_BACK:
+    case LIBRARY_TAKEN_BACK:
+    case LIBRARY_RENAMED_BACK:
+        // A peer manager that could not store a change this one passed on: this list stands.
         return;
     default:
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // Every linked object applies or refuses the change by the same rules.
+    // Every linked object applies or refuses the change by the same rules; one that was taken
+    // back, its file not written, goes to no one.
     InformOtherObjects(message);
 }
 
 void cLibraryFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
-    if (sourceMethod == P_USER_SYNC_UP)
+    if (sourceMethod == P_USER_SYNC_UP && mReading[LIBRARY_LOCATION_USER] != 0)
+        mHeldSyncUps.emplace_back(connectionId, handle);
+    else if (sourceMethod == P_USER_SYNC_UP)
         SyncLocal(connectionId, handle);
     else
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
@@ -352,6 +519,8 @@ void cLibraryFileManager::ReSync(eLibraryLocation location)
 void cLibraryFileManager::USBHotplugChanged()
 {
     RemoveLibrariesByLocation(LIBRARY_LOCATION_USB);
+    // Whatever an earlier drive was being read for is dropped.
+    mReading[LIBRARY_LOCATION_USB] = 0;
     const QString drive = mUSBDrive();
     mUSBFile.clear();
     if (!drive.isEmpty()) {
@@ -360,65 +529,115 @@ void cLibraryFileManager::USBHotplugChanged()
         if (!QDir(folder).exists() && !MakeFolderBelow(drive, folder))
             DebugErrTrace(TRACE_HERE, "Failed to Aquire USB File");
         mUSBFile = path;
-        // A drive without a file gets one with its first change.
-        if (QFileInfo::exists(path))
-            ValidateVersionString(path, LIBRARY_LOCATION_USB);
+        // A drive without a file gets one with its first change. One with a file is announced
+        // once it is read.
+        if (QFileInfo::exists(path) && QFileInfo(path).size() != 0) {
+            StartReading(LIBRARY_LOCATION_USB, path);
+            return;
+        }
     }
     ReSync(LIBRARY_LOCATION_USB);
+    HandleHeld();
 }
 
 // Changes
 
-void cLibraryFileManager::DeleteLibrary(const cKVNetMessage& message)
+void cLibraryFileManager::SendToSender(const cKVNetMessage& request)
+{
+    if (request.mSource == INVALID_HANDLE)
+        return;
+    mMessage.mConnectionId = request.mConnectionId;
+    mMessage.mDestination = request.mSource;
+    mMessage.mSource = GetHandle();
+    SyscallSendMessage(mMessage);
+}
+
+void cLibraryFileManager::SendNotStored(const cKVNetMessage& request)
+{
+    sLibraryKey key;
+    cLibraryData::GetKeyFromMessage(request, key);
+    TraceKey("Library not stored: its file could not be written. Name: \"%s\"  Loc: %d  Type: \"%s\"", key);
+    constexpr int kKeyLength = cLibraryData::kTypeOffset + 1;
+    mMessage.mMethod = LIBRARY_NOT_STORED;
+    mMessage.SetLength(kKeyLength);
+    mMessage.SetDataBufferBytes(request.GetDataBufferPointer(), kKeyLength, 0);
+    SendToSender(request);
+}
+
+bool cLibraryFileManager::DeleteLibrary(const cKVNetMessage& message)
 {
     sLibraryKey key;
     if (!cLibraryData::GetKeyFromMessage(message, key) || !IsChangeableLocation(key.mLocation))
-        return;
+        return true;
     LibraryFile::tLibraries* list = ListOf(key.mLocation);
     const auto found = std::find_if(list->begin(), list->end(),
                                     [&key](const std::unique_ptr<cLibraryData>& library) { return library->GetKey() == key; });
     if (found == list->end())
-        return;
+        return true;
+    const auto place = found - list->begin();
+    std::unique_ptr<cLibraryData> deleted = std::move(*found);
     list->erase(found);
-    UpdateLibraryFile(key.mLocation);
+    if (UpdateLibraryFile(key.mLocation))
+        return true;
+    // The sender has let it go already: it gets it back.
+    if (deleted->PutLibraryInMessage(mMessage, LIBRARY_PUT_BACK))
+        SendToSender(message);
+    list->insert(list->begin() + place, std::move(deleted));
+    SendNotStored(message);
+    return false;
 }
 
-void cLibraryFileManager::AddLibrary(const cKVNetMessage& message)
+bool cLibraryFileManager::AddLibrary(const cKVNetMessage& message)
 {
     sLibraryKey key;
     QList<QList<UBYTE>> data;
     if (!cLibraryData::GetKeyFromMessage(message, key) || !IsChangeableLocation(key.mLocation) ||
         !cLibraryData::GetDataFromMessage(message, data))
-        return;
+        return true;
     if (!IsStorableName(key.mName)) {
         DebugErrTrace(TRACE_HERE, "Library name with a line break refused");
-        return;
+        return true;
     }
     if (cLibraryData* existing = GetLibraryData(key)) {
+        const QList<QList<UBYTE>> before = existing->GetAllLibraryData();
         existing->AddAllLibraryData(data);
-        UpdateLibraryFile(key.mLocation);
-        return;
+        if (UpdateLibraryFile(key.mLocation))
+            return true;
+        existing->AddAllLibraryData(before);
+        if (existing->PutLibraryInMessage(mMessage, LIBRARY_PUT_BACK))
+            SendToSender(message);
+        SendNotStored(message);
+        return false;
     }
     auto library = std::make_unique<cLibraryData>(key);
     library->AddAllLibraryData(data);
     if (!AddLibrary(library)) {
         TraceKey("Library not unique. Name: \"%s\"  Loc: %d  Type: \"%s\"", key);
-        return;
+        return true;
     }
-    UpdateLibraryFile(key.mLocation);
+    if (UpdateLibraryFile(key.mLocation))
+        return true;
+    ListOf(key.mLocation)->pop_back();
+    // The sender lists it already: it is told to let it go.
+    mMessage.mMethod = LIBRARY_TAKEN_BACK;
+    mMessage.SetLength(cLibraryData::kTypeOffset + 1);
+    mMessage.SetDataBufferBytes(message.GetDataBufferPointer(), cLibraryData::kTypeOffset + 1, 0);
+    SendToSender(message);
+    SendNotStored(message);
+    return false;
 }
 
-void cLibraryFileManager::UpdateLibrary(const cKVNetMessage& message)
+bool cLibraryFileManager::UpdateLibrary(const cKVNetMessage& message)
 {
     sLibraryKey oldKey;
     sLibraryKey newKey;
     if (!cLibraryData::GetUpdateKeysFromMessage(message, oldKey, newKey))
-        return;
+        return true;
     if (!IsChangeableLocation(oldKey.mLocation) || !IsChangeableLocation(newKey.mLocation))
-        return;
+        return true;
     if (!IsStorableName(newKey.mName)) {
         DebugErrTrace(TRACE_HERE, "Library name with a line break refused");
-        return;
+        return true;
     }
     LibraryFile::tLibraries* from = ListOf(oldKey.mLocation);
     const auto found = std::find_if(from->begin(), from->end(), [&oldKey](const std::unique_ptr<cLibraryData>& library) {
@@ -426,17 +645,39 @@ void cLibraryFileManager::UpdateLibrary(const cKVNetMessage& message)
     });
     if (found == from->end()) {
         TraceKey("Library not found. Name: \"%s\"  Loc: %d  Type: \"%s\"", oldKey);
-        return;
+        return true;
     }
     if (!CheckLibraryIsUnique(newKey)) {
         TraceKey("Library not unique. Name: \"%s\"  Loc: %d  Type: \"%s\"", newKey);
-        return;
+        return true;
     }
+    const auto place = found - from->begin();
     std::unique_ptr<cLibraryData> library = std::move(*found);
     from->erase(found);
     library->UpdateKey(newKey.mName, newKey.mLocation);
-    ListOf(newKey.mLocation)->push_back(std::move(library));
-    UpdateLibraryFile(oldKey.mLocation);
-    if (newKey.mLocation != oldKey.mLocation)
-        UpdateLibraryFile(newKey.mLocation);
+    LibraryFile::tLibraries* to = ListOf(newKey.mLocation);
+    to->push_back(std::move(library));
+    const bool oldWritten = UpdateLibraryFile(oldKey.mLocation);
+    const bool moved = newKey.mLocation != oldKey.mLocation;
+    if (oldWritten && (!moved || UpdateLibraryFile(newKey.mLocation)))
+        return true;
+
+    library = std::move(to->back());
+    to->pop_back();
+    library->UpdateKey(oldKey.mName, oldKey.mLocation);
+    from->insert(from->begin() + place, std::move(library));
+    // The old location's file took the change: it is written back as it was.
+    if (oldWritten && moved)
+        UpdateLibraryFile(oldKey.mLocation);
+    // The sender has renamed or moved it already: it is renamed back.
+    mMessage.mMethod = LIBRARY_RENAMED_BACK;
+    mMessage.SetLength(kUpdateRequestLength);
+    mMessage.SetDataBufferBytes(message.GetDataBufferPointer() + 21, 19, 0);
+    mMessage.SetDataBufferUBYTE(UBYTE(newKey.mLocation), cLibraryData::kLocationOffset);
+    mMessage.SetDataBufferUBYTE(UBYTE(oldKey.mType), cLibraryData::kTypeOffset);
+    mMessage.SetDataBufferBytes(message.GetDataBufferPointer(), 19, 21);
+    mMessage.SetDataBufferUBYTE(UBYTE(oldKey.mLocation), 40);
+    SendToSender(message);
+    SendNotStored(message);
+    return false;
 }

@@ -6,15 +6,21 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/Shows/LibraryFile.h"
 #include "Surface/Core/Libraries/LibraryFileManager.h"
+#include "Surface/Core/Libraries/LibraryFileReader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -41,6 +47,39 @@ LibraryFile::tLibraries ReadFile(QByteArray text, UBYTE& version)
                                    });
     }
     return libraries;
+}
+
+// The manager's read of the same text: the records read, each key once, the first kept; refused
+// whole past a bound. Its time grows with the text alone: an input of the largest size the fuzzer
+// makes is read well inside the budget, even sanitised on a loaded host, while a read that grew
+// with the square of its libraries or lines would not be.
+constexpr qint64 kReadBudgetMs = 10000;
+
+bool ManagerReadHolds(const QByteArray& text, const LibraryFile::tLibraries& records)
+{
+    static const std::atomic<bool> kNeverStop{false};
+    QElapsedTimer timer;
+    timer.start();
+    const sLibraryFileRead read = ReadLibraryText(text, LIBRARY_LOCATION_USER, false, kNeverStop);
+    if (timer.elapsed() > kReadBudgetMs)
+        return false;
+    QMap<int, int> counts;
+    QSet<QPair<QString, int>> keys;
+    std::vector<const cLibraryData*> unique;
+    for (const auto& record : records) {
+        const int type = record->GetKey().mType;
+        ++counts[type >= LIBRARY_TYPE_INVALID && type <= LIBRARY_TYPE_TESSA ? type : -1];
+        if (!keys.contains({record->GetKey().mName, type})) {
+            keys.insert({record->GetKey().mName, type});
+            unique.push_back(record.get());
+        }
+    }
+    const bool overBound = std::any_of(counts.begin(), counts.end(),
+                                       [](int count) { return count > LibraryFileBounds::kMaximumLibrariesPerType; });
+    if (overBound || !read.mRefusal.isEmpty())
+        return overBound && !read.mRefusal.isEmpty() && read.mLibraries.empty();
+    return std::equal(read.mLibraries.begin(), read.mLibraries.end(), unique.begin(), unique.end(),
+                      [](const auto& a, const cLibraryData* b) { return *a == *b; });
 }
 
 bool SameLibraries(const LibraryFile::tLibraries& first, const LibraryFile::tLibraries& second)
@@ -76,7 +115,8 @@ sLibraryFuzzOutcome RunFile(const UBYTE* data, size_t size)
     const bool layoutHolds = version != LibraryFile::kVersion || !LibraryFile::HasWriterLayout(text) ||
                              written.mid(written.indexOf('\n') + 1) == text.mid(text.indexOf('\n') + 1);
     outcome.mConsistent = again == LibraryFile::kVersion && SameLibraries(read, reread) && layoutHolds &&
-                          std::all_of(read.begin(), read.end(), [](const auto& library) { return MessageReadsBack(*library); });
+                          std::all_of(read.begin(), read.end(), [](const auto& library) { return MessageReadsBack(*library); }) &&
+                          ManagerReadHolds(text, read);
     return outcome;
 }
 
@@ -101,6 +141,16 @@ void Deliver()
     }
 }
 
+// Until the drive's file is read, so that what follows meets the same list every run.
+void DeliverUntilRead(const cLibraryFileManager& manager)
+{
+    Deliver();
+    while (manager.IsReading()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        Deliver();
+    }
+}
+
 sLibraryFuzzOutcome RunMessages(const UBYTE* data, size_t size)
 {
     sLibraryFuzzOutcome outcome;
@@ -119,7 +169,7 @@ sLibraryFuzzOutcome RunMessages(const UBYTE* data, size_t size)
     const QString drive = inner + "Drive/";
     {
         cLibraryFileManager manager(locations, [&] { return drivePresent ? drive : QString(); });
-        Deliver();
+        DeliverUntilRead(manager);
         size_t offset = 0;
         while (offset + 3 <= size) {
             const UWORD method = kMethods[data[offset] % (sizeof(kMethods) / sizeof(kMethods[0]))];
@@ -136,7 +186,7 @@ sLibraryFuzzOutcome RunMessages(const UBYTE* data, size_t size)
             message.mSource = INVALID_HANDLE;
             message.mMethod = method;
             SyscallSendMessage(message);
-            Deliver();
+            DeliverUntilRead(manager);
             ++outcome.mItems;
         }
         outcome.mConsistent = ListIsSound(manager, LIBRARY_LOCATION_FACTORY) &&

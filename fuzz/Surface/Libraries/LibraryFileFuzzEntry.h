@@ -17,8 +17,11 @@ struct sLibraryFuzzOutcome
     // Libraries read from the file, or messages sent.
     int mItems = 0;
     // A file: its libraries write and read back the same, a file that passes the writer's layout
-    // check is what the writer makes of it, and each library that fits a message reads back from it. Messages: every list holds unique keys of its own location, the factory
-    // file is as it was, and nothing was written outside the manager's folders.
+    // check is what the writer makes of it, each library that fits a message reads back from it,
+    // and the manager's read gives each key once, or refuses the file whole past a bound, within
+    // a time that only a read growing faster than its text would miss. Messages: every list holds
+    // unique keys of its own location, the factory file is as it was, and nothing was written
+    // outside the manager's folders.
     bool mConsistent = true;
 };
 

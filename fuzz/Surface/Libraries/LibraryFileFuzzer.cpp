@@ -8,9 +8,35 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+namespace {
+
+// A drive's file may hold thousands of libraries: inputs grow to the size where a read that
+// grows faster than its text takes seconds, unless a -max_len is given.
+constexpr const char* kMaximumLength = "-max_len=2097152";
+
+void AskForLargeInputs(int* argc, char*** argv)
 {
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0)
+            return;
+    }
+    // libFuzzer reads the flags after this returns; the list lives as long as the process.
+    static std::vector<char*> arguments;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + 1, const_cast<char*>(kMaximumLength));
+    arguments.push_back(nullptr);
+    *argc += 1;
+    *argv = arguments.data();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    AskForLargeInputs(argc, argv);
     InstallQuietEventLogger();
     StartFuzzNetObjectSystem("LibraryFileFuzzer");
     return 0;

@@ -38,7 +38,25 @@ FX_ECHO = (b'[Library]\n[Library Data Version]\n2\n[FX]\nEcho\n5\n[Library Objec
            + b''.join(b'%x,' % byte for byte in [4, 0, 36] + list(b'Echo') + [0] * 117) + b'\n\n')
 
 
+# Gate, Comp and PEQ records: type number, alias and, per slot, the object's description and number.
+TYPES = [(1, b'Gate', [(b'Gate', 3), (b'Gate Sidechain', 4)]), (2, b'Comp', [(b'Compressor', 6)]),
+         (3, b'PEQ', [(b'Channel PEQ', 5)])]
+
+
+def record(text, kind):
+    number, alias, objects = TYPES[kind]
+    out = b'[Library]\n[Library Data Version]\n2\n[' + alias + b']\n' + text + b'\n%x\n' % number
+    for description, obj in objects:
+        out += b'[Library Object ' + description + b']\n%x\n' % obj + b''.join(b'%x,' % (i * 37 % 256) for i in range(8)) + b'\n'
+    return out + b'\n'
+
+
+# As many of three types as the manager takes: large enough that a read growing faster than its
+# text shows in the fuzzer's time.
+MANY = b'2\n' + b''.join(record(b'Drive %d' % i, kind) for kind in range(3) for i in range(1000))
+
 SEEDS = {
+    'many-libraries-file': bytes([FILE]) + MANY,
     'version-2-file': bytes([FILE]) + b'2\n' + VOX,
     'marked-version-file': bytes([FILE]) + b'{START_KV_VERSION}2{END_KV_VERSION}\n' + VOX + VOX.replace(b'Vox', b'vox'),
     'legacy-file': bytes([FILE]) + b'1\n[Library]\nOld\nGATE\n1,2,\n3,\n\n[Library]\nIn\nInput\n1,\nzz,\n\n',

@@ -1,5 +1,6 @@
 #include "QRVCommon/EventLog/EventLoggerController.h"
 #include "QRVCommon/EventLog/FileEventLogger.h"
+#include "QRVCommon/TouchScreen/SceneClients/LibraryManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -124,6 +125,21 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
                       "The show \"Festival\" was not copied: "
                       "the file could not be copied (is the USB drive plugged in?).");
             EXPECT_FALSE(QFileInfo::exists(cFileLocations::USBDriveDirectory())) << "the drive's folder never made";
+            Shown()->ReportPositiveAction();
+
+            // A preset stored as the library forms store one, into a user file that cannot be written.
+            cLibraryManagerClient* libraries = holder->GetLibraryManagerClient();
+            ASSERT_NE(libraries, nullptr);
+            ASSERT_TRUE(MakeUnwritable(QFileInfo(cFileLocations::UserLibraryFilePath()).absolutePath()));
+            const sLibraryKey vox(QStringLiteral("Vox"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE);
+            auto library = std::make_unique<cLibraryData>(vox);
+            ASSERT_TRUE(libraries->AddLibrary(library));
+            libraries->SendAddLibraryMessage(vox);
+            ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Preset Not Stored"; }));
+            EXPECT_EQ(Shown()->Text(), "Gate \"Vox\": the preset was not stored: its file could not be written.\n"
+                                       "The presets are as they were before.");
+            window->grab().save(QStringLiteral(PICTURES_DIR "/preset-not-stored.png"));
+            EXPECT_EQ(libraries->GetLibraryData(vox), nullptr) << "the preset is not listed";
         },
     });
     EXPECT_EQ(result, 0);

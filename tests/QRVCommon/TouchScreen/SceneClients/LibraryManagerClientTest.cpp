@@ -133,11 +133,18 @@ protected:
         mSystem.DeliverAll();
         // The drive is plugged in before any client looks.
         PostToObject(mSystem, *mManager, cLibraryFileManager::P_USB_DRIVE, {1});
+        Settle();
         MakeClient();
         Tick(3);
         mChanged->clear();
     }
     void Tick(int count = 1) { mSystem.Tick(count); }
+    // Until the manager's files are read.
+    void Settle()
+    {
+        mSystem.RunUntil([this] { return !mManager->IsReading(); });
+        mSystem.DeliverAll();
+    }
 
     QStringList Names(eLibraryLocation location) const
     {
@@ -208,6 +215,7 @@ TEST_F(cLibraryManagerClientTest, LooksForTheFileManagerUntilItExistsThenCachesE
     MakeManager();
     mSystem.DeliverAll();
     PostToObject(mSystem, *mManager, cLibraryFileManager::P_USB_DRIVE, {1});
+    Settle();
     Tick(3);
     EXPECT_EQ(Names(LIBRARY_LOCATION_FACTORY), QStringList{"Factory Vox/Gate"});
     EXPECT_EQ(Names(LIBRARY_LOCATION_USER), (QStringList{"Kick/Gate", "Kick/Comp"}));
@@ -345,6 +353,36 @@ TEST_F(cLibraryManagerClientTest, UserChangesReachTheFileManagerOnTheNextTick)
     Tick();
     EXPECT_EQ(ManagerNames(LIBRARY_LOCATION_USER), QStringList{"Kick In/Gate"});
     EXPECT_EQ(ChangedLocations(), (std::vector<eLibraryLocation>{LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USER}));
+}
+
+// The user file cannot be written: each change the person made is put back in the cache as it
+// was, and each is said not stored.
+TEST_F(cLibraryManagerClientTest, ChangesWhoseFileCannotBeWrittenArePutBackAndSaid)
+{
+    Build();
+    // A folder where the file belongs: no one, root included, can put a file there.
+    ASSERT_TRUE(QFile::remove(UserFile()));
+    ASSERT_TRUE(QDir().mkpath(UserFile()));
+    QSignalSpy notStored(mClient.get(), &tClient::LibraryNotStored);
+    const QStringList before{"Kick/Comp", "Kick/Gate"};
+
+    EXPECT_EQ(mClient->CopyLibrary({QStringLiteral("Snare"), LIBRARY_LOCATION_USB, LIBRARY_TYPE_PEQ}, LIBRARY_LOCATION_USER),
+              tClient::LMC_COPY_OK);
+    EXPECT_EQ(mClient->ReNameLibrary(kUserKick, QStringLiteral("Kick In")), tClient::LMC_COPY_OK);
+    mClient->DeleteLibrary({QStringLiteral("Kick"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP});
+    Tick();
+
+    QStringList names = Names(LIBRARY_LOCATION_USER);
+    names.sort();
+    EXPECT_EQ(names, before);
+    EXPECT_EQ(mClient->GetCopyOfLibraryDataList(kUserKick), Library("Kick", LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE).GetAllLibraryData());
+    QStringList managerNames = ManagerNames(LIBRARY_LOCATION_USER);
+    managerNames.sort();
+    EXPECT_EQ(managerNames, before);
+    ASSERT_EQ(notStored.size(), 3);
+    EXPECT_EQ(notStored.at(0), (QList<QVariant>{QStringLiteral("Snare"), int(LIBRARY_TYPE_PEQ)}));
+    EXPECT_EQ(notStored.at(1), (QList<QVariant>{QStringLiteral("Kick"), int(LIBRARY_TYPE_GATE)}));
+    EXPECT_EQ(notStored.at(2), (QList<QVariant>{QStringLiteral("Kick"), int(LIBRARY_TYPE_COMP)}));
 }
 
 TEST_F(cLibraryManagerClientTest, AppliesTheFileManagersChanges)

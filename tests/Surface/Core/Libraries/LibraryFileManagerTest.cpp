@@ -7,9 +7,12 @@
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ParameterMessaging.h"
+#include "Surface/Core/Libraries/LibraryFileReader.h"
+#include "KVNet/Core/Syscall.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -287,6 +290,105 @@ TEST_F(LibraryFileManagerTest, DriveChangesReloadAndAnnounceTheDriveList)
     EXPECT_TRUE(mLibraries.mManager->LibraryFilePath(LIBRARY_LOCATION_USB).isEmpty());
 }
 
+// A drive's file is read off the message path: what is asked meanwhile waits for its list, and
+// a file beyond the bounds is refused whole, with one trace, as if it held no libraries.
+TEST_F(LibraryFileManagerTest, ADrivesFileIsReadWithinBoundsAndRequestsWaitForIt)
+{
+    const auto gates = [](int count, const char* prefix) {
+        std::vector<cLibraryData> libraries;
+        for (int i = 0; i < count; ++i)
+            libraries.push_back(cLibraryFixture::Gate(qPrintable(QStringLiteral("%1 %2").arg(prefix).arg(i)), {1},
+                                                      LIBRARY_LOCATION_USB));
+        return libraries;
+    };
+    const auto text = [](const std::vector<cLibraryData>& libraries) {
+        std::vector<const cLibraryData*> pointers;
+        for (const cLibraryData& library : libraries)
+            pointers.push_back(&library);
+        return cLibraryFixture::FileText(pointers);
+    };
+    const int bound = LibraryFileBounds::kMaximumLibrariesPerType;
+    std::vector<cLibraryData> full = gates(bound, "Gate");
+    full.push_back(cLibraryData(QStringLiteral("Gate 0"), LIBRARY_LOCATION_USB, LIBRARY_TYPE_COMP));
+    const struct
+    {
+        const char* mCase;
+        QByteArray mText;
+        int mLibraries;
+        const char* mRefusal;
+    } kFiles[] = {
+        {"as many of a type as the bound, and one of another", text(full), bound + 1, nullptr},
+        {"one more of a type", text(gates(bound + 1, "Gate")), 0, "it holds more than 1000 Gate libraries"},
+        // A repeated key costs the reading as much as a new one.
+        {"one key too often", text(std::vector<cLibraryData>(bound + 1, cLibraryFixture::Gate("Same", {1}, LIBRARY_LOCATION_USB))),
+         0, "it holds more than 1000 Gate libraries"},
+        {"larger than the bound", {}, 0, "it is larger than 16777216 bytes"},
+    };
+    mLibraries.Build();
+    cRecordingNetObject asker("Library Asker", 1);
+    for (const auto& file : kFiles) {
+        SCOPED_TRACE(file.mCase);
+        cLibraryFixture::WriteFile(mLibraries.DriveFile(), file.mText);
+        if (file.mText.isEmpty()) {
+            QFile big(mLibraries.DriveFile());
+            ASSERT_TRUE(big.resize(LibraryFileBounds::kMaximumBytes + 1));
+        }
+        mLibraries.mSystem.Log().Clear();
+        asker.ClearReceived();
+        // The drive and a request for its list arrive together: the request waits for the read.
+        mLibraries.mDrivePresent = true;
+        for (const UWORD method : {M::P_USB_DRIVE, M::CMD_SYNC_USB}) {
+            cKVNetMessage message(1);
+            message.mConnectionId = LOCAL_CONNECTION_ID;
+            message.mDestination = mLibraries.mManager->GetHandle();
+            message.mSource = asker.GetHandle();
+            message.mMethod = method;
+            message.SetDataBufferUBYTE(1, 0);
+            SyscallSendMessage(message);
+        }
+        mLibraries.Settle();
+        EXPECT_EQ(int(mLibraries.mManager->GetLibrariesList(LIBRARY_LOCATION_USB)->size()), file.mLibraries);
+        EXPECT_EQ(int(asker.ReceivedWithMethod(M::P_USB_ADDED).size()), file.mLibraries);
+        if (file.mRefusal != nullptr)
+            EXPECT_EQ(mLibraries.mSystem.Log().CountErrors("No USB libraries: " + mLibraries.DriveFile().toStdString() +
+                                                           " cannot be read: " + file.mRefusal),
+                      1);
+        mLibraries.SetDrive(false);
+    }
+}
+
+// A long list is announced in parts, each its own message; a drive taken out in between ends it.
+TEST_F(LibraryFileManagerTest, ADriveTakenOutWhileItsListIsAnnouncedAnnouncesNoMore)
+{
+    std::vector<cLibraryData> libraries;
+    for (size_t i = 0; i < M::kAnnouncedAtOnce + 1; ++i)
+        libraries.push_back(cLibraryFixture::Gate(qPrintable(QString::number(i)), {1}, LIBRARY_LOCATION_USB));
+    std::vector<const cLibraryData*> pointers;
+    for (const cLibraryData& library : libraries)
+        pointers.push_back(&library);
+    cLibraryFixture::WriteFile(mLibraries.DriveFile(), cLibraryFixture::FileText(pointers));
+    mLibraries.Build();
+    mLibraries.mDrivePresent = true;
+    PostToObject(mLibraries.mSystem, *mLibraries.mManager, M::P_USB_DRIVE, {1});
+    // One message at a time, up to the first part.
+    ASSERT_TRUE(mLibraries.mSystem.WaitFor([this] {
+        mLibraries.mSystem.DeliverAll(1);
+        return !mLibraries.mManager->GetLibrariesList(LIBRARY_LOCATION_USB)->empty();
+    }));
+    EXPECT_TRUE(mLibraries.mManager->IsReading()) << "requests wait until all is announced";
+
+    // Out before the next part, which is then dropped.
+    mLibraries.mDrivePresent = false;
+    cKVNetMessage out(1);
+    out.mMethod = M::P_USB_DRIVE;
+    out.SetDataBufferUBYTE(0, 0);
+    mLibraries.mManager->EntrypointMessage(out);
+    mLibraries.Settle();
+    EXPECT_EQ(mLibraries.mClient.ReceivedWithMethod(M::P_USB_ADDED).size(), M::kAnnouncedAtOnce);
+    EXPECT_EQ(mLibraries.ReceivedMethods().back(), M::P_USB_CLEARED);
+    EXPECT_FALSE(mLibraries.mManager->IsReading());
+}
+
 // A drive told present whose folder has gone (pulled out before the next poll) is never made
 // again on the local disk: neither when its list is read nor when a library is added to it.
 TEST_F(LibraryFileManagerTest, ADriveThatHasGoneIsNeverMadeAgain)
@@ -315,23 +417,103 @@ TEST_F(LibraryFileManagerTest, ALibraryTooLargeForAMessageIsKeptButNeverSent)
     EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), cLibraryFixture::FileText({&big}));
 }
 
-TEST_F(LibraryFileManagerTest, AFailedWriteLeavesThePreviousFile)
+// A change whose file cannot be written (the disk is full) is taken back: the lists and the files
+// stay as they were, no other client hears of it, and its sender gets its own copy put back and is
+// told, last, which library was not stored.
+TEST_F(LibraryFileManagerTest, AChangeWhoseFileCannotBeWrittenIsTakenBackAndTold)
 {
-    const cLibraryData a = cLibraryFixture::Gate("A");
-    const QByteArray before = cLibraryFixture::FileText({&a});
-    cLibraryFixture::WriteFile(mLibraries.UserFile(), before);
-    mLibraries.Build();
+    // Big keeps every rewrite of the user file over the size limit below.
     cLibraryData big(QStringLiteral("Big"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);
     big.AddLibraryData(QVector<UBYTE>(30000, 0xAB).toList(), LIBRARY_OBJECT_COMPRESSOR);
+    const cLibraryData a = cLibraryFixture::Gate("A", {1});
+    const cLibraryData b = cLibraryFixture::Gate("B", {2});
+    const cLibraryData stick = cLibraryFixture::Gate("Stick", {3}, LIBRARY_LOCATION_USB);
+    const QByteArray userText = cLibraryFixture::FileText({&a, &big, &b});
+    const QByteArray driveText = cLibraryFixture::FileText({&stick});
+    cLibraryFixture::WriteFile(mLibraries.UserFile(), userText);
+    cLibraryFixture::WriteFile(mLibraries.DriveFile(), driveText);
+    mLibraries.Build();
+    mLibraries.SetDrive(true);
+
+    const struct
     {
-        cFileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.IsSet());
-        mLibraries.Send(M::P_USER_ADDED, cLibraryFixture::LibraryPayload(big));
+        const char* mCase;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        // What the sender gets back before being told, and the name at its start.
+        UWORD mPutBack;
+        const char* mPutBackName;
+    } kChanges[] = {
+        {"new library", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("New")), M::LIBRARY_TAKEN_BACK, "New"},
+        {"new data", M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("A", {9, 9})), M::LIBRARY_PUT_BACK, "A"},
+        {"delete", M::P_USER_DELETED, cLibraryFixture::KeyPayload(a.GetKey()), M::LIBRARY_PUT_BACK, "A"},
+        {"rename", M::P_USER_UPDATED, cLibraryFixture::UpdatePayload(a.GetKey(), "Z", LIBRARY_LOCATION_USER), M::LIBRARY_RENAMED_BACK, "Z"},
+        // The drive's file takes the move; the user file does not, so the drive's is put back.
+        {"move from the drive", M::P_USB_UPDATED, cLibraryFixture::UpdatePayload(stick.GetKey(), "Stick", LIBRARY_LOCATION_USER),
+         M::LIBRARY_RENAMED_BACK, "Stick"},
+    };
+    for (const auto& change : kChanges) {
+        SCOPED_TRACE(change.mCase);
+        mLibraries.mClient.ClearReceived();
+        mLibraries.mOther.ClearReceived();
+        mLibraries.mSystem.Log().Clear();
+        {
+            cFileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.IsSet());
+            mLibraries.Send(change.mMethod, change.mPayload);
+        }
+        EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"A", "Big", "B"}));
+        EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USB), QStringList({"Stick"}));
+        EXPECT_EQ(*mLibraries.mManager->GetLibraryData(a.GetKey()), a);
+        EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), userText);
+        EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.DriveFile()), driveText);
+        EXPECT_TRUE(mLibraries.mOther.Received().empty()) << "passed on";
+        ASSERT_EQ(mLibraries.ReceivedMethods(), (std::vector<UWORD>{change.mPutBack, M::LIBRARY_NOT_STORED}));
+        EXPECT_EQ(mLibraries.ReceivedNames(change.mPutBack), QStringList{change.mPutBackName});
+        if (change.mPutBack == M::LIBRARY_PUT_BACK) {
+            QList<QList<UBYTE>> data;
+            ASSERT_TRUE(cLibraryData::GetDataFromMessage(mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_PUT_BACK).at(0), data));
+            EXPECT_EQ(data, a.GetAllLibraryData()) << "the old data";
+        }
+        const cKVNetMessage told = mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_NOT_STORED).at(0);
+        EXPECT_EQ(PayloadOf(told), std::vector<UBYTE>(change.mPayload.begin(), change.mPayload.begin() + 21));
+        EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Library not stored: its file could not be written"));
     }
-    EXPECT_TRUE(mLibraries.mSystem.Log().HasError("Could not write file"));
-    EXPECT_EQ(cLibraryFixture::ReadFile(mLibraries.UserFile()), before);
-    // The list holds the change; the next write that succeeds stores it.
-    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"A", "Big"}));
+    // A move is renamed back from where the sender moved it to where it was.
+    const cKVNetMessage renamedBack = mLibraries.mClient.ReceivedWithMethod(M::LIBRARY_RENAMED_BACK).at(0);
+    EXPECT_EQ(PayloadOf(renamedBack), cLibraryFixture::UpdatePayload(sLibraryKey("Stick", LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE),
+                                                                       "Stick", LIBRARY_LOCATION_USB));
+
+    // The same changes with room on the disk are stored, and only passed on.
+    mLibraries.mClient.ClearReceived();
+    mLibraries.Send(M::P_USER_DELETED, cLibraryFixture::KeyPayload(a.GetKey()));
+    EXPECT_EQ(mLibraries.Names(LIBRARY_LOCATION_USER), QStringList({"Big", "B"}));
+    EXPECT_TRUE(mLibraries.mClient.Received().empty());
+    EXPECT_EQ(mLibraries.mOther.ReceivedWithMethod(M::P_USER_DELETED).size(), 1u);
+}
+
+// A user file that cannot be written is named at start, with the other files whose changes will
+// not be kept, and a change to it is refused and told.
+TEST_F(LibraryFileManagerTest, AUserFileThatCannotBeWrittenIsNamedAtStart)
+{
+    // A folder where the file belongs: no one, root included, can put a file there.
+    ASSERT_TRUE(QDir().mkpath(mLibraries.UserFile()));
+    mLibraries.Build();
+    EXPECT_EQ(mLibraries.mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Notification,
+                                                    "The library file " + mLibraries.UserFile().toStdString() +
+                                                        " cannot be written (a folder stands in its place): the program "
+                                                        "runs on what was stored, and changes will not be kept"),
+              1);
+    mLibraries.Send(M::P_USER_ADDED, cLibraryFixture::LibraryPayload(cLibraryFixture::Gate("Vox")));
+    EXPECT_TRUE(mLibraries.Names(LIBRARY_LOCATION_USER).isEmpty());
+    EXPECT_EQ(mLibraries.ReceivedMethods(), (std::vector<UWORD>{M::LIBRARY_TAKEN_BACK, M::LIBRARY_NOT_STORED}));
+
+    // A file that can be written is named nowhere.
+    mLibraries.Destroy();
+    QDir(mLibraries.UserFile()).removeRecursively();
+    mLibraries.mSystem.Log().Clear();
+    mLibraries.Build();
+    EXPECT_EQ(mLibraries.mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Notification, "cannot be written"), 0);
 }
 
 TEST_F(LibraryFileManagerTest, AShowsLibrariesReplaceTheUserLibraries)

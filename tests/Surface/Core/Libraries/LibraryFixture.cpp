@@ -20,7 +20,7 @@ void cLibraryFixture::Build()
 {
     const sLibraryFileLocations locations{FactoryFile(), UserFile(), QString::fromLatin1(kUSBFile)};
     mManager = std::make_unique<cLibraryFileManager>(locations, [this] { return mDrivePresent ? DriveFolder() : QString(); });
-    mSystem.DeliverAll();
+    Settle();
     for (UWORD parameter = 0; parameter < cLibraryFileManager::kNumberOfParameters; ++parameter) {
         if (parameter + PARAMETER_BASE == cLibraryFileManager::P_USER_SYNC_UP)
             continue;
@@ -41,6 +41,13 @@ void cLibraryFixture::SetDrive(bool present)
 {
     mDrivePresent = present;
     PostToObject(mSystem, *mManager, cLibraryFileManager::P_USB_DRIVE, {UBYTE(present ? 1 : 0)});
+    Settle();
+}
+
+void cLibraryFixture::Settle()
+{
+    mSystem.RunUntil([this] { return !mManager->IsReading(); }, 20000);
+    mSystem.DeliverAll();
 }
 
 void cLibraryFixture::Send(UWORD method, const std::vector<UBYTE>& payload, bool fromClient)

@@ -32,6 +32,8 @@ public:
     static constexpr const char* kUSBFile = "Kelvane-Orvex/Libraries/Library.dat";
     // Plugs the stand-in drive in or out and tells the manager, as the drive watch's link does.
     void SetDrive(bool present);
+    // Delivers until no file is being read and nothing is left to deliver.
+    void Settle();
 
     // A request from the client, or from a sender on no inform list.
     void Send(UWORD method, const std::vector<UBYTE>& payload, bool fromClient = true);
