@@ -27,8 +27,8 @@
 #include <memory>
 
 // A data folder and a temporary show tree the program cannot write to and no USB drive: a scene
-// store, a show save and a copy to the drive each tell the person what failed and why, and
-// nothing shows the scene as stored.
+// store, a show save, a copy to the drive and a preset store each tell the person what failed
+// and why, and nothing shows the scene or the preset as stored.
 
 namespace {
 
