@@ -161,7 +161,7 @@ TEST(TraceRateLimiter, OutsideInputOfAnyBreadthAndLengthCostsABoundedFewLinesAnH
     EXPECT_TRUE(limiter.Admit(kFile, 12, false, 0, before));
 }
 
-TEST(TraceRateLimiter, ErrorTracesPrintEveryLineAndLogAFewThenTheirCount)
+TEST(TraceRateLimiter, TracesPrintEveryLineAndLogAFewThenTheirCount)
 {
     cRecordingEventLogger log;
     ErrorTraceRateLimiter().SetLinesPerSecond(cTraceRateLimiter::kDefaultLinesPerSecond);
