@@ -30,7 +30,7 @@ class LoopbackEventLogTest : public LoopbackUnitTest
 {
 protected:
     // The log starts with earlier history on disk and logs as the program does: its own logger,
-    // error traces limited per call site.
+    // traces limited per call site.
     void StartLogger(int historyLines)
     {
         QDir().mkpath(LogFolder());
