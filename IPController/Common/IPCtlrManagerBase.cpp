@@ -4,7 +4,6 @@
 #include "IPController/Common/IPCtlrFirmwareFiles.h"
 #include "IPController/Common/IPCtlrPayloadText.h"
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TestDottedIPAddress.h"
@@ -36,18 +35,6 @@ void CopyText(char* destination, const char* source, int maximum)
     const size_t length = source != nullptr ? strnlen(source, size_t(maximum)) : 0;
     std::memcpy(destination, source != nullptr ? source : "", length);
     destination[length] = '\0';
-}
-
-void LogEvent(const char* text)
-{
-    if (cEventLogger* logger = cEventLogger::Instance())
-        logger->EventLoggerReportEvent(text);
-}
-
-void LogExplicitError(const char* text)
-{
-    if (cEventLogger* logger = cEventLogger::Instance())
-        logger->EventLoggerReportExplicitErrorEvent(text);
 }
 
 } // namespace
@@ -631,7 +618,8 @@ void cIPCtlrManagerBase::StoreUnitType(const cKVNetMessage& reply)
     if (IsAcceptedUnitType(mManagerType, mUnitType))
         return;
     SetAndInformErrorState(true);
-    LogExplicitError("Invalid IP Controller");
+    // Through the trace layer, which keeps a unit's answers from flooding the log.
+    DebugExplicitErrTrace(TRACE_HERE, "Invalid IP Controller");
 }
 
 void cIPCtlrManagerBase::StoreVersion(const cKVNetMessage& reply)
@@ -646,9 +634,7 @@ void cIPCtlrManagerBase::StoreVersion(const cKVNetMessage& reply)
     QString fileVersion;
     if (IsFirmwareUpdateWanted(fileVersion) && fileVersion != QLatin1String(mFirmwareVersion)) {
         const QByteArray text = fileVersion.toLatin1();
-        char event[96];
-        std::snprintf(event, sizeof(event), "Updating IP Controller Firmware to - %s", text.constData());
-        LogEvent(event);
+        DebugDiagnosticTrace(TRACE_HERE, "Updating IP Controller Firmware to - %s", text.constData());
         if (!OpenFirmwareBinaryFile()) {
             DebugErrTrace(TRACE_HERE, "Could not open Firmware Binary file. Connection will not be completed.");
             return;
@@ -746,7 +732,7 @@ void cIPCtlrManagerBase::SendFirmwareData()
 void cIPCtlrManagerBase::AbortFirmwareUpdate(const char* why)
 {
     CloseFirmwareBinaryFile();
-    LogExplicitError(why);
+    DebugExplicitErrTrace(TRACE_HERE, "%s", why);
     InitialiseValues();
     SetAndInformErrorState(true);
 }

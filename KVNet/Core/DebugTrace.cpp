@@ -19,7 +19,7 @@ std::recursive_mutex& TraceMutex()
     return mutex;
 }
 
-enum class eTraceLogLevel { None, Event, Error, Notification, History };
+enum class eTraceLogLevel : UBYTE { Event, Error, ExplicitError, Notification, History };
 
 void WriteTraceLine(const char* prefix, const char* text, const char* file, int line)
 {
@@ -28,30 +28,50 @@ void WriteTraceLine(const char* prefix, const char* text, const char* file, int 
     std::fflush(stdout);
 }
 
-void ReportToLogger(eTraceLogLevel level, const char* text)
+void ReportToLogger(cEventLogger& logger, eTraceLogLevel level, const char* text)
 {
-    cEventLogger* logger = cEventLogger::Instance();
-    if (logger == nullptr)
-        return;
     switch (level) {
-    case eTraceLogLevel::Event: logger->EventLoggerReportEvent(text); break;
-    case eTraceLogLevel::Error: logger->EventLoggerReportErrorEvent(text); break;
-    case eTraceLogLevel::Notification: logger->EventLoggerReportNotification(text); break;
-    case eTraceLogLevel::History: logger->EventLoggerReportHistory(text); break;
-    case eTraceLogLevel::None: break;
+    case eTraceLogLevel::Event: logger.EventLoggerReportEvent(text); break;
+    case eTraceLogLevel::Error: logger.EventLoggerReportErrorEvent(text); break;
+    case eTraceLogLevel::ExplicitError: logger.EventLoggerReportExplicitErrorEvent(text); break;
+    case eTraceLogLevel::Notification: logger.EventLoggerReportNotification(text); break;
+    case eTraceLogLevel::History: logger.EventLoggerReportHistory(text); break;
     }
 }
 
-// Logged in the form of the site's own error lines, so it reads as theirs. The outside input's
-// count covers every site it reached and names the last.
-void ReportSuppressed(cEventLogger& logger, const char* file, int line, ULONG count, bool outsideInput)
+// A site's count is logged at the site's level, in the form of its lines, so it reads as theirs
+// and a flood of notes raises no error. The outside input's count covers every site it reached,
+// of any level, and names the last; a peer flooding the unit is an error.
+void ReportSuppressed(cEventLogger& logger, eTraceLogLevel level, const char* file, int line, ULONG count,
+                      bool outsideInput)
 {
+    const char* format = outsideInput ? "ERROR: %lu traces of outside input suppressed, the last\t(%s:%d)"
+                       : level == eTraceLogLevel::Error ? "ERROR: %lu similar traces suppressed\t(%s:%d)"
+                                                        : "%lu similar traces suppressed\t(%s:%d)";
     char logged[4096 + 96];
-    std::snprintf(logged, sizeof(logged),
-                  outsideInput ? "ERROR: %lu refusals of outside input suppressed, the last\t(%s:%d)"
-                               : "ERROR: %lu similar traces suppressed\t(%s:%d)",
-                  static_cast<unsigned long>(count), file != nullptr ? file : "", line);
-    logger.EventLoggerReportErrorEvent(logged);
+    std::snprintf(logged, sizeof(logged), format, static_cast<unsigned long>(count), file != nullptr ? file : "", line);
+    ReportToLogger(logger, outsideInput ? eTraceLogLevel::Error : level, logged);
+}
+
+// Standard output keeps every line; the event log, kept on disk in files of bounded size, takes a
+// few a second from each call site and a bounded few an hour of outside input, so no flood can
+// rotate its history away. The logger is called outside TraceMutex, so a logger that traces
+// does not hold it.
+void ReportLimited(eTraceLogLevel level, const char* file, int line, const char* text)
+{
+    cTraceRateLimiter& limiter = ErrorTraceRateLimiter();
+    const bool outsideInput = cOutsideInputTraceScope::IsActive();
+    ULONG suppressedBefore = 0;
+    const bool admitted = limiter.Admit(file, line, outsideInput, limiter.Now(), suppressedBefore, UBYTE(level));
+    if (!admitted && suppressedBefore == 0)
+        return;
+    cEventLogger* logger = cEventLogger::Instance();
+    if (logger == nullptr)
+        return;
+    if (suppressedBefore > 0)
+        ReportSuppressed(*logger, level, file, line, suppressedBefore, outsideInput);
+    if (admitted)
+        ReportToLogger(*logger, level, text);
 }
 
 } // namespace
@@ -71,47 +91,40 @@ void DebugTrace(const char* file, int line, const char*, const char* format, ...
     WriteTraceLine("", text, file, line);
 }
 
-void DebugDiagnosticTrace(const char*, int, const char*, const char* format, ...)
+void DebugDiagnosticTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
-    ReportToLogger(eTraceLogLevel::Event, text);
+    ReportLimited(eTraceLogLevel::Event, file, line, text);
 }
 
 void DebugErrTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
     WriteTraceLine("ERROR: ", text, file, line);
-    // Standard output keeps every line; the event log, kept on disk in files of bounded size,
-    // takes a few a second from each call site and a bounded few an hour of outside input, so no
-    // flood can rotate its history away.
-    cTraceRateLimiter& limiter = ErrorTraceRateLimiter();
-    const bool outsideInput = cOutsideInputTraceScope::IsActive();
-    ULONG suppressedBefore = 0;
-    const bool admitted = limiter.Admit(file, line, outsideInput, limiter.Now(), suppressedBefore);
-    if (suppressedBefore > 0) {
-        if (cEventLogger* logger = cEventLogger::Instance())
-            ReportSuppressed(*logger, file, line, suppressedBefore, outsideInput);
-    }
-    if (!admitted)
-        return;
     // The logger gets the whole printed line, without its newline.
     char logged[kTraceBufferSize + 4096];
     std::snprintf(logged, sizeof(logged), "ERROR: %s\t(%s:%d)", text, file, line);
-    ReportToLogger(eTraceLogLevel::Error, logged);
+    ReportLimited(eTraceLogLevel::Error, file, line, logged);
 }
 
 void DebugNotifTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
     WriteTraceLine("Notification: ", text, file, line);
-    ReportToLogger(eTraceLogLevel::Notification, text);
+    ReportLimited(eTraceLogLevel::Notification, file, line, text);
 }
 
 void DebugHistoryTrace(const char* file, int line, const char*, const char* format, ...)
 {
     KV_FORMAT_TRACE_TEXT(text);
     WriteTraceLine("Notification: ", text, file, line);
-    ReportToLogger(eTraceLogLevel::History, text);
+    ReportLimited(eTraceLogLevel::History, file, line, text);
+}
+
+void DebugExplicitErrTrace(const char* file, int line, const char*, const char* format, ...)
+{
+    KV_FORMAT_TRACE_TEXT(text);
+    ReportLimited(eTraceLogLevel::ExplicitError, file, line, text);
 }
 
 namespace {
@@ -124,18 +137,19 @@ void ReportSuppressedUpTo(cEventLogger& logger, int64_t nowMs, bool evenWithoutS
     do {
         count = ErrorTraceRateLimiter().TakeEndedSuppressions(nowMs, sites, kCapacity, evenWithoutStore);
         for (int site = 0; site < count; ++site)
-            ReportSuppressed(logger, sites[site].mFile, sites[site].mLine, sites[site].mCount, sites[site].mOutsideInput);
+            ReportSuppressed(logger, eTraceLogLevel(sites[site].mLevel), sites[site].mFile, sites[site].mLine,
+                             sites[site].mCount, sites[site].mOutsideInput);
     } while (count == kCapacity);
 }
 
 } // namespace
 
-void ReportSuppressedErrorTraces(cEventLogger& logger)
+void ReportSuppressedTraces(cEventLogger& logger)
 {
     ReportSuppressedUpTo(logger, ErrorTraceRateLimiter().Now(), false);
 }
 
-void ReportAllSuppressedErrorTraces(cEventLogger& logger)
+void ReportAllSuppressedTraces(cEventLogger& logger)
 {
     // Past the longest window, so every one has ended.
     constexpr int64_t kLongestWindowMs = cTraceRateLimiter::kWindowLengthsMs[cTraceRateLimiter::kBurstLevels - 1];

@@ -1,6 +1,6 @@
 #pragma once
 
-// The five trace functions every layer reports through. Callers pass their source location:
+// The trace functions every layer reports through. Callers pass their source location:
 //   DebugErrTrace(TRACE_HERE, "Mess Pools Full");
 // Texts are cut to 511 characters.
 
@@ -8,23 +8,27 @@
 
 #define KV_PRINTF_FORMAT __attribute__((format(printf, 4, 5)))
 
+// Standard output keeps every line; the event log takes a few lines a second from each call site
+// and a bounded few an hour of outside input (see cTraceRateLimiter).
+
 // Standard output only.
 void DebugTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // Event log only (level "event").
 void DebugDiagnosticTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
-// "ERROR: " line on standard output; the whole line is logged as an error event, a few lines a
-// second from each call site (see cTraceRateLimiter).
+// "ERROR: " line on standard output; the whole line is logged as an error event.
 void DebugErrTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // "Notification: " line on standard output; the bare text is logged as a notification.
 void DebugNotifTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 // "Notification: " line on standard output; the bare text is logged as a history entry.
 void DebugHistoryTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
+// Event log only (level "explicit error"): for faults a user is to be shown, not just read later.
+void DebugExplicitErrTrace(const char* file, int line, const char* function, const char* format, ...) KV_PRINTF_FORMAT;
 
 class cEventLogger;
 
-// Logs into the logger, one error line per call site, how many error traces were kept out of the
-// log in windows that have ended, so a burst's last second is said even when the site falls
-// silent. The event logger calls it once a second.
-void ReportSuppressedErrorTraces(cEventLogger& logger);
+// Logs into the logger, one line per call site at the site's own level, how many traces were kept
+// out of the log in windows that have ended, so a burst's last second is said even when the site
+// falls silent. The event logger calls it once a second.
+void ReportSuppressedTraces(cEventLogger& logger);
 // The same for every window, ended or not: for the logger's last flush.
-void ReportAllSuppressedErrorTraces(cEventLogger& logger);
+void ReportAllSuppressedTraces(cEventLogger& logger);

@@ -62,14 +62,15 @@ cTraceRateLimiter::sSite* cTraceRateLimiter::FindSite(const char* file, int line
     return reusable;
 }
 
-bool cTraceRateLimiter::Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore)
+bool cTraceRateLimiter::Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore,
+                              UBYTE level)
 {
     suppressedBefore = 0;
     const int allowance = LinesPerSecond();
     if (allowance == 0)
         return true;
     if (outsideInput)
-        return AdmitOutsideInput(file, line, allowance, nowMs, suppressedBefore);
+        return AdmitOutsideInput(file, line, level, allowance, nowMs, suppressedBefore);
     // A trace without a file has no site to keep apart from the free places of the table.
     if (file == nullptr)
         return true;
@@ -79,7 +80,7 @@ bool cTraceRateLimiter::Admit(const char* file, int line, bool outsideInput, int
         return true;
     sBudget& budget = site->mBudget;
     if (site->mFile != file || site->mLine != line) {
-        *site = sSite{file, line, sBudget{}};
+        *site = sSite{file, line, level, sBudget{}};
         budget.mWindowStart = nowMs;
     } else {
         suppressedBefore = budget.Roll(nowMs, allowance);
@@ -119,7 +120,8 @@ ULONG cTraceRateLimiter::TakeOutsideInputUnsaid(bool evenWithoutStore)
     return unsaid;
 }
 
-bool cTraceRateLimiter::AdmitOutsideInput(const char* file, int line, int allowance, int64_t nowMs, ULONG& suppressedBefore)
+bool cTraceRateLimiter::AdmitOutsideInput(const char* file, int line, UBYTE level, int allowance, int64_t nowMs,
+                                          ULONG& suppressedBefore)
 {
     cShortSectionLocker<std::mutex> locker(mMutex);
     RefillOutsideInputStore(nowMs);
@@ -136,6 +138,7 @@ bool cTraceRateLimiter::AdmitOutsideInput(const char* file, int line, int allowa
     ++mOutsideInput.mSuppressed;
     mOutsideInputLastFile = file;
     mOutsideInputLastLine = line;
+    mOutsideInputLastLevel = level;
     return false;
 }
 
@@ -149,7 +152,7 @@ int cTraceRateLimiter::TakeEndedSuppressions(int64_t nowMs, sSuppressedSite* sit
         sBudget& budget = site.mBudget;
         if (site.mFile == nullptr || budget.mSuppressed == 0 || !budget.WindowEnded(nowMs))
             continue;
-        sites[filled++] = {site.mFile, site.mLine, budget.mSuppressed, false};
+        sites[filled++] = {site.mFile, site.mLine, budget.mSuppressed, false, site.mLevel};
         // The window's count stays: the site's next trace still learns whether the burst goes on.
         budget.mSuppressed = 0;
     }
@@ -160,7 +163,7 @@ int cTraceRateLimiter::TakeEndedSuppressions(int64_t nowMs, sSuppressedSite* sit
             mOutsideInput.mSuppressed = 0;
         }
         if (const ULONG unsaid = TakeOutsideInputUnsaid(evenWithoutStore))
-            sites[filled++] = {mOutsideInputLastFile, mOutsideInputLastLine, unsaid, true};
+            sites[filled++] = {mOutsideInputLastFile, mOutsideInputLastLine, unsaid, true, mOutsideInputLastLevel};
     }
     return filled;
 }
@@ -185,6 +188,7 @@ void cTraceRateLimiter::Reset()
     mOutsideInputUnsaid = 0;
     mOutsideInputLastFile = nullptr;
     mOutsideInputLastLine = 0;
+    mOutsideInputLastLevel = 0;
 }
 
 cTraceRateLimiter& ErrorTraceRateLimiter()

@@ -8,16 +8,18 @@
 
 // Keeps floods of traces from filling the event log, whose files are few and of bounded size.
 //
-// Each call site (a source file and line, as the trace functions get them) may log a few lines a
-// second; beyond that its traces are counted instead, and the site stays quiet for as long as it
-// goes on tracing above its allowance. Whoever logs says, once a site's window has ended, how
-// many of its traces were kept out ("N similar traces suppressed"). While a burst lasts that
-// window grows, 1 s, then 10 s, then 60 s, so a flood that lasts costs a line a minute.
+// Each call site (a source file and line, as the trace functions get them), whatever level it
+// logs at, may log a few lines a second; beyond that its traces are counted instead, and the site
+// stays quiet for as long as it goes on tracing above its allowance. Whoever logs says, once a
+// site's window has ended, how many of its traces were kept out ("N similar traces suppressed").
+// While a burst lasts that window grows, 1 s, then 10 s, then 60 s, so a flood that lasts costs a
+// line a minute.
 //
-// Refusals of outside input (traces made inside a cOutsideInputTraceScope) share one budget of
-// their own instead, with a store of lines that refills slowly and pays for their counts too: a
-// peer or a file can reach any number of sites for any time and still cost at most the store
-// and one line per refill an hour.
+// Traces of outside input (made inside a cOutsideInputTraceScope: refusals, and what a peer's
+// request makes the unit do, such as trying a connection) share one budget of their own instead,
+// with a store of lines that refills slowly and pays for their counts too: a peer or a file can
+// reach any number of sites for any time and still cost at most the store and one line per
+// refill an hour.
 //
 // Sites live in a fixed table, so deciding never allocates; a site whose last window is long past
 // gives its place up. A site that finds no place in a full neighbourhood is never limited.
@@ -36,21 +38,24 @@ public:
 
     using tClock = int64_t (*)();
 
-    // A budget whose window has ended with traces kept out and not yet said. The shared budget
-    // of outside input names the last site it kept out and says so in mOutsideInput.
+    // A budget whose window has ended with traces kept out and not yet said, with the level its
+    // site logs at. The shared budget of outside input names the last site it kept out and says
+    // so in mOutsideInput.
     struct sSuppressedSite
     {
         const char* mFile;
         int mLine;
         ULONG mCount;
         bool mOutsideInput;
+        UBYTE mLevel;
     };
 
     // Whether this trace of the site, at nowMs (any steady clock), goes to the log. When the
     // budget's previous window ended with traces kept out that nobody has said yet, their count
     // comes back in suppressedBefore (else 0), to be logged before this trace; outsideInput says
-    // which budget it came from.
-    bool Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore);
+    // which budget it came from. level is the caller's name for how the site logs, kept with the
+    // site so that its count can be said the same way.
+    bool Admit(const char* file, int line, bool outsideInput, int64_t nowMs, ULONG& suppressedBefore, UBYTE level = 0);
 
     // Fills at most capacity budgets whose window ended before nowMs with traces kept out, and
     // counts them as said; answers how many were filled. Call again while it fills them all. The
@@ -98,11 +103,13 @@ private:
     {
         const char* mFile = nullptr;
         int mLine = 0;
+        UBYTE mLevel = 0;
         sBudget mBudget;
     };
 
     sSite* FindSite(const char* file, int line, int64_t nowMs);
-    bool AdmitOutsideInput(const char* file, int line, int allowance, int64_t nowMs, ULONG& suppressedBefore);
+    bool AdmitOutsideInput(const char* file, int line, UBYTE level, int allowance, int64_t nowMs,
+                           ULONG& suppressedBefore);
     void RefillOutsideInputStore(int64_t nowMs);
     // The outside input's count of ended windows, when a line of the store can say it.
     ULONG TakeOutsideInputUnsaid(bool evenWithoutStore);
@@ -120,13 +127,14 @@ private:
     ULONG mOutsideInputUnsaid = 0;
     const char* mOutsideInputLastFile = nullptr;
     int mOutsideInputLastLine = 0;
+    UBYTE mOutsideInputLastLevel = 0;
 };
 
-// The limiter the error traces go through on their way to the event log.
+// The limiter every trace goes through on its way to the event log.
 cTraceRateLimiter& ErrorTraceRateLimiter();
 
-// While one lives on a thread, that thread's error traces are refusals of outside input: the
-// handling of a message that came from a connection, the parsing of a peer's frames.
+// While one lives on a thread, that thread's traces are outside input's doing: the handling of a
+// message that came from a connection, the parsing of a peer's frames.
 class cOutsideInputTraceScope
 {
 public:

@@ -211,7 +211,7 @@ void cFileEventLogger::timerEvent(QTimerEvent* event)
         cBaseEventLogger::timerEvent(event);
         return;
     }
-    ReportSuppressedErrorTraces(*this);
+    ReportSuppressedTraces(*this);
     TakePendingEvents();
     if (!IsDirty())
         return;
@@ -289,7 +289,7 @@ void cFileEventLogger::ReleaseFile()
         return;
     if (QThread::currentThread() == thread()) {
         StopFlushTimer();
-        ReportAllSuppressedErrorTraces(*this);
+        ReportAllSuppressedTraces(*this);
         TakePendingEvents();
         if (IsDirty()) {
             Flush();

@@ -161,7 +161,7 @@ TEST(TraceRateLimiter, OutsideInputOfAnyBreadthAndLengthCostsABoundedFewLinesAnH
     EXPECT_TRUE(limiter.Admit(kFile, 12, false, 0, before));
 }
 
-TEST(TraceRateLimiter, ErrorTracesPrintEveryLineAndLogAFewThenTheirCount)
+TEST(TraceRateLimiter, TracesPrintEveryLineAndLogAFewThenTheirCount)
 {
     cRecordingEventLogger log;
     ErrorTraceRateLimiter().SetLinesPerSecond(cTraceRateLimiter::kDefaultLinesPerSecond);
@@ -175,37 +175,55 @@ TEST(TraceRateLimiter, ErrorTracesPrintEveryLineAndLogAFewThenTheirCount)
     EXPECT_EQ(log.CountErrors("refused"), 5);
     EXPECT_EQ(log.CountErrors("ERROR: refused 4\t(Connection.cpp:77)"), 1);
     EXPECT_EQ(log.CountErrors("other"), 5);
-    // Other levels are not limited.
+    // Every level that logs is limited the same way, and printed whole where it prints.
+    using eLevel = cRecordingEventLogger::eLevel;
     testing::internal::CaptureStdout();
-    for (int trace = 0; trace < 20; ++trace)
+    for (int trace = 0; trace < 20; ++trace) {
         DebugNotifTrace(kFile, 78, "f", "noted");
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(log.CountEntries(cRecordingEventLogger::eLevel::Notification, "noted"), 20);
+        DebugHistoryTrace(kFile, 79, "f", "kept");
+        DebugDiagnosticTrace(kFile, 80, "f", "attempt %d", trace);
+        DebugExplicitErrTrace(kFile, 81, "f", "shown");
+    }
+    const std::string printedOthers = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(printedOthers.begin(), printedOthers.end(), '\n'), 40) << "notifications and history";
+    EXPECT_EQ(log.CountEntries(eLevel::Notification, "noted"), 5);
+    EXPECT_EQ(log.CountEntries(eLevel::History, "kept"), 5);
+    EXPECT_EQ(log.CountEntries(eLevel::Event, "attempt"), 5);
+    EXPECT_EQ(log.CountEntries(eLevel::ExplicitError, "shown"), 5);
 
     // Once the second has passed the count is said, once per site, in the form of the site's lines.
-    ReportSuppressedErrorTraces(log);
+    ReportSuppressedTraces(log);
     EXPECT_EQ(log.CountErrors("similar traces suppressed"), 0);
     QThread::msleep(cTraceRateLimiter::kWindowMs + 50);
-    ReportSuppressedErrorTraces(log);
-    ReportSuppressedErrorTraces(log);
+    ReportSuppressedTraces(log);
+    ReportSuppressedTraces(log);
     EXPECT_EQ(log.CountErrors("ERROR: 15 similar traces suppressed\t(Connection.cpp:77)"), 1);
     EXPECT_EQ(log.CountErrors("ERROR: 15 similar traces suppressed\t(Registry.cpp:5)"), 1);
     EXPECT_EQ(log.CountErrors("similar traces suppressed"), 2);
+    // Each other site's count at its own level, so a flood of notes raises no error.
+    EXPECT_EQ(log.CountEntries(eLevel::Notification, "15 similar traces suppressed\t(Connection.cpp:78)"), 1);
+    EXPECT_EQ(log.CountEntries(eLevel::History, "15 similar traces suppressed\t(Connection.cpp:79)"), 1);
+    EXPECT_EQ(log.CountEntries(eLevel::Event, "15 similar traces suppressed\t(Connection.cpp:80)"), 1);
+    EXPECT_EQ(log.CountEntries(eLevel::ExplicitError, "15 similar traces suppressed\t(Connection.cpp:81)"), 1);
 
-    // Refusals of outside input are counted together, naming the last site.
+    // Traces of outside input, of any level, are counted together, naming the last site.
     ErrorTraceRateLimiter().Reset();
     testing::internal::CaptureStdout();
     {
         const cOutsideInputTraceScope outsideInput;
-        for (int trace = 0; trace < 20; ++trace)
-            DebugErrTrace(trace % 2 == 0 ? kFile : kOtherFile, 90 + trace, "f", "refused input %d", trace);
+        for (int trace = 0; trace < 20; ++trace) {
+            if (trace % 4 == 3)
+                DebugDiagnosticTrace(kOtherFile, 90 + trace, "f", "input attempt %d", trace);
+            else
+                DebugErrTrace(trace % 2 == 0 ? kFile : kOtherFile, 90 + trace, "f", "refused input %d", trace);
+        }
     }
     const std::string printedRefusals = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(std::count(printedRefusals.begin(), printedRefusals.end(), '\n'), 20);
-    EXPECT_EQ(log.CountErrors("refused input"), 5);
+    EXPECT_EQ(std::count(printedRefusals.begin(), printedRefusals.end(), '\n'), 15);
+    EXPECT_EQ(log.CountErrors("refused input") + log.CountEntries(eLevel::Event, "input attempt"), 5);
     QThread::msleep(cTraceRateLimiter::kWindowMs + 50);
-    ReportSuppressedErrorTraces(log);
-    EXPECT_EQ(log.CountErrors("ERROR: 15 refusals of outside input suppressed, the last\t(Registry.cpp:109)"), 1);
+    ReportSuppressedTraces(log);
+    EXPECT_EQ(log.CountErrors("ERROR: 15 traces of outside input suppressed, the last\t(Registry.cpp:109)"), 1);
 }
 
 } // namespace

@@ -210,7 +210,7 @@ void cEastComponentPage::SetupHighlightWidgets()
         const QRect area = wholePage ? QRect(0, 0, int(width() + 3 * s), height())
                                      : QRect(block->x(), int(block->y() - s), int(block->width() + 3 * s),
                                              int(block->height() + 2 * s));
-        const QSize icon(qRound(40 * s), qRound(40 * s));
+        const QSize icon(qRound(240 * s), qRound(40 * s));
         // Rounded where the frame meets the East panel's rounded left edge: the top block's upper
         // corner, the bottom block's lower one, both for a frame over the whole page.
         const int corners = wholePage ? cColouredWidget::CORNER_TOP_LEFT | cColouredWidget::CORNER_BOTTOM_LEFT

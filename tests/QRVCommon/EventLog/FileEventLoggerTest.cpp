@@ -449,7 +449,7 @@ TEST_F(FileEventLoggerTest, HalfAnHourOfFloodOverManySitesLeavesTheEarlierHistor
         }
         gFloodClockMs += kStepMs;
         if (elapsed % 1000 == 0)
-            ReportSuppressedErrorTraces(*mLogger);
+            ReportSuppressedTraces(*mLogger);
     }
     Stop();
     const std::string printed = testing::internal::GetCapturedStdout();
@@ -480,3 +480,113 @@ TEST_F(FileEventLoggerTest, HalfAnHourOfFloodOverManySitesLeavesTheEarlierHistor
 }
 
 } // namespace
+
+// Floods at the other levels: each of two sites (lines 300 and 301) traces twice every quarter second for ten
+// minutes, which unlimited would rotate the start of the log out of every file.
+TEST_F(FileEventLoggerTest, FloodsAtEveryLevelLeaveTheEarlierHistoryInTheFiles)
+{
+    using namespace EventLogger;
+    static const char* const kFloodFile = "FloodConnections.cpp";
+    const auto connectionAttempts = [](int site, int trace) {
+        if (site == 0)
+            DebugDiagnosticTrace(kFloodFile, 300, "f", "Outgoing Remote Connection: %d - \"%s\"", 1 + trace % 70, "");
+        else
+            DebugDiagnosticTrace(kFloodFile, 301, "f", "Unsuccessful Connection: %d, Code: %d, Resolved: %s - \"%s\"",
+                                 1 + trace % 70, -2, "False", "");
+    };
+    const struct
+    {
+        const char* mName;
+        bool mOutsideInput;
+        std::function<void(int, int)> mTrace;
+        // Per site: a part of its text, its level, whether it prints.
+        const char* mTexts[2];
+        int mLevels[2];
+        bool mPrinted;
+    } floods[] = {
+        {"a peer's lookups try connections", true, connectionAttempts,
+         {"Outgoing Remote Connection", "Unsuccessful Connection"}, {EVENT_LOG_EVENT, EVENT_LOG_EVENT}, false},
+        {"a peer's answers make the unit try connections of its own", false, connectionAttempts,
+         {"Outgoing Remote Connection", "Unsuccessful Connection"}, {EVENT_LOG_EVENT, EVENT_LOG_EVENT}, false},
+        {"a peer answers as a controller of another model", true,
+         [](int site, int) { DebugExplicitErrTrace(kFloodFile, 300 + site, "f", "Invalid IP Controller"); },
+         {"Invalid IP Controller", "Invalid IP Controller"}, {EVENT_LOG_EXPLICIT_ERROR, EVENT_LOG_EXPLICIT_ERROR},
+         false},
+        {"the unit's own notes and history", false,
+         [](int site, int trace) {
+             if (site == 0)
+                 DebugNotifTrace(kFloodFile, 300, "f", "Scene %d recalled", trace);
+             else
+                 DebugHistoryTrace(kFloodFile, 301, "f", "Communication lost to unit - %s", "Rack");
+         },
+         {"recalled", "Communication lost"}, {EVENT_LOG_NOTIFICATION, EVENT_LOG_HISTORY}, true},
+    };
+    constexpr int64_t kFloodMs = 10 * 60 * 1000;
+    constexpr int64_t kStepMs = 250;
+    const QStringList history{"Vantor started", "history 1", "history 2"};
+    for (const auto& flood : floods) {
+        SCOPED_TRACE(flood.mName);
+        QDir(mFolder.path() + "/logs").removeRecursively();
+        WriteLog(1, history.mid(0, 1));
+        WriteLog(0, history.mid(1));
+        Start();
+        ErrorTraceRateLimiter().Reset();
+        ErrorTraceRateLimiter().SetLinesPerSecond(cTraceRateLimiter::kDefaultLinesPerSecond);
+        gFloodClockMs = 1000000;
+        ErrorTraceRateLimiter().SetClock(&FloodClock);
+        ULONG traced = 0;
+        testing::internal::CaptureStdout();
+        for (int64_t elapsed = 0; elapsed < kFloodMs; elapsed += kStepMs) {
+            const cOutsideInputTraceScope outsideInput(flood.mOutsideInput);
+            for (int site = 0; site < 2; ++site) {
+                for (int trace = 0; trace < 2; ++trace, ++traced)
+                    flood.mTrace(site, int(traced));
+            }
+            gFloodClockMs += kStepMs;
+            if (elapsed % 1000 == 0)
+                ReportSuppressedTraces(*mLogger);
+        }
+        Stop();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        ErrorTraceRateLimiter().SetClock(nullptr);
+        ErrorTraceRateLimiter().Reset();
+        EXPECT_EQ(ULONG(std::count(printed.begin(), printed.end(), '\n')), flood.mPrinted ? traced : 0)
+            << "standard output keeps every line it takes";
+
+        QStringList lines;
+        for (const QString& name : LogFiles()) {
+            QFile file(mFolder.path() + "/logs/" + name);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            lines += QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        }
+        for (const QString& text : history)
+            ASSERT_EQ(lines.filter(" :: " + text + " :: ").size(), 1) << text.toStdString();
+
+        // Every trace is a line or in a count; counts are said at their site's level, the outside
+        // input's as an error.
+        int floodLines = 0;
+        ULONG accounted = 0;
+        for (const QString& line : lines) {
+            sTraceEvent event;
+            ParseEventLine(line, event);
+            const QByteArray text(event.mText);
+            // Site 0 traces from line 300, site 1 from 301.
+            const int site = text.contains(flood.mTexts[0]) || text.contains(":300)") ? 0 : 1;
+            if (text.contains("suppressed")) {
+                ++floodLines;
+                accounted += text.mid(text.startsWith("ERROR: ") ? 7 : 0).split(' ').front().toULong();
+                EXPECT_EQ(event.mLevel, flood.mOutsideInput ? int(EVENT_LOG_ERROR) : flood.mLevels[site])
+                    << text.constData();
+            } else if (text.contains(flood.mTexts[0]) || text.contains(flood.mTexts[1])) {
+                ++floodLines;
+                ++accounted;
+                EXPECT_EQ(event.mLevel, flood.mLevels[site]) << text.constData();
+            }
+        }
+        EXPECT_EQ(accounted, traced);
+        constexpr int kMinutes = int(kFloodMs / 60000);
+        EXPECT_LE(floodLines, flood.mOutsideInput ? cTraceRateLimiter::kOutsideInputLines + kMinutes / 2 + 1
+                                                  : 2 * (5 + 2 + kMinutes + 1));
+        EXPECT_GE(floodLines, 2);
+    }
+}

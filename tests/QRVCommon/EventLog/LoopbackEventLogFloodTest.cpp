@@ -30,7 +30,7 @@ class LoopbackEventLogTest : public LoopbackUnitTest
 {
 protected:
     // The log starts with earlier history on disk and logs as the program does: its own logger,
-    // error traces limited per call site.
+    // traces limited per call site.
     void StartLogger(int historyLines)
     {
         QDir().mkpath(LogFolder());
@@ -157,12 +157,43 @@ TEST_F(LoopbackEventLogTest, APeersFloodOfRefusedFramesLeavesTheHistoryOnDisk)
     EXPECT_LE(floodLines, cTraceRateLimiter::kOutsideInputLines) << "the outside input's store, shared by both sites";
     // The rest are counted together, up to the last flush.
     int suppressed = 0;
-    for (const QString& line : lines.filter("refusals of outside input suppressed")) {
+    for (const QString& line : lines.filter("traces of outside input suppressed")) {
         sTraceEvent event;
         ParseEventLine(line, event);
         suppressed += QByteArray(event.mText).mid(7).split(' ').front().toInt();
     }
     EXPECT_EQ(floodLines + suppressed, 20000);
+}
+
+// A find of an object of a unit the table does not know makes the unit try that unit, and each
+// try is logged: a peer's finds must not buy a line each.
+TEST_F(LoopbackEventLogTest, APeersFindsOfAnUnknownUnitLeaveTheHistoryOnDisk)
+{
+    StartLogger(300);
+    StartServer();
+    cRecordingNetObject target("Find Flood Target", 1);
+    QTcpSocket peer;
+    ConnectClient(peer, 1);
+
+    constexpr int kFinds = 2000;
+    const tBytes find = MessageFrame(9, 0, 0x0044, M_REG_FIND_OBJECT, Text("/Show File Manager"));
+    tBytes flood;
+    for (int frame = 0; frame < kFinds; ++frame)
+        flood.insert(flood.end(), find.begin(), find.end());
+    const tBytes accepted = MessageFrame(9, target.GetHandle(), 0x0055, PARAMETER_BASE, Word(0x1234));
+    flood.insert(flood.end(), accepted.begin(), accepted.end());
+    WriteAll(peer, flood);
+    ASSERT_TRUE(WaitWithEvents([&] { return target.Value(0) == 0x1234; }, 60000));
+
+    peer.disconnectFromHost();
+    ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }));
+    StopLogger();
+    const QStringList lines = LogLines();
+    for (int line = 0; line < 300; ++line)
+        ASSERT_EQ(LinesContaining(lines, QString(" :: history %1 :: ").arg(line)), 1) << line;
+    const int attempts = LinesContaining(lines, "Outgoing Remote Connection") + LinesContaining(lines, "Unsuccessful Connection");
+    EXPECT_LE(attempts, cTraceRateLimiter::kOutsideInputLines) << "the outside input's store";
+    EXPECT_LE(LinesContaining(lines, "traces of outside input suppressed"), 2);
 }
 
 TEST_F(LoopbackEventLogTest, ANameWithALineBreakFromAPeerStaysOneLine)

@@ -94,6 +94,8 @@ constexpr int kFirstTwoSectionShape = 2;
 constexpr ULONG kFirstOutputSlot = 112;
 constexpr ULONG kOutputSlotsPerUnit = 4;
 constexpr UBYTE kUnitsSharingOutputs = 4;
+// The matrix's output slots are laid out for the first eight units only.
+constexpr UBYTE kUnitsWithOutputSlots = 8;
 
 constexpr UWORD kMuteWords = 15;   // R+15+c
 constexpr UWORD kDelayWords = 7;   // P+7+c
@@ -111,6 +113,11 @@ struct cFXSpeakerMatrixFamily::sCrossover
 
 ULONG cFXSpeakerMatrixFamily::OutputSlotBase(UBYTE unit)
 {
+    if (unit >= kUnitsWithOutputSlots)
+    {
+        DebugErrTrace(TRACE_HERE, "invalid fx num, %d", int(unit));
+        return kFirstOutputSlot;
+    }
     return kFirstOutputSlot + kOutputSlotsPerUnit * (unit % kUnitsSharingOutputs);
 }
 

@@ -28,7 +28,7 @@ public:
     void SpkrMatrixXoverSubLowPass();
 
     // Where the unit's outputs start among the matrix output slots; the four units of two cores
-    // each have their own four.
+    // each have their own four. Units 8 to 15 have none laid out: traced, and given the first.
     static ULONG OutputSlotBase(UBYTE unit);
 
 private:

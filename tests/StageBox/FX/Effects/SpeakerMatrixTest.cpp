@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace
@@ -61,15 +62,22 @@ TEST(SpeakerMatrixTest, LoadWritesTheConstantsAndFlatBands)
         ULONG mSide;
         ULONG mOutputSlotBase;
     };
-    // Units 8 to 15 take the base of the unit four below them, as 0 to 7 repeat it.
-    const sCase cases[] = {{0, 0, 112}, {1, 1, 116}, {5, 1, 116}, {7, 1, 124}, {9, 1, 116}, {14, 0, 120}};
+    // Units 0 to 7 have slots of their own, the second four repeating the first; 8 to 15 have
+    // none laid out and take the first, saying so.
+    const sCase cases[] = {{0, 0, 112}, {1, 1, 116}, {2, 0, 120}, {3, 1, 124}, {4, 0, 112}, {5, 1, 116},
+                           {7, 1, 124}, {8, 0, 112}, {9, 1, 112}, {12, 0, 112}, {14, 0, 112}, {15, 1, 112}};
+    cRecordingEventLogger log;
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "unit " << int(c.mUnit));
+        log.Clear();
         cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX, c.mUnit);
         cFXSpeakerMatrixFamily family(unit);
         unit.mState = PROGRAM_LOADING;
         family.ConstIni();
+        const std::string invalid = "invalid fx num, " + std::to_string(int(c.mUnit));
+        EXPECT_EQ(log.CountErrors(invalid), c.mUnit >= 8 ? 1 : 0);
+        EXPECT_EQ(log.CountErrors("invalid fx num"), c.mUnit >= 8 ? 1 : 0);
 
         const bool odd = c.mUnit & 1;
         const std::vector<ULONG> k = {c.mSide,
@@ -307,7 +315,9 @@ TEST_F(SpeakerMatrixRackTest, EachUnitKeepsItsOwnCrossover)
     PostToObject(mSystem, mRack.Unit(9), M_ALL_SET_CURRENT_STORE,
                  Record({{2, 0x5000}, {19, IFXStepToOffset(1)}, {20, IFXStepToOffset(3)}}));
     ASSERT_TRUE(mRack.SettleLoads());
-    EXPECT_EQ(mRack.CoreOf(9).GetLastXMemWord(0x270 + 8), 116u);
+    // Unit 9 has no output slots laid out: it takes the first, and says so.
+    EXPECT_EQ(mRack.CoreOf(9).GetLastXMemWord(0x270 + 8), 112u);
+    EXPECT_EQ(mSystem.Log().CountErrors("invalid fx num, 9"), 1);
 
     // A frequency change of one unit leaves the other's bands where they were.
     mRack.Send(9, 2, 0x7000);

@@ -6,6 +6,7 @@
 #include "QRVQtGUIComponents/Highlight/CPRHighlightWidget.h"
 #include "QRVQtGUIComponents/Highlight/ListenHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -257,6 +258,22 @@ TEST_F(EastComponentFormTest, EachPageShowsTheBlocksOrScenesItsRecordNames)
         EXPECT_EQ(Page(0)->GetCPRHighlight(top)->RoundedCornerFlags(), top ? 1 : 4) << top;
         EXPECT_EQ(Page(0)->GetListenHighlight(top)->RoundedCornerFlags(), top ? 1 : 4) << top;
     }
+    // The indicator is drawn wide, the picture kept square and centred, so the frame shows it whole.
+    for (cHighlightWidget* highlight : {static_cast<cHighlightWidget*>(Page(0)->GetCPRHighlight(true)),
+                                        static_cast<cHighlightWidget*>(Page(0)->GetListenHighlight(false))}) {
+        ASSERT_NE(highlight->Indicator(), nullptr);
+        EXPECT_EQ(highlight->Indicator()->size(), QSize(240, 40));
+        EXPECT_NEAR(highlight->Indicator()->geometry().center().x(), highlight->width() / 2, 1);
+        // Shown here as their managers show them while a task is armed.
+        highlight->show();
+    }
+    // The copy frame dressed as its manager dresses it for a copy.
+    Page(0)->GetCPRHighlight(true)->UpdateColour(QColor(46, 204, 113, 200));
+    Page(0)->GetCPRHighlight(true)->UpdateIcon(QStringLiteral("COPY_INDICATOR_ICON"));
+    Page(0)->GetCPRHighlight(true)->UpdateText(QStringLiteral("Copy"));
+    Save(east, "EastGateAndCompressorHighlights.png");
+    Page(0)->GetCPRHighlight(true)->hide();
+    Page(0)->GetListenHighlight(false)->hide();
     EXPECT_EQ(Page(1)->GetCPRHighlight(true), nullptr) << "send levels have none";
     EXPECT_EQ(Page(2)->GetScenesList()->objectName(), QLatin1String("East Page 3 Scenes List Un"));
     EXPECT_EQ(Page(2)->GetTopBlock(), nullptr);
