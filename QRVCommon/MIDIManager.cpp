@@ -1,12 +1,9 @@
 #include "QRVCommon/MIDIManager.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "KVNet/Core/EventLogger.h"
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/AbstractMIDISendReceiver.h"
-
-#include <cstdio>
 
 cMIDIManager::cMIDIManager(const char* name, cAbstractMIDISendReceiver* port, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters < kNumberOfBaseParameters ? kNumberOfBaseParameters : numberOfParameters, true,
@@ -56,10 +53,8 @@ void cMIDIManager::OffNodeMessage(cKVNetMessage& message)
     for (UWORD index = 0; block != nullptr && index < readable; ++index) {
         const UBYTE byte = block[index];
         if (byte == 0xF4 || byte == 0xF5 || byte == 0xF9 || byte == 0xFD) {
-            char text[64];
-            std::snprintf(text, sizeof(text), "Invalid MIDI status byte: 0x%X", unsigned(byte));
-            if (cEventLogger* logger = cEventLogger::Instance())
-                logger->EventLoggerReportExplicitErrorEvent(text);
+            // Through the trace limiter: a peer's off-node MIDI can repeat this without end.
+            DebugExplicitErrTrace(TRACE_HERE, "Invalid MIDI status byte: 0x%X", unsigned(byte));
             readable = index;
         }
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 // An event logger that keeps every trace it is given, published for its lifetime, so a test can
-// assert on the error texts the code reports. For its lifetime error traces are not rate-limited
+// assert on the error texts the code reports. For its lifetime no trace level is rate-limited
 // either (a test may make one call site report many times in a second); a test of the limiting
 // turns it back on with ErrorTraceRateLimiter().SetLinesPerSecond.
 class cRecordingEventLogger : public cEventLogger
