@@ -33,6 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 namespace {
 
 // The running editor with the factory libraries the build ships beside the program, as a person
@@ -100,9 +104,9 @@ protected:
         QWidget* view = cApplication::Get()->GetMainQmlView();
         const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
         QTest::mousePress(view, Qt::LeftButton, {}, centre);
-        QTest::qWait(50);
+        QTest::qWait(30);
         QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
-        QTest::qWait(250);
+        QTest::qWait(150);
     }
 
     // The surface's library key held down: the popup of the form on show opens. (The window's
@@ -125,7 +129,7 @@ protected:
                     continue;
                 touched.insert(tab->GetTab());
                 QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
-                QTest::qWait(150);
+                QTest::qWait(60);
                 ++count;
                 found = true;
                 break;
@@ -134,14 +138,21 @@ protected:
         return count;
     }
 
+    // The error traces from that entry on, but the two of a start in the test's own process,
+    // which serves no event log and has no help folder beside it.
     std::string ErrorsSince(size_t first) const
     {
+        const char* const startInATest[] = {"Event Log Server: no event logger to serve", "Could not open help file"};
         std::string errors;
         const auto entries = mLog.Entries();
-        for (size_t n = first; n < entries.size(); ++n)
-            if (entries[n].mLevel == cRecordingEventLogger::eLevel::Error ||
-                entries[n].mLevel == cRecordingEventLogger::eLevel::ExplicitError)
-                errors += entries[n].mText + "\n";
+        for (size_t n = first; n < entries.size(); ++n) {
+            const std::string& text = entries[n].mText;
+            const bool error = entries[n].mLevel == cRecordingEventLogger::eLevel::Error ||
+                               entries[n].mLevel == cRecordingEventLogger::eLevel::ExplicitError;
+            if (error && std::none_of(std::begin(startInATest), std::end(startInATest),
+                                      [&](const char* known) { return text.find(known) != std::string::npos; }))
+                errors += text + "\n";
+        }
         return errors;
     }
 
@@ -215,8 +226,9 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
     EXPECT_EQ(result, 0);
 }
 
-// Every mode key, every tab it brings up and, on the processing screen, every block's library
-// popup from the Lib key: a person's normal steps report no error.
+// Every mode key, every tab it brings up, its setup menu from the Setup key, Home, and, on the
+// processing screen, every block's library popup from the Lib key: a person's normal steps report
+// no error.
 TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithoutAnError)
 {
     const int result = Run({
@@ -230,10 +242,9 @@ TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithou
             for (eProcessingState block : blocks) {
                 SCOPED_TRACE(int(block));
                 Window().ChangeProccessingTab(block);
-                QTest::qWait(200);
+                QTest::qWait(100);
                 const size_t before = mLog.EntryCount();
                 ClickKey(QStringLiteral("screenKeyLibraries"));
-                QTest::qWait(200);
                 EXPECT_EQ(ErrorsSince(before), "");
                 ClickKey(QStringLiteral("screenKeyLibraries"));
             }
@@ -244,10 +255,18 @@ TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithou
                 SCOPED_TRACE(key);
                 const size_t before = mLog.EntryCount();
                 ClickKey(QStringLiteral("modeKey") + QLatin1String(key));
-                const int tabs = TouchEveryTab(touched);
+                int tabs = TouchEveryTab(touched);
                 SavePicture(&Window(), (std::string("pass-every-screen-") + key).c_str());
+                ClickKey(QStringLiteral("screenKeySetup"));
+                tabs += TouchEveryTab(touched);
+                ClickKey(QStringLiteral("screenKeySetup"));
                 EXPECT_EQ(ErrorsSince(before), "") << tabs << " tabs";
             }
+            const size_t home = mLog.EntryCount();
+            Window().ShowHomeScreen();
+            QTest::qWait(200);
+            TouchEveryTab(touched);
+            EXPECT_EQ(ErrorsSince(home), "");
             EXPECT_GT(touched.size(), 20);
             EXPECT_EQ(ErrorsSince(0), "");
         },
