@@ -228,10 +228,15 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
 
 // Every mode key, every tab it brings up, its setup menu from the Setup key, Home, and, on the
 // processing screen, every block's library popup from the Lib key: a person's normal steps report
-// no error.
+// no error, also in a pass after the first (the program starts one whenever it goes live or
+// offline), which must find the UI model as whole as the first did.
 TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithoutAnError)
 {
     const int result = Run({
+        [&] {
+            cApplicationLauncher::RequestApplicationRestart();
+            CloseMainWindow();
+        },
         [&] {
             ASSERT_NE(OpenTab(PROCESSING_STATE_PREAMP), nullptr);
             const eProcessingState blocks[] = {
