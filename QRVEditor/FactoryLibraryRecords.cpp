@@ -10,6 +10,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/QT/MessagingRunTime.h"
+#include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVEditor/EditorMeteringRepeater.h"
 #include "StageBox/Root/RKBox.h"
 
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr ULONG kDeliveryLimit = 50000000;
+// The preamp model's first parameter chooses the model; its record starts with a version byte,
+// then that parameter.
+constexpr UWORD kPreampModelModeParameter = 0;
 
 // The mixes the rack may have first; a mono mix's name ends in a space, as its side is empty.
 constexpr struct
@@ -136,14 +140,16 @@ public:
         return mAsker->mRecord;
     }
 
-    void Set(const QString& name, const QList<UBYTE>& record)
+    void Set(const QString& name, const QList<UBYTE>& record) { Send(name, M_ALL_SET_CURRENT_STORE, record); }
+
+    void Send(const QString& name, UWORD method, const QList<UBYTE>& payload)
     {
         const cNetObject* object = gRegistryRouter->FindObjectByName(name.toLatin1().constData());
         if (object == nullptr) {
             DebugErrTrace(TRACE_HERE, "No \"%s\" to recall a factory library onto", qPrintable(name));
             return;
         }
-        mAsker->Send(object->GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        mAsker->Send(object->GetHandle(), method, payload);
         DeliverQueuedUntilSettled(kDeliveryLimit);
     }
 
@@ -174,6 +180,19 @@ cFactoryLibraryRecords::cFactoryLibraryRecords() : mSystem(std::make_unique<cSys
                 mRecords.insert(name, mSystem->Ask(name));
         }
     }
+    // Each model as a person loads it: the model chosen, then the model's own defaults asked for;
+    // the channel then goes back to its fresh store.
+    const QString model = ObjectName(LIBRARY_TYPE_PREAMP_MODEL, LIBRARY_OBJECT_PREAMP_MODEL, kSourceChannel);
+    const QList<UBYTE> fresh = mRecords.value(model);
+    for (UBYTE number : FactoryLibraryStandIns::kPreampModels) {
+        mSystem->Send(model, PARAMETER_BASE + kPreampModelModeParameter, {number});
+        mSystem->Send(model, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        const QList<UBYTE> record = mSystem->Ask(model);
+        // A record that does not hold the model would load none.
+        mModelRecords.insert(number, record.size() > 1 && record[1] == number ? record : QList<UBYTE>());
+    }
+    if (!fresh.isEmpty())
+        mSystem->Set(model, fresh);
 }
 
 cFactoryLibraryRecords::~cFactoryLibraryRecords() = default;
@@ -219,10 +238,18 @@ QList<UBYTE> cFactoryLibraryRecords::Record(eLibraryType type, eLibraryObject ob
     return mRecords.value(ObjectName(type, object, kSourceChannel));
 }
 
+QList<UBYTE> cFactoryLibraryRecords::ModelRecord(UBYTE model) const
+{
+    return mModelRecords.value(model);
+}
+
 bool cFactoryLibraryRecords::IsComplete() const
 {
     for (const QList<UBYTE>& record : mRecords)
         if (record.isEmpty())
+            return false;
+    for (UBYTE model : FactoryLibraryStandIns::kPreampModels)
+        if (mModelRecords.value(model).isEmpty())
             return false;
     return !mRecords.isEmpty();
 }

@@ -30,7 +30,10 @@ public:
     // The record a library of the type holds for the object; empty when the object did not
     // answer (traced when asked).
     QList<UBYTE> Record(eLibraryType type, eLibraryObject object) const;
-    // Whether every object of every type but FX answered.
+    // The preamp model's record with the model set and its controls at the model's defaults, as
+    // the rack's preamp model gives them; empty when it did not answer.
+    QList<UBYTE> ModelRecord(UBYTE model) const;
+    // Whether every object of every type but FX answered, and the preamp model for every model.
     bool IsComplete() const;
 
     // The net object a library of the type stores the object from, on the channel numbered from
@@ -48,4 +51,5 @@ private:
     const char* mMixType = "";
     const char* mMixSide = "";
     QMap<QString, QList<UBYTE>> mRecords;
+    QMap<UBYTE, QList<UBYTE>> mModelRecords;
 };

@@ -1,5 +1,6 @@
 // Writes the factory "Library.dat" the program ships to the path given, at build time: the FX
-// programs' libraries and the default library of every other type, asked of an offline rack.
+// programs' libraries, the default library of every other type and the preamp models' libraries,
+// asked of an offline rack.
 
 #include "QRVCommon/Shows/FactoryLibraryStandIns.h"
 #include "QRVCommon/Shows/LibraryFile.h"
@@ -33,5 +34,6 @@ int main(int argc, char** argv)
         return 1;
     }
     const auto record = [&records](eLibraryType type, eLibraryObject object) { return records.Record(type, object); };
-    return LibraryFile::Write(path, FactoryLibraryStandIns::Libraries(record)) ? 0 : 1;
+    const auto model = [&records](UBYTE number) { return records.ModelRecord(number); };
+    return LibraryFile::Write(path, FactoryLibraryStandIns::Libraries(record, model)) ? 0 : 1;
 }

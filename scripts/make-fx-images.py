@@ -2,7 +2,8 @@
 """Draws the FX screens' stand-in pictures and their eight resource bundles, one per prefix, into
 the folder given (the build tree): panel backgrounds at the FX panel's 790 x 272, the unit
 button's number plate and labels at the button's layout, square pots, switches, value fields,
-LEDs, the echo's VU needle frames and the tap note pickers' note pictures.
+LEDs, the echo's VU needle frames and the tap note pickers' note pictures. A front prints the
+name of each of its controls at the control (scripts/fx_panel_labels.py).
 
 Run at build time: every picture is a few flat shapes drawn a row span at a time, so the whole set
 is written in seconds and compresses to little. Plain Python, no imaging library."""
@@ -13,6 +14,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png_writer import write_png_rows  # noqa: E402
+from fx_panel_labels import LABELS, OBSTACLES  # noqa: E402
 
 PREFIXES = ["FXImages", "FXIDigitalDelay", "FXIModulator", "FXISDRAMTest", "FXIMBCompDynEQ", "FXIDistTrans",
             "FXIEchoAndDelay", "FXIDimension"]
@@ -641,6 +643,57 @@ BLACK = (0, 0, 0, 255)
 DARK = (28, 28, 32, 255)
 
 
+# The panel's own title strip, which no name may cover.
+TITLE_BOTTOM = 36
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def label_places(x, y, w, h, width, height, canvas_width, sides):
+    left = min(max(6, x + (w - width) // 2), canvas_width - 6 - width)
+    middle = y + (h - height) // 2
+    if sides:
+        return [(x - width - 4, middle, x - 4, middle + height), (x + w + 4, middle, x + w + 4 + width, middle + height)]
+    return [(left, y - height - 3, left + width, y - 3), (left, y + h + 3, left + width, y + h + 3 + height)]
+
+
+def print_label(canvas, text, x, y, scale):
+    canvas.text(x + 1, y + 1, text, BLACK, scale)
+    canvas.text(x, y, text, WHITE, scale)
+    return x, y, x + len(text) * 4 * scale - scale, y + 5 * scale
+
+
+def print_labels(canvas, labels, obstacles):
+    """Each control's name centred above or below it, where it covers neither the title, another
+    control, a widget of the panel's own nor a name already printed; else nearer, in the margin round
+    what the controls draw (a rotary's turn, a switch's offsets); else beside it; else smaller. A
+    name given its own place (where a panel is too full for these rules) is printed there."""
+    def drawn(x, y, w, h):
+        inset = min(w, h) // 6
+        return x + inset, y + inset, w - 2 * inset, h - 2 * inset
+
+    blocked = [(x, y, x + w, y + h) for x, y, w, h in obstacles]
+    placed = [print_label(canvas, label[0], label[5], label[6], 2) for label in labels if len(label) == 7]
+    rects = [label[1:5] for label in labels]
+    for text, x, y, w, h in [label for label in labels if label[0] and len(label) == 5]:
+        free = []
+        for scale, sides, margin in ((2, False, False), (2, False, True), (2, True, False), (2, True, True),
+                                     (1, False, True), (1, True, True)):
+            others = [(cx, cy, cx + cw, cy + ch) for cx, cy, cw, ch in (drawn(*r) if margin else r for r in rects)]
+            width, height = len(text) * 4 * scale - scale, 5 * scale
+            cx, cy, cw, ch = drawn(x, y, w, h) if margin else (x, y, w, h)
+            free = [r for r in label_places(cx, cy, cw, ch, width, height, canvas.width, sides)
+                    if r[1] >= TITLE_BOTTOM and r[3] <= canvas.height - 4 and r[0] >= 6 and r[2] <= canvas.width - 6
+                    and not any(overlaps(r, o) for o in others + blocked) and not any(overlaps(r, p) for p in placed)]
+            if free:
+                break
+        if not free:
+            raise ValueError("no room for the name %s at %d, %d" % (text, x, y))
+        placed.append(print_label(canvas, text, free[0][0], free[0][1], scale))
+
+
 def draw(shape, folder, name):
     colour = unit_colour(folder)
     word = unit_word(folder)
@@ -683,6 +736,8 @@ def draw(shape, folder, name):
             c.text(title_x, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
             if shape == "front":
                 c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
+        plates = [(x0, y0, x1 - x0, y1 - y0) for x0, y0, x1, y1 in NAME_PLATES.get(stem, [])]
+        print_labels(c, LABELS.get(folder + name, []), OBSTACLES.get(folder + name, []) + plates)
         for x0, y0, x1, y1 in NAME_PLATES.get(stem, []):
             c.rect(x0, y0, x1, y1, (200, 200, 206, 255))
             c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)

@@ -24,7 +24,7 @@ LibraryFile::tLibraries Libraries()
     return libraries;
 }
 
-LibraryFile::tLibraries Libraries(const tDefaultRecord& defaultRecord)
+LibraryFile::tLibraries Libraries(const tDefaultRecord& defaultRecord, const tModelRecord& modelRecord)
 {
     LibraryFile::tLibraries libraries = Libraries();
     for (int type = LIBRARY_TYPE_GATE; type <= LIBRARY_TYPE_TESSA; ++type) {
@@ -36,13 +36,34 @@ LibraryFile::tLibraries Libraries(const tDefaultRecord& defaultRecord)
         for (eLibraryObject object : sLibraryKey::GetLibraryObjects(libraryType))
             library->AddLibraryData(defaultRecord(libraryType, object), object);
         libraries.push_back(std::move(library));
+        if (libraryType != LIBRARY_TYPE_PREAMP_MODEL || !modelRecord)
+            continue;
+        for (UBYTE model : kPreampModels) {
+            auto preset = std::make_unique<cLibraryData>(PreampModelLibraryName(model), LIBRARY_LOCATION_FACTORY,
+                                                         LIBRARY_TYPE_PREAMP_MODEL);
+            preset->AddLibraryData(modelRecord(model), LIBRARY_OBJECT_PREAMP_MODEL);
+            libraries.push_back(std::move(preset));
+        }
     }
     return libraries;
 }
 
 QString DefaultLibraryName(eLibraryType type)
 {
-    return QStringLiteral("Default ") + sLibraryKey::GetTypeAlias(type, false);
+    const QString name = QStringLiteral("Default ") + sLibraryKey::GetTypeAlias(type, false);
+    // A longer name reaches the library popups cut short, and a recall by it finds nothing.
+    if (name.toUtf8().size() <= cLibraryData::kMaximumMessageNameBytes)
+        return name;
+    return QStringLiteral("Default ") + sLibraryKey::GetTypeAlias(type, true);
+}
+
+QString PreampModelLibraryName(UBYTE model)
+{
+    switch (model) {
+    case 1: return QStringLiteral("Dual Stage Valve");
+    case 2: return QStringLiteral("Single Stage Valve");
+    default: return QString();
+    }
 }
 
 } // namespace FactoryLibraryStandIns

@@ -50,6 +50,17 @@ protected:
         return false;
     }
 
+    // The rows and columns with anything drawn in the area, as one rectangle.
+    static QRect Ink(const QImage& image, const QRect& area)
+    {
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixelColor(x, y).alpha() != 0)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    }
+
     std::unique_ptr<cUILooks> mLooks;
 };
 
@@ -104,6 +115,27 @@ TEST_F(cListRowPaintersTest, RowsDrawTheirLocationIconNameAndType)
     const QImage withoutType = Paint(untyped);
     EXPECT_FALSE(Drawn(withoutType, icon)); // no icon for another location
     EXPECT_FALSE(Drawn(withoutType, type));
+
+    // A name too wide for its row is written smaller, whole within the row's name area; a short
+    // one keeps the list's size.
+    const auto paintName = [](const QString& text) {
+        cLibraryListWidgetPainter row(sLibraryKey(text, LIBRARY_LOCATION_INVALID, LIBRARY_TYPE_GATE), false);
+        QImage image(300, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(24);
+        painter.setFont(font);
+        QRect rect(0, 0, 200, 40);
+        row.CustomPaint(painter, rect);
+        return Ink(image, QRect(0, 0, 300, 40));
+    };
+    const QRect shortName = paintName(QStringLiteral("EEEE"));
+    const QRect longName = paintName(QStringLiteral("EEEEEEEEEEEEEEEEEE"));
+    EXPECT_LT(longName.height(), shortName.height());
+    EXPECT_GE(longName.left(), 30);
+    EXPECT_LE(longName.right(), 190);
 
     cShowListWidgetPainter usb(sShowKey("Friday", SHOW_LOCATION_USB, 1, "d"));
     cShowListWidgetPainter internal(sShowKey("Friday", SHOW_LOCATION_INTERNAL, 1, "d"));

@@ -48,6 +48,7 @@ cTouchScreenQSnakeStatusManager::cTouchScreenQSnakeStatusManager(cQSnakeStatusMa
         connect(proxies, &cSocketProxyManager::TopologyChanged, this, &cTouchScreenQSnakeStatusManager::TopologyChanged);
     }
     if (cUIOptionCardManager* cards = holder->GetUIOptionCardManager()) {
+        mCards = cards;
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this,
                 &cTouchScreenQSnakeStatusManager::PortBCardIDDiscovered);
         if (IsIOPortLocation())
@@ -57,9 +58,8 @@ cTouchScreenQSnakeStatusManager::cTouchScreenQSnakeStatusManager(cQSnakeStatusMa
 
 cTouchScreenQSnakeStatusManager::~cTouchScreenQSnakeStatusManager()
 {
-    cUIOptionCardManager* cards = cUIManagerHolder::Instance()->GetUIOptionCardManager();
-    if (cards != nullptr && IsIOPortLocation())
-        cards->SetPortExpanderStatus(QSnakeUtils::GetIOPortNumberForQSnakeLocation(GetLocation()), nullptr);
+    if (!mCards.isNull() && IsIOPortLocation())
+        mCards->SetPortExpanderStatus(QSnakeUtils::GetIOPortNumberForQSnakeLocation(GetLocation()), nullptr);
     Unregister();
 }
 

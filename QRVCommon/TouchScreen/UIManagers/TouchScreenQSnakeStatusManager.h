@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 
@@ -85,5 +86,8 @@ private:
     std::array<cQSnakeDeviceStatus*, kNumberOfDevices> mDevices{};
     QList<cSocket::eSocketLocation> mSocketLocations;
     cSocketManager* mSocketManager;
+    // The card manager told of this manager, kept to untell it: the managers go after the UI
+    // manager holder, and asking the holder then would make a new, empty one.
+    QPointer<cUIOptionCardManager> mCards;
     bool mRedundantMode = false;
 };

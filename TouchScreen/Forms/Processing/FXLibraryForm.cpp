@@ -293,6 +293,11 @@ bool cFXLibraryPopup::CanUseLibraries() const
     return mForm != nullptr && !mForm->GetFXManagerPath().isEmpty();
 }
 
+bool cFXLibraryPopup::LibraryKeyMayAct() const
+{
+    return mForm != nullptr && mForm->IsShowing();
+}
+
 void cFXLibraryPopup::AddToLayer()
 {
     SetPopupPolygon();

@@ -76,6 +76,9 @@ public Q_SLOTS:
 
 protected:
     bool CanUseLibraries() const override;
+    // Only the popup of a corner on show: a corner that was made or taken off while its form was
+    // away is never told it hides, and its popup has no layer to open on.
+    bool LibraryKeyMayAct() const override;
     QList<QString> GetLibraryObjectTargetNames(eLibraryObject object, bool store) const override;
     // Kept on the screen: the corner sits at the screen's left edge.
     void AddToLayer() override;

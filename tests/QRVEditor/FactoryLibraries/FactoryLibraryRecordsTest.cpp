@@ -24,7 +24,8 @@ protected:
     static LibraryFile::tLibraries ShippedLibraries()
     {
         const auto record = [](eLibraryType type, eLibraryObject object) { return sRecords->Record(type, object); };
-        const QByteArray text = LibraryFile::Text(FactoryLibraryStandIns::Libraries(record));
+        const auto model = [](UBYTE number) { return sRecords->ModelRecord(number); };
+        const QByteArray text = LibraryFile::Text(FactoryLibraryStandIns::Libraries(record, model));
         QTextStream stream(text);
         EXPECT_EQ(LibraryFile::ReadVersion(stream), LibraryFile::kVersion);
         LibraryFile::tLibraries libraries;
@@ -35,7 +36,10 @@ protected:
 
     static const cLibraryData* Find(const LibraryFile::tLibraries& libraries, eLibraryType type)
     {
-        const sLibraryKey key(FactoryLibraryStandIns::DefaultLibraryName(type), LIBRARY_LOCATION_FACTORY, type);
+        return Find(libraries, sLibraryKey(FactoryLibraryStandIns::DefaultLibraryName(type), LIBRARY_LOCATION_FACTORY, type));
+    }
+    static const cLibraryData* Find(const LibraryFile::tLibraries& libraries, const sLibraryKey& key)
+    {
         for (const auto& library : libraries)
             if (library->GetKey() == key)
                 return library.get();
@@ -59,8 +63,55 @@ TEST_F(FactoryLibraryRecordsTest, EveryObjectOfAFreshChannelGivesItsStore)
 {
     EXPECT_TRUE(sRecords->IsComplete());
     EXPECT_EQ(FactoryLibraryStandIns::DefaultLibraryName(LIBRARY_TYPE_GATE), QStringLiteral("Default Gate"));
-    EXPECT_EQ(FactoryLibraryStandIns::DefaultLibraryName(LIBRARY_TYPE_PREAMP_MODEL),
-              QStringLiteral("Default Preamp Model"));
+    // "Default Preamp Model" would reach the popups cut to 18 bytes.
+    EXPECT_EQ(FactoryLibraryStandIns::DefaultLibraryName(LIBRARY_TYPE_PREAMP_MODEL), QStringLiteral("Default PreModel"));
+}
+
+// Every name reaches the library popups whole, and a recall by it finds its library.
+TEST_F(FactoryLibraryRecordsTest, EveryShippedNameFitsALibraryMessage)
+{
+    for (const auto& library : ShippedLibraries()) {
+        const QString& name = library->GetKey().mName;
+        EXPECT_LE(name.toUtf8().size(), cLibraryData::kMaximumMessageNameBytes) << name.toStdString();
+        EXPECT_EQ(cLibraryData::MessageName(name), name.toUtf8());
+    }
+}
+
+// Each model's library holds that model with the controls the rack gives it when the model is
+// loaded: recalled onto a fresh channel it runs that model, and the channel's other preamp model
+// settings are the model's defaults (the single-stage drive is raised for its own model only).
+TEST_F(FactoryLibraryRecordsTest, EachPreampModelsLibraryLoadsThatModelWithItsDefaults)
+{
+    const LibraryFile::tLibraries libraries = ShippedLibraries();
+    const QString object = sRecords->ObjectName(LIBRARY_TYPE_PREAMP_MODEL, LIBRARY_OBJECT_PREAMP_MODEL, 2);
+    const QList<UBYTE> fresh = sRecords->AskStore(object);
+    ASSERT_EQ(fresh.size(), 18);
+    EXPECT_EQ(fresh[1], 0) << "a fresh channel runs no model";
+    struct
+    {
+        UBYTE mModel;
+        const char* mName;
+        UWORD mHarmonicGain;
+        UWORD mSingleStageDrive;
+    } const cases[] = {{1, "Dual Stage Valve", 0x7AE8, 0}, {2, "Single Stage Valve", 0x7AE8, 128}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        const cLibraryData* library =
+            Find(libraries, sLibraryKey(c.mName, LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_PREAMP_MODEL));
+        ASSERT_NE(library, nullptr);
+        const QList<QList<UBYTE>> slots = library->GetAllLibraryData();
+        ASSERT_EQ(slots.size(), 1);
+        const QList<UBYTE>& record = slots[0];
+        ASSERT_EQ(record.size(), 18);
+        EXPECT_EQ(record[0], 2) << "record version";
+        EXPECT_EQ(record[1], c.mModel);
+        // Version, mode, in, stage 1 valve, then the harmonic gain's two bytes.
+        EXPECT_EQ(UWORD((record[4] << 8) | record[5]), c.mHarmonicGain);
+        EXPECT_EQ(UWORD((record[16] << 8) | record[17]), c.mSingleStageDrive);
+        sRecords->SetStore(object, record);
+        EXPECT_EQ(sRecords->AskStore(object), record);
+        sRecords->SetStore(object, fresh);
+    }
 }
 
 // The file holds, for every type but FX, one default library whose every block is the fresh
@@ -68,7 +119,8 @@ TEST_F(FactoryLibraryRecordsTest, EveryObjectOfAFreshChannelGivesItsStore)
 TEST_F(FactoryLibraryRecordsTest, TheFactoryFileHoldsOneDefaultLibraryOfEveryOtherType)
 {
     const LibraryFile::tLibraries libraries = ShippedLibraries();
-    EXPECT_EQ(libraries.size(), size_t(IFX_NUMBER_OF_PROG_TYPES) + std::size(kDefaultTypes));
+    EXPECT_EQ(libraries.size(), size_t(IFX_NUMBER_OF_PROG_TYPES) + std::size(kDefaultTypes) +
+                                    std::size(FactoryLibraryStandIns::kPreampModels));
     for (eLibraryType type : kDefaultTypes) {
         SCOPED_TRACE(sLibraryKey::GetTypeAlias(type, false).toStdString());
         const cLibraryData* library = Find(libraries, type);

@@ -44,7 +44,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -397,6 +400,20 @@ TEST_F(FXControlUnitsTest, PanelPictures)
         SettleAll();
         SavePicture(mPanel.data(), picture.mName);
     }
+    // Every other program's front panel, for a person to read its labels and values.
+    for (int program = 0; program < int(IFX_NUMBER_OF_PROG_TYPES); ++program) {
+        if (std::any_of(std::begin(pictures), std::end(pictures),
+                        [&](const sPicture& picture) { return picture.mProgram == program; }))
+            continue;
+        Load(0, eIFXDSPProgType(program));
+        Build<cFXControlUnitBase>(0);
+        ASSERT_FALSE(mPanel.isNull());
+        mPanel->show();
+        SettleAll();
+        const QByteArray name = "fx-panel-" + QByteArray::number(program).rightJustified(2, '0') + "-" +
+                                QByteArray(cFXProgramDefine::GetProgramName(ULONG(program))).toLower().replace(' ', '-');
+        SavePicture(mPanel.data(), name.constData());
+    }
 }
 
 // Every program on one unit under the FX unit tab, each panel built, reset or replaced as the
@@ -556,3 +573,61 @@ TEST_F(FXControlUnitsTest, TapDelayTheBucketBrigadeTapsItsDelaysAndShowsItsModeL
 }
 
 } // namespace
+
+// A person reads each control's name off the panel's front: every control the panel shows bound
+// to a parameter has a name printed beside it, on the panels whose own widgets name nothing.
+TEST_F(FXControlUnitsTest, EveryShownControlHasItsNamePrintedBesideIt)
+{
+    // The controls whose own pictures name them ("LINK", "IN") or that carry a tag picture ("L TAP").
+    const std::map<eIFXDSPProgType, std::set<int>> selfNamed = {
+        {IFX_PROG_DEESSER, {7}},
+        {IFX_PROG_TRANSIENT, {5, 11, 13}},
+        {IFX_PROG_BUCKET_BRIGADE, {1, 2}},
+        {IFX_PROG_BEAT_DELAY, {1, 2}},
+    };
+    const eIFXDSPProgType programs[] = {
+        IFX_PROG_FLANGER,     IFX_PROG_CHORUS,          IFX_PROG_DOUBLER,      IFX_PROG_TWO_TAP_DELAY_SUB_TS,
+        IFX_PROG_SYMPHONIC_CHORUS, IFX_PROG_SUB_HARMONIC_SYNTH,   IFX_PROG_GATED_VERB,   IFX_PROG_PHASER,
+        IFX_PROG_STEREO_DELAY, IFX_PROG_DEESSER,        IFX_PROG_VOCAL_SHIFT,  IFX_PROG_PITCH_DOUBLER,
+        IFX_PROG_ROTATOR,      IFX_PROG_TRANSIENT,      IFX_PROG_BUCKET_BRIGADE, IFX_PROG_BEAT_DELAY,
+        IFX_PROG_ECHO,         IFX_PROG_DIMENSION_CHORUS,
+    };
+    // Names lie within this many base pixels of their control, below the title strip.
+    constexpr int kReach = 16;
+    constexpr int kTitleBottom = 36;
+    for (eIFXDSPProgType program : programs) {
+        SCOPED_TRACE(cFXProgramDefine::GetProgramName(ULONG(program)));
+        Load(0, program);
+        Build<cFXControlUnitBase>(0);
+        ASSERT_FALSE(mPanel.isNull());
+        mPanel->show();
+        SettleAll();
+        const QImage front = mPanel->GetBackgroundPixmap().toImage();
+        ASSERT_FALSE(front.isNull());
+        const double x = double(front.width()) / mPanel->width();
+        const double y = double(front.height()) / mPanel->height();
+        const double base = double(front.width()) / 790;
+        int checked = 0;
+        for (cUserControl* control : mPanel->findChildren<cUserControl*>()) {
+            auto* widget = dynamic_cast<QWidget*>(control);
+            if (widget == nullptr || !widget->isVisibleTo(mPanel.data()) || qobject_cast<cFXLibraryScroller*>(widget))
+                continue;
+            const QString name = widget->objectName();
+            const int slot = name.mid(name.lastIndexOf(QLatin1Char(' ')) + 1).toInt();
+            if (selfNamed.count(program) != 0 && selfNamed.at(program).count(slot) != 0)
+                continue;
+            const QRect at(widget->mapTo(mPanel.data(), QPoint(0, 0)), widget->size());
+            const QRect reach = QRect(int(at.x() * x), int(at.y() * y), int(at.width() * x), int(at.height() * y))
+                                    .adjusted(-int(kReach * base), -int(kReach * base), int(kReach * base),
+                                              int(kReach * base))
+                                    .intersected(QRect(0, int(kTitleBottom * base), front.width(), front.height()));
+            bool named = false;
+            for (int py = reach.top(); py <= reach.bottom() && !named; ++py)
+                for (int px = reach.left(); px <= reach.right() && !named; ++px)
+                    named = front.pixel(px, py) == qRgb(255, 255, 255);
+            EXPECT_TRUE(named) << widget->objectName().toStdString() << " at " << at.x() << ", " << at.y();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}

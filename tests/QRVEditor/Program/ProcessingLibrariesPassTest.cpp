@@ -1,0 +1,282 @@
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
+#include "QRVCommon/Shows/FactoryLibraryStandIns.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/QRVListboxWidget.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "StageBox/Core/Processing/PreampModel.h"
+#include "TouchScreen/Core/LibraryFormIntermediate.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/Processing/PreampForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/OfflineSystemTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The running editor with the factory libraries the build ships beside the program, as a person
+// reaches them from the processing screen. The cases share one start.
+class ProcessingLibrariesPassTest : public LauncherPassTest
+{
+public:
+    static void SetUpTestSuite()
+    {
+        ShareOneStart();
+        const QString shipped = cFileLocations::FactoryLibraryFilePath();
+        QDir().mkpath(QFileInfo(shipped).absolutePath());
+        QFile::remove(shipped);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_FACTORY_LIBRARIES), shipped));
+    }
+    static void TearDownTestSuite()
+    {
+        LauncherPassTest::TearDownTestSuite();
+        QFile::remove(cFileLocations::FactoryLibraryFilePath());
+    }
+
+protected:
+    static cUserInterfaceDialog& Window() { return *cApplication::Get()->GetUserInterfaceDialog(); }
+
+    static cProcessingForm* ShownProcessingForm()
+    {
+        cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+        if (centre == nullptr || centre->objectName() != QLatin1String("ProcessingFormHolder"))
+            return nullptr;
+        return qobject_cast<cProcessingForm*>(centre->GetForm());
+    }
+
+    // Input 1 selected and the processing screen on the tab of the block.
+    static cProcessingForm* OpenTab(eProcessingState block)
+    {
+        cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+        if (!QTest::qWaitFor([] { return ShownProcessingForm() != nullptr; }, 5000))
+            return nullptr;
+        Window().ChangeProccessingTab(block);
+        QTest::qWait(200);
+        return ShownProcessingForm();
+    }
+
+    // The open popup's row of that name touched, then Recall; the popup slides shut.
+    static void Recall(cLibraryForm* library, const QString& name)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+        cQRVListboxWidget* list = library->GetList();
+        for (int row = 0; row < list->Count() && library->SelectedKey().mName != name; ++row)
+            list->SetSelectedIndex(row);
+        ASSERT_EQ(library->SelectedKey().mName, name);
+        auto* recall = list->parentWidget()->findChild<cSwitchWidget*>(QStringLiteral("RecallButton"));
+        ASSERT_NE(recall, nullptr);
+        ASSERT_TRUE(recall->isEnabled());
+        Touch(recall);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
+    }
+
+    // A key of the surface beside the screen, clicked as a person clicks it.
+    static void ClickKey(const QString& name)
+    {
+        QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
+        QQuickItem* key = root != nullptr ? FindItem(root, name) : nullptr;
+        ASSERT_NE(key, nullptr) << name.toStdString();
+        QWidget* view = cApplication::Get()->GetMainQmlView();
+        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QTest::mousePress(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(30);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(150);
+    }
+
+    // The surface's library key held down: the popup of the form on show opens. (The window's
+    // own key lets go at once, which closes it again.)
+    static void OpenByLibraryKey()
+    {
+        auto* key = qobject_cast<cLibraryFormIntermediate*>(cUIManagerHolder::Instance()->GetLibraryFormIntermediate());
+        ASSERT_NE(key, nullptr);
+        Q_EMIT key->LibrarySwitchStatusChanged(true);
+    }
+
+    // Every tab the window shows is touched once, the tabs a touched one brings up as well.
+    static int TouchEveryTab(QSet<const cTab*>& touched)
+    {
+        int count = 0;
+        for (bool found = true; found;) {
+            found = false;
+            for (cStyledTab* tab : Window().window()->findChildren<cStyledTab*>()) {
+                if (!tab->isVisible() || touched.contains(tab->GetTab()))
+                    continue;
+                touched.insert(tab->GetTab());
+                QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+                QTest::qWait(60);
+                ++count;
+                found = true;
+                break;
+            }
+        }
+        return count;
+    }
+
+    // The error traces from that entry on, but the two of a start in the test's own process,
+    // which serves no event log and has no help folder beside it.
+    std::string ErrorsSince(size_t first) const
+    {
+        const char* const startInATest[] = {"Event Log Server: no event logger to serve", "Could not open help file"};
+        std::string errors;
+        const auto entries = mLog.Entries();
+        for (size_t n = first; n < entries.size(); ++n) {
+            const std::string& text = entries[n].mText;
+            const bool error = entries[n].mLevel == cRecordingEventLogger::eLevel::Error ||
+                               entries[n].mLevel == cRecordingEventLogger::eLevel::ExplicitError;
+            if (error && std::none_of(std::begin(startInATest), std::end(startInATest),
+                                      [&](const char* known) { return text.find(known) != std::string::npos; }))
+                errors += text + "\n";
+        }
+        return errors;
+    }
+
+    static UWORD RackPreampModel(UWORD parameter)
+    {
+        cMessagesPollLocker lock;
+        const auto* model =
+            dynamic_cast<const cPreampModel*>(gRegistryRouter->FindObjectByName("Preamp Model Input Channel 01"));
+        return model != nullptr ? model->GetParameter(parameter) : UWORD(0xFFFF);
+    }
+};
+
+// Preamp tab, a press on the empty model panel, a model, Recall: the panel shows that model and
+// the rack's channel runs it; the model's out trim turned by a drag reaches the rack's channel.
+// Every library's name fits its row. Recalling the default library takes the model off again.
+TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsControlsReachTheRack)
+{
+    const int result = Run({
+        [&] {
+            cProcessingForm* form = OpenTab(PROCESSING_STATE_PREAMP);
+            ASSERT_NE(form, nullptr);
+            auto* preamp = qobject_cast<cPreampForm*>(form->GetBlockForm(cProcessingForm::FORM_PREAMP));
+            ASSERT_NE(preamp, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->isVisible(); }, 5000));
+            ASSERT_TRUE(preamp->GetModelEmptyText()->isVisible());
+            EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 0);
+
+            Touch(preamp->GetModelPressCatcher());
+            cLibraryForm* library = preamp->GetLibrary();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+            QStringList names;
+            cQRVListboxWidget* list = library->GetList();
+            for (int row = 0; row < list->Count(); ++row) {
+                list->SetSelectedIndex(row);
+                names << library->SelectedKey().mName;
+            }
+            const QString dual = FactoryLibraryStandIns::PreampModelLibraryName(1);
+            const QString single = FactoryLibraryStandIns::PreampModelLibraryName(2);
+            const QString none = FactoryLibraryStandIns::DefaultLibraryName(LIBRARY_TYPE_PREAMP_MODEL);
+            EXPECT_TRUE(names.contains(dual) && names.contains(single) && names.contains(none))
+                << names.join(", ").toStdString();
+            SavePicture(&Window(), "pass-preamp-model-library");
+
+            Recall(library, dual);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->GetDualStagePicture()->isVisible(); }, 5000));
+            EXPECT_FALSE(preamp->GetModelEmptyText()->isVisible());
+            EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 1);
+            QTest::qWait(100);
+            SavePicture(&Window(), "pass-preamp-model-dual-stage");
+
+            const UWORD before = RackPreampModel(cPreampModel::PM_OUT_TRIM);
+            cRotaryWidget* trim = preamp->GetOutTrimRotary();
+            ASSERT_TRUE(trim->isVisible());
+            DragBy(trim, QPoint(0, -40));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return RackPreampModel(cPreampModel::PM_OUT_TRIM) > before; }, 3000))
+                << "the out trim stayed at " << before;
+
+            OpenByLibraryKey();
+            Recall(library, single);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->GetSingleStagePicture()->isVisible(); }, 5000));
+            EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 2);
+            QTest::qWait(100);
+            SavePicture(&Window(), "pass-preamp-model-single-stage");
+
+            OpenByLibraryKey();
+            Recall(library, none);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->GetModelEmptyText()->isVisible(); }, 5000));
+            EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 0);
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Every mode key, every tab it brings up, its setup menu from the Setup key, Home, and, on the
+// processing screen, every block's library popup from the Lib key: a person's normal steps report
+// no error, also in a pass after the first (the program starts one whenever it goes live or
+// offline), which must find the UI model as whole as the first did.
+TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithoutAnError)
+{
+    const int result = Run({
+        [&] {
+            cApplicationLauncher::RequestApplicationRestart();
+            CloseMainWindow();
+        },
+        [&] {
+            ASSERT_NE(OpenTab(PROCESSING_STATE_PREAMP), nullptr);
+            const eProcessingState blocks[] = {
+                PROCESSING_STATE_PREAMP, PROCESSING_STATE_INSERT_A, PROCESSING_STATE_GATE, PROCESSING_STATE_PEQ,
+                PROCESSING_STATE_GEQ,    PROCESSING_STATE_COMP,     PROCESSING_STATE_INSERT_B, PROCESSING_STATE_DELAY,
+                PROCESSING_STATE_PEQ,
+            };
+            for (eProcessingState block : blocks) {
+                SCOPED_TRACE(int(block));
+                Window().ChangeProccessingTab(block);
+                QTest::qWait(100);
+                const size_t before = mLog.EntryCount();
+                ClickKey(QStringLiteral("screenKeyLibraries"));
+                EXPECT_EQ(ErrorsSince(before), "");
+                ClickKey(QStringLiteral("screenKeyLibraries"));
+            }
+            QSet<const cTab*> touched;
+            const char* keys[] = {"Processing", "Meters", "FX", "IO", "Scenes", "Ganging", "SetupKorvo",
+                                  "SetupSurface", "SetupUtility", "Routing"};
+            for (const char* key : keys) {
+                SCOPED_TRACE(key);
+                const size_t before = mLog.EntryCount();
+                ClickKey(QStringLiteral("modeKey") + QLatin1String(key));
+                int tabs = TouchEveryTab(touched);
+                SavePicture(&Window(), (std::string("pass-every-screen-") + key).c_str());
+                ClickKey(QStringLiteral("screenKeySetup"));
+                tabs += TouchEveryTab(touched);
+                ClickKey(QStringLiteral("screenKeySetup"));
+                EXPECT_EQ(ErrorsSince(before), "") << tabs << " tabs";
+            }
+            const size_t home = mLog.EntryCount();
+            Window().ShowHomeScreen();
+            QTest::qWait(200);
+            TouchEveryTab(touched);
+            EXPECT_EQ(ErrorsSince(home), "");
+            EXPECT_GT(touched.size(), 20);
+            EXPECT_EQ(ErrorsSince(0), "");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
