@@ -1,0 +1,224 @@
+#include "QRVCommon/Surface/SceneManagement/SceneManagerIntermediateData.h"
+#include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVEditor/FileLocations.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "QRVQtGUIComponents/PopupMessage.h"
+#include "QRVQtGUIComponents/ProgressBar.h"
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Home/HomeScreen.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesForm.h"
+#include "QRVQtGUIComponents/TabWidget.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "TouchScreen/Forms/Unconnected/LoginForm.h"
+#include "tests/QtGUIComponents/support/WidgetTouch.h"
+#include "tests/support/UI/LauncherPassTest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHash>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QQuickItem>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PopupsPassTest = LauncherPassTest;
+
+// A slot the scene lists show as a scene.
+bool Stored(const cSceneManagerIntermediateClient* scenes, UWORD slot)
+{
+    const cSceneManagerIntermediateData* rack = scenes->GetStageBoxSceneData();
+    return rack != nullptr && rack->GetSceneExistsWithData(slot);
+}
+
+cUserInterfaceDialog* Window()
+{
+    return cApplication::Get()->GetUserInterfaceDialog();
+}
+
+void SaveWindow(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(Window()->grab().save(QStringLiteral(PICTURES_DIR "/%1.png").arg(name))) << qPrintable(name);
+}
+
+// The widget a person sees under its own name: the form framework drops a member's leading "m".
+QWidget* Named(QWidget* within, const QString& name)
+{
+    if (within == nullptr)
+        return nullptr;
+    for (const QString& candidate : {name, name.mid(1)})
+        for (QWidget* child : within->findChildren<QWidget*>(candidate))
+            if (child->isVisible())
+                return child;
+    return nullptr;
+}
+
+// A touch at the centre of a widget, delivered to whatever the window shows on top there.
+void TouchInWindow(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    const QPoint point = widget->mapTo(Window(), widget->rect().center());
+    ASSERT_EQ(Window()->childAt(point), widget->childAt(widget->rect().center()) != nullptr
+                                            ? widget->childAt(widget->rect().center())
+                                            : widget)
+        << qPrintable(widget->objectName()) << " is covered";
+    ASSERT_TRUE(TouchAt(Window(), point));
+}
+
+// The menu chosen, as its mode key chooses it, and the menu's form once it shows.
+template <typename tForm>
+tForm* ShowMenu(eTFTSwitchStates menu)
+{
+    const auto shown = [] {
+        cFormHolder* holder = Window()->GetShownHolder(FORM_POSITION_CENTRE);
+        auto* form = holder != nullptr ? qobject_cast<tForm*>(holder->GetForm()) : nullptr;
+        return form != nullptr && form->isVisible() ? form : nullptr;
+    };
+    // A person does not press the key of the menu already shown.
+    if (tForm* form = shown())
+        return form;
+    Window()->SetTFTState(menu);
+    tForm* form = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            cFormHolder* holder = Window()->GetShownHolder(FORM_POSITION_CENTRE);
+            form = holder != nullptr ? qobject_cast<tForm*>(holder->GetForm()) : nullptr;
+            return form != nullptr && form->isVisible();
+        },
+        5000);
+    return form;
+}
+
+cScenesForm* ShowSceneManager()
+{
+    auto* page = ShowMenu<cScenesTabForm>(TFT_STATE_SCENES);
+    if (page == nullptr)
+        return nullptr;
+    if (page->GetTab(cScenesTabForm::TAB_SCENE_MANAGER) != nullptr)
+        page->Widgets().mTabWidget->RequestTabChange(page->GetTab(cScenesTabForm::TAB_SCENE_MANAGER));
+    cScenesForm* form = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            form = qobject_cast<cScenesForm*>(page->GetTabForm(cScenesTabForm::TAB_SCENE_MANAGER));
+            return form != nullptr && form->isVisible();
+        },
+        5000);
+    return form;
+}
+
+cSystemInfoPanel* ShowHome()
+{
+    return ShowMenu<cHomeScreen>(TFT_STATE_HOME) != nullptr ? Window()->findChild<cSystemInfoPanel*>() : nullptr;
+}
+
+// A press on an item of the Home panel's Qt Quick view, where a person's finger lands.
+void TouchHomeItem(const QString& name)
+{
+    cSystemInfoPanel* panel = ShowHome();
+    ASSERT_NE(panel, nullptr);
+    cQuickSystemInfo* view = panel->GetQuickSystemInfo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->rootObject() != nullptr; }, 5000));
+    QQuickItem* item = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (item = FindItem(view->rootObject(), name)) != nullptr; }, 5000))
+        << qPrintable(name);
+    ASSERT_TRUE(item->isVisible()) << qPrintable(name);
+    // A round button is its picture and its caption beside it; the picture takes the press.
+    QQuickItem* face = item->childItems().isEmpty() ? item : item->childItems().first();
+    const QPoint centre = face->mapToScene(QPointF(face->width() / 2, face->height() / 2)).toPoint();
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Every popup of the touch screen goes when a person presses its Cancel or Close: each is
+// opened as a person opens it, and its control is touched where it is drawn.
+TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
+{
+    struct sCase
+    {
+        const char* popup;
+        std::function<void()> open;
+        // The popup, or its covering form, while it shows.
+        std::function<QWidget*()> shown;
+        const char* control;
+    };
+    // Laid on a layer, a popup is a child of the layer's host, not of the form that made it.
+    const auto shownWidget = [](const char* name) {
+        return [name]() -> QWidget* { return Named(Window(), QLatin1String(name)); };
+    };
+    const auto shownMessage = [](const char* title) {
+        return [title]() -> QWidget* {
+            for (auto* popup : Window()->findChildren<cPopupMessage*>())
+                if (popup->isVisible() && popup->Title() == QLatin1String(title))
+                    return popup;
+            return nullptr;
+        };
+    };
+    const auto sceneButton = [](const char* name) {
+        return [name] {
+            cScenesForm* scenes = ShowSceneManager();
+            ASSERT_NE(scenes, nullptr);
+            TouchInWindow(Named(scenes, QLatin1String(name)));
+        };
+    };
+    const std::vector<sCase> cases = {
+        {"Switch User", [] { TouchHomeItem("SwitchUserButton"); }, shownWidget("SysInfoLogin"), "mCancelButton"},
+        {"Delete", sceneButton("mDeleteButton"), shownMessage("Delete Scene?"), "No Button"},
+        {"Scene Name", sceneButton("mNameEdit"), shownWidget("KeyboardForm"), "Cancel Button 1"},
+        {"Copy Filter To...", sceneButton("mCopyFilterButton"), shownWidget("CopyFiltersForm"), "mCancelButton"},
+        {"Custom MIDI", sceneButton("mCustomMidiStringButton"), shownWidget("cSceneRecallCustomMIDIForm - ScenesForm"),
+         "mResetButton"},
+        {"Embedded Recall", sceneButton("mEmbeddedPatchRecallButton"), shownWidget("cEmbeddedPatchRecallForm - ScenesForm"),
+         "mCloseButton"},
+    };
+
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->IsIntermediateFound(); }, 10000));
+            // A stored scene to work on, selected in the list.
+            scenes->SceneStoreAll(0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(scenes, 0); }, 5000));
+            for (const sCase& item : cases) {
+                SCOPED_TRACE(item.popup);
+                item.open();
+                QWidget* popup = nullptr;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return (popup = item.shown()) != nullptr; }, 5000)) << "not opened";
+                if (popup == nullptr)
+                    continue;
+                SaveWindow(QStringLiteral("popup-open-%1").arg(QString::fromLatin1(item.popup).remove('.').replace(' ', '-').toLower()));
+                TouchInWindow(Named(popup, QLatin1String(item.control)));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return item.shown() == nullptr; }, 2000)) << "still open";
+                // Gone for good: nothing it held keeps the person on its screen.
+                EXPECT_NE(ShowMenu<cHomeScreen>(TFT_STATE_HOME), nullptr) << "Home is held off";
+            }
+            // Escape is the keyboard's Cancel of the login.
+            TouchHomeItem("SwitchUserButton");
+            QWidget* login = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (login = shownWidget("SysInfoLogin")()) != nullptr; }, 5000));
+            QWidget* focus = Window()->focusWidget() != nullptr ? Window()->focusWidget() : login;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownWidget("SysInfoLogin")() == nullptr; }, 2000))
+                << "Escape left the login open";
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
