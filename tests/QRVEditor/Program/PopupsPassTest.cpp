@@ -222,3 +222,127 @@ TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
     EXPECT_EQ(result, 0);
 }
 
+namespace {
+
+// Whether the window shows the widget, and nothing over it, at a point of the widget.
+bool OnTopAt(QWidget* widget, QPoint point)
+{
+    QWidget* top = Window()->childAt(widget->mapTo(Window(), point));
+    return top == widget || widget->isAncestorOf(top);
+}
+
+std::vector<UWORD> StoredSlotsForCopy()
+{
+    return {0, 1, 40};
+}
+const std::vector<UWORD> kStoredSlots = StoredSlotsForCopy();
+
+QStringList SceneFiles(const QString& side)
+{
+    return QDir(cFileLocations::DataDirectory() + "Scenes/" + side).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// Two stored scenes, a filter copied to "All": the progress shows whole, over the form, with its
+// title, its text and its bar inside it, and afterwards the folder holds the two scenes the list
+// shows and nothing for the slots it shows empty.
+TEST_F(PopupsPassTest, CopyingAFilterToAllShowsItsProgressWholeAndFillsOnlyTheStoredScenes)
+{
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->IsIntermediateFound(); }, 10000));
+            // One store at a time, as the Store key allows: scenes 1, 2 and 41, the slots between
+            // them empty.
+            QStringList stored;
+            for (UWORD slot : kStoredSlots) {
+                scenes->SceneStoreAll(slot);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(scenes, slot); }, 5000)) << slot;
+                stored << QStringLiteral("Scene %1.dat").arg(slot + 1);
+            }
+            stored.sort();
+            ASSERT_EQ(SceneFiles("StageBox"), stored);
+            cScenesForm* form = ShowSceneManager();
+            ASSERT_NE(form, nullptr);
+            TouchInWindow(Named(form, "mCopyFilterButton"));
+            cCopyFilterForm* copy = form->GetCopyFilterForm();
+            ASSERT_NE(copy, nullptr);
+            ASSERT_TRUE(copy->isVisible());
+            TouchInWindow(Named(copy, "mSelectScenesAllButton"));
+
+            // What of each popup has been drawn while the copy runs, in its own coordinates.
+            struct sPaints : QObject
+            {
+                QRegion Drawn(QObject* popup) const { return mDrawn.value(popup); }
+                bool eventFilter(QObject* watched, QEvent* event) override
+                {
+                    if (event->type() == QEvent::Paint && qobject_cast<cPopupMessage*>(watched) != nullptr)
+                        mDrawn[watched] += static_cast<QPaintEvent*>(event)->region();
+                    return false;
+                }
+                QHash<QObject*, QRegion> mDrawn;
+            } paints;
+            qApp->installEventFilter(&paints);
+            const std::shared_ptr<void> stopCounting(nullptr, [&](void*) { qApp->removeEventFilter(&paints); });
+            // Queued behind the form's own answer to the rack's start (the long part of the
+            // copy; the surface's follows), ahead of the copy's reports: by then the popup is
+            // drawn whole, as those reports would otherwise hold its drawing back.
+            int starts = 0;
+            bool drawnAtOnce = false;
+            const QMetaObject::Connection started = QObject::connect(
+                scenes, &cSceneManagerIntermediateClient::CopyFilterStarted, form,
+                [&] {
+                    if (++starts > 1)
+                        return;
+                    cPopupMessage* popup = form->GetCopyFilterProgress();
+                    drawnAtOnce = popup != nullptr && paints.Drawn(popup) == QRegion(popup->rect());
+                },
+                Qt::QueuedConnection);
+            bool seen = false;
+            const QMetaObject::Connection progress = QObject::connect(
+                scenes, &cSceneManagerIntermediateClient::CopyFilterProgressUpdated, form,
+                [&](UBYTE) {
+                    if (seen)
+                        return;
+                    seen = true;
+                    cPopupMessage* popup = form->GetCopyFilterProgress();
+                    ASSERT_NE(popup, nullptr);
+                    EXPECT_TRUE(popup->isVisible());
+                    SaveWindow("copying-recall-filter");
+                    auto* title = popup->findChild<cTextDisplay*>("Title Label");
+                    auto* text = popup->findChild<cTextDisplay*>("Message Label Line 1");
+                    ASSERT_NE(title, nullptr);
+                    ASSERT_NE(text, nullptr);
+                    EXPECT_EQ(title->GetText(), "Copying recall filter");
+                    EXPECT_EQ(text->GetText(), "Please wait...");
+                    EXPECT_GE(popup->width(), cQRVScreenScaling::Truncated(300));
+                    EXPECT_GE(popup->height(), cQRVScreenScaling::Truncated(200));
+                    const QRect box = popup->rect();
+                    for (QWidget* part : {static_cast<QWidget*>(title), static_cast<QWidget*>(text),
+                                          static_cast<QWidget*>(popup->GetProgressBar())}) {
+                        ASSERT_NE(part, nullptr);
+                        EXPECT_TRUE(box.contains(part->geometry())) << qPrintable(part->objectName());
+                        EXPECT_TRUE(OnTopAt(part, part->rect().topLeft()) && OnTopAt(part, part->rect().bottomRight()))
+                            << qPrintable(part->objectName()) << " is covered";
+                    }
+                    for (QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+                        EXPECT_TRUE(OnTopAt(popup, corner)) << corner.x() << ", " << corner.y() << " is covered";
+                },
+                Qt::QueuedConnection);
+            TouchInWindow(Named(copy, "mApplyButton"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return seen && form->GetCopyFilterProgress() == nullptr; }, 10000));
+            QObject::disconnect(progress);
+            QObject::disconnect(started);
+            EXPECT_TRUE(drawnAtOnce) << "the popup was not drawn whole when it showed";
+
+            EXPECT_EQ(SceneFiles("StageBox"), stored);
+            EXPECT_EQ(SceneFiles("Surface"), stored);
+            for (UWORD slot : {UWORD(2), UWORD(3), UWORD(38), UWORD(250), UWORD(499)})
+                EXPECT_FALSE(Stored(scenes, slot)) << slot;
+            SaveWindow("copied-recall-filter");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
