@@ -18,11 +18,15 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QHash>
 #include <QPaintEvent>
@@ -342,6 +346,39 @@ TEST_F(PopupsPassTest, CopyingAFilterToAllShowsItsProgressWholeAndFillsOnlyTheSt
             for (UWORD slot : {UWORD(2), UWORD(3), UWORD(38), UWORD(250), UWORD(499)})
                 EXPECT_FALSE(Stored(scenes, slot)) << slot;
             SaveWindow("copied-recall-filter");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// A scene's name pasted with a character the keyboard cannot type: what can be stored goes in,
+// the keyboard says in one line what it left out, and Apply names the scene with the rest.
+TEST_F(PopupsPassTest, APastedSceneNameKeepsWhatCanBeStoredAndSaysWhatWasLeftOut)
+{
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->IsIntermediateFound(); }, 10000));
+            scenes->SceneStoreAll(0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(scenes, 0); }, 5000));
+            cScenesForm* form = ShowSceneManager();
+            ASSERT_NE(form, nullptr);
+            TouchInWindow(Named(form, "mNameEdit"));
+            cKeyboardForm* keyboard = form->GetKeyboard();
+            ASSERT_TRUE(keyboard != nullptr && keyboard->IsOpen());
+            keyboard->TextEdit()->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8("Chœur G"));
+            QTest::keySequence(keyboard->TextEdit(), QKeySequence::Paste);
+            EXPECT_EQ(keyboard->TextEdit()->text(), "Chur G");
+            QWidget* notice = Named(keyboard, "mLeftOutNotice");
+            ASSERT_NE(notice, nullptr) << "the notice is not shown";
+            EXPECT_EQ(keyboard->LeftOutNotice(), QString::fromUtf8("Left out: œ"));
+            EXPECT_TRUE(OnTopAt(notice, notice->rect().center()));
+            SaveWindow("scene-name-paste-left-out");
+            TouchInWindow(Named(keyboard, "Apply Button 0"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return scenes->GetSceneNameAsQString(0) == "Chur G"; }, 5000))
+                << qPrintable(scenes->GetSceneNameAsQString(0));
         },
     });
     EXPECT_EQ(result, 0);
