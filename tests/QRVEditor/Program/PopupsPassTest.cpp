@@ -32,6 +32,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QTest>
 
 #include <functional>
@@ -160,7 +161,32 @@ TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
         std::function<void()> open;
         // The popup, or its covering form, while it shows.
         std::function<QWidget*()> shown;
-        const char* control;
+        // Touches its Cancel or Close, as a person does.
+        std::function<void(QWidget* popup)> close;
+    };
+    const auto touch = [](const char* name) {
+        return [name](QWidget* popup) { TouchInWindow(Named(popup, QLatin1String(name))); };
+    };
+    // A Qt Quick view's buttons, pressed in turn where they are drawn.
+    const auto touchItems = [](std::vector<const char*> names) {
+        return [names](QWidget* popup) {
+            auto* view = popup->findChild<QQuickWidget*>();
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return view->rootObject() != nullptr; }, 5000));
+            for (const char* name : names) {
+                QQuickItem* item = nullptr;
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        item = FindItem(view->rootObject(), QLatin1String(name));
+                        return item != nullptr && item->isVisible() && item->isEnabled();
+                    },
+                    5000))
+                    << name << " is not there to press";
+                const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                QTest::mouseClick(view, Qt::LeftButton, {}, centre.toPoint());
+                QCoreApplication::processEvents();
+            }
+        };
     };
     // Laid on a layer, a popup is a child of the layer's host, not of the form that made it.
     const auto shownWidget = [](const char* name) {
@@ -182,14 +208,17 @@ TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
         };
     };
     const std::vector<sCase> cases = {
-        {"Switch User", [] { TouchHomeItem("SwitchUserButton"); }, shownWidget("SysInfoLogin"), "mCancelButton"},
-        {"Delete", sceneButton("mDeleteButton"), shownMessage("Delete Scene?"), "No Button"},
-        {"Scene Name", sceneButton("mNameEdit"), shownWidget("KeyboardForm"), "Cancel Button 1"},
-        {"Copy Filter To...", sceneButton("mCopyFilterButton"), shownWidget("CopyFiltersForm"), "mCancelButton"},
+        {"Switch User", [] { TouchHomeItem("SwitchUserButton"); }, shownWidget("SysInfoLogin"), touch("mCancelButton")},
+        {"Delete", sceneButton("mDeleteButton"), shownMessage("Delete Scene?"), touch("No Button")},
+        {"Scene Name", sceneButton("mNameEdit"), shownWidget("KeyboardForm"), touch("Cancel Button 1")},
+        {"Copy Filter To...", sceneButton("mCopyFilterButton"), shownWidget("CopyFiltersForm"), touch("mCancelButton")},
         {"Custom MIDI", sceneButton("mCustomMidiStringButton"), shownWidget("cSceneRecallCustomMIDIForm - ScenesForm"),
-         "mResetButton"},
+         touch("mResetButton")},
         {"Embedded Recall", sceneButton("mEmbeddedPatchRecallButton"), shownWidget("cEmbeddedPatchRecallForm - ScenesForm"),
-         "mCloseButton"},
+         touch("mCloseButton")},
+        // Its Cancel is there once something was changed.
+        {"Recall Filter", sceneButton("mRecallSafesButton"), shownWidget("cRecallSceneSafesForm"),
+         touchItems({"Block All", "Cancel"})},
     };
 
     const int result = Run({
@@ -208,7 +237,7 @@ TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
                 if (popup == nullptr)
                     continue;
                 SaveWindow(QStringLiteral("popup-open-%1").arg(QString::fromLatin1(item.popup).remove('.').replace(' ', '-').toLower()));
-                TouchInWindow(Named(popup, QLatin1String(item.control)));
+                item.close(popup);
                 EXPECT_TRUE(QTest::qWaitFor([&] { return item.shown() == nullptr; }, 2000)) << "still open";
                 // Gone for good: nothing it held keeps the person on its screen.
                 EXPECT_NE(ShowMenu<cHomeScreen>(TFT_STATE_HOME), nullptr) << "Home is held off";
