@@ -59,7 +59,7 @@ protected:
         QFile blocker(folder);
         return blocker.open(QIODevice::WriteOnly);
     }
-    void CheckTheHistoryOfTheFailedStore(const QString& reason);
+    void CheckTheHistoryOfTheFailedStore(QString reason);
     static cPopupMessage* Shown()
     {
         cStoreFailureMessages* messages = cApplication::Get()->GetUserInterfaceDialog()->GetStoreFailureMessages();
@@ -69,7 +69,7 @@ protected:
 
 // The History names the scene as the person knows it, and in the History view the reason is
 // read whole in its row.
-void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(const QString& reason)
+void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
 {
     using eLevel = cRecordingEventLogger::eLevel;
     std::vector<std::string> history;
@@ -178,9 +178,11 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
                 if (QQuickItem* selected = FindItem(root, "selectedSceneText"))
                     EXPECT_NE(selected->property("text").toString(), "Selected: Scene 1");
             }
+            // The popup may go with its answer: its text is taken first.
+            const QString reason = message->Text();
             message->ReportPositiveAction();
             EXPECT_FALSE(message->isVisible());
-            CheckTheHistoryOfTheFailedStore(message->Text());
+            CheckTheHistoryOfTheFailedStore(reason);
 
             shows->CreateShow(sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USER, 0, QString()));
             ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Saved"; }));
