@@ -41,7 +41,13 @@
 
 namespace {
 
-using PopupsPassTest = LauncherPassTest;
+// The cases share one start: each leaves no popup open, and the scenes it stores are the ones
+// the later cases store too.
+class PopupsPassTest : public LauncherPassTest
+{
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+};
 
 // A slot the scene lists show as a scene.
 bool Stored(const cSceneManagerIntermediateClient* scenes, UWORD slot)
@@ -223,7 +229,6 @@ TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
 
     const int result = Run({
         [&] {
-            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
             cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
             ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->IsIntermediateFound(); }, 10000));
             // A stored scene to work on, selected in the list.
@@ -284,16 +289,19 @@ TEST_F(PopupsPassTest, CopyingAFilterToAllShowsItsProgressWholeAndFillsOnlyTheSt
 {
     const int result = Run({
         [&] {
-            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
             cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
             ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->IsIntermediateFound(); }, 10000));
             // One store at a time, as the Store key allows: scenes 1, 2 and 41, the slots between
             // them empty.
             QStringList stored;
             for (UWORD slot : kStoredSlots) {
+                stored << QStringLiteral("Scene %1.dat").arg(slot + 1);
+                // An earlier case may have stored it: a second store would be still running
+                // when the next is asked for, and that one refused.
+                if (Stored(scenes, slot))
+                    continue;
                 scenes->SceneStoreAll(slot);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(scenes, slot); }, 5000)) << slot;
-                stored << QStringLiteral("Scene %1.dat").arg(slot + 1);
             }
             stored.sort();
             ASSERT_EQ(SceneFiles("StageBox"), stored);
@@ -386,11 +394,12 @@ TEST_F(PopupsPassTest, APastedSceneNameKeepsWhatCanBeStoredAndSaysWhatWasLeftOut
 {
     const int result = Run({
         [&] {
-            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
             cSceneManagerIntermediateClient* scenes = cUIManagerHolder::Instance()->GetSceneManagerIntermediateClient();
             ASSERT_TRUE(QTest::qWaitFor([&] { return scenes->IsIntermediateFound(); }, 10000));
-            scenes->SceneStoreAll(0);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(scenes, 0); }, 5000));
+            if (!Stored(scenes, 0)) {
+                scenes->SceneStoreAll(0);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(scenes, 0); }, 5000));
+            }
             cScenesForm* form = ShowSceneManager();
             ASSERT_NE(form, nullptr);
             TouchInWindow(Named(form, "mNameEdit"));
