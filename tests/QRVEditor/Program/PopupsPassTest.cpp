@@ -222,6 +222,21 @@ TEST_F(PopupsPassTest, EveryPopupGoesOnItsCancelOrClose)
          touch("mResetButton")},
         {"Embedded Recall", sceneButton("mEmbeddedPatchRecallButton"), shownWidget("cEmbeddedPatchRecallForm - ScenesForm"),
          touch("mCloseButton")},
+        // The copy filter's range, over the copy filter view, which then goes on its own Cancel.
+        {"Range", [sceneButton] {
+             sceneButton("mCopyFilterButton")();
+             cScenesForm* scenes = ShowSceneManager();
+             ASSERT_NE(scenes, nullptr);
+             TouchInWindow(Named(scenes->GetCopyFilterForm(), "mSelectScenesRangeModeButton"));
+         },
+         shownWidget("cSceneUpdateSelectRangeForm"),
+         [](QWidget* popup) {
+             TouchInWindow(Named(popup, "mCancelButton"));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, 2000)) << "the range is still open";
+             TouchInWindow(Named(Window(), "CopyFiltersForm") != nullptr
+                               ? Named(Named(Window(), "CopyFiltersForm"), "mCancelButton")
+                               : nullptr);
+         }},
         // Its Cancel is there once something was changed.
         {"Recall Filter", sceneButton("mRecallSafesButton"), shownWidget("cRecallSceneSafesForm"),
          touchItems({"Block All", "Cancel"})},
