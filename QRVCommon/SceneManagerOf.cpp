@@ -356,8 +356,9 @@ void cSceneManagerOf<tScene>::CopyRecallFilters(UWORD source, const std::deque<U
     int done = 0;
     for (UWORD target : targets) {
         ++done;
-        if (IsUserScene(target)) {
-            mStorage.LoadScene(target, *to);
+        // Only a stored scene takes the filter: a slot with no scene stays without a file, as the
+        // scene lists show it.
+        if (IsUserScene(target) && mStorage.LoadScene(target, *to) && to->mHeader.mExistsWithData) {
             to->mRecallFilter = from->mRecallFilter;
             UpdateHasFilters(*to);
             mStorage.SaveScene(target, *to);

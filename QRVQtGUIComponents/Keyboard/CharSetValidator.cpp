@@ -33,4 +33,22 @@ QValidator::State cCharSetValidator::validate(QString& text, int&) const
     return Acceptable;
 }
 
+cCharSetValidator::sSplit cCharSetValidator::Split(const QString& text) const
+{
+    sSplit split;
+    for (int index = 0; index < text.size(); ++index) {
+        const QChar character = text.at(index);
+        // A character outside the basic plane is two halves: kept or left out together.
+        const bool pair = character.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate();
+        const QString whole = pair ? text.mid(index, 2) : QString(character);
+        if (pair)
+            ++index;
+        if (!pair && mAllowed.contains(character))
+            split.mKept.append(character);
+        else if (!split.mLeftOut.contains(whole))
+            split.mLeftOut.append(whole);
+    }
+    return split;
+}
+
 #include "moc_CharSetValidator.cpp"

@@ -20,6 +20,15 @@ public:
 
     const QString& AllowedCharacters() const { return mAllowed; }
 
+    // A text split into what the set can type, in order, and the other characters, each once in
+    // the order met.
+    struct sSplit
+    {
+        QString mKept;
+        QString mLeftOut;
+    };
+    sSplit Split(const QString& text) const;
+
 private:
     int mMaximumLength;
     QString mAllowed;

@@ -701,7 +701,8 @@ void cSceneManagerIntermediateData::HandleReplyFail(cKVNetMessage& message)
         mState = STATE_IDLE;
         return;
     case STATE_STORING_SCENE:
-        DebugHistoryTrace(TRACE_HERE, "Failed to store scene: %d", mStoredScene);
+        // The History names the scene as the person knows it: slot 0 is scene 1.
+        DebugHistoryTrace(TRACE_HERE, "Failed to store scene: %d", int(mStoredScene) + 1);
         mState = STATE_IDLE;
         mParent->SceneStoreFailed(mTarget, mStoredScene);
         return;

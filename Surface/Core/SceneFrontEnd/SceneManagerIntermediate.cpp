@@ -740,7 +740,8 @@ void cSceneManagerIntermediate::SceneStoreFailed(eSceneDataTarget target, UWORD 
         DebugErrTrace(TRACE_HERE, "Unhandled eSceneDataTarget: %d", int(target));
         return;
     }
-    DebugHistoryTrace(TRACE_HERE, "Store of scene %d refused by the %s: the waiting go is dropped", int(scene),
+    // Numbered as the person sees it, slot 0 being scene 1.
+    DebugHistoryTrace(TRACE_HERE, "Store of scene %d refused by the %s: the waiting go is dropped", int(scene) + 1,
                       SideName(target));
     mGoPending = false;
     mStoreFailed = true;

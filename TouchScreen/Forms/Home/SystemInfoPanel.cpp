@@ -163,19 +163,23 @@ void cSystemInfoPanel::AboutToHideForm()
 
 void cSystemInfoPanel::UsersButtonPressed()
 {
-    // The login form lies on this form's own layer 2, blocking, where it was placed.
-    AddToLocalLayer(mLoginForm, mLoginForm->geometry(), UI_LAYER_2, true);
-    mLoginOpen = true;
+    // The login form lays itself on this form's layer 2, blocking, at its geometry, and takes
+    // itself off again on its own Cancel or after a login; laid here by hand it could not.
+    mLoginForm->Open();
     mLoginForm->AboutToShowForm();
+}
+
+bool cSystemInfoPanel::IsLoginFormOpen() const
+{
+    return mLoginForm->IsOpened();
 }
 
 void cSystemInfoPanel::CloseLoginForm()
 {
-    if (!mLoginOpen)
+    if (!mLoginForm->IsOpened())
         return;
-    mLoginOpen = false;
     mLoginForm->AboutToHideForm();
-    RemoveFromLocalLayer(mLoginForm);
+    mLoginForm->Close();
 }
 
 void cSystemInfoPanel::NotificationClicked(eScreenState state)

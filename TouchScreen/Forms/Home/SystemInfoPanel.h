@@ -48,7 +48,7 @@ public:
     cPopupMessage* GetIncorrectPasswordPopup() const { return mIncorrectPasswordPopup; }
     cLoginForm* GetLoginForm() const { return mLoginForm; }
     cKeyboardForm* GetPasswordKeyboard() const { return mPasswordKeyboard; }
-    bool IsLoginFormOpen() const { return mLoginOpen; }
+    bool IsLoginFormOpen() const;
     bool IsPasswordKeyboardOpen() const { return mKeyboardOpen; }
 
 public Q_SLOTS:
@@ -75,6 +75,5 @@ private:
     cLoginForm* mLoginForm = nullptr;
     cKeyboardForm* mPasswordKeyboard = nullptr;
     cPopupMessage* mIncorrectPasswordPopup = nullptr;
-    bool mLoginOpen = false;
     bool mKeyboardOpen = false;
 };

@@ -17,10 +17,17 @@
 #include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardLooks.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStringList>
 #include <QSignalMapper>
 #include <QTextBlock>
 #include <QTouchEvent>
@@ -84,6 +91,9 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     mUi->mTitleTextDisplay->SetAlignment(Qt::AlignCenter);
     mUi->mTitleTextDisplay->SetText(QString());
     mUi->mTitleTextDisplay->hide();
+    mUi->mLeftOutNotice->SetFontStyle(*looks.mTitleStyle);
+    mUi->mLeftOutNotice->SetAlignment(Qt::AlignCenter);
+    mUi->mLeftOutNotice->hide();
     for (int row = 0; row < Ui_cKeyboardForm::kRows; ++row)
         for (int button = 0; button < mUi->mRowButtons[row].size(); ++button)
             mUi->mRowButtons[row].at(button)->Init(charSet, static_cast<UBYTE>(row), static_cast<UBYTE>(button),
@@ -110,6 +120,8 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     connect(mUi->btnBackSpace, &cSwitchWidget::Pressed, this, &cKeyboardForm::BackspaceClicked);
     connect(mUi->btnSpace, &cSwitchWidget::Pressed, this, &cKeyboardForm::SpaceClicked);
     connect(mUi->mTextEdit, &QLineEdit::textChanged, this, &cKeyboardForm::TextChanged);
+    // Anything typed after a paste makes its notice old news.
+    connect(mUi->mTextEdit, &QLineEdit::textEdited, this, [this] { ShowLeftOut(QString()); });
     connect(mUi->mMultiLineTextEdit, &QPlainTextEdit::textChanged, this, &cKeyboardForm::MultiLineTextChanged);
     connect(mUi->mMultiLineTextEdit, &QPlainTextEdit::cursorPositionChanged, this,
             &cKeyboardForm::MultiLineCursorChanged);
@@ -199,6 +211,7 @@ void cKeyboardForm::Close()
 
 void cKeyboardForm::SetText(const QString& text)
 {
+    ShowLeftOut(QString());
     if (!mMultiLine) {
         // Cut to what the edit would take when typed: the set's characters, up to the limit.
         QString kept;
@@ -233,6 +246,87 @@ void cKeyboardForm::ForgetPassword()
     mText.clear();
     // setText, not clear: it also drops the edit's undo history.
     mUi->mTextEdit->setText(QString());
+}
+
+void cKeyboardForm::Paste(const QString& text)
+{
+    QLineEdit* edit = mUi->mTextEdit;
+    // Lines and tabs from the clipboard are blanks in a one-line name.
+    QString flat = text;
+    for (const QChar blank : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
+        flat.replace(blank, QLatin1Char(' '));
+    const cCharSetValidator::sSplit split = mValidator->Split(flat);
+    const int room = std::max(0, edit->maxLength() - (edit->text().size() - edit->selectedText().size()));
+    const QString kept = split.mKept.left(room);
+    if (!kept.isEmpty() || edit->hasSelectedText())
+        edit->insert(kept);
+    QStringList said;
+    if (!split.mLeftOut.isEmpty()) {
+        QStringList shown;
+        for (int index = 0; index < split.mLeftOut.size(); ++index) {
+            const QChar character = split.mLeftOut.at(index);
+            const bool pair = character.isHighSurrogate() && index + 1 < split.mLeftOut.size();
+            const QString whole = pair ? split.mLeftOut.mid(index, 2) : QString(character);
+            if (pair)
+                ++index;
+            if (pair || character.isPrint())
+                shown << whole;
+        }
+        // A password's characters are not shown, even those it could not take.
+        if (edit->echoMode() == QLineEdit::Password || shown.isEmpty())
+            said << tr("Left out: characters this keyboard cannot type");
+        else
+            said << tr("Left out: %1").arg(shown.join(QLatin1Char(' ')));
+    }
+    if (split.mKept.size() > room)
+        said << tr("cut to %1 characters").arg(edit->maxLength());
+    ShowLeftOut(said.join(QStringLiteral("; ")));
+}
+
+QString cKeyboardForm::LeftOutNotice() const
+{
+    return mUi->mLeftOutNotice->GetText();
+}
+
+void cKeyboardForm::ShowLeftOut(const QString& notice)
+{
+    mUi->mLeftOutNotice->SetText(notice);
+    mUi->mLeftOutNotice->setVisible(!notice.isEmpty());
+}
+
+// The edit's own paste refuses the whole text for one character of it: every way into it (the
+// paste keys, the middle button's selection, the menu's Paste) comes here instead.
+bool cKeyboardForm::PasteIntoEdit(QObject* watched, QEvent* event)
+{
+    if (watched != mUi->mTextEdit)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return false;
+        Paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    case QEvent::ContextMenu: {
+        std::unique_ptr<QMenu> menu(mUi->mTextEdit->createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-paste"))
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { Paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        }
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void cKeyboardForm::SetTitleText(const QString& title)
@@ -451,6 +545,8 @@ bool cKeyboardForm::eventFilter(QObject* watched, QEvent* event)
     if (watched != mUi->mTextEdit && watched != mUi->mMultiLineTextEdit)
         return cSquishableWidget::eventFilter(watched, event);
     auto* edit = static_cast<QWidget*>(watched);
+    if (PasteIntoEdit(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -55,6 +55,12 @@ public:
     QString GetText();
     // An empty title hides the title line.
     void SetTitleText(const QString& title);
+    // A paste into the one-line edit, as the clipboard gives it: the characters the set can type
+    // go in at the cursor (over a selection), up to the limit, and the popup says in one line
+    // what was left out; the edit as it would take a typed text, never the whole refused.
+    void Paste(const QString& text);
+    // What the last paste left out, empty once anything else is typed or set.
+    QString LeftOutNotice() const;
     void SetMultiLine(bool multiLine);
     bool IsMultiLine() const { return mMultiLine; }
     // The limit of the active mode; in multi-line mode a line break counts as two characters.
@@ -117,6 +123,8 @@ private:
     void ForgetPassword();
     QWidget* ActiveEdit() const;
     void SaveMultiLineCursor();
+    void ShowLeftOut(const QString& notice);
+    bool PasteIntoEdit(QObject* watched, QEvent* event);
 
     std::unique_ptr<Ui_cKeyboardForm> mUi;
     QString mText;

@@ -81,6 +81,10 @@ void Ui_cKeyboardForm::setupUi(QWidget* keyboard)
     mTitleTextDisplay->setObjectName(QStringLiteral("mTitleTextDisplay"));
     mTitleTextDisplay->setMinimumSize(0, 20);
     mTitleLayout->addWidget(mTitleTextDisplay);
+    mLeftOutNotice = new cTextDisplay(mMainPanel);
+    mLeftOutNotice->setObjectName(QStringLiteral("mLeftOutNotice"));
+    mLeftOutNotice->setMinimumSize(0, 20);
+    mTitleLayout->addWidget(mLeftOutNotice);
     verticalLayout_2->addLayout(mTitleLayout, 0);
 
     mHeaderLayout = new QHBoxLayout();

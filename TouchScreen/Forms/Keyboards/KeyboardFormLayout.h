@@ -28,6 +28,8 @@ struct Ui_cKeyboardForm
     QVBoxLayout* verticalLayout_2 = nullptr;
     QHBoxLayout* mTitleLayout = nullptr;
     cTextDisplay* mTitleTextDisplay = nullptr;
+    // One line beside the title telling what a paste left out; hidden otherwise.
+    cTextDisplay* mLeftOutNotice = nullptr;
     QHBoxLayout* mHeaderLayout = nullptr;
     QHBoxLayout* mTextEditLayout = nullptr;
     QLineEdit* mTextEdit = nullptr;

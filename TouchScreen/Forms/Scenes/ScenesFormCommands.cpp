@@ -218,6 +218,9 @@ void cScenesForm::CopyFilterStarted()
     mCopyFilterProgress = new cPopupMessage(this, tr("Copying recall filter"), tr("Please wait..."),
                                             POPUP_BUTTONS_NONE, POPUP_ICON_INFORMATION, true, true, nullptr, true);
     mCopyFilterProgress->Display(UI_LAYER_13);
+    // Drawn whole now: a plain update waits behind the copy's reports, one header change per
+    // scene, and until they were through only the parts the list and the bar redrew showed.
+    mCopyFilterProgress->repaint();
 }
 
 void cScenesForm::CopyFilterProgressUpdated(UBYTE progress)

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -445,6 +446,8 @@ void cLoginForm::Open()
         return;
     mParentForm->AddToLocalLayer(this, geometry(), UI_LAYER_2, true);
     mOpened = true;
+    // Escape is the keyboard's Cancel: the keys must come here while the form covers the panel.
+    setFocus(Qt::PopupFocusReason);
 }
 
 void cLoginForm::AddToLayer()
@@ -497,6 +500,12 @@ bool cLoginForm::event(QEvent* event)
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && mCancelAllowed) {
+            Close();
+            return true;
+        }
+        return cFormBase::event(event);
     default:
         return cFormBase::event(event);
     }

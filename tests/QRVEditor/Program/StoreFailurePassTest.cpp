@@ -12,6 +12,11 @@
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogAggregator.h"
+#include "QRVQtGUIComponents/FormHolder.h"
+#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
 #include <QCoreApplication>
@@ -20,8 +25,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -51,12 +60,79 @@ protected:
         QFile blocker(folder);
         return blocker.open(QIODevice::WriteOnly);
     }
+    void CheckTheHistoryOfTheFailedStore(QString reason);
     static cPopupMessage* Shown()
     {
         cStoreFailureMessages* messages = cApplication::Get()->GetUserInterfaceDialog()->GetStoreFailureMessages();
         return messages != nullptr ? messages->GetShownMessage() : nullptr;
     }
 };
+
+// The History names the scene as the person knows it, and in the History view the reason is
+// read whole in its row.
+void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
+{
+    using eLevel = cRecordingEventLogger::eLevel;
+    std::vector<std::string> history;
+    for (const cRecordingEventLogger::sEntry& entry : mLog.Entries())
+        if (entry.mLevel == eLevel::History)
+            history.push_back(entry.mText);
+    const auto said = [&](const std::string& text) {
+        return std::any_of(history.begin(), history.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("Failed to store scene: 1"));
+    EXPECT_TRUE(said("Store of scene 1 refused by the rack"));
+    EXPECT_FALSE(said("Failed to store scene: 0") || said("Store of scene 0 ")) << "the slot, not the scene";
+
+    cUserInterfaceDialog* window = cApplication::Get()->GetUserInterfaceDialog();
+    window->SetTFTState(TFT_STATE_UTILITY_SETUP);
+    cUtilitySetupForm* utility = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            cFormHolder* holder = window->GetShownHolder(FORM_POSITION_CENTRE);
+            utility = holder != nullptr ? qobject_cast<cUtilitySetupForm*>(holder->GetForm()) : nullptr;
+            return utility != nullptr && utility->isVisible();
+        },
+        5000));
+    window->SetScreenState(eScreenState(4));
+    QCoreApplication::processEvents();
+    cEventLogForm* log = utility->GetEventLogForm();
+    ASSERT_NE(log, nullptr);
+    // The pass records traces instead of logging them: the message and the storage's own error
+    // with the folder's path arrive as the editor's client reports its history.
+    QString pathError;
+    for (const cRecordingEventLogger::sEntry& entry : mLog.Entries())
+        if (entry.mLevel == eLevel::Error && entry.mText.find("Unable to create path") != std::string::npos)
+            pathError = QString::fromStdString(entry.mText).section(QLatin1Char('\t'), 0, 0).remove("ERROR: ");
+    ASSERT_FALSE(pathError.isEmpty());
+    for (const auto& [level, text] : {std::make_pair(0, reason), std::make_pair(2, pathError)}) {
+        sTraceEvent event;
+        event.mLevel = level;
+        event.mDateTime = QDateTime::currentDateTime();
+        event.SetText(text.toUtf8().constData());
+        Q_EMIT log->GetAggregator()->EventOccurred(event, EVENT_LOG_SOURCE_LOCAL, QStringLiteral("Vantor"));
+    }
+    cSortedListboxWidget* list = log->GetListbox();
+    int pathRow = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int row = 0; row < list->Count(); ++row)
+                if (list->GetItemDescriptionAtIndex(row).contains(pathError))
+                    pathRow = row;
+            return pathRow >= 0;
+        },
+        5000));
+    // Its row holds the whole of it.
+    const QString description = list->GetItemDescriptionAtIndex(pathRow);
+    const auto columns = cEventLogListItem::Columns(QRect(0, 0, list->width(), list->GetItemHeight()));
+    const auto wrapped = cEventLogListItem::WrapToColumn(list->font(), description, columns.mText.size());
+    EXPECT_GT(wrapped.mLines.size(), 1) << "a path this long does not fit one line";
+    EXPECT_EQ(wrapped.mLines.join(QString()), description);
+    EXPECT_LE(wrapped.mLines.size() * QFontMetrics(wrapped.mFont).lineSpacing(), columns.mText.height());
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    window->grab().save(QStringLiteral(PICTURES_DIR "/store-failure-history.png"));
+}
 
 TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerson)
 {
@@ -104,8 +180,11 @@ TEST_F(StoreFailurePassTest, AStoreASaveAndACopyThatCannotBeDoneEachTellThePerso
                 if (QQuickItem* selected = FindItem(root, "selectedSceneText"))
                     EXPECT_NE(selected->property("text").toString(), "Selected: Scene 1");
             }
+            // The popup may go with its answer: its text is taken first.
+            const QString reason = message->Text();
             message->ReportPositiveAction();
             EXPECT_FALSE(message->isVisible());
+            CheckTheHistoryOfTheFailedStore(reason);
 
             shows->CreateShow(sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USER, 0, QString()));
             ASSERT_TRUE(Within(5000, [&] { return Shown() != nullptr && Shown()->Title() == "Show Not Saved"; }));

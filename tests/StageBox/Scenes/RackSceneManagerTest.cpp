@@ -388,9 +388,11 @@ TEST_F(RackSceneManagerTest, PreviewTakesTheHardwareOfflineAndKeepResendsEveryRe
     }
 }
 
-TEST_F(RackSceneManagerTest, CopyingFiltersIntoThreeScenesReportsProgress)
+TEST_F(RackSceneManagerTest, CopyingFiltersIntoThreeSlotsFillsTheStoredScenesAndReportsProgress)
 {
     StoreScene(0);
+    StoreScene(10);
+    StoreScene(12);
     cStageBoxSceneSafesOrRecallFilter filter;
     filter.mMixerConfiguration = mIdentity.GetMixerConfiguration();
     filter.mFX[2].mUnit = true;
@@ -412,10 +414,14 @@ TEST_F(RackSceneManagerTest, CopyingFiltersIntoThreeScenesReportsProgress)
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1015).size(), 1u);
     EXPECT_EQ(Informed(0x1016, false), (std::vector<int>{85, 170, 255}));
     EXPECT_EQ(mClient->ReceivedWithMethod(0x1017).size(), 1u);
-    for (UWORD scene : {10, 11, 12}) {
+    for (UWORD scene : {10, 12}) {
         EXPECT_TRUE(Stored(scene)->mRecallFilter.mFX[2].mUnit) << scene;
         EXPECT_TRUE(Stored(scene)->mHeader.mHasFilters) << scene;
     }
+    // The empty slot between them is still empty: no file, nothing the scene list would show.
+    cStageBoxScene empty;
+    EXPECT_FALSE(mStorageOfScenes->LoadScene(11, empty));
+    EXPECT_EQ(Informed(0x100C), (std::vector<int>{10, 12})) << "only the stored scenes' headers changed";
 }
 
 TEST_F(RackSceneManagerTest, AScopeOfLockedScenesFailsAndQueuesNothing)

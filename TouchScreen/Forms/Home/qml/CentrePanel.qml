@@ -19,6 +19,9 @@ Image {
         sourceSize: Qt.size(width, height)
     }
 
+    // Label and value, one fact a row. Every cell takes its place in the grid even while its
+    // value is empty (a positioner skips an item of no width), so that no label moves up into an
+    // empty value's cell; a value too long for the panel is cut at its end.
     Grid {
         id: facts
         objectName: "SystemFacts"
@@ -29,16 +32,20 @@ Image {
         columnSpacing: 8 * root.s
         rowSpacing: 4 * root.s
         readonly property bool roleShown: root.backEnd ? root.backEnd.userRoleSet : false
+        readonly property real labelWidth: Math.max(firmwareLabel.implicitWidth, userLabel.implicitWidth,
+                                                    roleShown ? roleLabel.implicitWidth : 0,
+                                                    showLabel.implicitWidth, sceneLabel.implicitWidth)
+        readonly property real valueWidth: Math.max(1, panel.width - 2 * x - labelWidth - columnSpacing)
 
-        FactText { text: qsTr("Firmware:") }
-        FactText { text: root.backEnd ? root.backEnd.firmwareVersion : "" }
-        FactText { text: qsTr("Current User:") }
-        FactText { objectName: "CurrentUser"; text: root.backEnd ? root.backEnd.currentUser : "" }
-        FactText { text: qsTr("Current Role:"); visible: facts.roleShown }
-        FactText { objectName: "CurrentRole"; text: root.backEnd ? root.backEnd.currentRole : ""; visible: facts.roleShown }
-        FactText { text: qsTr("Last Show:") }
-        FactText { objectName: "LastShow"; text: root.backEnd ? root.backEnd.lastShow : "" }
-        FactText { text: qsTr("Last Scene:") }
-        FactText { objectName: "LastScene"; text: root.backEnd ? root.backEnd.lastScene : "" }
+        FactText { id: firmwareLabel; text: qsTr("Firmware:") }
+        FactValue { objectName: "Firmware"; text: root.backEnd ? root.backEnd.firmwareVersion : "" }
+        FactText { id: userLabel; text: qsTr("Current User:") }
+        FactValue { objectName: "CurrentUser"; text: root.backEnd ? root.backEnd.currentUser : "" }
+        FactText { id: roleLabel; text: qsTr("Current Role:"); visible: facts.roleShown }
+        FactValue { objectName: "CurrentRole"; text: root.backEnd ? root.backEnd.currentRole : ""; visible: facts.roleShown }
+        FactText { id: showLabel; objectName: "LastShowLabel"; text: qsTr("Last Show:") }
+        FactValue { objectName: "LastShow"; text: root.backEnd ? root.backEnd.lastShow : "" }
+        FactText { id: sceneLabel; objectName: "LastSceneLabel"; text: qsTr("Last Scene:") }
+        FactValue { objectName: "LastScene"; text: root.backEnd ? root.backEnd.lastScene : "" }
     }
 }

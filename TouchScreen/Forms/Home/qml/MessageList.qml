@@ -1,7 +1,7 @@
 import QtQuick 2.12
 
-// A node's messages, newest last (the latest few where the rows are limited); a tap
-// acknowledges one.
+// A node's messages, newest last (the latest few where the rows are limited), each whole: a
+// long one wraps and its row grows. A tap acknowledges one.
 Image {
     cache: false
     id: list
@@ -13,11 +13,12 @@ Image {
     readonly property int shown: maximumRows < 0 ? count : Math.min(count, maximumRows)
 
     visible: shown > 0
-    height: shown > 0 ? (shown * rowHeight + 16) * root.s : 0
+    height: shown > 0 ? rows.height + 16 * root.s : 0
     source: "image://graphicsfactory/PANEL_LIST_POPUP_PANEL"
     sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
 
     Column {
+        id: rows
         x: 8 * root.s
         y: 8 * root.s
         width: list.width - 16 * root.s
@@ -27,17 +28,19 @@ Image {
                 width: parent.width
                 // Only the latest rows where the list is limited.
                 visible: index >= list.count - list.shown
-                height: visible ? list.rowHeight * root.s : 0
+                height: visible ? Math.max(list.rowHeight * root.s, note.implicitHeight + 8 * root.s) : 0
                 Text {
+                    id: note
+                    objectName: "MessageText"
                     anchors.right: icon.left
                     anchors.rightMargin: 6 * root.s
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    // A long message shrinks to the row before it loses its start.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPointSize: 9 * root.f
-                    elide: Text.ElideLeft
+                    // Beside its icon while one line, read as a paragraph once wrapped.
+                    horizontalAlignment: lineCount > 1 ? Text.AlignLeft : Text.AlignRight
+                    // Its start and its end both matter (what happened, and to which file): a long
+                    // message is broken into lines, in a path where there is no blank.
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     text: model.name
                     textFormat: Text.PlainText
                     color: "white"

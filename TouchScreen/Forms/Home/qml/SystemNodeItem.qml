@@ -19,6 +19,7 @@ Column {
     }
 
     Rectangle {
+        objectName: "NodeHeader"
         width: item.width
         height: 38 * root.s
         color: "#00adee"

@@ -8,8 +8,11 @@
 #include "tests/TouchScreen/Forms/Keyboards/KeyboardFixture.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -370,6 +373,54 @@ TEST_F(KeyboardFormTest, AKeyboardOpenAtTeardownLeavesNothingDangling)
     mHandler = std::make_unique<cTestMenuHandler>(mDialog.get(), [](int, const cControlData& data) {
         return new cRecordingForm(data);
     });
+}
+
+// A paste keeps what the keys could have typed and says in one line what it left out; the edit
+// never refuses the whole of it. Pasted with the paste keys, as a person pastes a name.
+TEST_F(KeyboardFormTest, APasteKeepsWhatCanBeTypedAndSaysWhatItLeftOut)
+{
+    struct sCase
+    {
+        const char* mWhat;
+        const char* mBefore;
+        const char* mPasted;
+        const char* mAfter;
+        const char* mNotice;
+        bool mPassword;
+    };
+    const sCase cases[] = {
+        {"all typable", "", "Choeur", "Choeur", "", false},
+        {"one foreign letter", "", "Chœur G", "Chur G", "Left out: œ", false},
+        {"each foreign character named once", "A ", "Noël à Zürich", "A Nol  Zrich", "Left out: ë à ü", false},
+        {"a line break is a blank", "", "Bass\nDI", "Bass DI", "", false},
+        {"nothing typable", "Kick", "日本", "Kick", "Left out: 日 本", false},
+        {"beyond the limit", "Overheads ", "Left and Right", "Overheads Left a", "cut to 16 characters", false},
+        {"foreign and too long", "Overheads ", "Lëft and Right", "Overheads Lft an", "Left out: ë; cut to 16 characters",
+         false},
+        {"a password's characters are not shown", "", "pässword", "pssword",
+         "Left out: characters this keyboard cannot type", true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        Make(CHAR_SET_FULL, 16);
+        mKeyboard->SetPasswordEchoMode(c.mPassword);
+        mKeyboard->SetText(QString::fromUtf8(c.mBefore));
+        OpenGlobal();
+        Edit()->end(false);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.mPasted));
+        QTest::keySequence(Edit(), QKeySequence::Paste);
+        EXPECT_EQ(Edit()->text(), QString::fromUtf8(c.mAfter));
+        EXPECT_EQ(mKeyboard->LeftOutNotice(), QString::fromUtf8(c.mNotice));
+        auto* notice = mKeyboard->findChild<cTextDisplay*>(QStringLiteral("LeftOutNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->isVisible(), *c.mNotice != 0);
+        if (QString::fromUtf8(c.mWhat) == QLatin1String("one foreign letter"))
+            SavePicture("KeyboardPasteLeftOut");
+        // The next change typed makes the notice old news.
+        PressAll({"btnBackSpace"});
+        EXPECT_TRUE(mKeyboard->LeftOutNotice().isEmpty());
+        mKeyboard->Close();
+    }
 }
 
 TEST_F(KeyboardFormTest, Pictures)
