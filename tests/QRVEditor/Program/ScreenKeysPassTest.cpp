@@ -170,6 +170,44 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
     EXPECT_EQ(result, 0);
 }
 
+// The latching keys take turns, as the console's do: with one lit, a click on another lights it
+// and lets the first go.
+TEST_F(ScreenKeysPassTest, ALatchingKeyClickedWhileAnotherIsLitTakesOver)
+{
+    const int result = Run({
+        [&] {
+            ShowHome();
+            struct sStep
+            {
+                const char* mClicked;
+                bool mSetupLit;
+                bool mListenLit;
+            };
+            const sStep steps[] = {
+                {"screenKeySetup", true, false},
+                {"screenKeyListen", false, true},
+                {"screenKeySetup", true, false},
+                {"screenKeySetup", false, false},
+            };
+            for (const sStep& step : steps) {
+                Click(step.mClicked);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return Lit("screenKeySetup") == step.mSetupLit && Lit("screenKeyListen") == step.mListenLit; },
+                    2000))
+                    << step.mClicked << ": setup " << Lit("screenKeySetup") << ", listen " << Lit("screenKeyListen");
+                // Nothing comes back later to undo it.
+                QTest::qWait(300);
+                EXPECT_EQ(Lit("screenKeySetup"), step.mSetupLit) << step.mClicked;
+                EXPECT_EQ(Lit("screenKeyListen"), step.mListenLit) << step.mClicked;
+                if (step.mListenLit)
+                    Picture("screen-keys-listen-after-setup.png");
+            }
+            ShowHome();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
 // The help key shows the help the program ships for what the screen shows: Home's bubbles and
 // the PEQ tab's, with the one that says how help closes; a second press takes them away.
 TEST_F(ScreenKeysPassTest, HelpShowsTheShippedBubblesOfHomeAndThePEQTab)
