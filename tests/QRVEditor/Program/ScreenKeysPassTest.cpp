@@ -136,8 +136,9 @@ TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
     EXPECT_EQ(result, 0);
 }
 
-// The listen key stays on after a click: the PEQ tab frames what can be listened to, the graph
-// among them, and Home, which has nothing to listen to, says so; a second click ends it.
+// The listen key stays on after a click where there is something to listen to: the PEQ tab
+// frames it, the graph among them; a second click ends it. Home, which has nothing to listen to,
+// says so and leaves the key unlit.
 TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
 {
     const QString nothing = QStringLiteral("Nothing to listen to on this screen");
@@ -145,14 +146,14 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
         [&] {
             ShowHome();
             Click("screenKeyListen");
-            EXPECT_TRUE(Lit("screenKeyListen"));
             EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPopupTexts().contains(nothing); }, 2000))
                 << ShownPopupTexts().join(", ").toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !Lit("screenKeyListen"); }, 2000)) << "nothing to show, no light";
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
             Picture("screen-keys-home-listen.png");
-            Click("screenKeyListen");
+            QTest::qWait(300);
             EXPECT_FALSE(Lit("screenKeyListen"));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 10000));
 
             ShowPEQTab();
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
@@ -171,12 +172,12 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
 }
 
 // The latching keys take turns, as the console's do: with one lit, a click on another lights it
-// and lets the first go.
+// and lets the first go. On the PEQ tab, which has something to listen to.
 TEST_F(ScreenKeysPassTest, ALatchingKeyClickedWhileAnotherIsLitTakesOver)
 {
     const int result = Run({
         [&] {
-            ShowHome();
+            ShowPEQTab();
             struct sStep
             {
                 const char* mClicked;
