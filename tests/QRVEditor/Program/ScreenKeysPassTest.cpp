@@ -171,6 +171,55 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
     EXPECT_EQ(result, 0);
 }
 
+// The mode keys' lights say which menu is shown: each key shows its menu and lights alone; its key
+// pressed again, or Home, goes to the processing menu, which with no channel selected shows Home
+// and lights Processing.
+TEST_F(ScreenKeysPassTest, TheModeKeysLightTheMenuShown)
+{
+    const char* const keys[] = {"Meters", "FX",           "IO",           "Scenes",       "Ganging",
+                                "SetupKorvo", "SetupSurface", "SetupUtility", "Routing", "Processing"};
+    struct sStep
+    {
+        const char* mPressed;
+        const char* mShown;
+        const char* mLit;
+    };
+    const sStep steps[] = {
+        {"modeKeyMeters", "MeteringFormHolder", "Meters"},
+        {"modeKeyFX", "FXFormHolder", "FX"},
+        {"modeKeyFX", "HomeFormHolder", "Processing"},
+        {"modeKeyScenes", "ScenesFormHolder", "Scenes"},
+        {"homeKey", "HomeFormHolder", "Processing"},
+        {"modeKeySetupKorvo", "KorvoSetupFormHolder", "SetupKorvo"},
+        {"modeKeyRouting", "RoutingFormHolder", "Routing"},
+        {"modeKeyProcessing", "HomeFormHolder", "Processing"},
+    };
+    const int result = Run({
+        [&] {
+            ShowHome();
+            for (const sStep& step : steps) {
+                Click(step.mPressed);
+                const auto shown = [] {
+                    cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+                    return centre != nullptr ? centre->objectName() : QString();
+                };
+                const auto lit = [&] {
+                    QStringList names;
+                    for (const char* key : keys)
+                        if (Lit(("modeKey" + QByteArray(key)).constData()))
+                            names << QString::fromLatin1(key);
+                    return names;
+                };
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return shown() == QLatin1String(step.mShown) && lit() == QStringList{step.mLit}; }, 3000))
+                    << step.mPressed << ": " << shown().toStdString() << ", lit " << lit().join(' ').toStdString();
+            }
+            Picture("screen-keys-processing-home.png");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
 // The latching keys take turns, as the console's do: with one lit, a click on another lights it
 // and lets the first go. On the PEQ tab, which has something to listen to.
 TEST_F(ScreenKeysPassTest, ALatchingKeyClickedWhileAnotherIsLitTakesOver)
