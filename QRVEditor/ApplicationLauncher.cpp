@@ -322,6 +322,13 @@ bool FitsAScreen(const QRect& area)
                        [&area](const QScreen* screen) { return screen->geometry().contains(area); });
 }
 
+// The screen a window at that place shows on: the one under its centre, else the primary one.
+QScreen* ScreenOf(const QRect& area)
+{
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
 } // namespace
 
 void cApplicationLauncher::SetMainWindowGeometry()
@@ -334,16 +341,21 @@ void cApplicationLauncher::SetMainWindowGeometry()
         DebugErrTrace(TRACE_HERE, "Setting %s holds no window geometry Qt can read: the window opens full screen",
                       kMainWindowGeometryKey);
     // A place that does not fit the screens of this start (another screen, or a frame the server
-    // did not draw) is not kept either.
-    if (restored && !(mMainWindow->windowState() & Qt::WindowFullScreen) && !FitsAScreen(mMainWindow->geometry())) {
+    // did not draw) is not kept either. A full-screen window's place is its screen: Qt restores it
+    // at its normal place moved down under a title bar it guesses, which only a window manager's
+    // full-screen state would cover, and a bare X server has none.
+    const bool fullScreen = restored && (mMainWindow->windowState() & Qt::WindowFullScreen);
+    if (restored && !fullScreen && !FitsAScreen(mMainWindow->geometry())) {
         const QRect area = mMainWindow->geometry();
         DebugNotifTrace(TRACE_HERE, "The stored window place %d,%d %dx%d does not fit the screen: the window opens full "
                         "screen", area.x(), area.y(), area.width(), area.height());
         restored = false;
     }
-    if (!restored) {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        mMainWindow->setWindowState(mMainWindow->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    if (!restored || fullScreen) {
+        QScreen* screen = fullScreen ? ScreenOf(mMainWindow->geometry()) : QGuiApplication::primaryScreen();
+        // Out of full screen first, so the screen's area is also the place stored as the normal one.
+        mMainWindow->setWindowState(mMainWindow->windowState()
+                                    & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
         mMainWindow->setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
         mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
     }

@@ -208,10 +208,36 @@ void cStyledTab::UpdateTextPicture(QSize size)
     cDrawingUtility::SetHighQuality(painter);
     QFont font = style.mFont != nullptr ? style.mFont->mFont : this->font();
     font.setUnderline(underlined);
+    const QRect area(QPoint(0, 0), size);
+    FitLabelFont(font, area, label);
     painter.setFont(font);
     if (style.mColour != nullptr)
         painter.setPen(*style.mColour);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, label);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, label);
+}
+
+// A label that wraps to more lines than the tab is deep ("Show Manager" on a fixed-width sub tab)
+// had its last line cut: it is drawn smaller until every line fits, and a smaller label that then
+// fits one line takes one.
+void cStyledTab::FitLabelFont(QFont& font, const QRect& area, const QString& label)
+{
+    constexpr qreal kSmallestPoints = 6.0;
+    constexpr int kSmallestPixels = 8;
+    const auto fits = [&] {
+        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, label);
+        return needed.height() <= area.height() && needed.width() <= area.width();
+    };
+    while (!fits()) {
+        if (font.pixelSize() > 0) {
+            if (font.pixelSize() <= kSmallestPixels)
+                return;
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            if (font.pointSizeF() <= kSmallestPoints)
+                return;
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+    }
 }
 
 cTabBar::cTabBar(QWidget* parent)

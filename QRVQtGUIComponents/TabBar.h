@@ -92,6 +92,7 @@ private:
     void MarkStale();
     // The label drawn once for what it shows (text, look, underline, size), drawn again on a change.
     void UpdateTextPicture(QSize size);
+    static void FitLabelFont(QFont& font, const QRect& area, const QString& label);
 
     // Guarded: the groups own the tab and may let it go while the bar keeps its drawing.
     QPointer<cTab> mTab;

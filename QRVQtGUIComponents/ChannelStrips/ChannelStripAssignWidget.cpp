@@ -113,8 +113,12 @@ void cChannelStripAssignWidget::UpdateChannelText()
     if (mNameLabel != nullptr)
         mNameLabel->SetText(QString());
 
-    // Label boxes are kept in 8 bits: past 255 pixels they hold at 255 rather than wrap round.
-    const int lw = std::min(255, int(std::min(double(width()), 60 * scale)));
+    // Label boxes are kept in 8 bits: past 255 pixels they hold at 255 rather than wrap round. A
+    // button side by side with others takes its type on one line across its width: wrapped in a
+    // narrower box, "Main (LR)" ran down over the channel's name.
+    const int lw = mOrientation == Qt::Horizontal
+                       ? std::min(255, int(width() - 2 * std::ceil(2 * scale)))
+                       : std::min(255, int(std::min(double(width()), 60 * scale)));
     const int lh = std::min(255, int(std::min(double(height()), 25 * scale)));
     QString text;
     const QString number = mChannel != nullptr ? mChannel->GetChannelNumberString() : QString();
@@ -130,6 +134,8 @@ void cChannelStripAssignWidget::UpdateChannelText()
     if (mTypeLabel == nullptr) {
         mTypeLabel = new cTextDisplay(text, TypeStyle(on), this);
         mTypeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (mOrientation == Qt::Horizontal)
+            mTypeLabel->SetElideMode(Qt::ElideRight);
     } else {
         mTypeLabel->SetText(text);
     }

@@ -116,7 +116,9 @@ void cRTAWidget::Init(QString name, UBYTE bands)
             auto* label = new cTextDisplay(QString::fromLatin1(kRTABandLabels[band]), labelStyle, mPanel);
             label->setFixedWidth(kLabelWidth);
             mLabels.append(label);
-            label->SetAlignment(left ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignTop);
+            // Under its own meter in both rows: kept to the left of its column, a right-row label
+            // ran into its neighbour's ("3k15 4k").
+            label->SetAlignment(Qt::AlignTop | Qt::AlignHCenter);
             column->addWidget(label, 0, Qt::AlignTop);
             (left ? leftRow : rightRow)->addLayout(column);
 
@@ -160,8 +162,7 @@ void cRTAWidget::FitLabelFont(const sFontStyle& style, int bands, int width)
             most = std::max(most, metrics.horizontalAdvance(QString::fromLatin1(kRTABandLabels[band])));
         return most;
     };
-    // The right row's labels keep to the left of their columns: a label that fills its column
-    // runs into the next one's, so a few pixels stay free.
+    // A label that fills its column runs into the next one's, so a few pixels stay free.
     while (widest() > width - kLabelGap && font.pointSizeF() > 4)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     mLabelFont.mMetricsComputed = false;

@@ -17,8 +17,12 @@
 
 #include <memory>
 #include <QByteArray>
+#include <QTimer>
 
 namespace {
+
+// How long the word that a screen has nothing to listen to stays up, as a timed notice does.
+constexpr int kNothingToListenToMs = 2000;
 
 std::mutex gFXLookupMutex;
 cUIListenManager::tFXUnitTypeNameLookup gFXUnitTypeNameLookup;
@@ -477,13 +481,27 @@ void cUIListenManager::TellWhenNothingIsFramed()
 {
     {
         std::lock_guard<std::mutex> lock(mStateMutex);
-        // The prompt stays free for a frame shown later, on another tab or menu.
         if (mPromptShown || !mSwitchOn)
             return;
+        // With nothing to listen to, listening is not on: the key goes off again rather than
+        // stay lit over a screen that shows nothing it could pick. Its off comes back from the
+        // surface as no change, so the message stays.
+        mSwitchOn = false;
     }
-    if (cNotificationPopupProxy* proxy = Popups())
+    Q_EMIT ListenSwitchStatusChanged(false);
+    if (cNotificationPopupProxy* proxy = Popups()) {
         Q_EMIT proxy->ShowMessageSignal(tr("Nothing to listen to on this screen"),
                                         cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, sNotificationLookAndFeel());
+        // No switch-off takes it down now: it goes after the time a timed notice stays, unless
+        // listening came on again meanwhile and the message shown is the prompt.
+        QTimer::singleShot(kNothingToListenToMs, this, [this] {
+            if (IsListenSwitchOn())
+                return;
+            if (cNotificationPopupProxy* shown = Popups())
+                Q_EMIT shown->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY, false);
+        });
+    }
+    SendToListenSwitch(false);
 }
 
 void cUIListenManager::NotificationPopupManagerReady()

@@ -6,7 +6,9 @@ import "controls"
 // The keys beside the touch screen: libraries, setup, listen, and the settings view and help.
 // Setup, listen and help latch as the console's keys do: a click turns the mode on and the
 // next one off, and the screen can turn it off itself (a setup menu opened, the last help
-// bubble closed) through the key's two-way link.
+// bubble closed) through the key's two-way link. A latching key's driver takes what the link
+// sends without sending it back: sent back, the off the surface gives the setup key when listen
+// is pressed reached the surface again as a new change and let go of listen too.
 PanelFrame {
     id: panel
     title: "Screen"
@@ -28,15 +30,23 @@ PanelFrame {
         Repeater {
             model: panel.keys
             SurfaceButton {
+                id: screenKey
                 objectName: "screenKey" + modelData.sw + panel.postFix.replace(" ", "")
                 width: (grid.width - grid.spacing * (grid.columns - 1)) / grid.columns
                 height: Math.min(40 * panel.scaling, (grid.height - grid.spacing * (grid.rowCount - 1)) / grid.rowCount)
                 text: modelData.text
-                latching: modelData.latching === true
-                driver: switchDriver
+                readonly property bool latchingKey: modelData.latching === true
+                readonly property string driverName:
+                    QmlAssignmentsUtility["qmlControlSurface" + modelData.sw + "SwitchName"](panel.postFix)
+                latching: latchingKey
+                driver: latchingKey ? latchedDriver : switchDriver
                 QtSignalSlotSwitchNonPollingDriver {
                     id: switchDriver
-                    netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.sw + "SwitchName"](panel.postFix)
+                    netObjectName: screenKey.latchingKey ? "" : screenKey.driverName
+                }
+                QtSignalSlotSwitchDriver {
+                    id: latchedDriver
+                    netObjectName: screenKey.latchingKey ? screenKey.driverName : ""
                 }
                 Component.onCompleted: QmlAssignmentsUtility["createControlSurface" + modelData.sw + "SwitchLink"](panel.postFix)
             }

@@ -150,13 +150,18 @@ bool cRKIdentification::SetMixerConfiguration(const sMixerConfigurationSettings&
     return true;
 }
 
-void cRKIdentification::SetInputStereoConfiguration(const sIPStereoConfigurationData& pairs)
+bool cRKIdentification::SetInputStereoConfiguration(const sIPStereoConfigurationData& pairs)
 {
+    // A connection's sync sends the pairing it already has: rebuilding for it would delete the
+    // input intermediates that every shown form is linked to.
+    if (std::memcmp(mInputStereoConfiguration.mIsStereo, pairs.mIsStereo, NUMBER_OF_INPUT_PAIRS) == 0)
+        return false;
     const sIPStereoConfigurationData previous = mInputStereoConfiguration;
     mInputStereoConfiguration = pairs;
     StoreConfigurations();
     if (mAudioCore != nullptr)
         mAudioCore->NewInputStereoConfiguration(previous);
+    return true;
 }
 
 bool cRKIdentification::IsInputPairStereo(UBYTE pair) const
@@ -245,6 +250,13 @@ void cRKIdentification::SetInputStereoConfigurationFromMessage(cKVNetMessage& me
     sInputConfigurationSettings unpacked;
     unpacked.UnpackKVNetMessage(message, 0);
     const UBYTE flag = message.GetDataBufferUBYTE(length);
+    sIPStereoConfigurationData pairs;
+    std::memcpy(pairs.mIsStereo, unpacked.mIsStereo, NUMBER_OF_INPUT_PAIRS);
+    // The pairing held, sent again (as a connection's sync does), goes no further: every link got
+    // it when it was made, and the surface rebuilds its strips and lets go of the selected
+    // channel for every pairing it hears.
+    if (std::memcmp(mInputStereoConfiguration.mIsStereo, pairs.mIsStereo, NUMBER_OF_INPUT_PAIRS) == 0)
+        return;
     if (fromLink) {
         InformOtherObjects(message);
     } else {
@@ -253,10 +265,7 @@ void cRKIdentification::SetInputStereoConfigurationFromMessage(cKVNetMessage& me
         mMessage.SetDataBufferUBYTE(flag, length);
         InformOtherObjects(mMessage);
     }
-    sIPStereoConfigurationData pairs;
-    std::memcpy(pairs.mIsStereo, unpacked.mIsStereo, NUMBER_OF_INPUT_PAIRS);
-    SetInputStereoConfiguration(pairs);
-    if (flag == 0 && mSceneListener != nullptr)
+    if (SetInputStereoConfiguration(pairs) && flag == 0 && mSceneListener != nullptr)
         mSceneListener->NewInputStereoConfiguration();
 }
 

@@ -78,7 +78,9 @@ public:
 
     // Byte p non-zero means inputs 2p and 2p + 1 form a stereo pair.
     const sIPStereoConfigurationData& GetInputStereoConfiguration() const { return mInputStereoConfiguration; }
-    void SetInputStereoConfiguration(const sIPStereoConfigurationData& pairs);
+    // Stores the pairing and tells the audio core; true when it differs from the one held before,
+    // and only then is anything rebuilt.
+    bool SetInputStereoConfiguration(const sIPStereoConfigurationData& pairs);
     // False, with a trace, for a pair number beyond the last pair.
     bool IsInputPairStereo(UBYTE pair) const;
 

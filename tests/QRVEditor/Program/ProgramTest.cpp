@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +312,60 @@ TEST_F(ProgramTest, AModeKeyClickedAsSoonAsTheWindowMapsOpensItsMenu)
         return LitLampPixels(screen, processing) > 200 && screen.copy(touchScreen) != metering.copy(touchScreen);
     })) << "Home did not replace the Meters menu";
     EXPECT_EQ(Terminate(*program), 0);
+}
+
+// The place of the program's largest mapped window, as the X server has it; an empty rectangle
+// when it has none.
+QRect MappedWindowOf(cNamespaceProcess& program)
+{
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.Process().processId())});
+    search.waitForFinished(5000);
+    QRect largest;
+    for (const QString& window : QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        QProcess query;
+        query.start("xdotool", {"getwindowgeometry", "--shell", window.trimmed()});
+        query.waitForFinished(5000);
+        QMap<QString, int> values;
+        for (const QString& line : QString::fromLatin1(query.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            values.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+        const QRect place(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+        if (place.width() * place.height() > largest.width() * largest.height())
+            largest = place;
+    }
+    return largest;
+}
+
+// Started, closed and started again on a display with no window manager, the window comes back
+// where it was, whole on the 1920 x 1080 screen, every time; a stored place that does not fit the
+// screen (a larger screen's, hanging off this one) gives the full screen.
+TEST_F(ProgramTest, TheWindowOpensWholeOnTheScreenOnEveryStart)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    SeedSettings("[Setup]\nShowInitialSetup=false\n");
+    for (int start = 1; start <= 4; ++start) {
+        if (start == 4) {
+            QWidget elsewhere;
+            elsewhere.setGeometry(1400, 700, 1200, 900);
+            QSettings settings(Home() + kSettingsFile, QSettings::IniFormat);
+            settings.setValue("MainWindowGeometry", elsewhere.saveGeometry());
+        }
+        auto program = Start();
+        ASSERT_GE(program->WaitForLine("Window mapped in:", 60000), 0) << ProgramTail(*program).toStdString();
+        QRect place;
+        for (int attempt = 0; attempt < 20 && place != screen; ++attempt) {
+            program->Lines();
+            QThread::msleep(250);
+            place = MappedWindowOf(*program);
+        }
+        EXPECT_EQ(place, screen) << "start " << start << ": " << place.x() << "," << place.y() << " "
+                                 << place.width() << "x" << place.height();
+        if (start == 2) {
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            GrabScreen().save(QStringLiteral(PICTURES_DIR "/editor-window-second-start.png"));
+        }
+        ASSERT_EQ(Terminate(*program), 0);
+    }
 }
 
 TEST_F(ProgramTest, ASecondInstanceIsRefusedUntilTheFirstIsGone)

@@ -136,8 +136,9 @@ TEST_F(ScreenKeysPassTest, SetupStaysOnAfterAClickAndShowsTheSetupStrips)
     EXPECT_EQ(result, 0);
 }
 
-// The listen key stays on after a click: the PEQ tab frames what can be listened to, the graph
-// among them, and Home, which has nothing to listen to, says so; a second click ends it.
+// The listen key stays on after a click where there is something to listen to: the PEQ tab
+// frames it, the graph among them; a second click ends it. Home, which has nothing to listen to,
+// says so and leaves the key unlit.
 TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
 {
     const QString nothing = QStringLiteral("Nothing to listen to on this screen");
@@ -145,14 +146,14 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
         [&] {
             ShowHome();
             Click("screenKeyListen");
-            EXPECT_TRUE(Lit("screenKeyListen"));
             EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPopupTexts().contains(nothing); }, 2000))
                 << ShownPopupTexts().join(", ").toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !Lit("screenKeyListen"); }, 2000)) << "nothing to show, no light";
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
             Picture("screen-keys-home-listen.png");
-            Click("screenKeyListen");
+            QTest::qWait(300);
             EXPECT_FALSE(Lit("screenKeyListen"));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownPopupTexts().contains(nothing); }, 10000));
 
             ShowPEQTab();
             EXPECT_EQ(VisibleIn<cListenHighlightWidget>(Window()), 0);
@@ -164,6 +165,93 @@ TEST_F(ScreenKeysPassTest, ListenStaysOnAfterAClickAndFramesThePEQTab)
             Click("screenKeyListen");
             EXPECT_FALSE(Lit("screenKeyListen"));
             EXPECT_TRUE(QTest::qWaitFor([] { return VisibleIn<cListenHighlightWidget>(Window()) == 0; }, 2000));
+            ShowHome();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The mode keys' lights say which menu is shown: each key shows its menu and lights alone; its key
+// pressed again, or Home, goes to the processing menu, which with no channel selected shows Home
+// and lights Processing.
+TEST_F(ScreenKeysPassTest, TheModeKeysLightTheMenuShown)
+{
+    const char* const keys[] = {"Meters", "FX",           "IO",           "Scenes",       "Ganging",
+                                "SetupKorvo", "SetupSurface", "SetupUtility", "Routing", "Processing"};
+    struct sStep
+    {
+        const char* mPressed;
+        const char* mShown;
+        const char* mLit;
+    };
+    const sStep steps[] = {
+        {"modeKeyMeters", "MeteringFormHolder", "Meters"},
+        {"modeKeyFX", "FXFormHolder", "FX"},
+        {"modeKeyFX", "HomeFormHolder", "Processing"},
+        {"modeKeyScenes", "ScenesFormHolder", "Scenes"},
+        {"homeKey", "HomeFormHolder", "Processing"},
+        {"modeKeySetupKorvo", "KorvoSetupFormHolder", "SetupKorvo"},
+        {"modeKeyRouting", "RoutingFormHolder", "Routing"},
+        {"modeKeyProcessing", "HomeFormHolder", "Processing"},
+    };
+    const int result = Run({
+        [&] {
+            ShowHome();
+            for (const sStep& step : steps) {
+                Click(step.mPressed);
+                const auto shown = [] {
+                    cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+                    return centre != nullptr ? centre->objectName() : QString();
+                };
+                const auto lit = [&] {
+                    QStringList names;
+                    for (const char* key : keys)
+                        if (Lit(("modeKey" + QByteArray(key)).constData()))
+                            names << QString::fromLatin1(key);
+                    return names;
+                };
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return shown() == QLatin1String(step.mShown) && lit() == QStringList{step.mLit}; }, 3000))
+                    << step.mPressed << ": " << shown().toStdString() << ", lit " << lit().join(' ').toStdString();
+            }
+            Picture("screen-keys-processing-home.png");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The latching keys take turns, as the console's do: with one lit, a click on another lights it
+// and lets the first go. On the PEQ tab, which has something to listen to.
+TEST_F(ScreenKeysPassTest, ALatchingKeyClickedWhileAnotherIsLitTakesOver)
+{
+    const int result = Run({
+        [&] {
+            ShowPEQTab();
+            struct sStep
+            {
+                const char* mClicked;
+                bool mSetupLit;
+                bool mListenLit;
+            };
+            const sStep steps[] = {
+                {"screenKeySetup", true, false},
+                {"screenKeyListen", false, true},
+                {"screenKeySetup", true, false},
+                {"screenKeySetup", false, false},
+            };
+            for (const sStep& step : steps) {
+                Click(step.mClicked);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return Lit("screenKeySetup") == step.mSetupLit && Lit("screenKeyListen") == step.mListenLit; },
+                    2000))
+                    << step.mClicked << ": setup " << Lit("screenKeySetup") << ", listen " << Lit("screenKeyListen");
+                // Nothing comes back later to undo it.
+                QTest::qWait(300);
+                EXPECT_EQ(Lit("screenKeySetup"), step.mSetupLit) << step.mClicked;
+                EXPECT_EQ(Lit("screenKeyListen"), step.mListenLit) << step.mClicked;
+                if (step.mListenLit)
+                    Picture("screen-keys-listen-after-setup.png");
+            }
             ShowHome();
         },
     });

@@ -203,6 +203,7 @@ TEST_F(RKIdentificationTest, ConfigurationChangesTellTheSceneManagerWhetherToMar
         {"a new record, marks kept", cRKIdentification::kMixerConfiguration, PackedMixer(six, 1), {"mixer, marks kept"}},
         {"a refused record", cRKIdentification::kSetMixerConfiguration, PackedMixer(invalid, 0), {}},
         {"new stereo pairs", cRKIdentification::kSetInputStereoConfiguration, pairs, {"stereo"}},
+        {"the same stereo pairs again", cRKIdentification::kInputStereoConfiguration, pairs, {}},
         {"stereo pairs, marks kept", cRKIdentification::kInputStereoConfiguration, pairsKeepMarks, {}},
         {"stereo pairs of a new link", cRKIdentification::kInputStereoConfiguration, pairsFromNewLink, {}},
     };
@@ -254,6 +255,14 @@ TEST_F(RKIdentificationTest, InputStereoConfigurationReachesLinksAndTheAudioCore
     const auto informed = mSurface->ReceivedWithMethod(PARAMETER_BASE + 3);
     ASSERT_EQ(informed.size(), 1u);
     EXPECT_EQ(PayloadOf(informed[0]), pairs);
+
+    // The same pairing again, as a connection's sync sends it, asked for or from a link: nothing
+    // is rebuilt and the links hear nothing new.
+    for (UWORD method : {cRKIdentification::kInputStereoConfiguration, cRKIdentification::kSetInputStereoConfiguration})
+        PostToObject(mSystem, *mIdentity, method, pairs);
+    EXPECT_EQ(mCore.mStereoChanges, 1);
+    EXPECT_EQ(mSurface->ReceivedWithMethod(PARAMETER_BASE + 3).size(), 1u);
+    EXPECT_TRUE(mIdentity->IsInputPairStereo(3));
 }
 
 TEST_F(RKIdentificationTest, NewLinksGetTheCurrentValuesMarkedAsFromALink)

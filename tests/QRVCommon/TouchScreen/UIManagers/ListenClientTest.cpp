@@ -36,6 +36,11 @@ protected:
         }
         Settle();
         mMonitor = Find<cMonitorManager>("Monitor Manager");
+        // A screen with something to listen to: its frame shows as the switch comes on.
+        mFrameShown = QObject::connect(mListen.get(), &tListen::ListenSwitchStatusChanged, mListen.get(), [this](bool on) {
+            if (on)
+                mListen->HighlightWidgetIsVisible();
+        });
     }
     ~ListenClientTest() override
     {
@@ -60,6 +65,7 @@ protected:
 
     std::unique_ptr<tListen> mListen;
     cMonitorManager* mMonitor = nullptr;
+    QMetaObject::Connection mFrameShown;
 };
 
 TEST_F(ListenClientTest, ATouchOnAStereoInputListensToBothLegsAndShowsTheSource)
@@ -174,24 +180,32 @@ TEST_F(ListenClientTest, ThePromptShowsOnceEachTimeTheSwitchIsOn)
     EXPECT_EQ(prompts(), 2);
 }
 
-// A switch-on that shows no frame, as on Home, says so; one that shows a frame gives the prompt
-// alone.
+// A switch-on that shows no frame, as on Home, says so and turns listening off again, the message
+// left up when the switch's off comes back; one that shows a frame gives the prompt alone.
 TEST_F(ListenClientTest, ASwitchOnWithNoFrameShownSaysThereIsNothingToListenTo)
 {
     const auto nothings = [this] { return ShownCount("Nothing to listen to on this screen"); };
+    QObject::disconnect(mFrameShown);
+    QSignalSpy status(mListen.get(), &tListen::ListenSwitchStatusChanged);
     Switch(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(nothings(), 1);
     EXPECT_EQ(mShown.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+    EXPECT_FALSE(mListen->IsListenSwitchOn());
+    ASSERT_EQ(status.count(), 2);
+    EXPECT_FALSE(status.last().at(0).toBool());
+    const size_t hidden = mHidden.size();
     Switch(false);
-    EXPECT_EQ(mHidden.back().mPriority, cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+    EXPECT_EQ(mHidden.size(), hidden) << "the message stays";
 
     // A frame answers the switch-on before the queued check runs.
     QObject::connect(mListen.get(), &tListen::ListenSwitchStatusChanged, mListen.get(),
                      &tListen::HighlightWidgetIsVisible);
+    ClearPopups();
     Switch(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(nothings(), 1);
+    EXPECT_EQ(nothings(), 0);
+    EXPECT_TRUE(mListen->IsListenSwitchOn());
 }
 
 TEST_F(ListenClientTest, ShortOrUnknownMonitorSourcesAreRefused)

@@ -1,0 +1,234 @@
+#include "QRVCommon/ChannelStripKey.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVEditor/Application.h"
+#include "QRVQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/RTAWidget.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabModel.h"
+#include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "tests/support/UI/LauncherPassTest.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Labels the editor's touch screen cut, ran together or drew over each other, each looked at as a
+// person reaches it: a screen key's menu, a tap on its tab.
+class LegibleLabelsPassTest : public LauncherPassTest
+{
+public:
+    static void SetUpTestSuite() { ShareOneStart(); }
+
+protected:
+    static cUserInterfaceDialog& Window() { return *cApplication::Get()->GetUserInterfaceDialog(); }
+
+    static cStyledTab* ShownTab(const QString& label)
+    {
+        for (cStyledTab* tab : Window().findChildren<cStyledTab*>())
+            if (tab->isVisible() && tab->GetTab() != nullptr && tab->GetTab()->GetLabel() == label)
+                return tab;
+        return nullptr;
+    }
+    // A tap on the tab, where a person puts a finger.
+    static bool Tap(const QString& label)
+    {
+        if (!QTest::qWaitFor([&] { return ShownTab(label) != nullptr; }, 5000))
+            return false;
+        cStyledTab* tab = ShownTab(label);
+        tab->BeginGesture(tab->rect().center());
+        QTest::qWait(300);
+        return true;
+    }
+    static void ShowMenu(eTFTSwitchStates state)
+    {
+        Window().SetTFTState(state);
+        QTest::qWait(500);
+    }
+    static void Picture(const char* file)
+    {
+        QDir().mkpath(QStringLiteral(PICTURES_DIR));
+        Window().window()->grab().save(QStringLiteral(PICTURES_DIR "/") + file);
+    }
+
+    // The rows (or columns) of a picture that hold ink: a pixel far from the ground colour, which
+    // a row's first pixel shows (a tab's ground runs from dark to light down it), or for columns
+    // the pixel at the middle of the left edge.
+    static QVector<int> InkLines(const QImage& picture, bool rows)
+    {
+        QVector<int> lines;
+        const int outer = rows ? picture.height() : picture.width();
+        const int inner = rows ? picture.width() : picture.height();
+        for (int a = 0; a < outer; ++a) {
+            const int ground = qGray(rows ? picture.pixel(0, a) : picture.pixel(0, picture.height() / 2));
+            for (int b = 0; b < inner; ++b) {
+                if (std::abs(qGray(picture.pixel(rows ? b : a, rows ? a : b)) - ground) > 40) {
+                    lines.append(a);
+                    break;
+                }
+            }
+        }
+        return lines;
+    }
+};
+
+// The set-up pages' fixed-width sub tabs: "Show Manager" and "Library Manager" read whole, on one
+// line clear of the tab's bottom edge, as "Name & Colour" on the Korvo page.
+TEST_F(LegibleLabelsPassTest, TabLabelsFitTheirTabs)
+{
+    const int result = Run({
+        [&] {
+            struct sCase
+            {
+                eTFTSwitchStates mMenu;
+                const char* mLabel;
+            };
+            const sCase cases[] = {
+                {TFT_STATE_UTILITY_SETUP, "Show Manager"},
+                {TFT_STATE_UTILITY_SETUP, "Library Manager"},
+                {TFT_STATE_KORVO_SETUP, "Name & Colour"},
+            };
+            for (const sCase& c : cases) {
+                if (Window().GetTFTState() != c.mMenu)
+                    ShowMenu(c.mMenu);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return ShownTab(c.mLabel) != nullptr; }, 5000)) << c.mLabel;
+                cStyledTab* tab = ShownTab(c.mLabel);
+                // Inside the tab's border, which runs round it a few pixels in.
+                const QImage picture = tab->grab().toImage();
+                const QImage inside = picture.copy(10, 4, picture.width() - 20, picture.height() - 8);
+                const QVector<int> rows = InkLines(inside, true);
+                ASSERT_FALSE(rows.isEmpty()) << c.mLabel;
+                EXPECT_EQ(rows.last() - rows.first() + 1, rows.size()) << c.mLabel << ": one line of text";
+                EXPECT_LT(rows.last(), inside.height() - 1) << c.mLabel << ": clear of the tab's bottom";
+                EXPECT_GT(rows.first(), 0) << c.mLabel << ": clear of the tab's top";
+            }
+            ShowMenu(TFT_STATE_UTILITY_SETUP);
+            Picture("legible-utility-tabs.png");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The talkback assign buttons: the main's type ("Main (LR)" in the program) reads whole on one
+// line, above the number.
+TEST_F(LegibleLabelsPassTest, TheMainsAssignButtonKeepsItsTypeAboveItsNumber)
+{
+    const int result = Run({
+        [&] {
+            ShowMenu(TFT_STATE_KORVO_SETUP);
+            ASSERT_TRUE(Tap(QStringLiteral("Talkback")));
+            cTextDisplay* type = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (cChannelStripAssignWidget* button : Window().findChildren<cChannelStripAssignWidget*>())
+                        for (cTextDisplay* label : button->findChildren<cTextDisplay*>())
+                            if (button->isVisible() && label->GetText().startsWith(QStringLiteral("Main")))
+                                type = label;
+                    return type != nullptr;
+                },
+                5000));
+            EXPECT_EQ(type->ShownText(), type->GetText()) << "whole";
+            const QWidget* button = type->parentWidget();
+            for (cTextDisplay* other : button->findChildren<cTextDisplay*>()) {
+                if (other == type || !other->isVisible() || other->GetText().isEmpty())
+                    continue;
+                EXPECT_LE(type->geometry().bottom(), other->geometry().top()) << "above " << other->GetText().toStdString();
+            }
+            // Drawn on one line: its lit rows are one band no deeper than a line.
+            const QVector<int> rows = InkLines(type->grab().toImage(), true);
+            ASSERT_FALSE(rows.isEmpty());
+            EXPECT_EQ(rows.last() - rows.first() + 1, rows.size());
+            EXPECT_LT(rows.size(), type->fontMetrics().height() + 2);
+            Picture("legible-talkback-assign.png");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The analyser's band labels sit under their meters in both rows.
+TEST_F(LegibleLabelsPassTest, TheAnalysersBandLabelsSitUnderTheirMeters)
+{
+    const int result = Run({
+        [&] {
+            ShowMenu(TFT_STATE_METERING);
+            ASSERT_TRUE(Tap(QStringLiteral("RTA")));
+            cRTAWidget* rta = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (cRTAWidget* widget : Window().findChildren<cRTAWidget*>())
+                        if (widget->isVisible())
+                            rta = widget;
+                    return rta != nullptr;
+                },
+                5000));
+            const QList<cPeakBandMeterWidget*> meters = rta->findChildren<cPeakBandMeterWidget*>();
+            QList<cTextDisplay*> labels;
+            for (cTextDisplay* label : rta->findChildren<cTextDisplay*>())
+                if (label->width() <= label->height() * 3 && !label->GetText().isEmpty())
+                    labels.append(label);
+            // Made band by band, the left meter and label, then the right's.
+            ASSERT_EQ(meters.size(), labels.size());
+            ASSERT_GT(meters.size(), 2);
+            for (int n = 0; n < meters.size(); ++n) {
+                const QVector<int> columns = InkLines(labels[n]->grab().toImage(), false);
+                ASSERT_FALSE(columns.isEmpty()) << labels[n]->GetText().toStdString();
+                const double textCentre =
+                    labels[n]->mapTo(rta, QPoint(0, 0)).x() + (columns.first() + columns.last() + 1) / 2.0;
+                const double meterCentre = meters[n]->mapTo(rta, QPoint(0, 0)).x() + meters[n]->width() / 2.0;
+                EXPECT_LE(std::abs(textCentre - meterCentre), 1.5)
+                    << (n % 2 == 0 ? "left" : "right") << " row, " << labels[n]->GetText().toStdString();
+            }
+            Picture("legible-rta.png");
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// The bank's strips: an unlit "+48V" reads in grey, as light as the unlit "Pad" beside it.
+TEST_F(LegibleLabelsPassTest, AnUnlitPhantomPowerBoxReadsOnTheBankStrip)
+{
+    const int result = Run({
+        [&] {
+            cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            ShowMenu(TFT_STATE_PROCESSING);
+            ASSERT_TRUE(Tap(QStringLiteral("Bank")));
+            QQuickItem* box = nullptr;
+            QQuickItem* pad = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (QQuickWidget* view : Window().findChildren<QQuickWidget*>()) {
+                        if (!view->isVisible() || view->rootObject() == nullptr)
+                            continue;
+                        box = FindItem(view->rootObject(), QStringLiteral("phantomPowerBox1"));
+                        pad = FindItem(view->rootObject(), QStringLiteral("padBox1"));
+                        if (box != nullptr && pad != nullptr)
+                            return true;
+                    }
+                    return false;
+                },
+                10000));
+            ASSERT_FALSE(box->property("on").toBool());
+            const auto textColour = [](QQuickItem* indicator) {
+                const QList<QQuickItem*> children = indicator->childItems();
+                return children.isEmpty() ? QColor() : children.first()->property("color").value<QColor>();
+            };
+            const QColor text = textColour(box);
+            EXPECT_GT(text.lightnessF() * text.alphaF(), 0.4) << text.name(QColor::HexArgb).toStdString();
+            EXPECT_EQ(text, textColour(pad)) << "unlit, both read alike";
+            Picture("legible-bank-phantom-power.png");
+            Window().ShowHomeScreen();
+            QTest::qWait(500);
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace
