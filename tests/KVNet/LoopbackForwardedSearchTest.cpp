@@ -191,16 +191,7 @@ TEST_F(LoopbackForwardedSearch, AnotherUnitsSearchGoesOnlyToAUnitAlreadyConnecte
 class LoopbackOwnSearch : public LoopbackUnitTest
 {
 protected:
-    static void Search(const cNetObject& asker, const char* path)
-    {
-        cKVNetMessage request(UWORD(std::strlen(path) + 1));
-        request.mConnectionId = LOCAL_CONNECTION_ID;
-        request.mDestination = 0;
-        request.mSource = asker.GetHandle();
-        request.mMethod = M_REG_FIND_OBJECT;
-        request.SetDataBufferString(path, 0);
-        SyscallSendMessage(request);
-    }
+    static void Search(const cNetObject& asker, const char* path) { SendSearch(asker.GetHandle(), path); }
 
     // What the unit sends until the bytes end with the expected ones (after its HELLO).
     static bool ReadUntilEndsWith(QTcpSocket& socket, const tBytes& expected)
