@@ -908,11 +908,22 @@ void cRegistryRouter::AnswerSearchesOfEndedConnections()
     }
 }
 
+bool cRegistryRouter::TakeLinkRefusalReport(UWORD connectionId)
+{
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    if (std::find(mLinkRefusalsReported.begin(), mLinkRefusalsReported.end(), connectionId) != mLinkRefusalsReported.end())
+        return false;
+    mLinkRefusalsReported.push_back(connectionId);
+    return true;
+}
+
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     DropQueuedMessagesOf(connectionId);
     EndForwardedSearches(connectionId);
+    mLinkRefusalsReported.erase(std::remove(mLinkRefusalsReported.begin(), mLinkRefusalsReported.end(), connectionId),
+                                mLinkRefusalsReported.end());
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])
             object->ConnectionTerminated(connectionId, lostComms);

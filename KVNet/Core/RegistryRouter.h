@@ -138,6 +138,10 @@ public:
     void RegistryTick();
     void RegistryTock();
     void ConnectionTerminated(UWORD connectionId, bool lostComms);
+    // Whether a link another unit asked for and was refused is to be reported: only its
+    // connection's first refusal is, on any object, until the connection ends. Under the
+    // messages-poll lock.
+    bool TakeLinkRefusalReport(UWORD connectionId);
 
     // Appends a dump of the queue to "Messpools.txt" in the working folder.
     void PrintMesspools();
@@ -284,6 +288,8 @@ private:
     // the bound the oldest is forgotten, so peers that never answer cost a bounded table.
     std::vector<sForwardedSearch> mForwardedSearches;
     static constexpr size_t kMostForwardedSearches = 1024;
+    // Under mRegistryMutex: the connections whose first refused link has been reported.
+    std::vector<UWORD> mLinkRefusalsReported;
     // Under mRegistryMutex, oldest first.
     std::vector<sSearchAwaitingConnection> mSearchesAwaitingConnection;
     static constexpr size_t kMostSearchesAwaitingConnection = 1024;
