@@ -368,6 +368,10 @@ cClientConnectionThreadController* cNetworkConnection::StartOutgoingAttempt(cons
         return nullptr;
     }
     DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
+    // Made and started under the table's mutex, which the outcome's slot takes on the table's
+    // thread before it touches the controller: the caller may be another thread, and the signal
+    // that runs the slot crosses threads by a queue the thread sanitizer cannot see.
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
     controller->SetHelloDeadline(GetHelloDeadline());
     // The outcome arrives through the controller's signals, which need the main thread's event loop.
@@ -376,6 +380,7 @@ cClientConnectionThreadController* cNetworkConnection::StartOutgoingAttempt(cons
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     connect(controller, &cClientConnectionThreadController::FinishedAttemptingConnection, this,
             &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
+    mOutgoingAttempts.push_back({controller, connectionId, hostName});
     controller->Start();
     return controller;
 }
@@ -387,10 +392,20 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
         DebugErrTrace(TRACE_HERE, "Client Thread finished attempting connection NULL sender");
         return;
     }
+    UWORD connectionId = INVALID_CONNECTION_ID;
+    std::string hostName;
+    {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        const auto attempt = std::find_if(mOutgoingAttempts.begin(), mOutgoingAttempts.end(),
+                                          [controller](const sOutgoingAttempt& entry) { return entry.mController == controller; });
+        if (attempt == mOutgoingAttempts.end())
+            return;
+        connectionId = attempt->mConnectionId;
+        hostName = attempt->mHostName;
+        mOutgoingAttempts.erase(attempt);
+    }
     disconnect(controller, &cClientConnectionThreadController::FinishedAttemptingConnection, this,
                &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
-    const UWORD connectionId = controller->GetConnectionID();
-    const std::string hostName = controller->GetHostName();
     if (controller->IsSocketConnected()) {
         SetConnectionThreadAtIndex(controller, connectionId - 1);
     } else {

@@ -150,6 +150,14 @@ private:
     mutable std::recursive_mutex mConnectionMutex;
     UBYTE mNumberOfConnections = 0;
     std::atomic<int> mHelloDeadlineMs{KVNET_HELLO_DEADLINE_MS};
+    // Under mConnectionMutex: the connections being opened without waiting, until their outcome.
+    struct sOutgoingAttempt
+    {
+        cClientConnectionThreadController* mController;
+        UWORD mConnectionId;
+        std::string mHostName;
+    };
+    std::vector<sOutgoingAttempt> mOutgoingAttempts;
     std::vector<cConnectionThreadControllerBase*> mRetiredControllers;
     std::mutex mRetiredMutex;
 
