@@ -11,6 +11,8 @@ vantor_fuzz_target(ReceiveStateMachineFuzzer
   SEEDS fuzz/KVNet/corpus REGRESSIONS fuzz/KVNet/regressions SHARE 40)
 vantor_fuzz_target(UnitDiscoveryFuzzer
   SEEDS fuzz/KVNet/UnitDiscovery/corpus REGRESSIONS fuzz/KVNet/UnitDiscovery/regressions SHARE 15)
+vantor_fuzz_target(RegistryFindFuzzer
+  SEEDS fuzz/KVNet/RegistryFind/corpus REGRESSIONS fuzz/KVNet/RegistryFind/regressions SHARE 15)
 vantor_fuzz_target(StageBoxMessageFuzzer
   SEEDS fuzz/StageBox/corpus REGRESSIONS fuzz/StageBox/regressions SHARE 60)
 vantor_fuzz_target(ProcessingFuzzer

@@ -4,7 +4,6 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 // Finds an object's links without walking its lists: another unit decides how long they grow.
@@ -23,8 +22,6 @@ public:
     std::unordered_map<uint32_t, UWORD> mRemoteEntryCounts;
     // Delete entries by (connection id, handle).
     std::unordered_map<uint32_t, sDeleteEntry*> mDeleteEntries;
-    // Connections whose refused links have been reported; once each until the connection ends.
-    std::vector<UWORD> mRefusalsReported;
 };
 
 cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool tickScan, bool tockScan)
@@ -342,9 +339,8 @@ void cNetObject::AddObjectToInformList(cKVNetMessage* message)
     if (connectionId != LOCAL_CONNECTION_ID) {
         UWORD& held = links.mRemoteEntryCounts[cLinkIndex::PairKey(index, connectionId)];
         if (held >= kMaximumInformEntriesPerConnection) {
-            std::vector<UWORD>& reported = links.mRefusalsReported;
-            if (std::find(reported.begin(), reported.end(), connectionId) == reported.end()) {
-                reported.push_back(connectionId);
+            // A peer that floods one object floods many: the report is the connection's, once.
+            if (gRegistryRouter != nullptr && gRegistryRouter->TakeLinkRefusalReport(connectionId)) {
                 DebugErrTrace(TRACE_HERE,
                               "Link refused: ConnectionId %d holds %d links on Parameter: %d of Object Name: \"%s\"; "
                               "further refusals for this connection are not reported",
@@ -439,10 +435,6 @@ void cNetObject::ObjectDeleted(cKVNetMessage* message)
 void cNetObject::ConnectionTerminated(UWORD connectionId, bool)
 {
     DropLinks([connectionId](UWORD entryConnectionId, UWORD) { return entryConnectionId == connectionId; });
-    if (mLinkIndex) {
-        std::vector<UWORD>& reported = mLinkIndex->mRefusalsReported;
-        reported.erase(std::remove(reported.begin(), reported.end(), connectionId), reported.end());
-    }
 }
 
 UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const

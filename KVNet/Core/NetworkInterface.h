@@ -21,6 +21,12 @@ void SetNetworkConnection(cNetworkConnection* networkConnection);
 cNetworkConnection* NetworkInitialise();
 // The id of a connection to the host, opening one (blocking) when none exists; 0xFFFF on failure.
 UWORD NetworkFindConnection(const char* hostName);
+// The id of a connection to the host that is up, or 0xFFFF; never opens one.
+UWORD NetworkFindOpenConnection(const char* hostName);
+// Starts opening a connection to the host and returns at once: the id the attempt holds, or
+// 0xFFFF when none can be started. The registry is told when the attempt is over
+// (cRegistryRouter::ConnectionAttemptFinished, with that id and the host name).
+UWORD NetworkStartConnection(const char* hostName);
 // The connection's host name, "" when the id names no connection, null when there is no table.
 const char* NetworkGetHostNameFromConnId(UWORD connectionId);
 UBYTE NetworkGetNumberOfConnections();

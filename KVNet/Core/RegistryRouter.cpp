@@ -607,9 +607,16 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
     case M_TEST_PRINT_MESS_POOLS:
         PrintMesspools();
         break;
-    case M_REPLY_FAIL:
-        // Only the registry's own note (EndForwardedSearches) comes from handle 0 of this unit.
+    case M_REPLY_OK:
+        // Only the registry's own notes come from handle 0 of this unit: a finished connection
+        // attempt (ConnectionAttemptFinished) and ended connections (EndForwardedSearches).
         if (message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == 0) {
+            AnswerSearchesAwaitingConnection(message);
+            break;
+        }
+        [[fallthrough]];
+    case M_REPLY_FAIL:
+        if (message.mMethod == M_REPLY_FAIL && message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == 0) {
             AnswerSearchesOfEndedConnections();
             break;
         }
@@ -683,14 +690,16 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
     const char* path = request.GetDataBufferString(0);
     const char* slash = std::strchr(path, '/');
     if (slash != nullptr) {
-        char hostName[sizeof(sParameterLinkingCommand::mSourcePath)];
+        char hostName[kSearchPathSize];
         const size_t hostLength = std::min(size_t(slash - path), sizeof(hostName) - 1);
         std::memcpy(hostName, path, hostLength);
         hostName[hostLength] = '\0';
-        char objectName[sizeof(sParameterLinkingCommand::mSourcePath)];
+        char objectName[kSearchPathSize];
         strlcpy(objectName, slash + 1, sizeof(objectName));
 
-        const UWORD connectionId = NetworkFindConnection(hostName);
+        // Only a connection that is up: opening one waits for the other unit, and this runs
+        // under the messages-poll lock.
+        const UWORD connectionId = NetworkFindOpenConnection(hostName);
         if (connectionId != INVALID_CONNECTION_ID) {
             // The other unit's registry answers the requester directly, over this connection.
             if (request.mConnectionId == LOCAL_CONNECTION_ID)
@@ -701,6 +710,10 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
             SendNetworkMessage(request);
             return;
         }
+        // Another unit's search never makes this one dial out; this unit's own waits for the
+        // connection it starts.
+        if (request.mConnectionId == LOCAL_CONNECTION_ID && AwaitConnection(hostName, objectName, request.mSource))
+            return;
         mRegistryMessage.mMethod = M_REPLY_FAIL;
         mRegistryMessage.SetLength(0);
     } else if (cNetObject* object = mNameMap->Find(path)) {
@@ -712,6 +725,87 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
         mRegistryMessage.SetLength(0);
     }
     SyscallSendMessage(mRegistryMessage);
+}
+
+bool cRegistryRouter::AwaitConnection(const char* hostName, const char* objectName, UWORD asker)
+{
+    if (mSearchesAwaitingConnection.size() >= kMostSearchesAwaitingConnection)
+        return false;
+    // One attempt per host: later searches for it wait for the same one.
+    UWORD attemptId = INVALID_CONNECTION_ID;
+    for (const sSearchAwaitingConnection& search : mSearchesAwaitingConnection) {
+        if (std::strcmp(search.mHostName, hostName) == 0) {
+            attemptId = search.mAttemptId;
+            break;
+        }
+    }
+    if (attemptId == INVALID_CONNECTION_ID)
+        attemptId = NetworkStartConnection(hostName);
+    if (attemptId == INVALID_CONNECTION_ID)
+        return false;
+    sSearchAwaitingConnection search;
+    strlcpy(search.mHostName, hostName, sizeof(search.mHostName));
+    strlcpy(search.mObjectName, objectName, sizeof(search.mObjectName));
+    search.mAttemptId = attemptId;
+    search.mAsker = asker;
+    mSearchesAwaitingConnection.push_back(search);
+    return true;
+}
+
+void cRegistryRouter::ConnectionAttemptFinished(UWORD attemptId, const char* hostName)
+{
+    const size_t hostLength = std::strlen(hostName);
+    cKVNetMessage note(UWORD(2 + hostLength + 1));
+    note.mConnectionId = LOCAL_CONNECTION_ID;
+    note.mDestination = 0;
+    note.mSource = 0;
+    note.mMethod = M_REPLY_OK;
+    note.SetDataBufferUWORD(attemptId, 0);
+    note.SetDataBufferString(hostName, 2);
+    PostLocalMessage(note);
+}
+
+// The note of a finished attempt (ConnectionAttemptFinished): each search waiting for it goes
+// out on the connection to its host, which may be another than the attempt's if that one has
+// already ended, or is answered as failed when there is none.
+void cRegistryRouter::AnswerSearchesAwaitingConnection(const cKVNetMessage& note)
+{
+    if (note.GetLength() < 3 || mSearchesAwaitingConnection.empty())
+        return;
+    const UWORD attemptId = note.GetDataBufferUWORD(0);
+    const char* hostName = note.GetDataBufferString(2);
+    std::vector<sSearchAwaitingConnection> waiting;
+    size_t kept = 0;
+    for (const sSearchAwaitingConnection& search : mSearchesAwaitingConnection) {
+        if (search.mAttemptId == attemptId && std::strcmp(search.mHostName, hostName) == 0)
+            waiting.push_back(search);
+        else
+            mSearchesAwaitingConnection[kept++] = search;
+    }
+    mSearchesAwaitingConnection.resize(kept);
+    if (waiting.empty())
+        return;
+    const UWORD connectionId = NetworkFindOpenConnection(hostName);
+    cKVNetMessage message(0);
+    for (const sSearchAwaitingConnection& search : waiting) {
+        message.mSource = search.mAsker;
+        if (connectionId != INVALID_CONNECTION_ID) {
+            NoteForwardedSearch(connectionId, search.mAsker);
+            message.mConnectionId = connectionId;
+            message.mDestination = 0;
+            message.mMethod = M_REG_FIND_OBJECT;
+            message.SetLength(UWORD(std::strlen(search.mObjectName) + 1));
+            message.SetDataBufferString(search.mObjectName, 0);
+            SendNetworkMessage(message);
+        } else {
+            message.mConnectionId = LOCAL_CONNECTION_ID;
+            message.mDestination = search.mAsker;
+            message.mSource = 0;
+            message.mMethod = M_REPLY_FAIL;
+            message.SetLength(0);
+            SyscallSendMessage(message);
+        }
+    }
 }
 
 void cRegistryRouter::NoteForwardedSearch(UWORD connectionId, UWORD asker)
@@ -814,11 +908,22 @@ void cRegistryRouter::AnswerSearchesOfEndedConnections()
     }
 }
 
+bool cRegistryRouter::TakeLinkRefusalReport(UWORD connectionId)
+{
+    std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
+    if (std::find(mLinkRefusalsReported.begin(), mLinkRefusalsReported.end(), connectionId) != mLinkRefusalsReported.end())
+        return false;
+    mLinkRefusalsReported.push_back(connectionId);
+    return true;
+}
+
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
 {
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     DropQueuedMessagesOf(connectionId);
     EndForwardedSearches(connectionId);
+    mLinkRefusalsReported.erase(std::remove(mLinkRefusalsReported.begin(), mLinkRefusalsReported.end(), connectionId),
+                                mLinkRefusalsReported.end());
     for (ULONG i = 0; i < kMaximumHandle; ++i) {
         if (cNetObject* object = mObjects[i])
             object->ConnectionTerminated(connectionId, lostComms);

@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/Core/DeliveryQueue.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
 
 #include <atomic>
 #include <chrono>
@@ -127,10 +128,20 @@ public:
     bool MessagesPollTryLock() { return mRegistryMutex.try_lock(); }
     void MessagesPollUnLock() { mRegistryMutex.unlock(); }
 
+    // Answers a search by name. A path "host/object" goes to the host's registry over the
+    // connection to it; when none is up, a search of this unit's own starts one and waits for it
+    // without holding anything up, and another unit's search is answered as failed.
     void FindObject(cKVNetMessage& request);
+    // The connection table's word that a connection attempt it started without waiting is over,
+    // made or not. Any thread; the searches waiting for it are answered on the syscall thread.
+    void ConnectionAttemptFinished(UWORD attemptId, const char* hostName);
     void RegistryTick();
     void RegistryTock();
     void ConnectionTerminated(UWORD connectionId, bool lostComms);
+    // Whether a link another unit asked for and was refused is to be reported: only its
+    // connection's first refusal is, on any object, until the connection ends. Under the
+    // messages-poll lock.
+    bool TakeLinkRefusalReport(UWORD connectionId);
 
     // Appends a dump of the queue to "Messpools.txt" in the working folder.
     void PrintMesspools();
@@ -170,7 +181,22 @@ private:
         bool mConnectionEnded;
     };
 
+    // A search of this unit's own for an object on a unit it had no connection to, waiting for
+    // the attempt that opens one.
+    struct sSearchAwaitingConnection
+    {
+        char mHostName[sParameterLinkingCommand::kPathSize];
+        char mObjectName[sParameterLinkingCommand::kPathSize];
+        UWORD mAttemptId;
+        UWORD mAsker;
+    };
+    static constexpr size_t kSearchPathSize = sParameterLinkingCommand::kPathSize;
+
     void Deliver(cKVNetMessage& message);
+    // Starts a connection to the host, or joins the attempt under way, and keeps the search until
+    // it is over; false when none can be started or too many searches wait.
+    bool AwaitConnection(const char* hostName, const char* objectName, UWORD asker);
+    void AnswerSearchesAwaitingConnection(const cKVNetMessage& note);
     void NoteForwardedSearch(UWORD connectionId, UWORD asker);
     // An answer from another unit's registry closes the oldest open search of its asker on its
     // connection.
@@ -262,4 +288,9 @@ private:
     // the bound the oldest is forgotten, so peers that never answer cost a bounded table.
     std::vector<sForwardedSearch> mForwardedSearches;
     static constexpr size_t kMostForwardedSearches = 1024;
+    // Under mRegistryMutex: the connections whose first refused link has been reported.
+    std::vector<UWORD> mLinkRefusalsReported;
+    // Under mRegistryMutex, oldest first.
+    std::vector<sSearchAwaitingConnection> mSearchesAwaitingConnection;
+    static constexpr size_t kMostSearchesAwaitingConnection = 1024;
 };

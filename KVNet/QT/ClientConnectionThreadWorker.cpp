@@ -41,7 +41,11 @@ void cClientConnectionThreadWorker::InitOnThread()
 
 bool cClientConnectionThreadWorker::ResolveHostName(QHostAddress& address)
 {
-    const std::string hostName = GetHostName();
+    return ResolveHostName(GetHostName(), address);
+}
+
+bool cClientConnectionThreadWorker::ResolveHostName(const std::string& hostName, QHostAddress& address)
+{
     if (std::count(hostName.begin(), hostName.end(), '.') == 3) {
         QHostAddress dotted;
         if (dotted.setAddress(QString::fromUtf8(hostName.c_str()))) {

@@ -22,6 +22,8 @@ public:
 
     // A dotted IPv4 address as it is, or a unit name through unit discovery.
     bool ResolveHostName(QHostAddress& address);
+    // A dotted IPv4 address, or the unit name of a unit discovery has found; any thread.
+    static bool ResolveHostName(const std::string& hostName, QHostAddress& address);
     // Any thread: returns when the attempt is over (connected, failed or unresolved).
     void WaitForSocketAttemptingConnection();
     bool IsSocketConnected();

@@ -5,6 +5,7 @@
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/QT/ClientConnectionThreadController.h"
+#include "KVNet/QT/ClientConnectionThreadWorker.h"
 #include "KVNet/QT/LostCommsReceiver.h"
 #include "KVNet/QT/LostCommsSender.h"
 #include "KVNet/QT/ServerConnectionThreadController.h"
@@ -330,9 +331,47 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
 
 cClientConnectionThreadController* cNetworkConnection::NonBlockingOutgoingRemoteConnection(const std::string& hostName)
 {
-    const UWORD connectionId = AcquireNextAvaiableConnectionID();
-    if (connectionId == INVALID_CONNECTION_ID)
+    UWORD connectionId;
+    return StartOutgoingAttempt(hostName, connectionId);
+}
+
+UWORD cNetworkConnection::StartOutgoingRemoteConnection(const std::string& hostName)
+{
+    // A name that names no address fails here and now, as the attempt would at once on its
+    // thread: the caller need not wait for the table's thread to hear of it.
+    QHostAddress address;
+    if (!cClientConnectionThreadWorker::ResolveHostName(hostName, address)) {
+        const UWORD connectionId = AcquireNextAvaiableConnectionID();
+        if (connectionId == INVALID_CONNECTION_ID) {
+            DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
+            return INVALID_CONNECTION_ID;
+        }
+        DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
+        DebugDiagnosticTrace(TRACE_HERE, "Unsuccessful Connection: %d, Code: %d, Resolved: %s - \"%s\"", int(connectionId),
+                             -2, "False", hostName.c_str());
+        ReleaseConnectionID(connectionId);
+        return INVALID_CONNECTION_ID;
+    }
+    UWORD connectionId = INVALID_CONNECTION_ID;
+    StartOutgoingAttempt(hostName, connectionId);
+    return connectionId;
+}
+
+// The id is read before the thread starts: an attempt that fails at once may have its controller
+// deleted on the table's thread before the caller looks at it.
+cClientConnectionThreadController* cNetworkConnection::StartOutgoingAttempt(const std::string& hostName,
+                                                                            UWORD& connectionId)
+{
+    connectionId = AcquireNextAvaiableConnectionID();
+    if (connectionId == INVALID_CONNECTION_ID) {
+        DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
         return nullptr;
+    }
+    DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
+    // Made and started under the table's mutex, which the outcome's slot takes on the table's
+    // thread before it touches the controller: the caller may be another thread, and the signal
+    // that runs the slot crosses threads by a queue the thread sanitizer cannot see.
+    std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
     controller->SetHelloDeadline(GetHelloDeadline());
     // The outcome arrives through the controller's signals, which need the main thread's event loop.
@@ -341,6 +380,7 @@ cClientConnectionThreadController* cNetworkConnection::NonBlockingOutgoingRemote
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     connect(controller, &cClientConnectionThreadController::FinishedAttemptingConnection, this,
             &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
+    mOutgoingAttempts.push_back({controller, connectionId, hostName});
     controller->Start();
     return controller;
 }
@@ -352,16 +392,33 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
         DebugErrTrace(TRACE_HERE, "Client Thread finished attempting connection NULL sender");
         return;
     }
+    UWORD connectionId = INVALID_CONNECTION_ID;
+    std::string hostName;
+    {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        const auto attempt = std::find_if(mOutgoingAttempts.begin(), mOutgoingAttempts.end(),
+                                          [controller](const sOutgoingAttempt& entry) { return entry.mController == controller; });
+        if (attempt == mOutgoingAttempts.end())
+            return;
+        connectionId = attempt->mConnectionId;
+        hostName = attempt->mHostName;
+        mOutgoingAttempts.erase(attempt);
+    }
     disconnect(controller, &cClientConnectionThreadController::FinishedAttemptingConnection, this,
                &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
-    const UWORD connectionId = controller->GetConnectionID();
     if (controller->IsSocketConnected()) {
         SetConnectionThreadAtIndex(controller, connectionId - 1);
-        return;
+    } else {
+        DebugDiagnosticTrace(TRACE_HERE, "Unsuccessful Connection: %d, Code: %d, Resolved: %s - \"%s\"",
+                             int(connectionId), controller->GetSocketErrorValue(),
+                             controller->DidHostNameResolve() ? "True" : "False", hostName.c_str());
+        ReleaseConnectionID(connectionId);
+        // Deleted after the signal that called this slot has returned.
+        controller->deleteLater();
     }
-    ReleaseConnectionID(connectionId);
-    // Deleted after the signal that called this slot has returned.
-    controller->deleteLater();
+    // Told once the table shows the outcome: the searches waiting for it look the host up.
+    if (cRegistryRouter* registry = gRegistryRouter)
+        registry->ConnectionAttemptFinished(connectionId, hostName.c_str());
 }
 
 void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)

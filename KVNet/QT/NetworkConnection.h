@@ -69,8 +69,11 @@ public:
 
     // Connects to the host and waits for the attempt; the new id or 0xFFFF.
     UWORD OutgoingRemoteConnection(const std::string& hostName);
-    // Starts a connect and returns at once; null when no id is free.
+    // Starts a connect and returns at once; null when no id is free. The registry is told when
+    // the attempt is over (cRegistryRouter::ConnectionAttemptFinished).
     cClientConnectionThreadController* NonBlockingOutgoingRemoteConnection(const std::string& hostName);
+    // The same, giving the id the attempt holds, or 0xFFFF.
+    UWORD StartOutgoingRemoteConnection(const std::string& hostName);
     // Takes over a socket the TCP server accepted; closes it when no id is free.
     void IncomingRemoteConnection(qintptr socketDescriptor);
 
@@ -120,6 +123,7 @@ private:
     cNetworkConnection();
     ~cNetworkConnection() override;
 
+    cClientConnectionThreadController* StartOutgoingAttempt(const std::string& hostName, UWORD& connectionId);
     static bool IsMainThread();
     static bool IsValidConnectionId(UWORD connectionId);
     // Under mConnectionMutex: the slot's thread for an id, null for any id outside 1 to 70.
@@ -146,6 +150,14 @@ private:
     mutable std::recursive_mutex mConnectionMutex;
     UBYTE mNumberOfConnections = 0;
     std::atomic<int> mHelloDeadlineMs{KVNET_HELLO_DEADLINE_MS};
+    // Under mConnectionMutex: the connections being opened without waiting, until their outcome.
+    struct sOutgoingAttempt
+    {
+        cClientConnectionThreadController* mController;
+        UWORD mConnectionId;
+        std::string mHostName;
+    };
+    std::vector<sOutgoingAttempt> mOutgoingAttempts;
     std::vector<cConnectionThreadControllerBase*> mRetiredControllers;
     std::mutex mRetiredMutex;
 

@@ -33,6 +33,22 @@ UWORD NetworkFindConnection(const char* hostName)
     return table->OutgoingRemoteConnection(hostName);
 }
 
+UWORD NetworkFindOpenConnection(const char* hostName)
+{
+    cNetworkConnection* table = gNetworkConnectionTable.load();
+    if (table == nullptr || hostName == nullptr)
+        return INVALID_CONNECTION_ID;
+    return table->GetConnectionIDFromHostName(hostName);
+}
+
+UWORD NetworkStartConnection(const char* hostName)
+{
+    cNetworkConnection* table = gNetworkConnectionTable.load();
+    if (table == nullptr || hostName == nullptr)
+        return INVALID_CONNECTION_ID;
+    return table->StartOutgoingRemoteConnection(hostName);
+}
+
 const char* NetworkGetHostNameFromConnId(UWORD connectionId)
 {
     cNetworkConnection* table = gNetworkConnectionTable.load();

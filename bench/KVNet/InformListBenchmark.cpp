@@ -1,6 +1,6 @@
-// The cost of growing inform lists from one connection to another unit, delivered on the
-// benchmark's thread: a surface linking every parameter of a large object once, and a peer that
-// keeps asking for new links on one parameter. Both must stay linear in the number of requests.
+// The cost of growing inform lists for other units, delivered on the benchmark's thread: a
+// surface linking every parameter of a large object once, and other units that keep asking for
+// new links on one parameter. Both must stay linear in the number of requests.
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/LinkRequest.h"
@@ -17,8 +17,9 @@
 
 namespace {
 
-// A connection id the requests claim to have come over; the table has no such connection, so
-// what the object sends back to the linked objects goes nowhere.
+// The connection id the requests claim to have come over (the first of them, for links on one
+// parameter); the table has no such connection, so what the object sends back to the linked
+// objects goes nowhere.
 constexpr UWORD kPeerConnection = 7;
 
 class cLinkedObject : public cNetObject
@@ -31,18 +32,20 @@ public:
     ~cLinkedObject() override { Unregister(); }
 };
 
-// Queues the requests as they arrive from the peer: word 0 already names the connection.
+// Queues the requests as they arrive from the peers: word 0 already names the connection. On one
+// parameter each connection asks for as many links as it may hold, so that every request is an
+// add, none a refusal.
 void QueueAddRequests(const cNetObject& object, int count, bool oneParameter)
 {
     cKVNetMessage request(INFORM_LIST_PAYLOAD_LENGTH);
     sInformListEntry entry;
-    entry.mConnectionId = kPeerConnection;
     for (int i = 0; i < count; ++i) {
+        entry.mConnectionId = UWORD(kPeerConnection + (oneParameter ? i / cNetObject::kMaximumInformEntriesPerConnection : 0));
         entry.mHandle = UWORD(1 + i);
         entry.mSourceMethod = UWORD(PARAMETER_BASE + (oneParameter ? 0 : i));
         entry.mDestinationMethod = entry.mSourceMethod;
-        MakeInformListRequest(request, M_OBJECT_ADD_TO_INFORM_LIST, kPeerConnection, object.GetHandle(), entry.mHandle,
-                              entry);
+        MakeInformListRequest(request, M_OBJECT_ADD_TO_INFORM_LIST, entry.mConnectionId, object.GetHandle(),
+                              entry.mHandle, entry);
         // Posted as the connection posts what it receives: the connection id stays.
         gRegistryRouter->PostLocalMessage(request);
     }
@@ -60,6 +63,12 @@ void RunAdds(benchmark::State& state, bool oneParameter)
         state.ResumeTiming();
         BenchDeliver();
         state.PauseTiming();
+        // Timing adds: a refused request would time the refusal instead.
+        const int linked = oneParameter ? object->GetNumberOfInformListItems(PARAMETER_BASE) : count;
+        if (linked != count) {
+            state.SkipWithError("not every request was added");
+            break;
+        }
         object.reset();
         gRegistryRouter->DiscardQueuedMessages();
         state.ResumeTiming();
@@ -74,8 +83,8 @@ void BM_InformListAddsOnEveryParameter(benchmark::State& state)
     RunAdds(state, false);
 }
 
-// Every request on the same parameter, each for another handle: what a peer that floods an
-// object with links asks.
+// Every request on the same parameter, each for another handle, from as many connections as the
+// links need: the list grows to the whole count.
 void BM_InformListAddsOnOneParameter(benchmark::State& state)
 {
     RunAdds(state, true);

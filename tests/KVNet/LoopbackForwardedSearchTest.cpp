@@ -8,12 +8,15 @@
 #include "tests/support/RecordingNetObject.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,16 @@ using namespace LoopbackPeer;
 constexpr const char* kRemotePath = "127.0.0.1/Remote Fader";
 // The search as it reaches the peer: the object's name alone, from the asker's handle.
 constexpr size_t kForwardedSearchBytes = 25;
+
+std::vector<cKVNetMessage> Answers(const cRecordingNetObject& asker)
+{
+    std::vector<cKVNetMessage> answers;
+    for (const cKVNetMessage& message : asker.Received()) {
+        if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+            answers.push_back(message);
+    }
+    return answers;
+}
 
 enum class eEnd
 {
@@ -91,16 +104,6 @@ protected:
     // Lets whatever the end set going arrive.
     static void Settle() { WaitWithEvents([] { return false; }, 300); }
 
-    static std::vector<cKVNetMessage> Answers(const cRecordingNetObject& asker)
-    {
-        std::vector<cKVNetMessage> answers;
-        for (const cKVNetMessage& message : asker.Received()) {
-            if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
-                answers.push_back(message);
-        }
-        return answers;
-    }
-
     QTcpSocket mPeer;
 };
 
@@ -153,6 +156,107 @@ TEST_F(LoopbackForwardedSearch, AnAnswerThatArrivesWithTheEndIsTheOnlyAnswer)
         else
             EXPECT_EQ(answers[0].mMethod, M_REPLY_FAIL);
     }
+}
+
+// Another unit's search for an object on a third unit goes out only over a connection that is
+// up: one that is not is never opened for it (that would hold every delivery up until the third
+// unit answered or the attempt failed), and the search is answered as failed at once.
+TEST_F(LoopbackForwardedSearch, AnotherUnitsSearchGoesOnlyToAUnitAlreadyConnected)
+{
+    constexpr UWORD kPeerAsker = 0x0033;
+    const struct
+    {
+        const char* mPath;
+        tBytes mAnswer;
+    } cases[] = {
+        // The peer itself is the connected host: the search comes back to it, as its own unit's.
+        {"127.0.0.1/Remote Fader", MessageFrame(1, 0, kPeerAsker, M_REG_FIND_OBJECT, Text("Remote Fader"))},
+        // An address this unit could dial, and a unit name discovery does not know.
+        {"10.0.0.7/Show File Manager", MessageFrame(1, kPeerAsker, 0, M_REPLY_FAIL, {})},
+        {"Stage Rack/Show File Manager", MessageFrame(1, kPeerAsker, 0, M_REPLY_FAIL, {})},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.mPath);
+        Write(mPeer, MessageFrame(0, 0, kPeerAsker, M_REG_FIND_OBJECT, Text(test.mPath)));
+        EXPECT_EQ(ReadExactly(mPeer, test.mAnswer.size()), test.mAnswer);
+    }
+    EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Outgoing Remote Connection"), 0);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), 1);
+}
+
+// This unit's own search for an object on a unit it has no connection to starts one without
+// waiting for it: what is delivered meanwhile is delivered, and the search goes out once the
+// connection is up, or is answered as failed when it cannot be made. The peer here is a plain
+// server socket on the KVNet port, so the unit's own server does not run.
+class LoopbackOwnSearch : public LoopbackUnitTest
+{
+protected:
+    static void Search(const cNetObject& asker, const char* path) { SendSearch(asker.GetHandle(), path); }
+
+    // What the unit sends until the bytes end with the expected ones (after its HELLO).
+    static bool ReadUntilEndsWith(QTcpSocket& socket, const tBytes& expected)
+    {
+        tBytes received;
+        return WaitWithEvents([&] {
+            socket.waitForReadyRead(5);
+            const QByteArray bytes = socket.readAll();
+            received.insert(received.end(), bytes.begin(), bytes.end());
+            return received.size() >= expected.size()
+                && std::equal(expected.begin(), expected.end(), received.end() - expected.size());
+        });
+    }
+
+    int Attempts()
+    {
+        return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Outgoing Remote Connection: ");
+    }
+};
+
+TEST_F(LoopbackOwnSearch, ASearchWaitsForTheConnectionItStartsAndHoldsNothingUp)
+{
+    QTcpServer peer;
+    ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, kKVNetPort));
+    cRecordingNetObject first("First Asker");
+    cRecordingNetObject second("Second Asker");
+    cRecordingNetObject local("Local Asker");
+    Search(first, kRemotePath);
+    Search(second, kRemotePath);
+    Search(local, "First Asker");
+    ASSERT_TRUE(WaitWithEvents([&] { return !local.Received().empty(); }));
+    EXPECT_EQ(local.ReceivedWithMethod(M_REPLY_OK).size(), 1u);
+
+    ASSERT_TRUE(WaitWithEvents([&] { return peer.hasPendingConnections(); }));
+    QTcpSocket* socket = peer.nextPendingConnection();
+    // Both searches went out on the one connection, in their order, once it was up.
+    ASSERT_TRUE(ReadUntilEndsWith(*socket, Concatenate({MessageFrame(1, 0, first.GetHandle(), M_REG_FIND_OBJECT, Text("Remote Fader")),
+                                                        MessageFrame(1, 0, second.GetHandle(), M_REG_FIND_OBJECT, Text("Remote Fader"))})));
+    EXPECT_TRUE(Answers(first).empty());
+    EXPECT_EQ(Attempts(), 1);
+
+    Write(*socket, Concatenate({MessageFrame(7, first.GetHandle(), 0, M_REPLY_OK, Word(0x0123)),
+                                MessageFrame(7, second.GetHandle(), 0, M_REPLY_OK, Word(0x0456))}));
+    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(second).empty(); }));
+    for (const auto& [asker, handle] : {std::pair<cRecordingNetObject*, UWORD>{&first, 0x0123}, {&second, 0x0456}}) {
+        const auto answers = Answers(*asker);
+        ASSERT_EQ(answers.size(), 1u) << asker->GetName();
+        EXPECT_EQ(answers[0].mMethod, M_REPLY_OK);
+        EXPECT_EQ(answers[0].mConnectionId, 1);
+        EXPECT_EQ(answers[0].GetDataBufferUWORD(0), handle);
+    }
+}
+
+TEST_F(LoopbackOwnSearch, ASearchWhoseConnectionCannotBeMadeIsAnsweredAsFailedOnce)
+{
+    cRecordingNetObject asker("Asker");
+    Search(asker, kRemotePath);
+    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(asker).empty(); }));
+    WaitWithEvents([] { return false; }, 100);
+    const auto answers = Answers(asker);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].mMethod, M_REPLY_FAIL);
+    EXPECT_EQ(answers[0].mSource, 0);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), 0);
+    EXPECT_EQ(Attempts(), 1);
 }
 
 // What the peer sent just before its end is queued when the end is told: every object has

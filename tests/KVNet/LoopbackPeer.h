@@ -132,6 +132,18 @@ inline tBytes ByeFrame()
     return tBytes(bye.begin(), bye.end());
 }
 
+// A search as a seek object of this unit sends it, to its own registry.
+inline void SendSearch(UWORD asker, const char* path)
+{
+    cKVNetMessage request(UWORD(std::strlen(path) + 1));
+    request.mConnectionId = LOCAL_CONNECTION_ID;
+    request.mDestination = 0;
+    request.mSource = asker;
+    request.mMethod = M_REG_FIND_OBJECT;
+    request.SetDataBufferString(path, 0);
+    SyscallSendMessage(request);
+}
+
 // A plain socket connected to the unit on loopback, or -1. When option names a socket buffer
 // (SO_RCVBUF, SO_SNDBUF), it is given that size before connecting, so the window is small from
 // the first byte; 0 leaves the system's.

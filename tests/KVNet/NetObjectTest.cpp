@@ -343,6 +343,31 @@ TEST_F(NetObjectTest, AConnectionHoldsABoundedNumberOfLinksOnAParameter)
     EXPECT_EQ(mSystem.Log().ErrorCount(), 2);
 }
 
+// A peer that floods one object with links floods many: its report says that the connection's
+// further refusals are not reported, and none is, on any object, until the connection ends.
+TEST_F(NetObjectTest, ALinkRefusalIsReportedOncePerConnectionOnWhicheverObject)
+{
+    cRecordingNetObject first("First", 1);
+    cRecordingNetObject second("Second", 1);
+    const int limit = cNetObject::kMaximumInformEntriesPerConnection;
+    auto flood = [&](const cNetObject& object, UWORD connectionId) {
+        for (UWORD handle = 1; handle <= UWORD(limit + 3); ++handle)
+            SendInformListRequest(M_OBJECT_ADD_TO_INFORM_LIST, object, 0, connectionId, handle, PARAMETER_BASE);
+        mSystem.DeliverAll();
+    };
+    flood(first, 5);
+    flood(second, 5);
+    flood(second, 6);
+    EXPECT_EQ(mSystem.Log().CountErrors("Link refused: ConnectionId 5 holds 32 links on Parameter: 0 of Object Name: "
+                                        "\"First\"; further refusals for this connection are not reported"),
+              1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Link refused: ConnectionId 6 holds 32 links on Parameter: 0 of Object Name: "
+                                        "\"Second\""),
+              1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 2);
+    EXPECT_EQ(second.GetNumberOfInformListItems(PARAMETER_BASE), 2 * limit);
+}
+
 // The unit's own links are not bounded, and their count no longer wraps at 65536.
 TEST_F(NetObjectTest, AParameterCountsMoreThanAWordOfLocalLinks)
 {
