@@ -9,6 +9,7 @@
 #include "QRVQtGUIComponents/FormHolder.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "StageBox/Core/Hardware/RKIdentification.h"
 #include "StageBox/Core/Processing/ParametricEQ.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
