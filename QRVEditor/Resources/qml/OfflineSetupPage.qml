@@ -46,10 +46,12 @@ GroupBox {
         var row = ports.itemAt(port) !== null ? ports.itemAt(port).currentIndex : -1
         return row >= 0 ? manager.ioPortCardTypes.get(row) : null
     }
+    // A change the settings do not take stops the rest: the page says so and keeps the choice
+    // for another try.
     function apply() {
         for (var pair = 0; pair < 3; ++pair) {
-            if (expanderDiffers(pair))
-                expanders.itemAt(pair).apply()
+            if (expanderDiffers(pair) && !expanders.itemAt(pair).apply())
+                return
         }
         if (systemDiffers())
             manager.setOfflineSetup(manager.korvoTypes.get(korvoCombo.currentIndex).type,
@@ -133,7 +135,7 @@ GroupBox {
                         return row >= 0 ? manager.linxaCardTypes.get(row) : null
                     }
                     function apply() {
-                        manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1), slotCard(2),
+                        return manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1), slotCard(2),
                                               slotCard(3))
                     }
                     ColumnLayout {
@@ -174,6 +176,15 @@ GroupBox {
             text: "Apply"
             enabled: !page.connected && page.anythingDiffers()
             onReleased: page.apply()
+        }
+
+        Label {
+            objectName: "offlineSetupError"
+            Layout.maximumWidth: 520 * page.scaling
+            visible: text !== ""
+            text: manager.settingsError
+            color: "#ff6f61"
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -119,6 +119,14 @@ Pane {
                             text: "Select USB Drive"
                             onClicked: folderDialog.open()
                         }
+                        Label {
+                            objectName: "usbDriveError"
+                            Layout.maximumWidth: 420 * page.scaling
+                            visible: text !== ""
+                            text: usbDrive.settingsError
+                            color: "#ff6f61"
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
 
