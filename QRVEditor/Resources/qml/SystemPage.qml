@@ -44,7 +44,10 @@ Pane {
     // The connection page's back end, for the window to follow the connection.
     readonly property alias connection: online.connection
 
-    USBDriveSelector { id: usbDrive }
+    USBDriveSelector {
+        id: usbDrive
+        objectName: "usbDriveSelector"
+    }
 
     ColumnLayout {
         spacing: 12 * page.scaling

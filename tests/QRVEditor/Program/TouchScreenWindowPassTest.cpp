@@ -24,6 +24,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <vector>
@@ -300,6 +301,16 @@ TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
             EXPECT_EQ(error->property("text").toString(),
                       "The change was not saved: the settings file " + ini + " cannot be written.");
             EXPECT_TRUE(apply->property("enabled").toBool());
+            // So is a USB folder, under the USB box.
+            QObject* usbDrive = root->findChild<QObject*>("usbDriveSelector");
+            QQuickItem* usbError = FindItem(root, "usbDriveError");
+            ASSERT_TRUE(usbDrive && usbError);
+            bool taken = true;
+            QMetaObject::invokeMethod(usbDrive, "setUSBLocation", Q_RETURN_ARG(bool, taken),
+                                      Q_ARG(QUrl, QUrl::fromLocalFile(QDir::tempPath())));
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(usbError->isVisible());
+            EXPECT_EQ(usbError->property("text").toString(), error->property("text").toString());
             QTest::qWait(50);
             bar->setProperty("position", 1.0 - bar->property("size").toReal());
             QTest::qWait(100);
