@@ -214,7 +214,8 @@ TEST_F(OfflineSystemManagerTest, AChangeThatCannotBeStoredIsToldAndNotActedOn)
         const char* mChange;
         std::function<bool()> mApply;
     } changes[] = {
-        {"models and cards", [&] { return manager.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, {3, 4, 11, 2, 8}); }},
+        {"models and cards",
+         [&] { return manager.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, {3, 4, 11, 2, 8}); }},
         {"initial choice", [&] { return manager.setBasicOfflineSetup(UNIT_TYPE_RAKO_A, UNIT_TYPE_VARO_B, false); }},
         {"expander", [&] { return manager.setLinxaSetup(0, true, digitalIn, digitalIn, nullptr, nullptr); }},
     };

@@ -144,8 +144,8 @@ GroupBox {
                         return row >= 0 ? manager.linxaCardTypes.get(row) : null
                     }
                     function apply() {
-                        return manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1), slotCard(2),
-                                              slotCard(3))
+                        return manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1),
+                                                     slotCard(2), slotCard(3))
                     }
                     ColumnLayout {
                         Switch {

@@ -118,7 +118,8 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
         [packer = mPacker, exportFolder, archive, drive](cArchiveProgressListener* listener) {
             return packer(exportFolder, archive, drive, listener);
         },
-        exportFolder, [this] { QMetaObject::invokeMethod(this, &cEventLogForm::ShowPackingProgress, Qt::QueuedConnection); },
+        exportFolder,
+        [this] { QMetaObject::invokeMethod(this, &cEventLogForm::ShowPackingProgress, Qt::QueuedConnection); },
         [this] { QMetaObject::invokeMethod(this, &cEventLogForm::PackingEnded, Qt::QueuedConnection); });
 }
 

@@ -63,7 +63,8 @@ cEventLogPacking::cEventLogPacking(tPack pack, const QString& exportFolder, tTel
 std::shared_ptr<cEventLogPacking> cEventLogPacking::Start(tPack pack, const QString& exportFolder, tTell progressed,
                                                           tTell ended)
 {
-    auto job = std::make_shared<cEventLogPacking>(std::move(pack), exportFolder, std::move(progressed), std::move(ended));
+    auto job =
+        std::make_shared<cEventLogPacking>(std::move(pack), exportFolder, std::move(progressed), std::move(ended));
     sWorkers& workers = Workers();
     std::list<sWorker> finished;
     {
