@@ -16,7 +16,13 @@
 //
 // Arguments after the benchmark's own: --cycles=N (20), --warmup=N (15). The warm-up is long: the
 // heap still took two steps of 1 MiB as late as the fifteenth cycle, and none after them. For the
-// long reading: --warmup=15 --cycles=485, 500 cycles in all (some 50 minutes).
+// long reading: --warmup=15 --cycles=485, 500 cycles in all (some 50 minutes). One such run: the
+// resident set grew 89 kB a cycle from cycle 20 to 100 and 2.8 kB from 100 to 500 (1,093.8 MB at
+// cycle 135 and 1,093.9 MB at 500), all of it anonymous; the heap in use fell over the run and the
+// heap kept came to 98 B a cycle, while what malloc held rose by 24 kB and then 0.7 kB a cycle.
+// The early rise is malloc's own pages touched again as the cycles' transient allocations (the
+// paint buffers of pixmaps above its mmap threshold among them) settle, not memory anything
+// keeps; the QML engine's own heap (QV4_MM_STATS) stayed at 10.7 MB.
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -261,8 +267,7 @@ void PrintResidentGrowth()
     };
     for (const auto& span : {std::make_pair(kSettledCycle, kLateCycle), std::make_pair(kLateCycle, last)}) {
         if (span.second > last || span.second <= span.first) {
-            std::printf("resident growth from cycle %d to %d: not read (%d cycles ran)\n", span.first, span.second,
-                        last);
+            std::printf("resident growth from cycle %d: not read (%d cycles ran)\n", span.first, last);
             continue;
         }
         std::printf("resident growth from cycle %d to %d, a cycle:\n", span.first, span.second);
