@@ -20,9 +20,10 @@
 // resident set grew 89 kB a cycle from cycle 20 to 100 and 2.8 kB from 100 to 500 (1,093.8 MB at
 // cycle 135 and 1,093.9 MB at 500), all of it anonymous; the heap in use fell over the run and the
 // heap kept came to 98 B a cycle, while what malloc held rose by 24 kB and then 0.7 kB a cycle.
-// The early rise is malloc's own pages touched again as the cycles' transient allocations (the
-// paint buffers of pixmaps above its mmap threshold among them) settle, not memory anything
-// keeps; the QML engine's own heap (QV4_MM_STATS) stayed at 10.7 MB.
+// Nothing the cycles keep explains the early rise: the heap in use did not grow and the QML
+// engine's own heap (QV4_MM_STATS) stayed at 10.7 MB; the large mappings that come and go are
+// malloc's (paint buffers of pixmaps above its mmap threshold), so the rise is most likely pages
+// of what malloc holds becoming resident as the transient allocations settle.
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
