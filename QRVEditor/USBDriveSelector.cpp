@@ -47,19 +47,33 @@ QString cUSBDriveSelector::currentDrivePath() const
     return path + kUnpluggedSuffix;
 }
 
-void cUSBDriveSelector::setUSBLocation(QUrl URI)
+bool cUSBDriveSelector::setUSBLocation(QUrl URI)
 {
     // A folder of this computer only: another scheme would name nothing the file manager can
     // watch.
     if (!URI.isValid() || !URI.isLocalFile()) {
         DebugErrTrace(TRACE_HERE, "USB drive location refused: '%s' is not a local folder",
                       URI.toString().toLocal8Bit().constData());
-        return;
+        return false;
     }
-    EditorSettings::Write(kUSBDriveKey, URI);
+    // Watched but not stored, the folder would be lost at the next start without a word.
+    if (!EditorSettings::Write(kUSBDriveKey, URI)) {
+        SetSettingsError(EditorSettings::NotWrittenMessage());
+        return false;
+    }
+    SetSettingsError(QString());
     if (cUSBHotPlugFileManager* manager = HotPlugFileManager())
         manager->SetUSBFileLocations(URI.toLocalFile(), URI.toLocalFile());
     Q_EMIT currentDriveChanged();
+    return true;
+}
+
+void cUSBDriveSelector::SetSettingsError(const QString& error)
+{
+    if (error == mSettingsError)
+        return;
+    mSettingsError = error;
+    Q_EMIT settingsErrorChanged(mSettingsError);
 }
 
 #include "moc_USBDriveSelector.cpp"

@@ -139,8 +139,20 @@ bool cOfflineSystemManager::showInitialSetup() const
 
 void cOfflineSystemManager::setShowInitialSetup(bool showInitialSetup)
 {
-    EditorSettings::Write(kShowInitialSetupKey, showInitialSetup);
+    if (!Store({{kShowInitialSetupKey, showInitialSetup}}))
+        showInitialSetup = this->showInitialSetup();
     Q_EMIT showInitialSetupChanged(showInitialSetup);
+}
+
+bool cOfflineSystemManager::Store(const QList<QPair<QString, QVariant>>& values)
+{
+    const bool written = EditorSettings::Write(values);
+    const QString error = written ? QString() : EditorSettings::NotWrittenMessage();
+    if (error != mSettingsError) {
+        mSettingsError = error;
+        Q_EMIT settingsErrorChanged(mSettingsError);
+    }
+    return written;
 }
 
 int cOfflineSystemManager::currentOptionCardIndex(int Slot) const
@@ -186,32 +198,36 @@ bool cOfflineSystemManager::IsOfferedSetup(eUnitType KorvoUnitType, eUnitType Su
     });
 }
 
-void cOfflineSystemManager::setBasicOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,
+bool cOfflineSystemManager::setBasicOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,
                                                  bool ShowDialogOnStartup)
 {
-    EditorSettings::Write({{kKorvoIDKey, int(KorvoUnitType)},
-                           {kConsoleIDKey, int(SurfaceUnitType)},
-                           {kShowInitialSetupKey, ShowDialogOnStartup}});
+    // Not stored, the program would start the old system as if this one had been chosen: the
+    // dialog stays, with the choice still shown for another try.
+    if (!Store({{kKorvoIDKey, int(KorvoUnitType)},
+                {kConsoleIDKey, int(SurfaceUnitType)},
+                {kShowInitialSetupKey, ShowDialogOnStartup}}))
+        return false;
     LoadUnitTypes();
     Q_EMIT setupSelected();
+    return true;
 }
 
-void cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,
+bool cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType,
                                             cIOPortCardType* IOPortCard1, cIOPortCardType* IOPortCard2,
                                             cIOPortCardType* IOPortCard3, cIOPortCardType* IOPortCard4,
                                             cIOPortCardType* IOPortCard5)
 {
-    setOfflineSetup(KorvoUnitType, SurfaceUnitType,
-                    {IdentOf(IOPortCard1), IdentOf(IOPortCard2), IdentOf(IOPortCard3), IdentOf(IOPortCard4),
-                     IdentOf(IOPortCard5)});
+    return setOfflineSetup(KorvoUnitType, SurfaceUnitType,
+                           {IdentOf(IOPortCard1), IdentOf(IOPortCard2), IdentOf(IOPortCard3), IdentOf(IOPortCard4),
+                            IdentOf(IOPortCard5)});
 }
 
-void cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, QList<UBYTE> Idents)
+bool cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, QList<UBYTE> Idents)
 {
     if (Idents.size() != kNumberOfIOPorts) {
         DebugErrTrace(TRACE_HERE, "An offline set-up needs %d option cards, not %d", kNumberOfIOPorts,
                       int(Idents.size()));
-        return;
+        return false;
     }
     if (IsCompactRack(int(KorvoUnitType))) {
         Idents[1] = kNoCardIdent;
@@ -222,16 +238,17 @@ void cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType S
     // A choice that is already the stored one needs no new pass: restarting would only tear the
     // running system down and build the same one again.
     const bool changed = DiffersFromStored(int(KorvoUnitType), int(SurfaceUnitType), Idents);
-    const bool written = EditorSettings::Write(
-        {{kKorvoIDKey, int(KorvoUnitType)},
-         {kConsoleIDKey, int(SurfaceUnitType)},
-         {kKorvoOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(0, kNumberOfRackIOPorts))},
-         {kSurfaceOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(kNumberOfRackIOPorts))}});
-    LoadUnitTypes();
     // A restart on a set-up the file did not take would bring the old system back as if the new
-    // one had been applied; the failed write is traced instead.
-    if (changed && written)
+    // one had been applied; the page keeps the choice and says it was not saved.
+    if (!Store({{kKorvoIDKey, int(KorvoUnitType)},
+                {kConsoleIDKey, int(SurfaceUnitType)},
+                {kKorvoOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(0, kNumberOfRackIOPorts))},
+                {kSurfaceOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(kNumberOfRackIOPorts))}}))
+        return false;
+    LoadUnitTypes();
+    if (changed)
         cApplicationLauncher::RequestApplicationRestart();
+    return true;
 }
 
 bool cOfflineSystemManager::DiffersFromStored(int korvoType, int surfaceType, const QList<UBYTE>& idents) const
@@ -247,18 +264,20 @@ bool cOfflineSystemManager::DiffersFromStored(int korvoType, int surfaceType, co
            || int(UnitTypeSettings::ReadSurfaceUnitType()) != surfaceType || stored != idents;
 }
 
-void cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2,
+bool cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2,
                                           cLinxaCard* Card3, cLinxaCard* Card4)
 {
     if (Port >= kNumberOfLinxaPortPairs) {
         DebugErrTrace(TRACE_HERE, "There is no expander port pair %d", int(Port));
-        return;
+        return false;
     }
     const cLinxaCard* cards[kNumberOfLinxaSlots] = {Card1, Card2, Card3, Card4};
     QList<QPair<QString, QVariant>> values{{LinxaConnectedKey(Port), Connected}};
     for (int slot = 0; slot < kNumberOfLinxaSlots; ++slot)
         values.append({LinxaCardKey(Port, slot), QVariant::fromValue<uchar>(IdentOf(cards[slot]))});
-    EditorSettings::Write(values);
+    // The side would reload the expander it already has.
+    if (!Store(values))
+        return false;
     cMessagesPollLocker locker;
     if (Port > 1) {
         if (cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
@@ -267,6 +286,7 @@ void cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard
         discovery->LoadVirtualQSnakeDevice(Port);
     }
     LoadLinxaDetails();
+    return true;
 }
 
 void cOfflineSystemManager::LoadUnitTypes()

@@ -28,6 +28,8 @@ class cOfflineSystemManager : public QObject
     Q_PROPERTY(QQmlObjectListModel<cIOPortCardType>* ioPortCardTypes READ ioPortCardTypes CONSTANT)
     Q_PROPERTY(QQmlObjectListModel<cLinxaCard>* linxaCardTypes READ linxaCardTypes CONSTANT)
     Q_PROPERTY(bool showInitialSetup READ showInitialSetup WRITE setShowInitialSetup NOTIFY showInitialSetupChanged)
+    // Why the last change was not stored; empty once a change is.
+    Q_PROPERTY(QString settingsError READ settingsError NOTIFY settingsErrorChanged)
 
 public:
     // The card ident of "None".
@@ -47,17 +49,21 @@ public:
     QQmlObjectListModel<cLinxaCard>* linxaCardTypes() const { return mLinxaCardTypes; }
     // Read from the settings on every call.
     bool showInitialSetup() const;
+    const QString& settingsError() const { return mSettingsError; }
 
-    Q_INVOKABLE void setBasicOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, bool ShowDialogOnStartup);
-    Q_INVOKABLE void setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, cIOPortCardType* IOPortCard1,
+    // Each change is stored before anything acts on it: one the settings file does not take sets
+    // settingsError and goes no further (no restart, no reload, no accepted set-up), and returns
+    // false.
+    Q_INVOKABLE bool setBasicOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, bool ShowDialogOnStartup);
+    Q_INVOKABLE bool setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, cIOPortCardType* IOPortCard1,
                                      cIOPortCardType* IOPortCard2, cIOPortCardType* IOPortCard3,
                                      cIOPortCardType* IOPortCard4, cIOPortCardType* IOPortCard5);
-    Q_INVOKABLE void setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2, cLinxaCard* Card3,
+    Q_INVOKABLE bool setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2, cLinxaCard* Card3,
                                    cLinxaCard* Card4);
 
     // For the remote connection: five idents, I/O ports 1 to 5. Restarts only when the models or
     // cards differ from the stored ones.
-    void setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, QList<UBYTE> Idents);
+    bool setOfflineSetup(eUnitType KorvoUnitType, eUnitType SurfaceUnitType, QList<UBYTE> Idents);
     // Five idents, I/O ports 1 to 5; 0 for a port without a valid row.
     QList<UBYTE> GetIOPortCardIdents() const;
     // Whether the page offers these models and five cards, as a set-up from outside must be
@@ -72,6 +78,7 @@ public Q_SLOTS:
     int currentOptionCardIndex(int Slot) const;
     bool currentLinxaConnected(int Port) const;
     int currentLinxaCardIndex(int Port, int Slot) const;
+    // Not stored, the flag is told as the settings hold it, so the check box shows the truth.
     void setShowInitialSetup(bool showInitialSetup);
 
 Q_SIGNALS:
@@ -79,8 +86,12 @@ Q_SIGNALS:
     void currentKorvoTypeChanged(int currentKorvoType);
     void currentSurfaceTypeChanged(int currentSurfaceType);
     void showInitialSetupChanged(bool showInitialSetup);
+    void settingsErrorChanged(const QString& settingsError);
 
 private:
+    // Writes the values; sets or clears settingsError by the outcome.
+    bool Store(const QList<QPair<QString, QVariant>>& values);
+
     void LoadUnitTypes();
     void LoadOptionCards();
     void LoadLinxaDetails();
@@ -96,4 +107,5 @@ private:
     QQmlObjectListModel<cLinxaCard>* mLinxaCardTypes;
     QList<bool> mLinxaConnected;
     QMap<int, QList<int>> mLinxaCardIndexes;
+    QString mSettingsError;
 };

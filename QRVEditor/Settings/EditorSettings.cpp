@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -120,6 +121,12 @@ bool Write(const QList<QPair<QString, QVariant>>& values)
     for (const auto& value : values)
         settings.setValue(value.first, value.second);
     return Flush(settings);
+}
+
+QString NotWrittenMessage()
+{
+    return QStringLiteral("The change was not saved: the settings file %1 cannot be written.")
+        .arg(QDir::toNativeSeparators(QSettings().fileName()));
 }
 
 } // namespace EditorSettings

@@ -31,5 +31,7 @@ QStringList OptionCardIdentTexts(const QList<UBYTE>& idents);
 bool Write(const char* key, const QVariant& value);
 // Several values, flushed once.
 bool Write(const QList<QPair<QString, QVariant>>& values);
+// What a window tells the person whose change a write could not store.
+QString NotWrittenMessage();
 
 } // namespace EditorSettings

@@ -7,10 +7,23 @@
 //
 //   BM_ScreenCycleHeap   bytes of heap per cycle after the warm-up, against the goal of under
 //                        1 kB a cycle; the baseline is the same reading over as many cycles of
-//                        the event loop alone, on the screen the cycles end on
+//                        the event loop alone (at most ten), on the screen the cycles end on
+//
+// Beside the heap, the resident set after each cycle (counted from the first, warm-up included),
+// with its anonymous, file and shared parts and what malloc holds from the system: the growth a
+// cycle from cycle 20 to 100, and from 100 to the last, tells a slow leak from a settling one,
+// and the parts tell where it lives (the heap, the QML engine's own pages, shared images).
 //
 // Arguments after the benchmark's own: --cycles=N (20), --warmup=N (15). The warm-up is long: the
-// heap still took two steps of 1 MiB as late as the fifteenth cycle, and none after them.
+// heap still took two steps of 1 MiB as late as the fifteenth cycle, and none after them. For the
+// long reading: --warmup=15 --cycles=485, 500 cycles in all (some 50 minutes). One such run: the
+// resident set grew 89 kB a cycle from cycle 20 to 100 and 2.8 kB from 100 to 500 (1,093.8 MB at
+// cycle 135 and 1,093.9 MB at 500), all of it anonymous; the heap in use fell over the run and the
+// heap kept came to 98 B a cycle, while what malloc held rose by 24 kB and then 0.7 kB a cycle.
+// Nothing the cycles keep explains the early rise: the heap in use did not grow and the QML
+// engine's own heap (QV4_MM_STATS) stayed at 10.7 MB; the large mappings that come and go are
+// malloc's (paint buffers of pixmaps above its mmap threshold), so the rise is most likely pages
+// of what malloc holds becoming resident as the transient allocations settle.
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
@@ -21,6 +34,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSet>
@@ -48,6 +62,45 @@ double HeapInUse()
 {
     malloc_trim(0);
     return double(mallinfo2().uordblks);
+}
+
+// The resident set of this process and its parts, in kB, and what malloc holds from the system.
+struct sResident
+{
+    double mTotal = 0;
+    double mAnonymous = 0;
+    double mFile = 0;
+    double mShared = 0;
+    double mMallocHeld = 0;
+};
+
+sResident Resident()
+{
+    sResident resident;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const auto field = [&](const char* name, double& value) {
+                if (line.startsWith(name))
+                    value = line.mid(int(std::strlen(name))).trimmed().split(' ').first().toDouble();
+            };
+            field("VmRSS:", resident.mTotal);
+            field("RssAnon:", resident.mAnonymous);
+            field("RssFile:", resident.mFile);
+            field("RssShmem:", resident.mShared);
+        }
+    }
+    const struct mallinfo2 info = mallinfo2();
+    resident.mMallocHeld = double(info.arena + info.hblkhd) / 1024.0;
+    return resident;
+}
+
+// kB a cycle between two cycles (counted from 1), when both were read.
+double GrowthPerCycle(const std::vector<sResident>& readings, double sResident::*part, int from, int to)
+{
+    if (from < 1 || to <= from || size_t(to) > readings.size())
+        return 0;
+    return (readings[size_t(to - 1)].*part - readings[size_t(from - 1)].*part) / double(to - from);
 }
 
 // The same once the QML engine has collected its garbage and the objects let go later are gone:
@@ -133,8 +186,11 @@ struct sFigures
     double mIdleBytes = 0;
     double mCycleSeconds = 0;
     double mHeapAfterWarmupMB = 0;
+    std::vector<sResident> mResident;
 };
 sFigures gFigures;
+constexpr int kSettledCycle = 20;
+constexpr int kLateCycle = 100;
 
 void BM_ScreenCycleHeap(benchmark::State& state)
 {
@@ -142,10 +198,14 @@ void BM_ScreenCycleHeap(benchmark::State& state)
         std::vector<double> cycles;
         std::vector<double> uncollected;
         std::vector<double> idle;
+        std::vector<sResident>& resident = gFigures.mResident;
         RunConnectedPass([&](cUserInterfaceDialog& window) {
             Look(2000);
-            for (int cycle = 0; cycle < gWarmup; ++cycle)
+            for (int cycle = 0; cycle < gWarmup; ++cycle) {
                 VisitEveryScreen(window);
+                HeapKept();
+                resident.push_back(Resident());
+            }
             gFigures.mHeapAfterWarmupMB = HeapKept() / 1048576.0;
             QElapsedTimer measured;
             measured.start();
@@ -154,12 +214,18 @@ void BM_ScreenCycleHeap(benchmark::State& state)
                     VisitEveryScreen(window);
                 uncollected.push_back(HeapInUse());
                 cycles.push_back(HeapKept());
-                std::fprintf(stderr, "cycle %d: %.0f bytes in use, %.0f once collected\n", cycle,
-                             uncollected.back(), cycles.back());
+                if (cycle > 0)
+                    resident.push_back(Resident());
+                const sResident now = Resident();
+                std::fprintf(stderr,
+                             "cycle %d: %.0f bytes in use, %.0f once collected; resident %.0f kB (anonymous %.0f, "
+                             "file %.0f, shared %.0f), malloc holds %.0f kB\n",
+                             gWarmup + cycle, uncollected.back(), cycles.back(), now.mTotal, now.mAnonymous,
+                             now.mFile, now.mShared, now.mMallocHeld);
             }
             gFigures.mCycleSeconds = measured.nsecsElapsed() / 1e9 / gCycles;
             // As long as a cycle, on the Home screen.
-            for (int cycle = 0; cycle <= gCycles / 3; ++cycle) {
+            for (int cycle = 0; cycle <= std::min(gCycles / 3, 10); ++cycle) {
                 if (cycle > 0)
                     Look(int(gFigures.mCycleSeconds * 1000));
                 idle.push_back(HeapKept());
@@ -178,6 +244,37 @@ void BM_ScreenCycleHeap(benchmark::State& state)
         state.counters["bytes_per_idle_cycle"] = gFigures.mIdleBytes;
         state.counters["heap_after_warmup_MB"] = gFigures.mHeapAfterWarmupMB;
         state.counters["kept_over_cycles_kB"] = (cycles.back() - cycles.front()) / 1024.0;
+        const int last = int(resident.size());
+        state.counters["resident_kB_per_cycle_20_to_100"] =
+            GrowthPerCycle(resident, &sResident::mTotal, kSettledCycle, kLateCycle);
+        state.counters["resident_kB_per_cycle_100_to_last"] =
+            GrowthPerCycle(resident, &sResident::mTotal, kLateCycle, last);
+    }
+}
+
+// The resident set's growth a cycle over the two spans, whole and by part.
+void PrintResidentGrowth()
+{
+    const std::vector<sResident>& resident = gFigures.mResident;
+    const int last = int(resident.size());
+    const struct
+    {
+        const char* mName;
+        double sResident::*mPart;
+    } parts[] = {
+        {"resident set", &sResident::mTotal},     {"  anonymous", &sResident::mAnonymous},
+        {"  file-backed", &sResident::mFile},     {"  shared", &sResident::mShared},
+        {"  held by malloc", &sResident::mMallocHeld},
+    };
+    for (const auto& span : {std::make_pair(kSettledCycle, kLateCycle), std::make_pair(kLateCycle, last)}) {
+        if (span.second > last || span.second <= span.first) {
+            std::printf("resident growth from cycle %d: not read (%d cycles ran)\n", span.first, last);
+            continue;
+        }
+        std::printf("resident growth from cycle %d to %d, a cycle:\n", span.first, span.second);
+        for (const auto& part : parts)
+            std::printf("  %-20s %8.1f kB\n", part.mName,
+                        GrowthPerCycle(resident, part.mPart, span.first, span.second));
     }
 }
 
@@ -210,5 +307,6 @@ int main(int argc, char** argv)
                     "heap kept per screen cycle after the warm-up", gFigures.mCycleBytes, kGoalBytesPerCycle,
                     gFigures.mCycleBytes < kGoalBytesPerCycle ? "met" : "MISSED", gFigures.mIdleBytes,
                     gFigures.mUncollectedBytes);
+        PrintResidentGrowth();
     });
 }

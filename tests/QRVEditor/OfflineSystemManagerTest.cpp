@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 class OfflineSystemManagerTest : public EditorSettingsFixture
@@ -192,6 +194,54 @@ TEST_F(OfflineSystemManagerTest, ASettingsWriteThatFailsIsReported)
     cRecordingEventLogger logger;
     EXPECT_FALSE(EditorSettings::Write("Setup/ShowInitialSetup", false));
     EXPECT_TRUE(logger.HasError("The settings could not be written"));
+}
+
+// A change the settings file does not take is told to the page and acted on nowhere: no restart
+// into a system that was not saved, no set-up accepted, no expander reloaded; a check box is told
+// the flag the file still holds.
+TEST_F(OfflineSystemManagerTest, AChangeThatCannotBeStoredIsToldAndNotActedOn)
+{
+    cOfflineSystemManager manager;
+    ASSERT_TRUE(QDir().mkpath(QSettings().fileName()));
+    QSignalSpy errors(&manager, &cOfflineSystemManager::settingsErrorChanged);
+    QSignalSpy selected(&manager, &cOfflineSystemManager::setupSelected);
+    QSignalSpy korvo(&manager, &cOfflineSystemManager::currentKorvoTypeChanged);
+    QSignalSpy flag(&manager, &cOfflineSystemManager::showInitialSetupChanged);
+    const int restarts = cApplicationLauncher::GetRestartRequestCount();
+    cLinxaCard* digitalIn = manager.linxaCardTypes()->at(1);
+    const struct
+    {
+        const char* mChange;
+        std::function<bool()> mApply;
+    } changes[] = {
+        {"models and cards",
+         [&] { return manager.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, {3, 4, 11, 2, 8}); }},
+        {"initial choice", [&] { return manager.setBasicOfflineSetup(UNIT_TYPE_RAKO_A, UNIT_TYPE_VARO_B, false); }},
+        {"expander", [&] { return manager.setLinxaSetup(0, true, digitalIn, digitalIn, nullptr, nullptr); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.mChange);
+        EXPECT_FALSE(change.mApply());
+        EXPECT_EQ(manager.settingsError(),
+                  "The change was not saved: the settings file " + QSettings().fileName() + " cannot be written.");
+    }
+    EXPECT_EQ(errors.count(), 1) << "told once while it stays the same";
+    EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts);
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(korvo.count(), 0);
+    EXPECT_EQ(manager.mKorvoUnitType, 3);
+    EXPECT_FALSE(manager.currentLinxaConnected(0));
+
+    manager.setShowInitialSetup(false);
+    ASSERT_EQ(flag.count(), 1);
+    EXPECT_TRUE(flag.last().first().toBool()) << "the default the file still gives";
+
+    // Once the file can be written again the next change is stored and the message goes.
+    ASSERT_TRUE(QDir(QSettings().fileName()).removeRecursively());
+    EXPECT_TRUE(manager.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, {3, 4, 11, 2, 8}));
+    EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 1);
+    EXPECT_TRUE(manager.settingsError().isEmpty());
+    EXPECT_EQ(errors.count(), 2);
 }
 
 } // namespace

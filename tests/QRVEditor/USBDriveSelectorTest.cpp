@@ -59,4 +59,30 @@ TEST_F(USBDriveSelectorTest, AChosenFolderIsWatchedUntilItGoes)
     EXPECT_EQ(system.Log().CountErrors("is not a local folder"), 1);
 }
 
+// A folder that cannot be stored is not taken: the page is told why, nothing says the drive
+// changed, and the next choice that is stored clears the message.
+TEST_F(USBDriveSelectorTest, AChoiceThatCannotBeStoredChangesNothingAndIsTold)
+{
+    const QString folder = mFolder.path() + "/stick";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    cUSBDriveSelector selector;
+    QSignalSpy changes(&selector, &cUSBDriveSelector::currentDriveChanged);
+    QSignalSpy errors(&selector, &cUSBDriveSelector::settingsErrorChanged);
+    ASSERT_TRUE(QDir().mkpath(QSettings().fileName()));
+
+    EXPECT_FALSE(selector.setUSBLocation(QUrl::fromLocalFile(folder)));
+    EXPECT_EQ(selector.settingsError(),
+              "The change was not saved: the settings file " + QSettings().fileName() + " cannot be written.");
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(selector.currentDrivePath(), " (Unplugged)");
+
+    ASSERT_TRUE(QDir(QSettings().fileName()).removeRecursively());
+    EXPECT_TRUE(selector.setUSBLocation(QUrl::fromLocalFile(folder)));
+    EXPECT_TRUE(selector.settingsError().isEmpty());
+    EXPECT_EQ(errors.count(), 2);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(selector.currentDrivePath(), folder);
+}
+
 } // namespace

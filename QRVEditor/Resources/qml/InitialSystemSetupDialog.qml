@@ -77,9 +77,42 @@ Rectangle {
             Layout.preferredWidth: 100 * root.scaling
             Layout.preferredHeight: 30 * root.scaling
             enabled: korvoCombo.currentIndex >= 0 && surfaceCombo.currentIndex >= 0
-            onClicked: manager.setBasicOfflineSetup(manager.korvoTypes.get(korvoCombo.currentIndex).type,
-                                                    manager.surfaceTypes.get(surfaceCombo.currentIndex).type,
-                                                    showAgain.checked)
+            // A choice not stored is not started: the dialog stays and says why.
+            onClicked: {
+                if (!manager.setBasicOfflineSetup(manager.korvoTypes.get(korvoCombo.currentIndex).type,
+                                                  manager.surfaceTypes.get(surfaceCombo.currentIndex).type,
+                                                  showAgain.checked))
+                    notSaved.open()
+            }
+        }
+    }
+
+    // Over the content: the dialog's window has the fixed size of the content as it opened.
+    Dialog {
+        id: notSaved
+        objectName: "settingsErrorDialog"
+        modal: true
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        width: root.width - 2 * 16 * root.scaling
+        ColumnLayout {
+            width: parent.width
+            spacing: 12 * root.scaling
+            Text {
+                objectName: "settingsErrorText"
+                Layout.fillWidth: true
+                text: manager.settingsError
+                color: "darkred"
+                font.family: "Arial"
+                font.pixelSize: 13 * root.scaling
+                wrapMode: Text.Wrap
+            }
+            Button {
+                text: "OK"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 100 * root.scaling
+                onClicked: notSaved.close()
+            }
         }
     }
 }

@@ -21,6 +21,10 @@ GroupBox {
     property var portRows: [manager.currentOptionCardIndex(1), manager.currentOptionCardIndex(2),
                             manager.currentOptionCardIndex(3), manager.currentOptionCardIndex(4),
                             manager.currentOptionCardIndex(5)]
+    // Counts every change of a control. The comparisons below read the rows through the
+    // repeaters' itemAt, which a binding does not follow, and the rows may not be made yet when it
+    // is first evaluated: what reads this is evaluated again after every change.
+    property int edits: 0
     readonly property bool compactKorvo: korvoCombo.currentIndex >= 4
     readonly property bool compactSurface: surfaceCombo.currentIndex >= 3
 
@@ -46,10 +50,12 @@ GroupBox {
         var row = ports.itemAt(port) !== null ? ports.itemAt(port).currentIndex : -1
         return row >= 0 ? manager.ioPortCardTypes.get(row) : null
     }
+    // A change the settings do not take stops the rest: the page says so and keeps the choice
+    // for another try.
     function apply() {
         for (var pair = 0; pair < 3; ++pair) {
-            if (expanderDiffers(pair))
-                expanders.itemAt(pair).apply()
+            if (expanderDiffers(pair) && !expanders.itemAt(pair).apply())
+                return
         }
         if (systemDiffers())
             manager.setOfflineSetup(manager.korvoTypes.get(korvoCombo.currentIndex).type,
@@ -71,6 +77,7 @@ GroupBox {
                 model: manager.korvoTypes
                 textRole: "name"
                 currentIndex: page.korvoRow
+                onCurrentIndexChanged: ++page.edits
             }
             Label { text: "Surface" }
             ComboBox {
@@ -80,6 +87,7 @@ GroupBox {
                 model: manager.surfaceTypes
                 textRole: "name"
                 currentIndex: page.surfaceRow
+                onCurrentIndexChanged: ++page.edits
             }
         }
 
@@ -101,6 +109,7 @@ GroupBox {
                         model: manager.ioPortCardTypes
                         textRole: "name"
                         currentIndex: page.portRows[index]
+                        onCurrentIndexChanged: ++page.edits
                         // A port whose stored card the list does not name (a first start stores
                         // ident 0) has no card: it says so rather than showing a blank box.
                         displayText: currentIndex >= 0 ? currentText : "None"
@@ -119,6 +128,8 @@ GroupBox {
                     title: "Linxa - Linx Port " + modelData
                     readonly property int pair: index
                     readonly property bool differs: {
+                        if (page.edits < 0)
+                            return false
                         if (connectedSwitch.checked !== manager.currentLinxaConnected(pair))
                             return true
                         for (var slot = 0; slot < 4; ++slot) {
@@ -133,14 +144,15 @@ GroupBox {
                         return row >= 0 ? manager.linxaCardTypes.get(row) : null
                     }
                     function apply() {
-                        manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1), slotCard(2),
-                                              slotCard(3))
+                        return manager.setLinxaSetup(pair, connectedSwitch.checked, slotCard(0), slotCard(1),
+                                                     slotCard(2), slotCard(3))
                     }
                     ColumnLayout {
                         Switch {
                             id: connectedSwitch
                             checked: manager.currentLinxaConnected(expander.pair)
                             text: checked ? "Connected" : "Not connected"
+                            onCheckedChanged: ++page.edits
                         }
                         Repeater {
                             id: slots
@@ -154,6 +166,7 @@ GroupBox {
                                     model: manager.linxaCardTypes
                                     textRole: "name"
                                     currentIndex: manager.currentLinxaCardIndex(expander.pair, index)
+                                    onCurrentIndexChanged: ++page.edits
                                 }
                             }
                         }
@@ -172,8 +185,17 @@ GroupBox {
         Button {
             objectName: "applyOfflineSetup"
             text: "Apply"
-            enabled: !page.connected && page.anythingDiffers()
+            enabled: page.edits >= 0 && !page.connected && page.anythingDiffers()
             onReleased: page.apply()
+        }
+
+        Label {
+            objectName: "offlineSetupError"
+            Layout.maximumWidth: 520 * page.scaling
+            visible: text !== ""
+            text: manager.settingsError
+            color: "#ff6f61"
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -44,7 +44,10 @@ Pane {
     // The connection page's back end, for the window to follow the connection.
     readonly property alias connection: online.connection
 
-    USBDriveSelector { id: usbDrive }
+    USBDriveSelector {
+        id: usbDrive
+        objectName: "usbDriveSelector"
+    }
 
     ColumnLayout {
         spacing: 12 * page.scaling
@@ -118,6 +121,14 @@ Pane {
                         Button {
                             text: "Select USB Drive"
                             onClicked: folderDialog.open()
+                        }
+                        Label {
+                            objectName: "usbDriveError"
+                            Layout.maximumWidth: 420 * page.scaling
+                            visible: text !== ""
+                            text: usbDrive.settingsError
+                            color: "#ff6f61"
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

@@ -36,6 +36,9 @@ cSceneImportManager::~cSceneImportManager()
     mStopLoading = true;
     JoinLoader();
     Unregister();
+    // The unpacked show (some 10 MB) is nobody's once the worker has stopped; left, it would stay
+    // until the next start.
+    RemoveTempSceneImportDir();
 }
 
 void cSceneImportManager::JoinLoader()

@@ -47,6 +47,7 @@ public:
     // imported then. Removes an import folder left from before.
     cSceneImportManager(cSceneManagerIntermediate* intermediate, const sShowFileLocations& showLocations,
                         const cUSBHotPlugFileManager* usbHotPlug, const QString& tempSceneImportDirectory);
+    // Stops the worker (a load under way ends first), then removes the import folder.
     ~cSceneImportManager() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;

@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/Home/HomeScreen.h"
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/Setup/Memory/MemoryFormCommon.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogPacking.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 
 #include <QCoreApplication>
@@ -248,7 +249,10 @@ cEventLogForm::cEventLogForm(const cControlData& controlData, QWidget* parent)
 cEventLogForm::~cEventLogForm()
 {
     mCopyTimer.stop();
-    JoinPacking();
+    // A copy still packing goes on to its end on its own and tells nobody: a slow drive must not
+    // hold the window.
+    if (mPacking != nullptr)
+        mPacking->Release();
     mAggregator.reset();
     AggregatorNamesInUse().remove(mAggregatorName);
     // The list box only points at the rows; they are the form's.

@@ -2,10 +2,10 @@
 
 #include "QRVCommon/EventLog/TraceEvent.h"
 #include "QRVCommon/TouchScreen/EventLogs/EventLogSources.h"
-#include "QRVCommon/Archive/ArchiveProgressListener.h"
 #include "QRVCommon/Shows/USBHotPlugFileManager.h"
 #include "QRVQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Processing/HistoryFormOptions.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogExport.h"
 
 #include <QList>
 #include <QPointer>
@@ -15,12 +15,11 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class cAbstractListItem;
 class cEventLogAggregator;
 class cEventLogListItem;
+class cEventLogPacking;
 class cFormContextMenu;
 class cListboxControlDriverWrapper;
 class cPermissionBlockingWidget;
@@ -79,6 +78,12 @@ public:
     // The drive watcher the form follows in place of the application's; null follows none.
     void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
     void SetCopyTimeout(int milliseconds) { mCopyTimer.setInterval(milliseconds); }
+    // What packs a copy's archive onto the drive: EventLogExport::PackToDrive unless a test holds
+    // it. Called on the packing worker.
+    using tPacker = std::function<EventLogExport::ePackResult(
+        const QString& exportFolder, const QString& archive, const cUSBHotPlugFileManager::sDriveIdentity& drive,
+        cArchiveProgressListener* listener)>;
+    void SetPacker(tPacker packer) { mPacker = std::move(packer); }
 
     // The text of a Korvo's boot status in the report, given by the screens that name them.
     using tHardwareStateText = std::function<QString(int bootStatus)>;
@@ -147,34 +152,11 @@ private:
     void ShowPopup(ePopup popup);
     // Ends a copy that cannot finish: the copying popup gives way to the failure popup.
     void AbandonCopy();
-    // Back on the GUI thread once the worker packed the logs: joins it, then takes its result.
+    // Back on the GUI thread once the worker packed the logs: takes its result.
     void PackingEnded();
     void LogsPacked(int result, bool receivedRemoteLogs);
-    void JoinPacking();
     // On the GUI thread: the latest progress the packing worker left, to the bar.
     void ShowPackingProgress();
-
-    // Hands the packing worker's progress to the progress bar on the GUI thread: the figures go
-    // under a lock of ours, the queued call only says there are new ones.
-    class cQueuedProgress : public cArchiveProgressListener
-    {
-    public:
-        cQueuedProgress(cEventLogForm& form, cProgressBar* bar);
-        void ProgressUpdate(qint64 bytesDone, qint64 bytesTotal) override;
-        void Finished() override;
-        // On the GUI thread.
-        void Show();
-
-    private:
-        void Tell();
-
-        cEventLogForm& mForm;
-        cProgressBar* mBar;
-        std::mutex mMutex;
-        qint64 mBytesDone = 0;
-        qint64 mBytesTotal = 0;
-        bool mFinished = false;
-    };
 
     eEventFormType mFormType = EVENT_FORM_TYPE_HISTORY;
     std::unique_ptr<Ui_cEventLogForm> mUi;
@@ -189,13 +171,11 @@ private:
     bool mCopyUnderWay = false;
     // The drive told present when the copy was asked for.
     cUSBHotPlugFileManager::sDriveIdentity mCopyDrive;
-    // The worker packing the last copy's archive, and where it reports progress.
-    std::thread mPacking;
-    std::unique_ptr<cQueuedProgress> mPackingProgress;
-    bool mPackingUnderWay = false;
-    // Set before the worker starts, and by it as it ends; read once it is joined.
+    // The job packing the last copy's archive, until its end is taken; let go, not waited for,
+    // when the form goes first.
+    std::shared_ptr<cEventLogPacking> mPacking;
     bool mPackingReceivedRemoteLogs = false;
-    int mPackingResult = 0;
+    tPacker mPacker = EventLogExport::PackToDrive;
 
     tTable mHistoryList;
     tTable mHistoryRecentPending;

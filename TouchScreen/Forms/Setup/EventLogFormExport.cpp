@@ -16,6 +16,7 @@
 #include "QRVQtGUIComponents/PopupMessage.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogExport.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogPacking.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,55 +33,15 @@ cEventLogForm::tHardwareStateText& HardwareStateText()
 
 } // namespace
 
-cEventLogForm::cQueuedProgress::cQueuedProgress(cEventLogForm& form, cProgressBar* bar) : mForm(form), mBar(bar) {}
-
-void cEventLogForm::cQueuedProgress::ProgressUpdate(qint64 bytesDone, qint64 bytesTotal)
-{
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mBytesDone = bytesDone;
-        mBytesTotal = bytesTotal;
-    }
-    Tell();
-}
-
-void cEventLogForm::cQueuedProgress::Finished()
-{
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mFinished = true;
-    }
-    Tell();
-}
-
-void cEventLogForm::cQueuedProgress::Tell()
-{
-    if (mBar != nullptr)
-        QMetaObject::invokeMethod(&mForm, &cEventLogForm::ShowPackingProgress, Qt::QueuedConnection);
-}
-
-void cEventLogForm::cQueuedProgress::Show()
-{
-    qint64 bytesDone = 0;
-    qint64 bytesTotal = 0;
-    bool finished = false;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        bytesDone = mBytesDone;
-        bytesTotal = mBytesTotal;
-        finished = mFinished;
-    }
-    if (mBar == nullptr)
-        return;
-    mBar->ProgressUpdate(bytesDone, bytesTotal);
-    if (finished)
-        mBar->Finished();
-}
-
 void cEventLogForm::ShowPackingProgress()
 {
-    if (mPackingProgress != nullptr)
-        mPackingProgress->Show();
+    cProgressBar* bar = mPopups[POPUP_COPYING] != nullptr ? mPopups[POPUP_COPYING]->GetProgressBar() : nullptr;
+    if (mPacking == nullptr || bar == nullptr)
+        return;
+    const cEventLogPacking::sProgress progress = mPacking->Progress();
+    bar->ProgressUpdate(progress.mBytesDone, progress.mBytesTotal);
+    if (progress.mFinished)
+        bar->Finished();
 }
 
 void cEventLogForm::SetHardwareStateText(tHardwareStateText text)
@@ -90,8 +51,9 @@ void cEventLogForm::SetHardwareStateText(tHardwareStateText text)
 
 void cEventLogForm::CopyLogsToUSBPressed()
 {
-    // The last copy's archive is still being written.
-    if (mPackingUnderWay)
+    // The last copy's archive is still being written, maybe by a form gone since: the export
+    // folder is that copy's until it ends.
+    if (mPacking != nullptr || cEventLogPacking::AnyUnderWay())
         return;
     if (cPopupMessage* copying = mPopups[POPUP_COPYING])
         copying->UpdateProgress(0);
@@ -147,37 +109,32 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
     }
 
     // Packed off the GUI thread: a drive is slow, and the window must not wait for it. The
-    // copying popup covers the form until the worker hands the end back.
+    // copying popup covers the form until the worker hands the end back. The worker tells this
+    // form only by queued calls, and not at all once the form has let it go; the queue drops a
+    // call still waiting when the form goes.
     const QString archive = EventLogExport::ArchivePath(drive.mDrive, QDateTime::currentDateTime());
-    cProgressBar* progress = mPopups[POPUP_COPYING] != nullptr ? mPopups[POPUP_COPYING]->GetProgressBar() : nullptr;
-    JoinPacking();
-    mPackingProgress = std::make_unique<cQueuedProgress>(*this, progress);
-    mPackingUnderWay = true;
     mPackingReceivedRemoteLogs = ReceivedRemoteLogs;
-    mPacking = std::thread([this, exportFolder, archive, drive] {
-        mPackingResult = int(EventLogExport::PackToDrive(exportFolder, archive, drive, mPackingProgress.get()));
-        // The result is read once the worker is joined, which orders it where the sanitiser sees.
-        QMetaObject::invokeMethod(this, &cEventLogForm::PackingEnded, Qt::QueuedConnection);
-    });
+    mPacking = cEventLogPacking::Start(
+        [packer = mPacker, exportFolder, archive, drive](cArchiveProgressListener* listener) {
+            return packer(exportFolder, archive, drive, listener);
+        },
+        exportFolder,
+        [this] { QMetaObject::invokeMethod(this, &cEventLogForm::ShowPackingProgress, Qt::QueuedConnection); },
+        [this] { QMetaObject::invokeMethod(this, &cEventLogForm::PackingEnded, Qt::QueuedConnection); });
 }
 
 void cEventLogForm::PackingEnded()
 {
-    JoinPacking();
-    LogsPacked(mPackingResult, mPackingReceivedRemoteLogs);
+    if (mPacking == nullptr)
+        return;
+    const EventLogExport::ePackResult result = mPacking->Result();
+    mPacking.reset();
+    LogsPacked(int(result), mPackingReceivedRemoteLogs);
 }
 
-void cEventLogForm::JoinPacking()
-{
-    if (mPacking.joinable())
-        mPacking.join();
-}
-
+// The worker has emptied the export folder already.
 void cEventLogForm::LogsPacked(int result, bool receivedRemoteLogs)
 {
-    JoinPacking();
-    mPackingUnderWay = false;
-    QDir(cFileLocations::EventExportParentDirectory()).removeRecursively();
     if (mPopups[POPUP_COPYING] != nullptr && mPopups[POPUP_COPYING]->IsDisplaying())
         mPopups[POPUP_COPYING]->Close();
     switch (EventLogExport::ePackResult(result)) {

@@ -8,6 +8,8 @@
 #include "tests/QRVEditor/EditorSettingsFixture.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QTest>
 #include <QQuickItem>
 
 #include <memory>
@@ -76,6 +78,37 @@ TEST_F(InitialSystemSetupDialogTest, ARackNotOfferedLeavesItsComboWithoutASelect
     ASSERT_NE(korvo, nullptr);
     EXPECT_EQ(korvo->property("currentIndex").toInt(), -1);
     EXPECT_FALSE(Find("okButton")->property("enabled").toBool());
+}
+
+// A choice the settings file does not take is not started: the dialog stays open over the choice,
+// says why, and the next start still asks.
+TEST_F(InitialSystemSetupDialogTest, AChoiceThatCannotBeStoredKeepsTheDialogAndSaysWhy)
+{
+    mDialog->show();
+    ASSERT_TRUE(QDir().mkpath(QSettings().fileName()));
+    QObject* ok = Find("okButton");
+    QObject* notSaved = Find("settingsErrorDialog");
+    QObject* text = Find("settingsErrorText");
+    ASSERT_TRUE(ok && notSaved && text);
+    EXPECT_FALSE(notSaved->property("visible").toBool());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(ok, "clicked"));
+    QTRY_VERIFY(notSaved->property("opened").toBool());
+    EXPECT_EQ(mDialog->result(), QDialog::Rejected) << "not accepted";
+    EXPECT_TRUE(mDialog->isVisible());
+    EXPECT_EQ(text->property("text").toString(),
+              "The change was not saved: the settings file " + QSettings().fileName() + " cannot be written.");
+    // Inside the dialog's window, which keeps the size it opened with.
+    const QRectF shown = qobject_cast<QQuickItem*>(text)->mapRectToScene(
+        QRectF(0, 0, text->property("width").toReal(), text->property("height").toReal()));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), mContent->size()).contains(shown));
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(mContent->grabFramebuffer().save(QStringLiteral(PICTURES_DIR "/InitialSystemSetupNotSaved.png")));
+
+    // Asked again for the next try.
+    ASSERT_TRUE(QMetaObject::invokeMethod(ok, "clicked"));
+    QTRY_VERIFY(notSaved->property("opened").toBool());
+    EXPECT_EQ(mDialog->result(), QDialog::Rejected);
 }
 
 } // namespace

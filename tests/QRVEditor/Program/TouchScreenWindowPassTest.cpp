@@ -1,4 +1,5 @@
 #include "QRVEditor/Application.h"
+#include "QRVEditor/ApplicationLauncher.h"
 #include "QRVEditor/FileLocations.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -11,16 +12,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QQuickItem>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <vector>
@@ -267,7 +271,6 @@ TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
             EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("None"));
             port->setProperty("currentIndex", 1);
             EXPECT_EQ(port->property("displayText").toString(), QStringLiteral("Vela"));
-            port->setProperty("currentIndex", -1);
 
             // The page is taller than its place at this size: a scroll bar shows, and moves it.
             QQuickItem* bar = FindItem(root, "systemPageScrollBar");
@@ -280,6 +283,42 @@ TEST_F(TouchScreenWindowPassTest, TheSystemPageWearsTheConsolesLooks)
             QTest::qWait(100);
             EXPECT_GT(view->property("contentY").toReal(), 0);
             mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-system-page-scrolled.png"));
+
+            // A card the settings file cannot take is told on the page, and the editor does not
+            // restart into it; the choice stays for another try.
+            const QString ini = QSettings().fileName();
+            const bool stored = QFile::exists(ini);
+            ASSERT_TRUE(!stored || QFile::rename(ini, ini + ".aside"));
+            ASSERT_TRUE(QDir().mkpath(ini));
+            const int restarts = cApplicationLauncher::GetRestartRequestCount();
+            QObject* apply = FindItem(root, "applyOfflineSetup");
+            QQuickItem* error = FindItem(root, "offlineSetupError");
+            ASSERT_TRUE(apply && error);
+            EXPECT_FALSE(error->isVisible());
+            ASSERT_TRUE(apply->property("enabled").toBool()) << "a card alone differs";
+            QMetaObject::invokeMethod(apply, "released");
+            EXPECT_TRUE(error->isVisible());
+            EXPECT_EQ(error->property("text").toString(),
+                      "The change was not saved: the settings file " + ini + " cannot be written.");
+            EXPECT_TRUE(apply->property("enabled").toBool());
+            // So is a USB folder, under the USB box.
+            QObject* usbDrive = root->findChild<QObject*>("usbDriveSelector");
+            QQuickItem* usbError = FindItem(root, "usbDriveError");
+            ASSERT_TRUE(usbDrive && usbError);
+            bool taken = true;
+            QMetaObject::invokeMethod(usbDrive, "setUSBLocation", Q_RETURN_ARG(bool, taken),
+                                      Q_ARG(QUrl, QUrl::fromLocalFile(QDir::tempPath())));
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(usbError->isVisible());
+            EXPECT_EQ(usbError->property("text").toString(), error->property("text").toString());
+            QTest::qWait(50);
+            bar->setProperty("position", 1.0 - bar->property("size").toReal());
+            QTest::qWait(100);
+            mLauncher->GetMainWindow()->grab().save(QStringLiteral(PICTURES_DIR "/editor-system-page-not-saved.png"));
+            EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts);
+            ASSERT_TRUE(QDir(ini).removeRecursively());
+            ASSERT_TRUE(!stored || QFile::rename(ini + ".aside", ini));
+            port->setProperty("currentIndex", -1);
             CloseMainWindow();
         },
     });

@@ -172,6 +172,28 @@ TEST_F(SceneImportManagerTest, ALoadAskedForDuringALoadIsLoadedAfterIt)
     EXPECT_EQ(mClient.ReceivedWithMethod(cImport::P_FIRST_HEADER).size(), 1u);
 }
 
+// The unpacked show goes with the manager, whether a load had ended or was still under way.
+TEST_F(SceneImportManagerTest, TheImportFolderGoesWithTheManager)
+{
+    for (const bool midLoad : {false, true}) {
+        SCOPED_TRACE(midLoad ? "mid-load" : "loaded");
+        if (midLoad) {
+            cKVNetMessage message;
+            UserKey("Gig").PutShowKeyInMessage(message, cImport::CMD_LOAD_SHOW);
+            PostToObject(mShows.mSystem, *mImport, cImport::CMD_LOAD_SHOW, PayloadOf(message));
+            mShows.mSystem.DeliverAll();
+        } else {
+            Load(UserKey("Gig"));
+            ASSERT_TRUE(QFile::exists(ImportedScenes() + "StageBoxScene001.tar.gz"));
+        }
+        mImport.reset();
+        EXPECT_FALSE(QDir(mShows.Folder("Import")).exists());
+        mShows.mSystem.DeliverAll();
+        mImport = std::make_unique<cImport>(mShows.mFrontEnd.get(), mShows.Locations(), nullptr,
+                                            mShows.Folder("Import/"));
+    }
+}
+
 TEST_F(SceneImportManagerTest, AnImportHandsBothHalvesWithoutEmbeddedRecalls)
 {
     // Nothing loaded yet.

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogExport.h"
+#include "TouchScreen/Forms/Setup/Utility/EventLogPacking.h"
 #include "TouchScreen/Forms/Setup/Utility/EventLogRows.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -31,8 +32,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 Q_DECLARE_METATYPE(eEventFormType)
 
@@ -715,6 +720,74 @@ TEST_F(EventLogFormTest, ADriveGoneOrReplacedBeforePackingIsNeverWritten)
         Answer(POPUP_RESULT_POSITIVE);
         QDir().mkpath(mDrive);
     }
+}
+
+// A drive so slow that the copy is still packing when the form goes: the deletion does not wait
+// for it; the worker ends on its own, tells nobody, still writes the archive and leaves no export
+// folder, and no other copy takes that folder until it has ended.
+TEST_F(EventLogFormTest, AFormDeletedWhilePackingNeitherWaitsNorIsTold)
+{
+    struct sGate
+    {
+        std::mutex mMutex;
+        std::condition_variable mChanged;
+        bool mEntered = false;
+        bool mOpen = false;
+        void Open()
+        {
+            {
+                std::lock_guard<std::mutex> lock(mMutex);
+                mOpen = true;
+            }
+            mChanged.notify_all();
+        }
+    };
+    auto gate = std::make_shared<sGate>();
+    Plug();
+    mLog->SetPacker([gate](const QString& exportFolder, const QString& archive,
+                           const cUSBHotPlugFileManager::sDriveIdentity& drive, cArchiveProgressListener* listener) {
+        {
+            std::unique_lock<std::mutex> lock(gate->mMutex);
+            gate->mEntered = true;
+            gate->mChanged.notify_all();
+            gate->mChanged.wait(lock, [&] { return gate->mOpen; });
+        }
+        return EventLogExport::PackToDrive(exportFolder, archive, drive, listener);
+    });
+    Touch(mLog->GetCopyButton());
+    Q_EMIT mLog->GetAggregator()->AllEventLogsCopied(true);
+    QCoreApplication::processEvents();
+    {
+        std::unique_lock<std::mutex> lock(gate->mMutex);
+        ASSERT_TRUE(gate->mChanged.wait_for(lock, std::chrono::seconds(10), [&] { return gate->mEntered; }));
+    }
+    EXPECT_TRUE(cEventLogPacking::AnyUnderWay());
+
+    // Were the deletion to wait for the worker, this opens the gate after a while, and says so.
+    bool openedByWatchdog = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(gate->mMutex);
+        if (!gate->mChanged.wait_for(lock, std::chrono::seconds(5), [&] { return gate->mOpen; })) {
+            openedByWatchdog = true;
+            gate->mOpen = true;
+            gate->mChanged.notify_all();
+        }
+    });
+    delete mLog.data();
+    {
+        std::lock_guard<std::mutex> lock(gate->mMutex);
+        EXPECT_FALSE(openedByWatchdog) << "the deletion waited for the drive";
+    }
+    Make();
+    Touch(mLog->GetCopyButton());
+    EXPECT_EQ(mLog->DisplayedPopup(), nullptr) << "the export folder is the first copy's until it ends";
+    gate->Open();
+    watchdog.join();
+    cEventLogPacking::WaitForAll();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cEventLogPacking::AnyUnderWay());
+    EXPECT_FALSE(QDir(cFileLocations::EventExportParentDirectory()).exists());
+    EXPECT_EQ(QDir(mDrive + "Kelvane-Orvex/EventLogs").entryList({"All Logs *.tar.gz"}, QDir::Files).size(), 1);
 }
 
 TEST_F(EventLogFormTest, BothButtonsAreBlockedWithoutTheUtilityPermission)
