@@ -81,8 +81,10 @@ cTabWidget::~cTabWidget()
     if (!mBarIsExternal)
         delete GetTabBar();
     SetTabBar(nullptr);
-    delete mPane;
+    // A tab request made while the pane's contents go finds no pane, not one half taken down.
+    cTabPane* pane = mPane;
     mPane = nullptr;
+    delete pane;
 }
 
 bool cTabWidget::RefuseSecondSetup() const

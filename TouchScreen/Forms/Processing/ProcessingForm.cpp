@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
@@ -27,6 +28,7 @@
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
@@ -112,8 +114,20 @@ cProcessingForm::cProcessingForm(const cControlData& controlData, QWidget* paren
 // The block forms are child forms and Qt children; the popup goes first, as it points at the form.
 cProcessingForm::~cProcessingForm()
 {
+    {
+        // A channel change the surface made on the syscall thread may still be queued here. The
+        // bank overview hands the GUI thread's queued calls over as it goes, by then inside this
+        // form's teardown: the form stops listening and drops what is queued for it, under the
+        // lock the syscall thread emits under.
+        cMessagesPollLocker locker;
+        disconnect(cUIManagerHolder::Instance(), nullptr, this, nullptr);
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    }
     delete mInsertsInPopup;
     mInsertsInPopup = nullptr;
+    // Its hand-over reaches the block forms: it goes while they and the tabs are whole.
+    delete mForms[FORM_BANK];
+    mForms[FORM_BANK] = nullptr;
 }
 
 void cProcessingForm::CreateTabs()

@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabFormLayout.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Keyboards/KeyboardKey.h"
 #include "TouchScreen/Forms/Unconnected/LoginForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QQuickItem>
@@ -153,6 +155,20 @@ void TouchHomeItem(const QString& name)
     const QPoint centre = face->mapToScene(QPointF(face->width() / 2, face->height() / 2)).toPoint();
     QTest::mouseClick(view, Qt::LeftButton, {}, centre);
     QCoreApplication::processEvents();
+}
+
+// Dark pixels in the middle half of a widget as it draws: a key's legend is dark on its light
+// face, whose rim the middle half leaves out.
+int InkIn(QWidget* widget)
+{
+    const QImage picture = widget->grab().toImage();
+    const QRect middle(picture.width() / 4, picture.height() / 4, picture.width() / 2, picture.height() / 2);
+    int ink = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 96)
+                ++ink;
+    return ink;
 }
 
 } // namespace
@@ -420,6 +436,18 @@ TEST_F(PopupsPassTest, APastedSceneNameKeepsWhatCanBeStoredAndSaysWhatWasLeftOut
             TouchInWindow(Named(form, "mNameEdit"));
             cKeyboardForm* keyboard = form->GetKeyboard();
             ASSERT_TRUE(keyboard != nullptr && keyboard->IsOpen());
+            // The name's keys are drawn with their letters, not blank.
+            int letters = 0;
+            for (cKeyboardKey* key : keyboard->Keys()) {
+                const QString typed = key->GetString(false, false);
+                if (typed.size() != 1 || !typed.at(0).isLetter())
+                    continue;
+                ++letters;
+                ASSERT_NE(key->SingleLegend(), nullptr) << qPrintable(typed);
+                EXPECT_EQ(key->SingleLegend()->GetText(), typed);
+                EXPECT_GT(InkIn(key), 8) << qPrintable(typed) << " is drawn blank";
+            }
+            EXPECT_EQ(letters, 26);
             keyboard->TextEdit()->selectAll();
             QGuiApplication::clipboard()->setText(QString::fromUtf8("Chœur G"));
             QTest::keySequence(keyboard->TextEdit(), QKeySequence::Paste);

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabModel.h"
 #include "QRVQtGUIComponents/TabWidget.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -368,6 +370,23 @@ TEST_F(ProcessingFormWindowTest, ClosingTheWindowTakesTheOrderLinkAwayWithoutAnE
     EXPECT_EQ(select->GetNumberOfInformListItems(PARAMETER_BASE), linked - 1);
     EXPECT_EQ(mRack.System().Log().CountErrorsSince(logged, "Can't find"), 0);
     EXPECT_EQ(mRack.System().Log().CountErrorsSince(logged, "Processing Ordering"), 0);
+}
+
+// A channel change the surface made just before the window closed (a stereo pairing rebuilds the
+// strips and deselects the channel) is still queued as the screen goes. The bank overview hands
+// the queued calls of the GUI thread over as it is taken down: the processing form, half taken
+// down by then, is not among their receivers.
+TEST_F(ProcessingFormWindowTest, AChannelChangeStillQueuedAsTheWindowClosesReachesNoHalfClosedForm)
+{
+    cProcessingForm* form = OpenOn(Channel(CST_INPUT, 0));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetBlockForm(cProcessingForm::FORM_BANK), nullptr) << "the bank overview is built";
+    std::thread surface([] { cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(nullptr); });
+    surface.join();
+
+    mWindow.reset();
+    SettleShell();
+    EXPECT_EQ(cUIManagerHolder::Instance()->GetCurrentlySelectedChannel(), nullptr);
 }
 
 TEST_F(ProcessingFormTest, TheScreenHasNoPagesAndItsSetupStripIsTheTabRow)
