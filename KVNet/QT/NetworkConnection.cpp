@@ -123,8 +123,17 @@ void cNetworkConnection::Uninitialise()
 {
     std::vector<cConnectionThreadControllerBase*> threads;
     std::vector<UBYTE> counts;
+    std::vector<UWORD> attemptIds;
     {
         std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        // Attempts still under way are the table's too: their threads must not outlive it.
+        for (const sOutgoingAttempt& attempt : mOutgoingAttempts) {
+            disconnect(attempt.mController, nullptr, this, nullptr);
+            attempt.mController->Quit();
+            threads.push_back(attempt.mController);
+            attemptIds.push_back(attempt.mConnectionId);
+        }
+        mOutgoingAttempts.clear();
         for (int index = 0; index < kMaximumConnections; ++index) {
             if (cConnectionThreadControllerBase* thread = mConnectionThreads[index]) {
                 counts.push_back(ClearSlot(index));
@@ -135,6 +144,8 @@ void cNetworkConnection::Uninitialise()
     }
     for (UBYTE count : counts)
         Q_EMIT NumberOfConnectionsChanged(count);
+    for (UWORD connectionId : attemptIds)
+        ReleaseConnectionID(connectionId);
     for (cConnectionThreadControllerBase* thread : threads) {
         thread->Wait();
         delete thread;
