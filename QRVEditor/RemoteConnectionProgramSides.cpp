@@ -62,8 +62,8 @@ bool WriteOfflineSetupAndRestart(eUnitType rack, eUnitType surface, const QList<
                       int(rack), int(surface));
         return false;
     }
-    offline.setOfflineSetup(rack, surface, cardIds);
-    return true;
+    // False when the settings file did not take the set-up: then no restart comes.
+    return offline.setOfflineSetup(rack, surface, cardIds);
 }
 
 // The pass's client, made when both sides have answered their initial enquiry.
