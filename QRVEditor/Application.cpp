@@ -543,6 +543,21 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
 
 void cApplication::NewInputConfiguration()
 {
+    // The pairing held, heard again (a connection's sync sends it, and so does a recall of a show
+    // paired alike), rebuilds nothing: the strips, and every form linked to them, stay as they
+    // are. Only a show recall waiting for the rack's report hears of it.
+    const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (rack != nullptr) {
+        const sInputConfigurationSettings pairs = rack->GetInputConfiguration();
+        const bool unchanged = mInputPairsHeard && pairs == mInputPairs;
+        mInputPairs = pairs;
+        mInputPairsHeard = true;
+        if (unchanged) {
+            if (mSurface)
+                mSurface->InputConfigurationReported();
+            return;
+        }
+    }
     if (mSurface)
         mSurface->NewInputConfiguration();
     if (mHistogramManager)

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QRVCommon/EventLog/ApplicationBase.h"
+#include "QRVCommon/InputConfigurationSettings.h"
 #include "QRVCommon/Surface/Discovery/ApplicationStageboxInterface.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationStates.h"
 #include "QRVCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
@@ -266,6 +267,9 @@ private:
     sDisconnection mStageboxDisconnection;
     std::unique_ptr<cRKBox> mRKBox;
     std::unique_ptr<cSurface> mSurface;
+    // The input pairing the surface's strips were last built for.
+    sInputConfigurationSettings mInputPairs;
+    bool mInputPairsHeard = false;
     QPointer<QWidget> mMainWindow;
     cQQuickWidgetWithOwnContext* mMainQmlView = nullptr;
     // The main QML compiled on the QML loader thread while the rack and surface answer their

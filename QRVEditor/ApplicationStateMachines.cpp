@@ -287,6 +287,11 @@ void cApplication::StageBoxInitialEnquiryComplete()
     }
     {
         cMessagesPollLocker locker;
+        if (rack != nullptr) {
+            // The strips are first built for the pairing the enquiry read.
+            mInputPairs = rack->GetInputConfiguration();
+            mInputPairsHeard = true;
+        }
         if (mSurface) {
             mMeteringRepeater =
                 std::make_unique<cEditorMeteringRepeater>(cEditorMeteringRepeater::kObjectName, *mSurface->GetStorage());

@@ -456,6 +456,14 @@ void cSurface::NewInputConfiguration()
         mShowFileInputChangePending = true;
 }
 
+void cSurface::InputConfigurationReported()
+{
+    if (mShowFileManager != nullptr)
+        mShowFileManager->NewInputConfiguration();
+    else
+        mShowFileInputChangePending = true;
+}
+
 void cSurface::QSnakeDeviceStatusChanging(eQSnakeLocation location, eQSnakeDevice, eQSnakeUnitType)
 {
     if (mChannelSelectorLite != nullptr)

@@ -138,6 +138,9 @@ public:
     // A change that arrives before the show file manager exists reaches it when it is made.
     void NewMixerConfiguration(bool showRecalling, bool changed = true);
     void NewInputConfiguration();
+    // The rack reported the pairing the strips are built for: nothing is rebuilt, but a show
+    // recall waiting for that report goes on.
+    void InputConfigurationReported();
     // An expander of a location is changing or has changed: the selector and the strips relink
     // the preamps it feeds.
     // The surface's expander status managers report here.

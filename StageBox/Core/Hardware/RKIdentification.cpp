@@ -252,11 +252,8 @@ void cRKIdentification::SetInputStereoConfigurationFromMessage(cKVNetMessage& me
     const UBYTE flag = message.GetDataBufferUBYTE(length);
     sIPStereoConfigurationData pairs;
     std::memcpy(pairs.mIsStereo, unpacked.mIsStereo, NUMBER_OF_INPUT_PAIRS);
-    // The pairing held, sent again (as a connection's sync does), goes no further: every link got
-    // it when it was made, and the surface rebuilds its strips and lets go of the selected
-    // channel for every pairing it hears.
-    if (std::memcmp(mInputStereoConfiguration.mIsStereo, pairs.mIsStereo, NUMBER_OF_INPUT_PAIRS) == 0)
-        return;
+    // Passed on even when it is the pairing held: a show recall waits for the rack's report of
+    // the pairing it sent, whether or not that changed anything.
     if (fromLink) {
         InformOtherObjects(message);
     } else {

@@ -257,11 +257,11 @@ TEST_F(RKIdentificationTest, InputStereoConfigurationReachesLinksAndTheAudioCore
     EXPECT_EQ(PayloadOf(informed[0]), pairs);
 
     // The same pairing again, as a connection's sync sends it, asked for or from a link: nothing
-    // is rebuilt and the links hear nothing new.
+    // is rebuilt, but the links still hear it (a show recall waits for that report).
     for (UWORD method : {cRKIdentification::kInputStereoConfiguration, cRKIdentification::kSetInputStereoConfiguration})
         PostToObject(mSystem, *mIdentity, method, pairs);
     EXPECT_EQ(mCore.mStereoChanges, 1);
-    EXPECT_EQ(mSurface->ReceivedWithMethod(PARAMETER_BASE + 3).size(), 1u);
+    EXPECT_EQ(mSurface->ReceivedWithMethod(PARAMETER_BASE + 3).size(), 3u);
     EXPECT_TRUE(mIdentity->IsInputPairStereo(3));
 }
 
