@@ -16,7 +16,6 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "StageBox/Core/Processing/PreampModel.h"
-#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
@@ -95,27 +94,41 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
     }
 
-    // A key of the surface beside the screen, clicked as a person clicks it.
-    static void ClickKey(const QString& name)
+    static QQuickItem* Key(const QString& name)
     {
         QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
-        QQuickItem* key = root != nullptr ? FindItem(root, name) : nullptr;
+        return root != nullptr ? FindItem(root, name) : nullptr;
+    }
+
+    // A key of the surface beside the screen, clicked as a person clicks it: held for a moment,
+    // a slow click as long as the screen takes to answer the press.
+    static void ClickKey(const QString& name, int heldMs = 30)
+    {
+        QQuickItem* key = Key(name);
         ASSERT_NE(key, nullptr) << name.toStdString();
         QWidget* view = cApplication::Get()->GetMainQmlView();
         const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
         QTest::mousePress(view, Qt::LeftButton, {}, centre);
-        QTest::qWait(30);
+        QTest::qWait(heldMs);
         QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
         QTest::qWait(150);
     }
 
-    // The surface's library key held down: the popup of the form on show opens. (The window's
-    // own key lets go at once, which closes it again.)
-    static void OpenByLibraryKey()
+    static bool LibKeyLit()
     {
-        auto* key = qobject_cast<cLibraryFormIntermediate*>(cUIManagerHolder::Instance()->GetLibraryFormIntermediate());
-        ASSERT_NE(key, nullptr);
-        Q_EMIT key->LibrarySwitchStatusChanged(true);
+        QQuickItem* key = Key(QStringLiteral("screenKeyLibraries"));
+        return key != nullptr && key->property("lit").toBool();
+    }
+
+    // The window's Lib key clicked slowly: the popup it opens stays open after the release,
+    // and the key stays lit while it is.
+    static void OpenByLibKey(cLibraryForm* library)
+    {
+        ClickKey(QStringLiteral("screenKeyLibraries"), 400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+        QTest::qWait(300);
+        ASSERT_TRUE(library->IsOpen()) << "the popup closed again at the release";
+        EXPECT_TRUE(LibKeyLit());
     }
 
     // Every tab the window shows is touched once, the tabs a touched one brings up as well.
@@ -210,14 +223,21 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
             EXPECT_TRUE(QTest::qWaitFor([&] { return RackPreampModel(cPreampModel::PM_OUT_TRIM) > before; }, 3000))
                 << "the out trim stayed at " << before;
 
-            OpenByLibraryKey();
+            OpenByLibKey(library);
+            SavePicture(&Window(), "pass-preamp-model-library-by-lib-key");
             Recall(library, single);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !LibKeyLit(); }, 3000)) << "Lib stays lit after the recall";
             ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->GetSingleStagePicture()->isVisible(); }, 5000));
             EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 2);
             QTest::qWait(100);
             SavePicture(&Window(), "pass-preamp-model-single-stage");
 
-            OpenByLibraryKey();
+            // A second click closes the popup again; a third opens it for the last recall.
+            OpenByLibKey(library);
+            ClickKey(QStringLiteral("screenKeyLibraries"), 400);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
+            EXPECT_FALSE(LibKeyLit());
+            OpenByLibKey(library);
             Recall(library, none);
             ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->GetModelEmptyText()->isVisible(); }, 5000));
             EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 0);
