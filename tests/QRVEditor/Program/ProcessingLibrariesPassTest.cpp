@@ -17,6 +17,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "StageBox/Core/Processing/PreampModel.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QSet>
 #include <QTest>
 
@@ -129,6 +132,85 @@ protected:
         QTest::qWait(300);
         ASSERT_TRUE(library->IsOpen()) << "the popup closed again at the release";
         EXPECT_TRUE(LibKeyLit());
+    }
+
+    static QString CentreHolderName()
+    {
+        cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+        return centre != nullptr ? centre->objectName() : QString();
+    }
+
+    // Home on show, with its status view loaded; none when it does not come up.
+    static cQuickSystemInfo* ShownHome()
+    {
+        Window().ShowHomeScreen();
+        cQuickSystemInfo* view = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                auto* panel = Window().findChild<cSystemInfoPanel*>();
+                view = panel != nullptr && panel->isVisible() ? panel->GetQuickSystemInfo() : nullptr;
+                return view != nullptr && view->rootObject() != nullptr;
+            },
+            5000);
+        return view;
+    }
+
+    static void Collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+    {
+        if (item->objectName() == name)
+            found << item;
+        for (QQuickItem* child : item->childItems())
+            Collect(child, name, found);
+    }
+
+    // The status lines shown under a node: the items that hold a status object.
+    static void CollectStatusLines(QQuickItem* item, QList<QQuickItem*>& lines)
+    {
+        if (!item->isVisible())
+            return;
+        if (item->property("status").value<QObject*>() != nullptr) {
+            lines << item;
+            return;
+        }
+        for (QQuickItem* child : item->childItems())
+            CollectStatusLines(child, lines);
+    }
+
+    static void Tap(QQuickWidget* view, QQuickItem* item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(150);
+    }
+
+    // Every status line of every node on Home tapped where a person taps it, its node unfolded
+    // first and Home shown again before each; the count of lines tapped.
+    static int TapEveryHomeStatusLine()
+    {
+        int tapped = 0;
+        for (int node = 0;; ++node) {
+            for (int line = 0;; ++line) {
+                cQuickSystemInfo* view = ShownHome();
+                if (view == nullptr) {
+                    ADD_FAILURE() << "Home is not shown";
+                    return tapped;
+                }
+                QList<QQuickItem*> headers;
+                Collect(view->rootObject(), QStringLiteral("NodeHeader"), headers);
+                if (node >= headers.size())
+                    return tapped;
+                QList<QQuickItem*> lines;
+                CollectStatusLines(headers[node]->parentItem(), lines);
+                if (lines.isEmpty()) {
+                    Tap(view, headers[node]);
+                    CollectStatusLines(headers[node]->parentItem(), lines);
+                }
+                if (line >= lines.size())
+                    break;
+                Tap(view, lines[line]);
+                ++tapped;
+            }
+        }
     }
 
     // Every tab the window shows is touched once, the tabs a touched one brings up as well.
@@ -246,10 +328,11 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
     EXPECT_EQ(result, 0);
 }
 
-// Every mode key, every tab it brings up, its setup menu from the Setup key, Home, and, on the
-// processing screen, every block's library popup from the Lib key: a person's normal steps report
-// no error, also in a pass after the first (the program starts one whenever it goes live or
-// offline), which must find the UI model as whole as the first did.
+// Every mode key, every tab it brings up, its setup menu from the Setup key, Home and every status
+// line it lists, the Setup Surface key's long press, and, on the processing screen, every block's
+// library popup from the Lib key: a person's normal steps report no error, also in a pass after
+// the first (the program starts one whenever it goes live or offline), which must find the UI
+// model as whole as the first did.
 TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithoutAnError)
 {
     const int result = Run({
@@ -293,6 +376,19 @@ TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithou
             TouchEveryTab(touched);
             EXPECT_EQ(ErrorsSince(home), "");
             EXPECT_GT(touched.size(), 20);
+
+            const size_t lines = mLog.EntryCount();
+            EXPECT_GT(TapEveryHomeStatusLine(), 0);
+            EXPECT_EQ(ErrorsSince(lines), "");
+
+            // The Setup Surface key held for a second: the surface set-up on its dimmer page.
+            const size_t longPress = mLog.EntryCount();
+            ClickKey(QStringLiteral("modeKeySetupSurface"), 1300);
+            EXPECT_TRUE(QTest::qWaitFor([] { return CentreHolderName() == QLatin1String("SurfaceSetupFormHolder"); },
+                                        3000))
+                << CentreHolderName().toStdString();
+            SavePicture(&Window(), "pass-every-screen-surface-long-press");
+            EXPECT_EQ(ErrorsSince(longPress), "");
             EXPECT_EQ(ErrorsSince(0), "");
         },
     });
