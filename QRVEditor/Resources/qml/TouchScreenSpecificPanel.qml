@@ -4,11 +4,13 @@ import KVQml 1.0
 import "controls"
 
 // The keys beside the touch screen: libraries, setup, listen, and the settings view and help.
-// Setup, listen and help latch as the console's keys do: a click turns the mode on and the
-// next one off, and the screen can turn it off itself (a setup menu opened, the last help
-// bubble closed) through the key's two-way link. A latching key's driver takes what the link
-// sends without sending it back: sent back, the off the surface gives the setup key when listen
-// is pressed reached the surface again as a new change and let go of listen too.
+// Lib, setup, listen and help latch as the console's keys do: a click turns the mode on and the
+// next one off, and the screen can turn it off itself (a library popup closed or refused, a
+// setup menu opened, the last help bubble closed) through the key's two-way link; a Lib held
+// only while pressed would close at its release the popup its press opened. A latching key's
+// driver takes what the link sends without sending it back: sent back, the off the surface gives
+// the setup key when listen is pressed reached the surface again as a new change and let go of
+// listen too.
 PanelFrame {
     id: panel
     title: "Screen"
@@ -16,7 +18,7 @@ PanelFrame {
     property bool vertical: false
 
     readonly property var keys: [
-        { text: "Lib", sw: "Libraries" }, { text: "Setup", sw: "Setup", latching: true },
+        { text: "Lib", sw: "Libraries", latching: true }, { text: "Setup", sw: "Setup", latching: true },
         { text: "Listen", sw: "Listen", latching: true }, { text: "View", sw: "SettingsView" },
         { text: "Help", sw: "SettingsHelp", latching: true }
     ]

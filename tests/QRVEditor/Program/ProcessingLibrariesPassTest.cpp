@@ -16,8 +16,9 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "StageBox/Core/Processing/PreampModel.h"
-#include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QSet>
 #include <QTest>
 
@@ -95,27 +97,120 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
     }
 
-    // A key of the surface beside the screen, clicked as a person clicks it.
-    static void ClickKey(const QString& name)
+    static QQuickItem* Key(const QString& name)
     {
         QQuickItem* root = cApplication::Get()->GetMainQmlView()->rootObject();
-        QQuickItem* key = root != nullptr ? FindItem(root, name) : nullptr;
+        return root != nullptr ? FindItem(root, name) : nullptr;
+    }
+
+    // A key of the surface beside the screen, clicked as a person clicks it: held for a moment,
+    // a slow click as long as the screen takes to answer the press.
+    static void ClickKey(const QString& name, int heldMs = 30)
+    {
+        QQuickItem* key = Key(name);
         ASSERT_NE(key, nullptr) << name.toStdString();
         QWidget* view = cApplication::Get()->GetMainQmlView();
         const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
         QTest::mousePress(view, Qt::LeftButton, {}, centre);
-        QTest::qWait(30);
+        QTest::qWait(heldMs);
         QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
         QTest::qWait(150);
     }
 
-    // The surface's library key held down: the popup of the form on show opens. (The window's
-    // own key lets go at once, which closes it again.)
-    static void OpenByLibraryKey()
+    static bool LibKeyLit()
     {
-        auto* key = qobject_cast<cLibraryFormIntermediate*>(cUIManagerHolder::Instance()->GetLibraryFormIntermediate());
-        ASSERT_NE(key, nullptr);
-        Q_EMIT key->LibrarySwitchStatusChanged(true);
+        QQuickItem* key = Key(QStringLiteral("screenKeyLibraries"));
+        return key != nullptr && key->property("lit").toBool();
+    }
+
+    // The window's Lib key clicked slowly: the popup it opens stays open after the release,
+    // and the key stays lit while it is.
+    static void OpenByLibKey(cLibraryForm* library)
+    {
+        ClickKey(QStringLiteral("screenKeyLibraries"), 400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->IsOpen(); }, 3000));
+        QTest::qWait(300);
+        ASSERT_TRUE(library->IsOpen()) << "the popup closed again at the release";
+        EXPECT_TRUE(LibKeyLit());
+    }
+
+    static QString CentreHolderName()
+    {
+        cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+        return centre != nullptr ? centre->objectName() : QString();
+    }
+
+    // Home on show, with its status view loaded; none when it does not come up.
+    static cQuickSystemInfo* ShownHome()
+    {
+        Window().ShowHomeScreen();
+        cQuickSystemInfo* view = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                auto* panel = Window().findChild<cSystemInfoPanel*>();
+                view = panel != nullptr && panel->isVisible() ? panel->GetQuickSystemInfo() : nullptr;
+                return view != nullptr && view->rootObject() != nullptr;
+            },
+            5000);
+        return view;
+    }
+
+    static void Collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+    {
+        if (item->objectName() == name)
+            found << item;
+        for (QQuickItem* child : item->childItems())
+            Collect(child, name, found);
+    }
+
+    // The status lines shown under a node: the items that hold a status object.
+    static void CollectStatusLines(QQuickItem* item, QList<QQuickItem*>& lines)
+    {
+        if (!item->isVisible())
+            return;
+        if (item->property("status").value<QObject*>() != nullptr) {
+            lines << item;
+            return;
+        }
+        for (QQuickItem* child : item->childItems())
+            CollectStatusLines(child, lines);
+    }
+
+    static void Tap(QQuickWidget* view, QQuickItem* item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        QTest::qWait(150);
+    }
+
+    // Every status line of every node on Home tapped where a person taps it, its node unfolded
+    // first and Home shown again before each; the count of lines tapped.
+    static int TapEveryHomeStatusLine()
+    {
+        int tapped = 0;
+        for (int node = 0;; ++node) {
+            for (int line = 0;; ++line) {
+                cQuickSystemInfo* view = ShownHome();
+                if (view == nullptr) {
+                    ADD_FAILURE() << "Home is not shown";
+                    return tapped;
+                }
+                QList<QQuickItem*> headers;
+                Collect(view->rootObject(), QStringLiteral("NodeHeader"), headers);
+                if (node >= headers.size())
+                    return tapped;
+                QList<QQuickItem*> lines;
+                CollectStatusLines(headers[node]->parentItem(), lines);
+                if (lines.isEmpty()) {
+                    Tap(view, headers[node]);
+                    CollectStatusLines(headers[node]->parentItem(), lines);
+                }
+                if (line >= lines.size())
+                    break;
+                Tap(view, lines[line]);
+                ++tapped;
+            }
+        }
     }
 
     // Every tab the window shows is touched once, the tabs a touched one brings up as well.
@@ -210,14 +305,21 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
             EXPECT_TRUE(QTest::qWaitFor([&] { return RackPreampModel(cPreampModel::PM_OUT_TRIM) > before; }, 3000))
                 << "the out trim stayed at " << before;
 
-            OpenByLibraryKey();
+            OpenByLibKey(library);
+            SavePicture(&Window(), "pass-preamp-model-library-by-lib-key");
             Recall(library, single);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !LibKeyLit(); }, 3000)) << "Lib stays lit after the recall";
             ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->GetSingleStagePicture()->isVisible(); }, 5000));
             EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 2);
             QTest::qWait(100);
             SavePicture(&Window(), "pass-preamp-model-single-stage");
 
-            OpenByLibraryKey();
+            // A second click closes the popup again; a third opens it for the last recall.
+            OpenByLibKey(library);
+            ClickKey(QStringLiteral("screenKeyLibraries"), 400);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return library->IsClosed(); }, 3000));
+            EXPECT_FALSE(LibKeyLit());
+            OpenByLibKey(library);
             Recall(library, none);
             ASSERT_TRUE(QTest::qWaitFor([&] { return preamp->GetModelEmptyText()->isVisible(); }, 5000));
             EXPECT_EQ(RackPreampModel(cPreampModel::PM_MODE), 0);
@@ -226,10 +328,11 @@ TEST_F(ProcessingLibrariesPassTest, APreampModelRecalledOnInputOneIsShownAndItsC
     EXPECT_EQ(result, 0);
 }
 
-// Every mode key, every tab it brings up, its setup menu from the Setup key, Home, and, on the
-// processing screen, every block's library popup from the Lib key: a person's normal steps report
-// no error, also in a pass after the first (the program starts one whenever it goes live or
-// offline), which must find the UI model as whole as the first did.
+// Every mode key, every tab it brings up, its setup menu from the Setup key, Home and every status
+// line it lists, the Setup Surface key's long press, and, on the processing screen, every block's
+// library popup from the Lib key: a person's normal steps report no error, also in a pass after
+// the first (the program starts one whenever it goes live or offline), which must find the UI
+// model as whole as the first did.
 TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithoutAnError)
 {
     const int result = Run({
@@ -273,6 +376,19 @@ TEST_F(ProcessingLibrariesPassTest, EveryScreenTabAndLibraryPopupIsReachedWithou
             TouchEveryTab(touched);
             EXPECT_EQ(ErrorsSince(home), "");
             EXPECT_GT(touched.size(), 20);
+
+            const size_t lines = mLog.EntryCount();
+            EXPECT_GT(TapEveryHomeStatusLine(), 0);
+            EXPECT_EQ(ErrorsSince(lines), "");
+
+            // The Setup Surface key held for a second: the surface set-up on its dimmer page.
+            const size_t longPress = mLog.EntryCount();
+            ClickKey(QStringLiteral("modeKeySetupSurface"), 1300);
+            EXPECT_TRUE(QTest::qWaitFor([] { return CentreHolderName() == QLatin1String("SurfaceSetupFormHolder"); },
+                                        3000))
+                << CentreHolderName().toStdString();
+            SavePicture(&Window(), "pass-every-screen-surface-long-press");
+            EXPECT_EQ(ErrorsSince(longPress), "");
             EXPECT_EQ(ErrorsSince(0), "");
         },
     });
