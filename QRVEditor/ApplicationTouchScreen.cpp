@@ -13,6 +13,7 @@
 #include "QRVEditor/FileLocations.h"
 #include "QRVEditor/Graphics/TouchScreenScaling.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
+#include "QRVEditor/PlainMessageBoxButtons.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
@@ -34,9 +35,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QQmlContext>
 #include <QScreen>
+#include <QSize>
 #include <QUrl>
 #include <QWidget>
 
@@ -347,7 +350,13 @@ QString cApplication::AboutText()
 
 void cApplication::openAboutDialog()
 {
-    QMessageBox::about(nullptr, AboutTitle(), AboutText());
+    // The box QMessageBox::about makes, with its OK plain.
+    QMessageBox box(QMessageBox::NoIcon, AboutTitle(), AboutText(), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    const QIcon icon = box.windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    ShowPlainMessageBoxButtons(box);
+    box.exec();
 }
 
 void cApplication::openHelpManual()
@@ -368,5 +377,6 @@ void cApplication::openHelpManual()
     box.setInformativeText(path);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     WidenToHoldLine(box, path);
+    ShowPlainMessageBoxButtons(box);
     box.exec();
 }

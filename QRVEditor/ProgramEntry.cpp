@@ -17,6 +17,7 @@
 #include "QRVEditor/OnScreenSurface/QmlGeneralUtility.h"
 #include "QRVEditor/OnScreenSurface/QmlUnit.h"
 #include "QRVEditor/OnScreenSurface/SurfaceQmlBackEnd.h"
+#include "QRVEditor/PlainMessageBoxButtons.h"
 #include "QRVEditor/RemoteConnectionManagerInterface.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
@@ -61,7 +62,9 @@ int RefuseSecondInstance(int argc, char** argv, QSharedMemory& marker)
     {
         QApplication application(argc, argv);
         QMessageBox box(QMessageBox::Information, QStringLiteral("Orvex Vantor"),
-                        QObject::tr("Orvex Vantor is already running. Only one instance of Orvex Vantor can run at once."));
+                        QObject::tr("Orvex Vantor is already running. Only one instance of Orvex Vantor can run at once."),
+                        QMessageBox::Ok);
+        ShowPlainMessageBoxButtons(box);
         box.exec();
     }
     marker.detach();

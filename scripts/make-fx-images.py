@@ -523,6 +523,38 @@ NAME_PLATES = {
     "TransientFXUnitBackground": [(33, 120, 173, 175)],
 }
 
+# The back panel writes the name of the source feeding the unit, and its patching labels, in the
+# unit's own fonts; where those are dark, its rear pictures carry light plates behind them: one at
+# the name's place, and one round the column of patching controls and their labels, in the
+# mix-return picture (_Rear) and in the insert one (_02).
+REAR_NAME_PLATE = (18, 82, 194, 112)
+REAR_LABEL_PLATES = [(215, 50, 391, 222)]
+REAR_INSERT_LABEL_PLATES = [(409, 36, 581, 227)]
+# Each rear whose name is dark, with whether its labels are dark too.
+DARK_REARS = {
+    "RVX_Rear_04": False,
+    "ModulatorChorus_Rear": True,
+    "ModulatorSymph_Rear": False,
+    "VocalShift_Rear": False,
+    "PitchDoubler_Rear": False,
+    "DeEsser_Rear": False,
+    "Transient_Rear": False,
+    "MultiBCompThree_Rear": True,
+    "MultiBCompFour_Rear": True,
+    "Distortion_Rear": True,
+    "BeatDelay_Rear": False,
+}
+
+
+def rear_plates(stem):
+    insert = stem.endswith("_02")
+    labels_dark = DARK_REARS.get(stem[:-3] if insert else stem)
+    if labels_dark is None:
+        return []
+    if not labels_dark:
+        return [REAR_NAME_PLATE]
+    return [REAR_NAME_PLATE] + (REAR_INSERT_LABEL_PLATES if insert else REAR_LABEL_PLATES)
+
 # Pot sides by size letter: the rotary fixes its size to the base picture, and the pointer's width
 # sets its diameter, so all four pictures of a pot share one side.
 POT_SIDES = {"S": 30, "M": 40, "L": 60}
@@ -746,6 +778,9 @@ def draw(shape, folder, name):
             for i in range(8):
                 c.disc(120 + i * 80, 190, 22, DARK)
                 c.disc(120 + i * 80, 190, 10, (150, 150, 150, 255))
+            for x0, y0, x1, y1 in rear_plates(stem):
+                c.rect(x0, y0, x1, y1, (200, 200, 206, 255))
+                c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
         return c
     if shape == "label":
         c = Canvas(width, height, shade(colour, 1.0 if lit else 0.45))

@@ -10,11 +10,13 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "tests/support/UI/LauncherPassTest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QQuickItem>
@@ -196,6 +198,37 @@ TEST_F(TouchScreenWindowPassTest, AStoredGeometryIsTakenOnlyWhenItIsWholeOnTheSc
     }
 }
 
+// The About box names the program and its version over an OK in words alone, as the program's
+// other OK buttons are: the desktop theme's tick stays off it.
+TEST_F(TouchScreenWindowPassTest, TheAboutBoxNamesTheVersionOverAPlainOK)
+{
+    Run({
+        [&] {
+            QString title;
+            QString text;
+            bool plainOK = false;
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    title = box->windowTitle();
+                    text = box->text();
+                    QAbstractButton* ok = box->button(QMessageBox::Ok);
+                    plainOK = ok != nullptr && ok->icon().isNull() && box->buttons().size() == 1;
+                    box->grab().save(QStringLiteral(PICTURES_DIR "/pass-about-box.png"));
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            answer.start(20);
+            QDir().mkpath(QStringLiteral(PICTURES_DIR));
+            cApplication::Get()->openAboutDialog();
+            EXPECT_EQ(title, QStringLiteral("About Orvex Vantor"));
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Orvex Vantor V1.71 - Rev. 41944<br><br>")))
+                << text.toStdString();
+            EXPECT_TRUE(plainOK);
+        },
+    });
+}
+
 // The help manual this test's program folder lacks is named in the error, on a whole line of its
 // own in a box wide enough for it, and noted, not raised as an internal error.
 TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
@@ -206,11 +239,13 @@ TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
             QString path;
             int pathLabelWidth = 0;
             int pathWidth = 0;
+            bool plainOK = false;
             QTimer answer;
             QObject::connect(&answer, &QTimer::timeout, [&] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     text = box->text();
                     path = box->informativeText();
+                    plainOK = box->button(QMessageBox::Ok) != nullptr && box->button(QMessageBox::Ok)->icon().isNull();
                     for (QLabel* label : box->findChildren<QLabel*>())
                         if (label->text() == path) {
                             pathLabelWidth = label->contentsRect().width();
@@ -227,6 +262,7 @@ TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
             EXPECT_EQ(path, QDir::toNativeSeparators(cFileLocations::EditorHelpManual()));
             EXPECT_TRUE(path.endsWith(QStringLiteral("OrvexVantorHelp.pdf"))) << path.toStdString();
             EXPECT_GE(pathLabelWidth, pathWidth) << "the path on one whole line";
+            EXPECT_TRUE(plainOK) << "OK says OK, with no picture of the desktop theme's";
             // The machine lacks the file or a viewer: the person is told, the program has no fault.
             EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Notification,
                                         ("Help file does not exist: " + path).toStdString()),

@@ -12,9 +12,13 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -154,6 +158,68 @@ TEST_F(FXUniversalBackPanelTest, EveryDressedTypeHasPicturesOfItsOwnAndTheRestTh
     }
     // Every type a program of the rack stands for.
     EXPECT_GE(checked, 30);
+}
+
+// The picture's mean colour over a place given in the panel's own coordinates.
+QColor MeanColourUnder(const QImage& picture, const QRect& place, const QSize& panel)
+{
+    const double sx = double(picture.width()) / panel.width();
+    const double sy = double(picture.height()) / panel.height();
+    const QRect area = QRect(int(place.x() * sx), int(place.y() * sy), int(place.width() * sx),
+                             int(place.height() * sy)) & picture.rect();
+    double r = 0, g = 0, b = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+        }
+    }
+    const double n = double(area.width()) * area.height();
+    return n > 0 ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+TEST_F(FXUniversalBackPanelTest, EveryTypesSourceNameAndLabelsStandOutFromItsPictures)
+{
+    // Where the texts sit: the source's name on both pictures, the mix-return labels on the
+    // system picture, the insert labels on the insert one.
+    cDressedBackPanel& panel = Panel(2, FX_UNIT_TYPE_EMPTY_RACK);
+    const std::vector<cTextDisplay*> texts = panel.Texts();
+    const cTextDisplay* name = texts[0];
+    const std::vector<const cTextDisplay*> systemLabels = {texts[4], texts[5], texts[6]};
+    const std::vector<const cTextDisplay*> insertLabels = {texts[1], texts[2], texts[3]};
+    int checked = 0;
+    for (int type = 1; type <= int(FX_UNIT_TYPE_DIMENSION); ++type) {
+        const sFXUnitType record = cFXGUIIdentity::GetSFXUnitType(eFXUnitType(type));
+        bool loadable = false;
+        for (int program = 0; program < 64 && !loadable; ++program)
+            loadable = cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mType == record.mType;
+        if (!loadable || record.mType != eFXUnitType(type))
+            continue;
+        Load(Unit(2), eFXUnitType(type));
+        if (panel.SystemFX().cacheKey() == Images().GetNullFXUnitBackground().cacheKey())
+            continue;
+        ++checked;
+        SCOPED_TRACE(type);
+        const QColor nameColour = *panel.GetBackPaneReceivePointNameStyle()->mColour;
+        const QColor labelColour = *panel.GetBackPanelTextLabelStyle()->mColour;
+        const auto expectLegible = [&](const QImage& picture, const cTextDisplay* text, const QColor& colour) {
+            const QColor under = MeanColourUnder(picture, text->geometry(), panel.size());
+            // The ratio is the lighter colour's to the darker's, whichever the text is.
+            const double ratio = cProjectUIUtility::GetContrastRatio(colour, under);
+            EXPECT_GE(std::max(ratio, 1.0 / ratio), 3.0)
+                << text->objectName().toStdString() << " in " << colour.name().toStdString() << " on "
+                << under.name().toStdString();
+        };
+        expectLegible(panel.SystemFX(), name, nameColour);
+        expectLegible(panel.InsertFX(), name, nameColour);
+        for (const cTextDisplay* label : systemLabels)
+            expectLegible(panel.SystemFX(), label, labelColour);
+        for (const cTextDisplay* label : insertLabels)
+            expectLegible(panel.InsertFX(), label, labelColour);
+    }
+    EXPECT_GE(checked, 20);
 }
 
 TEST_F(FXUniversalBackPanelTest, ADelayThatEmptiesChangesAllThreePicturesAndSevenTexts)

@@ -113,6 +113,8 @@ TEST_F(FXUniversalBackPanelWindowTest, TheRunningWindowsBackPanelIsDressedForEac
          &cFXImages::GetEchoBackpanelInsertFXBackground},
         {"fx-back-panel-reverb", 3, FX_UNIT_TYPE_RVX, &cFXImages::GetRVXABackpanelSystemFXBackground,
          &cFXImages::GetRVXABackpanelInsertFXBackground},
+        {"fx-back-panel-chorus", 8, FX_UNIT_TYPE_CHORUS, &cFXImages::GetModulatorChorusBackpanelSystemFXBackground,
+         &cFXImages::GetModulatorChorusBackpanelInsertFXBackground},
         {"fx-back-panel-dynamics", 21, FX_UNIT_TYPE_DE_ESSER, &cFXImages::GetDeEsserBackpanelSystemFXBackground,
          &cFXImages::GetDeEsserBackpanelInsertFXBackground},
         {"fx-back-panel-emptied", 0, FX_UNIT_TYPE_EMPTY_RACK, &cFXImages::GetNullFXUnitBackground,
