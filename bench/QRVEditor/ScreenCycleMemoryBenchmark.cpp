@@ -149,8 +149,11 @@ void VisitEveryScreen(cUserInterfaceDialog& window)
     };
     for (int key = TFT_STATE_PROCESSING; key <= TFT_STATE_HOME; ++key)
         visit([&] { window.SetTFTState(eTFTSwitchStates(key)); });
-    for (int screen = 0; screen <= SCREEN_STATE_LAST; ++screen)
-        visit([&] { window.SetScreenState(eScreenState(screen)); });
+    // Every state that leads to a page: 0 asks for the USB audio page, which this surface has
+    // not, and 6 changes no screen.
+    for (int screen = SCREEN_STATE_DIMMER; screen <= SCREEN_STATE_LAST; ++screen)
+        if (screen != 6)
+            visit([&] { window.SetScreenState(eScreenState(screen)); });
     cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
     if (channels != nullptr && !channels->GetAllInputChannels().isEmpty()) {
         window.SetTFTState(TFT_STATE_PROCESSING);

@@ -251,7 +251,11 @@ void BM_VisitEveryScreen(benchmark::State& state)
                 window.SetTFTState(eTFTSwitchStates(key));
                 Look(200);
             }
-            for (int screen = 0; screen <= SCREEN_STATE_LAST; ++screen) {
+            // Every state that leads to a page: 0 asks for the USB audio page, which this
+            // surface has not, and 6 changes no screen.
+            for (int screen = SCREEN_STATE_DIMMER; screen <= SCREEN_STATE_LAST; ++screen) {
+                if (screen == 6)
+                    continue;
                 window.SetScreenState(eScreenState(screen));
                 Look(200);
             }
