@@ -714,6 +714,9 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
         // connection it starts.
         if (request.mConnectionId == LOCAL_CONNECTION_ID && AwaitConnection(hostName, objectName, request.mSource))
             return;
+        if (request.mConnectionId != LOCAL_CONNECTION_ID)
+            DebugDiagnosticTrace(TRACE_HERE, "Search for \"%s\" from connection %d refused: \"%s\" is not connected",
+                                 objectName, int(request.mConnectionId), hostName);
         mRegistryMessage.mMethod = M_REPLY_FAIL;
         mRegistryMessage.SetLength(0);
     } else if (cNetObject* object = mNameMap->Find(path)) {

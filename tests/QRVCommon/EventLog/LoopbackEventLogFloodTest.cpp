@@ -202,8 +202,8 @@ TEST_F(LoopbackEventLogTest, ANameWithALineBreakFromAPeerStaysOneLine)
     StartServer();
     QTcpSocket peer;
     ConnectClient(peer, 1);
-    // A find for an object of a unit the table does not know makes it try that unit, saying so
-    // with the host name the peer gave.
+    // A find for an object of a unit the table does not know is refused, saying so with the host
+    // name the peer gave.
     const char* const path = "forger\nMon Dec 28 2026 01:00:00.000 :: forged :: 2 :: -1/Fader";
     WriteAll(peer, MessageFrame(9, 0, 0x0044, M_REG_FIND_OBJECT, Text(path)));
     ASSERT_TRUE(WaitWithEvents([&] { return RecentEventsContain("forger"); }, 30000));
