@@ -710,18 +710,47 @@ void cEmbeddedPatchRecallForm::DeleteButtonPressed()
 
 // From the links
 
+// Both hand what the links sent to the GUI thread through a lock the sanitiser sees, not the
+// queued call's own copy, which Qt's futexes order out of its sight; the copy goes with the form
+// if the popup goes before the call arrives.
 void cEmbeddedPatchRecallForm::GotNewPatch(const cStageBoxScene& scene)
 {
-    // Shared, so that the copy goes with the call if the popup goes before it arrives.
-    auto copy = std::make_shared<cStageBoxScene>(scene);
-    QMetaObject::invokeMethod(
-        this, [this, copy] { GotNewPatchSlot(copy.get()); }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(mFromLinksMutex);
+        mPatchFromLinks = std::make_unique<cStageBoxScene>(scene);
+    }
+    QMetaObject::invokeMethod(this, &cEmbeddedPatchRecallForm::ShowPatchFromLinks, Qt::QueuedConnection);
 }
 
 void cEmbeddedPatchRecallForm::SetAddPatchName(const QString& name)
 {
-    QMetaObject::invokeMethod(
-        this, [this, name] { SetAddPatchNameSlot(name); }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(mFromLinksMutex);
+        mAddPatchNameFromLinks = name;
+    }
+    QMetaObject::invokeMethod(this, &cEmbeddedPatchRecallForm::ShowAddPatchNameFromLinks, Qt::QueuedConnection);
+}
+
+void cEmbeddedPatchRecallForm::ShowPatchFromLinks()
+{
+    std::unique_ptr<cStageBoxScene> patch;
+    {
+        std::lock_guard<std::mutex> lock(mFromLinksMutex);
+        patch = std::move(mPatchFromLinks);
+    }
+    // A later patch came with an earlier call, which showed it already.
+    if (patch)
+        GotNewPatchSlot(patch.get());
+}
+
+void cEmbeddedPatchRecallForm::ShowAddPatchNameFromLinks()
+{
+    QString name;
+    {
+        std::lock_guard<std::mutex> lock(mFromLinksMutex);
+        name = mAddPatchNameFromLinks;
+    }
+    SetAddPatchNameSlot(name);
 }
 
 void cEmbeddedPatchRecallForm::GotNewPatchSlot(cScene* Patch)

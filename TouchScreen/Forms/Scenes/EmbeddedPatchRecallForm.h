@@ -107,6 +107,8 @@ public Q_SLOTS:
     void Close();
     void GotNewPatchSlot(cScene* Patch);
     void SetAddPatchNameSlot(QString PatchName);
+    void ShowPatchFromLinks();
+    void ShowAddPatchNameFromLinks();
     void EnableAddButtonSlot(bool Enable);
     void PopulateUnitsCombo();
     void UnitPopupDisplayStateChanged();
@@ -178,4 +180,8 @@ private:
     };
     std::mutex mLoopOutcomeMutex;
     sLoopSearchOutcome mLoopOutcome;
+    // What the links sent last, for the GUI thread.
+    std::mutex mFromLinksMutex;
+    std::unique_ptr<cStageBoxScene> mPatchFromLinks;
+    QString mAddPatchNameFromLinks;
 };
