@@ -74,8 +74,14 @@ protected:
     // Input 1 selected and the processing screen on the tab of the block.
     static cProcessingForm* OpenTab(eProcessingState block)
     {
-        cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
-        if (!QTest::qWaitFor([] { return ShownProcessingForm() != nullptr; }, 5000))
+        // Asked again until it shows: in a pass just started (slowly, under a sanitiser) the
+        // surface may not take a selection yet.
+        bool shown = false;
+        for (int attempt = 0; attempt < 15 && !shown; ++attempt) {
+            cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            shown = QTest::qWaitFor([] { return ShownProcessingForm() != nullptr; }, 1000);
+        }
+        if (!shown)
             return nullptr;
         Window().ChangeProccessingTab(block);
         QTest::qWait(200);
