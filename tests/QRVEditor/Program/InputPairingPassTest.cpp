@@ -67,6 +67,19 @@ protected:
         return peq != nullptr ? SWORD(peq->GetBand(0).mGain) : SWORD(0x7FFF);
     }
 
+    // The rack's pairing, read under the lock its syscall thread writes it under.
+    static sIPStereoConfigurationData RackPairing()
+    {
+        cMessagesPollLocker lock;
+        return gRKIdentification->GetInputStereoConfiguration();
+    }
+
+    static bool RackPairIsStereo(UBYTE pair)
+    {
+        cMessagesPollLocker lock;
+        return gRKIdentification->IsInputPairStereo(pair);
+    }
+
     // The rack's input pairing arrives as a connection's sync sends it: from a link, with the
     // pairs the rack holds or others.
     static void PairingArrives(const sIPStereoConfigurationData& pairs)
@@ -143,7 +156,7 @@ TEST_F(InputPairingPassTest, ThePEQTabOnShowStaysLinkedThroughThePairingItHasAlr
             ASSERT_NE(peq, nullptr);
             ExpectTheTabLinked(*peq, 4, "before any pairing arrives");
 
-            const sIPStereoConfigurationData held = gRKIdentification->GetInputStereoConfiguration();
+            const sIPStereoConfigurationData held = RackPairing();
             PairingArrives(held);
             QTest::qWait(500);
             EXPECT_TRUE(peq->isVisible()) << "the tab stays on show";
@@ -153,7 +166,7 @@ TEST_F(InputPairingPassTest, ThePEQTabOnShowStaysLinkedThroughThePairingItHasAlr
             sIPStereoConfigurationData changed = held;
             changed.mIsStereo[0] = changed.mIsStereo[0] != 0 ? 0 : 1;
             PairingArrives(changed);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return gRKIdentification->IsInputPairStereo(0) == (changed.mIsStereo[0] != 0); },
+            ASSERT_TRUE(QTest::qWaitFor([&] { return RackPairIsStereo(0) == (changed.mIsStereo[0] != 0); },
                                         5000));
             peq = ShowInputFivePEQ();
             ASSERT_NE(peq, nullptr);
@@ -161,7 +174,7 @@ TEST_F(InputPairingPassTest, ThePEQTabOnShowStaysLinkedThroughThePairingItHasAlr
             Picture("input-five-peq-after-new-pairing.png");
 
             PairingArrives(held);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return gRKIdentification->IsInputPairStereo(0) == (held.mIsStereo[0] != 0); },
+            ASSERT_TRUE(QTest::qWaitFor([&] { return RackPairIsStereo(0) == (held.mIsStereo[0] != 0); },
                                         5000));
             peq = ShowInputFivePEQ();
             ASSERT_NE(peq, nullptr);
