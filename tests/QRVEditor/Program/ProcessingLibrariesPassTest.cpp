@@ -74,18 +74,18 @@ protected:
     // Input 1 selected and the processing screen on the tab of the block.
     static cProcessingForm* OpenTab(eProcessingState block)
     {
-        // Asked again until it shows: in a pass just started (slowly, under a sanitiser) the
-        // surface may not take a selection yet.
-        bool shown = false;
-        for (int attempt = 0; attempt < 15 && !shown; ++attempt) {
+        // Asked again until it stays: in a pass just started (slowly, under a sanitiser) the
+        // surface may not take a selection yet, or let go of it once its strips are built.
+        for (int attempt = 0; attempt < 15; ++attempt) {
             cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
-            shown = QTest::qWaitFor([] { return ShownProcessingForm() != nullptr; }, 1000);
+            if (!QTest::qWaitFor([] { return ShownProcessingForm() != nullptr; }, 1000))
+                continue;
+            Window().ChangeProccessingTab(block);
+            QTest::qWait(200);
+            if (cProcessingForm* form = ShownProcessingForm())
+                return form;
         }
-        if (!shown)
-            return nullptr;
-        Window().ChangeProccessingTab(block);
-        QTest::qWait(200);
-        return ShownProcessingForm();
+        return nullptr;
     }
 
     // The open popup's row of that name touched, then Recall; the popup slides shut.
