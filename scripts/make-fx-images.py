@@ -514,6 +514,9 @@ FOLDERS = {
     ],
 }
 
+LIGHT_PLATE = (200, 200, 206, 255)
+DARK_PLATE = (12, 12, 14, 255)
+
 # Light plates on the fronts whose panels write the program and receive-point names in a dark
 # font, at the names' place (x0, y0, x1, y1).
 NAME_PLATES = {
@@ -522,6 +525,74 @@ NAME_PLATES = {
     "DeEsserFXUnitBackground": [(332, 195, 459, 243)],
     "TransientFXUnitBackground": [(33, 120, 173, 175)],
 }
+
+# The other fronts whose panels write those names in a colour their stand-in does not set off:
+# per plate, its tone (light under a dark font, dark under a light or a red one) and the places
+# (x, y, width and height at the panel's 790 x 272) of the texts it lies under, as the panel puts
+# its name display and library strip.
+TEXT_PLATES = {
+    # The reverbs share one front; the program's own name beside the library reads already.
+    "FXImages/RVXA/p2.png": [(LIGHT_PLATE, [(10, 79, 290, 21)])],
+    "FXIModulator/Modulator/Chorus/ModulatorChorusFXUnitBackground.png": [
+        (LIGHT_PLATE, [(55, 55, 220, 28), (55, 101, 220, 25)])],
+    "FXIModulator/Modulator/Symph/ModulatorSymphFXUnitBackground.png": [
+        (LIGHT_PLATE, [(485, 206, 220, 36)]), (DARK_PLATE, [(227, 126, 200, 22)])],
+    "FXIModulator/Modulator/Flanger/ModulatorFlangerFXUnitBackground.png": [
+        (DARK_PLATE, [(306, 213, 200, 23), (326, 243, 184, 23)])],
+    "FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitBackground.png": [
+        (DARK_PLATE, [(30, 111, 128, 20), (30, 132, 128, 21)])],
+    # The name runs over the tops of the two delay displays, which cover the plate but between them.
+    "FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png": [
+        (DARK_PLATE, [(278, 56, 233, 20)]), (DARK_PLATE, [(47, 147, 205, 29)])],
+    "FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png": [
+        (DARK_PLATE, [(278, 56, 233, 20)]), (DARK_PLATE, [(46, 177, 205, 29)])],
+    "FXImages/VocalShift/VocalShiftFXUnitBackground.png": [
+        (LIGHT_PLATE, [(539, 21, 134, 28), (539, 43, 134, 23)])],
+    "FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png": [
+        (LIGHT_PLATE, [(338, 206, 115, 24), (338, 227, 115, 23)])],
+    "FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png": [
+        (DARK_PLATE, [(54, 210, 135, 23), (54, 240, 135, 24)])],
+    # Only the name is dark; the library under it is white.
+    "FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png": [(LIGHT_PLATE, [(56, 165, 186, 33)])],
+    "FXIEchoAndDelay/Echo/EchoFXUnitBackground.png": [(DARK_PLATE, [(586, 58, 122, 23), (586, 84, 122, 21)])],
+    "FXIDimension/Dimension/Front.png": [(DARK_PLATE, [(532, 192, 148, 20), (532, 217, 148, 18)])],
+}
+
+# How far a plate reaches round its texts, where no control of the front stands closer.
+PLATE_MARGIN = 4
+
+
+def text_plate(texts, controls, width, height):
+    """The plate (x0, y0, x1, y1) round the texts: their places grown by the margin, cut back short
+    of any control beside them and kept inside the front's frame. A control the texts themselves
+    run over draws over the plate too, so it cuts nothing."""
+    tx0, ty0 = min(x for x, _, _, _ in texts), min(y for _, y, _, _ in texts)
+    tx1, ty1 = max(x + w for x, _, w, _ in texts), max(y + h for _, y, _, h in texts)
+    x0, y0, x1, y1 = tx0 - PLATE_MARGIN, ty0 - PLATE_MARGIN, tx1 + PLATE_MARGIN, ty1 + PLATE_MARGIN
+    for cx, cy, cw, ch in controls:
+        c = (cx, cy, cx + cw, cy + ch)
+        if not overlaps((x0, y0, x1, y1), c) or overlaps((tx0, ty0, tx1, ty1), c):
+            continue
+        if c[3] <= ty0:
+            y0 = max(y0, c[3])
+        elif c[1] >= ty1:
+            y1 = min(y1, c[1])
+        elif c[2] <= tx0:
+            x0 = max(x0, c[2])
+        else:
+            x1 = min(x1, c[0])
+    return max(4, x0), max(4, y0), min(width - 4, x1), min(height - 4, y1)
+
+
+def front_plates(folder, name, width, height):
+    """Every name plate of a front, as (x0, y0, x1, y1, fill)."""
+    stem = name.rsplit(".", 1)[0].split("/")[-1]
+    plates = [plate + (LIGHT_PLATE,) for plate in NAME_PLATES.get(stem, [])]
+    controls = [label[1:5] for label in LABELS.get(folder + name, [])] + OBSTACLES.get(folder + name, [])
+    for tone, texts in TEXT_PLATES.get(folder + name, []):
+        plates.append(text_plate(texts, controls, width, height) + (tone,))
+    return plates
+
 
 # The back panel writes the name of the source feeding the unit, and its patching labels, in the
 # unit's own fonts; where those are dark, its rear pictures carry light plates behind them: one at
@@ -768,10 +839,11 @@ def draw(shape, folder, name):
             c.text(title_x, 12, word + (" REAR" if shape == "rear" else ""), WHITE, 3)
             if shape == "front":
                 c.rect(20, height - 30, width - 20, height - 26, shade(colour, 0.45))
-        plates = [(x0, y0, x1 - x0, y1 - y0) for x0, y0, x1, y1 in NAME_PLATES.get(stem, [])]
-        print_labels(c, LABELS.get(folder + name, []), OBSTACLES.get(folder + name, []) + plates)
-        for x0, y0, x1, y1 in NAME_PLATES.get(stem, []):
-            c.rect(x0, y0, x1, y1, (200, 200, 206, 255))
+        plates = front_plates(folder, name, width, height)
+        print_labels(c, LABELS.get(folder + name, []),
+                     OBSTACLES.get(folder + name, []) + [(x0, y0, x1 - x0, y1 - y0) for x0, y0, x1, y1, _ in plates])
+        for x0, y0, x1, y1, fill in plates:
+            c.rect(x0, y0, x1, y1, fill)
             c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
         if shape == "rear":
             # The patch sockets' row.
@@ -779,7 +851,7 @@ def draw(shape, folder, name):
                 c.disc(120 + i * 80, 190, 22, DARK)
                 c.disc(120 + i * 80, 190, 10, (150, 150, 150, 255))
             for x0, y0, x1, y1 in rear_plates(stem):
-                c.rect(x0, y0, x1, y1, (200, 200, 206, 255))
+                c.rect(x0, y0, x1, y1, LIGHT_PLATE)
                 c.frame(x0, y0, x1, y1, shade(colour, 0.3), 2)
         return c
     if shape == "label":

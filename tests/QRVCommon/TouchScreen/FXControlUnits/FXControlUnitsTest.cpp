@@ -14,6 +14,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXTapNoteWidget.h"
 #include "QRVCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "QRVCommon/TouchScreen/FXUnits/RVXAFXControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "QRVCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
@@ -37,6 +38,7 @@
 #include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "tests/QRVCommon/TouchScreen/FXPanels/FXRackMessagesTest.h"
+#include "tests/QRVCommon/TouchScreen/FXPanels/PictureContrast.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -630,4 +632,49 @@ TEST_F(FXControlUnitsTest, EveryShownControlHasItsNamePrintedBesideIt)
         }
         EXPECT_GT(checked, 0);
     }
+}
+
+// Each front writes its source's name and its program's in the unit's own font colours, some of
+// them dark: whatever the panel shows under those texts, its picture and any widget over it, must
+// set them off, across the whole of each text's place since a longer name fills it.
+TEST_F(FXControlUnitsTest, EveryFrontsNameAndLibraryStandOutFromWhatLiesUnder)
+{
+    int checked = 0;
+    for (int program = 0; program < int(IFX_NUMBER_OF_PROG_TYPES); ++program) {
+        SCOPED_TRACE(cFXProgramDefine::GetProgramName(ULONG(program)));
+        Load(0, eIFXDSPProgType(program));
+        Build<cFXControlUnitBase>(0);
+        ASSERT_FALSE(mPanel.isNull());
+        mPanel->show();
+        SettleAll();
+        std::vector<cTextDisplay*> texts;
+        for (cTextDisplay* text : mPanel->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+            if (text->GetText() == Unit(0).GetFirstReceivePointName())
+                texts.push_back(text);
+        for (cFXLibraryScroller* scroller : mPanel->findChildren<cFXLibraryScroller*>())
+            texts.push_back(scroller->GetTextDisplay());
+        // The reverb writes its program's name over the library strip.
+        if (auto* reverb = qobject_cast<cRVXAFXControlUnit*>(mPanel.data()))
+            texts.push_back(reverb->GetProgramNameLabel());
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [&](cTextDisplay* text) { return text == nullptr || !text->isVisibleTo(mPanel.data()); }),
+                    texts.end());
+        // What lies under the texts: the panel drawn without them.
+        for (cTextDisplay* text : texts)
+            text->hide();
+        const QImage under = mPanel->grab().toImage();
+        for (cTextDisplay* text : texts)
+            text->show();
+        for (const cTextDisplay* text : texts) {
+            const QRect place(text->mapTo(mPanel.data(), QPoint(0, 0)), text->size());
+            const QColor colour = *text->FontStyle().mColour;
+            EXPECT_GE(PictureContrast::WorstRatio(under, place, mPanel->size(), colour), 4.5)
+                << "\"" << text->GetText().toStdString() << "\" at " << place.x() << ", " << place.y() << " "
+                << place.width() << " x " << place.height() << " in " << colour.name().toStdString() << " on "
+                << PictureContrast::MeanColourUnder(under, place, mPanel->size()).name().toStdString();
+            ++checked;
+        }
+    }
+    // The name and the library on every front but the empty one's and the paged ones'.
+    EXPECT_GE(checked, 40);
 }

@@ -8,6 +8,7 @@
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/QRVCommon/TouchScreen/FXPanels/PictureContrast.h"
 #include "tests/QRVCommon/TouchScreen/FXWidgets/DressedBackPanel.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
@@ -160,26 +161,6 @@ TEST_F(FXUniversalBackPanelTest, EveryDressedTypeHasPicturesOfItsOwnAndTheRestTh
     EXPECT_GE(checked, 30);
 }
 
-// The picture's mean colour over a place given in the panel's own coordinates.
-QColor MeanColourUnder(const QImage& picture, const QRect& place, const QSize& panel)
-{
-    const double sx = double(picture.width()) / panel.width();
-    const double sy = double(picture.height()) / panel.height();
-    const QRect area = QRect(int(place.x() * sx), int(place.y() * sy), int(place.width() * sx),
-                             int(place.height() * sy)) & picture.rect();
-    double r = 0, g = 0, b = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            r += c.red();
-            g += c.green();
-            b += c.blue();
-        }
-    }
-    const double n = double(area.width()) * area.height();
-    return n > 0 ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
-}
-
 TEST_F(FXUniversalBackPanelTest, EveryTypesSourceNameAndLabelsStandOutFromItsPictures)
 {
     // Where the texts sit: the source's name on both pictures, the mix-return labels on the
@@ -205,10 +186,8 @@ TEST_F(FXUniversalBackPanelTest, EveryTypesSourceNameAndLabelsStandOutFromItsPic
         const QColor nameColour = *panel.GetBackPaneReceivePointNameStyle()->mColour;
         const QColor labelColour = *panel.GetBackPanelTextLabelStyle()->mColour;
         const auto expectLegible = [&](const QImage& picture, const cTextDisplay* text, const QColor& colour) {
-            const QColor under = MeanColourUnder(picture, text->geometry(), panel.size());
-            // The ratio is the lighter colour's to the darker's, whichever the text is.
-            const double ratio = cProjectUIUtility::GetContrastRatio(colour, under);
-            EXPECT_GE(std::max(ratio, 1.0 / ratio), 3.0)
+            const QColor under = PictureContrast::MeanColourUnder(picture, text->geometry(), panel.size());
+            EXPECT_GE(PictureContrast::Ratio(colour, under), 3.0)
                 << text->objectName().toStdString() << " in " << colour.name().toStdString() << " on "
                 << under.name().toStdString();
         };
