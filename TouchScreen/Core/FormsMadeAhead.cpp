@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/FormsMadeAhead.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -20,6 +21,8 @@ cFormsMadeAhead::~cFormsMadeAhead()
 {
     if (mClosingWindow)
         mClosingWindow->removeEventFilter(this);
+    if (mIdleWatched && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void cFormsMadeAhead::StopAtCloseOf(QObject* window)
@@ -35,8 +38,21 @@ void cFormsMadeAhead::StopAtCloseOf(QObject* window)
 
 bool cFormsMadeAhead::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mClosingWindow && event->type() == QEvent::Close)
-        Stop();
+    switch (event->type()) {
+    case QEvent::Close:
+        if (watched == mClosingWindow)
+            Stop();
+        break;
+    // A person's input: what it asks for (often through queued calls) goes before the next form.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        mSinceShown.start();
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -72,6 +88,13 @@ void cFormsMadeAhead::Connect(bool idleWatched)
     if (dispatcher == nullptr)
         return;
     mIdleWatched = idleWatched;
+    // Only while there is work: every event of the program passes an application's filter.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        if (idleWatched)
+            application->installEventFilter(this);
+        else
+            application->removeEventFilter(this);
+    }
     if (idleWatched) {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &cFormsMadeAhead::LoopIdle);
         // A loop already idle blocks without telling: this turn counts as its first idle one.
@@ -113,9 +136,11 @@ void cFormsMadeAhead::MakeNext()
         mQueue.pop_front();
         if (mWindow.isMade && mWindow.isMade(kind))
             continue;
+        QElapsedTimer turn;
+        turn.start();
         if (mWindow.make)
             mWindow.make(kind);
-        mMade.push_back(kind);
+        mMade.push_back({kind, turn.nsecsElapsed()});
         break;
     }
     if (mQueue.empty())

@@ -37,7 +37,8 @@ public:
         std::function<int()> incubatingCount;
     };
 
-    // After a press, how long the shown form has the loop to itself before the next is begun.
+    // After a press (any person's input, or a menu shown outside this work), how long what it
+    // asked for has the loop to itself before the next form is begun.
     static constexpr int kPauseAfterShownMs = 250;
 
     cFormsMadeAhead(sWindow window, QObject* parent = nullptr);
@@ -58,8 +59,14 @@ public:
     bool IsWorking() const { return !mQueue.empty(); }
     // The menus still to make, in the order they will be made.
     std::vector<eMenuHandlerKind> Queued() const { return {mQueue.begin(), mQueue.end()}; }
-    // The menus made here, in the order they were made.
-    const std::vector<eMenuHandlerKind>& Made() const { return mMade; }
+    // A menu made here and how long its turn held the loop: the longest a press waits.
+    struct sMadeForm
+    {
+        eMenuHandlerKind mKind;
+        qint64 mNanoseconds;
+    };
+    // In the order they were made.
+    const std::vector<sMadeForm>& Made() const { return mMade; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,10 +79,10 @@ private:
 
     sWindow mWindow;
     std::deque<eMenuHandlerKind> mQueue;
-    std::vector<eMenuHandlerKind> mMade;
+    std::vector<sMadeForm> mMade;
     bool mIdleWatched = false;
     bool mStepQueued = false;
-    // Since the last menu shown outside this work; not started before any.
+    // Since the last input or menu shown outside this work; not started before any.
     QElapsedTimer mSinceShown;
     // Wakes the loop when a pause ends, in a loop with nothing else to do.
     QTimer* mPauseEnd = nullptr;
