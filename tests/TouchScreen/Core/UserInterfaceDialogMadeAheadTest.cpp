@@ -1,0 +1,119 @@
+#include "TouchScreen/Core/FormsMadeAhead.h"
+#include "tests/support/UI/TouchScreenWindowTest.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The window's idle-time work on placeholder menus, the window shown so that it counts as mapped.
+class MadeAheadTest : public TouchScreenWindowTest
+{
+protected:
+    cFormsMadeAhead& ShownAndWorking()
+    {
+        cUserInterfaceDialog& window = Built();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_NE(window.GetFormsMadeAhead(), nullptr);
+        return *window.GetFormsMadeAhead();
+    }
+    static std::vector<eMenuHandlerKind> Kinds(const cFormsMadeAhead& work)
+    {
+        std::vector<eMenuHandlerKind> kinds;
+        for (const cFormsMadeAhead::sMadeForm& made : work.Made())
+            kinds.push_back(made.mKind);
+        return kinds;
+    }
+    // The loop run as the program runs it, which tells when it is idle (processEvents does not),
+    // until the condition holds or that long has passed.
+    template <class tCondition>
+    static bool RunLoopUntil(tCondition condition, int milliseconds)
+    {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (condition())
+                loop.quit();
+        });
+        check.start(0);
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+        return condition();
+    }
+    static void Idle(int milliseconds)
+    {
+        RunLoopUntil([] { return false; }, milliseconds);
+    }
+};
+
+TEST_F(MadeAheadTest, APressDuringTheWorkIsAnsweredFirstAndNoFormIsMadeTwice)
+{
+    cFormsMadeAhead& work = ShownAndWorking();
+    ASSERT_TRUE(RunLoopUntil([&] { return !work.Made().empty(); }, 2000));
+    EXPECT_EQ(work.Made().front().mKind, MENU_PROCESSING) << "the heaviest first";
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home")) << "made, not shown";
+    ASSERT_TRUE(work.IsWorking());
+
+    // A key whose form is not made yet: answered at once, and taken out of the work.
+    const eMenuHandlerKind pressed = work.Queued().back();
+    const eTFTSwitchStates state = pressed == MENU_KORVO_SETUP ? TFT_STATE_KORVO_SETUP : TFT_STATE_GANGING;
+    mWindow->TFTSwitchStateChanged(state);
+    EXPECT_NE(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    const size_t madeAtPress = work.Made().size();
+    const std::vector<eMenuHandlerKind> queued = work.Queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), pressed), 0);
+    // What the press asked for has the loop to itself for a while: no form is begun meanwhile.
+    Idle(cFormsMadeAhead::kPauseAfterShownMs / 2);
+    EXPECT_EQ(work.Made().size(), madeAtPress);
+
+    ASSERT_TRUE(RunLoopUntil([&] { return !work.IsWorking(); }, 5000));
+    std::vector<eMenuHandlerKind> expected = cUserInterfaceDialog::MadeAheadOrder();
+    expected.erase(std::remove(expected.begin(), expected.end(), pressed), expected.end());
+    EXPECT_EQ(Kinds(work), expected) << "in order, each once, the pressed one left to its press";
+    for (eMenuHandlerKind kind : cUserInterfaceDialog::MadeAheadOrder()) {
+        ASSERT_NE(Handler(kind)->GetForm(), nullptr) << MenuHandlerName(kind);
+        cFormHolder* holder = Handler(kind)->GetCurrentForm();
+        EXPECT_EQ(holder->parentWidget(), mWindow->GetMainWidget()) << MenuHandlerName(kind);
+        EXPECT_EQ(holder->isHidden(), kind != pressed) << MenuHandlerName(kind) << ": made, not shown";
+    }
+    EXPECT_EQ(Handler(pressed)->GetCurrentForm(), mWindow->GetShownHolder(FORM_POSITION_CENTRE));
+
+    // A key whose form was made ahead shows that form, not a second one.
+    cPlaceholderForm* routing = Handler(MENU_ROUTING)->GetForm();
+    mWindow->TFTSwitchStateChanged(TFT_STATE_ROUTING);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Routing"));
+    EXPECT_EQ(Handler(MENU_ROUTING)->GetForm(), routing);
+}
+
+TEST_F(MadeAheadTest, InputHoldsTheWorkBackAndACloseOrATeardownStopsIt)
+{
+    cFormsMadeAhead& work = ShownAndWorking();
+    ASSERT_TRUE(RunLoopUntil([&] { return !work.Made().empty(); }, 2000));
+
+    // A person's press anywhere, before what it asks for arrives through a queued call.
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    const size_t madeAtPress = work.Made().size();
+    Idle(cFormsMadeAhead::kPauseAfterShownMs / 2);
+    EXPECT_EQ(work.Made().size(), madeAtPress);
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, {}, QPoint(5, 5));
+
+    QCloseEvent close;
+    QCoreApplication::sendEvent(mWindow->window(), &close);
+    EXPECT_FALSE(work.IsWorking()) << "stopped before the close is handled";
+    Idle(cFormsMadeAhead::kPauseAfterShownMs * 2);
+    EXPECT_EQ(work.Made().size(), madeAtPress) << "nothing begun after the close";
+
+    // A teardown of the user interface stops it too.
+    mWindow->TransitionToUnconnected();
+    EXPECT_FALSE(work.IsWorking());
+}
+
+} // namespace
