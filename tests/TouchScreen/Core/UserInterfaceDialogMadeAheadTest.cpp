@@ -1,9 +1,15 @@
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QRVQtGUIComponents/TabModel.h"
 #include "TouchScreen/Core/FormsMadeAhead.h"
+#include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
+#include "tests/support/UI/OfflineShellTest.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -16,7 +22,7 @@ namespace {
 // The window's idle-time work on placeholder menus, the window shown so that it counts as mapped.
 class MadeAheadTest : public TouchScreenWindowTest
 {
-protected:
+public:
     cFormsMadeAhead& ShownAndWorking()
     {
         cUserInterfaceDialog& window = Built();
@@ -114,6 +120,43 @@ TEST_F(MadeAheadTest, InputHoldsTheWorkBackAndACloseOrATeardownStopsIt)
     // A teardown of the user interface stops it too.
     mWindow->TransitionToUnconnected();
     EXPECT_FALSE(work.IsWorking());
+}
+
+} // namespace
+
+namespace {
+
+// A real menu made ahead on the offline system, its state changed before it is first shown. The
+// tests' screen has no OpenGL: the scenes page's QML draws with Qt Quick's software renderer.
+class MadeAheadShellTest : public cOfflineShellTest
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+};
+
+TEST_F(MadeAheadShellTest, AFormMadeAheadShowsTheStateOfWhenItIsShown)
+{
+    Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    cFormsMadeAhead* work = Window().GetFormsMadeAhead();
+    ASSERT_NE(work, nullptr);
+    work->Start({MENU_SCENES});
+    cMenuHandlerBase* scenes = Window().GetMenuHandler(MENU_SCENES);
+    ASSERT_TRUE(MadeAheadTest::RunLoopUntil([&] { return !work->IsWorking(); }, 5000));
+    cFormHolder* holder = scenes->GetCurrentHolder();
+    ASSERT_NE(holder, nullptr) << "made ahead";
+    ASSERT_TRUE(holder->isHidden());
+
+    // A role taken after the form was made shows its tab on the first visit.
+    Holder().GetRoleManager()->PostCurrentRoleID(1);
+    SettleShell();
+    PressScreenKey(TFT_STATE_SCENES);
+    auto* page = ShownForm<cScenesTabForm>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parentWidget(), holder) << "the form made ahead, not a second one";
+    EXPECT_TRUE(page->GetTab(cScenesTabForm::TAB_ROLE_SAFES)->IsVisible());
+    Holder().GetRoleManager()->PostCurrentRoleID(0);
+    SettleShell();
 }
 
 } // namespace
