@@ -19,21 +19,14 @@ cFormsMadeAhead::cFormsMadeAhead(sWindow window, QObject* parent)
 
 cFormsMadeAhead::~cFormsMadeAhead()
 {
-    if (mClosingWindow)
-        mClosingWindow->removeEventFilter(this);
     if (mIdleWatched && QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void cFormsMadeAhead::StopAtCloseOf(QObject* window)
 {
-    if (window == mClosingWindow)
-        return;
-    if (mClosingWindow)
-        mClosingWindow->removeEventFilter(this);
+    // The application's filter, installed while there is work, sees the window's close first.
     mClosingWindow = window;
-    if (window != nullptr)
-        window->installEventFilter(this);
 }
 
 bool cFormsMadeAhead::eventFilter(QObject* watched, QEvent* event)

@@ -4,12 +4,13 @@
 // 100 ms on a first visit, 50 ms on a second, worst of every mode key, in both cases below.
 //
 //   BM_ScreenKeyMadeAhead      one pass of the editor, offline, in this process on a virtual
-//                              display; the first press 2 s after the window mapped, when the
+//                              display; the first press 2 s after the window first showed, when the
 //                              forms made in idle time are made; every mode key pressed twice in
 //                              turn, with input 1 selected so that the Processing key opens its
 //                              form; the anchor: the shown menu repainted without a key
 //   BM_ScreenKeyAtOnce/<key>   a pass of its own for each mode key but Home (shown at start): the
-//                              key pressed the moment the window maps, before its form is made,
+//                              key pressed the moment the window has mapped and flushed its first
+//                              frame (a person sees nothing before), before its form is made,
 //                              then Home, then the key again; Processing's press is the
 //                              selection of input 1, which opens its form on Home
 //
@@ -116,6 +117,16 @@ struct sAnswerWatch
 };
 sAnswerWatch gWatch;
 
+// The main window's flushes since it mapped: a person sees the window at the first.
+struct sFirstDraw
+{
+    const QWidget* mTopLevel = nullptr;
+    int mFlushes = 0;
+    QElapsedTimer mSinceMapped;
+    qint64 mDrawnNs = -1;
+};
+sFirstDraw gFirstDraw;
+
 // Sees every event the window's widgets get: the paint of the new menu's widgets and the flush
 // of the top-level window (its update request, in which Qt paints what is dirty and then
 // flushes the backing store to the display).
@@ -126,8 +137,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (!gWatch.mArmed)
-            return QApplication::notify(receiver, event);
+        if (!gWatch.mArmed) {
+            const bool result = QApplication::notify(receiver, event);
+            CountFirstDraw(receiver, event);
+            return result;
+        }
         if (event->type() == QEvent::Paint && !gWatch.mNewFormPainted) {
             const cFormHolder* shown = ShownMenuHolder(*gWatch.mWindow);
             auto* widget = static_cast<QWidget*>(receiver);
@@ -138,6 +152,7 @@ public:
         }
         const bool flush = event->type() == QEvent::UpdateRequest && receiver == gWatch.mTopLevel;
         const bool result = QApplication::notify(receiver, event);
+        CountFirstDraw(receiver, event);
         if (flush && gWatch.mNewFormPainted) {
             gWatch.mAnsweredNs = gWatch.mSincePress.nsecsElapsed();
             gWatch.mArmed = false;
@@ -145,6 +160,15 @@ public:
                 gWatch.mWaiting->quit();
         }
         return result;
+    }
+
+private:
+    static void CountFirstDraw(QObject* receiver, QEvent* event)
+    {
+        if (gFirstDraw.mTopLevel == nullptr || receiver != gFirstDraw.mTopLevel || event->type() != QEvent::UpdateRequest)
+            return;
+        if (gFirstDraw.mFlushes++ == 0)
+            gFirstDraw.mDrawnNs = gFirstDraw.mSinceMapped.nsecsElapsed();
     }
 };
 
@@ -253,6 +277,8 @@ struct sKeyFigures
 };
 std::vector<sKeyFigures> gMadeAhead(kKeyCount);
 std::vector<sKeyFigures> gAtOnce(kKeyCount);
+// From the window mapped to its first frame flushed, in each key's pass of its own.
+std::vector<double> gFirstDrawMs(kKeyCount, -1);
 // The forms the made-ahead pass made in idle time, with how long each held the loop.
 std::vector<cFormsMadeAhead::sMadeForm> gMadeInIdleTime;
 
@@ -309,6 +335,7 @@ bool RunPass(const std::function<void(cApplication&)>& visit)
     InitGraphicsGlobals();
     cProjectUIConfigurationNames::Install();
     bool visited = false;
+    gFirstDraw = {};
     {
         cApplicationLauncher launcher;
         QTimer poll;
@@ -316,14 +343,22 @@ bool RunPass(const std::function<void(cApplication&)>& visit)
             cApplication* application = cApplication::Get();
             if (visited || !WindowReady(application))
                 return;
+            if (gFirstDraw.mTopLevel == nullptr) {
+                gFirstDraw.mTopLevel = application->GetMainWindow();
+                gFirstDraw.mSinceMapped.start();
+            }
+            // A person presses once the window shows, not before its first frame.
+            if (gFirstDraw.mFlushes == 0)
+                return;
             visited = true;
             poll.stop();
             visit(*application);
             QCoreApplication::quit();
         });
-        // Each turn of the loop, so that "at once" is the first turn after the window mapped.
+        // Each turn of the loop, so that "at once" is the first turn after the window first showed.
         poll.start(0);
         launcher.exec(QCoreApplication::instance());
+        gFirstDraw.mTopLevel = nullptr;
     }
     cUIManagerHolder::SetConfigurationNames(nullptr);
     UnInitGraphicsGlobals();
@@ -377,6 +412,7 @@ void BM_ScreenKeyAtOnce(benchmark::State& state)
     state.SetLabel(kModeKeys[index].mName);
     for (auto _ : state) {
         const bool visited = RunPass([index](cApplication& application) {
+            gFirstDrawMs[index] = gFirstDraw.mDrawnNs / 1e6;
             gAtOnce[index].mFirst = VisitAlone(application, index);
             Look(500);
             PressAndTimeRepaint(application, kModeKeys[kHomeKey].mItem);
@@ -443,11 +479,19 @@ void PrintFigures()
     std::printf("\nQML disk cache %s\n", gQmlCacheWarm ? "warm (a usual start)"
                                                        : "cold (a first start, every pass: first visits compile their QML)");
     std::printf("from the press to the window flushed (of it, from the menu's first paint)\n");
-    PrintCase("pressed 2 s after the window mapped (forms made ahead)", gMadeAhead, -1);
+    PrintCase("pressed 2 s after the window first showed (forms made ahead)", gMadeAhead, -1);
     std::printf("anchor: the shown menu repainted without a key, median of 5: %.1f ms\n", gAnchorMs);
-    PrintCase("pressed the moment the window mapped (its form not yet made; Processing: input 1 selected)",
+    PrintCase("pressed the moment the window first showed (its form not yet made; Processing: input 1 selected)",
               gAtOnce, kHomeKey);
-    std::printf("\nforms made in idle time by 2 s after the map, and how long each held the loop\n");
+    std::vector<double> firstDraws;
+    for (double ms : gFirstDrawMs)
+        if (ms >= 0)
+            firstDraws.push_back(ms);
+    std::sort(firstDraws.begin(), firstDraws.end());
+    if (!firstDraws.empty())
+        std::printf("from the window mapped to its first frame, before that press: %.1f to %.1f ms\n", firstDraws.front(),
+                    firstDraws.back());
+    std::printf("\nforms made in idle time by the first press, and how long each held the loop\n");
     double longest = 0;
     for (const cFormsMadeAhead::sMadeForm& made : gMadeInIdleTime) {
         std::printf("  %-16s %6.1f ms\n", MenuHandlerName(made.mKind), made.mNanoseconds / 1e6);
