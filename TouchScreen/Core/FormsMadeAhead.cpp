@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -23,18 +25,30 @@ cFormsMadeAhead::~cFormsMadeAhead()
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void cFormsMadeAhead::StopAtCloseOf(QObject* window)
+void cFormsMadeAhead::SetTopLevel(QWidget* window)
 {
-    // The application's filter, installed while there is work, sees the window's close first.
-    mClosingWindow = window;
+    // The application's filter, installed while there is work, sees the window's events first.
+    if (window != mTopLevel)
+        mTopLevelDrawn = false;
+    mTopLevel = window;
 }
 
 bool cFormsMadeAhead::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Close:
-        if (watched == mClosingWindow)
+        if (watched == mTopLevel)
             Stop();
+        break;
+    // The window's frame, painted as its exposure is handled or at its update request: the
+    // start's drawing goes before any form.
+    case QEvent::Expose:
+        if (mTopLevel && watched == mTopLevel->windowHandle())
+            mTopLevelDrawn = true;
+        break;
+    case QEvent::UpdateRequest:
+        if (watched == mTopLevel)
+            mTopLevelDrawn = true;
         break;
     // A person's input: what it asks for (often through queued calls) goes before the next form.
     case QEvent::MouseButtonPress:
@@ -52,6 +66,7 @@ bool cFormsMadeAhead::eventFilter(QObject* watched, QEvent* event)
 void cFormsMadeAhead::Start(const std::vector<eMenuHandlerKind>& order)
 {
     mQueue.clear();
+    mTopLevelDrawn = false;
     for (eMenuHandlerKind kind : order)
         if (std::find(mQueue.begin(), mQueue.end(), kind) == mQueue.end())
             mQueue.push_back(kind);
@@ -101,7 +116,7 @@ void cFormsMadeAhead::Connect(bool idleWatched)
 // that arrives meanwhile still goes before.
 void cFormsMadeAhead::LoopIdle()
 {
-    if (mStepQueued || mQueue.empty())
+    if (mStepQueued || mQueue.empty() || (mTopLevel && !mTopLevelDrawn))
         return;
     if (mSinceShown.isValid() && mSinceShown.elapsed() < kPauseAfterShownMs) {
         if (!mPauseEnd->isActive())

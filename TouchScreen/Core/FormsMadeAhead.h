@@ -11,6 +11,7 @@
 #include <vector>
 
 class QTimer;
+class QWidget;
 
 // Makes the forms of a window's menus before their first visit, in the event loop's idle time:
 // one menu's form per idle turn, so that a press, a key or a close waiting in the loop is
@@ -49,9 +50,10 @@ public:
     void Start(const std::vector<eMenuHandlerKind>& order);
     // Nothing more is begun (a close, a teardown, a recall tearing the menus down).
     void Stop();
-    // A close of that window (the editor's main window) stops the work before the close is
-    // handled, so that the close waits for no form.
-    void StopAtCloseOf(QObject* window);
+    // The top-level window the menus show in (the editor's main window): the work begins once it
+    // has drawn its first frame since the start, and its close stops the work before the close
+    // is handled, so that the close waits for no form.
+    void SetTopLevel(QWidget* window);
     // A menu was shown or asked for outside this work: it is not made again, and the next form
     // waits until the shown one is whole.
     void MenuShown(eMenuHandlerKind kind);
@@ -86,5 +88,6 @@ private:
     QElapsedTimer mSinceShown;
     // Wakes the loop when a pause ends, in a loop with nothing else to do.
     QTimer* mPauseEnd = nullptr;
-    QPointer<QObject> mClosingWindow;
+    QPointer<QWidget> mTopLevel;
+    bool mTopLevelDrawn = false;
 };

@@ -35,7 +35,7 @@ void cUserInterfaceDialog::StartMakingFormsAhead()
         };
         mFormsMadeAhead = std::make_unique<cFormsMadeAhead>(std::move(hooks));
     }
-    mFormsMadeAhead->StopAtCloseOf(window());
+    mFormsMadeAhead->SetTopLevel(window());
     mFormsMadeAhead->Start(MadeAheadOrder());
 }
 
@@ -44,7 +44,7 @@ bool cUserInterfaceDialog::MayMakeFormsAhead() const
     if (!mUserInterfaceBuilt || !mMainWidget || mTransitionsDisabled || mShowRecallInProgress || mBuildingMenu
         || mShuttingDown || mCommunicationsLost)
         return false;
-    // Not before the window is on the display: the start's own frames come first.
+    // Not before the window is on the display.
     const QWindow* shown = window()->windowHandle();
     return shown != nullptr && shown->isExposed();
 }

@@ -26,9 +26,11 @@ public:
     cFormsMadeAhead& ShownAndWorking()
     {
         cUserInterfaceDialog& window = Built();
+        EXPECT_NE(window.GetFormsMadeAhead(), nullptr);
+        Idle(30);
+        EXPECT_TRUE(window.GetFormsMadeAhead()->Made().empty()) << "not before the window is on the display";
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_NE(window.GetFormsMadeAhead(), nullptr);
         return *window.GetFormsMadeAhead();
     }
     static std::vector<eMenuHandlerKind> Kinds(const cFormsMadeAhead& work)
