@@ -218,12 +218,12 @@ private:
     void DeleteHandler(eMenuHandlerKind kind);
     void ShowHandlerAt(eMenuHandlerKind kind, eFormPosition position);
     bool HasHomeKey() const;
+    bool HasScreenKeys() const;
     // Forms made ahead (UserInterfaceDialogMadeAhead.cpp).
     void StartMakingFormsAhead();
     bool MayMakeFormsAhead() const;
     void MakeFormAhead(eMenuHandlerKind kind);
     void TellFormsMadeAhead(const cMenuHandlerBase* handler);
-    bool HasScreenKeys() const;
     // Routing (UserInterfaceDialogRouting.cpp).
     void ReshowCentre(cMenuHandlerBase* handler, eTFTSwitchStates state);
     cFormHolder* BuiltHolder(cMenuHandlerBase* handler);

@@ -14,8 +14,8 @@ const std::vector<eMenuHandlerKind>& cUserInterfaceDialog::MadeAheadOrder()
     // Processing is the costliest first visit and the one pressed most; Routing and I/O build
     // their matrices; Home is shown at start and needs no turn.
     static const std::vector<eMenuHandlerKind> order = {
-        MENU_PROCESSING,    MENU_ROUTING,       MENU_OUTPUTS, MENU_FX,      MENU_METERING,
-        MENU_SCENES,        MENU_UTILITY_SETUP, MENU_SURFACE_SETUP, MENU_GANGING, MENU_KORVO_SETUP,
+        MENU_PROCESSING, MENU_ROUTING,       MENU_OUTPUTS,       MENU_FX,      MENU_METERING,
+        MENU_SCENES,     MENU_UTILITY_SETUP, MENU_SURFACE_SETUP, MENU_GANGING, MENU_KORVO_SETUP,
     };
     return order;
 }
