@@ -124,6 +124,31 @@ TEST_F(MadeAheadTest, InputHoldsTheWorkBackAndACloseOrATeardownStopsIt)
     EXPECT_FALSE(work.IsWorking());
 }
 
+// A form whose QML still incubates (its strips made asynchronously) is finished before the next
+// is begun; the work itself here, on a window of hooks.
+TEST_F(MadeAheadTest, QmlStillIncubatingHoldsTheNextFormBack)
+{
+    int incubating = 0;
+    std::vector<eMenuHandlerKind> made;
+    cFormsMadeAhead::sWindow window;
+    window.mayMake = [] { return true; };
+    window.isMade = [&](eMenuHandlerKind kind) { return std::count(made.begin(), made.end(), kind) > 0; };
+    window.make = [&](eMenuHandlerKind kind) {
+        made.push_back(kind);
+        if (kind == MENU_PROCESSING)
+            incubating = 12;
+    };
+    window.incubatingCount = [&] { return incubating; };
+    cFormsMadeAhead work(window);
+    work.Start({MENU_PROCESSING, MENU_ROUTING, MENU_PROCESSING});
+    ASSERT_TRUE(RunLoopUntil([&] { return !made.empty(); }, 1000));
+    Idle(50);
+    EXPECT_EQ(made, std::vector<eMenuHandlerKind>{MENU_PROCESSING}) << "nothing begun while its strips incubate";
+    incubating = 0;
+    ASSERT_TRUE(RunLoopUntil([&] { return !work.IsWorking(); }, 1000));
+    EXPECT_EQ(made, (std::vector<eMenuHandlerKind>{MENU_PROCESSING, MENU_ROUTING})) << "each once";
+}
+
 } // namespace
 
 namespace {
