@@ -321,12 +321,20 @@ QString QmlCachePath()
     return QString::fromLocal8Bit(qgetenv("QML_DISK_CACHE_PATH"));
 }
 
+// Only the compiled QML goes: the folder may be one QML_DISK_CACHE_PATH names.
+void EmptyQmlCache()
+{
+    QDir cache(QmlCachePath());
+    for (const QString& name : cache.entryList({QStringLiteral("*.qmlc"), QStringLiteral("*.jsc")}, QDir::Files))
+        cache.remove(name);
+}
+
 // One pass of the editor, offline on a fresh home, with the visit run the moment its window is
 // up; false when the window never came up.
 bool RunPass(const std::function<void(cApplication&)>& visit)
 {
     if (!gQmlCacheWarm)
-        QDir(QmlCachePath()).removeRecursively();
+        EmptyQmlCache();
     QTemporaryDir folder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path() + "/settings");
     cFileLocations::SetRootDirectory(folder.path() + "/home");
