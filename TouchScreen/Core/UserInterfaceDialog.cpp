@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 #include "QtGUIComponents/Widgets/SharedPictures.h"
 #include "TouchScreen/Core/Clients/UITalkbackNetObject.h"
+#include "TouchScreen/Core/FormsMadeAhead.h"
 #include "TouchScreen/Core/StoreFailureMessages.h"
 #include "TouchScreen/Forms/AudioSetup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
@@ -522,6 +523,7 @@ void cUserInterfaceDialog::DisplayUserInterface()
     connect(managers, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
             Qt::UniqueConnection);
     ChangeChannel(managers->GetCurrentlySelectedChannel());
+    StartMakingFormsAhead();
 }
 
 void cUserInterfaceDialog::ShowHandlerAt(eMenuHandlerKind kind, eFormPosition position)
@@ -556,6 +558,8 @@ void cUserInterfaceDialog::DeleteHandler(eMenuHandlerKind kind)
 
 void cUserInterfaceDialog::DeleteMenuHandlers(bool deleteOutputs)
 {
+    if (mFormsMadeAhead)
+        mFormsMadeAhead->Stop();
     DeleteHandler(MENU_LOGIN);
     KeepHandlerOverRebuild(MENU_HOME);
     for (eMenuHandlerKind kind : {MENU_PROCESSING, MENU_METERING, MENU_FX})

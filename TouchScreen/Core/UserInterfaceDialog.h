@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class cFormsMadeAhead;
 class cHelpLinkedObject;
 class cHelpViewer;
 class cImageWidget;
@@ -103,6 +104,10 @@ public:
     // assign key is on; null before the settings menus are built.
     cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const override;
     cUITalkbackNetObject* GetTalkbackNetObject() const { return mTalkbackNetObject.get(); }
+    // What makes the mode keys' forms in idle time once the user interface is built and mapped.
+    cFormsMadeAhead* GetFormsMadeAhead() const { return mFormsMadeAhead.get(); }
+    // The mode keys' menus in the order their forms are made ahead: heaviest and likeliest first.
+    static const std::vector<eMenuHandlerKind>& MadeAheadOrder();
 
     // The window's global layer, above every form.
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
@@ -214,6 +219,11 @@ private:
     void ShowHandlerAt(eMenuHandlerKind kind, eFormPosition position);
     bool HasHomeKey() const;
     bool HasScreenKeys() const;
+    // Forms made ahead (UserInterfaceDialogMadeAhead.cpp).
+    void StartMakingFormsAhead();
+    bool MayMakeFormsAhead() const;
+    void MakeFormAhead(eMenuHandlerKind kind);
+    void TellFormsMadeAhead(const cMenuHandlerBase* handler);
     // Routing (UserInterfaceDialogRouting.cpp).
     void ReshowCentre(cMenuHandlerBase* handler, eTFTSwitchStates state);
     cFormHolder* BuiltHolder(cMenuHandlerBase* handler);
@@ -249,6 +259,7 @@ private:
     QPointer<cFormHolder> mSlots[FORM_POSITION_COUNT];
     QMap<int, bool> mFullScreen;
     std::unique_ptr<cMenuHandlerBase> mHandlers[MENU_HANDLER_COUNT];
+    std::unique_ptr<cFormsMadeAhead> mFormsMadeAhead;
     cHelpViewer* mHelpViewer = nullptr;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mHelpSwitchDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mHomeSwitchDriver;

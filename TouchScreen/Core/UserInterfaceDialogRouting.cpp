@@ -113,6 +113,8 @@ cFormHolder* cUserInterfaceDialog::BuiltHolder(cMenuHandlerBase* handler)
         // Asked again from inside the build (a form telling the window its size): no second build.
         return handler->GetCurrentHolder();
     }
+    // Shown outside the idle-time work: that work leaves it alone and lets it finish first.
+    TellFormsMadeAhead(handler);
     mBuildingMenu = true;
     cFormHolder* holder = handler->GetCurrentForm();
     mBuildingMenu = false;
@@ -188,8 +190,10 @@ void cUserInterfaceDialog::SetScreenState(eScreenState state)
     if (!mTransitionsDisabled) {
         const eMenuHandlerKind kind = MenuOfScreenState(state);
         if (kind != MENU_HANDLER_COUNT)
-            if (auto* handler = dynamic_cast<cScreenStateMenuHandler*>(mHandlers[kind].get()))
+            if (auto* handler = dynamic_cast<cScreenStateMenuHandler*>(mHandlers[kind].get())) {
+                TellFormsMadeAhead(mHandlers[kind].get());
                 handler->SetScreenState(state);
+            }
     }
     if (state == SCREEN_STATE_DIMMER)
         if (auto* surfaceSetup = dynamic_cast<cScreenStateMenuHandler*>(mHandlers[MENU_SURFACE_SETUP].get()))
