@@ -291,22 +291,30 @@ void cRegistryRouter::AppendToScanList(sScanList& list, cNetObject* object)
 {
     list.mObjects.push_back({object, false});
     list.mAwakeBits.resize((list.mObjects.size() + 63) / 64, 0);
+    list.mAwakeWords.resize((list.mAwakeBits.size() + 63) / 64, 0);
     SetAwakeBit(list, list.mObjects.size() - 1, true);
     list.mAwake.fetch_add(1, std::memory_order_release);
 }
 
 void cRegistryRouter::SetAwakeBit(sScanList& list, size_t index, bool awake)
 {
+    const size_t word = index / 64;
     const uint64_t bit = uint64_t(1) << (index % 64);
     if (awake)
-        list.mAwakeBits[index / 64] |= bit;
+        list.mAwakeBits[word] |= bit;
     else
-        list.mAwakeBits[index / 64] &= ~bit;
+        list.mAwakeBits[word] &= ~bit;
+    const uint64_t wordBit = uint64_t(1) << (word % 64);
+    if (list.mAwakeBits[word] != 0)
+        list.mAwakeWords[word / 64] |= wordBit;
+    else
+        list.mAwakeWords[word / 64] &= ~wordBit;
 }
 
 void cRegistryRouter::RebuildAwakeBits(sScanList& list)
 {
     list.mAwakeBits.assign((list.mObjects.size() + 63) / 64, 0);
+    list.mAwakeWords.assign((list.mAwakeBits.size() + 63) / 64, 0);
     for (size_t i = 0; i < list.mObjects.size(); ++i)
         if (list.mObjects[i].mObject != nullptr && !list.mObjects[i].mResting)
             SetAwakeBit(list, i, true);
@@ -335,20 +343,32 @@ void cRegistryRouter::RenumberScanList(sScanList& list, size_t first)
 template <typename Action>
 void cRegistryRouter::WalkScanList(sScanList& list, Action action)
 {
+    // Nothing awake (an editor at rest): nothing to look at.
+    if (list.mAwake.load(std::memory_order_relaxed) == 0)
+        return;
     ++list.mWalkDepth;
-    // Word by word through the awake bits, so that a resting object costs the walk a bit, not a
-    // visit. The size and each word are read again after every call: an action may add objects,
-    // wake or rest them, and an object woken ahead of the walk is still called by it.
-    for (size_t word = 0; word * 64 < list.mObjects.size(); ++word) {
-        for (unsigned from = 0; from < 64;) {
-            const uint64_t awake = list.mAwakeBits[word] & (~uint64_t(0) << from);
-            if (awake == 0)
+    // Through the words that have an awake bit, and in each word bit by bit, so that a resting
+    // object costs the walk nothing of its own. The sizes and the words are read again after every
+    // call: an action may add objects, wake or rest them, and an object woken ahead of the walk is
+    // still called by it.
+    for (size_t summary = 0; summary < list.mAwakeWords.size(); ++summary) {
+        for (unsigned fromWord = 0; fromWord < 64;) {
+            const uint64_t words = list.mAwakeWords[summary] & (~uint64_t(0) << fromWord);
+            if (words == 0)
                 break;
-            const unsigned bit = unsigned(__builtin_ctzll(awake));
-            const sScanEntry& entry = list.mObjects[word * 64 + bit];
-            if (entry.mObject != nullptr && !entry.mResting)
-                action(entry.mObject);
-            from = bit + 1;
+            const unsigned wordBit = unsigned(__builtin_ctzll(words));
+            const size_t word = summary * 64 + wordBit;
+            for (unsigned from = 0; from < 64;) {
+                const uint64_t awake = list.mAwakeBits[word] & (~uint64_t(0) << from);
+                if (awake == 0)
+                    break;
+                const unsigned bit = unsigned(__builtin_ctzll(awake));
+                const sScanEntry& entry = list.mObjects[word * 64 + bit];
+                if (entry.mObject != nullptr && !entry.mResting)
+                    action(entry.mObject);
+                from = bit + 1;
+            }
+            fromWord = wordBit + 1;
         }
     }
     --list.mWalkDepth;
@@ -783,6 +803,9 @@ void cRegistryRouter::RegistryTick()
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     TakeWakeRequests();
     WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
+    // A tock would find nothing awake to call, and only wake the syscall thread once more.
+    if (mTockScanList.mAwake.load(std::memory_order_relaxed) == 0)
+        return;
     mRegistryMessage.SetLength(0);
     mRegistryMessage.mConnectionId = 0;
     mRegistryMessage.mDestination = 0;

@@ -175,6 +175,9 @@ private:
         // One bit per place, set while the object there is awake: the walk skips resting ones
         // 64 at a time.
         std::vector<uint64_t> mAwakeBits;
+        // One bit per word of mAwakeBits, set while that word has a bit set: the walk of a list of
+        // thousands that rest, but for one or two, looks at a few words.
+        std::vector<uint64_t> mAwakeWords;
     };
 
     // A search this registry sent on to another unit for one of its own objects: that unit's

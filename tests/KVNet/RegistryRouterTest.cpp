@@ -393,6 +393,37 @@ TEST_F(RegistryRouterTest, AnObjectWokenDuringATickIsCalledByItWhenItsPlaceLiesA
     EXPECT_EQ(ticks, (std::vector<std::string>{"Behind", "Waker", "Ahead"}));
 }
 
+// A list of thousands, all at rest but a few far apart: the walk still calls each awake one in
+// its place, one woken ahead of it in the same walk, and one woken behind it in the next.
+TEST_F(RegistryRouterTest, AWalkAcrossThousandsAtRestCallsTheFewAwakeInTheirPlaces)
+{
+    constexpr size_t kTickers = 9000;
+    constexpr size_t kBehind = 3;
+    constexpr size_t kWaker = 10;
+    constexpr size_t kAhead = 5000;
+    constexpr size_t kAwake = 8500;
+    std::vector<std::string> ticks;
+    std::vector<std::unique_ptr<cRestingTicker>> tickers;
+    for (size_t i = 0; i < kTickers; ++i) {
+        tickers.push_back(std::make_unique<cRestingTicker>(("Ticker " + std::to_string(i)).c_str(), ticks));
+        if (i != kWaker && i != kAwake)
+            tickers.back()->Rest();
+    }
+    tickers[kWaker]->mWakeOnTick = {tickers[kBehind].get(), tickers[kAhead].get()};
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Ticker 10", "Ticker 5000", "Ticker 8500"}));
+    ticks.clear();
+    tickers[kWaker]->mWakeOnTick.clear();
+    tickers[kAwake]->Rest();
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Ticker 3", "Ticker 10", "Ticker 5000"}));
+    for (size_t i : {kBehind, kWaker, kAhead})
+        tickers[i]->Rest();
+    ticks.clear();
+    mSystem.Tick();
+    EXPECT_TRUE(ticks.empty());
+}
+
 TEST_F(RegistryRouterTest, TheQueueDumpNamesEveryMessagesEnds)
 {
     QTemporaryDir directory;
