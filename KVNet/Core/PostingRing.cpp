@@ -7,21 +7,23 @@ cPostingRing::cPostingRing(size_t capacity, UWORD slotLength)
     , mSlotLength(slotLength)
     , mMask(capacity == 0 ? 0 : capacity - 1)
     , mSlots(new sSlot[capacity == 0 ? 1 : capacity])
-    , mMessages(new cKVNetMessage*[capacity == 0 ? 1 : capacity]())
-    , mBuffers(new const UBYTE*[capacity == 0 ? 1 : capacity]())
+    , mMessages(new std::atomic<cKVNetMessage*>[capacity == 0 ? 1 : capacity]())
+    , mBuffers(new std::atomic<const UBYTE*>[capacity == 0 ? 1 : capacity]())
 {
 }
 
 void cPostingRing::PrefetchAhead(uint64_t position, bool forWriting) const
 {
     const size_t slot = size_t((position + kPrefetchAhead) & mMask);
+    const cKVNetMessage* message = mMessages[slot].load(std::memory_order_relaxed);
+    const UBYTE* buffer = mBuffers[slot].load(std::memory_order_relaxed);
     if (forWriting) {
-        __builtin_prefetch(mMessages[slot], 1);
-        __builtin_prefetch(mBuffers[slot], 1);
+        __builtin_prefetch(message, 1);
+        __builtin_prefetch(buffer, 1);
     } else {
         __builtin_prefetch(&mSlots[slot]);
-        __builtin_prefetch(mMessages[slot]);
-        __builtin_prefetch(mBuffers[slot]);
+        __builtin_prefetch(message);
+        __builtin_prefetch(buffer);
     }
 }
 
@@ -67,7 +69,7 @@ size_t cPostingRing::Post(const cKVNetMessage* messages, size_t count)
     for (size_t i = 0; i < taking; ++i) {
         const size_t slot = size_t((first + i) & mMask);
         PrefetchAhead(first + i, true);
-        *mMessages[slot] = messages[i];
+        *mMessages[slot].load(std::memory_order_relaxed) = messages[i];
         mSlots[slot].mSequence.store(first + i + 1, std::memory_order_release);
     }
     if (taking < count)

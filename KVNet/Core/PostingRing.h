@@ -32,10 +32,10 @@ public:
     size_t Capacity() const { return mCapacity; }
     void SetSlotMessage(size_t slot, cKVNetMessage* message)
     {
-        mMessages[slot] = message;
-        mBuffers[slot] = message->GetDataBufferPointer();
+        mMessages[slot].store(message, std::memory_order_relaxed);
+        mBuffers[slot].store(message->GetDataBufferPointer(), std::memory_order_relaxed);
     }
-    cKVNetMessage* SlotMessage(size_t slot) const { return mMessages[slot]; }
+    cKVNetMessage* SlotMessage(size_t slot) const { return mMessages[slot].load(std::memory_order_relaxed); }
 
     // Posting side, any thread: copies the first of the messages into the ring, in order, and
     // returns how many it took. It takes fewer than count only when it overflows (or already
@@ -58,7 +58,7 @@ public:
     // overflowing: whether the ring has overflowed, read with the same load, so that an empty
     // overflowing ring has nothing claimed ahead that could still come.
     eFront FrontState(bool& overflowing);
-    cKVNetMessage* Front() const { return mMessages[mTaken & mMask]; }
+    cKVNetMessage* Front() const { return SlotMessage(size_t(mTaken & mMask)); }
     // PopFront tells posters what it has taken every few messages, so that they do not take its
     // line at every one; this tells them all, at the end of a batch or before sleeping.
     void PublishTaken() { mTakenPublished.store(mTaken, std::memory_order_release); }
@@ -77,7 +77,7 @@ public:
         const uint64_t claimed = ClaimedCount();
         for (uint64_t position = mTaken; position != claimed; ++position) {
             if (mSlots[position & mMask].mSequence.load(std::memory_order_acquire) == position + 1)
-                visit(mMessages[position & mMask]);
+                visit(SlotMessage(size_t(position & mMask)));
         }
     }
 
@@ -101,9 +101,12 @@ private:
     const uint64_t mMask;
     std::unique_ptr<sSlot[]> mSlots;
     // Each slot's message and its payload buffer, which stays while the message carries posts
-    // up to a slot's length: both sides prefetch them from here without reading the message.
-    std::unique_ptr<cKVNetMessage*[]> mMessages;
-    std::unique_ptr<const UBYTE*[]> mBuffers;
+    // up to a slot's length: both sides prefetch them from here without reading the message. A
+    // poster prefetches slots it has not claimed, which the delivering side may be giving another
+    // message meanwhile, so they are atomic; the slot a poster claims was given its message before
+    // the delivering side published it free.
+    std::unique_ptr<std::atomic<cKVNetMessage*>[]> mMessages;
+    std::unique_ptr<std::atomic<const UBYTE*>[]> mBuffers;
     static constexpr uint64_t kPrefetchAhead = 4;
     // Posters' line: the claims, and the delivering side's taken count as a poster last read it,
     // so that posters read that side's line only when the ring looks full.
