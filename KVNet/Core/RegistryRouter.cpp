@@ -54,6 +54,15 @@ Element* ZeroedTable(size_t count)
 
 // The router this thread is delivering for: what its handlers post needs no pause to gather.
 thread_local const cRegistryRouter* tDeliveringRouter = nullptr;
+
+// The largest power of two up to the ring's bound and half the pool's first stock.
+size_t PostingRingCapacity(ULONG initialPoolMessages)
+{
+    size_t capacity = 0;
+    for (size_t power = 1; power <= cRegistryRouter::kMostPostedWithoutLock && power <= initialPoolMessages / 2; power *= 2)
+        capacity = power;
+    return capacity;
+}
 } // namespace
 
 // The queue has room for every message of the static pool's first stock, so it never grows in
@@ -63,9 +72,14 @@ cRegistryRouter::cRegistryRouter(ULONG initialPoolMessages, ULONG maximumPoolMes
     , mObjectNames(ZeroedTable<char[kMaximumNameLength + 1]>(kMaximumHandle))
     , mObjects(ZeroedTable<cNetObject*>(kMaximumHandle))
     , mFreeHandles(ZeroedTable<UWORD>(kMaximumHandle))
+    , mPostingRing(PostingRingCapacity(initialPoolMessages), cKVNetMessagePool::kStaticMessageSize)
     , mMessageQueue(initialPoolMessages + 1)
     , mMessagePool(new cKVNetMessagePool(initialPoolMessages, maximumPoolMessages))
 {
+    // The ring's messages are the pool's, out of it for the registry's life: a cap on the pool
+    // counts them as queued, and the pool's first stock keeps half for what queues behind.
+    for (size_t slot = 0; slot < mPostingRing.Capacity(); ++slot)
+        mPostingRing.SetSlotMessage(slot, mMessagePool->GetKVNetMessage(0));
     mScanList.mKeepsPlaces = true;
     // A wake asked from a driver's thread takes no memory: the lists' room is taken once here.
     mWakeList.reserve(kWakeListRoom);
@@ -75,6 +89,8 @@ cRegistryRouter::cRegistryRouter(ULONG initialPoolMessages, ULONG maximumPoolMes
 cRegistryRouter::~cRegistryRouter()
 {
     DiscardQueuedMessages();
+    for (size_t slot = 0; slot < mPostingRing.Capacity(); ++slot)
+        mMessagePool->ReturnKVNetMessage(mPostingRing.SlotMessage(slot));
     delete mMessagePool;
     delete mNameMap;
     std::free(mFreeHandles);
@@ -275,22 +291,30 @@ void cRegistryRouter::AppendToScanList(sScanList& list, cNetObject* object)
 {
     list.mObjects.push_back({object, false});
     list.mAwakeBits.resize((list.mObjects.size() + 63) / 64, 0);
+    list.mAwakeWords.resize((list.mAwakeBits.size() + 63) / 64, 0);
     SetAwakeBit(list, list.mObjects.size() - 1, true);
     list.mAwake.fetch_add(1, std::memory_order_release);
 }
 
 void cRegistryRouter::SetAwakeBit(sScanList& list, size_t index, bool awake)
 {
+    const size_t word = index / 64;
     const uint64_t bit = uint64_t(1) << (index % 64);
     if (awake)
-        list.mAwakeBits[index / 64] |= bit;
+        list.mAwakeBits[word] |= bit;
     else
-        list.mAwakeBits[index / 64] &= ~bit;
+        list.mAwakeBits[word] &= ~bit;
+    const uint64_t wordBit = uint64_t(1) << (word % 64);
+    if (list.mAwakeBits[word] != 0)
+        list.mAwakeWords[word / 64] |= wordBit;
+    else
+        list.mAwakeWords[word / 64] &= ~wordBit;
 }
 
 void cRegistryRouter::RebuildAwakeBits(sScanList& list)
 {
     list.mAwakeBits.assign((list.mObjects.size() + 63) / 64, 0);
+    list.mAwakeWords.assign((list.mAwakeBits.size() + 63) / 64, 0);
     for (size_t i = 0; i < list.mObjects.size(); ++i)
         if (list.mObjects[i].mObject != nullptr && !list.mObjects[i].mResting)
             SetAwakeBit(list, i, true);
@@ -319,20 +343,32 @@ void cRegistryRouter::RenumberScanList(sScanList& list, size_t first)
 template <typename Action>
 void cRegistryRouter::WalkScanList(sScanList& list, Action action)
 {
+    // Nothing awake (an editor at rest): nothing to look at.
+    if (list.mAwake.load(std::memory_order_relaxed) == 0)
+        return;
     ++list.mWalkDepth;
-    // Word by word through the awake bits, so that a resting object costs the walk a bit, not a
-    // visit. The size and each word are read again after every call: an action may add objects,
-    // wake or rest them, and an object woken ahead of the walk is still called by it.
-    for (size_t word = 0; word * 64 < list.mObjects.size(); ++word) {
-        for (unsigned from = 0; from < 64;) {
-            const uint64_t awake = list.mAwakeBits[word] & (~uint64_t(0) << from);
-            if (awake == 0)
+    // Through the words that have an awake bit, and in each word bit by bit, so that a resting
+    // object costs the walk nothing of its own. The sizes and the words are read again after every
+    // call: an action may add objects, wake or rest them, and an object woken ahead of the walk is
+    // still called by it.
+    for (size_t summary = 0; summary < list.mAwakeWords.size(); ++summary) {
+        for (unsigned fromWord = 0; fromWord < 64;) {
+            const uint64_t words = list.mAwakeWords[summary] & (~uint64_t(0) << fromWord);
+            if (words == 0)
                 break;
-            const unsigned bit = unsigned(__builtin_ctzll(awake));
-            const sScanEntry& entry = list.mObjects[word * 64 + bit];
-            if (entry.mObject != nullptr && !entry.mResting)
-                action(entry.mObject);
-            from = bit + 1;
+            const unsigned wordBit = unsigned(__builtin_ctzll(words));
+            const size_t word = summary * 64 + wordBit;
+            for (unsigned from = 0; from < 64;) {
+                const uint64_t awake = list.mAwakeBits[word] & (~uint64_t(0) << from);
+                if (awake == 0)
+                    break;
+                const unsigned bit = unsigned(__builtin_ctzll(awake));
+                const sScanEntry& entry = list.mObjects[word * 64 + bit];
+                if (entry.mObject != nullptr && !entry.mResting)
+                    action(entry.mObject);
+                from = bit + 1;
+            }
+            fromWord = wordBit + 1;
         }
     }
     --list.mWalkDepth;
@@ -342,35 +378,54 @@ void cRegistryRouter::WalkScanList(sScanList& list, Action action)
 void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 {
     AddMessageToMessageBuffer(message);
+    WakeGathererWhenABatchIsQueued();
     SyscallWakeDeliveryThread();
 }
 
 void cRegistryRouter::PostLocalMessages(const cKVNetMessage* messages, size_t count)
 {
-    const cKVNetMessage* unqueued = nullptr;
-    {
-        cShortSectionLocker locker(mQueueMutex);
-        mMessagePool->PrefetchStatic(count);
-        for (size_t i = 0; i < count; ++i) {
-            if (!QueueCopy(messages[i]))
-                unqueued = &messages[i];
-        }
-    }
-    if (unqueued != nullptr)
-        ReportPoolsFull(*unqueued);
+    QueueMessages(messages, count);
+    WakeGathererWhenABatchIsQueued();
     SyscallWakeDeliveryThread();
 }
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 {
-    bool queued;
-    {
-        cShortSectionLocker locker(mQueueMutex);
-        queued = QueueCopy(message);
-        mMessagePool->PrefetchNextStatic();
+    QueueMessages(&message, 1);
+}
+
+// A run of messages takes the ring with one claim. What the ring does not take goes behind it
+// under the mutex, until the delivering thread has caught up and the ring takes posts again.
+void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
+{
+    size_t queued = 0;
+    while (queued < count) {
+        const size_t posted = mPostingRing.Post(messages + queued, count - queued);
+        if (posted != 0 && tDeliveringRouter != this && !mOtherThreadPosted.load(std::memory_order_relaxed))
+            mOtherThreadPosted.store(true, std::memory_order_relaxed);
+        queued += posted;
+        if (queued == count)
+            return;
+        const cKVNetMessage* unqueued = nullptr;
+        bool ringTakesPostsAgain = false;
+        {
+            cShortSectionLocker locker(mQueueMutex);
+            // The delivering thread ends the overflow under this mutex, once it has read all.
+            if (!mPostingRing.IsOverflowing()) {
+                ringTakesPostsAgain = true;
+            } else {
+                mMessagePool->PrefetchStatic(count - queued);
+                for (; queued < count; ++queued) {
+                    if (!QueueCopy(messages[queued]))
+                        unqueued = &messages[queued];
+                }
+            }
+        }
+        if (unqueued != nullptr)
+            ReportPoolsFull(*unqueued);
+        if (!ringTakesPostsAgain)
+            return;
     }
-    if (!queued)
-        ReportPoolsFull(message);
 }
 
 bool cRegistryRouter::QueueCopy(const cKVNetMessage& message)
@@ -418,8 +473,12 @@ ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
-    std::lock_guard<std::mutex> locker(mQueueMutex);
-    mSyscallPollCanRun = canRun;
+    {
+        std::lock_guard<std::mutex> locker(mQueueMutex);
+        mSyscallPollCanRun = canRun;
+    }
+    // A delivery stopped now does not wait out a gathering pause.
+    WakeGatherer();
 }
 
 void cRegistryRouter::Deliver(cKVNetMessage& message)
@@ -478,29 +537,40 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
     const cRegistryRouter* outerRouter = tDeliveringRouter;
     tDeliveringRouter = this;
     ULONG delivered = 0;
+    size_t lastBatch = 0;
     while (mSyscallPollCanRun.load(std::memory_order_relaxed)) {
         if (delivered != 0)
-            LetABatchGather();
-        size_t count = std::min(mMessageQueue.Available(), kDeliveryBatch);
+            LetABatchGather(lastBatch);
+        size_t count = kDeliveryBatch;
         if (maximumCount != 0)
             count = std::min(count, size_t(maximumCount - delivered));
-        if (count == 0)
-            break;
-        mMessageQueue.PrefetchFront(count);
         size_t done = 0;
+        bool beingWritten = false;
         mRegistryMutex.lock();
         while (done < count) {
-            cKVNetMessage* message = mMessageQueue.Front();
+            bool fromRing = false;
+            cKVNetMessage* message = QueueFront(fromRing, beingWritten);
+            if (message == nullptr)
+                break;
             Deliver(*message);
-            mMessageQueue.PopFront();
-            HoldForReturn(message);
+            PopQueueFront(fromRing);
             ++done;
             if (!mSyscallPollCanRun.load(std::memory_order_relaxed))
                 break;
         }
+        mPostingRing.PublishTaken();
         mRegistryMutex.unlock();
-        mDoneCount.store(mDoneCount.load(std::memory_order_relaxed) + done, std::memory_order_release);
+        if (done == 0) {
+            // A poster has claimed the front and is copying into it: a moment's work, unless it
+            // lost its core, which this lets it have back.
+            if (beingWritten) {
+                std::this_thread::yield();
+                continue;
+            }
+            break;
+        }
         delivered += ULONG(done);
+        lastBatch = done;
         LetPollLockWaitersIn();
         if (maximumCount != 0 && delivered >= maximumCount)
             break;
@@ -510,27 +580,86 @@ ULONG cRegistryRouter::DeliverBatches(ULONG maximumCount)
 }
 
 // While posts stream in, a thread that delivers each as it comes keeps taking the queue's lines
-// from the poster, message by message, and both wait for them. When the last batch found only a
-// few, a moment without looking (two microseconds, only between two batches of one call) lets
-// the poster fill a batch. Only another thread's posts gather: when the handlers delivered here
-// post the next messages themselves (a rack and surface built offline), nothing arrives during
-// the pause, and at the start the pauses took more of this thread than the deliveries did.
-void cRegistryRouter::LetABatchGather()
+// from the poster, message by message, and both wait for them. So between two batches of a stream
+// from another thread, when the last found only a few, this thread waits on a condition until a
+// poster has queued a batch, or a moment has passed (when the stream ends). One message at a time
+// is an exchange (a set answered by another unit), whose next message must not wait; and when the
+// handlers delivered here post the next messages themselves (a rack and surface built offline),
+// nothing arrives during a pause.
+void cRegistryRouter::LetABatchGather(size_t lastBatch)
 {
-    if (!mOtherThreadPosted.exchange(false, std::memory_order_relaxed))
+    if (!mOtherThreadPosted.exchange(false, std::memory_order_relaxed) || lastBatch < 2)
         return;
-    if (mMessageQueue.Available() >= kGatheredBatch)
-        return;
-    // Bounded by wall time, as a pause lasts a hundred times longer on one processor than on
-    // another; the queue is not looked at meanwhile.
+    std::unique_lock<std::mutex> locker(mGatherMutex);
+    // Set before the count is read, as a poster reads the flag after its post is counted.
+    mGathering.store(true, std::memory_order_seq_cst);
     const auto until = std::chrono::steady_clock::now() + kGatherTime;
-    do {
-        for (int pause = 0; pause < 8; ++pause) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
+    while (mGathering.load(std::memory_order_seq_cst) && QueuedMessageCount() < kGatheredBatch
+           && mSyscallPollCanRun.load(std::memory_order_relaxed)) {
+        if (mGatherCondition.wait_until(locker, until) == std::cv_status::timeout)
+            break;
+    }
+    mGathering.store(false, std::memory_order_relaxed);
+}
+
+void cRegistryRouter::WakeGatherer()
+{
+    if (!mGathering.exchange(false, std::memory_order_seq_cst))
+        return;
+    std::lock_guard<std::mutex> locker(mGatherMutex);
+    mGatherCondition.notify_one();
+}
+
+cKVNetMessage* cRegistryRouter::QueueFront(bool& fromRing, bool& beingWritten)
+{
+    for (;;) {
+        bool overflowing = false;
+        switch (mPostingRing.FrontState(overflowing)) {
+        case cPostingRing::FRONT_READY:
+            fromRing = true;
+            return mPostingRing.Front();
+        case cPostingRing::FRONT_BEING_WRITTEN:
+            beingWritten = true;
+            return nullptr;
+        case cPostingRing::FRONT_EMPTY:
+            break;
         }
-    } while (std::chrono::steady_clock::now() < until);
+        // Read through the ring, which takes nothing more while it overflows: what queued behind
+        // it comes next.
+        if (!overflowing)
+            return nullptr;
+        if (mMessageQueue.Available() != 0) {
+            fromRing = false;
+            return mMessageQueue.Front();
+        }
+        {
+            cShortSectionLocker locker(mQueueMutex);
+            if (mMessageQueue.Available() != 0)
+                continue;
+            mPostingRing.EndOverflow();
+        }
+    }
+}
+
+void cRegistryRouter::PopQueueFront(bool fromRing)
+{
+    if (!fromRing) {
+        HoldForReturn(mMessageQueue.Front());
+        mMessageQueue.PopFront();
+        mDoneCount.store(mDoneCount.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        return;
+    }
+    // A handler that lengthened the message past a slot's size made its buffer grow: the slot
+    // takes a message of the usual size back, and the long one goes to the pool, which frees it.
+    cKVNetMessage* message = mPostingRing.Front();
+    if (message->GetBufferSize() > cKVNetMessagePool::kStaticMessageSize) {
+        cShortSectionLocker locker(mQueueMutex);
+        if (cKVNetMessage* usual = mMessagePool->GetKVNetMessage(0)) {
+            mPostingRing.ReplaceFront(usual);
+            mMessagePool->ReturnKVNetMessage(message);
+        }
+    }
+    mPostingRing.PopFront();
 }
 
 void cRegistryRouter::HoldForReturn(cKVNetMessage* message)
@@ -571,13 +700,20 @@ ULONG cRegistryRouter::DiscardQueuedMessages()
     ULONG discarded = 0;
     {
         std::lock_guard<std::recursive_mutex> registryLocker(mRegistryMutex);
-        while (mMessageQueue.Available() != 0) {
-            HoldForReturn(mMessageQueue.Front());
-            mMessageQueue.PopFront();
-            ++discarded;
+        for (;;) {
+            bool fromRing = false;
+            bool beingWritten = false;
+            if (QueueFront(fromRing, beingWritten) != nullptr) {
+                PopQueueFront(fromRing);
+                ++discarded;
+            } else if (beingWritten) {
+                std::this_thread::yield();
+            } else {
+                break;
+            }
         }
+        mPostingRing.PublishTaken();
     }
-    mDoneCount.store(mDoneCount.load(std::memory_order_relaxed) + discarded, std::memory_order_release);
     ReturnHeldMessages();
     mDelivering.store(false, std::memory_order_release);
     return discarded;
@@ -667,6 +803,9 @@ void cRegistryRouter::RegistryTick()
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     TakeWakeRequests();
     WalkScanList(mScanList, [](cNetObject* object) { object->ActionTick(); });
+    // A tock would find nothing awake to call, and only wake the syscall thread once more.
+    if (mTockScanList.mAwake.load(std::memory_order_relaxed) == 0)
+        return;
     mRegistryMessage.SetLength(0);
     mRegistryMessage.mConnectionId = 0;
     mRegistryMessage.mDestination = 0;
@@ -872,7 +1011,7 @@ void cRegistryRouter::DropQueuedMessagesOf(UWORD connectionId)
         // Under the messages-poll lock (the caller's), which the delivering thread holds to
         // remove from the queue.
         cShortSectionLocker queueLocker(mQueueMutex);
-        mMessageQueue.ForEachQueued([&](cKVNetMessage* message) {
+        ForEachQueuedMessage([&](cKVNetMessage* message) {
             const bool cachedAnswer = message->mSource == 0 && message->mMethod == M_REPLY_OK
                 && message->GetLength() == cSeekObject::kCachedReplyLength;
             if (message->mConnectionId != connectionId || cachedAnswer || message->mDestination == INVALID_HANDLE)
@@ -968,7 +1107,7 @@ void cRegistryRouter::PrintMesspools()
     std::vector<cKVNetMessage> queued;
     {
         std::lock_guard<std::mutex> queueLocker(mQueueMutex);
-        mMessageQueue.ForEachQueued([&](const cKVNetMessage* message) { queued.push_back(*message); });
+        ForEachQueuedMessage([&](const cKVNetMessage* message) { queued.push_back(*message); });
     }
     for (const cKVNetMessage& message : queued) {
         const UWORD method = message.mMethod;

@@ -3,10 +3,12 @@
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/KVNetMessagePool.h"
 #include "KVNet/Core/DeliveryQueue.h"
+#include "KVNet/Core/PostingRing.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -30,6 +32,9 @@ public:
     // The most delivered messages held back from the pool, so that returning them takes the
     // posters' mutex once for many.
     static constexpr size_t kHeldReturns = 2 * kDeliveryBatch;
+    // The most messages posted without the queue mutex, waiting at the front of the queue; those
+    // posted while it is full queue behind it under the mutex.
+    static constexpr size_t kMostPostedWithoutLock = 4096;
 
     // initialPoolMessages: the static pool's first stock (test processes keep it small);
     // maximumPoolMessages: its cap, 0 for none.
@@ -82,14 +87,16 @@ public:
     // last look before it sleeps takes the mutex (GetNumberOfMessagesInBuffer).
     bool HasQueuedMessages() const
     {
-        return mMessageQueue.PushedCount() != mDoneCount.load(std::memory_order_acquire);
+        return mPostingRing.ClaimedCount() != mPostingRing.TakenCount()
+            || mMessageQueue.PushedCount() != mDoneCount.load(std::memory_order_acquire);
     }
     // How many messages wait, read without the queue mutex: a snapshot for flow control. The
     // messages done are read first, so the difference is never below zero.
     ULONG QueuedMessageCount() const
     {
+        const uint64_t taken = mPostingRing.TakenCount();
         const uint64_t done = mDoneCount.load(std::memory_order_acquire);
-        return ULONG(mMessageQueue.PushedCount() - done);
+        return ULONG(mPostingRing.ClaimedCount() - taken + mMessageQueue.PushedCount() - done);
     }
 
     // Delivers queued messages, one at a time under the messages-poll lock, until the queue is
@@ -168,6 +175,9 @@ private:
         // One bit per place, set while the object there is awake: the walk skips resting ones
         // 64 at a time.
         std::vector<uint64_t> mAwakeBits;
+        // One bit per word of mAwakeBits, set while that word has a bit set: the walk of a list of
+        // thousands that rest, but for one or two, looks at a few words.
+        std::vector<uint64_t> mAwakeWords;
     };
 
     // A search this registry sent on to another unit for one of its own objects: that unit's
@@ -211,10 +221,33 @@ private:
     // when the pools gave none and this is the first such message, which the caller reports
     // once it has let go of mQueueMutex.
     bool QueueCopy(const cKVNetMessage& message);
+    // Queues the messages in order: into the posting ring while it takes them, the rest behind it
+    // under mQueueMutex.
+    void QueueMessages(const cKVNetMessage* messages, size_t count);
+    // The oldest queued message, from the ring or from behind it, or null; beingWritten tells
+    // that the oldest is still being copied in by its poster. Under mDelivering.
+    cKVNetMessage* QueueFront(bool& fromRing, bool& beingWritten);
+    // Takes the front message off the queue once it has been delivered or discarded.
+    void PopQueueFront(bool fromRing);
+    // Every queued message, oldest first: under the messages-poll lock and mQueueMutex.
+    template <typename Visit>
+    void ForEachQueuedMessage(Visit visit)
+    {
+        mPostingRing.ForEachPosted(visit);
+        mMessageQueue.ForEachQueued(visit);
+    }
     ULONG DeliverBatches(ULONG maximumCount);
-    void LetABatchGather();
+    // lastBatch: how many the batch before delivered.
+    void LetABatchGather(size_t lastBatch);
+    // A poster's part: wakes the gathering thread once a batch has gathered.
+    void WakeGathererWhenABatchIsQueued()
+    {
+        if (mGathering.load(std::memory_order_seq_cst) && QueuedMessageCount() >= kGatheredBatch)
+            WakeGatherer();
+    }
+    void WakeGatherer();
     static constexpr size_t kGatheredBatch = 64;
-    static constexpr std::chrono::nanoseconds kGatherTime{2000};
+    static constexpr std::chrono::microseconds kGatherTime{20};
     // Under mDelivering.
     void HoldForReturn(cKVNetMessage* message);
     void ReturnHeldMessages();
@@ -247,9 +280,15 @@ private:
     // Never taken twice by one thread, and nothing is called out to under it: a pool-full report
     // (which takes the other two) waits until it is released.
     alignas(64) std::mutex mQueueMutex;
-    // Set under mQueueMutex when a thread other than the delivering one posts; the delivering
-    // thread clears it between two batches. On the posters' line, as they write it.
+    // Set when a thread other than the delivering one posts; the delivering thread clears it
+    // between two batches. On the posters' line, as they write it.
     std::atomic<bool> mOtherThreadPosted{false};
+    // The delivering thread waits on the condition between two batches of a stream, until a
+    // batch has gathered or kGatherTime has passed; mGathering is set meanwhile, and cleared by
+    // the poster that wakes it.
+    std::atomic<bool> mGathering{false};
+    std::mutex mGatherMutex;
+    std::condition_variable mGatherCondition;
     alignas(64) cNetObjectHashMap* mNameMap;
     char (*mObjectNames)[kMaximumNameLength + 1];
     cNetObject** mObjects;
@@ -261,11 +300,14 @@ private:
     sScanList mScanList;
     sScanList mTockScanList;
     cKVNetMessage mRegistryMessage;
-    // Pushed under mQueueMutex; read and removed from by the one delivering thread, which
-    // removes only under mRegistryMutex, so that a walk under both locks sees it still.
+    // The queue: the posting ring, then, while it overflows, the messages pushed behind it under
+    // mQueueMutex. Read and removed from by the one delivering thread, which removes only under
+    // mRegistryMutex, so that a walk under both locks sees them still.
+    cPostingRing mPostingRing;
     cDeliveryQueue mMessageQueue;
-    // The delivering side's own, on a line posters only read: the messages delivered or
-    // discarded so far (queued = pushed - done; a message counts as queued until it is done),
+    // The delivering side's own, on a line posters only read: the messages behind the ring
+    // delivered or discarded so far (queued = pushed - done; a message counts as queued until it
+    // is done),
     // whether a thread delivers (it hands the queue's delivering side on), and the delivered
     // messages not yet back in the pool.
     alignas(64) std::atomic<uint64_t> mDoneCount{0};

@@ -71,10 +71,6 @@ void cActionTickDriver::TickStep()
         mTickParent->TickEvent();
     if (!SyscallGetStartTicks())
         return;
-    // A tick that would call nobody but this driver only wakes the syscall thread for nothing.
-    const cRegistryRouter* registry = gRegistryRouter.Load();
-    if (registry != nullptr && !registry->HasTickWork(IsTickScanned() ? 1 : 0))
-        return;
     const UWORD queued = SyscallGetNumberOfMessagesInBuffer();
     if (mOutstandingTicks.load() <= 1 && queued < kQueueLimitForTicks) {
         mOutstandingTicks.fetch_add(1);

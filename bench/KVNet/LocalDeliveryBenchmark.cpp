@@ -2,7 +2,10 @@
 // EntrypointMessage on the syscall thread, beside a Qt queued signal/slot connection and a
 // ZeroMQ inproc PUSH/PULL pair (16-byte messages) between the same two kinds of thread; and the
 // fan-out of one parameter change to its links. Compare the rates within one run, pinned with
-// taskset to one core and to two.
+// taskset to one core and to two; VANTOR_BENCH_LOAD_OTHER_CORES=1 keeps every other core busy
+// meanwhile (OtherCoresLoad.h), as on a host whose other cores are taken:
+//   VANTOR_BENCH_LOAD_OTHER_CORES=1 taskset -c 0,1 build/bench/KVNet/KVNetBenchmarks \
+//     --benchmark_filter='LocalDelivery|ZeroMQInproc'
 
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/NetObject.h"
@@ -13,6 +16,7 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchMessaging.h"
 #include "bench/support/RatioReporter.h"
+#include "bench/KVNet/OtherCoresLoad.h"
 
 #include <QObject>
 #include <QThread>
@@ -224,7 +228,14 @@ void BM_KVNetFanOut(benchmark::State& state)
     }
 }
 
-// Prints the ratio of the two delivery rates after the usual console output.
+// Started before main, as the program's main is the shared one; stopped at exit.
+cOtherCoresLoad& BenchLoad()
+{
+    static cOtherCoresLoad load;
+    return load;
+}
+const bool kLoadStarted [[maybe_unused]] = (BenchLoad().Start(), true);
+
 } // namespace
 
 Q_DECLARE_METATYPE(sSixBytes)
@@ -246,9 +257,10 @@ VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
             continue;
         const double otherRate = other->counters.at("items_per_second").value;
         if (otherRate > 0) {
-            std::printf("Local delivery: KVNet %.0f msg/s, %s %.0f msg/s, ratio %.2f%s\n", kvnetRate, baseline + 3,
-                        otherRate, kvnetRate / otherRate,
-                        std::strcmp(baseline, "BM_ZeroMQInprocDelivery") == 0 ? " (goal: at least 2)" : "");
+            std::printf("Local delivery: KVNet %.0f msg/s, %s %.0f msg/s, ratio %.2f%s (%s)\n", kvnetRate,
+                        baseline + 3, otherRate, kvnetRate / otherRate,
+                        std::strcmp(baseline, "BM_ZeroMQInprocDelivery") == 0 ? " (goal: at least 2)" : "",
+                        BenchLoad().Description().c_str());
         }
     }
 });

@@ -9,6 +9,12 @@
 // Run it only inside a network namespace of its own, so that nothing touches a real interface
 // and the fixed ports (KVNet 51321 and 51325 on, ZeroMQ 51400 and 51401) are free:
 //   unshare --net bash -c 'ip link set lo up; build/bench/KVNet/KVNetZeroMQComparison'
+// On two cores with every other core kept busy (OtherCoresLoad.h), as on a loaded host:
+//   unshare --net bash -c 'ip link set lo up; taskset -c 0,1 \
+//     build/bench/KVNet/KVNetZeroMQComparison --load_other_cores'
+// Beside the round trips it measures a bare TCP ping-pong of 16 bytes between two threads of the
+// sending process, one on each of the first two cores: the floor a round trip between two units
+// stands on.
 //
 // The program forks before any Qt or KVNet start-up: the child is the receiving unit (a KVNet
 // TCP server on 127.0.0.1 with a "Bench Sink" net object, and a ZeroMQ receiver thread), the
@@ -29,6 +35,7 @@
 #include "KVNet/QT/NetworkConnection.h"
 #include "KVNet/QT/TCPConnection.h"
 #include "KVNet/QT/UtilityPayload.h"
+#include "bench/KVNet/OtherCoresLoad.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -41,6 +48,8 @@
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <fcntl.h>
@@ -102,9 +111,12 @@ ULONG ReadCount(const unsigned char* payload)
     return count;
 }
 
-// What KVNet is to reach beside ZeroMQ, printed with the figures.
+// What KVNet is to reach beside ZeroMQ and the bare ping-pong, printed with the figures.
 constexpr double kTCPGoalRatio = 2;
-constexpr double kRoundTripGoalUs = 50;
+constexpr double kRoundTripGoalOfZeroMQ = 0.5;
+constexpr double kRoundTripGoalOfPingPong = 1.5;
+
+cOtherCoresLoad gLoad;
 
 // Counts the error traces of its process, so that a run that printed an ERROR fails; each
 // one is told to the reporting descriptor too, when there is one (the receiving unit's to the
@@ -746,7 +758,115 @@ void BM_ZeroMQSetAndEchoRoundTrip(benchmark::State& state)
     }
 }
 
-// Prints the two rates, their ratio and the two round trips after the usual console output.
+// Pins the calling thread to the index-th core the process may run on (the first when there is
+// only one), so that the two ends of the ping-pong each have a core, and every exchange crosses
+// between them as the units' threads do.
+void PinToCore(int index)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof(allowed), &allowed);
+    int first = -1;
+    for (int core = 0, seen = 0; core < CPU_SETSIZE; ++core) {
+        if (!CPU_ISSET(core, &allowed))
+            continue;
+        if (first < 0)
+            first = core;
+        if (seen++ == index) {
+            first = core;
+            break;
+        }
+    }
+    if (first < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    sched_setaffinity(0, sizeof(one), &one);
+}
+
+// A 16-byte ping over loopback TCP answered by a thread that echoes it, with blocking reads on
+// both ends and Nagle's delay off; the two threads on two cores.
+class cPingPongEcho
+{
+public:
+    ~cPingPongEcho()
+    {
+        if (mPinger >= 0)
+            ::shutdown(mPinger, SHUT_RDWR);
+        if (mThread.joinable())
+            mThread.join();
+        for (int descriptor : {mPinger, mEchoer, mListener})
+            if (descriptor >= 0)
+                ::close(descriptor);
+    }
+
+    bool Start()
+    {
+        mListener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t length = sizeof(address);
+        if (::bind(mListener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
+            || ::listen(mListener, 1) != 0
+            || ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return false;
+        mPinger = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(mPinger, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+            return false;
+        mEchoer = ::accept(mListener, nullptr, nullptr);
+        if (mEchoer < 0)
+            return false;
+        const int noDelay = 1;
+        ::setsockopt(mPinger, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+        ::setsockopt(mEchoer, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+        mThread = std::thread([this] {
+            PinToCore(1);
+            unsigned char payload[kPayloadBytes];
+            while (::recv(mEchoer, payload, sizeof(payload), MSG_WAITALL) == ssize_t(sizeof(payload))) {
+                if (::send(mEchoer, payload, sizeof(payload), 0) != ssize_t(sizeof(payload)))
+                    break;
+            }
+        });
+        return true;
+    }
+
+    bool PingPong()
+    {
+        unsigned char payload[kPayloadBytes] = {};
+        return ::send(mPinger, payload, sizeof(payload), 0) == ssize_t(sizeof(payload))
+            && ::recv(mPinger, payload, sizeof(payload), MSG_WAITALL) == ssize_t(sizeof(payload));
+    }
+
+private:
+    int mListener = -1;
+    int mPinger = -1;
+    int mEchoer = -1;
+    std::thread mThread;
+};
+
+void BM_BareTCPPingPongRoundTrip(benchmark::State& state)
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    sched_getaffinity(0, sizeof(before), &before);
+    PinToCore(0);
+    cPingPongEcho echo;
+    if (!echo.Start()) {
+        state.SkipWithError("no loopback TCP pair");
+        return;
+    }
+    for (auto _ : state) {
+        if (!echo.PingPong()) {
+            state.SkipWithError("the ping was not answered");
+            break;
+        }
+    }
+    sched_setaffinity(0, sizeof(before), &before);
+}
+
+// Prints the two rates, their ratio and the round trips after the usual console output.
 class cComparisonReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -787,9 +907,14 @@ public:
                         kvnetSlow / zeroMQSlow);
         const double kvnetTrip = mRoundTripsUs["BM_KVNetSetAndEchoRoundTrip"];
         const double zeroMQTrip = mRoundTripsUs["BM_ZeroMQSetAndEchoRoundTrip"];
+        const double pingPong = mRoundTripsUs["BM_BareTCPPingPongRoundTrip"];
         if (kvnetTrip > 0 && zeroMQTrip > 0)
-            std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f (goal: KVNet at most %.0f us)\n",
-                        kvnetTrip, zeroMQTrip, kvnetTrip / zeroMQTrip, kRoundTripGoalUs);
+            std::printf("Set-and-echo round trip: KVNet %.1f us, ZeroMQ %.1f us, ratio %.2f (goal: at most %.1f)\n",
+                        kvnetTrip, zeroMQTrip, kvnetTrip / zeroMQTrip, kRoundTripGoalOfZeroMQ);
+        if (kvnetTrip > 0 && pingPong > 0)
+            std::printf("Beside a bare two-thread TCP ping-pong of %.1f us: ratio %.2f (goal: at most %.1f)\n", pingPong,
+                        kvnetTrip / pingPong, kRoundTripGoalOfPingPong);
+        std::printf("Run on %s\n", gLoad.Description().c_str());
         if (mIdlePercent >= 0)
             std::printf("Receiving unit idle after round trips: %.3f %% of a core (goal: at most %.1f %%)\n", mIdlePercent,
                         kIdleGoalPercent);
@@ -855,6 +980,7 @@ BENCHMARK(BM_KVNetTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_ZeroMQTCPMessagesBesideSlowReader)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KVNetSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZeroMQSetAndEchoRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareTCPPingPongRoundTrip)->UseRealTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KVNetIdleAfterRoundTrips)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Runs the benchmarks against the receiving unit; the threads are stopped when it returns, so
@@ -928,6 +1054,9 @@ int main(int argc, char** argv)
     int status = 1;
     int errors = 0;
     if (receiverReady) {
+        // After the fork: the receiving unit's process has no load threads of its own, and the
+        // one load serves both units' cores.
+        gLoad.Start(argc, argv);
         QCoreApplication application(argc, argv);
         cErrorCountingLogger sendingUnitErrors;
         cMessagingRunTime messaging(BenchMessaging());
@@ -936,6 +1065,7 @@ int main(int argc, char** argv)
         messaging.Uninitialise();
         errors = sendingUnitErrors.Errors();
     }
+    gLoad.Stop();
     kill(receiver, SIGTERM);
     waitpid(receiver, nullptr, 0);
     errors += ReceivingUnitErrors(receiverErrors[0]);

@@ -7,7 +7,6 @@
 #include "tests/KVNet/LoopbackPeer.h"
 #include "tests/support/RecordingNetObject.h"
 
-#include <QMutex>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,10 +143,12 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostOnceItsBacklo
     QTcpSocket healthy;
     ConnectClient(healthy, 2);
 
-    QMutex lossesMutex;
+    // A standard mutex, which the thread sanitizer sees: the loss is told on the thread that
+    // closes the connection.
+    std::mutex lossesMutex;
     std::vector<UWORD> losses;
     QObject::connect(mTable, &cNetworkConnection::LostComms, [&](UWORD id, std::string) {
-        QMutexLocker locker(&lossesMutex);
+        std::lock_guard<std::mutex> locker(lossesMutex);
         losses.push_back(id);
     });
 
@@ -183,11 +185,11 @@ TEST_F(LoopbackFlowControlTest, APeerThatTakesNothingIsClosedAsLostOnceItsBacklo
     // The loss reaches this thread through its event loop and the objects through the registry,
     // both after the table has let the connection go.
     EXPECT_TRUE(WaitWithEvents([&] {
-        QMutexLocker locker(&lossesMutex);
+        std::lock_guard<std::mutex> locker(lossesMutex);
         return !losses.empty() && !watcher.Terminations().empty();
     }));
     {
-        QMutexLocker locker(&lossesMutex);
+        std::lock_guard<std::mutex> locker(lossesMutex);
         EXPECT_EQ(losses, std::vector<UWORD>{1});
     }
     EXPECT_EQ(watcher.Terminations(), (std::vector<std::pair<UWORD, bool>>{{1, true}}));

@@ -393,6 +393,37 @@ TEST_F(RegistryRouterTest, AnObjectWokenDuringATickIsCalledByItWhenItsPlaceLiesA
     EXPECT_EQ(ticks, (std::vector<std::string>{"Behind", "Waker", "Ahead"}));
 }
 
+// A list of thousands, all at rest but a few far apart: the walk still calls each awake one in
+// its place, one woken ahead of it in the same walk, and one woken behind it in the next.
+TEST_F(RegistryRouterTest, AWalkAcrossThousandsAtRestCallsTheFewAwakeInTheirPlaces)
+{
+    constexpr size_t kTickers = 9000;
+    constexpr size_t kBehind = 3;
+    constexpr size_t kWaker = 10;
+    constexpr size_t kAhead = 5000;
+    constexpr size_t kAwake = 8500;
+    std::vector<std::string> ticks;
+    std::vector<std::unique_ptr<cRestingTicker>> tickers;
+    for (size_t i = 0; i < kTickers; ++i) {
+        tickers.push_back(std::make_unique<cRestingTicker>(("Ticker " + std::to_string(i)).c_str(), ticks));
+        if (i != kWaker && i != kAwake)
+            tickers.back()->Rest();
+    }
+    tickers[kWaker]->mWakeOnTick = {tickers[kBehind].get(), tickers[kAhead].get()};
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Ticker 10", "Ticker 5000", "Ticker 8500"}));
+    ticks.clear();
+    tickers[kWaker]->mWakeOnTick.clear();
+    tickers[kAwake]->Rest();
+    mSystem.Tick();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Ticker 3", "Ticker 10", "Ticker 5000"}));
+    for (size_t i : {kBehind, kWaker, kAhead})
+        tickers[i]->Rest();
+    ticks.clear();
+    mSystem.Tick();
+    EXPECT_TRUE(ticks.empty());
+}
+
 TEST_F(RegistryRouterTest, TheQueueDumpNamesEveryMessagesEnds)
 {
     QTemporaryDir directory;
@@ -473,6 +504,124 @@ TEST(RegistryDelivery, EveryPostersMessagesArriveInOrderWhileOthersPost)
     std::vector<std::thread> posters;
     for (UWORD poster = 1; poster <= kPosters; ++poster)
         posters.emplace_back([&, poster] { PostSequence(recorder.GetHandle(), poster, 0, kPerPoster); });
+    for (std::thread& poster : posters)
+        poster.join();
+    ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return recorder.mDelivered.load() == kPosters * kPerPoster; }, 20000));
+    ASSERT_TRUE(system.WaitUntilIdle());
+    system.StopThreads();
+    for (UWORD poster = 1; poster <= kPosters; ++poster) {
+        const std::vector<ULONG>& sequence = recorder.mSequences[poster];
+        ASSERT_EQ(sequence.size(), kPerPoster);
+        for (ULONG i = 0; i < kPerPoster; ++i)
+            ASSERT_EQ(sequence[i], i) << "poster " << poster;
+    }
+}
+
+// Records each message's sequence number and length; lengthens every seventh as a handler may,
+// past what a queued message carries without growing.
+class cLengthRecorder : public cNetObject
+{
+public:
+    explicit cLengthRecorder(const char* name)
+        : cNetObject(name, 0, false, false)
+    {
+    }
+    ~cLengthRecorder() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        const ULONG sequence = message.GetDataBufferULONG(0);
+        mSequences[message.mSource].push_back(sequence);
+        mLengths.push_back(message.GetLength());
+        if (sequence % 7 == 0)
+            message.SetLength(3000);
+        mDelivered.fetch_add(1, std::memory_order_release);
+    }
+    std::map<UWORD, std::vector<ULONG>> mSequences;
+    std::vector<UWORD> mLengths;
+    std::atomic<ULONG> mDelivered{0};
+};
+
+// Every lengthOf(i)-byte message, numbered from 0, one post at a time or as one run.
+std::vector<cKVNetMessage> NumberedMessages(UWORD destination, UWORD poster, ULONG count, UWORD (*lengthOf)(ULONG))
+{
+    std::vector<cKVNetMessage> messages;
+    for (ULONG i = 0; i < count; ++i) {
+        cKVNetMessage message(lengthOf(i));
+        message.mConnectionId = 0;
+        message.mDestination = destination;
+        message.mSource = poster;
+        message.mMethod = PARAMETER_BASE;
+        message.SetDataBufferULONG(i, 0);
+        messages.push_back(message);
+    }
+    return messages;
+}
+
+// A message too long for the queue's front (the pool's heap messages) and a run longer than the
+// front has room for both go behind what was queued before; nothing overtakes them, and the
+// messages handlers lengthened do not change what later ones carry.
+TEST(RegistryDelivery, LongMessagesAndLongRunsKeepThePostersOrder)
+{
+    struct sCase
+    {
+        const char* mName;
+        UWORD (*mLengthOf)(ULONG);
+        bool mAsOneRun;
+    };
+    const sCase cases[] = {
+        {"short, one by one", [](ULONG) -> UWORD { return 4; }, false},
+        {"short, as one run", [](ULONG) -> UWORD { return 4; }, true},
+        {"every 50th long, one by one", [](ULONG i) -> UWORD { return i % 50 == 3 ? 2000 : 4; }, false},
+        {"every 50th long, as one run", [](ULONG i) -> UWORD { return i % 50 == 3 ? 2000 : 4; }, true},
+    };
+    constexpr ULONG kCount = 1200;
+    for (const sCase& test : cases) {
+        cKVNetTestSystem system(false);
+        cLengthRecorder recorder("Recorder");
+        const std::vector<cKVNetMessage> messages = NumberedMessages(recorder.GetHandle(), 1, kCount, test.mLengthOf);
+        // Twice, with a delivery between, so that the second round follows an overflow.
+        for (int round = 0; round < 2; ++round) {
+            if (test.mAsOneRun) {
+                gRegistryRouter->PostLocalMessages(messages.data(), messages.size());
+            } else {
+                for (const cKVNetMessage& message : messages)
+                    gRegistryRouter->PostLocalMessage(message);
+            }
+            EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), kCount) << test.mName;
+            EXPECT_EQ(system.DeliverAll(), kCount) << test.mName;
+        }
+        const std::vector<ULONG>& sequence = recorder.mSequences[1];
+        ASSERT_EQ(sequence.size(), 2 * kCount) << test.mName;
+        for (ULONG i = 0; i < 2 * kCount; ++i) {
+            ASSERT_EQ(sequence[i], i % kCount) << test.mName << ", message " << i;
+            ASSERT_EQ(recorder.mLengths[i], test.mLengthOf(i % kCount)) << test.mName << ", message " << i;
+        }
+    }
+}
+
+// Posters whose runs hold long messages, while the syscall thread delivers: the queue's front
+// overflows and takes posts again many times over, and each poster's order holds throughout.
+TEST(RegistryDelivery, PostersWithLongMessagesKeepTheirOrderWhileTheQueueOverflows)
+{
+    constexpr ULONG kPerPoster = 6000;
+    constexpr UWORD kPosters = 3;
+    cKVNetTestSystem system(false);
+    cLengthRecorder recorder("Recorder");
+    system.StartSyscallThread();
+    std::vector<std::thread> posters;
+    for (UWORD poster = 1; poster <= kPosters; ++poster) {
+        posters.emplace_back([&, poster] {
+            const std::vector<cKVNetMessage> messages = NumberedMessages(
+                recorder.GetHandle(), poster, kPerPoster, [](ULONG i) -> UWORD { return i % 97 == 5 ? 1500 : 4; });
+            for (ULONG i = 0; i < kPerPoster; i += 40) {
+                if (i % 80 == 0)
+                    gRegistryRouter->PostLocalMessages(&messages[i], 40);
+                else
+                    for (ULONG j = i; j < i + 40; ++j)
+                        gRegistryRouter->PostLocalMessage(messages[j]);
+            }
+        });
+    }
     for (std::thread& poster : posters)
         poster.join();
     ASSERT_TRUE(cKVNetTestSystem::WaitFor([&] { return recorder.mDelivered.load() == kPosters * kPerPoster; }, 20000));

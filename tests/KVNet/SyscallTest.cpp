@@ -63,9 +63,9 @@ TEST(ActionTickDriver, AtMostTwoTicksWaitAndNoneWhileTheQueueIsLong)
     EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0) << "ticks off: nothing posted";
 }
 
-// While every scanned object rests the syscall thread is left asleep; the parent still has its
-// step, and a wake from any thread, or an object that wakes, brings the next tick.
-TEST(ActionTickDriver, NoTickIsPostedWhileEveryScannedObjectRests)
+// A tick goes out on every step while ticks are on, whether or not the scanned objects rest: its
+// walk calls only the awake ones, and no tock follows it while no tock-scanned object is awake.
+TEST(ActionTickDriver, TicksGoOutEveryStepAndReachOnlyTheAwake)
 {
     cKVNetTestSystem system(false);
     cCountingTickParent parent;
@@ -76,37 +76,23 @@ TEST(ActionTickDriver, NoTickIsPostedWhileEveryScannedObjectRests)
     ASSERT_EQ(scanned.TickCount(), 1);
 
     gRegistryRouter->SetRestingFromTicks(&scanned, true);
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 3; ++step) {
         driver.TickMe();
+        EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1) << "the tick goes out at rest too";
+        EXPECT_EQ(system.DeliverAll(), 1u) << "and no tock follows it";
+    }
     EXPECT_EQ(parent.mTickEvents.load(), 3);
-    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0) << "nothing to tick: nothing posted";
+    EXPECT_EQ(scanned.TickCount(), 1) << "a resting object is left out";
 
     scanned.WakeForTicksFromAnyThread();
     driver.TickMe();
-    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1) << "a wake asked for: the tick goes out";
     system.DeliverAll();
     EXPECT_EQ(scanned.TickCount(), 2);
 
-    // Awake again, it is ticked on every step until it rests; an object that goes takes its
-    // count with it.
-    driver.TickMe();
-    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1);
-    system.DeliverAll();
-    {
-        cRecordingNetObject other("Other Scanned", 0, true, false);
-        gRegistryRouter->SetRestingFromTicks(&scanned, true);
-        driver.TickMe();
-        EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1);
-        system.DeliverAll();
-    }
-    driver.TickMe();
-    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0);
-
-    // A tock-scanned object is called after every tick: it keeps them coming.
     cRecordingNetObject tocked("Tocked", 0, false, true);
     driver.TickMe();
-    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1);
-    system.DeliverAll();
+    EXPECT_EQ(system.DeliverAll(), 2u) << "the tick and its tock";
+    EXPECT_EQ(tocked.TockCount(), 1);
 }
 
 TEST(ActionTickDriver, EveryScannedObjectTicksAndTocksAbout50TimesASecond)
