@@ -197,8 +197,9 @@ TEST_F(LegibleLabelsPassTest, AnUnlitPhantomPowerBoxReadsOnTheBankStrip)
 {
     const int result = Run({
         [&] {
-            cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
+            // The Processing key first: pressed with a channel selected, it deselects it.
             ShowMenu(TFT_STATE_PROCESSING);
+            cUIManagerHolder::Instance()->GetChannelSelectListener()->SelectChannel({CST_INPUT, 0});
             ASSERT_TRUE(Tap(QStringLiteral("Bank")));
             QQuickItem* box = nullptr;
             QQuickItem* pad = nullptr;
