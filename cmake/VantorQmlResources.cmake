@@ -5,13 +5,15 @@
 # The files stay in the bundle too, so a check that one exists (QFile::exists), a folder's implicit
 # types and a Qt whose compiled form differs from this one's all still find them.
 # Sets <variable> to the sources to list in the target's SOURCES: per resource file its bundle, one
-# source per QML or JavaScript file and a loader that registers the units when the resource is
-# initialised, under the resource file's own name (Q_INIT_RESOURCE(<name>) as before). The target
-# links Qt5::Qml (the loader includes <QtQml/qqmlprivate.h>). A resource file without QML or
-# JavaScript is bundled as it is.
+# source of its compiled units (cmake/VantorCompileQml.cmake) and a loader that registers them
+# when the resource is initialised, under the resource file's own name (Q_INIT_RESOURCE(<name>) as
+# before). The target links Qt5::Qml (the loader includes <QtQml/qqmlprivate.h>). A resource file
+# without QML or JavaScript is bundled as it is.
 #
 # Unlike qtquick_compiler_add_resources (Qt5QuickCompiler), every resource file gets a loader of
 # its own name, so that a folder may give its resource files to different targets.
+set(_vantorCompileQml "${CMAKE_CURRENT_LIST_DIR}/VantorCompileQml.cmake")
+
 function(vantor_add_qml_resources out)
   get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
   if(NOT VANTOR_QMLCACHEGEN)
@@ -32,21 +34,23 @@ function(vantor_add_qml_resources out)
       message(FATAL_ERROR "rcc could not list ${input}")
     endif()
     string(REGEX REPLACE "[\r\n]+" ";" listed "${listed}")
-    set(units)
+    set(compiled)
     foreach(file IN LISTS listed)
-      if(NOT file MATCHES "\\.(qml|js|mjs)$")
-        continue()
+      if(file MATCHES "\\.(qml|js|mjs)$")
+        list(APPEND compiled "${file}")
       endif()
-      file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${file}")
-      string(MAKE_C_IDENTIFIER "${relative}" unitName)
-      set(unit "${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache/${unitName}.cpp")
-      add_custom_command(OUTPUT "${unit}"
-        COMMAND "${VANTOR_QMLCACHEGEN}" "--resource=${input}" "${file}" -o "${unit}"
-        DEPENDS "${file}" "${input}"
-        COMMENT "Compiling ${relative} of ${name}"
-        VERBATIM)
-      list(APPEND units "${unit}")
     endforeach()
+    set(units)
+    if(compiled)
+      set(units "${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache_units.cpp")
+      string(REPLACE ";" "|" files "${compiled}")
+      add_custom_command(OUTPUT "${units}"
+        COMMAND "${CMAKE_COMMAND}" "-DQMLCACHEGEN=${VANTOR_QMLCACHEGEN}" "-DRESOURCE=${input}"
+                "-DFILES=${files}" "-DOUTPUT=${units}" -P "${_vantorCompileQml}"
+        DEPENDS ${compiled} "${input}" "${_vantorCompileQml}"
+        COMMENT "Compiling the QML of ${name}"
+        VERBATIM)
+    endif()
     # qt5_add_resources appends to the variable it is given.
     set(bundleSources)
     if(NOT units)
