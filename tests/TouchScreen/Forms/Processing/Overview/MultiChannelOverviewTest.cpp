@@ -48,6 +48,7 @@
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -58,6 +59,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -439,6 +441,17 @@ TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShow
         expectWhole(widget);
         form.hide();
         EXPECT_TRUE(widget->stripsIncubate());
+    }
+    {
+        SCOPED_TRACE("taken down while its strips are being made");
+        auto form = std::make_unique<cMultiChannelOverviewForm>(screen);
+        QPointer<cMultiChannelWidget> widget = form->GetMultiChannelWidget();
+        ASSERT_NE(widget, nullptr);
+        // Some strips made, the rest still being made.
+        QTest::qWait(20);
+        form.reset();
+        EXPECT_TRUE(widget.isNull());
+        QTest::qWait(50);
     }
     cMultiChannelWidget* widget = Widget();
     ASSERT_NE(widget, nullptr);
