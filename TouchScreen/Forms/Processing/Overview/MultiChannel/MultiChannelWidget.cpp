@@ -22,8 +22,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QMetaObject>
 #include <QQmlContext>
+#include <QShowEvent>
 #include <QTimer>
 #include <QtQml>
 
@@ -103,6 +105,7 @@ cMultiChannelWidget::~cMultiChannelWidget()
     if (mBanks != nullptr)
         mBanks->StopListeningToBankConfigurationChanges(this);
     mThrottleTimer->stop();
+    mTearingDown = true;
     cMessagesPollLocker locker;
     // A driver's change made on the syscall thread (a meter level, a switch read, the soundcheck
     // mode announced through this widget) reaches the strips' QML through a notice posted to this
@@ -181,6 +184,8 @@ void cMultiChannelWidget::Setup()
 
 void cMultiChannelWidget::SetupQML()
 {
+    // Made hidden, as a screen made ahead is, its strips are made in the background.
+    mStripsIncubate = !isVisible();
     Context()->setContextProperty(QStringLiteral("owner"), this);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
@@ -594,6 +599,46 @@ void cMultiChannelWidget::auxSendPrePostDriverCreated(int StripIndex, int Channe
 {
     if (ChannelNumber >= 0 && ChannelNumber < kNumberOfSlots)
         mAuxSendPrePostDrivers[ChannelNumber].insert(StripIndex, Driver);
+}
+
+void cMultiChannelWidget::SetStripsIncubate(bool incubate)
+{
+    if (incubate == mStripsIncubate)
+        return;
+    mStripsIncubate = incubate;
+    Q_EMIT stripsIncubateChanged();
+}
+
+void cMultiChannelWidget::FinishStrips()
+{
+    if (!mStripsIncubate)
+        return;
+    SetStripsIncubate(false);
+    SetStripsIncubate(!isVisible());
+}
+
+void cMultiChannelWidget::stripBuilding(bool Building)
+{
+    mSlotsBuilding += Building ? 1 : -1;
+    if (mSlotsBuilding < 0) {
+        DebugErrTrace(TRACE_HERE, "A bank slot ended making strips it had not begun");
+        mSlotsBuilding = 0;
+    }
+    if (!Building && mSlotsBuilding == 0 && !mTearingDown)
+        Q_EMIT StripsMade();
+}
+
+void cMultiChannelWidget::showEvent(QShowEvent* event)
+{
+    // Before the view draws its first frame: no strip a person sees is half made.
+    SetStripsIncubate(false);
+    cQQuickWidgetWithOwnContext::showEvent(event);
+}
+
+void cMultiChannelWidget::hideEvent(QHideEvent* event)
+{
+    cQQuickWidgetWithOwnContext::hideEvent(event);
+    SetStripsIncubate(true);
 }
 
 bool cMultiChannelWidget::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,8 @@
 class cAudioSendPoint;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotSwitchDriver;
+class QHideEvent;
+class QShowEvent;
 class QTimer;
 
 // The bank overview's host ("qrc:/Processing/Overview/MultiChannelWidget.qml", published to it as
@@ -53,6 +55,9 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext,
     // strips are laid out once and not again when the view sizes its root after making it.
     Q_PROPERTY(int viewWidth READ width CONSTANT)
     Q_PROPERTY(int viewHeight READ height CONSTANT)
+    // While the view is hidden its strips are made in slices that give way to input; once it
+    // shows, what is left of them is finished before its first frame.
+    Q_PROPERTY(bool stripsIncubate READ stripsIncubate NOTIFY stripsIncubateChanged)
 
 public:
     static constexpr int kNumberOfSlots = 12;
@@ -86,6 +91,12 @@ public:
     bool listenFramesMade() const { return mListenFramesMade; }
     int virtualSoundCheckMode() const;
     double screenScalingFactor() const;
+    bool stripsIncubate() const { return mStripsIncubate; }
+
+    // True when every slot's strips are made: none is being made in the background.
+    bool StripsReady() const { return mSlotsBuilding == 0; }
+    // Makes what is left of the strips now. Showing the view does it by itself.
+    void FinishStrips();
 
     eBank GetCurrentBank() const { return mCurrentBank; }
     UBYTE GetCurrentLayer() const { return mCurrentLayer; }
@@ -110,6 +121,8 @@ public:
                                               cQtSignalSlotContinuousControllerDriver* Driver);
     Q_INVOKABLE void auxSendOnDriverCreated(int StripIndex, int ChannelNumber, cQtSignalSlotSwitchDriver* Driver);
     Q_INVOKABLE void auxSendPrePostDriverCreated(int StripIndex, int ChannelNumber, cQtSignalSlotSwitchDriver* Driver);
+    // A slot began or ended making strips in the background.
+    Q_INVOKABLE void stripBuilding(bool Building);
 
 public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
@@ -145,13 +158,19 @@ Q_SIGNALS:
     void targetFramesMadeChanged();
     void listenFramesMadeChanged();
     void virtualSoundCheckModeChanged();
+    void stripsIncubateChanged();
+    // The last strip made in the background is made: StripsReady() is true.
+    void StripsMade();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Setup();
     void SetupQML();
+    void SetStripsIncubate(bool incubate);
     void ConnectSignals();
     // Records the request; carries it out unless a refresh was made in this throttle period.
     void Synchronise(eBank bank, UBYTE layer, bool force);
@@ -191,4 +210,7 @@ private:
     QList<QPointer<cChannel>> mConnectedChannels;
     QPointer<cUIBankSwitcherManager> mBanks;
     QTimer* mThrottleTimer = nullptr;
+    bool mStripsIncubate = true;
+    int mSlotsBuilding = 0;
+    bool mTearingDown = false;
 };

@@ -48,15 +48,18 @@
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -372,6 +375,89 @@ TEST_F(MultiChannelOverviewTest, TheBankViewIsMadeAtItsFinalSize)
     SettleShell();
     EXPECT_EQ(widths.count() + heights.count(), 0) << "no second layout at the first show";
     EXPECT_EQ(root->size(), QSizeF(geometry.size()));
+}
+
+// A bank made hidden, as a screen made ahead is, makes its strips in slices between which the event
+// loop answers what waits (a press); showing it finishes what is left before its first frame, on
+// the channels the bank shows then, whatever it showed when made.
+TEST_F(MultiChannelOverviewTest, AHiddenBankMakesItsStripsInTheBackgroundAndShowsThemWhole)
+{
+    cMultiChannelOverviewForm* shown = BankForm();
+    ASSERT_NE(shown, nullptr);
+    const cControlData& screen = *shown;
+    // Every slot with a channel holds its kind's strip on that channel.
+    const auto expectWhole = [](cMultiChannelWidget* widget) {
+        for (int slot = 0; slot < cMultiChannelWidget::kNumberOfSlots; ++slot) {
+            cChannel* channel = widget->GetSlotChannel(slot);
+            if (channel == nullptr)
+                continue;
+            const bool input = channel->IsInput();
+            QQuickItem* strip =
+                ItemNamed(widget->rootObject(), QStringLiteral("%1 %2")
+                                                    .arg(QLatin1String(input ? "MultiChannelInputStrip"
+                                                                             : "MultiChannelMixOutputStrip"))
+                                                    .arg(slot + 1));
+            ASSERT_NE(strip, nullptr) << "slot " << slot + 1;
+            if (input) {
+                auto* backEnd = strip->findChild<cMultiChannelInputStripBackEnd*>();
+                ASSERT_NE(backEnd, nullptr);
+                EXPECT_EQ(backEnd->inputChannel(), channel) << "slot " << slot + 1;
+            } else {
+                auto* backEnd = strip->findChild<cMultiChannelMixOutputStripBackEnd*>();
+                ASSERT_NE(backEnd, nullptr);
+                EXPECT_EQ(backEnd->mixOutputChannel(), channel) << "slot " << slot + 1;
+            }
+        }
+    };
+    {
+        SCOPED_TRACE("made and left hidden");
+        cMultiChannelOverviewForm form(screen);
+        cMultiChannelWidget* widget = form.GetMultiChannelWidget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->stripsIncubate());
+        EXPECT_FALSE(widget->StripsReady());
+        EXPECT_EQ(ItemNamed(widget->rootObject(), QStringLiteral("MultiChannelInputStrip 1")), nullptr)
+            << "the constructor leaves the strips to the event loop";
+        bool answeredWhileMaking = false;
+        QTimer::singleShot(0, widget, [&] { answeredWhileMaking = !widget->StripsReady(); });
+        QSignalSpy made(widget, &cMultiChannelWidget::StripsMade);
+        ASSERT_TRUE(made.wait(10000));
+        EXPECT_TRUE(answeredWhileMaking) << "a call queued behind the strips ran between their slices";
+        EXPECT_TRUE(widget->StripsReady());
+        EXPECT_EQ(made.count(), 1);
+        expectWhole(widget);
+    }
+    {
+        SCOPED_TRACE("made hidden, moved to a mix, then shown");
+        cMultiChannelOverviewForm form(screen);
+        cMultiChannelWidget* widget = form.GetMultiChannelWidget();
+        ASSERT_NE(widget, nullptr);
+        const int mixSlot = ShowAMix(widget);
+        ASSERT_GE(mixSlot, 0);
+        EXPECT_FALSE(widget->StripsReady());
+        form.show();
+        EXPECT_FALSE(widget->stripsIncubate());
+        EXPECT_TRUE(widget->StripsReady()) << "finished as it shows, before any frame";
+        expectWhole(widget);
+        form.hide();
+        EXPECT_TRUE(widget->stripsIncubate());
+    }
+    {
+        SCOPED_TRACE("taken down while its strips are being made");
+        auto form = std::make_unique<cMultiChannelOverviewForm>(screen);
+        QPointer<cMultiChannelWidget> widget = form->GetMultiChannelWidget();
+        ASSERT_NE(widget, nullptr);
+        // Some strips made, the rest still being made.
+        QTest::qWait(20);
+        form.reset();
+        EXPECT_TRUE(widget.isNull());
+        QTest::qWait(50);
+    }
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    Tick(widget);
+    widget->HomePressed(1);
+    Tick(widget);
 }
 
 // The surface's layer presses, home key and spills move the strips; a burst within one throttle
