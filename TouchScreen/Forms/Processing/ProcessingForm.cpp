@@ -176,9 +176,9 @@ cFormBase* cProcessingForm::CreateForm(eFormSlot slot)
     case FORM_GATE:
         return new cGateForm(data, pane);
     case FORM_INSERT_A:
-        return new cInsertForm(data, this, cChannel::INSERT_A);
+        return new cInsertForm(data, this, cChannel::INSERT_A, pane);
     case FORM_INSERT_B:
-        return new cInsertForm(data, this, cChannel::INSERT_B);
+        return new cInsertForm(data, this, cChannel::INSERT_B, pane);
     case FORM_PEQ:
         return new cParametricForm(data, false, pane);
     case FORM_GEQ:
