@@ -6,7 +6,9 @@
 // two forms already built, with the forms built and the allocations of its paint counted. Opening
 // the Comp tab (every compressor model's panel built) against as many plain widgets, and a model
 // switch of the built tab, which builds nothing. Opening the Gate and Filter tabs likewise, and a
-// channel change on each tab, which builds no form. Prints the opening ratios at the end.
+// channel change on each tab, which builds no form. Opening the GEQ tab (on mix 1, the GEQ being
+// a tab of mixes), the Delay tab and the Ins A tab likewise. Prints each tab's opening ratio and
+// the opening against its goal at the end.
 
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -80,6 +82,13 @@ cProcessingForm* OpenOnPEQ(const cControlData& screen)
     return OpenOn(screen, PROCESSING_STATE_PEQ);
 }
 
+// The GEQ is a tab of mixes: the screen opened on it shows mix 1; every other tab shows input 1.
+void SelectChannelFor(cSelectedInput& input, eProcessingState tab)
+{
+    if (tab == PROCESSING_STATE_GEQ)
+        cUIManagerHolder::Instance()->SetCurrentlySelectedChannel(input.mChannels.GetChannel(CST_MONO_AUX, 0));
+}
+
 // The widgets of the screen opened on that tab, counted once per tab.
 int WidgetCount(eProcessingState tab)
 {
@@ -87,6 +96,7 @@ int WidgetCount(eProcessingState tab)
     int& count = sCounts[tab];
     if (count == 0) {
         cSelectedInput input;
+        SelectChannelFor(input, tab);
         cProcessingForm* form = OpenOn(input.mScreen, tab);
         count = form->findChildren<QWidget*>().size() + 1;
         DisposeBenchWidget(form);
@@ -100,6 +110,7 @@ void OpenProcessingScreen(benchmark::State& state)
     const auto tab = eProcessingState(state.range(0));
     const int widgets = WidgetCount(tab);
     cSelectedInput input;
+    SelectChannelFor(input, tab);
     for (auto _ : state) {
         cProcessingForm* form = OpenOn(input.mScreen, tab);
         state.PauseTiming();
@@ -128,6 +139,9 @@ BENCHMARK(OpenProcessingScreen)->Setup(EnterBenchEnvironment<sProcessingScreenBe
     ->Arg(PROCESSING_STATE_COMP)
     ->Arg(PROCESSING_STATE_GATE)
     ->Arg(PROCESSING_STATE_FILTERS)
+    ->Arg(PROCESSING_STATE_GEQ)
+    ->Arg(PROCESSING_STATE_DELAY)
+    ->Arg(PROCESSING_STATE_INSERT_A)
     ->Unit(benchmark::kMillisecond);
 
 // As many plain widgets as the screen opened on that tab has.
@@ -142,6 +156,9 @@ BENCHMARK(OpenProcessingPlainWidgets)->Setup(EnterBenchEnvironment<sProcessingSc
     ->Arg(PROCESSING_STATE_COMP)
     ->Arg(PROCESSING_STATE_GATE)
     ->Arg(PROCESSING_STATE_FILTERS)
+    ->Arg(PROCESSING_STATE_GEQ)
+    ->Arg(PROCESSING_STATE_DELAY)
+    ->Arg(PROCESSING_STATE_INSERT_A)
     ->Unit(benchmark::kMillisecond);
 
 // The model arriving at the built Comp tab's type watcher, as the channel selector sends it.
@@ -306,13 +323,33 @@ BENCHMARK(RepaintPlainWidgets)->Setup(EnterBenchEnvironment<sProcessingScreenBen
 } // namespace
 
 VANTOR_BENCHMARK_REPORT(2, [](cRatioReporter& reporter) {
-    reporter.PrintRatio("the processing screen on input 1 with its PEQ tab / as many plain widgets",
-                        "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_PEQ),
-                        "OpenProcessingPlainWidgets/" + std::to_string(PROCESSING_STATE_PEQ));
-    reporter.PrintRatio("the processing screen on input 1 with its Preamp tab / as many plain widgets",
-                        "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_PREAMP),
-                        "OpenProcessingPlainWidgets/" + std::to_string(PROCESSING_STATE_PREAMP));
-    reporter.PrintRatio("the processing screen on input 1 with its Comp tab / as many plain widgets",
-                        "OpenProcessingScreen/" + std::to_string(PROCESSING_STATE_COMP),
-                        "OpenProcessingPlainWidgets/" + std::to_string(PROCESSING_STATE_COMP));
+    struct sTab
+    {
+        eProcessingState mTab;
+        const char* mRatio;
+        const char* mGoal;
+    };
+    const sTab tabs[] = {
+        {PROCESSING_STATE_PEQ, "the processing screen on input 1 with its PEQ tab / as many plain widgets",
+         "the processing screen on input 1 with its PEQ tab"},
+        {PROCESSING_STATE_PREAMP, "the processing screen on input 1 with its Preamp tab / as many plain widgets",
+         "the processing screen on input 1 with its Preamp tab"},
+        {PROCESSING_STATE_COMP, "the processing screen on input 1 with its Comp tab / as many plain widgets",
+         "the processing screen on input 1 with its Comp tab"},
+        {PROCESSING_STATE_GATE, "the processing screen on input 1 with its Gate tab / as many plain widgets",
+         "the processing screen on input 1 with its Gate tab"},
+        {PROCESSING_STATE_FILTERS, "the processing screen on input 1 with its Filter tab / as many plain widgets",
+         "the processing screen on input 1 with its Filter tab"},
+        {PROCESSING_STATE_GEQ, "the processing screen on mix 1 with its GEQ tab / as many plain widgets",
+         "the processing screen on mix 1 with its GEQ tab"},
+        {PROCESSING_STATE_DELAY, "the processing screen on input 1 with its Delay tab / as many plain widgets",
+         "the processing screen on input 1 with its Delay tab"},
+        {PROCESSING_STATE_INSERT_A, "the processing screen on input 1 with its Ins A tab / as many plain widgets",
+         "the processing screen on input 1 with its Ins A tab"},
+    };
+    for (const sTab& tab : tabs)
+        reporter.PrintRatio(tab.mRatio, "OpenProcessingScreen/" + std::to_string(tab.mTab),
+                            "OpenProcessingPlainWidgets/" + std::to_string(tab.mTab));
+    for (const sTab& tab : tabs)
+        reporter.PrintAgainstGoal(tab.mGoal, "OpenProcessingScreen/" + std::to_string(tab.mTab), 50);
 });

@@ -85,8 +85,9 @@ const sButtonDetail* YesNoButtons()
 
 } // namespace
 
-cInsertForm::cInsertForm(const cControlData& controlData, cFormBase* parentForm, cChannel::eInsertPoint insertPoint)
-    : cFormBase(controlData, parentForm)
+cInsertForm::cInsertForm(const cControlData& controlData, cFormBase* parentForm, cChannel::eInsertPoint insertPoint,
+                         QWidget* parent)
+    : cFormBase(controlData, parent != nullptr ? parent : parentForm)
     , mInsertPoint(insertPoint)
     , mLetter(insertPoint == cChannel::INSERT_B ? QStringLiteral("B") : QStringLiteral("A"))
     , mUi(std::make_unique<sUi>())

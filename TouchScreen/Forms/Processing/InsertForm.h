@@ -55,7 +55,9 @@ public:
     static constexpr int kNumberOfFXPanels = 16;
     static constexpr int kBuilderWaitSteps = 2000;
 
-    cInsertForm(const cControlData& controlData, cFormBase* parentForm, cChannel::eInsertPoint insertPoint);
+    // The form is named after parentForm; it is made in parent when one is given, else in parentForm.
+    cInsertForm(const cControlData& controlData, cFormBase* parentForm, cChannel::eInsertPoint insertPoint,
+                QWidget* parent = nullptr);
     ~cInsertForm() override;
 
     cChannel::eInsertPoint GetInsertPoint() const { return mInsertPoint; }

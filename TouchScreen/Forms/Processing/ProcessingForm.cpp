@@ -159,39 +159,42 @@ void cProcessingForm::CreateTabGroups()
 cFormBase* cProcessingForm::CreateForm(eFormSlot slot)
 {
     const cControlData& data = *this;
+    // Made in the pane that shows it: a tree built elsewhere and moved under the screen's style
+    // sheets is styled again, widget by widget, as it moves.
+    QWidget* pane = mTabWidget->GetPane() != nullptr ? mTabWidget->GetPane()->GetContentsParent() : nullptr;
     switch (slot) {
     case FORM_BANK:
-        return new cMultiChannelOverviewForm(data, nullptr);
+        return new cMultiChannelOverviewForm(data, pane);
     case FORM_INPUT_OVERVIEW:
-        return new cInputOverviewForm(data, this, nullptr);
+        return new cInputOverviewForm(data, this, pane);
     case FORM_MIX_OVERVIEW:
-        return new cMixOverviewForm(data, this, nullptr);
+        return new cMixOverviewForm(data, this, pane);
     case FORM_PREAMP:
-        return new cPreampForm(data, nullptr);
+        return new cPreampForm(data, pane);
     case FORM_FILTERS:
-        return new cFiltersForm(data, nullptr);
+        return new cFiltersForm(data, pane);
     case FORM_GATE:
-        return new cGateForm(data, nullptr);
+        return new cGateForm(data, pane);
     case FORM_INSERT_A:
-        return new cInsertForm(data, this, cChannel::INSERT_A);
+        return new cInsertForm(data, this, cChannel::INSERT_A, pane);
     case FORM_INSERT_B:
-        return new cInsertForm(data, this, cChannel::INSERT_B);
+        return new cInsertForm(data, this, cChannel::INSERT_B, pane);
     case FORM_PEQ:
-        return new cParametricForm(data, false, nullptr);
+        return new cParametricForm(data, false, pane);
     case FORM_GEQ:
-        return new cGraphicEQForm(data, nullptr);
+        return new cGraphicEQForm(data, pane);
     case FORM_COMP:
-        return new cCompressorForm(data, nullptr);
+        return new cCompressorForm(data, pane);
     case FORM_INPUT_DELAY:
-        return new cInputDelayForm(data, nullptr);
+        return new cInputDelayForm(data, pane);
     case FORM_MIX_DELAY:
-        return new cMixDelayForm(data, nullptr);
+        return new cMixDelayForm(data, pane);
     case FORM_FX_UNIT:
         return new cFXUnitForm(data, mTabWidget);
     case FORM_FX_RETURN_PEQ:
-        return new cParametricForm(data, true, nullptr);
+        return new cParametricForm(data, true, pane);
     case FORM_MIDI_STRIP:
-        return new cMIDIStripForm(data, nullptr);
+        return new cMIDIStripForm(data, pane);
     case FORM_SLOT_COUNT:
         break;
     }

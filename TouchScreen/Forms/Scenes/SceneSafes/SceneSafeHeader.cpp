@@ -310,7 +310,13 @@ QString HashHeaders(const QVector<cSceneSafeHeader*>& children)
 
 QString HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row)
 {
-    return QStringLiteral("%1|%2").arg(column->hashKey(), row->hashKey());
+    // Made for every cell of every grid: joined in one allocation rather than parsed as a format.
+    const QString columnKey = column->hashKey();
+    const QString rowKey = row->hashKey();
+    QString key;
+    key.reserve(columnKey.size() + 1 + rowKey.size());
+    key.append(columnKey).append(QLatin1Char('|')).append(rowKey);
+    return key;
 }
 
 #include "moc_SceneSafeHeader.cpp"
