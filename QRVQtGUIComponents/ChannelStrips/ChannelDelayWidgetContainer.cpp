@@ -106,7 +106,9 @@ void cChannelDelayWidgetContainer::ConfigurationChanged()
 void cChannelDelayWidgetContainer::CreateUI()
 {
     delete mContent;
-    mContent = new QWidget;
+    // Made where the scroll area will show it, so that its panels are styled once as they are
+    // made rather than all again when the area takes the content.
+    mContent = new QWidget(mScrollArea->viewport());
     auto* outer = new QVBoxLayout(mContent);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
