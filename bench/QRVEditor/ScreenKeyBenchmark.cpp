@@ -19,7 +19,8 @@
 // Run it with nothing else of the editor running (it listens on the KVNet ports):
 //   build/bench/QRVEditor/ScreenKeyBenchmark
 //
-// A first visit compiles the QML its form loads unless the QML disk cache holds it. Every build
+// The program's own QML is compiled when it is built; a first visit still compiles the few of Qt's
+// own controls its form loads unless the QML disk cache holds them. Every build
 // of the editor shares the user's cache and evicts the others' entries, so the benchmark keeps a
 // cache of its own beside its binary (unless QML_DISK_CACHE_PATH names one): its first run after
 // a build measures a first start, later runs the usual start. The figures say which. A run that
@@ -485,7 +486,7 @@ void PrintCase(const char* title, const std::vector<sKeyFigures>& figures, int s
 void PrintFigures()
 {
     std::printf("\nQML disk cache %s\n", gQmlCacheWarm ? "warm (a usual start)"
-                                                       : "cold (a first start, every pass: first visits compile their QML)");
+                                                       : "cold (a first start, every pass: first visits compile Qt's own controls' QML)");
     std::printf("from the press to the window flushed (of it, from the menu's first paint)\n");
     PrintCase("pressed 2 s after the window first showed (forms made ahead)", gMadeAhead, -1);
     std::printf("anchor: the shown menu repainted without a key, median of 5: %.1f ms\n", gAnchorMs);
