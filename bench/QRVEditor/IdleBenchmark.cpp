@@ -1,6 +1,7 @@
 // The editor at rest, as a person starts it: offline, in a network namespace of its own, on a
 // virtual display, with a fresh home. Counts the process's processor time, every thread
-// included, over 30 s, against the goal of 0.5 % of one core.
+// included, over 30 s, against the goal of 0.5 % of one core and against its anchor: at most
+// 0.35 % of a core above what the tick's wake-ups alone cost this machine in the same run.
 //
 //   BM_TickWakeUpsAlone        the anchor: two bare threads that wake as the editor's tick
 //                              does, one to a 20 ms deadline, the other woken by it, with no
@@ -35,6 +36,9 @@
 namespace {
 
 constexpr double kGoalPercent = 0.5;
+// What the editor may cost at rest beyond the wake-ups of the tick, which the fader banks' peak
+// flags on every tick keep.
+constexpr double kAboveAnchorGoalPercent = 0.35;
 constexpr int kWindowSeconds = 30;
 constexpr int kSettleSeconds = 15;
 
@@ -112,11 +116,26 @@ double MeasureTickWakeUps(double& seconds)
     return 100.0 * (after - before) / seconds;
 }
 
+// The anchor of this run: measured once, by its own benchmark or else before the first editor.
+double gAnchorPercent = -1;
+
+double AnchorPercent()
+{
+    if (gAnchorPercent < 0) {
+        double seconds = 0;
+        gAnchorPercent = MeasureTickWakeUps(seconds);
+        std::printf("the tick's two wake-ups alone, no work: %.2f %% of a core over %.0f s (the anchor)\n",
+                    gAnchorPercent, seconds);
+    }
+    return gAnchorPercent;
+}
+
 void BM_TickWakeUpsAlone(benchmark::State& state)
 {
     for (auto _ : state) {
         double seconds = 0;
         const double percent = MeasureTickWakeUps(seconds);
+        gAnchorPercent = percent;
         state.SetIterationTime(seconds);
         state.counters["core_percent"] = percent;
         state.counters["goal_percent"] = kGoalPercent;
@@ -127,6 +146,8 @@ void BM_TickWakeUpsAlone(benchmark::State& state)
 
 void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
 {
+    const double anchor = AnchorPercent();
+    const double anchorGoal = anchor + kAboveAnchorGoalPercent;
     for (auto _ : state) {
         QTemporaryDir folder;
         cRunningEditor editor(folder);
@@ -151,8 +172,13 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
         const double percent = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
         state.counters["core_percent"] = percent;
         state.counters["goal_percent"] = kGoalPercent;
-        std::printf("%s: %.2f %% of a core over %.0f s (goal %.1f %%)\n",
-                    visitEveryScreen ? "after every screen" : "on Home", percent, seconds, kGoalPercent);
+        state.counters["anchor_percent"] = anchor;
+        state.counters["anchor_goal_percent"] = anchorGoal;
+        std::printf("%s: %.2f %% of a core over %.0f s (goal %.1f %%; %.2f %% above the anchor's %.2f %%, goal "
+                    "anchor + %.2f %% = %.2f %%: %s)\n",
+                    visitEveryScreen ? "after every screen" : "on Home", percent, seconds, kGoalPercent,
+                    percent - anchor, anchor, kAboveAnchorGoalPercent, anchorGoal,
+                    percent <= anchorGoal ? "met" : "missed");
     }
 }
 
