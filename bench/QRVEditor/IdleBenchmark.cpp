@@ -57,6 +57,21 @@ long ProcessTicks(qint64 pid)
     return fields[11].toLong() + fields[12].toLong();
 }
 
+// Processor time of the whole process so far, every thread included, in seconds; -1 once it has
+// ended. Read from its processor-time clock, to the nanosecond: the clock ticks of /proc count
+// 10 ms steps, a third of the 0.35 % above the anchor over the window.
+double ProcessSeconds(qint64 pid)
+{
+    const long ticks = ProcessTicks(pid);
+    if (ticks < 0)
+        return -1;
+    clockid_t clock;
+    timespec time{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return double(ticks) / double(sysconf(_SC_CLK_TCK));
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
 // Processor time of a thread so far, in seconds.
 double ThreadSeconds(pthread_t thread)
 {
@@ -157,11 +172,11 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
             break;
         }
         LetSettle(kSettleSeconds, visitEveryScreen);
-        const long before = ProcessTicks(editor.Pid());
+        const double before = ProcessSeconds(editor.Pid());
         QElapsedTimer timer;
         timer.start();
         QThread::sleep(kWindowSeconds);
-        const long after = ProcessTicks(editor.Pid());
+        const double after = ProcessSeconds(editor.Pid());
         const double seconds = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         if (before < 0 || after < 0) {
@@ -169,7 +184,7 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
             state.SkipWithError("the program ended while measured");
             break;
         }
-        const double percent = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+        const double percent = 100.0 * (after - before) / seconds;
         state.counters["core_percent"] = percent;
         state.counters["goal_percent"] = kGoalPercent;
         state.counters["anchor_percent"] = anchor;
