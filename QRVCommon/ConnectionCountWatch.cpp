@@ -1,6 +1,6 @@
 #include "QRVCommon/ConnectionCountWatch.h"
 
-#include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/QT/NetworkConnection.h"
 #include "QRVCommon/TickWakeList.h"
 
@@ -9,8 +9,10 @@ cConnectionCountWatch::cConnectionCountWatch(cNetObject& object)
     , mWake(std::make_shared<cTickWakeList>())
 {
     mWake->Add(mObject);
-    // The table is made with the registry; asked without one it would be made, or refused.
-    cNetworkConnection* table = gRegistryRouter != nullptr ? cNetworkConnection::Instance() : nullptr;
+    // Only a table that exists (a host name, even the empty one, is answered only by a table):
+    // asked for while there is none, one would be made.
+    cNetworkConnection* table =
+        NetworkGetHostNameFromConnId(INVALID_CONNECTION_ID) != nullptr ? cNetworkConnection::Instance() : nullptr;
     if (table == nullptr)
         return;
     // Direct: the table tells from the connection's thread, and the wake takes no lock of the
