@@ -1,7 +1,8 @@
 // The editor at rest, as a person starts it: offline, in a network namespace of its own, on a
 // virtual display, with a fresh home. Counts the process's processor time, every thread
 // included, over 30 s, against the goal of 0.5 % of one core and against its anchor: at most
-// 0.35 % of a core above what the tick's wake-ups alone cost this machine in the same run.
+// 0.35 % of a core above what the tick's wake-ups alone cost this machine over the same 30 s,
+// measured beside the editor.
 //
 //   BM_TickWakeUpsAlone        the anchor: two bare threads that wake as the editor's tick
 //                              does, one to a 20 ms deadline, the other woken by it, with no
@@ -131,26 +132,11 @@ double MeasureTickWakeUps(double& seconds)
     return 100.0 * (after - before) / seconds;
 }
 
-// The anchor of this run: measured once, by its own benchmark or else before the first editor.
-double gAnchorPercent = -1;
-
-double AnchorPercent()
-{
-    if (gAnchorPercent < 0) {
-        double seconds = 0;
-        gAnchorPercent = MeasureTickWakeUps(seconds);
-        std::printf("the tick's two wake-ups alone, no work: %.2f %% of a core over %.0f s (the anchor)\n",
-                    gAnchorPercent, seconds);
-    }
-    return gAnchorPercent;
-}
-
 void BM_TickWakeUpsAlone(benchmark::State& state)
 {
     for (auto _ : state) {
         double seconds = 0;
         const double percent = MeasureTickWakeUps(seconds);
-        gAnchorPercent = percent;
         state.SetIterationTime(seconds);
         state.counters["core_percent"] = percent;
         state.counters["goal_percent"] = kGoalPercent;
@@ -161,8 +147,6 @@ void BM_TickWakeUpsAlone(benchmark::State& state)
 
 void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
 {
-    const double anchor = AnchorPercent();
-    const double anchorGoal = anchor + kAboveAnchorGoalPercent;
     for (auto _ : state) {
         QTemporaryDir folder;
         cRunningEditor editor(folder);
@@ -172,12 +156,22 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
             break;
         }
         LetSettle(kSettleSeconds, visitEveryScreen);
+        // The anchor over the same window, beside the editor: what the machine charges the wake-ups
+        // then, however busy its other cores are. Its threads start 200 ms before their window.
+        double anchor = 0;
+        std::thread anchorRun([&anchor] {
+            double anchorSeconds = 0;
+            anchor = MeasureTickWakeUps(anchorSeconds);
+        });
+        QThread::msleep(200);
         const double before = ProcessSeconds(editor.Pid());
         QElapsedTimer timer;
         timer.start();
         QThread::sleep(kWindowSeconds);
         const double after = ProcessSeconds(editor.Pid());
         const double seconds = timer.nsecsElapsed() / 1e9;
+        anchorRun.join();
+        const double anchorGoal = anchor + kAboveAnchorGoalPercent;
         state.SetIterationTime(seconds);
         if (before < 0 || after < 0) {
             editor.PrintEnd();
@@ -189,8 +183,8 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
         state.counters["goal_percent"] = kGoalPercent;
         state.counters["anchor_percent"] = anchor;
         state.counters["anchor_goal_percent"] = anchorGoal;
-        std::printf("%s: %.2f %% of a core over %.0f s (goal %.1f %%; %.2f %% above the anchor's %.2f %%, goal "
-                    "anchor + %.2f %% = %.2f %%: %s)\n",
+        std::printf("%s: %.2f %% of a core over %.0f s (goal %.1f %%; %.2f %% above the anchor's %.2f %% beside "
+                    "it, goal anchor + %.2f %% = %.2f %%: %s)\n",
                     visitEveryScreen ? "after every screen" : "on Home", percent, seconds, kGoalPercent,
                     percent - anchor, anchor, kAboveAnchorGoalPercent, anchorGoal,
                     percent <= anchorGoal ? "met" : "missed");
