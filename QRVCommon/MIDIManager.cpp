@@ -74,6 +74,8 @@ void cMIDIManager::OffNodeMessage(cKVNetMessage& message)
 
 void cMIDIManager::ActionTick()
 {
+    if (!HasTickWork())
+        RestFromTicks();
     if (IsStopped() || mPort == nullptr)
         return;
     mReadBuffer.resize(kPortReadSize);

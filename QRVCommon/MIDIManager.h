@@ -51,6 +51,8 @@ public:
     bool IsStopped() const { return mStopped.load(); }
 
 protected:
+    // Whether its ticks have work: a port to read. Without one, or stopped, it rests.
+    virtual bool HasTickWork() const { return !IsStopped() && mPort != nullptr; }
     // The handlers answer whether they claimed the message.
     virtual bool ProcessNoteOff(UBYTE channel, UBYTE note, UBYTE velocity);
     virtual bool ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity);

@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/ConnectionCountWatch.h"
 #include "QRVCommon/NetworkSettings.h"
 
 #include <QSaveFile>
@@ -13,12 +14,14 @@
 cRKBoxIdentificationBase::cRKBoxIdentificationBase(const char* objectName, UWORD numberOfParameters)
     : cNetObject(objectName, numberOfParameters < 2 ? UWORD(2) : numberOfParameters, true, false)
     , mNumberOfConnections(NetworkGetNumberOfConnections())
+    , mConnectionCountWatch(std::make_unique<cConnectionCountWatch>(*this))
 {
     LoadUnitName();
 }
 
 cRKBoxIdentificationBase::~cRKBoxIdentificationBase()
 {
+    mConnectionCountWatch.reset();
     Unregister();
 }
 
@@ -122,6 +125,8 @@ void cRKBoxIdentificationBase::EntrypointMessage(cKVNetMessage& message)
 void cRKBoxIdentificationBase::ActionTick()
 {
     const UBYTE connections = GetNumberOfNetworkConnections();
+    // A change told after this read wakes it for the next tick.
+    RestFromTicks();
     if (connections == mNumberOfConnections)
         return;
     mNumberOfConnections = connections;

@@ -2,7 +2,10 @@
 
 #include "KVNet/Core/NetObject.h"
 
+#include <memory>
 #include <string>
+
+class cConnectionCountWatch;
 
 // The identity net object of a unit (rack or surface): what kind of unit it is, its boot status,
 // version text, unit name, network settings, MIDI channel and number of network connections.
@@ -33,7 +36,8 @@ public:
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
-    // Informs the number of network connections whenever it changed.
+    // Informs the number of network connections whenever it changed, and rests until the
+    // connection table tells of another change.
     void ActionTick() override;
 
     // Keeps the first 16 characters without trailing blanks and writes the unit-name file, when
@@ -69,4 +73,5 @@ private:
     UBYTE mMIDIChannel = 0;
     UBYTE mNumberOfConnections = 0;
     std::string mUnitNameFilePath;
+    std::unique_ptr<cConnectionCountWatch> mConnectionCountWatch;
 };

@@ -387,6 +387,19 @@ void cSceneManager::ProcessEvent(eEvent event, cKVNetMessage* message)
         DebugErrTrace(TRACE_HERE, "Unknown Scene Manager Action");
         break;
     }
+    WakeIfTickWork();
+}
+
+void cSceneManager::WakeIfTickWork()
+{
+    if (HasTickWork())
+        WakeForTicks();
+}
+
+bool cSceneManager::HasTickWork() const
+{
+    return !mActionQueue.empty() || mLastReportedQueueCount != 0 ||
+           (mObjectAnswerWait && mState == SMS_WAITING_FOR_OBJECT);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,6 +408,7 @@ void cSceneManager::ProcessEvent(eEvent event, cKVNetMessage* message)
 void cSceneManager::AddObjectToScene(const sSceneObjectInfo& item)
 {
     mActionQueue.push_back(item);
+    WakeForTicks();
     if (IsIdle())
         ProcessEvent(SME_CONTINUE, nullptr);
 }
@@ -408,7 +422,10 @@ void cSceneManager::UpdateObjectInScene(sSceneObjectInfo item, bool relative, bo
 
 void cSceneManager::AppendToActionQueue(const sSceneObjectInfo& item)
 {
+    const bool wasEmpty = mActionQueue.empty();
     mActionQueue.push_back(item);
+    if (wasEmpty)
+        WakeForTicks();
 }
 
 void cSceneManager::CheckSceneActionQueue()
@@ -1003,10 +1020,14 @@ void cSceneManager::InformObjectsOfNumberOfObjectsInAddObjectQueue(ULONG count)
     InformOtherObjects(mMessage);
 }
 
+// Rests while nothing is queued, reported or awaited; whatever queues an item or starts a wait
+// wakes it for the next tick.
 void cSceneManager::ActionTick()
 {
     ReportActionQueueCount();
     WaitForObjectAnswer();
+    if (!HasTickWork())
+        RestFromTicks();
 }
 
 void cSceneManager::ReportActionQueueCount()

@@ -210,6 +210,10 @@ public:
     }
 
 protected:
+    // Whether a tick has something to do: a queue to report or an object's answer awaited.
+    virtual bool HasTickWork() const;
+    // Wakes the manager from its rest when a change gave its ticks work.
+    void WakeIfTickWork();
     // Appends one item per object of the side, each a copy of item with the object's name and
     // flags filled in.
     virtual void AddAllObjectsToSceneQueue(const sSceneObjectInfo& item) = 0;

@@ -20,8 +20,8 @@ public:
     ~cVeloxStatus() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
-    // On the tick list, with nothing to do on a tick.
-    void ActionTick() override {}
+    // On the tick list, with nothing to do on a tick: it rests from its first.
+    void ActionTick() override { RestFromTicks(); }
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     bool IsLinkAUp() const { return mLinkAUp; }

@@ -1,6 +1,8 @@
 // The editor at rest, as a person starts it: offline, in a network namespace of its own, on a
 // virtual display, with a fresh home. Counts the process's processor time, every thread
-// included, over 30 s, against the goal of 0.5 % of one core.
+// included, over 30 s, against the goal of 0.5 % of one core and against its anchor: at most
+// 0.35 % of a core above what the tick's wake-ups alone cost this machine over the same 30 s,
+// measured beside the editor.
 //
 //   BM_TickWakeUpsAlone        the anchor: two bare threads that wake as the editor's tick
 //                              does, one to a 20 ms deadline, the other woken by it, with no
@@ -35,6 +37,9 @@
 namespace {
 
 constexpr double kGoalPercent = 0.5;
+// What the editor may cost at rest beyond the wake-ups of the tick, which the fader banks' peak
+// flags on every tick keep.
+constexpr double kAboveAnchorGoalPercent = 0.35;
 constexpr int kWindowSeconds = 30;
 constexpr int kSettleSeconds = 15;
 
@@ -51,6 +56,21 @@ long ProcessTicks(qint64 pid)
     if (fields.size() <= 12 || fields[0] == "Z")
         return -1;
     return fields[11].toLong() + fields[12].toLong();
+}
+
+// Processor time of the whole process so far, every thread included, in seconds; -1 once it has
+// ended. Read from its processor-time clock, to the nanosecond: the clock ticks of /proc count
+// 10 ms steps, a third of the 0.35 % above the anchor over the window.
+double ProcessSeconds(qint64 pid)
+{
+    const long ticks = ProcessTicks(pid);
+    if (ticks < 0)
+        return -1;
+    clockid_t clock;
+    timespec time{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return double(ticks) / double(sysconf(_SC_CLK_TCK));
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
 // Processor time of a thread so far, in seconds.
@@ -136,23 +156,38 @@ void MeasureIdle(benchmark::State& state, bool visitEveryScreen)
             break;
         }
         LetSettle(kSettleSeconds, visitEveryScreen);
-        const long before = ProcessTicks(editor.Pid());
+        // The anchor over the same window, beside the editor: what the machine charges the wake-ups
+        // then, however busy its other cores are. Its threads start 200 ms before their window.
+        double anchor = 0;
+        std::thread anchorRun([&anchor] {
+            double anchorSeconds = 0;
+            anchor = MeasureTickWakeUps(anchorSeconds);
+        });
+        QThread::msleep(200);
+        const double before = ProcessSeconds(editor.Pid());
         QElapsedTimer timer;
         timer.start();
         QThread::sleep(kWindowSeconds);
-        const long after = ProcessTicks(editor.Pid());
+        const double after = ProcessSeconds(editor.Pid());
         const double seconds = timer.nsecsElapsed() / 1e9;
+        anchorRun.join();
+        const double anchorGoal = anchor + kAboveAnchorGoalPercent;
         state.SetIterationTime(seconds);
         if (before < 0 || after < 0) {
             editor.PrintEnd();
             state.SkipWithError("the program ended while measured");
             break;
         }
-        const double percent = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+        const double percent = 100.0 * (after - before) / seconds;
         state.counters["core_percent"] = percent;
         state.counters["goal_percent"] = kGoalPercent;
-        std::printf("%s: %.2f %% of a core over %.0f s (goal %.1f %%)\n",
-                    visitEveryScreen ? "after every screen" : "on Home", percent, seconds, kGoalPercent);
+        state.counters["anchor_percent"] = anchor;
+        state.counters["anchor_goal_percent"] = anchorGoal;
+        std::printf("%s: %.2f %% of a core over %.0f s (goal %.1f %%; %.2f %% above the anchor's %.2f %% beside "
+                    "it, goal anchor + %.2f %% = %.2f %%: %s)\n",
+                    visitEveryScreen ? "after every screen" : "on Home", percent, seconds, kGoalPercent,
+                    percent - anchor, anchor, kAboveAnchorGoalPercent, anchorGoal,
+                    percent <= anchorGoal ? "met" : "missed");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "KVNet/QT/NetworkConnection.h"
 #include "QRVCommon/HardwareFailure.h"
 #include "QRVCommon/RKBoxIdentificationBase.h"
 #include "tests/support/KVNetTestSystem.h"
@@ -18,14 +19,11 @@ public:
     {
     }
 
-    UBYTE mConnections = 0;
-
 protected:
     void GetBoxType(const cKVNetMessage& request) override { ReplyTerminatedText(request, "Test"); }
     UBYTE GetBootStatus() const override { return 13; }
     void SetNetworkSettingsFromMessage(const cKVNetMessage&) override {}
     void GetNetworkSettings(const cKVNetMessage& request) override { ReplyTerminatedText(request, ""); }
-    UBYTE GetNumberOfNetworkConnections() const override { return mConnections; }
 };
 
 std::string TextOf(const std::vector<UBYTE>& bytes)
@@ -73,12 +71,22 @@ TEST(RKBoxIdentificationBaseTest, MIDIChannelAndConnectionCountReachTheLinks)
     PostToObject(system, identity, cRKBoxIdentificationBase::kMIDIChannel, {});
     EXPECT_EQ(identity.GetMIDIChannel(), 7);
 
+    // Between changes the identity rests; the connection table's own change wakes it.
     system.Tick();
     EXPECT_TRUE(page.ReceivedWithMethod(PARAMETER_BASE + 1).empty());
-    identity.mConnections = 2;
+    EXPECT_TRUE(identity.IsRestingFromTicks());
+    cNetworkConnection& table = *system.RunTime().ConnectionTable();
+    const UWORD first = table.AcquireNextAvaiableConnectionID();
+    table.AcquireNextAvaiableConnectionID();
     system.Tick(3);
     ASSERT_EQ(page.ReceivedWithMethod(PARAMETER_BASE + 1).size(), 1u);
     EXPECT_EQ(PayloadOf(page.ReceivedWithMethod(PARAMETER_BASE + 1)[0]), std::vector<UBYTE>{2});
+    EXPECT_TRUE(identity.IsRestingFromTicks());
+    table.ReleaseConnectionID(first);
+    system.Tick();
+    ASSERT_EQ(page.ReceivedWithMethod(PARAMETER_BASE + 1).size(), 2u);
+    EXPECT_EQ(PayloadOf(page.ReceivedWithMethod(PARAMETER_BASE + 1)[1]), std::vector<UBYTE>{1});
+    table.ReleaseConnectionID(UWORD(first + 1));
 
     cRecordingNetObject late("Late Page", 1);
     AddListener(system, identity, cRKBoxIdentificationBase::kMIDIChannel, late, PARAMETER_BASE, true);

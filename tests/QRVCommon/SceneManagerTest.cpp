@@ -714,23 +714,29 @@ TEST_F(SceneManagerTest, QueueProgressIsReportedAtOnceThenEveryTenthTick)
     AddListener(mSystem, *mManager, cSceneManager::kActionQueueCountParameter, *mClient,
                 cSceneManager::kActionQueueCountParameter, false);
     mManager->mObjects.assign(30, "Scene Test Missing");
-    // The queue fills at once; the missing objects then drain it while the ticks go by.
+    // Idle, the manager rests; the queue, filled at once, wakes it, and the missing objects then
+    // drain it while the ticks go by.
+    gRegistryRouter->RegistryTick();
+    mSystem.DeliverAll();
+    ASSERT_TRUE(mManager->IsRestingFromTicks());
     Post(cSceneManager::kAddAllObjectsToScene, SceneBytes(1), mClient->GetHandle());
     gRegistryRouter->DeliverQueuedMessages(1);
     std::vector<ULONG> reported;
     for (int tick = 0; tick < 40; ++tick) {
-        mManager->ActionTick();
+        gRegistryRouter->RegistryTick();
         gRegistryRouter->DeliverQueuedMessages(4);
         for (const cKVNetMessage& message : mClient->ReceivedWithMethod(cSceneManager::kActionQueueCountParameter))
             reported.push_back(message.GetDataBufferULONG(0));
         mClient->ClearReceived();
     }
     mSystem.DeliverAll();
-    for (int tick = 0; tick < 20; ++tick)
-        mManager->ActionTick();
-    mSystem.DeliverAll();
+    for (int tick = 0; tick < 20; ++tick) {
+        gRegistryRouter->RegistryTick();
+        mSystem.DeliverAll();
+    }
     for (const cKVNetMessage& message : mClient->ReceivedWithMethod(cSceneManager::kActionQueueCountParameter))
         reported.push_back(message.GetDataBufferULONG(0));
+    EXPECT_TRUE(mManager->IsRestingFromTicks()) << "the queue's end told, it rests again";
     ASSERT_GE(reported.size(), 3u);
     EXPECT_EQ(reported.front(), 30u) << "the full queue at the first tick";
     EXPECT_EQ(reported.back(), 0u) << "and its end";

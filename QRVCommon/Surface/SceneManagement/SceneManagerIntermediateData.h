@@ -61,7 +61,8 @@ public:
     ~cSceneManagerIntermediateData() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
-    void ActionTick() override {}
+    // Nothing to do on a tick here: it rests from its first.
+    void ActionTick() override { RestFromTicks(); }
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
     void FoundObject(const char* path, UWORD connectionId, UWORD handle) override;
 

@@ -300,15 +300,22 @@ void cUICopyPasteResetManager::PerformCommand(const sUICopyPasteResetCommand& co
         DebugErrTrace(TRACE_HERE, "%d is not a valid task", int(command.mTask));
         return;
     }
-    std::lock_guard<std::mutex> lock(mQueueMutex);
-    mQueue.push_back(command);
-    mToSend = true;
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        mQueue.push_back(command);
+        mToSend = true;
+    }
+    // From the GUI thread, without the messages-poll lock.
+    WakeForTicksFromAnyThread();
 }
 
+// Rests while nothing is queued; a queued command wakes it for the next tick.
 void cUICopyPasteResetManager::ActionTick()
 {
-    if (!mToSend)
+    if (!mToSend) {
+        RestFromTicks();
         return;
+    }
     std::deque<sUICopyPasteResetCommand> commands;
     {
         std::unique_lock<std::mutex> lock(mQueueMutex, std::try_to_lock);

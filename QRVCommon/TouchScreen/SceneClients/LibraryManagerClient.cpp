@@ -260,9 +260,13 @@ void cLibraryManagerClient::RemoveLibrariesByLocation(eLibraryLocation location)
 
 void cLibraryManagerClient::QueueTask(eTransmitTask task, const sLibraryKey& key, const sLibraryKey& newKey)
 {
-    tLock lock(mMutex);
-    mTransmitTasks.push_back(sTransmitTask{task, key, newKey});
-    mTransmitPending = true;
+    {
+        tLock lock(mMutex);
+        mTransmitTasks.push_back(sTransmitTask{task, key, newKey});
+        mTransmitPending = true;
+    }
+    // Tasks are queued from the GUI thread, without the messages-poll lock.
+    WakeForTicksFromAnyThread();
 }
 
 void cLibraryManagerClient::SendDeleteLibraryMessage(const sLibraryKey& key)
@@ -395,6 +399,9 @@ void cLibraryManagerClient::ActionTick()
         mFileManagerSeekStarted = true;
         SeekObject(mFileManagerPath.toLocal8Bit().constData());
     }
+    // Once the file manager has answered, it rests while no task or command waits.
+    if (!mInitialRequestsPending && !mTransmitPending.load() && !mCommandsPending.load())
+        RestFromTicks();
 }
 
 void cLibraryManagerClient::FoundObject(const char* path, UWORD connectionId, UWORD handle)

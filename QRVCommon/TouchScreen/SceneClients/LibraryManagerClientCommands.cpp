@@ -104,6 +104,7 @@ void cLibraryManagerClient::AppendCommand(std::unique_ptr<sLibraryCommand> comma
     const bool wasEmpty = mCommandQueue.empty();
     mCommandQueue.push_back(std::move(command));
     mCommandsPending = true;
+    WakeForTicksFromAnyThread();
     if (wasEmpty)
         StartHeadCommand();
 }

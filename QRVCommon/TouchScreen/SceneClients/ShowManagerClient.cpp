@@ -97,18 +97,26 @@ void cShowManagerClient::CopyShow(sShowKey key)
 
 void cShowManagerClient::Queue(const sTransmitTask& task)
 {
-    std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
-    mTransmitTasks.append(task);
-    mTasksPending = true;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
+        mTransmitTasks.append(task);
+        mTasksPending = true;
+    }
+    // Requests are queued from the GUI thread, without the messages-poll lock.
+    WakeForTicksFromAnyThread();
 }
 
+// Its ticks start a lookup again after a failed one and send the queued requests once the
+// manager is found; with neither to do it rests, and a request or a lookup's answer wakes it.
 void cShowManagerClient::ActionTick()
 {
     if (mFileManager.TakeSeekAgain())
         SeekObject(mFileManager.Path());
     // Queued requests wait for the manager.
-    if (!mTasksPending || !IsFileManagerFound())
+    if (!mTasksPending || !IsFileManagerFound()) {
+        RestFromTicks();
         return;
+    }
     std::lock_guard<std::recursive_mutex> lock(mTaskMutex);
     mTasksPending = false;
     while (!mTransmitTasks.isEmpty()) {
@@ -219,6 +227,8 @@ void cShowManagerClient::FoundObject(const char*, UWORD connectionId, UWORD hand
     // Found after a failed lookup: the links were given up with the missing manager.
     if (mFileManager.Found(connectionId, handle))
         CreateAssignments();
+    // A failed lookup asks for another on the next tick; a found manager takes the waiting requests.
+    WakeForTicks();
     if (!mFileManager.IsFound())
         return;
     // Asks for every show list, one report per show.

@@ -152,6 +152,8 @@ void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionI
 {
     if (mIntermediate->Found(connectionId, handle))
         CreateAssignments();
+    // A failed lookup asks for another on the next tick.
+    WakeForTicks();
     if (!mIntermediate->IsFound())
         return;
     cKVNetMessage listFiles(0);
@@ -160,11 +162,15 @@ void cSceneManagerIntermediateClient::FoundObject(const char*, UWORD connectionI
     SendWaitingCommands();
 }
 
+// Its ticks start a lookup again after a failed one and count the cross-fades down; with
+// neither to do it rests, and a lookup's answer, a fade or a recall's activity wakes it.
 void cSceneManagerIntermediateClient::ActionTick()
 {
     if (mIntermediate->TakeSeekAgain())
         SeekObject(mIntermediate->Path());
     CrossFadeTick();
+    if (!mCrossFadeActive.load() && !(mSceneRecallActive.load() && !mEmbeddedRecallActive.load()))
+        RestFromTicks();
 }
 
 void cSceneManagerIntermediateClient::EntrypointMessage(cKVNetMessage& message)

@@ -52,6 +52,7 @@ void cSceneManagerIntermediateClient::StartSceneCrossFade(UWORD scene)
     if (ticks == 0 || mCrossFadeActive.load())
         return;
     mCrossFadeActive = true;
+    WakeForTicksFromAnyThread();
     Q_EMIT StageBoxSceneRecallCrossFadeUpdated();
     if (!mSceneRecallActive.exchange(true))
         Q_EMIT SceneRecallActiveUpdated();
@@ -106,6 +107,7 @@ void cSceneManagerIntermediateClient::EmbeddedRecallActivity(bool active)
 {
     if (mEmbeddedRecallActive.exchange(active) == active)
         return;
+    WakeForTicksFromAnyThread();
     // A recall that ends is left for the next tick to clear.
     if (active && !mSceneRecallActive.exchange(true))
         Q_EMIT SceneRecallActiveUpdated();

@@ -268,10 +268,13 @@ void cUIAutoMicMixerManager::UnpackAndForwardMeters(const cKVNetMessage& message
     }
 }
 
+// Rests while no local change waits to go out; MarkToSend wakes it for the next tick.
 void cUIAutoMicMixerManager::ActionTick()
 {
-    if (!mToSend.load())
+    if (!mToSend.load()) {
+        RestFromTicks();
         return;
+    }
     std::unique_lock<std::mutex> send(mSendMutex, std::try_to_lock);
     if (!send.owns_lock() || !mToSend.load())
         return;
@@ -327,8 +330,12 @@ const sChannelStripKey& cUIAutoMicMixerManager::KeyOfSlot(int slot) const
 
 void cUIAutoMicMixerManager::MarkToSend()
 {
-    std::lock_guard<std::mutex> send(mSendMutex);
-    mToSend = true;
+    {
+        std::lock_guard<std::mutex> send(mSendMutex);
+        mToSend = true;
+    }
+    // Local changes come from the GUI thread, without the messages-poll lock.
+    WakeForTicksFromAnyThread();
 }
 
 void cUIAutoMicMixerManager::SetNumberOfAMMs(UBYTE number)

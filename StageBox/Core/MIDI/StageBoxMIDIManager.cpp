@@ -152,13 +152,22 @@ void cStageBoxMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
 
 void cStageBoxMIDIManager::ActionTick()
 {
-    if (IsStopped())
+    if (IsStopped()) {
+        RestFromTicks();
         return;
+    }
     cMIDIManager::ActionTick();
     if (mAnythingPending)
         ApplyPending();
     if (mSceneRecallPending)
         RecallPendingScene();
+    if (!HasTickWork())
+        RestFromTicks();
+}
+
+bool cStageBoxMIDIManager::HasTickWork() const
+{
+    return !IsStopped() && (cMIDIManager::HasTickWork() || mAnythingPending || mSceneRecallPending);
 }
 
 void cStageBoxMIDIManager::SceneRecalled(const cKVNetMessage& message)

@@ -96,6 +96,8 @@ public:
     UWORD GetTempo() const { return mTempo; }
 
 protected:
+    // Also while a value or a scene recall waits for the tick.
+    bool HasTickWork() const override;
     bool ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity) override;
     bool ProcessControlChange(UBYTE channel, UBYTE controller, UBYTE value, bool fromAnotherNode) override;
     bool ProcessProgramChange(UBYTE channel, UBYTE program) override;

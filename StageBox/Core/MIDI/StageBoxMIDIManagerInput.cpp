@@ -103,6 +103,7 @@ bool cStageBoxMIDIManager::ProcessProgramChange(UBYTE channel, UBYTE program)
     // is the one recalled, at the tick.
     mPendingScene = scene;
     mSceneRecallPending = true;
+    WakeForTicks();
     return true;
 }
 
@@ -188,6 +189,7 @@ void cStageBoxMIDIManager::SetPendingValue(sPendingValue& item, UBYTE value)
     item.mValue = value;
     item.mPending = true;
     mAnythingPending = true;
+    WakeForTicks();
 }
 
 void cStageBoxMIDIManager::SetPendingItem(sPendingStrip& pending, ePendingItem item, UBYTE index, UBYTE value)

@@ -515,13 +515,13 @@ std::array<SWORD, kNumberOfInputs> cAutoMicMixer::GetOutputGains()
     return gains;
 }
 
-void cAutoMicMixer::SendOutputGains(UWORD connectionId, UWORD handle, UWORD method, bool force)
+bool cAutoMicMixer::SendOutputGains(UWORD connectionId, UWORD handle, UWORD method, bool force)
 {
     SWORD gains[kNumberOfInputs];
     {
         std::lock_guard<std::mutex> lock(mOutputGainsMutex);
         if (!mOutputGainsNew && !force)
-            return;
+            return false;
         std::copy(std::begin(mOutputGains), std::end(mOutputGains), gains);
         mOutputGainsNew = false;
     }
@@ -533,15 +533,18 @@ void cAutoMicMixer::SendOutputGains(UWORD connectionId, UWORD handle, UWORD meth
         mMessage.SetDataBufferSWORD(gains[input], 2 * input);
     if (handle == INVALID_HANDLE) {
         InformOtherObjects(mMessage);
-        return;
+        return true;
     }
     AddressMessageTo(connectionId, handle, method);
     SyscallSendMessage(mMessage);
+    return true;
 }
 
+// Rests until the USB side has new output gains; it wakes the mixer when it hands them over.
 void cAutoMicMixer::ActionTick()
 {
-    SendOutputGains(INVALID_CONNECTION_ID, INVALID_HANDLE, kOutputGainsMethod, false);
+    if (!SendOutputGains(INVALID_CONNECTION_ID, INVALID_HANDLE, kOutputGainsMethod, false))
+        RestFromTicks();
 }
 
 void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

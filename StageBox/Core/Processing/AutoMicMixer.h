@@ -111,7 +111,8 @@ private:
     void UpdateAndCalculateSCCoeffsOnSyscall();
     void RequestStaticLinks();
     void RequestPAFLLinks();
-    void SendOutputGains(UWORD connectionId, UWORD handle, UWORD method, bool force);
+    // False when there were no new gains to send (and force was not set).
+    bool SendOutputGains(UWORD connectionId, UWORD handle, UWORD method, bool force);
     void HandleParameter(cKVNetMessage& message);
     bool HandleScalarParameter(cKVNetMessage& message);
     void SetPAFLSourcePoint(const cKVNetMessage& message);

@@ -334,8 +334,12 @@ void cAutoMicMixer::SendGainControlMessageToFPGAOnUSB()
     }
     m.mSendGainBlock = 0;
     m.mSendGainChanged = 0;
-    std::lock_guard<std::mutex> lock(mOutputGainsMutex);
-    std::copy(std::begin(m.mMode != 0 ? m.mSendGain : mGainSharingGain),
-              std::end(m.mMode != 0 ? m.mSendGain : mGainSharingGain), mOutputGains);
-    mOutputGainsNew = true;
+    {
+        std::lock_guard<std::mutex> lock(mOutputGainsMutex);
+        std::copy(std::begin(m.mMode != 0 ? m.mSendGain : mGainSharingGain),
+                  std::end(m.mMode != 0 ? m.mSendGain : mGainSharingGain), mOutputGains);
+        mOutputGainsNew = true;
+    }
+    // On the USB manager's thread: the syscall side sends them from its next tick.
+    WakeForTicksFromAnyThread();
 }

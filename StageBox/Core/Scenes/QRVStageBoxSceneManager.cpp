@@ -166,6 +166,7 @@ bool cQRVStageBoxSceneManager::DoPreRecallWork()
     SyscallSendMessage(mMessage);
     mWaitingForBuilder = true;
     mGangingWaitTicks = 0;
+    WakeForTicks();
     PostContinuePreRecall();
     return true;
 }
@@ -186,6 +187,11 @@ void cQRVStageBoxSceneManager::ActionTick()
         ++mGangingWaitTicks;
         PostContinuePreRecall();
     }
+}
+
+bool cQRVStageBoxSceneManager::HasTickWork() const
+{
+    return cSceneManagerOf::HasTickWork() || (mWaitingForBuilder && mState == SMS_PRE_RECALL);
 }
 
 void cQRVStageBoxSceneManager::ContinuePreRecallRequest(const cKVNetMessage&)

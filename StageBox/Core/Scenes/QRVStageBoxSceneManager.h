@@ -43,6 +43,8 @@ public:
     void SetGangingWaitLimit(int ticks) { mGangingWaitLimit = ticks; }
 
 protected:
+    // Also while a pre-recall waits for the system builder.
+    bool HasTickWork() const override;
     // Each role undoes into its own scene.
     cStageBoxScene& UndoScene() override { return mUndoScenes[mUndoRole]; }
     // The input, mix, FX, FX send, FX return, DCA and other filters, then the mixer

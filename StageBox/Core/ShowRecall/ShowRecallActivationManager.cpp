@@ -149,6 +149,7 @@ void cShowRecallActivationManager::StartPending(UWORD requester)
     for (UWORD id = 0; id < kNumberOfConnections; ++id)
         mAcknowledgementOutstanding[id] = IsFollower(id);
     mCheckPending = true;
+    WakeForTicks();
     CheckPending();
 }
 
@@ -243,6 +244,7 @@ void cShowRecallActivationManager::ReportCompleted(const cKVNetMessage& message)
         return;
     }
     mCheckComplete = true;
+    WakeForTicks();
     CheckComplete();
 }
 
@@ -256,12 +258,15 @@ void cShowRecallActivationManager::CheckComplete()
     InformByte(kComplete, 1);
 }
 
+// Rests while no check waits for the system to be idle and no request is to be asked again.
 void cShowRecallActivationManager::ActionTick()
 {
     CheckPending();
     CheckComplete();
     if (mEditorMode && mRequestAgain)
         RequestPendingShowRecall();
+    if (!mCheckPending && !mCheckComplete && !(mEditorMode && mRequestAgain))
+        RestFromTicks();
 }
 
 void cShowRecallActivationManager::ConnectionTerminated(UWORD connectionId, bool lostComms)
@@ -444,8 +449,10 @@ void cShowRecallActivationManager::MasterAnswer(const cKVNetMessage& message)
     }
     if (message.GetDataBufferUBYTE(0) != 0)
         mRequestGranted = true;
-    else
+    else {
         mRequestAgain = true;
+        WakeForTicks();
+    }
 }
 
 void cShowRecallActivationManager::MasterReady()

@@ -325,6 +325,8 @@ void cSceneManagerIntermediate::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
+// Counts only while a side's report is awaited, and rests otherwise: a recall or store started
+// wakes it for the next tick.
 void cSceneManagerIntermediate::ActionTick()
 {
     if (mRackRecallPending || mSurfaceRecallPending) {
@@ -347,6 +349,8 @@ void cSceneManagerIntermediate::ActionTick()
             InformSceneNotStored(mStoringScene, kSceneStoreUnanswered);
         }
     }
+    if (!mRackRecallPending && !mSurfaceRecallPending && !mRackStorePending && !mSurfaceStorePending)
+        RestFromTicks();
 }
 
 void cSceneManagerIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
@@ -604,6 +608,7 @@ void cSceneManagerIntermediate::PerformGo()
         mRackRecallPending = true;
         mSurfaceRecallPending = true;
         mRecallTicks = 0;
+        WakeForTicks();
         // The surface's scene manager passes the recall on to the rack.
         mSurfaceTarget->Recall(goScene);
     }
@@ -685,6 +690,7 @@ bool cSceneManagerIntermediate::Store(UWORD scene)
     mStoreFailed = false;
     mStoringScene = scene;
     mStoreTicks = 0;
+    WakeForTicks();
     mRackTarget->SceneStoreAll(scene);
     mSurfaceTarget->SceneStoreAll(scene);
     return true;
@@ -804,6 +810,7 @@ void cSceneManagerIntermediate::Undo()
     mRackRecallPending = true;
     mSurfaceRecallPending = true;
     mRecallTicks = 0;
+    WakeForTicks();
     mRackTarget->UndoRecall();
     mSurfaceTarget->UndoRecall();
     SetIndexes(mSavedCurrentIndex, mSavedGoIndex, false);

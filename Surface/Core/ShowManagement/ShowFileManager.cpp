@@ -291,6 +291,9 @@ void cShowFileManager::ActionTick()
         mRequestAgain = false;
         RequestPendingShowRecall();
     }
+    // With no store, recall or request under way it rests; starting one wakes it.
+    if (!mArchiving && !mRestoreProgressReporting && !mRestoring && !mArchiveProgressReporting && !mRequestAgain)
+        RestFromTicks();
 }
 
 void cShowFileManager::Reply(const cKVNetMessage& request, UWORD method, UBYTE result)

@@ -78,6 +78,7 @@ UBYTE cShowFileManager::ArchiveShow(const sShowKey& key)
 
     mArchiving = true;
     mArchiveProgressReporting = true;
+    WakeForTicks();
     mArchiveProgress = 0;
     mCompressionProgress = 0;
     mArchiveStallTicks = 0;

@@ -51,6 +51,7 @@ UBYTE cShowFileManager::RecallShow(const cShow& show, bool legacy, bool partial)
     else
         DebugErrTrace(TRACE_HERE, "Could not get SceneManagerIntermediate");
     mRestoreProgressReporting = true;
+    WakeForTicks();
     mRestoreProgress = 0;
     mPartialRecall = partial;
     mForceNoRole = false;
@@ -169,10 +170,12 @@ void cShowFileManager::ActivationAnswered(const cKVNetMessage& message)
     // Only the answer to a request of this recall, before it was granted.
     if (!mRecallPending || mRestoring || mAwaitingConfigurations || !message.IsInPayload(0, 1))
         return;
-    if (message.GetDataBufferUBYTE(0) == 1)
+    if (message.GetDataBufferUBYTE(0) == 1) {
         mActivationAccepted = true;
-    else
+    } else {
         mRequestAgain = true;
+        WakeForTicks();
+    }
 }
 
 void cShowFileManager::ActivationGranted()
@@ -243,6 +246,7 @@ bool cShowFileManager::TakesPart(const cArchiverRestorerBase& member) const
 void cShowFileManager::CallRemainingRestorers()
 {
     mRestoring = true;
+    WakeForTicks();
     mRemainingPassStarted = false;
     mMixerConfigurationArrived = false;
     mInputConfigurationArrived = false;

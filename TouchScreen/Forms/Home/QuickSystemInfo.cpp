@@ -109,7 +109,9 @@ cQuickSystemInfo::cQuickSystemInfo(QWidget* parent, const sExpanderManagers& man
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QString::fromLatin1(kSource)));
 
-    mClock.setInterval(kClockIntervalMs);
+    // Woken only when the shown second changes, and on that second, not somewhere within it.
+    mClock.setSingleShot(true);
+    mClock.setTimerType(Qt::PreciseTimer);
     connect(&mClock, &QTimer::timeout, this, &cQuickSystemInfo::UpdateTime);
 }
 
@@ -217,12 +219,19 @@ QString cQuickSystemInfo::lastScene() const
     return scenes->GetSceneName(scenes->GetLastSceneRecalled());
 }
 
-QString cQuickSystemInfo::systemTime() const
+qint64 cQuickSystemInfo::RackClockOffsetMs() const
 {
     cUIManagerHolder* holder = Holder();
-    cDateTimeNTPClient* clock = holder != nullptr ? holder->GetDateTimeClient() : nullptr;
-    const QDateTime now = clock != nullptr ? clock->GetDateTime() : QDateTime::currentDateTime();
-    return now.toString(QStringLiteral("hh:mm:ss"));
+    const cDateTimeNTPClient* clock = holder != nullptr ? holder->GetDateTimeClient() : nullptr;
+    return clock != nullptr ? clock->GetOffsetMs() : 0;
+}
+
+QString cQuickSystemInfo::systemTime() const
+{
+    // The view reads the text it was just told.
+    if (mClock.isActive() && !mShownTime.isEmpty())
+        return mShownTime;
+    return mHomeClock.TextAt(QDateTime::currentMSecsSinceEpoch(), RackClockOffsetMs());
 }
 
 void cQuickSystemInfo::statusClicked(cStatus* status)
@@ -256,8 +265,12 @@ void cQuickSystemInfo::UpdateTime()
 {
     if (!mVisible)
         return;
-    // The clock is read twice a second; the view redraws its text only when the text changes.
-    QString now = systemTime();
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 offsetMs = RackClockOffsetMs();
+    // One millisecond into the next second, so that a timer that is exactly on time reads it.
+    mClock.start(cHomeClock::MillisecondsToNextChange(utcMs, offsetMs) + 1);
+    // The view redraws its text only when the text changes.
+    QString now = mHomeClock.TextAt(utcMs, offsetMs);
     if (now == mShownTime)
         return;
     mShownTime = std::move(now);
@@ -321,7 +334,7 @@ void cQuickSystemInfo::showEvent(QShowEvent* event)
     cQQuickWidgetWithOwnContext::showEvent(event);
     mVisible = true;
     if (!mClock.isActive())
-        mClock.start();
+        UpdateTime();
     Q_EMIT visibleChanged(true);
 }
 

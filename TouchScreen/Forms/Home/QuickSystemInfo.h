@@ -2,6 +2,7 @@
 
 #include "QRVCommon/TouchScreen/EventLogs/EventLogSources.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
+#include "TouchScreen/Forms/Home/HomeClock.h"
 #include "TouchScreen/Forms/Home/SystemNode.h"
 
 #include <QList>
@@ -34,7 +35,6 @@ class cQuickSystemInfo : public cQQuickWidgetWithOwnContext
     Q_PROPERTY(QString systemTime READ systemTime NOTIFY systemTimeChanged)
 
 public:
-    static constexpr int kClockIntervalMs = 500;
     static constexpr const char* kSource = "qrc:/Home/SystemInfoPanel.qml";
 
     // The expander status models the tree follows: the rack's and the surface's links and their
@@ -66,6 +66,8 @@ public:
     bool isShowing() const { return mVisible; }
     QString systemTime() const;
     bool IsClockRunning() const { return mClock.isActive(); }
+    // How long until the clock next reads the time: the next second it shows.
+    int ClockRemainingMs() const { return mClock.remainingTime(); }
 
     void ShowProblemDeviceStatusPanel();
     void NotificationReported(eEventLogSources source, const QString& text, eScreenState target);
@@ -103,7 +105,12 @@ private:
     // last source, with a trace.
     cNonLinxSystemNode* NodeOfSource(eEventLogSources source) const;
 
+    // How far the rack's clock is ahead of this one, in milliseconds; 0 without the rack's clock.
+    qint64 RackClockOffsetMs() const;
+
+    // Fires once, when the shown second ends.
     QTimer mClock;
+    cHomeClock mHomeClock;
     SystemNodeList* mModel;
     cKorvoSystemNode* mRackNode = nullptr;
     cSurfaceSystemNode* mSurfaceNode = nullptr;

@@ -249,6 +249,8 @@ TEST(AutoMicMixer, TickSendsNewOutputGainsOnce)
     rack.System().Tick();
     ASSERT_EQ(rack.Heard(cAutoMicMixer::kOutputGainsMethod).size(), 1u) << "the gains set at construction";
     rack.ClearHeard();
+    rack.System().Tick();
+    EXPECT_TRUE(rack.AMM().IsRestingFromTicks()) << "no new gains: it rests until the USB side has some";
 
     rack.AMM().SetAllLevels(kFloor);
     for (int input : {0, 1, 2})
@@ -260,4 +262,5 @@ TEST(AutoMicMixer, TickSendsNewOutputGainsOnce)
     ASSERT_EQ(heard[0].size(), 256u);
     for (int input = 0; input < kNumberOfInputs; ++input)
         EXPECT_EQ(SWORD(RecordUWORD(heard[0], 2 * input)), input < 3 ? -1221 : 0) << input;
+    EXPECT_TRUE(rack.AMM().IsRestingFromTicks());
 }

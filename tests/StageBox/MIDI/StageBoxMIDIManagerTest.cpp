@@ -85,6 +85,9 @@ class StageBoxMIDIIncoming : public StageBoxMIDIManagerTest, public ::testing::W
 
 TEST_P(StageBoxMIDIIncoming, BecomesTheMixerChangeAtTheNextTick)
 {
+    // With nothing pending the manager rests; the MIDI wakes it for the tick that applies it.
+    mSystem.Tick();
+    ASSERT_TRUE(mManager->IsRestingFromTicks());
     PostToObject(mSystem, *mManager, cMIDIManager::kOffNodeMIDIParameter, GetParam().mMIDI);
     if (GetParam().mAtOnce) {
         EXPECT_EQ(TakeCalls(), GetParam().mExpected);
@@ -95,6 +98,8 @@ TEST_P(StageBoxMIDIIncoming, BecomesTheMixerChangeAtTheNextTick)
     EXPECT_TRUE(mControls.mCalls.empty()) << "nothing is applied before the tick";
     mSystem.Tick();
     EXPECT_EQ(TakeCalls(), GetParam().mExpected);
+    mSystem.Tick();
+    EXPECT_TRUE(mManager->IsRestingFromTicks()) << "rests again once it is applied";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,6 +186,7 @@ TEST_F(StageBoxMIDIManagerTest, ProgramChangesRecallScenesOfTheirBank)
 
     // Programs of one tick, in running status: only the last is recalled, once.
     mScenes.ClearReceived();
+    ASSERT_TRUE(mManager->IsRestingFromTicks());
     PostToObject(mSystem, *mManager, cMIDIManager::kOffNodeMIDIParameter, {0xCB, 1, 2});
     Receive({0xCB, 3});
     mSystem.Tick();

@@ -175,6 +175,8 @@ TEST_F(SceneManagerIntermediateTest, ARefusedStoreDropsTheGoWaitingOnIt)
 TEST_F(SceneManagerIntermediateTest, ASideThatNeverReportsItsRecallBlocksStoresOnlyForAWhile)
 {
     StoreOnBothSides({4});
+    mSystem.Tick();
+    EXPECT_TRUE(mFrontEnd->IsRestingFromTicks()) << "no report awaited: it rests";
     Send(cFrontEnd::CMD_SET_GO_INDEX, Scene(4));
     Send(cFrontEnd::CMD_GO);
     mSurface->Parent().SceneRecalled(SCENE_DATA_TARGET_SURFACE, 4);
@@ -182,7 +184,11 @@ TEST_F(SceneManagerIntermediateTest, ASideThatNeverReportsItsRecallBlocksStoresO
     Send(cFrontEnd::CMD_STORE, Scene(5));
     EXPECT_TRUE(mRack->Requests("Store").empty()) << "the rack's recall is still awaited";
 
-    mSystem.Tick(cFrontEnd::kSideReportTimeoutTicks);
+    // Woken by the go, it counts the wait on every tick from the next.
+    mSystem.Tick(cFrontEnd::kSideReportTimeoutTicks - 1);
+    Send(cFrontEnd::CMD_STORE, Scene(5));
+    EXPECT_TRUE(mRack->Requests("Store").empty()) << "a tick before the wait ends";
+    mSystem.Tick();
     Send(cFrontEnd::CMD_STORE, Scene(5));
     EXPECT_EQ(mRack->Requests("Store"), std::vector<UWORD>{5});
     EXPECT_EQ(mSurface->Requests("Store"), std::vector<UWORD>{5});

@@ -152,6 +152,7 @@ sChannelStripKey cIPCtlrUIManager::GetMixChannelKey() const
     return mMixChannelKey;
 }
 
+// Rests once it is configured for the selected unit; a new selection wakes it.
 void cIPCtlrUIManager::ActionTick()
 {
     const cSystemBuilder* builder = gSystemBuilder.Load();
@@ -164,10 +165,15 @@ void cIPCtlrUIManager::ActionTick()
     }
     const auto selectedType = eIPControllerManagerType(mSelectedType.load());
     const auto selectedSlot = UBYTE(mSelectedSlot.load());
+    bool selected;
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        if (selectedType == mLayout.mType && selectedSlot == mLayout.mSlot)
-            return;
+        selected = selectedType == mLayout.mType && selectedSlot == mLayout.mSlot;
+    }
+    if (selected) {
+        if (mReconfigureCountdown == 0)
+            RestFromTicks();
+        return;
     }
     if (mLinked)
         CreateAssignments(1);
@@ -341,6 +347,8 @@ void cIPCtlrUIManager::SelectedSlotChanged(eIPControllerManagerType type, UWORD 
 {
     mSelectedSlot = slot;
     mSelectedType = type;
+    // Chosen on the GUI thread, without the messages-poll lock.
+    WakeForTicksFromAnyThread();
 }
 
 void cIPCtlrUIManager::SetNumberOfLayers(UBYTE layers)

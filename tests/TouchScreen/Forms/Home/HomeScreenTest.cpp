@@ -218,11 +218,13 @@ TEST_F(HomeScreenTest, OfflineTheUnitsListOnlyTheirClockLockAndTheViewNamesTheUs
 
     EXPECT_TRUE(mInfo->IsClockRunning());
     QSignalSpy ticks(mInfo, &cQuickSystemInfo::systemTimeChanged);
-    // Read twice a second, the time is told to the view only when its text changes.
+    // Read when the shown second ends, the time is told to the view only when its text changes.
     mInfo->UpdateTime();
     mInfo->UpdateTime();
     mInfo->UpdateTime();
     EXPECT_LE(ticks.count(), 1);
+    EXPECT_GT(mInfo->ClockRemainingMs(), 0);
+    EXPECT_LE(mInfo->ClockRemainingMs(), 1001) << "the clock wakes once a second, at most";
     ticks.clear();
     mHome->GetFormHolder()->hide();
     SettleShell();
