@@ -280,7 +280,7 @@ void cEmbeddedPatchRecallForm::ConnectSignals()
     connect(this, &cEmbeddedPatchRecallForm::EnableAddButtonSignal, this, &cEmbeddedPatchRecallForm::EnableAddButtonSlot,
             Qt::QueuedConnection);
     connect(mSceneNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            [this](UWORD scene) { mAddSceneNumber.store(scene); });
+            [this](UWORD scene) { StoreAddSceneNumber(scene); });
     connect(mDelayRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
             [this](UWORD) { mDelayPosition.store(mDelayRepresenter->GetIndex()); });
     if (cMultiUnitFinder* finder = gMultiUnitFinder) {
@@ -461,7 +461,7 @@ void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
     mAllowedScenesEnd = last;
     if (mSelectedUnitName == QLatin1String(cEmbeddedRecallUnits::kMyUnitEntry)) {
         mSceneNumberRepresenter->SetMinMaxDataAndValue(first, last, first);
-        mAddSceneNumber.store(first);
+        StoreAddSceneNumber(first);
         return;
     }
     for (const sUnit& unit : mFoundUnits) {
@@ -469,7 +469,7 @@ void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
             continue;
         const eBoxType kind = cEmbeddedRecallUnits::KindOfFindString(unit.mFindString);
         mSceneNumberRepresenter->SetMinMaxDataAndValue(0, cEmbeddedRecallUnits::LastSceneNumber(kind), 0);
-        mAddSceneNumber.store(0);
+        StoreAddSceneNumber(0);
         return;
     }
 }
@@ -488,7 +488,7 @@ void cEmbeddedPatchRecallForm::RoleProfileChanged(UBYTE RoleID)
 void cEmbeddedPatchRecallForm::SetAddSceneNumber(UWORD scene)
 {
     mSceneNumberRepresenter->SetSelectedDataNoEmit(scene);
-    mAddSceneNumber.store(mSceneNumberRepresenter->GetSelectedData());
+    StoreAddSceneNumber(mSceneNumberRepresenter->GetSelectedData());
 }
 
 void cEmbeddedPatchRecallForm::SetDelayPosition(int position)
@@ -502,9 +502,30 @@ void cEmbeddedPatchRecallForm::SetDelayPosition(int position)
 
 // Showing
 
-void cEmbeddedPatchRecallForm::SetStoreSceneNumber(int scene)
+// The links read these on their ticks and rest while they stay the same.
+void cEmbeddedPatchRecallForm::StoreAddSceneNumber(UWORD scene)
+{
+    mAddSceneNumber.store(scene);
+    WakeLinks();
+}
+
+void cEmbeddedPatchRecallForm::StoreEditedScene(int scene)
 {
     mEditedScene.store(scene);
+    WakeLinks();
+}
+
+void cEmbeddedPatchRecallForm::WakeLinks()
+{
+    if (mSceneLink != nullptr)
+        mSceneLink->WakeForTicksFromAnyThread();
+    if (mNamingLink != nullptr)
+        mNamingLink->WakeForTicksFromAnyThread();
+}
+
+void cEmbeddedPatchRecallForm::SetStoreSceneNumber(int scene)
+{
+    StoreEditedScene(scene);
     mUi->mCurrentPatchRecallTextDisplay->SetText(
         scene >= 0 && scene < kNumberOfUserScenes ? QStringLiteral("Scene %1 - Current Embedded Recalls").arg(scene + 1)
                                                   : tr("Current Scene Recalls"));

@@ -118,6 +118,9 @@ public Q_SLOTS:
     void ExternalCloseRequest(QPoint Point);
 
 private:
+    void StoreAddSceneNumber(UWORD scene);
+    void StoreEditedScene(int scene);
+    void WakeLinks();
     void SetupUI();
     void ConnectSignals();
     void CreateMessages();

@@ -64,14 +64,20 @@ void cEmbeddedPatchRecallInt::FoundObject(const char* path, UWORD connectionId, 
     mSceneManagerFound = true;
 }
 
+// With nothing to fetch it rests until a message, a change of the popup's scene or a cleared
+// patch gives it work again.
 void cEmbeddedPatchRecallInt::ActionTick()
 {
-    if (!mSceneManagerFound || mWaitingForScene || mOwner == nullptr)
+    if (!mSceneManagerFound || mWaitingForScene || mOwner == nullptr) {
+        RestFromTicks();
         return;
+    }
     const int scene = mOwner->GetEditedScene();
     // Numbers past the last scene are never asked for: a scene manager answers none of them.
-    if (scene < 0 || scene >= kNumberOfUserScenes || UWORD(scene) == mLastSceneRequested)
+    if (scene < 0 || scene >= kNumberOfUserScenes || UWORD(scene) == mLastSceneRequested) {
+        RestFromTicks();
         return;
+    }
     GetScene(UWORD(scene));
 }
 
@@ -92,6 +98,7 @@ void cEmbeddedPatchRecallInt::ClearCurrentPatch()
 {
     mScene.Reset();
     mLastSceneRequested = kNoScene;
+    WakeForTicks();
 }
 
 void cEmbeddedPatchRecallInt::HandOverScene()
@@ -145,10 +152,13 @@ void cEmbeddedPatchRecallInt::DeleteEmbeddedPatchRecall(int index)
     SyscallSendMessage(mMessage);
     // The removal and the next fetch go to the same manager in this order.
     mLastSceneRequested = kNoScene;
+    WakeForTicks();
 }
 
 void cEmbeddedPatchRecallInt::EntrypointMessage(cKVNetMessage& message)
 {
+    // A found partner or an answer can give the next tick a fetch.
+    WakeForTicks();
     if (IsSeekPending() || (message.mMethod != M_REPLY_OK && message.mMethod != M_REPLY_FAIL)) {
         cSeekObject::EntrypointMessage(message);
         return;

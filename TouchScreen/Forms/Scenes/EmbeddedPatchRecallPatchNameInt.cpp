@@ -115,6 +115,7 @@ void cEmbeddedPatchRecallPatchNameInt::FoundObject(const char* path, UWORD conne
 void cEmbeddedPatchRecallPatchNameInt::ClearCurrentPatch()
 {
     mLastSceneHandled = kNoScene;
+    WakeForTicks();
 }
 
 void cEmbeddedPatchRecallPatchNameInt::SendName(const QString& name)
@@ -123,8 +124,11 @@ void cEmbeddedPatchRecallPatchNameInt::SendName(const QString& name)
         mOwner->SetAddPatchName(name);
 }
 
+// Each tick does what the shown scene asks and rests: a message, a change of the popup's scene
+// or a cleared patch wakes it for the next.
 void cEmbeddedPatchRecallPatchNameInt::ActionTick()
 {
+    RestFromTicks();
     if (mOwner == nullptr)
         return;
     const UWORD scene = mOwner->GetAddSceneNumber();
@@ -174,6 +178,8 @@ void cEmbeddedPatchRecallPatchNameInt::ActionTick()
 
 void cEmbeddedPatchRecallPatchNameInt::EntrypointMessage(cKVNetMessage& message)
 {
+    // A found partner, an answer or a name can give the next tick a request.
+    WakeForTicks();
     if (IsSeekPending()) {
         cSeekObject::EntrypointMessage(message);
         return;

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchLoopSearcher.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
@@ -57,6 +59,14 @@ TEST_F(EmbeddedRecallInWindowTest, TheSceneListOpensThePopupForItsSceneAndAShowR
     EXPECT_TRUE(popup->GetSceneLink()->IsRecallObjectFound()) << "the rack's \"Embedded Scene Recall\"";
     EXPECT_TRUE(popup->GetSceneLink()->IsSceneManagerFound());
     SavePicture(&Window(), "EmbeddedRecallPopupInWindow");
+    // With nothing to ask the rack, the links rest; a new scene to add wakes them to ask once.
+    SettleShell();
+    EXPECT_TRUE(popup->GetSceneLink()->IsRestingFromTicks());
+    EXPECT_TRUE(popup->GetNamingLink()->IsRestingFromTicks());
+    popup->SetAddSceneNumber(7);
+    SettleShell();
+    EXPECT_TRUE(popup->GetSceneLink()->IsRestingFromTicks());
+    EXPECT_TRUE(popup->GetNamingLink()->IsRestingFromTicks());
 
     // A show recall rebuilds the page with the popup open: it goes, and its links leave the registry.
     const QPointer<cScenesTabForm> old(page);
