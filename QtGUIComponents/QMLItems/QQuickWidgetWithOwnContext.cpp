@@ -1,6 +1,7 @@
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QtGUIComponents/QMLItems/ViewVisibility.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -14,12 +15,14 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
     , mContext(new QQmlContext(engine()->rootContext(), this))
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
+    cViewVisibility::Watch(this);
 }
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent)
     , mContext(context)
 {
+    cViewVisibility::Watch(this);
 }
 
 cQQuickWidgetWithOwnContext::~cQQuickWidgetWithOwnContext() = default;
