@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -142,4 +143,6 @@ private:
     bool mDisplaying = false;
     cProgressBar* mProgressBar = nullptr;
     QPixmap mBackground;
+    QPixmap mIcon;
+    QPoint mIconPosition;
 };

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QString>
 
+class QPainter;
+
 // The standard panel and popup background: drawn by the graphics factory from a style string,
 // with an optional title over it and optional custom colours or pattern appended to the style.
 // Setters only mark the drawing dirty; the next paint rebuilds it once.
@@ -54,6 +56,7 @@ protected:
 private:
     QString ConstructCustomPanelStyle() const;
     void RebuildPixmap();
+    void DrawTitle(QPainter& painter) const;
     void Changed(bool repaint);
 
     QString mStyle;
