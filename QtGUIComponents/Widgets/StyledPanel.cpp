@@ -167,6 +167,14 @@ void cStyledPanel::paintEvent(QPaintEvent*)
     DrawTitle(painter);
 }
 
+void cStyledPanel::hideEvent(QHideEvent*)
+{
+    // Hidden with its form, the panel lets the factory's picture go: once nobody else holds it,
+    // the factory's next sweep frees it, and a panel shown again before then finds it cached.
+    mPanelPixmap = QPixmap();
+    mPixmapDirty = true;
+}
+
 void cStyledPanel::resizeEvent(QResizeEvent*)
 {
     Changed(true);
