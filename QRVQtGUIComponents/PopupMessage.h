@@ -119,6 +119,7 @@ public Q_SLOTS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Init(const QString& title, const QString& text, const sButtonDetail* buttons, eMessageIcon icon,
