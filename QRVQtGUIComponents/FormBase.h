@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 
+class QTimer;
 class cMenuHandlerBase;
 class cUserInterfaceDialogBase;
 
@@ -40,7 +41,8 @@ public:
     // The close check: the innermost active child decides, by calling the handler's
     // SetCurrentForm now (agreeing) or later (once the reason to stay has gone).
     virtual void FormCanClose(cMenuHandlerBase* handler, int form);
-    // Called by the holder or the parent form; overrides call the base version.
+    // Called by the holder or the parent form; overrides call the base version. Hidden, the form
+    // rests every repeating timer of its widgets that runs, and starts each again when shown.
     virtual void AboutToHideForm();
     virtual void AboutToShowForm();
     virtual void AboutToAnimateForm() {}
@@ -101,6 +103,8 @@ private:
     };
 
     void ReleaseExternalController() const;
+    void RestTimers();
+    void WakeTimers();
     void TakeBack(QWidget* widget);
     void CloseContextMenu();
     void FollowContextMenu();
@@ -116,4 +120,5 @@ private:
     bool mMenuReopenPending = false;
     bool mLocalLayerOccupied = false;
     QList<sLocalLayerRecord> mLocalLayerWidgets;
+    QList<QPointer<QTimer>> mRestingTimers;
 };

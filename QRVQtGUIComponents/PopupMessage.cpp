@@ -267,13 +267,12 @@ void cPopupMessage::Init(const QString& title, const QString& text, const sButto
 
     CentreInScreen();
 
-    mBackground = cGraphicsFactory::Instance()->GetPanel(mPopupSize, QStringLiteral("DEFAULT"));
-    if (!iconPicture.isNull()) {
-        QPainter painter(&mBackground);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.drawPixmap(width - iconPicture.width() - cQRVScreenScaling::Truncated(20),
-                           cQRVScreenScaling::Truncated(10), iconPicture);
-    }
+    // The panel and the icon stay the factory's, shared by every popup of their size, and are
+    // drawn together: a copy of the panel with its icon on it for each popup, most of them made
+    // with their form and never shown, held megabytes per form. The panel is taken at the first
+    // paint and let go when the popup is hidden.
+    mIcon = iconPicture;
+    mIconPosition = QPoint(width - iconPicture.width() - cQRVScreenScaling::Truncated(20), cQRVScreenScaling::Truncated(10));
 }
 
 void cPopupMessage::CentreInScreen()
@@ -364,11 +363,24 @@ void cPopupMessage::UpdateProgress(UBYTE Progress)
         mProgressBar->setValue(Progress);
 }
 
+void cPopupMessage::hideEvent(QHideEvent* event)
+{
+    cSquishableWidget::hideEvent(event);
+    mBackground = QPixmap();
+}
+
 void cPopupMessage::paintEvent(QPaintEvent*)
 {
+    if (mBackground.isNull())
+        mBackground = cGraphicsFactory::Instance()->GetPanel(mPopupSize, QStringLiteral("DEFAULT"));
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
     painter.drawPixmap(rect(), mBackground);
+    if (mIcon.isNull() || mBackground.isNull())
+        return;
+    // Where the background is stretched, the icon is stretched with it.
+    painter.scale(double(width()) / mBackground.width(), double(height()) / mBackground.height());
+    painter.drawPixmap(mIconPosition, mIcon);
 }
 
 #include "moc_PopupMessage.cpp"

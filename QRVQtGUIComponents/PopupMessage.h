@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -118,6 +119,7 @@ public Q_SLOTS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Init(const QString& title, const QString& text, const sButtonDetail* buttons, eMessageIcon icon,
@@ -142,4 +144,6 @@ private:
     bool mDisplaying = false;
     cProgressBar* mProgressBar = nullptr;
     QPixmap mBackground;
+    QPixmap mIcon;
+    QPoint mIconPosition;
 };

@@ -55,6 +55,11 @@ void cTabPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     mStack->setGeometry(rect());
+    TakeBackground();
+}
+
+void cTabPane::TakeBackground()
+{
     if (mStyle == nullptr || mStyle->PaneKey == QLatin1String("TRANSPARENT_PANE")) {
         mBackground = QPixmap();
         return;
@@ -63,8 +68,18 @@ void cTabPane::resizeEvent(QResizeEvent* event)
     mBackground = cGraphicsFactory::Instance()->GetTabPane(size(), mStyle->PaneKey + direction);
 }
 
+void cTabPane::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden with its form, the pane lets its background go to the factory's next sweep; the
+    // next paint takes it again, from the cache while it is still there.
+    mBackground = QPixmap();
+}
+
 void cTabPane::paintEvent(QPaintEvent*)
 {
+    if (mBackground.isNull() && !size().isEmpty())
+        TakeBackground();
     if (mBackground.isNull())
         return;
     QPainter painter(this);

@@ -30,9 +30,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void TakeBackground();
+
     QStackedWidget* mStack;
     const sTabWidgetStyle* mStyle;
     QPixmap mBackground;

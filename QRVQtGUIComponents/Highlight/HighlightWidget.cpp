@@ -72,11 +72,20 @@ void cHighlightWidget::SetIndicatorIcon(QString iconName, QSize size)
 {
     mIconName = iconName;
     mIconSize = size;
+    cGraphicsFactory* factory = cGraphicsFactory::Instance();
     if (!mIconName.isEmpty()) {
-        mIconPixmap = cGraphicsFactory::Instance()->GetIcon(size, mIconName);
+        mIconPixmap = factory->GetIcon(size, mIconName);
     } else {
-        mIconPixmap = QPixmap(size.expandedTo(QSize(0, 0)));
-        mIconPixmap.fill(QColor(0, 0, 0, 0));
+        // One clear picture of each size, shared: every highlight of a strip assignment form
+        // without an icon held one of its own.
+        static const QString kNoIcon = QStringLiteral("HIGHLIGHT_NO_ICON");
+        const QSize area = size.expandedTo(QSize(0, 0));
+        mIconPixmap = factory->GetPixmapByKey(area, kNoIcon);
+        if (mIconPixmap.isNull() && !area.isEmpty()) {
+            mIconPixmap = QPixmap(area);
+            mIconPixmap.fill(QColor(0, 0, 0, 0));
+            factory->SetPixmapByKey(area, kNoIcon, mIconPixmap);
+        }
     }
     mIndicator->SetPixmap(mIconPixmap);
     PlaceIndicator();

@@ -1,4 +1,5 @@
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
+#include "QtGUIComponents/QMLItems/ViewVisibility.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -220,9 +221,32 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem* root)
         mTickTimer = new QTimer(this);
         mTickTimer->setInterval(kTickIntervalMs);
         connect(mTickTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
-        if (isVisible())
+        if (CanBeSeen())
             StartTicking();
     }
+}
+
+bool cPEQQmlBackEnd::CanBeSeen() const
+{
+    // A view hidden with its form keeps its items visible: only the view says it is gone.
+    return isVisible() && cViewVisibility::IsShown(window());
+}
+
+void cPEQQmlBackEnd::FollowVisibility()
+{
+    if (mTickTimer == nullptr)
+        return;
+    if (!CanBeSeen()) {
+        mTickTimer->stop();
+        return;
+    }
+    if (mTickTimer->isActive())
+        return;
+    // What changed while hidden is drawn at once.
+    for (cPEQQmlBandBase* band : mBandList)
+        band->MarkDirty();
+    mCombinedDirty = true;
+    StartTicking();
 }
 
 void cPEQQmlBackEnd::StartTicking()
@@ -239,17 +263,19 @@ bool cPEQQmlBackEnd::IsTicking() const
 void cPEQQmlBackEnd::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
-    if (change != ItemVisibleHasChanged || mTickTimer == nullptr)
-        return;
-    if (!value.boolValue) {
-        mTickTimer->stop();
+    if (change == ItemSceneChange) {
+        disconnect(mViewVisibility);
+        if (value.window != nullptr)
+            mViewVisibility = connect(cViewVisibility::Instance(), &cViewVisibility::ShownChanged, this,
+                                      [this](QQuickWindow* scene) {
+                                          if (scene == window())
+                                              FollowVisibility();
+                                      });
+        FollowVisibility();
         return;
     }
-    // What changed while hidden is drawn at once.
-    for (cPEQQmlBandBase* band : mBandList)
-        band->MarkDirty();
-    mCombinedDirty = true;
-    StartTicking();
+    if (change == ItemVisibleHasChanged)
+        FollowVisibility();
 }
 
 void cPEQQmlBackEnd::ConnectDriver(bool connectIt)

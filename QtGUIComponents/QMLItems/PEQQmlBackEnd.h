@@ -64,7 +64,8 @@ public:
 
     cPEQDriverInterface* driver() const { return mDriver; }
     // The curves are brought up to date every 20 ms while the graph can be seen, and not at all
-    // while it is hidden; shown again, it recomputes every band once.
+    // while it or its view (with a hidden form) is hidden; shown again, it recomputes
+    // every band once.
     bool IsTicking() const;
     void setDriver(cPEQDriverInterface* driver);
     QString svgPathDataScaleMinor() const { return svgPathDataScaleMinor_; }
@@ -194,10 +195,14 @@ private:
     // Ticks from now on, the first as soon as the events now queued are handled: a graph just
     // made or shown draws its curve in its first frame, not one tick later.
     void StartTicking();
+    bool CanBeSeen() const;
+    // Rests or wakes the tick as the graph's and its window's visibility say.
+    void FollowVisibility();
     void DrawClippedInto(tVertexList& vertices);
 
     cPEQDriverInterface* mDriver = nullptr;
     QTimer* mTickTimer = nullptr;
+    QMetaObject::Connection mViewVisibility;
     QQuickItem* mQmlPEQObject = nullptr;
     bool allowSizeChanges = false;
     std::vector<QPointF> mCombinedCurve;

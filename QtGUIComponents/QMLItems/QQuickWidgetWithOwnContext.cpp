@@ -1,6 +1,7 @@
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "QtGUIComponents/QMLItems/ViewVisibility.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -14,12 +15,23 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
     , mContext(new QQmlContext(engine()->rootContext(), this))
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
+    FollowItsForm();
 }
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent)
     , mContext(context)
 {
+    FollowItsForm();
+}
+
+void cQQuickWidgetWithOwnContext::FollowItsForm()
+{
+    cViewVisibility::Watch(this);
+    // Hidden with its form, the view lets its scene graph go, the nodes and the pictures the
+    // software renderer keeps of each item; the next show builds it again from the items. Kept,
+    // every form once visited held its whole drawing.
+    quickWindow()->setPersistentSceneGraph(false);
 }
 
 cQQuickWidgetWithOwnContext::~cQQuickWidgetWithOwnContext() = default;

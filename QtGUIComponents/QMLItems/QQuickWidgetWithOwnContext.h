@@ -37,5 +37,7 @@ public Q_SLOTS:
     void setSource(QUrl Url);
 
 private:
+    void FollowItsForm();
+
     QQmlContext* mContext;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
 
@@ -73,23 +74,56 @@ void cGraphicsFactory::DeleteInstance()
 
 void cGraphicsFactory::ClearCache()
 {
-    QHash<cStyleKey, QPixmap> released;
+    QHash<cStyleKey, sEntry> released;
     {
         std::lock_guard<std::mutex> locker(mCacheMutex);
         released.swap(mCache);
+        mDrawnSinceSweep = 0;
     }
 }
 
 QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style)
 {
     std::lock_guard<std::mutex> locker(mCacheMutex);
-    return mCache.value(cStyleKey(size, std::move(style)));
+    const auto found = mCache.find(cStyleKey(size, std::move(style)));
+    if (found == mCache.end())
+        return QPixmap();
+    found->mUsed = true;
+    return found->mPixmap;
 }
 
 void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
 {
+    std::vector<QPixmap> released;
     std::lock_guard<std::mutex> locker(mCacheMutex);
-    mCache.insert(cStyleKey(size, std::move(style)), pixmap);
+    mDrawnSinceSweep += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    mCache.insert(cStyleKey(size, std::move(style)), sEntry{pixmap, true});
+    if (mDrawnSinceSweep >= kSweepAfterBytes)
+        Sweep(released);
+}
+
+void cGraphicsFactory::Sweep(std::vector<QPixmap>& released)
+{
+    // A look that no widget holds any more and nobody asked for since the last sweep goes: the
+    // sizes a layout passed through on its way to its own, and the looks of forms since deleted,
+    // would otherwise be kept for the program's life. A look still held costs nothing here (the
+    // pixels are shared), and one drawn and let go at each paint is asked for again in time.
+    mDrawnSinceSweep = 0;
+    for (auto entry = mCache.begin(); entry != mCache.end();) {
+        if (!entry->mUsed && entry->mPixmap.isDetached()) {
+            released.push_back(entry->mPixmap);
+            entry = mCache.erase(entry);
+            continue;
+        }
+        entry->mUsed = false;
+        ++entry;
+    }
+}
+
+int cGraphicsFactory::CachedCount()
+{
+    std::lock_guard<std::mutex> locker(mCacheMutex);
+    return mCache.size();
 }
 
 QPixmap cGraphicsFactory::Fetch(QSize size, const QString& style,

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <mutex>
+#include <vector>
 
 // The process-wide cache of every look, in front of the project's factory. Lookups may come
 // from the GUI thread and from the QML image-loading thread; the table is guarded by one mutex,
@@ -39,9 +40,15 @@ public:
     // Frees the instance once every hold on it has ended; the next Instance() starts a fresh one.
     static void DeleteInstance();
 
+    // Looks drawn since the last sweep past this many bytes start the next one.
+    static constexpr qint64 kSweepAfterBytes = 16 * 1024 * 1024;
+
     void ClearCache();
     QPixmap GetPixmapByKey(QSize size, QString style);
+    // Caches the look; every kSweepAfterBytes drawn, the looks nobody holds or asked for since the
+    // last sweep are let go.
     void SetPixmapByKey(QSize size, QString style, QPixmap pixmap);
+    int CachedCount();
 
 #define VANTOR_DECLARE_LOOK(name) QPixmap name(QSize size, QString style) override;
     VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_DECLARE_LOOK)
@@ -54,7 +61,17 @@ private:
     QPixmap Fetch(QSize size, const QString& style,
                   QPixmap (cGraphicsFactoryInterface::*draw)(QSize, QString), const char* lookName);
 
-    QHash<cStyleKey, QPixmap> mCache;
+    struct sEntry
+    {
+        QPixmap mPixmap;
+        // Asked for since the last sweep.
+        bool mUsed;
+    };
+    // The caller holds the table's mutex; what goes is freed once the caller has let it go.
+    void Sweep(std::vector<QPixmap>& released);
+
+    QHash<cStyleKey, sEntry> mCache;
+    qint64 mDrawnSinceSweep = 0;
     // A standard mutex, so that ThreadSanitizer sees every lock and unlock of the table.
     std::mutex mCacheMutex;
     // Guarded by the instance mutex, not the table's.

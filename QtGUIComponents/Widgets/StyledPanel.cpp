@@ -128,10 +128,14 @@ QString cStyledPanel::ConstructCustomPanelStyle() const
 void cStyledPanel::RebuildPixmap()
 {
     mPixmapDirty = false;
+    // The factory's own panel, shared by every panel of the style and size; the title is drawn
+    // over it at each paint rather than into a copy, which held a panel's worth of pixels for
+    // every titled panel of every form once made.
     mPanelPixmap = cGraphicsFactory::Instance()->GetPanel(QSize(width(), height()), mStyle);
-    if (!mHasTitle || mPanelPixmap.isNull())
-        return;
-    QPainter painter(&mPanelPixmap);
+}
+
+void cStyledPanel::DrawTitle(QPainter& painter) const
+{
     if (mTitleFontStyle.mColour != nullptr)
         painter.setPen(*mTitleFontStyle.mColour);
     if (mTitleFontStyle.mFont != nullptr)
@@ -156,6 +160,19 @@ void cStyledPanel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, width(), height(), mPanelPixmap);
+    if (!mHasTitle)
+        return;
+    // Drawn at the panel's size, stretched with it as the panel's picture is.
+    painter.scale(double(width()) / mPanelPixmap.width(), double(height()) / mPanelPixmap.height());
+    DrawTitle(painter);
+}
+
+void cStyledPanel::hideEvent(QHideEvent*)
+{
+    // Hidden with its form, the panel lets the factory's picture go: once nobody else holds it,
+    // the factory's next sweep frees it, and a panel shown again before then finds it cached.
+    mPanelPixmap = QPixmap();
+    mPixmapDirty = true;
 }
 
 void cStyledPanel::resizeEvent(QResizeEvent*)

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QString>
 
+class QPainter;
+
 // The standard panel and popup background: drawn by the graphics factory from a style string,
 // with an optional title over it and optional custom colours or pattern appended to the style.
 // Setters only mark the drawing dirty; the next paint rebuilds it once.
@@ -49,11 +51,13 @@ public Q_SLOTS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString ConstructCustomPanelStyle() const;
     void RebuildPixmap();
+    void DrawTitle(QPainter& painter) const;
     void Changed(bool repaint);
 
     QString mStyle;

@@ -45,3 +45,28 @@ private:
 // clicks at the places a first start, full screen at 1920 x 1080, puts them, back on Home at the
 // end, and waits for the last screen to settle.
 void LetSettle(int seconds, bool visitEveryScreen);
+
+// A long session as a person preparing a show has it, from a program just booted: every mode key,
+// each tab of every screen with the tabs below it, the Lib key's library popup and the Setup key's
+// menu with its options popup of each screen, as clicks at the places a first start, full screen
+// at 1920 x 1080, puts them; back on Home at the end, settled.
+void UseEveryScreen();
+
+// The processor time so far of the whole process, every thread included, and of its main (GUI)
+// thread alone, in clock ticks; -1 once it has ended.
+long ProcessTicks(qint64 pid);
+long MainThreadTicks(qint64 pid);
+// The process's resident set, in MiB; -1 once it has ended.
+double ResidentMegabytes(qint64 pid);
+
+// The program's main window closed as a window manager closes it (the WM_DELETE_WINDOW message a
+// window's close button sends), then waited for until its process ends, at most answerSeconds;
+// seconds is the time from the close sent to the process ended (or to the wait given up).
+enum class eClose
+{
+    Ended,
+    Unanswered,
+    NoWindow,
+    Refused,
+};
+eClose CloseAsAWindowManagerDoes(cRunningEditor& editor, int answerSeconds, double& seconds);

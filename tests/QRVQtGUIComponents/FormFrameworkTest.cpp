@@ -18,6 +18,8 @@
 
 #include <QTest>
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +116,42 @@ TEST_F(FormFrameworkTest, AFormChangeHidesTheOldFormWhileVisibleBeforeTheNewOneH
     mHandler->RequestFormChange(1);
     EXPECT_EQ(mLog, QStringList({"Form 1 close check visible", "Form 1 hide visible", "Form 1 show hidden"}));
     EXPECT_TRUE(holder->isVisible());
+}
+
+// Hidden, a form and its children rest what repeats on their widgets and start it again when
+// shown; a single shot still fires, and a timer stopped before the hide stays stopped.
+TEST_F(FormFrameworkTest, AHiddenFormRestsItsRepeatingTimersAndWakesThemWhenShown)
+{
+    QWidget* widget = new QWidget(mGrandchild);
+    auto* poll = new QTimer(widget);
+    poll->start(20);
+    auto* own = new QTimer(mForm);
+    own->start(1000);
+    auto* once = new QTimer(mChild);
+    once->setSingleShot(true);
+    once->start(1000);
+    auto* stopped = new QTimer(mForm);
+    stopped->setInterval(20);
+
+    mHandler->RequestFormChange(1);
+    EXPECT_FALSE(poll->isActive());
+    EXPECT_FALSE(own->isActive());
+    EXPECT_TRUE(once->isActive());
+
+    mHandler->RequestFormChange(0);
+    EXPECT_TRUE(poll->isActive());
+    EXPECT_EQ(poll->interval(), 20);
+    EXPECT_TRUE(own->isActive());
+    EXPECT_FALSE(stopped->isActive());
+
+    // A child made inactive rests its timers while its parent stays shown.
+    cRecordingForm* other = new cRecordingForm(mForm, &mLog);
+    mForm->AddChildForm(other);
+    mForm->UpdateActiveChildAndInform(other);
+    EXPECT_FALSE(poll->isActive());
+    EXPECT_TRUE(own->isActive());
+    mForm->UpdateActiveChildAndInform(mChild);
+    EXPECT_TRUE(poll->isActive());
 }
 
 TEST_F(FormFrameworkTest, OnlyTheActiveChildFollowsItsParentAndTheInnermostDecides)

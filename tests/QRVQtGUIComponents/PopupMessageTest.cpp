@@ -136,8 +136,18 @@ TEST_F(PopupMessageTest, ALineWiderThanTheScreenIsWrappedWhole)
         joined += line->GetText();
     }
     EXPECT_EQ(QString(joined).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' '))) << "nothing lost";
+    // The error icon over the panel, top right, where the panel alone shows none.
+    const QImage shown = popup.grab().toImage();
+    const QImage panel =
+        cGraphicsFactory::Instance()->GetPanel(popup.size(), QStringLiteral("DEFAULT")).toImage().convertToFormat(shown.format());
+    const QRect icon(popup.width() - 20 - 44, 10, 44, 44);
+    int iconPixels = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y)
+        for (int x = icon.left(); x <= icon.right(); ++x)
+            iconPixels += shown.pixel(x, y) != panel.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(iconPixels, 44 * 44 / 4);
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
-    popup.grab().save(QStringLiteral(PICTURES_DIR "/popup-wrapped-path.png"));
+    shown.save(QStringLiteral(PICTURES_DIR "/popup-wrapped-path.png"));
 }
 
 TEST(PopupButtonSizeTest, RequestedWidthsPickAWidthByScaledThresholds)

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/QMLItems/MeterClipItem.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBackEnd.h"
 #include "QtGUIComponents/QMLItems/PEQQmlBand.h"
+#include "QtGUIComponents/QMLItems/ViewVisibility.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
     // on every platform, where a window's grab needs the platform's backing store.
     SoftwareDrawingTest()
     {
+        cViewVisibility::Watch(&mWidget);
         mWidget.setClearColor(Qt::black);
         mWidget.resize(649, 325);
         mWidget.show();
@@ -133,6 +135,31 @@ TEST_F(SoftwareDrawingTest, TheEQGraphDrawsItsCurveAsSoonAsItIsMadeOrShown)
     QCoreApplication::processEvents();
     const QImage shown = Grab();
     EXPECT_LT(TopDrawnRow(shown, column), flatRow - 20) << "a graph shown again draws the change made while hidden";
+    graph.setParentItem(nullptr);
+}
+
+// A view hidden with its form leaves its items visible: the graph rests while the view is hidden,
+// and shown again it draws the change made meanwhile.
+TEST_F(SoftwareDrawingTest, TheEQGraphRestsWhileItsViewIsHiddenAndDrawsTheChangeWhenShown)
+{
+    cPEQQmlBackEnd graph;
+    cPEQQmlBand band;
+    StartStripGraph(graph, band);
+    QCoreApplication::processEvents();
+    const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
+    const int flatRow = TopDrawnRow(Grab(), column);
+    ASSERT_GE(flatRow, 0);
+    ASSERT_TRUE(graph.IsTicking());
+
+    mWidget.hide();
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_FALSE(graph.IsTicking());
+    graph.SetBandGain(0, GAIN(12 * 256));
+    mWidget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWidget));
+    EXPECT_TRUE(graph.IsTicking());
+    QCoreApplication::processEvents();
+    EXPECT_LT(TopDrawnRow(Grab(), column), flatRow - 20);
     graph.setParentItem(nullptr);
 }
 

@@ -55,6 +55,34 @@ TEST_F(GraphicsFactoryTest, ClearingRedrawsButHeldPixmapsStayValid)
     EXPECT_EQ(mFactory.CallCount(), 2);
 }
 
+// Past a sweep's worth of new looks, the looks nobody holds and nobody asked for since the last
+// sweep go; a held one and one asked for again stay, and come without a second draw.
+TEST_F(GraphicsFactoryTest, LooksNobodyHoldsGoAfterASweepsWorthOfDrawing)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const QPixmap held = cache->GetPanel(QSize(40, 20), "HELD");
+    cache->GetPanel(QSize(40, 20), "ASKED AGAIN");
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    // About 1 MB each, as many as a sweep takes; the first sweep only marks what was asked for
+    // before it.
+    const int depth = cache->GetPanel(QSize(512, 512), QStringLiteral("TRANSIENT 0")).depth();
+    const qint64 each = qint64(512) * 512 * depth / 8;
+    const int sweep = int((cGraphicsFactory::kSweepAfterBytes + each - 1) / each);
+    for (int index = 1; index < sweep; ++index)
+        cache->GetPanel(QSize(512, 512), QStringLiteral("TRANSIENT %1").arg(index));
+    EXPECT_EQ(cache->CachedCount(), sweep + 3) << "everything was asked for since the start";
+    cache->GetPanel(QSize(40, 20), "ASKED AGAIN");
+    for (int index = 0; index < sweep; ++index)
+        cache->GetPanel(QSize(512, 512), QStringLiteral("LATER %1").arg(index));
+    EXPECT_EQ(cache->CachedCount(), 2 + sweep);
+    const int drawn = mFactory.CallCount();
+    EXPECT_EQ(cache->GetPanel(QSize(40, 20), "HELD").cacheKey(), held.cacheKey());
+    cache->GetPanel(QSize(40, 20), "ASKED AGAIN");
+    EXPECT_EQ(mFactory.CallCount(), drawn);
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    EXPECT_EQ(mFactory.CallCount(), drawn + 1);
+}
+
 TEST_F(GraphicsFactoryTest, DeleteInstanceTwiceThenAFreshCache)
 {
     cGraphicsFactory::Instance()->GetCell(QSize(10, 10), "CELL");

@@ -207,10 +207,11 @@ protected:
 TEST_F(VUMeterTest, FramesTurnTheNeedleAboutThePivotAndSaveAll)
 {
     ASSERT_EQ(mImages->mFrames.size(), std::size_t(kFrames));
-    EXPECT_EQ(mImages->mFrames[0].size(), QSize(200, 94));
+    EXPECT_TRUE(mImages->mFrames[1].isNull()) << "a frame is drawn the first time it is asked for";
+    EXPECT_EQ(mImages->Frame(0).size(), QSize(200, 94));
     // 90 px up the needle at -58 degrees lies at about (24, 90); at +58 degrees at (176, 90).
-    const QImage first = mImages->mFrames[0].toImage();
-    const QImage last = mImages->mFrames[kFrames - 1].toImage();
+    const QImage first = mImages->Frame(0).toImage();
+    const QImage last = mImages->Frame(kFrames - 1).toImage();
     EXPECT_LT(first.pixelColor(24, 90).lightness(), 100);
     EXPECT_EQ(first.pixelColor(176, 90), QColor(Qt::white));
     EXPECT_LT(last.pixelColor(176, 90).lightness(), 100);
@@ -237,10 +238,10 @@ TEST_F(VUMeterTest, AnglesBeyondTheLastAngleDrawAtTheLastAngle)
         painter.setPen(QPen(Qt::black, 3));
         painter.drawLine(20, 40, 20, 5);
     }
-    const sVUMeterImages images(4, &mLookup, background, needle, QPixmap(), -10.0, 10.0, 10.0, 20.0f, 40.0f, 0, 0, 0,
+    sVUMeterImages images(4, &mLookup, background, needle, QPixmap(), -10.0, 10.0, 10.0, 20.0f, 40.0f, 0, 0, 0,
                                 QRect(0, 0, 40, 40));
-    EXPECT_NE(images.mFrames[1].toImage(), images.mFrames[2].toImage());
-    EXPECT_EQ(images.mFrames[3].toImage(), images.mFrames[2].toImage());
+    EXPECT_NE(images.Frame(1).toImage(), images.Frame(2).toImage());
+    EXPECT_EQ(images.Frame(3).toImage(), images.Frame(2).toImage());
 }
 
 TEST_F(VUMeterTest, PositionsStopAtTheLastFrame)
@@ -290,9 +291,9 @@ TEST_F(VUMeterTest, DisconnectedShowsTheFirstFrame)
     meter.NewMeterValueLog(11600, 11600);
     ASSERT_EQ(meter.FrameIndex(), 116);
     auto rgb = [](const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); };
-    EXPECT_EQ(rgb(meter.grab()), rgb(mImages->mFrames[0]));
+    EXPECT_EQ(rgb(meter.grab()), rgb(mImages->Frame(0)));
     meter.SetConnected(true);
-    EXPECT_EQ(rgb(meter.grab()), rgb(mImages->mFrames[116]));
+    EXPECT_EQ(rgb(meter.grab()), rgb(mImages->Frame(116)));
 }
 
 TEST(VUMeterRefusalTest, ImagesWithoutFramesAreRefused)
