@@ -4,6 +4,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <cmath>
