@@ -50,6 +50,9 @@ cChannelDelayWidgetContainer::cChannelDelayWidgetContainer(QRect geometry, QList
         mColumns = 1;
     }
     setGeometry(geometry);
+    mRowTimer.setSingleShot(true);
+    mRowTimer.setInterval(0);
+    connect(&mRowTimer, &QTimer::timeout, this, &cChannelDelayWidgetContainer::MakeNextRow);
     ConfigurationChanged();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::ChannelChanged, this, &cChannelDelayWidgetContainer::ChangeChannel);
@@ -105,6 +108,7 @@ void cChannelDelayWidgetContainer::ConfigurationChanged()
 
 void cChannelDelayWidgetContainer::CreateUI()
 {
+    mRowTimer.stop();
     delete mContent;
     // Made where the scroll area will show it, so that its panels are styled once as they are
     // made rather than all again when the area takes the content.
@@ -120,6 +124,7 @@ void cChannelDelayWidgetContainer::CreateUI()
 
     mDelayWidgets.clear();
     mChannels.clear();
+    mRowPlaceholders.clear();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     if (channels != nullptr)
@@ -130,17 +135,26 @@ void cChannelDelayWidgetContainer::CreateUI()
         DebugErrTrace(TRACE_HERE, "Delay grid of %d channels: the first 255 shown", int(mChannels.size()));
         mChannels = mChannels.mid(0, 255);
     }
+    for (int k = 0; k < mChannels.size(); ++k)
+        mDelayWidgets.append(nullptr);
 
-    for (int k = 0; k < mChannels.size(); ++k) {
-        auto* panel = new cChannelDelayWidget(mDelayUnits, mTemperature, mWidgetSize, *this, mChannels.at(k), mContent);
-        mDelayWidgets.append(panel);
-        connect(panel->GetValueWidget(), &cUserControl::DraggingChanged, mScrollArea.data(),
-                &cFlickableScrollArea::SetSurpressScrolling);
-        mGrid->addWidget(panel, k / mColumns, k % mColumns);
-        mGrid->setRowMinimumHeight(k / mColumns, mWidgetSize.height());
+    // Every row takes its place before its panels are made, so the scroll range and the rows
+    // already made stay where they are as the others come.
+    const int rows = RowCount();
+    for (int r = 0; r < rows; ++r) {
+        // Hidden, but keeping its size so the grid spaces its row as a row of panels.
+        auto* placeholder = new QWidget(mContent);
+        placeholder->setFixedSize(mWidgetSize);
+        QSizePolicy policy = placeholder->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        placeholder->setSizePolicy(policy);
+        placeholder->hide();
+        mGrid->addWidget(placeholder, r, 0);
+        mRowPlaceholders.append(placeholder);
+        mGrid->setRowMinimumHeight(r, mWidgetSize.height());
     }
-
-    const int rows = (int(mChannels.size()) + mColumns - 1) / mColumns;
+    for (int c = 0; c < qMin(int(mColumns), int(mChannels.size())); ++c)
+        mGrid->setColumnMinimumWidth(c, mWidgetSize.width());
     mGrid->setVerticalSpacing(mRowSpacing);
     if (rows * mWidgetSize.height() + (rows - 1) * mRowSpacing < height())
         mGrid->setHorizontalSpacing(mMinColumnSpacing);
@@ -154,17 +168,109 @@ void cChannelDelayWidgetContainer::CreateUI()
     row->addStretch(1);
     outer->addStretch(1);
 
-    auto* blocker = new cPermissionBlockingWidget(mContent, mForm, GetUserPermission(), true);
-    connect(blocker, &cBlockingWidget::PermissionBlocked, this, &cChannelDelayWidgetContainer::PermissionBlocked);
+    mBlocker = new cPermissionBlockingWidget(mContent, mForm, GetUserPermission(), true);
+    connect(mBlocker, &cBlockingWidget::PermissionBlocked, this, &cChannelDelayWidgetContainer::PermissionBlocked);
 
+    MakeRowsShown();
     mScrollArea->setWidget(mContent);
     mScrollArea->show();
+    connect(mScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &cChannelDelayWidgetContainer::MakeRowsShown, Qt::UniqueConnection);
+    if (RowsToMake() > 0)
+        mRowTimer.start();
 }
 
-cChannelDelayWidget* cChannelDelayWidgetContainer::WidgetOf(cChannel* channel) const
+int cChannelDelayWidgetContainer::RowCount() const
 {
-    const int index = mChannels.indexOf(channel);
-    return index >= 0 && index < mDelayWidgets.size() && channel != nullptr ? mDelayWidgets.at(index) : nullptr;
+    return (int(mChannels.size()) + mColumns - 1) / mColumns;
+}
+
+int cChannelDelayWidgetContainer::RowsToMake() const
+{
+    int rows = 0;
+    for (const QWidget* placeholder : mRowPlaceholders)
+        rows += placeholder != nullptr ? 1 : 0;
+    return rows;
+}
+
+void cChannelDelayWidgetContainer::MakeRow(int row)
+{
+    if (row < 0 || row >= mRowPlaceholders.size() || mRowPlaceholders.at(row) == nullptr)
+        return;
+    delete mRowPlaceholders.at(row);
+    mRowPlaceholders[row] = nullptr;
+    const int end = qMin(int(mChannels.size()), (row + 1) * mColumns);
+    for (int k = row * mColumns; k < end; ++k) {
+        auto* panel = new cChannelDelayWidget(mDelayUnits, mTemperature, mWidgetSize, *this, mChannels.at(k), mContent);
+        mDelayWidgets[k] = panel;
+        connect(panel->GetValueWidget(), &cUserControl::DraggingChanged, mScrollArea.data(),
+                &cFlickableScrollArea::SetSurpressScrolling);
+        mGrid->addWidget(panel, row, k % mColumns);
+        // Shown now where the content shows, as the grid places only shown panels.
+        if (mContent->isVisible())
+            panel->show();
+    }
+    // The overlay stays above the panels made after it.
+    if (mBlocker != nullptr)
+        mBlocker->raise();
+}
+
+void cChannelDelayWidgetContainer::MakeRowsShown()
+{
+    if (mScrollArea == nullptr || mRowPlaceholders.isEmpty())
+        return;
+    const int pitch = qMax(1, mWidgetSize.height() + int(mRowSpacing));
+    const int top = mScrollArea->verticalScrollBar()->value();
+    const int shown = qMax(mScrollArea->viewport()->height(), mScrollArea->height());
+    bool made = false;
+    for (int r = top / pitch; r <= (top + shown) / pitch && r < mRowPlaceholders.size(); ++r) {
+        made = made || mRowPlaceholders.at(r) != nullptr;
+        MakeRow(r);
+    }
+    if (made)
+        PlaceMadeRows();
+}
+
+void cChannelDelayWidgetContainer::MakeNextRow()
+{
+    for (int r = 0; r < mRowPlaceholders.size(); ++r)
+        if (mRowPlaceholders.at(r) != nullptr) {
+            MakeRow(r);
+            PlaceMadeRows();
+            break;
+        }
+    if (RowsToMake() > 0)
+        mRowTimer.start();
+}
+
+void cChannelDelayWidgetContainer::PlaceMadeRows()
+{
+    // Placed now, where the content already shows, rather than a pass of the loop later.
+    if (mContent != nullptr && mScrollArea != nullptr && mScrollArea->widget() == mContent.data())
+        mContent->layout()->activate();
+}
+
+const QList<cChannelDelayWidget*>& cChannelDelayWidgetContainer::GetDelayWidgets()
+{
+    if (RowsToMake() > 0) {
+        mRowTimer.stop();
+        for (int r = 0; r < mRowPlaceholders.size(); ++r)
+            MakeRow(r);
+        PlaceMadeRows();
+    }
+    return mDelayWidgets;
+}
+
+cChannelDelayWidget* cChannelDelayWidgetContainer::WidgetOf(cChannel* channel)
+{
+    const int index = channel != nullptr ? mChannels.indexOf(channel) : -1;
+    if (index < 0 || index >= mDelayWidgets.size())
+        return nullptr;
+    if (mDelayWidgets.at(index) == nullptr) {
+        MakeRow(index / mColumns);
+        PlaceMadeRows();
+    }
+    return mDelayWidgets.at(index);
 }
 
 bool cChannelDelayWidgetContainer::SelectedChannelIsValid(cChannel* channel) const
@@ -209,14 +315,16 @@ void cChannelDelayWidgetContainer::ConnectUnitField()
         return;
     }
     for (cChannelDelayWidget* other : mDelayWidgets)
-        other->GetValueWidget()->DisconnectedFromExternalControl();
+        if (other != nullptr)
+            other->GetValueWidget()->DisconnectedFromExternalControl();
     field->ConnectedToExternalControl();
 }
 
 void cChannelDelayWidgetContainer::PermissionChanged()
 {
     for (cChannelDelayWidget* panel : mDelayWidgets)
-        panel->GetValueWidget()->DisconnectedFromExternalControl();
+        if (panel != nullptr)
+            panel->GetValueWidget()->DisconnectedFromExternalControl();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     ChangeChannel(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
 }
@@ -240,14 +348,16 @@ void cChannelDelayWidgetContainer::DelayUnitsChanged(UBYTE units)
     }
     mDelayUnits = units;
     for (cChannelDelayWidget* panel : mDelayWidgets)
-        panel->DelayUnitsChanged(units);
+        if (panel != nullptr)
+            panel->DelayUnitsChanged(units);
 }
 
 void cChannelDelayWidgetContainer::SetTemperature(float temperature)
 {
     mTemperature = temperature;
     for (cChannelDelayWidget* panel : mDelayWidgets)
-        panel->SetTemperature(temperature);
+        if (panel != nullptr)
+            panel->SetTemperature(temperature);
 }
 
 #include "moc_ChannelDelayWidgetContainer.cpp"

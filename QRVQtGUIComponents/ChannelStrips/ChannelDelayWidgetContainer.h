@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 class QGridLayout;
@@ -22,7 +23,9 @@ class cPermissionBlockingWidget;
 // follows the selected channel (scrolling to it and giving its value field the screen's rotary
 // while the form shows and the user may change delays), applies one delay unit and temperature
 // to every panel, and is rebuilt by ConfigurationChanged when the mixer or input configuration
-// changes. GUI thread; the form is the Qt parent.
+// changes. The rows its scroll area shows are made at once and the rest one row per pass of the
+// event loop, so that a grid of a hundred panels opens in the time of the few it shows; a row
+// scrolled to before its turn is made then. GUI thread; the form is the Qt parent.
 class cChannelDelayWidgetContainer : public QWidget, public cControlData
 {
     Q_OBJECT
@@ -46,7 +49,10 @@ public:
 
     static eUserPermissions PermissionFor(const QList<eChannelStripType>& stripTypes);
 
-    const QList<cChannelDelayWidget*>& GetDelayWidgets() const { return mDelayWidgets; }
+    // Every panel, in the channels' order: the rows not made yet are made first.
+    const QList<cChannelDelayWidget*>& GetDelayWidgets();
+    // The rows still to be made in the event loop's passes.
+    int RowsToMake() const;
     const QList<cChannel*>& GetChannels() const { return mChannels; }
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
     cFlickableScrollArea* GetScrollArea() const;
@@ -61,12 +67,25 @@ public Q_SLOTS:
     void PermissionChanged();
     void PermissionBlocked();
 
+private Q_SLOTS:
+    void MakeNextRow();
+
 private:
-    cChannelDelayWidget* WidgetOf(cChannel* channel) const;
+    // The channel's panel, its row made first if it was not; null for a channel not in the grid.
+    cChannelDelayWidget* WidgetOf(cChannel* channel);
+    void MakeRow(int row);
+    void MakeRowsShown();
+    void PlaceMadeRows();
+    int RowCount() const;
 
     QPointer<cFormBase> mForm;
     QPointer<cFlickableScrollArea> mScrollArea;
+    // One entry per channel, null until the channel's row is made.
     QList<cChannelDelayWidget*> mDelayWidgets;
+    // Holds a row's height until its panels are made.
+    QList<QWidget*> mRowPlaceholders;
+    QPointer<cPermissionBlockingWidget> mBlocker;
+    QTimer mRowTimer;
     QList<cChannel*> mChannels;
     UBYTE mColumns;
     QSize mWidgetSize;

@@ -89,6 +89,8 @@ void RebuildDelayGrid(benchmark::State& state)
         BenchDeliver();
         for (auto _ : state) {
             grid->ConfigurationChanged();
+            // Every row, not only those the area shows at once.
+            grid->GetDelayWidgets();
             BenchDeliver();
             // The old scroll area goes on the event loop's next pass.
             QCoreApplication::processEvents();
