@@ -135,6 +135,12 @@ void cFormBase::RestTimers()
     }
 }
 
+void cFormBase::RestUntilShown()
+{
+    if (!mShowing)
+        RestTimers();
+}
+
 void cFormBase::AboutToShowForm()
 {
     WakeTimers();

@@ -46,6 +46,9 @@ public:
     virtual void AboutToHideForm();
     virtual void AboutToShowForm();
     virtual void AboutToAnimateForm() {}
+    // A form made ahead of its first show was never hidden: it rests its timers as a hidden form
+    // does, until that show.
+    void RestUntilShown();
     virtual void SetFormHolder(cFormHolder* holder);
 
     void AddToLocalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool blocking) override;

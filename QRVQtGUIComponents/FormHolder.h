@@ -55,6 +55,8 @@ public:
     void AboutToHideForm();
     void AboutToShowForm();
     void AboutToAnimateForm();
+    // See cFormBase::RestUntilShown.
+    void RestUntilShown();
 
     void PublicAddToLayer(sLayeredWidgetDetail detail);
     void PublicRemoveFromLayer(QWidget* widget);

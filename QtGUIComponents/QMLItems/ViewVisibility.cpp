@@ -18,6 +18,10 @@ void cViewVisibility::Watch(QQuickWidget* view)
     // A scene's record goes with it, so that a new window at the same address starts seen.
     QQuickWindow* scene = view->quickWindow();
     connect(scene, &QObject::destroyed, Instance(), [scene] { Instance()->mHidden.remove(scene); });
+    // A view made in a form not yet shown (one made ahead of its first visit) gets no hide: it is
+    // hidden until its first show.
+    if (!view->isVisible())
+        Instance()->SetShown(scene, false);
 }
 
 bool cViewVisibility::IsShown(const QQuickWindow* scene)

@@ -17,7 +17,8 @@ class cViewVisibility : public QObject
 public:
     static cViewVisibility* Instance();
 
-    // From now on the view's shows and hides are told for its scene.
+    // From now on the view's shows and hides are told for its scene; a view not visible yet
+    // counts as hidden until its first show.
     static void Watch(QQuickWidget* view);
     static bool IsShown(const QQuickWindow* scene);
 

@@ -154,6 +154,23 @@ TEST_F(FormFrameworkTest, AHiddenFormRestsItsRepeatingTimersAndWakesThemWhenShow
     EXPECT_TRUE(poll->isActive());
 }
 
+// A form made ahead of its first show is never hidden: told so, it rests what repeats until that
+// show, and a form already shown keeps its timers running.
+TEST_F(FormFrameworkTest, AFormMadeAheadRestsItsRepeatingTimersUntilItsFirstShow)
+{
+    cRecordingForm ahead(cControlData(), nullptr, &mLog);
+    auto* poll = new QTimer(new QWidget(&ahead));
+    poll->start(20);
+    ahead.RestUntilShown();
+    EXPECT_FALSE(poll->isActive());
+    ahead.AboutToShowForm();
+    EXPECT_TRUE(poll->isActive());
+    EXPECT_EQ(poll->interval(), 20);
+
+    ahead.RestUntilShown();
+    EXPECT_TRUE(poll->isActive()) << "a shown form is not rested";
+}
+
 TEST_F(FormFrameworkTest, OnlyTheActiveChildFollowsItsParentAndTheInnermostDecides)
 {
     cRecordingForm* other = new cRecordingForm(mForm, &mLog);

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 
@@ -51,10 +52,10 @@ protected:
     }
 
     // As a channel strip shows it, over the whole scene: one band at 1 kHz, its combined curve
-    // drawn as a line.
-    void StartStripGraph(cPEQQmlBackEnd& graph, cPEQQmlBand& band)
+    // drawn as a line; in the fixture's view unless another scene is given.
+    void StartStripGraph(cPEQQmlBackEnd& graph, cPEQQmlBand& band, QQuickItem* scene = nullptr)
     {
-        graph.setParentItem(Scene());
+        graph.setParentItem(scene != nullptr ? scene : Scene());
         graph.setSize(QSizeF(649, 325));
         graph.setProperty("overviewMode", true);
         graph.setShowDragHandles(false);
@@ -160,6 +161,38 @@ TEST_F(SoftwareDrawingTest, TheEQGraphRestsWhileItsViewIsHiddenAndDrawsTheChange
     EXPECT_TRUE(graph.IsTicking());
     QCoreApplication::processEvents();
     EXPECT_LT(TopDrawnRow(Grab(), column), flatRow - 20);
+    graph.setParentItem(nullptr);
+}
+
+// A view made in a form not shown yet, as a screen made ahead of its first visit is, gets no
+// hide: its graph rests until the form's first show, and then draws what changed meanwhile.
+TEST_F(SoftwareDrawingTest, TheEQGraphOfAViewMadeInAHiddenFormRestsUntilItsFirstShow)
+{
+    QWidget form;
+    form.resize(649, 325);
+    QQuickWidget view(&form);
+    cViewVisibility::Watch(&view);
+    view.setClearColor(Qt::black);
+    view.resize(649, 325);
+    view.show();
+    cPEQQmlBackEnd graph;
+    cPEQQmlBand band;
+    StartStripGraph(graph, band, view.quickWindow()->contentItem());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(graph.IsTicking());
+
+    graph.SetBandGain(0, GAIN(12 * 256));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(graph.IsTicking());
+    QCoreApplication::processEvents();
+    const int column = int(graph.GetGraphPosFromFreq(FreqToUWORD(1000.0)));
+    const int shownRow = TopDrawnRow(view.grabFramebuffer(), column);
+    graph.SetBandGain(0, GAIN(0));
+    graph.InternalActionTick();
+    const int flatRow = TopDrawnRow(view.grabFramebuffer(), column);
+    ASSERT_GE(flatRow, 0);
+    EXPECT_LT(shownRow, flatRow - 20) << "shown, the graph draws the gain set while it was hidden";
     graph.setParentItem(nullptr);
 }
 
