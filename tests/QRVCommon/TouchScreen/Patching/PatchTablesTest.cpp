@@ -153,11 +153,19 @@ TEST_F(PatchTablesTest, ATickDuringACycleSendsNothingAndKeepsTheMarks)
 {
     cTestAudioPointParent channel(AUDIO_POINT_PARENT_CHANNEL, mLog);
     channel.ClaimChildTarget(LOCAL_OUTPUT_TARGET, 0, mManager.get(), true);
-    std::vector<cKVNetMessage> duringCycle;
     mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
-    channel.mValidator = [&] { duringCycle = Tick(); };
+    // The tick alone inside the cycle: what it posted is delivered after the cycle, as delivery
+    // takes the registry's lock before the manager's, never inside a cycle.
+    bool ticked = false;
+    channel.mValidator = [&] {
+        mManager->ActionTick();
+        ticked = true;
+    };
+    mSent.ClearReceived();
     mManager->PerformTaskSetTargetToHaveSource(LOCAL_OUTPUT_TARGET, 0, SOURCE_LOCAL_INPUT, 0);
-    EXPECT_TRUE(duringCycle.empty());
+    mRack.System().DeliverAll();
+    EXPECT_TRUE(ticked);
+    EXPECT_TRUE(mSent.Received().empty()) << "a tick during the cycle sends nothing";
     EXPECT_TRUE(mManager->IsTargetTypeDirty(LOCAL_OUTPUT_TARGET));
 
     const std::vector<cKVNetMessage> sent = Tick();
