@@ -74,6 +74,7 @@ void cTabPane::hideEvent(QHideEvent* event)
     // Hidden with its form, the pane lets its background go to the factory's next sweep; the
     // next paint takes it again, from the cache while it is still there.
     mBackground = QPixmap();
+    cGraphicsFactory::SweepWhenIdle();
 }
 
 void cTabPane::paintEvent(QPaintEvent*)

@@ -2,6 +2,10 @@
 
 #include "KVNet/Core/DebugTrace.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -22,6 +26,10 @@ std::condition_variable& HoldEnded()
     return *ended;
 }
 } // namespace
+
+cGraphicsFactory::cGraphicsFactory() = default;
+
+cGraphicsFactory::~cGraphicsFactory() = default;
 
 cGraphicsFactory* cGraphicsFactory::InstanceLocked()
 {
@@ -94,12 +102,61 @@ QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style)
 
 void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
 {
-    std::vector<QPixmap> released;
-    std::lock_guard<std::mutex> locker(mCacheMutex);
-    mDrawnSinceSweep += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-    mCache.insert(cStyleKey(size, std::move(style)), sEntry{pixmap, true});
-    if (mDrawnSinceSweep >= kSweepAfterBytes)
+    {
+        std::vector<QPixmap> released;
+        std::lock_guard<std::mutex> locker(mCacheMutex);
+        mDrawnSinceSweep += qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+        mCache.insert(cStyleKey(size, std::move(style)), sEntry{pixmap, true});
+        if (mDrawnSinceSweep >= kSweepAfterBytes)
+            Sweep(released);
+    }
+    // Drawing is no rest: the idle sweeps wait for its end.
+    if (OnGuiThread() && mIdleSweepsLeft > 0)
+        mIdleSweepTimer->start();
+}
+
+bool cGraphicsFactory::OnGuiThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && QThread::currentThread() == application->thread();
+}
+
+void cGraphicsFactory::SweepWhenIdle()
+{
+    // Only the GUI thread deletes the instance, so it cannot go while this one uses it; and a
+    // widget hidden as the program ends, after the cache went, makes no new one.
+    cGraphicsFactory* instance = sInstance.load(std::memory_order_acquire);
+    if (instance != nullptr && OnGuiThread())
+        instance->ArmIdleSweeps();
+}
+
+void cGraphicsFactory::ArmIdleSweeps()
+{
+    if (mIdleSweepTimer == nullptr) {
+        mIdleSweepTimer = std::make_unique<QTimer>();
+        mIdleSweepTimer->setSingleShot(true);
+        QObject::connect(mIdleSweepTimer.get(), &QTimer::timeout, [this] { IdleSweep(); });
+    }
+    // The first sweep marks what was asked for since the last one; the second lets go of what
+    // nobody asked for since the first.
+    mIdleSweepsLeft = 2;
+    mIdleSweepTimer->start(mIdleSweepDelayMs);
+}
+
+void cGraphicsFactory::SetIdleSweepDelay(int milliseconds)
+{
+    mIdleSweepDelayMs = milliseconds;
+}
+
+void cGraphicsFactory::IdleSweep()
+{
+    {
+        std::vector<QPixmap> released;
+        std::lock_guard<std::mutex> locker(mCacheMutex);
         Sweep(released);
+    }
+    if (--mIdleSweepsLeft > 0)
+        mIdleSweepTimer->start();
 }
 
 void cGraphicsFactory::Sweep(std::vector<QPixmap>& released)

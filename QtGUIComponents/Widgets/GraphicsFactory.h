@@ -5,8 +5,11 @@
 
 #include <QHash>
 
+#include <memory>
 #include <mutex>
 #include <vector>
+
+class QTimer;
 
 // The process-wide cache of every look, in front of the project's factory. Lookups may come
 // from the GUI thread and from the QML image-loading thread; the table is guarded by one mutex,
@@ -42,6 +45,8 @@ public:
 
     // Looks drawn since the last sweep past this many bytes start the next one.
     static constexpr qint64 kSweepAfterBytes = 16 * 1024 * 1024;
+    // How long nothing new is drawn before the sweeps a let-go look waits for.
+    static constexpr int kIdleSweepDelayMs = 10000;
 
     void ClearCache();
     QPixmap GetPixmapByKey(QSize size, QString style);
@@ -49,13 +54,24 @@ public:
     // last sweep are let go.
     void SetPixmapByKey(QSize size, QString style, QPixmap pixmap);
     int CachedCount();
+    // Told by a widget that let its looks go (hidden with its form): once nothing new has been
+    // drawn for the idle delay, two sweeps a delay apart free what nobody holds or asked for
+    // since, so that a person resting on another screen does not keep a hidden form's pictures
+    // until more is drawn. GUI thread; another thread's call, or one with no cache, does nothing.
+    static void SweepWhenIdle();
+    // For tests: the idle delay in milliseconds.
+    void SetIdleSweepDelay(int milliseconds);
 
 #define VANTOR_DECLARE_LOOK(name) QPixmap name(QSize size, QString style) override;
     VANTOR_GRAPHICS_FACTORY_LOOKS(VANTOR_DECLARE_LOOK)
 #undef VANTOR_DECLARE_LOOK
 
 private:
-    cGraphicsFactory() = default;
+    cGraphicsFactory();
+    ~cGraphicsFactory();
+    static bool OnGuiThread();
+    void ArmIdleSweeps();
+    void IdleSweep();
     // The instance, created if there is none; the caller holds the instance mutex.
     static cGraphicsFactory* InstanceLocked();
     QPixmap Fetch(QSize size, const QString& style,
@@ -76,4 +92,8 @@ private:
     std::mutex mCacheMutex;
     // Guarded by the instance mutex, not the table's.
     int mHolds = 0;
+    // GUI thread only: the idle sweeps' timer, made at the first call, and the sweeps left.
+    std::unique_ptr<QTimer> mIdleSweepTimer;
+    int mIdleSweepDelayMs = kIdleSweepDelayMs;
+    int mIdleSweepsLeft = 0;
 };

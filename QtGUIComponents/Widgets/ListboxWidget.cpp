@@ -1014,6 +1014,7 @@ void cListboxWidget::hideEvent(QHideEvent*)
     // next paint takes them again, from the cache while they are still there.
     mBackgroundPixmap = QPixmap();
     mConnectedBackgroundPixmap = QPixmap();
+    cGraphicsFactory::SweepWhenIdle();
 }
 
 #include "moc_ListboxWidget.cpp"

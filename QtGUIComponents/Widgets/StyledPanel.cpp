@@ -170,9 +170,11 @@ void cStyledPanel::paintEvent(QPaintEvent*)
 void cStyledPanel::hideEvent(QHideEvent*)
 {
     // Hidden with its form, the panel lets the factory's picture go: once nobody else holds it,
-    // the factory's next sweep frees it, and a panel shown again before then finds it cached.
+    // the factory's next sweep frees it (at the latest once the editor rests), and a panel
+    // shown again before then finds it cached.
     mPanelPixmap = QPixmap();
     mPixmapDirty = true;
+    cGraphicsFactory::SweepWhenIdle();
 }
 
 void cStyledPanel::resizeEvent(QResizeEvent*)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -81,6 +83,31 @@ TEST_F(GraphicsFactoryTest, LooksNobodyHoldsGoAfterASweepsWorthOfDrawing)
     EXPECT_EQ(mFactory.CallCount(), drawn);
     cache->GetPanel(QSize(40, 20), "LET GO");
     EXPECT_EQ(mFactory.CallCount(), drawn + 1);
+}
+
+// A look let go (its form hidden) goes once the editor has drawn nothing new for the idle delay,
+// without a sweep's worth of drawing; a held look stays, and without a let-go nothing is swept.
+TEST_F(GraphicsFactoryTest, LooksLetGoAreFreedOnceTheEditorRests)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    cache->SetIdleSweepDelay(20);
+    const QPixmap held = cache->GetPanel(QSize(40, 20), "HELD");
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    QTest::qWait(100);
+    EXPECT_EQ(cache->CachedCount(), 2) << "nothing was let go";
+
+    cGraphicsFactory::SweepWhenIdle();
+    EXPECT_EQ(cache->CachedCount(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cache->CachedCount() == 1; }, 5000));
+    const int drawn = mFactory.CallCount();
+    EXPECT_EQ(cache->GetPanel(QSize(40, 20), "HELD").cacheKey(), held.cacheKey());
+    EXPECT_EQ(mFactory.CallCount(), drawn);
+    cache->GetPanel(QSize(40, 20), "LET GO");
+    EXPECT_EQ(mFactory.CallCount(), drawn + 1) << "drawn again";
+
+    // The two sweeps done, the editor at rest sweeps no more until something is let go again.
+    QTest::qWait(200);
+    EXPECT_EQ(cache->CachedCount(), 2);
 }
 
 TEST_F(GraphicsFactoryTest, DeleteInstanceTwiceThenAFreshCache)
