@@ -1,10 +1,11 @@
 #include "QRVEditor/FileLocations.h"
 
+#include "QRVEditor/ProcessTemporaryFolder.h"
+
 #include "KVNet/Core/DebugTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -63,39 +64,6 @@ QString Persistent(const char* name)
 {
     return Locations().mPersistentDataDirectory + name;
 }
-
-// A folder of this process's own below the system's temporary folder for the trees a show is
-// assembled in and unpacked into: the data folder may be read-only, and a fixed name in a shared
-// folder could be made beforehand by someone else. It is made on first use with a name no one
-// can foresee and rights for its owner alone (mkdtemp), and removed when the process that made
-// it ends (not by a child that ends without exec).
-class cProcessTemporaryFolder
-{
-public:
-    cProcessTemporaryFolder()
-        : mFolder(QDir::tempPath() + QStringLiteral("/Vantor-XXXXXX"))
-        , mOwner(QCoreApplication::applicationPid())
-    {
-        mFolder.setAutoRemove(false);
-        if (!mFolder.isValid())
-            DebugErrTrace(TRACE_HERE, "Could not make a temporary folder in %s: %s", qPrintable(QDir::tempPath()),
-                          qPrintable(mFolder.errorString()));
-    }
-    ~cProcessTemporaryFolder()
-    {
-        if (mFolder.isValid() && QCoreApplication::applicationPid() == mOwner)
-            mFolder.remove();
-    }
-    cProcessTemporaryFolder(const cProcessTemporaryFolder&) = delete;
-    cProcessTemporaryFolder& operator=(const cProcessTemporaryFolder&) = delete;
-
-    // Empty when it could not be made.
-    QString Path() const { return mFolder.isValid() ? mFolder.path() : QString(); }
-
-private:
-    QTemporaryDir mFolder;
-    qint64 mOwner;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "Surface/Core/ShowManagement/ShowFilePlacing.h"
 
 #include "Common/Qt/RecursivelyRemoveDirectory.h"
 #include "Common/Qt/SyncFS.h"
@@ -55,6 +56,10 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
     // A recall's tree set aside for removal when the program last ended.
     if (!mLocations.mTempShowDirectory.isEmpty())
         RecursivelyRemoveDirectory(QDir(mLocations.mTempShowDirectory).absolutePath() + QStringLiteral(".removed"));
+    // What a killed program was packing beside the shows.
+    for (const QString& folder : {mLocations.mInternalShowDirectory, mLocations.mUserShowDirectory})
+        if (!folder.isEmpty())
+            RemoveAbandonedStagingFiles(folder);
 
     mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(*mServices.mRackDiscovery);
     mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(*mServices.mRackDiscovery);

@@ -174,6 +174,8 @@ void cShowFileManager::Compress(QString folder, QString outputFile, cUSBHotPlugF
         const QStringList inputs = cArchiveManager::GetRecursiveFilePathList(inputDirectory, totalBytes);
         const QStringList names =
             cArchiveManager::GetArchiveFilePathList(inputs, QFileInfo(QDir(inputDirectory).absolutePath()).absolutePath());
+        // A drive's show folder is met only here; what a killed program packed there goes first.
+        RemoveAbandonedStagingFiles(folder);
         const QString packed = StagingFileName(folder);
         stored = cArchiveManager::Archive(inputs, totalBytes, names, packed, COMPRESSION_GZIP, this) &&
                  PlaceShowFile(packed, outputFile, replace);

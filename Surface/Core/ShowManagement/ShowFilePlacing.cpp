@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,6 +13,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,13 +37,41 @@ bool Unsupported(int error)
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
 }
 
+const QLatin1String kStagingPrefix(".storing-");
+
 } // namespace
 
 QString StagingFileName(const QString& folder)
 {
-    return folder + QStringLiteral(".storing-%1-%2")
+    return folder + kStagingPrefix + QStringLiteral("%1-%2")
                         .arg(QCoreApplication::applicationPid())
                         .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+int RemoveAbandonedStagingFiles(const QString& folder)
+{
+    const QDir place(folder);
+    const QStringList names =
+        place.entryList({kStagingPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString& name : names) {
+        bool isNumber = false;
+        const qint64 maker = name.mid(kStagingPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+        // A process that lives (or that this user may not even ask about) may be packing it now.
+        if (!isNumber || maker <= 0 || maker == QCoreApplication::applicationPid() || ::kill(pid_t(maker), 0) == 0 ||
+            errno != ESRCH)
+            continue;
+        const QByteArray path = QFile::encodeName(place.absoluteFilePath(name));
+        struct stat status = {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            continue;
+        if (::unlink(path.constData()) == 0)
+            ++removed;
+        else
+            DebugErrTrace(TRACE_HERE, "Could not remove the left-over show file %s: %s", path.constData(),
+                          std::strerror(errno));
+    }
+    return removed;
 }
 
 bool PlaceShowFile(const QString& packed, const QString& target, bool replace)

@@ -10,6 +10,9 @@
 // A hidden name in the folder to pack a show into that no other writer picks (this process's
 // id and a random part). No file is made: the packed file gets the rights a new file gets.
 QString StagingFileName(const QString& folder);
+// Removes the hidden files of this user in the folder that a program packed a show into and that
+// it could not remove because it was killed (its process is gone). Returns how many.
+int RemoveAbandonedStagingFiles(const QString& folder);
 // Moves the packed file to its place; without replace, only when nothing is there. False,
 // traced, when it was not moved (the packed file then stays for the caller to remove).
 bool PlaceShowFile(const QString& packed, const QString& target, bool replace);

@@ -391,6 +391,37 @@ TEST_F(ProgramTest, ASecondInstanceIsRefusedUntilTheFirstIsGone)
     EXPECT_EQ(Terminate(*third), 0);
 }
 
+// The program's temporary folders below the test's temporary folder.
+QStringList TemporaryFolders(const QString& temporary)
+{
+    return QDir(temporary).entryList({"Vantor-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// A killed program cannot remove the folder a recall unpacks into; the next start does, and a
+// clean end leaves none.
+TEST_F(ProgramTest, AKilledProgramsTemporaryFolderGoesAtTheNextStart)
+{
+    SeedSettings("[Setup]\nShowInitialSetup=false\n");
+    const QString temporary = mFolder.path() + "/tmp";
+    auto first = Start();
+    ASSERT_TRUE(WaitForLines(*first, "Booted", 2, 60000));
+    const QStringList left = TemporaryFolders(temporary);
+    ASSERT_EQ(left.size(), 1) << ProgramTail(*first).toStdString();
+    first->Kill();
+    ASSERT_EQ(TemporaryFolders(temporary), left);
+    // The kernel lets the killed program's single-instance marker go a moment after it is
+    // reaped; a person starts again seconds later.
+    QThread::msleep(1000);
+
+    auto second = Start();
+    ASSERT_TRUE(WaitForLines(*second, "Booted", 2, 60000)) << ProgramTail(*second).toStdString();
+    const QStringList now = TemporaryFolders(temporary);
+    EXPECT_EQ(now.size(), 1);
+    EXPECT_FALSE(now.contains(left.first())) << "the killed program's folder stays";
+    EXPECT_EQ(Terminate(*second), 0);
+    EXPECT_TRUE(TemporaryFolders(temporary).isEmpty());
+}
+
 // Every file below the folder, with its contents.
 QMap<QString, QByteArray> FilesBelow(const QString& folder)
 {

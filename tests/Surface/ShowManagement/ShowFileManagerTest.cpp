@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 // The show lists and the simple commands of the "Show File Manager": sync, delete, rename, copy,
 // free space and the USB drive coming and going.
 
@@ -80,6 +83,30 @@ TEST_F(ShowFileManagerTest, ListsWalkOnlyShowFilesAndOneLevelOfShowFolders)
     EXPECT_EQ(mShows.mManager->GetShowsList(SHOW_LOCATION_INVALID), nullptr);
     EXPECT_EQ(mShows.mManager->GetShowsList(eShowLocation(7)), nullptr);
     EXPECT_EQ(mShows.mManager->GetTotalProgressSteps(), 1049);
+}
+
+// A program killed while it packed a show leaves its hidden staging file beside the shows; the
+// next start removes it, but never one that a living program may be packing now.
+TEST_F(ShowFileManagerTest, AStartRemovesOnlyTheStagingFilesOfEndedPrograms)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QString ended = QStringLiteral(".storing-%1-00000000000000ab").arg(child);
+    const QString living = QStringLiteral(".storing-1-00000000000000cd");
+    const QString own = QStringLiteral(".storing-%1-00000000000000ef").arg(QCoreApplication::applicationPid());
+    for (const QString& folder : {mShows.UserShows(), mShows.InternalShows()})
+        for (const QString& name : {ended, living, own})
+            mShows.MakeFile(folder + name);
+    mShows.Build();
+
+    for (const QString& folder : {mShows.UserShows(), mShows.InternalShows()}) {
+        EXPECT_FALSE(QFile::exists(folder + ended)) << qPrintable(folder);
+        EXPECT_TRUE(QFile::exists(folder + living)) << qPrintable(folder);
+        EXPECT_TRUE(QFile::exists(folder + own)) << qPrintable(folder);
+    }
 }
 
 TEST_F(ShowFileManagerTest, SyncSendsEveryKeyThenTheLastShowRecalled)
