@@ -95,15 +95,18 @@ TEST_F(ShowFileManagerTest, AStartRemovesOnlyTheStagingFilesOfEndedPrograms)
         ::_exit(0);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     const QString ended = QStringLiteral(".storing-%1-00000000000000ab").arg(child);
+    // Where the drive has no unnamed files, the archive's own temporary file has a name too.
+    const QString endedUnfinished = ended + QStringLiteral(".aB3xYz");
     const QString living = QStringLiteral(".storing-1-00000000000000cd");
     const QString own = QStringLiteral(".storing-%1-00000000000000ef").arg(QCoreApplication::applicationPid());
     for (const QString& folder : {mShows.UserShows(), mShows.InternalShows()})
-        for (const QString& name : {ended, living, own})
+        for (const QString& name : {ended, endedUnfinished, living, own})
             mShows.MakeFile(folder + name);
     mShows.Build();
 
     for (const QString& folder : {mShows.UserShows(), mShows.InternalShows()}) {
         EXPECT_FALSE(QFile::exists(folder + ended)) << qPrintable(folder);
+        EXPECT_FALSE(QFile::exists(folder + endedUnfinished)) << qPrintable(folder);
         EXPECT_TRUE(QFile::exists(folder + living)) << qPrintable(folder);
         EXPECT_TRUE(QFile::exists(folder + own)) << qPrintable(folder);
     }
