@@ -3,6 +3,7 @@
 #include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/SceneClients/ShowManagerClient.h"
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -14,23 +15,27 @@
 #include "QRVQtGUIComponents/TabBar.h"
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 #include "TouchScreen/Forms/Setup/KorvoSetupForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/LauncherPassTest.h"
+#include "tests/support/UI/OfflineSystemTest.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 #include <memory>
 #include <vector>
 
 // The on-screen surface through a change of the mix layout in the running editor: the mixer
-// reconfigured from the set-up page. The offline system starts with no FX sends; two mono FX
-// sends come before the auxes and the main mix among the mix buses, so the channel model's
-// channels of those buses stand for other strips, while the surface's layer A keeps showing the
-// inputs, the main mix and the first two auxes.
+// reconfigured from the set-up page, and a show stored with another layout recalled. The offline
+// system starts with no FX sends; two mono FX sends come before the auxes and the main mix among
+// the mix buses, so the channel model's channels of those buses stand for other strips, while the
+// surface's layer A keeps showing the inputs, the main mix and the first two auxes.
 
 namespace {
 
@@ -138,6 +143,55 @@ void WaitForTheSurface()
     ASSERT_TRUE(Strip(kMainStrip)->showStereo()) << "the main mix, stereo";
 }
 
+// What a strip shows of the surface: its display's name, its colour and its "On" key's mode.
+struct sShownStrip
+{
+    QString mName;
+    int mColour = 0;
+    int mOnMode = 0;
+
+    bool operator==(const sShownStrip& other) const
+    {
+        return mName == other.mName && mColour == other.mColour && mOnMode == other.mOnMode;
+    }
+};
+
+std::vector<sShownStrip> Shown()
+{
+    std::vector<sShownStrip> shown;
+    for (cSurfaceQmlStrip* strip : Strips())
+        shown.push_back({strip->channelNameDriver()->GetValue(), strip->channelColorDriver()->GetIntegerValue(),
+                         strip->onModeDriver()->GetIntegerValue()});
+    return shown;
+}
+
+std::string Describe(const std::vector<sShownStrip>& shown)
+{
+    std::string text;
+    for (const sShownStrip& strip : shown)
+        text += "'" + strip.mName.toStdString() + "' " + std::to_string(strip.mColour) + " " +
+                std::to_string(strip.mOnMode) + "; ";
+    return text;
+}
+
+// A press and release of one of the on-screen surface's keys, within one tick as a quick click.
+void Click(QQuickItem* item)
+{
+    QWidget* view = cApplication::Get()->GetMainQmlView();
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    cMessagesPollLocker lock;
+    QTest::mousePress(view, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, centre);
+}
+
+QQuickItem* Item(const QString& path)
+{
+    QQuickItem* item = cApplication::Get()->GetMainQmlView()->rootObject();
+    for (const QString& name : path.split(QLatin1Char('/')))
+        item = item != nullptr ? FindItem(item, name) : nullptr;
+    return item;
+}
+
 // The strips match the channel model's channels again once the mixer configuration has moved
 // them: strip 13 goes on standing for the main mix, not for the aux that now has its old bus.
 TEST_F(MixLayoutSurfacePassTest, AMixerReconfigurationKeepsEveryStripOnTheChannelItShows)
@@ -153,6 +207,93 @@ TEST_F(MixLayoutSurfacePassTest, AMixerReconfigurationKeepsEveryStripOnTheChanne
             << FirstStripOffItsChannel().toStdString();
         EXPECT_EQ(Strip(kMainStrip)->GetChannel(), channels->GetChannel(CST_MAIN, 0));
         EXPECT_TRUE(Strip(kMainStrip)->showStereo()) << "\"St\" over the main mix";
+    }});
+    EXPECT_EQ(result, 0);
+}
+
+// A show stored with two mono FX sends, recalled into the same session after they were taken away
+// again: the recall brings its layout back, and the surface keeps every strip working through it,
+// as it does for a recall that leaves the layout as it is.
+TEST_F(MixLayoutSurfacePassTest, ARecallThatChangesTheMixLayoutKeepsEveryStripWorking)
+{
+    const int result = Run({[&] {
+        const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+        cShowManagerClient* client = cUIManagerHolder::Instance()->GetShowManagerClient();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client->IsFileManagerFound(); }, 10000));
+        WaitForTheSurface();
+        std::vector<int> archived;
+        std::vector<int> recalled;
+        QObject receiver;
+        QObject::connect(client, &cShowManagerClient::ShowArchived, &receiver,
+                         [&](UBYTE stored) { archived.push_back(stored); }, Qt::QueuedConnection);
+        QObject::connect(client, &cShowManagerClient::ShowRecallComplete, &receiver,
+                         [&](UBYTE complete) { recalled.push_back(complete); }, Qt::QueuedConnection);
+
+        ApplyMonoFXSends(2);
+        ASSERT_TRUE(QTest::qWaitFor([] { return FirstStripOffItsChannel().isEmpty(); }, 5000));
+        const std::vector<sShownStrip> stored = Shown();
+        client->CreateShow(sShowKey(QStringLiteral("Two Sends"), SHOW_LOCATION_USER, 0, QString()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !archived.empty(); }, 20000));
+        ASSERT_EQ(archived.front(), cShowFileManager::ARCHIVE_STORED);
+        QList<sShowKey> shows;
+        client->GetShows(shows, SHOW_LOCATION_USER);
+        ASSERT_EQ(shows.size(), 1);
+
+        // Nothing from here on is an error: neither taking the sends away nor the recall.
+        const size_t firstEntry = mLog.EntryCount();
+        ApplyMonoFXSends(0);
+        client->RecallShow(shows.at(0), false, false);
+        // Past the manager's own 30 s bound on a wait, so that a recall given up is reported.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recalled.empty(); }, 45000));
+        EXPECT_EQ(recalled.front(), cShowFileManager::RECALL_COMPLETE);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Window()->IsShowRecallInProgress(); }, 10000));
+        EXPECT_EQ(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration().mNumberOfMonoFXSends,
+                  2);
+
+        // The strips of layer A read as they did when the show was stored, each standing for the
+        // channel the surface shows on it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == stored; }, 10000))
+            << "stored " << Describe(stored) << "\nshown " << Describe(Shown());
+        EXPECT_TRUE(FirstStripOffItsChannel().isEmpty()) << FirstStripOffItsChannel().toStdString();
+        EXPECT_TRUE(Strip(kMainStrip)->showStereo());
+        SavePicture(mLauncher->GetMainWindow(), "editor-window-after-layout-recall");
+
+        // Each bank's strips select their channels: the first and last of the left bank, the main
+        // mix and the last strip of the right bank.
+        for (const int number : {1, 12, kMainStrip, 20}) {
+            cSurfaceQmlStrip* strip = Strip(number);
+            QQuickItem* select = Item(QStringLiteral("strip%1/selKey").arg(number));
+            ASSERT_NE(select, nullptr) << number;
+            ASSERT_NE(strip->GetChannel(), nullptr) << number;
+            const auto selected = [&] {
+                return cUIManagerHolder::Instance()->GetCurrentlySelectedChannel() == strip->GetChannel();
+            };
+            // The key toggles the strip's select; a press that found it selected is pressed again.
+            for (int press = 0; press < 3 && !selected(); ++press) {
+                Click(select);
+                QTest::qWaitFor(selected, 5000);
+            }
+            EXPECT_TRUE(selected()) << "strip " << number;
+        }
+
+        // The left bank's layer B: its strips show that layer's channels and names.
+        cSurfaceQmlBank* left = BackEnd()->bankList()->at(0);
+        QQuickItem* layerB = Item(QStringLiteral("smallBank0/layerKey1"));
+        ASSERT_NE(layerB, nullptr);
+        Click(layerB);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return left->GetCurrentLayerIndex() == 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return FirstStripOffItsChannel().isEmpty() && !Strip(1)->channelNameDriver()->GetValue().isEmpty(); },
+            5000))
+            << FirstStripOffItsChannel().toStdString();
+
+        std::string errors;
+        const std::vector<cRecordingEventLogger::sEntry> entries = mLog.Entries();
+        for (size_t entry = firstEntry; entry < entries.size(); ++entry) {
+            if (entries[entry].mLevel == cRecordingEventLogger::eLevel::Error)
+                errors += entries[entry].mText + "\n";
+        }
+        EXPECT_EQ(mLog.CountErrorsSince(firstEntry, ""), 0) << errors;
     }});
     EXPECT_EQ(result, 0);
 }
