@@ -529,6 +529,8 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
     // manager learns of it, which a show recall waits for before it restores the show's members.
     if (mSurface)
         mSurface->NewMixerConfiguration(showRecall, changed);
+    if (showRecall && changed)
+        mRecallAwaitsPairing = true;
     if (changed) {
         if (mMeteringRepeater)
             mMeteringRepeater->NewMixerConfiguration();
@@ -545,13 +547,16 @@ void cApplication::NewInputConfiguration()
 {
     // The pairing held, heard again (a connection's sync sends it, and so does a recall of a show
     // paired alike), rebuilds nothing: the strips, and every form linked to them, stay as they
-    // are. Only a show recall waiting for the rack's report hears of it.
+    // are. Only a show recall waiting for the rack's report hears of it. But a recall that changed
+    // the mixer configuration took the surface's strips down until this report, and the touch
+    // screen's models left their rebuild to it: they are rebuilt, or the surface keeps no strip.
     const cStageBoxDiscoveryObject* rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     if (rack != nullptr) {
         const sInputConfigurationSettings pairs = rack->GetInputConfiguration();
-        const bool unchanged = mInputPairsHeard && pairs == mInputPairs;
+        const bool unchanged = mInputPairsHeard && pairs == mInputPairs && !mRecallAwaitsPairing;
         mInputPairs = pairs;
         mInputPairsHeard = true;
+        mRecallAwaitsPairing = false;
         if (unchanged) {
             if (mSurface)
                 mSurface->InputConfigurationReported();

@@ -270,6 +270,9 @@ private:
     // The input pairing the surface's strips were last built for.
     sInputConfigurationSettings mInputPairs;
     bool mInputPairsHeard = false;
+    // A show recall changed the mixer configuration: the surface's strips, and the touch screen's
+    // models that wait out a show's restore, are rebuilt once the recall's pairing is reported.
+    bool mRecallAwaitsPairing = false;
     QPointer<QWidget> mMainWindow;
     cQQuickWidgetWithOwnContext* mMainQmlView = nullptr;
     // The main QML compiled on the QML loader thread while the rack and surface answer their

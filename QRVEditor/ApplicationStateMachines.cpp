@@ -291,6 +291,7 @@ void cApplication::StageBoxInitialEnquiryComplete()
             // The strips are first built for the pairing the enquiry read.
             mInputPairs = rack->GetInputConfiguration();
             mInputPairsHeard = true;
+            mRecallAwaitsPairing = false;
         }
         if (mSurface) {
             mMeteringRepeater =

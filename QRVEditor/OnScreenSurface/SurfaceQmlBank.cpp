@@ -43,7 +43,15 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, int strips, int firstStrip, cSurfac
         mPeakLEDs->append(MakeLayerDriver(utility.qmlControlSurfaceFaderBankLayerPeakLEDName(mBankNumber, layer)));
         utility.createControlSurfaceFaderBankLayerPeakLEDLink(mBankNumber, layer);
     }
-    if (cUIBankSwitcherManager* client = cUIManagerHolder::Instance()->GetBankSwitcherManager()) {
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    // A new mixer or input configuration gives the channel model's channels other strip keys
+    // while the surface's strips keep theirs: the strips are matched to the channels again, or
+    // a strip goes on showing the channel that now stands for another strip.
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+            &cSurfaceQmlBank::UpdateChannelStripListContents);
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+            &cSurfaceQmlBank::UpdateChannelStripListContents);
+    if (cUIBankSwitcherManager* client = holder->GetBankSwitcherManager()) {
         connect(client, &cUIBankSwitcherManager::BankSwitcherLayerChange, this,
                 &cSurfaceQmlBank::BankSwitcherLayerChange);
         connect(client, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,

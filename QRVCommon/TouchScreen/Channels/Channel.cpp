@@ -419,7 +419,9 @@ QString cChannel::GetReallyShortChannelTypeName() const
 
 QString cChannel::ShortName() const
 {
-    QString type = GetChannelTypeShortName();
+    // A mix that a smaller mixer configuration leaves out of use has no type to name; asking the
+    // type names would log an error for every such mix, which the home screen then reports.
+    QString type = IsValid() ? GetChannelTypeShortName() : QString();
     if (IsPAFL())
         return type;
     type.remove(QLatin1Char(' '));
@@ -429,7 +431,8 @@ QString cChannel::ShortName() const
 QString cChannel::reallyShortName() const
 {
     const eChannelStripType type = mKey.mChannelStripType;
-    const QString name = GetReallyShortChannelTypeName();
+    // As ShortName: a channel out of use has no type name, and that is no error.
+    const QString name = IsValid() ? GetReallyShortChannelTypeName() : QString();
     if (type == CST_MAIN || type == CST_MONO_WEDGE || type == CST_STEREO_IEM)
         return name;
     if (mLeftHand)

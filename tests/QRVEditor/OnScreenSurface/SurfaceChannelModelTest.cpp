@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -130,6 +131,35 @@ TEST_F(SurfaceChannelModelTest, BanksShowTheirLayersChannelsOrTheSpill)
     mClient.SetVisibleChannelStripKeys(BANK_RIGHT, 1, Keys(0, 12));
     EXPECT_EQ(mLog.CountErrors("Size mismatch"), 1);
     EXPECT_EQ(Shown(Right())[0], 24) << "the strips keep their channels";
+}
+
+// A reconfiguration gives the channel model's channels other strips while the surface keeps
+// showing the same ones: each strip takes the channel that now stands for its strip.
+TEST_F(SurfaceChannelModelTest, StripsTakeTheChannelsOfTheirStripsAgainAfterAReconfiguration)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const struct
+    {
+        const char* mChange;
+        std::function<void()> mTell;
+    } changes[] = {
+        {"mixer configuration", [holder] { Q_EMIT holder->MixerConfigurationChanged(false); }},
+        {"show's mixer configuration", [holder] { Q_EMIT holder->MixerConfigurationChanged(true); }},
+        {"input configuration", [holder] { Q_EMIT holder->InputConfigurationChanged(); }},
+    };
+    cChannel* thirteen = mManager.GetChannel(Input(12));
+    cChannel* twentyFive = mManager.GetChannel(Input(24));
+    for (const auto& change : changes) {
+        thirteen->SetChannelStripKey(Input(24));
+        twentyFive->SetChannelStripKey(Input(12));
+        change.mTell();
+        EXPECT_EQ(Right().channelStripList()->at(0)->GetChannel(), twentyFive) << change.mChange;
+        EXPECT_EQ(Shown(Right())[0], 12) << change.mChange;
+        // And back, for the next change.
+        thirteen->SetChannelStripKey(Input(12));
+        twentyFive->SetChannelStripKey(Input(24));
+        change.mTell();
+    }
 }
 
 TEST_F(SurfaceChannelModelTest, AStereoPairShowsStOnItsLeftChannelOnly)

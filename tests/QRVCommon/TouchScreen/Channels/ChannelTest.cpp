@@ -101,6 +101,8 @@ TEST_F(cChannelTest, MixMissingFromTheConfigurationIsNotValidAndTellsOnce)
     ASSERT_TRUE(mix->IsValid());
     QSignalSpy valid(mix, &cChannel::IsValidChanged);
     QSignalSpy visible(mix, &cChannel::IsVisibleChanged);
+    QSignalSpy shortName(mix, &cChannel::ShortNameChanged);
+    const int errors = mLog.ErrorCount();
 
     mix->SyncState(TestMixer(0, 0, 0, 0), {}, false);
     EXPECT_FALSE(mix->IsValid());
@@ -110,6 +112,11 @@ TEST_F(cChannelTest, MixMissingFromTheConfigurationIsNotValidAndTellsOnce)
     EXPECT_TRUE(valid[0][0].toBool()); // receivers read the property
     EXPECT_EQ(visible.count(), 1);
     EXPECT_TRUE(mix->CarriesProcessing());
+    // Its names are told without a type, and a mix going out of use is no error.
+    EXPECT_EQ(shortName.count(), 1);
+    EXPECT_EQ(mix->ShortName(), "1");
+    EXPECT_EQ(mix->reallyShortName(), "1");
+    EXPECT_EQ(mLog.ErrorCount(), errors);
 }
 
 TEST_F(cChannelTest, NamesAndColoursComeFromTheSourceForTheCurrentKey)
