@@ -203,10 +203,7 @@ TEST_F(LoopbackForwardedSearch, AnotherUnitsSearchOfAnObjectOnAnyOtherUnitIsRefu
     constexpr UWORD kPeerAsker = 0x0033;
     // A third unit, connected from an address of its own.
     QTcpSocket third;
-    ASSERT_TRUE(third.bind(QHostAddress("127.0.0.2")));
-    third.connectToHost(QHostAddress::LocalHost, kKVNetPort);
-    ASSERT_TRUE(third.waitForConnected(5000));
-    ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetConnectionIDFromHostName("127.0.0.2") == 2; }));
+    ASSERT_NO_FATAL_FAILURE(ConnectClient(third, 2, "127.0.0.2"));
     const tBytes refused = MessageFrame(1, kPeerAsker, 0, M_REPLY_FAIL, {});
     const struct
     {
