@@ -406,7 +406,10 @@ void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
         queued += posted;
         if (queued == count)
             return;
-        const cKVNetMessage* unqueued = nullptr;
+        // Only a capped pool drops, and then each dropped message is traced, so that the trace
+        // limits count every one.
+        std::vector<const cKVNetMessage*> dropped;
+        bool firstDropped = false;
         bool ringTakesPostsAgain = false;
         {
             cShortSectionLocker locker(mQueueMutex);
@@ -416,24 +419,24 @@ void cRegistryRouter::QueueMessages(const cKVNetMessage* messages, size_t count)
             } else {
                 mMessagePool->PrefetchStatic(count - queued);
                 for (; queued < count; ++queued) {
-                    if (!QueueCopy(messages[queued]))
-                        unqueued = &messages[queued];
+                    if (!QueueCopy(messages[queued], firstDropped))
+                        dropped.push_back(&messages[queued]);
                 }
             }
         }
-        if (unqueued != nullptr)
-            ReportPoolsFull(*unqueued);
+        for (size_t i = 0; i < dropped.size(); ++i)
+            ReportPoolsFull(*dropped[i], firstDropped && i == 0);
         if (!ringTakesPostsAgain)
             return;
     }
 }
 
-bool cRegistryRouter::QueueCopy(const cKVNetMessage& message)
+bool cRegistryRouter::QueueCopy(const cKVNetMessage& message, bool& firstDropped)
 {
     cKVNetMessage* pooled = mMessagePool->GetKVNetMessage(message.GetLength());
     if (pooled == nullptr) {
-        if (mPoolsFullReported)
-            return true;
+        if (!mPoolsFullReported)
+            firstDropped = true;
         mPoolsFullReported = true;
         return false;
     }
@@ -444,10 +447,12 @@ bool cRegistryRouter::QueueCopy(const cKVNetMessage& message)
     return true;
 }
 
-void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message)
+void cRegistryRouter::ReportPoolsFull(const cKVNetMessage& message, bool withState)
 {
     DebugErrTrace(TRACE_HERE, "Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", int(message.GetLength()),
                   int(message.mConnectionId), int(message.mSource), int(message.mDestination), int(message.mMethod));
+    if (!withState)
+        return;
     // The names are read under the messages-poll lock, which registration holds. A thread that
     // holds the builder's link mutex must not wait for it, so the wait is short.
     if (TryLockForAWhile(mRegistryMutex, kPoolsFullReportLockWaitMs)) {
@@ -488,8 +493,9 @@ void cRegistryRouter::Deliver(cKVNetMessage& message)
     if (message.mDestination == 0) {
         EntrypointMessage(message);
     } else if (cNetObject* object = GetObject(message.mDestination)) {
-        if (message.mSource == 0 && !mForwardedSearches.empty())
-            NoteForwardedSearchAnswered(message);
+        if (message.mSource == 0 && (!mForwardedSearches.empty() || !mGivenUpSearches.empty())
+            && !NoteForwardedSearchAnswered(message))
+            return;
         object->EntrypointMessage(message);
     }
     // Anything else is for a handle with no object: dropped without a report.
@@ -836,26 +842,32 @@ void cRegistryRouter::FindObject(cKVNetMessage& request)
         char objectName[kSearchPathSize];
         strlcpy(objectName, slash + 1, sizeof(objectName));
 
+        // Another unit's search names no host here: sent on, it would make this unit dial out
+        // for a peer, or, over a connection that is up, the third unit's answer would come back
+        // from that connection to this unit's own object of the asker's handle.
+        if (request.mConnectionId != LOCAL_CONNECTION_ID) {
+            DebugDiagnosticTrace(TRACE_HERE, "Search for \"%s\" from connection %d refused: it names another unit, \"%s\"",
+                                 objectName, int(request.mConnectionId), hostName);
+            mRegistryMessage.mMethod = M_REPLY_FAIL;
+            mRegistryMessage.SetLength(0);
+            SyscallSendMessage(mRegistryMessage);
+            return;
+        }
         // Only a connection that is up: opening one waits for the other unit, and this runs
         // under the messages-poll lock.
         const UWORD connectionId = NetworkFindOpenConnection(hostName);
         if (connectionId != INVALID_CONNECTION_ID) {
             // The other unit's registry answers the requester directly, over this connection.
-            if (request.mConnectionId == LOCAL_CONNECTION_ID)
-                NoteForwardedSearch(connectionId, request.mSource);
+            NoteForwardedSearch(connectionId, request.mSource);
             request.mConnectionId = connectionId;
             request.SetLength(UWORD(std::strlen(objectName) + 1));
             request.SetDataBufferString(objectName, 0);
             SendNetworkMessage(request);
             return;
         }
-        // Another unit's search never makes this one dial out; this unit's own waits for the
-        // connection it starts.
-        if (request.mConnectionId == LOCAL_CONNECTION_ID && AwaitConnection(hostName, objectName, request.mSource))
+        // This unit's own search waits for the connection it starts.
+        if (AwaitConnection(hostName, objectName, request.mSource))
             return;
-        if (request.mConnectionId != LOCAL_CONNECTION_ID)
-            DebugDiagnosticTrace(TRACE_HERE, "Search for \"%s\" from connection %d refused: \"%s\" is not connected",
-                                 objectName, int(request.mConnectionId), hostName);
         mRegistryMessage.mMethod = M_REPLY_FAIL;
         mRegistryMessage.SetLength(0);
     } else if (cNetObject* object = mNameMap->Find(path)) {
@@ -952,28 +964,50 @@ void cRegistryRouter::AnswerSearchesAwaitingConnection(const cKVNetMessage& note
 
 void cRegistryRouter::NoteForwardedSearch(UWORD connectionId, UWORD asker)
 {
-    if (mForwardedSearches.size() >= kMostForwardedSearches)
+    // Past the bound the oldest search still waiting is given up: its asker is answered as
+    // failed, as a search that finds no connection is, and the answer the peer may still send is
+    // not delivered, so that every search gets exactly one answer.
+    if (mForwardedSearches.size() >= kMostForwardedSearches) {
+        const sForwardedSearch oldest = mForwardedSearches.front();
         mForwardedSearches.erase(mForwardedSearches.begin());
+        if (!oldest.mConnectionEnded) {
+            if (mGivenUpSearches.size() >= kMostForwardedSearches)
+                mGivenUpSearches.erase(mGivenUpSearches.begin());
+            mGivenUpSearches.push_back(oldest);
+        }
+        cKVNetMessage failed(0);
+        failed.mConnectionId = LOCAL_CONNECTION_ID;
+        failed.mDestination = oldest.mAsker;
+        failed.mSource = 0;
+        failed.mMethod = M_REPLY_FAIL;
+        SyscallSendMessage(failed);
+    }
     mForwardedSearches.push_back({connectionId, asker, false});
 }
 
-void cRegistryRouter::NoteForwardedSearchAnswered(const cKVNetMessage& answer)
+bool cRegistryRouter::NoteForwardedSearchAnswered(const cKVNetMessage& answer)
 {
     // A seek object's answer from its cache names the connection of the object it found, but
     // answers no search that went out.
     const bool fromThePeer = answer.mMethod == M_REPLY_FAIL
         || (answer.mMethod == M_REPLY_OK && answer.GetLength() != cSeekObject::kCachedReplyLength);
     if (answer.mConnectionId == LOCAL_CONNECTION_ID || !fromThePeer)
-        return;
+        return true;
+    auto answers = [&answer](const sForwardedSearch& search) {
+        return search.mConnectionId == answer.mConnectionId && search.mAsker == answer.mDestination;
+    };
     // Oldest first: an answer the ended connection delivered before its end is that connection's,
     // and any search on a later connection of the same id was sent after it.
-    const auto found = std::find_if(mForwardedSearches.begin(), mForwardedSearches.end(),
-                                    [&answer](const sForwardedSearch& search) {
-                                        return search.mConnectionId == answer.mConnectionId
-                                            && search.mAsker == answer.mDestination;
-                                    });
-    if (found != mForwardedSearches.end())
+    const auto found = std::find_if(mForwardedSearches.begin(), mForwardedSearches.end(), answers);
+    if (found != mForwardedSearches.end()) {
         mForwardedSearches.erase(found);
+        return true;
+    }
+    const auto givenUp = std::find_if(mGivenUpSearches.begin(), mGivenUpSearches.end(), answers);
+    if (givenUp == mGivenUpSearches.end())
+        return true;
+    mGivenUpSearches.erase(givenUp);
+    return false;
 }
 
 // The end is told on the thread that closes the connection, while answers it delivered may still
@@ -1064,6 +1098,11 @@ void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lostComms)
     std::lock_guard<std::recursive_mutex> locker(mRegistryMutex);
     DropQueuedMessagesOf(connectionId);
     EndForwardedSearches(connectionId);
+    mGivenUpSearches.erase(std::remove_if(mGivenUpSearches.begin(), mGivenUpSearches.end(),
+                                          [connectionId](const sForwardedSearch& search) {
+                                              return search.mConnectionId == connectionId;
+                                          }),
+                           mGivenUpSearches.end());
     mLinkRefusalsReported.erase(std::remove(mLinkRefusalsReported.begin(), mLinkRefusalsReported.end(), connectionId),
                                 mLinkRefusalsReported.end());
     for (ULONG i = 0; i < kMaximumHandle; ++i) {

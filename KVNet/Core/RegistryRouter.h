@@ -135,9 +135,10 @@ public:
     bool MessagesPollTryLock() { return mRegistryMutex.try_lock(); }
     void MessagesPollUnLock() { mRegistryMutex.unlock(); }
 
-    // Answers a search by name. A path "host/object" goes to the host's registry over the
-    // connection to it; when none is up, a search of this unit's own starts one and waits for it
-    // without holding anything up, and another unit's search is answered as failed.
+    // Answers a search by name. A path "host/object" of this unit's own goes to the host's
+    // registry over the connection to it; when none is up, the search starts one and waits for
+    // it without holding anything up. Another unit's search of such a path is answered as
+    // failed, whether that host is connected or not.
     void FindObject(cKVNetMessage& request);
     // The connection table's word that a connection attempt it started without waiting is over,
     // made or not. Any thread; the searches waiting for it are answered on the syscall thread.
@@ -209,8 +210,8 @@ private:
     void AnswerSearchesAwaitingConnection(const cKVNetMessage& note);
     void NoteForwardedSearch(UWORD connectionId, UWORD asker);
     // An answer from another unit's registry closes the oldest open search of its asker on its
-    // connection.
-    void NoteForwardedSearchAnswered(const cKVNetMessage& answer);
+    // connection; false when it answers a search given up, which has had its answer.
+    bool NoteForwardedSearchAnswered(const cKVNetMessage& answer);
     // Marks the connection's open searches ended and queues the note that answers them.
     void EndForwardedSearches(UWORD connectionId);
     // Messages the ended connection received that are still queued are dropped undelivered.
@@ -218,9 +219,9 @@ private:
     // The note's delivery: every ended search still open is answered as failed, at once.
     void AnswerSearchesOfEndedConnections();
     // Under mQueueMutex: copies the message into a pooled one at the back of the queue; false
-    // when the pools gave none and this is the first such message, which the caller reports
-    // once it has let go of mQueueMutex.
-    bool QueueCopy(const cKVNetMessage& message);
+    // when the pools gave none, which the caller reports once it has let go of mQueueMutex, with
+    // firstDropped set when it is the first message ever dropped.
+    bool QueueCopy(const cKVNetMessage& message, bool& firstDropped);
     // Queues the messages in order: into the posting ring while it takes them, the rest behind it
     // under mQueueMutex.
     void QueueMessages(const cKVNetMessage* messages, size_t count);
@@ -251,9 +252,10 @@ private:
     // Under mDelivering.
     void HoldForReturn(cKVNetMessage* message);
     void ReturnHeldMessages();
-    // Takes the messages-poll lock (for a moment at most) and the system builder's link mutex, so
-    // never under mQueueMutex.
-    void ReportPoolsFull(const cKVNetMessage& message);
+    // The dropped message's trace; withState (the first drop) adds the names of its objects and
+    // the system builder's state, taking the messages-poll lock (for a moment at most) and the
+    // builder's link mutex, so never under mQueueMutex.
+    void ReportPoolsFull(const cKVNetMessage& message, bool withState);
     static void RemoveFromScanList(sScanList& list, cNetObject* object);
     // Rests or wakes one entry and keeps the list's count of awake objects.
     static void SetEntryResting(sScanList& list, sScanEntry& entry, bool resting);
@@ -327,9 +329,13 @@ private:
     cKVNetMessagePool* mMessagePool;
     bool mPoolsFullReported = false;
     // Under mRegistryMutex, oldest first: only the searches still waiting for their answer. Past
-    // the bound the oldest is forgotten, so peers that never answer cost a bounded table.
+    // the bound the oldest is given up and answered as failed, so peers that never answer cost a
+    // bounded table and every search is still answered.
     std::vector<sForwardedSearch> mForwardedSearches;
     static constexpr size_t kMostForwardedSearches = 1024;
+    // Under mRegistryMutex, oldest first: searches given up past that bound, answered as failed,
+    // whose answer from the peer is not to be delivered; as many at most.
+    std::vector<sForwardedSearch> mGivenUpSearches;
     // Under mRegistryMutex: the connections whose first refused link has been reported.
     std::vector<UWORD> mLinkRefusalsReported;
     // Under mRegistryMutex, oldest first.

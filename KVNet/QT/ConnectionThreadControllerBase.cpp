@@ -51,6 +51,11 @@ void cConnectionThreadControllerBase::Wait()
     WaitForThread();
 }
 
+bool cConnectionThreadControllerBase::HasCompletedHello() const
+{
+    return mWorker->HasCompletedHello();
+}
+
 UWORD cConnectionThreadControllerBase::GetConnectionID() const
 {
     return mWorker->GetConnectionID();

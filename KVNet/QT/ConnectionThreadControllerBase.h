@@ -43,6 +43,8 @@ public:
     void SetHasLostComms(bool hasLostComms);
     bool WasSocketErrorReported();
     QAbstractSocket::SocketError GetSocketError();
+    // The peer has said HELLO (HELLO ACK for an opened connection).
+    bool HasCompletedHello() const;
     // The worker has torn the connection down and is gone; its thread ends at once.
     bool HasWorkerEnded() const { return mWorkerEnded.load(); }
 

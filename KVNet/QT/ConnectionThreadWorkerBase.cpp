@@ -57,6 +57,12 @@ void cConnectionThreadWorkerBase::StartHelloDeadline()
 
 void cConnectionThreadWorkerBase::HelloCompleted()
 {
+    mHelloCompleted.store(true, std::memory_order_release);
+    StopHelloDeadline();
+}
+
+void cConnectionThreadWorkerBase::StopHelloDeadline()
+{
     if (mHelloDeadline == nullptr)
         return;
     // Later: this may run inside the timer's own signal.
@@ -67,7 +73,7 @@ void cConnectionThreadWorkerBase::HelloCompleted()
 
 void cConnectionThreadWorkerBase::HelloDeadlinePassed()
 {
-    HelloCompleted();
+    StopHelloDeadline();
     // A connection already ending (a socket error, BYE, a refused HELLO) has been reported.
     const cTCPConnection* tcpConnection = TCPConnection();
     if (mDisconnectReported || WasSocketErrorReported()

@@ -9,6 +9,7 @@
 #include <QAbstractSocket>
 #include <QHostAddress>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,8 @@ public:
     // Before the thread starts; the deadline must be positive.
     void SetHelloDeadline(int milliseconds);
     int GetHelloDeadline() const { return mHelloDeadlineMs; }
+    // Any thread: the peer has said HELLO (HELLO ACK for the opener).
+    bool HasCompletedHello() const { return mHelloCompleted.load(std::memory_order_acquire); }
 
     void DontRegisterForLostComms();
     bool GetRegisterForLostComms();
@@ -86,6 +89,7 @@ protected:
     // connect begins, and is met by the peer's HELLO, or HELLO ACK for the opener.
     void StartHelloDeadline();
     void HelloCompleted();
+    void StopHelloDeadline();
     // The deadline has passed (traced already): ends the connection as a socket time-out.
     virtual void EndAtHelloDeadline();
 
@@ -114,4 +118,5 @@ private:
     // worker, and is gone once HELLO is complete.
     int mHelloDeadlineMs = KVNET_HELLO_DEADLINE_MS;
     QTimer* mHelloDeadline = nullptr;
+    std::atomic<bool> mHelloCompleted{false};
 };

@@ -4,6 +4,7 @@
 #include "KVNet/Core/NetworkInterface.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/TraceRateLimiter.h"
 #include "KVNet/QT/ClientConnectionThreadController.h"
 #include "KVNet/QT/ClientConnectionThreadWorker.h"
 #include "KVNet/QT/LostCommsReceiver.h"
@@ -15,13 +16,36 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
 #include <vector>
 
 namespace {
 std::atomic<cNetworkConnection*> gNetworkConnectionInstance{nullptr};
+
+// The accepted socket's peer, 0 when it is not IPv4 (the server listens on IPv4 only).
+quint32 PeerIPv4Address(qintptr socketDescriptor)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (::getpeername(int(socketDescriptor), reinterpret_cast<sockaddr*>(&address), &length) != 0
+        || address.ss_family != AF_INET)
+        return 0;
+    return ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr);
 }
+
+// Left open, every refused attempt would hold a socket for good.
+void CloseRefusedSocket(qintptr socketDescriptor)
+{
+    QTcpSocket socket;
+    if (socket.setSocketDescriptor(socketDescriptor))
+        socket.abort();
+}
+} // namespace
 
 cNetworkConnection* cNetworkConnection::mNetworkConnection = nullptr;
 std::mutex cNetworkConnection::mSingletonMutex;
@@ -112,6 +136,7 @@ UBYTE cNetworkConnection::ClearSlot(int index)
 {
     mConnectionThreads[index] = nullptr;
     mConnectionClosing[index] = false;
+    mAccepted[index] = false;
     if (mConnectionIdInUse[index]) {
         mConnectionIdInUse[index] = false;
         --mNumberOfConnections;
@@ -305,13 +330,50 @@ void cNetworkConnection::TellLostCommsConnectionClosed(UWORD connectionId)
         mLostCommsSender->ConnectionClosed(connectionId);
 }
 
+// The ids are taken lowest first by both kinds of connection, so the share is counted, not
+// placed: whatever this unit dials, the units that connect to it always find ids.
+UWORD cNetworkConnection::AcquireOutgoingConnectionID(const std::string& hostName)
+{
+    UWORD connectionId = INVALID_CONNECTION_ID;
+    bool tableFull = true;
+    UBYTE count = 0;
+    {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        int outgoing = 0;
+        int free = -1;
+        for (int index = 0; index < kMaximumConnections; ++index) {
+            if (!mConnectionIdInUse[index]) {
+                if (free < 0)
+                    free = index;
+            } else if (!mAccepted[index]) {
+                ++outgoing;
+            }
+        }
+        tableFull = free < 0;
+        if (!tableFull && outgoing < kMaximumConnections - kIdsKeptForIncoming) {
+            mConnectionIdInUse[free] = true;
+            count = ++mNumberOfConnections;
+            connectionId = UWORD(free + 1);
+        }
+    }
+    if (connectionId != INVALID_CONNECTION_ID) {
+        Q_EMIT NumberOfConnectionsChanged(count);
+        return connectionId;
+    }
+    if (tableFull)
+        DebugErrTrace(TRACE_HERE, "All availible connections are in use");
+    else
+        DebugErrTrace(TRACE_HERE, "All %d connection ids of outgoing connections are in use, %d are kept for incoming ones",
+                      kMaximumConnections - kIdsKeptForIncoming, kIdsKeptForIncoming);
+    DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
+    return INVALID_CONNECTION_ID;
+}
+
 UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
 {
-    const UWORD connectionId = AcquireNextAvaiableConnectionID();
-    if (connectionId == INVALID_CONNECTION_ID) {
-        DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
+    const UWORD connectionId = AcquireOutgoingConnectionID(hostName);
+    if (connectionId == INVALID_CONNECTION_ID)
         return INVALID_CONNECTION_ID;
-    }
     DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
     auto* controller = new cClientConnectionThreadController(connectionId, hostName);
     controller->SetHelloDeadline(GetHelloDeadline());
@@ -352,11 +414,9 @@ UWORD cNetworkConnection::StartOutgoingRemoteConnection(const std::string& hostN
     // thread: the caller need not wait for the table's thread to hear of it.
     QHostAddress address;
     if (!cClientConnectionThreadWorker::ResolveHostName(hostName, address)) {
-        const UWORD connectionId = AcquireNextAvaiableConnectionID();
-        if (connectionId == INVALID_CONNECTION_ID) {
-            DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
+        const UWORD connectionId = AcquireOutgoingConnectionID(hostName);
+        if (connectionId == INVALID_CONNECTION_ID)
             return INVALID_CONNECTION_ID;
-        }
         DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
         DebugDiagnosticTrace(TRACE_HERE, "Unsuccessful Connection: %d, Code: %d, Resolved: %s - \"%s\"", int(connectionId),
                              -2, "False", hostName.c_str());
@@ -373,11 +433,9 @@ UWORD cNetworkConnection::StartOutgoingRemoteConnection(const std::string& hostN
 cClientConnectionThreadController* cNetworkConnection::StartOutgoingAttempt(const std::string& hostName,
                                                                             UWORD& connectionId)
 {
-    connectionId = AcquireNextAvaiableConnectionID();
-    if (connectionId == INVALID_CONNECTION_ID) {
-        DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection rejected: \"%s\"", hostName.c_str());
+    connectionId = AcquireOutgoingConnectionID(hostName);
+    if (connectionId == INVALID_CONNECTION_ID)
         return nullptr;
-    }
     DebugDiagnosticTrace(TRACE_HERE, "Outgoing Remote Connection: %d - \"%s\"", int(connectionId), hostName.c_str());
     // Made and started under the table's mutex, which the outcome's slot takes on the table's
     // thread before it touches the controller: the caller may be another thread, and the signal
@@ -432,25 +490,87 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
         registry->ConnectionAttemptFinished(connectionId, hostName.c_str());
 }
 
+bool cNetworkConnection::IsInHandshake(int index) const
+{
+    const cConnectionThreadControllerBase* thread = mConnectionThreads[index];
+    return mAccepted[index] && thread != nullptr && !mConnectionClosing[index] && !thread->HasCompletedHello();
+}
+
+int cNetworkConnection::CountHandshakesOf(quint32 address) const
+{
+    int count = 0;
+    for (int index = 0; index < kMaximumConnections; ++index)
+        count += IsInHandshake(index) && mAcceptedAddress[index] == address ? 1 : 0;
+    return count;
+}
+
+int cNetworkConnection::OldestHandshakeSlot() const
+{
+    int oldest = -1;
+    for (int index = 0; index < kMaximumConnections; ++index) {
+        if (IsInHandshake(index) && (oldest < 0 || mAcceptedOrder[index] < mAcceptedOrder[oldest]))
+            oldest = index;
+    }
+    return oldest;
+}
+
+// A peer that reconnects as soon as it is closed must not keep the other units out: it holds at
+// most a few ids before HELLO, and a unit arriving at a full table takes the place of the
+// connection that has waited longest without saying HELLO. One that has said it is never closed
+// for another. What is refused or closed is the peer's doing, traced within its limits.
 void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
 {
     DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection");
-    const UWORD connectionId = AcquireNextAvaiableConnectionID();
-    if (connectionId == INVALID_CONNECTION_ID) {
-        // Left open, every refused attempt would hold a socket for good.
-        QTcpSocket socket;
-        if (socket.setSocketDescriptor(socketDescriptor))
-            socket.abort();
-        DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free");
+    const quint32 address = PeerIPv4Address(socketDescriptor);
+    bool refused = false;
+    int roomFrom = -1;
+    {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        if (CountHandshakesOf(address) >= kMostHandshakesPerAddress)
+            refused = true;
+        else if (mNumberOfConnections >= kMaximumConnections)
+            roomFrom = OldestHandshakeSlot();
+    }
+    const std::string addressText = QHostAddress(address).toString().toStdString();
+    if (refused) {
+        CloseRefusedSocket(socketDescriptor);
+        const cOutsideInputTraceScope outsideInput;
+        DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection from %s closed: %d of its connections have not completed HELLO",
+                             addressText.c_str(), kMostHandshakesPerAddress);
         return;
+    }
+    if (roomFrom >= 0) {
+        if (cConnectionThreadControllerBase* thread = CloseSlot(UWORD(roomFrom), false, true)) {
+            RetireController(thread);
+            const cOutsideInputTraceScope outsideInput;
+            DebugDiagnosticTrace(TRACE_HERE, "Connection %d closed for one from %s: it had not completed HELLO and every id was taken",
+                                 roomFrom + 1, addressText.c_str());
+        }
+    }
+    UWORD connectionId;
+    {
+        const cOutsideInputTraceScope outsideInput;
+        connectionId = AcquireNextAvaiableConnectionID();
+        if (connectionId == INVALID_CONNECTION_ID) {
+            CloseRefusedSocket(socketDescriptor);
+            DebugDiagnosticTrace(TRACE_HERE, "Incoming Remote Connection closed: no connection id is free");
+            return;
+        }
     }
     auto* controller = new cServerConnectionThreadController(connectionId, socketDescriptor);
     controller->SetHelloDeadline(GetHelloDeadline());
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
-    // In its slot before its thread starts: the first message it reads may be answered at once
-    // from the syscall thread, and an answer sent to an empty slot is lost without a trace.
-    SetConnectionThreadAtIndex(controller, connectionId - 1);
+    {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        const int index = connectionId - 1;
+        mAccepted[index] = true;
+        mAcceptedAddress[index] = address;
+        mAcceptedOrder[index] = mAcceptedCount++;
+        // In its slot before its thread starts: the first message it reads may be answered at
+        // once from the syscall thread, and an answer sent to an empty slot is lost without a trace.
+        SetConnectionThreadAtIndex(controller, UWORD(index));
+    }
     controller->Start();
     controller->MoveControllerToThread(thread());
 }
@@ -626,10 +746,15 @@ void cNetworkConnection::DisconnectAtIndex(UWORD Index, bool LostComms)
         RetireController(thread);
 }
 
-cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool lostComms)
+cConnectionThreadControllerBase* cNetworkConnection::CloseSlot(UWORD index, bool lostComms, bool onlyInHandshake)
 {
     const UWORD connectionId = UWORD(index + 1);
     cMessagesPollLocker pollLocker;
+    if (onlyInHandshake) {
+        std::lock_guard<std::recursive_mutex> locker(mConnectionMutex);
+        if (!IsInHandshake(index))
+            return nullptr;
+    }
     TellLostCommsConnectionClosed(connectionId);
     cConnectionThreadControllerBase* thread;
     std::string hostName;

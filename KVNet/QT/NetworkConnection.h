@@ -47,6 +47,10 @@ class cNetworkConnection : public QObject
 
 public:
     static constexpr int kMaximumConnections = 70;
+    // The most connections one address may hold that have not completed HELLO; a unit opens one.
+    static constexpr int kMostHandshakesPerAddress = 4;
+    // Ids this unit's own connection attempts leave to the units that connect to it.
+    static constexpr int kIdsKeptForIncoming = 10;
 
     static void AllowInstanceOf(bool allow);
     // The table, created on the main thread when there is none; null after the run has ended.
@@ -74,7 +78,9 @@ public:
     cClientConnectionThreadController* NonBlockingOutgoingRemoteConnection(const std::string& hostName);
     // The same, giving the id the attempt holds, or 0xFFFF.
     UWORD StartOutgoingRemoteConnection(const std::string& hostName);
-    // Takes over a socket the TCP server accepted; closes it when no id is free.
+    // Takes over a socket the TCP server accepted. When every id is taken, the oldest accepted
+    // connection that has not completed HELLO is closed to make room; the socket is closed when
+    // there is none, or when its address already holds kMostHandshakesPerAddress such connections.
     void IncomingRemoteConnection(qintptr socketDescriptor);
 
     // Dropped without a report when the id names no connection.
@@ -124,6 +130,13 @@ private:
     ~cNetworkConnection() override;
 
     cClientConnectionThreadController* StartOutgoingAttempt(const std::string& hostName, UWORD& connectionId);
+    // An id for this unit's own attempt, within its share of the ids; traces why not when none.
+    UWORD AcquireOutgoingConnectionID(const std::string& hostName);
+    // Under mConnectionMutex: the accepted connections of that address still in their handshake,
+    // and the slot of the oldest accepted connection still in it (-1 when none).
+    int CountHandshakesOf(quint32 address) const;
+    int OldestHandshakeSlot() const;
+    bool IsInHandshake(int index) const;
     static bool IsMainThread();
     static bool IsValidConnectionId(UWORD connectionId);
     // Under mConnectionMutex: the slot's thread for an id, null for any id outside 1 to 70.
@@ -133,7 +146,8 @@ private:
     void TellLostCommsConnectionClosed(UWORD connectionId);
     // The part of a close done under the locks; returns the controller taken out of its slot, or
     // null when the slot held none.
-    cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms);
+    // onlyInHandshake: closes nothing when the connection has completed HELLO meanwhile.
+    cConnectionThreadControllerBase* CloseSlot(UWORD index, bool lostComms, bool onlyInHandshake = false);
     // Asks the closed connection's thread to end and keeps its controller until it has.
     void RetireController(cConnectionThreadControllerBase* controller);
     // On the table's thread: waits for every closed connection's thread and deletes its controller.
@@ -144,6 +158,12 @@ private:
     // A close is telling the registry: the slot still answers for its host name by id, but a
     // lookup by host name passes it by, so that nothing new is sent into the closing connection.
     bool mConnectionClosing[kMaximumConnections] = {};
+    // Under mConnectionMutex, for a slot whose socket the TCP server accepted: its peer's IPv4
+    // address, and when it was accepted, as a count of the connections accepted before it.
+    bool mAccepted[kMaximumConnections] = {};
+    quint32 mAcceptedAddress[kMaximumConnections] = {};
+    quint64 mAcceptedOrder[kMaximumConnections] = {};
+    quint64 mAcceptedCount = 0;
     cLostCommsSenderController* mLostCommsSender = nullptr;
     cLostCommsReceiverController* mLostCommsReceiver = nullptr;
     std::mutex mLostCommsMutex;

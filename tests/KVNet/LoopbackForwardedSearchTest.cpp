@@ -131,6 +131,42 @@ TEST_F(LoopbackForwardedSearch, ASearchWhoseConnectionEndsUnansweredIsAnsweredAs
     }
 }
 
+// A peer that answers nothing holds at most 1,024 searches open: the oldest one past that is
+// answered as failed there and then, and the answer the peer sends for it later is not a second
+// one. The searches still open take the peer's answers as before.
+TEST_F(LoopbackForwardedSearch, ASearchPastTheBoundOfOpenSearchesIsAnsweredAsFailedOnce)
+{
+    constexpr int kOpenSearches = 1024;
+    cRecordingNetObject oldest("Oldest Asker");
+    cRecordingNetObject later("Later Asker");
+    ASSERT_NO_FATAL_FAILURE(Search(oldest));
+    for (int i = 1; i < kOpenSearches; ++i)
+        SendSearch(later.GetHandle(), kRemotePath);
+    const tBytes laterSearch = MessageFrame(1, 0, later.GetHandle(), M_REG_FIND_OBJECT, Text("Remote Fader"));
+    ASSERT_EQ(ReadExactly(mPeer, laterSearch.size() * (kOpenSearches - 1)).size(), laterSearch.size() * (kOpenSearches - 1));
+    Settle();
+    EXPECT_TRUE(Answers(oldest).empty()) << "within the bound every search waits for the peer";
+
+    SendSearch(later.GetHandle(), kRemotePath);
+    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(oldest).empty(); }));
+    const auto failed = Answers(oldest);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].mMethod, M_REPLY_FAIL);
+    EXPECT_EQ(failed[0].mSource, 0);
+    EXPECT_EQ(ReadExactly(mPeer, laterSearch.size()), laterSearch) << "the newest search still goes out";
+
+    Write(mPeer, Concatenate({MessageFrame(7, oldest.GetHandle(), 0, M_REPLY_OK, Word(0x0123)),
+                              MessageFrame(7, later.GetHandle(), 0, M_REPLY_OK, Word(0x0456))}));
+    ASSERT_TRUE(WaitWithEvents([&] { return !Answers(later).empty(); }));
+    Settle();
+    EXPECT_EQ(Answers(oldest).size(), 1u) << "the peer's late answer is not delivered";
+    const auto answered = Answers(later);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(answered[0].GetDataBufferUWORD(0), 0x0456);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+}
+
 // The peer's answer and its end arrive together, over and over on connections that take the same
 // id: the search gets one answer, the peer's when it was delivered before the end, else the
 // failure, and no later search of the same asker takes the failure meant for an earlier one.
@@ -158,30 +194,41 @@ TEST_F(LoopbackForwardedSearch, AnAnswerThatArrivesWithTheEndIsTheOnlyAnswer)
     }
 }
 
-// Another unit's search for an object on a third unit goes out only over a connection that is
-// up: one that is not is never opened for it (that would hold every delivery up until the third
-// unit answered or the attempt failed), and the search is answered as failed at once.
-TEST_F(LoopbackForwardedSearch, AnotherUnitsSearchGoesOnlyToAUnitAlreadyConnected)
+// Another unit's search for an object on any unit but this one is answered as failed at once. A
+// host that is not connected is never dialled for it (that would hold every delivery up until the
+// third unit answered or the attempt failed); one that is connected is not asked either: its
+// registry would answer over its own connection, to this unit's object of the asker's handle.
+TEST_F(LoopbackForwardedSearch, AnotherUnitsSearchOfAnObjectOnAnyOtherUnitIsRefused)
 {
     constexpr UWORD kPeerAsker = 0x0033;
+    // A third unit, connected from an address of its own.
+    QTcpSocket third;
+    ASSERT_NO_FATAL_FAILURE(ConnectClient(third, 2, "127.0.0.2"));
+    const tBytes refused = MessageFrame(1, kPeerAsker, 0, M_REPLY_FAIL, {});
     const struct
     {
         const char* mPath;
-        tBytes mAnswer;
+        const char* mHost;
     } cases[] = {
-        // The peer itself is the connected host: the search comes back to it, as its own unit's.
-        {"127.0.0.1/Remote Fader", MessageFrame(1, 0, kPeerAsker, M_REG_FIND_OBJECT, Text("Remote Fader"))},
+        // Connected: the third unit, and the peer itself.
+        {"127.0.0.2/Remote Fader", "127.0.0.2"},
+        {"127.0.0.1/Remote Fader", "127.0.0.1"},
         // An address this unit could dial, and a unit name discovery does not know.
-        {"10.0.0.7/Show File Manager", MessageFrame(1, kPeerAsker, 0, M_REPLY_FAIL, {})},
-        {"Stage Rack/Show File Manager", MessageFrame(1, kPeerAsker, 0, M_REPLY_FAIL, {})},
+        {"10.0.0.7/Show File Manager", "10.0.0.7"},
+        {"Stage Rack/Show File Manager", "Stage Rack"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.mPath);
         Write(mPeer, MessageFrame(0, 0, kPeerAsker, M_REG_FIND_OBJECT, Text(test.mPath)));
-        EXPECT_EQ(ReadExactly(mPeer, test.mAnswer.size()), test.mAnswer);
+        EXPECT_EQ(ReadExactly(mPeer, refused.size()), refused);
+        EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event,
+                                             "from connection 1 refused: it names another unit, \""
+                                                 + std::string(test.mHost) + "\""),
+                  1);
     }
+    EXPECT_TRUE(ReadRest(third, 300).empty()) << "nothing went on to the third unit";
     EXPECT_EQ(mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, "Outgoing Remote Connection"), 0);
-    EXPECT_EQ(mTable->GetNumberOfConnections(), 1);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), 2);
 }
 
 // This unit's own search for an object on a unit it has no connection to starts one without

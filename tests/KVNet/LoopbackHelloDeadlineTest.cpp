@@ -95,6 +95,13 @@ protected:
     }
 };
 
+// A loopback address of its own for every few silent peers: one address holds only a few
+// connections that have not said HELLO.
+std::string SilentPeerAddress(int peer)
+{
+    return "127.0.1." + std::to_string(1 + peer / cNetworkConnection::kMostHandshakesPerAddress);
+}
+
 TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsServedAfterIt)
 {
     ASSERT_EQ(mTable->GetHelloDeadline(), KVNET_HELLO_DEADLINE_MS) << "the program's deadline";
@@ -104,29 +111,32 @@ TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsSe
     sinceFirst.start();
     std::vector<int> silent;
     for (int peer = 1; peer <= cNetworkConnection::kMaximumConnections; ++peer) {
-        silent.push_back(ConnectPlainPeer());
+        silent.push_back(ConnectPlainPeer(0, 0, SilentPeerAddress(peer - 1).c_str()));
         ASSERT_GE(silent.back(), 0);
         // Taken over one by one, so the server's backlog never fills.
         ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == peer; }));
     }
 
-    // While every id is held, a newcomer is closed on arrival.
-    const int refused = ConnectPlainPeer();
-    ASSERT_GE(refused, 0);
-    ASSERT_TRUE(WaitWithEvents([&] { return mSystem.Log().CountErrors("All availible connections are in use") == 1; }));
-    EXPECT_TRUE(ReadUntilClosed(refused).empty());
-    ::close(refused);
+    // While every id is held, a newcomer takes the place of the oldest, which is closed.
+    const int newcomer = ConnectPlainPeer(0, 0, "127.0.2.1");
+    ASSERT_GE(newcomer, 0);
+    ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(1) == "127.0.2.1"; }));
+    EXPECT_EQ(ReadUntilClosed(silent.front()), ByeFrame());
+    ::close(silent.front());
+    silent.front() = newcomer;
+    EXPECT_EQ(mSystem.Log().CountErrors("All availible connections are in use"), 0);
 
     // Nobody is closed before the deadline, everybody soon after it.
     WaitWithEvents([&] { return sinceFirst.elapsed() >= KVNET_HELLO_DEADLINE_MS - 500; }, KVNET_HELLO_DEADLINE_MS);
     EXPECT_EQ(mTable->GetNumberOfConnections(), cNetworkConnection::kMaximumConnections);
     ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetNumberOfConnections() == 0; }, KVNET_HELLO_DEADLINE_MS + 3000));
     EXPECT_GE(sinceFirst.elapsed(), KVNET_HELLO_DEADLINE_MS);
-    EXPECT_EQ(mSystem.Log().CountErrors("127.0.0.1 - Server Side did not complete HELLO within 5000 ms, connection closed"),
+    EXPECT_EQ(mSystem.Log().CountErrors(" - Server Side did not complete HELLO within 5000 ms, connection closed"),
               cNetworkConnection::kMaximumConnections);
-    for (int id = 1; id <= cNetworkConnection::kMaximumConnections; ++id)
-        EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.0.1 - Server Side", KVNET_HELLO_DEADLINE_MS, id)), 1) << id;
-    EXPECT_EQ(target.Terminations().size(), size_t(cNetworkConnection::kMaximumConnections));
+    EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace("127.0.2.1 - Server Side", KVNET_HELLO_DEADLINE_MS, 1)), 1);
+    for (int id = 2; id <= cNetworkConnection::kMaximumConnections; ++id)
+        EXPECT_EQ(mSystem.Log().CountErrors(DeadlineTrace(SilentPeerAddress(id - 1) + " - Server Side", KVNET_HELLO_DEADLINE_MS, id)), 1) << id;
+    EXPECT_EQ(target.Terminations().size(), size_t(cNetworkConnection::kMaximumConnections + 1));
     for (int descriptor : silent) {
         EXPECT_EQ(ReadUntilClosed(descriptor), ByeFrame());
         ::close(descriptor);
@@ -141,7 +151,7 @@ TEST_F(LoopbackHelloDeadline, SeventySilentPeersGiveTheirIdsBackAndARealPeerIsSe
     EXPECT_EQ(ReadExactly(unit, 8), HelloFrame(UTILITY_HELLO_ACK, kFirstAcceptorUDPPort));
     Write(unit, MessageFrame(0x0042, 0, 0x0033, M_REG_FIND_OBJECT, Text("Loopback Target")));
     EXPECT_EQ(ReadExactly(unit, 14), MessageFrame(1, 0x0033, 0, M_REPLY_OK, Word(target.GetHandle())));
-    EXPECT_EQ(mSystem.Log().ErrorCount(), cNetworkConnection::kMaximumConnections + 1);
+    EXPECT_EQ(mSystem.Log().ErrorCount(), cNetworkConnection::kMaximumConnections);
 }
 
 // The same unit with a deadline a test can wait for many times.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -146,12 +147,22 @@ inline void SendSearch(UWORD asker, const char* path)
 
 // A plain socket connected to the unit on loopback, or -1. When option names a socket buffer
 // (SO_RCVBUF, SO_SNDBUF), it is given that size before connecting, so the window is small from
-// the first byte; 0 leaves the system's.
-inline int ConnectPlainPeer(int option = 0, int bytes = 0)
+// the first byte; 0 leaves the system's. fromAddress, when given, is the loopback address it
+// connects from (any of 127.0.0.0/8), so that the unit sees several peers.
+inline int ConnectPlainPeer(int option = 0, int bytes = 0, const char* fromAddress = nullptr)
 {
     const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
     if (option != 0)
         ::setsockopt(descriptor, SOL_SOCKET, option, &bytes, sizeof(bytes));
+    if (fromAddress != nullptr) {
+        sockaddr_in own{};
+        own.sin_family = AF_INET;
+        ::inet_pton(AF_INET, fromAddress, &own.sin_addr);
+        if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&own), sizeof(own)) != 0) {
+            ::close(descriptor);
+            return -1;
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(kKVNetPort);
@@ -193,12 +204,15 @@ protected:
 
     void StartServer() { ASSERT_TRUE(mSystem.RunTime().StartListening()); }
 
-    // A raw client connected to the unit and known to its table under the given id.
-    void ConnectClient(QTcpSocket& client, UWORD expectedId)
+    // A raw client connected to the unit and known to its table under the given id; fromAddress
+    // is the loopback address it connects from.
+    void ConnectClient(QTcpSocket& client, UWORD expectedId, const char* fromAddress = "127.0.0.1")
     {
+        if (std::strcmp(fromAddress, "127.0.0.1") != 0)
+            ASSERT_TRUE(client.bind(QHostAddress(QString::fromLatin1(fromAddress))));
         client.connectToHost(QHostAddress::LocalHost, kKVNetPort);
         ASSERT_TRUE(client.waitForConnected(5000));
-        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(expectedId) == "127.0.0.1"; }));
+        ASSERT_TRUE(WaitWithEvents([&] { return mTable->GetHostNameFromConnectionID(expectedId) == fromAddress; }));
     }
 
     cKVNetTestSystem mSystem;

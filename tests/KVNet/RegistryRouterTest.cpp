@@ -1,8 +1,10 @@
 #include "KVNet/Core/KVNetMethods.h"
+#include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/NetObjectHashMap.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "KVNet/Core/TraceRateLimiter.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/RecordingNetObject.h"
 
@@ -708,9 +710,9 @@ TEST(RegistryDelivery, AnEndedConnectionsQueuedMessagesAreDroppedAllAlongTheQueu
     EXPECT_EQ(remote.back(), 299u);
 }
 
-// A pool with a cap: the first message it cannot take is reported once with the builder's state,
+// A pool with a cap: every message it cannot take is traced, the first with the builder's state,
 // read under the builder's lock while another thread queues links.
-TEST(RegistryDelivery, FullPoolsAreReportedOnceWithTheBuildersState)
+TEST(RegistryDelivery, FullPoolsTraceEveryDroppedMessageAndTheBuildersStateOnce)
 {
     cKVNetTestSystem system(true);
     cRecordingNetObject source("Pool Source", 1);
@@ -735,8 +737,29 @@ TEST(RegistryDelivery, FullPoolsAreReportedOnceWithTheBuildersState)
     EXPECT_EQ(system.Log().CountErrors("Mess Pools Full"), 5);
     const std::string header = "Message Pools Full, Length: 2,  CID:0, S:" + std::to_string(source.GetHandle())
         + ", D:30583, M:4096";
-    EXPECT_EQ(system.Log().CountErrors(header), 1);
+    EXPECT_EQ(system.Log().CountErrors(header), 5);
     EXPECT_EQ(system.Log().CountErrors("SysBuild LinkPerformance:-  Requested: "), 1);
+
+    // Under the trace limits a flood of drops logs a few lines and counts the rest.
+    constexpr int kFlood = 200;
+    ErrorTraceRateLimiter().Reset();
+    ErrorTraceRateLimiter().SetLinesPerSecond(cTraceRateLimiter::kDefaultLinesPerSecond);
+    const size_t floodStart = system.Log().EntryCount();
+    for (int i = 0; i < kFlood; ++i)
+        capped.PostLocalMessage(message);
+    ReportAllSuppressedTraces(system.Log());
+    ErrorTraceRateLimiter().SetLinesPerSecond(0);
+    const std::vector<cRecordingEventLogger::sEntry> entries = system.Log().Entries();
+    int logged = 0;
+    unsigned long counted = 0;
+    for (size_t i = floodStart; i < entries.size(); ++i) {
+        const std::string& text = entries[i].mText;
+        logged += text.find("Message Pools Full, Length: 2,") != std::string::npos ? 1 : 0;
+        if (text.find("similar traces suppressed") != std::string::npos && text.find("RegistryRouter.cpp") != std::string::npos)
+            counted += std::stoul(text.substr(std::strlen("ERROR: ")));
+    }
+    EXPECT_LE(logged, cTraceRateLimiter::kDefaultLinesPerSecond);
+    EXPECT_EQ(logged + counted, static_cast<unsigned long>(kFlood)) << "every dropped message is logged or counted";
     EXPECT_EQ(capped.DiscardQueuedMessages(), 20u);
 }
 

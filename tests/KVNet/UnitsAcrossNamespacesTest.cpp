@@ -1,3 +1,4 @@
+#include "KVNet/Core/TraceRateLimiter.h"
 #include "KVNet/QT/ConnectionBaseQt.h"
 #include "tests/support/NetworkNamespaces.h"
 
@@ -5,7 +6,9 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
+#include <cstdio>
 #include <string>
 
 // Two units, each a KVNetTestPeer process in a network namespace of its own, joined by a veth
@@ -325,6 +328,57 @@ TEST_F(UnitsAcrossNamespaces, ACutCableIsReportedWeakThenLostAndGivesUpTheLinkBe
     ASSERT_GE(WaitForExactLine(*mRack, "VALUE Printer 0x1000 1000", kDeliveryTimeoutMs, rackLines), 0)
         << Transcript(*mRack);
     ASSERT_NO_FATAL_FAILURE(SetAndAwait(*mRack, "SET Printer 5000", *mDesk, "VALUE Fader 0x1000 5000"));
+}
+
+// A peer that opens connections as fast as the rack closes them, and never says HELLO, holds only
+// a few of the rack's ids: a unit beside it, from an address of its own on the same link, is
+// served at once each time it connects, also after the HELLO deadline has freed the peer's ids
+// for it to take again, and the peer's refused connections reach the rack's log within its limits.
+TEST_F(UnitsAcrossNamespaces, AUnitIsServedAtOnceWhileAPeerTakesEveryIdItCan)
+{
+    constexpr int kTries = 14;
+    const QString unitAddress = QStringLiteral("10.77.0.3");
+    QByteArray output;
+    ASSERT_EQ(mNamespaces.Run(mDeskNamespace, cNetworkNamespaces::IpCommand(),
+                              {"addr", "add", unitAddress + "/24", "dev", mLink.mFirstInterface}, &output),
+              0)
+        << output.toStdString();
+    mRack = StartPeer(mRackNamespace, {"--unit", "Rack"});
+    ASSERT_NE(mRack, nullptr);
+    constexpr long kHeld = 80;
+    cNamespaceProcess* holder = StartPeer(mDeskNamespace, {"--hold-ids", kRackAddress, QString::number(kHeld)});
+    ASSERT_NE(holder, nullptr);
+    auto connectsMade = [holder] {
+        const QStringList connects = holder->Lines().filter(QRegularExpression("^HOLDER CONNECTS "));
+        return connects.isEmpty() ? 0L : connects.last().split(' ').last().toLong();
+    };
+    // Once it has had every id it could take.
+    for (int fromLine = 0; connectsMade() < kHeld;) {
+        fromLine = holder->WaitForLine("HOLDER CONNECTS ", kDeliveryTimeoutMs, fromLine);
+        ASSERT_GE(fromLine++, 0) << Transcript(*holder);
+    }
+
+    cNamespaceProcess* unit = StartPeer(mDeskNamespace, {"--hello-tries", kRackAddress, QString::number(kTries), "500",
+                                                         "--from", unitAddress});
+    ASSERT_NE(unit, nullptr);
+    ASSERT_GE(WaitForExactLine(*unit, "TRIES DONE", kTries * 4000), 0) << Transcript(*unit);
+    int tries = 0;
+    std::printf("the unit's tries: %s\n", unit->Lines().filter(QRegularExpression("^TRY ")).join(", ").toLocal8Bit().constData());
+    for (const QString& line : unit->Lines()) {
+        if (!line.startsWith("TRY "))
+            continue;
+        ++tries;
+        const QStringList words = line.split(' ');
+        EXPECT_TRUE(words.size() == 4 && words[2] == "SERVED" && words[3].toInt() < 1000) << line.toStdString();
+    }
+    EXPECT_EQ(tries, kTries);
+    EXPECT_GE(CountLinesStartingWith(*mRack, "ERROR: " + kDeskAddress + " - Server Side did not complete HELLO"), 1)
+        << "the tries went on past the peer's HELLO deadline" << Transcript(*mRack);
+    // Thousands of refusals, a bounded few of them in the log.
+    EXPECT_GT(connectsMade(), 1000L) << Transcript(*holder);
+    const QString refused = "LOG EVENT Incoming Remote Connection from " + kDeskAddress + " closed: ";
+    EXPECT_GE(CountLinesStartingWith(*mRack, refused), 1) << Transcript(*mRack);
+    EXPECT_LE(CountLinesStartingWith(*mRack, refused), cTraceRateLimiter::kOutsideInputLines) << Transcript(*mRack);
 }
 
 // The opening side here is written by hand on a plain socket in the desk's namespace.

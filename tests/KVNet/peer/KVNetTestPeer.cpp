@@ -14,12 +14,20 @@
 //     --message-cost-us <n>               the time a numbered object spends on each message
 //   --raw-hello <address> <version>       open a connection by hand and say HELLO with that
 //                                         protocol version (see TestPeerRawHello.h)
+//   --hold-ids <address> <connections>    keep that many connections to a unit open without
+//                                         HELLO, opening each again once closed (see
+//                                         TestPeerIdHolder.h)
+//   --hello-tries <address> <tries> <interval ms> [--from <address>]
+//                                         connect and say HELLO that many times, from that
+//                                         address (see TestPeerHelloTries.h)
 //   --seconds <n>                         end after n seconds
 //
 // Each role is a class of its own; a new role adds its options to ParseTestPeerOptions and its
 // start-up here.
 
 #include "tests/KVNet/peer/TestPeerDiscovery.h"
+#include "tests/KVNet/peer/TestPeerHelloTries.h"
+#include "tests/KVNet/peer/TestPeerIdHolder.h"
 #include "tests/KVNet/peer/TestPeerOptions.h"
 #include "tests/KVNet/peer/TestPeerOutput.h"
 #include "tests/KVNet/peer/TestPeerRawHello.h"
@@ -56,6 +64,13 @@ int main(int argc, char** argv)
     std::unique_ptr<cTestPeerRawHello> rawHello;
     if (!options.mRawHelloAddress.isEmpty())
         rawHello = std::make_unique<cTestPeerRawHello>(options.mRawHelloAddress, options.mRawHelloVersion);
+    std::unique_ptr<cTestPeerIdHolder> idHolder;
+    if (!options.mHoldIdsAddress.isEmpty())
+        idHolder = std::make_unique<cTestPeerIdHolder>(options.mHoldIdsAddress, options.mHoldIdsConnections);
+    std::unique_ptr<cTestPeerHelloTries> helloTries;
+    if (!options.mHelloTriesAddress.isEmpty())
+        helloTries = std::make_unique<cTestPeerHelloTries>(options.mHelloTriesAddress, options.mHelloTriesFrom,
+                                                           options.mHelloTries, options.mHelloTriesIntervalMs);
 
     if (options.mSeconds > 0)
         QTimer::singleShot(options.mSeconds * 1000, &application, &QCoreApplication::quit);

@@ -7,7 +7,9 @@ void PrintTestPeerUsage()
     std::fputs("usage: KVNetTestPeer [--find-me <find string> <unit name>]... [--find <find string>]...\n"
                "                     [--unit <unit name> [--controller <name>]... [--parameters <name>]...\n"
                "                      [--numbered <name>]... [--message-cost-us <n>]]\n"
-               "                     [--raw-hello <address> <version>] [--seconds <n>]\n",
+               "                     [--raw-hello <address> <version>] [--hold-ids <address> <connections>]\n"
+               "                     [--hello-tries <address> <tries> <interval ms> [--from <address>]]\n"
+               "                     [--seconds <n>]\n",
                stderr);
 }
 
@@ -71,6 +73,23 @@ bool ParseTestPeerOptions(const QStringList& arguments, sTestPeerOptions& option
                 error = QStringLiteral("--raw-hello needs a version of one byte");
                 return false;
             }
+        } else if (option == "--hold-ids") {
+            if (!values(2))
+                return false;
+            options.mHoldIdsAddress = arguments.at(++i);
+            if (!positiveNumber(arguments.at(++i), options.mHoldIdsConnections))
+                return false;
+        } else if (option == "--hello-tries") {
+            if (!values(3))
+                return false;
+            options.mHelloTriesAddress = arguments.at(++i);
+            if (!positiveNumber(arguments.at(++i), options.mHelloTries)
+                || !positiveNumber(arguments.at(++i), options.mHelloTriesIntervalMs))
+                return false;
+        } else if (option == "--from") {
+            if (!values(1))
+                return false;
+            options.mHelloTriesFrom = arguments.at(++i);
         } else if (option == "--seconds") {
             if (!values(1) || !positiveNumber(arguments.at(++i), options.mSeconds))
                 return false;

@@ -23,6 +23,14 @@ struct sTestPeerOptions
     // A hand-written opening side.
     QString mRawHelloAddress;
     int mRawHelloVersion = 0;
+    // A peer that holds as many connections as it can without HELLO.
+    QString mHoldIdsAddress;
+    int mHoldIdsConnections = 0;
+    // A unit that connects and says HELLO again and again, from its own address when given.
+    QString mHelloTriesAddress;
+    QString mHelloTriesFrom;
+    int mHelloTries = 0;
+    int mHelloTriesIntervalMs = 0;
     int mSeconds = 0;
 };
 

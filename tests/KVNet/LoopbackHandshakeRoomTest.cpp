@@ -1,0 +1,140 @@
+#include "KVNet/QT/NetworkConnection.h"
+#include "KVNet/QT/UtilityPayload.h"
+#include "tests/KVNet/LoopbackPeer.h"
+
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Peers that connect and never say HELLO cannot keep the units out: one address holds only a
+// few such connections, and a unit that finds every id taken takes the place of the one that has
+// waited longest without HELLO, never of a connection that said it. This unit's own connection
+// attempts leave ids to the units that connect to it. The peers connect from loopback addresses
+// of their own, as units on a network do.
+namespace {
+
+using namespace LoopbackPeer;
+
+class LoopbackHandshakeRoom : public LoopbackUnitTest
+{
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        QObject::connect(mTable, &cNetworkConnection::ConnectionDisconnected,
+                         [this](UWORD id, std::string host, bool, QAbstractSocket::SocketError) {
+                             mDisconnections.push_back(std::to_string(id) + " " + host);
+                         });
+    }
+
+    // A peer from that address known to the table under that id; it says HELLO when asked.
+    QTcpSocket& Connect(const char* address, UWORD expectedId, bool sayHello)
+    {
+        mSockets.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket& socket = *mSockets.back();
+        ConnectClient(socket, expectedId, address);
+        if (sayHello) {
+            Write(socket, HelloFrame(UTILITY_HELLO, 40000));
+            EXPECT_EQ(ReadExactly(socket, 8), HelloFrame(UTILITY_HELLO_ACK, UWORD(kFirstAcceptorUDPPort + expectedId - 1)))
+                << address;
+        }
+        return socket;
+    }
+
+    // The table's own trace of what a peer made it refuse or close.
+    int Events(const std::string& text)
+    {
+        return mSystem.Log().CountEntries(cRecordingEventLogger::eLevel::Event, text);
+    }
+
+    std::vector<std::unique_ptr<QTcpSocket>> mSockets;
+    std::vector<std::string> mDisconnections;
+};
+
+TEST_F(LoopbackHandshakeRoom, AUnitAtAFullTableTakesThePlaceOfTheOldestConnectionWithoutHello)
+{
+    // Ids 1 to 65 are taken by attempts of this unit's own, which are never closed for a peer.
+    for (UWORD id = 1; id <= 65; ++id)
+        ASSERT_EQ(mTable->AcquireNextAvaiableConnectionID(), id);
+    QTcpSocket& unit = Connect("127.0.0.1", 66, true);
+    const struct
+    {
+        const char* mSilent;
+        const char* mNewcomer;
+    } places[] = {{"127.0.0.2", "127.0.0.10"}, {"127.0.0.3", "127.0.0.11"}, {"127.0.0.2", "127.0.0.12"}, {"127.0.0.4", "127.0.0.13"}};
+    std::vector<QTcpSocket*> silent;
+    for (UWORD id = 67; id <= 70; ++id)
+        silent.push_back(&Connect(places[id - 67].mSilent, id, false));
+    ASSERT_EQ(mTable->GetNumberOfConnections(), cNetworkConnection::kMaximumConnections);
+
+    // Oldest first, each newcomer takes a silent peer's id and says HELLO there.
+    for (UWORD id = 67; id <= 70; ++id) {
+        SCOPED_TRACE(places[id - 67].mNewcomer);
+        Connect(places[id - 67].mNewcomer, id, true);
+        EXPECT_EQ(ReadRest(*silent[id - 67], 2000), ByeFrame());
+        EXPECT_EQ(Events("Connection " + std::to_string(id) + " closed for one from " + places[id - 67].mNewcomer
+                         + ": it had not completed HELLO and every id was taken"),
+                  1);
+    }
+    EXPECT_EQ(mDisconnections, (std::vector<std::string>{"67 127.0.0.2", "68 127.0.0.3", "69 127.0.0.2", "70 127.0.0.4"}));
+
+    // Every connection has said HELLO: the next newcomer is closed and nobody else.
+    QTcpSocket late;
+    ASSERT_TRUE(late.bind(QHostAddress("127.0.0.20")));
+    late.connectToHost(QHostAddress::LocalHost, kKVNetPort);
+    ASSERT_TRUE(WaitWithEvents([&] { return Events("Incoming Remote Connection closed: no connection id is free") == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return late.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(mDisconnections.size(), 4u);
+    EXPECT_EQ(mTable->GetNumberOfConnections(), cNetworkConnection::kMaximumConnections);
+    EXPECT_EQ(unit.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(mTable->GetHostNameFromConnectionID(66), "127.0.0.1");
+    for (UWORD id = 1; id <= 65; ++id)
+        mTable->ReleaseConnectionID(id);
+}
+
+TEST_F(LoopbackHandshakeRoom, OneAddressHoldsOnlyAFewConnectionsWithoutHello)
+{
+    constexpr int kMost = cNetworkConnection::kMostHandshakesPerAddress;
+    std::vector<QTcpSocket*> silent;
+    for (UWORD id = 1; id <= kMost; ++id)
+        silent.push_back(&Connect("127.0.0.2", id, false));
+
+    // One more from there is closed on arrival; a unit from elsewhere is served.
+    QTcpSocket extra;
+    ASSERT_TRUE(extra.bind(QHostAddress("127.0.0.2")));
+    extra.connectToHost(QHostAddress::LocalHost, kKVNetPort);
+    const std::string refused = "Incoming Remote Connection from 127.0.0.2 closed: " + std::to_string(kMost)
+                                + " of its connections have not completed HELLO";
+    ASSERT_TRUE(WaitWithEvents([&] { return Events(refused) == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return extra.state() == QAbstractSocket::UnconnectedState; }));
+    Connect("127.0.0.3", UWORD(kMost + 1), true);
+
+    // Once one of them has said HELLO, the address may open another.
+    Write(*silent.front(), HelloFrame(UTILITY_HELLO, 40000));
+    EXPECT_EQ(ReadExactly(*silent.front(), 8), HelloFrame(UTILITY_HELLO_ACK, kFirstAcceptorUDPPort));
+    Connect("127.0.0.2", UWORD(kMost + 2), false);
+    EXPECT_EQ(Events(refused), 1);
+    EXPECT_TRUE(mDisconnections.empty());
+    EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
+}
+
+TEST_F(LoopbackHandshakeRoom, ThisUnitsOwnAttemptsLeaveIdsToTheUnitsThatConnectToIt)
+{
+    constexpr int kOwnShare = cNetworkConnection::kMaximumConnections - cNetworkConnection::kIdsKeptForIncoming;
+    for (UWORD id = 1; id <= kOwnShare; ++id)
+        ASSERT_EQ(mTable->AcquireNextAvaiableConnectionID(), id);
+    EXPECT_EQ(NetworkFindConnection("127.0.0.1"), INVALID_CONNECTION_ID);
+    EXPECT_EQ(mSystem.Log().CountErrors("All 60 connection ids of outgoing connections are in use, 10 are kept for incoming ones"), 1);
+    EXPECT_EQ(Events("Outgoing Remote Connection rejected: \"127.0.0.1\""), 1);
+    EXPECT_EQ(Events("Outgoing Remote Connection: "), 0);
+    Connect("127.0.0.2", UWORD(kOwnShare + 1), true);
+    for (UWORD id = 1; id <= kOwnShare; ++id)
+        mTable->ReleaseConnectionID(id);
+}
+
+} // namespace
