@@ -18,7 +18,7 @@ UWORD* AllocateWord(cNonVolatileStorageManager& storage)
 } // namespace
 
 cEditorMeteringRepeater::cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager& storage)
-    : cMeteringRepeaterBase(name, false, kNumberOfParameters)
+    : cTouchScreenMeteringRepeater(name, false)
     , mLeadingSentinelBlock(AllocateWord(storage))
     , mAttackStep(AllocateWord(storage))
     , mDecayStep(AllocateWord(storage))
@@ -44,9 +44,7 @@ cEditorMeteringRepeater::~cEditorMeteringRepeater()
 
 void cEditorMeteringRepeater::LoadDefaults()
 {
-    *mAttackStep = kDefaultAttackStep;
-    *mDecayStep = kDefaultDecayStep;
-    *mPeakHoldCount = kDefaultPeakHoldCount;
+    cTouchScreenMeteringRepeater::LoadDefaults();
     for (sMeterRecord& record : mFirstRecords)
         record = sMeterRecord();
     for (sMeterRecord& record : mSecondRecords)
@@ -63,7 +61,7 @@ void cEditorMeteringRepeater::EntrypointMessage(cKVNetMessage& message)
         SetPAFLNumber(message.GetDataBufferUBYTE(0));
         return;
     }
-    cMeteringRepeaterBase::EntrypointMessage(message);
+    cTouchScreenMeteringRepeater::EntrypointMessage(message);
 }
 
 void cEditorMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)

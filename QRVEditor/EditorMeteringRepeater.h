@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVCommon/MeteringRepeaterBase.h"
+#include "QRVCommon/TouchScreen/MeteringRepeater/TouchScreenMeteringRepeater.h"
 
 class cNonVolatileStorageManager;
 struct sMixerConfigurationSettings;
@@ -9,7 +9,8 @@ struct sMixerConfigurationSettings;
 // "Metering Repeater" of the editor's touch screen: keeps the meters' ballistics (attack step,
 // decay step, peak hold count) in the surface's battery-backed storage, framed by sentinels, and
 // picks the two meter records that drive the PAFL peak indication for the current PAFL number.
-class cEditorMeteringRepeater : public cMeteringRepeaterBase
+// The selected channel's meters are the touch screen repeater's.
+class cEditorMeteringRepeater : public cTouchScreenMeteringRepeater
 {
 public:
     static constexpr const char* kObjectName = "Metering Repeater";
@@ -73,7 +74,6 @@ private:
     UWORD* mDecayStep;
     UWORD* mPeakHoldCount;
     UWORD* mTrailingSentinelBlock;
-    UBYTE mPAFLNumber = 0;
     sMeterRecord mFirstRecords[kFirstRecordCount];
     sMeterRecord mSecondRecords[kSecondRecordCount];
     sMeterRecord* mPAFLPeakSource = mFirstRecords;
