@@ -75,18 +75,6 @@ void cEditorMeteringRepeater::NewMixerConfiguration()
     AssignPAFLPeakMeteringIndexes();
 }
 
-UBYTE cEditorMeteringRepeater::SecondArrayPAFLIndex(UBYTE paflNumber, const sMixerConfigurationSettings& configuration)
-{
-    UBYTE index = configuration.mNumberOfMonoGroups;
-    index += configuration.mNumberOfMonoFXSends;
-    index += configuration.mNumberOfMonoAuxes;
-    index += UBYTE(2 * (configuration.mNumberOfStereoGroups + configuration.mNumberOfStereoFXSends
-                        + configuration.mNumberOfStereoAuxes));
-    index += configuration.GetNumberOfMainMixChannels();
-    index += UBYTE(2 * paflNumber);
-    return index;
-}
-
 void cEditorMeteringRepeater::AssignPAFLPeakMeteringIndexes()
 {
     if (mPAFLNumber <= 1) {
@@ -103,7 +91,7 @@ void cEditorMeteringRepeater::AssignPAFLPeakMeteringIndexes()
             configuration = discovery->GetMixerConfiguration();
     }
     mPAFLPeakSource = mSecondRecords;
-    mPAFLLeftIndex = SecondArrayPAFLIndex(mPAFLNumber, configuration);
+    mPAFLLeftIndex = SecondTablePAFLIndex(mPAFLNumber, configuration);
     mPAFLRightIndex = UBYTE(mPAFLLeftIndex + 1);
     if (mPAFLRightIndex >= kSecondRecordCount || mPAFLLeftIndex >= kSecondRecordCount)
         DebugErrTrace(TRACE_HERE, "PAFL %d meters at %d and %d lie beyond the %d records: no PAFL peak is shown",

@@ -44,11 +44,6 @@ public:
     void NewMixerConfiguration();
     // From the rack discovery object's current mixer configuration.
     void AssignPAFLPeakMeteringIndexes();
-    // For PAFL numbers 2 and up, the left record in the second array: the mono and stereo group,
-    // FX send and aux channels, the main channels and two per PAFL number before it, wrapping at
-    // 256 as the record index is a byte.
-    static UBYTE SecondArrayPAFLIndex(UBYTE paflNumber, const sMixerConfigurationSettings& configuration);
-
     // Sets the ballistics' defaults and clears the peak displays.
     void LoadDefaults();
 

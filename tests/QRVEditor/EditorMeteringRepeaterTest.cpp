@@ -122,9 +122,9 @@ TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)
     configuration.mNumberOfStereoAuxes = 2;
     configuration.mMainMixMode = MAIN_MIX_MODE_LR;
     ASSERT_EQ(configuration.GetNumberOfMainMixChannels(), 2);
-    EXPECT_EQ(cEditorMeteringRepeater::SecondArrayPAFLIndex(2, configuration), 24);
+    EXPECT_EQ(cEditorMeteringRepeater::SecondTablePAFLIndex(2, configuration), 24);
     configuration.mNumberOfMonoAuxes = 250;
-    EXPECT_EQ(cEditorMeteringRepeater::SecondArrayPAFLIndex(2, configuration), UBYTE(24 + 244)) << "a byte wraps";
+    EXPECT_EQ(cEditorMeteringRepeater::SecondTablePAFLIndex(2, configuration), UBYTE(24 + 244)) << "a byte wraps";
 
     cKVNetTestSystem system;
     cTemporaryStorageFile file;
