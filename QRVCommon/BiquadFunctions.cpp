@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// The console's value of pi, with which every section it writes is designed (2 pi is then
+// 6.283185308).
+constexpr double kPi = 3.141592654;
 
 const double kBellWidths[cBiquadFunctions::kNumberOfBellWidths] = {
     0.92,  0.991, 1.073, 1.169, 1.281, 1.415, 1.492, 1.578, 1.673, 1.781, 1.903,  2.041, 2.145,

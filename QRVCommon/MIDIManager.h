@@ -1,7 +1,6 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-#include "QRVCommon/MIDIMessageParser.h"
 
 #include <atomic>
 #include <vector>
@@ -24,7 +23,9 @@ public:
     static constexpr UBYTE kNumberOfMIDIChannels = 16;
     // Bytes read from the port in one tick.
     static constexpr UWORD kPortReadSize = 1024;
-    // Unclaimed port MIDI of one tick goes out in messages of at most this many bytes.
+    // The message being received from the port, and the last whole exclusive message.
+    static constexpr UWORD kMessageBufferSize = 1024;
+    // Unclaimed port MIDI of one tick goes out in messages of fewer than this many bytes.
     static constexpr size_t kMaximumBatchLength = 40000;
 
     cMIDIManager(const char* name, cAbstractMIDISendReceiver* port, UWORD numberOfParameters = kNumberOfBaseParameters);
@@ -34,16 +35,22 @@ public:
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    // Informs 0x1001 with the bytes.
-    void SendOffNodeMessage(const UBYTE* bytes, UWORD length);
-    // One byte received by a unit whose MIDI comes in a byte at a time, parsed as port MIDI; what
-    // no handler claims goes to the other nodes at once.
+    // One byte from the port, parsed with running status. Messages no handler takes join the
+    // echo block, which goes to the links of 0x1001 at the end of the tick; real-time bytes go
+    // at once.
     virtual void ProcessMessage(UBYTE byte);
-    // The MIDI another node sent on an off-node parameter.
+    // A block of MIDI bytes from another object: each message is offered to the handlers and
+    // what none takes is written to the port as it stood in the block.
     virtual void OffNodeMessage(cKVNetMessage& message);
 
+    // Informs 0x1001 at once with the bytes.
+    void SendOffNodeMessage(const UBYTE* bytes, UWORD length);
+
     UBYTE GetMIDIChannel() const { return mBaseChannel; }
-    bool MIDIChannelIsBaseChannel(UBYTE channel) const { return channel == mBaseChannel; }
+    // Whether the status byte's channel is the base channel.
+    bool MIDIChannelIsBaseChannel(UBYTE status) const { return (status & 0x0F) == mBaseChannel; }
+    // The length of a system common message, its status byte included; 0 for any other status.
+    static UBYTE GetExpectedSysCommonLength(UBYTE status);
 
     // A stopped object ignores its ticks and the off-node MIDI it is sent. Its owner may stop it
     // from another thread.
@@ -51,37 +58,58 @@ public:
     bool IsStopped() const { return mStopped.load(); }
 
 protected:
-    // Whether its ticks have work: a port to read. Without one, or stopped, it rests.
-    virtual bool HasTickWork() const { return !IsStopped() && mPort != nullptr; }
-    // The handlers answer whether they claimed the message.
+    // Whether its ticks have work: a port to read or an echo block to send. Else, or stopped,
+    // it rests.
+    virtual bool HasTickWork() const { return !IsStopped() && (mPort != nullptr || mEchoCount > 0); }
+    // The handlers answer whether they took the message; the base takes none.
     virtual bool ProcessNoteOff(UBYTE channel, UBYTE note, UBYTE velocity);
     virtual bool ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity);
     virtual bool ProcessPolyphonicKeyPressure(UBYTE channel, UBYTE note, UBYTE pressure);
-    virtual bool ProcessControlChange(UBYTE channel, UBYTE controller, UBYTE value, bool fromAnotherNode);
-    virtual bool ProcessProgramChange(UBYTE channel, UBYTE program);
+    virtual bool ProcessControlChange(UBYTE channel, UBYTE controller, UBYTE value, bool fromOtherNode);
+    virtual bool ProcessProgramChange(UBYTE program);
     virtual bool ProcessChannelPressure(UBYTE channel, UBYTE pressure);
     virtual bool ProcessPitchChange(UBYTE channel, UBYTE data1, UBYTE data2);
+    virtual bool ProcessMTCQFrame(UBYTE data);
+    virtual bool ProcessSongPositionPointer(UBYTE first, UBYTE second);
+    virtual bool ProcessSongSelect(UBYTE song);
+    virtual bool TuneRequest();
     virtual bool SystemRealtime(UBYTE status);
-    // The whole message, F0 to F7.
-    virtual bool ProcessSysex(const UBYTE* message, UWORD length);
-    // Song position, song select, tune request, time code and the undefined ones.
-    virtual bool ProcessSystemCommon(const UBYTE* message, UWORD length);
-    virtual bool MIDIChannelIsValid(UBYTE channel) const { return MIDIChannelIsBaseChannel(channel); }
-
+    // The whole message, F0 to F7, is in the exclusive buffer.
+    virtual bool ProcessSysex();
+    // The pending system common message of the port, offered to its handler.
+    virtual bool ProcessSysCommon();
     // Out through the port; nothing without one.
-    void TxMIDIData(const UBYTE* bytes, UWORD length);
+    virtual void TxMIDIData(const UBYTE* bytes, UWORD length);
+    virtual bool MIDIChannelIsValid(UBYTE status) const { return MIDIChannelIsBaseChannel(status); }
+
+    // The last whole exclusive message, F0 first and F7 last.
+    const UBYTE* GetExclusiveBuffer() const { return mExclusiveBuffer; }
+    UWORD GetExclusiveLength() const { return mExclusiveLength; }
+    // Appends the port message received so far to the echo block.
+    void EchoOffNodeMessage();
     // Sets the base channel; a value the object cannot use is the caller's to refuse.
     void SetBaseChannel(UBYTE channel) { mBaseChannel = channel; }
 
 private:
-    bool Dispatch(const UBYTE* message, UWORD length, bool fromAnotherNode);
-    void ParsePortBytes(const UBYTE* bytes, UWORD count);
-    void FlushBatch();
+    // The block reader of this class, whatever a subclass makes of OffNodeMessage.
+    void ReadOffNodeBlock(const cKVNetMessage& message);
+    // A whole channel message, offered to its handler after its channel test.
+    bool DispatchChannelMessage(UBYTE status, UBYTE data1, UBYTE data2, bool fromOtherNode);
+    void StoreExclusive(const UBYTE* bytes, UWORD length);
+    void SendEchoBlock();
 
     cAbstractMIDISendReceiver* mPort;
     std::atomic<bool> mStopped{false};
     UBYTE mBaseChannel = kDefaultBaseChannel;
-    cMIDIMessageParser mPortParser;
-    std::vector<UBYTE> mBatch;
-    std::vector<UBYTE> mReadBuffer;
+
+    UBYTE mMessageBuffer[kMessageBufferSize] = {};
+    UWORD mMessageCount = 0;
+    bool mInExclusive = false;
+    bool mSysCommonPending = false;
+    UBYTE mExpectedSysCommonLength = 0;
+    UBYTE mExclusiveBuffer[kMessageBufferSize] = {};
+    UWORD mExclusiveLength = 0;
+    UBYTE mReceiveBuffer[kPortReadSize] = {};
+    std::vector<UBYTE> mEchoBlock;
+    UWORD mEchoCount = 0;
 };

@@ -6,6 +6,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
 
 #include <algorithm>
 
@@ -41,6 +42,18 @@ cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownBallistic
 cMeteringRepeaterBase::~cMeteringRepeaterBase()
 {
     Unregister();
+}
+
+UBYTE cMeteringRepeaterBase::SecondTablePAFLIndex(UBYTE paflNumber, const sMixerConfigurationSettings& configuration)
+{
+    UBYTE index = configuration.mNumberOfMonoGroups;
+    index += configuration.mNumberOfMonoFXSends;
+    index += configuration.mNumberOfMonoAuxes;
+    index += UBYTE(2 * (configuration.mNumberOfStereoGroups + configuration.mNumberOfStereoFXSends
+                        + configuration.mNumberOfStereoAuxes));
+    index += configuration.GetNumberOfMainMixChannels();
+    index += UBYTE(2 * paflNumber);
+    return index;
 }
 
 void cMeteringRepeaterBase::LoadDefaults()

@@ -16,6 +16,8 @@
 //
 // The rack's repeater owns its ballistics values; the surface's and the screens' subclasses
 // keep them in non-volatile cells of their own and assign the pointers before use.
+struct sMixerConfigurationSettings;
+
 class cMeteringRepeaterBase : public cNetObject
 {
 public:
@@ -109,6 +111,11 @@ public:
     // The feeds resting on IsSettledAtSilence; woken by every message but a block (a link, a
     // setting, a selection), so that a new reader is fed again from the next tick.
     cTickWakeList& RestingFeeds() { return mRestingFeeds; }
+
+    // For PAFL numbers 2 and up, the left one of the two meters that light the PAFL peak: the mono
+    // and stereo group, FX send and aux channels, the main channels and two per PAFL number come
+    // before it. A byte, so it wraps at 256.
+    static UBYTE SecondTablePAFLIndex(UBYTE paflNumber, const sMixerConfigurationSettings& configuration);
 
     SWORD GetAttack() const { return *mAttack; }
     SWORD GetDecay() const { return *mDecay; }

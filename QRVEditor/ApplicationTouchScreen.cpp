@@ -366,17 +366,17 @@ void cApplication::openHelpManual()
     const bool exists = QFileInfo::exists(url.toLocalFile());
     if (exists && QDesktopServices::openUrl(url))
         return;
-    // The path goes on a line of its own, so a person can read where the program looked.
     const QString path = QDir::toNativeSeparators(manual);
     const QString reason = exists ? QStringLiteral("No application could open the help file")
                                   : QStringLiteral("Help file does not exist");
     // What this machine lacks, told to the person: not an internal error of the program.
     DebugNotifTrace(TRACE_HERE, "%s: %s", qUtf8Printable(reason), qUtf8Printable(path));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), reason, QMessageBox::Ok);
+    // The reason and, straight after it, where the program looked, on one line a person can read.
+    const QString text = reason + path;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("HelpManualError"));
-    box.setInformativeText(path);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    WidenToHoldLine(box, path);
+    WidenToHoldLine(box, text);
     ShowPlainMessageBoxButtons(box);
     box.exec();
 }

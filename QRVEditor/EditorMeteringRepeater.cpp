@@ -18,7 +18,7 @@ UWORD* AllocateWord(cNonVolatileStorageManager& storage)
 } // namespace
 
 cEditorMeteringRepeater::cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager& storage)
-    : cMeteringRepeaterBase(name, false, kNumberOfParameters)
+    : cTouchScreenMeteringRepeater(name, false)
     , mLeadingSentinelBlock(AllocateWord(storage))
     , mAttackStep(AllocateWord(storage))
     , mDecayStep(AllocateWord(storage))
@@ -44,9 +44,7 @@ cEditorMeteringRepeater::~cEditorMeteringRepeater()
 
 void cEditorMeteringRepeater::LoadDefaults()
 {
-    *mAttackStep = kDefaultAttackStep;
-    *mDecayStep = kDefaultDecayStep;
-    *mPeakHoldCount = kDefaultPeakHoldCount;
+    cTouchScreenMeteringRepeater::LoadDefaults();
     for (sMeterRecord& record : mFirstRecords)
         record = sMeterRecord();
     for (sMeterRecord& record : mSecondRecords)
@@ -63,7 +61,7 @@ void cEditorMeteringRepeater::EntrypointMessage(cKVNetMessage& message)
         SetPAFLNumber(message.GetDataBufferUBYTE(0));
         return;
     }
-    cMeteringRepeaterBase::EntrypointMessage(message);
+    cTouchScreenMeteringRepeater::EntrypointMessage(message);
 }
 
 void cEditorMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)
@@ -75,18 +73,6 @@ void cEditorMeteringRepeater::SetPAFLNumber(UBYTE paflNumber)
 void cEditorMeteringRepeater::NewMixerConfiguration()
 {
     AssignPAFLPeakMeteringIndexes();
-}
-
-UBYTE cEditorMeteringRepeater::SecondArrayPAFLIndex(UBYTE paflNumber, const sMixerConfigurationSettings& configuration)
-{
-    UBYTE index = configuration.mNumberOfMonoGroups;
-    index += configuration.mNumberOfMonoFXSends;
-    index += configuration.mNumberOfMonoAuxes;
-    index += UBYTE(2 * (configuration.mNumberOfStereoGroups + configuration.mNumberOfStereoFXSends
-                        + configuration.mNumberOfStereoAuxes));
-    index += configuration.GetNumberOfMainMixChannels();
-    index += UBYTE(2 * paflNumber);
-    return index;
 }
 
 void cEditorMeteringRepeater::AssignPAFLPeakMeteringIndexes()
@@ -105,7 +91,7 @@ void cEditorMeteringRepeater::AssignPAFLPeakMeteringIndexes()
             configuration = discovery->GetMixerConfiguration();
     }
     mPAFLPeakSource = mSecondRecords;
-    mPAFLLeftIndex = SecondArrayPAFLIndex(mPAFLNumber, configuration);
+    mPAFLLeftIndex = SecondTablePAFLIndex(mPAFLNumber, configuration);
     mPAFLRightIndex = UBYTE(mPAFLLeftIndex + 1);
     if (mPAFLRightIndex >= kSecondRecordCount || mPAFLLeftIndex >= kSecondRecordCount)
         DebugErrTrace(TRACE_HERE, "PAFL %d meters at %d and %d lie beyond the %d records: no PAFL peak is shown",

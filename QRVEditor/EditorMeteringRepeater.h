@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KVNet/Core/KVTypes.h"
-#include "QRVCommon/MeteringRepeaterBase.h"
+#include "QRVCommon/TouchScreen/MeteringRepeater/TouchScreenMeteringRepeater.h"
 
 class cNonVolatileStorageManager;
 struct sMixerConfigurationSettings;
@@ -9,7 +9,8 @@ struct sMixerConfigurationSettings;
 // "Metering Repeater" of the editor's touch screen: keeps the meters' ballistics (attack step,
 // decay step, peak hold count) in the surface's battery-backed storage, framed by sentinels, and
 // picks the two meter records that drive the PAFL peak indication for the current PAFL number.
-class cEditorMeteringRepeater : public cMeteringRepeaterBase
+// The selected channel's meters are the touch screen repeater's.
+class cEditorMeteringRepeater : public cTouchScreenMeteringRepeater
 {
 public:
     static constexpr const char* kObjectName = "Metering Repeater";
@@ -43,11 +44,6 @@ public:
     void NewMixerConfiguration();
     // From the rack discovery object's current mixer configuration.
     void AssignPAFLPeakMeteringIndexes();
-    // For PAFL numbers 2 and up, the left record in the second array: the mono and stereo group,
-    // FX send and aux channels, the main channels and two per PAFL number before it, wrapping at
-    // 256 as the record index is a byte.
-    static UBYTE SecondArrayPAFLIndex(UBYTE paflNumber, const sMixerConfigurationSettings& configuration);
-
     // Sets the ballistics' defaults and clears the peak displays.
     void LoadDefaults();
 
@@ -73,7 +69,6 @@ private:
     UWORD* mDecayStep;
     UWORD* mPeakHoldCount;
     UWORD* mTrailingSentinelBlock;
-    UBYTE mPAFLNumber = 0;
     sMeterRecord mFirstRecords[kFirstRecordCount];
     sMeterRecord mSecondRecords[kSecondRecordCount];
     sMeterRecord* mPAFLPeakSource = mFirstRecords;

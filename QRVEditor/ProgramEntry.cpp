@@ -1,5 +1,6 @@
 #include "QRVEditor/ProgramEntry.h"
 
+#include "IPController/Common/IPCtlrContinuousControllerFunction.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/EventLog/EventLoggerController.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager.h"
@@ -24,6 +25,10 @@
 #include "QRVEditor/TouchScreenImageCopy.h"
 #include "QRVEditor/USBDriveSelector.h"
 #include "QRVQtGUIComponents/ProjectUIConfigurationNames.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotStringDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchNonPollingDriver.h"
 #include "QRVEditor/UserInterfaceDialogWrapper.h"
 #include "TouchScreen/Core/Common/ApplicationUtility.h"
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
@@ -107,6 +112,7 @@ void RegisterMetaTypes()
 {
     qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
     qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
+    qRegisterMetaType<eIPCtlrContinuousControllerFunction>("eIPCtlrContinuousControllerFunction");
     RegisterTouchScreenMetaTypes();
     RegisterIOPatchingQmlTypes();
     // The I/O screen's four matrices and their pages, which the screen loads by name.
@@ -115,11 +121,13 @@ void RegisterMetaTypes()
                                                      &cQmlAssignmentsUtility::GetQmlAssignmentUtility);
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("KVQml", 1, 0, "SurfaceQmlBackEnd",
                                                    QStringLiteral("This type should not be created directly in qml"));
-    qmlRegisterType<cQmlGeneralUtility>("KVQml", 1, 0, "QmlGeneralUtility");
     qRegisterMetaType<cSurfaceQmlBank*>("cSurfaceQmlBank*");
     qRegisterMetaType<cSurfaceQmlStrip*>("cSurfaceQmlStrip*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlBank>*>("QQmlObjectListModel<cSurfaceQmlBank>*");
     qRegisterMetaType<QQmlObjectListModel<cSurfaceQmlStrip>*>("QQmlObjectListModel<cSurfaceQmlStrip>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*>(
+        "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>("QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
     qRegisterMetaType<QQmlObjectListModel<cQmlUnit>*>("QQmlObjectListModel<cQmlUnit>*");
     qRegisterMetaType<QQmlObjectListModel<cUserProfileLoginInfoQObject>*>(
         "QQmlObjectListModel<cUserProfileLoginInfoQObject>*");
@@ -127,11 +135,16 @@ void RegisterMetaTypes()
     qRegisterMetaType<QQmlObjectListModel<cLinxaCard>*>("QQmlObjectListModel<cLinxaCard>*");
     qRegisterMetaType<QQmlObjectListModel<cIOPortCardType>*>("QQmlObjectListModel<cIOPortCardType>*");
     qRegisterMetaType<eUnitType>("eUnitType");
+    qmlRegisterType<cQtSignalSlotSwitchNonPollingDriver>("KVDrivers", 1, 0, "QtSignalSlotSwitchNonPollingDriver");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*>(
+        "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*");
     qmlRegisterType<cUserInterfaceDialogWrapper>("KVQml", 1, 0, "UserInterfaceDialogWrapper");
+    qmlRegisterType<cQtSignalSlotStringDriver>("KVDrivers", 1, 0, "QtSignalSlotStringDriver");
+    qmlRegisterType<cQmlGeneralUtility>("KVQml", 1, 0, "QmlGeneralUtility");
+    qmlRegisterType<cRemoteConnectionManagerInterface>("KVQml", 1, 0, "RemoteConnectionManagerInterface");
     qmlRegisterType<cTouchScreenImageCopy>("KVQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUSBDriveSelector>("KVQml", 1, 0, "USBDriveSelector");
     qmlRegisterType<cOfflineSystemManager>("KVQml", 1, 0, "OfflineSystemManager");
-    qmlRegisterType<cRemoteConnectionManagerInterface>("KVQml", 1, 0, "RemoteConnectionManagerInterface");
 }
 
 void Clearup()

@@ -15,22 +15,28 @@ const QColor kConnectedBar(247, 173, 52, 255);
 const QColor kInactiveBar(189, 189, 189, 255);
 } // namespace
 
+// A band along the bottom of the widget, inset on the right and bottom, whose left end is an
+// arc that meets the band's top edge; a band too thin for the inset touches both edges and ends
+// in a quarter circle.
 QPainterPath cProjectDrawingUtility::GetValueWidgetClipPath(QSize size)
 {
     QPainterPath path;
     if (size.width() <= 0 || size.height() <= 0)
         return path;
-    const double stripHeight = size.height() * kStripShare;
-    QRectF strip(0, size.height() - stripHeight, size.width(), stripHeight);
-    const double inset = kStripInset * cScreenScaling::GetScalingFactor();
-    if (strip.height() > 2 * inset && strip.width() > 2 * inset)
-        strip.adjust(inset, inset, -inset, -inset);
-    const double radius = std::min(strip.height() / 2, strip.width() / 2);
-    path.moveTo(strip.left() + radius, strip.top());
-    path.lineTo(strip.right(), strip.top());
-    path.lineTo(strip.right(), strip.bottom());
-    path.lineTo(strip.left() + radius, strip.bottom());
-    path.arcTo(QRectF(strip.left(), strip.top(), 2 * radius, strip.height()), 270, -180);
+    const double w = size.width();
+    const double h = size.height();
+    const double thickness = kStripShare * h;
+    const double baseInset = kStripInset * cScreenScaling::GetScalingFactor();
+    const double radius = thickness - baseInset;
+    const double inset = radius < baseInset ? 0.0 : baseInset;
+    const double top = h - thickness + inset - 1;
+    const double bottom = h - inset - 1;
+    path.moveTo(thickness - std::sqrt(radius * radius - inset * inset), top);
+    path.lineTo(w - inset, top);
+    path.lineTo(w - inset, bottom);
+    path.lineTo(thickness, bottom);
+    path.arcTo(QRectF(inset, bottom - 2 * radius, 2 * radius, 2 * radius), 270,
+               -(180.0 / M_PI) * std::acos(inset / radius));
     path.closeSubpath();
     return path;
 }
@@ -50,9 +56,14 @@ void cProjectDrawingUtility::PaintValueWidgetSlider(QPixmap& slider, QSize size,
     const QPainterPath clip = GetValueWidgetClipPath(size);
     painter.setClipPath(clip);
     const QRectF outline = clip.boundingRect();
-    const double stripHeight = size.height() * kStripShare;
-    const double barWidth = position * outline.width();
-    const double left = fromCentre ? outline.left() + (outline.width() - barWidth) / 2 : outline.left();
-    painter.fillRect(QRectF(left, size.height() - stripHeight, barWidth, stripHeight),
-                     active ? kConnectedBar : kInactiveBar);
+    const double thickness = size.height() * kStripShare;
+    const QRectF band(0, size.height() - thickness, size.width(), thickness);
+    QRectF bar;
+    if (fromCentre) {
+        bar = QRectF(0, 0, position * outline.width(), thickness);
+        CentreRectInRect(bar, band);
+    } else {
+        bar = QRectF(0, band.top(), outline.x() + position * outline.width(), thickness);
+    }
+    painter.fillRect(bar, active ? kConnectedBar : kInactiveBar);
 }

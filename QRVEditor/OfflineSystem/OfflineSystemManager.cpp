@@ -235,9 +235,6 @@ bool cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType S
     }
     if (IsCompactSurface(int(SurfaceUnitType)))
         Idents[4] = kNoCardIdent;
-    // A choice that is already the stored one needs no new pass: restarting would only tear the
-    // running system down and build the same one again.
-    const bool changed = DiffersFromStored(int(KorvoUnitType), int(SurfaceUnitType), Idents);
     // A restart on a set-up the file did not take would bring the old system back as if the new
     // one had been applied; the page keeps the choice and says it was not saved.
     if (!Store({{kKorvoIDKey, int(KorvoUnitType)},
@@ -246,22 +243,8 @@ bool cOfflineSystemManager::setOfflineSetup(eUnitType KorvoUnitType, eUnitType S
                 {kSurfaceOptionCardsKey, EditorSettings::OptionCardIdentTexts(Idents.mid(kNumberOfRackIOPorts))}}))
         return false;
     LoadUnitTypes();
-    if (changed)
-        cApplicationLauncher::RequestApplicationRestart();
+    cApplicationLauncher::RequestApplicationRestart();
     return true;
-}
-
-bool cOfflineSystemManager::DiffersFromStored(int korvoType, int surfaceType, const QList<UBYTE>& idents) const
-{
-    QSettings settings;
-    if (!settings.contains(kKorvoIDKey) || !settings.contains(kConsoleIDKey) || !settings.contains(kKorvoOptionCardsKey)
-        || !settings.contains(kSurfaceOptionCardsKey))
-        return true;
-    const QList<UBYTE> stored = EditorSettings::ReadOptionCardIdents(kKorvoOptionCardsKey, kNumberOfRackIOPorts)
-                                + EditorSettings::ReadOptionCardIdents(kSurfaceOptionCardsKey, kNumberOfSurfaceIOPorts);
-    // Against the models the system runs, which a refused stored value does not name.
-    return int(UnitTypeSettings::ReadRackUnitType()) != korvoType
-           || int(UnitTypeSettings::ReadSurfaceUnitType()) != surfaceType || stored != idents;
 }
 
 bool cOfflineSystemManager::setLinxaSetup(UBYTE Port, bool Connected, cLinxaCard* Card1, cLinxaCard* Card2,

@@ -95,8 +95,6 @@ private:
     void LoadUnitTypes();
     void LoadOptionCards();
     void LoadLinxaDetails();
-    // Whether the stored models and cards differ from these.
-    bool DiffersFromStored(int korvoType, int surfaceType, const QList<UBYTE>& idents) const;
 
     QQmlObjectListModel<cUnitType>* mKorvoTypes;
     int mCurrentKorvoType = -1;

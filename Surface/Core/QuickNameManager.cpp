@@ -134,20 +134,15 @@ void cQuickNameManager::EntrypointMessage(cKVNetMessage& message)
             DebugErrTrace(TRACE_HERE, "Invalid quick name type %d index %d", int(type), int(index));
             return;
         }
-        // The touch screens send at most 8 bytes; a longer name is cut as it arrives.
-        SetQuickNameAndInform(index, NameFrom(message, 2).left(kNameBytes));
+        SetQuickNameAndInform(index, NameFrom(message, 2));
         WriteFile(CHANNEL_QUICK_NAME);
         return;
     }
     if (IsOwnParameter(message.mMethod)) {
         const UBYTE index = UBYTE(message.mMethod - PARAMETER_BASE);
-        mNames[index] = NameFrom(message, 0).left(kNameBytes);
+        // Kept and passed on whole; only a newly linked object gets the 9-byte form.
+        mNames[index] = NameFrom(message, 0);
         WriteFile(CHANNEL_QUICK_NAME);
-        // Passed on as it is kept: cut, in the 9-byte form.
-        const QByteArray bytes = mNames[index].toLatin1();
-        message.SetLength(kNameMessageLength);
-        for (int offset = 0; offset < kNameMessageLength; ++offset)
-            message.SetDataBufferUBYTE(offset < bytes.size() ? UBYTE(bytes[offset]) : 0, offset);
         InformOtherObjects(message);
         return;
     }

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The sections are designed with this value, so the references built here to compare them with
+// take it too.
+constexpr double kConsolePi = 3.141592654;
 constexpr double kRate = 96000.0;
 constexpr double kPeriod = 1.0 / kRate;
 
@@ -29,7 +32,7 @@ double Db(double magnitude)
 // The second-order low- and high-pass of the audio EQ cookbook, normalised to a0 = 1.
 sBiquadCoefficients CookbookPass(bool high, double q, double frequency)
 {
-    const double w0 = 2.0 * kPi * frequency / kRate;
+    const double w0 = 2.0 * kConsolePi * frequency / kRate;
     const double alpha = std::sin(w0) / (2.0 * q);
     const double cw = std::cos(w0);
     const double a0 = 1.0 + alpha;
@@ -72,7 +75,7 @@ TEST(BiquadFunctionsTest, SecondOrderPassesMatchTheCookbook)
 TEST(BiquadFunctionsTest, FirstOrderPassesMatchTheBilinearTransform)
 {
     for (double frequency : {20.0, 1000.0, 20000.0}) {
-        const double k = std::tan(kPi * frequency / kRate);
+        const double k = std::tan(kConsolePi * frequency / kRate);
         sBiquadCoefficients low;
         low.mB0 = k / (1.0 + k);
         low.mB1 = low.mB0;
@@ -145,6 +148,16 @@ TEST(BiquadFunctionsTest, ShelvesHoldTheirGainAtTheirEnd)
         EXPECT_EQ(0.0, low.mB2);
         EXPECT_EQ(0.0, high.mMinusA2);
     }
+}
+
+// Sections are computed with pi as 3.141592654 and 2 pi as 6.283185308, to the last bit.
+TEST(BiquadFunctionsTest, SectionsUseTheConsolesValueOfPi)
+{
+    const double u = std::tan(6.283185308 * 250.0 * kPeriod * 0.556);
+    const sBiquadCoefficients allpass = cBiquadFunctions::AllpassLPF(250.0, 1.0, kPeriod);
+    EXPECT_DOUBLE_EQ(allpass.mB0, (1.0 - u) / (1.0 + u));
+    const double k = std::tan(3.141592654 * 1000.0 * kPeriod);
+    EXPECT_DOUBLE_EQ(cBiquadFunctions::LPRC(1000.0, 1.0, kPeriod, kRate).mB0, k / (1.0 + k));
 }
 
 TEST(BiquadFunctionsTest, AllpassSectionsHaveUnitMagnitude)

@@ -99,4 +99,98 @@ TEST_F(MIDIManagerBridgeTest, OverlongExclusivesAreDroppedWhole)
     EXPECT_EQ(Echoed(), (std::vector<tBytes>{{0xC0, 0x05}}));
 }
 
+// A block's messages no handler takes reach the port byte for byte, running status included.
+TEST_F(MIDIManagerBridgeTest, ABlockReachesThePortAsItStood)
+{
+    const tBytes block{0x90, 0x3C, 0x7F, 0x3D, 0x00, 0xF8, 0x3E, 0x10, 0xF2, 0x01, 0x02, 0xF6, 0xF0, 0x43, 0xF7, 0xC0, 0x05};
+    PostToObject(mSystem, mManager, cMIDIManager::kOffNodeMIDIParameter2, block);
+    EXPECT_EQ(mPort.mSent, block);
+    EXPECT_EQ(Echoed(), std::vector<tBytes>()) << "0x1002 is not passed on to the links of 0x1001";
+}
+
+// Takes note ons on the base channel, time code and tune requests, and program changes on any
+// channel it is offered; records what reaches it.
+class cTakingManager : public cMIDIManager
+{
+public:
+    using cMIDIManager::cMIDIManager;
+
+    void ProcessMessage(UBYTE byte) override
+    {
+        mBytes.push_back(byte);
+        cMIDIManager::ProcessMessage(byte);
+    }
+    void OffNodeMessage(cKVNetMessage& message) override
+    {
+        ++mOwnBlocks;
+        cMIDIManager::OffNodeMessage(message);
+    }
+
+    tBytes mBytes;
+    int mOwnBlocks = 0;
+    std::vector<tBytes> mTaken;
+
+protected:
+    bool ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity) override
+    {
+        if (channel != GetMIDIChannel())
+            return false;
+        mTaken.push_back({0x90, note, velocity});
+        return true;
+    }
+    bool ProcessProgramChange(UBYTE program) override
+    {
+        mTaken.push_back({0xC0, program});
+        return true;
+    }
+    bool ProcessMTCQFrame(UBYTE data) override
+    {
+        mTaken.push_back({0xF1, data});
+        return true;
+    }
+    bool TuneRequest() override
+    {
+        mTaken.push_back({0xF6});
+        return true;
+    }
+    bool ProcessSysex() override
+    {
+        mTaken.push_back(tBytes(GetExclusiveBuffer(), GetExclusiveBuffer() + GetExclusiveLength()));
+        return true;
+    }
+    bool MIDIChannelIsValid(UBYTE) const override { return true; }
+};
+
+TEST(MIDIManagerHandlersTest, EachMessageReachesItsHandlerAndTheRestIsPassedOn)
+{
+    cKVNetTestSystem system;
+    cScriptedPort port;
+    cTakingManager manager("TCP MIDI Manager 01", &port);
+    cRecordingNetObject node("MIDI Node", 4);
+    system.DeliverAll();
+    AddListener(system, manager, cMIDIManager::kOffNodeMIDIParameter, node, 0x1001, false);
+
+    // From the port: the base channel is 11 (0x9B); a program change answers to it alone.
+    port.mReceived = {0x9B, 0x3C, 0x7F, 0x90, 0x3D, 0x01, 0xCB, 0x04, 0xC0, 0x05,
+                      0xF1, 0x23, 0xF3, 0x07, 0xF6, 0xF0, 0x43, 0x01, 0xF7};
+    system.Tick();
+    EXPECT_EQ(manager.mBytes, (tBytes{0x9B, 0x3C, 0x7F, 0x90, 0x3D, 0x01, 0xCB, 0x04, 0xC0, 0x05, 0xF1, 0x23, 0xF3,
+                                      0x07, 0xF6, 0xF0, 0x43, 0x01, 0xF7}))
+        << "the tick offers every byte to the parser in turn";
+    EXPECT_EQ(manager.mTaken, (std::vector<tBytes>{{0x90, 0x3C, 0x7F}, {0xC0, 0x04}, {0xF1, 0x23},
+                                                  {0xF0, 0x43, 0x01, 0xF7}}));
+    const auto echoed = node.ReceivedWithMethod(0x1001);
+    ASSERT_EQ(echoed.size(), 1u);
+    // A tune request from the port is passed on as it comes, before its handler is asked.
+    EXPECT_EQ(PayloadOf(echoed[0]), (tBytes{0x90, 0x3D, 0x01, 0xC0, 0x05, 0xF3, 0x07, 0xF6}));
+
+    // From another object on 0x1001 the subclass reads the block; on 0x1002 this class does.
+    manager.mTaken.clear();
+    PostToObject(system, manager, cMIDIManager::kOffNodeMIDIParameter, {0xF6, 0xF1, 0x11});
+    PostToObject(system, manager, cMIDIManager::kOffNodeMIDIParameter2, {0x9B, 0x3C, 0x00});
+    EXPECT_EQ(manager.mOwnBlocks, 1);
+    EXPECT_EQ(manager.mTaken, (std::vector<tBytes>{{0xF6}, {0xF1, 0x11}, {0x90, 0x3C, 0x00}}));
+    EXPECT_TRUE(port.mSent.empty());
+}
+
 } // namespace

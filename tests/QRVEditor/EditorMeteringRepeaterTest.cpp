@@ -3,6 +3,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
 #include "tests/support/KVNetTestSystem.h"
 #include "tests/support/ParameterMessaging.h"
@@ -83,6 +84,33 @@ TEST(EditorMeteringRepeaterTest, ALiveInputBlockIsRampedWithTheStoredBallistics)
     EXPECT_EQ(published[1].GetDataBufferSWORD(2), 0x3000) << "the peak";
 }
 
+// The surface links its selected channel to the repeater, which then sends that channel's
+// processing meter and the touch screen's selected-channel meter.
+TEST(EditorMeteringRepeaterTest, ASelectedInputSendsItsMeters)
+{
+    cKVNetTestSystem system;
+    cTemporaryStorageFile file;
+    auto storage = Storage(file);
+    cEditorMeteringRepeater repeater(cEditorMeteringRepeater::kObjectName, *storage);
+    cRecordingNetObject watcher("Selected Meter Watcher", 2);
+    constexpr UWORD kSelectedCompressorMeter = 0x1CCB;
+    AddListener(system, repeater, kSelectedCompressorMeter, watcher, PARAMETER_BASE, false);
+    AddListener(system, repeater, cEditorMeteringRepeater::kSelectedChannelMeter1Param, watcher, PARAMETER_BASE + 1,
+                false);
+    PostToObject(system, repeater, cEditorMeteringRepeater::kChannelSelectParam, {UBYTE(CST_INPUT), 0, 3});
+    for (UWORD block = cEditorMeteringRepeater::kInputBlock1; block <= cEditorMeteringRepeater::kDynamicsBlock2;
+         ++block) {
+        std::vector<UBYTE> bytes(cEditorMeteringRepeater::kBlockLengths[block - cEditorMeteringRepeater::kInputBlock1],
+                                 0);
+        PostToObject(system, repeater, block, bytes);
+    }
+    EXPECT_FALSE(watcher.ReceivedWithMethod(PARAMETER_BASE).empty());
+    const auto selected = watcher.ReceivedWithMethod(PARAMETER_BASE + 1);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].GetLength(), 3);
+    EXPECT_EQ(selected[0].GetDataBufferUBYTE(2), 1) << "the first after a selection is marked";
+}
+
 TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)
 {
     sMixerConfigurationSettings configuration = {};
@@ -94,9 +122,9 @@ TEST(EditorMeteringRepeaterTest, ThePAFLNumberPicksItsRecords)
     configuration.mNumberOfStereoAuxes = 2;
     configuration.mMainMixMode = MAIN_MIX_MODE_LR;
     ASSERT_EQ(configuration.GetNumberOfMainMixChannels(), 2);
-    EXPECT_EQ(cEditorMeteringRepeater::SecondArrayPAFLIndex(2, configuration), 24);
+    EXPECT_EQ(cEditorMeteringRepeater::SecondTablePAFLIndex(2, configuration), 24);
     configuration.mNumberOfMonoAuxes = 250;
-    EXPECT_EQ(cEditorMeteringRepeater::SecondArrayPAFLIndex(2, configuration), UBYTE(24 + 244)) << "a byte wraps";
+    EXPECT_EQ(cEditorMeteringRepeater::SecondTablePAFLIndex(2, configuration), UBYTE(24 + 244)) << "a byte wraps";
 
     cKVNetTestSystem system;
     cTemporaryStorageFile file;

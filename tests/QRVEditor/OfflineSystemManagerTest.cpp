@@ -92,7 +92,7 @@ TEST_F(OfflineSystemManagerTest, MalformedSettingsReadAsTheirDefaultsWithATrace)
     EXPECT_EQ(logger.CountErrors("Setup/KorvoID holds 'abc'"), 1);
 }
 
-TEST_F(OfflineSystemManagerTest, ANewSetupIsStoredAndRestartsOnlyWhenItChanged)
+TEST_F(OfflineSystemManagerTest, ASetupIsStoredAndRestartsEveryTime)
 {
     cOfflineSystemManager manager;
     QSignalSpy korvo(&manager, &cOfflineSystemManager::currentKorvoTypeChanged);
@@ -107,12 +107,10 @@ TEST_F(OfflineSystemManagerTest, ANewSetupIsStoredAndRestartsOnlyWhenItChanged)
     EXPECT_EQ(korvo.count(), 1);
     EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 1);
 
-    // The same choice again (the lacking ports' cards do not count): no new pass.
+    // The same choice again (the lacking ports' cards do not count) still starts a new pass.
     cOfflineSystemManager again;
     EXPECT_EQ(again.GetIOPortCardIdents(), QList<UBYTE>({3, 0x3F, 0x3F, 2, 0x3F}));
     again.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_B, QList<UBYTE>{3, 17, 17, 2, 17});
-    EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 1);
-    again.setOfflineSetup(UNIT_TYPE_TELO_B, UNIT_TYPE_NIMO_A, QList<UBYTE>{3, 17, 17, 2, 17});
     EXPECT_EQ(cApplicationLauncher::GetRestartRequestCount(), restarts + 2);
 
     cRecordingEventLogger logger;

@@ -2,11 +2,16 @@
 #include "QRVQtGUIComponents/ProjectFontManager.h"
 #include "QRVQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QRVQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QDir>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -46,36 +51,76 @@ TEST(ProjectGraphicsFactoryTest, ASizeNoLookCanHaveIsRefusedWithATrace)
     EXPECT_EQ(logger.ErrorCount(), 1);
 }
 
-TEST(ProjectDrawingUtilityTest, SliderFillsTheLowerStripToThePosition)
+TEST(ProjectDrawingUtilityTest, TheClipPathIsABandWithAnArcAtItsLeftEnd)
 {
     cProjectDrawingUtility utility;
     const QSize size(200, 40);
-    const QRectF strip = utility.GetValueWidgetClipPath(size).boundingRect();
-    EXPECT_NEAR(strip.left(), 2.5, 1e-9);
-    EXPECT_NEAR(strip.right(), 197.5, 1e-9);
-    EXPECT_NEAR(strip.bottom(), 40 - 2.5, 1e-9);
-    EXPECT_NEAR(strip.top(), 40 - 9 + 2.5, 1e-9);
+    // Band 9 thick, inset 2.5 and an arc of radius 6.5 that meets the top edge at x = 9 - 6.
+    QPainterPath path = utility.GetValueWidgetClipPath(size);
+    EXPECT_EQ(path.elementAt(0).x, 3.0);
+    EXPECT_EQ(path.elementAt(0).y, 32.5);
+    const QRectF bounds = path.boundingRect();
+    EXPECT_NEAR(bounds.left(), 3, 0.01) << "the arc is drawn with Bezier curves";
+    EXPECT_NEAR(bounds.top(), 32.5, 0.01);
+    EXPECT_NEAR(bounds.right(), 197.5, 0.01);
+    EXPECT_NEAR(bounds.bottom(), 36.5, 0.01);
+    EXPECT_TRUE(path.contains(QPointF(8, 36)));
+    EXPECT_FALSE(path.contains(QPointF(3.5, 36))) << "outside the arc";
 
+    // Scaled so that the arc's radius is below the inset: no inset, and a quarter circle.
+    cScreenScaling::SetScalingFactor(2.0);
+    path = utility.GetValueWidgetClipPath(size);
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_EQ(path.boundingRect().right(), 200.0);
+    EXPECT_EQ(path.boundingRect().bottom(), 39.0);
+    EXPECT_EQ(path.elementAt(0).x, 5.0);
+}
+
+TEST(ProjectDrawingUtilityTest, SliderFillsTheBandToThePosition)
+{
+    cProjectDrawingUtility utility;
+    const QSize size(200, 40);
     const struct
     {
+        float mPosition;
         bool mActive;
         bool mCentred;
         int mLitX;
         int mDarkX;
         QColor mColour;
-    } cases[] = {{true, false, 90, 110, QColor(247, 173, 52)}, {false, true, 100, 40, QColor(189, 189, 189)}};
-    for (const auto& c : cases) {
+    } cases[] = {
+        // Grows from the left edge to x 3 + 0.5 x 194.5.
+        {0.5f, true, false, 99, 102, QColor(247, 173, 52)},
+        // Half the band's width, centred in the widget: 51.4 to 148.6.
+        {0.5f, false, true, 52, 50, QColor(189, 189, 189)},
+        {0.5f, false, true, 147, 150, QColor(189, 189, 189)},
+        {1.0f, true, false, 196, 198, QColor(247, 173, 52)},
+        {0.0f, true, false, -1, 100, QColor()},
+    };
+    QImage sheet(size.width(), size.height() * int(std::size(cases)), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter sheetPainter(&sheet);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(i);
         QPixmap slider(size);
-        utility.PaintValueWidgetSlider(slider, size, 0.5f, c.mActive, c.mCentred);
+        utility.PaintValueWidgetSlider(slider, size, c.mPosition, c.mActive, c.mCentred);
         const QImage image = slider.toImage();
-        EXPECT_EQ(image.pixelColor(c.mLitX, 35), c.mColour);
-        EXPECT_EQ(image.pixelColor(c.mDarkX, 35).alpha(), 0);
-        EXPECT_EQ(image.pixelColor(c.mLitX, 10).alpha(), 0); // above the strip
+        sheetPainter.drawImage(0, size.height() * int(i), image);
+        if (c.mLitX >= 0) {
+            EXPECT_EQ(image.pixelColor(c.mLitX, 34), c.mColour);
+            EXPECT_EQ(image.pixelColor(c.mLitX, 30).alpha(), 0) << "above the band";
+        }
+        EXPECT_EQ(image.pixelColor(c.mDarkX, 34).alpha(), 0);
     }
+    sheetPainter.end();
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    sheet.scaled(sheet.size() * 4).save(QStringLiteral(PICTURES_DIR "/value-widget-sliders.png"));
+
     cRecordingEventLogger logger;
     QPixmap slider(size);
     utility.PaintValueWidgetSlider(slider, size, 7.0f, true, false);
-    EXPECT_EQ(slider.toImage().pixelColor(190, 35), QColor(247, 173, 52));
+    EXPECT_EQ(slider.toImage().pixelColor(190, 34), QColor(247, 173, 52));
     EXPECT_EQ(logger.ErrorCount(), 1);
 }
 

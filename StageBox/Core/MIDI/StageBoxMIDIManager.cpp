@@ -102,7 +102,12 @@ const sMixerConfigurationSettings& cStageBoxMIDIManager::Configuration() const
     return gRKIdentification != nullptr ? gRKIdentification->GetMixerConfiguration() : kNoMixes;
 }
 
-bool cStageBoxMIDIManager::MIDIChannelIsValid(UBYTE channel) const
+bool cStageBoxMIDIManager::MIDIChannelIsValid(UBYTE status) const
+{
+    return IsChannelInRange(status & 0x0F);
+}
+
+bool cStageBoxMIDIManager::IsChannelInRange(UBYTE channel) const
 {
     const UBYTE base = GetMIDIChannel();
     return channel >= base && channel < base + StageBoxMIDIStrips::kNumberOfChannels;

@@ -100,11 +100,11 @@ protected:
     bool HasTickWork() const override;
     bool ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity) override;
     bool ProcessControlChange(UBYTE channel, UBYTE controller, UBYTE value, bool fromAnotherNode) override;
-    bool ProcessProgramChange(UBYTE channel, UBYTE program) override;
+    bool ProcessProgramChange(UBYTE program) override;
     bool ProcessPitchChange(UBYTE channel, UBYTE data1, UBYTE data2) override;
     bool SystemRealtime(UBYTE status) override;
-    bool ProcessSysex(const UBYTE* message, UWORD length) override;
-    bool MIDIChannelIsValid(UBYTE channel) const override;
+    bool ProcessSysex() override;
+    bool MIDIChannelIsValid(UBYTE status) const override;
 
 private:
     struct sPendingValue
@@ -148,6 +148,9 @@ private:
     void ClockArrived();
 
     // SysEx.
+    // The channels the rack answers to: the base channel and those of its further strips.
+    bool IsChannelInRange(UBYTE channel) const;
+    bool ProcessSysexBytes(const UBYTE* message, UWORD length);
     bool ProcessSysexMessage(UBYTE channel, UBYTE type, const UBYTE* data, UWORD dataLength);
     bool SetNameFromSysex(UBYTE channel, const sChannelStripKey& strip, const UBYTE* characters, UWORD count);
     void SendSysex(UBYTE channel, UBYTE type, std::initializer_list<UBYTE> data, const UBYTE* more = nullptr,

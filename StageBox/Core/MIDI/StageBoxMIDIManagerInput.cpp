@@ -94,7 +94,7 @@ bool cStageBoxMIDIManager::ApplyDataEntry(UBYTE channel, const sNRPNState& nrpn,
     }
 }
 
-bool cStageBoxMIDIManager::ProcessProgramChange(UBYTE channel, UBYTE program)
+bool cStageBoxMIDIManager::ProcessProgramChange(UBYTE program)
 {
     const UWORD scene = UWORD(mProgramBank * 128 + program);
     if (scene >= kNumberOfScenes)
@@ -118,7 +118,7 @@ void cStageBoxMIDIManager::RecallPendingScene()
 
 bool cStageBoxMIDIManager::ProcessPitchChange(UBYTE channel, UBYTE data1, UBYTE data2)
 {
-    if (!MIDIChannelIsBaseChannel(channel))
+    if (channel != GetMIDIChannel())
         return false;
     if (data1 >= kNumberOfPreamps)
         return false;

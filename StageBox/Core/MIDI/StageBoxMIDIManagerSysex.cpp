@@ -55,14 +55,19 @@ bool HasNameAndColour(const sChannelStripKey& strip, const sMixerConfigurationSe
 
 } // namespace
 
-bool cStageBoxMIDIManager::ProcessSysex(const UBYTE* message, UWORD length)
+bool cStageBoxMIDIManager::ProcessSysex()
+{
+    return ProcessSysexBytes(GetExclusiveBuffer(), GetExclusiveLength());
+}
+
+bool cStageBoxMIDIManager::ProcessSysexBytes(const UBYTE* message, UWORD length)
 {
     if (message == nullptr || length < kShortestMessage || message[0] != 0xF0 || message[length - 1] != 0xF7)
         return false;
     if (!std::equal(kSysExIdentifier.begin(), kSysExIdentifier.end(), message + 1))
         return false;
     const UBYTE channel = message[kChannelOffset];
-    if (!MIDIChannelIsValid(channel))
+    if (!IsChannelInRange(channel))
         return false;
     return ProcessSysexMessage(channel, message[kTypeOffset], message + kDataOffset, UWORD(length - kShortestMessage));
 }
@@ -74,7 +79,7 @@ bool cStageBoxMIDIManager::ProcessSysexMessage(UBYTE channel, UBYTE type, const 
     const sMixerConfigurationSettings& configuration = Configuration();
     const UBYTE offset = UBYTE(channel - GetMIDIChannel());
     const sChannelStripKey strip = StageBoxMIDIStrips::StripAt(offset, data[0]);
-    const bool baseChannel = MIDIChannelIsBaseChannel(channel);
+    const bool baseChannel = channel == GetMIDIChannel();
     switch (type) {
     case ST_GET_NAME: {
         const char* name = HasNameAndColour(strip, configuration) && mControls != nullptr

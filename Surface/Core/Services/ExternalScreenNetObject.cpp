@@ -21,8 +21,8 @@ cExternalScreenNetObject::~cExternalScreenNetObject()
     Unregister();
 }
 
-// A file that gives no known offset is rewritten whole with the default, so the next start
-// finds a good one.
+// Only a missing file is made with the default; a file that gives no known offset is left as
+// it is and read as the default.
 UBYTE cExternalScreenNetObject::ReadViewportOffset() const
 {
     const cDataFolderNumberFile::sReadResult result = cDataFolderNumberFile::Read(mFiles.mViewportOffsetPath);
@@ -32,11 +32,9 @@ UBYTE cExternalScreenNetObject::ReadViewportOffset() const
         return MIRROR_LEFT_HALF;
     case cDataFolderNumberFile::eReadStatus::UNREADABLE:
         DebugErrTrace(TRACE_HERE, "Unable to open file %s for reading", qPrintable(mFiles.mViewportOffsetPath));
-        WriteVGAViewportOffsetToFile(MIRROR_LEFT_HALF);
         return MIRROR_LEFT_HALF;
     case cDataFolderNumberFile::eReadStatus::NOT_A_NUMBER:
         DebugErrTrace(TRACE_HERE, "Unable to read viewport offset");
-        WriteVGAViewportOffsetToFile(MIRROR_LEFT_HALF);
         return MIRROR_LEFT_HALF;
     case cDataFolderNumberFile::eReadStatus::READ:
         break;
@@ -44,7 +42,6 @@ UBYTE cExternalScreenNetObject::ReadViewportOffset() const
     if (result.mValue >= 0 && result.mValue % kPixelsPerOffset == 0 && result.mValue / kPixelsPerOffset <= OTHER_VIEW)
         return UBYTE(result.mValue / kPixelsPerOffset);
     DebugErrTrace(TRACE_HERE, "Unknown viewport x-offset %d", int(result.mValue));
-    WriteVGAViewportOffsetToFile(MIRROR_LEFT_HALF);
     return MIRROR_LEFT_HALF;
 }
 
@@ -57,11 +54,9 @@ UBYTE cExternalScreenNetObject::ReadAppType() const
         return 0;
     case cDataFolderNumberFile::eReadStatus::UNREADABLE:
         DebugErrTrace(TRACE_HERE, "Unable to open app type file");
-        WriteExternalAppTypeToFile(0);
         return 0;
     case cDataFolderNumberFile::eReadStatus::NOT_A_NUMBER:
         DebugErrTrace(TRACE_HERE, "Unable to read external app type");
-        WriteExternalAppTypeToFile(0);
         return 0;
     case cDataFolderNumberFile::eReadStatus::READ:
         break;
@@ -69,7 +64,6 @@ UBYTE cExternalScreenNetObject::ReadAppType() const
     if (result.mValue >= 0 && result.mValue <= kLastAppType)
         return UBYTE(result.mValue);
     DebugErrTrace(TRACE_HERE, "Unknown external app type. Using default.");
-    WriteExternalAppTypeToFile(0);
     return 0;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMetaType>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,26 @@ namespace {
 TEST(ProgramEntryTest, TheSettingsStoreIsNamedAfterTheVersionWithoutItsV)
 {
     EXPECT_EQ(ProgramApplicationName(), "Orvex Vantor 1.71");
+}
+
+// QML files and queued signals find these by name.
+TEST(ProgramEntryTest, TheProgramsTypesAreRegisteredByName)
+{
+    RegisterMetaTypes();
+    for (const char* name : {"eSurfaceApplicationState", "eSurfaceConnectionFailedSubTypes",
+                             "eIPCtlrContinuousControllerFunction",
+                             "QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>*",
+                             "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*",
+                             "QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>*", "eUnitType"}) {
+        EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
+    }
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.0\nimport KVDrivers 1.0\nItem {\n"
+                      "    property var a: QtSignalSlotSwitchNonPollingDriver {}\n"
+                      "    property var b: QtSignalSlotStringDriver {}\n}\n",
+                      QUrl());
+    EXPECT_TRUE(component.errors().isEmpty()) << component.errorString().toStdString();
 }
 
 TEST(ProgramEntryTest, AnErrorShowsOverTheSplashUntilTheLoopEnds)

@@ -236,20 +236,20 @@ TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
     const int result = Run({
         [&] {
             QString text;
-            QString path;
-            int pathLabelWidth = 0;
-            int pathWidth = 0;
+            QString informative;
+            int textLabelWidth = 0;
+            int textWidth = 0;
             bool plainOK = false;
             QTimer answer;
             QObject::connect(&answer, &QTimer::timeout, [&] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     text = box->text();
-                    path = box->informativeText();
+                    informative = box->informativeText();
                     plainOK = box->button(QMessageBox::Ok) != nullptr && box->button(QMessageBox::Ok)->icon().isNull();
                     for (QLabel* label : box->findChildren<QLabel*>())
-                        if (label->text() == path) {
-                            pathLabelWidth = label->contentsRect().width();
-                            pathWidth = QFontMetrics(label->font()).horizontalAdvance(path);
+                        if (label->text() == text) {
+                            textLabelWidth = label->contentsRect().width();
+                            textWidth = QFontMetrics(label->font()).horizontalAdvance(text);
                         }
                     box->grab().save(QStringLiteral(PICTURES_DIR "/pass-help-manual-missing.png"));
                     box->done(QMessageBox::Ok);
@@ -258,10 +258,11 @@ TEST_F(TouchScreenWindowPassTest, AMissingHelpManualIsShownWithItsPath)
             answer.start(20);
             QDir().mkpath(QStringLiteral(PICTURES_DIR));
             cApplication::Get()->openHelpManual();
-            EXPECT_EQ(text, QStringLiteral("Help file does not exist"));
-            EXPECT_EQ(path, QDir::toNativeSeparators(cFileLocations::EditorHelpManual()));
+            const QString path = QDir::toNativeSeparators(cFileLocations::EditorHelpManual());
+            EXPECT_EQ(text, QStringLiteral("Help file does not exist") + path);
+            EXPECT_TRUE(informative.isEmpty());
             EXPECT_TRUE(path.endsWith(QStringLiteral("OrvexVantorHelp.pdf"))) << path.toStdString();
-            EXPECT_GE(pathLabelWidth, pathWidth) << "the path on one whole line";
+            EXPECT_GE(textLabelWidth, textWidth) << "the text and the path on one whole line";
             EXPECT_TRUE(plainOK) << "OK says OK, with no picture of the desktop theme's";
             // The machine lacks the file or a viewer: the person is told, the program has no fault.
             EXPECT_EQ(mLog.CountEntries(cRecordingEventLogger::eLevel::Notification,

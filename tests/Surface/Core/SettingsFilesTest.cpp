@@ -156,7 +156,7 @@ TEST_F(SettingsFilesTest, QuickNamesFileIsWrittenUnlessItHoldsExactlyFifteenName
     EXPECT_EQ(PayloadOf(mClient.ReceivedWithMethod(0x1000)[0]), (std::vector<UBYTE>{'S', 'n', 'a', 'r', 'e', 0, 0, 0, 0}));
 }
 
-TEST_F(SettingsFilesTest, QuickNameCommandsApplyOnlyChannelNamesAndCutThemToEightBytes)
+TEST_F(SettingsFilesTest, QuickNamesAreKeptWholeAndSentInEightBytes)
 {
     cQuickNameManager names(Path("QuickName"));
     mSystem.DeliverAll();
@@ -170,17 +170,32 @@ TEST_F(SettingsFilesTest, QuickNameCommandsApplyOnlyChannelNamesAndCutThemToEigh
 
     PostToObject(mSystem, names, cQuickNameManager::kSetNameCommand,
                  {0, 14, 'O', 'v', 'e', 'r', 'h', 'e', 'a', 'd', 's', 0});
-    EXPECT_EQ(names.GetName(14), "Overhead");
+    EXPECT_EQ(names.GetName(14), "Overheads");
     ASSERT_EQ(mClient.ReceivedWithMethod(0x100E).size(), 1u);
     EXPECT_EQ(PayloadOf(mClient.ReceivedWithMethod(0x100E)[0]),
               (std::vector<UBYTE>{'O', 'v', 'e', 'r', 'h', 'e', 'a', 'd', 0}));
     std::vector<QByteArray> expected(15);
-    expected[14] = "Overhead";
+    expected[14] = "Overheads";
     EXPECT_EQ(Read("QuickName/ChannelQuickName.dat"), QuickNamesFile(expected));
 
-    PostToObject(mSystem, names, 0x1002, {'T', 'r', 'o', 'm', 'b', 'o', 'n', 'e', 's', '\n', 0});
-    expected[2] = "Trombone";
+    // A name set on its parameter is kept, written and passed on whole; a line break would
+    // split the file's lines and is kept as a blank.
+    cRecordingNetObject other("Quick Name Watcher", 4);
+    AddListener(mSystem, names, 0x1002, other, 0x1002, false);
+    other.ClearReceived();
+    const std::vector<UBYTE> trombones{'T', 'r', 'o', 'm', 'b', 'o', 'n', 'e', 's', '\n', 0};
+    PostToObject(mSystem, names, 0x1002, trombones);
+    expected[2] = "Trombones ";
     EXPECT_EQ(Read("QuickName/ChannelQuickName.dat"), QuickNamesFile(expected));
+    ASSERT_EQ(other.ReceivedWithMethod(0x1002).size(), 1u);
+    EXPECT_EQ(PayloadOf(other.ReceivedWithMethod(0x1002)[0]), trombones);
+
+    // A newly linked object gets the first 8 bytes.
+    cRecordingNetObject late("Late Quick Name Watcher", 4);
+    AddListener(mSystem, names, 0x1002, late, 0x1002, true);
+    ASSERT_FALSE(late.ReceivedWithMethod(0x1002).empty());
+    EXPECT_EQ(PayloadOf(late.ReceivedWithMethod(0x1002).back()),
+              (std::vector<UBYTE>{'T', 'r', 'o', 'm', 'b', 'o', 'n', 'e', 0}));
 }
 
 std::vector<UBYTE> TwoRowSetup()

@@ -48,7 +48,7 @@ protected:
     std::unique_ptr<cExternalScreenNetObject> mObject;
 };
 
-TEST_F(ExternalScreenTest, FilesGiveTheSettingsOrTheDefaultRewritten)
+TEST_F(ExternalScreenTest, FilesGiveTheSettingsOrTheDefaultLeavingABadFileAlone)
 {
     Start();
     EXPECT_EQ(Contents(mFiles.mViewportOffsetPath), "0\n") << "missing files are created";
@@ -77,9 +77,9 @@ TEST_F(ExternalScreenTest, FilesGiveTheSettingsOrTheDefaultRewritten)
         EXPECT_EQ(mObject->GetAppType(), c.appType) << c.appTypeFile.constData();
         if (c.trace != nullptr) {
             EXPECT_TRUE(mSystem.Log().HasError(c.trace)) << c.trace;
-            EXPECT_TRUE(Contents(mFiles.mViewportOffsetPath) == "0\n" || Contents(mFiles.mAppTypePath) == "0\n")
-                << "the bad file is rewritten with its default";
         }
+        EXPECT_EQ(Contents(mFiles.mViewportOffsetPath), c.offsetFile) << "a file that exists is only read";
+        EXPECT_EQ(Contents(mFiles.mAppTypePath), c.appTypeFile);
     }
 }
 
