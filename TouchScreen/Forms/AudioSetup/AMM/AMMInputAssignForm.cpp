@@ -16,6 +16,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -26,6 +27,8 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMListSelectionWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/internal/AMMManagerAccess.h"
 
 #include <QCoreApplication>
@@ -162,13 +165,14 @@ cAMMDropWidget* cAMMInputAssignForm::DropWidget(int amm) const
     return amm >= 0 && amm < int(mDropWidgets.size()) ? mDropWidgets[size_t(amm)] : nullptr;
 }
 
-cListSelectionWidget* cAMMInputAssignForm::MakeList(QWidget* parent, QRect geometry, const QStringList& items,
+cAMMListSelectionWidget* cAMMInputAssignForm::MakeList(QWidget* parent, QRect geometry, const QStringList& items,
                                                     const char* driverName, cListboxControlDriverWrapper*& driver)
 {
-    auto* list = new cListSelectionWidget(*this, parent);
+    auto* list = new cAMMListSelectionWidget(*this, parent);
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*list->GetListbox());
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
-    list->Init(this, this, cTouchScreenFontManager::Instance()->White10(), styles->Selected, styles->Normal,
+    // The AMM field is white: its text is the dark list font of the AMM set-up's list.
+    list->Init(this, this, cFontManager::StyleOrNone(&cFontManager::mBlack9), styles->Selected, styles->Normal,
                styles->Touched, styles->Inactive);
     for (const QString& item : items)
         list->AddItem(item);
@@ -193,12 +197,18 @@ void cAMMInputAssignForm::CreateUI()
     mLayout->SetBaseWidget(mMainPanel);
     mFramework = new cDragAndDropFramework(mMainPanel);
     mFramework->SetLayeredWidgetLayout(mLayout);
+    mFramework->mHoverUsesPointer = false;
 
     mBlockSelectSwitch = new cSwitchWidget(mMainPanel);
     mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectModeSwitch"));
     mBlockSelectSwitch->setGeometry(840, 92, 100, 30);
     SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
-    mBlockSelectSwitch->SetLabelText(tr("Block"), tr("Block"));
+    // The AMM pictures carry their words; the plain look needs a label.
+    cAMMImages* images = cAMMImages::Instance();
+    if (images != nullptr)
+        mBlockSelectSwitch->SetSwitchImages(images->GetBlockSelectSwitch());
+    else
+        mBlockSelectSwitch->SetLabelText(tr("Block"), tr("Block"));
     new cPermissionBlockingWidget(mBlockSelectSwitch, this, kInputAssignPermission, false);
 
     mCloseOverlay = new cColouredWidget(mMainPanel, QColor(0, 0, 0, 0));
@@ -211,10 +221,13 @@ void cAMMInputAssignForm::CreateUI()
     mCloseSwitch->setGeometry(1024 - 112, 6, 100, 30);
     SetSwitchStyleAndFonts(mCloseSwitch, QStringLiteral("MOMENTARY_RED"));
     mCloseSwitch->SetMomentary(true);
-    mCloseSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"),
-                               QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
+    if (images != nullptr)
+        mCloseSwitch->SetSwitchImages(images->GetCloseSwitch());
+    else
+        mCloseSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"),
+                                   QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
 
-    MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(815, 162, 150, 20));
+    mNumberText = MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(815, 162, 150, 20));
     QStringList numbers;
     for (UBYTE number : kNumbersOfAMMs)
         numbers << QStringLiteral("%1").arg(number);
@@ -257,7 +270,7 @@ void cAMMInputAssignForm::CreateInputsFrames()
     auto* tabs = new cTabWidget(mMainPanel);
     mTabs = tabs;
     tabs->setGeometry(0, int(2 * s), width(), int(252 * s));
-    tabs->Init(40, 0, cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
+    tabs->Init(40, 0, cTabWidgetStyles::GetAMMTabWidgetStyle());
     tabs->SetObjectName(QStringLiteral("Input"));
 
     const QList<cChannel*> inputs = VisibleInputs();
@@ -290,6 +303,7 @@ void cAMMInputAssignForm::CreateInputsFrames()
     new cPermissionBlockingWidget(tabs, this, kInputAssignPermission, false);
 
     mBlockSelectSwitch->raise();
+    mNumberText->raise();
     mNumberList->raise();
     mCloseOverlay->raise();
     mCloseSwitch->raise();
