@@ -227,7 +227,9 @@ void cAMMInputAssignForm::CreateUI()
         mCloseSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"),
                                    QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
 
-    mNumberText = MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(815, 162, 150, 20));
+    // 132 x 20 about the layout's centre, not 100 x 10: the words take one line of that in our label
+    // font, which ends where the list begins.
+    mNumberText = MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(824, 165, 132, 20));
     QStringList numbers;
     for (UBYTE number : kNumbersOfAMMs)
         numbers << QStringLiteral("%1").arg(number);
@@ -238,13 +240,15 @@ void cAMMInputAssignForm::CreateUI()
     mDropPanel->setObjectName(QStringLiteral("DropWidgetPanel"));
     mDropPanel->SetStyle(QStringLiteral("AMM_INPUT_ASSIGN_DROP_WIDGET_PANEL"));
     mDropPanel->setGeometry(0, 254, 1024, 514);
-    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(792, 34, 228, 44));
+    // The two list labels take two lines in our label font: 40 high, not 25, ending where their
+    // lists begin.
+    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(790, 40, 200, 40));
     QStringList meterTexts;
     for (const sMeterEntry& entry : kMeterEntries)
         meterTexts << tr(entry.mText);
     mMeterList = MakeList(mDropPanel, QRect(790, 80, 200, 25), meterTexts,
                           "AMM Input metering source point list name base", mMeterDriver);
-    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(792, 114, 228, 44));
+    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(790, 120, 200, 40));
     QStringList paflTexts;
     for (const sPAFLEntry& entry : kPAFLEntries)
         paflTexts << tr(entry.mText);

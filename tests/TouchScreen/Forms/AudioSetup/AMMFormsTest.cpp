@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -410,6 +412,16 @@ TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
     EXPECT_EQ(popup->BlockSelectSwitch()->SwitchImages(), images->GetBlockSelectSwitch());
     EXPECT_EQ(popup->CloseSwitch()->SwitchImages(), images->GetCloseSwitch());
     EXPECT_FALSE(popup->Framework()->mHoverUsesPointer);
+    // The three labels are whole in the label font.
+    for (const char* name : {"Number of AMMs", "AMM Input metering point select", "AMM Input to PAFL source select"}) {
+        SCOPED_TRACE(name);
+        auto* label = popup->findChild<cTextDisplay*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        const QRect needed = QFontMetrics(label->FontStyle().mFont->mFont)
+                                 .boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->GetText());
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+    }
 
     // The PAFL points the manager may report, and the entries they select.
     const struct
