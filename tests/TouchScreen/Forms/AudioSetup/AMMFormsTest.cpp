@@ -411,6 +411,11 @@ TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
     ASSERT_NE(images, nullptr);
     EXPECT_EQ(popup->BlockSelectSwitch()->SwitchImages(), images->GetBlockSelectSwitch());
     EXPECT_EQ(popup->CloseSwitch()->SwitchImages(), images->GetCloseSwitch());
+    for (int amm = 0; amm < 4; ++amm) {
+        cSwitchWidget* clear = popup->DropWidget(amm)->findChild<cSwitchWidget*>(QStringLiteral("ClearSwitch"));
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->SwitchImages(), images->GetClearSwitch()) << amm;
+    }
     EXPECT_FALSE(popup->Framework()->mHoverUsesPointer);
     // The three labels are whole in the label font.
     for (const char* name : {"Number of AMMs", "AMM Input metering point select", "AMM Input to PAFL source select"}) {
