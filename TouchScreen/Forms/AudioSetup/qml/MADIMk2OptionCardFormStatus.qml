@@ -29,6 +29,16 @@ Item {
         ["Active Inverted", "activeInverted", false, "ignoreActive"]
     ]
 
+    // The health rows end with a line across the page; the error rows follow.
+    Rectangle {
+        objectName: "separator"
+        x: 10 * status.s
+        y: 6 * status.rowHeight - height / 2
+        width: status.width - 20 * status.s
+        height: Math.max(1, status.s)
+        color: "#808080"
+    }
+
     Row {
         x: 10 * status.s
         Column {
@@ -72,6 +82,19 @@ Item {
                             font.family: "Arial"
                             font.pointSize: Math.max(1, 12 * status.fs)
                             color: "#d1d3d4"
+                        }
+                        // The parity Ignore button serves both parity rows: a bracket joins them to it.
+                        Item {
+                            objectName: "parityBracket"
+                            visible: modelData[0] === "Parity Error"
+                            x: 22 * status.s
+                            y: status.rowHeight / 2
+                            width: 8 * status.s
+                            height: 2 * status.rowHeight
+                            Rectangle { width: parent.width / 2; height: Math.max(1, status.s); color: "#808080" }
+                            Rectangle { y: status.rowHeight; width: parent.width / 2; height: Math.max(1, status.s); color: "#808080" }
+                            Rectangle { width: Math.max(1, status.s); height: parent.height; color: "#808080" }
+                            Rectangle { y: parent.height; width: parent.width; height: Math.max(1, status.s); color: "#808080" }
                         }
                         FactoryLED {
                             objectName: modelData[1] + "LED"

@@ -240,6 +240,12 @@ TEST_F(MADIMk2OptionCardFormTest, TheViewsIgnoreButtonReachesTheCardAndAStatusRe
     EXPECT_EQ(QSizeF(parity[0]->width(), parity[0]->height()), QSizeF(70, 25));
     EXPECT_TRUE(QString::fromLatin1(locks[0]->metaObject()->className()).startsWith(QLatin1String("FactoryLED")));
     EXPECT_TRUE(QString::fromLatin1(parity[0]->metaObject()->className()).startsWith(QLatin1String("FactoryButton2")));
+    // A line ends the health rows, and a bracket a link joins its two parity rows to their button.
+    EXPECT_NE(Item("separator"), nullptr);
+    int brackets = 0;
+    for (QQuickItem* bracket : Items("parityBracket"))
+        brackets += bracket->isVisible() ? 1 : 0;
+    EXPECT_EQ(brackets, 4);
     QQuickItem* bar = Item("TabBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->property("tabStyle").toString(), QStringLiteral("TOP_EDGE"));
