@@ -159,12 +159,12 @@ void cLEDWidgetDriver::WriteLed(UBYTE state)
         mWidget->SetLED(state);
 }
 
-void cLEDWidgetDriver::Link(const char* remotePath, UWORD remoteParameter, UBYTE remove)
+void cLEDWidgetDriver::Link(const char* remotePath, UWORD remoteParameter, UBYTE remove, bool bidirectional)
 {
     const cNetObject* object = GetAudioObject();
     if (object != nullptr)
-        CreateAssignmentsUtility(remotePath, remoteParameter, object->GetName(), cLEDObject::kStateParameter, false,
-                                 remove, 255);
+        CreateAssignmentsUtility(remotePath, remoteParameter, object->GetName(), cLEDObject::kStateParameter,
+                                 bidirectional, remove, 255);
 }
 
 cUserControlVisibilityDriver::cUserControlVisibilityDriver(cUserControlVisibilityManagerInterface* manager,

@@ -81,8 +81,8 @@ public:
     ~cLEDWidgetDriver() override;
 
     void WriteLed(UBYTE state) override;
-    // A one-way link from the parameter to the LED, synchronised.
-    void Link(const char* remotePath, UWORD remoteParameter, UBYTE remove);
+    // A link from the parameter to the LED, synchronised; one way unless asked otherwise.
+    void Link(const char* remotePath, UWORD remoteParameter, UBYTE remove, bool bidirectional = false);
 
 private:
     cLEDWidgetBase* mWidget;

@@ -71,6 +71,7 @@ public:
     void ShowScaleNumbers(bool show);
 
     int GetMeterLevelProperty() const { return mMeterLevel; }
+    eMeterStyle GetStyle() const { return mStyle; }
     cBasicMeterWidget* BasicMeter() const { return mBasicMeter; }
     int Border() const { return mBorder; }
     const QPixmap& Background() const { return mBackground; }

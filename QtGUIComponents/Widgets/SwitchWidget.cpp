@@ -147,13 +147,17 @@ void cSwitchWidget::CreateSwitchImages()
 
 void cSwitchWidget::ResizeSwitchImages()
 {
-    if (mSwitchImages != nullptr && !mStyle.isEmpty())
+    if (mHeldSwitchImages != nullptr && !mStyle.isEmpty())
         CreateSwitchImages();
 }
 
+// Images given by the caller are its own skin: a later resize keeps them rather than drawing the
+// style's at the new size.
 void cSwitchWidget::SetSwitchImages(cSwitchImages* images)
 {
     UseImages(images, nullptr);
+    if (images != nullptr && mSwitchImages == images)
+        mImagesPending = false;
     if (images != nullptr && mSwitchImages == images)
         SetNumberOfStates(images->NumberOfStates());
     cDrawingUtility::Update(this);
@@ -472,7 +476,7 @@ void cSwitchWidget::resizeEvent(QResizeEvent*)
     if (mImagesPending) {
         mImagesPending = false;
         CreateSwitchImages();
-    } else if (mSwitchImages != nullptr && !mStyle.isEmpty()) {
+    } else if (mHeldSwitchImages != nullptr && !mStyle.isEmpty()) {
         CreateSwitchImages();
     }
 }

@@ -62,8 +62,8 @@ cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData
     mInputUnitsCombo = new cLabeledComponent(this);
     mInputUnitsCombo->setGeometry(50, 60, 200, 60);
     mTemperatureTextField = new cLabeledComponent(this);
-    // Wide enough for its label's whole word.
-    mTemperatureTextField->setGeometry(95, 210, 110, 65);
+    // 96 wide about the layout's centre, not 90: "Temperature" needs 95 in our label font.
+    mTemperatureTextField->setGeometry(102, 210, 96, 65);
     mMixUnitsCombo = new cLabeledComponent(this);
     mMixUnitsCombo->setGeometry(50, 130, 200, 60);
 

@@ -20,12 +20,10 @@ constexpr int kBands = 4;
 // The band types the graph and the surface know.
 constexpr UBYTE kHighestBandType = 7;
 
+// -1 for a band kind without a table: its switch reads type 0 and shows its first state.
 int BandIndex(cEQTypeSwitchDriver::eEQFrequency band)
 {
-    if (int(band) < kBands)
-        return int(band);
-    DebugErrTrace(TRACE_HERE, "EQ type switch band %d out of range 0-%d", int(band), kBands - 1);
-    return 0;
+    return int(band) >= 0 && int(band) < kBands ? int(band) : -1;
 }
 
 } // namespace
@@ -33,8 +31,11 @@ int BandIndex(cEQTypeSwitchDriver::eEQFrequency band)
 cEQTypeSwitchDriver::cEQTypeSwitchDriver(cSwitchControlWidget* widget, const char* name, eEQFrequency band)
     : cSwitchWidgetDriver(name, widget, nullptr)
     , mWidget(widget)
-    , mBand(eEQFrequency(BandIndex(band)))
+    , mBand(band)
 {
+    // Reported once here rather than on every tick's read.
+    if (BandIndex(band) < 0)
+        DebugErrTrace(TRACE_HERE, "EQ type switch band %d out of range 0-%d", int(band), kBands - 1);
 }
 
 cEQTypeSwitchDriver::~cEQTypeSwitchDriver() = default;
@@ -42,6 +43,8 @@ cEQTypeSwitchDriver::~cEQTypeSwitchDriver() = default;
 UBYTE cEQTypeSwitchDriver::TypeOfState(eEQFrequency band, UBYTE state)
 {
     const int row = BandIndex(band);
+    if (row < 0)
+        return 0;
     if (state >= kStatesOfBand[row]) {
         DebugErrTrace(TRACE_HERE, "EQ type switch state %d out of range 0-%d", int(state), kStatesOfBand[row] - 1);
         state = 0;
@@ -52,6 +55,8 @@ UBYTE cEQTypeSwitchDriver::TypeOfState(eEQFrequency band, UBYTE state)
 UBYTE cEQTypeSwitchDriver::StateOfType(eEQFrequency band, UBYTE type)
 {
     const int row = BandIndex(band);
+    if (row < 0)
+        return kNoState;
     for (UBYTE state = 0; state < kStatesOfBand[row]; ++state) {
         if (kTypes[row][state] == type)
             return state;

@@ -65,6 +65,14 @@ const sTabWidgetStyle* cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle()
     return Get(TOP_EDGE_SHORT_TAB_STYLE, "TOP_EDGE", 100, 6, 0, 0, 1, kGreyBlueBlueBorder, 5);
 }
 
+const sTabWidgetStyle* cTabWidgetStyles::GetAMMTabWidgetStyle()
+{
+    // The style scales its lengths, so they are cut back first to stay 65 and 8 pixels on screen.
+    const double factor = cScreenScaling::GetScalingFactor();
+    return Get(AMM_TAB_STYLE, "AMM", static_cast<UWORD>(65 / factor), static_cast<UWORD>(8 / factor), 0, 0, 1,
+               "AMM_INPUT_ASSIGN_INPUTS_PANEL", 0);
+}
+
 void cTabWidgetStyles::Reset()
 {
     for (std::unique_ptr<sTabWidgetStyle>& style : sSlots)

@@ -20,6 +20,8 @@ public:
     static const sTabWidgetStyle* GetLeftEdgeTabWidgetStyle();
     // "TOP_EDGE", 100 wide.
     static const sTabWidgetStyle* GetTopEdgeShortTabWidgetStyle();
+    // "AMM": 65 pixels wide, 8 apart at every scale, over the AMM input assignment's inputs pane.
+    static const sTabWidgetStyle* GetAMMTabWidgetStyle();
 
     // Deletes every style built and empties its slot.
     static void Reset();

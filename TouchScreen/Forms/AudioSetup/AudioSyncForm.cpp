@@ -193,8 +193,7 @@ void cAudioSyncForm::CreateAssignments()
 {
     mClockSourceDriver->Link(RackPath("Audio Clock Source").constData(), kParameter, 0, 1, true);
     mWordClock->Link();
-    // The lamp only shows the lock: nothing goes back to the rack.
-    mLEDDriver->Link(RackPath("PLL Locked Source").constData(), kParameter, 0);
+    mLEDDriver->Link(RackPath("PLL Locked Source").constData(), kParameter, 0, true);
     if (mBNCSwitchDriver != nullptr)
         mBNCSwitchDriver->Link(RackPath("StageBox Word Clock BNC controller").constData(), kParameter, 0, 1);
 }

@@ -50,9 +50,10 @@ void cMixAssignmentFormBase::CreateStrips(const char* switchName, UWORD firstPar
     mScenePreviewBlock->SetWillCreatePopup(overlayPopups);
 }
 
-void cMixAssignmentFormBase::CreateConfirmationPopup(const QString& text, bool onLocalLayer)
+// Each form translates the question in its own context.
+void cMixAssignmentFormBase::CreateConfirmationPopup(const QString& title, const QString& text, bool onLocalLayer)
 {
-    mConfirmation = new cPopupMessage(this, tr("Activate Mains?"), text, POPUP_BUTTONS_YES_NO, POPUP_ICON_NONE,
+    mConfirmation = new cPopupMessage(this, title, text, POPUP_BUTTONS_YES_NO, POPUP_ICON_NONE,
                                       onLocalLayer, true, this);
 }
 

@@ -53,7 +53,7 @@ protected:
     // The strips' switches are named "<switchName> <type> <number>" with the screen's prefix.
     // With overlayPopups the blocking overlays raise their own popups on the form.
     void CreateStrips(const char* switchName, UWORD firstParameter, bool overlayPopups);
-    void CreateConfirmationPopup(const QString& text, bool onLocalLayer);
+    void CreateConfirmationPopup(const QString& title, const QString& text, bool onLocalLayer);
     // How the form shows one of its popups: on its own layer unless a form shows them elsewhere.
     virtual void ShowPopup(cPopupMessage* popup);
 

@@ -20,7 +20,7 @@ cSigGenAssignmentForm::cSigGenAssignmentForm(const cControlData& controlData, cF
     mHelpTag = QStringLiteral("SigGen");
     mUi->setupUi(this);
     CreateStrips("SigGen Assign Switch", kFirstParameter, true);
-    CreateConfirmationPopup(tr("This will route SigGen to the Mains channel.\nContinue?"), true);
+    CreateConfirmationPopup(tr("Activate Mains?"), tr("This will route SigGen to the Mains channel.\nContinue?"), true);
 }
 
 cSigGenAssignmentForm::~cSigGenAssignmentForm() = default;

@@ -26,7 +26,7 @@ cTalkbackAssignmentForm::cTalkbackAssignmentForm(const cControlData& controlData
     connect(GetPermissionBlock(), &cBlockingWidget::PermissionBlocked, this, &cTalkbackAssignmentForm::PermissionBlocked);
     connect(GetScenePreviewBlock(), &cBlockingWidget::PermissionBlocked, this,
             &cTalkbackAssignmentForm::ScenePreviewBlocked);
-    CreateConfirmationPopup(tr("This will route Talkback to the Mains channel.\nContinue?"), setupTab);
+    CreateConfirmationPopup(tr("Activate Mains?"), tr("This will route Talkback to the Mains channel.\nContinue?"), setupTab);
     CreatePermissionBlockedPopup();
     CreateScenePreviewBlockedPopup();
 }

@@ -174,9 +174,9 @@ void cEastSpecialBlock::LinkMeterPoint(cMeterWidgetDriverWrapper* driver, const 
 
 void cEastSpecialBlock::CreateGate1()
 {
-    mSideChainMeter = CreateMeter(QRect(0, 0, 7, 65), -23040, 512, METER_STYLE_DEFAULT, "SideChainOutputMeter",
+    mSideChainMeter = CreateMeter(QRect(0, 0, 7, 65), -23040, 512, METER_STYLE_TINY, "SideChainOutputMeter",
                                   &mSideChainMeterDriver);
-    mGainReductionMeter = CreateMeter(QRect(78, 0, 7, 65), -6400, 0, METER_STYLE_GR, "GainReductionMeter",
+    mGainReductionMeter = CreateMeter(QRect(78, 0, 7, 65), -6400, 0, METER_STYLE_TINY_GR, "GainReductionMeter",
                                       &mGainReductionMeterDriver);
     mGainReductionMeterDriver->SetAttackAndDecayStep(SWORD(0x7FFF), SWORD(0x8001));
     mGateGraph = new cGateGraphWidget(this);
@@ -194,14 +194,14 @@ void cEastSpecialBlock::CreateGate1()
 
 void cEastSpecialBlock::CreateComp1()
 {
-    mSideChainMeter = CreateMeter(QRect(0, 0, 7, 65), -23040, 512, METER_STYLE_DEFAULT, "SideChainOutputMeter",
+    mSideChainMeter = CreateMeter(QRect(0, 0, 7, 65), -23040, 512, METER_STYLE_TINY, "SideChainOutputMeter",
                                   &mSideChainMeterDriver);
-    mGainReductionMeter = CreateMeter(QRect(78, 0, 7, 65), -6400, 0, METER_STYLE_GR, "GainReductionMeter",
+    mGainReductionMeter = CreateMeter(QRect(78, 0, 7, 65), -6400, 0, METER_STYLE_TINY_GR, "GainReductionMeter",
                                       &mGainReductionMeterDriver);
     mGainReductionMeterDriver->SetAttackAndDecayStep(SWORD(0x7FFF), SWORD(0x8001));
-    mLeftOutputMeter = CreateMeter(QRect(88, 0, 7, 65), -23040, 512, METER_STYLE_DEFAULT,
+    mLeftOutputMeter = CreateMeter(QRect(88, 0, 7, 65), -23040, 512, METER_STYLE_TINY,
                                    "LeftProcessingOutputMeter", &mLeftOutputMeterDriver);
-    mRightOutputMeter = CreateMeter(QRect(94, 0, 7, 65), -23040, 512, METER_STYLE_DEFAULT,
+    mRightOutputMeter = CreateMeter(QRect(94, 0, 7, 65), -23040, 512, METER_STYLE_TINY,
                                     "RightProcessingOutputMeter", &mRightOutputMeterDriver);
     mCompGraph = new cCompressorGraphWidget(this);
     mCompGraph->setObjectName(QStringLiteral("CompressorGraph"));
@@ -532,8 +532,7 @@ void cEastSpecialBlock::CompressorStateChanged(int compressType, bool in)
         break;
     }
     mLogoImage->SetImage(logo, cImageWidget::SCALE_MODE_STRETCH);
-    // The manual models and the ducker show their curve; the others their logo.
-    mLogoImage->setVisible(!graph);
+    mLogoImage->show();
 }
 
 void cEastSpecialBlock::GateTypeChanged(int gateType)

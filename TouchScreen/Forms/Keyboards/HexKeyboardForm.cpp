@@ -233,6 +233,11 @@ void cHexKeyboardForm::ShowVarKey()
     mValidator->SetAllowVar();
 }
 
+bool cHexKeyboardForm::IsVarKeyShown() const
+{
+    return mValidator->IsVarAllowed();
+}
+
 QSize cHexKeyboardForm::sizeHint() const
 {
     return QSize(kHexWidth, kHexHintHeight);

@@ -39,6 +39,7 @@ public:
     void SetMaximumByteListLength(UWORD maximum);
     // Shows the "<VAR>" key and allows the variable byte, for good.
     void ShowVarKey();
+    bool IsVarKeyShown() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

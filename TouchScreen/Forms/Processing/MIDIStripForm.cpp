@@ -161,7 +161,6 @@ void cMIDIStripForm::CreateUI()
         row.mEditor->setObjectName(Arg(description.mEditorName, description.mCustom));
         row.mEditor->setGeometry(kEditorLeft, top, kEditorWidth, kRowHeight);
         row.mEditor->AllowVarKey();
-        AddChildForm(row.mEditor);
         if (description.mSwitchName != nullptr) {
             row.mLocalLabel =
                 MakeLabel(tr("Local"), mMainPanel, QRect(kLocalLabelLeft, top, kLocalLabelWidth, kRowHeight));

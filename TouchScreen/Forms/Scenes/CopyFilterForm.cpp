@@ -7,7 +7,6 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVQtGUIComponents/ListRowPainters/PasteSceneListWidgetPainter.h"
-#include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/ChoiceDrivers.h"
@@ -71,9 +70,8 @@ cCopyFilterForm::cCopyFilterForm(const cControlData& controlData, QWidget* paren
     }
     UpdateCueListWidgetsToPlaylist();
     mUi->setupUi(this);
+    // The scene manager makes this view while it builds itself and scales it with its own widgets.
     CreateUI();
-    cQRVScreenScaling::ScaleWidget(this);
-    cQRVScreenScaling::ScaleWidgetUIChildren(this);
     ConnectSignalSlots();
     SetAllScenesMode();
     UpdateButtonStates();

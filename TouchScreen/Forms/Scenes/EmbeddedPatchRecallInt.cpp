@@ -159,8 +159,16 @@ void cEmbeddedPatchRecallInt::EntrypointMessage(cKVNetMessage& message)
 {
     // A found partner or an answer can give the next tick a fetch.
     WakeForTicks();
-    if (IsSeekPending() || (message.mMethod != M_REPLY_OK && message.mMethod != M_REPLY_FAIL)) {
+    if (IsSeekPending()) {
         cSeekObject::EntrypointMessage(message);
+        return;
+    }
+    const bool reply = message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL;
+    if (!reply) {
+        if (mWaitingForAddObjectToPatch && !mWaitingForScene)
+            DebugErrTrace(TRACE_HERE, "Unexpected reply in mWaitingForAddObjectToPatch: %d", int(message.mMethod));
+        else
+            cSeekObject::EntrypointMessage(message);
         return;
     }
     if (mWaitingForScene) {
@@ -181,8 +189,8 @@ void cEmbeddedPatchRecallInt::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     if (mWaitingForAddObjectToPatch) {
-        mWaitingForAddObjectToPatch = false;
         if (message.mMethod == M_REPLY_OK) {
+            mWaitingForAddObjectToPatch = false;
             mLastSceneRequested = kNoScene;
             return;
         }
@@ -190,5 +198,5 @@ void cEmbeddedPatchRecallInt::EntrypointMessage(cKVNetMessage& message)
         DebugErrTrace(TRACE_HERE, "Failed to add object to scene");
         return;
     }
-    DebugErrTrace(TRACE_HERE, "Unexpected reply: %d", int(message.mMethod));
+    cSeekObject::EntrypointMessage(message);
 }

@@ -155,12 +155,9 @@ void cEmbeddedPatchRecallPatchNameInt::ActionTick()
     case BOX_TYPE_PELLIX:
         if (scene + 1 > 250 || mWaitingForPatch)
             return;
-        AddressMessageTo(mConnectionId, mHandle, kPellixGetPatch);
-        mMessage.SetLength(1);
-        mMessage.SetDataBufferUBYTE(UBYTE(scene + 1), 0);
-        mWaitingForPatch = true;
-        mReplies = 0;
-        break;
+        GetPatch(scene);
+        mLastSceneHandled = scene;
+        return;
     case BOX_TYPE_PNX:
         if (scene + 1 > 500 || mWaitingForPatchName)
             return;
@@ -197,18 +194,8 @@ void cEmbeddedPatchRecallPatchNameInt::EntrypointMessage(cKVNetMessage& message)
             SendName(ReadPNXPatchName(message, name) ? name : QString::fromLatin1(kNoName));
         } else if (mWaitingForPatch) {
             if (mReplies++ == 0) {
-                QString name;
-                UWORD length = 0;
                 mBytesReceived = 0;
-                if (!ReadPellixPatchHeader(message, name, length)) {
-                    mWaitingForPatch = false;
-                    SendName(QString::fromLatin1(kNoName));
-                    return;
-                }
-                mExpectedLength = length;
-                SendName(name);
-                if (mExpectedLength == 0)
-                    mWaitingForPatch = false;
+                ExtractPatchHeader(message);
                 return;
             }
             mBytesReceived += message.GetLength();
@@ -242,6 +229,59 @@ void cEmbeddedPatchRecallPatchNameInt::EntrypointMessage(cKVNetMessage& message)
         return;
     default:
         cSeekObject::EntrypointMessage(message);
+        return;
+    }
+}
+
+// Only a unit of kind 1 sends its patch whole; the other kinds are asked for a name alone.
+void cEmbeddedPatchRecallPatchNameInt::GetPatch(UWORD scene)
+{
+    switch (mKind) {
+    case BOX_TYPE_PELLIX:
+        AddressMessageTo(mConnectionId, mHandle, kPellixGetPatch);
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(UBYTE(scene + 1), 0);
+        SyscallSendMessage(mMessage);
+        mWaitingForPatch = true;
+        mReplies = 0;
+        return;
+    case BOX_TYPE_LOCAL:
+    case BOX_TYPE_TORNEL_STAGEBOX:
+    case BOX_TYPE_PNX:
+    case BOX_TYPE_QRV:
+        DebugErrTrace(TRACE_HERE, "Box type handled elsewhere");
+        return;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown box type");
+        return;
+    }
+}
+
+void cEmbeddedPatchRecallPatchNameInt::ExtractPatchHeader(const cKVNetMessage& message)
+{
+    switch (mKind) {
+    case BOX_TYPE_PELLIX: {
+        QString name;
+        UWORD length = 0;
+        if (!ReadPellixPatchHeader(message, name, length)) {
+            mWaitingForPatch = false;
+            SendName(QString::fromLatin1(kNoName));
+            return;
+        }
+        mExpectedLength = length;
+        SendName(name);
+        if (mExpectedLength == 0)
+            mWaitingForPatch = false;
+        return;
+    }
+    case BOX_TYPE_LOCAL:
+    case BOX_TYPE_TORNEL_STAGEBOX:
+    case BOX_TYPE_PNX:
+    case BOX_TYPE_QRV:
+        DebugErrTrace(TRACE_HERE, "Box type handled elsewhere");
+        return;
+    default:
+        DebugErrTrace(TRACE_HERE, "Unknown box type");
         return;
     }
 }

@@ -52,6 +52,10 @@ public:
     static bool ReadTornelNames(const cKVNetMessage& message, QList<QString>& names);
     static bool ReadTornelOrder(const cKVNetMessage& message, std::array<UBYTE, kTornelNames>& order);
 
+    // Kind 1's patch request and the first answer to it; any other kind is refused with a trace.
+    void GetPatch(UWORD scene);
+    void ExtractPatchHeader(const cKVNetMessage& message);
+
 private:
     void CreateAssignments();
     void FindPatchManager();

@@ -30,6 +30,7 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
@@ -256,6 +257,11 @@ void cScenesForm::CreateUI()
         AddChildForm(mRecallSafes);
         mRecallSafes->hide();
     }
+
+    mCopyFilter = new cCopyFilterForm(*this, this);
+    mCopyFilter->setGeometry(0, 0, width() + 1, height() - 7);
+    AddChildForm(mCopyFilter);
+    mCopyFilter->hide();
 }
 
 void cScenesForm::CreatePermissionBlocks()
@@ -323,6 +329,7 @@ void cScenesForm::ConnectSignalSlots()
             Qt::QueuedConnection);
     if (mRecallSafes != nullptr)
         connect(mRecallSafes, &cRecallSceneSafesForm::RequestToClose, this, &cScenesForm::RecallSafesClosing);
+    connect(mCopyFilter, &cCopyFilterForm::RequestToClose, this, &cScenesForm::CopyFilterFormClosing);
 
     if (cSceneManagerIntermediateClient* client = mClient.data()) {
         using cClient = cSceneManagerIntermediateClient;

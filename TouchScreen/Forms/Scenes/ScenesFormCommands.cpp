@@ -299,15 +299,9 @@ void cScenesForm::CarryOut(eConfirmation kind, UWORD slot)
     }
 }
 
-// The copy filter view is made on first use and kept; it shows over the list and the controls.
+// The copy filter view shows over the list and the controls.
 void cScenesForm::CopyFilterButtonPressed()
 {
-    if (mCopyFilter == nullptr) {
-        mCopyFilter = new cCopyFilterForm(*this, this);
-        AddChildForm(mCopyFilter);
-        mCopyFilter->hide();
-        connect(mCopyFilter, &cCopyFilterForm::RequestToClose, this, &cScenesForm::CopyFilterFormClosing);
-    }
     ReleaseList();
     mHelpSubTag = QStringLiteral("CopyFilters");
     mCopyFilter->SetSourceScene(mUi->mSceneList->GetSelectedIndex() >= 0 ? SelectedSlot() : kNoSceneSelected);
@@ -316,7 +310,6 @@ void cScenesForm::CopyFilterButtonPressed()
     else
         mCopyFilter->SwitchToAllScenesList();
     mCopyFilter->SetListPos(mUi->mSceneList->CurrentPosition());
-    mCopyFilter->setGeometry(0, 0, width(), height());
     mUi->mListPanel->hide();
     mUi->mControlsPanel->hide();
     mCopyFilter->AboutToShowForm();

@@ -87,8 +87,8 @@ void Ui_cScenesForm::setupUi(QWidget* form, bool externalScreen)
 
     mDescriptionLabel = new cTextDisplay(mControlsPanel);
     mDescriptionLabel->setObjectName(QStringLiteral("mDescriptionLabel"));
-    // Wide enough for the word in the label font at any scale.
-    mDescriptionLabel->setGeometry(21, 80, 120, 21);
+    // 85 wide, not 81: the word needs that much in our label font.
+    mDescriptionLabel->setGeometry(21, 80, 85, 21);
     mDescriptionLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mDescriptionEdit = new QPlainTextEdit(mControlsPanel);
     mDescriptionEdit->setObjectName(QStringLiteral("mDescriptionEdit"));
@@ -103,8 +103,8 @@ void Ui_cScenesForm::setupUi(QWidget* form, bool externalScreen)
 
     mCrossFade = new cLabeledComponent(mControlsPanel);
     mCrossFade->setObjectName(QStringLiteral("mCrossFade"));
-    // Wide enough for "Crossfade Time" in the label font, and clear of the name field.
-    mCrossFade->setGeometry(298, 15, 122, 70);
+    // 119 wide, not 111, about the same centre: "Crossfade Time" needs that much in our label font.
+    mCrossFade->setGeometry(301, 15, 119, 70);
 
     mRecallControlsPanel =
         MakePanel(mControlsPanel, "mRecallControlsPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QSizeF>
 #include <QTest>
 
 #include <memory>
@@ -46,7 +47,8 @@ TEST_F(QMLControlsTest, TheFoldersQmldirListsEveryControl)
     ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(qmldir.readAll());
     for (const char* control : {"FactoryButton", "Panel", "FactoryMeter", "PopupMessage", "LabelledRotary",
-                                "ListSelectionWidget", "SurfaceButton", "PanelFrame"})
+                                "ListSelectionWidget", "SurfaceButton", "PanelFrame", "TabBar", "FactoryLED",
+                                "FactoryButton2"})
         EXPECT_TRUE(text.contains(QLatin1String(control) + QLatin1String(" 1.0 "))) << control;
 }
 
@@ -66,6 +68,65 @@ TEST_F(QMLControlsTest, AButtonAndAPanelAreTheFactorysPicturesOfTheirStyle)
     auto* panel = root->findChild<QQuickItem*>(QStringLiteral("back"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Source(panel, "panelImage"), "image://graphicsfactory/PANEL_TAB_PANE_TRANSPARENT_BLUE_BORDER");
+}
+
+// A tab bar draws its tabs in its style and makes the pressed tab's data current; a lamp and a
+// second-kind button are the factory's pictures of their whole style, a latching one with a driver
+// turning the driver's value over.
+TEST_F(QMLControlsTest, TabsLampsAndDriverButtonsAreTheFactorysPictures)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(400, 200);
+    auto root = Make("Item {\n"
+                     "  QtObject { id: sw; property bool value: false }\n"
+                     "  property alias sw: sw\n"
+                     "  TabBar { objectName: \"bar\"; tabNameList: [\"One\", \"Two\"]; tabDataList: [4, 7];"
+                     " tabStyle: \"TOP_EDGE\"; currentTabId: 4 }\n"
+                     "  FactoryLED { objectName: \"lamp\"; y: 40; style: \"YELLOW\"; on: true }\n"
+                     "  FactoryButton2 { objectName: \"ignore\"; y: 80; width: 70; height: 25;"
+                     " styleText: \"BUTTON_LATCHING_GREY_GREEN\"; latching: true; driver: sw; text: \"Ignore\" }\n"
+                     "}");
+    ASSERT_NE(root, nullptr);
+    auto* item = qobject_cast<QQuickItem*>(root.get());
+    item->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto* bar = root->findChild<QQuickItem*>(QStringLiteral("bar"));
+    ASSERT_NE(bar, nullptr);
+    // A repeater's tabs are the bar's child items, not its QObject children.
+    QQuickItem* first = nullptr;
+    QQuickItem* second = nullptr;
+    for (QQuickItem* child : bar->childItems()) {
+        if (child->objectName() == QLatin1String("tab0"))
+            first = child;
+        if (child->objectName() == QLatin1String("tab1"))
+            second = child;
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Source(first, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE ACTIVE");
+    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE INACTIVE");
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                      second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint());
+    EXPECT_EQ(bar->property("currentTabId").toInt(), 7);
+    EXPECT_EQ(Source(second, "tabImage"), "image://graphicsfactory/TAB TOP_EDGE ACTIVE");
+
+    auto* lamp = root->findChild<QQuickItem*>(QStringLiteral("lamp"));
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(QSizeF(lamp->width(), lamp->height()), QSizeF(20, 20));
+    EXPECT_EQ(Source(lamp, "ledImage"), "image://graphicsfactory/LED YELLOW*ON*");
+    lamp->setProperty("on", false);
+    EXPECT_EQ(Source(lamp, "ledImage"), "image://graphicsfactory/LED YELLOW*OFF*");
+
+    auto* ignore = root->findChild<QQuickItem*>(QStringLiteral("ignore"));
+    ASSERT_NE(ignore, nullptr);
+    EXPECT_EQ(Source(ignore, "buttonImage"), "image://graphicsfactory/BUTTON_LATCHING_GREY_GREEN*OFF*");
+    QObject* sw = qvariant_cast<QObject*>(root->property("sw"));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, ignore->mapToScene(QPointF(35, 12)).toPoint());
+    EXPECT_TRUE(sw->property("value").toBool());
+    EXPECT_EQ(Source(ignore, "buttonImage"), "image://graphicsfactory/BUTTON_LATCHING_GREY_GREEN*ON*");
 }
 
 // A hold button acts only once held for its time; let go sooner, it does nothing.

@@ -6,6 +6,7 @@
 #include "WidgetTestDoubles.h"
 #include "tests/support/RecordingEventLogger.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -282,6 +283,25 @@ TEST_F(SwitchWidgetTest, ClearingTheCacheFreesSetsOnceNoSwitchHoldsThem)
     qDeleteAll(bank);
     cSwitchImageFactory::Instance()->ClearCache();
     EXPECT_EQ(cSwitchImages::LiveCount(), before);
+}
+
+TEST_F(SwitchWidgetTest, ASkinGivenToAStyledSwitchOutlivesItsResizes)
+{
+    cSwitchWidget* button = MakeSwitch(QSize(100, 50));
+    button->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
+    cSwitchImages skin(2);
+    button->SetSwitchImages(&skin);
+    button->resize(120, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button->SwitchImages(), &skin);
+    // A switch drawn from its style alone still gets the style's pictures at its new size.
+    cSwitchWidget* styled = MakeSwitch(QSize(100, 50));
+    styled->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
+    cSwitchImages* before = styled->SwitchImages();
+    styled->resize(120, 40);
+    QCoreApplication::processEvents();
+    EXPECT_NE(styled->SwitchImages(), nullptr);
+    EXPECT_NE(styled->SwitchImages(), before);
 }
 
 TEST_F(SwitchWidgetTest, SetsAreDrawnInsideTheOffsets)

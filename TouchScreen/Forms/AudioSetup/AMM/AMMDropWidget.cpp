@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -55,7 +56,12 @@ cAMMDropWidget::cAMMDropWidget(cFormBase* form, cDragAndDropFramework* framework
     mClearSwitch->setFixedSize(cQRVScreenScaling::Truncated(60), cQRVScreenScaling::Truncated(25));
     SetSwitchStyleAndFonts(mClearSwitch, QStringLiteral("MOMENTARY_DEFAULT"));
     mClearSwitch->SetMomentary(true);
-    mClearSwitch->SetLabelText(tr("Clear"), tr("Clear"));
+    // The AMM picture carries its word; the plain look needs a label.
+    cAMMImages* images = cAMMImages::Instance();
+    if (images != nullptr)
+        mClearSwitch->SetSwitchImages(images->GetClearSwitch());
+    else
+        mClearSwitch->SetLabelText(tr("Clear"), tr("Clear"));
     connect(mClearSwitch, &cSwitchWidget::Released, this, &cAMMDropWidget::ClearSwitchPressed);
 
     mClearPopup = new cPopupMessage(form, tr("Clear AMM?"),

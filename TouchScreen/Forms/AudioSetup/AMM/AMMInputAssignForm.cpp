@@ -16,6 +16,7 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -26,6 +27,8 @@
 #include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
+#include "TouchScreen/Forms/AudioSetup/AMM/AMMListSelectionWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/internal/AMMManagerAccess.h"
 
 #include <QCoreApplication>
@@ -162,13 +165,14 @@ cAMMDropWidget* cAMMInputAssignForm::DropWidget(int amm) const
     return amm >= 0 && amm < int(mDropWidgets.size()) ? mDropWidgets[size_t(amm)] : nullptr;
 }
 
-cListSelectionWidget* cAMMInputAssignForm::MakeList(QWidget* parent, QRect geometry, const QStringList& items,
+cAMMListSelectionWidget* cAMMInputAssignForm::MakeList(QWidget* parent, QRect geometry, const QStringList& items,
                                                     const char* driverName, cListboxControlDriverWrapper*& driver)
 {
-    auto* list = new cListSelectionWidget(*this, parent);
+    auto* list = new cAMMListSelectionWidget(*this, parent);
     cQRVListboxWidget::ApplyTouchScreenFontStyles(*list->GetListbox());
     const sListboxFontStyles* styles = cTouchScreenFontManager::GetListboxStyles();
-    list->Init(this, this, cTouchScreenFontManager::Instance()->White10(), styles->Selected, styles->Normal,
+    // The AMM field is white: its text is the dark list font of the AMM set-up's list.
+    list->Init(this, this, cFontManager::StyleOrNone(&cFontManager::mBlack9), styles->Selected, styles->Normal,
                styles->Touched, styles->Inactive);
     for (const QString& item : items)
         list->AddItem(item);
@@ -193,12 +197,18 @@ void cAMMInputAssignForm::CreateUI()
     mLayout->SetBaseWidget(mMainPanel);
     mFramework = new cDragAndDropFramework(mMainPanel);
     mFramework->SetLayeredWidgetLayout(mLayout);
+    mFramework->mHoverUsesPointer = false;
 
     mBlockSelectSwitch = new cSwitchWidget(mMainPanel);
     mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectModeSwitch"));
     mBlockSelectSwitch->setGeometry(840, 92, 100, 30);
     SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
-    mBlockSelectSwitch->SetLabelText(tr("Block"), tr("Block"));
+    // The AMM pictures carry their words; the plain look needs a label.
+    cAMMImages* images = cAMMImages::Instance();
+    if (images != nullptr)
+        mBlockSelectSwitch->SetSwitchImages(images->GetBlockSelectSwitch());
+    else
+        mBlockSelectSwitch->SetLabelText(tr("Block"), tr("Block"));
     new cPermissionBlockingWidget(mBlockSelectSwitch, this, kInputAssignPermission, false);
 
     mCloseOverlay = new cColouredWidget(mMainPanel, QColor(0, 0, 0, 0));
@@ -211,10 +221,15 @@ void cAMMInputAssignForm::CreateUI()
     mCloseSwitch->setGeometry(1024 - 112, 6, 100, 30);
     SetSwitchStyleAndFonts(mCloseSwitch, QStringLiteral("MOMENTARY_RED"));
     mCloseSwitch->SetMomentary(true);
-    mCloseSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"),
-                               QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
+    if (images != nullptr)
+        mCloseSwitch->SetSwitchImages(images->GetCloseSwitch());
+    else
+        mCloseSwitch->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"),
+                                   QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
 
-    MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(815, 162, 150, 20));
+    // 132 x 20 about the layout's centre, not 100 x 10: the words take one line of that in our label
+    // font, which ends where the list begins.
+    mNumberText = MakeLabel(mMainPanel, tr("Number of AMMs"), QRect(824, 165, 132, 20));
     QStringList numbers;
     for (UBYTE number : kNumbersOfAMMs)
         numbers << QStringLiteral("%1").arg(number);
@@ -225,13 +240,15 @@ void cAMMInputAssignForm::CreateUI()
     mDropPanel->setObjectName(QStringLiteral("DropWidgetPanel"));
     mDropPanel->SetStyle(QStringLiteral("AMM_INPUT_ASSIGN_DROP_WIDGET_PANEL"));
     mDropPanel->setGeometry(0, 254, 1024, 514);
-    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(792, 34, 228, 44));
+    // The two list labels take two lines in our label font: 40 high, not 25, ending where their
+    // lists begin.
+    MakeLabel(mDropPanel, tr("AMM Input metering point select"), QRect(790, 40, 200, 40));
     QStringList meterTexts;
     for (const sMeterEntry& entry : kMeterEntries)
         meterTexts << tr(entry.mText);
     mMeterList = MakeList(mDropPanel, QRect(790, 80, 200, 25), meterTexts,
                           "AMM Input metering source point list name base", mMeterDriver);
-    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(792, 114, 228, 44));
+    MakeLabel(mDropPanel, tr("AMM Input to PAFL source select"), QRect(790, 120, 200, 40));
     QStringList paflTexts;
     for (const sPAFLEntry& entry : kPAFLEntries)
         paflTexts << tr(entry.mText);
@@ -257,7 +274,7 @@ void cAMMInputAssignForm::CreateInputsFrames()
     auto* tabs = new cTabWidget(mMainPanel);
     mTabs = tabs;
     tabs->setGeometry(0, int(2 * s), width(), int(252 * s));
-    tabs->Init(40, 0, cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
+    tabs->Init(40, 0, cTabWidgetStyles::GetAMMTabWidgetStyle());
     tabs->SetObjectName(QStringLiteral("Input"));
 
     const QList<cChannel*> inputs = VisibleInputs();
@@ -290,6 +307,7 @@ void cAMMInputAssignForm::CreateInputsFrames()
     new cPermissionBlockingWidget(tabs, this, kInputAssignPermission, false);
 
     mBlockSelectSwitch->raise();
+    mNumberText->raise();
     mNumberList->raise();
     mCloseOverlay->raise();
     mCloseSwitch->raise();

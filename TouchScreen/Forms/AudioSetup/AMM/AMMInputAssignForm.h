@@ -17,7 +17,8 @@ class cChannel;
 class cColouredWidget;
 class cDragAndDropFramework;
 class cLayeredWidgetLayout;
-class cListSelectionWidget;
+class cAMMListSelectionWidget;
+class cTextDisplay;
 class cListboxControlDriverWrapper;
 class cStripDragSourcesFrame;
 class cStyledPanel;
@@ -57,9 +58,9 @@ public:
     cTabWidget* InputTabs() const { return mTabs; }
     const QList<cStripDragSourcesFrame*>& Frames() const { return mFrames; }
     QStringList TabLabels() const { return mTabLabels; }
-    cListSelectionWidget* NumberOfAMMsList() const { return mNumberList; }
-    cListSelectionWidget* MeterSourceList() const { return mMeterList; }
-    cListSelectionWidget* PAFLSourceList() const { return mPAFLList; }
+    cAMMListSelectionWidget* NumberOfAMMsList() const { return mNumberList; }
+    cAMMListSelectionWidget* MeterSourceList() const { return mMeterList; }
+    cAMMListSelectionWidget* PAFLSourceList() const { return mPAFLList; }
     cPopupMessage* NumberOfAMMsPopup() const { return mNumberPopup; }
     cSwitchWidget* CloseSwitch() const { return mCloseSwitch; }
     cSwitchWidget* BlockSelectSwitch() const { return mBlockSelectSwitch; }
@@ -100,7 +101,7 @@ private:
     void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
     void CreateDropWidgets();
     void CreatePopups();
-    cListSelectionWidget* MakeList(QWidget* parent, QRect geometry, const QStringList& items, const char* driverName,
+    cAMMListSelectionWidget* MakeList(QWidget* parent, QRect geometry, const QStringList& items, const char* driverName,
                                    cListboxControlDriverWrapper*& driver);
     void DisableScreenTransition(bool disable);
     void PushHelpTag();
@@ -116,9 +117,10 @@ private:
     cSwitchWidget* mBlockSelectSwitch = nullptr;
     cSwitchWidget* mCloseSwitch = nullptr;
     cColouredWidget* mCloseOverlay = nullptr;
-    cListSelectionWidget* mNumberList = nullptr;
-    cListSelectionWidget* mMeterList = nullptr;
-    cListSelectionWidget* mPAFLList = nullptr;
+    cTextDisplay* mNumberText = nullptr;
+    cAMMListSelectionWidget* mNumberList = nullptr;
+    cAMMListSelectionWidget* mMeterList = nullptr;
+    cAMMListSelectionWidget* mPAFLList = nullptr;
     cListboxControlDriverWrapper* mNumberDriver = nullptr;
     cListboxControlDriverWrapper* mMeterDriver = nullptr;
     cListboxControlDriverWrapper* mPAFLDriver = nullptr;

@@ -8,7 +8,7 @@ Item {
     objectName: "MADIMk2OptionCardForm"
     readonly property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
     readonly property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
-    property int currentTab: 0
+    property alias currentTab: tabBar.currentTabId
     width: 734 * s
     height: 402 * s
 
@@ -17,34 +17,17 @@ Item {
         style: "GREY_BLUE_BACKGROUND_NO_BORDER_QML"
     }
 
-    Row {
+    TabBar {
         id: tabBar
         objectName: "TabBar"
         x: 10 * root.s
+        tabNameList: [qsTr("Routing"), qsTr("BNC Status"), qsTr("Glint Status")]
+        tabDataList: [0, 1, 2]
+        tabStyle: "TOP_EDGE"
+        currentTabId: 0
+        scaleFactor: root.s
+        fontScaleFactor: root.fs
         height: 32 * root.s
-        spacing: 2 * root.s
-        Repeater {
-            model: [qsTr("Routing"), qsTr("BNC Status"), qsTr("Glint Status")]
-            Rectangle {
-                objectName: "tab" + index
-                width: 120 * root.s
-                height: tabBar.height
-                radius: 4 * root.s
-                color: root.currentTab === index ? "#00a3e0" : "#2b2b2b"
-                border.color: "#6d6e71"
-                Text {
-                    anchors.centerIn: parent
-                    text: modelData
-                    font.family: "Arial"
-                    font.pointSize: Math.max(1, 12 * root.fs)
-                    color: "#d1d3d4"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.currentTab = index
-                }
-            }
-        }
     }
 
     Row {

@@ -9,7 +9,8 @@ Item {
     property int firstLink: 0
     property real s: 1.0
     property real fs: 1.0
-    readonly property real rowHeight: 26 * s * 0.8
+    // 25, not 26: the title and thirteen rows of our 12-point text fill the page's 350 exactly.
+    readonly property real rowHeight: 25 * s
     // Each row: its label, the link info property its LED shows ("" for none), whether the LED is
     // green, and the Ignore property its button sets ("" for none).
     readonly property var rows: [
@@ -28,6 +29,16 @@ Item {
         ["Active Inverted", "activeInverted", false, "ignoreActive"]
     ]
 
+    // The health rows end with a line across the page; the error rows follow.
+    Rectangle {
+        objectName: "separator"
+        x: 10 * status.s
+        y: 6 * status.rowHeight - height / 2
+        width: status.width - 20 * status.s
+        height: Math.max(1, status.s)
+        color: "#808080"
+    }
+
     Row {
         x: 10 * status.s
         Column {
@@ -42,7 +53,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: modelData[0]
                     font.family: "Arial"
-                    font.pointSize: Math.max(1, 11 * status.fs)
+                    font.pointSize: Math.max(1, 12 * status.fs)
                     color: "#d1d3d4"
                 }
             }
@@ -69,31 +80,42 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: info !== null ? info.channelCount : ""
                             font.family: "Arial"
-                            font.pointSize: Math.max(1, 11 * status.fs)
+                            font.pointSize: Math.max(1, 12 * status.fs)
                             color: "#d1d3d4"
                         }
-                        Rectangle {
+                        // The parity Ignore button serves both parity rows: a bracket joins them to it.
+                        Item {
+                            objectName: "parityBracket"
+                            visible: modelData[0] === "Parity Error"
+                            x: 22 * status.s
+                            y: status.rowHeight / 2
+                            width: 8 * status.s
+                            height: 2 * status.rowHeight
+                            Rectangle { width: parent.width / 2; height: Math.max(1, status.s); color: "#808080" }
+                            Rectangle { y: status.rowHeight; width: parent.width / 2; height: Math.max(1, status.s); color: "#808080" }
+                            Rectangle { width: Math.max(1, status.s); height: parent.height; color: "#808080" }
+                            Rectangle { y: parent.height; width: parent.width; height: Math.max(1, status.s); color: "#808080" }
+                        }
+                        FactoryLED {
                             objectName: modelData[1] + "LED"
                             visible: modelData[1] !== ""
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 16 * status.s
-                            height: width
-                            radius: width / 2
-                            readonly property bool lit: info !== null && modelData[1] !== "" && info[modelData[1]]
-                            color: lit ? (modelData[2] ? "#7dba5d" : "#d3ab53") : "#4d4d4f"
-                            border.color: "#808080"
+                            width: 20 * status.s
+                            height: 20 * status.s
+                            scaleFactor: status.s
+                            style: modelData[2] ? "GREEN" : "YELLOW"
+                            on: info !== null && modelData[1] !== "" && info[modelData[1]]
                         }
-                        FactoryButton {
+                        FactoryButton2 {
                             objectName: modelData[3] + "Button"
                             visible: modelData[3] !== ""
                             x: 30 * status.s
                             anchors.verticalCenter: parent.verticalCenter
                             width: 70 * status.s
-                            height: status.rowHeight - 2 * status.s
-                            // The project's latching grey and green switch look.
-                            style: "LATCHING_GREY_GREEN"
+                            height: 25 * status.s
+                            styleText: "BUTTON_LATCHING_GREY_GREEN"
+                            latching: true
                             text: qsTr("Ignore")
-                            fontPointSize: 10
                             on: info !== null && modelData[3] !== "" && info[modelData[3]]
                             onClicked: if (info !== null) info[modelData[3]] = !info[modelData[3]]
                         }

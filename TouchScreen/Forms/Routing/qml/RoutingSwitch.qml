@@ -15,14 +15,17 @@ Item {
 
     width: 54 * s
     height: 60 * s
+    // The square takes what the name below leaves: 46 at the switch's own 54 x 60.
+    readonly property real squareSize: Math.min(width - 8 * s, height - 14 * s)
+    readonly property real squareScale: squareSize / (46 * s)
 
     Rectangle {
         id: square
         objectName: "square"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 46 * routingSwitch.s
-        height: 46 * routingSwitch.s
-        radius: 5 * routingSwitch.s
+        width: routingSwitch.squareSize
+        height: routingSwitch.squareSize
+        radius: 5 * routingSwitch.s * routingSwitch.squareScale
         color: "#19191b"
         border.width: Math.max(1, 2 * routingSwitch.s)
         border.color: routingSwitch.row !== null ? routingSwitch.row.colour : "#808080"
@@ -38,10 +41,10 @@ Item {
         FactoryButton {
             objectName: "assignButton"
             anchors.top: parent.top
-            anchors.topMargin: 4 * routingSwitch.s
+            anchors.topMargin: 4 * routingSwitch.s * routingSwitch.squareScale
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 36 * routingSwitch.s
-            height: 14 * routingSwitch.s
+            width: 36 * routingSwitch.s * routingSwitch.squareScale
+            height: 14 * routingSwitch.s * routingSwitch.squareScale
             style: "LATCHING_ASSIGN_LED"
             on: routingSwitch.on
             havePermission: routingSwitch.havePermission
@@ -56,7 +59,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: routingSwitch.row !== null ? routingSwitch.row.reallyShortName : ""
             font.family: "Arial"
-            font.pointSize: Math.max(1, 11 * routingSwitch.fs)
+            font.pointSize: Math.max(1, 11 * routingSwitch.fs * Math.max(0.75, routingSwitch.squareScale))
             color: "white"
         }
     }

@@ -17,8 +17,6 @@ cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* safes, con
     , mSurfaceFilter(std::make_unique<cSurfaceSceneSafesOrRecallFilter>())
     , mSceneSafeManager(safes)
 {
-    // Named for GUI tests as before; the page's own help tag covers it.
-    setObjectName(QStringLiteral("ManualUpdateSafesPopup"));
     // Unscaled: the page lays it over its own area.
     setGeometry(0, 0, kWidth, kHeight);
     mStageBoxFilter->Reset();

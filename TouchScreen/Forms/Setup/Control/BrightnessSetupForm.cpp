@@ -24,7 +24,8 @@
 
 namespace {
 
-// "Control Setup".
+// "Control Setup", the right every other form of the surface's Control tab asks for: without it
+// any user could change the surface's brightness.
 constexpr eUserPermissions kDimmerPermission = eUserPermissions(1);
 constexpr const char* kBrightnessObject = "LED Brightness";
 

@@ -1,14 +1,24 @@
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
-#include "KVNet/Core/DebugTrace.h"
-#include "QRVCommon/TouchScreen/FXUnits/SwitchStyling.h"
+#include "QRVQtGUIComponents/FormBase.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
 
 #include <QMetaType>
-#include <QRect>
 #include <QResizeEvent>
+
+// The widget's own description: a name and a size, no controls.
+struct Ui_cCustomMIDIForm
+{
+    void setupUi(QWidget* form)
+    {
+        if (form->objectName().isEmpty())
+            form->setObjectName(QStringLiteral("cCustomMIDIForm"));
+        form->resize(350, 35);
+    }
+};
 
 namespace {
 
@@ -19,41 +29,9 @@ const sButtonDetail* ApplyCancelButtons()
     return buttons;
 }
 
-// The window the field's keyboard is centred on, in base pixels.
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
-} // namespace
-
-cCustomMIDIKeyboardPopup::cCustomMIDIKeyboardPopup(UBYTE maximumLength, bool variableAllowed, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("CustomMIDIKeyboardPopup"));
-    mKeyboard = new cHexKeyboardForm(QList<UBYTE>(), ApplyCancelButtons(), this);
-    mKeyboard->SetMaximumByteListLength(maximumLength);
-    if (variableAllowed)
-        mKeyboard->ShowVarKey();
-    // The keypad's panel at the size it lays itself out in; its size hint is shorter.
-    mKeyboard->move(0, 0);
-    resize(mKeyboard->size());
-    connect(mKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIKeyboardPopup::KeyboardResult);
-    hide();
-}
-
-void cCustomMIDIKeyboardPopup::ExternalCloseRequest(QPoint Point)
-{
-    if (isVisible() && !geometry().contains(Point))
-        Q_EMIT Closed(false);
-}
-
-void cCustomMIDIKeyboardPopup::KeyboardResult(cHexKeyboardForm* Source, eMessageResult Result)
-{
-    if (Source != mKeyboard)
-        return;
-    Q_EMIT Closed(Result == POPUP_RESULT_POSITIVE);
-}
-
-namespace {
+// The form area the keypad is centred in, in base pixels.
+constexpr int kFormAreaWidth = 790;
+constexpr int kFormAreaHeight = 640;
 
 QString NameOf(const QObject* object)
 {
@@ -63,22 +41,16 @@ QString NameOf(const QObject* object)
 } // namespace
 
 cCustomMIDIForm::cCustomMIDIForm(cFormBase* form, UBYTE maximumLength, QWidget* parent)
-    : cFormBase(form != nullptr ? static_cast<const cControlData&>(*form) : cControlData(), parent)
+    : cSquishableWidget(true, false, false, parent)
+    , mUi(std::make_unique<Ui_cCustomMIDIForm>())
     , mForm(form)
     , mMaximumLength(maximumLength)
 {
+    cQRVScreenScaling::ScaleWidgetUIChildren(this);
     setObjectName(QStringLiteral("cCustomMIDIForm - %1 - %2").arg(NameOf(form), NameOf(parent)));
     // The surface's messages hand their bytes over queued.
     qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
-    mField = new cSwitchWidget(this);
-    mField->setObjectName(QStringLiteral("TextDisplay"));
-    SetSwitchStyleAndFonts(mField, QStringLiteral("MOMENTARY_DEFAULT"));
-    mField->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    mField->SetLabelXOffset(8);
-    connect(mField, &cSwitchWidget::Released, this, &cCustomMIDIForm::OpenEditPopup);
-    connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString,
-            Qt::AutoConnection);
-    ShowBytes(QByteArray());
+    CreateControls();
 }
 
 cCustomMIDIForm::cCustomMIDIForm(UBYTE maximumLength, QWidget* parent)
@@ -87,32 +59,67 @@ cCustomMIDIForm::cCustomMIDIForm(UBYTE maximumLength, QWidget* parent)
     setObjectName(QStringLiteral("cCustomMIDIForm - %1").arg(NameOf(parent)));
 }
 
-void cCustomMIDIForm::Reset()
-{
-    if (IsKeyboardOpen())
-        KeyboardClosed(false);
-    ShowBytes(QByteArray());
-}
-
-// The host may be an ancestor already half torn down: the window's layer forgets the keyboard
-// (and its overlay) as it goes, without the host.
+// The keypad may sit on the host's layer, a child of the layer's: it goes with this widget all the
+// same, and the layer forgets it as it goes.
 cCustomMIDIForm::~cCustomMIDIForm()
 {
-    delete mPopup;
+    delete mKeyboard.data();
+}
+
+void cCustomMIDIForm::CreateControls()
+{
+    mUi->setupUi(this);
+    mKeyboard = new cHexKeyboardForm(QList<UBYTE>(), ApplyCancelButtons(), this);
+    mKeyboard->SetMaximumByteListLength(mMaximumLength);
+    mKeyboard->hide();
+    const int w = mKeyboard->width();
+    const int h = mKeyboard->height();
+    mPopupRect = cQRVScreenScaling::GetScaledGeometry((kFormAreaWidth - w) / 2, (kFormAreaHeight - h) / 2, w, h);
+
+    mField = new cSwitchWidget(this);
+    mField->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"), false);
+    mField->SetNumberOfStates(1);
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    mField->SetFonts(fonts->White10(), fonts->White10());
+    // A long message is read from its first byte on.
+    mField->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mField->SetLabelXOffset(8);
+    mField->SetLabelText(mKeyboard->GetText());
+    mField->setObjectName(QStringLiteral("TextDisplay"));
+    mField->setGeometry(rect());
+
+    connect(mKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIForm::KeyboardResult);
+    connect(mKeyboard, &cHexKeyboardForm::CloseRequest, this, &cCustomMIDIForm::ExternalCloseRequest);
+    connect(mField, &cSwitchWidget::Released, this, &cCustomMIDIForm::OpenEditPopup);
+    connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString,
+            Qt::AutoConnection);
+}
+
+void cCustomMIDIForm::AllowVarKey()
+{
+    mKeyboard->ShowVarKey();
+}
+
+cHexKeyboardForm* cCustomMIDIForm::GetKeyboard() const
+{
+    return mKeyboard.data();
+}
+
+bool cCustomMIDIForm::IsKeyboardOpen() const
+{
+    return !mKeyboard.isNull() && mKeyboard->isVisible();
+}
+
+void cCustomMIDIForm::Reset()
+{
+    mKeyboard->SetByteList(QList<UBYTE>());
+    mField->SetLabelText(QString());
 }
 
 void cCustomMIDIForm::resizeEvent(QResizeEvent* event)
 {
-    cFormBase::resizeEvent(event);
-    mField->setGeometry(rect());
-}
-
-QString cCustomMIDIForm::HexText(const QByteArray& bytes)
-{
-    QStringList parts;
-    for (char byte : bytes)
-        parts << QStringLiteral("%1").arg(uint(UBYTE(byte)), 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(' '));
+    cSquishableWidget::resizeEvent(event);
+    mField->setGeometry(0, 0, width(), height());
 }
 
 void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes) const
@@ -122,72 +129,63 @@ void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes) const
 
 void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE>& bytes, UBYTE maximumLength) const
 {
-    const int count = qMin(qMin(mBytes.size(), int(mMaximumLength)), int(maximumLength));
-    bytes.clear();
+    const QList<UBYTE> list = mKeyboard->GetByteList();
+    const int count = list.size() < int(maximumLength) ? list.size() : int(maximumLength);
     bytes.reserve(size_t(count));
+    bytes.clear();
     for (int i = 0; i < count; ++i)
-        bytes.push_back(UBYTE(mBytes[i]));
+        bytes.push_back(list.at(i));
 }
 
 void cCustomMIDIForm::SetMIDIString(const std::vector<UBYTE>& bytes)
 {
     // Only the bytes travel: no widget is touched off the GUI thread.
     QList<UBYTE> list;
-    list.reserve(int(qMin(bytes.size(), size_t(mMaximumLength))));
-    for (size_t i = 0; i < bytes.size() && i < mMaximumLength; ++i)
-        list.append(bytes[i]);
+    list.reserve(int(bytes.size()));
+    for (UBYTE byte : bytes)
+        list.append(byte);
     Q_EMIT EmitSetMIDIString(list);
 }
 
 void cCustomMIDIForm::ThreadSafeSetMIDIString(QList<UBYTE> ByteList)
 {
-    QByteArray shown;
-    for (int i = 0; i < ByteList.size() && i < mMaximumLength; ++i)
-        shown.append(char(ByteList.at(i)));
-    ShowBytes(shown);
-}
-
-void cCustomMIDIForm::ShowBytes(const QByteArray& bytes)
-{
-    mBytes = bytes;
-    mField->SetLabelText(bytes.isEmpty() ? tr("None") : HexText(bytes));
+    mKeyboard->SetByteList(ByteList);
+    mField->SetLabelText(mKeyboard->GetText());
 }
 
 void cCustomMIDIForm::OpenEditPopup()
 {
-    if (mForm == nullptr || IsKeyboardOpen())
+    if (mForm == nullptr)
         return;
-    if (mPopup == nullptr) {
-        mPopup = new cCustomMIDIKeyboardPopup(mMaximumLength, mVarKeyAllowed, nullptr);
-        connect(mPopup, &cCustomMIDIKeyboardPopup::Closed, this, &cCustomMIDIForm::KeyboardClosed);
-    }
-    QList<UBYTE> shown;
-    for (char byte : mBytes)
-        shown.append(UBYTE(byte));
-    mPopup->GetKeyboard()->SetByteList(shown);
-    const QSize size = mPopup->size();
-    const QRect screen = cQRVScreenScaling::GetScaledGeometry(0, 0, kScreenWidth, kScreenHeight);
-    const QRect geometry((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
-                         size.height());
-    mForm->AddToGlobalLayer(mPopup, geometry, UI_LAYER_12, true);
-    mPopup->show();
+    mForm->AddToLocalLayer(mKeyboard, mPopupRect, UI_LAYER_12, true);
 }
 
-void cCustomMIDIForm::KeyboardClosed(bool applied)
+void cCustomMIDIForm::CloseKeyboard()
 {
-    if (mPopup == nullptr || !mPopup->isVisible())
-        return;
-    const QList<UBYTE> typed = mPopup->GetKeyboard()->GetByteList();
-    mPopup->hide();
     if (mForm != nullptr)
-        mForm->RemoveFromGlobalLayer(mPopup);
-    if (!applied)
+        mForm->RemoveFromLocalLayer(mKeyboard);
+}
+
+void cCustomMIDIForm::KeyboardResult(cHexKeyboardForm* Keyboard, eMessageResult Result)
+{
+    if (Keyboard != mKeyboard)
         return;
-    QByteArray bytes;
-    for (int i = 0; i < typed.size() && i < mMaximumLength; ++i)
-        bytes.append(char(typed.at(i)));
-    ShowBytes(bytes);
-    Q_EMIT FormControlsChanged();
+    if (Result == POPUP_RESULT_POSITIVE) {
+        mField->SetLabelText(mKeyboard->GetText());
+        Q_EMIT FormControlsChanged();
+        CloseKeyboard();
+        return;
+    }
+    // Cancel: the keypad holds the last accepted message again.
+    CloseKeyboard();
+    mKeyboard->SetText(mField->GetLabelText());
+}
+
+void cCustomMIDIForm::ExternalCloseRequest(QPoint Point)
+{
+    if (mPopupRect.contains(Point))
+        return;
+    CloseKeyboard();
 }
 
 #include "moc_CustomMIDIForm.cpp"

@@ -85,12 +85,12 @@ struct cIPCtlrQuickSetupOptionsForm::sUi
             widget->setGeometry(geometry);
             return widget;
         };
-        // Wide enough for their labels on one line at the label font, the lists and the read-out
-        // centred where the designer put them.
-        mUpperKeysLabeledComponent = component("mUpperKeysLabeledComponent", QRect(145, 20, 230, 60));
-        mLowerKeysLabeledComponent = component("mLowerKeysLabeledComponent", QRect(145, 100, 230, 60));
-        mCCLabeledComponent = component("mCCLabeledComponent", QRect(145, 180, 230, 60));
-        mPAFLNumberComponent = component("mPAFLNumberComponent", QRect(380, 60, 130, 65));
+        // The two key components are 190 wide, not 180, and the PAFL one 106, not 100, each about
+        // the same centre: their labels need that much on one line in our label font.
+        mUpperKeysLabeledComponent = component("mUpperKeysLabeledComponent", QRect(165, 20, 190, 60));
+        mLowerKeysLabeledComponent = component("mLowerKeysLabeledComponent", QRect(165, 100, 190, 60));
+        mCCLabeledComponent = component("mCCLabeledComponent", QRect(170, 180, 180, 60));
+        mPAFLNumberComponent = component("mPAFLNumberComponent", QRect(377, 60, 106, 65));
     }
 };
 

@@ -147,8 +147,8 @@ void cFirmwareUpdateForm::CreateUI(bool fullScreen)
         mPermissionBlock = new cPermissionBlockingWidget(mUpdateButton, this, kFirmwareUpdatePermission, true);
 
     const QString title = tr("Firmware Update");
-    // The warning is wider than the form: on the screen's own layer it is never cut at the form's
-    // edge.
+    // Our font makes the warning as wide as the form: centred on the screen it would be cut at the
+    // form's right edge on the form's own layer, as its siblings are; on the screen's layer it is whole.
     mConnectedWarning = new cPopupMessage(this, title, QString::fromLatin1(kConnectedWarningText),
                                           POPUP_BUTTONS_YES_NO, POPUP_ICON_POWER, false, true);
     mConnectedWarning->setObjectName(QStringLiteral("ConnectedWarning"));

@@ -8,6 +8,8 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/ParametricWidget.h"
+#include "QRVQtGUIComponents/TabBar.h"
+#include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
@@ -15,6 +17,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripDragSource.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelStripWidget.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMDropWidget.h"
@@ -30,9 +33,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -341,7 +346,12 @@ TEST_F(AMMFormsTest, AConfigurationChangeInTheMiddleOfADragLeavesNothingDangling
         Drag(framework, again, popup->DropWidget(0)->Slot(0));
         Manager()->FlushChangesToNetwork();
         SettleAll();
-        EXPECT_EQ(Manager()->GetChannelStripKeyFromAMMChannel(tAMM(0), 0), (tKey{CST_INPUT, 4}));
+        // The drop goes to the slot the dragged strip covers most, which need not be the one under
+        // the finger: the input reaches the mixer in one of its slots.
+        bool reached = false;
+        for (int slot = 0; slot < 64; ++slot)
+            reached = reached || Manager()->GetChannelStripKeyFromAMMChannel(tAMM(0), UBYTE(slot)) == tKey{CST_INPUT, 4};
+        EXPECT_TRUE(reached);
         ClearAll();
         mForm->RemoveChildForm(popup);
         delete popup;
@@ -387,6 +397,36 @@ TEST_F(AMMFormsTest, InputTabsAndListsFollowTheManager)
 {
     cAMMInputAssignForm* popup = MakePopup();
     EXPECT_EQ(popup->TabLabels(), (QStringList{"1-32", "33-64", "65-96", "97-128"}));
+    // The AMM look: tabs 65 wide and 8 apart, the AMM fields and switches, and a drop goes to the
+    // nearest area rather than the one under the finger.
+    QList<cStyledTab*> tabs = popup->InputTabs()->findChildren<cStyledTab*>();
+    ASSERT_EQ(tabs.size(), 4);
+    std::sort(tabs.begin(), tabs.end(), [](cStyledTab* a, cStyledTab* b) { return a->x() < b->x(); });
+    EXPECT_NEAR(tabs[0]->width(), 65, 1) << "the bar may take a pixel back";
+    EXPECT_EQ(tabs[1]->x() - tabs[0]->geometry().right() - 1, 8);
+    for (QWidget* list : {static_cast<QWidget*>(popup->NumberOfAMMsList()), static_cast<QWidget*>(popup->MeterSourceList()),
+                          static_cast<QWidget*>(popup->PAFLSourceList())})
+        EXPECT_TRUE(list->inherits("cAMMListSelectionWidget"));
+    cAMMImages* images = cAMMImages::Instance();
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(popup->BlockSelectSwitch()->SwitchImages(), images->GetBlockSelectSwitch());
+    EXPECT_EQ(popup->CloseSwitch()->SwitchImages(), images->GetCloseSwitch());
+    for (int amm = 0; amm < 4; ++amm) {
+        cSwitchWidget* clear = popup->DropWidget(amm)->findChild<cSwitchWidget*>(QStringLiteral("ClearSwitch"));
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->SwitchImages(), images->GetClearSwitch()) << amm;
+    }
+    EXPECT_FALSE(popup->Framework()->mHoverUsesPointer);
+    // The three labels are whole in the label font.
+    for (const char* name : {"Number of AMMs", "AMM Input metering point select", "AMM Input to PAFL source select"}) {
+        SCOPED_TRACE(name);
+        auto* label = popup->findChild<cTextDisplay*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        const QRect needed = QFontMetrics(label->FontStyle().mFont->mFont)
+                                 .boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->GetText());
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+    }
 
     // The PAFL points the manager may report, and the entries they select.
     const struct

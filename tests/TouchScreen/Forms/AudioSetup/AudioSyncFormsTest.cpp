@@ -242,6 +242,24 @@ TEST_F(AudioSyncFormsTest, OnlyCompactRacksShowAndLinkTheBNCDirection)
     SavePicture(&Dialog(), "KorvoAudioSync");
 }
 
+TEST_F(AudioSyncFormsTest, TheLockLampAndTheRacksLockStateFollowEachOther)
+{
+    auto* form = Show<cAudioSyncForm>();
+    const tBytes before = RackParameter("PLL Locked Source", 0x1000);
+    ASSERT_EQ(before.size(), 1u);
+    for (UBYTE locked : {1, 0}) {
+        SetOnUnit("PLL Locked Source", locked);
+        EXPECT_EQ(form->LockLED()->GetState(), locked != 0);
+    }
+    // The link runs both ways: a state given to the lamp reaches the rack's object.
+    const cNetObject* lamp = gRegistryRouter->FindObjectByName(Prefixed("Audio Sync Lock Icon LED").c_str());
+    ASSERT_NE(lamp, nullptr);
+    PostToObject(System().Rack().System(), *lamp, 0x1000, {1});
+    SettleAll();
+    EXPECT_EQ(RackParameter("PLL Locked Source", 0x1000), tBytes{1});
+    SetOnUnit("PLL Locked Source", before[0]);
+}
+
 TEST_F(AudioSyncFormsTest, SwitchingAConverterOffAsksFirstAndOnDoesNot)
 {
     auto* form = Show<cSurfaceAudioSyncForm>(UNIT_TYPE_VARO_A);

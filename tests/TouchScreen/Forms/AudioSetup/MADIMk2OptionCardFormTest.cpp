@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
+#include <QSizeF>
 #include <QTest>
 
 #include <memory>
@@ -234,6 +235,20 @@ TEST_F(MADIMk2OptionCardFormTest, TheViewsIgnoreButtonReachesTheCardAndAStatusRe
     ASSERT_EQ(parity.size(), 4u) << "one per link of the page";
     ASSERT_EQ(locks.size(), 4u);
     ASSERT_TRUE(parity[2]->isVisible());
+    // The shared lamps and latching buttons at their sizes, and the shared tab bar.
+    EXPECT_EQ(QSizeF(locks[0]->width(), locks[0]->height()), QSizeF(20, 20));
+    EXPECT_EQ(QSizeF(parity[0]->width(), parity[0]->height()), QSizeF(70, 25));
+    EXPECT_TRUE(QString::fromLatin1(locks[0]->metaObject()->className()).startsWith(QLatin1String("FactoryLED")));
+    EXPECT_TRUE(QString::fromLatin1(parity[0]->metaObject()->className()).startsWith(QLatin1String("FactoryButton2")));
+    // A line ends the health rows, and a bracket a link joins its two parity rows to their button.
+    EXPECT_NE(Item("separator"), nullptr);
+    int brackets = 0;
+    for (QQuickItem* bracket : Items("parityBracket"))
+        brackets += bracket->isVisible() ? 1 : 0;
+    EXPECT_EQ(brackets, 4);
+    QQuickItem* bar = Item("TabBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->property("tabStyle").toString(), QStringLiteral("TOP_EDGE"));
     const QString rate = ShownText(Item("sampleRate0"));
     const QString redundancy = ShownText(Item("redundancy0"));
 
@@ -251,7 +266,7 @@ TEST_F(MADIMk2OptionCardFormTest, TheViewsIgnoreButtonReachesTheCardAndAStatusRe
     status[5 + 12 * 2] = 1; // link 3 stream lock
     FromCard(cPortBPlusMADIMk2UIStatus::kStatusParam, status);
     for (size_t link = 0; link < locks.size(); ++link)
-        EXPECT_EQ(locks[link]->property("lit").toBool(), link == 2) << "link " << link + 1;
+        EXPECT_EQ(locks[link]->property("on").toBool(), link == 2) << "link " << link + 1;
     EXPECT_TRUE(parity[2]->property("on").toBool()) << "a status report leaves the settings";
     EXPECT_EQ(ShownText(Item("sampleRate0")), rate);
     EXPECT_EQ(ShownText(Item("redundancy0")), redundancy);

@@ -35,6 +35,9 @@
 
 #include <QCoreApplication>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -409,6 +412,29 @@ TEST_F(PAFLFormTest, AssignmentStripsSwitchTheirMixAndAMainAsksFirst)
               QStringLiteral("This will route Talkback to the Mains channel.\nContinue?"));
     EXPECT_EQ(mSigGen->GetConfirmationPopup()->Text(),
               QStringLiteral("This will route SigGen to the Mains channel.\nContinue?"));
+}
+
+// Hands back the question's title with the context it was asked in.
+class cContextTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(sourceText) != "Activate Mains?")
+            return QString();
+        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromLatin1(sourceText);
+    }
+};
+
+TEST_F(PAFLFormTest, EachAssignmentFormTranslatesItsQuestionInItsOwnContext)
+{
+    cContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    mTalkback = Show(new cTalkbackAssignmentForm(cControlData(mRecord), true, nullptr));
+    mSigGen = Show(new cSigGenAssignmentForm(cControlData(mRecord), nullptr));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(mTalkback->GetConfirmationPopup()->Title(), QStringLiteral("cTalkbackAssignmentForm:Activate Mains?"));
+    EXPECT_EQ(mSigGen->GetConfirmationPopup()->Title(), QStringLiteral("cSigGenAssignmentForm:Activate Mains?"));
 }
 
 } // namespace

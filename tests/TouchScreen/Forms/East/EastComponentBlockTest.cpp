@@ -25,8 +25,10 @@
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastPeakIntermediate.h"
 #include "TouchScreen/Forms/East/EastSpecialBlock.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/CompressorGraphWidget.h"
 #include "TouchScreen/Forms/East/EastSwitchIntermediate.h"
 #include "tests/support/RecordingNetObject.h"
+#include "tests/support/UI/ProgramImageCaches.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
@@ -302,6 +304,12 @@ TEST_F(EastComponentBlockTest, ALockedCompressorOnAnFXSendLinksNothing)
 
 TEST_F(EastComponentBlockTest, TheCompressorModelPicksTheRotariesAndTheirReadOuts)
 {
+    // The program's pictures, for the models' logos.
+    struct sImageCaches
+    {
+        sImageCaches() { InstallProgramImageCaches(); }
+        ~sImageCaches() { RemoveProgramImageCaches(); }
+    } caches;
     const char* compressor = "Compressor, Input Channel 01 - Intermediate";
     cEastComponentBlock* block = Make(Block(SRBT_COMP_PART1, SRBB_CHANNEL_LOCKED, {CST_INPUT, 0}));
     block->ForceControls(true);
@@ -311,7 +319,14 @@ TEST_F(EastComponentBlockTest, TheCompressorModelPicksTheRotariesAndTheirReadOut
     EXPECT_EQ(block->GetLabel(2)->GetText(), QStringLiteral("Output"));
     EXPECT_FALSE(block->GetValue(1)->isVisible());
     EXPECT_FALSE(block->GetValue(2)->isVisible());
-    EXPECT_FALSE(block->GetSpecialBlock()->GetSideChainMeter()->isVisible());
+    const cEastSpecialBlock* special = block->GetSpecialBlock();
+    EXPECT_FALSE(special->GetSideChainMeter()->isVisible());
+    EXPECT_FALSE(special->GetCompGraph()->isVisible());
+    EXPECT_TRUE(special->GetLogoImage()->isVisible()) << "the limiter shows its logo";
+    // The block's meters are the tiny ones, gain reduction in its own colours.
+    for (const cMeterWidget* meter : {special->GetSideChainMeter(), special->GetLeftOutputMeter(), special->GetRightOutputMeter()})
+        EXPECT_EQ(meter->GetStyle(), METER_STYLE_TINY);
+    EXPECT_EQ(special->GetGainReductionMeter()->GetStyle(), METER_STYLE_TINY_GR);
     std::unique_ptr<cEastComponentBlock> second(Make(Block(SRBT_COMP_PART2, SRBB_CHANNEL_LOCKED, {CST_INPUT, 0}), false));
     second->ForceControls(true);
     Settle();
@@ -327,6 +342,9 @@ TEST_F(EastComponentBlockTest, TheCompressorModelPicksTheRotariesAndTheirReadOut
     EXPECT_EQ(ShownRotaries(block), (std::vector<bool>(3, true)));
     EXPECT_TRUE(block->GetValue(1)->isVisible());
     EXPECT_EQ(block->GetRotary(1)->pos(), QPoint(77, 180)) << "the compressor layout";
+    EXPECT_TRUE(special->GetCompGraph()->isVisible());
+    EXPECT_TRUE(special->GetLogoImage()->isVisible()) << "a model with a curve shows its logo too";
+    SavePicture(mHolder, "east-blocks-compressor-logo");
 }
 
 TEST_F(EastComponentBlockTest, TitlesFollowTheBlockType)

@@ -26,6 +26,9 @@
 #include <memory>
 #include <vector>
 
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -243,6 +246,13 @@ TEST_F(DelayFormsTest, EachKindsListSetsItsRackUnitsAndTheTemperatureFollowsTheU
                  {cDelayUnitsForm::DELAY_UNITS_PAFL, cDelayUnitsForm::kMixUnitsParam}};
     for (const auto& k : kinds) {
         auto* units = new cDelayUnitsForm(k.mKind, *mForm, mForm);
+        // The temperature's label is whole in the label font, about the layout's centre.
+        auto* label = units->findChild<cLabeledComponent*>(QStringLiteral("Temperature"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry().center().x(), QRect(105, 210, 90, 65).center().x());
+        auto* text = label->findChild<cTextDisplay*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_LE(QFontMetrics(text->FontStyle().mFont->mFont).horizontalAdvance(text->GetText()), label->width());
         QSignalSpy temperature(units, &cDelayUnitsForm::TemperatureChanged);
         units->show();
         SettleAll();

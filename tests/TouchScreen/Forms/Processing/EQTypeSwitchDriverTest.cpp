@@ -34,7 +34,9 @@ TEST(EQTypeSwitchDriverTest, EachStateStandsForItsBandsType)
     EXPECT_EQ(tDriver::StateOfType(tDriver::EQ_FREQUENCY_HF, 4), tDriver::kNoState) << "the LF pass filter";
     // A state past the switch, and a band past the two, are traced and taken as the first.
     EXPECT_EQ(tDriver::TypeOfState(tDriver::EQ_FREQUENCY_LF, 3), 1);
-    EXPECT_EQ(tDriver::TypeOfState(tDriver::eEQFrequency(7), 2), 4);
+    // A band kind without a table reads type 0 and shows its first state.
+    EXPECT_EQ(tDriver::TypeOfState(tDriver::eEQFrequency(7), 2), 0);
+    EXPECT_EQ(tDriver::StateOfType(tDriver::eEQFrequency(7), 1), tDriver::kNoState);
 
     // The side-chain filters' switches have two states, each a pass filter; a bell is not theirs.
     const struct

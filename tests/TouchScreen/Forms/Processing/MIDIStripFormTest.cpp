@@ -90,6 +90,8 @@ protected:
         auto* form = new cMIDIStripForm(*mForm, mForm);
         mForm->AddChildForm(form);
         form->show();
+        // Shown as its tab shows it: its editors' keypads open on its layer.
+        form->AboutToShowForm();
         SettleAll();
         return form;
     }
@@ -135,7 +137,7 @@ protected:
         Touch(editor->GetField());
         SettleAll();
         ASSERT_TRUE(editor->IsKeyboardOpen());
-        cHexKeyboardForm* keyboard = editor->GetKeyboardPopup()->GetKeyboard();
+        cHexKeyboardForm* keyboard = editor->GetKeyboard();
         keyboard->SetText(text);
         ASSERT_FALSE(keyboard->ActionButtons().isEmpty());
         Touch(keyboard->ActionButtons().at(0));
@@ -185,7 +187,7 @@ TEST_F(MIDIStripFormTest, RowsStandWhereTheScreenPutsThem)
         cCustomMIDIForm* editor = form->findChild<cCustomMIDIForm*>(row.mEditor);
         ASSERT_EQ(editor, form->GetEditor(row.mControl));
         EXPECT_EQ(editor->geometry(), QRect(170, row.mTop, 450, 30));
-        EXPECT_TRUE(editor->IsVarKeyAllowed());
+        EXPECT_TRUE(editor->GetKeyboard()->IsVarKeyShown());
         EXPECT_EQ(editor->GetMaximumLength(), 15);
         EXPECT_STREQ(form->GetNetObject(row.mControl)->GetName(), row.mObject);
         cSwitchWidget* isLocal = form->GetIsLocalSwitch(row.mControl);
@@ -223,9 +225,9 @@ TEST_F(MIDIStripFormTest, TypedBytesGoToTheSelectedStrip)
         tBytes mStored;
         const char* mShown;
     } cases[] = {
-        {"90,3C,7F", {0x90, 0x3C, 0x7F}, "90 3C 7F"},
-        {"B0,07,<VAR>", {0xB0, 0x07, 0xFF}, "B0 07 FF"},
-        {"", {}, "None"},
+        {"90,3C,7F", {0x90, 0x3C, 0x7F}, "90,3C,7F"},
+        {"B0,07,<VAR>", {0xB0, 0x07, 0xFF}, "B0,07,<VAR>"},
+        {"", {}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mTyped);
@@ -238,7 +240,7 @@ TEST_F(MIDIStripFormTest, TypedBytesGoToTheSelectedStrip)
     // Typed on the keys: a sixteenth byte does not go in.
     Touch(fader->GetField());
     SettleAll();
-    cHexKeyboardForm* keypad = fader->GetKeyboardPopup()->GetKeyboard();
+    cHexKeyboardForm* keypad = fader->GetKeyboard();
     int one = -1;
     for (int key = 0; key < keypad->Keys().size(); ++key)
         if (keypad->Keys().at(key)->GetString(false, false) == QStringLiteral("1"))
@@ -258,7 +260,7 @@ TEST_F(MIDIStripFormTest, TypedBytesGoToTheSelectedStrip)
     SettleAll();
     ASSERT_TRUE(form->GetEditor(cMIDIStripForm::CONTROL_MUTE)->IsKeyboardOpen());
     SavePicture(&mDialog, "midi-strip-keyboard");
-    Touch(form->GetEditor(cMIDIStripForm::CONTROL_MUTE)->GetKeyboardPopup()->GetKeyboard()->ActionButtons().at(1));
+    Touch(form->GetEditor(cMIDIStripForm::CONTROL_MUTE)->GetKeyboard()->ActionButtons().at(1));
     SettleAll();
     EXPECT_FALSE(form->GetEditor(cMIDIStripForm::CONTROL_MUTE)->IsKeyboardOpen());
     EXPECT_EQ(StoredMessage(3, cStripMIDIController::CONTROL_MUTE), mute) << "Cancel sends nothing";
@@ -275,14 +277,14 @@ TEST_F(MIDIStripFormTest, MessagesFromTheStripFillTheEditorWithinTheirCount)
         tBytes mPayload;
         const char* mShown;
     } cases[] = {
-        {{3, 0x90, 0x3C, 0x7F}, "90 3C 7F"},
-        {{0}, "None"},
+        {{3, 0x90, 0x3C, 0x7F}, "90,3C,7F"},
+        {{0}, ""},
         {{1, 0xC0}, "C0"},
-        {{16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "None"},
-        {{0xFF, 1, 2}, "None"},
+        {{16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, ""},
+        {{0xFF, 1, 2}, ""},
         {{1, 0xC0}, "C0"},
-        {{5, 0xB0, 0x07}, "None"},
-        {{}, "None"},
+        {{5, 0xB0, 0x07}, ""},
+        {{}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mShown);
@@ -340,7 +342,7 @@ TEST_F(MIDIStripFormTest, AnotherStripTakesTheLinksOfTheLastOneAway)
         EXPECT_EQ(gCommands[i].mSource, StripName(removal ? 3 : 7));
         EXPECT_EQ(gCommands[i].mSourceParam, order[i % kLinks]);
     }
-    EXPECT_EQ(form->GetEditor(cMIDIStripForm::CONTROL_FADER)->GetField()->GetLabelText(), QStringLiteral("B0 07"))
+    EXPECT_EQ(form->GetEditor(cMIDIStripForm::CONTROL_FADER)->GetField()->GetLabelText(), QStringLiteral("B0,07"))
         << "the new strip's stored message arrives at once";
 
     // Another kind of channel leaves the strip linked and shown.

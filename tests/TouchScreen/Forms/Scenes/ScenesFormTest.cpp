@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Forms/Keyboards/KeyboardForm.h"
 #include "QRVQtGUIComponents/ProgressBar.h"
@@ -223,6 +224,23 @@ TEST_F(ScenesFormTest, TheFormStandsWhereTheScreenPutsItsWidgets)
     EXPECT_EQ(Ui().mCrossFadeTime->parentWidget(), Ui().mCrossFade);
     EXPECT_EQ(Ui().mCrossFadeTime->size(), QSize(100, 40));
     EXPECT_TRUE(Ui().mCrossFadeTime->GetText().endsWith(QLatin1String("s"))) << Ui().mCrossFadeTime->GetText().toStdString();
+    EXPECT_EQ(Ui().mNameLabel->geometry(), QRect(21, 12, 81, 21));
+    // Two are a little wider than the layout's 81 and 111, for their words in our label font.
+    EXPECT_EQ(Ui().mDescriptionLabel->geometry(), QRect(21, 80, 85, 21));
+    EXPECT_EQ(Ui().mCrossFade->geometry(), QRect(301, 15, 119, 70));
+    // Every label is whole at its size in the label font.
+    for (cTextDisplay* label : {Ui().mNameLabel, Ui().mDescriptionLabel}) {
+        SCOPED_TRACE(label->GetText().toStdString());
+        EXPECT_LE(QFontMetrics(label->FontStyle().mFont->mFont).horizontalAdvance(label->GetText()), label->width());
+    }
+    EXPECT_LE(QFontMetrics(Ui().mNameLabel->FontStyle().mFont->mFont).horizontalAdvance(QStringLiteral("Crossfade Time")),
+              Ui().mCrossFade->width());
+    // The copy filter view is made with the form, hidden, a little shorter and wider than it.
+    cCopyFilterForm* copyFilter = form->GetCopyFilterForm();
+    ASSERT_NE(copyFilter, nullptr);
+    EXPECT_EQ(copyFilter->parentWidget(), form);
+    EXPECT_FALSE(copyFilter->isVisible());
+    EXPECT_EQ(copyFilter->geometry(), QRect(0, 0, 790, 563));
     SavePicture(form, "ScenesForm");
 }
 

@@ -41,7 +41,7 @@ TEST_F(SceneFiltersInWindowTest, AManualUpdateWritesOnlyWhatTheUpdateScopeHoldsI
 
     cManualUpdateSafesPopup* scope = OpenUpdateScope({kVerse});
     ASSERT_NE(scope, nullptr);
-    EXPECT_EQ(scope->objectName(), QStringLiteral("ManualUpdateSafesPopup"));
+    EXPECT_TRUE(scope->objectName().isEmpty()) << "the popup takes no name of its own";
     cQuickScenesWidget* view = scope->GetView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->nodeType(), cSceneSafeNode::UpdateFilter);

@@ -10,7 +10,6 @@ cLEDOnOffForm::cLEDOnOffForm(QWidget* parent)
     mUi->setupUi(this);
     mUi->mSwitchWidget->SetLabelText(tr("GPO Inactive"), tr("GPO Active"));
     connect(mUi->mSwitchWidget, &cSwitchWidget::StateChangedSignal, this, &cLEDOnOffForm::FormControlsChanged);
-    Reset();
 }
 
 cLEDOnOffForm::~cLEDOnOffForm() = default;

@@ -22,47 +22,22 @@ Item {
     }
 
     // The classes along the pane's top left edge; the tab data are the classes' numbers.
-    Row {
+    TabBar {
         id: tabBar
         objectName: "TabBar"
-        readonly property var tabs: [qsTr("Input"), qsTr("FX Return"), qsTr("Group"), qsTr("Aux"), qsTr("FX Send"),
-                                     qsTr("Main"), qsTr("Matrix")]
-        readonly property var tabData: [0, 1, 2, 3, 4, 5, 6]
+        tabNameList: [qsTr("Input"), qsTr("FX Return"), qsTr("Group"), qsTr("Aux"), qsTr("FX Send"), qsTr("Main"),
+                      qsTr("Matrix")]
+        tabDataList: [0, 1, 2, 3, 4, 5, 6]
+        tabStyle: "NORMAL_TAB"
+        scaleFactor: root.s
+        fontScaleFactor: root.fs
         anchors.left: pane.left
         anchors.leftMargin: 10 * root.s
         anchors.bottom: pane.top
         anchors.bottomMargin: -1 * root.s
-        height: 30 * root.s
-        spacing: 2 * root.s
-        Repeater {
-            model: tabBar.tabs
-            Item {
-                objectName: "tab" + index
-                readonly property bool current: _parent !== null && _parent.tabId === tabBar.tabData[index]
-                width: 96 * root.s
-                height: tabBar.height
-                Image {
-                    anchors.fill: parent
-                    source: "image://graphicsfactory/"
-                            + (parent.current ? "TAB_ACTIVE_TOP_EDGE" : "TAB_INACTIVE_TOP_EDGE")
-                    sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
-                }
-                Text {
-                    anchors.fill: parent
-                    text: modelData
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    font.family: "Arial"
-                    font.pointSize: Math.max(1, 12 * root.fs)
-                    color: parent.current ? "black" : "#d1d3d4"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: if (_parent !== null) _parent.tabId = tabBar.tabData[index]
-                }
-            }
-        }
+        // Choosing a tab chooses the class the grid shows.
+        onCurrentTabIdChanged: if (_parent !== null) _parent.tabId = currentTabId
+        Component.onCompleted: if (_parent !== null) currentTabId = _parent.tabId
     }
 
     Panel {
@@ -75,27 +50,24 @@ Item {
         anchors.rightMargin: 9 * root.s
         anchors.bottomMargin: 9 * root.s
 
-        Flickable {
-            anchors.fill: parent
-            anchors.margins: 9 * root.s
-            contentHeight: grid.height
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            Grid {
-                id: grid
-                objectName: "MemberGrid"
-                anchors.horizontalCenter: parent.horizontalCenter
-                columns: 13
-                spacing: 3 * root.s
-                Repeater {
-                    model: _parent === null ? null : _parent.routingDataForMuteGroup
-                    RoutingSwitch {
-                        objectName: "MuteGroupSwitch" + index
-                        row: qtObject
-                        visible: !qtObject.hidden
-                        havePermission: root.permission
-                        popupParent: root
-                    }
+        Grid {
+            id: grid
+            objectName: "MemberGrid"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 9 * root.s
+            columns: 16
+            spacing: 3 * root.s
+            Repeater {
+                model: _parent === null ? null : _parent.routingDataForMuteGroup
+                RoutingSwitch {
+                    objectName: "MuteGroupSwitch" + index
+                    width: 43 * root.s
+                    height: 43 * root.s
+                    row: qtObject
+                    visible: !qtObject.hidden
+                    havePermission: root.permission
+                    popupParent: root
                 }
             }
         }

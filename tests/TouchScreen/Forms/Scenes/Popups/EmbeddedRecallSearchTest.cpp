@@ -11,6 +11,7 @@
 #include "KVNet/QT/MultiUnitFinder.h"
 #include "QRVCommon/StageBoxScene.h"
 #include "tests/support/KVNetTestSystem.h"
+#include "tests/support/RecordingEventLogger.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -399,13 +400,23 @@ TEST_F(EmbeddedRecallSearchTest, AddSendsTheEntryThenTheAddAndTheSceneIsFetchedA
     tick();
     EXPECT_EQ(mManager->ScenesAsked(), std::vector<UWORD>({3}));
 
-    // A locked scene: the add is refused and nothing is fetched again.
+    // A locked scene: the add is refused and nothing is fetched again; any other message while
+    // the add is awaited is reported with its method.
+    cRecordingEventLogger log;
     mManager->SetAddAnswer(M_REPLY_FAIL);
     {
         cMessagesPollLocker lock;
         link->StoreEmbeddedRecall();
     }
-    ASSERT_TRUE(mSystem.WaitFor(addAnswered));
+    ASSERT_TRUE(mSystem.WaitFor([&] { return log.HasError("Failed to add object to scene"); }));
+    {
+        cKVNetMessage stray(0);
+        stray.mMethod = 0x123;
+        cMessagesPollLocker lock;
+        EXPECT_TRUE(link->IsWaitingForAddObjectToPatch()) << "only an accepted add ends the wait";
+        link->EntrypointMessage(stray);
+    }
+    EXPECT_TRUE(log.HasError("Unexpected reply in mWaitingForAddObjectToPatch: 291"));
     tick();
     EXPECT_EQ(mManager->ScenesAsked().size(), 1u);
 
@@ -521,6 +532,39 @@ TEST_F(EmbeddedRecallSearchTest, AnOlderRacksNamesAreGivenOnlyOnceAllTwoHundredA
     EXPECT_EQ(owner.mNames.size(), 2);
     cMessagesPollLocker lock;
     link.reset();
+}
+
+TEST_F(EmbeddedRecallSearchTest, OnlyAUnitOfThePCApplicationIsAskedForItsWholePatch)
+{
+    cRecordingOwner owner;
+    const struct
+    {
+        eBoxType mKind;
+        const char* mTrace;
+    } kinds[] = {
+        {BOX_TYPE_LOCAL, "Box type handled elsewhere"},
+        {BOX_TYPE_TORNEL_STAGEBOX, "Box type handled elsewhere"},
+        {BOX_TYPE_PNX, "Box type handled elsewhere"},
+        {BOX_TYPE_QRV, "Box type handled elsewhere"},
+        {BOX_TYPE_NOT_FOUND, "Unknown box type"},
+        {BOX_TYPE_PELLIX, nullptr},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(int(kind.mKind));
+        cRecordingEventLogger log;
+        cMessagesPollLocker lock;
+        cEmbeddedPatchRecallPatchNameInt link("Se Embedded Patch Recall Patch Naming Intermediate", &owner, "Unit",
+                                              kind.mKind);
+        cKVNetMessage header = Payload(Bytes("Patch 12\0\0", 10));
+        link.GetPatch(4);
+        link.ExtractPatchHeader(header);
+        if (kind.mTrace != nullptr) {
+            EXPECT_EQ(log.CountErrors(kind.mTrace), 2);
+        } else {
+            EXPECT_EQ(log.CountErrors("Box type"), 0);
+            EXPECT_EQ(owner.mNames.last(), QStringLiteral("Patch 12"));
+        }
+    }
 }
 
 TEST(EmbeddedRecallRecordsTest, RowsReadOnlyTheRecordsTheyCanAndCutNamesToTheirField)

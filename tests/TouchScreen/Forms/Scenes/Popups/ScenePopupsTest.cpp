@@ -314,7 +314,7 @@ TEST_F(ScenePopupsTest, CustomMIDIPicture)
     popup->Display();
     popup->SetCustomMIDIString({0xB0, 0x07, 0x64, 0xC0, 0x05});
     SettleAll();
-    EXPECT_EQ(popup->GetEditor()->GetField()->GetLabelText(), cCustomMIDIForm::HexText(QByteArray("\xB0\x07\x64\xC0\x05", 5)));
+    EXPECT_EQ(popup->GetEditor()->GetField()->GetLabelText(), QStringLiteral("B0,07,64,C0,05"));
     SavePicture(&mDialog, "SceneRecallCustomMIDIPopup");
     popup->Close();
 }

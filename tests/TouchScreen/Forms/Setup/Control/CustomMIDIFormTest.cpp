@@ -1,6 +1,8 @@
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QRVQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Keyboards/HexKeyboardForm.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
 #include "tests/support/KVNetTestSystem.h"
 
@@ -14,12 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(CustomMIDIFormTextTest, TheFieldShowsTwoUpperCaseDigitsAByte)
-{
-    EXPECT_EQ(cCustomMIDIForm::HexText(QByteArray("\x90\x0A\xFF", 3)), QStringLiteral("90 0A FF"));
-    EXPECT_EQ(cCustomMIDIForm::HexText(QByteArray()), QString());
-}
 
 class CustomMIDIFormTest : public testing::Test
 {
@@ -37,9 +33,11 @@ TEST_F(CustomMIDIFormTest, AMessageFromAnotherThreadIsShownOnTheGUIThread)
     QSignalSpy changes(editor, &cCustomMIDIForm::FormControlsChanged);
     std::thread syscall([editor]() { editor->SetMIDIString({0xB0, 0x07, 0x7F, 0x01, 0x02}); });
     syscall.join();
-    EXPECT_EQ(editor->GetField()->GetLabelText(), QStringLiteral("None")) << "not before the GUI thread runs";
+    EXPECT_EQ(editor->GetField()->GetLabelText(), QString()) << "not before the GUI thread runs";
     QCoreApplication::processEvents();
-    EXPECT_EQ(editor->GetField()->GetLabelText(), QStringLiteral("B0 07 7F 01"));
+    // The field shows the keypad's own text of the message.
+    EXPECT_EQ(editor->GetField()->GetLabelText(), QStringLiteral("B0,07,7F,01"));
+    EXPECT_EQ(editor->GetField()->GetLabelText(), editor->GetKeyboard()->GetText());
     std::vector<UBYTE> bytes;
     editor->GetMIDIString(bytes);
     EXPECT_EQ(bytes, (std::vector<UBYTE>{0xB0, 0x07, 0x7F, 0x01}));
@@ -83,13 +81,27 @@ TEST_F(CustomMIDIFormTest, AMessageIsKeptUpToTheMaximumLength)
     }
     editor->SetMIDIString(twenty);
     EXPECT_EQ(editor->GetField()->GetLabelText(),
-              QStringLiteral("80 81 82 83 84 85 86 87 88 89 8A 8B 8C 8D 8E"));
+              QStringLiteral("80,81,82,83,84,85,86,87,88,89,8A,8B,8C,8D,8E"));
     editor->Reset();
     std::vector<UBYTE> bytes{1};
     editor->GetMIDIString(bytes);
     EXPECT_TRUE(bytes.empty());
-    EXPECT_EQ(editor->GetField()->GetLabelText(), QStringLiteral("None"));
+    EXPECT_EQ(editor->GetField()->GetLabelText(), QString());
     EXPECT_TRUE(changes.isEmpty());
+}
+
+// The box is a touch-screen widget of its own description's size, a text-edit button over it.
+TEST_F(CustomMIDIFormTest, TheBoxIsATextEditButtonOfItsOwnSize)
+{
+    auto* editor = new cCustomMIDIForm(mOwner.get(), 15, mOwner.get());
+    EXPECT_TRUE(editor->inherits("cSquishableWidget"));
+    EXPECT_FALSE(editor->inherits("cFormBase"));
+    EXPECT_EQ(editor->size(), QSize(350, 35));
+    EXPECT_EQ(editor->GetField()->geometry(), QRect(0, 0, 350, 35));
+    EXPECT_EQ(editor->GetField()->Style(), QStringLiteral("TEXT_EDIT_BUTTON"));
+    EXPECT_EQ(editor->GetField()->GetNumberOfStates(), 1);
+    EXPECT_EQ(editor->GetKeyboard()->parent(), editor);
+    EXPECT_TRUE(editor->GetKeyboard()->isHidden());
 }
 
 // A box made without a host form names itself after its parent (the form's own names lose their
@@ -105,7 +117,7 @@ TEST_F(CustomMIDIFormTest, ABoxWithoutAHostFormCannotOpenItsKeyboard)
     EXPECT_EQ(loose->GetFormBase(), nullptr);
     Q_EMIT loose->GetField()->Released();
     EXPECT_FALSE(loose->IsKeyboardOpen());
-    EXPECT_EQ(loose->GetKeyboardPopup(), nullptr);
+    EXPECT_TRUE(loose->GetKeyboard()->isHidden());
     loose->SetFormBase(mOwner.get());
     EXPECT_EQ(loose->GetFormBase(), mOwner.get());
 }

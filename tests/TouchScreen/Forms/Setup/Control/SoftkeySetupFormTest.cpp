@@ -571,12 +571,13 @@ TEST_F(SoftkeySetupFormTest, TheLEDOptionSwitchesResetToTheirOwnStates)
     cSwitchWidget* button = gpo->findChild<cSwitchWidget*>(QStringLiteral("SwitchWidget"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(gpo->size(), QSize(107, 31));
-    EXPECT_TRUE(gpo->GetLEDState());
-    EXPECT_EQ(button->GetLabelText(), QStringLiteral("GPO Active"));
-    gpo->SetLEDState(false);
+    EXPECT_FALSE(gpo->GetLEDState()) << "a new form starts off, until its editor sets or resets it";
     EXPECT_EQ(button->GetLabelText(), QStringLiteral("GPO Inactive"));
-    gpo->SetLEDState(false);
+    gpo->SetLEDState(true);
+    EXPECT_EQ(button->GetLabelText(), QStringLiteral("GPO Active"));
+    gpo->SetLEDState(true);
     EXPECT_EQ(changes, 1) << "an unchanged state is no change";
+    gpo->SetLEDState(false);
     gpo->Reset();
     EXPECT_TRUE(gpo->GetLEDState());
     EXPECT_EQ(button->GetLabelText(), QStringLiteral("GPO Active"));

@@ -420,7 +420,7 @@ TEST_F(SoftkeySubFormsTest, CustomMIDIKeepsFifteenBytesOfEachMessage)
     Touch(release->GetField());
     ASSERT_TRUE(release->IsKeyboardOpen());
     SavePicture(&mDialog, "softkey-sub-forms-midi-keyboard");
-    cHexKeyboardForm* keyboard = release->GetKeyboardPopup()->GetKeyboard();
+    cHexKeyboardForm* keyboard = release->GetKeyboard();
     keyboard->SetText(QStringLiteral("80,3C,40"));
     Touch(keyboard->ActionButtons().at(0));
     EXPECT_FALSE(release->IsKeyboardOpen());
@@ -430,30 +430,42 @@ TEST_F(SoftkeySubFormsTest, CustomMIDIKeepsFifteenBytesOfEachMessage)
     mMIDI->Reset();
     EXPECT_TRUE(Press(mMIDI).empty());
     EXPECT_TRUE(Release(mMIDI).empty());
-    EXPECT_EQ(mMIDI->GetPressMIDIBox()->GetField()->GetLabelText(), QStringLiteral("None"));
+    EXPECT_EQ(mMIDI->GetPressMIDIBox()->GetField()->GetLabelText(), QString()) << "an empty message shows nothing";
 }
 
-// Typing and pressing outside the keypad closes it and keeps what the field shows: the message a
-// setting is built from is never one the user cannot see.
-TEST_F(SoftkeySubFormsTest, APressOutsideTheKeypadKeepsTheShownMessage)
+// A press outside the keypad only closes it: the field keeps the last applied text, the message
+// read is what was typed, and nothing is announced.
+TEST_F(SoftkeySubFormsTest, APressOutsideTheKeypadOnlyClosesIt)
 {
     mMIDI->SetPressMIDIString({0xB0, 0x07});
     cCustomMIDIForm* press = mMIDI->GetPressMIDIBox();
+    EXPECT_EQ(press->GetKeyboard()->parent(), press);
+    EXPECT_EQ(press->GetField()->GetLabelText(), QStringLiteral("B0,07"));
     Touch(press->GetField());
     ASSERT_TRUE(press->IsKeyboardOpen());
-    press->GetKeyboardPopup()->GetKeyboard()->SetText(QStringLiteral("C0,05"));
-    press->GetKeyboardPopup()->ExternalCloseRequest(QPoint(-10, -10));
+    // Centred in the form area on the host's local layer.
+    const QSize keypadSize = press->GetKeyboard()->size();
+    EXPECT_EQ(press->GetPopupRect(),
+              QRect((790 - keypadSize.width()) / 2, (640 - keypadSize.height()) / 2, keypadSize.width(), keypadSize.height()));
+    press->GetKeyboard()->SetText(QStringLiteral("C0,05"));
+    press->ExternalCloseRequest(press->GetPopupRect().center());
+    EXPECT_TRUE(press->IsKeyboardOpen()) << "a press on the keypad keeps it";
+    press->ExternalCloseRequest(QPoint(-10, -10));
     EXPECT_FALSE(press->IsKeyboardOpen());
-    EXPECT_EQ(Press(mMIDI), (tBytes{0xB0, 0x07}));
-    EXPECT_EQ(press->GetField()->GetLabelText(), QStringLiteral("B0 07"));
+    EXPECT_EQ(Press(mMIDI), (tBytes{0xC0, 0x05}));
+    EXPECT_EQ(press->GetField()->GetLabelText(), QStringLiteral("B0,07"));
     EXPECT_TRUE(mSignals.isEmpty());
 
-    // Opened again, the keypad shows the kept message, not the abandoned one.
+    // Cancel puts the applied message back into the keypad.
     Touch(press->GetField());
-    EXPECT_EQ(press->GetKeyboardPopup()->GetKeyboard()->GetByteList(), (QList<UBYTE>{0xB0, 0x07}));
+    ASSERT_TRUE(press->IsKeyboardOpen());
+    Touch(press->GetKeyboard()->ActionButtons().at(1));
+    EXPECT_FALSE(press->IsKeyboardOpen());
+    EXPECT_EQ(press->GetKeyboard()->GetByteList(), (QList<UBYTE>{0xB0, 0x07}));
+    Touch(press->GetField());
 
     // Deleted with its keypad open: the window's layer lets the keypad go with it.
-    QPointer<cHexKeyboardForm> keypad = press->GetKeyboardPopup()->GetKeyboard();
+    QPointer<cHexKeyboardForm> keypad = press->GetKeyboard();
     delete mMIDI;
     mMIDI = nullptr;
     Settle();

@@ -23,6 +23,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include <QFontMetrics>
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -463,6 +464,23 @@ TEST_F(QuickSetupOptionsFormTest, TheDefaultMixIsChosenAndAppliedOrCancelled)
     EXPECT_FALSE(selector->GetNumberComponent()->isEnabled());
     EXPECT_FALSE(options->GetApplySwitch()->isEnabled());
     EXPECT_FALSE(options->GetCancelSwitch()->isEnabled());
+    // Every label of the soft controls is whole in the label font, over its list centred where the
+    // layout puts it.
+    for (const char* name : {"UpperKeysLabeledComponent", "LowerKeysLabeledComponent", "CCLabeledComponent",
+                             "PAFLNumberComponent"}) {
+        SCOPED_TRACE(name);
+        auto* component = options->findChild<cLabeledComponent*>(QLatin1String(name));
+        if (component == nullptr)
+            component = options->findChild<cLabeledComponent*>(QStringLiteral("m") + QLatin1String(name));
+        ASSERT_NE(component, nullptr);
+        const bool pafl = QByteArray(name).startsWith("PAFL");
+        EXPECT_EQ(component->geometry().center().x(), pafl ? QRect(380, 60, 100, 65).center().x()
+                                                           : QRect(170, 20, 180, 60).center().x());
+        auto* label = component->findChild<cTextDisplay*>();
+        ASSERT_NE(label, nullptr);
+        const int needed = QFontMetrics(label->FontStyle().mFont->mFont).horizontalAdvance(label->GetText());
+        EXPECT_LE(needed, component->width());
+    }
     SavePicture(options, "quick-setup-options-rack");
 
     const sChannelStripKey stereoAux2{CST_STEREO_AUX, 1};

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QSizeF>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -283,6 +284,16 @@ TEST_F(MuteGroupsFormTest, TheViewsTabsChooseTheClassAndThePermissionGuardsTheSw
         EXPECT_EQ(view->tabId(), tab);
         EXPECT_EQ(view->routingDataForMuteGroup(), view->GetModel(tab));
     }
+    // Sixteen 43 x 43 switches a row, under the shared tabs.
+    QQuickItem* grid = FindItem(root, QStringLiteral("MemberGrid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->property("columns").toInt(), 16);
+    QQuickItem* first = FindItem(root, QStringLiteral("MuteGroupSwitch0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(QSizeF(first->width(), first->height()), QSizeF(43, 43));
+    QQuickItem* bar = FindItem(root, QStringLiteral("TabBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->property("tabStyle").toString(), QStringLiteral("NORMAL_TAB"));
     PictureOf(form, "MuteGroupsForm");
 
     form->SetMuteGroupNumber(3);

@@ -159,6 +159,12 @@ TEST_F(FirmwareUpdateFormTest, TheConnectedVariantWarnsAndGuardsTheButtonWithThe
     ASSERT_TRUE(form->GetConnectedWarning()->IsDisplaying());
     EXPECT_FALSE(form->GetDisconnectedRestart()->IsDisplaying());
     EXPECT_TRUE(form->GetConnectedWarning()->Text().startsWith("Warning! Updating Orvex firmware resets"));
+    // As wide as the form in our font and centred on the screen, the warning is shown whole on the
+    // screen's layer.
+    cPopupMessage* warning = form->GetConnectedWarning();
+    const QRect shown(warning->mapTo(&Window(), QPoint(0, 0)), warning->size());
+    EXPECT_GE(shown.width(), form->width());
+    EXPECT_TRUE(Window().rect().contains(shown));
     SavePicture(&Window(), "FirmwareUpdateFormConnectedWarning");
     form->ActionPopupResult(form->GetConnectedWarning(), POPUP_RESULT_NEGATIVE);
     EXPECT_FALSE(QFileInfo::exists(Marker()));
