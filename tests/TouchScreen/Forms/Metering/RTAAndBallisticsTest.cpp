@@ -12,7 +12,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
-#include "TouchScreen/Forms/ScreenTextStyles.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -246,7 +246,7 @@ TEST_F(MeteringBallisticsFormTest, TheWidgetsSendTheRepeatersUnits)
 
     // The labels in the screen's 12-point label font, but those our 12-point face would cut at
     // 10 points: each whole within its field.
-    const int labelSize = ScreenTextStyles::Value().mFont->mFont.pointSize();
+    const int labelSize = cFontManager::Instance()->mArial12.mFont.pointSize();
     const struct
     {
         const char* mName;
