@@ -407,6 +407,16 @@ TEST_F(PelmoControlFormTest, HandsTheDynamicEQGraphItsBandShapes)
     }
     mEditor->DynEQFrequencyDragged(ePelmoDynEQBandSubType(4), 30000);
     EXPECT_TRUE(Log().HasError("Unhandled Band Index: 4"));
+
+    // Each band's work is a slot of its own, band 1 to 4, on both pages.
+    for (const char* slot : {"DynEQ4Band3ThresholdChanged()", "DynEQ4Band4WidthChanged()", "BlockDynEQ4Band1()",
+                             "MultiBCompBand4RatioChanged()", "MultiBCompBand3FrequencyChanged()",
+                             "MultiBCompBlockBand2()", "MultiBCompHMBandSelected()", "MultiBCompBand1ReleasePressed()"})
+        EXPECT_GE(mEditor->metaObject()->indexOfSlot(slot), 0) << slot;
+    mEditor->GetDynEQThresholdMeter(2)->SetThreshold(4608);
+    ASSERT_EQ(mEditor->GetDynEQThresholdMeter(2)->GetThresholdLevelProperty(), 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(mEditor, "DynEQ4Band3ThresholdChanged"));
+    EXPECT_EQ(mEditor->GetDynEQThresholdMeter(2)->GetThresholdLevelProperty(), -4608) << "the band's threshold again";
 }
 
 // The graphs show what the screen control drives; in gain drag mode a band's frequency drag
