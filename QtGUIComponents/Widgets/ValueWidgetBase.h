@@ -74,6 +74,8 @@ public:
     void SetTwinTextAlignment(cUIUtility::eAlignment alignment, UBYTE margin);
     void SetValueTextFontStyle(const sFontStyle& style);
     void SetUnitsTextFontStyle(const sFontStyle& style);
+    const sFontStyle& ValueTextFontStyle() const { return mValueTextFontStyle; }
+    const sFontStyle& UnitsTextFontStyle() const { return mUnitsTextFontStyle; }
     // The styles the texts take while the widget is disabled; by default they vanish.
     void SetDisabledTextFontStyles(const sFontStyle& valueStyle, const sFontStyle& unitsStyle);
     QString GetText() const;

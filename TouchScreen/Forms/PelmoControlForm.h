@@ -185,6 +185,75 @@ public Q_SLOTS:
     void SetAllMultiBCompControlsDisplayAsDisconnectedFromExternalControl();
     void TFTConnectionEstablished();
 
+    // The same work by band, band 1 to 4, as the pages' controls run it.
+    void MultiBCompBand1ThresholdChanged() { MultiBCompThresholdChanged(0); }
+    void MultiBCompBand2ThresholdChanged() { MultiBCompThresholdChanged(1); }
+    void MultiBCompBand3ThresholdChanged() { MultiBCompThresholdChanged(2); }
+    void MultiBCompBand4ThresholdChanged() { MultiBCompThresholdChanged(3); }
+    void MultiBCompBand1FrequencyChanged() { MultiBCompFrequencyChanged(0); }
+    void MultiBCompBand2FrequencyChanged() { MultiBCompFrequencyChanged(1); }
+    void MultiBCompBand3FrequencyChanged() { MultiBCompFrequencyChanged(2); }
+    void MultiBCompBand1GainChanged() { MultiBCompGainChanged(0); }
+    void MultiBCompBand2GainChanged() { MultiBCompGainChanged(1); }
+    void MultiBCompBand3GainChanged() { MultiBCompGainChanged(2); }
+    void MultiBCompBand4GainChanged() { MultiBCompGainChanged(3); }
+    void MultiBCompBand1RatioChanged() { MultiBCompRatioChanged(0); }
+    void MultiBCompBand2RatioChanged() { MultiBCompRatioChanged(1); }
+    void MultiBCompBand3RatioChanged() { MultiBCompRatioChanged(2); }
+    void MultiBCompBand4RatioChanged() { MultiBCompRatioChanged(3); }
+    void MultiBCompBlockBand1() { MultiBCompBlockBand(0); }
+    void MultiBCompBlockBand2() { MultiBCompBlockBand(1); }
+    void MultiBCompBlockBand3() { MultiBCompBlockBand(2); }
+    void MultiBCompBlockBand4() { MultiBCompBlockBand(3); }
+    void MultiBCompLFBandSelected() { SetMultiBCompActiveBand(0); }
+    void MultiBCompLMBandSelected() { SetMultiBCompActiveBand(1); }
+    void MultiBCompHMBandSelected() { SetMultiBCompActiveBand(2); }
+    void MultiBCompHFBandSelected() { SetMultiBCompActiveBand(3); }
+    void MultiBCompBand1AttackPressed() { SetMultiBCompActiveControl(MBCAC_ATTACK, 0); }
+    void MultiBCompBand2AttackPressed() { SetMultiBCompActiveControl(MBCAC_ATTACK, 1); }
+    void MultiBCompBand3AttackPressed() { SetMultiBCompActiveControl(MBCAC_ATTACK, 2); }
+    void MultiBCompBand4AttackPressed() { SetMultiBCompActiveControl(MBCAC_ATTACK, 3); }
+    void MultiBCompBand1ReleasePressed() { SetMultiBCompActiveControl(MBCAC_RELEASE, 0); }
+    void MultiBCompBand2ReleasePressed() { SetMultiBCompActiveControl(MBCAC_RELEASE, 1); }
+    void MultiBCompBand3ReleasePressed() { SetMultiBCompActiveControl(MBCAC_RELEASE, 2); }
+    void MultiBCompBand4ReleasePressed() { SetMultiBCompActiveControl(MBCAC_RELEASE, 3); }
+    void MultiBCompBand1GainPressed() { SetMultiBCompActiveControl(MBCAC_GAIN, 0); }
+    void MultiBCompBand2GainPressed() { SetMultiBCompActiveControl(MBCAC_GAIN, 1); }
+    void MultiBCompBand3GainPressed() { SetMultiBCompActiveControl(MBCAC_GAIN, 2); }
+    void MultiBCompBand4GainPressed() { SetMultiBCompActiveControl(MBCAC_GAIN, 3); }
+    void MultiBCompBand1ThresholdPressed() { SetMultiBCompActiveControl(MBCAC_THRESHOLD, 0); }
+    void MultiBCompBand2ThresholdPressed() { SetMultiBCompActiveControl(MBCAC_THRESHOLD, 1); }
+    void MultiBCompBand3ThresholdPressed() { SetMultiBCompActiveControl(MBCAC_THRESHOLD, 2); }
+    void MultiBCompBand4ThresholdPressed() { SetMultiBCompActiveControl(MBCAC_THRESHOLD, 3); }
+    void MultiBCompBand1RatioPressed() { SetMultiBCompActiveControl(MBCAC_RATIO, 0); }
+    void MultiBCompBand2RatioPressed() { SetMultiBCompActiveControl(MBCAC_RATIO, 1); }
+    void MultiBCompBand3RatioPressed() { SetMultiBCompActiveControl(MBCAC_RATIO, 2); }
+    void MultiBCompBand4RatioPressed() { SetMultiBCompActiveControl(MBCAC_RATIO, 3); }
+    void BlockDynEQ4Band1() { BlockDynEQ4Band(0); }
+    void BlockDynEQ4Band2() { BlockDynEQ4Band(1); }
+    void BlockDynEQ4Band3() { BlockDynEQ4Band(2); }
+    void BlockDynEQ4Band4() { BlockDynEQ4Band(3); }
+    void DynEQ4Band1AboveBelowChanged() { DynEQ4AboveBelowChanged(0); }
+    void DynEQ4Band2AboveBelowChanged() { DynEQ4AboveBelowChanged(1); }
+    void DynEQ4Band3AboveBelowChanged() { DynEQ4AboveBelowChanged(2); }
+    void DynEQ4Band4AboveBelowChanged() { DynEQ4AboveBelowChanged(3); }
+    void DynEQ4Band1CutBoostChanged() { DynEQ4CutBoostChanged(0); }
+    void DynEQ4Band2CutBoostChanged() { DynEQ4CutBoostChanged(1); }
+    void DynEQ4Band3CutBoostChanged() { DynEQ4CutBoostChanged(2); }
+    void DynEQ4Band4CutBoostChanged() { DynEQ4CutBoostChanged(3); }
+    void DynEQ4Band1FrequencyChanged() { DynEQ4FrequencyChanged(0); }
+    void DynEQ4Band2FrequencyChanged() { DynEQ4FrequencyChanged(1); }
+    void DynEQ4Band3FrequencyChanged() { DynEQ4FrequencyChanged(2); }
+    void DynEQ4Band4FrequencyChanged() { DynEQ4FrequencyChanged(3); }
+    void DynEQ4Band1WidthChanged() { DynEQ4WidthChanged(0); }
+    void DynEQ4Band2WidthChanged() { DynEQ4WidthChanged(1); }
+    void DynEQ4Band3WidthChanged() { DynEQ4WidthChanged(2); }
+    void DynEQ4Band4WidthChanged() { DynEQ4WidthChanged(3); }
+    void DynEQ4Band1ThresholdChanged() { DynEQ4ThresholdChanged(0); }
+    void DynEQ4Band2ThresholdChanged() { DynEQ4ThresholdChanged(1); }
+    void DynEQ4Band3ThresholdChanged() { DynEQ4ThresholdChanged(2); }
+    void DynEQ4Band4ThresholdChanged() { DynEQ4ThresholdChanged(3); }
+
     // The dynamic EQ page.
     void BlockDynEQ4Band(int band);
     void DynEQ4AboveBelowChanged(int band);

@@ -15,7 +15,7 @@ const SWORD kDigitalDelayLEDThreshold = cFXTapUtility::GetTapDelayMeterOnThresho
 cDigitalDelaySubTsControlUnit::cDigitalDelaySubTsControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit)
     : cTwoTapDelayControlUnit(name, parentForm, fxUnit, FX_UNIT_TYPE_TWO_TAP_DIGITAL_DELAY,
                               {"FX2TapDelay", &cFXImages::GetDigitalDelaySubTsFXUnitBackground, false,
-                               &cFontManager::Instance()->mWhite16, &cFontManager::Instance()->mWhite13, false, true,
+                               cFontManager::Instance()->mWhite16, cFontManager::Instance()->mWhite13, false, true,
                                kDigitalDelayLEDThreshold})
 {
     Build();

@@ -50,7 +50,8 @@ cSwitchWidget* cDimensionControlUnit::GetModeButton(int n) const
 
 void cDimensionControlUnit::CreateComponents()
 {
-    cFXTableControlUnit::CreateComponents();
+    // The mode buttons first, then the insert/send switch and the meter above them.
+    CreateNameAndLibrary();
     cFXImages* images = cFXPanelBuilding::Images();
 
     mModeHolder = new cUserControlSwitch(UBYTE(kModeButtons), GetControlFlags(), this);
@@ -68,6 +69,7 @@ void cDimensionControlUnit::CreateComponents()
             &cUserControlSwitch::SetState);
     connect(mModeHolder, &cUserControlSwitch::StateChangedSignal, mModeGroup,
             &cRadioButtonContainer::SetSelectedButtonIndex);
+    CreateRows();
 
     mLevelMeter = new cMeterWidget(this);
     mLevelMeter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

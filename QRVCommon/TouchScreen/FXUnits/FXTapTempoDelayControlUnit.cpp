@@ -155,10 +155,16 @@ void cFXTapTempoDelayControlUnit::CreateComponents()
         &tPanel::BPMTapPressed,        &tPanel::GlobalLeftTapPressed,  &tPanel::GlobalRightTapPressed,
         &tPanel::GlobalBPMTapPressed,
     };
+    using tConnectionSlot = void (cFXTapTempoDelayControlUnit::*)(bool);
+    const tConnectionSlot connections[NUMBER_OF_TAPS] = {
+        &tPanel::LeftTapConnectionChanged,       &tPanel::LeftLinkedTapConnectionChanged,
+        &tPanel::RightTapConnectionChanged,      &tPanel::BPMTapConnectionChanged,
+        &tPanel::GlobalLeftTapConnectionChanged, &tPanel::GlobalRightTapConnectionChanged,
+        &tPanel::GlobalBPMTapConnectionChanged,
+    };
     for (int n = 0; n < NUMBER_OF_TAPS; ++n) {
         connect(mTaps[size_t(n)], &cValueWidgetBase::MousePressTime, this, presses[n]);
-        connect(mTaps[size_t(n)], &cUserControl::ConnectionChanged, this,
-                [this, n](bool connected) { TapConnectionChanged(eTap(n), connected); });
+        connect(mTaps[size_t(n)], &cUserControl::ConnectionChanged, this, connections[n]);
     }
     // After the switch's own change has finished.
     for (eSwitch which : {SWITCH_LOCK, SWITCH_BPM, SWITCH_NOTE_STYLE, SWITCH_LINK})

@@ -168,6 +168,34 @@ public Q_SLOTS:
     void GlobalLeftTapPressed(long TimeStamp) { TapPressed(TAP_GLOBAL_LEFT, TimeStamp); }
     void GlobalRightTapPressed(long TimeStamp) { TapPressed(TAP_GLOBAL_RIGHT, TimeStamp); }
     void GlobalBPMTapPressed(long TimeStamp) { TapPressed(TAP_GLOBAL_BPM, TimeStamp); }
+    void LeftTapConnectionChanged(bool ConnectedToExternalControl)
+    {
+        TapConnectionChanged(TAP_LEFT, ConnectedToExternalControl);
+    }
+    void LeftLinkedTapConnectionChanged(bool ConnectedToExternalControl)
+    {
+        TapConnectionChanged(TAP_LEFT_LINKED, ConnectedToExternalControl);
+    }
+    void RightTapConnectionChanged(bool ConnectedToExternalControl)
+    {
+        TapConnectionChanged(TAP_RIGHT, ConnectedToExternalControl);
+    }
+    void BPMTapConnectionChanged(bool ConnectedToExternalControl)
+    {
+        TapConnectionChanged(TAP_BPM, ConnectedToExternalControl);
+    }
+    void GlobalLeftTapConnectionChanged(bool ConnectedToExternalControl)
+    {
+        TapConnectionChanged(TAP_GLOBAL_LEFT, ConnectedToExternalControl);
+    }
+    void GlobalRightTapConnectionChanged(bool ConnectedToExternalControl)
+    {
+        TapConnectionChanged(TAP_GLOBAL_RIGHT, ConnectedToExternalControl);
+    }
+    void GlobalBPMTapConnectionChanged(bool ConnectedToExternalControl)
+    {
+        TapConnectionChanged(TAP_GLOBAL_BPM, ConnectedToExternalControl);
+    }
     void BPMChanged();
 
 protected:

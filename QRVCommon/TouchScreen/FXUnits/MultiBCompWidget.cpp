@@ -106,6 +106,17 @@ double cMultiBCompWidget::RangeMaximumHz(int crossover)
     return UWORDToFreq(cFXProgramDefine::GetParameterType(kCrossOverTypes[crossover]).mMaximum);
 }
 
+namespace {
+
+// The code of a crossover after its limits: the given code when no limit moved it, since the
+// code's own frequency does not always convert back to the same code.
+UWORD LimitedCode(UWORD code, double frequency, double limited)
+{
+    return limited == frequency ? code : FreqToUWORD(limited);
+}
+
+} // namespace
+
 void cMultiBCompWidget::WriteCrossOver(int crossover, UWORD frequency)
 {
     {
@@ -135,15 +146,15 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD frequency1
                 const double u = std::min(RangeMaximumHz(2), 2.414 * r);
                 r = std::min(0.414 * u, r);
             }
-            code = FreqToUWORD(std::min(0.414 * r, f1));
+            code = LimitedCode(code, f1, std::min(0.414 * r, f1));
         }
     } else if (changed == MBC_FREQ_2) {
         if (f1 > 0.414 * f2) {
             const double v = std::max(RangeMinimumHz(0), 0.414 * f2);
-            code = FreqToUWORD(std::max(2.414 * v, f2));
+            code = LimitedCode(code, f2, std::max(2.414 * v, f2));
         } else if (f3 < 2.414 * f2) {
             const double u = std::min(RangeMaximumHz(2), 2.414 * f2);
-            code = FreqToUWORD(std::min(0.414 * u, f2));
+            code = LimitedCode(code, f2, std::min(0.414 * u, f2));
         }
     } else {
         if (f2 > 0.414 * f3) {
@@ -152,7 +163,7 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD frequency1
                 const double u = std::max(RangeMinimumHz(0), 0.414 * r);
                 r = std::max(2.414 * u, r);
             }
-            code = FreqToUWORD(std::max(2.414 * r, f3));
+            code = LimitedCode(code, f3, std::max(2.414 * r, f3));
         }
     }
     WriteCrossOver(changed, code);
@@ -171,11 +182,11 @@ void cMultiBCompWidget::SetThreeBandFreqs(eMBCFreqParam changed, UWORD frequency
     if (changed == MBC_FREQ_1) {
         if (f2 < 2.414 * f1) {
             const double r = std::min(RangeMaximumHz(1), 2.414 * f1);
-            code = FreqToUWORD(std::min(0.414 * r, f1));
+            code = LimitedCode(code, f1, std::min(0.414 * r, f1));
         }
     } else if (f1 > 0.414 * f2) {
         const double v = std::max(RangeMinimumHz(0), 0.414 * f2);
-        code = FreqToUWORD(std::max(2.414 * v, f2));
+        code = LimitedCode(code, f2, std::max(2.414 * v, f2));
     }
     WriteCrossOver(changed, code);
 }

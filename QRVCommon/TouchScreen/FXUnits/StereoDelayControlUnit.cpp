@@ -3,23 +3,26 @@
 #include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "QRVCommon/TouchScreen/FXUnits/FXImages.h"
-#include "QRVCommon/TouchScreen/FXUnits/FXPanelBuilding.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 
 namespace {
 
 // Taken once: the on-threshold of the program's tap LEDs.
 const SWORD kStereoDelayLEDThreshold = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_PROG_STEREO_DELAY);
 
-// The FX font table's stereo tap value and units styles.
-constexpr int kStereoDelayValueStyle = 76;
-constexpr int kStereoDelayUnitsStyle = 77;
+// The tap time in white, 15 point, its units in 13.
+sFontStyle TapValueStyle()
+{
+    const cFontManager* fonts = cFontManager::Instance();
+    return sFontStyle(&fonts->mArial15, fonts->mWhite13.mColour);
+}
 
 } // namespace
 
 cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* parentForm, cFXUnit* fxUnit)
     : cTwoTapDelayControlUnit(name, parentForm, fxUnit, FX_UNIT_TYPE_STEREO_DELAY,
                               {"FXStereoDelay", &cFXImages::GetStereoDelayFXUnitBackground, true,
-                               &cFXPanelBuilding::FontStyle(kStereoDelayValueStyle), &cFXPanelBuilding::FontStyle(kStereoDelayUnitsStyle),
+                               TapValueStyle(), cFontManager::Instance()->mWhite13,
                                true, false, kStereoDelayLEDThreshold})
 {
     Build();

@@ -120,7 +120,7 @@ void cTwoTapDelayControlUnit::CreateComponents()
                                            flags, true, this);
     mLinkSwitch = new cUserControlSwitch(images != nullptr ? images->GetDigitalDelayLinkSwitch() : nullptr, flags, this);
     for (cValueWidget*& display : mTapDisplays) {
-        display = new cValueWidget(*mVariant.mTapValueStyle, *mVariant.mTapUnitsStyle,
+        display = new cValueWidget(mVariant.mTapValueStyle, mVariant.mTapUnitsStyle,
                                    images != nullptr ? images->GetDigitalDelayTapImages() : nullptr, flags, this);
         display->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         display->ConnectTextDisplayToExternalControlState();

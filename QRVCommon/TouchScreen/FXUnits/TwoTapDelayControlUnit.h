@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QRVCommon/TouchScreen/FXUnits/FXControlUnitBase.h"
+#include "QtGUIComponents/Widgets/Font.h"
 #include "QtGUIComponents/Widgets/InfiniteRotaryWidget.h"
 
 #include <cstdint>
@@ -66,8 +67,8 @@ protected:
         // Rotaries fixed to their pictures' size, fixed sizes for the switches, displays and
         // LEDs, and fixed pixel positions, rather than the scaled base rectangles.
         bool mFixedPixels;
-        const sFontStyle* mTapValueStyle;
-        const sFontStyle* mTapUnitsStyle;
+        sFontStyle mTapValueStyle;
+        sFontStyle mTapUnitsStyle;
         // Whether a drag on a tap display changes its time.
         bool mDragChangesTime;
         bool mScatterShown;

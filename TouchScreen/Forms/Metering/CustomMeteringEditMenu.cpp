@@ -237,7 +237,7 @@ void cCustomMeteringEditMenu::PopulateFrame(const QList<cChannel*>& channels, in
 
 cTabWidget* cCustomMeteringEditMenu::CreatePagedFrames(cTabLinkedWidget* page, cTabWidget* old,
                                                        const QList<cChannel*>& channels, const char* frameName,
-                                                       const char* objectName,
+                                                       const char* objectName, bool byChannelNumber,
                                                        QList<cStripDragSourcesFrame*>& frames)
 {
     if (old != nullptr) {
@@ -260,7 +260,13 @@ cTabWidget* cCustomMeteringEditMenu::CreatePagedFrames(cTabLinkedWidget* page, c
         const int last = std::min(first + kStripsPerPage, count);
         PopulateFrame(channels.mid(first, last - first), kPaletteColumns, frame);
         frame->adjustSize();
-        group->AddTab(CommonText("%1-%2", "Tab label").arg(first + 1).arg(last), frame);
+        // Input pages name their first and last channel, which skip the hidden right halves of
+        // stereo pairs; mix pages count places in their list.
+        const int firstShown = byChannelNumber ? channels.at(first)->GetChannelStripKey().mChannelStripTypeNumber + 1
+                                               : first + 1;
+        const int lastShown =
+            byChannelNumber ? channels.at(last - 1)->GetChannelStripKey().mChannelStripTypeNumber + 1 : last;
+        group->AddTab(CommonText("%1-%2", "Tab label").arg(firstShown).arg(lastShown), frame);
     }
     tabs->AddTabGroup(group);
     tabs->ShowTabGroup(group);
@@ -275,7 +281,7 @@ void cCustomMeteringEditMenu::CreateInputFrames()
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     const QList<cChannel*> inputs = channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>();
-    mInputTabs = CreatePagedFrames(mInputPage, mInputTabs, inputs, "Inputs Frame %1", "Input", mInputFrames);
+    mInputTabs = CreatePagedFrames(mInputPage, mInputTabs, inputs, "Inputs Frame %1", "Input", true, mInputFrames);
 }
 
 void cCustomMeteringEditMenu::CreateMixFrames()
@@ -285,7 +291,7 @@ void cCustomMeteringEditMenu::CreateMixFrames()
     QList<cChannel*> mixes = channels != nullptr ? channels->GetVisibleMixOutputChannels() : QList<cChannel*>();
     cChannelManager::FilterChannelsByType(mixes, CST_MONO_FX_SEND);
     cChannelManager::FilterChannelsByType(mixes, CST_STEREO_FX_SEND);
-    mMixTabs = CreatePagedFrames(mMixPage, mMixTabs, mixes, "Mixes Frame %1", "Mix", mMixFrames);
+    mMixTabs = CreatePagedFrames(mMixPage, mMixTabs, mixes, "Mixes Frame %1", "Mix", false, mMixFrames);
 }
 
 void cCustomMeteringEditMenu::CreateFxFrame()

@@ -95,7 +95,8 @@ private:
     void PopulateFrame(const QList<cChannel*>& channels, int columns, cStripDragSourcesFrame* frame);
     // A tab widget of 32-strip pages on the page, each a frame of the channels.
     cTabWidget* CreatePagedFrames(cTabLinkedWidget* page, cTabWidget* old, const QList<cChannel*>& channels,
-                                  const char* frameName, const char* objectName, QList<cStripDragSourcesFrame*>& frames);
+                                  const char* frameName, const char* objectName, bool byChannelNumber,
+                                  QList<cStripDragSourcesFrame*>& frames);
     void CreateInputFrames();
     void CreateFxFrame();
     void UpdateFxFrame();

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kStripsPerRow = 24;
-constexpr int kShownRows = 2;
 constexpr int kGapWidth = 27;
 constexpr int kMeterWidth = 11;
 constexpr int kNoticeIconSize = 50;
@@ -233,13 +232,9 @@ void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>>& Rows)
     mStrips->setVisible(!empty);
     mEmptyNotice->setVisible(empty);
 
-    // The editor writes at most two rows of 24; a layout from elsewhere is cut to that for
-    // display, so that no row spills into rows of its own. The stored layout stays as it is.
-    int rowsShown = std::min<int>(Rows.size(), kShownRows);
+    int rowsShown = Rows.size();
     if (mSingleRow && rowsShown > 1)
         rowsShown = 1;
-    if (Rows.size() > kShownRows)
-        DebugErrTrace(TRACE_HERE, "Custom page %d shows %d of %d rows", int(mIndex), kShownRows, int(Rows.size()));
 
     const sMixerConfigurationSettings* mixer = MixerConfiguration();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -250,21 +245,27 @@ void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>>& Rows)
 
     for (int row = 0; row < rowsShown; ++row) {
         const QList<sChannelStripKey>& keys = Rows.at(row);
+        // A row holds 24 strips; more would push the surplus into the row below, so a longer
+        // row from elsewhere is shown up to its 24th key.
         const int columns = std::min<int>(keys.size(), kStripsPerRow);
         for (int column = 0; column < columns; ++column) {
             const sChannelStripKey key = keys.at(column);
             const sFXStrip fx = FXStripOf(key, mixer);
-            cChannel* channel = nullptr;
-            if (int(key.mChannelStripType) > int(CST_NONE) && int(key.mChannelStripType) <= kHighestShownStripType &&
-                (!fx.mIsFX || fx.mUnit >= 0) && channels != nullptr)
-                channel = channels->GetChannel(key);
-            if (channel == nullptr) {
-                // No strip type, a type or number the configuration does not have: a gap.
+            const bool shownType =
+                int(key.mChannelStripType) > int(CST_NONE) && int(key.mChannelStripType) <= kHighestShownStripType;
+            if (!shownType || (fx.mIsFX && fx.mUnit < 0)) {
+                // No strip type, one this page cannot show, or an FX send or return the rack
+                // does not have: a gap.
                 mStrips->InsertStrip(MakeGap(), UBYTE(row), UBYTE(column));
                 continue;
             }
-            auto* strip = new cChannelStripWithMeters(channel, GetFullParentName(UBYTE(column), UBYTE(row)), *this,
-                                                      nullptr, style, meterWidth, nullptr);
+            // A channel the configuration lacks still gets its strip, shown as such a channel
+            // is shown; the layout stays the user's.
+            cChannel* channel = channels != nullptr ? channels->GetChannel(key) : nullptr;
+            const QString parentName = GetFullParentName(UBYTE(column), UBYTE(row));
+            auto* strip = channel != nullptr
+                              ? new cChannelStripWithMeters(channel, parentName, *this, nullptr, style, meterWidth, nullptr)
+                              : new cChannelStripWithMeters(key, parentName, *this, nullptr, style, meterWidth, nullptr);
             strip->SetDynamicName(DynamicNameOf(key.mChannelStripType, row), UBYTE(column));
             mStrips->InsertStrip(strip, UBYTE(row), UBYTE(column));
             cFXUnit* unit = fx.mIsFX && rack != nullptr ? rack->GetFXUnit(UBYTE(fx.mUnit)) : nullptr;
@@ -300,6 +301,7 @@ void cCustomMeteringForm::CreateSetupMenuPopup()
     auto* menu = new cFormContextMenu(scaled.size(), this, tr("Custom Meter Setup"), Qt::Vertical, blue, true);
     menu->SetPermission(kControlSetupPermission);
     menu->SetMenuPanelTitle(tr("Setup"));
+    menu->mMenuPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     menu->mHelpTag = QStringLiteral("CustomMeteringSetup");
     SetContextMenu(menu);
 

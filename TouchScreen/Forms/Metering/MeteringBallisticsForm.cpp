@@ -16,12 +16,12 @@
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 
@@ -35,6 +35,13 @@ namespace {
 
 const cKVCCFormat kAttackFormat(cKVCCFormat::TIME_SEC, cKVCCFormat::NO_DECIMAL_PLACES);
 constexpr const char* kFieldStyle = "background-color: rgb(158, 165, 255);";
+
+// Our 12-point face draws "Peak Hold" 88 pixels wide, past its 81-pixel field: those two labels
+// take 10 points (at 11 it is still 83), the others the 12-point label font.
+sFontStyle PeakHoldLabelStyle()
+{
+    return sFontStyle(&cFontManager::Instance()->mArial10, ScreenTextStyles::Value().mColour);
+}
 
 QString ProcessingLabel(const char* text)
 {
@@ -100,26 +107,28 @@ cMeteringBallisticsForm::~cMeteringBallisticsForm()
     Unregister();
 }
 
-cValueWidget* cMeteringBallisticsForm::MakeValueField(cLabeledComponent* field, const QString& label, const char* name)
+cValueWidget* cMeteringBallisticsForm::MakeValueField(cLabeledComponent* field, const QString& label, const char* name,
+                                                      const sFontStyle& labelStyle)
 {
     auto* widget = new cValueWidget(ScreenTextStyles::Value(), QSize(80, 40), GetControlFlags(),
                                     cValueWidgetBase::DISPLAY_STYLE_SLIDER, field);
     widget->setObjectName(QString::fromLatin1(name));
-    field->Init(label, cTouchScreenFontManager::Instance()->White10(), widget, 2, LABEL_ABOVE);
+    field->Init(label, labelStyle, widget, 2, LABEL_ABOVE);
     return widget;
 }
 
 void cMeteringBallisticsForm::CreateDrivers()
 {
-    mAttack = MakeValueField(mAttackTextField, ProcessingLabel("Attack"), "AttackValue");
-    mRelease = MakeValueField(mReleaseTextField, ProcessingLabel("Release"), "ReleaseValue");
-    mPeakHold = MakeValueField(mPeakHoldFramesTextField, ProcessingLabel("Peak Hold"), "PeakHoldValue");
+    mAttack = MakeValueField(mAttackTextField, ProcessingLabel("Attack"), "AttackValue", ScreenTextStyles::Value());
+    mRelease = MakeValueField(mReleaseTextField, ProcessingLabel("Release"), "ReleaseValue", ScreenTextStyles::Value());
+    mPeakHold = MakeValueField(mPeakHoldFramesTextField, ProcessingLabel("Peak Hold"), "PeakHoldValue",
+                               PeakHoldLabelStyle());
 
     mPeakHoldReset = new cSwitchWidget(mPeakHoldResetButton);
     mPeakHoldReset->setFixedSize(55, 30);
     SetSwitchStyleAndFonts(mPeakHoldReset, QStringLiteral("MOMENTARY_YELLOW"));
-    mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), cTouchScreenFontManager::Instance()->White10(),
-                               mPeakHoldReset, 2, LABEL_ABOVE);
+    mPeakHoldResetButton->Init(ProcessingLabel("Peak Hold\nReset"), PeakHoldLabelStyle(), mPeakHoldReset, 2,
+                               LABEL_ABOVE);
 
     // The attack and peak hold reach the repeater through the form's own object, which converts
     // them; the release and the reset link straight to it.

@@ -84,7 +84,8 @@ public Q_SLOTS:
     void IncomingPeakHoldFramesValueChanged(UWORD Value);
 
 private:
-    cValueWidget* MakeValueField(cLabeledComponent* field, const QString& label, const char* name);
+    cValueWidget* MakeValueField(cLabeledComponent* field, const QString& label, const char* name,
+                                 const sFontStyle& labelStyle);
     void Send(UWORD parameter, UWORD value);
 
     cStyledPanel* mMainPanel = nullptr;

@@ -108,6 +108,7 @@ cGateForm::cGateForm(const cControlData& controlData, QWidget* parent)
 
     CreateUI();
     InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Gate SCF Graph");
+    ConnectSideChainGraph();
     CreateGateGraphPanel();
     CreatePermissionBlock(kPermissions, eBlockedControls::KEEP);
     CreateStaticAssignments();
@@ -378,6 +379,27 @@ void cGateForm::GraphRepresentedTextFieldSelected(bool connectedToExternalContro
 void cGateForm::SideChainGraphBandSelected(SBYTE band)
 {
     SelectSideChainBand(mSideChain, band);
+}
+
+void cGateForm::SideChainGraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+{
+    if (!connectedToExternalControl)
+        return;
+    if (sender() == mSideChain.mHPF)
+        Q_EMIT RequestSideChainGraphBandSelection(0);
+    else if (sender() == mSideChain.mLPF)
+        Q_EMIT RequestSideChainGraphBandSelection(1);
+}
+
+// A band taken on the graph gives its field the surface; a field given the surface selects its
+// band on the graph.
+void cGateForm::ConnectSideChainGraph()
+{
+    connect(mSideChain.mGraph, &cParametricWidget::PEQBandSelected, this, &cGateForm::SideChainGraphBandSelected);
+    for (cValueWidget* field : {mSideChain.mHPF, mSideChain.mLPF})
+        connect(field, &cUserControl::ConnectionChanged, this, &cGateForm::SideChainGraphRepresentedTextFieldSelected);
+    connect(this, &cGateForm::RequestSideChainGraphBandSelection, mSideChain.mGraph,
+            &cParametricWidget::ExternalSelectPEQBand);
 }
 
 #include "moc_GateForm.cpp"

@@ -55,11 +55,13 @@ public:
 
 Q_SIGNALS:
     void RequestGraphDragPointSelection(cGateGraph::eGateDragPoint DragPoint);
+    void RequestSideChainGraphBandSelection(UBYTE Band);
 
 public Q_SLOTS:
     void GraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint);
     void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SideChainGraphBandSelected(SBYTE Band);
+    void SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void GateTypeChanged();
 
 protected:
@@ -69,6 +71,7 @@ protected:
 private:
     void CreateUI();
     void CreateGateGraphPanel();
+    void ConnectSideChainGraph();
     void CreateStaticAssignments();
     void SetToGateType();
     void ApplyTypeIfShown();

@@ -193,17 +193,6 @@ void InitSideChainGraph(const sSideChainPanel& panel, eTouchScreenType screen, c
     graph->setObjectName(QStringLiteral("SCFDisplayWin"));
     graph->SetUseAltFreqValues(true);
     graph->SetFillSeparateCurves(true);
-    cValueWidget* hpf = panel.mHPF;
-    cValueWidget* lpf = panel.mLPF;
-    QObject::connect(graph, &cParametricWidget::PEQBandSelected, hpf,
-                     [panel](SBYTE band) { SelectSideChainBand(panel, band); });
-    for (UBYTE band : {UBYTE(0), UBYTE(1)}) {
-        cValueWidget* field = band == 0 ? hpf : lpf;
-        QObject::connect(field, &cUserControl::ConnectionChanged, graph, [graph, band](bool connected) {
-            if (connected)
-                graph->ExternalSelectPEQBand(band);
-        });
-    }
 }
 
 } // namespace ProcessingTabWidgets

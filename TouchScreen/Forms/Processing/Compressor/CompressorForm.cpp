@@ -291,6 +291,14 @@ void cCompressorForm::CreateSideChainPanel()
                                      {"Comp", "Compressor Sidechain Select Popup", "SCInOutLEDSwitch",
                                       tr("Side Chain Source"), true});
     InitSideChainGraph(mSideChain, GetTouchScreenType(), "%s Comp SCF Graph");
+    // A band taken on the graph gives its field the surface; a field given the surface selects
+    // its band on the graph.
+    connect(mSideChain.mGraph, &cParametricWidget::PEQBandSelected, this, &cCompressorForm::SideChainGraphBandSelected);
+    for (cValueWidget* field : {mSideChain.mHPF, mSideChain.mLPF})
+        connect(field, &cUserControl::ConnectionChanged, this,
+                &cCompressorForm::SideChainGraphRepresentedTextFieldSelected);
+    connect(this, &cCompressorForm::RequestSideChainGraphBandSelection, mSideChain.mGraph,
+            &cParametricWidget::ExternalSelectPEQBand);
 
     const QByteArray watcher = ProcessingName(GetTouchScreenType(), "%s Comp Type Watcher");
     mTypeWatcher = new cCompressorTypeWatcher(watcher.constData(), this);
@@ -307,8 +315,10 @@ void cCompressorForm::CreateGraphsAndMeters()
     connect(this, &cCompressorForm::RequestGraphDragPointSelection, mGraph, [this](int point) {
         mGraph->ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint(point));
     });
-    GraphFieldLinks::SelectPointsOnConnection(this, GraphFields(),
-                                              [this](int point) { Q_EMIT RequestGraphDragPointSelection(point); });
+    for (const GraphFieldLinks::sField& field : GraphFields())
+        if (field.mField != nullptr)
+            connect(field.mField, &cUserControl::ConnectionChanged, this,
+                    &cCompressorForm::GraphRepresentedTextFieldSelected);
 
     mSideChainMeter->Init(-23040, 512, METER_STYLE_DEFAULT, nullptr, 4608);
     mSideChainMeterDriver = new cMeterWidgetDriverWrapper(
@@ -476,9 +486,28 @@ void cCompressorForm::GraphDragPointSelected(int dragPoint)
     GraphFieldLinks::RequestConnection(GraphFields(), dragPoint);
 }
 
+void cCompressorForm::GraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+{
+    if (!connectedToExternalControl)
+        return;
+    for (const GraphFieldLinks::sField& field : GraphFields())
+        if (sender() == field.mField)
+            Q_EMIT RequestGraphDragPointSelection(field.mPoint);
+}
+
 void cCompressorForm::SideChainGraphBandSelected(SBYTE band)
 {
     SelectSideChainBand(mSideChain, band);
+}
+
+void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool connectedToExternalControl)
+{
+    if (!connectedToExternalControl)
+        return;
+    if (sender() == mSideChain.mHPF)
+        Q_EMIT RequestSideChainGraphBandSelection(0);
+    else if (sender() == mSideChain.mLPF)
+        Q_EMIT RequestSideChainGraphBandSelection(1);
 }
 
 #include "moc_CompressorForm.cpp"

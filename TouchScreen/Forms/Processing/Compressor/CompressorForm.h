@@ -102,6 +102,7 @@ Q_SIGNALS:
     // A cCompressorGraphWidget::eCompDragPoint: the header stays clear of the graph's, whose model
     // enum meets another of the same name in the forms that include this one.
     void RequestGraphDragPointSelection(int DragPoint);
+    void RequestSideChainGraphBandSelection(UBYTE Band);
 
 public Q_SLOTS:
     void InputConfigurationChanged();
@@ -111,7 +112,9 @@ public Q_SLOTS:
     void ParallelPathMode(UBYTE Mode);
     void SCFButtonPressed();
     void GraphDragPointSelected(int DragPoint);
+    void GraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SideChainGraphBandSelected(SBYTE Band);
+    void SideChainGraphRepresentedTextFieldSelected(bool ConnectedToExternalControl);
     void SetToCompressorType();
 
     // The model panels' own (CompressorModelPanels.cpp).

@@ -472,7 +472,9 @@ TEST_F(FXControlUnitsTest, TapDelayTapsSetEachSideFromItsOwnPresses)
     SettleAll();
     EXPECT_EQ(Delay(0), 500);
     EXPECT_EQ(Delay(1), 800);
-    // A display that lost its surface control between two taps only arms again.
+    // A display that lost its surface control between two taps only arms again; each display
+    // has a connection slot of its own.
+    EXPECT_GE(panel->metaObject()->indexOfSlot("GlobalBPMTapConnectionChanged(bool)"), 0);
     Q_EMIT panel->GetTapDisplay(tPanel::TAP_LEFT)->ConnectionChanged(false);
     panel->LeftTapPressed(kT0 + 1200);
     SettleAll();

@@ -6,7 +6,9 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/RotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
@@ -69,6 +71,16 @@ TEST_F(cDeEsserPanelTest, MirrorsStandForTheLeftChannelWhileLinked)
     SetSlot(1, Type(IFX_PROG_DEESSER, 1).mMaximum);
     EXPECT_FLOAT_EQ(panel->GetMirrorRotary(R::kFrequency)->CurrentPosition(), 1.0f);
     EXPECT_LT(panel->GetRightRotary(R::kFrequency)->CurrentPosition(), 0.01f);
+    // "8.00 kHz" in the read-out's fonts is wider than the 40 pixels of its place: the read-out
+    // is widened about the same centre, and shows it whole.
+    {
+        cTwinTextWidget* readOut = panel->GetMirrorFrequencyReadOut();
+        const double s = cScreenScaling::GetScalingFactor();
+        const int text = readOut->ValueDisplay()->sizeHint().width() + readOut->UnitsDisplay()->sizeHint().width();
+        EXPECT_GT(text, int(40 * s));
+        EXPECT_LE(text, readOut->width());
+        EXPECT_NEAR(readOut->geometry().center().x(), (631 + 20) * s, 2.0);
+    }
 
     // A press on the mirror's read-out toggles the left rotary's connection.
     QSignalSpy leftToggles(panel->GetLeftRotary(R::kFrequency), &cUserControl::ToggleConnection);

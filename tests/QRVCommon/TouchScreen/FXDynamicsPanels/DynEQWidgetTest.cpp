@@ -122,6 +122,13 @@ TEST_F(DynEQWidgetTest, StaticGainFollowsThresholdModeAndFactorWithinFifteenDeci
     Bell(-20, true, 0.0);
     const double* curve = Band(0).GetStaticCurve();
     EXPECT_TRUE(std::all_of(curve, curve + kWidth, [&](double y) { return std::fabs(y - mGraph->GetZerodBRow()) < 1e-9; }));
+
+    // A width of 0 from the panel is drawn as the narrowest bell, never as a curve of NaNs.
+    Bell(-20, true, -0.5);
+    mGraph->SetEQTypeAndQ(0, cDynEQBand::DYNEQ_BAND_BELL, 0);
+    mGraph->UpdateBands();
+    curve = Band(0).GetStaticCurve();
+    EXPECT_TRUE(std::all_of(curve, curve + kWidth, [](double y) { return std::isfinite(y); }));
 }
 
 TEST_F(DynEQWidgetTest, MetersRepaintOncePerChangedRoundAfterTheFirstHundred)

@@ -138,6 +138,20 @@ TEST_F(MultiBCompWidgetTest, ACrossoverTooCloseToTheNextIsPushedDownByTheNextOne
     EXPECT_EQ(mGraph->GetSection(8)->GetFreq(), thirdMaximum);
 }
 
+// A crossover that its limits leave where it is keeps its own code, even one whose frequency
+// converts back to the code below.
+TEST_F(MultiBCompWidgetTest, ACrossoverItsLimitsLeaveKeepsItsCode)
+{
+    UWORD second = FreqToUWORD(1800);
+    while (FreqToUWORD(UWORDToFreq(second)) == second)
+        ++second;
+    // The first crossover lies within 0.414 of the second: the second's lower limit is checked,
+    // and leaves it where it is.
+    mGraph->SetFourBandFreqs(cMultiBCompWidget::MBC_FREQ_2, FreqToUWORD(1000), second, 55921);
+    for (int s = 4; s < 8; ++s)
+        EXPECT_EQ(mGraph->GetSection(s)->GetFreq(), second) << s;
+}
+
 TEST(MultiBCompThreeBandsTest, TwoCrossoversKeepTheirSpacingAndTheThirdBandEndsTheGraph)
 {
     cKVNetTestSystem system(false);

@@ -55,6 +55,9 @@ TEST(MultiBandCodes, ThresholdsAndRatiosReachTheGraphInWholeSteps)
 TEST_F(cMultiBandPanelTest, FourBandGraphAndMetersFollowTheBandParameters)
 {
     auto* panel = Make<cMultiBCompressorFourControlUnit>(IFX_PROG_MULTIBC_FOUR);
+    for (const char* slot : {"BlockBand2()", "Band2ThresholdChanged()", "Band2FrequencyChanged()", "Band2GainChanged()",
+                             "Band2RatioChanged()", "Band2ReleasePressed()", "Band2GainPressed()"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
     ASSERT_EQ(panel->GetBandCount(), 4);
     SetSlot(kMBCThreshold + 1, 32032);
     const tMBCPanel::sBand& band = panel->GetBand(1);
@@ -289,6 +292,14 @@ TEST_F(cMultiBandPanelTest, ThreeBandPanelNumbersItsBandsAsTheProgramDoes)
     ASSERT_EQ(listen.size(), 3u);
     EXPECT_STREQ(listen[2]->GetName(), "Un FXForm Multi Band Comp Three 1 Listen Switch 15");
     EXPECT_EQ(panel->GetCrossOver(2), nullptr);
+    // The panel's slots are named after the program's bands; band 3's feed the third position.
+    for (const char* slot : {"BlockBand3()", "Band3ThresholdChanged()", "Band1FrequencyChanged()", "Band3GainChanged()",
+                             "Band3RatioChanged()", "Band3AttackPressed()", "Band3RatioPressed()"})
+        EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
+    EXPECT_LT(panel->metaObject()->indexOfSlot("Band2ThresholdChanged()"), 0);
+    panel->GetGraph()->SetThreshold(2, 4608);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "Band3ThresholdChanged"));
+    EXPECT_DOUBLE_EQ(panel->GetGraph()->GetBand(2)->GetThreshold(), (-11776 - 4608) / 256.0);
 
     Click(panel->GetBand(2).mSelectArea);
     EXPECT_EQ(panel->GetActiveBand(), 2);

@@ -92,6 +92,10 @@ TEST_F(cModulationPanelTest, SwitchesShowTheirPositionBelowAValueAndWriteOnlyThe
 TEST_F(cModulationPanelTest, DimensionModeButtonsFollowTheModeAndAFirstOffChangesNothing)
 {
     auto* panel = Make<cDimensionControlUnit>(Program(39));
+    // Made in the order holder, buttons, insert/send switch, meter: later ones lie above.
+    const QObjectList& children = panel->children();
+    EXPECT_LT(children.indexOf(panel->GetModeHolder()), children.indexOf(panel->GetModeButton(0)));
+    EXPECT_LT(children.indexOf(panel->GetModeButton(5)), children.indexOf(panel->GetControl(0)));
     SetSlot(0, 0x8000);
     QSignalSpy changes(panel->GetModeGroup(), qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged));
     QSignalSpy holderChanges(panel->GetModeHolder(), &cUserControlSwitch::StateChangedSignal);

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "tests/QRVCommon/TouchScreen/FXModulationPanels/FXPanelTestFixture.h"
 
 #include <QSignalSpy>
@@ -182,11 +183,13 @@ TEST_F(cTwoTapDelayPanelTest, BothPanelsUsePlainNamesAndTheirOwnPlaces)
         const char* mMeter;
         QRect mLeftTap;
         QRect mLibrary;
+        const sFont* mTapValueFont;
     } cases[] = {
         {false, "cDigitalDelaySubTsControlUnit", "FXForm 2Tap Digital Delay 1 ParamControl 6",
-         "FXForm 2Tap Digital Delay 1 Left Tap Meter", QRect(274, 45, 82, 133), QRect(47, 145, 205, 33)},
+         "FXForm 2Tap Digital Delay 1 Left Tap Meter", QRect(274, 45, 82, 133), QRect(47, 145, 205, 33),
+         &cFontManager::Instance()->mArial16},
         {true, "cStereoDelayControlUnit", "FXForm Stereo Delay 1 ParamControl 6", "FXForm Stereo Delay 1 Left Tap Meter",
-         QRect(259, 45, 112, 133), QRect(46, 175, 205, 33)},
+         QRect(259, 45, 112, 133), QRect(46, 175, 205, 33), &cFontManager::Instance()->mArial15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mPicture);
@@ -199,6 +202,9 @@ TEST_F(cTwoTapDelayPanelTest, BothPanelsUsePlainNamesAndTheirOwnPlaces)
         EXPECT_EQ(panel->GetTapLED(eSide::kLeft)->findChild<cMeterWidgetDriverWrapper*>()->GetObjectName(),
                   QString::fromLatin1(c.mMeter));
         EXPECT_EQ(panel->GetTapDisplay(eSide::kLeft)->geometry(), c.mLeftTap);
+        // The tap time in its 16- or 15-point font, the units in 13 point on both panels.
+        EXPECT_EQ(panel->GetTapDisplay(eSide::kLeft)->ValueTextFontStyle().mFont, c.mTapValueFont);
+        EXPECT_EQ(panel->GetTapDisplay(eSide::kLeft)->UnitsTextFontStyle().mFont, &cFontManager::Instance()->mArial13);
         EXPECT_EQ(panel->GetLibraryScroller()->geometry(), c.mLibrary);
         // The stereo delay hides its scatter switch, yet the switch follows its parameter.
         EXPECT_EQ(panel->GetScatterSwitch()->isVisible(), !c.mStereo);

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Metering/CustomMeteringEditMenu.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
@@ -204,6 +205,20 @@ TEST_F(CustomMeteringEditMenuTest, AConfigurationChangeRebuildsThePalettesAndPut
     EXPECT_NE(mEditor->GetInputFrames(), oldInputs);
     EXPECT_EQ(mEditor->GetMixFrames(), oldMixes) << "an input change leaves the mix palette";
     EXPECT_NE(PaletteInput(0), nullptr);
+
+    // A stereo pair shows its left half only: the first page then runs from input 1 to 33.
+    const QList<cChannel*> inputs = Holder().GetChannelManager()->GetVisibleInputChannels();
+    ASSERT_GE(inputs.size(), 34);
+    inputs[0]->SetStereo(true, true);
+    inputs[1]->SetStereo(true, false);
+    mEditor->InputConfigurationChanged();
+    Flush();
+    EXPECT_EQ(TabLabels(mEditor->GetInputTabs()).value(0), QStringLiteral("1-33"));
+    inputs[0]->SetStereo(false, true);
+    inputs[1]->SetStereo(false, true);
+    mEditor->InputConfigurationChanged();
+    Flush();
+    EXPECT_EQ(TabLabels(mEditor->GetInputTabs()).value(0), QStringLiteral("1-32"));
 
     Tap(PaletteInput(9));
     mEditor->MixerConfigurationChanged();

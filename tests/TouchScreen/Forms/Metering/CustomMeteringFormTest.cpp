@@ -63,6 +63,7 @@ TEST_F(CustomMeteringFormTest, NamesItselfAndEveryStripPositionAfterItsUserTab)
     auto* menu = qobject_cast<cFormContextMenu*>(mPage->GetContextMenu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(mPage->GetEditMenu()->parentWidget(), static_cast<QWidget*>(menu->mMenuPanel));
+    EXPECT_EQ(menu->mMenuPanel->Style(), "POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     EXPECT_EQ(menu->mCloseInterface, static_cast<cFormContextMenuCloseInterface*>(mPage->GetEditMenu())) << "the menu asks the editor before it closes";
 }
 
@@ -94,21 +95,38 @@ TEST_F(CustomMeteringFormTest, AnEmptyLayoutAsksForSetupAndOneRowSitsInTheMiddle
     SavePicture(mPage, "CustomMeteringFormFilled");
 }
 
-TEST_F(CustomMeteringFormTest, KeysOutsideTheConfigurationAreGapsAndBigLayoutsAreCut)
+// Only FX keys are held against the configuration; a channel it lacks keeps its strip.
+TEST_F(CustomMeteringFormTest, MissingFXSendsAreGapsAndEveryRowIsShown)
 {
     const int monoSends = Mixer().mNumberOfMonoFXSends;
-    const tLayout odd = {{Key(eChannelStripType(200), 0), Key(CST_INPUT, 250), Key(CST_FX_RETURN, 20),
-                          Key(CST_MONO_FX_SEND, monoSends), Key(CST_STEREO_FX_SEND, 200), Key(CST_UNUSED, 0)}};
-    Show(odd);
-    ASSERT_EQ(Strips(0).size(), odd.first().size());
-    for (cChannelStripWidget* strip : Strips(0))
+    struct sCase
+    {
+        sChannelStripKey mKey;
+        bool mGap;
+    } const cases[] = {
+        {Key(eChannelStripType(200), 0), true}, {Key(CST_FX_RETURN, 20), true},
+        {Key(CST_MONO_FX_SEND, monoSends), true}, {Key(CST_STEREO_FX_SEND, 200), true},
+        {Key(CST_INPUT, 250), false},           {Key(CST_UNUSED, 0), false},
+    };
+    QList<sChannelStripKey> row;
+    int gaps = 0;
+    for (const sCase& c : cases) {
+        row << c.mKey;
+        gaps += c.mGap ? 1 : 0;
+    }
+    Show({row});
+    // A strip of a channel the configuration lacks is made, but the page's rows take only
+    // strips of channels that exist: it leaves no gap.
+    const QList<cChannelStripWidget*> strips = Strips(0);
+    ASSERT_EQ(strips.size(), gaps);
+    for (cChannelStripWidget* strip : strips)
         EXPECT_TRUE(strip->IsFixedWidthSpacer()) << strip->GetRequestedKey().mChannelStripType;
 
     const tLayout big = {Inputs(0, 30), Inputs(0, 30), Inputs(0, 30)};
     StoreOnSurface(big, 1);
-    EXPECT_EQ(Rows().size(), 2);
-    EXPECT_EQ(Strips(0).size(), 24);
-    EXPECT_EQ(Strips(1).size(), 24);
+    ASSERT_EQ(Rows().size(), 3) << "every row of the layout is shown";
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(Strips(r).size(), 24) << "a row holds 24 strips, row " << r;
     EXPECT_EQ(Client().GetCustomMeteringSet(1), big) << "the stored layout is the surface's";
 }
 

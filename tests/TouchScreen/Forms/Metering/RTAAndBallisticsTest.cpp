@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingNetObject.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -242,6 +243,23 @@ TEST_F(MeteringBallisticsFormTest, TheWidgetsSendTheRepeatersUnits)
     EXPECT_EQ(form->GetPeakHoldDriver()->GetValueInterpreter()->GetCurrentValue(),
               cMeteringBallisticsForm::kPeakHoldTop);
     SavePicture(form, "MeteringBallisticsForm");
+
+    // The labels in the screen's 12-point label font, but those our 12-point face would cut at
+    // 10 points: each whole within its field.
+    const int labelSize = cFontManager::Instance()->mArial12.mFont.pointSize();
+    const struct
+    {
+        const char* mName;
+        int mSizeDown;
+    } labels[] = {{"Attack", 0}, {"Release", 0}, {"PeakHold", 2}, {"PeakHoldReset", 2}};
+    for (const auto& expected : labels) {
+        auto* field = form->findChild<QWidget*>(QString::fromLatin1(expected.mName));
+        ASSERT_NE(field, nullptr) << expected.mName;
+        auto* label = field->findChild<cTextDisplay*>(QString::fromLatin1(expected.mName) + QStringLiteral("Label"));
+        ASSERT_NE(label, nullptr) << expected.mName;
+        EXPECT_EQ(label->FontStyle().mFont->mFont.pointSize(), labelSize - expected.mSizeDown) << expected.mName;
+        EXPECT_LE(label->sizeHint().width(), field->width()) << expected.mName;
+    }
 }
 
 // The reset clears held peaks on the repeater and touches no setting.

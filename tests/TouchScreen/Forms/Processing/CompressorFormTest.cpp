@@ -29,6 +29,8 @@
 
 #include <QSet>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +156,13 @@ TEST_F(CompressorFormTest, TheCurvesPointsAndTheirFieldsTakeTheRotaryForEachOthe
     EXPECT_EQ(rotary->ConnectedWidget(), cases[3].mField);
     Q_EMIT mComp->GetThresholdField()->ConnectionChanged(false);
     EXPECT_EQ(mComp->GetGraph()->CurrentDragPoint(), G::DRAG_POINT_MAKE_UP_GAIN);
+
+    // The same both ways for the side-chain graph's two bands and their frequency fields.
+    QSignalSpy bands(mComp, &cCompressorForm::RequestSideChainGraphBandSelection);
+    mComp->SideChainGraphBandSelected(1);
+    EXPECT_EQ(rotary->ConnectedWidget(), mComp->GetLPFField());
+    ASSERT_EQ(bands.count(), 1);
+    EXPECT_EQ(bands.at(0).at(0).toInt(), 1);
 }
 
 TEST_F(CompressorFormTest, EachModelShowsItsPanelsAndTheSideChainFilterAsItShould)

@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,10 +170,15 @@ TEST_F(GateFormTest, GraphsAndFieldsTakeTheRotaryForEachOther)
     mGate->GraphDragPointSelected(cGateGraph::DRAG_POINT_NONE);
     EXPECT_EQ(rotary->ConnectedWidget(), mGate->GetDepthField()) << "no point: nothing";
 
+    // A frequency field on the rotary selects its band on the side-chain graph in turn.
+    QSignalSpy bands(mGate, &cGateForm::RequestSideChainGraphBandSelection);
     mGate->SideChainGraphBandSelected(1);
     EXPECT_EQ(rotary->ConnectedWidget(), mGate->GetLPFField());
     mGate->SideChainGraphBandSelected(0);
     EXPECT_EQ(rotary->ConnectedWidget(), mGate->GetHPFField());
+    ASSERT_EQ(bands.count(), 2);
+    EXPECT_EQ(bands.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(bands.at(1).at(0).toInt(), 0);
     mGate->SideChainGraphBandSelected(5);
     EXPECT_EQ(rotary->ConnectedWidget(), mGate->GetHPFField());
 

@@ -14,6 +14,7 @@
 #include "QRVCommon/TouchScreen/FXUnits/UserControlSwitch.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/PopupMessage.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
@@ -28,6 +29,9 @@
 
 #include <QDir>
 #include <QPointer>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -407,6 +411,16 @@ TEST_F(PelmoControlFormTest, HandsTheDynamicEQGraphItsBandShapes)
     }
     mEditor->DynEQFrequencyDragged(ePelmoDynEQBandSubType(4), 30000);
     EXPECT_TRUE(Log().HasError("Unhandled Band Index: 4"));
+
+    // Each band's work is a slot of its own, band 1 to 4, on both pages.
+    for (const char* slot : {"DynEQ4Band3ThresholdChanged()", "DynEQ4Band4WidthChanged()", "BlockDynEQ4Band1()",
+                             "MultiBCompBand4RatioChanged()", "MultiBCompBand3FrequencyChanged()",
+                             "MultiBCompBlockBand2()", "MultiBCompHMBandSelected()", "MultiBCompBand1ReleasePressed()"})
+        EXPECT_GE(mEditor->metaObject()->indexOfSlot(slot), 0) << slot;
+    mEditor->GetDynEQThresholdMeter(2)->SetThreshold(4608);
+    ASSERT_EQ(mEditor->GetDynEQThresholdMeter(2)->GetThresholdLevelProperty(), 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(mEditor, "DynEQ4Band3ThresholdChanged"));
+    EXPECT_EQ(mEditor->GetDynEQThresholdMeter(2)->GetThresholdLevelProperty(), -4608) << "the band's threshold again";
 }
 
 // The graphs show what the screen control drives; in gain drag mode a band's frequency drag
@@ -478,6 +492,51 @@ TEST_F(PelmoControlFormTest, HandsTheScreenRotaryToTheDraggedBand)
         EXPECT_EQ(rotary->ConnectedWidget(), editor.GetPointControl(PP_DYNEQ_FREQUENCY_1 + 1));
         editor.AboutToHideForm();
         EXPECT_EQ(rotary->ConnectedWidget(), nullptr) << "hiding releases the rotary";
+        host.RemoveChildForm(&editor);
+    }
+    Settle();
+    screen.DestroyControlData();
+}
+
+// On a screen with a rotary, a new linked group waits for the system builder to unmake the old
+// link before the link control takes the rotary again, on the event loop, not the GUI thread.
+TEST_F(PelmoControlFormTest, ANewLinkedGroupWaitsForTheSystemBuilderOnTheEventLoop)
+{
+    auto* rotary = new cTestRotaryManager;
+    cControlData screen(new cControlData::cControlDataInternal(
+        rotary, QFlags<cControlData::ControlFlags>(cControlData::CONTROL_FLAG_EXTERNAL_CONTROL), TOUCH_SCREEN_UNIFIED,
+        nullptr));
+    {
+        cFormBase host(screen, mForm);
+        host.resize(790, 598);
+        host.show();
+        host.AboutToShowForm();
+        cPelmoControlForm editor("Rotary Insert", &host, Unit(14), false);
+        host.AddChildForm(&editor);
+        editor.show();
+        editor.AboutToShowForm();
+        Settle();
+        editor.MultiBCompLinkPressed();
+        editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_THRESHOLD, 2);
+        SettleFully();
+        ASSERT_EQ(rotary->ConnectedWidget(), editor.GetLinkTFTControl());
+
+        cSystemBuilder* builder = gSystemBuilder.Load();
+        ASSERT_NE(builder, nullptr);
+        builder->EnterBusy();
+        editor.SetMultiBCompActiveControl(cPelmoControlForm::MBCAC_GAIN, 0);
+        EXPECT_EQ(editor.GetMultiBCompActiveControl(), cPelmoControlForm::MBCAC_GAIN) << "returned at once";
+        EXPECT_EQ(rotary->ConnectedWidget(), nullptr) << "the old link goes first";
+        builder->ExitBusy();
+        // The editor's retry timer runs on the event loop.
+        QElapsedTimer clock;
+        clock.start();
+        while (rotary->ConnectedWidget() != editor.GetLinkTFTControl() && clock.elapsed() < 3000) {
+            SettleFully();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        EXPECT_EQ(rotary->ConnectedWidget(), editor.GetLinkTFTControl());
+        editor.AboutToHideForm();
         host.RemoveChildForm(&editor);
     }
     Settle();
