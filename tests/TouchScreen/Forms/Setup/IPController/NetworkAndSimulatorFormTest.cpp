@@ -347,6 +347,9 @@ TEST_F(IPCtlrSimulatorFormTest, LinksTheSelectedSlotAndFollowsTheSelection)
     EXPECT_EQ(form.mHelpTag, "IPCtrlrSimulation");
     EXPECT_EQ(form.size(), QSize(775, 520));
     EXPECT_EQ(form.GetPermissionBlocker()->GetPermission(), eUserPermissions(43));
+    QWidget* frame = form.findChild<QWidget*>(QStringLiteral("mBackgroundFrame"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(frame, nullptr) << "the background panel's frame";
+    EXPECT_EQ(frame->geometry(), QRect(7, 7, 758, 488));
     const struct
     {
         eIPControllerManagerType mKind;
