@@ -90,9 +90,10 @@ void ApplyScreenScaling(float factor)
 }
 
 // The editor's files the touch-screen window reads and writes.
-void SetTouchScreenWindowEnvironment()
+void SetTouchScreenWindowEnvironment(bool windowed)
 {
     cUserInterfaceDialog::sEnvironment environment;
+    environment.windowed = windowed;
     environment.externalAppSettingPath = cFileLocations::ExternalAppTypePath();
     environment.firmwareUpdateRequestPath = cFileLocations::FirmwareUpdateRequestFilePath();
     cUserInterfaceDialog::SetEnvironment(environment);
@@ -159,7 +160,7 @@ void cApplication::SetScreenScalingFactor()
 void cApplication::CreateTouchScreen()
 {
     InstallTargetSurfaceAccess();
-    SetTouchScreenWindowEnvironment();
+    SetTouchScreenWindowEnvironment(mWindowedTouchScreen);
     InstallTouchScreenMenus();
     const float factor = float(cScreenScaling::GetScalingFactor());
     const int width = TouchScreenScaling::TouchScreenWidth(factor);

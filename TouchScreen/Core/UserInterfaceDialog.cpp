@@ -469,6 +469,8 @@ void cUserInterfaceDialog::CreateHandler(eMenuHandlerKind kind)
 void cUserInterfaceDialog::DisplayUserInterface()
 {
     auto* northWest = new cNorthWestCornerForm(*this, nullptr);
+    if (!GetEnvironment().windowed)
+        northWest->RepaintContinuously();
     auto* northEast = new cNorthEastCornerForm(*this, nullptr);
     for (cFormBase* form : {static_cast<cFormBase*>(northWest), static_cast<cFormBase*>(northEast)}) {
         const bool west = form == northWest;

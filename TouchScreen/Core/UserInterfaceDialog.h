@@ -57,6 +57,9 @@ public:
         // "ExternalAppSetting.dat" and the firmware update request file of the editor's folders.
         QString externalAppSettingPath;
         QString firmwareUpdateRequestPath;
+        // The touch screen in a window of its own (the "Windowed Touchscreen" setting), not full
+        // screen.
+        bool windowed = false;
     };
     static void SetEnvironment(sEnvironment environment);
     // Told of every connection screen the window shows (its text) and of the built user

@@ -56,8 +56,9 @@ struct Ui_cChannelSelectForm : public cControlData
         mChannelNameLabel->setGeometry(0, 0, 120, 30);
         mChannelNumberCompenent = new cLabeledComponent(form);
         mChannelNumberCompenent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
-        // Wide enough for its label's whole text, up to the name panel.
-        mChannelNumberCompenent->setGeometry(200, 0, 128, 85);
+        // 129 wide, not 120: "Channel Number" needs that much on one line in our label font; it
+        // still ends before the name panel.
+        mChannelNumberCompenent->setGeometry(200, 0, 129, 85);
         mChannelNumberEdit = new cValueWidget(GetControlFlags(), mChannelNumberCompenent);
         mChannelNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
         mChannelNumberEdit->setGeometry(0, 20, 120, 60);

@@ -110,8 +110,9 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
     }
     // Once per pending login: a second press while the form is open adds no second connection.
     connect(profiles, &cUIUserProfileManager::UserLogin, this, &cSurfaceLockForm::UserLogin, Qt::UniqueConnection);
-    // The login form lies on this form's own layer 2, blocking.
-    AddToLocalLayer(mLoginForm, mLoginForm->geometry(), UI_LAYER_2, true);
+    // The login form lays itself on this form's own layer 2, blocking, and leaves it again as it
+    // logs a user in.
+    mLoginForm->Open();
     mLoginForm->AboutToShowForm();
     if (IsShowing())
         ShowLogin();

@@ -10,6 +10,7 @@
 #include "TouchScreen/Core/ChannelToolbars/ToolbarLabels.h"
 
 #include <QPropertyAnimation>
+#include <QTimer>
 
 using ChannelToolbarLabels::Truncated;
 
@@ -164,6 +165,15 @@ void cNorthWestCornerForm::SetLastSceneName()
     mLast.SetName(scenes != nullptr ? CornerSceneName(scenes->GetLastSceneRecalled()) : QString());
     if (mDisplayLastRecalled)
         IndicateDown();
+}
+
+void cNorthWestCornerForm::RepaintContinuously()
+{
+    if (mRepaintTimer != nullptr)
+        return;
+    mRepaintTimer = new QTimer(this);
+    connect(mRepaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    mRepaintTimer->start(kRepaintMs);
 }
 
 void cNorthWestCornerForm::IndicateDown()

@@ -26,6 +26,7 @@ public:
     static constexpr int kSlideMs = 400;
     static constexpr int kIndicationMs = 2500;
     static constexpr int kGoFlashMs = 500;
+    static constexpr int kRepaintMs = 20;
 
     cNorthWestCornerForm(const cControlData& controlData, QWidget* parent);
     ~cNorthWestCornerForm() override;
@@ -33,6 +34,11 @@ public:
     // Asks for a slide of the scene panel, down over the toolbar or back up. A downward one on the
     // current scene runs only when a scene changed since the last.
     void AnimateSceneIndication(bool AnimateDown);
+    // On a touch screen shown full screen, not in a window of its own, the corner repaints itself
+    // every 20 ms for the rest of its life. A second call changes nothing.
+    void RepaintContinuously();
+    // Null until RepaintContinuously.
+    QTimer* GetRepaintTimer() const { return mRepaintTimer; }
 
     // Null where the screen type has none.
     cChannelIndicationToolbarWidget* GetToolbar() const { return mToolbar; }
@@ -83,6 +89,7 @@ private:
     void IndicateDown();
 
     cChannelIndicationToolbarWidget* mToolbar = nullptr;
+    QTimer* mRepaintTimer = nullptr;
     QPointer<cPopupMessage> mPermissionPopup;
     sCornerScenePanel mCurrent;
     sCornerScenePanel mLast;

@@ -139,12 +139,13 @@ cDynamicsSideChainSelectPopup::~cDynamicsSideChainSelectPopup()
 void cDynamicsSideChainSelectPopup::BuildWidgets()
 {
     mPanel = new cStyledPanel(this);
+    // Named first: its title then renames it, as every titled panel is.
+    mPanel->setObjectName(QStringLiteral("Panel"));
     mPanel->setGeometry(0, 0, 349, 449);
     mPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite14Bold));
     mPanel->SetTitle(tr("Side Chain Source Select"), UBYTE(40 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
                      Qt::AlignHCenter);
-    mPanel->setObjectName(QStringLiteral("Panel"));
 
     mSourceLabel = Text(mPanel, tr("External Source Select"), QRect(75, 40, 200, 30));
     mSourceLabel->SetFontStyle(cFontManager::StyleOrNone(&cFontManager::mWhite10));

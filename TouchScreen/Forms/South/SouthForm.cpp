@@ -115,7 +115,7 @@ void cSouthForm::CreateUI()
     auto* icon = new cImageWidget(mSetupOverlay);
     icon->setObjectName(QStringLiteral("SouthSetupIcon"));
     icon->setFixedSize(int(std::lround(240 * s)), int(std::lround(40 * s)));
-    icon->SetIcon(QStringLiteral("OPTIONS_INDICATOR_ICON"), cImageWidget::SCALE_MODE_STRETCH);
+    icon->SetIcon(QStringLiteral("OPTIONS_INDICATOR_ICON"), cImageWidget::SCALE_MODE_FIXED);
     icon->move((mSetupOverlay->width() - icon->width()) / 2, text->y() + text->height() + 5);
 
     PopulateStack();

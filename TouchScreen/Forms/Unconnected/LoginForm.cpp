@@ -156,6 +156,8 @@ void cLoginForm::CreateUI()
     detailsLayout->setSpacing(10);
     detailsLayout->setContentsMargins(9, 50, 9, 9);
     auto* rows = new QFormLayout();
+    // The read-out panels are at least 220 wide, not 250: beside the 340 of the user list, 250
+    // leaves the 700-wide Home and lock forms no room for the row labels, which vanish.
     mUserNameDisplay = AddRow(rows, 0, "mUserNameLabel", tr("User Name"), QSize(80, 40), "mUserNamePanel",
                               QSize(220, 40), "mUserNameDisplay");
     mCommentDisplay = AddRow(rows, 1, "mCommentLabel", tr("Comment"), QSize(80, 30), "mCommentPanel",

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/ScreenTextStyles.h"
 #include "TouchScreen/Forms/Unconnected/ConnectionScreenWidgets.h"
 
@@ -26,19 +27,22 @@ cLostCommsForm::cLostCommsForm(bool surfaceReportsLostComms, bool lostCommsToSur
     cStyledPanel* panel = MakeFullScreenPanel(this);
     const QPoint centre(panel->width() / 2, panel->height() / 2);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    // The lines are centred as designed, but wider than the designed 200 pixels: the longest
-    // would wrap onto the line below it in the fonts this program has.
-    MakeText(this, tr("Lost Communications"), ScreenTextStyles::Value(), centred,
-             AroundCentre(centre, -150, -105, 149, -76));
+    const auto line = [&](const QString& text, int top) {
+        cTextDisplay* display = MakeText(this, text, ScreenTextStyles::Value(), centred,
+                                         AroundCentre(centre, -100, top, 99, top + 29));
+        // A line our font draws wider than the designed 200 pixels grows about the centre rather
+        // than wrap onto the line below it.
+        const int needed = display->sizeHint().width();
+        if (needed > display->width())
+            display->setGeometry(centre.x() - (needed + 1) / 2, display->y(), needed, display->height());
+    };
+    line(tr("Lost Communications"), -105);
     if (surfaceReportsLostComms)
-        MakeText(this, tr("Surface reports lost communications"), ScreenTextStyles::Value(), centred,
-                 AroundCentre(centre, -150, -75, 149, -46));
+        line(tr("Surface reports lost communications"), -75);
     if (lostCommsToSurface)
-        MakeText(this, tr("Lost communications to Surface"), ScreenTextStyles::Value(), centred,
-                 AroundCentre(centre, -150, -45, 149, -16));
+        line(tr("Lost communications to Surface"), -45);
     if (lostCommsToKorvo)
-        MakeText(this, tr("Lost communications to Korvo"), ScreenTextStyles::Value(), centred,
-                 AroundCentre(centre, -150, -15, 149, 14));
+        line(tr("Lost communications to Korvo"), -15);
 
     mShutDownButton = MakeButton(panel, "MOMENTARY_RED", CommonText("Power Down", "Button label"),
                                  AroundCentre(centre, -275, 285, -96, 314));

@@ -53,8 +53,9 @@ cSelectTargetKorvoForm::cSelectTargetKorvoForm(bool setupVariant, cFormBase* par
     mPanel->SetStyle(QLatin1String(setupVariant ? "GREY_BLUE_BACKGROUND_SILVER_BORDER" : "TRANSPARENT"));
     mPanel->setGeometry(7, 7, kKorvoFormWidth - 14, 488);
     // Centred as designed, wider than the designed 150 pixels so the title stays on one line.
+    // 151 wide, not 150, about the same centre: "Korvo Connection" needs that much in our value font.
     MakeText(mPanel, tr("Korvo Connection"), ScreenTextStyles::Value(), Qt::AlignHCenter | Qt::AlignVCenter,
-             QRect((kKorvoFormWidth - 1 - 249) / 2, 10, 250, 30));
+             QRect((kKorvoFormWidth - 1 - 150) / 2, 10, 151, 30));
     mAddressButton = TargetSelectionWidgets::MakeAddressButton(mPanel, QRect((kKorvoFormWidth - 1 - 169) / 2, 50, 170, 30));
     mApplyButton = TargetSelectionWidgets::MakeApplyButton(mPanel, QRect(kKorvoFormWidth / 2 - 110, 370, 100, 30));
     mCancelButton = TargetSelectionWidgets::MakeCancelButton(mPanel, QRect(kKorvoFormWidth / 2 + 10, 370, 100, 30));

@@ -76,8 +76,10 @@ struct Ui_cIPCtlrNetworkForm
             created->setObjectName(QString::fromLatin1(name));
             created->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
             created->SetTextWrapMode(Qt::TextSingleLine);
-            // Right-aligned up to x 150; "DHCP Enabled" needs more than 120 pixels at the value size.
-            created->setGeometry(10, y, 140, 30);
+            // Right-aligned up to x 150 from x 30; a label our font draws wider than that (as
+            // "DHCP Enabled") starts further left so that it shows whole.
+            const int width = std::max(120, created->sizeHint().width());
+            created->setGeometry(150 - width, y, width, 30);
         };
         auto button = [&](const char* name, const QRect& geometry, const char* style, const QString& text) {
             auto* created = new cSwitchWidget(mMainPanel);

@@ -70,7 +70,7 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool rackSide, const cControlData& co
 
     resize(kFormWidth, kFormHeight);
     auto* backgroundFrame = new QWidget(this);
-    backgroundFrame->setObjectName(QStringLiteral("BackgroundFrame"));
+    backgroundFrame->setObjectName(QStringLiteral("mBackgroundFrame"));
     backgroundFrame->setGeometry(7, 7, 758, 488);
     mBackground = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, backgroundFrame);
     cQRVScreenScaling::ScaleWidget(this);

@@ -94,10 +94,13 @@ struct cIPCtlrStripAssignForm::sUi
         mReceiverPanel = new cStyledPanel(mMainFrame);
         mReceiverPanel->setObjectName(QStringLiteral("mReceiverPanel"));
         mReceiverPanel->setGeometry(7, 358, 744, 125);
+        mReceiverPanel->setStyleSheet(QStringLiteral("background-color: rgb(20, 225, 255);"));
 
         layoutWidget_2 = new QWidget(mReceiverPanel);
         layoutWidget_2->setObjectName(QStringLiteral("layoutWidget_2"));
         layoutWidget_2->setGeometry(590, 0, 138, 121);
+        // The panel's sheet would otherwise fill the layer buttons' holder over the panel's look.
+        layoutWidget_2->setStyleSheet(QStringLiteral("background: transparent;"));
         horizontalLayout = new QHBoxLayout(layoutWidget_2);
         horizontalLayout->setSpacing(12);
         horizontalLayout->setContentsMargins(0, 0, 0, 0);
@@ -120,8 +123,10 @@ struct cIPCtlrStripAssignForm::sUi
 
         mLayersLabeledComponent = new cLabeledComponent(mReceiverPanel);
         mLayersLabeledComponent->setObjectName(QStringLiteral("mLayersLabeledComponent"));
-        // Wide enough for its label on one line; the list keeps its width, centred as before.
-        mLayersLabeledComponent->setGeometry(405, 30, 160, 60);
+        // 136 wide, not 130, about the same centre: "Number of Layers" needs that much on one
+        // line in our label font.
+        mLayersLabeledComponent->setGeometry(417, 30, 136, 60);
+        mLayersLabeledComponent->setStyleSheet(QStringLiteral("background-color: rgb(200, 80, 255);"));
     }
 };
 
@@ -222,9 +227,9 @@ void cIPCtlrStripAssignForm::CreateUI()
     mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectSwitch"));
     SetSwitchStyleAndFonts(mBlockSelectSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mBlockSelectSwitch->SetLabelText(tr("Block Select"), tr("Block Select"));
-    // Wide enough for its label on one line at the switch font, its right edge where it was.
-    mBlockSelectSwitch->setFixedSize(120, 30);
-    mBlockSelectSwitch->move(604, 59);
+    // 110 wide, not 100, with the same right edge: "Block Select" wraps at 100 in our switch font.
+    mBlockSelectSwitch->setFixedSize(110, 30);
+    mBlockSelectSwitch->move(614, 59);
 
     mMixNameDisplay = new cTextDisplay(QString(), fonts->White10(), this);
     mMixNameDisplay->setObjectName(QStringLiteral("MixNameDisplay"));

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 namespace {
 
@@ -203,6 +204,23 @@ TEST_F(CornersInWindowTest, ABlockedTouchOnTheToolbarSaysWhy)
     message->ReportPositiveAction();
     EXPECT_FALSE(message->IsDisplaying());
     Select(nullptr);
+}
+
+// A touch screen shown full screen (the shell's default, not "Windowed Touchscreen") has its
+// north-west corner repaint itself every 20 ms; asking again makes no second timer.
+TEST_F(CornersInWindowTest, TheWestCornerOfAFullScreenWindowRepaintsItself)
+{
+    auto* west = Corner<cNorthWestCornerForm>("NorthWestCornerFormHolder");
+    ASSERT_NE(west, nullptr);
+    QTimer* repaint = west->GetRepaintTimer();
+    ASSERT_NE(repaint, nullptr);
+    EXPECT_EQ(repaint->parent(), west);
+    EXPECT_EQ(repaint->interval(), 20);
+    EXPECT_FALSE(repaint->isSingleShot());
+    EXPECT_TRUE(repaint->isActive());
+    west->RepaintContinuously();
+    EXPECT_EQ(west->GetRepaintTimer(), repaint);
+    EXPECT_EQ(west->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly).count(repaint), 1);
 }
 
 // The scenes screen tells the corner while it is on show.

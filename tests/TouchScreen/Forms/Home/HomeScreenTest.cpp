@@ -388,6 +388,7 @@ TEST_F(HomeScreenTest, WithAPasswordTheLockFormUnlocksOnAnyLogin)
     EXPECT_FALSE(SurfaceLocked());
     EXPECT_FALSE(lockForm->IsLoginShown());
     EXPECT_FALSE(lockForm->IsLoginPending());
+    EXPECT_FALSE(lockForm->LocalLayerWidgets().contains(login)) << "the login form leaves its layer as it logs in";
 
     // Any user's login: a second login after the lock comes back unlocks too.
     cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->SetSurfaceLock(true);

@@ -17,6 +17,7 @@
 #include "TouchScreen/Forms/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/DynamicsSetupOptionsForm.h"
 #include "TouchScreen/Forms/Ganging/DynamicsSideChainSelectPopup.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "TouchScreen/Forms/PelmoControlForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -240,6 +241,8 @@ TEST_F(DynamicsInsertFormTest, TheKeySourcePopupWithoutAUnitReadsSelfKeyedAndOnl
     ASSERT_EQ(text.count(), 1);
     EXPECT_EQ(text[0][0].toString(), QStringLiteral("Self Keyed"));
     EXPECT_EQ(popup.objectName(), QStringLiteral("DynamicsSideChainSelectPopup: Insert A"));
+    EXPECT_NE(popup.findChild<cStyledPanel*>(QStringLiteral("Side Chain Source Select")), nullptr)
+        << "the panel takes its title's name";
     EXPECT_EQ(popup.GetTypeList()->Count(), cDynamicsSideChainSelectPopup::kNumberOfTypes);
     EXPECT_FALSE(popup.GetApplyButton()->isEnabled());
     EXPECT_FALSE(popup.GetCancelButton()->isEnabled());

@@ -15,6 +15,7 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/PEQGraph.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/SinglePEQWidget.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
@@ -466,6 +467,12 @@ TEST_F(SouthViewsTest, TheViewKeyStepsThroughThePages)
 
     form->SetupSwitchState(true);
     EXPECT_TRUE(form->SetupOverlay()->isVisible());
+    // The options icon is drawn at its pixmap's own size, which is the widget's least size.
+    auto* icon = form->SetupOverlay()->findChild<cImageWidget*>(QStringLiteral("SouthSetupIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->ScaleMode(), cImageWidget::SCALE_MODE_FIXED);
+    EXPECT_EQ(icon->size(), QSize(240, 40));
+    EXPECT_EQ(icon->minimumSize(), QSize(240, 40));
     SavePicture(form, "south-form-setup");
     form->SetupSwitchState(false);
     delete form;

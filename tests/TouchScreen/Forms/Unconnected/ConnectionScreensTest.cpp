@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -189,8 +190,22 @@ TEST_F(ConnectionScreensRescaleTest, LostCommsKeepsItsOffsetsFromTheCentreAtAnyS
         const QRect panel = form->findChild<cStyledPanel*>()->geometry();
         EXPECT_EQ(panel.size(), QSize(int(std::lround(1024 * scale)), int(std::lround(768 * scale))));
         const QPoint c = panel.center() + QPoint(1, 1);
-        EXPECT_EQ(TextCalled(form, "Lost Communications")->geometry(), QRect(c.x() - 150, c.y() - 105, 300, 30));
-        EXPECT_EQ(TextCalled(form, "Lost communications to Korvo")->geometry(), QRect(c.x() - 150, c.y() - 15, 300, 30));
+        // Each line keeps the designed 200 pixels about the centre unless the font needs more.
+        const struct
+        {
+            const char* mText;
+            int mTop;
+        } lines[] = {{"Lost Communications", -105},
+                     {"Surface reports lost communications", -75},
+                     {"Lost communications to Surface", -45},
+                     {"Lost communications to Korvo", -15}};
+        for (const auto& line : lines) {
+            cTextDisplay* text = TextCalled(form, line.mText);
+            ASSERT_NE(text, nullptr) << line.mText;
+            const int width = std::max(200, text->sizeHint().width());
+            EXPECT_EQ(text->geometry(), QRect(c.x() - (width + 1) / 2, c.y() + line.mTop, width, 30))
+                << line.mText << " at " << scale;
+        }
         EXPECT_EQ(form->GetShutDownButton()->geometry(), QRect(c.x() - 275, c.y() + 285, 180, 30)) << scale;
         EXPECT_EQ(form->GetRestartButton()->geometry(), QRect(c.x() + 95, c.y() + 285, 180, 30)) << scale;
     }

@@ -206,6 +206,24 @@ TEST_F(LoginFormTest, WithNoEnabledUserThereIsNothingToLogIn)
     EXPECT_EQ(Profiles().GetCurrentUser(), before);
 }
 
+// At the 700 wide of the Home and lock forms the row labels show whole beside their read-outs.
+TEST_F(LoginFormTest, TheRowLabelsShowWholeBesideTheReadOutsAt700Wide)
+{
+    cLoginForm* login = Make(false);
+    Choose("Three");
+    for (const char* name : {"UserNameLabel", "CommentLabel", "SceneLabel"}) {
+        auto* label = login->findChild<cTextDisplay*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name << " is cut";
+        EXPECT_TRUE(label->isVisibleTo(login)) << name;
+    }
+    for (const char* name : {"UserNamePanel", "CommentPanel", "ScenePanel"}) {
+        auto* panel = login->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_GE(panel->width(), 220) << name;
+    }
+}
+
 TEST_F(LoginFormTest, Pictures)
 {
     SetStartScene(3, 4);

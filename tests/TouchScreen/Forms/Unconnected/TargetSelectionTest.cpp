@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Unconnected/SelectTargetKorvoForm.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
 #include "TouchScreen/Forms/Unconnected/TargetHostName.h"
 
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -99,6 +101,40 @@ protected:
     std::unique_ptr<cSelectTargetKorvoFormParent> mKorvo;
     std::unique_ptr<cSelectTargetSurfaceFormParent> mSurface;
 };
+
+// The two titles keep the designer's places (150 wide centred on the Korvo form, 200 at the left
+// of the surface form) and grow only where the value font would cut their words.
+TEST_F(TargetSelectionTest, TheTitlesShowWholeAtTheDesignersPlaces)
+{
+    const struct
+    {
+        QWidget* mForm;
+        const char* mText;
+        QRect mDesigned;
+    } cases[] = {
+        {&Korvo(), "Korvo Connection", QRect((770 - 1 - 149) / 2, 10, 150, 30)},
+        {nullptr, "Surface Connection", QRect(0, 0, 200, 30)},
+    };
+    mSurface = std::make_unique<cSelectTargetSurfaceFormParent>(*mForm, mForm);
+    mSurface->show();
+    for (const auto& c : cases) {
+        QWidget* form = c.mForm != nullptr ? c.mForm : static_cast<QWidget*>(mSurface->GetForm());
+        cTextDisplay* title = nullptr;
+        for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+            if (text->GetText() == QLatin1String(c.mText))
+                title = text;
+        ASSERT_NE(title, nullptr) << c.mText;
+        const int needed = title->sizeHint().width();
+        EXPECT_GE(title->width(), needed) << c.mText << " is cut";
+        if (needed <= c.mDesigned.width()) {
+            EXPECT_EQ(title->geometry(), c.mDesigned) << c.mText << " needs " << needed;
+        } else {
+            EXPECT_EQ(title->width(), needed) << c.mText;
+            EXPECT_LE(std::abs(title->geometry().center().x() - c.mDesigned.center().x()), 1) << c.mText;
+            EXPECT_EQ(title->y(), c.mDesigned.y()) << c.mText;
+        }
+    }
+}
 
 TEST_F(TargetSelectionTest, TheKorvoFormStartsFromTheStoredTargetAndCancelGoesBackToIt)
 {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const eChannelStripType kSoftkeyTypes[] = {CST_INPUT, CST_MONO_AUX, CST_MAIN, CST_DCA};
@@ -131,6 +133,19 @@ TEST_F(ChannelSelectFormsTest, OffersTheOwnersTypesAndTheVariantsMuteGroups)
     EXPECT_EQ(Name(mMuteGroups), QStringLiteral("Mute Group 5"));
     EXPECT_EQ(mSignals.first(), QStringLiteral("MG Key 13 28"));
     SavePicture(&Window(), "channel-select-forms");
+}
+
+// The number component keeps the designer's place and grows past its 120 only as far as its
+// "Channel Number" label needs on one line in our label font.
+TEST_F(ChannelSelectFormsTest, TheChannelNumberLabelShowsWholeAtTheDesignersPlace)
+{
+    auto* component = mChannels->findChild<cLabeledComponent*>(QStringLiteral("ChannelNumber"));
+    ASSERT_NE(component, nullptr);
+    auto* label = component->findChild<cTextDisplay*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->width(), label->sizeHint().width()) << "the label is cut";
+    EXPECT_EQ(component->geometry(), QRect(200, 0, std::max(120, label->sizeHint().width()), 85))
+        << "the label needs " << label->sizeHint().width();
 }
 
 TEST_F(ChannelSelectFormsTest, APresetTheFormDoesNotOfferIsTracedAndLeavesAWholeChoice)

@@ -21,6 +21,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/IPKeyboardForm.h"
 #include "tests/QtGUIComponents/support/WidgetTouch.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
@@ -147,6 +148,23 @@ TEST_F(IPCtlrNetworkFormTest, ShowsTheReportedSettingsAndClosesCleanWithoutAQues
     Touch(mNetwork->CloseButton());
     EXPECT_FALSE(OnTheLayer());
     EXPECT_EQ(mNetwork->DisplayedPopup(), nullptr);
+}
+
+// The field labels end right-aligned at x 150 beside their controls, each label shown whole; a
+// label keeps the designer's 120 pixels from x 30 unless the label font needs more.
+TEST_F(IPCtlrNetworkFormTest, TheFieldLabelsShowWholeRightAlignedBesideTheirControls)
+{
+    for (const char* name : {"DHCPLabel", "IPAddressLabel", "SubnetMaskLabel", "GatewayLabel"}) {
+        auto* label = mNetwork->findChild<cTextDisplay*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->geometry().right() + 1, 150) << name;
+        EXPECT_EQ(label->height(), 30) << name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name << " is cut";
+        if (label->sizeHint().width() <= 120)
+            EXPECT_EQ(label->geometry(), QRect(30, label->y(), 120, 30)) << name;
+    }
+    mNetwork->Display();
+    SavePicture(&Dialog(), "ipctlr-network-labels");
 }
 
 // The address keypad opens on the device manager's layer with the pressed address and only
@@ -329,6 +347,9 @@ TEST_F(IPCtlrSimulatorFormTest, LinksTheSelectedSlotAndFollowsTheSelection)
     EXPECT_EQ(form.mHelpTag, "IPCtrlrSimulation");
     EXPECT_EQ(form.size(), QSize(775, 520));
     EXPECT_EQ(form.GetPermissionBlocker()->GetPermission(), eUserPermissions(43));
+    QWidget* frame = form.findChild<QWidget*>(QStringLiteral("mBackgroundFrame"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(frame, nullptr) << "the background panel's frame";
+    EXPECT_EQ(frame->geometry(), QRect(7, 7, 758, 488));
     const struct
     {
         eIPControllerManagerType mKind;

@@ -50,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -198,6 +199,32 @@ TEST_F(QuickSetupFormTest, TheTabShowsThePaletteAndTheSelectedRemtasStripsLayerB
     form->StripSettingChangedSlot(9, 0);
     EXPECT_EQ(form->GetFramework()->GetReceiverCount(), 6 * 6);
     SavePicture(form, "quick-setup-remta-rack");
+}
+
+// "Block Select" and the layers component keep the designer's places, 100 and 130 wide, and grow
+// only as far as their labels need on one line in our fonts: "Block Select" keeps its right edge,
+// the layers component its centre. Both builder background sheets are set.
+TEST_F(QuickSetupFormTest, BlockSelectAndTheLayersLabelShowWholeAtTheDesignersPlaces)
+{
+    SelectUnit(true, IP_CONTROLLER_REMTA, 0);
+    cIPCtlrStripAssignForm* form = Make(true);
+    cSwitchWidget* blockSelect = form->GetBlockSelectSwitch();
+    const int blockNeeds = std::max(100, blockSelect->Label()->sizeHint().width() + 4);
+    EXPECT_EQ(blockSelect->geometry(), QRect(724 - blockNeeds, 59, blockNeeds, 30))
+        << "the label needs " << blockSelect->Label()->sizeHint().width();
+    EXPECT_GE(blockSelect->Label()->width(), blockSelect->Label()->sizeHint().width());
+
+    cLabeledComponent* layers = form->GetLayersComponent();
+    auto* label = layers->findChild<cTextDisplay*>();
+    ASSERT_NE(label, nullptr);
+    const int layersNeeds = std::max(130, label->sizeHint().width());
+    EXPECT_EQ(layers->geometry(), QRect(485 - layersNeeds / 2, 30, layersNeeds, 60))
+        << "the label needs " << label->sizeHint().width();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_EQ(layers->styleSheet(), QStringLiteral("background-color: rgb(200, 80, 255);"));
+    EXPECT_EQ(form->findChild<cStyledPanel*>(QStringLiteral("ReceiverPanel"))->styleSheet(),
+              QStringLiteral("background-color: rgb(20, 225, 255);"));
+    SavePicture(form, "quick-setup-labels");
 }
 
 // The range tabs: 33 inputs make a second tab of one strip; a tab whose last strip is the stereo
