@@ -151,6 +151,8 @@ TEST_F(PortBPlusManagerTest, SlotCardsKeepTheirSlotsAddresses)
     EXPECT_EQ(third->GetSlotControlAddress(), 82);
     EXPECT_EQ(third->GetUSBAddress(), 42);
     EXPECT_EQ(third->GetPortIndex(), 2);
+    EXPECT_EQ(manager->GetSpareAddress(), 40);
+    EXPECT_EQ(manager->GetFurtherPin(), 77);
 }
 
 // The surface's first slot is port 4, and an adapter there finds its card in the surface list.
