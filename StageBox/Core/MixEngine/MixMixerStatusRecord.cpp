@@ -225,7 +225,7 @@ bool cMixMixerStatusRecord::ReadRecordHeader(const cKVNetMessage& message, UWORD
     layout = {};
     layout.mVersion = message.GetDataBufferUBYTE(offset);
     if (layout.mVersion != kMixRecordsVersion && layout.mVersion != kMixRecordsOldVersion) {
-        DebugErrTrace(TRACE_HERE, "Version number mismatch, Version = %d", int(layout.mVersion));
+        DebugErrTrace(TRACE_HERE, "Version number mismatch");
         return false;
     }
     headerLength = layout.mVersion == kMixRecordsVersion ? kMixRecordsHeaderLength : kMixRecordsOldHeaderLength;
