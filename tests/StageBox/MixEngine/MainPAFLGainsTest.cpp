@@ -108,13 +108,7 @@ TEST_F(MainPAFLGains, TheStatusRecordRoundTripsAndUnknownOrShortRecordsAreRefuse
     record.pop_back();
     Request(M_ALL_SET_CURRENT_STORE, record);
     EXPECT_EQ(mGains->GetLeftGain(1, 2), 0x1111);
-    std::vector<std::string> mismatches;
-    for (const cRecordingEventLogger::sEntry& entry : mSystem.Log().Entries()) {
-        const size_t at = entry.mText.find("Version number mismatch");
-        if (at != std::string::npos)
-            mismatches.push_back(entry.mText.substr(at, entry.mText.find('\t', at) - at));
-    }
-    EXPECT_EQ(mismatches, std::vector<std::string>{"Version number mismatch"}) << "the trace carries no version";
+    EXPECT_EQ(mSystem.Log().CountErrorsExactly("Version number mismatch"), 1) << "the trace carries no version";
     EXPECT_EQ(mSystem.Log().CountErrors("record refused: 240 bytes, expected 241"), 1);
 }
 
