@@ -142,7 +142,7 @@ UBYTE MixerConfigMainCount(eMainMixMode mode)
     case MAIN_MIX_MODE_LCR: return 4;
     case MAIN_MIX_MODE_5_1: return 6;
     }
-    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d in %s", int(mode), "sMixerConfigurationSettings::GetNumberOfMainMixChannels");
+    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode");
     return 0;
 }
 
@@ -181,7 +181,7 @@ UBYTE sMixerConfigurationSettings::GetNumberOfActiveMainMixChannels() const
     case MAIN_MIX_MODE_LCR: return 3;
     case MAIN_MIX_MODE_5_1: return 6;
     }
-    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d in %s", int(mMainMixMode), __PRETTY_FUNCTION__);
+    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode");
     return 0;
 }
 

@@ -16,6 +16,7 @@ constexpr UBYTE kAdapterFirstSurfacePortIndex = 3;
 cPortBAdapter::cPortBAdapter(cUSBManager& manager, UBYTE slotControlAddress, UBYTE cardAddress, UBYTE portIndex)
     : cOptionCardDriverBase(manager, cardAddress)
     , mSlotControlAddress(slotControlAddress)
+    , mPortIndex(portIndex)
 {
     AddDriver(kCardDriverOrder, 0);
     USBStart();

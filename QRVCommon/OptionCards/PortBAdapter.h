@@ -20,10 +20,13 @@ public:
     void SetRecallFilter(bool safe) override;
 
     UBYTE GetCardID() const { return mCardID; }
+    UBYTE GetSlotControlAddress() const { return mSlotControlAddress; }
+    UBYTE GetPortIndex() const { return mPortIndex; }
     cOptionCardDriverBase* GetInnerDriver() const { return mInnerDriver.get(); }
 
 private:
     UBYTE mSlotControlAddress;
+    UBYTE mPortIndex;
     bool mSetupPending = true;
     UBYTE mCardID = 0;
     std::unique_ptr<cOptionCardDriverBase> mInnerDriver;

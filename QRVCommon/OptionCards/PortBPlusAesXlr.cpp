@@ -7,6 +7,7 @@
 
 cPortBPlusAesXlr::cPortBPlusAesXlr(cUSBManager& manager, UBYTE slotControlAddress, UBYTE cardAddress)
     : cOptionCardDriverBase(manager, cardAddress)
+    , mSlotControlAddress(slotControlAddress)
 {
     AddDriver(kCardDriverOrder, 0);
     USBStart();

@@ -22,8 +22,10 @@ public:
 
     cPortBPlusAESXLRNetObject* GetAESXLRNetObject() const { return mNetObject.get(); }
     UBYTE GetSetupState() const { return mSetupState; }
+    UBYTE GetSlotControlAddress() const { return mSlotControlAddress; }
 
 private:
+    UBYTE mSlotControlAddress;
     UBYTE mSetupState = 0;
     std::unique_ptr<cPortBPlusAESXLRNetObject> mNetObject;
 };

@@ -13,6 +13,7 @@ constexpr const char* kLinxTxError = "Error Tx File ";
 
 cPortBPlusLinx::cPortBPlusLinx(cUSBManager& manager, UBYTE slotControlAddress, UBYTE cardAddress)
     : cMacCardDriverBase(manager, cardAddress)
+    , mSlotControlAddress(slotControlAddress)
 {
     AddDriver(kCardDriverOrder, 0);
     USBStart();

@@ -30,8 +30,10 @@ public:
     void StoreMacAddress(const sCardMacAddress& address);
     // Once started the address is read, then the driver rests.
     UBYTE GetSetupStep() const { return GetStep(); }
+    UBYTE GetSlotControlAddress() const { return mSlotControlAddress; }
 
 private:
+    UBYTE mSlotControlAddress;
     bool mRedundant = true;
     bool mRedundancyChanged = true;
     std::unique_ptr<cPortBPlusLinxNetObject> mNetObject;

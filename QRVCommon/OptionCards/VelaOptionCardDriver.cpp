@@ -148,6 +148,12 @@ bool cVelaOptionCardDriver::IsTransferPending() const
     return mTransferPending;
 }
 
+bool cVelaOptionCardDriver::IsTransferStarted() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    return mTransferStarted;
+}
+
 void cVelaOptionCardDriver::WriteStepFrame(UBYTE step)
 {
     const UBYTE address = GetUSBAddress();
@@ -202,6 +208,7 @@ bool cVelaOptionCardDriver::USBSetup()
     if (!mTransferPending)
         return false;
     mTransferPending = false;
+    mTransferStarted = true;
     WriteStepFrame(mStep);
     return true;
 }
@@ -209,6 +216,7 @@ bool cVelaOptionCardDriver::USBSetup()
 void cVelaOptionCardDriver::USBReturn()
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
+    mTransferStarted = false;
     switch (mStep) {
     case VELA_READ_MAC: {
         UBYTE reply[kMACReplyLength] = {};

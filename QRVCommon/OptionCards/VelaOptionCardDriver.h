@@ -66,6 +66,8 @@ public:
     UBYTE GetInputRouting() const;
     UBYTE GetStep() const;
     bool IsTransferPending() const;
+    // A step's frame has gone to the card and its return is still to come.
+    bool IsTransferStarted() const;
 
 private:
     void SetConfigurationBits(UBYTE mask, UBYTE bits);
@@ -79,6 +81,7 @@ private:
     sVelaStatus mStatus;
     UBYTE mStep = 2;
     bool mTransferPending = false;
+    bool mTransferStarted = false;
     bool mStatusReceived = false;
     std::unique_ptr<cVelaOptionCardStatus> mStatusObject;
 };

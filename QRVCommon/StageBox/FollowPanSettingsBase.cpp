@@ -24,7 +24,7 @@ cFollowPanSettingsBase::~cFollowPanSettingsBase()
 bool cFollowPanSettingsBase::PackKVNetMessage(cKVNetMessage& message, const containerType& settings) const
 {
     if (settings.size() > kFollowPanMaximumEntries) {
-        DebugErrTrace(TRACE_HERE, "Message length not correct: %zu follow pan entries for \"%s\"", settings.size(), GetName());
+        DebugErrTrace(TRACE_HERE, "Message length not correct");
         message.SetLength(0);
         return false;
     }
@@ -44,7 +44,7 @@ bool cFollowPanSettingsBase::UnpackKVNetMessage(containerType& settings, const c
 {
     const UWORD length = message.GetLength();
     if (length % kBytesPerEntry != 0) {
-        DebugErrTrace(TRACE_HERE, "Unexpected message length %d for \"%s\"", int(length), GetName());
+        DebugErrTrace(TRACE_HERE, "Unexpected message length");
         return false;
     }
     settings.clear();
@@ -54,7 +54,7 @@ bool cFollowPanSettingsBase::UnpackKVNetMessage(containerType& settings, const c
         const bool follow = UBYTEToBool(message.GetDataBufferUBYTE(offset + 2));
         const bool invert = UBYTEToBool(message.GetDataBufferUBYTE(offset + 3));
         if (type >= NUMBER_OF_CHANNEL_STRIP_TYPES) {
-            DebugErrTrace(TRACE_HERE, "Invalid channel type %d in follow pan entry %d", int(type), offset / kBytesPerEntry);
+            DebugErrTrace(TRACE_HERE, "Invalid channel type");
             continue;
         }
         if (type == CST_NONE)

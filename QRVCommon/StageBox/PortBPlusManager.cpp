@@ -38,6 +38,8 @@ cPortBPlusManager::cPortBPlusManager(cUSBManager& usbManager, UBYTE numberOfSlot
     , mHasSlotTable(true)
     , mNumberOfSlots(numberOfSlots <= kMaximumSlots ? numberOfSlots : kMaximumSlots)
     , mFirstPortIndex(firstPortIndex)
+    , mSpareAddress(spareAddress)
+    , mFurtherPin(furtherPin)
     , mSlotControlAddresses{slotControl0, slotControl1, slotControl2}
     , mCardAddresses{cardAddress0, cardAddress1, cardAddress2}
     , mResetPin(resetPin)

@@ -68,6 +68,9 @@ public:
     UBYTE GetOutputEnable() const { return mOutputEnable; }
     UBYTE GetNumberOfSlots() const { return mNumberOfSlots; }
     UBYTE GetFirstPortIndex() const { return mFirstPortIndex; }
+    // Kept as the unit gives them; nothing in this design addresses them.
+    UBYTE GetSpareAddress() const { return mSpareAddress; }
+    UBYTE GetFurtherPin() const { return mFurtherPin; }
 
     // Names a slot's card without building its driver.
     void SetCardID(UBYTE slot, UBYTE cardId);
@@ -90,6 +93,8 @@ private:
     bool mInUSBWalk = false;
     UBYTE mNumberOfSlots = kNumberOfSlots;
     UBYTE mFirstPortIndex = 0;
+    UBYTE mSpareAddress = 0;
+    UBYTE mFurtherPin = 0;
     UBYTE mSlotControlAddresses[kMaximumSlots] = {};
     UBYTE mCardAddresses[kMaximumSlots] = {};
     UBYTE mResetPin = 0;

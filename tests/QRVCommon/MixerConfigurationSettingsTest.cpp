@@ -189,7 +189,7 @@ TEST_F(MixerConfigurationSettingsTest, MainCountsOfEveryModeAndAnUnknownModeCoun
     EXPECT_EQ(config.GetNumberOfActiveMainMixChannels(), 0);
     EXPECT_EQ(config.GetNumberOfMixes(), 18);
     EXPECT_EQ(config.GetChannelStripKeyFromMixNumber(12), Key(CST_NONE, 0)) << "the PAFL pair moves up";
-    EXPECT_EQ(mLog.CountErrors("Unknown Main Mix Mode 6"), 5);
+    EXPECT_EQ(mLog.CountErrorsExactly("Unknown Main Mix Mode"), 5);
 }
 
 TEST_F(MixerConfigurationSettingsTest, ChannelCountsPerTypeAndTheTypesWithoutMixes)

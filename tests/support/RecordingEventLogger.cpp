@@ -41,6 +41,19 @@ int cRecordingEventLogger::CountErrors(const std::string& text) const
     return CountErrorsSince(0, text);
 }
 
+int cRecordingEventLogger::CountErrorsExactly(const std::string& text) const
+{
+    std::lock_guard<std::mutex> locker(mMutex);
+    int count = 0;
+    // An error is logged as its printed line: "ERROR: ", the text, a tab and the place.
+    const std::string line = "ERROR: " + text + "\t";
+    for (const sEntry& entry : mEntries) {
+        if (entry.mLevel == eLevel::Error && entry.mText.compare(0, line.size(), line) == 0)
+            ++count;
+    }
+    return count;
+}
+
 int cRecordingEventLogger::CountErrorsSince(size_t firstEntry, const std::string& text) const
 {
     return CountFrom(firstEntry, eLevel::Error, text);

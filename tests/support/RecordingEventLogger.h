@@ -37,6 +37,9 @@ public:
     std::vector<sEntry> Entries() const;
     // Number of error entries whose text contains the given text.
     int CountErrors(const std::string& text) const;
+    // Number of error entries whose trace text is exactly the given text: a trace with details
+    // appended does not count.
+    int CountErrorsExactly(const std::string& text) const;
     // The same among the entries recorded from the given number of entries on, so a test that
     // checks after every step of a long run reads only what the step added.
     int CountErrorsSince(size_t firstEntry, const std::string& text) const;

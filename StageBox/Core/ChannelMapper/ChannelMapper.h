@@ -217,6 +217,13 @@ public:
     bool GetTalkbackAssign(UBYTE mixNumber) const;
     bool GetSignalGeneratorAssign(UBYTE mixNumber) const;
     void ChangeExternalInputSource(UBYTE mixNumber);
+    // Start the external input changeover of one mix number, each when its signal must move:
+    // talkback overrides the signal generator while talk is active.
+    void ResetExternalInput(UBYTE mixNumber);
+    void SlateTalkback(UBYTE mixNumber);
+    void ClearTalkback(UBYTE mixNumber);
+    void SlateSignalGenerator(UBYTE mixNumber);
+    void ClearSignalGenerator(UBYTE mixNumber);
 
     // Output polarity: the owned "Output Socket Polarity" object, and the routes it asks for
     // when a flag changes. slot 0 to 2 is I/O port 1 to 3.

@@ -119,6 +119,7 @@ private:
     // Hands the block, copied into its own message, to the handler of its table; true when the
     // table changed.
     bool RecallSourceTable(const sBlock& block);
+    void MuteDynamicsUnitInputs(sRecallChanges& changes);
     void RecallVirtualSoundCheckByte(const sBlock& block, UBYTE value, sRecallChanges& changes);
     void RouteAfterVirtualSoundCheckChange();
     // Repairs the stereo pairs the recall broke, then announces each remembered table that

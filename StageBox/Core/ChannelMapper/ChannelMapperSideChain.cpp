@@ -22,7 +22,7 @@ bool SideChainKeyPointOf(UBYTE keyKind, sSideChainKeyPoint& point)
         point = {MIX_PROCESSOR_PORT, 0x280, 64};
         return true;
     }
-    DebugErrTrace(TRACE_HERE, "SetSideChainSelect called using target UBYTE of %d, which is unsupported as a sidechain",
+    DebugErrTrace(TRACE_HERE, "SetSideChainSelect called using target eAudioChannelType of %d, which is unsupported as a sidechain",
                   int(keyKind));
     return false;
 }
@@ -88,7 +88,7 @@ bool cChannelMapper::SetSideChainSelect(bool compressor, UBYTE targetKind, UBYTE
         right = UWORD(input + (compressor ? 768 : 384) + target);
     } else {
         DebugErrTrace(TRACE_HERE,
-                      "SetSideChainSelect called using UBYTE of %d, which has no sidechain-related functionality",
+                      "SetSideChainSelect called using eAudioChannelType of %d, which has no sidechain-related functionality",
                       int(targetKind));
         return false;
     }

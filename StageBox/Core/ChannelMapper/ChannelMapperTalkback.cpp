@@ -83,6 +83,39 @@ void cChannelMapper::StartChangeover(UBYTE mixNumber)
     WakeForTicks();
 }
 
+void cChannelMapper::ResetExternalInput(UBYTE mixNumber)
+{
+    if (IsMixNumberValid(mixNumber))
+        StartChangeover(mixNumber);
+}
+
+void cChannelMapper::SlateTalkback(UBYTE mixNumber)
+{
+    if (IsMixNumberValid(mixNumber))
+        StartChangeover(mixNumber);
+}
+
+void cChannelMapper::ClearTalkback(UBYTE mixNumber)
+{
+    if (!IsMixNumberValid(mixNumber))
+        return;
+    if (mSignalGeneratorAssigns[mixNumber] && mTalkActive && mTalkbackAssigns[mixNumber])
+        return;
+    StartChangeover(mixNumber);
+}
+
+void cChannelMapper::SlateSignalGenerator(UBYTE mixNumber)
+{
+    if (!IsMixNumberValid(mixNumber) || (mTalkActive && mTalkbackAssigns[mixNumber]))
+        return;
+    StartChangeover(mixNumber);
+}
+
+void cChannelMapper::ClearSignalGenerator(UBYTE mixNumber)
+{
+    SlateSignalGenerator(mixNumber);
+}
+
 void cChannelMapper::SetTalkbackAssignState(UBYTE mixNumber, bool on)
 {
     if (!IsMixNumberValid(mixNumber))
@@ -116,16 +149,19 @@ void cChannelMapper::SetSignalGeneratorAssignState(UBYTE mixNumber, bool on)
         mSignalGeneratorAssigns[mixNumber + 1] = on;
         AnnounceByte(UWORD(kSignalGeneratorAssignBaseMethod + mixNumber + 1), BoolToUBYTE(on));
     }
-    for (UBYTE n = mixNumber; n <= (pair ? mixNumber + 1 : mixNumber); ++n)
-        if (!(mTalkActive && mTalkbackAssigns[n]))
-            StartChangeover(n);
+    for (UBYTE n = mixNumber; n <= (pair ? mixNumber + 1 : mixNumber); ++n) {
+        if (on)
+            SlateSignalGenerator(n);
+        else
+            ClearSignalGenerator(n);
+    }
 }
 
 void cChannelMapper::TalkbackAssignClear()
 {
     for (UBYTE n = 0; n < NUMBER_OF_PATCH_MIX_NUMBERS; ++n) {
         mTalkbackAssigns[n] = false;
-        StartChangeover(n);
+        ResetExternalInput(n);
     }
     SendTalkbackActive();
 }
@@ -153,7 +189,7 @@ void cChannelMapper::TalkbackTalkChanged(UBYTE switchNumber, bool on)
     mTalkActive = active;
     for (UBYTE n = 0; n < NUMBER_OF_PATCH_MIX_NUMBERS; ++n)
         if (mTalkbackAssigns[n])
-            StartChangeover(n);
+            SlateTalkback(n);
     SendTalkbackActive();
 }
 

@@ -236,7 +236,7 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(UBYTE kind, UBYTE index, 
     case SOURCE_IO_PORT_3_INPUT: {
         const UBYTE portSlot = UBYTE(source.mSourceType - SOURCE_IO_PORT_1_INPUT);
         const cQSnakeStatusManager* status = mHardware.mPortBStatus[portSlot];
-        if (status == nullptr || !status->IsDeviceConnected(0)) {
+        if (status == nullptr || !status->IsDeviceConnected(source)) {
             LinkIOPortDigitalInput(portSlot, number, remove, digitalInput);
             break;
         }

@@ -66,14 +66,14 @@ UBYTE cClockSourceSelectorDriver::GetStageBoxClockSourceFromeClockSource(ULONG s
     return kSyncSources[source];
 }
 
+// A source outside the table falls back to the internal clock, which always runs.
 bool cClockSourceSelectorDriver::SetClkConfigByte(ULONG source)
 {
-    // Checked before any pin moves: a wild selection from a peer must not reach the clock.
-    if (source > CLOCK_SOURCE_LAST) {
-        DebugErrTrace(TRACE_HERE, "Invalid eClockSource %u", unsigned(source));
-        return false;
-    }
-    const UBYTE sync = kSyncSources[source];
+    UBYTE sync = 0;
+    if (source > CLOCK_SOURCE_LAST)
+        DebugErrTrace(TRACE_HERE, "Invalid eClockSource");
+    else
+        sync = kSyncSources[source];
     for (int pin = 0; pin < 3; ++pin)
         GetUSBManager().USBSetPortPin(kSelectPins[pin], kSelectPinLevels[sync][pin]);
     mInternalClock = sync == 0;

@@ -11,6 +11,8 @@ public:
     static constexpr UBYTE kLocalLinksMask = 0x07;
     static constexpr UBYTE kOrder = 21;
     static constexpr UBYTE kPeriod = 250;
+    // The transfer state a new driver starts in: the link status is read next.
+    static constexpr ULONG kReadStatusState = 1;
 
     explicit cMixFPGAHSLinkStatusDriver(cUSBManager& usbManager);
     ~cMixFPGAHSLinkStatusDriver() override;
@@ -19,6 +21,7 @@ public:
     void SetMaskByte(UBYTE slotStatus);
     UBYTE GetMaskByte() const { return mMaskByte; }
     bool IsMaskPending() const { return mMaskPending; }
+    ULONG GetState() const { return mState; }
 
     // The driver starts no transfer of its own: when the mask and status go out on a unit is
     // the hardware's to decide.
@@ -30,6 +33,7 @@ public:
     static void BuildReadStatusFrame(UBYTE (&frame)[24]);
 
 private:
+    ULONG mState = kReadStatusState;
     UBYTE mMaskByte = kLocalLinksMask;
     bool mMaskPending = false;
 };

@@ -44,7 +44,7 @@ void TraceMixerConfiguration(const char* label, const sMixerConfigurationSetting
                   int(c.mNumberOfStereoFXSends), int(c.mNumberOfMonoAuxes), int(c.mNumberOfStereoAuxes),
                   int(c.mMainMixMode), c.mMainLRStereo ? "true" : "false", int(c.mNumberOfPAFLs),
                   int(c.mNumberOfMonoMatrices), int(c.mNumberOfStereoMatrices));
-    DebugTrace(TRACE_HERE, "%s", text);
+    DebugDiagnosticTrace(TRACE_HERE, "%s", text);
 }
 
 // Surfaces find the rack's identity by its name. A process that builds more than one rack side

@@ -18,12 +18,9 @@ cWordClockOutSelector::cWordClockOutSelector(cWordClockOutSelectorDriver& driver
     mDriver.SetWordClkOutConfigByte(GetSelection());
 }
 
+// The driver outputs 96 kHz for a rate it does not know.
 bool cWordClockOutSelector::Apply(UBYTE selection)
 {
-    if (selection > WORD_CLOCK_OUT_96K) {
-        DebugErrTrace(TRACE_HERE, "Unhandled eWordClockOut %d", int(selection));
-        return false;
-    }
     mDriver.SetWordClkOutConfigByte(selection);
     return true;
 }

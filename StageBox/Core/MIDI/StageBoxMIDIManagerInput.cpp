@@ -97,6 +97,8 @@ bool cStageBoxMIDIManager::ApplyDataEntry(UBYTE channel, const sNRPNState& nrpn,
 bool cStageBoxMIDIManager::ProcessProgramChange(UBYTE program)
 {
     const UWORD scene = UWORD(mProgramBank * 128 + program);
+    // Programs past the last user scene name no scene: recalling one would only make a scene
+    // that does not exist the last one recalled.
     if (scene >= kNumberOfScenes)
         return true;
     // A recall costs the rack far more than a byte costs a client: the last program of a tick

@@ -65,7 +65,7 @@ void cFollowPanSettings::SyncFromNV()
         if (stored.mStripType == CST_NONE)
             continue;
         if (stored.mStripType >= NUMBER_OF_CHANNEL_STRIP_TYPES) {
-            DebugErrTrace(TRACE_HERE, "Invalid channel type %u in stored follow pan slot %d", unsigned(stored.mStripType), slot);
+            DebugErrTrace(TRACE_HERE, "Invalid channel type");
             continue;
         }
         sFollowPanSetting setting;
@@ -80,7 +80,7 @@ void cFollowPanSettings::SyncFromNV()
 void cFollowPanSettings::SyncToNV()
 {
     if (mSettings.size() > size_t(kNumberOfStoredSettings)) {
-        DebugErrTrace(TRACE_HERE, "Too many settings, not syncing to nv (%zu)", mSettings.size());
+        DebugErrTrace(TRACE_HERE, "Too many settings, not syncing to nv");
         return;
     }
     for (int slot = 0; slot < kNumberOfStoredSettings; ++slot) {
@@ -179,7 +179,7 @@ void cFollowPanSettings::EntrypointMessage(cKVNetMessage& message)
 void cFollowPanSettings::InformOtherObjectsOfSettingsChange(bool both, const cKVNetMessage& cause)
 {
     if (cause.mSource != 0 && cause.mMethod != kSettingsMethod && cause.mMethod != kSettingsCopyMethod) {
-        DebugErrTrace(TRACE_HERE, "Unexpected message type 0x%X", unsigned(cause.mMethod));
+        DebugErrTrace(TRACE_HERE, "Unexpected message type");
         return;
     }
     // A copy of the cause keeps its sender and connection, so the sender is not sent its own list.

@@ -110,8 +110,7 @@ bool cMainPAFLGains::StoreGain(const cKVNetMessage& message, bool right)
 void cMainPAFLGains::SetStatus(const cKVNetMessage& message)
 {
     if (!message.IsInPayload(0, 1) || message.GetDataBufferUBYTE(0) != kStatusVersion) {
-        DebugErrTrace(TRACE_HERE, "Version number mismatch, Version = %d",
-                      message.IsInPayload(0, 1) ? int(message.GetDataBufferUBYTE(0)) : -1);
+        DebugErrTrace(TRACE_HERE, "Version number mismatch");
         return;
     }
     if (message.GetLength() < kStatusLength) {

@@ -217,7 +217,7 @@ void cMixMixer::SetUpMixAttributes()
         addMain({MT_MAIN_SURROUND_LEFT, lrStereo, true});
         addMain({MT_MAIN_SURROUND_RIGHT, lrStereo, false});
         break;
-    default: DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d", int(mConfiguration.mMainMixMode)); break;
+    default: DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode"); break;
     }
     UBYTE mainNumber = 0;
     for (int i = 0; i < mainCount; ++i) {

@@ -395,7 +395,7 @@ void cMixMixer::SetImageControlGains(sMixAttributes* attributes, UBYTE mix)
         return;
     case MAIN_MIX_MODE_5_1: Calculate5P1Surround(attributes, mix); return;
     }
-    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d", int(mConfiguration.mMainMixMode));
+    DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode");
 }
 
 void cMixMixer::Calculate5P1Surround(sMixAttributes* attributes, UBYTE mix)

@@ -316,7 +316,7 @@ void cMixMixer::UpdateFollowPan(UBYTE mix, const sPanXFade& imageControl, UWORD 
         const eChannelStripType strip = setting.mChannelStripKey.mChannelStripType;
         const bool aux = strip == CST_STEREO_AUX || strip == CST_STEREO_FX_SEND;
         if (!aux && strip != CST_STEREO_MATRIX) {
-            DebugErrTrace(TRACE_HERE, "Unexpected mix type %d", int(strip));
+            DebugErrTrace(TRACE_HERE, "Unexpected mix type");
             continue;
         }
         const UBYTE destination = mConfiguration.GetNumberOfMixChannel(setting.mChannelStripKey);

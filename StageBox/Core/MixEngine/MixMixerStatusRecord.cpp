@@ -79,7 +79,7 @@ UBYTE cMixMixerStatusRecord::GetNumberOfGetSetStatusMainsChannels(bool asIndexBo
     case MAIN_MIX_MODE_LCR: return asIndexBound ? (paired ? 3 : 4) : (paired ? 2 : 3);
     case MAIN_MIX_MODE_5_1: return asIndexBound ? 6 : (paired ? 4 : 6);
     }
-    DebugErrTrace(TRACE_HERE, "Unhandled Main Mix Mode %d", int(mMixer.mConfiguration.mMainMixMode));
+    DebugErrTrace(TRACE_HERE, "Unhandled Main Mix Mode");
     return 0;
 }
 
@@ -102,7 +102,7 @@ int cMixMixerStatusRecord::TranslateMainMixTypeNumber(UBYTE recordMain) const
         size = kMixRecordsMainsNonePaired;
     }
     if (recordMain >= size) {
-        DebugErrTrace(TRACE_HERE, "Unhandled Main Number %d", int(recordMain));
+        DebugErrTrace(TRACE_HERE, "Unhandled Main Number");
         return -1;
     }
     return table != nullptr ? table[recordMain] : recordMain;
@@ -225,7 +225,7 @@ bool cMixMixerStatusRecord::ReadRecordHeader(const cKVNetMessage& message, UWORD
     layout = {};
     layout.mVersion = message.GetDataBufferUBYTE(offset);
     if (layout.mVersion != kMixRecordsVersion && layout.mVersion != kMixRecordsOldVersion) {
-        DebugErrTrace(TRACE_HERE, "Version number mismatch, Version = %d", int(layout.mVersion));
+        DebugErrTrace(TRACE_HERE, "Version number mismatch");
         return false;
     }
     headerLength = layout.mVersion == kMixRecordsVersion ? kMixRecordsHeaderLength : kMixRecordsOldHeaderLength;

@@ -191,7 +191,7 @@ UBYTE cMixer::SetupMainsAttribs(UBYTE bus)
 {
     const UBYTE mode = mMixerConfiguration.mMainMixMode;
     if (mode >= sizeof(kMixerMainsLayouts) / sizeof(kMixerMainsLayouts[0])) {
-        DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d", int(mode));
+        DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode");
         return bus;
     }
     const sMixerMainsLayout& mains = kMixerMainsLayouts[mode];

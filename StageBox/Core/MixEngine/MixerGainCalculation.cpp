@@ -336,7 +336,7 @@ void cMixer::SetMatrixPan(sInputAttributes* attributes, UBYTE input, UBYTE bus, 
     if (attributes == nullptr || !IsInputValid(input) || !IsBusValid(bus) || !MixerGainIsPositionValid(position))
         return;
     if (bus % 2 != 0)
-        DebugErrTrace(TRACE_HERE, "Warning - this fn requires the mix number to be even: %d", int(bus));
+        DebugErrTrace(TRACE_HERE, "Warning - this fn requires the mix number to be even");
     SetSendPan(attributes, input, bus, position, frames, noRecalculation, true);
 }
 
@@ -473,7 +473,7 @@ void cMixer::SetImageControlGains(sInputAttributes* attributes, UBYTE input)
         return;
     }
     if (mode > MAIN_MIX_MODE_5_1) {
-        DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode %d", int(mode));
+        DebugErrTrace(TRACE_HERE, "Unknown Main Mix Mode");
         return;
     }
     if (mode != MAIN_MIX_MODE_LCR || a.mStereo) {
@@ -616,7 +616,7 @@ void cMixer::UpdateFollowPan(UBYTE input, const sPanXFade& imagePan, UWORD frame
             SetMatrixPan(mInputAttributes, input, bus, position, frames, false);
             InformObjectsOfNewMatrixPanSetting(input, bus, a.mMatrixPan[bus], frames);
         } else {
-            DebugErrTrace(TRACE_HERE, "Unexpected mix type %d in the follow pan list", int(stripType));
+            DebugErrTrace(TRACE_HERE, "Unexpected mix type");
         }
     }
 }

@@ -117,7 +117,7 @@ bool cMixerStatusRecord::ReadHeader(const cKVNetMessage& message, int offset, sC
         }
         configuration.UnpackKVNetMessage(message, UWORD(offset + 1));
     } else {
-        DebugErrTrace(TRACE_HERE, "Version number mismatch, Version = %d", int(version));
+        DebugErrTrace(TRACE_HERE, "Version number mismatch");
         return false;
     }
     if (!CountsFromConfiguration(configuration, counts)) {

@@ -71,7 +71,7 @@ ULONG cMonitorManagerDriver::FXTapAddress(UBYTE effectUnit, eMonitorSourcePoint 
 bool cMonitorManagerDriver::GetListenChannels(UBYTE paflBus, UBYTE& first) const
 {
     if (paflBus >= kNumberOfListenPointBuses) {
-        DebugErrTrace(TRACE_HERE, "PAFL Number out of range for listen: %d", int(paflBus));
+        DebugErrTrace(TRACE_HERE, "PAFL Number out of range for listen");
         return false;
     }
     first = UBYTE(2 * paflBus);
@@ -120,7 +120,7 @@ void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE a, 
     }
 
     if (!IsChannelMonitorSourcePoint(point)) {
-        DebugErrTrace(TRACE_HERE, "Unknown Monitor Select Type %d", int(point));
+        DebugErrTrace(TRACE_HERE, "Unknown Monitor Select Type");
         return;
     }
     cFPGAAudioProc* processor = nullptr;
@@ -142,7 +142,7 @@ void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE a, 
         processor->WriteConstantsMemoryAsULONG(unitSecond, ChannelWord(b));
     }
     if (point == MSP_INSERT_RET)
-        DebugErrTrace(TRACE_HERE, "Unknown Monitor Select Type %d", int(point));
+        DebugErrTrace(TRACE_HERE, "Unknown Monitor Select Type");
     WriteChannelPoint(type, point, first);
 }
 
@@ -169,7 +169,7 @@ void cMonitorManagerDriver::ClearFXMonitorSettings(UBYTE effectUnit, eMonitorSou
         return;
     }
     if (paflBus >= kNumberOfListenPointBuses) {
-        DebugErrTrace(TRACE_HERE, "PAFLNumber Out of Range: %d", int(paflBus));
+        DebugErrTrace(TRACE_HERE, "PAFLNumber Out of Range");
         return;
     }
     if (effectUnit >= kNumberOfFXUnits) {
@@ -184,7 +184,7 @@ void cMonitorManagerDriver::ClearFXMonitorSettings(UBYTE effectUnit, eMonitorSou
 void cMonitorManagerDriver::ClearFPGAProcessorListenPoints(UBYTE paflBus)
 {
     if (paflBus >= kNumberOfListenPointBuses) {
-        DebugErrTrace(TRACE_HERE, "PAFLNumber Out of Range: %d", int(paflBus));
+        DebugErrTrace(TRACE_HERE, "PAFLNumber Out of Range");
         return;
     }
     if (mFPGAMixer == nullptr)

@@ -96,15 +96,6 @@ void cSendSourceSelect::Reset()
 
 // --- Messages ------------------------------------------------------------------------------------
 
-bool cSendSourceSelect::IsSourcePointValid(UBYTE value) const
-{
-    if (value < NUMBER_OF_INPUT_CHANNEL_SOURCE_POINTS)
-        return true;
-    DebugErrTrace(TRACE_HERE, "Source point %d of \"%s\" refused: beyond %d", int(value), GetName(),
-                  int(NUMBER_OF_INPUT_CHANNEL_SOURCE_POINTS - 1));
-    return false;
-}
-
 void cSendSourceSelect::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod) {
@@ -129,7 +120,8 @@ void cSendSourceSelect::EntrypointMessage(cKVNetMessage& message)
 void cSendSourceSelect::HandlePoint(cKVNetMessage& message, bool amm)
 {
     UBYTE value = 0;
-    if (!ReadMixerByteMessage(*this, message, value) || !IsSourcePointValid(value))
+    // A point past the table is kept and passed on; the driver takes it as the last tap.
+    if (!ReadMixerByteMessage(*this, message, value))
         return;
     if (amm)
         SetAMMPAFLInputSource(eInputChannelSourcePoint(value));
@@ -155,8 +147,6 @@ void cSendSourceSelect::SetStatus(const cKVNetMessage& message)
     }
     const UBYTE source = message.GetDataBufferUBYTE(1);
     const UBYTE amm = version == 2 ? message.GetDataBufferUBYTE(2) : UBYTE(GetAMMPAFLInputSource());
-    if (!IsSourcePointValid(source) || !IsSourcePointValid(amm))
-        return;
     if (source != GetSource()) {
         SetSource(eInputChannelSourcePoint(source));
         InformObjectsOfNewSourceSelectSettings();

@@ -49,7 +49,6 @@ private:
     static void StorePoint(UBYTE* into, eInputChannelSourcePoint point);
     static eInputChannelSourcePoint LoadPoint(const UBYTE* from);
     // False, with a trace, for a byte that names no source point.
-    bool IsSourcePointValid(UBYTE value) const;
     void HandlePoint(cKVNetMessage& message, bool amm);
     void SetStatus(const cKVNetMessage& message) override;
     void GetStatus(const cKVNetMessage& request) override;

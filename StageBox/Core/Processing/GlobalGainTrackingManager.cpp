@@ -60,7 +60,7 @@ void cGlobalGainTrackingManager::SetGainTrackingState(const cKVNetMessage& messa
     const UBYTE last = message.GetDataBufferUBYTE(2);
     const UBYTE state = message.GetDataBufferUBYTE(3);
     if (first > last) {
-        DebugErrTrace(TRACE_HERE, "Invalid range!: %d - %d,  for: %d", int(first), int(last), int(type));
+        DebugErrTrace(TRACE_HERE, "Invalid range!: %d - %d,  for: ", int(first), int(last));
         return;
     }
     if (type != kInputStripType) {
@@ -70,11 +70,11 @@ void cGlobalGainTrackingManager::SetGainTrackingState(const cKVNetMessage& messa
     const int start = (first % 2 == 1 && IsPairStereo(first)) ? first - 1 : first;
     const int end = (last % 2 == 0 && IsPairStereo(last)) ? last + 1 : last;
     if (start > kLastInput) {
-        DebugErrTrace(TRACE_HERE, "Invalid start!: %d - %d,  for: %d", start, end, int(type));
+        DebugErrTrace(TRACE_HERE, "Invalid start!: %d - %d,  for: ", start, end);
         return;
     }
     if (end > kLastInput) {
-        DebugErrTrace(TRACE_HERE, "Invalid end!: %d - %d,  for: %d", start, end, int(type));
+        DebugErrTrace(TRACE_HERE, "Invalid end!: %d - %d,  for: ", start, end);
         return;
     }
     SendGainTrackingState(UWORD(1 + start), UWORD(1 + end), state);

@@ -251,14 +251,14 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
     read.SetEnabled(enabled != 0);
     read.SetText(LocalLine(lines[4], cUserProfile::kTextLength).constData());
     read.SetStartScene(UWORD(startScene));
-    // Files of older versions end before the last permissions: what they do not say is the
-    // default of a new profile, never a grant.
+    // Files of older versions end before the last permissions, and their users kept the rights
+    // those versions did not yet restrict: an empty or missing line grants.
     for (int i = USER_PERMISSION_FIRST; i <= USER_PERMISSION_LAST; ++i) {
         const eUserPermissions permission = static_cast<eUserPermissions>(i);
         const QString line = lines.value(kHeaderLines + i).trimmed();
         quint32 granted = 0;
         if (line.isEmpty()) {
-            read.SetPermission(permission, cUserProfile::IsDefaultPermission(permission));
+            read.SetPermission(permission, true);
         } else if (ReadNumber(line, 0xFFFFFFFFu, granted)) {
             read.SetPermission(permission, granted != 0);
         } else {

@@ -3,7 +3,6 @@
 #include "Common/Qt/ReplaceFile.h"
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/KVNetMessage.h"
-#include "QRVCommon/SceneNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +12,9 @@ namespace {
 
 constexpr UBYTE kCueListFileVersion = 1;
 // Enough for a full list among a good share of dropped pairs; a larger file is not read whole.
-// Odd, as every whole file is: the version byte and two bytes per entry.
 constexpr qint64 kMostBytesRead = 1 + 2 * 8 * kCueListLength;
-
-// A whole file has a version byte and two bytes per entry: a file whose entries end in half of
-// one was cut.
-bool IsWholeCueListFileLength(qint64 length)
-{
-    return length % 2 == 1;
-}
+// The highest number a cue list file keeps; files written by earlier versions hold it.
+constexpr UWORD kHighestCueEntry = 500;
 
 } // namespace
 
@@ -35,12 +28,15 @@ tCueList cCueListFile::Empty()
 bool cCueListFile::Parse(const QByteArray& bytes, tCueList& cueList)
 {
     cueList = Empty();
-    if (bytes.isEmpty() || UBYTE(bytes[0]) != kCueListFileVersion || !IsWholeCueListFileLength(bytes.size()))
+    // The version byte is not read: every writer has written 1. A file without even that byte
+    // was cut to nothing and is refused, so that loading it never empties the working list.
+    if (bytes.isEmpty())
         return false;
     int used = 0;
+    // A byte after the last whole pair is ignored.
     for (int offset = 1; offset + 1 < bytes.size() && used < kCueListLength; offset += 2) {
         const UWORD scene = UWORD(UBYTE(bytes[offset]) | UBYTE(bytes[offset + 1]) << 8);
-        if (IsUserScene(scene))
+        if (scene <= kHighestCueEntry)
             cueList[size_t(used++)] = scene;
     }
     return true;
@@ -65,7 +61,7 @@ tCueList cCueListFile::FromMessage(const cKVNetMessage& message, int offset)
     tCueList cueList = Empty();
     for (size_t i = 0; i < cueList.size(); ++i) {
         const UWORD scene = message.GetDataBufferUWORD(offset + int(2 * i));
-        if (IsUserScene(scene))
+        if (scene <= kHighestCueEntry)
             cueList[i] = scene;
     }
     return cueList;
@@ -88,7 +84,7 @@ cCueListFile::eReadResult cCueListFile::Read(const QString& path, tCueList& cueL
         return READ_FAILED;
     }
     const QByteArray bytes = file.read(kMostBytesRead);
-    if (!IsWholeCueListFileLength(file.size()) || !Parse(bytes, cueList)) {
+    if (!Parse(bytes, cueList)) {
         DebugErrTrace(TRACE_HERE, "Damaged cue list file %s: version %d, %lld bytes", qPrintable(path),
                       bytes.isEmpty() ? -1 : int(UBYTE(bytes[0])), static_cast<long long>(file.size()));
         return READ_FAILED;

@@ -30,10 +30,11 @@ void FrontEndFuzzDeliver()
     DeliverQueuedUntilSettled(kFrontEndFuzzDeliveries);
 }
 
+// A cue list holds user scenes and, as files of earlier versions do, the entry 500.
 bool HoldsOnlySceneNumbers(const tCueList& cueList)
 {
     return std::all_of(cueList.begin(), cueList.end(),
-                       [](UWORD scene) { return scene == kNoCue || IsUserScene(scene); });
+                       [](UWORD scene) { return scene == kNoCue || scene <= kNumberOfUserScenes; });
 }
 
 bool FilesStayInTheScenesFolder(const QString& root)

@@ -27,6 +27,15 @@ TEST_F(VelaOptionCardTest, FreshStorageGivesRedundancyOnLinkOneRoutingAndConfigu
 {
     cVelaOptionCardDriver driver(mUSB, 41);
     EXPECT_EQ(driver.GetConfiguration(), 0xC1);
+    EXPECT_FALSE(driver.IsTransferStarted());
+    driver.SetInputRouting(0xF0);
+    ASSERT_TRUE(driver.USBSetup());
+    EXPECT_TRUE(driver.IsTransferStarted()) << "the frame is out, its return to come";
+    driver.USBReturn();
+    EXPECT_FALSE(driver.IsTransferStarted());
+    driver.SetInputRouting(0x00);
+    driver.USBSetup();
+    driver.USBReturn();
     driver.CreateNetObjects(*mStorage, 1);
     auto* status = static_cast<cVelaOptionCardStatus*>(driver.GetNetObject());
     ASSERT_NE(status, nullptr);

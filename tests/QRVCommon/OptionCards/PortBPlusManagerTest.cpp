@@ -135,6 +135,26 @@ TEST_F(PortBPlusManagerTest, BuildsEachSlotsCardFromTheSetupList)
     }
 }
 
+// Each slot's card is addressed through its slot's control register and its own USB address.
+TEST_F(PortBPlusManagerTest, SlotCardsKeepTheirSlotsAddresses)
+{
+    SetRackCards({"1C", "1B", "03"});
+    auto manager = MakeRackManager(mUSB);
+    const auto* first = dynamic_cast<const cPortBPlusAesXlr*>(manager->GetDriver(0));
+    const auto* second = dynamic_cast<const cPortBPlusLinx*>(manager->GetDriver(1));
+    const auto* third = dynamic_cast<const cPortBAdapter*>(manager->GetDriver(2));
+    ASSERT_TRUE(first != nullptr && second != nullptr && third != nullptr);
+    EXPECT_EQ(first->GetSlotControlAddress(), 83);
+    EXPECT_EQ(first->GetUSBAddress(), 41);
+    EXPECT_EQ(second->GetSlotControlAddress(), 81);
+    EXPECT_EQ(second->GetUSBAddress(), 10);
+    EXPECT_EQ(third->GetSlotControlAddress(), 82);
+    EXPECT_EQ(third->GetUSBAddress(), 42);
+    EXPECT_EQ(third->GetPortIndex(), 2);
+    EXPECT_EQ(manager->GetSpareAddress(), 40);
+    EXPECT_EQ(manager->GetFurtherPin(), 77);
+}
+
 // The surface's first slot is port 4, and an adapter there finds its card in the surface list.
 TEST_F(PortBPlusManagerTest, SurfaceSlotsAreNamedAfterPortsFourAndFive)
 {

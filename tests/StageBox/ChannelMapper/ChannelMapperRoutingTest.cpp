@@ -240,9 +240,13 @@ TEST(ChannelMapperSideChain, KeysAreRoutedIntoTheDetectorInputs)
 
     EXPECT_FALSE(mapper.SetSideChainSelect(true, in, 0, false, 1, 0));
     EXPECT_FALSE(mapper.SetDynamicsSideChainSelect(0, false, 1, 0));
-    EXPECT_EQ(rack.Log().CountErrors("which is unsupported as a sidechain"), 2);
+    EXPECT_EQ(rack.Log().CountErrors(
+                  "SetSideChainSelect called using target eAudioChannelType of 1, which is unsupported as a sidechain"),
+              2);
     EXPECT_FALSE(mapper.SetSideChainSelect(true, 1, 0, false, in, 0));
-    EXPECT_EQ(rack.Log().CountErrors("which has no sidechain-related functionality"), 1);
+    EXPECT_EQ(rack.Log().CountErrors(
+                  "SetSideChainSelect called using eAudioChannelType of 1, which has no sidechain-related functionality"),
+              1);
 
     EXPECT_FALSE(mapper.SetSideChainSelect(true, in, 30, true, in, 127)) << "the right side is beyond the inputs";
     EXPECT_EQ(rack.Entry(INPUT_PROCESSOR_PORT, 640 + 30).mSourceAddress, 0x600 + 127) << "the left side is written";
@@ -312,9 +316,9 @@ TEST(ChannelMapperRouting, TheRoutesCheckFindsADestinationThatLeftItsPatch)
     cChannelMapperTestRack rack;
     EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
     rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
-    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
     rack.Send(cChannelMapper::kRangeStartMethod, {0, 20});
-    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "port and range changes route again";
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "a mode change routes the soundcheck again";
     EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 30).mSourceAddress, 30) << "input channel 30 recorded";
     EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 10).mSourcePort, DEFAULT_SOURCE_PORT) << "outside the range";
 

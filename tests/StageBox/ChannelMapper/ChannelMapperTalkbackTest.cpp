@@ -143,4 +143,39 @@ TEST_F(ChannelMapperTalkbackTest, TalkbackOverridesTheSignalGenerator)
     EXPECT_TRUE(Mapper().GetSignalGeneratorAssign(6));
 }
 
+// With talk active, talkback and the signal generator assigned to mix 6 and only the generator
+// to mix 7, each starter changes over only an input whose signal must move.
+TEST_F(ChannelMapperTalkbackTest, ChangeoverStartersLeaveAnInputThatTalkbackHolds)
+{
+    mRack.Send(cChannelMapper::kTalkbackAssignBaseMethod + 6, {1});
+    mRack.Send(cChannelMapper::kSignalGeneratorAssignBaseMethod + 6, {1});
+    mRack.Send(cChannelMapper::kSignalGeneratorAssignBaseMethod + 7, {1});
+    mRack.Send(cChannelMapper::kTalkSwitch1Method, {1});
+    mRack.Tick(6);
+    const struct
+    {
+        const char* mName;
+        void (cChannelMapper::*mStart)(UBYTE);
+        bool mHeld;
+        bool mFree;
+    } cases[] = {
+        {"reset", &cChannelMapper::ResetExternalInput, true, true},
+        {"slate talkback", &cChannelMapper::SlateTalkback, true, true},
+        {"clear talkback", &cChannelMapper::ClearTalkback, false, true},
+        {"slate generator", &cChannelMapper::SlateSignalGenerator, false, true},
+        {"clear generator", &cChannelMapper::ClearSignalGenerator, false, true},
+    };
+    for (const auto& c : cases) {
+        for (UBYTE mix : {UBYTE(6), UBYTE(7)}) {
+            mRack.AudioCore().mCalls.clear();
+            (Mapper().*c.mStart)(mix);
+            mRack.Tick();
+            EXPECT_EQ(MuteCalls().size(), (mix == 6 ? c.mHeld : c.mFree) ? 1u : 0u) << c.mName << " " << int(mix);
+            mRack.Tick(5);
+        }
+    }
+    EXPECT_EQ(ExternalInputAddress(6), 8);
+    EXPECT_EQ(ExternalInputAddress(7), 9);
+}
+
 } // namespace

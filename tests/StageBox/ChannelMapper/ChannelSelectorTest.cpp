@@ -357,6 +357,23 @@ TEST_F(ChannelSelectorTest, AnAESCardLinksOnlyTheNumbersItCarries)
     EXPECT_EQ(Rack().Selector().GetCache(0x1713 + 7), 0u);
 }
 
+// The device asked about is the one that carries the source, not the slot's first device.
+TEST_F(ChannelSelectorTest, APortBSourceLinksThroughTheDeviceThatCarriesIt)
+{
+    Rack();
+    cQSnakeStatusManager& status = Rack().PortBStatus(1);
+    status.SetDeviceConnected(2, true);
+    status.SetCard(2, 0, cQSnakeStatusManager::CARD_ANALOGUE_INPUT);
+    Rack().Patch().SetInputSource(9, SOURCE_IO_PORT_2_INPUT, 32);
+    cRecordingNetObject& micPre = Rack().AddPeer("StageBox Port B QSnake Analogue Input, Slot 2 Number 33", 8);
+    Rack().System().DeliverAll();
+    Build();
+
+    micPre.SetParameter(1, 0x6543);
+    Rack().DeliverAll();
+    EXPECT_EQ(Rack().Selector().GetCache(0x1493 + 9), 0x6543u);
+}
+
 TEST_F(ChannelSelectorTest, MainsAreLinkedByMixModeAndStereoFlag)
 {
     for (bool stereo : {true, false}) {

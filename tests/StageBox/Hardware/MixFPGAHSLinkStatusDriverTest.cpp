@@ -13,6 +13,7 @@ TEST(MixFPGAHSLinkStatusDriverTest, MaskKeepsTheLocalLinksAndShiftsTheSlotStatus
         EXPECT_EQ(usb.GetNumberOfDrivers(), 1);
         EXPECT_EQ(driver.GetMaskByte(), 0x07);
         EXPECT_FALSE(driver.IsMaskPending());
+        EXPECT_EQ(driver.GetState(), cMixFPGAHSLinkStatusDriver::kReadStatusState);
         const struct
         {
             UBYTE mStatus;

@@ -163,6 +163,11 @@ TEST_F(RKIdentificationTest, NewMixerConfigurationIsPassedOnAndRebuildsOnlyWhenI
     auto informed = mSurface->ReceivedWithMethod(PARAMETER_BASE + 2);
     ASSERT_EQ(informed.size(), 1u);
     EXPECT_EQ(PayloadOf(informed[0]), PackedMixer(next, 0));
+    using eLevel = cRecordingEventLogger::eLevel;
+    EXPECT_EQ(mSystem.Log().CountEntries(eLevel::Event, "Old Mixer Configuration: MG = 10, SG = 0, MFx = 0, SFx = 0, "
+                                                        "MA = 10, SA = 0, MC = 1, MSt = true, P = 1, MM = 0, SM = 0"),
+              1);
+    EXPECT_EQ(mSystem.Log().CountEntries(eLevel::Event, "New Mixer Configuration: MG = 8, "), 1);
 
     // The stored record again, as the parameter: links hear it, nothing is rebuilt.
     mSurface->ClearReceived();

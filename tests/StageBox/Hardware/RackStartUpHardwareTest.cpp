@@ -99,15 +99,18 @@ TEST_F(ClockSelectorTest, EachClockSourceDrivesItsSelectPins)
         EXPECT_EQ(mClock->GetSelector().GetSelection(), test.mSource);
     }
 
-    // A source outside the table is refused before a pin moves, and nobody hears of it.
+    // A source outside the table is kept as sent and clocks the rack from its internal clock.
     page.ClearReceived();
     PostToObject(mSystem, mClock->GetSelector(), cClockSourceSelector::kSelection, {14});
-    PostToObject(mSystem, mClock->GetSelector(), M_ALL_SET_CURRENT_STORE, {1, 200});
+    EXPECT_EQ(mClock->GetSelector().GetSelection(), 14u);
+    EXPECT_EQ(Pin(88), false);
+    EXPECT_EQ(Pin(89), false);
+    EXPECT_EQ(Pin(90), false);
+    EXPECT_TRUE(mClock->IsInternalClock());
+    EXPECT_EQ(PayloadOf(page.Received().back()), std::vector<UBYTE>{14});
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid eClockSource"), 1);
     PostToObject(mSystem, mClock->GetSelector(), cClockSourceSelector::kSelection, {});
-    EXPECT_EQ(mClock->GetSelector().GetSelection(), 13u);
-    EXPECT_EQ(Pin(88), true);
-    EXPECT_EQ(Pin(89), true);
-    EXPECT_TRUE(page.Received().empty());
+    EXPECT_EQ(mClock->GetSelector().GetSelection(), 14u);
     EXPECT_EQ(cClockSourceSelectorDriver::GetStageBoxClockSourceFromeClockSource(14), 0);
 }
 
@@ -137,12 +140,15 @@ TEST_F(ClockSelectorTest, StoreRecordsOfTheClockSelectorsAreCheckedAndOnlyChange
     EXPECT_EQ(mWordClock->GetSelector().GetSelection(), 3u);
     ASSERT_EQ(requester.ReceivedWithMethod(PARAMETER_BASE + 1).size(), 1u);
     EXPECT_EQ(PayloadOf(requester.ReceivedWithMethod(PARAMETER_BASE + 1)[0]), std::vector<UBYTE>{3});
-    // Set directly, off stays off and outputs code 0; a rate outside the table is refused.
+    // Set directly, off stays off and outputs code 0, as does a rate outside the table.
     PostToObject(mSystem, mWordClock->GetSelector(), cWordClockOutSelector::kSelection, {0});
     EXPECT_EQ(mWordClock->GetSelector().GetSelection(), 0u);
     EXPECT_EQ(mWordClock->GetHardwareCode(), 0);
+    PostToObject(mSystem, mWordClock->GetSelector(), cWordClockOutSelector::kSelection, {1});
     PostToObject(mSystem, mWordClock->GetSelector(), cWordClockOutSelector::kSelection, {4});
-    EXPECT_EQ(mWordClock->GetSelector().GetSelection(), 0u);
+    EXPECT_EQ(mWordClock->GetSelector().GetSelection(), 4u);
+    EXPECT_EQ(mWordClock->GetHardwareCode(), 0);
+    EXPECT_EQ(mSystem.Log().CountErrors("Unhandled eWordClockOut 4"), 1);
 }
 
 // Two peers linked to each selector, as two editors on one rack are: a selection from one reaches

@@ -132,14 +132,14 @@ TEST_F(FollowPanSettingsTest, RefusedListChangesNothingButIsStillAnswered)
 
     Send({5, 0, 1, 1, 7, 0});
 
-    EXPECT_EQ(mSystem.Log().CountErrors("Unexpected message length"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Unexpected message length\t("), 1);
     EXPECT_EQ(Packed(*mSettings), before);
     EXPECT_TRUE(mMixer.mCalls.empty());
     EXPECT_EQ(SentOn(mLink, 0x1000), (std::vector<std::vector<UBYTE>>{before}));
     EXPECT_EQ(SentOn(mLink, 0x1001), (std::vector<std::vector<UBYTE>>{before}));
 
     Send({5, 0, 1, 0, 20, 0, 1, 1, 7, 0, 1, 1});
-    EXPECT_EQ(mSystem.Log().CountErrors("Invalid channel type"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid channel type\t("), 1);
     EXPECT_EQ(Packed(*mSettings), (std::vector<UBYTE>{5, 0, 1, 0, 7, 0, 1, 1}));
 }
 
@@ -165,7 +165,8 @@ TEST_F(FollowPanSettingsTest, LongListIsKeptButNotStoredAndNewLinksGetTheList)
     for (UBYTE i = 0; i < 33; ++i)
         bytes.insert(bytes.end(), {5, i, 1, 0});
     Send(bytes);
-    EXPECT_EQ(mSystem.Log().CountErrors("Too many settings, not syncing to nv"), 1);
+    // The system's text, then where it was traced.
+    EXPECT_EQ(mSystem.Log().CountErrors("Too many settings, not syncing to nv\t("), 1);
     EXPECT_EQ(mSettings->GetSettings().size(), 33u);
 
     cRecordingNetObject late("Follow Pan Late Link", 2);

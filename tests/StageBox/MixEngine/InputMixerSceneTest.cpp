@@ -156,7 +156,7 @@ TEST_F(InputMixerScene, RecordsShorterThanTheirHeaderSaysOrOfAnotherVersionAreRe
     mSystem.Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, otherVersion);
     EXPECT_EQ(Record(), current);
     EXPECT_EQ(mSystem.Log().CountErrors("expected 10380"), 1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Version number mismatch, Version = 3"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrorsExactly("Version number mismatch"), 1);
 
     EXPECT_TRUE(Get(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, truncated).empty());
     EXPECT_EQ(mLastReply, M_REPLY_FAIL);

@@ -108,7 +108,7 @@ TEST_F(MainPAFLGains, TheStatusRecordRoundTripsAndUnknownOrShortRecordsAreRefuse
     record.pop_back();
     Request(M_ALL_SET_CURRENT_STORE, record);
     EXPECT_EQ(mGains->GetLeftGain(1, 2), 0x1111);
-    EXPECT_EQ(mSystem.Log().CountErrors("Version number mismatch, Version = 2"), 1);
+    EXPECT_EQ(mSystem.Log().CountErrorsExactly("Version number mismatch"), 1) << "the trace carries no version";
     EXPECT_EQ(mSystem.Log().CountErrors("record refused: 240 bytes, expected 241"), 1);
 }
 

@@ -107,7 +107,7 @@ TEST(MixMixerModel, MainChannelsFollowTheMainMixMode)
 
     auto unknown = std::make_unique<cMixMixerTestRack>(
         sMixerConfigurationSettings{1, 0, 0, 0, 0, 0, eMainMixMode(7), true, 0, 0, 1});
-    EXPECT_GE(unknown->mSystem.Log().CountErrors("Unknown Main Mix Mode 7"), 1);
+    EXPECT_GE(unknown->mSystem.Log().CountErrorsExactly("Unknown Main Mix Mode"), 1);
     ExpectMixes(*unknown, {{1, MT_PAFL_LEFT, 0, true, true}});
 }
 

@@ -282,7 +282,7 @@ TEST_F(MixMixerSceneRecords, RefusedRecordsChangeNothingAndUpdatesReportFailure)
     std::vector<UBYTE> unknown = record;
     unknown[0] = 3;
     Recall(unknown);
-    EXPECT_EQ(log.CountErrors("Version number mismatch, Version = 3"), 1);
+    EXPECT_EQ(log.CountErrorsExactly("Version number mismatch"), 1);
     std::vector<UBYTE> shortRecord(record.begin(), record.end() - 1);
     Recall(shortRecord);
     EXPECT_EQ(log.CountErrors("its counts need 588 bytes, the message has 587"), 1);

@@ -158,14 +158,14 @@ TEST_F(MixMixerSetters, AGroupsPanDrivesTheSendsThatFollowItAndRefusesDirectChan
 {
     mRack->SetFollowPans({CST_STEREO_AUX, 0, 1, 1, CST_STEREO_FX_SEND, 0, 0, 0, CST_STEREO_MATRIX, 0, 1, 0, CST_MONO_AUX, 0, 1, 0});
     EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x2500) << "a new list is applied at once: the centre mirrors onto itself";
-    const int misplaced = mRack->mSystem.Log().CountErrors("Unexpected mix type 4");
+    const int misplaced = mRack->mSystem.Log().CountErrorsExactly("Unexpected mix type");
     mRack->Watch(0x5280 + 9);
     mRack->Watch(0x5280 + 7);
 
     mRack->SendWord(0x2100 + 0, 10);
     EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x4000) << "inverted: position 10 puts the send at 64";
     EXPECT_EQ(Mix(0).mMatrixPan[18].current, 0x0A00);
-    EXPECT_EQ(mRack->mSystem.Log().CountErrors("Unexpected mix type 4"), misplaced + 1);
+    EXPECT_EQ(mRack->mSystem.Log().CountErrorsExactly("Unexpected mix type"), misplaced + 1);
     EXPECT_EQ(mRack->Sent(0x5280 + 9), (tPayloads{{0, 64}}));
 
     mRack->mListener.ClearReceived();

@@ -253,7 +253,7 @@ TEST_F(MixerStatusRecordTest, RefusedRecordsChangeNothingAndUpdatesWithThemFail)
     unknownMode[9] = 7;
     const sRefusedRecordCase cases[] = {
         {"one byte short", shortRecord, "refused: 335 bytes from offset 0, expected 336"},
-        {"unknown version", unknownVersion, "Version number mismatch, Version = 3"},
+        {"unknown version", unknownVersion, "Version number mismatch"},
         {"impossible listen buses", tooManyListens, "cannot exist"},
         {"impossible main mix mode", unknownMode, "cannot exist"},
         {"empty", {}, "No mixer status record at offset 0"},

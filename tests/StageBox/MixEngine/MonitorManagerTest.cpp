@@ -220,9 +220,9 @@ TEST_F(MonitorManagerTest, ListenPointsThatCannotBePlacedAreRefusedAndMuteNothin
     driver.ClearFXMonitorSettings(3, MSP_GATE, 0);
     driver.ClearFXMonitorSettings(3, MSP_PT_1, 2);
     driver.ClearFPGAProcessorListenPoints(2);
-    EXPECT_EQ(mRack.Log().CountErrors("PAFL Number out of range for listen: 2"), 1);
+    EXPECT_EQ(mRack.Log().CountErrorsExactly("PAFL Number out of range for listen"), 1);
     EXPECT_EQ(mRack.Log().CountErrors("ClearFXMonitorSettings: Bad switch value: 6"), 1);
-    EXPECT_EQ(mRack.Log().CountErrors("PAFLNumber Out of Range: 2"), 2);
+    EXPECT_EQ(mRack.Log().CountErrorsExactly("PAFLNumber Out of Range"), 2);
     EXPECT_EQ(mRack.DSPs().GetFxDSP(1)->GetYMemWrites().size(), fxWrites) << "no tap is switched for a wrong bus";
 }
 

@@ -138,19 +138,33 @@ TEST(SendSourceSelect, RecordsOfVersionOneAndTwoChangeAndReportOnlyWhatDiffers)
     EXPECT_EQ(group.GetSource(), ICSP_POST_PEQ) << "a reset clears the safe";
 }
 
-TEST(SendSourceSelect, RefusesPointsBeyondTheLastShortPayloadsAndShortRecords)
+// A point past the table is kept, passed on and taken by the driver as the last tap.
+TEST(SendSourceSelect, TakesPointsBeyondTheLastAsTheLastTap)
 {
     cSendSourceSelectTestRack rack;
     cSendSourceSelect& group = rack.Group();
     rack.ListenTo(group, cSendSourceSelect::kSourcePointMethod);
+    rack.Send(group, cSendSourceSelect::kSourcePointMethod, {4});
+    ASSERT_EQ(rack.InputDriver().GetSendSourcePoint(cRackMixerTestSystem::kMonoGroup), IMSSI_POST_PEQ);
+    rack.ClearSent();
     rack.Send(group, cSendSourceSelect::kSourcePointMethod, {8});
-    EXPECT_EQ(rack.Log().CountErrors("Source point 8 of \"Send Source Select, Mono Group 01 \" refused: beyond 7"), 1);
+    EXPECT_EQ(rack.Log().CountErrors("Unhandled Mix Send Source - Source: 8"), 1);
+    EXPECT_EQ(rack.InputDriver().GetSendSourcePoint(cRackMixerTestSystem::kMonoGroup), IMSSI_POST_DELAY);
+    EXPECT_EQ(PayloadOf(rack.Sent(cSendSourceSelect::kSourcePointMethod).at(0)), std::vector<UBYTE>{8});
+    EXPECT_EQ(rack.Request(group, M_ALL_GET_CURRENT_STORE, {}).second, (std::vector<UBYTE>{2, 8, 0}));
+    rack.Send(group, M_ALL_SET_CURRENT_STORE, {2, 7, 200});
+    EXPECT_EQ(rack.Request(group, M_ALL_GET_CURRENT_STORE, {}).second, (std::vector<UBYTE>{2, 7, 200}));
+}
+
+TEST(SendSourceSelect, RefusesShortPayloadsAndShortRecords)
+{
+    cSendSourceSelectTestRack rack;
+    cSendSourceSelect& group = rack.Group();
+    rack.ListenTo(group, cSendSourceSelect::kSourcePointMethod);
     rack.Send(group, cSendSourceSelect::kSourcePointMethod, {});
     EXPECT_EQ(rack.Log().CountErrors("payload length 0, expected 1"), 1);
     rack.Send(group, M_ALL_SET_CURRENT_STORE, {2, 4});
     EXPECT_EQ(rack.Log().CountErrors("2 bytes, version 2 has 3"), 1);
-    rack.Send(group, M_ALL_SET_CURRENT_STORE, {2, 4, 200});
-    EXPECT_EQ(rack.Log().CountErrors("Source point 200"), 1);
     rack.Send(group, 0x1002, {4});
     EXPECT_EQ(rack.Log().CountErrors("Unknown Method: 4098"), 1);
     EXPECT_TRUE(rack.Sent(cSendSourceSelect::kSourcePointMethod).empty());

@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<cGateIntermediate> mIntermediate;
 };
 
-TEST_F(GateTest, TheDefaultThresholdWritesWordsFortyAndFortyThreeDecibelsBelowIt)
+TEST_F(GateTest, TheDefaultThresholdWritesWordsThirtyAndThirtyThreeDecibelsBelowIt)
 {
     EXPECT_EQ(Unit().GetThreshold(), -9216);
     // -66.04 dB and -69.04 dB as linear factors, 1.0 = 2^28, within the gain table's step.

@@ -174,7 +174,8 @@ TEST(GlobalGainTracking, RefusesBadRangesAndOtherStripTypes)
     rack.Post(manager, cGlobalGainTrackingManager::kCommandMethod, {2, 0, 4, 1});
     rack.Post(manager, cGlobalGainTrackingManager::kCommandMethod, {1, 200, 255, 1});
     rack.Post(manager, cGlobalGainTrackingManager::kCommandMethod, {1, 0, 4});
-    EXPECT_TRUE(rack.HasError("Invalid range!: 5 - 4"));
+    // The system's text ends after "for: "; the log line then names where it was traced.
+    EXPECT_TRUE(rack.HasError("Invalid range!: 5 - 4,  for: \t("));
     EXPECT_TRUE(rack.HasError("SetGainTrackingState ChannelStripType: 2, NYI!"));
     EXPECT_TRUE(rack.HasError("Invalid start!: 200 - 255"));
     EXPECT_TRUE(rack.HasError("payload length 3, expected 4"));

@@ -56,14 +56,15 @@ TEST_F(UserProfileFileTest, AWrittenProfileReadsBackAsItWas)
     EXPECT_EQ(read, profile);
 }
 
-TEST_F(UserProfileFileTest, MissingPermissionLinesTakeTheNewProfileDefault)
+TEST_F(UserProfileFileTest, MissingOrEmptyPermissionLinesGrant)
 {
     // An older file with 10 permission lines, all 0; then one whose lines 20 to 49 are empty.
     for (const QByteArray& contents : {ProfileFile(kHeader, 10), ProfileFile(kHeader, 20) + QByteArray(30, '\n')}) {
         cUserProfile read;
         ASSERT_TRUE(Read(contents, read));
         EXPECT_FALSE(read.HasPermission(static_cast<eUserPermissions>(3)));
-        EXPECT_FALSE(read.HasPermission(static_cast<eUserPermissions>(30)));
+        EXPECT_TRUE(read.HasPermission(static_cast<eUserPermissions>(20)));
+        EXPECT_TRUE(read.HasPermission(static_cast<eUserPermissions>(30)));
         EXPECT_TRUE(read.HasPermission(static_cast<eUserPermissions>(48)));
         EXPECT_TRUE(read.HasPermission(static_cast<eUserPermissions>(49)));
         EXPECT_STREQ(read.GetText(), "Front of house");

@@ -36,15 +36,15 @@ struct sParseCase
     std::vector<UWORD> mExpected;
 };
 
-TEST(CueListFileTest, ReadsOnlyUserScenesInOrderFromWholeFilesOfVersion1)
+TEST(CueListFileTest, ReadsEntriesUpTo500InOrderWhateverTheVersionByte)
 {
     const sParseCase cases[] = {
         {"version only", Bytes({1}), true, {}},
         {"501 dropped", Bytes({1, 0x05, 0x00, 0xF5, 0x01, 0x07, 0x00}), true, {5, 7}},
-        {"500 is no user scene", Bytes({1, 0xF4, 0x01, 0xF3, 0x01}), true, {499}},
-        {"entries ending in half of one", Bytes({1, 0x02, 0x00, 0x09}), false, {}},
-        {"version 2", Bytes({2, 0x02, 0x00}), false, {}},
-        {"version 0", Bytes({0}), false, {}},
+        {"500 kept", Bytes({1, 0xF4, 0x01, 0xF3, 0x01}), true, {500, 499}},
+        {"a trailing half entry ignored", Bytes({1, 0x02, 0x00, 0x09}), true, {2}},
+        {"version 2", Bytes({2, 0x02, 0x00}), true, {2}},
+        {"version 0", Bytes({0}), true, {}},
         {"no version", QByteArray(), false, {}},
     };
     for (const sParseCase& c : cases) {

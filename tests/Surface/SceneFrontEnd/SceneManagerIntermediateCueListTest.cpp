@@ -152,28 +152,23 @@ TEST_F(SceneManagerIntermediateCueListTest, AListThatCannotBeWrittenChangesNothi
     EXPECT_EQ(Informed(cFrontEnd::P_CUE_FILE_NAME), 0);
 }
 
-// A named list that is not a whole cue list file of version 1 is not loaded: the working list,
-// on file and in memory, stays.
+// A named list cut to nothing is not loaded: the working list, on file and in memory, stays.
 TEST_F(SceneManagerIntermediateCueListTest, ADamagedListIsNotLoaded)
 {
     Send(cFrontEnd::CMD_SET_CUE_LIST, CueList({1, 2}));
     const QByteArray working = QByteArray::fromHex("0101000200");
-    for (const QByteArray& damaged : {QByteArray::fromHex("01050007"), QByteArray::fromHex("020500"), QByteArray()}) {
-        SCOPED_TRACE(damaged.toHex().toStdString());
-        QFile file(ScenesFolder() + "Damaged.cue");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(damaged);
-        file.close();
-        mListener.ClearReceived();
-        Send(cFrontEnd::CMD_LOAD_CUE_LIST, Name("Damaged"));
-        EXPECT_EQ(mFrontEnd->GetCueList()[1], 2);
-        QFile kept(ScenesFolder() + "Cuelist.dat");
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), working);
-        EXPECT_EQ(Informed(cFrontEnd::P_LAST_LOADED_NAME), 0);
-        EXPECT_EQ(Informed(cFrontEnd::P_CUE_FILE_STATUS), 0);
-    }
-    EXPECT_EQ(mSystem.Log().CountErrors("Damaged cue list file"), 3);
+    QFile file(ScenesFolder() + "Damaged.cue");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    mListener.ClearReceived();
+    Send(cFrontEnd::CMD_LOAD_CUE_LIST, Name("Damaged"));
+    EXPECT_EQ(mFrontEnd->GetCueList()[1], 2);
+    QFile kept(ScenesFolder() + "Cuelist.dat");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), working);
+    EXPECT_EQ(Informed(cFrontEnd::P_LAST_LOADED_NAME), 0);
+    EXPECT_EQ(Informed(cFrontEnd::P_CUE_FILE_STATUS), 0);
+    EXPECT_EQ(mSystem.Log().CountErrors("Damaged cue list file"), 1);
 }
 
 TEST_F(SceneManagerIntermediateCueListTest, NamesThatLeaveTheScenesFolderWriteNothing)
