@@ -361,6 +361,22 @@ TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
     EXPECT_EQ(tape->GetVisiblePage(), 0) << "no page 7";
 }
 
+// The multiband compressor's link labels are whole in their places.
+TEST_F(FXControlUnitsTest, TheMultibandLinkLabelsAreWhole)
+{
+    Load(0, IFX_PROG_MULTIBC_FOUR);
+    Build<cFXControlUnitBase>(0);
+    ASSERT_FALSE(mPanel.isNull());
+    int labels = 0;
+    for (const cTextDisplay* text : mPanel->findChildren<cTextDisplay*>()) {
+        if (text->GetText() != QLatin1String("Link"))
+            continue;
+        ++labels;
+        EXPECT_LE(QFontMetrics(text->FontStyle().mFont->mFont).horizontalAdvance(text->GetText()), text->width());
+    }
+    EXPECT_EQ(labels, 4);
+}
+
 TEST_F(FXControlUnitsTest, TheGenericPanelWritesFixedSlotsAndFollowsItsProgram)
 {
     Load(0, IFX_PROG_TREMOLO);
