@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kStripsPerRow = 24;
-constexpr int kShownRows = 2;
 constexpr int kGapWidth = 27;
 constexpr int kMeterWidth = 11;
 constexpr int kNoticeIconSize = 50;
@@ -233,13 +232,12 @@ void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>>& Rows)
     mStrips->setVisible(!empty);
     mEmptyNotice->setVisible(empty);
 
-    // The editor writes at most two rows of 24; a layout from elsewhere is cut to that for
-    // display, so that no row spills into rows of its own. The stored layout stays as it is.
-    int rowsShown = std::min<int>(Rows.size(), kShownRows);
+    // Every row is shown; within a row the editor writes at most 24 strips, and more would spill
+    // into the next row among that row's own strips, so a row from elsewhere is cut to 24 for
+    // display. The stored layout stays as it is.
+    int rowsShown = Rows.size();
     if (mSingleRow && rowsShown > 1)
         rowsShown = 1;
-    if (Rows.size() > kShownRows)
-        DebugErrTrace(TRACE_HERE, "Custom page %d shows %d of %d rows", int(mIndex), kShownRows, int(Rows.size()));
 
     const sMixerConfigurationSettings* mixer = MixerConfiguration();
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
@@ -259,7 +257,9 @@ void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>>& Rows)
                 (!fx.mIsFX || fx.mUnit >= 0) && channels != nullptr)
                 channel = channels->GetChannel(key);
             if (channel == nullptr) {
-                // No strip type, a type or number the configuration does not have: a gap.
+                // No strip type, a type or number the configuration does not have: a gap. The
+                // page's strip layout refuses strips of absent channels, which would otherwise
+                // take their places with them.
                 mStrips->InsertStrip(MakeGap(), UBYTE(row), UBYTE(column));
                 continue;
             }

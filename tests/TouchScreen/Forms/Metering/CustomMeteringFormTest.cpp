@@ -94,7 +94,7 @@ TEST_F(CustomMeteringFormTest, AnEmptyLayoutAsksForSetupAndOneRowSitsInTheMiddle
     SavePicture(mPage, "CustomMeteringFormFilled");
 }
 
-TEST_F(CustomMeteringFormTest, KeysOutsideTheConfigurationAreGapsAndBigLayoutsAreCut)
+TEST_F(CustomMeteringFormTest, KeysOutsideTheConfigurationAreGapsAndLongRowsAreCut)
 {
     const int monoSends = Mixer().mNumberOfMonoFXSends;
     const tLayout odd = {{Key(eChannelStripType(200), 0), Key(CST_INPUT, 250), Key(CST_FX_RETURN, 20),
@@ -104,11 +104,12 @@ TEST_F(CustomMeteringFormTest, KeysOutsideTheConfigurationAreGapsAndBigLayoutsAr
     for (cChannelStripWidget* strip : Strips(0))
         EXPECT_TRUE(strip->IsFixedWidthSpacer()) << strip->GetRequestedKey().mChannelStripType;
 
+    // Every row shows; a row longer than the editor writes is cut to 24 for display.
     const tLayout big = {Inputs(0, 30), Inputs(0, 30), Inputs(0, 30)};
     StoreOnSurface(big, 1);
-    EXPECT_EQ(Rows().size(), 2);
+    EXPECT_EQ(Rows().size(), 3);
     EXPECT_EQ(Strips(0).size(), 24);
-    EXPECT_EQ(Strips(1).size(), 24);
+    EXPECT_EQ(Strips(2).size(), 24);
     EXPECT_EQ(Client().GetCustomMeteringSet(1), big) << "the stored layout is the surface's";
 }
 
