@@ -6,7 +6,6 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
-#include <QBitmap>
 #include <QPainter>
 
 #include <cmath>
@@ -22,24 +21,6 @@ const double kTwoPi = 6.283185308;
 double ScaleFactor()
 {
     return cScreenScaling::GetScalingFactor();
-}
-
-// The band of an eyebrow outline: the outline stroked round-capped into a one-bit bitmap.
-QRegion CreateEyeBrowOutlineRegion(QSize size, double angle, double width, double inset, double offset)
-{
-    QPainterPath outline;
-    cDrawingUtility::DrawEyeBrowOutline(outline, size, angle, offset);
-    QBitmap bitmap(size);
-    bitmap.clear();
-    QPainter painter(&bitmap);
-    cDrawingUtility::SetHighQuality(painter);
-    QPen pen(Qt::color1);
-    pen.setWidthF(width - inset + ScaleFactor());
-    pen.setCapStyle(Qt::RoundCap);
-    painter.setPen(pen);
-    painter.drawPath(outline);
-    painter.end();
-    return QRegion(bitmap);
 }
 
 } // namespace
@@ -78,7 +59,7 @@ QColor cCustomValueWidget::SliderColourForStyle(const QString& style)
 
 void cCustomValueWidget::CreateSliderClipPath()
 {
-    mBand = CreateEyeBrowOutlineRegion(size(), kEyebrowAngle, 8 * ScaleFactor(), 3 * ScaleFactor(), 0);
+    mBand = cDrawingUtility::CreateEyeBrowOutlineRegion(size(), kEyebrowAngle, 8 * ScaleFactor(), 3 * ScaleFactor(), 0);
     mSliderColour = SliderColourForStyle(mCustomStyle);
 }
 

@@ -92,8 +92,9 @@ void cDraggableBlock::UpdateHoverState()
     if (icon != mIconName || mHoverIcon->Pixmap().isNull()) {
         mHoverIcon->SetIcon(icon, cImageWidget::SCALE_MODE_FIXED);
         mIconName = icon;
-        mMessage->SetText(QCoreApplication::translate("cDraggableWidget", look.mMessage));
     }
+    // States 2 and 3 share their icon, so the message follows the state, not the icon.
+    mMessage->SetText(QCoreApplication::translate("cDraggableWidget", look.mMessage));
     mMessage->show();
     mHoverIcon->show();
     mHoverIcon->raise();

@@ -166,7 +166,7 @@ void cMeterStripDropReceiver::DropAction(cDragSource* source)
         return;
     const sChannelStripKey key = strip->GetStripKey();
     if (ULONG(key.mChannelStripType) >= NUMBER_OF_CHANNEL_STRIP_TYPES)
-        DebugErrTrace(TRACE_HERE, "Invalid channel strip type (%d) in DropAction", int(key.mChannelStripType));
+        DebugErrTrace(TRACE_HERE, "Invalid channel strip type (NewChannelStripKey.mChannelStripType) in DropAction");
     if (auto* place = qobject_cast<cMeterStripDropReceiver*>(source)) {
         if (mIsEmptySlot && IsAdjacentInRow(source))
             return;

@@ -1,6 +1,5 @@
 #include "QRVQtGUIComponents/ProcessingGraphs/LabelledPEQWidget.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/ProcessingGraphs/GainFreqValueWidgetPair.h"
@@ -40,14 +39,9 @@ void cLabelledPEQWidget::InitLabelled(const char* name, UBYTE, ePEQModes mode)
 {
     if (!InitView(name, mode))
         return;
-    if (NumberOfBands() > kMostBands) {
-        DebugErrTrace(TRACE_HERE, "Labelled EQ graph %s has %d bands; read-outs for %d only", name != nullptr ? name : "",
-                      NumberOfBands(), kMostBands);
-    }
     setEnabled(false);
     connect(this, &cParametricWidget::BypassSignal, this, &cParametricWidget::BypassEvent, Qt::QueuedConnection);
-    const int pairs = std::min(NumberOfBands(), kMostBands);
-    for (int band = 0; band < pairs; ++band) {
+    for (int band = 0; band < NumberOfBands(); ++band) {
         auto* pair = new cGainFreqValueWidgetPair(band, *this, this);
         pair->CreateLabels(name);
         mValuePairs.push_back(pair);

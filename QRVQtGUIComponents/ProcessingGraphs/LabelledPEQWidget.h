@@ -16,8 +16,6 @@ class cLabelledPEQWidget : public cPEQBandsView
     Q_OBJECT
 
 public:
-    static constexpr int kMostBands = 4;
-
     explicit cLabelledPEQWidget(QWidget* parent = nullptr);
     ~cLabelledPEQWidget() override;
 

@@ -4,7 +4,6 @@
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
-#include <QBitmap>
 #include <QDateTime>
 #include <QEvent>
 #include <QPainter>
@@ -16,6 +15,9 @@ namespace {
 constexpr double kPi = 3.141592654;
 constexpr double kArcAngle = kPi / 3.0;
 constexpr double kTopOffset = 10.0;
+// The track band: 8 less 3, and the scaling factor, wide.
+constexpr double kTrackWidth = 8.0;
+constexpr double kTrackInset = 3.0;
 constexpr double kLeftAngle = 120.0;
 constexpr double kSweep = 60.0;
 } // namespace
@@ -135,15 +137,8 @@ void cPanWidget::UpdateSliderClipPath()
         return;
     }
     // The track: the 60 degree arc across the top, stroked into a mask.
-    QPainterPath arc;
-    cDrawingUtility::DrawEyeBrowOutline(arc, size(), kArcAngle, kTopOffset);
-    QBitmap mask(size());
-    mask.fill(Qt::color0);
-    QPainter painter(&mask);
-    painter.setPen(QPen(Qt::color1, 5 + cScreenScaling::GetScalingFactor(), Qt::SolidLine, Qt::FlatCap));
-    painter.drawPath(arc);
-    painter.end();
-    mSliderClipRegion = QRegion(mask);
+    mSliderClipRegion =
+        cDrawingUtility::CreateEyeBrowOutlineRegion(size(), kArcAngle, kTrackWidth, kTrackInset, kTopOffset);
 }
 
 void cPanWidget::UpdateSliderPath()

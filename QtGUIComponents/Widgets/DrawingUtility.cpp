@@ -3,6 +3,7 @@
 #include "KVNet/Core/DebugTrace.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include <QBitmap>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTransform>
@@ -263,4 +264,22 @@ void cDrawingUtility::RotateByDegrees(QPixmap& pixmap, double degrees)
     QTransform transform;
     transform.rotate(degrees, Qt::ZAxis);
     pixmap = pixmap.transformed(transform, Qt::FastTransformation);
+}
+
+QRegion cDrawingUtility::CreateEyeBrowOutlineRegion(QSize size, double angle, double width, double inset,
+                                                    double offset)
+{
+    QPainterPath outline;
+    DrawEyeBrowOutline(outline, size, angle, offset);
+    QBitmap bitmap(size);
+    bitmap.clear();
+    QPainter painter(&bitmap);
+    SetHighQuality(painter);
+    QPen pen(Qt::color1);
+    pen.setWidthF(width - inset + cScreenScaling::GetScalingFactor());
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawPath(outline);
+    painter.end();
+    return QRegion(bitmap);
 }

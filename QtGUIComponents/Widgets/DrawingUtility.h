@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 
 class QPainter;
@@ -59,6 +60,9 @@ public:
                                           bool roundBottomLeft, bool minorTopLeft, bool minorTopRight,
                                           bool minorBottomRight, bool minorBottomLeft);
     static void DrawEyeBrowOutline(QPainterPath& path, QSize size, double angle, double topOffset);
+    // The band of an eyebrow outline as a mask: the outline stroked round-capped, width - inset
+    // plus the scaling factor wide, into a one-bit bitmap of the size.
+    static QRegion CreateEyeBrowOutlineRegion(QSize size, double angle, double width, double inset, double offset);
     static void SetGlassGradient(QLinearGradient& gradient, QColor colour);
     static void SetGlassGradient(QLinearGradient& gradient, QRect rect, QColor colour, Qt::Orientation orientation);
     static QPixmap DrawHalo(QColor colour, QRectF rect, QRect outer, double fade);

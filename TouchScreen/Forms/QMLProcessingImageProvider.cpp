@@ -41,6 +41,12 @@ const sCompressorLogo kCompressorLogos[] = {
     {"COMP_GRAPH_45_LOGO_RMS_ON", &cCompImages::GetGraph45LogoRMSOn},
     {"COMP_GRAPH_45_LOGO_DUCKER_OFF", &cCompImages::GetGraph45LogoDuckerOff},
     {"COMP_GRAPH_45_LOGO_DUCKER_ON", &cCompImages::GetGraph45LogoDuckerOn},
+    // The bank strips name these two models in capitals; without these keys their logos stayed
+    // empty.
+    {"COMP_GRAPH_45_LOGO_GLINT_OFF", &cCompImages::GetGraph45LogoGlintOff},
+    {"COMP_GRAPH_45_LOGO_GLINT_ON", &cCompImages::GetGraph45LogoGlintOn},
+    {"COMP_GRAPH_45_LOGO_PEDALO_OFF", &cCompImages::GetGraph45LogoPedaloOff},
+    {"COMP_GRAPH_45_LOGO_PEDALO_ON", &cCompImages::GetGraph45LogoPedaloOn},
 };
 
 QImage Found(const QImage& image, QSize* size)

@@ -57,7 +57,7 @@ TEST(ProjectUIUtilityNamesTest, PatchPointsBelongToTheirStrips)
     EXPECT_EQ(source(SOURCE_PAFL, 0, paired), std::make_pair(int(CST_NONE), 0));
 
     const sChannelStripKey target =
-        cProjectUIUtility::GetChannelStripKeyForAudioTarget(sAudioTarget{STEREO_GROUP_EXTERNAL_INPUT_RIGHT_TARGET, 3}, paired);
+        cProjectUIUtility::GetChannelStripKeyForAudioTarget(sAudioTarget{STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET, 3}, paired);
     EXPECT_EQ(target.mChannelStripType, CST_STEREO_GROUP);
     EXPECT_EQ(target.mChannelStripTypeNumber, 3);
     EXPECT_EQ(cProjectUIUtility::GetChannelStripKeyForAudioTarget(sAudioTarget{FX_RETURN_CHANNEL_TARGET, 9}, paired)

@@ -77,7 +77,7 @@ void cFXPagedParameterControlUnit::CreateComponents()
     for (int i = 0; i < kNumberOfSlots; ++i) {
         mValueWidgets[size_t(i)] =
             new cValueWidget(PagedFonts().mWhite12, PagedFonts().mWhite9, flags, cValueWidgetBase::DISPLAY_STYLE_SLIDER);
-        mNameLabels[size_t(i)] = new cTextDisplay(QString(), PagedFonts().mWhite8DemiBold);
+        mNameLabels[size_t(i)] = new cTextDisplay(QString(), PagedFonts().mWhite9);
     }
 
     cFXUnit* unit = GetFXUnit();
@@ -171,8 +171,8 @@ void cFXPagedParameterControlUnit::LayoutComponents()
         value->setParent(page);
         value->setFixedSize(91, 30);
         value->move(x + 50, y + 8);
-        // Wider than the value above it and centred under it, so that the longer names
-        // ("Right Note V1", "BPM/MS MODE") stay on one line.
+        // Wider than the value above it and centred under it: at 91 pixels our units font cuts
+        // the longer names ("Right Note V1", "BPM/MS MODE").
         cTextDisplay* label = mNameLabels[size_t(i)];
         label->setParent(page);
         label->setFixedSize(kNameLabelWidth, 18);

@@ -52,7 +52,7 @@ bool IsSystemFXSource(eAudioSourceType type)
 bool IsMeteredTarget(eAudioTargetType type)
 {
     return type == INPUT_CHANNEL_TARGET || type == FX_RETURN_CHANNEL_TARGET ||
-           (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
+           (type >= MONO_GROUP_EXTERNAL_INPUT_TARGET && type <= STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET);
 }
 
 QImage ImageOf(QImage (cFXImages::*getter)())

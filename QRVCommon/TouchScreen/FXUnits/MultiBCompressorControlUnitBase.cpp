@@ -359,8 +359,8 @@ void cMultiBCompressorControlUnitBase::LayoutComponents()
         cFXPanelBuilding::Place(band.mFocusedMeter, 45, 5, 4, 34);
         cFXPanelBuilding::Place(band.mThresholdMeter, 62, 15, 15, 75);
         cFXPanelBuilding::Place(band.mFade, 2, 2, 134, 90);
-        // Wider than 25 so that the word is not clipped in its font.
-        cFXPanelBuilding::Place(band.mLinkLabel, 5, 12, 40, 15);
+        // Our font cuts the word at 25 pixels; 32 holds it.
+        cFXPanelBuilding::Place(band.mLinkLabel, 5, 12, 32, 15);
         cFXPanelBuilding::Place(band.mAttackLabel, 9, 35, 75, 15);
         cFXPanelBuilding::Place(band.mAttack, 9, 50, 75, 27);
         cFXPanelBuilding::Place(band.mReleaseLabel, 9, 84, 75, 15);

@@ -10,7 +10,7 @@ namespace {
 bool IsChannelInsertReturn(eAudioTargetType type)
 {
     return type == INSERT_A_RETURN_TARGET || type == INSERT_B_RETURN_TARGET ||
-           (type >= MONO_GROUP_EXTERNAL_INPUT_TARGET && type <= STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET);
+           (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
 }
 
 } // namespace

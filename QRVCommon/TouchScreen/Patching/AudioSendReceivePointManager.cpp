@@ -389,7 +389,7 @@ void cAudioSendReceivePointManager::NewMixerConfiguration()
     for (eAudioSourceType type : {SOURCE_MAIN_INSERT_SEND, SOURCE_MAIN, SOURCE_FX_SEND})
         for (cAudioSendPoint* point : mSendPoints[type])
             point->SetChannelStripKey();
-    for (eAudioTargetType type : {MAIN_EXTERNAL_INPUT_TARGET, MAIN_INSERT_RETURN_TARGET})
+    for (eAudioTargetType type : {MAIN_INSERT_RETURN_TARGET, MAIN_EXTERNAL_INPUT_TARGET})
         for (cAudioReceivePoint* point : mReceivePoints[type])
             point->SetChannelStripKey();
 }

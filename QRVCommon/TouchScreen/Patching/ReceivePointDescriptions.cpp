@@ -48,8 +48,8 @@ bool BusTargetOf(eAudioTargetType type, sBusTarget& bus)
         {CST_MAIN, false, false},        {CST_MONO_MATRIX, false, false}, {CST_STEREO_MATRIX, true, true},
         {CST_STEREO_MATRIX, true, false},
     };
-    if (type >= MONO_GROUP_EXTERNAL_INPUT_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET) {
-        bus = kBuses[(type - MONO_GROUP_EXTERNAL_INPUT_TARGET) % 10];
+    if (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET) {
+        bus = kBuses[(type - MONO_GROUP_INSERT_RETURN_TARGET) % 10];
         return true;
     }
     return false;
@@ -57,7 +57,7 @@ bool BusTargetOf(eAudioTargetType type, sBusTarget& bus)
 
 bool IsInsertReturn(eAudioTargetType type)
 {
-    return type <= STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET;
+    return type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET;
 }
 
 QString UnhandledText(eAudioTargetType type, UWORD number)
@@ -299,8 +299,8 @@ QString cAudioReceivePoint::CreateParentBasedName() const
     case INSERT_B_RETURN_TARGET:
     case FX_RETURN_CHANNEL_TARGET:
         return Tr("%1 - %2", kNameType).arg(ChannelName(), ShortSt(keyType));
-    case MAIN_EXTERNAL_INPUT_TARGET:
     case MAIN_INSERT_RETURN_TARGET:
+    case MAIN_EXTERNAL_INPUT_TARGET:
         if (keyType == CST_NONE)
             return Tr("Bus Unavailable");
         return QStringLiteral("%1 - %2").arg(ChannelName(), MainType(mChannelStripKey.mChannelStripTypeNumber));

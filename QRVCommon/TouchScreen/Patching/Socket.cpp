@@ -55,7 +55,7 @@ bool IsSurfaceLocation(cSocket::eSocketLocation location)
 bool IsInsertReturn(eAudioTargetType type)
 {
     return type == INSERT_A_RETURN_TARGET || type == INSERT_B_RETURN_TARGET ||
-           (type >= MONO_GROUP_EXTERNAL_INPUT_TARGET && type <= STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET);
+           (type >= MONO_GROUP_INSERT_RETURN_TARGET && type <= STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET);
 }
 
 bool IsInsertSend(eAudioSourceType type)

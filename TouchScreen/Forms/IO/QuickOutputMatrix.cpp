@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxy.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
+#include "TouchScreen/Forms/IO/FXUnitIORow.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IORow.h"
 #include "TouchScreen/Forms/IO/OutputMatrixPatching.h"
@@ -163,12 +164,23 @@ void cQuickOutputMatrix::assign(cIORow* Channel, cSocketProxy* Socket, bool Assi
 
 bool cQuickOutputMatrix::CrosspointAssigned(cIORow* row, cSocketProxy* socket) const
 {
-    cAudioSendReceivePointManager* points = IOPatchingModel::Points();
-    if (points == nullptr || row == nullptr || row->SourceType() == SOURCE_MUTED_CHANNEL)
+    const cSocket* mapped = socket != nullptr ? socket->GetMappedSocket() : nullptr;
+    if (mapped == nullptr || row == nullptr)
         return false;
-    // The row's own source, the one assign patches: a socket fed by another source of the same
-    // owner (an insert send of the channel) is no crosspoint of this row.
-    return cOutputMatrixPatching::FedBy(points->GetSendPoint(row->SourceType(), row->SourceNumber()), socket);
+    // By the owner of what feeds the socket, as the cell is placed: a socket fed by a channel's
+    // insert send shows on that channel's row, and a tap there must unpatch it.
+    switch (mapped->GetAudioPointParentType()) {
+    case AUDIO_POINT_PARENT_PAFL_OBJECT:
+        return mapped->GetPAFLObject() != nullptr && row->GetRaw() == mapped->GetPAFLObject();
+    case AUDIO_POINT_PARENT_FX_UNIT: {
+        const auto* rackFX = qobject_cast<const cFXUnitIORow*>(row);
+        return rackFX != nullptr && cOutputMatrixPatching::FedBy(rackFX->GetSendPoint(), socket);
+    }
+    case AUDIO_POINT_PARENT_CHANNEL:
+        return mapped->GetChannel() != nullptr && row->GetRaw() == mapped->GetChannel();
+    default:
+        return false;
+    }
 }
 
 cSocketProxy* cQuickOutputMatrix::lookupRowAssignment(cIORow*) const

@@ -48,6 +48,7 @@
 #include "QtGUIComponents/Widgets/WidthValueWidget.h"
 #include "TouchScreen/Core/Clients/ShellObjectPaths.h"
 #include "TouchScreen/Core/Common/FormContextMenu.h"
+#include "TouchScreen/Core/SocketStatus/SocketStatusWidget.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Core/UIExternalDevice.h"
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceAssociatePreampPopupForm.h"
@@ -218,22 +219,50 @@ cColouredWidget* cPreampForm::GetRFPressCatcher() const { return mUi->mRFPressCa
 cTextDisplay* cPreampForm::GetAssociateText() const { return mUi->mRFSpot; }
 cSwitchWidget* cPreampForm::GetVirtualSoundCheckSwitch() const { return mUi->mVirtualSoundCheck; }
 
+// The block is laid out for the assign popup; on this form it covers the source panel and its
+// widgets take the form's own places on it.
+void cPreampForm::PlaceSourceBlock()
+{
+    mSource->setGeometry(QRect(QPoint(0, 0), mUi->mSourcePanel->size()));
+    const struct
+    {
+        QWidget* mWidget;
+        QRect mPlace;
+    } places[] = {
+        {mSource->GetSourceList(false), QRect(10, 60, 200, 35)},
+        {mSource->GetSourceList(true), QRect(10, 60, 200, 35)},
+        {mSource->GetApplyButton(), QRect(350, 40, 100, 30)},
+        {mSource->GetCancelButton(), QRect(350, 80, 100, 30)},
+        // Five pixels taller than the form gives it, as in the popup: the label font is cut at 15.
+        {mSource->GetSocketLabel(), QRect(190, 40, 160, 20)},
+        {mSource->GetSocketField(), QRect(230, 60, 80, 40)},
+        {mSource->GetSocketStatus(), QRect(313, 60, 40, 40)},
+        {mSource->GetPAFLWarning(), QRect(10, 10, 160, 15)},
+        {mSource->GetChannelNameText(), QRect(225, 105, 90, 15)},
+        {mSource->GetCross(), QRect(313, 65, 30, 30)},
+    };
+    for (const auto& place : places)
+        if (place.mWidget != nullptr)
+            place.mWidget->setGeometry(cQRVScreenScaling::GetScaledGeometry(place.mPlace.x(), place.mPlace.y(),
+                                                                            place.mPlace.width(),
+                                                                            place.mPlace.height()));
+    if (cTextDisplay* warning = mSource->GetPAFLWarning())
+        warning->SetText(tr("Do NOT PAFL this!"));
+    // Over the block, which now covers the whole panel.
+    mSource->GetApplyButton()->raise();
+    mSource->GetCancelButton()->raise();
+    mUi->mVirtualSoundCheck->raise();
+}
+
 void cPreampForm::CreateUI()
 {
     mUi->Style(this);
-    // The block keeps its own layout; placed so that its lists start at 10, 60 of the panel, with
-    // Apply and Cancel to the right of the socket status.
     // Named in full, as the form's other drivers are; the assign popup's block keeps the
     // prefixed default names, so the two never meet.
     static const cInputSourceSelection::sDriverNames kDriverNames = {
         "Preamp Mono Source Select", "Preamp Stereo Source Select", "Preamp Socket Driver", false};
     mSource = new cInputSourceSelection(this, "cPreampForm", mUi->mSourcePanel, mUi->mSourcePanel, kDriverNames);
-    mSource->setGeometry(cQRVScreenScaling::GetScaledGeometry(-65, 30, 470, 95));
-    mSource->GetApplyButton()->setGeometry(cQRVScreenScaling::GetScaledGeometry(380, 40, 96, 30));
-    mSource->GetCancelButton()->setGeometry(cQRVScreenScaling::GetScaledGeometry(380, 80, 96, 30));
-    // Over the block's own area, which reaches under them.
-    mSource->GetApplyButton()->raise();
-    mSource->GetCancelButton()->raise();
+    PlaceSourceBlock();
     mUi->mSourceSpot->hide();
     mListTop = mSource->GetSourceList(false)->y();
     mReceiver = new cExternalDevicePreampPanel(mUi->mRFInfoPanel, this);

@@ -174,6 +174,7 @@ protected:
 private:
     struct sUi;
 
+    void PlaceSourceBlock();
     void CreateUI();
     void CreateModelPanels();
     void CreateSetupMenu();

@@ -212,6 +212,30 @@ TEST_F(BlockDragTest, TheLayerSaysWhetherABlockFitsWrapsOrRunsOut)
     }
 }
 
+TEST_F(BlockDragTest, OnePictureMovedBetweenPlacesSaysWhatTheNewPlaceMeans)
+{
+    // Both "WARNING" states share their icon; the message must still follow the place held over.
+    cDraggableBlock picture(12, 46);
+    struct sStep
+    {
+        bool mNextLayer;
+        const char* mMessage;
+    };
+    const sStep steps[] = {
+        {true, "Will wrap to next layer! Not enough space for all strips."},
+        {false, "Not enough space for all strips."},
+        {true, "Will wrap to next layer! Not enough space for all strips."},
+    };
+    for (const sStep& step : steps) {
+        SCOPED_TRACE(step.mMessage);
+        mLayers[0]->SetNextLayer(step.mNextLayer ? mLayers[1] : nullptr);
+        picture.HoverEnter(Place(0, 5));
+        EXPECT_EQ(picture.GetShownIcon(), QStringLiteral("WARNING"));
+        EXPECT_EQ(picture.GetMessage(), QString::fromLatin1(step.mMessage));
+        picture.HoverLeave();
+    }
+}
+
 TEST_F(BlockDragTest, ABlockDroppedNearTheEndOfALayerWrapsOntoTheNext)
 {
     mFrame->BlockSelectModeChanged(1);

@@ -354,6 +354,14 @@ TEST_F(MeterPlaceTest, StripsSwapAPaletteStripFillsAGapAndAStripDraggedOffIsRemo
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(mPlaces[3]->GetChannelStripKey(), kNone);
     EXPECT_FALSE(mPlaces[0]->IsDraggable()) << "a gap holds nothing to drag";
+
+    // A strip of a type past the last is traced and placed all the same.
+    cChannelStripDragSource invalid(Key(eChannelStripType(40), 0), 27);
+    mPlaces[1]->DropAction(&invalid);
+    EXPECT_EQ(mRack.System().Log().CountErrors(
+                  "Invalid channel strip type (NewChannelStripKey.mChannelStripType) in DropAction"),
+              1);
+    EXPECT_EQ(mPlaces[1]->GetChannelStripKey().mChannelStripType, eChannelStripType(40));
 }
 
 TEST_F(MeterPlaceTest, AnEndGapWidensWithItsRowAndAnInnerGapStaysNarrow)

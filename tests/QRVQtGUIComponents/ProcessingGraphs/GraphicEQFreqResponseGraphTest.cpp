@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "GraphTestSystem.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -73,6 +74,18 @@ TEST_F(GraphicEQFreqResponseGraphTest, TheGraphNamesItsTwoDriversAfterTheScreen)
     EXPECT_STREQ(mGraph.GetDriver()->GetName(), "Un Processing RTA Widget Driver");
     EXPECT_EQ(mGraph.GetDriver()->GetBandCount(), 30) << "the analyser's two bands below the GEQ's";
     EXPECT_EQ(mGraph.objectName(), QStringLiteral("Processing GEQ Freq Response Graph"));
+}
+
+// The scale at the form's size, for the eye: band labels under their lines, gain marks and the
+// analyser's title in their places.
+TEST_F(GraphicEQFreqResponseGraphTest, WritesAPictureOfTheScale)
+{
+    SendBand(10, Peaking(cGraphicEQFreqResponseGraph::BandCentreFrequency(10), 9.0, 2.0));
+    Deliver();
+    const QImage picture = mGraph.grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(748, 200));
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(PICTURES_DIR "/GraphicEQResponse.png")));
 }
 
 TEST_F(GraphicEQFreqResponseGraphTest, UnityCoefficientsAreFlatAndASilentNumeratorIsTheFloor)

@@ -9,8 +9,7 @@
 namespace {
 constexpr int kFormSize = 34;
 // The blank battery's body, inside its outline and left of its terminal.
-constexpr int kRunTimeLeft = 3;
-constexpr int kRunTimeWidth = 32;
+constexpr int kRunTimeLeft = 2;
 }
 
 cExternalDeviceBatteryForm::cExternalDeviceBatteryForm(QWidget* parent) : QWidget(parent)
@@ -25,13 +24,12 @@ cExternalDeviceBatteryForm::cExternalDeviceBatteryForm(QWidget* parent) : QWidge
     mPicture->move(0, 0);
 
     // Placed so that its vertical centre lies on the horizontal picture's: the run time is drawn
-    // over the blank battery. It keeps this size whatever size the users give the indicator; it
-    // is as wide as the battery's body, centred in it, in the 6-point style: the larger ones ran
-    // the last minute digit into the battery's terminal.
-    mRunTime = new cTextDisplay(QStringLiteral("??:??"), cTouchScreenFontManager::Instance()->Base()->mWhite6,
-                                this);
-    mRunTime->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    mRunTime->setGeometry(kRunTimeLeft, -7, kRunTimeWidth, kFormSize);
+    // over the blank battery. It keeps this size whatever size the users give the indicator. In
+    // the label colour at 7 points: our label font at 10 or 8 points cuts the minutes' last digit.
+    const cFontManager* fonts = cTouchScreenFontManager::Instance()->Base();
+    mRunTime = new cTextDisplay(QStringLiteral("??:??"), sFontStyle(&fonts->mArial7, &cFontManager::kSilver), this);
+    mRunTime->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mRunTime->setGeometry(kRunTimeLeft, -7, kFormSize, kFormSize);
     mRunTime->hide();
 }
 

@@ -122,8 +122,8 @@ void cExternalDevicePreampPopupForm::BuildLayout()
     mAssignedLabel = AddText("mAssignedLabel", QStringLiteral("Assigned"), 330, 60, 161, 40);
     mAssigned = AddText("mAssigned", QStringLiteral("[socket]"), 330, 85, 161, 40);
     mFreq = AddText("mChannelFreq", QStringLiteral("[freq]"), 70, 215, 125, 40);
-    // As wide as the value under it: the label was cut at 81 pixels.
-    mFreqLabel = AddText("mChannelFreqLabel", QStringLiteral("Frequency"), 70, 190, 120, 40);
+    // Our label font cuts "Frequency" at 81 pixels; 90 holds it.
+    mFreqLabel = AddText("mChannelFreqLabel", QStringLiteral("Frequency"), 70, 190, 90, 40);
 
     mBattery = new cExternalDeviceBatteryForm(this);
     mBattery->setObjectName(QStringLiteral("mBattBarsWidget"));

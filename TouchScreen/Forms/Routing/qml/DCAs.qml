@@ -45,6 +45,9 @@ Item {
         width: parent.width - 20 * page.s
         height: parent.height - y - 8 * page.s
         Flickable {
+            id: memberList
+            // Over the list itself, not its moving content.
+            MultiFingerGuard { parent: memberList; anchors.fill: parent; z: 1 }
             x: 8 * page.s
             y: 8 * page.s
             width: parent.width - 16 * page.s

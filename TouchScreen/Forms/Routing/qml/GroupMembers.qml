@@ -17,6 +17,9 @@ Item {
         height: parent.height - 12 * page.s
         title: qsTr("Inputs")
         Flickable {
+            id: inputList
+            // Over the list itself, not its moving content.
+            MultiFingerGuard { parent: inputList; anchors.fill: parent; z: 1 }
             x: 8 * page.s
             y: 34 * page.s
             width: parent.width - 16 * page.s

@@ -92,6 +92,23 @@ Item {
                                                                   (width - 2 * margin) / Math.max(1, page.rows))
         readonly property real lineHeight: (height - 2 * margin - (page.groupingsShown ? 20 * page.s : 0)) / lines
 
+        // Behind the bars of each grouping, a translucent band of its header's alternation.
+        Row {
+            objectName: "groupingBands"
+            visible: page.groupingsShown
+            x: overview.margin
+            y: overview.margin
+            Repeater {
+                model: page.groupings
+                Rectangle {
+                    objectName: "groupingBand" + index
+                    width: qtObject.number * overview.pitch
+                    height: overview.lineHeight
+                    color: index % 2 === 0 ? "#80000000" : "#80202020"
+                }
+            }
+        }
+
         Repeater {
             objectName: "overviewBars"
             model: page.currentModel
@@ -99,8 +116,10 @@ Item {
                 objectName: "overviewBar" + index
                 readonly property int line: Math.floor(index / overview.perLine)
                 readonly property int column: index % overview.perLine
-                readonly property bool labelled: page.groupingsShown ? false
-                                                 : column === 0 || (index + 1) % 16 === 0 || index === page.rows - 1
+                // Inputs: every 16th bar and the last; the other rows also their first.
+                readonly property bool labelled: !page.groupingsShown
+                                                 && ((index + 1) % 16 === 0 || index === page.rows - 1
+                                                     || (!page.inputsShown && index === 0))
                 x: overview.margin + column * overview.pitch
                 y: overview.margin + line * overview.lineHeight
                 width: overview.pitch
@@ -181,6 +200,8 @@ Item {
 
     Flickable {
         id: detail
+        // Over the list itself, not its moving content.
+        MultiFingerGuard { parent: detail; anchors.fill: parent; z: 1 }
         objectName: "detailStrip"
         x: 10 * page.s
         y: overview.y + overview.height + 8 * page.s

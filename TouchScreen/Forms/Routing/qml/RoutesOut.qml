@@ -99,6 +99,8 @@ Item {
 
     Flickable {
         id: detail
+        // Over the list itself, not its moving content.
+        MultiFingerGuard { parent: detail; anchors.fill: parent; z: 1 }
         objectName: "detailList"
         x: overview.x + overview.width + 8 * page.s
         y: 4 * page.s

@@ -71,6 +71,7 @@ Item {
             width: 160 * popup.s
             height: 160 * popup.s
             row: popup.row
+            background: "qrc:/qml/controls/images/SurroundBackgroundInverted.png"
             MouseArea {
                 anchors.fill: parent
                 property real startX: 0

@@ -29,6 +29,7 @@
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -41,6 +42,7 @@
 #include "tests/QRVCommon/TouchScreen/FXPanels/PictureContrast.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
 
@@ -344,6 +346,10 @@ TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
     }
     EXPECT_EQ(tape->GetValueWidget(7)->geometry(), QRect(118 + 50, 56 + 8, 91, 30));
     EXPECT_EQ(tape->GetNameLabel(7)->geometry(), QRect(118 + 50 - 11, 56 + 38, 114, 18));
+    // In the units font, and whole.
+    const cTextDisplay* longest = tape->GetNameLabel(31);
+    EXPECT_EQ(longest->FontStyle(), cFontManager::Instance()->mWhite9);
+    EXPECT_LE(QFontMetrics(longest->FontStyle().mFont->mFont).horizontalAdvance(longest->GetText()), longest->width());
 
     // The second page, then a rebuild: page 0 again.
     tape->GetPageGroup()->SetSelectedButtonIndex(1);
@@ -353,6 +359,22 @@ TEST_F(FXControlUnitsTest, TheTapeDelayPagesShowEverySlot)
     EXPECT_EQ(tape->GetVisiblePage(), 0);
     tape->SetParamPageVisible(7);
     EXPECT_EQ(tape->GetVisiblePage(), 0) << "no page 7";
+}
+
+// The multiband compressor's link labels are whole in their places.
+TEST_F(FXControlUnitsTest, TheMultibandLinkLabelsAreWhole)
+{
+    Load(0, IFX_PROG_MULTIBC_FOUR);
+    Build<cFXControlUnitBase>(0);
+    ASSERT_FALSE(mPanel.isNull());
+    int labels = 0;
+    for (const cTextDisplay* text : mPanel->findChildren<cTextDisplay*>()) {
+        if (text->GetText() != QLatin1String("Link"))
+            continue;
+        ++labels;
+        EXPECT_LE(QFontMetrics(text->FontStyle().mFont->mFont).horizontalAdvance(text->GetText()), text->width());
+    }
+    EXPECT_EQ(labels, 4);
 }
 
 TEST_F(FXControlUnitsTest, TheGenericPanelWritesFixedSlotsAndFollowsItsProgram)

@@ -246,7 +246,7 @@ TEST_F(AudioSendReceivePointManagerTest, ANewMixerConfigurationRekeysOnlyThePoin
     mManager->NewMixerConfiguration();
     for (const cAudioSendPoint* point : {Source(SOURCE_MAIN_INSERT_SEND, 5), Source(SOURCE_MAIN, 0), Source(SOURCE_FX_SEND, 15)})
         EXPECT_EQ(point->GetChannelStripKey().mChannelStripTypeNumber, 1) << point->GetSourceType();
-    for (const cAudioReceivePoint* point : {Target(MAIN_EXTERNAL_INPUT_TARGET, 0), Target(MAIN_INSERT_RETURN_TARGET, 5)})
+    for (const cAudioReceivePoint* point : {Target(MAIN_INSERT_RETURN_TARGET, 0), Target(MAIN_EXTERNAL_INPUT_TARGET, 5)})
         EXPECT_EQ(point->GetChannelStripKey().mChannelStripTypeNumber, 1) << point->GetTargetType();
     EXPECT_EQ(Source(SOURCE_DIRECT_OUT, 0)->GetChannelStripKey().mChannelStripTypeNumber, 0);
     EXPECT_EQ(Target(INPUT_CHANNEL_TARGET, 0)->GetChannelStripKey().mChannelStripTypeNumber, 0);

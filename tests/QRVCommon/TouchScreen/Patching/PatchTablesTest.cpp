@@ -85,6 +85,35 @@ TEST_F(PatchTablesTest, TheLinkTakesTheRacksTablesAndABatchGoesBackAsOneTable)
     EXPECT_TRUE(Tick().empty()) << "the marks were cleared";
 }
 
+// A bus's insert return and its external input are one point each on both sides: what the model
+// patches to one reaches the rack's table of the same name, insert returns being 13 to 22 and
+// the external inputs 23 to 32.
+TEST_F(PatchTablesTest, ABussInsertReturnAndExternalInputReachTheRacksTablesOfTheirNames)
+{
+    EXPECT_EQ(int(MONO_GROUP_INSERT_RETURN_TARGET), 13);
+    EXPECT_EQ(int(STEREO_MATRIX_INSERT_RETURN_RIGHT_TARGET), 22);
+    EXPECT_EQ(int(MONO_GROUP_EXTERNAL_INPUT_TARGET), 23);
+    EXPECT_EQ(int(STEREO_MATRIX_EXTERNAL_INPUT_RIGHT_TARGET), 32);
+    const struct
+    {
+        eAudioTargetType mTarget;
+        sAudioSource mSource;
+    } patches[] = {
+        {MONO_GROUP_INSERT_RETURN_TARGET, Source(SOURCE_LOCAL_INPUT, 5)},
+        {MONO_GROUP_EXTERNAL_INPUT_TARGET, Source(SOURCE_LOCAL_INPUT, 6)},
+        {MAIN_INSERT_RETURN_TARGET, Source(SOURCE_IO_PORT_1_INPUT, 7)},
+        {MAIN_EXTERNAL_INPUT_TARGET, Source(SOURCE_IO_PORT_1_INPUT, 8)},
+    };
+    QList<sASRPMTask> tasks;
+    for (const auto& patch : patches)
+        tasks.append(mManager->CreateTaskSetTargetToHaveSource(patch.mTarget, 0, patch.mSource.mSourceType,
+                                                               patch.mSource.mSourceNumber));
+    mManager->PerformTasks(tasks);
+    Tick();
+    for (const auto& patch : patches)
+        EXPECT_EQ(mRack.Mapper().StoredSource(patch.mTarget, 0), patch.mSource) << int(patch.mTarget);
+}
+
 // Through the registry's own ticks: the manager rests until a batch is signalled for the network,
 // and the batch still goes out on the next tick.
 TEST_F(PatchTablesTest, TheManagerRestsUntilABatchIsSignalled)
@@ -143,10 +172,10 @@ TEST_F(PatchTablesTest, AReceivedTableIsNotEchoedButTheOwnersCorrectionsGoBack)
 
 TEST_F(PatchTablesTest, TargetsWithoutATableAreNeverSent)
 {
-    mManager->PerformTaskSetTargetToHaveSource(STEREO_GROUP_EXTERNAL_INPUT_RIGHT_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
+    mManager->PerformTaskSetTargetToHaveSource(STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
     mManager->PerformTaskSetTargetToHaveSource(FX_RETURN_CHANNEL_TARGET, 1, SOURCE_LOCAL_INPUT, 1);
     EXPECT_TRUE(Tick().empty());
-    EXPECT_EQ(tManager::TableMethodOf(STEREO_GROUP_EXTERNAL_INPUT_RIGHT_TARGET), 0);
+    EXPECT_EQ(tManager::TableMethodOf(STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET), 0);
 }
 
 TEST_F(PatchTablesTest, ATickDuringACycleSendsNothingAndKeepsTheMarks)

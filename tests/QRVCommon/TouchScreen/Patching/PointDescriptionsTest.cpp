@@ -129,8 +129,8 @@ TEST_F(PointDescriptionsTest, TargetsAreNamedByTheirChannelOwnerOrNumber)
         {TALKBACK_INPUT_TARGET, 0, {"Talkback", "Talkback", "Talkback"}},
         {INVALID_TARGET, 0, {"Unassigned", "Unassigned", "Unassigned"}},
         // The buses' insert returns travel first, their external inputs after them.
-        {STEREO_GROUP_EXTERNAL_INPUT_TARGET, 1, {"St Group Insert Return, Band Left", "St Grp Ins 2L", "Band - StGrp"}},
-        {STEREO_GROUP_INSERT_RETURN_RIGHT_TARGET, 1, {"St Group Ext In, Band Right", "St Grp 2R", "Band - StGrp"}},
+        {STEREO_GROUP_INSERT_RETURN_TARGET, 1, {"St Group Insert Return, Band Left", "St Grp Ins 2L", "Band - StGrp"}},
+        {STEREO_GROUP_EXTERNAL_INPUT_RIGHT_TARGET, 1, {"St Group Ext In, Band Right", "St Grp 2R", "Band - StGrp"}},
         // Before the socket proxies exist every topology counts as met.
         {IO_PORT_1_OUTPUT_TARGET, 0, {"Surface Output, 1", "I/O Port 1 1", nullptr}},
         {VLX_OUTPUT_TARGET, 14, {"Surface Headphone Output 1", "Headphone 1", nullptr}},

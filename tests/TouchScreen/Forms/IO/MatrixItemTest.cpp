@@ -289,6 +289,31 @@ TEST_F(MatrixItemTest, ConfigurationChangesReuseTheCells)
     EXPECT_TRUE(matrix->CellOf(Channel(CST_INPUT, 0))->isVisible());
 }
 
+TEST_F(MatrixItemTest, AnOutputFedByAnInsertSendHasNoCellAndATapPatchesTheRowOverIt)
+{
+    KeepOutputPatches(2, 2);
+    cQuickOutputMatrix* matrix = Build<cQuickOutputMatrix>("OutputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    cSocketProxy* local3 = Output(cSocket::LOC_KORVO_LOCAL, 2);
+    QList<sASRPMTask> tasks;
+    local3->AddSetOutputSourceTask(
+        Holder().GetAudioSendReceivePointManager()->GetSendPoint(SOURCE_INSERT_A_SEND, 0), tasks);
+    Holder().GetAudioSendReceivePointManager()->PerformTasks(tasks);
+    Settle();
+
+    // An insert send is no channel's output here: no row owns the socket, so it shows no cell,
+    // and a tap on a row's crosspoint reads it unpatched and patches that row's own output.
+    EXPECT_EQ(matrix->lookupSocketAssignment(local3), nullptr);
+    cIOCell* cell = matrix->CellOf(local3);
+    EXPECT_FALSE(cell->isVisible());
+    EXPECT_TRUE(matrix->AssignForSquish(1, 0, 5, 2, true));
+    Settle();
+    cIORow* row = matrix->lookupSocketAssignment(local3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetRaw(), Channel(CST_INPUT, 0));
+    EXPECT_EQ(cell->parentItem(), matrix->GetRegion(cSocket::LOC_KORVO_LOCAL, PATCH_GROUPING_IP_DIRECT_OUT));
+}
+
 TEST_F(MatrixItemTest, OutputCellsSitOnTheFeedingRow)
 {
     KeepOutputPatches(0, 1);

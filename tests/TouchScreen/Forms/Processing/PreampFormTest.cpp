@@ -43,6 +43,7 @@
 #include "TouchScreen/Forms/Processing/ExternalDevices/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckRangeNetObject.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPopup.h"
+#include "TouchScreen/Core/SocketStatus/SocketStatusWidget.h"
 #include "TouchScreen/Forms/Processing/InputSourceSelection.h"
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
@@ -258,6 +259,32 @@ TEST_F(PreampFormTest, TheDriversCarryTheirOwnNames)
 }
 
 // The pad lowers the gain's text by 20 dB without changing the gain.
+// The source block takes this form's own places on its panel.
+TEST_F(PreampFormTest, TheSourceBlockSitsWhereTheFormPutsIt)
+{
+    const cInputSourceSelection* source = mPreamp->GetSourceSelection();
+    ASSERT_NE(source, nullptr);
+    const QWidget* panel = source->parentWidget();
+    auto onPanel = [&](const QWidget* widget) { return QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size()); };
+    const struct
+    {
+        const QWidget* mWidget;
+        QRect mPlace;
+    } places[] = {
+        {source->GetSourceList(false), QRect(10, 60, 200, 35)},
+        {source->GetApplyButton(), QRect(350, 40, 100, 30)},
+        {source->GetCancelButton(), QRect(350, 80, 100, 30)},
+        {source->GetSocketField(), QRect(230, 60, 80, 40)},
+        {source->GetSocketStatus(), QRect(313, 60, 40, 40)},
+        {source->GetPAFLWarning(), QRect(10, 10, 160, 15)},
+        {source->GetChannelNameText(), QRect(225, 105, 90, 15)},
+        {source->GetCross(), QRect(313, 65, 30, 30)},
+    };
+    for (const auto& place : places)
+        EXPECT_EQ(onPanel(place.mWidget), place.mPlace) << place.mWidget->objectName().toStdString();
+    EXPECT_EQ(source->GetPAFLWarning()->GetText(), QStringLiteral("Do NOT PAFL this!"));
+}
+
 TEST_F(PreampFormTest, ThePadLowersTheGainText)
 {
     RackSets(kGain, 0x9E00);

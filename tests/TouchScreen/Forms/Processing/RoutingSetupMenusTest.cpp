@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -238,6 +240,8 @@ TEST_F(DirectOutMenuTest, TheFollowSwitchesWriteTheRackAndFollowIt)
         ToRack(kDirectOutputs, s.mParameter, {1});
         EXPECT_TRUE(s.mSwitch->GetIsOn()) << "a change made elsewhere moves the switch";
     }
+    QDir().mkpath(QStringLiteral(PICTURES_DIR));
+    EXPECT_TRUE(menu->grab().save(QStringLiteral(PICTURES_DIR "/DirectOutMenu.png")));
     EXPECT_FALSE(menu->GetPermissionBlock()->IsBlocking());
     TakePermission(cDirectOutSourceSelectMenu::kPermission);
     EXPECT_TRUE(menu->GetPermissionBlock()->IsBlocking());

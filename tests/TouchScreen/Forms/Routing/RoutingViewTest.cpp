@@ -21,6 +21,9 @@
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -746,6 +749,33 @@ TEST_F(RoutingViewTest, TheTitleFollowsTheShownChannelsName)
     other->SetName(otherName);
     SettleAll();
     EXPECT_EQ(mView->title(), shownName);
+}
+
+// The surround popup's large field shows its picture under the pan dot; the small field stays a
+// plain square with its speaker markers.
+TEST(SurroundFieldTest, TheLargeFieldShowsItsPicture)
+{
+    InitRoutingScreenResources();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.12\nimport \"qrc:/Routing\"\nRow {\n  spacing: 10\n"
+                      "  SurroundField { objectName: \"large\"; width: 160; height: 160\n"
+                      "    background: \"qrc:/qml/controls/images/SurroundBackgroundInverted.png\" }\n"
+                      "  SurroundField { objectName: \"small\"; width: 68; height: 68 }\n}\n",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    auto* item = qobject_cast<QQuickItem*>(root.get());
+    auto picture = [&](const char* field) {
+        QQuickItem* found = item->findChild<QQuickItem*>(QLatin1String(field));
+        return found != nullptr ? found->findChild<QQuickItem*>(QStringLiteral("fieldBackground")) : nullptr;
+    };
+    ASSERT_NE(picture("large"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture("large")->property("status").toInt() == 1; }, 2000))
+        << "the picture is in the resources";
+    EXPECT_TRUE(picture("large")->isVisible());
+    EXPECT_FALSE(picture("small")->isVisible());
+    EXPECT_EQ(picture("large")->property("sourceSize").toSize(), QSize(160, 160));
 }
 
 } // namespace

@@ -177,6 +177,19 @@ TEST_F(RoutingScreenWindowTest, AMixShowsItsSourcesAndTheFollowMainPanControls)
     EXPECT_FALSE(Shows(Item(form, "followIndicator"))) << "a mono aux cannot follow main pan";
     EXPECT_TRUE(Shows(Item(form, "overviewBar0")));
     EXPECT_TRUE(Shows(Item(form, "detailPanel0")));
+    // The inputs' bars are numbered on every 16th and the last.
+    const int inputs = page->property("rows").toInt();
+    ASSERT_GT(inputs, 64);
+    const struct
+    {
+        int mBar;
+        bool mLabelled;
+    } bars[] = {{0, false}, {14, false}, {15, true}, {16, false}, {63, true}, {64, false}, {inputs - 1, true}};
+    for (const auto& bar : bars) {
+        QQuickItem* shown = ItemNamed(page, QStringLiteral("overviewBar%1").arg(bar.mBar));
+        ASSERT_NE(shown, nullptr) << bar.mBar;
+        EXPECT_EQ(shown->property("labelled").toBool(), bar.mLabelled) << bar.mBar;
+    }
     SavePicture(&Window(), "RoutingAux1");
 }
 

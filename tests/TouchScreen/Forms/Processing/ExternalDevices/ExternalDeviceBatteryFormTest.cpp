@@ -77,9 +77,11 @@ TEST_F(BatteryIndicatorTest, AnUnreportedRunTimeKeepsTheLastOneAndADisabledIndic
 
     // The run time stays where it was put at construction, whatever size the user gives.
     mBattery->setGeometry(0, 0, 60, 60);
-    EXPECT_EQ(mBattery->RunTime()->geometry(), QRect(3, -7, 32, 34));
-    // and the widest run time fits inside the battery's body, clear of its terminal.
-    EXPECT_LE(QFontMetrics(mBattery->RunTime()->FontStyle().mFont->mFont).horizontalAdvance(QStringLiteral("00:00")), 32);
+    EXPECT_EQ(mBattery->RunTime()->geometry(), QRect(2, -7, 34, 34));
+    // In the label colour, aligned left, a run time of hours and minutes is not cut.
+    EXPECT_EQ(mBattery->RunTime()->FontStyle().mColour->rgb(), QColor(209, 211, 212).rgb());
+    EXPECT_EQ(mBattery->RunTime()->Alignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_LE(QFontMetrics(mBattery->RunTime()->FontStyle().mFont->mFont).horizontalAdvance(QStringLiteral("00:00")), 34);
 
     mParent.setEnabled(false);
     mBattery->Update(true, true, 1, 1, 3, 0);

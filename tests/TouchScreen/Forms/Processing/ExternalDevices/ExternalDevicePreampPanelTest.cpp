@@ -9,6 +9,7 @@
 #include "tests/TouchScreen/Forms/Processing/ExternalDevices/ExternalDeviceSuite.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QSignalSpy>
 
 #include <memory>
@@ -219,6 +220,14 @@ TEST_F(ExternalDevicePreampPopupTest, ShowsTheChannelAndClosesWhenItsSourceIsUna
     EXPECT_EQ(Part<cTextDisplay>(popup, "mAssigned")->GetText(), QStringLiteral("Korvo Socket: 5"));
     EXPECT_EQ(Part<cTextDisplay>(popup, "mConnected")->GetText(), QStringLiteral("Online"));
     EXPECT_TRUE(Part<cSwitchWidget>(popup, "mButtonMute")->isVisible());
+    // Every label is whole in its field.
+    for (const char* name : {"mDeviceNameLabel", "mConnectedLabel", "mChannelNameLabel", "mChannelGainLabel",
+                             "mRFMeterLabel", "mAudioMeterLabel", "mNodeNameLabel", "mAssignedLabel",
+                             "mChannelFreqLabel"}) {
+        const cTextDisplay* label = Part<cTextDisplay>(popup, name);
+        EXPECT_LE(QFontMetrics(label->FontStyle().mFont->mFont).horizontalAdvance(label->GetText()), label->width())
+            << name;
+    }
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     EXPECT_TRUE(Dialog().grab().save(QStringLiteral(PICTURES_DIR "/ReceiverPopup.png")));
 

@@ -1028,6 +1028,25 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
         EXPECT_TRUE(logo->property("source").toString().contains(QLatin1String(type.mLogo)))
             << logo->property("source").toString().toStdString();
     }
+
+    // The gate's block draws its graph, which follows the gate's type from the rack; a divider
+    // under each of the preamp, gate, EQ and compressor blocks.
+    QQuickItem* gateGraph = ItemNamed(strip, QStringLiteral("Multichannel IP Gate Graph 0"));
+    ASSERT_NE(gateGraph, nullptr);
+    EXPECT_EQ(gateGraph->width(), gateGraph->height());
+    EXPECT_GT(gateGraph->width(), 0.0);
+    const QByteArray gateName = input->GetGateIntermediateName();
+    const cNetObject* gate = RackObject(gateName.constData());
+    ASSERT_NE(gate, nullptr) << gateName.constData();
+    PostToObject(System().Rack().System(), *gate, 0x1000, {1});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            SettleShell();
+            return gateGraph->property("type").toInt() == 1;
+        },
+        5000));
+    for (const char* divider : {"preampDivider1", "gateDivider1", "eqDivider1", "compDivider1"})
+        EXPECT_NE(ItemNamed(strip, QString::fromLatin1(divider)), nullptr) << divider;
     SavePicture(&Window(), "MultiChannelOverview-InputDynamics");
 }
 

@@ -90,6 +90,9 @@ TEST_F(QMLImageProvidersTest, ProcessingIdsGiveThePreampAndCompressorLogos)
         {"COMP_GRAPH_45_LOGO_RMS_ON", [&] { return comps->GetGraph45LogoRMSOn(); }},
         {"COMP_GRAPH_45_LOGO_DUCKER_OFF", [&] { return comps->GetGraph45LogoDuckerOff(); }},
         {"COMP_GRAPH_45_LOGO_DUCKER_ON", [&] { return comps->GetGraph45LogoDuckerOn(); }},
+        // As the bank strips ask for them.
+        {"COMP_GRAPH_45_LOGO_GLINT_OFF", [&] { return comps->GetGraph45LogoGlintOff(); }},
+        {"COMP_GRAPH_45_LOGO_PEDALO_ON", [&] { return comps->GetGraph45LogoPedaloOn(); }},
     };
     cQMLProcessingImageProvider provider;
     for (const auto& c : cases) {

@@ -43,10 +43,6 @@ Item {
     QtSignalSlotSwitchDriver { id: srcBypassDriver }
     QtSignalSlotSwitchDriver { id: preampModelTypeDriver }
     QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
-    QtSignalSlotContinuousControllerDriver { id: gateThresholdDriver }
-    QtSignalSlotContinuousControllerDriver { id: gateDepthDriver }
-    QtSignalSlotSwitchDriver { id: gateBypassDriver }
-    QtSignalSlotSwitchDriver { id: gateTypeDriver }
     readonly property bool stereo: localMyChannel !== null && localMyChannel.stereo === true
 
     KVCCFormat {
@@ -69,10 +65,10 @@ Item {
         backEnd.prempModelTypeDriver = preampModelTypeDriver
         backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
         backEnd.gateGRMeterDriver = gateMeter.driverAlias
-        backEnd.gateGraphThresholdDriver = gateThresholdDriver
-        backEnd.gateGraphDepthDriver = gateDepthDriver
-        backEnd.gateGraphByPassDriver = gateBypassDriver
-        backEnd.gateGraphTypeDriver = gateTypeDriver
+        backEnd.gateGraphThresholdDriver = gateGraph.thresholdDriverAlias
+        backEnd.gateGraphDepthDriver = gateGraph.depthDriverAlias
+        backEnd.gateGraphByPassDriver = gateGraph.bypassDriverAlias
+        backEnd.gateGraphTypeDriver = gateGraph.typeDriverAlias
         backEnd.compGRMeterDriver = compMeter.driverAlias
         backEnd.compGraphThresholdDriver = compGraph.thresholdDriver
         backEnd.compGraphGainDriver = compGraph.makeupGainDriver
@@ -109,6 +105,13 @@ Item {
             objectName: "preampBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: 1.797 * strip.blockHeight
+            Rectangle {
+                objectName: "preampDivider" + (strip.stripIndex + 1)
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1 * strip.s
+                color: rootRectangle.dividerColor
+            }
 
             Text {
                 id: sourceText
@@ -314,14 +317,31 @@ Item {
             width: strip.width
             height: 1.027 * strip.blockHeight
             Rectangle {
+                objectName: "gateDivider" + (strip.stripIndex + 1)
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1 * strip.s
+                color: rootRectangle.dividerColor
+            }
+            Rectangle {
                 anchors.centerIn: parent
                 width: strip.graphSize
                 height: strip.graphSize
                 visible: strip.localMyChannel !== null && strip.localMyChannel.hasGate
                 color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
-                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                radius: gateGraph.radius
+            }
+            GateGraph {
+                id: gateGraph
+                objectName: "Multichannel IP Gate Graph " + strip.stripIndex
+                anchors.centerIn: parent
+                width: strip.graphSize
+                height: strip.graphSize
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasGate
                 border.width: 1 * strip.s
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
                 radius: 4 * strip.s
+                smooth: true
                 KVNetFactoryMeter {
                     id: gateMeter
                     x: 1 * strip.s
@@ -330,14 +350,7 @@ Item {
                     height: parent.height - 2 * strip.s
                     min: -25 * 256
                     max: 0
-                    style: gateBypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
-                }
-                Text {
-                    anchors.centerIn: parent
-                    text: "Gate"
-                    color: strip.textColour
-                    font.family: rootRectangle.fontFamily
-                    font.pixelSize: 10 * strip.s
+                    style: gateGraph.bypassDriverAlias.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
             MultiChannelStripGlowSelect {
@@ -413,6 +426,13 @@ Item {
             objectName: "eqBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: 0.733 * strip.blockHeight
+            Rectangle {
+                objectName: "eqDivider" + (strip.stripIndex + 1)
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1 * strip.s
+                color: rootRectangle.dividerColor
+            }
             KVNetPEQ {
                 id: eqCurve
                 y: 5 * strip.s
@@ -461,6 +481,13 @@ Item {
             objectName: "compBlock" + (strip.stripIndex + 1)
             width: strip.width
             height: strip.blockHeight
+            Rectangle {
+                objectName: "compDivider" + (strip.stripIndex + 1)
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1 * strip.s
+                color: rootRectangle.dividerColor
+            }
             Rectangle {
                 anchors.centerIn: parent
                 width: strip.graphSize
