@@ -28,6 +28,7 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -340,6 +341,8 @@ void cUserInterfaceDialog::CreateMainWidget()
     } else {
         DisplayUserInterface();
     }
+    if (const qint64 started = GetEnvironment().applicationStartTime)
+        DebugTrace(TRACE_HERE, "UID Complete in: %lldms", QDateTime::currentMSecsSinceEpoch() - started);
     main->show();
     update();
     TellScreenObserver();
@@ -417,7 +420,8 @@ void cUserInterfaceDialog::CreateTalkbackAssignment()
 {
     if (mTalkbackForm.isNull()) {
         mTalkbackForm = new cTalkbackAssignmentForm(*this, false, this);
-        mTalkbackForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(127, 88, 890, 583));
+        // Over the centre menu, from (127, 88) to (890, 583) inclusive.
+        mTalkbackForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(127, 88, 764, 496));
         mTalkbackForm->hide();
     }
     if (!mTalkbackNetObject) {

@@ -57,6 +57,9 @@ public:
         // "ExternalAppSetting.dat" and the firmware update request file of the editor's folders.
         QString externalAppSettingPath;
         QString firmwareUpdateRequestPath;
+        // When the program started (ms since the epoch), for the build's time in the trace; 0
+        // when unknown.
+        qint64 applicationStartTime = 0;
     };
     static void SetEnvironment(sEnvironment environment);
     // Told of every connection screen the window shows (its text) and of the built user
