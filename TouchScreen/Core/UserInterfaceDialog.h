@@ -234,6 +234,7 @@ private:
     void ShowPendingState();
     // The processing handler when a tab request may go to it, else null.
     cProcessingTabMenuHandler* ProcessingTabHandler() const;
+    void FollowSelectedFXUnit();
     // Help (UserInterfaceDialogHelp.cpp).
     void LinkHelpSwitchDriver();
     void LinkHomeSwitchDriver();
