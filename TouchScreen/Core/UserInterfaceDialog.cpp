@@ -53,11 +53,14 @@ cUserInterfaceDialog::sEnvironment& MutableEnvironment()
     return environment;
 }
 
-// The screen's shared control data: its rotary's manager and its setup switch manager first.
+// The screen's shared control data: its rotary's manager and its setup switch manager first. The
+// rotary is the surface's, named by the host name of the surface known when the window is made.
 cControlData::cControlDataInternal* MakeControlData(eTouchScreenType type, int controlFlags)
 {
+    const QByteArray surface = cUIManagerHolder::GetSurfaceHostName().toLatin1();
     return new cControlData::cControlDataInternal(
-        new cExternalControllerManager(type), QFlags<cControlData::ControlFlags>(controlFlags), type,
+        new cExternalControllerManager(type, surface.constData()), QFlags<cControlData::ControlFlags>(controlFlags),
+        type,
         new cUISetupSwitchManager(cControlData::ApplyPrefix(type, "TouchScreen Setup Switch Manager").mName));
 }
 
