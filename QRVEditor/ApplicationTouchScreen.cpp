@@ -14,6 +14,7 @@
 #include "QRVEditor/Graphics/TouchScreenScaling.h"
 #include "QRVEditor/OnScreenSurface/QmlAssignmentsUtility.h"
 #include "QRVEditor/PlainMessageBoxButtons.h"
+#include "QRVEditor/ProgramEntry.h"
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
@@ -96,6 +97,7 @@ void SetTouchScreenWindowEnvironment(bool windowed)
     environment.windowed = windowed;
     environment.externalAppSettingPath = cFileLocations::ExternalAppTypePath();
     environment.firmwareUpdateRequestPath = cFileLocations::FirmwareUpdateRequestFilePath();
+    environment.applicationStartTime = gApplicationStartTime;
     cUserInterfaceDialog::SetEnvironment(environment);
 }
 

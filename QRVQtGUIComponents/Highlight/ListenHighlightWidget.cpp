@@ -68,7 +68,7 @@ bool cListenHighlightWidget::UserHasPermissionsForSourcePoint(const cChannel* ch
         return false;
     }
     if (point <= tListen::MONITOR_OFF || point == tListen::MONITOR_INSERT_RETURN || point > tListen::MONITOR_DYNEQ_BAND_4) {
-        DebugErrTrace(TRACE_HERE, "Unkown eMonitorSourcePoint type: %d", static_cast<int>(point));
+        DebugErrTrace(TRACE_HERE, "Unkown eMonitorSourcePoint type");
         return false;
     }
     const int permission = PermissionFor(point, channel->InternalType());

@@ -44,53 +44,52 @@ UWORD cPEQNetObject::GroupParameter(eGroup group, int band) const
     return UWORD(mFirstParameter[group] + band);
 }
 
-bool cPEQNetObject::IsBand(uint band, const char* operation) const
+bool cPEQNetObject::IsBand(uint band) const
 {
     if (band < mNumberOfBands)
         return true;
-    DebugErrTrace(TRACE_HERE, "Band index out of range (%s of band %u, %d bands)", operation, band,
-                  int(mNumberOfBands));
+    DebugErrTrace(TRACE_HERE, "Band index out of range");
     return false;
 }
 
 GAIN cPEQNetObject::GetGain(uint BandIndex)
 {
-    return IsBand(BandIndex, "gain") ? mGain[BandIndex] : GAIN(0);
+    return IsBand(BandIndex) ? mGain[BandIndex] : GAIN(0);
 }
 
 UWORD cPEQNetObject::GetFreq(uint BandIndex)
 {
-    return IsBand(BandIndex, "frequency") ? mFreq[BandIndex] : UWORD(0);
+    return IsBand(BandIndex) ? mFreq[BandIndex] : UWORD(0);
 }
 
 UWORD cPEQNetObject::GetWidth(uint BandIndex)
 {
-    return IsBand(BandIndex, "width") ? mWidth[BandIndex] : UWORD(0);
+    return IsBand(BandIndex) ? mWidth[BandIndex] : UWORD(0);
 }
 
 UWORD cPEQNetObject::GetFreqMin(uint BandIndex)
 {
-    return IsBand(BandIndex, "range minimum") ? mRangeMin[BandIndex] : UWORD(0);
+    return IsBand(BandIndex) ? mRangeMin[BandIndex] : UWORD(0);
 }
 
 UWORD cPEQNetObject::GetFreqMax(uint BandIndex)
 {
-    return IsBand(BandIndex, "range maximum") ? mRangeMax[BandIndex] : UWORD(0);
+    return IsBand(BandIndex) ? mRangeMax[BandIndex] : UWORD(0);
 }
 
 UBYTE cPEQNetObject::GetType(uint BandIndex)
 {
-    return IsBand(BandIndex, "type") ? mType[BandIndex] : UBYTE(0);
+    return IsBand(BandIndex) ? mType[BandIndex] : UBYTE(0);
 }
 
 bool cPEQNetObject::IsBypassed(uint BandIndex)
 {
-    return IsBand(BandIndex, "bypass") && mBypass[BandIndex] != 0;
+    return IsBand(BandIndex) && mBypass[BandIndex] != 0;
 }
 
 void cPEQNetObject::SetBandGain(uint BandIndex, GAIN Gain)
 {
-    if (!IsBand(BandIndex, "set gain"))
+    if (!IsBand(BandIndex))
         return;
     mGain[BandIndex] = Gain;
     SendGainMessage(UBYTE(BandIndex));
@@ -98,7 +97,7 @@ void cPEQNetObject::SetBandGain(uint BandIndex, GAIN Gain)
 
 void cPEQNetObject::SetBandFreq(uint BandIndex, UWORD Freq)
 {
-    if (!IsBand(BandIndex, "set frequency"))
+    if (!IsBand(BandIndex))
         return;
     mFreq[BandIndex] = Freq;
     SendFreqMessage(UBYTE(BandIndex));
@@ -106,7 +105,7 @@ void cPEQNetObject::SetBandFreq(uint BandIndex, UWORD Freq)
 
 void cPEQNetObject::SetBandWidth(uint BandIndex, UWORD Width)
 {
-    if (!IsBand(BandIndex, "set width"))
+    if (!IsBand(BandIndex))
         return;
     mWidth[BandIndex] = Width;
     SendQMessage(UBYTE(BandIndex));
@@ -114,7 +113,7 @@ void cPEQNetObject::SetBandWidth(uint BandIndex, UWORD Width)
 
 void cPEQNetObject::SetBandFreqRange(uint BandIndex, UWORD FreqMin, UWORD FreqMax)
 {
-    if (!IsBand(BandIndex, "set range"))
+    if (!IsBand(BandIndex))
         return;
     mRangeMin[BandIndex] = FreqMin;
     mRangeMax[BandIndex] = FreqMax;
@@ -123,7 +122,7 @@ void cPEQNetObject::SetBandFreqRange(uint BandIndex, UWORD FreqMin, UWORD FreqMa
 
 void cPEQNetObject::SetBandType(uint BandIndex, UBYTE Type)
 {
-    if (!IsBand(BandIndex, "set type"))
+    if (!IsBand(BandIndex))
         return;
     mType[BandIndex] = Type;
     SendEQTypeMessage(UBYTE(BandIndex));
@@ -131,7 +130,7 @@ void cPEQNetObject::SetBandType(uint BandIndex, UBYTE Type)
 
 void cPEQNetObject::SetBandBypassed(uint BandIndex, bool Bypass)
 {
-    if (!IsBand(BandIndex, "set bypass"))
+    if (!IsBand(BandIndex))
         return;
     mBypass[BandIndex] = Bypass ? 1 : 0;
     SendBypassMessage(UBYTE(BandIndex));
@@ -170,37 +169,37 @@ void cPEQNetObject::SendRange(int band)
 
 void cPEQNetObject::SendGainMessage(UBYTE band)
 {
-    if (IsBand(band, "send gain"))
+    if (IsBand(band))
         SendWord(GroupParameter(GROUP_GAIN, band), GainToUWORD(mGain[band]));
 }
 
 void cPEQNetObject::SendFreqMessage(UBYTE band)
 {
-    if (IsBand(band, "send frequency"))
+    if (IsBand(band))
         SendWord(GroupParameter(GROUP_FREQ, band), mFreq[band]);
 }
 
 void cPEQNetObject::SendQMessage(UBYTE band)
 {
-    if (IsBand(band, "send width"))
+    if (IsBand(band))
         SendWord(GroupParameter(GROUP_WIDTH, band), mWidth[band]);
 }
 
 void cPEQNetObject::SendFreqRangeMessage(UBYTE band)
 {
-    if (IsBand(band, "send range"))
+    if (IsBand(band))
         SendRange(band);
 }
 
 void cPEQNetObject::SendEQTypeMessage(UBYTE band)
 {
-    if (IsBand(band, "send type"))
+    if (IsBand(band))
         SendByte(GroupParameter(GROUP_TYPE, band), mType[band]);
 }
 
 void cPEQNetObject::SendBypassMessage(UBYTE band)
 {
-    if (IsBand(band, "send bypass"))
+    if (IsBand(band))
         SendByte(GroupParameter(GROUP_BYPASS, band), mBypass[band]);
 }
 
@@ -297,7 +296,7 @@ void cPEQNetObject::LinkBand(int band, const char* sourcePath, UWORD bypassParam
                              UBYTE Remove, bool defaultBypass, UWORD defaultRangeMin, UWORD defaultRangeMax,
                              UWORD defaultFreq, UWORD defaultWidth, UWORD defaultGain, UBYTE defaultType)
 {
-    if (band < 0 || !IsBand(uint(band), "link"))
+    if (band < 0 || !IsBand(uint(band)))
         return;
     if (sourcePath == nullptr) {
         DebugErrTrace(TRACE_HERE, "EQ graph band %d of \"%s\" linked to no source", band, GetName());

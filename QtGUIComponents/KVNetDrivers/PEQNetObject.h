@@ -88,7 +88,7 @@ protected:
     virtual void QueueLinkCommand(const sParameterLinkingCommand& command, bool bidirectional);
 
 private:
-    bool IsBand(uint band, const char* operation) const;
+    bool IsBand(uint band) const;
     // Readies mMessage as a change of one of the object's parameters, sent under the
     // messages-poll lock to every linked object.
     void SendWord(UWORD parameter, UWORD value);

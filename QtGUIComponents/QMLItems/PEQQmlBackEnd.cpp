@@ -322,47 +322,50 @@ void cPEQQmlBackEnd::setDriver(cPEQDriverInterface* driver)
     Q_EMIT driverChanged();
 }
 
-cPEQQmlBandBase* cPEQQmlBackEnd::BandAt(uint band, const char* operation) const
+cPEQQmlBandBase* cPEQQmlBackEnd::BandAt(uint band, bool tellIndex) const
 {
     if (band < uint(mBandList.size()))
         return mBandList.at(int(band));
-    DebugErrTrace(TRACE_HERE, "Band index out of range %u (%s)", band, operation);
+    if (tellIndex)
+        DebugErrTrace(TRACE_HERE, "Band index out of range %d", int(band));
+    else
+        DebugErrTrace(TRACE_HERE, "Band index out of range");
     return nullptr;
 }
 
 void cPEQQmlBackEnd::SetBandGain(uint band, GAIN gain)
 {
-    if (cPEQQmlBandBase* target = BandAt(band, "SetBandGain"))
+    if (cPEQQmlBandBase* target = BandAt(band, true))
         target->SetGain(UWORD(gain));
 }
 
 void cPEQQmlBackEnd::SetBandFreq(uint band, UWORD freq)
 {
-    if (cPEQQmlBandBase* target = BandAt(band, "SetBandFreq"))
+    if (cPEQQmlBandBase* target = BandAt(band, true))
         target->SetFrequency(freq);
 }
 
 void cPEQQmlBackEnd::SetBandWidth(uint band, UWORD width)
 {
-    if (cPEQQmlBandBase* target = BandAt(band, "SetBandWidth"))
+    if (cPEQQmlBandBase* target = BandAt(band, false))
         target->SetWidth(width);
 }
 
 void cPEQQmlBackEnd::SetBandFreqRange(uint band, UWORD minimum, UWORD maximum)
 {
-    if (cPEQQmlBandBase* target = BandAt(band, "SetBandFreqRange"))
+    if (cPEQQmlBandBase* target = BandAt(band, false))
         target->SetFrequencyRangeMinMax(minimum, maximum);
 }
 
 void cPEQQmlBackEnd::SetBandType(uint band, UBYTE type)
 {
-    if (cPEQQmlBandBase* target = BandAt(band, "SetBandType"))
+    if (cPEQQmlBandBase* target = BandAt(band, true))
         target->SetType(type);
 }
 
 void cPEQQmlBackEnd::SetBypass(uint band, bool bypass)
 {
-    if (cPEQQmlBandBase* target = BandAt(band, "SetBypass"))
+    if (cPEQQmlBandBase* target = BandAt(band, false))
         target->SetBypassed(bypass);
 }
 
@@ -375,40 +378,40 @@ void cPEQQmlBackEnd::SetFullyBypassed(bool bypass)
 }
 
 template <typename T>
-T cPEQQmlBackEnd::BandValue(uint band, const char* operation, T (cPEQQmlBandBase::*read)() const) const
+T cPEQQmlBackEnd::BandValue(uint band, T (cPEQQmlBandBase::*read)() const) const
 {
-    const cPEQQmlBandBase* target = BandAt(band, operation);
+    const cPEQQmlBandBase* target = BandAt(band, false);
     return target != nullptr ? (target->*read)() : T(0);
 }
 
 UWORD cPEQQmlBackEnd::GetBandFreq(uint band) const
 {
-    return BandValue(band, "GetBandFreq", &cPEQQmlBandBase::Frequency);
+    return BandValue(band, &cPEQQmlBandBase::Frequency);
 }
 
 GAIN cPEQQmlBackEnd::GetBandGain(uint band) const
 {
-    return BandValue(band, "GetBandGain", &cPEQQmlBandBase::Gain);
+    return BandValue(band, &cPEQQmlBandBase::Gain);
 }
 
 UWORD cPEQQmlBackEnd::GetBandWidth(uint band) const
 {
-    return BandValue(band, "GetBandWidth", &cPEQQmlBandBase::Width);
+    return BandValue(band, &cPEQQmlBandBase::Width);
 }
 
 UBYTE cPEQQmlBackEnd::GetBandType(uint band) const
 {
-    return BandValue(band, "GetBandType", &cPEQQmlBandBase::GetType);
+    return BandValue(band, &cPEQQmlBandBase::GetType);
 }
 
 UWORD cPEQQmlBackEnd::GetBandFreqRangeMin(uint band) const
 {
-    return BandValue(band, "GetBandFreqRangeMin", &cPEQQmlBandBase::FrequencyRangeMin);
+    return BandValue(band, &cPEQQmlBandBase::FrequencyRangeMin);
 }
 
 UWORD cPEQQmlBackEnd::GetBandFreqRangeMax(uint band) const
 {
-    return BandValue(band, "GetBandFreqRangeMax", &cPEQQmlBandBase::FrequencyRangeMax);
+    return BandValue(band, &cPEQQmlBandBase::FrequencyRangeMax);
 }
 
 void cPEQQmlBackEnd::BandFreqChanged(int band)

@@ -186,11 +186,11 @@ private:
     static void BandListClear(QQmlListProperty<cPEQQmlBandBase>* list);
     static int ScaleTextListCount(QQmlListProperty<cPEQScaleText>* list);
     static cPEQScaleText* ScaleTextListAt(QQmlListProperty<cPEQScaleText>* list, int index);
-    // The band at that index, or null with a trace naming the operation.
-    cPEQQmlBandBase* BandAt(uint band, const char* operation) const;
+    // The band at that index, or null with a trace (which tells the index when asked to).
+    cPEQQmlBandBase* BandAt(uint band, bool tellIndex) const;
     // The value a band's getter reads, or 0 with a trace for an index outside the list.
     template <typename T>
-    T BandValue(uint band, const char* operation, T (cPEQQmlBandBase::*read)() const) const;
+    T BandValue(uint band, T (cPEQQmlBandBase::*read)() const) const;
     void ConnectDriver(bool connect);
     // Ticks from now on, the first as soon as the events now queued are handled: a graph just
     // made or shown draws its curve in its first frame, not one tick later.

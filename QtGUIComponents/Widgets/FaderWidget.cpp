@@ -176,8 +176,9 @@ void cFaderWidget::Begin(QPoint point, bool mouse)
     mGrabOffset = point.y() - knobTop;
     const bool mouseControlAllowed = mMouseControlForced || !mMouseControlSuspended;
     const bool onKnob = QRect(0, knobTop, width(), mKnobHeight).contains(point);
-    // A mouse drag must grab the knob; a finger moves the fader from anywhere.
-    if (mouseControlAllowed && (onKnob || !mouse)) {
+    // A mouse drag must grab the knob and be allowed; a finger moves the fader from anywhere,
+    // whatever the mouse may do.
+    if (!mouse || (mouseControlAllowed && onKnob)) {
         StartDragging();
         mMouseDrag = mouse;
         if (mouse)

@@ -21,6 +21,7 @@ const char* MenuHandlerName(eMenuHandlerKind kind)
 cScreenStateMenuHandler::~cScreenStateMenuHandler() = default;
 
 cProcessingTabMenuHandler::~cProcessingTabMenuHandler() = default;
+cFXUnitMenuHandler::~cFXUnitMenuHandler() = default;
 
 cPlainScreenKeyManager::cPlainScreenKeyManager(eTFTSwitchStates initial)
     : mState(initial)

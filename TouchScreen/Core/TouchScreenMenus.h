@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVNet/Core/KVTypes.h"
 #include "QRVQtGUIComponents/MenuHandler.h"
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 
@@ -55,6 +56,18 @@ public:
 
     virtual void ChangeProccessingTab(eProcessingState state) = 0;
     virtual void TryToTFTConnectFilter(bool lpf) = 0;
+};
+
+// The effects menu's handler: the window tells its form the effects unit of a selected FX send
+// or return, so the menu opens on that unit.
+class cFXUnitMenuHandler
+{
+public:
+    virtual ~cFXUnitMenuHandler();
+
+    // Puts the menu's form, built with its holder when there is none yet, on the unit; the
+    // screen's rotary lets go of its control when the menu is the one shown.
+    virtual void FXUnitSelected(UBYTE unit, bool shown) = 0;
 };
 
 // The screen-select keys of a settings or unified screen: they apply their own toggle rules to a

@@ -28,6 +28,7 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,11 +53,14 @@ cUserInterfaceDialog::sEnvironment& MutableEnvironment()
     return environment;
 }
 
-// The screen's shared control data: its rotary's manager and its setup switch manager first.
+// The screen's shared control data: its rotary's manager and its setup switch manager first. The
+// rotary is the surface's, named by the host name of the surface known when the window is made.
 cControlData::cControlDataInternal* MakeControlData(eTouchScreenType type, int controlFlags)
 {
+    const QByteArray surface = cUIManagerHolder::GetSurfaceHostName().toLatin1();
     return new cControlData::cControlDataInternal(
-        new cExternalControllerManager(type), QFlags<cControlData::ControlFlags>(controlFlags), type,
+        new cExternalControllerManager(type, surface.constData()), QFlags<cControlData::ControlFlags>(controlFlags),
+        type,
         new cUISetupSwitchManager(cControlData::ApplyPrefix(type, "TouchScreen Setup Switch Manager").mName));
 }
 
@@ -340,6 +344,8 @@ void cUserInterfaceDialog::CreateMainWidget()
     } else {
         DisplayUserInterface();
     }
+    if (const qint64 started = GetEnvironment().applicationStartTime)
+        DebugTrace(TRACE_HERE, "UID Complete in: %lldms", QDateTime::currentMSecsSinceEpoch() - started);
     main->show();
     update();
     TellScreenObserver();
@@ -417,7 +423,8 @@ void cUserInterfaceDialog::CreateTalkbackAssignment()
 {
     if (mTalkbackForm.isNull()) {
         mTalkbackForm = new cTalkbackAssignmentForm(*this, false, this);
-        mTalkbackForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(127, 88, 890, 583));
+        // Over the centre menu, from (127, 88) to (890, 583) inclusive.
+        mTalkbackForm->setGeometry(cQRVScreenScaling::GetScaledGeometry(127, 88, 764, 496));
         mTalkbackForm->hide();
     }
     if (!mTalkbackNetObject) {

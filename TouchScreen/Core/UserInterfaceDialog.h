@@ -60,6 +60,9 @@ public:
         // The touch screen in a window of its own (the "Windowed Touchscreen" setting), not full
         // screen.
         bool windowed = false;
+        // When the program started (ms since the epoch), for the build's time in the trace; 0
+        // when unknown.
+        qint64 applicationStartTime = 0;
     };
     static void SetEnvironment(sEnvironment environment);
     // Told of every connection screen the window shows (its text) and of the built user
@@ -234,6 +237,7 @@ private:
     void ShowPendingState();
     // The processing handler when a tab request may go to it, else null.
     cProcessingTabMenuHandler* ProcessingTabHandler() const;
+    void FollowSelectedFXUnit();
     // Help (UserInterfaceDialogHelp.cpp).
     void LinkHelpSwitchDriver();
     void LinkHomeSwitchDriver();

@@ -356,21 +356,16 @@ void cUserInterfaceDialog::ReadExternalAppSettingsFromFile()
         DebugErrTrace(TRACE_HERE, "Could not open file %s", qUtf8Printable(path));
         return;
     }
-    const QByteArray text = file.read(64);
-    const int type = ParseExternalAppSetting(text);
-    if (type < 0) {
-        DebugErrTrace(TRACE_HERE, "External App type \"%s\" is not a decimal 0 to 8: ignored",
-                      text.left(16).toPercentEncoding().constData());
-        return;
-    }
-    mExternalAppType = quint32(type);
+    const QByteArray text = file.readAll();
+    file.close();
+    mExternalAppType = ParseExternalAppSetting(text);
 }
 
 void cUserInterfaceDialog::ConfigureExternalAppTFTSwitchState()
 {
     if (mType != TOUCH_SCREEN_EXTERNAL)
         return;
-    if (mExternalAppType > quint32(kHighestExternalAppType)) {
+    if (mExternalAppType > kHighestExternalAppType) {
         DebugErrTrace(TRACE_HERE, "Unknown External App type %d", int(mExternalAppType));
         return;
     }

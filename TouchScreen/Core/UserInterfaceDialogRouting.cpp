@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
@@ -232,15 +233,44 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
         return;
     cChannel* previous = mCurrentChannel;
     mCurrentChannel = channel;
-    if (channel != nullptr && previous != nullptr)
-        return;
     // A selection where there was none, or none where there was one: state 0 swaps the processing
     // and home forms. The settings screen's centre never follows the selection.
-    cMenuHandlerBase* handler = GetMenuHandlerForState(mCurrentState);
-    if (handler == nullptr || mType == TOUCH_SCREEN_SETTINGS)
+    if (channel == nullptr || previous == nullptr) {
+        cMenuHandlerBase* handler = GetMenuHandlerForState(mCurrentState);
+        if (handler != nullptr && mType != TOUCH_SCREEN_SETTINGS
+            && (handler == mHandlers[MENU_PROCESSING].get() || handler == mHandlers[MENU_HOME].get()))
+            ReshowCentre(handler, mCurrentState);
+    }
+    FollowSelectedFXUnit();
+}
+
+// A selected FX send or return whose unit is patched short puts the effects menu on that unit;
+// the menu's holder waits at the centre, shown only while the effects menu is the screen's.
+void cUserInterfaceDialog::FollowSelectedFXUnit()
+{
+    if (mType != TOUCH_SCREEN_SETTINGS && mType != TOUCH_SCREEN_UNIFIED && mType != TOUCH_SCREEN_EXTERNAL)
         return;
-    if (handler == mHandlers[MENU_PROCESSING].get() || handler == mHandlers[MENU_HOME].get())
-        ReshowCentre(handler, mCurrentState);
+    const cChannel* channel = mCurrentChannel;
+    if (channel == nullptr)
+        return;
+    const bool send = channel->IsFXSend();
+    if (!send && !channel->IsFXReturn())
+        return;
+    // The channel keeps its unit's last report of a short send or return.
+    if (!(send ? channel->IsShortFXSend() : channel->IsShortFXReturn()))
+        return;
+    cMenuHandlerBase* handler = mHandlers[MENU_FX].get();
+    auto* fxHandler = dynamic_cast<cFXUnitMenuHandler*>(handler);
+    if (fxHandler == nullptr)
+        return;
+    cFormHolder* holder = BuiltHolder(handler);
+    if (holder == nullptr)
+        return;
+    fxHandler->FXUnitSelected(channel->GetFXUnitNumber(), mSlots[FORM_POSITION_CENTRE] == holder);
+    if (holder->parentWidget() == nullptr && mMainWidget)
+        holder->setParent(mMainWidget);
+    SetFormPosition(holder, FORM_POSITION_CENTRE);
+    holder->setVisible(mCurrentState == TFT_STATE_FX);
 }
 
 cProcessingTabMenuHandler* cUserInterfaceDialog::ProcessingTabHandler() const

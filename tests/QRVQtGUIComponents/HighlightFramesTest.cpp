@@ -9,6 +9,7 @@
 #include "QRVQtGUIComponents/ProjectLooks.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/KVNetTestSystem.h"
 
 #include <QImage>
@@ -420,9 +421,16 @@ TEST_F(cListenFramesTest, PermissionAndValidityFollowThePointAndTheChannelKind)
         }
         EXPECT_EQ(frame.SourcePointValidOnSelectedChannel(c.channel), c.valid) << c.point;
     }
-    for (int point : {0, 7, 24})
+    cRecordingEventLogger log;
+    for (int point : {0, 7, 24}) {
+        log.Clear();
         EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(
             &mInput, static_cast<tListen::eMonitorSourcePoint>(point)));
+        ASSERT_EQ(log.ErrorCount(), 1) << point;
+        // The text alone, then where it was said.
+        EXPECT_NE(log.Entries().front().mText.find("Unkown eMonitorSourcePoint type\t("), std::string::npos)
+            << log.Entries().front().mText;
+    }
     EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(nullptr, tListen::MONITOR_GEQ));
 }
 

@@ -94,6 +94,8 @@ int RegisterQmlTypes()
     qmlRegisterUncreatableType<cPEQNetObject>("KVDrivers", 1, 0, "PEQNetObject",
                                               QStringLiteral("Cannot instantiate this driver - use the wrapper"));
     qmlRegisterType<cMeterClipItem>("KVQml", 1, 0, "MeterClipItem");
+    // Named with the drivers, as the touch screen's QML knows it, and beside its proxy.
+    qmlRegisterUncreatableType<cChannel>("KVDrivers", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
     qmlRegisterUncreatableType<cChannel>("KVQml", 1, 0, "Channel", QStringLiteral("Cannot instantiate channels"));
     qmlRegisterUncreatableType<cChannelProxy>("KVQml", 1, 0, "ChannelProxy",
                                               QStringLiteral("Cannot instantiate channel proxies"));

@@ -9,8 +9,7 @@ bool DriverTakesNetObjectName(const QString& name, const cNetObject* existing)
     if (name.isEmpty())
         return false;
     if (existing != nullptr) {
-        DebugErrTrace(TRACE_HERE, "Driver already has a net object: \"%s\" kept, \"%s\" ignored", existing->GetName(),
-                      name.toLocal8Bit().constData());
+        DebugErrTrace(TRACE_HERE, "Driver already has a net object");
         return false;
     }
     return true;

@@ -147,8 +147,8 @@ void cQtSignalSlotSwitchNonPollingDriver::setNetObjectName(const QString& name)
     {
         cMessagesPollLocker lock;
         if (mObject != nullptr) {
-            DebugErrTrace(TRACE_HERE, "Driver already has a net object: \"%s\" replaced by \"%s\"", mObject->GetName(),
-                          bytes.constData());
+            // The second name replaces the first object, deleted here under the lock.
+            DebugErrTrace(TRACE_HERE, "Driver already has a net object");
             mObject.reset();
         }
         auto object = std::make_unique<cQtSignalSlotSwitchNonPollingNetObject>(bytes.constData(), *this);
@@ -210,7 +210,7 @@ void cQtSignalSlotSwitchNonPollingDriver::setValue(bool value)
 void cQtSignalSlotSwitchNonPollingDriver::setIntegerValue(int value)
 {
     if (value < 0 || value > 255) {
-        DebugErrTrace(TRACE_HERE, "Value out of range: %d", value);
+        DebugErrTrace(TRACE_HERE, "Value out of range");
         return;
     }
     SetValue(UBYTE(value));

@@ -47,6 +47,12 @@ cFXForm* cFXMenuHandler::GetFXForm()
     return mForm;
 }
 
+void cFXMenuHandler::FXUnitSelected(UBYTE unit, bool shown)
+{
+    if (cFXForm* form = GetFXForm())
+        form->FXUnitSelected(unit, shown);
+}
+
 void cFXMenuHandler::Resize()
 {
     if (GetCurrentHolder() != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QRVQtGUIComponents/MenuHandler.h"
+#include "TouchScreen/Core/TouchScreenMenus.h"
 
 #include <QSize>
 
@@ -8,7 +9,7 @@ class cFXForm;
 
 // The effects menu; its form is built when the window first asks for it. The holder is as wide as
 // an effect's panel and tall enough for the panel and the unit list under it.
-class cFXMenuHandler : public cMenuHandlerBase
+class cFXMenuHandler : public cMenuHandlerBase, public cFXUnitMenuHandler
 {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
     void ResetStateToDefault() override {}
 
     cFXForm* GetFXForm();
+    void FXUnitSelected(UBYTE unit, bool shown) override;
     static QSize CalculateFormSize();
 
 public Q_SLOTS:

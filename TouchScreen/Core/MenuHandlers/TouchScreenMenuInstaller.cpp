@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/MenuHandlers/TouchScreenMenuInstaller.h"
 
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UnitPrefixes.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/MenuHandlers/EastMenuHandler.h"
@@ -22,6 +23,8 @@
 #include "TouchScreen/Core/ScreenKeys/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace {
@@ -30,8 +33,8 @@ namespace {
 class cScreenStateObjectOwner : public QObject
 {
 public:
-    explicit cScreenStateObjectOwner(eTouchScreenType type)
-        : mObject(std::make_unique<cScreenStateNetObject>(type))
+    cScreenStateObjectOwner(eTouchScreenType type, const QByteArray& surfaceHostPrefix)
+        : mObject(std::make_unique<cScreenStateNetObject>(type, surfaceHostPrefix.constData()))
     {
     }
 
@@ -85,12 +88,17 @@ cMenuHandlerBase* MakeMenuHandler(eMenuHandlerKind kind, cMenuHandlerParent* par
 void InstallTouchScreenMenus()
 {
     TouchScreenMenus::SetMenuHandlerMaker(&MakeMenuHandler);
-    TouchScreenMenus::SetScreenKeyManagerMaker(
-        [](cUserInterfaceDialog* window) -> cScreenKeyManagerBase* { return new cTFTSwitchRotaryManager(*window, window); });
+    // The keys and the screen state echo are the surface's: named by the host name of the surface
+    // the window's clients address, as its help key is.
+    TouchScreenMenus::SetScreenKeyManagerMaker([](cUserInterfaceDialog* window) -> cScreenKeyManagerBase* {
+        const QByteArray surface = cUIManagerHolder::GetSurfaceHostName().toLatin1();
+        return new cTFTSwitchRotaryManager(*window, window, surface.constData());
+    });
     TouchScreenMenus::SetCommonNetObjectsMaker([](cUserInterfaceDialog* window) {
         std::vector<std::unique_ptr<QObject>> objects;
         const eTouchScreenType type = window->GetTouchScreenType();
-        objects.push_back(std::make_unique<cScreenStateObjectOwner>(type));
+        objects.push_back(
+            std::make_unique<cScreenStateObjectOwner>(type, cUIManagerHolder::GetSurfaceHostName().toLatin1()));
         // The soft rotaries beside the screen; the window asks for none on an external screen.
         objects.push_back(
             std::make_unique<cTFTSoftRotaryManager>(type, QString::fromLocal8Bit(SurfaceUnitPrefix())));

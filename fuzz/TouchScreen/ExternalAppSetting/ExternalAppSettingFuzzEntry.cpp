@@ -5,11 +5,9 @@
 sExternalAppSettingFuzzOutcome RunExternalAppSettingFuzzInput(const UBYTE* data, size_t size)
 {
     sExternalAppSettingFuzzOutcome outcome;
-    const int type = ParseExternalAppSetting(QByteArray(reinterpret_cast<const char*>(data), int(size)));
-    outcome.mAccepted = type >= 0;
-    if (type < -1 || type > kHighestExternalAppType)
-        outcome.mConsistent = false;
-    else if (outcome.mAccepted)
-        outcome.mConsistent = ParseExternalAppSetting(QByteArray::number(type)) == type;
+    const quint32 type = ParseExternalAppSetting(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    outcome.mNamesAMenu = type <= kHighestExternalAppType;
+    // The type is read as a signed decimal, so its own text is that of the signed value.
+    outcome.mConsistent = ParseExternalAppSetting(QByteArray::number(qint32(type))) == type;
     return outcome;
 }

@@ -6,9 +6,9 @@
 
 struct sExternalAppSettingFuzzOutcome
 {
-    // The text gave an application type (0 to 8) rather than being ignored.
-    bool mAccepted = false;
-    // The type is in range, and its own decimal text reads back as the same type.
+    // The type read is one of the menus (0 to 8); any other is reported and leaves the menu.
+    bool mNamesAMenu = false;
+    // The type's own decimal text reads back as the same type.
     bool mConsistent = true;
 };
 

@@ -106,7 +106,8 @@ TEST_F(NonPollingSwitchDriverTest, ADriverWithoutObjectSendsNothingAndANewNameRe
 
     key.setNetObjectName("Editor Qml Non Polling First");
     key.setNetObjectName("Editor Qml Non Polling Second");
-    EXPECT_EQ(mSystem.Log().CountErrors("Driver already has a net object"), 1);
+    // Each refusal is said in its own words alone, then where it was said.
+    EXPECT_EQ(mSystem.Log().CountErrors("Driver already has a net object\t("), 1);
     EXPECT_EQ(key.netObjectName(), "Editor Qml Non Polling Second");
     EXPECT_EQ(HandleOfName("Editor Qml Non Polling First"), INVALID_HANDLE) << "the first object is gone";
     CreateAssignmentsUtility("Editor Qml Non Polling Second", 0x1000, "Non Polling Far", 0x1000, false, 0, 1);
@@ -115,7 +116,7 @@ TEST_F(NonPollingSwitchDriverTest, ADriverWithoutObjectSendsNothingAndANewNameRe
 
     key.setIntegerValue(300);
     key.setIntegerValue(-1);
-    EXPECT_EQ(mSystem.Log().CountErrors("Value out of range"), 2);
+    EXPECT_EQ(mSystem.Log().CountErrors("Value out of range\t("), 2);
     EXPECT_EQ(key.getIntegerValue(), 1);
     mSystem.WaitTicks(2);
     EXPECT_EQ(States(*mFar), (std::vector<UBYTE>{1}));

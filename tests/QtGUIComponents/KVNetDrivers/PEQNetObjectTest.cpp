@@ -95,7 +95,8 @@ TEST_F(PEQNetObjectTest, RefusesShortPayloadsAndForeignBands)
     EXPECT_GE(mSystem.Log().CountErrors("refused"), 2);
 
     EXPECT_EQ(mPeq->GetGain(kBands), 0);
-    EXPECT_TRUE(mSystem.Log().HasError("Band index out of range"));
+    // The refusal in its own words alone, then where it was said.
+    EXPECT_TRUE(mSystem.Log().HasError("Band index out of range\t("));
 }
 
 TEST_F(PEQNetObjectTest, SendsGraphEditsAtOnceAsWireWords)

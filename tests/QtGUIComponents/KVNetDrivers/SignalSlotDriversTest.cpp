@@ -363,7 +363,8 @@ TEST_F(SignalSlotDriversTest, ADriverKeepsItsFirstNameAndTakesItsObjectWithIt)
         QSignalSpy names(&fader, &cQtSignalSlotContinuousControllerDriver::NetObjectNameChanged);
         fader.setNetObjectName("Un Second Name");
         fader.setNetObjectName("");
-        EXPECT_EQ(mSystem.Log().CountErrors("Driver already has a net object"), 1);
+        // The refusal in its own words alone, then where it was said.
+        EXPECT_EQ(mSystem.Log().CountErrors("Driver already has a net object\t("), 1);
         EXPECT_EQ(names.count(), 0);
         EXPECT_STREQ(fader.GetObjectName(), "Un First Name");
         EXPECT_EQ(HandleOfName("Un Second Name"), INVALID_HANDLE);

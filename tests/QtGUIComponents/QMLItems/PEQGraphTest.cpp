@@ -152,6 +152,26 @@ TEST(PEQGraphTest, WidthIndexPastTheTableDrawsTheNarrowestBell)
     EXPECT_EQ(logger.CountErrors("Width index out of range 25"), 1);
 }
 
+// Only the gain, frequency and type setters tell the index; the rest, getters too, are refused
+// in the same words without it.
+TEST(PEQGraphTest, ABandPastTheListIsRefusedAndReadsZero)
+{
+    cRecordingEventLogger logger;
+    cPEQQmlBand band;
+    sGraph setup({&band});
+    cPEQQmlBackEnd& graph = setup.graph;
+    graph.SetBandGain(3, GAIN(256));
+    graph.SetBandFreq(3, 1000);
+    graph.SetBandType(3, 1);
+    EXPECT_EQ(logger.CountErrors("Band index out of range 3\t("), 3);
+    graph.SetBandWidth(3, 1000);
+    graph.SetBandFreqRange(3, 10, 20);
+    graph.SetBypass(3, true);
+    EXPECT_EQ(graph.GetBandFreq(3), 0);
+    EXPECT_EQ(graph.GetBandGain(3), 0);
+    EXPECT_EQ(logger.CountErrors("Band index out of range\t("), 5);
+}
+
 namespace {
 // A band whose response is a zero everywhere: its numerator vanishes at every ω.
 class cSilentBand : public cPEQQmlBandBase

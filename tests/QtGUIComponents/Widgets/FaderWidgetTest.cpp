@@ -138,6 +138,11 @@ TEST_F(FaderWidgetTest, AMousePressOffTheKnobStartsNoDragButATouchThereDoes)
     SendMouse(mFader, QEvent::MouseButtonPress, Knob());
     EXPECT_FALSE(mFader->IsDragging());
     SendMouse(mFader, QEvent::MouseButtonRelease, Knob());
+    // Suspending the mouse leaves the finger its drag.
+    SendTouch(mFader, QEvent::TouchBegin, QPoint(20, 30), Qt::TouchPointPressed);
+    SendTouch(mFader, QEvent::TouchUpdate, QPoint(20, 10), Qt::TouchPointMoved);
+    EXPECT_FLOAT_EQ(mFader->CurrentPosition(), 0.5f);
+    SendTouch(mFader, QEvent::TouchEnd, QPoint(20, 10), Qt::TouchPointReleased);
 }
 
 TEST_F(FaderWidgetTest, TheCursorComesBackOnTheGrabbedSpotOfTheKnob)

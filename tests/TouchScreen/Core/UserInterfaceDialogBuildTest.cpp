@@ -12,9 +12,12 @@
 #include "TouchScreen/Forms/Corners/NorthEastCornerForm.h"
 #include "TouchScreen/Forms/Corners/NorthWestCornerForm.h"
 #include "TouchScreen/Forms/SceneConfirmationPopupsForm.h"
+#include "tests/support/UI/OfflineSystemTest.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"
 
+#include <QDateTime>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -52,6 +55,20 @@ TEST_F(BuildTest, AnExternalScreenHasNoWestSouthEastOrHomeAndStartsOnItsAppsMenu
     window.TFTSwitchStateChanged(TFT_STATE_HOME);
     EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_HOME);
     EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Metering")) << "state 10 has no menu here";
+}
+
+TEST_F(BuildTest, TheBuildSaysHowLongAfterTheProgramsStartItWasComplete)
+{
+    cUserInterfaceDialog::sEnvironment environment = cUserInterfaceDialog::GetEnvironment();
+    environment.applicationStartTime = QDateTime::currentMSecsSinceEpoch() - 60000;
+    cUserInterfaceDialog::SetEnvironment(environment);
+    testing::internal::CaptureStdout();
+    Built(TOUCH_SCREEN_UNIFIED);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const QRegularExpression line(QStringLiteral("UID Complete in: (\\d+)ms"));
+    const QRegularExpressionMatch match = line.match(QString::fromStdString(out));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_GE(match.captured(1).toLongLong(), 60000);
 }
 
 TEST_F(BuildTest, AnUnknownScreenTypeIsTitledPlainlyAndBuildsNothing)
@@ -177,7 +194,8 @@ TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShows
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(cUserInterfaceDialogBase::ForScreen(TOUCH_SCREEN_SETTINGS)->GetTalkbackAssignmentForm(), form);
     EXPECT_FALSE(form->IsSetupTab());
-    EXPECT_EQ(form->geometry(), cQRVScreenScaling::GetScaledGeometry(127, 88, 890, 583));
+    // Over the centre menu, (127, 88) to (890, 583) at the design size.
+    EXPECT_EQ(form->geometry(), QRect(QPoint(190, 132), QPoint(1335, 875)));
     EXPECT_TRUE(form->isHidden());
     cUITalkbackNetObject* talkback = window.GetTalkbackNetObject();
     ASSERT_NE(talkback, nullptr);
@@ -187,6 +205,7 @@ TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShows
     Settle();
     EXPECT_TRUE(talkback->IsFormOnGlobalLayer());
     EXPECT_TRUE(form->isVisibleTo(&window));
+    SavePicture(&window, "window-talkback-popup");
 
     // A show recall keeps both; the lost connection's sweep takes them, the form off the layer first.
     gSystemBuilder->AbortAllLinksAndExitbusy(); // the links have no surface here

@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"
 #include "tests/support/ParameterMessaging.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/RecordingNetObject.h"
 
 #include <QDir>
@@ -275,27 +276,70 @@ TEST_F(LifecycleTest, TheHelpKeyLinksToTheSurfaceByItsHostName)
     EXPECT_STREQ(head.mDestinationPath, "Touchscreen Help Switch");
 }
 
-TEST_F(LifecycleTest, TheExternalAppSettingPicksTheStartingMenuAndAnythingElseIsIgnored)
+TEST_F(LifecycleTest, TheExternalAppSettingPicksTheStartingMenuAndAnUnknownTypeIsReported)
 {
+    cRecordingEventLogger log;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("ExternalAppSetting.dat"));
     SetEnvironment(path);
+    const auto write = [&path](const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    // Text that is not a number reads as type 0; a number outside the menus is reported and
+    // leaves the window on the menu it starts with.
     const struct
     {
         QByteArray text;
+        quint32 type;
         int state;
-    } cases[] = {{"3", 4}, {"", 1}, {"8\n", 9}, {"0", 1}, {QByteArray("5\0" "99", 4), 6},
-                 {"9", 1}, {"-1", 1}, {"abc", 1}, {"3; rm -rf /", 1}, {"4294967297", 1}};
+    } cases[] = {{"3", 3, 4},
+                 {"", 0, 1},
+                 {"8\n", 8, 9},
+                 {" 0 ", 0, 1},
+                 {QByteArray("5\0" "99", 4), 5, 6},
+                 {"abc", 0, 1},
+                 {"3; rm -rf /", 0, 1},
+                 {"4294967297", 0, 1},
+                 {"9", 9, TFT_STATE_PROCESSING},
+                 {"-1", 0xFFFFFFFFu, TFT_STATE_PROCESSING}};
     for (const auto& row : cases) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(row.text);
-        file.close();
+        SCOPED_TRACE(row.text.toPercentEncoding().constData());
+        write(row.text);
+        log.Clear();
         cUserInterfaceDialog& window = Make(TOUCH_SCREEN_EXTERNAL);
-        EXPECT_EQ(int(window.GetCurrentTFTState()), row.state) << row.text.constData();
+        EXPECT_EQ(window.GetExternalAppType(), row.type);
+        EXPECT_EQ(int(window.GetCurrentTFTState()), row.state);
+        const bool known = row.type <= 8;
+        EXPECT_EQ(log.CountErrors("Unknown External App type " + std::to_string(qint32(row.type))), known ? 0 : 1);
     }
     QFile::remove(path);
     EXPECT_EQ(int(Make(TOUCH_SCREEN_EXTERNAL).GetCurrentTFTState()), 1) << "no file: type 0";
+    EXPECT_EQ(log.CountErrors("Could not open file " + path.toStdString()), 1);
+}
+
+TEST_F(LifecycleTest, AChangedExternalAppSettingMovesTheScreenAndAnUnknownOneKeepsItsMenu)
+{
+    cRecordingEventLogger log;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ExternalAppSetting.dat"));
+    SetEnvironment(path);
+    const auto write = [&path](const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("3");
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_EXTERNAL);
+    write("1");
+    window.UpdateExternalAppType();
+    EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_FX);
+    write("12");
+    window.UpdateExternalAppType();
+    EXPECT_EQ(window.GetExternalAppType(), 12u);
+    EXPECT_EQ(window.GetCurrentTFTState(), TFT_STATE_FX);
+    EXPECT_EQ(log.CountErrors("Unknown External App type 12"), 1);
 }
 
 // The update test's request file is created by name, in-process; no shell ever sees the path.

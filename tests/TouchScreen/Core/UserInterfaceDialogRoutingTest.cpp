@@ -1,10 +1,13 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVQtGUIComponents/FormHolder.h"
 #include "QRVQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "tests/support/UI/TouchScreenWindowTest.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +158,77 @@ TEST_F(RoutingTest, ScreenStatesReachTheMenuOfTheirPage)
     window.DisableScreenTransition(true, false);
     window.SetScreenState(eScreenState(11));
     EXPECT_EQ(Handler(MENU_SCENES)->GetForm()->LastScreenState(), 16) << "ignored while transitions are disabled";
+}
+
+// The effects menu as a placeholder that keeps the units its form was put on.
+class cRecordingFXMenuHandler : public cPlaceholderMenuHandler, public cFXUnitMenuHandler
+{
+public:
+    explicit cRecordingFXMenuHandler(cMenuHandlerParent* parent)
+        : cPlaceholderMenuHandler(MENU_FX, parent)
+    {
+    }
+    void FXUnitSelected(UBYTE unit, bool shown) override { mSelected.push_back({unit, shown}); }
+
+    std::vector<std::pair<UBYTE, bool>> mSelected;
+};
+
+class FXFollowTest : public RoutingTest
+{
+protected:
+    void SetUp() override
+    {
+        RoutingTest::SetUp();
+        TouchScreenMenus::SetMenuHandlerMaker([this](eMenuHandlerKind kind, cMenuHandlerParent* parent) {
+            mMade.push_back(kind);
+            if (kind != MENU_FX)
+                return static_cast<cMenuHandlerBase*>(new cPlaceholderMenuHandler(kind, parent));
+            mFX = new cRecordingFXMenuHandler(parent);
+            return static_cast<cMenuHandlerBase*>(mFX);
+        });
+    }
+    cFormHolder* FXHolder() const { return mFX->GetCurrentHolder(); }
+
+    cRecordingFXMenuHandler* mFX = nullptr;
+    // Unit 3's return and unit 2's send.
+    cChannel mReturn{sChannelStripKey{CST_FX_RETURN, 6}, cChannel::CT_FX_RETURN, true, true, QStringLiteral("FX 4")};
+    cChannel mSend{sChannelStripKey{CST_MONO_FX_SEND, 2}, false};
+};
+
+TEST_F(FXFollowTest, ASelectedShortFXReturnOrSendPutsTheEffectsMenuOnItsUnit)
+{
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_UNIFIED);
+    window.ChangeChannel(&mReturn);
+    EXPECT_TRUE(mFX->mSelected.empty()) << "a return that is not short leaves the menu alone";
+
+    mReturn.IsShortFXReturnChangedSlot(true);
+    window.ChangeChannel(nullptr);
+    window.ChangeChannel(&mReturn);
+    ASSERT_EQ(mFX->mSelected.size(), 1u);
+    EXPECT_EQ(mFX->mSelected.back(), std::make_pair(UBYTE(3), false));
+    ASSERT_NE(FXHolder(), nullptr);
+    EXPECT_EQ(FXHolder()->parentWidget(), window.GetMainWidget());
+    EXPECT_EQ(FXHolder()->pos(), QPoint(117, 0));
+    EXPECT_TRUE(FXHolder()->isHidden()) << "waits while state 0 is shown";
+
+    window.TFTSwitchStateChanged(TFT_STATE_FX);
+    mSend.IsShortFXSendChangedSlot(true);
+    window.ChangeChannel(&mSend);
+    ASSERT_EQ(mFX->mSelected.size(), 2u);
+    EXPECT_EQ(mFX->mSelected.back(), std::make_pair(UBYTE(2), true)) << "the menu is the one shown";
+    EXPECT_FALSE(FXHolder()->isHidden());
+
+    window.ChangeChannel(&mInput1);
+    EXPECT_EQ(mFX->mSelected.size(), 2u) << "an input is no FX channel";
+}
+
+TEST_F(FXFollowTest, AProcessingScreenHasNoEffectsMenuToFollow)
+{
+    mReturn.IsShortFXReturnChangedSlot(true);
+    cUserInterfaceDialog& window = Built(TOUCH_SCREEN_PROCESSING);
+    window.ChangeChannel(&mReturn);
+    EXPECT_EQ(mFX, nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Processing"));
 }
 
 TEST_F(RoutingTest, SelectionsMadeWhileTheSurfaceIsLockedApplyTheLastAtUnlock)

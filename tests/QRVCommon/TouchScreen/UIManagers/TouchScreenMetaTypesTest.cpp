@@ -75,6 +75,7 @@ TEST_F(TouchScreenMetaTypesTest, UncreatableTypesSayWhy)
                     .contains("Cannot instantiate this abstract interface"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQQmlBandBase {}\n").contains("Cannot instantiate base class"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nChannel {}\n").contains("Cannot instantiate channels"));
+    EXPECT_TRUE(CreationError(engine, "import KVDrivers 1.0\nChannel {}\n").contains("Cannot instantiate channels"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nChannelProxy {}\n")
                     .contains("Cannot instantiate channel proxies"));
     EXPECT_TRUE(CreationError(engine, "import KVQml 1.0\nPEQScaleText {}\n")

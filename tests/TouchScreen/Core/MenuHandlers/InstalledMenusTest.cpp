@@ -1,5 +1,9 @@
 #include "QRVCommon/TouchScreen/UIManagers/QMLEngineManager.h"
+#include "KVNet/Core/ParameterLinkingCommand.h"
 #include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/SystemBuilder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "KVNet/Core/Syscall.h"
 #include "TouchScreen/Core/Common/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/Common/TouchScreenLooks.h"
@@ -17,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +110,33 @@ TEST_F(InstalledMenusTest, AUnifiedWindowShowsTheseMenusAndFollowsTheseKeys)
     Settle();
     EXPECT_EQ(mWindow->GetTFTState(), TFT_STATE_PROCESSING);
     EXPECT_TRUE(outputs->GetCurrentHolder()->isHidden());
+}
+
+// The screen's keys, its screen state echo and its rotary are the surface's, by its host name.
+TEST_F(InstalledMenusTest, TheKeysTheScreenStateEchoAndTheRotaryNameTheSurfaceByItsHostName)
+{
+    cUIManagerHolder::SetSurfaceHostNameLookup([] { return QStringLiteral("Desk/"); });
+    mWindow = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_UNIFIED, 2, nullptr);
+    EXPECT_STREQ(mWindow->GetExternalControllerManager()->GetExternalControlNetObjectName(),
+                 "Desk/Control Surface Settings TFT Rotary");
+    const auto firstLinkOf = [](const std::function<void()>& make) {
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        make();
+        const sParameterLinkingCommand head = gSystemBuilder->GetHead();
+        // No unit "Desk" answers here: its links are not left seeking it.
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        return std::string(head.mSourcePath);
+    };
+    std::unique_ptr<cScreenKeyManagerBase> keys;
+    EXPECT_EQ(firstLinkOf([&] { keys.reset(TouchScreenMenus::MakeScreenKeyManager(mWindow.get(), TFT_STATE_HOME)); }),
+              "Desk/Control Surface Processing Switch");
+    std::vector<std::unique_ptr<QObject>> objects;
+    EXPECT_EQ(firstLinkOf([&] { objects = TouchScreenMenus::MakeCommonNetObjects(mWindow.get()); }),
+              "Desk/Surface Screen State Echo");
+    objects.clear();
+    keys.reset();
+    mWindow.reset();
+    cUIManagerHolder::SetSurfaceHostNameLookup(nullptr);
 }
 
 TEST_F(InstalledMenusTest, EveryScreenButTheExternalOneHasItsSoftRotaryManagerWhileItIsBuilt)

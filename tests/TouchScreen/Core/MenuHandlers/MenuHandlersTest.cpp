@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/UILooks.h"
 #include "TouchScreen/Core/MenuHandlers/EastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/FXMenuHandler.h"
+#include "TouchScreen/Forms/Processing/FXForm.h"
 #include "TouchScreen/Core/MenuHandlers/GangingMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/HomeMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/KorvoSetupMenuHandler.h"
@@ -190,6 +191,15 @@ TEST_F(MenuHandlersTest, TheEffectsHolderIsThePanelAndTheUnitListUnderIt)
     cScalingFactor scaling(1.25);
     handler.Resize();
     EXPECT_EQ(handler.GetCurrentForm()->size(), QSize(988, 340 + 407));
+}
+
+TEST_F(MenuHandlersTest, TheEffectsMenuPutsItsFormOnTheUnitTheWindowNames)
+{
+    cFXMenuHandler handler(&mUnified);
+    cFXUnitMenuHandler& follower = handler;
+    follower.FXUnitSelected(5, false);
+    ASSERT_NE(handler.GetFXForm(), nullptr);
+    EXPECT_EQ(handler.GetFXForm()->SelectedUnit(), 5);
 }
 
 TEST_F(MenuHandlersTest, TheProcessingMenuShowsItsActiveTabWheneverItIsAskedAgain)
