@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/DriverNoticeCollector.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -89,6 +90,8 @@ cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidge
     if (geometry.isValid())
         setGeometry(geometry);
     RegisterQmlTypes();
+    // Its strips' drivers may go with notices still queued for them.
+    cDriverNoticeCollector::Install();
     Setup();
     SetupQML();
     ConnectSignals();
