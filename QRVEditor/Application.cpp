@@ -66,6 +66,7 @@
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/DriverNoticeCollector.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -254,6 +255,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         connect(remote, &cRemoteConnectionManager::ConnectionStateChanged, this, tell);
         tell();
     }
+    // The views' drivers go at the pass's end with notices still queued for them.
+    cDriverNoticeCollector::Install();
     {
         cMessagesPollLocker locker;
         QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
@@ -452,10 +455,12 @@ void cApplication::DeliverDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Other objects' queued calls are left for their turn: delivered here they ran inside whatever
+// deleted the owner (a rebuild of the touch screen from a settings change), on objects the
+// deletion was taking down.
 void cApplication::DeleteQmlOwner(QObject* owner)
 {
     cMessagesPollLocker locker;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     delete owner;
 }
 

@@ -215,9 +215,8 @@ public Q_SLOTS:
 protected:
 
 private:
-    // Deletes a widget whose QML made drivers, under the messages-poll lock, once QML has been
-    // handed the driver notices the syscall thread left pending (Qt frees such a notice only if
-    // its driver still lives when it arrives).
+    // Deletes a widget whose QML made drivers under the messages-poll lock, so that the tick
+    // thread walks none of them while they go.
     static void DeleteQmlOwner(QObject* owner);
     // Deletes at once what the window's teardown asked to go later.
     static void DeliverDeferredDeletes();

@@ -45,7 +45,8 @@ public:
 
     UBYTE GetCurrentFormNumber() const { return mCurrentForm; }
     cMenuHandlerParent* GetParent() const { return mParent; }
-    cFormHolder* GetCurrentHolder() const { return mCurrentHolder; }
+    // Null once the holder is deleted, wherever that happened: the handler makes its form again.
+    cFormHolder* GetCurrentHolder() const { return mCurrentHolder.data(); }
     void AddChangeMenuLayerWrapper(cChangeMenuLayerWrapper* wrapper);
 
 protected:
@@ -63,7 +64,8 @@ private:
     UBYTE mCurrentForm = 0;
     QList<QPointer<cChangeMenuLayerWrapper>> mChangeMenuLayerWrappers;
     cMenuHandlerParent* mParent;
-    cFormHolder* mCurrentHolder = nullptr;
+    // A handler kept over a rebuild may see its holder go with the screen it was shown on.
+    QPointer<cFormHolder> mCurrentHolder;
     // Every holder the handler was given, so that each is deleted once.
     QList<QPointer<cFormHolder>> mOwnedHolders;
 };

@@ -16,7 +16,6 @@
 #include "QRVEditor/Settings/SettingsKeys.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -58,11 +57,9 @@ cSurfaceQmlBackEnd::~cSurfaceQmlBackEnd()
     SaveSelectedBank();
     ChangeChannel(nullptr);
     ChangeMixChannel(nullptr);
+    // With the lock held the syscall thread makes no new driver change while the drivers go.
+    // Other objects' queued calls are theirs to run in their turn, not inside this teardown.
     cMessagesPollLocker lock;
-    // A driver's change made on the syscall thread reaches QML through a notice posted to this
-    // thread, which Qt frees only if its driver still lives when it arrives. With the lock held
-    // no new ones are made: hand the pending ones over before the drivers go.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     mSelectedBank = nullptr;
     DeleteListItems(*mBanks);
     DeleteListItems(*mSoftKeySwitches);

@@ -41,16 +41,21 @@ bool cPlaceholderMenuHandler::BuildsFormOnFirstUse(eMenuHandlerKind kind)
     }
 }
 
+cPlaceholderForm* cPlaceholderMenuHandler::GetForm() const
+{
+    return mForm.data();
+}
+
 cFormHolder* cPlaceholderMenuHandler::GetCurrentForm()
 {
-    if (mHolder == nullptr)
+    if (GetCurrentHolder() == nullptr)
         BuildForm();
-    return mHolder;
+    return GetCurrentHolder();
 }
 
 void cPlaceholderMenuHandler::SetScreenState(eScreenState state)
 {
-    if (mForm == nullptr)
+    if (GetCurrentHolder() == nullptr)
         BuildForm();
     mForm->SetScreenState(state);
 }
@@ -61,12 +66,12 @@ void cPlaceholderMenuHandler::BuildForm()
     mForm = new cPlaceholderForm(name, *this, nullptr);
     mForm->setObjectName(name + QStringLiteral(" Form"));
     const QSize size = BaseHolderSize(mKind);
-    mHolder = new cFormHolder(*this, mForm,
-                              QSize(cQRVScreenScaling::Scaled(size.width()), cQRVScreenScaling::Scaled(size.height())));
+    auto* holder = new cFormHolder(*this, mForm,
+                                   QSize(cQRVScreenScaling::Scaled(size.width()), cQRVScreenScaling::Scaled(size.height())));
     QString holderName = name;
     holderName.remove(QLatin1Char(' '));
-    mHolder->setObjectName(holderName + QStringLiteral("FormHolder"));
-    SetCurrentHolder(mHolder);
+    holder->setObjectName(holderName + QStringLiteral("FormHolder"));
+    SetCurrentHolder(holder);
 }
 
 #include "moc_PlaceholderMenuHandler.cpp"

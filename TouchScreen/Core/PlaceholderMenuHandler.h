@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/TouchScreenMenus.h"
 #include "TouchScreen/Forms/Placeholder/PlaceholderForm.h"
 
+#include <QPointer>
 #include <QSize>
 
 // A menu handler for a window that has no real handler of the menu installed: it builds its
@@ -22,7 +23,7 @@ public:
 
     eMenuHandlerKind GetKind() const { return mKind; }
     // Null until the form is built.
-    cPlaceholderForm* GetForm() const { return mForm; }
+    cPlaceholderForm* GetForm() const;
     // The holder's size in base pixels of the 1024 x 768 screen.
     static QSize BaseHolderSize(eMenuHandlerKind kind);
     static bool BuildsFormOnFirstUse(eMenuHandlerKind kind);
@@ -31,6 +32,6 @@ private:
     void BuildForm();
 
     eMenuHandlerKind mKind;
-    cFormHolder* mHolder = nullptr;
-    cPlaceholderForm* mForm = nullptr;
+    // Owned by the current holder, and gone with it.
+    QPointer<cPlaceholderForm> mForm;
 };

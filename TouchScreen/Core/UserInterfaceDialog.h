@@ -304,6 +304,8 @@ private:
     // The menus whose build gave no form, each traced once.
     bool mUnavailableTraced[MENU_HANDLER_COUNT] = {};
     bool mShowRecallInProgress = false;
+    // While a show recall's teardown deletes the menus and the main widget.
+    bool mRecallTeardownUnderWay = false;
     bool mSurfaceLocked = false;
     bool mCommunicationsLost = false;
     bool mUserInterfaceBuilt = false;

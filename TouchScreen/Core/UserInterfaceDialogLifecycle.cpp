@@ -198,18 +198,26 @@ void cUserInterfaceDialog::RecallShowStarted()
     cUIManagerHolder* managers = cUIManagerHolder::Instance();
     if (auto* library = qobject_cast<cLibraryFormIntermediate*>(managers->GetLibraryFormIntermediate()))
         library->SetLibrarySwitchDisabled(mType, true, false);
+    mRecallTeardownUnderWay = true;
     DeleteMenuHandlers(false);
     delete mMainWidget.data();
     mCurrentChannel = nullptr;
     mLastRequestedChannel = nullptr;
     for (QPointer<cFormHolder>& slot : mSlots)
         slot = nullptr;
+    mRecallTeardownUnderWay = false;
     if (cShowRecallActivationClient* recall = managers->GetShowRecallActivationClient())
         recall->ShowRecallActivationReady();
 }
 
 void cUserInterfaceDialog::RecallShowComplete()
 {
+    // A completion reached from inside the teardown (a peer may report it at once) would build a
+    // screen the teardown then deletes, kept menus' forms with it: it waits its turn instead.
+    if (mRecallTeardownUnderWay) {
+        QMetaObject::invokeMethod(this, &cUserInterfaceDialog::RecallShowComplete, Qt::QueuedConnection);
+        return;
+    }
     if (!mShowRecallInProgress)
         return;
     mShowRecallInProgress = false;

@@ -60,10 +60,14 @@ void cShowRecallActivationManager::EntrypointMessage(cKVNetMessage& message)
     case kComplete:
         if (mEditorMode)
             LiveCompletion(message);
+        else
+            Refuse(message, "this manager announces completions itself");
         return;
     case kLivePending:
         if (mEditorMode)
             LivePending(message);
+        else
+            Refuse(message, "only an editor's manager follows a live system");
         return;
     case kEditorRequest:
         if (mEditorMode)
@@ -80,10 +84,14 @@ void cShowRecallActivationManager::EntrypointMessage(cKVNetMessage& message)
     case kMasterRequest:
         if (mEditorMode)
             MasterAnswer(message);
+        else
+            Refuse(message, "only an editor's manager asks a live system");
         return;
     case kMasterReady:
         if (mEditorMode)
             MasterReady();
+        else
+            Refuse(message, "only an editor's manager asks a live system");
         return;
     case M_OBJECT_REMOVE_FROM_INFORM_LIST:
         cNetObject::EntrypointMessage(message);
@@ -114,6 +122,8 @@ void cShowRecallActivationManager::Request(const cKVNetMessage& message)
     SendAnswer(message.mConnectionId, message.mSource, replyMethod, granted ? 1 : 0);
     if (granted)
         Grant(message.mConnectionId);
+    else
+        Refuse(message, "a recall is active");
 }
 
 void cShowRecallActivationManager::EditorRequest(const cKVNetMessage& message)
@@ -131,6 +141,8 @@ void cShowRecallActivationManager::EditorRequest(const cKVNetMessage& message)
     SyscallSendMessage(mMessage);
     if (granted)
         Grant(message.mConnectionId);
+    else
+        Refuse(message, "a recall is active");
 }
 
 bool cShowRecallActivationManager::Grant(UWORD connectionId)
@@ -236,8 +248,10 @@ void cShowRecallActivationManager::InformReady()
 // Only the requester ends its recall: a report from elsewhere would end someone else's.
 void cShowRecallActivationManager::ReportCompleted(const cKVNetMessage& message)
 {
-    if (!mActive)
+    if (!mActive) {
+        Refuse(message, "no recall is active");
         return;
+    }
     if (message.mConnectionId != mRequester) {
         DebugErrTrace(TRACE_HERE, "Show recall completion from connection %d, the requester is %d",
                       int(message.mConnectionId), int(mRequester));
@@ -427,7 +441,11 @@ void cShowRecallActivationManager::LiveCompletion(cKVNetMessage& message)
 // then reaches the live manager as this editor's acknowledgement.
 void cShowRecallActivationManager::LivePending(const cKVNetMessage& message)
 {
-    if (!message.IsInPayload(0, 1) || message.GetDataBufferUBYTE(0) == 0)
+    if (!message.IsInPayload(0, 1)) {
+        DebugErrTrace(TRACE_HERE, "Live show recall pending of %d bytes is cut short", int(message.GetLength()));
+        return;
+    }
+    if (message.GetDataBufferUBYTE(0) == 0)
         return;
     StartPending(LOCAL_CONNECTION_ID);
     AskLiveSystemAsMaster();
@@ -486,6 +504,14 @@ void cShowRecallActivationManager::CreateAssignments(const std::string& remotePr
     link(remote.c_str(), kReady, local, kReady, false, 0);
     link(remote.c_str(), kComplete, local, kComplete, false, 1);
     link(remote.c_str(), kPendingOrAcknowledge, local, kLivePending, true, 0);
+}
+
+// Refused messages are traced through the trace limits, so a peer that keeps sending them costs
+// the event log a few lines.
+void cShowRecallActivationManager::Refuse(const cKVNetMessage& message, const char* why)
+{
+    DebugErrTrace(TRACE_HERE, "Show recall method 0x%X from connection %d, handle 0x%X, refused: %s",
+                  unsigned(message.mMethod), int(message.mConnectionId), unsigned(message.mSource), why);
 }
 
 void cShowRecallActivationManager::InformByte(UWORD method, UBYTE value)

@@ -87,6 +87,7 @@ private:
     bool AnyAcknowledgementOutstanding() const;
     void ReadyIfAllAcknowledged();
     void InformReady();
+    void Refuse(const cKVNetMessage& message, const char* why);
     void InformByte(UWORD method, UBYTE value);
     void SendAnswer(UWORD connectionId, UWORD handle, UWORD method, UBYTE granted);
     void ClearHandshake();

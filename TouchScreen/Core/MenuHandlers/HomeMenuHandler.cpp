@@ -58,6 +58,11 @@ void cHomeMenuHandler::CreateForm()
     SetCurrentHolder(holder);
 }
 
+cHomeScreen* cHomeMenuHandler::GetHomeScreen() const
+{
+    return mHomeScreen.data();
+}
+
 cFormHolder* cHomeMenuHandler::GetCurrentForm()
 {
     if (GetCurrentHolder() == nullptr)
@@ -69,7 +74,7 @@ void cHomeMenuHandler::EventOccurred(sTraceEvent Event, eEventLogSources Source)
 {
     if (GetCurrentHolder() == nullptr)
         CreateForm();
-    cSystemInfoPanel* panel = mHomeScreen != nullptr ? mHomeScreen->GetSystemInfoPanel() : nullptr;
+    cSystemInfoPanel* panel = mHomeScreen ? mHomeScreen->GetSystemInfoPanel() : nullptr;
     if (panel == nullptr)
         return;
     switch (Event.mLevel) {

@@ -5,6 +5,7 @@
 #include "QRVQtGUIComponents/MenuHandler.h"
 
 #include <QList>
+#include <QPointer>
 
 class cEventLogAggregator;
 class cFormBase;
@@ -28,7 +29,7 @@ public:
     void ResetStateToDefault() override {}
 
     // Null on a processing screen.
-    cHomeScreen* GetHomeScreen() const { return mHomeScreen; }
+    cHomeScreen* GetHomeScreen() const;
     cEventLogAggregator* GetEventLogAggregator() const { return mAggregator; }
 
 public Q_SLOTS:
@@ -38,8 +39,8 @@ public Q_SLOTS:
 private:
     void CreateForm();
 
-    // Owned by the holder.
-    cFormBase* mForm = nullptr;
-    cHomeScreen* mHomeScreen = nullptr;
+    // Owned by the holder, and gone with it.
+    QPointer<cFormBase> mForm;
+    QPointer<cHomeScreen> mHomeScreen;
     cEventLogAggregator* mAggregator = nullptr;
 };

@@ -21,6 +21,11 @@ void cOutputsMenuHandler::CreateOutputsForm()
     mForm->InitFullScreen();
 }
 
+cIOForm* cOutputsMenuHandler::GetIOForm() const
+{
+    return mForm.data();
+}
+
 cFormHolder* cOutputsMenuHandler::GetCurrentForm()
 {
     if (GetCurrentHolder() == nullptr)

@@ -4,6 +4,8 @@
 #include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "TouchScreen/Core/TouchScreenMenus.h"
 
+#include <QPointer>
+
 class cIOForm;
 
 // The I/O menu: the patching matrix, shown at the centre or over the whole screen by its own
@@ -23,11 +25,12 @@ public:
     void ResetStateToDefault() override {}
     void SetScreenState(eScreenState state) override;
 
-    cIOForm* GetIOForm() const { return mForm; }
+    cIOForm* GetIOForm() const;
 
 private:
     void CreateOutputsForm();
 
     // Owned by the holder.
-    cIOForm* mForm = nullptr;
+    // Owned by the holder, and gone with it.
+    QPointer<cIOForm> mForm;
 };

@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -446,6 +447,29 @@ TEST_F(TouchScreenWindowPassTest, AMainWindowOfAnySizeKeepsTheWholeConsole)
                 }
             }
             CloseMainWindow();
+        },
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Making the touch screen again for a new setting leaves other objects' queued calls for their
+// turn: run while the old screen goes, they would run on what is being taken down.
+TEST_F(TouchScreenWindowPassTest, RemakingTheTouchScreenRunsNoOtherObjectsQueuedCalls)
+{
+    LeaveANewProgram();
+    const int result = Run({
+        [&] {
+            const std::shared_ptr<void> closeAtTheEnd(nullptr, [this](void*) { CloseMainWindow(); });
+            cApplication* application = cApplication::Get();
+            QObject other;
+            bool ran = false;
+            QMetaObject::invokeMethod(&other, [&ran] { ran = true; }, Qt::QueuedConnection);
+            application->setTouchscreenSettings(!application->windowedTouchScreen(),
+                                                application->windowedTouchScreenSize());
+            EXPECT_FALSE(ran) << "run while the old touch screen went";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+            application->setTouchscreenSettings(!application->windowedTouchScreen(),
+                                                application->windowedTouchScreenSize());
         },
     });
     EXPECT_EQ(result, 0);

@@ -225,6 +225,40 @@ TEST_F(ShowRecallActivationManagerTest, BadRequestsAreRefused)
     EXPECT_TRUE(mSystem.Log().HasError("which no unit has"));
 }
 
+// A peer's message the handshake turns away is traced, and changes nothing: a completion with no
+// recall, the editor's relay methods on a manager that is not an editor's, and a request while a
+// recall is active (answered 0).
+TEST_F(ShowRecallActivationManagerTest, EveryRefusedMessageIsTracedAndChangesNothing)
+{
+    const struct
+    {
+        UWORD method;
+        std::vector<UBYTE> payload;
+        const char* trace;
+    } refused[] = {
+        {PARAMETER_BASE + 3, {}, "refused: no recall is active"},
+        {PARAMETER_BASE + 4, {1}, "refused: this manager announces completions itself"},
+        {PARAMETER_BASE + 5, {1}, "refused: only an editor's manager follows a live system"},
+        {PARAMETER_BASE + 8, {1}, "refused: only an editor's manager asks a live system"},
+        {PARAMETER_BASE + 9, {}, "refused: only an editor's manager asks a live system"},
+    };
+    const size_t informed = mListener->Received().size();
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.method);
+        const size_t before = mSystem.Log().EntryCount();
+        FromConnection(5, row.method, row.payload);
+        EXPECT_EQ(mSystem.Log().CountErrorsSince(before, row.trace), 1);
+        EXPECT_FALSE(mManager->IsShowRecallActive());
+        EXPECT_EQ(mListener->Received().size(), informed);
+    }
+    FromConnection(5, PARAMETER_BASE + 0, kRequest);
+    ASSERT_TRUE(mManager->IsShowRecallActive());
+    const size_t before = mSystem.Log().EntryCount();
+    FromConnection(6, PARAMETER_BASE + 0, kRequest);
+    EXPECT_EQ(mSystem.Log().CountErrorsSince(before, "from connection 6, handle 0x30, refused: a recall is active"), 1);
+    EXPECT_EQ(mManager->GetRequesterConnectionId(), 5);
+}
+
 TEST_F(ShowRecallActivationManagerTest, AnEditorsRequestIsAnsweredWithItsOwnWords)
 {
     PostToObject(mSystem, *mManager, PARAMETER_BASE + 6, {0, 3, 0, 0x42, 0x10, 0x0A}, mRequester->GetHandle());

@@ -149,6 +149,67 @@ TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostCo
     window.VgaHotPlugComplete();
 }
 
+// The recall's end announced at once reaches the window while its teardown still deletes the
+// menus (a form that delivers queued calls as it goes): it is handled once the teardown is over,
+// and the screen comes back once, on the kept Home menu's form.
+TEST_F(LifecycleTest, ACompletionReachedDuringTheRecallTeardownIsHandledAfterIt)
+{
+    cUserInterfaceDialog* window = nullptr;
+    int completionsDuringTeardown = 0;
+    TouchScreenMenus::SetMenuHandlerMaker([&](eMenuHandlerKind kind, cMenuHandlerParent* parent) {
+        auto* handler = new cPlaceholderMenuHandler(kind, parent);
+        if (kind == MENU_PROCESSING)
+            QObject::connect(handler, &QObject::destroyed, [&] {
+                if (window->IsShowRecallInProgress()) {
+                    ++completionsDuringTeardown;
+                    window->RecallShowComplete();
+                }
+            });
+        return handler;
+    });
+    window = &Built();
+    ASSERT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    cMenuHandlerBase* home = window->GetMenuHandler(MENU_HOME);
+    QSignalSpy rebuilt(window, &cUserInterfaceDialog::UserInterfaceDialogCreated);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    window->RecallShowStarted();
+    ASSERT_EQ(completionsDuringTeardown, 1);
+    EXPECT_TRUE(window->IsShowRecallInProgress()) << "the completion waits for the teardown";
+    EXPECT_EQ(window->GetMainWidget(), nullptr);
+    EXPECT_EQ(rebuilt.count(), 0);
+
+    Settle();
+    EXPECT_FALSE(window->IsShowRecallInProgress());
+    ASSERT_NE(window->GetMainWidget(), nullptr);
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(window->GetMenuHandler(MENU_HOME), home);
+    ASSERT_NE(home->GetCurrentHolder(), nullptr);
+    EXPECT_EQ(home->GetCurrentHolder()->parentWidget(), window->GetMainWidget());
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    mKeys->SetTFTState(TFT_STATE_SCENES);
+    Settle();
+    window->ShowHomeScreen();
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+}
+
+// A kept menu whose form went with a screen it was shown on makes its form again on its next
+// show, rather than showing what is gone.
+TEST_F(LifecycleTest, AKeptMenuWhoseFormWentWithTheScreenMakesItAgain)
+{
+    cUserInterfaceDialog& window = Built();
+    ASSERT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    cMenuHandlerBase* home = window.GetMenuHandler(MENU_HOME);
+    mKeys->SetTFTState(TFT_STATE_SCENES);
+    Settle();
+    delete home->GetCurrentHolder();
+    EXPECT_EQ(home->GetCurrentHolder(), nullptr);
+    window.ShowHomeScreen();
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_CENTRE), QStringLiteral("Home"));
+    EXPECT_NE(home->GetCurrentHolder(), nullptr);
+}
+
 // A key pressed while a recall has the screen torn down is the menu the rebuilt screen shows, and
 // it stays there: the keys, whose answer comes queued, are not sent back to the menu before it.
 TEST_F(LifecycleTest, AKeyPressedDuringAShowRecallIsTheMenuThatStaysAfterIt)

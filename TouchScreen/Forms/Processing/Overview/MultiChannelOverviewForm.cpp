@@ -38,8 +38,7 @@ cMultiChannelOverviewForm::cMultiChannelOverviewForm(const cControlData& control
 
 cMultiChannelOverviewForm::~cMultiChannelOverviewForm()
 {
-    // The widget hands its strips' pending notices over as it goes: it goes while the form is
-    // whole, not as a child of a form half taken down.
+    // The widget goes while the form is whole, not as a child of a form half taken down.
     delete mUi->mWidget;
     mUi->mWidget = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/TouchScreenMetaTypes.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/DriverNoticeCollector.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -89,6 +90,8 @@ cMultiChannelWidget::cMultiChannelWidget(const cControlData& controlData, QWidge
     if (geometry.isValid())
         setGeometry(geometry);
     RegisterQmlTypes();
+    // Its strips' drivers may go with notices still queued for them.
+    cDriverNoticeCollector::Install();
     Setup();
     SetupQML();
     ConnectSignals();
@@ -106,12 +109,12 @@ cMultiChannelWidget::~cMultiChannelWidget()
         mBanks->StopListeningToBankConfigurationChanges(this);
     mThrottleTimer->stop();
     mTearingDown = true;
+    // With the lock held the syscall thread makes no new driver change while the strips go.
     cMessagesPollLocker locker;
-    // A driver's change made on the syscall thread (a meter level, a switch read, the soundcheck
-    // mode announced through this widget) reaches the strips' QML through a notice posted to this
-    // thread, which Qt frees only if its sender still lives when it arrives. With the lock held no
-    // new ones are made: hand the pending ones over before the strips' drivers go.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // Only this widget's own queued calls go with it. Delivering everyone's here would run them
+    // inside whatever deletes this widget: a show recall's teardown ran the recall's completion,
+    // which rebuilt the screen the teardown then deleted.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     // The strips and their back ends go while the widget they read is still whole.
     QQuickWidget::setSource(QUrl());
     Context()->setContextProperty(QStringLiteral("owner"), nullptr);

@@ -1681,4 +1681,21 @@ TEST_F(MultiChannelOverviewTest, AMixStripShowsItsEQAndCompressorFromTheMix)
     SettleShell();
 }
 
+// Taking the bank view down runs no other object's queued call: run there, it would run inside
+// whatever deletes the view, a show recall's teardown among them.
+TEST_F(MultiChannelOverviewTest, TakingTheBankViewDownLeavesOtherObjectsQueuedCallsForTheirTurn)
+{
+    cMultiChannelOverviewForm* shown = BankForm();
+    ASSERT_NE(shown, nullptr);
+    auto form = std::make_unique<cMultiChannelOverviewForm>(static_cast<const cControlData&>(*shown));
+    ASSERT_NE(form->GetMultiChannelWidget(), nullptr);
+    QObject other;
+    bool ran = false;
+    QMetaObject::invokeMethod(&other, [&ran] { ran = true; }, Qt::QueuedConnection);
+    form.reset();
+    EXPECT_FALSE(ran) << "run inside the teardown";
+    QCoreApplication::sendPostedEvents(&other, QEvent::MetaCall);
+    EXPECT_TRUE(ran);
+}
+
 } // namespace
