@@ -276,6 +276,25 @@ private Q_SLOTS:
     void ReEnableSurpressedLocalLinks();
     void SyncScenesTimerFiredSlot();
     void ConnectionTimerFired();
+    // The entries of the steps after the units have answered, one per state.
+    void Connecting_GettingIOPortCardsStateEntered();
+    void Connecting_CheckingSystemSetupStateEntered();
+    void Connecting_StoringShowStateEntered();
+    void Connecting_ApplicationRestartingStateEntered();
+    void Connecting_RecallingShowStateEntered();
+    void Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered();
+    void Connecting_GettingUserProfilesStateEntered();
+    void Connecting_SelectingUserStateEntered();
+    void Connecting_CheckingPasswordStateEntered();
+    void Connecting_SyncingSystemBusyStateEntered();
+    void Connecting_SyncingScenesStateEntered();
+    void Connecting_CreatingVirtualToRemoteParameterLinksStateEntered();
+    void Connecting_ApplicationRestartedStateEntered();
+    void Connecting_DeletingShowStateEntered();
+    void Connecting_RecreateStageBoxDiscoveryNetObjectStateEntered();
+    void Connecting_SyncingMixerConfigStateEntered();
+    void Connecting_SyncingInputConfigStateEntered();
+    void Connecting_LogInUserStateEntered();
 
 private:
     // The state machine and its states.
@@ -298,20 +317,7 @@ private:
                       QState* checkingPassword, QState* syncingBusy, QState* syncingScenes, QState* syncingMixer,
                       QState* syncingInput, QState* linking, QState* logInUser);
 
-    // The steps' entries.
-    void GettingOptionCardsEntered();
-    void CheckingSystemSetupEntered();
-    void StoringShowEntered();
-    void ApplicationRestartingEntered();
-    void RecallingShowEntered();
-    void RecreateSurfaceDiscoveryEntered();
-    void GettingUserProfilesEntered();
-    void SelectingUserEntered();
-    void CheckingPasswordEntered();
-    void SyncingSystemBusyEntered();
     void SyncSystemBusyWhenIdle();
-    void SyncingScenesEntered();
-    void CreatingLinksEntered();
     void ParameterLinksFinished();
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;
