@@ -24,6 +24,9 @@ class cExternalDeviceManager;
 class cShureDeviceManager final
 {
 public:
+    // The data model of one Shure device, as the external device manager receives it.
+    using DeviceSimpleDataModel_t = sDeviceDataModel;
+
     static constexpr const char* kInterfaceName = "en0";
     static constexpr const char* kDeviceClass = "EE9D7AC0-22F9-11E8-9785-0015C5F3F612";
     static constexpr const char* kComponentName = "Test Console";
