@@ -26,6 +26,8 @@ class cShureDeviceManager final
 public:
     // The data model of one Shure device, as the external device manager receives it.
     using DeviceSimpleDataModel_t = sDeviceDataModel;
+    // What is subscribed and read of one model, by its device class id.
+    using DeviceReqInfo_t = ::DeviceReqInfo_t;
 
     static constexpr const char* kInterfaceName = "en0";
     static constexpr const char* kDeviceClass = "EE9D7AC0-22F9-11E8-9785-0015C5F3F612";
