@@ -150,7 +150,7 @@ sAudioSource cChannelMapperBase::GetExternalAudioSourceFromMixNumber(UBYTE mixNu
         const sMixPatchKindInfo& info = kMixPatchKinds[kind];
         if (info.mStripType != type)
             continue;
-        if (type == CST_MAIN && number > 6) {
+        if (type == CST_MAIN && number >= 6) {
             DebugErrTrace(TRACE_HERE, "Invalid Number: ChannelStripType = %d, ChannelTypeNumber = %d,  MixNumber = %d",
                           int(type), int(number), int(mixNumber));
             return muted;

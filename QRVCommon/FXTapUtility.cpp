@@ -210,16 +210,17 @@ UWORD cFXTapUtility::MsToBPMQuaterNote(double ms)
     return UWORD(bpm);
 }
 
-ULONG cFXTapUtility::BPMToSamples(double bpm, UBYTE note)
+ULONG cFXTapUtility::BPMToSamples(UWORD bpm, UBYTE note)
 {
     const double ms = BPMToMs(bpm, note);
     return ms > 0.0 ? ULONG(ms * 48.0) : 0;
 }
 
-double cFXTapUtility::BPMToMs(double bpm, UBYTE note)
+double cFXTapUtility::BPMToMs(UWORD bpm, UBYTE note)
 {
     const sNoteShape shape = NoteShape(note);
-    if (!(bpm > 0.0))
+    // No tempo has no beat to measure.
+    if (bpm == 0)
         return 0.0;
     return 60000.0 / bpm * shape.mLength * shape.mKind;
 }

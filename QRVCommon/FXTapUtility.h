@@ -68,8 +68,8 @@ public:
     static UWORD MsToBPMQuaterNote(double ms);
     // The length of note step 0 to 14 at the tempo; a step above 14 is traced and counts as a
     // quarter note. A tempo of 0 gives 0.
-    static ULONG BPMToSamples(double bpm, UBYTE note);
-    static double BPMToMs(double bpm, UBYTE note);
+    static ULONG BPMToSamples(UWORD bpm, UBYTE note);
+    static double BPMToMs(UWORD bpm, UBYTE note);
     // The longest note step that the delay memory holds at the tempo.
     static UBYTE GetMaximumNoteForBPM(UWORD bpm);
 

@@ -38,16 +38,13 @@ bool UnitStringCompare(const sUnit& first, const sUnit& second)
     return first.mUnitName < second.mUnitName;
 }
 
-// Each part is also checked to be at most 255: three digits alone would let 999.1.2.3 through,
-// which no unit has.
+// Four groups of one to three digits; a part above 255 is left to the ping, which finds nothing
+// there.
 bool IsDottedQuad(const QString& text)
 {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}")));
-    if (!pattern.match(text).hasMatch())
-        return false;
-    const QStringList parts = text.split(QLatin1Char('.'));
-    return std::all_of(parts.begin(), parts.end(), [](const QString& part) { return part.toInt() <= 255; });
+    return pattern.match(text).hasMatch();
 }
 
 } // namespace

@@ -97,7 +97,8 @@ tArchiveEntry MakeEntry(const QString& inputPath, const QByteArray& entryName)
 }
 
 // Writes the file's bytes chunk by chunk, never the whole file at once; false (traced) when it
-// cannot be read or the archive refuses a chunk.
+// cannot be read or the archive refuses a chunk. Each chunk is read rather than mapped: a file
+// that another program shortens meanwhile would end a mapped read with a bus error.
 bool WriteFileData(archive* writer, const QString& inputPath, qint64& bytesDone, qint64 totalBytes,
                    cArchiveProgressListener* listener)
 {

@@ -35,42 +35,64 @@ void cRemoteConnectionManager::ConnectSteps(QState* gettingOptionCards, QState* 
                                             QState* syncingInput, QState* linking, QState* logInUser)
 {
     using M = cRemoteConnectionManager;
-    connect(gettingOptionCards, &QState::entered, this, &M::GettingOptionCardsEntered);
-    connect(checkingSetup, &QState::entered, this, &M::CheckingSystemSetupEntered);
-    connect(storingShow, &QState::entered, this, &M::StoringShowEntered);
-    connect(restarting, &QState::entered, this, &M::ApplicationRestartingEntered);
-    connect(restarted, &QState::entered, this, &M::RecallShowNowSignal);
-    connect(recallingShow, &QState::entered, this, &M::RecallingShowEntered);
-    connect(deletingShow, &QState::entered, this, [this] {
-        if (mServices != nullptr)
-            mServices->DeleteReconfigurationShow(*this);
-    });
-    connect(recreateSurface, &QState::entered, this, &M::RecreateSurfaceDiscoveryEntered);
-    connect(recreateStageBox, &QState::entered, this, &M::ConnectToStageBox);
-    connect(gettingProfiles, &QState::entered, this, &M::GettingUserProfilesEntered);
-    connect(selectingUser, &QState::entered, this, &M::SelectingUserEntered);
-    connect(checkingPassword, &QState::entered, this, &M::CheckingPasswordEntered);
-    connect(syncingBusy, &QState::entered, this, &M::SyncingSystemBusyEntered);
-    connect(syncingScenes, &QState::entered, this, &M::SyncingScenesEntered);
-    connect(syncingMixer, &QState::entered, this, [this] {
-        if (mServices != nullptr)
-            mServices->SyncMixerConfiguration(*this, mStageBoxHost, mLocalIsMaster);
-    });
-    connect(syncingInput, &QState::entered, this, [this] {
-        if (mServices != nullptr)
-            mServices->SyncInputConfiguration(*this, mStageBoxHost, mLocalIsMaster);
-    });
-    connect(linking, &QState::entered, this, &M::CreatingLinksEntered);
-    connect(logInUser, &QState::entered, this, [this] {
-        if (mServices != nullptr)
-            mServices->LogUserIn(mSelectedUser);
-        Q_EMIT UserLoggedInSignal();
-    });
+    connect(gettingOptionCards, &QState::entered, this, &M::Connecting_GettingIOPortCardsStateEntered);
+    connect(checkingSetup, &QState::entered, this, &M::Connecting_CheckingSystemSetupStateEntered);
+    connect(storingShow, &QState::entered, this, &M::Connecting_StoringShowStateEntered);
+    connect(restarting, &QState::entered, this, &M::Connecting_ApplicationRestartingStateEntered);
+    connect(restarted, &QState::entered, this, &M::Connecting_ApplicationRestartedStateEntered);
+    connect(recallingShow, &QState::entered, this, &M::Connecting_RecallingShowStateEntered);
+    connect(deletingShow, &QState::entered, this, &M::Connecting_DeletingShowStateEntered);
+    connect(recreateSurface, &QState::entered, this, &M::Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered);
+    connect(recreateStageBox, &QState::entered, this, &M::Connecting_RecreateStageBoxDiscoveryNetObjectStateEntered);
+    connect(gettingProfiles, &QState::entered, this, &M::Connecting_GettingUserProfilesStateEntered);
+    connect(selectingUser, &QState::entered, this, &M::Connecting_SelectingUserStateEntered);
+    connect(checkingPassword, &QState::entered, this, &M::Connecting_CheckingPasswordStateEntered);
+    connect(syncingBusy, &QState::entered, this, &M::Connecting_SyncingSystemBusyStateEntered);
+    connect(syncingScenes, &QState::entered, this, &M::Connecting_SyncingScenesStateEntered);
+    connect(syncingMixer, &QState::entered, this, &M::Connecting_SyncingMixerConfigStateEntered);
+    connect(syncingInput, &QState::entered, this, &M::Connecting_SyncingInputConfigStateEntered);
+    connect(linking, &QState::entered, this, &M::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered);
+    connect(logInUser, &QState::entered, this, &M::Connecting_LogInUserStateEntered);
     connect(mConnectionTimer, &QTimer::timeout, this, &M::ConnectionTimerFired);
     connect(mSceneSyncTimer, &QTimer::timeout, this, &M::SyncScenesTimerFiredSlot);
 }
 
-void cRemoteConnectionManager::GettingUserProfilesEntered()
+void cRemoteConnectionManager::Connecting_ApplicationRestartedStateEntered()
+{
+    Q_EMIT RecallShowNowSignal();
+}
+
+void cRemoteConnectionManager::Connecting_DeletingShowStateEntered()
+{
+    if (mServices != nullptr)
+        mServices->DeleteReconfigurationShow(*this);
+}
+
+void cRemoteConnectionManager::Connecting_RecreateStageBoxDiscoveryNetObjectStateEntered()
+{
+    ConnectToStageBox();
+}
+
+void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
+{
+    if (mServices != nullptr)
+        mServices->SyncMixerConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
+{
+    if (mServices != nullptr)
+        mServices->SyncInputConfiguration(*this, mStageBoxHost, mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::Connecting_LogInUserStateEntered()
+{
+    if (mServices != nullptr)
+        mServices->LogUserIn(mSelectedUser);
+    Q_EMIT UserLoggedInSignal();
+}
+
+void cRemoteConnectionManager::Connecting_GettingUserProfilesStateEntered()
 {
     if (mServices == nullptr)
         return;
@@ -78,7 +100,7 @@ void cRemoteConnectionManager::GettingUserProfilesEntered()
     mServices->ReadUserProfiles(*this, mStageBoxHost + "/");
 }
 
-void cRemoteConnectionManager::SelectingUserEntered()
+void cRemoteConnectionManager::Connecting_SelectingUserStateEntered()
 {
     if (mServices != nullptr && mServices->OnlyAdminActive()) {
         mSelectedUser = 0;
@@ -98,7 +120,7 @@ void cRemoteConnectionManager::SetSelectedUser(UWORD user)
     Q_EMIT UserSelectedSignal();
 }
 
-void cRemoteConnectionManager::CheckingPasswordEntered()
+void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
 {
     if (mServices != nullptr && mUserProfilesRead && mServices->UserHasPassword(mSelectedUser)) {
         Q_EMIT PasswordRequested();
@@ -132,7 +154,7 @@ void cRemoteConnectionManager::UserLoginResult(bool ok)
         Q_EMIT PasswordOkSignal();
 }
 
-void cRemoteConnectionManager::SyncingSystemBusyEntered()
+void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
 {
     const std::string prefix = StageBoxPrefix();
     if (mShowRecallActivationManager != nullptr) {
@@ -185,7 +207,7 @@ void cRemoteConnectionManager::SyncSystemBusyWhenIdle()
     Q_EMIT SystemBusySyncCompleteSignal();
 }
 
-void cRemoteConnectionManager::SyncingScenesEntered()
+void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
 {
     if (mServices == nullptr)
         return;
@@ -226,7 +248,7 @@ void cRemoteConnectionManager::InitialInputConfigsSynchronised()
     Q_EMIT InputConfigSyncCompleteSignal();
 }
 
-void cRemoteConnectionManager::CreatingLinksEntered()
+void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered()
 {
     cSystemBuilder* builder = gSystemBuilder.Load();
     mLinkCountBase = builder != nullptr ? builder->GetLinksMade() : 0;

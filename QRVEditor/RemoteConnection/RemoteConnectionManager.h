@@ -43,7 +43,7 @@ class cSurfaceDiscoveryObject;
 // builder becomes idle and the clean-up can go on; otherwise only the links naming the lost unit
 // go.
 //
-// Every step that waits on the live system or on the builder has a time limit and carries the
+// Every step that finds the units has a time limit, and every deferred action carries the
 // attempt it belongs to, so a timer of an earlier attempt never acts on a later one. The main
 // thread never sleeps: the builder-busy waits are timers.
 class cRemoteConnectionManager : public QObject,
@@ -70,7 +70,7 @@ public:
     static constexpr int kBuilderIdlePollMs = 5;
     // How long the clean-up waits for a busy builder before it goes on without it.
     static constexpr int kCleanupBuilderBusyRetries = 150;
-    // The limit of every step that waits on the live system or the user.
+    // The limit of each step that finds the live units.
     static constexpr int kStepTimeoutMs = 60000;
     static constexpr int kLinkTickMs = 200;
     static constexpr int kLinkStallTicks = 175;
@@ -102,9 +102,9 @@ public:
     QStateMachine* GetStateMachine() const { return mStateMachine; }
 
     // The objects the steps after the units' answer work through (not owned; null: those steps
-    // wait until their time limit).
+    // wait for an answer that never comes, until the user cancels).
     void SetServices(cRemoteConnectionServices* services) { mServices = services; }
-    // The limit of the steps that wait on the live system or the user.
+    // The limit of the steps that find the live units.
     void SetStepTimeout(int milliseconds) { mStepTimeoutMs = milliseconds; }
 
     // The user steps, for the QML interface.
@@ -276,6 +276,25 @@ private Q_SLOTS:
     void ReEnableSurpressedLocalLinks();
     void SyncScenesTimerFiredSlot();
     void ConnectionTimerFired();
+    // The entries of the steps after the units have answered, one per state.
+    void Connecting_GettingIOPortCardsStateEntered();
+    void Connecting_CheckingSystemSetupStateEntered();
+    void Connecting_StoringShowStateEntered();
+    void Connecting_ApplicationRestartingStateEntered();
+    void Connecting_RecallingShowStateEntered();
+    void Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered();
+    void Connecting_GettingUserProfilesStateEntered();
+    void Connecting_SelectingUserStateEntered();
+    void Connecting_CheckingPasswordStateEntered();
+    void Connecting_SyncingSystemBusyStateEntered();
+    void Connecting_SyncingScenesStateEntered();
+    void Connecting_CreatingVirtualToRemoteParameterLinksStateEntered();
+    void Connecting_ApplicationRestartedStateEntered();
+    void Connecting_DeletingShowStateEntered();
+    void Connecting_RecreateStageBoxDiscoveryNetObjectStateEntered();
+    void Connecting_SyncingMixerConfigStateEntered();
+    void Connecting_SyncingInputConfigStateEntered();
+    void Connecting_LogInUserStateEntered();
 
 private:
     // The state machine and its states.
@@ -298,20 +317,7 @@ private:
                       QState* checkingPassword, QState* syncingBusy, QState* syncingScenes, QState* syncingMixer,
                       QState* syncingInput, QState* linking, QState* logInUser);
 
-    // The steps' entries.
-    void GettingOptionCardsEntered();
-    void CheckingSystemSetupEntered();
-    void StoringShowEntered();
-    void ApplicationRestartingEntered();
-    void RecallingShowEntered();
-    void RecreateSurfaceDiscoveryEntered();
-    void GettingUserProfilesEntered();
-    void SelectingUserEntered();
-    void CheckingPasswordEntered();
-    void SyncingSystemBusyEntered();
     void SyncSystemBusyWhenIdle();
-    void SyncingScenesEntered();
-    void CreatingLinksEntered();
     void ParameterLinksFinished();
     void FailAttempt(const QString& reason);
     std::string StageBoxPrefix() const;

@@ -24,7 +24,7 @@ std::string cRemoteConnectionManager::SurfacePrefix() const
     return mSurfaceHost.empty() ? std::string() : mSurfaceHost.substr(0, 16) + "/";
 }
 
-void cRemoteConnectionManager::GettingOptionCardsEntered()
+void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
 {
     std::string liveName;
     {
@@ -48,7 +48,7 @@ void cRemoteConnectionManager::GettingOptionCardsEntered()
     mServices->ReadOptionCards(*this, prefixes, mConnectionType == CT_STAGEBOX_ONLY);
 }
 
-void cRemoteConnectionManager::CheckingSystemSetupEntered()
+void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
 {
     if (mServices == nullptr)
         return;
@@ -89,7 +89,7 @@ void cRemoteConnectionManager::CheckingSystemSetupEntered()
         Q_EMIT SystemSetupCorrectSignal();
 }
 
-void cRemoteConnectionManager::StoringShowEntered()
+void cRemoteConnectionManager::Connecting_StoringShowStateEntered()
 {
     if (mServices != nullptr)
         mServices->StoreReconfigurationShow(*this);
@@ -106,7 +106,7 @@ void cRemoteConnectionManager::ShowStoredSlot(bool ok)
     Q_EMIT ShowStoredSignal();
 }
 
-void cRemoteConnectionManager::ApplicationRestartingEntered()
+void cRemoteConnectionManager::Connecting_ApplicationRestartingStateEntered()
 {
     // The settings are written only from a stored show; a refused set-up restarts nothing.
     if (mServices == nullptr
@@ -114,7 +114,7 @@ void cRemoteConnectionManager::ApplicationRestartingEntered()
         FailAttempt(QStringLiteral("The live system's set-up cannot be used"));
 }
 
-void cRemoteConnectionManager::RecallingShowEntered()
+void cRemoteConnectionManager::Connecting_RecallingShowStateEntered()
 {
     WhenBuilderIdle([this] {
         if (mServices != nullptr)
@@ -144,7 +144,7 @@ void cRemoteConnectionManager::ShowDeletedSlot(bool ok)
     Q_EMIT ShowDeletedSignal();
 }
 
-void cRemoteConnectionManager::RecreateSurfaceDiscoveryEntered()
+void cRemoteConnectionManager::Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered()
 {
     switch (mConnectionType) {
     case CT_STAGEBOX_ONLY:

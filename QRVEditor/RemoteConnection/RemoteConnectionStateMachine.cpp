@@ -156,18 +156,14 @@ void cRemoteConnectionManager::SetupStateMachine()
     for (QState* ok : {stageBoxOnlyOk, surfaceAndStageBoxOk})
         connect(ok, &QState::entered, this, &M::UnitConnectedSignal);
 
-    // Every step waits on the live system or the user; none waits for ever. The steps that find
-    // the units have limits of their own (the ping's, the discovery objects' attempts, the rack
-    // host's retries), but an address that accepts a connection and then never answers, or
-    // answers with bytes that are no answer, meets none of them. The linking step has a progress
-    // check of its own instead.
-    for (QState* step : {connectToHost, stageBoxOnly, surfaceAndStageBox, unknown, unknownTimeout, stageBoxAfterSurface,
-                         gettingOptionCards, checkingSetup, requestingPermission, storingShow, restarting, restarted,
-                         recallingShow, deletingShow, recreateSurface, recreateStageBox, gettingProfiles,
-                         selectingUser, checkingPassword, syncingBusy, syncingScenes, syncingMixer, syncingInput,
-                         logInUser})
+    // The steps that find the units have limits of their own (the ping's, the discovery objects'
+    // attempts, the rack host's retries), but an address that accepts a connection and then never
+    // answers, or answers with bytes that are no answer, meets none of them. The steps after the
+    // units' answer wait for the live system or the user as long as it takes: they end with their
+    // signal, a lost unit or a cancel; the linking step has a progress check of its own.
+    for (QState* step : {connectToHost, stageBoxOnly, surfaceAndStageBox, unknown, unknownTimeout, stageBoxAfterSurface})
         connect(step, &QState::entered, this, [this, step] { StartStepTimeout(step->objectName()); });
-    connect(linking, &QState::entered, this, &M::StopStepTimeout);
+    connect(connectingToUnit, &QState::exited, this, &M::StopStepTimeout);
     ConnectSteps(gettingOptionCards, checkingSetup, storingShow, restarting, restarted, recallingShow, deletingShow,
                  recreateSurface, recreateStageBox, gettingProfiles, selectingUser, checkingPassword, syncingBusy,
                  syncingScenes, syncingMixer, syncingInput, linking, logInUser);

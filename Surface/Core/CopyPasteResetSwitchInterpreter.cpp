@@ -42,10 +42,6 @@ void cCopyPasteResetSwitchInterpreter::CreateAssignments(const cSurfaceHardwareD
 
 void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cKVNetMessage& message)
 {
-    auto channel = [&message](int offset) {
-        return sChannelStripKey{eChannelStripType(message.GetDataBufferUBYTE(offset)),
-                                message.GetDataBufferUBYTE(offset + 1)};
-    };
     switch (message.mMethod) {
     case kCopyKeyParameter:
     case kPasteKeyParameter:
@@ -54,27 +50,65 @@ void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cKVNetMessage& message)
             CopyPasteResetSwitchMessage(message, eCopyPasteResetTask(message.mMethod - kCopyKeyParameter + COPY_TASK));
         return;
     case kChannelSelParameter:
+        ChannelSelMessage(message);
+        return;
     case kChannelMixParameter:
-        if (message.GetLength() >= 2 && mPendingTask != NO_TASK)
-            SendCopyPasteResetCommand(mPendingTask,
-                                      message.mMethod == kChannelSelParameter ? CHANNEL_TARGET : MIX_ASSIGNMENTS_TARGET,
-                                      channel(0));
+        ChannelMixMessage(message);
         return;
     case kSelectedChannelParameter:
-        if (message.GetLength() >= 2) {
-            mSelectedChannelType = eChannelStripType(message.GetDataBufferUBYTE(0));
-            mSelectedChannelNumber = message.GetDataBufferUBYTE(1);
-        }
+        SelectedChannelMessage(message);
         return;
     case kCustomTaskParameter:
-        if (message.GetLength() >= 3)
-            SendCopyPasteResetCommand(mPendingTask, eCopyPasteResetTarget(message.GetDataBufferUBYTE(0)), channel(1));
+        CustomTaskRequestMessage(message);
         return;
     default:
         if (!IsOwnParameter(message.mMethod))
             cNetObject::EntrypointMessage(message);
         return;
     }
+}
+
+namespace {
+
+sChannelStripKey ChannelAt(const cKVNetMessage& message, int offset)
+{
+    return sChannelStripKey{eChannelStripType(message.GetDataBufferUBYTE(offset)), message.GetDataBufferUBYTE(offset + 1)};
+}
+
+} // namespace
+
+void cCopyPasteResetSwitchInterpreter::ChannelSelMessage(const cKVNetMessage& message)
+{
+    if (message.GetLength() >= 2 && mPendingTask != NO_TASK)
+        SendCopyPasteResetCommand(mPendingTask, CHANNEL_TARGET, ChannelAt(message, 0));
+}
+
+void cCopyPasteResetSwitchInterpreter::ChannelMixMessage(const cKVNetMessage& message)
+{
+    if (message.GetLength() >= 2 && mPendingTask != NO_TASK)
+        SendCopyPasteResetCommand(mPendingTask, MIX_ASSIGNMENTS_TARGET, ChannelAt(message, 0));
+}
+
+void cCopyPasteResetSwitchInterpreter::SelectedChannelMessage(const cKVNetMessage& message)
+{
+    if (message.GetLength() < 2)
+        return;
+    mSelectedChannelType = eChannelStripType(message.GetDataBufferUBYTE(0));
+    mSelectedChannelNumber = message.GetDataBufferUBYTE(1);
+}
+
+void cCopyPasteResetSwitchInterpreter::CustomTaskRequestMessage(const cKVNetMessage& message)
+{
+    if (message.GetLength() >= 3)
+        SendCopyPasteResetCommand(mPendingTask, eCopyPasteResetTarget(message.GetDataBufferUBYTE(0)),
+                                  ChannelAt(message, 1));
+}
+
+void cCopyPasteResetSwitchInterpreter::TargetSwitchMessage(const cKVNetMessage& message, eCopyPasteResetTarget target)
+{
+    if (message.GetLength() < 1 || !UBYTEToBool(message.GetDataBufferUBYTE(0)) || mSelectedChannelType == CST_NONE)
+        return;
+    SendCopyPasteResetCommand(mPendingTask, target, GetSelectedChannel());
 }
 
 void cCopyPasteResetSwitchInterpreter::CopyPasteResetSwitchMessage(const cKVNetMessage& message,

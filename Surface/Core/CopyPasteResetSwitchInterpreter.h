@@ -28,6 +28,10 @@ public:
 
     void EntrypointMessage(cKVNetMessage& message) override;
 
+    // A key of a single target: while the key reads pressed and a channel is selected, the
+    // pending task is asked for that target of the selected channel.
+    void TargetSwitchMessage(const cKVNetMessage& message, eCopyPasteResetTarget target);
+
     eCopyPasteResetTask GetPendingTask() const { return mPendingTask; }
     sChannelStripKey GetSelectedChannel() const { return {mSelectedChannelType, mSelectedChannelNumber}; }
 
@@ -35,6 +39,10 @@ private:
     void CreateAssignments(const cSurfaceHardwareDiscoveryBase& hardware);
     void CopyPasteResetSwitchMessage(const cKVNetMessage& message, eCopyPasteResetTask task);
     void SendTaskPending(eCopyPasteResetTask task);
+    void ChannelSelMessage(const cKVNetMessage& message);
+    void ChannelMixMessage(const cKVNetMessage& message);
+    void SelectedChannelMessage(const cKVNetMessage& message);
+    void CustomTaskRequestMessage(const cKVNetMessage& message);
     void SendCopyPasteResetCommand(eCopyPasteResetTask task, eCopyPasteResetTarget target, const sChannelStripKey& key);
 
     eCopyPasteResetTask mPendingTask = NO_TASK;

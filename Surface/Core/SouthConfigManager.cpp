@@ -82,15 +82,9 @@ void cSouthConfigManager::ReadFile()
     for (int line = 1; line < read.mLines.size() && !read.mLines[line].isEmpty(); ++line) {
         std::unique_ptr<cSouthConfigDataBase> view(
             cSouthConfigDataBase::DeserialiseConfig(QString::fromLatin1(read.mLines[line])));
-        if (view == nullptr)
-            continue;
-        // A bank outside 0 to 7 names no bank: it reads as the inputs, as in a message.
-        if (view->GetViewType() == cSouthConfigDataBase::SOUTH_VIEW_METERS) {
-            auto& meters = static_cast<cSouthMeterConfigData&>(*view);
-            if (meters.mBank >= NUMBER_OF_SOUTH_METER_BANKS)
-                meters.mBank = SOUTH_METER_BANK_INPUTS;
-        }
-        views.push_back(std::move(view));
+        // The file's values are kept as they are; a reader of the message form limits them.
+        if (view != nullptr)
+            views.push_back(std::move(view));
     }
     mViews = std::move(views);
 }

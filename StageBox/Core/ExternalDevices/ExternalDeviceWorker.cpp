@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/ExternalDevices/ExternalDeviceManager.h"
-#include "StageBox/Core/ExternalDevices/ReceiverNetwork.h"
+#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -29,33 +29,33 @@ cExternalDeviceWorker::cExternalDeviceWorker(cExternalDeviceManager& manager)
 cExternalDeviceWorker::~cExternalDeviceWorker()
 {
     // Stops the layer and its threads before the worker's thread ends.
-    std::unique_ptr<cReceiverNetwork> network;
+    std::unique_ptr<cShureDeviceManager> network;
     {
-        const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
-        network = std::move(mReceiverNetwork);
+        const std::lock_guard<std::mutex> lock(mShureDeviceManagerMutex);
+        network = std::move(mShureDeviceManager);
     }
     network.reset();
 }
 
-cReceiverNetwork* cExternalDeviceWorker::ReceiverNetwork() const
+cShureDeviceManager* cExternalDeviceWorker::ShureDeviceManager() const
 {
-    const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
-    return mReceiverNetwork.get();
+    const std::lock_guard<std::mutex> lock(mShureDeviceManagerMutex);
+    return mShureDeviceManager.get();
 }
 
 void cExternalDeviceWorker::StartShure()
 {
     {
-        const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
+        const std::lock_guard<std::mutex> lock(mShureDeviceManagerMutex);
         // The rack is already stopping: no receiver side is started for nobody to wait on.
-        if (mReleased || mReceiverNetwork)
+        if (mReleased || mShureDeviceManager)
             return;
     }
-    auto network = std::make_unique<cReceiverNetwork>(&mManager);
-    cReceiverNetwork* waiting = network.get();
+    auto network = std::make_unique<cShureDeviceManager>(&mManager);
+    cShureDeviceManager* waiting = network.get();
     {
-        const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
-        mReceiverNetwork = std::move(network);
+        const std::lock_guard<std::mutex> lock(mShureDeviceManagerMutex);
+        mShureDeviceManager = std::move(network);
         // A release that came while the receiver side was being made holds for it too.
         if (mReleased)
             waiting->WakeLibStartedWait();
@@ -65,10 +65,10 @@ void cExternalDeviceWorker::StartShure()
 
 void cExternalDeviceWorker::WakeLibStartedWait()
 {
-    const std::lock_guard<std::mutex> lock(mReceiverNetworkMutex);
+    const std::lock_guard<std::mutex> lock(mShureDeviceManagerMutex);
     mReleased = true;
-    if (mReceiverNetwork)
-        mReceiverNetwork->WakeLibStartedWait();
+    if (mShureDeviceManager)
+        mShureDeviceManager->WakeLibStartedWait();
 }
 
 void cExternalDeviceWorker::ConnectRequests()
@@ -117,26 +117,26 @@ void cExternalDeviceWorker::InitOnThread()
 
 void cExternalDeviceWorker::DeviceLocateRequested(QString NodeName, bool Locate)
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().SetLocate(ToNodeName(NodeName), Locate);
 }
 
 void cExternalDeviceWorker::DeviceSetGainRequested(QString NodeName, UBYTE ChannelIndex, SBYTE Gain)
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().SetGain(ToNodeName(NodeName), ChannelIndex, Gain);
 }
 
 void cExternalDeviceWorker::DeviceSetMuteRequested(QString NodeName, UBYTE ChannelIndex, UBYTE Mute)
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().SetMute(ToNodeName(NodeName), ChannelIndex, Mute);
 }
 
 void cExternalDeviceWorker::DeviceSetAudioSourceRequested(QString NodeName, UBYTE ChannelIndex,
                                                           sAudioSource AudioSource)
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().DeviceSetAudioSourceRequested(NodeName, ChannelIndex, AudioSource);
     else
         mManager.DeviceAudioSourceSet(NodeName, AudioSource, ChannelIndex);
@@ -147,7 +147,7 @@ void cExternalDeviceWorker::DeviceSetAllAudioSourceRequested(QString NodeName, U
                                                              sAudioSource AudioSource0, sAudioSource AudioSource1,
                                                              sAudioSource AudioSource2, sAudioSource AudioSource3)
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().DeviceSetAllAudioSourceRequested(NodeName, DeviceCategory, ChannelCount,
                                                               QuadversityMode, AudioSource0, AudioSource1,
                                                               AudioSource2, AudioSource3);
@@ -158,7 +158,7 @@ void cExternalDeviceWorker::DeviceSetAllAudioSourceRequested(QString NodeName, U
 
 void cExternalDeviceWorker::ClearAllUnconnectedAndMutedDevices()
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().ClearAllUnconnectedAndMutedDevices();
     else
         mManager.ClearingAllUnconnectedAndMutedDevices();
@@ -166,7 +166,7 @@ void cExternalDeviceWorker::ClearAllUnconnectedAndMutedDevices()
 
 void cExternalDeviceWorker::UnassignAllUnconnectedChannels()
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().UnassignAllUnconnectedChannels();
     else
         mManager.UnassigningAllUnconnectedChannels();
@@ -174,7 +174,7 @@ void cExternalDeviceWorker::UnassignAllUnconnectedChannels()
 
 void cExternalDeviceWorker::UnassignAllChannels()
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().UnassignAllChannels();
     else
         mManager.UnassigningAllChannels();
@@ -182,7 +182,7 @@ void cExternalDeviceWorker::UnassignAllChannels()
 
 void cExternalDeviceWorker::RequestingFullStatusUpdate(QString NodeName)
 {
-    if (cReceiverNetwork* network = ReceiverNetwork())
+    if (cShureDeviceManager* network = ShureDeviceManager())
         network->Receivers().RequestingFullStatusUpdate(ToNodeName(NodeName));
 }
 

@@ -11,11 +11,11 @@
 #include <mutex>
 
 class cExternalDeviceManager;
-class cReceiverNetwork;
+class cShureDeviceManager;
 
 // Lives on the external device worker thread and carries out the registry's requests there, one
-// at a time in the order they were emitted. It creates the receiver side (the receiver network
-// and its manager) when the integration is active at the start or is switched on, and hands
+// at a time in the order they were emitted. It creates the receiver side (the Shure device
+// manager, with the receivers' data and requests) when the integration is active at the start or is switched on, and hands
 // each request to it; while there is none, the registry's own operations are called directly
 // and requests that need a receiver are dropped.
 class cExternalDeviceWorker : public cThreadWorker
@@ -40,7 +40,7 @@ public:
     // From the thread that ends the worker: releases a wait for the layer, now or to come.
     void WakeLibStartedWait();
     // Null until the receiver side is created; only the worker thread changes it.
-    cReceiverNetwork* ReceiverNetwork() const;
+    cShureDeviceManager* ShureDeviceManager() const;
 
 public Q_SLOTS:
     void InitOnThread() override;
@@ -66,7 +66,7 @@ private:
     // stored flag is the message thread's, and every later change comes queued.
     const bool mActiveAtStart;
     std::atomic<bool> mRealTime{false};
-    mutable std::mutex mReceiverNetworkMutex;
-    std::unique_ptr<cReceiverNetwork> mReceiverNetwork;
+    mutable std::mutex mShureDeviceManagerMutex;
+    std::unique_ptr<cShureDeviceManager> mShureDeviceManager;
     bool mReleased = false;
 };

@@ -480,7 +480,7 @@ void cReceiverManager::SetGain(const std::string& nodeName, UBYTE channel, SBYTE
 {
     cProtocolLock lock(mTransport);
     DeviceMap::iterator found;
-    if (!ChannelRequestTarget("void cReceiverManager::SetGain(string, UBYTE, int8_t)", nodeName, channel, found))
+    if (!ChannelRequestTarget("void cShureDeviceManager::SetGain(string, UBYTE, int8_t)", nodeName, channel, found))
         return;
     const sDeviceDataModel& model = found->second.mData;
     const bool axt = model.mCategory == DevCategoryAXT;
@@ -495,7 +495,7 @@ void cReceiverManager::SetMute(const std::string& nodeName, UBYTE channel, UBYTE
 {
     cProtocolLock lock(mTransport);
     DeviceMap::iterator found;
-    if (ChannelRequestTarget("void cReceiverManager::SetMute(string, UBYTE, uint8_t)", nodeName, channel, found))
+    if (ChannelRequestTarget("void cShureDeviceManager::SetMute(string, UBYTE, uint8_t)", nodeName, channel, found))
         mTransport.SetProperty(found->first, kMute + channel * kChannelStride, mute);
 }
 
@@ -503,7 +503,7 @@ void cReceiverManager::SetLocate(const std::string& nodeName, bool locate)
 {
     cProtocolLock lock(mTransport);
     DeviceMap::iterator found;
-    if (ConnectedDeviceFor("void cReceiverManager::SetLocate(string, bool)", nodeName, found))
+    if (ConnectedDeviceFor("void cShureDeviceManager::SetLocate(string, bool)", nodeName, found))
         mTransport.SetProperty(found->first, locate ? kLocateOn : kLocateOff, 1);
 }
 

@@ -62,6 +62,20 @@ const sMeterTables& FullSizeTables()
 
 } // namespace
 
+const std::vector<sStripRow>& cSwitchLEDUSBDriver::mChannelData120 = GetStripTable(UNIT_TYPE_VARO_A);
+const std::vector<sStripRow>& cSwitchLEDUSBDriver::mChannelData168 = GetStripTable(UNIT_TYPE_VARO_B);
+const std::vector<sStripRow>& cSwitchLEDUSBDriver::mChannelData216 = GetStripTable(UNIT_TYPE_VARO_C);
+const std::vector<sStripRow>& cSwitchLEDUSBDriver::mChannelDataNimoA = GetStripTable(UNIT_TYPE_NIMO_A);
+const std::vector<sStripRow>& cSwitchLEDUSBDriver::mChannelDataNimoB = GetStripTable(UNIT_TYPE_NIMO_B);
+const std::vector<sStripRow>& cSwitchLEDUSBDriver::mChannelDataNimoC = GetStripTable(UNIT_TYPE_NIMO_C);
+
+// Read through the layout rather than the members: a board made while static objects are still
+// being set up must not meet an unbound reference.
+const std::vector<sStripRow>& cSwitchLEDUSBDriver::ChannelDataOf(eUnitType type)
+{
+    return GetStripTable(type);
+}
+
 struct cSwitchLEDUSBDriver::sStripElements
 {
     std::unique_ptr<cSwitchDriver> mSelect;
@@ -124,7 +138,7 @@ void cSwitchLEDUSBDriver::Remember(const char* name)
 
 void cSwitchLEDUSBDriver::CreateStripElements(eUnitType type)
 {
-    const std::vector<sStripRow>& table = GetStripTable(type);
+    const std::vector<sStripRow>& table = ChannelDataOf(type);
     if (table.empty()) {
         DebugErrTrace(TRACE_HERE, "Unknown Surface Type");
         return;

@@ -29,6 +29,16 @@ public:
     static constexpr UBYTE kOrderKey = 32;
     static constexpr UBYTE kKickPeriod = 1;
 
+    // The strip rows of each surface type, 9 to 14.
+    static const std::vector<sStripRow>& mChannelData120;
+    static const std::vector<sStripRow>& mChannelData168;
+    static const std::vector<sStripRow>& mChannelData216;
+    static const std::vector<sStripRow>& mChannelDataNimoA;
+    static const std::vector<sStripRow>& mChannelDataNimoB;
+    static const std::vector<sStripRow>& mChannelDataNimoC;
+    // The table of a type; empty for a type outside 9 to 14.
+    static const std::vector<sStripRow>& ChannelDataOf(eUnitType type);
+
     cSwitchLEDUSBDriver(const cSurfaceHardwareDiscoveryBase& discovery, cUSBManager& manager, bool nimo);
     ~cSwitchLEDUSBDriver() override;
 

@@ -198,6 +198,9 @@ QString cLibraryFileManager::LibraryFilePath(eLibraryLocation location) const
     }
 }
 
+// The factory libraries are the program's own content, shipped beside it (inside the application
+// on the desktop): a request from a linked object, or a peer's, must not rewrite or empty them, so
+// only the user and drive lists change.
 bool cLibraryFileManager::IsChangeableLocation(int location) const
 {
     if (location == LIBRARY_LOCATION_USER || location == LIBRARY_LOCATION_USB)

@@ -55,7 +55,8 @@ cShowFileManager::cShowFileManager(const sShowFileLocations& locations, const sS
     RemoveTempDirectory();
     // A recall's tree set aside for removal when the program last ended.
     if (!mLocations.mTempShowDirectory.isEmpty())
-        RecursivelyRemoveDirectory(QDir(mLocations.mTempShowDirectory).absolutePath() + QStringLiteral(".removed"));
+        RecursivelyRemoveDirectory(QDir(mLocations.mTempShowDirectory).absolutePath() + QStringLiteral(".removed"),
+                                   eEmptyParents::KEEP);
     // What a killed program was packing beside the shows.
     for (const QString& folder : {mLocations.mInternalShowDirectory, mLocations.mUserShowDirectory})
         if (!folder.isEmpty())

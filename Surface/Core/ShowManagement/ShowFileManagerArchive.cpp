@@ -258,14 +258,16 @@ void cShowFileManager::RemoveTempDirectoryOffThePath()
         return;
     const QString tree = QDir(mLocations.mTempShowDirectory).absolutePath();
     const QString removed = tree + QStringLiteral(".removed");
-    RecursivelyRemoveDirectory(removed);
+    // The tree set aside lies beside the live one, which is made again in the same folder while
+    // the set-aside one goes: that folder stays.
+    RecursivelyRemoveDirectory(removed, eEmptyParents::KEEP);
     if (!QFileInfo::exists(tree))
         return;
     if (!QDir().rename(tree, removed)) {
         RemoveTempDirectory();
         return;
     }
-    mTreeRemoval = std::thread([removed] { RecursivelyRemoveDirectory(removed); });
+    mTreeRemoval = std::thread([removed] { RecursivelyRemoveDirectory(removed, eEmptyParents::KEEP); });
 }
 
 void cShowFileManager::JoinTreeRemoval()

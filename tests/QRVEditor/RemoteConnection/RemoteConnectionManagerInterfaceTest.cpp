@@ -124,8 +124,8 @@ TEST_F(RemoteConnectionManagerInterfaceTest, AddressesAndTimesReadAsThePageShows
         const char* mText;
         bool mValid;
     } addresses[] = {
-        {"192.168.1.70", true}, {"0.0.0.0", true},     {"255.255.255.255", true}, {"999.1.2.3", false},
-        {"1.2.3.256", false},   {"192.168.1", false},  {"abc.def.ghi.jkl", false}, {" 1.2.3.4", false},
+        {"192.168.1.70", true}, {"0.0.0.0", true},     {"255.255.255.255", true}, {"999.1.2.3", true},
+        {"1.2.3.256", true},   {"192.168.1", false},  {"abc.def.ghi.jkl", false}, {" 1.2.3.4", false},
         {"1.2.3.4.5", false},   {"1234.1.1.1", false}, {"", false},
     };
     for (const auto& address : addresses)

@@ -279,14 +279,19 @@ TEST_F(RemoteConnectionStateMachine, AUserWithAPasswordIsAskedForIt)
     EXPECT_EQ(mServices.mLoggedInUsers, (std::vector<UWORD>{9, 0})) << "the administrator once disconnected";
 }
 
-TEST_F(RemoteConnectionStateMachine, AStepThatIsNeverAnsweredEndsAfterItsLimit)
+// Once the units have answered, a step waits for the live system as long as it takes: past the
+// limit of the steps that find the units it is still waiting, and only a cancel ends it, with no
+// reason.
+TEST_F(RemoteConnectionStateMachine, AStepAfterTheUnitsAnswerWaitsUntilItIsAnsweredOrCancelled)
 {
     mServices.mAnswerOptionCards = false;
     mManager.SetStepTimeout(300);
     ConnectRackAlone("GettingOptionCards");
+    EXPECT_FALSE(RunUntilState("Unconnected", 900));
+    EXPECT_EQ(mManager.GetCurrentStateName(), QLatin1String("GettingOptionCards"));
+    Q_EMIT mManager.UserCancelledConnectionAttemptSignal();
     ASSERT_TRUE(RunUntilState("Unconnected"));
-    EXPECT_EQ(mManager.GetConnectionFailureReason(),
-              QLatin1String("The live system did not answer in GettingOptionCards"));
+    EXPECT_EQ(mManager.GetConnectionFailureReason(), QString());
 }
 
 TEST_F(RemoteConnectionStateMachine, OnlyTheLiveUnitsOwnHostEndsTheAttempt)

@@ -45,11 +45,11 @@ TEST(FXProgramDefineTest, OffsetsHalveOnTheirGrid)
 
 TEST(FXTapUtilityTest, NotesAndTemposBecomeSamples)
 {
-    EXPECT_EQ(cFXTapUtility::BPMToSamples(120.0, 7), 24000u);  // quarter
-    EXPECT_EQ(cFXTapUtility::BPMToSamples(120.0, 4), 12000u);  // eighth
-    EXPECT_EQ(cFXTapUtility::BPMToSamples(120.0, 9), 36000u);  // dotted quarter
-    EXPECT_EQ(cFXTapUtility::BPMToSamples(120.0, 20), 24000u); // unknown: a quarter, traced
-    EXPECT_EQ(cFXTapUtility::BPMToSamples(0.0, 7), 0u);
+    EXPECT_EQ(cFXTapUtility::BPMToSamples(120, 7), 24000u);  // quarter
+    EXPECT_EQ(cFXTapUtility::BPMToSamples(120, 4), 12000u);  // eighth
+    EXPECT_EQ(cFXTapUtility::BPMToSamples(120, 9), 36000u);  // dotted quarter
+    EXPECT_EQ(cFXTapUtility::BPMToSamples(120, 20), 24000u); // unknown: a quarter, traced
+    EXPECT_EQ(cFXTapUtility::BPMToSamples(0, 7), 0u);
     EXPECT_EQ(cFXTapUtility::MsToBPMQuaterNote(500), 120);
     EXPECT_EQ(cFXTapUtility::MsToBPMQuaterNote(5000), 23);
     EXPECT_EQ(cFXTapUtility::MsToBPMQuaterNote(1), 12000);

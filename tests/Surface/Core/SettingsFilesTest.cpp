@@ -283,10 +283,11 @@ TEST_F(SettingsFilesTest, SouthViewsStartFromTheirDefaultsAndAnswerTheStoreProto
     EXPECT_EQ(processing.GetViews().size(), 3u) << "a newer version gives the defaults";
     EXPECT_EQ(Read("SouthProcessingScreen.dat"), "2\n0,0,\n1,0,\n2,\n");
 
-    // Unknown types and short lines are skipped; a bank outside 0 to 7 is the inputs.
+    // Unknown types and short lines are skipped; a file's bank and meter points are kept as they
+    // are (only the message reader limits them).
     const auto [method, status] = LastReplyOf(RequestFromObject(mSystem, settings, M_ALL_GET_CURRENT_STORE, {}, mClient));
     EXPECT_EQ(method, M_REPLY_OK);
-    EXPECT_EQ(status, (std::vector<UBYTE>{2, 0, 1, 3, 0, 4, 70}));
+    EXPECT_EQ(status, (std::vector<UBYTE>{2, 0, 1, 3, 9, 4, 70}));
 
     AddListener(mSystem, settings, 0x1000, mClient, 0x1000, false);
     PostToObject(mSystem, settings, M_ALL_SET_CURRENT_STORE, {3, 2});

@@ -172,3 +172,43 @@ TEST_F(CopyPasteResetClientTest, NamesMethodsAndTheSurfacesBadMessages)
 }
 
 } // namespace
+
+namespace {
+
+// A key of a single target asks the pending task for the channel selected on the surface, and
+// only while it reads pressed and a channel is selected.
+TEST_F(CopyPasteResetClientTest, ATargetKeyAsksThePendingTaskForTheSelectedChannel)
+{
+    ASSERT_NE(mInterpreter, nullptr);
+    cRecordingNetObject requests{"Recorded Interpreter Requests", 4};
+    AddListener(mRack.System(), *mInterpreter, 0x1000, requests, 0x1000, false);
+    Deliver();
+    auto press = [this](UBYTE state) {
+        cKVNetMessage message;
+        message.SetLength(1);
+        message.SetDataBufferUBYTE(state, 0);
+        cMessagesPollLocker lock;
+        mInterpreter->TargetSwitchMessage(message, GATE_TARGET);
+    };
+
+    SendParameterBytes(mRack.System(), *mInterpreter, cCopyPasteResetSwitchInterpreter::kSelectedChannelParameter,
+                       {UBYTE(CST_NONE), 0, 0});
+    Deliver();
+    Key(kCopyKey, true);
+    press(1);
+    Deliver();
+    EXPECT_TRUE(requests.ReceivedWithMethod(0x1000).empty()) << "no channel selected";
+
+    SendParameterBytes(mRack.System(), *mInterpreter, cCopyPasteResetSwitchInterpreter::kSelectedChannelParameter,
+                       {UBYTE(CST_INPUT), 4, 0});
+    Deliver();
+    press(0);
+    press(1);
+    Deliver();
+    const std::vector<cKVNetMessage> sent = requests.ReceivedWithMethod(0x1000);
+    ASSERT_EQ(sent.size(), 1u) << "only the press";
+    EXPECT_EQ(PayloadOf(sent[0]), (std::vector<UBYTE>{GATE_TARGET, CST_INPUT, 4}));
+    Key(kCopyKey, false);
+}
+
+} // namespace

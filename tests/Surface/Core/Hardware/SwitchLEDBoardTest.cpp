@@ -211,3 +211,47 @@ TEST(SwitchLEDBoardTest, WritesTouchOnlyTheirBits)
 }
 
 } // namespace
+
+// The first two rows of the full-size and compact tables, cell by cell, and the strip count and
+// banks of every type's table.
+TEST(SwitchLEDBoardTest, EachTypeHasItsStripTable)
+{
+    using D = cSwitchLEDUSBDriver;
+    const struct
+    {
+        const std::vector<sStripRow>* mTable;
+        eUnitType mType;
+        size_t mRows;
+        std::vector<int> mBanks;
+    } tables[] = {
+        {&D::mChannelData120, UNIT_TYPE_VARO_A, 20, {0, 2}},
+        {&D::mChannelData168, UNIT_TYPE_VARO_B, 28, {0, 1, 2}},
+        {&D::mChannelData216, UNIT_TYPE_VARO_C, 36, {0, 1, 2}},
+        {&D::mChannelDataNimoA, UNIT_TYPE_NIMO_A, 12, {0}},
+        {&D::mChannelDataNimoB, UNIT_TYPE_NIMO_B, 20, {0, 2}},
+        {&D::mChannelDataNimoC, UNIT_TYPE_NIMO_C, 24, {0, 2}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(int(t.mType));
+        EXPECT_EQ(t.mTable, &D::ChannelDataOf(t.mType));
+        ASSERT_EQ(t.mTable->size(), t.mRows);
+        std::vector<int> banks;
+        for (const sStripRow& row : *t.mTable) {
+            if (banks.empty() || banks.back() != row.mCells[STRIP_BANK_LOW])
+                banks.push_back(row.mCells[STRIP_BANK_LOW]);
+            EXPECT_EQ(row.mCells[STRIP_BANK_HIGH], 0);
+        }
+        EXPECT_EQ(banks, t.mBanks);
+    }
+    const UWORD varo[2][16] = {{0, 0, 26, 52, 189, 189, 190, 0x80, 189, 0x80, 53, 0x01, 144, 0, 138, 0},
+                               {0, 0, 26, 52, 185, 185, 186, 0x80, 185, 0x80, 53, 0x02, 144, 1, 138, 1}};
+    const UWORD nimo[2][16] = {{0, 0, 31, 53, 125, 126, 125, 0x80, 126, 0x10, 54, 0x01, 102, 0, 96, 0},
+                               {0, 0, 31, 53, 123, 124, 123, 0x80, 124, 0x10, 54, 0x02, 102, 1, 96, 1}};
+    for (int strip = 0; strip < 2; ++strip) {
+        for (int cell = 0; cell < 16; ++cell) {
+            EXPECT_EQ(D::mChannelData120[strip].mCells[cell], varo[strip][cell]) << strip << "/" << cell;
+            EXPECT_EQ(D::mChannelDataNimoA[strip].mCells[cell], nimo[strip][cell]) << strip << "/" << cell;
+        }
+    }
+    EXPECT_TRUE(D::ChannelDataOf(eUnitType(8)).empty());
+}

@@ -14,26 +14,32 @@
 
 class cExternalDeviceManager;
 
-// Runs the ACN layer for the receiver manager on the network interface "en0": starts it once
+// The receiver manager of the Shure devices: runs the ACN layer for the receivers' data and
+// requests (cReceiverManager) on the network interface "en0": starts it once
 // the interface has an IPv4 address and mask, and stops and starts it again whenever either
 // changes, and drives its timing and its receiving on threads of its own.
 //
 // The worker thread creates it, waits in WaitForLibStarted until the layer runs (or the rack
 // stops), and deletes it when it ends.
-class cReceiverNetwork final
+class cShureDeviceManager final
 {
 public:
+    // The data model of one Shure device, as the external device manager receives it.
+    using DeviceSimpleDataModel_t = sDeviceDataModel;
+    // What is subscribed and read of one model, by its device class id.
+    using DeviceReqInfo_t = ::DeviceReqInfo_t;
+
     static constexpr const char* kInterfaceName = "en0";
     static constexpr const char* kDeviceClass = "EE9D7AC0-22F9-11E8-9785-0015C5F3F612";
     static constexpr const char* kComponentName = "Test Console";
     // Between a stop and the start that follows an address change.
     static constexpr int kRestartPauseMs = 200;
 
-    explicit cReceiverNetwork(cExternalDeviceManager* registry);
-    ~cReceiverNetwork();
+    explicit cShureDeviceManager(cExternalDeviceManager* registry);
+    ~cShureDeviceManager();
 
-    cReceiverNetwork(const cReceiverNetwork&) = delete;
-    cReceiverNetwork& operator=(const cReceiverNetwork&) = delete;
+    cShureDeviceManager(const cShureDeviceManager&) = delete;
+    cShureDeviceManager& operator=(const cShureDeviceManager&) = delete;
 
     cReceiverManager& Receivers() { return mTransport.Receivers(); }
 

@@ -1,4 +1,4 @@
-#include "StageBox/Core/ExternalDevices/ReceiverNetwork.h"
+#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
 
 #include <arpa/inet.h>
 #include <net/if.h>
@@ -45,17 +45,17 @@ bool QueryInterface(int handle, const char* interfaceName, unsigned long request
 
 } // namespace
 
-cReceiverNetwork::cReceiverNetwork(cExternalDeviceManager* registry)
+cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager* registry)
     : mTransport(registry)
     , mUacn(kComponentName)
     , mFctn(kComponentName)
     , mCid(NewOwnCid())
 {
     textToCid(kDeviceClass, mDcid);
-    mIpChangeThread = std::thread(&cReceiverNetwork::IpChangeThread, this);
+    mIpChangeThread = std::thread(&cShureDeviceManager::IpChangeThread, this);
 }
 
-cReceiverNetwork::~cReceiverNetwork()
+cShureDeviceManager::~cShureDeviceManager()
 {
     {
         const std::lock_guard<std::mutex> startStop(mStartStopMutex);
@@ -70,14 +70,14 @@ cReceiverNetwork::~cReceiverNetwork()
     mIpChangeThread.join();
 }
 
-bool cReceiverNetwork::IpChangeSleep(int milliseconds)
+bool cShureDeviceManager::IpChangeSleep(int milliseconds)
 {
     std::unique_lock<std::mutex> lock(mIpChangeMutex);
     return !mIpChangeWake.wait_for(lock, std::chrono::milliseconds(milliseconds),
                                    [this] { return mIpChangeCancelled; });
 }
 
-void cReceiverNetwork::IpChangeThread()
+void cShureDeviceManager::IpChangeThread()
 {
     const int query = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     ULONG startedAddress = 0;
@@ -106,7 +106,7 @@ void cReceiverNetwork::IpChangeThread()
         close(query);
 }
 
-bool cReceiverNetwork::StartLib()
+bool cShureDeviceManager::StartLib()
 {
     mTransport.SetLocalComponent(nullptr);
     const std::lock_guard<std::mutex> startStop(mStartStopMutex);
@@ -125,8 +125,8 @@ bool cReceiverNetwork::StartLib()
     discover_set_slp_timing_params(kRegistrationLifetimeSeconds, kDiscoveryRefreshTicks);
 
     mThreadsRunning.store(true);
-    mTimerThread = std::thread(&cReceiverNetwork::TimerThread, this);
-    mReceiveThread = std::thread(&cReceiverNetwork::ReceiveThread, this);
+    mTimerThread = std::thread(&cShureDeviceManager::TimerThread, this);
+    mReceiveThread = std::thread(&cShureDeviceManager::ReceiveThread, this);
 
     in_addr own{};
     own.s_addr = netx_getmyip(nullptr);
@@ -151,7 +151,7 @@ bool cReceiverNetwork::StartLib()
     return true;
 }
 
-bool cReceiverNetwork::StopLib()
+bool cShureDeviceManager::StopLib()
 {
     const std::lock_guard<std::mutex> startStop(mStartStopMutex);
     if (!IsLibStarted())
@@ -173,26 +173,26 @@ bool cReceiverNetwork::StopLib()
     return true;
 }
 
-bool cReceiverNetwork::IsLibStarted() const
+bool cShureDeviceManager::IsLibStarted() const
 {
     const std::lock_guard<std::mutex> started(mLibStartedMutex);
     return mLibStarted;
 }
 
-void cReceiverNetwork::WaitForLibStarted()
+void cShureDeviceManager::WaitForLibStarted()
 {
     std::unique_lock<std::mutex> started(mLibStartedMutex);
     mLibStartedCondition.wait(started, [this] { return mLibStarted || mLibStartedReleased; });
 }
 
-void cReceiverNetwork::WakeLibStartedWait()
+void cShureDeviceManager::WakeLibStartedWait()
 {
     const std::lock_guard<std::mutex> started(mLibStartedMutex);
     mLibStartedReleased = true;
     mLibStartedCondition.notify_all();
 }
 
-void cReceiverNetwork::TimerThread()
+void cShureDeviceManager::TimerThread()
 {
     int passes = 0;
     while (mThreadsRunning.load()) {
@@ -208,7 +208,7 @@ void cReceiverNetwork::TimerThread()
     }
 }
 
-void cReceiverNetwork::ReceiveThread()
+void cShureDeviceManager::ReceiveThread()
 {
     while (mThreadsRunning.load()) {
         if (netx_poll() == -1)
@@ -216,7 +216,7 @@ void cReceiverNetwork::ReceiveThread()
     }
 }
 
-void cReceiverNetwork::ReconnectDevices()
+void cShureDeviceManager::ReconnectDevices()
 {
     mTransport.Receivers().ReconnectDevices();
 }

@@ -2,7 +2,7 @@
 // namespace of the test's own whose interface "en0" the layer starts on, as on the rack.
 
 #include "StageBox/Core/ExternalDevices/ExternalDeviceController.h"
-#include "StageBox/Core/ExternalDevices/ReceiverNetwork.h"
+#include "StageBox/Core/ExternalDevices/ShureDeviceManager.h"
 #include "tests/StageBox/ExternalDevices/ExternalDeviceFixture.h"
 #include "tests/StageBox/ExternalDevices/ReceiverClassIds.h"
 #include "tests/support/NetworkNamespaces.h"
@@ -28,7 +28,7 @@ bool RunIp(const QStringList& arguments)
     return ip.waitForFinished(5000) && ip.exitStatus() == QProcess::NormalExit && ip.exitCode() == 0;
 }
 
-class ReceiverNetworkTest : public ExternalDeviceFixture
+class ShureDeviceManagerTest : public ExternalDeviceFixture
 {
 protected:
     void SetUp() override
@@ -107,7 +107,7 @@ protected:
 
     void StartNetwork()
     {
-        mNetwork = std::make_unique<cReceiverNetwork>(&Manager());
+        mNetwork = std::make_unique<cShureDeviceManager>(&Manager());
         mNetwork->WaitForLibStarted();
     }
 
@@ -119,7 +119,7 @@ protected:
     }
 
     cNamespaceProcess mReceivers;
-    std::unique_ptr<cReceiverNetwork> mNetwork;
+    std::unique_ptr<cShureDeviceManager> mNetwork;
     std::unique_ptr<cExternalDeviceController> mController;
 };
 
@@ -129,7 +129,7 @@ std::vector<ULONG> Sorted(std::vector<ULONG> addresses)
     return addresses;
 }
 
-TEST_F(ReceiverNetworkTest, SingleChannelReceiverIsFoundJoinedAndAskedInThreeStages)
+TEST_F(ShureDeviceManagerTest, SingleChannelReceiverIsFoundJoinedAndAskedInThreeStages)
 {
     Say(QString("device %1 %2").arg(kCid, kUlxd1));
     Say(QString("value %1 0x1000012 %2").arg(kCid, QByteArray("Stage L").toHex()));
@@ -162,7 +162,7 @@ struct sHandshakeCase
     std::size_t mLateSubscribes;
 };
 
-class ReceiverHandshakeTest : public ReceiverNetworkTest, public ::testing::WithParamInterface<sHandshakeCase>
+class ReceiverHandshakeTest : public ShureDeviceManagerTest, public ::testing::WithParamInterface<sHandshakeCase>
 {
 };
 
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Models, ReceiverHandshakeTest,
                                            sHandshakeCase{"P10T", kP10T, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<sHandshakeCase>& info) { return info.param.mName; });
 
-TEST_F(ReceiverNetworkTest, RejectedSubscriptionIsNotSentAgainInTheLateStage)
+TEST_F(ShureDeviceManagerTest, RejectedSubscriptionIsNotSentAgainInTheLateStage)
 {
     Say(QString("device %1 %2").arg(kCid, kUlxd1));
     Say(QString("reject %1 0x2001100").arg(kCid));
@@ -208,7 +208,7 @@ TEST_F(ReceiverNetworkTest, RejectedSubscriptionIsNotSentAgainInTheLateStage)
     EXPECT_EQ(std::count(subscribed.begin(), subscribed.end(), ULONG(kBatteryBars)), 1);
 }
 
-TEST_F(ReceiverNetworkTest, RefusedOrSilentReceiversStayUnconnected)
+TEST_F(ShureDeviceManagerTest, RefusedOrSilentReceiversStayUnconnected)
 {
     const char* const refusing = "5EC0DE02-0000-4000-8000-000000000002";
     const char* const silent = "5EC0DE03-0000-4000-8000-000000000003";
@@ -229,7 +229,7 @@ TEST_F(ReceiverNetworkTest, RefusedOrSilentReceiversStayUnconnected)
     EXPECT_TRUE(Asked("subscribe").empty());
 }
 
-TEST_F(ReceiverNetworkTest, RequestsOfAChannelObjectReachTheReceiverThroughTheWorker)
+TEST_F(ShureDeviceManagerTest, RequestsOfAChannelObjectReachTheReceiverThroughTheWorker)
 {
     mWorker.reset();
     Manager().UpdateShureSystemActive(true);
@@ -254,7 +254,7 @@ TEST_F(ReceiverNetworkTest, RequestsOfAChannelObjectReachTheReceiverThroughTheWo
     EXPECT_GE(WaitForLine(QString("set %1 0x2000104 01").arg(kNode), firstMute + 1), 0);
 }
 
-TEST_F(ReceiverNetworkTest, NewAddressRestartsTheLayerWithANewSessionAndTheSameOneDoesNothing)
+TEST_F(ShureDeviceManagerTest, NewAddressRestartsTheLayerWithANewSessionAndTheSameOneDoesNothing)
 {
     Say(QString("device %1 %2").arg(kCid, kUlxd1));
     StartNetwork();
