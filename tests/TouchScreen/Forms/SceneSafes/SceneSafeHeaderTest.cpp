@@ -110,7 +110,8 @@ TEST(SceneSafeHeaderTest, KeysNameTheLeavesUnderAHeader)
     delete inner->childHeaders().at(1);
     EXPECT_EQ(inner->childHeaders().at(1), nullptr);
     EXPECT_EQ(inner->Leaves().size(), 2) << "walks skip a deleted child";
-    EXPECT_EQ(inner->hashKey(), leaves) << "the key it is registered under stays";
+    EXPECT_EQ(inner->hashKey(), "_1,0;1,2;") << "the key skips a deleted child";
+    EXPECT_EQ(outer->hashKey(), "__1,0;1,2;4,0;") << "and so does its parent's";
 }
 
 TEST(SceneSafeHeaderTest, InputChannelsGroupInBlocksOfTwelve)
