@@ -3,6 +3,7 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QSignalSpy>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,16 @@ TEST(SceneSafeHeaderTest, GroupOfMoreThan128ChildrenIsReported)
         children.append(ColumnLeaf(0, i % 256));
     std::unique_ptr<tColumnHeader> over(ColumnGroup(QStringLiteral("over"), children));
     EXPECT_EQ(traces.CountErrors("Too many children"), 1);
+}
+
+// Rebuilds release headers by the hundred: a header's animations go with it, not with its owner.
+TEST(SceneSafeHeaderTest, AHeadersAnimationsGoWithIt)
+{
+    QObject owner;
+    auto* header = new tColumnHeader(QStringLiteral("h"), QStringLiteral("h"), eInputSafeColumnType(0), 0, &owner);
+    EXPECT_EQ(header->findChildren<QVariantAnimation*>().size(), 2);
+    delete header;
+    EXPECT_TRUE(owner.findChildren<QVariantAnimation*>().isEmpty());
 }
 
 TEST(SceneSafeHeaderTest, RenamingToTheSameTextEmitsNothing)
