@@ -261,6 +261,14 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     // The DCAs' membership columns are one group, asked for on its own as on a rebuild.
     auto* dcas = static_cast<cDCASafesModel*>(Model("DCAs"));
     EXPECT_EQ(dcas->CreateDCAMembership(ChannelProxies()), Child(Header(dcas->columns()), "Members"));
+    // So are an FX return's send columns, the children of its "Routing".
+    auto* fxReturns = static_cast<cFXReturnSafesModel*>(Model("FX Returns"));
+    cSceneSafeHeader* routing = Child(Header(fxReturns->columns()), "Routing");
+    ASSERT_NE(routing, nullptr);
+    NodeList sends;
+    for (cSceneSafeHeader* send : routing->childHeaders())
+        sends.append(send);
+    EXPECT_EQ(fxReturns->CreateRouting(ChannelProxies()), sends);
 
     QPointer<cSceneSafeHeader> preamp = Child(Header(inputs->columns()), "Processing")->childHeaders().first();
     cSceneSafeCell* trimOfInput3 = Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0,
