@@ -22,7 +22,9 @@
         __VA_ARGS__                                                                                       \
     };
 
-VANTOR_DECLARE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, public:
+                           // An input's send columns to every bus, by kind; perhaps none.
+                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);)
 VANTOR_DECLARE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cFXUnitSafesModel, eFXUnitSafeColumnType, eFXUnitSafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType)

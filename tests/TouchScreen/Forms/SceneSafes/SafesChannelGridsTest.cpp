@@ -269,6 +269,11 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     for (cSceneSafeHeader* send : routing->childHeaders())
         sends.append(send);
     EXPECT_EQ(fxReturns->CreateRouting(ChannelProxies()), sends);
+    auto* inputRouting = static_cast<cInputSafesModel*>(inputs);
+    sends.clear();
+    for (cSceneSafeHeader* send : Child(Header(inputs->columns()), "Routing")->childHeaders())
+        sends.append(send);
+    EXPECT_EQ(inputRouting->CreateRouting(ChannelProxies()), sends);
 
     QPointer<cSceneSafeHeader> preamp = Child(Header(inputs->columns()), "Processing")->childHeaders().first();
     cSceneSafeCell* trimOfInput3 = Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0,
