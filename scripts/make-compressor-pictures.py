@@ -243,12 +243,23 @@ def watermark(word):
 
 
 def graph_logo(side, word, colour, on):
+    # A model drawn without a curve shows its logo in the curve's place: a filled badge.
     c = Canvas(side, side)
     base = colour if on else (90, 90, 94)
     c.rect(1, 1, side - 1, side - 1, shade(base, 0.9))
     c.frame(0, 0, side, side, shade(base, 0.5), max(1, side // 30))
     scale = fitting_scale(word, side - 4, side - 4, 8)
     c.centred(word, INK_LIGHT if on else (170, 170, 170, 255), scale)
+    return c
+
+
+def curve_logo(side, word, colour, on):
+    # A model with a curve shows its logo over the curve: only the lettering is drawn, low in
+    # the square, and everything else is left clear so the curve shows through.
+    c = Canvas(side, side)
+    scale = fitting_scale(word, side - 4, side // 3, 8)
+    ink = shade(colour, 1.25) if on else (150, 150, 150, 255)
+    c.centred(word, ink, scale, cy=side - 2 - 5 * scale / 2)
     return c
 
 
@@ -475,14 +486,18 @@ def pictures():
         yield bundle, e + "Meter_Needle_Range.png", evenor_needle()
         yield bundle, e + "Meter_Screen_FG.png", evenor_glass()
 
-    logos = (("Brisk", "BRISK", (180, 180, 190), (45, 65, 130)), ("Vigrom", "VIGROM", PEDALO, (45, 65, 130)),
-             ("Glint", "GLINT", (90, 150, 110), (45, 65, 130)), ("Ferrin", "FERRIN", (70, 100, 170), (45, 65, 130)),
-             ("FerrinVU", "F VU", (150, 110, 60), (45, 65, 130)), ("Peak", "PEAK", (60, 120, 200), (45, 65)),
-             ("RMS", "RMS", (60, 160, 160), (45, 65)), ("Ducker", "DUCK", (200, 170, 60), (45, 65)))
-    for file_word, label, colour, sizes in logos:
+    logos = (("Brisk", "BRISK", (180, 180, 190), (45, 65, 130), graph_logo),
+             ("Vigrom", "VIGROM", PEDALO, (45, 65, 130), graph_logo),
+             ("Glint", "GLINT", (90, 150, 110), (45, 65, 130), graph_logo),
+             ("Ferrin", "FERRIN", (70, 100, 170), (45, 65, 130), graph_logo),
+             ("FerrinVU", "F VU", (150, 110, 60), (45, 65, 130), graph_logo),
+             ("Peak", "PEAK", (60, 120, 200), (45, 65), curve_logo),
+             ("RMS", "RMS", (60, 160, 160), (45, 65), curve_logo),
+             ("Ducker", "DUCK", (200, 170, 60), (45, 65), curve_logo))
+    for file_word, label, colour, sizes, draw in logos:
         for side in sizes:
             for state, on in (("Off", False), ("On", True)):
-                yield "CompGraphLogos", f"GraphLogos/{file_word}_{state}_{side}x{side}.png", graph_logo(side, label, colour, on)
+                yield "CompGraphLogos", f"GraphLogos/{file_word}_{state}_{side}x{side}.png", draw(side, label, colour, on)
 
 
 def main():

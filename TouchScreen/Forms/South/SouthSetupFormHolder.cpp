@@ -91,9 +91,7 @@ void cSouthSetupFormHolder::CreateUI()
     mBackground = new cStyledPanel(this);
     mBackground->setGeometry(0, 0, kWidth, kHeight);
     mBackground->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    // The popups' title look: the table's first style drew the title too dark to read on the
-    // panel's title bar.
-    mBackground->SetFont(cTouchScreenFontManager::Instance()->TitleText());
+    mBackground->SetFont(cTouchScreenFontManager::Instance()->Style(0));
     mBackground->SetTitle(tr("South Area Setup"), UBYTE(kTitleHeight * cScreenScaling::GetScalingFactor()),
                           Qt::Horizontal, Qt::AlignCenter);
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 
+#include <utility>
 #include <vector>
 
 // The "DCAs" grid: one row per DCA; as columns the membership of every strip in the DCA, by
@@ -57,8 +58,8 @@ struct cDCARow
 
 } // namespace DCASafes
 
-cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
-                                                      const cSurfaceHardwareDiscoveryBase&)
+// The group "Members": the strips' membership leaves by category, made whatever they hold.
+cSceneSafeColumnHeader* cDCASafesModel::CreateDCAMembership(const cChannelProxyManager* channelProxies)
 {
     using namespace DCASafes;
     tDCANodes& nodes = NodeManager();
@@ -100,12 +101,17 @@ cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager
             members.append(nodes.MakeColumnGroup(category.mName, category.mMembers));
     }
 
-    const auto leaf = [&nodes](const char* name, int type) -> cSceneSafeNode* {
-        return nodes.MakeColumnHeader(QString::fromLatin1(name), eDCASafeColumnType(type), 0);
-    };
-    return nodes.MakeColumnGroup(QStringLiteral("All Columns"),
-                                 {nodes.MakeColumnGroup(QStringLiteral("Members"), members), leaf("Level", 11),
-                                  leaf("Mute", 12), leaf("Name & Colour", 13)});
+    return nodes.MakeColumnGroup(QStringLiteral("Members"), members);
+}
+
+cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+                                                      const cSurfaceHardwareDiscoveryBase&)
+{
+    DCASafes::tDCANodes& nodes = NodeManager();
+    NodeList columns{CreateDCAMembership(channelProxies)};
+    for (const auto& own : {std::make_pair("Level", 11), std::make_pair("Mute", 12), std::make_pair("Name & Colour", 13)})
+        columns.append(nodes.MakeColumnHeader(QString::fromLatin1(own.first), eDCASafeColumnType(own.second), 0));
+    return nodes.MakeColumnGroup(QStringLiteral("All Columns"), columns);
 }
 
 cSceneSafeRowHeader* cDCASafesModel::CreateRows(const cChannelProxyManager* channelProxies,

@@ -78,16 +78,9 @@ struct sNumberedFXReturnRow
 
 } // namespace FXReturnSafes
 
-cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
-                                                           const cSurfaceHardwareDiscoveryBase&)
+NodeList cFXReturnSafesModel::CreateRouting(const cChannelProxyManager* channelProxies)
 {
     using namespace FXReturnSafes;
-    tNodes& nodes = NodeManager();
-    const auto leaf = [&nodes](const char* name, int type) -> cSceneSafeNode* {
-        return nodes.MakeColumnHeader(QString::fromLatin1(name), eFXReturnSafeColumnType(type), 0);
-    };
-
-    // The FX return's sends to every bus.
     const auto proxies = [channelProxies](eChannelStripType type) -> const cChannelProxyList& {
         return SafesProxies(channelProxies, type);
     };
@@ -99,6 +92,17 @@ cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyMa
     routing += ConstructColumnGroups<sBusColumn<13, 12, 14>>(proxies(CST_STEREO_FX_SEND), QStringLiteral("St FX"));
     routing += ConstructColumnGroups<sBusColumn<16, 15, kNoPan>>(proxies(CST_MONO_MATRIX), QStringLiteral("Mtx"));
     routing += ConstructColumnGroups<sBusColumn<18, 17, 19>>(proxies(CST_STEREO_MATRIX), QStringLiteral("St Mtx"));
+    return routing;
+}
+
+cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
+                                                           const cSurfaceHardwareDiscoveryBase&)
+{
+    using namespace FXReturnSafes;
+    tNodes& nodes = NodeManager();
+    const auto leaf = [&nodes](const char* name, int type) -> cSceneSafeNode* {
+        return nodes.MakeColumnHeader(QString::fromLatin1(name), eFXReturnSafeColumnType(type), 0);
+    };
 
     NodeList memberships =
         ConstructColumnGroups<sDCAColumn>(SafesProxies(channelProxies, CST_DCA), QStringLiteral("DCAs"));
@@ -109,7 +113,7 @@ cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyMa
     if (SafesProxies(channelProxies, CST_MAIN).Count() > 0)
         top.append(leaf("Main On", 20));
     top.append(leaf("Pan", 2));
-    AppendGroupIfAny(top, routing, [&nodes](const NodeList& children) -> cSceneSafeNode* {
+    AppendGroupIfAny(top, CreateRouting(channelProxies), [&nodes](const NodeList& children) -> cSceneSafeNode* {
         return nodes.MakeColumnGroup(QStringLiteral("Routing"), children);
     });
     top.append(leaf("IEM / Wedge", 21));

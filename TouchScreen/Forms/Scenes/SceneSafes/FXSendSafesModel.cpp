@@ -118,11 +118,13 @@ cSceneSafeRowHeader* cFXSendSafesModel::CreateRows(const cChannelProxyManager* c
                                                    const cSurfaceHardwareDiscoveryBase&)
 {
     using namespace FXSendSafes;
-    NodeList rows =
-        ConstructRowGroups<sFXSendRow<1>>(SafesProxies(channelProxies, CST_MONO_FX_SEND), QStringLiteral("FXSends"));
-    rows += ConstructRowGroups<sFXSendRow<2>>(SafesProxies(channelProxies, CST_STEREO_FX_SEND),
-                                              QStringLiteral("StFXSends"));
-    if (rows.isEmpty())
+    const cChannelProxyList& mono = SafesProxies(channelProxies, CST_MONO_FX_SEND);
+    const cChannelProxyList& stereo = SafesProxies(channelProxies, CST_STEREO_FX_SEND);
+    // The placeholder row stands for a configuration without any FX send.
+    NodeList rows;
+    if (mono.Count() == 0 && stereo.Count() == 0)
         rows.append(NodeManager().MakeRowHeader(QStringLiteral("No FX Sends"), eFXSendSafeRowType(0), 0));
+    rows += ConstructRowGroups<sFXSendRow<1>>(mono, QStringLiteral("FXSends"));
+    rows += ConstructRowGroups<sFXSendRow<2>>(stereo, QStringLiteral("StFXSends"));
     return NodeManager().MakeRowGroup(QStringLiteral("All Rows"), rows);
 }

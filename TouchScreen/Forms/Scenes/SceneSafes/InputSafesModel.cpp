@@ -126,6 +126,25 @@ bool AnyInputStereo(const cChannelProxyManager* channelProxies)
 
 } // namespace InputSafes
 
+// The sends to every bus, by kind in blocks of twelve; none without the channel proxies.
+NodeList cInputSafesModel::CreateRouting(const cChannelProxyManager* channelProxies)
+{
+    using namespace InputSafes;
+    NodeList routing;
+    if (channelProxies == nullptr)
+        return routing;
+    const auto& proxies = *channelProxies;
+    routing += ConstructColumnGroups<cGroupColumn>(proxies.GetProxies(CST_MONO_GROUP), QStringLiteral("Grp"));
+    routing += ConstructColumnGroups<cStereoGroupColumn>(proxies.GetProxies(CST_STEREO_GROUP), QStringLiteral("St Grp"));
+    routing += ConstructColumnGroups<cAuxColumn>(proxies.GetProxies(CST_MONO_AUX), QStringLiteral("Aux"));
+    routing += ConstructColumnGroups<cStereoAuxColumn>(proxies.GetProxies(CST_STEREO_AUX), QStringLiteral("St Aux"));
+    routing += ConstructColumnGroups<cFXSendColumn>(proxies.GetProxies(CST_MONO_FX_SEND), QStringLiteral("FX"));
+    routing += ConstructColumnGroups<cStereoFXSendColumn>(proxies.GetProxies(CST_STEREO_FX_SEND), QStringLiteral("St FX"));
+    routing += ConstructColumnGroups<cMatrixColumn>(proxies.GetProxies(CST_MONO_MATRIX), QStringLiteral("Mtx"));
+    routing += ConstructColumnGroups<cStereoMatrixColumn>(proxies.GetProxies(CST_STEREO_MATRIX), QStringLiteral("St Mtx"));
+    return routing;
+}
+
 cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
                                                         const cSurfaceHardwareDiscoveryBase&)
 {
@@ -156,22 +175,7 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
         columns.append(leaf("Main On", kMainOn));
     columns.append(leaf("Pan", kPan));
 
-    // The sends to every bus, by kind in blocks of twelve; none without the channel proxies.
-    NodeList routing;
-    if (channelProxies != nullptr) {
-        const auto& proxies = *channelProxies;
-        routing += ConstructColumnGroups<cGroupColumn>(proxies.GetProxies(CST_MONO_GROUP), QStringLiteral("Grp"));
-        routing += ConstructColumnGroups<cStereoGroupColumn>(proxies.GetProxies(CST_STEREO_GROUP),
-                                                             QStringLiteral("St Grp"));
-        routing += ConstructColumnGroups<cAuxColumn>(proxies.GetProxies(CST_MONO_AUX), QStringLiteral("Aux"));
-        routing += ConstructColumnGroups<cStereoAuxColumn>(proxies.GetProxies(CST_STEREO_AUX), QStringLiteral("St Aux"));
-        routing += ConstructColumnGroups<cFXSendColumn>(proxies.GetProxies(CST_MONO_FX_SEND), QStringLiteral("FX"));
-        routing += ConstructColumnGroups<cStereoFXSendColumn>(proxies.GetProxies(CST_STEREO_FX_SEND),
-                                                              QStringLiteral("St FX"));
-        routing += ConstructColumnGroups<cMatrixColumn>(proxies.GetProxies(CST_MONO_MATRIX), QStringLiteral("Mtx"));
-        routing += ConstructColumnGroups<cStereoMatrixColumn>(proxies.GetProxies(CST_STEREO_MATRIX),
-                                                              QStringLiteral("St Mtx"));
-    }
+    const NodeList routing = CreateRouting(channelProxies);
     if (!routing.isEmpty())
         columns.append(nodes.MakeColumnGroup(QStringLiteral("Routing"), routing));
 

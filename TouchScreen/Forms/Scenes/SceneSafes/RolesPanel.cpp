@@ -39,6 +39,11 @@ constexpr int kCentringWidth = 790;
 constexpr int kCentringHeight = 600;
 // Where the rename keyboard lies on the form, in design pixels.
 const QRect kKeyboardGeometry(28, 155, 734, 327);
+// Touch-screen font table entries: 10, 11, 9 and 12 point regular, white.
+constexpr int kLabelStyle = 19;
+constexpr int kValueStyle = 20;
+constexpr int kEditStyle = 18;
+constexpr int kTitleStyle = 21;
 // Scene numbers as the role manager's start and end parameters carry them.
 constexpr UWORD kFirstSceneNumber = 1;
 constexpr UWORD kLastSceneNumber = 500;
@@ -132,9 +137,11 @@ cRolesPanel::cRolesPanel(QWidget* parent, cFormBase* form)
     setAttribute(Qt::WA_AcceptTouchEvents);
     mUi->setupUi(this);
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    const sFontStyle& labelStyle = fonts->White10();
-    const sFontStyle& valueStyle = fonts->White10();
-    const sFontStyle& editStyle = fonts->White10();
+    // Four entries of the touch-screen table: labels and names, values (and the list), the edit
+    // button and the title.
+    const sFontStyle& labelStyle = fonts->Style(kLabelStyle);
+    const sFontStyle& valueStyle = fonts->Style(kValueStyle);
+    const sFontStyle& editStyle = fonts->Style(kEditStyle);
 
     mUi->mButtonClose->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const sFontStyle& closeStyle = cFontManager::Instance()->mWhite10Bold;
@@ -152,7 +159,7 @@ cRolesPanel::cRolesPanel(QWidget* parent, cFormBase* form)
 
     mUi->mRolesStyledPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"),
                                      true);
-    mUi->mRolesStyledPanel->SetFont(fonts->TitleText(), true);
+    mUi->mRolesStyledPanel->SetFont(fonts->Style(kTitleStyle), true);
     mUi->mRolesStyledPanel->SetTitle(QStringLiteral("Roles"), UBYTE(int(32 * cScreenScaling::GetScalingFactor())),
                                      Qt::Vertical, Qt::AlignHCenter);
 

@@ -64,8 +64,7 @@ tHeader* cSafesHeaderStore::GroupOf(QHash<QString, tHeader*>& store, const QStri
     // The views count a group's children in eight bits; a configuration asking for more is
     // left out rather than shown wrong.
     if (present.size() > cSceneSafeHeader::kMaxChildren) {
-        DebugErrTrace(TRACE_HERE, "Too many children: %d under %s", int(present.size()),
-                      name.toLocal8Bit().constData());
+        DebugErrTrace(TRACE_HERE, "Too many children");
         for (cSceneSafeHeader* child : qAsConst(headers))
             ReleaseTree(child);
         return nullptr;

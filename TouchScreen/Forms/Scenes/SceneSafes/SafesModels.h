@@ -4,7 +4,8 @@
 
 // The thirteen grids of the safes editors, one class per category. Each builds its header trees
 // through its node manager; the model template does the rest.
-#define VANTOR_DECLARE_SAFES_MODEL(tClass, tColumn, tRow)                                                   \
+// Any further arguments are more members of the class, after its two builders.
+#define VANTOR_DECLARE_SAFES_MODEL(tClass, tColumn, tRow, ...)                                              \
     template <> QString cSafesModelImpl<tColumn, tRow>::ModelName();                                      \
     template <> bool cSafesModelImpl<tColumn, tRow>::StaticExists(tColumn column, tRow row);              \
     class tClass : public cSafesModelImpl<tColumn, tRow>                                                  \
@@ -18,14 +19,22 @@
                                               const cSurfaceHardwareDiscoveryBase& hardware) override;    \
         cSceneSafeRowHeader* CreateRows(const cChannelProxyManager* channelProxies,                       \
                                         const cSurfaceHardwareDiscoveryBase& hardware) override;          \
+        __VA_ARGS__                                                                                       \
     };
 
-VANTOR_DECLARE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cInputSafesModel, eInputSafeColumnType, eInputSafeRowType, public:
+                           // An input's send columns to every bus, by kind; perhaps none.
+                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);)
 VANTOR_DECLARE_SAFES_MODEL(cMixSafesModel, eMixSafeColumnType, eMixSafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cFXUnitSafesModel, eFXUnitSafeColumnType, eFXUnitSafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cFXSendSafesModel, eFXSendSafeColumnType, eFXSendSafeRowType)
-VANTOR_DECLARE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType)
-VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cFXReturnSafesModel, eFXReturnSafeColumnType, eFXReturnSafeRowType, public:
+                           // The FX return's send columns to every bus, by kind; perhaps none.
+                           NodeList CreateRouting(const cChannelProxyManager* channelProxies);)
+VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, public:
+                           // The strips' membership columns by category, under "Members".
+                           cSceneSafeColumnHeader* CreateDCAMembership(
+                               const cChannelProxyManager* channelProxies);)
 VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType)

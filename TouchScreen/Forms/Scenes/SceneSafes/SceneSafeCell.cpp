@@ -11,4 +11,3 @@ void cSceneSafeCell::informParents(tNodeFunction function)
         (this->*function)(row);
 }
 
-#include "moc_SceneSafeCell.cpp"

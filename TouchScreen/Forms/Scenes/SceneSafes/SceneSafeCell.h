@@ -8,11 +8,10 @@ class cSceneSafeRowHeader;
 // A cell of a safes grid: the pair of one column header and one row header. Besides its parent
 // cells it asks its two headers to recalculate, since a header's value aggregates its cells. The
 // all cell, the pair of the two root headers, stands for the whole grid.
+//
+// It has no meta-object of its own: the views see a cell through the node's properties.
 class cSceneSafeCell : public cSceneSafeNode
 {
-    Q_OBJECT
-    Q_PROPERTY(bool isAllNode READ isAllNode CONSTANT)
-
 public:
     using cSceneSafeNode::cSceneSafeNode;
 
@@ -25,8 +24,8 @@ public:
     virtual cSceneSafeColumnHeader* columnHeader() const = 0;
     virtual cSceneSafeRowHeader* rowHeader() const = 0;
     // False when the cell does not exist, else whether its header shows its cells.
-    Q_INVOKABLE virtual bool rowVisible() const = 0;
-    Q_INVOKABLE virtual bool columnVisible() const = 0;
+    virtual bool rowVisible() const = 0;
+    virtual bool columnVisible() const = 0;
 
 private:
     bool mIsAllNode = false;

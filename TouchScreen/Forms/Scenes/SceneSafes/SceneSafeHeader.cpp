@@ -41,8 +41,7 @@ cSceneSafeHeader::cSceneSafeHeader(QString&& displayName, QString&& name, const 
       mHasChildren(true)
 {
     if (children.size() > kMaxChildren)
-        DebugErrTrace(TRACE_HERE, "Too many children: %d under %s", int(children.size()),
-                      this->name().toLocal8Bit().constData());
+        DebugErrTrace(TRACE_HERE, "Too many children");
     mChildHeaders.reserve(children.size());
     for (cSceneSafeNode* child : children)
         mChildHeaders.append(static_cast<cSceneSafeHeader*>(child));
@@ -79,6 +78,9 @@ void cSceneSafeHeader::ChildHeaderDeleted(QObject* child)
         if (entry == child)
             entry = nullptr;
     }
+    // The keys of this header and of every header above it named the child.
+    for (cSceneSafeHeader* header = this; header != nullptr; header = header->parentHeader())
+        header->mKey.clear();
 }
 
 bool cSceneSafeHeader::visible() const

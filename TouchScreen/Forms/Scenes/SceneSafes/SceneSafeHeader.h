@@ -94,6 +94,10 @@ Q_SIGNALS:
 private Q_SLOTS:
     void ChildHeaderDeleted(QObject* child);
 
+protected:
+    // The key as last worked out; a child gone changes it.
+    mutable QString mKey;
+
 private:
     void Connect();
     void PlaceAt(quint16 offset);
@@ -164,12 +168,13 @@ public:
     tType Type() const { return mType; }
     UBYTE Index() const { return mIndex; }
 
-    // A header's children, type and index never change, so neither does its key.
+    // A header's type and index never change and its children only go, so its key is kept until
+    // a child goes.
     QString hashKey() const override
     {
-        if (mKey.isEmpty())
-            mKey = this->hasChildren() ? HashHeaders(this->childHeaders()) : HashHeaderData(mType, mIndex);
-        return mKey;
+        if (this->mKey.isEmpty())
+            this->mKey = this->hasChildren() ? HashHeaders(this->childHeaders()) : HashHeaderData(mType, mIndex);
+        return this->mKey;
     }
     cSceneSafeHeader* parentHeader() const override { return ParentOfOwnKind(); }
 
@@ -190,7 +195,6 @@ private:
 
     const tType mType;
     const UBYTE mIndex;
-    mutable QString mKey;
 };
 
 template <typename tColumnType>

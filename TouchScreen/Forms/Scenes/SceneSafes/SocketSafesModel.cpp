@@ -92,15 +92,17 @@ cSceneSafeRowHeader* cSocketSafesModel::CreateRows(const cChannelProxyManager*, 
         }
     }
 
+    // Then every expander's slots, then the places in the order they are shown.
+    std::array<NodeList, 3> slots;
+    for (size_t e = 0; e < slots.size(); ++e) {
+        for (int slot = 0; slot < kSlots; ++slot)
+            slots[e].append(nodes.MakeRowGroup(QStringLiteral("Slot %1").arg(slot + 1),
+                                               leaves[kExpanders[e].mFirstRowType + slot]));
+    }
     NodeList places;
     for (const sSocketPlace& place : kPlaces)
         places.append(nodes.MakeRowGroup(QString::fromLatin1(place.mName), leaves[place.mRowType]));
-    for (const sExpander& expander : kExpanders) {
-        NodeList slots;
-        for (int slot = 0; slot < kSlots; ++slot)
-            slots.append(nodes.MakeRowGroup(QStringLiteral("Slot %1").arg(slot + 1),
-                                            leaves[expander.mFirstRowType + slot]));
-        places.append(nodes.MakeRowGroup(QString::fromLatin1(expander.mName), slots));
-    }
+    for (size_t e = 0; e < slots.size(); ++e)
+        places.append(nodes.MakeRowGroup(QString::fromLatin1(kExpanders[e].mName), slots[e]));
     return nodes.MakeRowGroup(QStringLiteral("All Rows"), places);
 }

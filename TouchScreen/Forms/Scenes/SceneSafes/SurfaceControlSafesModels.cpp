@@ -70,11 +70,18 @@ cSceneSafeColumnHeader* cIPControllerSafesModel::CreateColumns(const cChannelPro
 {
     auto& nodes = NodeManager();
     using tType = eIPControllerSafeColumnType;
-    // Made in the order the keys were first made in, inputs and outputs of both sides by port.
-    const NodeList korvoIn = NumberedColumns("%1", tType(3), kGPIOPorts);
-    const NodeList korvoOut = NumberedColumns("%1", tType(4), kGPIOPorts);
-    const NodeList surfaceIn = NumberedColumns("%1", tType(8), kGPIOPorts);
-    const NodeList surfaceOut = NumberedColumns("%1", tType(9), kGPIOPorts);
+    // Port by port: the inputs and outputs of both sides of each port in turn.
+    NodeList korvoIn;
+    NodeList korvoOut;
+    NodeList surfaceIn;
+    NodeList surfaceOut;
+    for (int port = 0; port < kGPIOPorts; ++port) {
+        const QString text = QString::number(port + 1);
+        korvoIn.append(nodes.MakeColumnHeader(text, tType(3), UBYTE(port)));
+        korvoOut.append(nodes.MakeColumnHeader(text, tType(4), UBYTE(port)));
+        surfaceIn.append(nodes.MakeColumnHeader(text, tType(8), UBYTE(port)));
+        surfaceOut.append(nodes.MakeColumnHeader(text, tType(9), UBYTE(port)));
+    }
     const auto gpio = [&nodes](const char* name, const NodeList& inputs, const NodeList& outputs) {
         return nodes.MakeColumnGroup(QString::fromLatin1(name), {nodes.MakeColumnGroup(QStringLiteral("In"), inputs),
                                                                  nodes.MakeColumnGroup(QStringLiteral("Out"), outputs)});

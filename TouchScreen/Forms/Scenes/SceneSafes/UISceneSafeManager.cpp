@@ -35,7 +35,7 @@ eMixSafeRowType cUISceneSafeManager::GetMixTypeAndOffset(UBYTE mix, UBYTE& rowIn
                                                          const sMixerConfigurationSettings& settings)
 {
     if (mix >= settings.GetNumberOfMixes()) {
-        DebugErrTrace(TRACE_HERE, "Not a valid mix type: mix %d", int(mix));
+        DebugErrTrace(TRACE_HERE, "Not a valid mix type");
         return kNoMixRow;
     }
     if (settings.IsMixChannelStereo(mix) && !settings.IsMixChannelStereoLHS(mix))
@@ -68,7 +68,7 @@ eMixSafeRowType cUISceneSafeManager::GetMixTypeAndOffset(UBYTE mix, UBYTE& rowIn
     case CST_STEREO_FX_SEND:
         return kNoMixRow;
     default:
-        DebugErrTrace(TRACE_HERE, "Not a valid mix type: mix %d", int(mix));
+        DebugErrTrace(TRACE_HERE, "Not a valid mix type");
         return kNoMixRow;
     }
     rowIndex = settings.GetChannelStripTypeNumberFromMixNumber(mix);
@@ -84,7 +84,7 @@ eSocketSafeRowType cUISceneSafeManager::GetRowTypeAndOffset(int location, int so
         return eSocketSafeRowType(firstType + slot);
     };
     if (socket < 0 || socket > 255) {
-        DebugErrTrace(TRACE_HERE, "Socket type doesn't have a preamp: location %d socket %d", location, socket);
+        DebugErrTrace(TRACE_HERE, "Socket type doesn't have a preamp");
         return kNoSocketRow;
     }
     switch (location) {
@@ -115,7 +115,7 @@ eSocketSafeRowType cUISceneSafeManager::GetRowTypeAndOffset(int location, int so
     default:
         break;
     }
-    DebugErrTrace(TRACE_HERE, "Socket type doesn't have a preamp: location %d socket %d", location, socket);
+    DebugErrTrace(TRACE_HERE, "Socket type doesn't have a preamp");
     return kNoSocketRow;
 }
 

@@ -345,6 +345,20 @@ TEST_F(EastComponentBlockTest, TheCompressorModelPicksTheRotariesAndTheirReadOut
     EXPECT_TRUE(special->GetCompGraph()->isVisible());
     EXPECT_TRUE(special->GetLogoImage()->isVisible()) << "a model with a curve shows its logo too";
     SavePicture(mHolder, "east-blocks-compressor-logo");
+    // The logo lies over the curve and leaves it to be seen: most of the graph looks the same
+    // with the logo as without.
+    cImageWidget* logo = special->GetLogoImage();
+    const QRect area(logo->mapTo(mHolder, QPoint(0, 0)), logo->size());
+    const QImage withLogo = mHolder->grab(area).toImage();
+    logo->hide();
+    const QImage withoutLogo = mHolder->grab(area).toImage();
+    logo->show();
+    ASSERT_EQ(withLogo.size(), withoutLogo.size());
+    int same = 0;
+    for (int y = 0; y < withLogo.height(); ++y)
+        for (int x = 0; x < withLogo.width(); ++x)
+            same += withLogo.pixel(x, y) == withoutLogo.pixel(x, y);
+    EXPECT_GT(same, withLogo.width() * withLogo.height() * 3 / 4) << "the curve shows through the logo";
 }
 
 TEST_F(EastComponentBlockTest, TitlesFollowTheBlockType)

@@ -9,6 +9,7 @@
 #include "QRVCommon/TouchScreen/Patching/SocketProxyList.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModels.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "tests/TouchScreen/Forms/SceneSafes/SafesGridSystem.h"
@@ -115,6 +116,7 @@ protected:
     static cAudioSendReceivePointManager& Points() { return sGrids->mPoints; }
     static cChannelSocketContext& Context() { return sGrids->mContext; }
     static cSocketProxyManager& SocketProxies() { return *sGrids->mSocketProxies; }
+    static const cChannelProxyManager* ChannelProxies() { return sGrids->mChannelProxies.get(); }
     static cFakeNameSource& NameSource() { return sGrids->mNames; }
     static cRecordingEventLogger& Log() { return sGrids->mSystem.Log(); }
 
@@ -256,6 +258,22 @@ TEST_F(SafesChannelGridsTest, PairingInputsRenamesThePreampAndKeepsItsCells)
     Settle();
     EXPECT_EQ(inputs->cells(), inputCells);
     EXPECT_EQ(Model("DCAs")->cells(), dcaCells);
+    // The DCAs' membership columns are one group, asked for on its own as on a rebuild.
+    auto* dcas = static_cast<cDCASafesModel*>(Model("DCAs"));
+    EXPECT_EQ(dcas->CreateDCAMembership(ChannelProxies()), Child(Header(dcas->columns()), "Members"));
+    // So are an FX return's send columns, the children of its "Routing".
+    auto* fxReturns = static_cast<cFXReturnSafesModel*>(Model("FX Returns"));
+    cSceneSafeHeader* routing = Child(Header(fxReturns->columns()), "Routing");
+    ASSERT_NE(routing, nullptr);
+    NodeList sends;
+    for (cSceneSafeHeader* send : routing->childHeaders())
+        sends.append(send);
+    EXPECT_EQ(fxReturns->CreateRouting(ChannelProxies()), sends);
+    auto* inputRouting = static_cast<cInputSafesModel*>(inputs);
+    sends.clear();
+    for (cSceneSafeHeader* send : Child(Header(inputs->columns()), "Routing")->childHeaders())
+        sends.append(send);
+    EXPECT_EQ(inputRouting->CreateRouting(ChannelProxies()), sends);
 
     QPointer<cSceneSafeHeader> preamp = Child(Header(inputs->columns()), "Processing")->childHeaders().first();
     cSceneSafeCell* trimOfInput3 = Safes().UISceneSafeManager()->GetCell(eInputSafeColumnType(2), 0,

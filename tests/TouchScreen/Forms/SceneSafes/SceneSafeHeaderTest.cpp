@@ -3,6 +3,7 @@
 #include "tests/support/RecordingEventLogger.h"
 
 #include <QSignalSpy>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ TEST(SceneSafeHeaderTest, KeysNameTheLeavesUnderAHeader)
     delete inner->childHeaders().at(1);
     EXPECT_EQ(inner->childHeaders().at(1), nullptr);
     EXPECT_EQ(inner->Leaves().size(), 2) << "walks skip a deleted child";
-    EXPECT_EQ(inner->hashKey(), leaves) << "the key it is registered under stays";
+    EXPECT_EQ(inner->hashKey(), "_1,0;1,2;") << "the key skips a deleted child";
+    EXPECT_EQ(outer->hashKey(), "__1,0;1,2;4,0;") << "and so does its parent's";
 }
 
 TEST(SceneSafeHeaderTest, InputChannelsGroupInBlocksOfTwelve)
@@ -137,6 +139,16 @@ TEST(SceneSafeHeaderTest, GroupOfMoreThan128ChildrenIsReported)
         children.append(ColumnLeaf(0, i % 256));
     std::unique_ptr<tColumnHeader> over(ColumnGroup(QStringLiteral("over"), children));
     EXPECT_EQ(traces.CountErrors("Too many children"), 1);
+}
+
+// Rebuilds release headers by the hundred: a header's animations go with it, not with its owner.
+TEST(SceneSafeHeaderTest, AHeadersAnimationsGoWithIt)
+{
+    QObject owner;
+    auto* header = new tColumnHeader(QStringLiteral("h"), QStringLiteral("h"), eInputSafeColumnType(0), 0, &owner);
+    EXPECT_EQ(header->findChildren<QVariantAnimation*>().size(), 2);
+    delete header;
+    EXPECT_TRUE(owner.findChildren<QVariantAnimation*>().isEmpty());
 }
 
 TEST(SceneSafeHeaderTest, RenamingToTheSameTextEmitsNothing)

@@ -1,3 +1,4 @@
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -259,6 +260,22 @@ TEST(SceneSafeNodeTest, AdoptUnlinksTheNodeFromItsTwinsOnly)
     EXPECT_TRUE(a.twins().isEmpty());
     EXPECT_TRUE(b.twins().isEmpty());
     EXPECT_EQ(orphan.twins().size(), 1) << "the manager links its own twins again";
+}
+
+// A cell is a node to the views: its class brings no meta-object of its own.
+TEST(SceneSafeNodeTest, ACellIsSeenAsANode)
+{
+    struct cCell : cSceneSafeCell
+    {
+        using cSceneSafeCell::cSceneSafeCell;
+        cSceneSafeColumnHeader* columnHeader() const override { return nullptr; }
+        cSceneSafeRowHeader* rowHeader() const override { return nullptr; }
+        bool rowVisible() const override { return exists(); }
+        bool columnVisible() const override { return exists(); }
+    } cell(QString(), true, nullptr);
+    EXPECT_EQ(cell.metaObject(), &cSceneSafeNode::staticMetaObject);
+    EXPECT_FALSE(cell.isAllNode());
+    EXPECT_FALSE(cell.isHeader());
 }
 
 TEST(SceneSafeNodeTest, StoredFlagsConvertAndPartialReadsSetWithATrace)

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -586,6 +587,14 @@ TEST_F(SouthSetupTest, SetupPictures)
     EXPECT_TRUE(titles.contains(QStringLiteral("Meters: Mixes"))) << titles.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Individual PEQ Bands")));
     SavePicture(&Dialog(), "SouthAreaSetup");
+    // The title is in the font table's first style, dark charcoal: nothing light in its strip
+    // (the Close button lies outside it).
+    const QImage holder = mSetup->grab().toImage();
+    int lightest = 0;
+    for (int y = 4; y < 30; ++y)
+        for (int x = holder.width() / 2 - 100; x < holder.width() / 2 + 100; ++x)
+            lightest = std::max(lightest, qGray(holder.pixel(x, y)));
+    EXPECT_LT(lightest, 160) << "the title's ink";
 
     Model().removeView(2);
     mSetup->Close();

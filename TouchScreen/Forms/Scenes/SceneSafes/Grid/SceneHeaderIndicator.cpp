@@ -54,6 +54,8 @@ cSceneHeaderIndicator::cSceneHeaderIndicator(QQuickItem* onTextureItem, QQuickIt
         if (int(type) >= 0 && int(type) < int(std::size(kSignals)))
             connect(header, kSignals[int(type)], this, &cSceneHeaderIndicator::UpdateOnState);
         connect(header, &cSceneSafeHeader::allUnfoldedOrRootChanged, this, &cSceneHeaderIndicator::UpdateOpacity);
+        // A header tells its own fold only through foldedChanged (its allUnfoldedOrRootChanged
+        // reaches its children): without it the indicator stayed as it was when its header folded.
         connect(header, &cSceneSafeHeader::foldedChanged, this, &cSceneHeaderIndicator::UpdateOpacity);
         connect(header, &cSceneSafeNode::existsChanged, this, &cSceneHeaderIndicator::UpdateOpacity);
     }
