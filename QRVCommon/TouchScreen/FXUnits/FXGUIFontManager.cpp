@@ -166,6 +166,8 @@ cFXGUIFontManager* cFXGUIFontManager::Instance()
 {
     if (instance != nullptr)
         return instance;
+    // A panel made too early is a programming error, but it must not take the console down
+    // with it: it gets empty styles and the trace says who was too early.
     DebugErrTrace(TRACE_HERE, "QRVCommon/TouchScreen/FXUnits/FXGUIFontManager Cannot use fonts before Init in main e.g. globals");
     static cFXGUIFontManager standIn;
     return &standIn;

@@ -9,7 +9,7 @@ namespace {
 constexpr int kBaseWidth = 790;
 constexpr int kBaseHeight = 272;
 
-// Halves away from zero, as the panels have always been sized.
+// Halves round up (toward plus infinity), as the panels have always been sized.
 int RoundToInt(double value)
 {
     if (value >= 0)

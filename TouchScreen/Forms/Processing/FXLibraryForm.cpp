@@ -116,9 +116,9 @@ void cFXLibraryPopup::BuildPopupPanel(const QString& name)
         mUserUSBButton->SetFonts(fonts->mWhite10, fonts->mWhite10);
     place(mRecallButton, 167);
     place(mOverwriteButton, 227);
-    const auto icon = [](cSwitchWidget* button, const char* image, QRect geometry) {
+    const auto icon = [](cSwitchWidget* button, const char* image, QRect geometry, const char* side = "") {
         auto* widget = new cImageWidget(button);
-        widget->setObjectName(QStringLiteral("m%1Icon").arg(QString::fromLatin1(image)));
+        widget->setObjectName(QStringLiteral("m%1%2Icon").arg(QString::fromLatin1(image), QString::fromLatin1(side)));
         const QRect scaled = cQRVScreenScaling::GetScaledGeometry(geometry.x(), geometry.y(), geometry.width(),
                                                                   geometry.height());
         widget->setGeometry(scaled);
@@ -127,6 +127,8 @@ void cFXLibraryPopup::BuildPopupPanel(const QString& name)
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     };
     icon(mFactoryButton, "FACTORY", QRect(6, 7, 16, 16));
+    // The factory mark stands on both sides of the label, as the user and USB marks do.
+    icon(mFactoryButton, "FACTORY", QRect(88, 7, 16, 16), "Right");
     icon(mUserUSBButton, "USER", QRect(5, 8, 14, 14));
     icon(mUserUSBButton, "USB", QRect(92, 8, 14, 14));
 

@@ -170,7 +170,7 @@ void cFXPEQObject::CreateUI()
         auto box = [&](const QString& name, int y) {
             auto* value = new cValueWidget(flags, widgets.mPanel);
             value->setObjectName(name);
-            value->Init(cFontManager::StyleOrNone(&cFontManager::mWhite9), cValueWidgetBase::DISPLAY_STYLE_SLIDER);
+            value->Init(cFontManager::StyleOrNone(&cFontManager::mWhite9), cValueWidgetBase::DISPLAY_STYLE_PLAIN);
             value->SetCustomStyle(QStringLiteral("PEQ_BAND_%1").arg(band + 1));
             value->setGeometry(cQRVScreenScaling::GetScaledGeometry(5, y, 80, 40));
             value->setFixedSize(cQRVScreenScaling::Scaled(80), cQRVScreenScaling::Scaled(40));

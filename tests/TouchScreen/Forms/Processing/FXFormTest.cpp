@@ -1,5 +1,8 @@
 #include "TouchScreen/Forms/Processing/FXForm.h"
 
+#include "QRVQtGUIComponents/QRVScreenScaling.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
 #include "KVNet/Core/Syscall.h"
@@ -218,6 +221,17 @@ TEST_F(FXFormTest, SelectingAUnitKeepsTheFrontOrBackChoiceAndClosesTheOldUnitsEQ
     mFXForm->PEQButtonPressedRequested(0);
     EXPECT_TRUE(mFXForm->IsPEQPopupOpen(0));
     EXPECT_EQ(mFXForm->GetPEQObject(0)->geometry(), QRect(45, 160, 700, 256));
+    // The band boxes are plain value read-outs.
+    for (int band = 0; band < 4; ++band) {
+        for (const cValueWidget* box : {mFXForm->GetPEQObject(0)->GetFrequencyBox(band),
+                                        mFXForm->GetPEQObject(0)->GetWidthBox(band),
+                                        mFXForm->GetPEQObject(0)->GetGainBox(band)}) {
+            ASSERT_NE(box, nullptr) << band;
+            EXPECT_EQ(box->DisplayStyle(), cValueWidgetBase::DISPLAY_STYLE_PLAIN) << band;
+        }
+    }
+    SettleAll();
+    SavePicture(&Dialog(), "fx-screen-return-peq");
 
     Touch(mFXForm->GetUnitButton(5));
     SettleAll();
@@ -784,6 +798,13 @@ TEST_F(FXFormTest, TheLibraryPopupListsFactoryProgramsByClassAndWrapsAroundItsCo
     popup->OverwriteButtonClicked();
     EXPECT_EQ(popup->DisplayedPopup(), nullptr);
     SavePicture(&Dialog(), "fx-screen-library-factory");
+    // The factory mark on both sides of the Factory label.
+    const auto* leftMark = popup->GetFactoryButton()->findChild<cImageWidget*>(QStringLiteral("FACTORYIcon"));
+    const auto* rightMark = popup->GetFactoryButton()->findChild<cImageWidget*>(QStringLiteral("FACTORYRightIcon"));
+    ASSERT_NE(leftMark, nullptr);
+    ASSERT_NE(rightMark, nullptr);
+    EXPECT_EQ(leftMark->geometry(), cQRVScreenScaling::GetScaledGeometry(6, 7, 16, 16));
+    EXPECT_EQ(rightMark->geometry(), cQRVScreenScaling::GetScaledGeometry(88, 7, 16, 16));
 
     Touch(popup->GetUserUSBButton());
     SettleAll();
