@@ -777,11 +777,9 @@ void cCompressor::SetCompressType(cKVNetMessage& message)
 {
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
+    // A model no front end offers is kept as it came; every model-dependent write then reports
+    // it and does nothing, as it does for such a model from a scene record.
     const UBYTE model = message.GetDataBufferUBYTE(0);
-    if (model >= kNumberOfModels) {
-        DebugErrTrace(TRACE_HERE, "mCompressType out of range = %d", int(model));
-        return;
-    }
     // A front end sends the model alone; the unit's own report after a record adds a 1, and
     // then the front ends have already been told everything else.
     const bool announce = message.GetLength() == 1;
@@ -797,7 +795,7 @@ void cCompressor::SetCompressType(cKVNetMessage& message)
         if (announce)
             InformGain(M_COMPRESSOR_MAKEUP_GAIN, makeup);
     }
-    if (model >= COMPRESS_FERRIN_VU && GetKnee()) {
+    if (model >= COMPRESS_FERRIN_VU && model <= COMPRESS_EVENOR && GetKnee()) {
         mKnee.Set(0);
         if (announce)
             InformOwnUBYTE(M_COMPRESSOR_KNEE, 0);
