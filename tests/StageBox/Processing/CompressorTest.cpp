@@ -463,10 +463,13 @@ TEST_F(CompressorRecordTest, OlderVersionsTakeDefaultsForWhatTheyLack)
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, version2);
     std::vector<UBYTE> model9 = current.mBytes;
     model9[1] = 9;
+    model9[27] = 3;
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, model9);
     EXPECT_TRUE(mRack.HasError("Unhandled Type: 9"));
-    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_DUCKER);
+    // Taken as recorded: nothing is normalised to a model it does not know.
+    EXPECT_EQ(Unit().GetCompressType(), 9u);
     EXPECT_EQ(Unit().GetHold(), 30000);
+    EXPECT_EQ(Record()[27], 3);
 }
 
 TEST_F(CompressorRecordTest, ARecordIsNormalisedToItsModel)
