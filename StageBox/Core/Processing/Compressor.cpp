@@ -764,6 +764,8 @@ void cCompressor::SetSideChainBand(cKVNetMessage& message)
     if (!CheckParameterPayloadLength(*this, message, kBandSetReadLength))
         return;
     const UBYTE band = message.GetDataBufferUBYTE(0);
+    // A band the side chain does not have is not relayed either, so no linked object is sent a
+    // band number past its own two.
     if (band >= kNumberOfSideChainBands) {
         DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
         return;
