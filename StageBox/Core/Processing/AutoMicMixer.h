@@ -7,6 +7,8 @@
 #include "StageBox/Core/Processing/AutoMicMixerMembers.h"
 #include "StageBox/Core/Processing/StoredValue.h"
 
+#include <QMutex>
+
 #include <array>
 #include <mutex>
 
@@ -126,7 +128,7 @@ private:
     void WriteSyscallMembers(tWrite write)
     {
         {
-            std::lock_guard<std::mutex> lock(mMembersMutex);
+            QMutexLocker lock(&mMembersMutex);
             write(mSyscallMembers);
         }
         RaiseFlush();
@@ -203,10 +205,10 @@ private:
     UBYTE mMutedByDCA[AutoMicMixer::kNumberOfInputs];
     UWORD mChannelBase[AutoMicMixer::kNumberOfInputs];
 
-    std::mutex mMembersMutex;
-    std::mutex mFlushMutex;
+    QMutex mMembersMutex;
+    QMutex mFlushMutex;
     bool mFlush = false;
-    std::mutex mOutputGainsMutex;
+    QMutex mOutputGainsMutex;
     SWORD mOutputGains[AutoMicMixer::kNumberOfInputs];
     bool mOutputGainsNew = false;
     // Both halves write the same input processor, at different addresses; its record of the

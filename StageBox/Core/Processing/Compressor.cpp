@@ -764,6 +764,8 @@ void cCompressor::SetSideChainBand(cKVNetMessage& message)
     if (!CheckParameterPayloadLength(*this, message, kBandSetReadLength))
         return;
     const UBYTE band = message.GetDataBufferUBYTE(0);
+    // A band the side chain does not have is not relayed either, so no linked object is sent a
+    // band number past its own two.
     if (band >= kNumberOfSideChainBands) {
         DebugErrTrace(TRACE_HERE, "Compressor SC Band number out-of-range = %d", int(band));
         return;
@@ -777,11 +779,9 @@ void cCompressor::SetCompressType(cKVNetMessage& message)
 {
     if (!CheckParameterPayloadLength(*this, message, 1))
         return;
+    // A model no front end offers is kept as it came; every model-dependent write then reports
+    // it and does nothing, as it does for such a model from a scene record.
     const UBYTE model = message.GetDataBufferUBYTE(0);
-    if (model >= kNumberOfModels) {
-        DebugErrTrace(TRACE_HERE, "mCompressType out of range = %d", int(model));
-        return;
-    }
     // A front end sends the model alone; the unit's own report after a record adds a 1, and
     // then the front ends have already been told everything else.
     const bool announce = message.GetLength() == 1;
@@ -797,7 +797,7 @@ void cCompressor::SetCompressType(cKVNetMessage& message)
         if (announce)
             InformGain(M_COMPRESSOR_MAKEUP_GAIN, makeup);
     }
-    if (model >= COMPRESS_FERRIN_VU && GetKnee()) {
+    if (model >= COMPRESS_FERRIN_VU && model <= COMPRESS_EVENOR && GetKnee()) {
         mKnee.Set(0);
         if (announce)
             InformOwnUBYTE(M_COMPRESSOR_KNEE, 0);
@@ -847,10 +847,9 @@ void cCompressor::SetStatus(const cKVNetMessage& message)
         return;
     sSettings s;
     s.mModel = message.GetDataBufferUBYTE(1);
-    if (s.mModel >= kNumberOfModels) {
+    // A model no front end offers is taken as recorded, without normalising its values.
+    if (s.mModel >= kNumberOfModels)
         DebugErrTrace(TRACE_HERE, "Unhandled Type: %d", int(s.mModel));
-        return;
-    }
     s.mEnable = message.GetDataBufferUBYTE(2) != 0;
     s.mWet = message.GetDataBufferSWORD(3);
     s.mDry = message.GetDataBufferSWORD(5);
@@ -903,55 +902,58 @@ void cCompressor::ApplyRecord(sSettings s)
     if (s.mSideChainBypass == 0 && model == COMPRESS_BRISK_LIMITER)
         s.mSideChainBypass = 1;
 
-    // Every value the record's model does not use takes its neutral value.
-    const bool timed =
-        (CompressorModels({COMPRESS_MANUAL_PEAK, COMPRESS_MANUAL_RMS, COMPRESS_DUCKER, COMPRESS_VIGROM}) & (1u << model)) != 0;
-    if (model == COMPRESS_BRISK_LIMITER)
-        s.mThreshold = kCompressorRecordThreshold;
-    if (!timed) {
-        switch (model) {
-        case COMPRESS_FERRIN:
-            s.mAttack = FixedTime(0.0015);
-            s.mRelease = FixedTime(0.130);
-            break;
-        case COMPRESS_FERRIN_VU:
-            s.mAttack = FixedTime(0.0005);
-            s.mRelease = FixedTime(0.080);
-            break;
-        case COMPRESS_BRISK_LIMITER:
-            s.mAttack = kCompressorBriskAmpAttack;
-            s.mRelease = kCompressorBriskAmpRelease;
-            break;
-        default:
-            s.mAttack = kCompressorDefaultAttack;
-            s.mRelease = kCompressorDefaultRelease;
-            break;
+    // Every value the record's model does not use takes its neutral value; a model beyond
+    // the known ones is taken as it stands.
+    if (model < kNumberOfModels) {
+        const bool timed =
+            (CompressorModels({COMPRESS_MANUAL_PEAK, COMPRESS_MANUAL_RMS, COMPRESS_DUCKER, COMPRESS_VIGROM}) & (1u << model)) != 0;
+        if (model == COMPRESS_BRISK_LIMITER)
+            s.mThreshold = kCompressorRecordThreshold;
+        if (!timed) {
+            switch (model) {
+            case COMPRESS_FERRIN:
+                s.mAttack = FixedTime(0.0015);
+                s.mRelease = FixedTime(0.130);
+                break;
+            case COMPRESS_FERRIN_VU:
+                s.mAttack = FixedTime(0.0005);
+                s.mRelease = FixedTime(0.080);
+                break;
+            case COMPRESS_BRISK_LIMITER:
+                s.mAttack = kCompressorBriskAmpAttack;
+                s.mRelease = kCompressorBriskAmpRelease;
+                break;
+            default:
+                s.mAttack = kCompressorDefaultAttack;
+                s.mRelease = kCompressorDefaultRelease;
+                break;
+            }
         }
-    }
-    if (model == COMPRESS_BRISK_LIMITER)
-        s.mRatio = kDefaultRatio;
-    else if (model == COMPRESS_EVENOR)
-        s.mRatio = kCompressorEvenorRatio;
-    if (model == COMPRESS_DUCKER || model == COMPRESS_BRISK_LIMITER)
-        s.mMakeup = 0;
-    if (model > COMPRESS_FERRIN)
-        s.mKnee = false;
-    if (model != COMPRESS_GLINT)
-        s.mAttackState = s.mRecoveryState = s.mBurnState = s.mTransientState = 0;
-    if (model != COMPRESS_DUCKER) {
-        s.mDepth = 0;
-        s.mHold = kCompressorDefaultHold;
-    }
-    if (model != COMPRESS_BRISK_LIMITER) {
-        s.mBriskAmpRatioState = s.mABState = 0;
-        s.mInGain = s.mOutGain = 0;
-        s.mBriskAmpAttack = kCompressorDefaultBriskAmpAttack;
-        s.mBriskAmpRelease = kCompressorDefaultBriskAmpRelease;
-    }
-    if (model != COMPRESS_VIGROM) {
-        s.mPedaloDetector = false;
-        s.mPedaloInGain = 0;
-        s.mPedaloRelease = kCompressorDefaultPedaloRelease;
+        if (model == COMPRESS_BRISK_LIMITER)
+            s.mRatio = kDefaultRatio;
+        else if (model == COMPRESS_EVENOR)
+            s.mRatio = kCompressorEvenorRatio;
+        if (model == COMPRESS_DUCKER || model == COMPRESS_BRISK_LIMITER)
+            s.mMakeup = 0;
+        if (model > COMPRESS_FERRIN)
+            s.mKnee = false;
+        if (model != COMPRESS_GLINT)
+            s.mAttackState = s.mRecoveryState = s.mBurnState = s.mTransientState = 0;
+        if (model != COMPRESS_DUCKER) {
+            s.mDepth = 0;
+            s.mHold = kCompressorDefaultHold;
+        }
+        if (model != COMPRESS_BRISK_LIMITER) {
+            s.mBriskAmpRatioState = s.mABState = 0;
+            s.mInGain = s.mOutGain = 0;
+            s.mBriskAmpAttack = kCompressorDefaultBriskAmpAttack;
+            s.mBriskAmpRelease = kCompressorDefaultBriskAmpRelease;
+        }
+        if (model != COMPRESS_VIGROM) {
+            s.mPedaloDetector = false;
+            s.mPedaloInGain = 0;
+            s.mPedaloRelease = kCompressorDefaultPedaloRelease;
+        }
     }
     if (s.mRatio > cCompressorDriver::kHighestRatio)
         s.mRatio = kDefaultRatio;

@@ -5,11 +5,15 @@
 #include "StageBox/Core/Hardware/FPGAAudioProc.h"
 #include "StageBox/Core/Processing/Compressor.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-const sCompressorRatio kCompressorRatiosModels0And1[cCompressorDriver::kNumberOfRatios] = {
+// Every labelled ratio the compressor offers; each row of the four tables below is a copy of
+// one of them.
+const sCompressorRatio kCompressorLabelledRatios[] = {
     {"1  : 1", 1.0},
     {"1.03 : 1", 1.025},
     {"1.05 : 1", 1.05},
@@ -51,85 +55,10 @@ const sCompressorRatio kCompressorRatiosModels0And1[cCompressorDriver::kNumberOf
     {"20 : 1", 20.0},
     {"40 : 1", 40.0},
     {"Infinity", 60.0},
-};
-const sCompressorRatio kCompressorRatiosModel2[cCompressorDriver::kNumberOfRatios] = {
-    {"1.2 : 1", 1.2},
-    {"1.2 : 1", 1.2},
-    {"1.2 : 1", 1.2},
-    {"1.2 : 1", 1.2},
-    {"1.2 : 1", 1.2},
-    {"1.2 : 1", 1.2},
-    {"1.2 : 1", 1.2},
-    {"1.5 : 1", 1.5},
-    {"1.5 : 1", 1.5},
-    {"1.5 : 1", 1.5},
-    {"1.5 : 1", 1.5},
-    {"1.5 : 1", 1.5},
-    {"1.5 : 1", 1.5},
-    {"1.5 : 1", 1.5},
-    {"2 : 1", 2.0},
-    {"2 : 1", 2.0},
-    {"2 : 1", 2.0},
-    {"2 : 1", 2.0},
-    {"2 : 1", 2.0},
-    {"2 : 1", 2.0},
-    {"3 : 1", 3.0},
-    {"3 : 1", 3.0},
-    {"3 : 1", 3.0},
-    {"3 : 1", 3.0},
-    {"3 : 1", 3.0},
-    {"3 : 1", 3.0},
-    {"3 : 1", 3.0},
-    {"4 : 1", 4.0},
-    {"4 : 1", 4.0},
-    {"4 : 1", 4.0},
-    {"4 : 1", 4.0},
-    {"4 : 1", 4.0},
-    {"4 : 1", 4.0},
-    {"4 : 1", 4.0},
-    {"6 : 1", 6.0},
-    {"6 : 1", 6.0},
-    {"6 : 1", 6.0},
-    {"6 : 1", 6.0},
-    {"6 : 1", 6.0},
-    {"6 : 1", 6.0},
-    {"10 : 1", 10.0},
-};
-const sCompressorRatio kCompressorRatiosModel3[cCompressorDriver::kNumberOfRatios] = {
-    {"1  : 1", 1.0},
-    {"1.03 : 1", 1.025},
-    {"1.05 : 1", 1.05},
-    {"1.1 : 1", 1.1},
-    {"1.2 : 1", 1.2},
-    {"1.3 : 1", 1.3},
-    {"1.5 : 1", 1.5},
-    {"1.7 : 1", 1.7},
-    {"2 : 1", 2.0},
     {"2.1 : 1", 2.1},
-    {"2.3 : 1", 2.25},
-    {"2.5 : 1", 2.5},
     {"2.6 : 1", 2.6},
-    {"2.7 : 1", 2.75},
     {"2.85 : 1", 2.85},
-    {"3 : 1", 3.0},
     {"3.1 : 1", 3.1},
-    {"3.3 : 1", 3.25},
-    {"3.5 : 1", 3.5},
-    {"3.7 : 1", 3.75},
-    {"4 : 1", 4.0},
-    {"4.3 : 1", 4.25},
-    {"4.5 : 1", 4.5},
-    {"5 : 1", 5.0},
-    {"5.5 : 1", 5.5},
-    {"6 : 1", 6.0},
-    {"7 : 1", 7.0},
-    {"8 : 1", 8.0},
-    {"10 : 1", 10.0},
-    {"12 : 1", 12.0},
-    {"16 : 1", 16.0},
-    {"20 : 1", 20.0},
-    {"Infinity", 60.0},
-    {"Infinity", 60.0},
     {"-5 : 1", -5.0},
     {"-3.2 : 1", -3.2},
     {"-2 : 1", -2.0},
@@ -137,50 +66,50 @@ const sCompressorRatio kCompressorRatiosModel3[cCompressorDriver::kNumberOfRatio
     {"-1.5 : 1", -1.5},
     {"-1.2 : 1", -1.2},
     {"-1 : 1", -1.0},
-};
-const sCompressorRatio kCompressorRatiosModel4[cCompressorDriver::kNumberOfRatios] = {
-    {"1  : 1", 1.0},
-    {"1.1 : 1", 1.1},
-    {"1.25 : 1", 1.25},
-    {"1.5 : 1", 1.5},
-    {"1.6 : 1", 1.6},
     {"1.75 : 1", 1.75},
-    {"2 : 1", 2.0},
-    {"2.1 : 1", 2.1},
-    {"2.3 : 1", 2.25},
-    {"2.5 : 1", 2.5},
-    {"2.6 : 1", 2.6},
-    {"2.7 : 1", 2.75},
-    {"2.85 : 1", 2.85},
-    {"3 : 1", 3.0},
-    {"3.1 : 1", 3.1},
-    {"3.3 : 1", 3.25},
-    {"3.5 : 1", 3.5},
     {"3.6 : 1", 3.6},
-    {"3.7 : 1", 3.75},
     {"3.85 : 1", 3.85},
-    {"4 : 1", 4.0},
-    {"4.3 : 1", 4.25},
-    {"4.5 : 1", 4.5},
-    {"4.7 : 1", 4.75},
-    {"5 : 1", 5.0},
-    {"5.3 : 1", 5.25},
-    {"5.5 : 1", 5.5},
-    {"5.7 : 1", 5.75},
-    {"6 : 1", 6.0},
     {"6.5 : 1", 6.5},
-    {"7 : 1", 7.0},
     {"7.5 : 1", 7.5},
-    {"8 : 1", 8.0},
     {"9 : 1", 9.0},
-    {"10 : 1", 10.0},
-    {"12 : 1", 12.0},
-    {"16 : 1", 16.0},
-    {"20 : 1", 20.0},
     {"30 : 1", 30.0},
-    {"40 : 1", 40.0},
-    {"Infinity", 60.0},
 };
+static_assert(std::size(kCompressorLabelledRatios) == 59, "the compressor offers 59 labelled ratios");
+
+using tCompressorRatioRows = std::array<UBYTE, cCompressorDriver::kNumberOfRatios>;
+using tCompressorRatioTable = std::array<sCompressorRatio, cCompressorDriver::kNumberOfRatios>;
+
+tCompressorRatioTable CompressorRatioTable(const tCompressorRatioRows& rows)
+{
+    tCompressorRatioTable table{};
+    for (size_t row = 0; row < rows.size(); ++row)
+        table[row] = kCompressorLabelledRatios[rows[row]];
+    return table;
+}
+
+// The rows of models 0 and 1, by ratio index.
+const tCompressorRatioTable kCompressorRatiosModels0And1 = CompressorRatioTable({
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+    14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+    28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40});
+
+// The rows of model 2, by ratio index.
+const tCompressorRatioTable kCompressorRatiosModel2 = CompressorRatioTable({
+    6, 6, 6, 6, 6, 6, 6, 11, 11, 11, 11, 11, 11, 11,
+    16, 16, 16, 16, 16, 16, 20, 20, 20, 20, 20, 20, 20, 24,
+    24, 24, 24, 24, 24, 24, 32, 32, 32, 32, 32, 32, 35});
+
+// The rows of model 3, by ratio index.
+const tCompressorRatioTable kCompressorRatiosModel3 = CompressorRatioTable({
+    0, 1, 2, 4, 6, 8, 11, 13, 16, 41, 17, 18, 42, 19,
+    43, 20, 44, 21, 22, 23, 24, 25, 26, 28, 30, 32, 33, 34,
+    35, 36, 37, 38, 40, 40, 45, 46, 47, 48, 49, 50, 51});
+
+// The rows of model 4, by ratio index.
+const tCompressorRatioTable kCompressorRatiosModel4 = CompressorRatioTable({
+    0, 4, 7, 11, 12, 52, 16, 41, 17, 18, 42, 19, 43, 20,
+    44, 21, 22, 53, 23, 54, 24, 25, 26, 27, 28, 29, 30, 31,
+    32, 55, 33, 56, 34, 57, 35, 36, 37, 38, 58, 39, 40});
 
 // The level of the second ratio word of model 2, by ratio index.
 ULONG CompressorModel2RatioLevel(UWORD index)

@@ -44,8 +44,9 @@ cCompressorIntermediate::cCompressorIntermediate(const char* name, const char* u
                                      2, 2, 1, 2, 2, 2, 1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0,
                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
 {
-    // Until the unit's values arrive the copies hold a manual RMS compressor at 3 : 1.
-    SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_RATIO), cCompressor::kDefaultRatio);
+    // Until the unit's values arrive the copies hold a manual RMS compressor with ratio 256,
+    // which the unit's own ratio replaces as soon as the links are made.
+    SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_RATIO), kInitialRatioCopy);
     SetCopy(CompressorParameterIndex(cCompressor::M_COMPRESSOR_TYPE), COMPRESS_MANUAL_RMS);
     mBands[0].mType = PEQ_HIGH_PASS;
     mBands[1].mType = PEQ_LOW_PASS;

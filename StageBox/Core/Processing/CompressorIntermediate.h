@@ -14,6 +14,7 @@ struct sBiquadCoefficients;
 class cCompressorIntermediate : public cProcessingIntermediate
 {
 public:
+    static constexpr UWORD kInitialRatioCopy = 256;
     enum eMethod : UWORD {
         M_COMPRESSOR_SIDE_CHAIN_BYPASS_FRONT_END = PARAMETER_BASE + 0x24,
         M_COMPRESSOR_SIDE_CHAIN_BAND_PASS_FRONT_END = PARAMETER_BASE + 0x25,

@@ -307,7 +307,6 @@ float cGraphicEQUnit::ApproxTotalBandError(int band, int reach) const
 void cGraphicEQUnit::ModifyGainsForCombinationalGainReduction()
 {
     const UBYTE type = mType.Get();
-    bool unknownType = false;
     for (UBYTE b = 0; b < kGraphicEQNumberOfBands; ++b) {
         const float gain = FaderGain(b);
         mWorkingGains[b] = gain;
@@ -329,14 +328,12 @@ void cGraphicEQUnit::ModifyGainsForCombinationalGainReduction()
             mBellTypes[b] = gain < 0.0f ? GEQ_BELL_CONSTANT_Q : GEQ_BELL_HYBRID_BOOST;
             break;
         default:
-            unknownType = true;
+            DebugErrTrace(TRACE_HERE, "Unhandled GEQType(%d)", int(type));
             mRows[b] = 0;
             mBellTypes[b] = GEQ_BELL_CONSTANT_Q;
             break;
         }
     }
-    if (unknownType)
-        DebugErrTrace(TRACE_HERE, "Unhandled GEQType(%d)", int(type));
 
     for (int sweep = 0; sweep < 3; ++sweep) {
         const bool backward = sweep == 1;

@@ -61,6 +61,22 @@ TEST_F(CompressorDriverTest, RatiosGiveTheirSlopeAndLevelWords)
     EXPECT_STREQ(cCompressorDriver::GetRatio(0, COMPRESS_MANUAL_PEAK)->mLabel, "1  : 1");
     EXPECT_STREQ(cCompressorDriver::GetRatio(40, COMPRESS_MANUAL_PEAK)->mLabel, "Infinity");
     EXPECT_EQ(cCompressorDriver::GetRatio(41, COMPRESS_MANUAL_PEAK), nullptr);
+    // A row shows its label and computes with its value where the two differ.
+    const struct
+    {
+        UWORD mIndex;
+        UBYTE mModel;
+        const char* mLabel;
+        double mValue;
+    } rows[] = {{1, COMPRESS_MANUAL_RMS, "1.03 : 1", 1.025}, {40, COMPRESS_GLINT, "10 : 1", 10.0},
+                {32, COMPRESS_FERRIN, "Infinity", 60.0},     {34, COMPRESS_FERRIN, "-5 : 1", -5.0},
+                {8, COMPRESS_FERRIN_VU, "2.3 : 1", 2.25},     {38, COMPRESS_FERRIN_VU, "30 : 1", 30.0}};
+    for (const auto& row : rows) {
+        const sCompressorRatio* ratio = cCompressorDriver::GetRatio(row.mIndex, row.mModel);
+        ASSERT_NE(ratio, nullptr);
+        EXPECT_STREQ(ratio->mLabel, row.mLabel);
+        EXPECT_EQ(ratio->mValue, row.mValue);
+    }
 }
 
 TEST_F(CompressorDriverTest, ModelsWithoutARatioAndIndicesBeyondTheTablesWriteNothing)

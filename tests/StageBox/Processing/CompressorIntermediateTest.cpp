@@ -230,7 +230,11 @@ TEST(CompressorIntermediateReadiness, FrontEndSideChainEditsWaitForTheUnit)
     EXPECT_FALSE(intermediate.IsReady());
     EXPECT_TRUE(rack.Heard(C::M_COMPRESSOR_SIDE_CHAIN_BAND_SET).empty());
     EXPECT_EQ(intermediate.GetBand(0).mFrequency, 0);
-
+    // The copies before any unit value: model 1, ratio 256, the high-pass and low-pass bands.
+    EXPECT_EQ(intermediate.GetCopy(C::M_COMPRESSOR_TYPE - PARAMETER_BASE), COMPRESS_MANUAL_RMS);
+    EXPECT_EQ(intermediate.GetCopy(C::M_COMPRESSOR_RATIO - PARAMETER_BASE), 256);
+    EXPECT_EQ(intermediate.GetBand(0).mType, PEQ_HIGH_PASS);
+    EXPECT_EQ(intermediate.GetBand(1).mType, PEQ_LOW_PASS);
 }
 
 } // namespace

@@ -293,7 +293,6 @@ TEST_F(CompressorTest, IndicesBeyondTheirTablesAndShortMessagesAreRefused)
         {C::M_COMPRESSOR_RATIO, UWORDBytes(41), "Compressor ratio out of range = 41"},
         {C::M_COMPRESSOR_EVENOR_PEAK, UWORDBytes(101), "Evenor index out of range = 101"},
         {C::M_COMPRESSOR_EVENOR_GAIN, UWORDBytes(0xFFFF), "Evenor index out of range = 65535"},
-        {C::M_COMPRESSOR_TYPE, {9}, "mCompressType out of range = 9"},
         {C::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, bandSet, "Compressor SC Band number out-of-range = 2"},
         {C::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, std::vector<UBYTE>(29, 0), "refused"},
         {C::M_COMPRESSOR_SIDE_CHAIN_ALL_SET, std::vector<UBYTE>(58, 0), "refused"},
@@ -310,6 +309,23 @@ TEST_F(CompressorTest, IndicesBeyondTheirTablesAndShortMessagesAreRefused)
     EXPECT_EQ(Unit().GetEvenorGain(), 30);
     EXPECT_TRUE(HeardMethods().empty());
     EXPECT_TRUE(mRack.InputProc().GetCoefficientWrites().empty());
+}
+
+TEST_F(CompressorTest, AModelBeyondTheKnownOnesIsKeptAndEveryModelWriteSaysSo)
+{
+    using C = cCompressor;
+    Send(C::M_COMPRESSOR_KNEE, {1});
+    ListenTo({C::M_COMPRESSOR_TYPE, C::M_COMPRESSOR_KNEE});
+    Send(C::M_COMPRESSOR_TYPE, {9});
+    EXPECT_EQ(Unit().GetCompressType(), 9u);
+    EXPECT_TRUE(Unit().GetKnee());
+    EXPECT_GE(mRack.System().Log().CountErrorsExactly("mCompressType out of range = 9"), 2);
+    EXPECT_EQ(HeardMethods(), tMethods{C::M_COMPRESSOR_TYPE});
+    // A message of any model-gated setting is reported too, and changes nothing.
+    const int errors = mRack.System().Log().CountErrorsExactly("mCompressType out of range = 9");
+    Send(C::M_COMPRESSOR_ATTACK, UWORDBytes(20000));
+    EXPECT_EQ(mRack.System().Log().CountErrorsExactly("mCompressType out of range = 9"), errors + 1);
+    EXPECT_NE(Unit().GetAttack(), 20000);
 }
 
 TEST_F(CompressorTest, SpecialModelsTurnTheirSettingsIntoWords)
@@ -447,10 +463,13 @@ TEST_F(CompressorRecordTest, OlderVersionsTakeDefaultsForWhatTheyLack)
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, version2);
     std::vector<UBYTE> model9 = current.mBytes;
     model9[1] = 9;
+    model9[27] = 3;
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, model9);
     EXPECT_TRUE(mRack.HasError("Unhandled Type: 9"));
-    EXPECT_EQ(Unit().GetCompressType(), COMPRESS_DUCKER);
+    // Taken as recorded: nothing is normalised to a model it does not know.
+    EXPECT_EQ(Unit().GetCompressType(), 9u);
     EXPECT_EQ(Unit().GetHold(), 30000);
+    EXPECT_EQ(Record()[27], 3);
 }
 
 TEST_F(CompressorRecordTest, ARecordIsNormalisedToItsModel)

@@ -320,7 +320,8 @@ TEST_F(GraphicEQTest, RecordsAndMessagesShorterThanTheirLayoutAreRefusedWhole)
     SetType(9);
     SetFader(10, 12.0);
     mRack.System().Tick();
-    EXPECT_TRUE(mRack.HasError("Unhandled GEQType(9)"));
+    // Every band is designed as constant Q, and each says so.
+    EXPECT_EQ(mRack.System().Log().CountErrorsExactly("Unhandled GEQType(9)"), 28);
     EXPECT_NEAR(Unit().GetDesignGain(11), -0.57, 0.01);
 }
 
