@@ -15,6 +15,7 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cUserControlDriverWrapper;
 class cValueWidget;
+struct sFontStyle;
 
 // How the meters of the whole surface move: attack (the time to rise 10 dB), release (the time
 // to fall 10 dB), how long a peak stays held, a button that clears every held peak and a library
