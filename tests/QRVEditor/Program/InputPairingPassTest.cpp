@@ -183,6 +183,8 @@ TEST_F(InputPairingPassTest, ThePEQTabOnShowStaysLinkedThroughThePairingItHasAlr
             changed.mIsStereo[0] = changed.mIsStereo[0] != 0 ? 0 : 1;
             PairingArrives(changed);
             ASSERT_TRUE(PairingTakenIn(0, changed.mIsStereo[0] != 0));
+            // The links the rebuild took down with the old intermediates are not asked away again.
+            EXPECT_EQ(mLog.CountErrors("Can't find"), 0) << "after inputs 1 and 2 changed pairing";
             peq = ShowInputFivePEQ();
             ASSERT_NE(peq, nullptr);
             ExpectTheTabLinked(*peq, 6, "after inputs 1 and 2 changed pairing");
@@ -193,6 +195,7 @@ TEST_F(InputPairingPassTest, ThePEQTabOnShowStaysLinkedThroughThePairingItHasAlr
             peq = ShowInputFivePEQ();
             ASSERT_NE(peq, nullptr);
             ExpectTheTabLinked(*peq, 0, "after the pairing went back");
+            EXPECT_EQ(mLog.CountErrors("Can't find"), 0) << "after the pairing went back";
             Window().ShowHomeScreen();
             // Home shown before the case ends, so no channel change is still queued at the close.
             EXPECT_TRUE(QTest::qWaitFor(
