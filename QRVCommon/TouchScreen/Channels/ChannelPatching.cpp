@@ -2,6 +2,8 @@
 // forms call, and the validation that keeps a stereo strip's legs patched alike.
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/RegistryRouter.h"
+#include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelSwitch.h"
 #include "QRVCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
@@ -73,6 +75,17 @@ QByteArray Described(const cAudioSendPoint* point)
 QByteArray Described(const cAudioReceivePoint* point)
 {
     return point != nullptr ? point->GetDescription().toUtf8() : QByteArray("(none)");
+}
+
+// Whether an object of this unit is no longer registered; a path naming another unit
+// ("unit/object") cannot be told from here.
+bool IsLocalObjectGone(const char* path)
+{
+    if (std::strchr(path, '/') != nullptr)
+        return false;
+    cMessagesPollLocker lock;
+    const cRegistryRouter* registry = gRegistryRouter.Load();
+    return registry != nullptr && registry->FindObjectByName(path) == nullptr;
 }
 
 } // namespace
@@ -497,8 +510,11 @@ void cChannel::LinkVirtualInput()
     char name[cChannelIntermediateNames::kLength];
     std::snprintf(name, sizeof(name), "%sVirtual Sound Check Input Channel %02d - Intermediate", RackPrefix(), number);
     constexpr UWORD kActive = 0x1000;
-    // A link to another leg's object is taken away first, or both would drive the switch.
-    if (mVirtualInputLinkName[0] != '\0' && std::strcmp(name, mVirtualInputLinkName) != 0)
+    // A link to another leg's object is taken away first, or both would drive the switch. An
+    // object the rack has taken down (a pairing change remakes every input intermediate) took
+    // the link with it: the builder would only look for it in vain and report an error.
+    if (mVirtualInputLinkName[0] != '\0' && std::strcmp(name, mVirtualInputLinkName) != 0
+        && !IsLocalObjectGone(mVirtualInputLinkName))
         mVirtualInputSwitch->Link(mVirtualInputLinkName, kActive, kRemoveLink, 0, true);
     std::memcpy(mVirtualInputLinkName, name, sizeof(mVirtualInputLinkName));
     mVirtualInputSwitch->Link(mVirtualInputLinkName, kActive, 0, 1, true);

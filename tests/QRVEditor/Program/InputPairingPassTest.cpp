@@ -1,6 +1,7 @@
 #include "KVNet/Core/KVNetMethods.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -78,6 +79,21 @@ protected:
     {
         cMessagesPollLocker lock;
         return gRKIdentification->IsInputPairStereo(pair);
+    }
+
+    // A pairing that changed is taken in once the rack holds it, the editor has let go of the
+    // channel whose strips it rebuilt (Home at the centre), and the system builder has made every
+    // link the rebuild queued: some fifty thousand, which a loaded host takes many seconds over.
+    // Opened before that, the tab is closed again under the edits.
+    static bool PairingTakenIn(UBYTE pair, bool stereo)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const cFormHolder* centre = Window().GetShownHolder(FORM_POSITION_CENTRE);
+                return RackPairIsStereo(pair) == stereo && centre != nullptr
+                       && centre->GetForm()->mHelpTag == QStringLiteral("HomeScreen") && !gSystemBuilder->IsBusy();
+            },
+            60000);
     }
 
     // The rack's input pairing arrives as a connection's sync sends it: from a link, with the
@@ -166,19 +182,20 @@ TEST_F(InputPairingPassTest, ThePEQTabOnShowStaysLinkedThroughThePairingItHasAlr
             sIPStereoConfigurationData changed = held;
             changed.mIsStereo[0] = changed.mIsStereo[0] != 0 ? 0 : 1;
             PairingArrives(changed);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return RackPairIsStereo(0) == (changed.mIsStereo[0] != 0); },
-                                        5000));
+            ASSERT_TRUE(PairingTakenIn(0, changed.mIsStereo[0] != 0));
+            // The links the rebuild took down with the old intermediates are not asked away again.
+            EXPECT_EQ(mLog.CountErrors("Can't find"), 0) << "after inputs 1 and 2 changed pairing";
             peq = ShowInputFivePEQ();
             ASSERT_NE(peq, nullptr);
             ExpectTheTabLinked(*peq, 6, "after inputs 1 and 2 changed pairing");
             Picture("input-five-peq-after-new-pairing.png");
 
             PairingArrives(held);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return RackPairIsStereo(0) == (held.mIsStereo[0] != 0); },
-                                        5000));
+            ASSERT_TRUE(PairingTakenIn(0, held.mIsStereo[0] != 0));
             peq = ShowInputFivePEQ();
             ASSERT_NE(peq, nullptr);
             ExpectTheTabLinked(*peq, 0, "after the pairing went back");
+            EXPECT_EQ(mLog.CountErrors("Can't find"), 0) << "after the pairing went back";
             Window().ShowHomeScreen();
             // Home shown before the case ends, so no channel change is still queued at the close.
             EXPECT_TRUE(QTest::qWaitFor(

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
 
 #include "KVNet/Core/DebugTrace.h"
+#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/SystemBuilder.h"
 #include "QRVCommon/MeteringUtility.h"
@@ -17,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstring>
 
 namespace MultiChannelStripLinks {
 
@@ -34,6 +36,17 @@ constexpr int kCompTypeRMS = 1;
 constexpr int kCompTypeDucker = 5;
 constexpr std::array<UWORD, kCompressorGraphDrivers> kCompressorGraphParameters = {
     0x1008, 0x1000, 0x1006, 0x1002, 0x100D, 0x1001, 0x100F, 0x1012, 0x1013, 0x1014, 0x1007};
+
+// Whether a source of this unit is no longer registered. A path naming another unit
+// ("unit/object") cannot be told from here.
+bool IsLocalObjectGone(const char* path)
+{
+    if (std::strchr(path, '/') != nullptr)
+        return false;
+    cMessagesPollLocker lock;
+    const cRegistryRouter* registry = gRegistryRouter.Load();
+    return registry != nullptr && registry->FindObjectByName(path) == nullptr;
+}
 
 } // namespace
 
@@ -66,6 +79,11 @@ void RemoveAll(std::vector<sParameterLinkingCommand>& links)
     if (builder != nullptr)
         for (sParameterLinkingCommand command : links) {
             if (builder->WithdrawLinkCommand(command))
+                continue;
+            // A source the rack has taken down (a pairing change remakes every input
+            // intermediate) took its links with it: asking for their removal only sends the
+            // builder looking for an object that is gone, and it reports each as an error.
+            if (IsLocalObjectGone(command.mSourcePath))
                 continue;
             command.mRemove = kRemove;
             builder->AddLinkCommandToList(command, false);
