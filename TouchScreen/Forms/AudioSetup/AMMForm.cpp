@@ -9,10 +9,9 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelOverview.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
@@ -115,22 +114,27 @@ void cAMMForm::CreateUI()
 
 void cAMMForm::CreateTopPanel()
 {
-    mTopPanel = new cColouredWidget(mBackground, QColor(40, 52, 58));
+    cAMMImages* images = cAMMImages::Instance();
+    mTopPanel = new cImageWidget(mBackground);
     mTopPanel->setObjectName(QStringLiteral("TopPanel"));
     mTopPanel->setGeometry(1, 1, 768, 50);
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->White10();
-    mNOMLogo = new cTextDisplay(QStringLiteral("NOM"), font, mTopPanel);
+    mNOMLogo = new cImageWidget(mTopPanel);
     mNOMLogo->setObjectName(QStringLiteral("NOMLogo"));
     mNOMLogo->setGeometry(167, 17, 73, 17);
-    mVintraLogo = new cTextDisplay(QStringLiteral("Vintra"), font, mTopPanel);
+    mVintraLogo = new cImageWidget(mTopPanel);
     mVintraLogo->setObjectName(QStringLiteral("VintraLogo"));
     mVintraLogo->setGeometry(167, 13, 92, 26);
+    if (images != nullptr) {
+        mTopPanel->SetImage(images->GetTopPanel(), cImageWidget::SCALE_MODE_STRETCH);
+        mNOMLogo->SetImage(images->GetNOMLogo(), cImageWidget::SCALE_MODE_STRETCH);
+        mVintraLogo->SetImage(images->GetVintraLogo(), cImageWidget::SCALE_MODE_STRETCH);
+    }
     mInputAssignSwitch = MakeSwitch(mTopPanel, "InputAssignSwitch", QRect(548, 10, 100, 30),
                                     QStringLiteral("MOMENTARY_DEFAULT"), tr("Assign"));
     mInputAssignSwitch->SetMomentary(true);
     mSetupSwitch = MakeSwitch(mTopPanel, "SetupSwitch", QRect(658, 10, 100, 30),
                               QStringLiteral("LATCHING_GREY_GREEN"), tr("Setup"));
-    if (cAMMImages* images = cAMMImages::Instance()) {
+    if (images != nullptr) {
         mInputAssignSwitch->SetSwitchImages(images->GetAssignSwitch());
         mSetupSwitch->SetSwitchImages(images->GetSetupSwitch());
     }
@@ -145,10 +149,18 @@ void cAMMForm::CreateOverviewPanel()
     static const char* const kPanelNames[kNumberOfModePanels] = {
         "OverviewPanelNOM1AMMs",    "OverviewPanelNOM2AMMs",    "OverviewPanelNOM4AMMs",
         "OverviewPanelVintra1AMMs", "OverviewPanelVintra2AMMs", "OverviewPanelVintra4AMMs"};
+    using tPanelImage = QImage (cAMMImages::*)();
+    static const tPanelImage kPanelImages[kNumberOfModePanels] = {
+        &cAMMImages::GetOverviewPanelNOM1AMMs,    &cAMMImages::GetOverviewPanelNOM2AMMs,
+        &cAMMImages::GetOverviewPanelNOM4AMMs,    &cAMMImages::GetOverviewPanelVintra1AMMs,
+        &cAMMImages::GetOverviewPanelVintra2AMMs, &cAMMImages::GetOverviewPanelVintra4AMMs};
+    cAMMImages* images = cAMMImages::Instance();
     for (int i = 0; i < kNumberOfModePanels; ++i) {
-        auto* panel = new cColouredWidget(mOverviewPanel, i < 3 ? QColor(150, 172, 182) : QColor(172, 160, 190));
+        auto* panel = new cImageWidget(mOverviewPanel);
         panel->setObjectName(QString::fromLatin1(kPanelNames[i]));
         panel->setGeometry(0, 0, 768, 149);
+        if (images != nullptr)
+            panel->SetImage((images->*kPanelImages[i])(), cImageWidget::SCALE_MODE_STRETCH);
         panel->hide();
         mModePanels[size_t(i)] = panel;
     }
@@ -166,6 +178,10 @@ void cAMMForm::CreateOverviewPanel()
         cSwitchWidget* best = MakeSwitch(holder, "BestMicOnSwitch", QRect(78, 0, 51, 23),
                                          QStringLiteral("LATCHING_GREY_GREEN"), tr("Best"));
         best->SetDynamicName(QStringLiteral("BestMicOnSwitch"), UBYTE(amm));
+        if (images != nullptr) {
+            bypass->SetSwitchImages(images->GetGlobalBypassSwitch());
+            best->SetSwitchImages(images->GetBestMicOnSwitch());
+        }
         mBestMicSwitches[size_t(amm)] = best;
     }
     for (int group = 0; group < kNumberOfGroups; ++group) {
@@ -185,12 +201,18 @@ void cAMMForm::CreateOverviewPanel()
 
 void cAMMForm::CreateBottomPanel()
 {
-    mBottomPanel = new cColouredWidget(mBackground, QColor(30, 44, 50));
+    cAMMImages* images = cAMMImages::Instance();
+    mBottomPanel = new cImageWidget(mBackground);
     mBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
     mBottomPanel->setGeometry(1, 201, 768, 300);
-    mChannelControlsHolder = new cColouredWidget(mBottomPanel, QColor(30, 44, 50));
-    mChannelControlsHolder->setObjectName(QStringLiteral("ChannelControlsHolder"));
-    mChannelControlsHolder->setGeometry(0, 0, 768, 300);
+    auto* holder = new cImageWidget(mBottomPanel);
+    holder->setObjectName(QStringLiteral("ChannelControlsHolder"));
+    holder->setGeometry(0, 0, 768, 300);
+    if (images != nullptr) {
+        mBottomPanel->SetImage(images->GetBottomPanel(), cImageWidget::SCALE_MODE_STRETCH);
+        holder->SetImage(images->GetBottomPanel(), cImageWidget::SCALE_MODE_NONE);
+    }
+    mChannelControlsHolder = holder;
     for (int k = 0; k < kStripsPerGroup; ++k) {
         auto* strip = new cAMMChannelControls(UBYTE(k), *this, this, mChannelControlsHolder);
         strip->setGeometry(1 + 96 * k, 3, 94, 296);
@@ -316,7 +338,7 @@ void cAMMForm::SetupState()
     const bool setup = mSetupSwitch->GetIsOn();
     if (setup && mSetupForm == nullptr) {
         mSetupForm = new cAMMSetupForm(*this, this, this, mBottomPanel);
-        mSetupForm->move(0, int(std::lround(AMMScale())));
+        mSetupForm->move(0, 3);
         AddChildForm(mSetupForm);
     }
     mChannelControlsHolder->setVisible(!setup);
