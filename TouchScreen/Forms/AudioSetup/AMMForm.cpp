@@ -52,13 +52,18 @@ cUIAutoMicMixerManager* FormAMMManager()
     return qobject_cast<cUIAutoMicMixerManager*>(managers->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
 }
 
-cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, QRect geometry, const QString& style, const QString& text)
+cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, QRect geometry, const QString& style, const QString& text,
+                          cSwitchImages* images)
 {
     auto* button = new cSwitchWidget(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     SetSwitchStyleAndFonts(button, style);
-    button->SetLabelText(text, text);
+    // The AMM pictures carry their words; the plain look needs a label.
+    if (images != nullptr)
+        button->SetSwitchImages(images);
+    else
+        button->SetLabelText(text, text);
     return button;
 }
 
@@ -130,14 +135,12 @@ void cAMMForm::CreateTopPanel()
         mVintraLogo->SetImage(images->GetVintraLogo(), cImageWidget::SCALE_MODE_STRETCH);
     }
     mInputAssignSwitch = MakeSwitch(mTopPanel, "InputAssignSwitch", QRect(548, 10, 100, 30),
-                                    QStringLiteral("MOMENTARY_DEFAULT"), tr("Assign"));
+                                    QStringLiteral("MOMENTARY_DEFAULT"), tr("Assign"),
+                                    images != nullptr ? images->GetAssignSwitch() : nullptr);
     mInputAssignSwitch->SetMomentary(true);
     mSetupSwitch = MakeSwitch(mTopPanel, "SetupSwitch", QRect(658, 10, 100, 30),
-                              QStringLiteral("LATCHING_GREY_GREEN"), tr("Setup"));
-    if (images != nullptr) {
-        mInputAssignSwitch->SetSwitchImages(images->GetAssignSwitch());
-        mSetupSwitch->SetSwitchImages(images->GetSetupSwitch());
-    }
+                              QStringLiteral("LATCHING_GREY_GREEN"), tr("Setup"),
+                              images != nullptr ? images->GetSetupSwitch() : nullptr);
     cQRVScreenScaling::ScaleWidgetUIChildren(mTopPanel);
 }
 
@@ -171,17 +174,15 @@ void cAMMForm::CreateOverviewPanel()
         holder->setGeometry(kHolderX4[amm], kHolderY, 129, 23);
         mHolders[size_t(amm)] = holder;
         cSwitchWidget* bypass = MakeSwitch(holder, "GlobalBypassSwitch", QRect(0, 0, 60, 23),
-                                           QStringLiteral("LATCHING_GREY_GREEN"), tr("In"));
+                                           QStringLiteral("LATCHING_GREY_GREEN"), tr("In"),
+                                           images != nullptr ? images->GetGlobalBypassSwitch() : nullptr);
         bypass->SetInverted(true);
         bypass->SetDynamicName(QStringLiteral("GlobalBypassSwitch"), UBYTE(amm));
         mBypassSwitches[size_t(amm)] = bypass;
         cSwitchWidget* best = MakeSwitch(holder, "BestMicOnSwitch", QRect(78, 0, 51, 23),
-                                         QStringLiteral("LATCHING_GREY_GREEN"), tr("Best"));
+                                         QStringLiteral("LATCHING_GREY_GREEN"), tr("Best"),
+                                         images != nullptr ? images->GetBestMicOnSwitch() : nullptr);
         best->SetDynamicName(QStringLiteral("BestMicOnSwitch"), UBYTE(amm));
-        if (images != nullptr) {
-            bypass->SetSwitchImages(images->GetGlobalBypassSwitch());
-            best->SetSwitchImages(images->GetBestMicOnSwitch());
-        }
         mBestMicSwitches[size_t(amm)] = best;
     }
     for (int group = 0; group < kNumberOfGroups; ++group) {

@@ -507,6 +507,9 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
               cImageWidget::SCALE_MODE_NONE);
     EXPECT_EQ(form->BypassSwitch(0)->SwitchImages(), images->GetGlobalBypassSwitch());
     EXPECT_EQ(form->BestMicOnSwitch(3)->SwitchImages(), images->GetBestMicOnSwitch());
+    // The pictures carry their words: a label of the switch's own would be written over them.
+    for (cSwitchWidget* skinned : {form->BypassSwitch(0), form->BestMicOnSwitch(0), form->SetupSwitch()})
+        EXPECT_TRUE(skinned->GetLabelText().isEmpty()) << skinned->objectName().toStdString();
 
     const struct
     {
@@ -568,6 +571,7 @@ TEST_F(AMMFormsTest, SetupViewDrivesTheSharedSettingsBothWays)
     EXPECT_TRUE(setup->isVisibleTo(form));
     EXPECT_FALSE(form->ChannelControlsHolder()->isVisibleTo(form));
     EXPECT_EQ(setup->geometry(), QRect(0, 3, 769, 298));
+    EXPECT_TRUE(setup->NOMButton()->GetLabelText().isEmpty()) << "the NOM picture carries its word";
     EXPECT_EQ(setup->NOMAttenuationList()->Count(), 3);
 
     if (!setup->NOMButton()->GetIsOn())
