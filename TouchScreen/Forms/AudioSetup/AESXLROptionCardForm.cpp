@@ -118,7 +118,7 @@ cAESXLROptionCardForm::cAESXLROptionCardForm(int portIndex, cOptionCard* card, c
             if (mSrcBypassComponents[size_t(input)] != nullptr)
                 mSrcBypassComponents[size_t(input)]->setVisible(input < inputs);
     } else {
-        DebugErrTrace(TRACE_HERE, "Invalid option card type %d", int(type));
+        DebugErrTrace(TRACE_HERE, "Invalid option card type");
     }
 
     CreateAssignments(portIndex, type);
@@ -159,7 +159,7 @@ cQtSignalSlotSwitchDriver* cAESXLROptionCardForm::SrcBypassDriver(int input) con
 void cAESXLROptionCardForm::CreateAssignments(int portIndex, eOptionCardType type)
 {
     if (!IsAESXLRType(type)) {
-        DebugErrTrace(TRACE_HERE, "Invalid option card type %d", int(type));
+        DebugErrTrace(TRACE_HERE, "Invalid option card type");
         return;
     }
     const QByteArray cardPath = OptionCardObjectPath(portIndex, "Port B Plus AES Option Card, %02d");
@@ -208,7 +208,7 @@ void cAESXLROptionCardForm::SampleRateChangedFromUI(int Index)
 void cAESXLROptionCardForm::SampleRateChangedFromNet(int Value)
 {
     if (Value < 0 || Value >= kRateCount) {
-        DebugErrTrace(TRACE_HERE, "Unknown sample rate received %d", Value);
+        DebugErrTrace(TRACE_HERE, "Unknown sample rate received");
         return;
     }
     const int index = RateValueOfIndex(Value);

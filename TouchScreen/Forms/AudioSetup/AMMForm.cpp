@@ -9,10 +9,9 @@
 #include "QtGUIComponents/KVNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
-#include "QtGUIComponents/Widgets/TextDisplay.h"
-#include "TouchScreen/Core/Common/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelControls.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMChannelOverview.h"
 #include "TouchScreen/Forms/AudioSetup/AMM/AMMImages.h"
@@ -53,13 +52,18 @@ cUIAutoMicMixerManager* FormAMMManager()
     return qobject_cast<cUIAutoMicMixerManager*>(managers->GetRowObject(cUIManagerHolder::START_UP_ROW_AUTO_MIC_MIXER));
 }
 
-cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, QRect geometry, const QString& style, const QString& text)
+cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, QRect geometry, const QString& style, const QString& text,
+                          cSwitchImages* images)
 {
     auto* button = new cSwitchWidget(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     SetSwitchStyleAndFonts(button, style);
-    button->SetLabelText(text, text);
+    // The AMM pictures carry their words; the plain look needs a label.
+    if (images != nullptr)
+        button->SetSwitchImages(images);
+    else
+        button->SetLabelText(text, text);
     return button;
 }
 
@@ -115,25 +119,28 @@ void cAMMForm::CreateUI()
 
 void cAMMForm::CreateTopPanel()
 {
-    mTopPanel = new cColouredWidget(mBackground, QColor(40, 52, 58));
+    cAMMImages* images = cAMMImages::Instance();
+    mTopPanel = new cImageWidget(mBackground);
     mTopPanel->setObjectName(QStringLiteral("TopPanel"));
     mTopPanel->setGeometry(1, 1, 768, 50);
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->White10();
-    mNOMLogo = new cTextDisplay(QStringLiteral("NOM"), font, mTopPanel);
+    mNOMLogo = new cImageWidget(mTopPanel);
     mNOMLogo->setObjectName(QStringLiteral("NOMLogo"));
     mNOMLogo->setGeometry(167, 17, 73, 17);
-    mVintraLogo = new cTextDisplay(QStringLiteral("Vintra"), font, mTopPanel);
+    mVintraLogo = new cImageWidget(mTopPanel);
     mVintraLogo->setObjectName(QStringLiteral("VintraLogo"));
     mVintraLogo->setGeometry(167, 13, 92, 26);
+    if (images != nullptr) {
+        mTopPanel->SetImage(images->GetTopPanel(), cImageWidget::SCALE_MODE_STRETCH);
+        mNOMLogo->SetImage(images->GetNOMLogo(), cImageWidget::SCALE_MODE_STRETCH);
+        mVintraLogo->SetImage(images->GetVintraLogo(), cImageWidget::SCALE_MODE_STRETCH);
+    }
     mInputAssignSwitch = MakeSwitch(mTopPanel, "InputAssignSwitch", QRect(548, 10, 100, 30),
-                                    QStringLiteral("MOMENTARY_DEFAULT"), tr("Assign"));
+                                    QStringLiteral("MOMENTARY_DEFAULT"), tr("Assign"),
+                                    images != nullptr ? images->GetAssignSwitch() : nullptr);
     mInputAssignSwitch->SetMomentary(true);
     mSetupSwitch = MakeSwitch(mTopPanel, "SetupSwitch", QRect(658, 10, 100, 30),
-                              QStringLiteral("LATCHING_GREY_GREEN"), tr("Setup"));
-    if (cAMMImages* images = cAMMImages::Instance()) {
-        mInputAssignSwitch->SetSwitchImages(images->GetAssignSwitch());
-        mSetupSwitch->SetSwitchImages(images->GetSetupSwitch());
-    }
+                              QStringLiteral("LATCHING_GREY_GREEN"), tr("Setup"),
+                              images != nullptr ? images->GetSetupSwitch() : nullptr);
     cQRVScreenScaling::ScaleWidgetUIChildren(mTopPanel);
 }
 
@@ -145,10 +152,18 @@ void cAMMForm::CreateOverviewPanel()
     static const char* const kPanelNames[kNumberOfModePanels] = {
         "OverviewPanelNOM1AMMs",    "OverviewPanelNOM2AMMs",    "OverviewPanelNOM4AMMs",
         "OverviewPanelVintra1AMMs", "OverviewPanelVintra2AMMs", "OverviewPanelVintra4AMMs"};
+    using tPanelImage = QImage (cAMMImages::*)();
+    static const tPanelImage kPanelImages[kNumberOfModePanels] = {
+        &cAMMImages::GetOverviewPanelNOM1AMMs,    &cAMMImages::GetOverviewPanelNOM2AMMs,
+        &cAMMImages::GetOverviewPanelNOM4AMMs,    &cAMMImages::GetOverviewPanelVintra1AMMs,
+        &cAMMImages::GetOverviewPanelVintra2AMMs, &cAMMImages::GetOverviewPanelVintra4AMMs};
+    cAMMImages* images = cAMMImages::Instance();
     for (int i = 0; i < kNumberOfModePanels; ++i) {
-        auto* panel = new cColouredWidget(mOverviewPanel, i < 3 ? QColor(150, 172, 182) : QColor(172, 160, 190));
+        auto* panel = new cImageWidget(mOverviewPanel);
         panel->setObjectName(QString::fromLatin1(kPanelNames[i]));
         panel->setGeometry(0, 0, 768, 149);
+        if (images != nullptr)
+            panel->SetImage((images->*kPanelImages[i])(), cImageWidget::SCALE_MODE_STRETCH);
         panel->hide();
         mModePanels[size_t(i)] = panel;
     }
@@ -159,12 +174,14 @@ void cAMMForm::CreateOverviewPanel()
         holder->setGeometry(kHolderX4[amm], kHolderY, 129, 23);
         mHolders[size_t(amm)] = holder;
         cSwitchWidget* bypass = MakeSwitch(holder, "GlobalBypassSwitch", QRect(0, 0, 60, 23),
-                                           QStringLiteral("LATCHING_GREY_GREEN"), tr("In"));
+                                           QStringLiteral("LATCHING_GREY_GREEN"), tr("In"),
+                                           images != nullptr ? images->GetGlobalBypassSwitch() : nullptr);
         bypass->SetInverted(true);
         bypass->SetDynamicName(QStringLiteral("GlobalBypassSwitch"), UBYTE(amm));
         mBypassSwitches[size_t(amm)] = bypass;
         cSwitchWidget* best = MakeSwitch(holder, "BestMicOnSwitch", QRect(78, 0, 51, 23),
-                                         QStringLiteral("LATCHING_GREY_GREEN"), tr("Best"));
+                                         QStringLiteral("LATCHING_GREY_GREEN"), tr("Best"),
+                                         images != nullptr ? images->GetBestMicOnSwitch() : nullptr);
         best->SetDynamicName(QStringLiteral("BestMicOnSwitch"), UBYTE(amm));
         mBestMicSwitches[size_t(amm)] = best;
     }
@@ -185,12 +202,18 @@ void cAMMForm::CreateOverviewPanel()
 
 void cAMMForm::CreateBottomPanel()
 {
-    mBottomPanel = new cColouredWidget(mBackground, QColor(30, 44, 50));
+    cAMMImages* images = cAMMImages::Instance();
+    mBottomPanel = new cImageWidget(mBackground);
     mBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
     mBottomPanel->setGeometry(1, 201, 768, 300);
-    mChannelControlsHolder = new cColouredWidget(mBottomPanel, QColor(30, 44, 50));
-    mChannelControlsHolder->setObjectName(QStringLiteral("ChannelControlsHolder"));
-    mChannelControlsHolder->setGeometry(0, 0, 768, 300);
+    auto* holder = new cImageWidget(mBottomPanel);
+    holder->setObjectName(QStringLiteral("ChannelControlsHolder"));
+    holder->setGeometry(0, 0, 768, 300);
+    if (images != nullptr) {
+        mBottomPanel->SetImage(images->GetBottomPanel(), cImageWidget::SCALE_MODE_STRETCH);
+        holder->SetImage(images->GetBottomPanel(), cImageWidget::SCALE_MODE_NONE);
+    }
+    mChannelControlsHolder = holder;
     for (int k = 0; k < kStripsPerGroup; ++k) {
         auto* strip = new cAMMChannelControls(UBYTE(k), *this, this, mChannelControlsHolder);
         strip->setGeometry(1 + 96 * k, 3, 94, 296);
@@ -316,7 +339,7 @@ void cAMMForm::SetupState()
     const bool setup = mSetupSwitch->GetIsOn();
     if (setup && mSetupForm == nullptr) {
         mSetupForm = new cAMMSetupForm(*this, this, this, mBottomPanel);
-        mSetupForm->move(0, int(std::lround(AMMScale())));
+        mSetupForm->move(0, 3);
         AddChildForm(mSetupForm);
     }
     mChannelControlsHolder->setVisible(!setup);

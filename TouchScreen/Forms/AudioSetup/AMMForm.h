@@ -14,7 +14,7 @@ class cAMMSetupForm;
 class cColouredWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
-class cTextDisplay;
+class cImageWidget;
 class cTabWidget;
 
 // The automatic mic mixer screen of the Korvo set-up page's "Audio" tab: the mode, the per-mixer
@@ -52,8 +52,8 @@ public:
     cSwitchWidget* BestMicOnSwitch(int amm) const { return mBestMicSwitches[size_t(amm)]; }
     QWidget* ModePanel(int index) const { return mModePanels[size_t(index)]; }
     QWidget* OverviewColumn(int group) const { return mOverviewColumns[size_t(group)]; }
-    cTextDisplay* NOMLogo() const { return mNOMLogo; }
-    cTextDisplay* VintraLogo() const { return mVintraLogo; }
+    cImageWidget* NOMLogo() const { return mNOMLogo; }
+    cImageWidget* VintraLogo() const { return mVintraLogo; }
     QWidget* ChannelControlsHolder() const { return mChannelControlsHolder; }
     cAMMChannelControls* Strip(int k) const { return mStrips[size_t(k)]; }
 
@@ -84,9 +84,9 @@ private:
     cAMMInputAssignForm* mInputAssign = nullptr;
 
     cColouredWidget* mBackground = nullptr;
-    cColouredWidget* mTopPanel = nullptr;
-    cTextDisplay* mNOMLogo = nullptr;
-    cTextDisplay* mVintraLogo = nullptr;
+    cImageWidget* mTopPanel = nullptr;
+    cImageWidget* mNOMLogo = nullptr;
+    cImageWidget* mVintraLogo = nullptr;
     cSwitchWidget* mInputAssignSwitch = nullptr;
     cSwitchWidget* mSetupSwitch = nullptr;
     cColouredWidget* mOverviewPanel = nullptr;
@@ -95,7 +95,7 @@ private:
     std::array<cSwitchWidget*, cUIAutoMicMixerManager::kMaximumAMMs> mBypassSwitches{};
     std::array<cSwitchWidget*, cUIAutoMicMixerManager::kMaximumAMMs> mBestMicSwitches{};
     std::array<QWidget*, kNumberOfGroups> mOverviewColumns{};
-    cColouredWidget* mBottomPanel = nullptr;
+    cImageWidget* mBottomPanel = nullptr;
     QWidget* mChannelControlsHolder = nullptr;
     std::array<cAMMChannelControls*, kStripsPerGroup> mStrips{};
     cAMMSetupForm* mSetupForm = nullptr;

@@ -129,9 +129,8 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE portIndex, cFormBase* parentForm,
             mCardObjectName = QByteArray(name);
         else
             DebugErrTrace(TRACE_HERE, "MADI card object name of port %d too long", int(portIndex) + 1);
-    } else {
-        DebugErrTrace(TRACE_HERE, "Unexpected port number");
     }
+    // A port past the last leaves the name empty, and the links find no object.
     if (!mCardObjectName.isEmpty())
         mRedundancyDriver->Link(mCardObjectName.constData(), kRedundancyParam, 0, 1);
 

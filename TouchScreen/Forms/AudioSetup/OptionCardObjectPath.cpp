@@ -11,7 +11,7 @@
 QByteArray OptionCardUnitPrefix(int portIndex)
 {
     if (portIndex < 0 || portIndex > kLastPortIndex) {
-        DebugErrTrace(TRACE_HERE, "Unexpected port number %d", portIndex);
+        DebugErrTrace(TRACE_HERE, "Unexpected port number");
         return QByteArray();
     }
     if (portIndex > kLastKorvoPortIndex) {
@@ -25,7 +25,7 @@ QByteArray OptionCardUnitPrefix(int portIndex)
 QByteArray OptionCardObjectPath(int portIndex, const char* nameFormat)
 {
     if (portIndex < 0 || portIndex > kLastPortIndex) {
-        DebugErrTrace(TRACE_HERE, "Unexpected port number %d", portIndex);
+        DebugErrTrace(TRACE_HERE, "Unexpected port number");
         return QByteArray();
     }
     // The formats are this program's own, each with one number.

@@ -393,13 +393,12 @@ void cPortBPlusMADIMk2UIStatus::SetEnableRedundant(UBYTE pair, bool on)
     }
     if (on == mRedundant[pair])
         return;
-    if (mLinks[FirstLink(pair)].mRate == RATE_MODE_48K && !on) {
-        // A 48k pair always runs redundant: the form shows it on again, and the card, whose
-        // configuration did not change, is sent nothing.
-        Q_EMIT EnableRedundantChanged(pair);
-        return;
-    }
     mRedundant[pair] = on;
+    if (mLinks[FirstLink(pair)].mRate == RATE_MODE_48K && !on) {
+        // A 48k pair always runs redundant: the form is told to show it on again.
+        mRedundant[pair] = true;
+        Q_EMIT EnableRedundantChanged(pair);
+    }
     NormalizeInputRoutingForRedundantChange(pair);
     NormalizeOutputRoutingForRedundantChange(pair);
     SendConfig();

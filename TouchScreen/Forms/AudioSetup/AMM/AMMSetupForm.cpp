@@ -63,9 +63,11 @@ cSwitchWidget* MakeButton(QWidget* parent, const char* name, QRect geometry, cSw
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
+    // The AMM pictures carry their words; the plain look needs a label.
     if (images != nullptr)
         button->SetSwitchImages(images);
-    button->SetLabelText(text, text);
+    else
+        button->SetLabelText(text, text);
     return button;
 }
 
@@ -149,6 +151,7 @@ void cAMMSetupForm::CreateUI()
 
     mNOMSettingsPanel = MakePanel(mBackground, "NOMSettingsPanel", QRect(458, 28, 132, 250));
     mOffAttenuation = knob(mNOMSettingsPanel, "OffAttenuationKnob", QPoint(12, 11), false, tr("Off\nAttenuation"));
+    // Two lines of the small font need 32 pixels, not the 25 the layout gives them: the second was cut.
     MakeTitle(mNOMSettingsPanel, tr("On Hold\nTime"), QRect(0, 106, 132, 32))->SetFontStyle(small);
     mHold = field(mNOMSettingsPanel, "HoldValueWidget", QRect(28, 142, 75, 31));
     // A line of the small font needs more than the ten pixels the layout gives it.

@@ -221,8 +221,9 @@ void cSourceChannelWidget::ResetSourceChannel(UBYTE selector, sChannelStripKey k
     mSelector = selector;
     if (newSelector)
         LinkLevelBar();
-    if (!newSelector && wasValid == mValid && wasEmpty == (mDisplayedKey.mChannelStripType == CST_NONE) && !force &&
-        key == mKey)
+    // The slot's own name and colour changes reach the tile through the manager's signals: a reset
+    // reads them again only when what they depend on changed.
+    if (!newSelector && wasValid == mValid && wasEmpty == (mDisplayedKey.mChannelStripType == CST_NONE))
         return;
     SourcesChannelNameChanged(mSelector, mSource);
     SourcesChannelColourChanged(mSelector, mSource);

@@ -110,7 +110,7 @@ cOptionCardParentForm::sPortRange cOptionCardParentForm::PortRange(bool surface,
                unitType < kFirstKorvoType + int(kKorvoPortCounts.size())) {
         range.mEnd = kKorvoPortCounts[size_t(unitType - kFirstKorvoType)];
     } else {
-        DebugErrTrace(TRACE_HERE, "Unhandled unit type %d", unitType);
+        DebugErrTrace(TRACE_HERE, "Unhandled unit type");
     }
     return range;
 }

@@ -156,12 +156,10 @@ void Ui_cSetPermissionsForm::setupUi(cSetPermissionsForm* form)
     verticalLayout_2->addWidget(mDetailsTextDisplay);
 
     mActiveButton = MakeButton(mTabPanel, "mActiveButton", "LATCHING_GREY_GREEN", QString(), 425, 290);
-    mActiveButton->SetLabelText(QCoreApplication::translate("cSetPermissionsForm", "Disabled"),
-                                QCoreApplication::translate("cSetPermissionsForm", "Enabled"));
-    mEnableAllButton = MakeButton(mTabPanel, "mEnableAllButton", "MOMENTARY_DEFAULT",
-                                  QCoreApplication::translate("cSetPermissionsForm", "Enable All"), 571, 290);
-    mDisableAllButton = MakeButton(mTabPanel, "mDisableAllButton", "MOMENTARY_DEFAULT",
-                                   QCoreApplication::translate("cSetPermissionsForm", "Disable All"), 717, 290);
+    mActiveButton->SetLabelText(ButtonText("Disabled"), ButtonText("Enabled"));
+    mEnableAllButton = MakeButton(mTabPanel, "mEnableAllButton", "MOMENTARY_DEFAULT", ButtonText("Enable All"), 571, 290);
+    mDisableAllButton =
+        MakeButton(mTabPanel, "mDisableAllButton", "MOMENTARY_DEFAULT", ButtonText("Disable All"), 717, 290);
     mApplyButton = MakeButton(mTabPanel, "mApplyButton", "MOMENTARY_GREEN", ButtonText("Apply"), 571, 345);
     mCancelButton = MakeButton(mTabPanel, "mCancelButton", "MOMENTARY_RED", ButtonText("Cancel"), 717, 345);
 }

@@ -122,7 +122,12 @@ void cUserProfileEditListItem::UserProfileChanged(UWORD UserID)
     cUIUserProfileManager* profiles = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
     if (profiles == nullptr)
         return;
-    const QString name = QString::fromLocal8Bit(profiles->GetUserProfile(mUserID).GetName());
+    SetName(profiles->GetUserProfile(mUserID));
+}
+
+void cUserProfileEditListItem::SetName(const cUserProfile& profile)
+{
+    const QString name = QString::fromLocal8Bit(profile.GetName());
     if (name == mName)
         return;
     mName = name;
@@ -529,6 +534,8 @@ void cUserProfilesForm::ActiveButtonStateChanged()
         return;
     profile.SetEnabled(mUi->mActiveButton->GetIsOn());
     StoreSelectedProfile(profile);
+    if (auto* row = qobject_cast<cUserProfileEditListItem*>(mUi->mUserProfileSelect->ItemAt(mSelectedProfile)))
+        row->SetName(profile);
 }
 
 void cUserProfilesForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)

@@ -59,6 +59,8 @@ public:
 
     QString GetDescription() override { return mName; }
     UWORD GetUserID() const { return mUserID; }
+    // Shows the name of a profile the form has just stored, before the manager reports it.
+    void SetName(const cUserProfile& profile);
 
 public Q_SLOTS:
     void UserProfileChanged(UWORD UserID);

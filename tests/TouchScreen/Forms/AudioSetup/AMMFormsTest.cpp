@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/DragAndDropInterfaces.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -493,6 +494,23 @@ TEST_F(AMMFormsTest, ScreenPlacesTheMixersButtonsByNumberAndMode)
     EXPECT_EQ(form->objectName(), QStringLiteral("AMM"));
     EXPECT_EQ(form->size(), QSize(770, 502));
 
+    // The screen wears the AMM skin: panels and logos are pictures, the mixers' switches their sets.
+    cAMMImages* images = cAMMImages::Instance();
+    ASSERT_NE(images, nullptr);
+    for (const char* name : {"TopPanel", "NOMLogo", "VintraLogo", "BottomPanel", "ChannelControlsHolder",
+                             "OverviewPanelNOM1AMMs", "OverviewPanelVintra4AMMs"}) {
+        auto* picture = form->findChild<cImageWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_FALSE(picture->Pixmap().isNull()) << name;
+    }
+    EXPECT_EQ(form->findChild<cImageWidget*>(QStringLiteral("ChannelControlsHolder"))->ScaleMode(),
+              cImageWidget::SCALE_MODE_NONE);
+    EXPECT_EQ(form->BypassSwitch(0)->SwitchImages(), images->GetGlobalBypassSwitch());
+    EXPECT_EQ(form->BestMicOnSwitch(3)->SwitchImages(), images->GetBestMicOnSwitch());
+    // The pictures carry their words: a label of the switch's own would be written over them.
+    for (cSwitchWidget* skinned : {form->BypassSwitch(0), form->BestMicOnSwitch(0), form->SetupSwitch()})
+        EXPECT_TRUE(skinned->GetLabelText().isEmpty()) << skinned->objectName().toStdString();
+
     const struct
     {
         UBYTE mNumber;
@@ -552,7 +570,8 @@ TEST_F(AMMFormsTest, SetupViewDrivesTheSharedSettingsBothWays)
     ASSERT_TRUE(WaitFor([] { return true; }));
     EXPECT_TRUE(setup->isVisibleTo(form));
     EXPECT_FALSE(form->ChannelControlsHolder()->isVisibleTo(form));
-    EXPECT_EQ(setup->size(), QSize(769, 298));
+    EXPECT_EQ(setup->geometry(), QRect(0, 3, 769, 298));
+    EXPECT_TRUE(setup->NOMButton()->GetLabelText().isEmpty()) << "the NOM picture carries its word";
     EXPECT_EQ(setup->NOMAttenuationList()->Count(), 3);
 
     if (!setup->NOMButton()->GetIsOn())

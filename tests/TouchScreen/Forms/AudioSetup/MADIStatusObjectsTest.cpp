@@ -229,10 +229,10 @@ const sEditCase kEditCases[] = {
          c.mStart[1] = 0;
      },
      1},
-    {"redundancy off at 48k is refused",
+    {"redundancy off at 48k is refused, and the card is sent the configuration it has",
      [](sMk2Config&) {},
      [](cPortBPlusMADIMk2UIStatus& s) { s.SetEnableRedundant(0, false); },
-     nullptr,
+     [](sMk2Config&) {},
      1},
     {"redundancy off at 96k",
      [](sMk2Config& c) { AllPairsAt(c, RATE_MODE_96K_SMUX); },

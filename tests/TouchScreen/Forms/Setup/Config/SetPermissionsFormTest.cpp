@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -182,3 +183,32 @@ TEST_F(SetPermissionsFormTest, WithoutAParentApplyAndCancelDoNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Hands back a button label with the context and comment it was asked for in.
+class cButtonLabelTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* comment, int) const override
+    {
+        return QStringLiteral("%1|%2|%3").arg(QLatin1String(context), QLatin1String(comment), QLatin1String(sourceText));
+    }
+};
+
+} // namespace
+
+TEST_F(SetPermissionsFormTest, AllFiveButtonsTakeTheCommonButtonLabels)
+{
+    Make(0, 3);
+    cButtonLabelTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    cSetPermissionsForm* form = Open();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_NE(form, nullptr);
+    const QString common = QStringLiteral("cUICommonTr|Button label|");
+    EXPECT_EQ(P(form).mEnableAllButton->GetLabelText(), common + "Enable All");
+    EXPECT_EQ(P(form).mDisableAllButton->GetLabelText(), common + "Disable All");
+    EXPECT_EQ(P(form).mApplyButton->GetLabelText(), common + "Apply");
+    EXPECT_TRUE(P(form).mActiveButton->GetLabelText().startsWith(common)) << P(form).mActiveButton->GetLabelText().toStdString();
+}
