@@ -4,7 +4,7 @@
 #include "QRVCommon/USBDriverBase.h"
 
 cUSBManager::cUSBManager(const char* devicePath)
-    : mDevicePath(devicePath != nullptr ? devicePath : "")
+    : mDevicePath(devicePath != nullptr ? std::string(devicePath).substr(0, kMaximumDeviceNameLength) : "Dummy")
 {
 }
 

@@ -31,9 +31,11 @@ class cUSBManager
 {
 public:
     static constexpr int kMaximumDrivers = 64;
+    static constexpr size_t kMaximumDeviceNameLength = 255;
     static constexpr const char* kNoDeviceVersion = "No Device";
 
-    explicit cUSBManager(const char* devicePath = "/dev/kvusb0");
+    // Named after its device file, at most 255 characters, or "Dummy" without one.
+    explicit cUSBManager(const char* devicePath = nullptr);
     cUSBManager(const cUSBManager&) = delete;
     cUSBManager& operator=(const cUSBManager&) = delete;
 

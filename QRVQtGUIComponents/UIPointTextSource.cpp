@@ -41,9 +41,9 @@ void cUIPointTextSource::StopListeningToNameChanges(cNameChangeListener* listene
         names->StopListeningToNameChanges(listener, key);
 }
 
-QString cUIPointTextSource::GetChannelTypeFullName(eChannelStripType type) const
+QString cUIPointTextSource::GetChannelTypeFullName(eChannelStripType type, bool withPrefix) const
 {
-    return cProjectUIUtility::GetChannelTypeFullName(type, false);
+    return cProjectUIUtility::GetChannelTypeFullName(type, withPrefix);
 }
 
 QString cUIPointTextSource::GetChannelTypeShortName(eChannelStripType type, bool withPrefix) const

@@ -18,7 +18,7 @@ public:
     QString GetName(const sChannelStripKey& key) const override;
     void ListenToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) override;
     void StopListeningToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) override;
-    QString GetChannelTypeFullName(eChannelStripType type) const override;
+    QString GetChannelTypeFullName(eChannelStripType type, bool withPrefix) const override;
     QString GetChannelTypeShortName(eChannelStripType type, bool withPrefix) const override;
     QString GetChannelTypeShortStereoPrefix() const override;
     QString GetStereoSideSuffix(bool isStereo, bool isLeft) const override;

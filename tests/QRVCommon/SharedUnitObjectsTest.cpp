@@ -84,6 +84,24 @@ TEST_F(WordClockBNCControllerTest, StoreRecordsOfAnotherVersionAreRefused)
     EXPECT_EQ(reply.second, (std::vector<UBYTE>{1, 0}));
 }
 
+TEST(USBManagerTest, IsNamedAfterItsDeviceOrDummy)
+{
+    const std::string longPath(300, 'p');
+    struct sCase
+    {
+        const char* mPath;
+        std::string mName;
+    };
+    const sCase cases[] = {
+        {nullptr, "Dummy"},
+        {"/dev/kvusb1", "/dev/kvusb1"},
+        {longPath.c_str(), longPath.substr(0, 255)},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(cUSBManager(c.mPath).GetDevicePath(), c.mName);
+    EXPECT_EQ(cUSBManager().GetDevicePath(), "Dummy");
+}
+
 TEST(ZerodBInputTest, AValueOtherThanTheConstantIsAnsweredWithTheConstant)
 {
     cKVNetTestSystem system;

@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/Patching/AudioReceivePoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendPoint.h"
 #include "QRVCommon/TouchScreen/Patching/AudioSendReceivePointManager.h"
+#include "QRVCommon/TouchScreen/Patching/PointTextSource.h"
 #include "QRVCommon/TouchScreen/Patching/Socket.h"
 #include "QRVCommon/TouchScreen/Patching/SocketContext.h"
 #include "QRVCommon/TouchScreen/Patching/SocketProxyLookup.h"
@@ -352,7 +353,8 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     if (mStereo && points.mLeftTarget != nullptr && points.mLeftTarget->GetTargetType() != INVALID_TARGET
         && points.mLeftTarget == points.mRightTarget)
         DebugErrTrace(TRACE_HERE, "Attempt to setup insert for %s :  %d,  with LHS == RHS",
-                      GetChannelTypeName().toUtf8().constData(), int(mKey.mChannelStripTypeNumber) + 1);
+                      cPointTextSource::Installed().GetChannelTypeFullName(mKey.mChannelStripType, true).toUtf8().constData(),
+                      int(mKey.mChannelStripTypeNumber) + 1);
 
     QList<sASRPMTask> tasks;
     cAudioReceivePointParent* leftUnit = points.mLeftTarget != nullptr ? points.mLeftTarget->GetParent() : nullptr;
@@ -382,10 +384,11 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     tasks += CreateSetInsertReturnSourceTask(points.mLeftSource, insert);
     if (mStereo && paired != nullptr)
         tasks += paired->CreateSetInsertReturnSourceTask(points.mRightSource, insert);
-    mPoints->PerformTasks(tasks);
-    // A unit newly in the insert starts from clean processing; the right leg's unit follows it.
+    // A unit newly in the insert starts from clean processing, before the audio reaches it; the
+    // right leg's unit follows it.
     if (tessa != nullptr)
         tessa->ResetUnit();
+    mPoints->PerformTasks(tasks);
 }
 
 bool cChannel::IsStereoPatchedStrip() const
@@ -621,7 +624,8 @@ bool cChannel::IsDynamicsInsertValid(eInsertPoint insert) const
 
 void cChannel::PrintSendReceivePoints() const
 {
-    DebugErrTrace(TRACE_HERE, "%s %d %s", GetChannelTypeShortName().toUtf8().constData(),
+    DebugErrTrace(TRACE_HERE, "%s %d %s",
+                  cPointTextSource::Installed().GetChannelTypeShortName(mKey.mChannelStripType, true).toUtf8().constData(),
                   int(mKey.mChannelStripType), GetName().toUtf8().constData());
     PrintReceivePoints();
     PrintSendPoints();

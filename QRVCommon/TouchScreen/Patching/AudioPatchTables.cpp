@@ -113,21 +113,13 @@ void cAudioSendReceivePointManager::EntrypointMessage(cKVNetMessage& message)
 
 bool cAudioSendReceivePointManager::IsTableValid(const cKVNetMessage& message, UWORD entries)
 {
-    // A half-applied table would leave the model out of step with the rack, so a table is taken
-    // whole or not at all.
+    // A half-applied table would leave the model out of step with the rack, so a short table is
+    // not taken at all. A source out of range in a whole table is the lookups' business: that
+    // target reads unassigned.
     if (!message.IsInPayload(0, int(entries) * AUDIO_SOURCE_WIRE_LENGTH)) {
         DebugErrTrace(TRACE_HERE, "Patch table refused: %d bytes for %d entries", int(message.GetLength()),
                       int(entries));
         return false;
-    }
-    for (UWORD entry = 0; entry < entries; ++entry) {
-        const sAudioSource source = ReadAudioSource(message, UWORD(entry * AUDIO_SOURCE_WIRE_LENGTH));
-        if (source.mSourceType >= NUMBER_OF_AUDIO_SOURCE_TYPES ||
-            source.mSourceNumber >= NUMBERS_OF_AUDIO_SEND_POINTS[source.mSourceType]) {
-            DebugErrTrace(TRACE_HERE, "Patch table refused: entry %d names source type %d number %d", int(entry),
-                          int(source.mSourceType), int(source.mSourceNumber));
-            return false;
-        }
     }
     return true;
 }

@@ -16,7 +16,7 @@ inline cPointTextSource& Texts()
 // A strip type's full name without its stereo word ("Group" for both kinds of group).
 inline QString Type(eChannelStripType type)
 {
-    return Texts().GetChannelTypeFullName(type);
+    return Texts().GetChannelTypeFullName(type, false);
 }
 inline QString Short(eChannelStripType type)
 {

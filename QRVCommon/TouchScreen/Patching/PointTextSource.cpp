@@ -14,7 +14,7 @@ public:
     QString GetName(const sChannelStripKey&) const override { return QString(); }
     void ListenToNameChanges(cNameChangeListener*, const sChannelStripKey&) override {}
     void StopListeningToNameChanges(cNameChangeListener*, const sChannelStripKey&) override {}
-    QString GetChannelTypeFullName(eChannelStripType) const override { return QString(); }
+    QString GetChannelTypeFullName(eChannelStripType, bool) const override { return QString(); }
     QString GetChannelTypeShortName(eChannelStripType, bool) const override { return QString(); }
     QString GetChannelTypeShortStereoPrefix() const override { return QString(); }
     QString GetStereoSideSuffix(bool, bool) const override { return QString(); }

@@ -22,7 +22,7 @@ public:
     virtual void ListenToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) = 0;
     virtual void StopListeningToNameChanges(cNameChangeListener* listener, const sChannelStripKey& key) = 0;
 
-    virtual QString GetChannelTypeFullName(eChannelStripType type) const = 0;
+    virtual QString GetChannelTypeFullName(eChannelStripType type, bool withPrefix) const = 0;
     virtual QString GetChannelTypeShortName(eChannelStripType type, bool withPrefix) const = 0;
     virtual QString GetChannelTypeShortStereoPrefix() const = 0;
     virtual QString GetStereoSideSuffix(bool isStereo, bool isLeft) const = 0;

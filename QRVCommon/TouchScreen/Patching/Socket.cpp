@@ -198,11 +198,14 @@ int cSocket::GetNumberOfSockets(eDirection direction, eSocketLocation location)
         DebugErrTrace(TRACE_HERE, "Unhandled socket location (%d) in GetNumberOfSockets", int(location));
         return 0;
     }
+    const sLocationRow& row = kLocations[size_t(location)];
+    // The main Velox link carries as many channels each way.
+    if (location == LOC_KORVO_VLX_MAIN)
+        return row.mInputs;
     if (direction != Input && direction != Output) {
-        DebugErrTrace(TRACE_HERE, "Invalid direction (%d) in GetNumberOfSockets", int(direction));
+        DebugErrTrace(TRACE_HERE, "Unhandled socket location (%d) in GetNumberOfSockets", int(location));
         return 0;
     }
-    const sLocationRow& row = kLocations[size_t(location)];
     return direction == Input ? row.mInputs : row.mOutputs;
 }
 

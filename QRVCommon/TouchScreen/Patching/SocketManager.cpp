@@ -48,8 +48,7 @@ constexpr bool kIn = true;
 constexpr bool kOut = false;
 
 // In creation order. The surface's sockets are numbered by their Velox channel; the headphone
-// outputs (channels 14 and 15) are made too, so that every lookup agrees with the location's two
-// outputs.
+// outputs (channels 14 and 15) have a location but no sockets.
 constexpr sSocketBlock kSocketBlocks[] = {
     {Loc::LOC_SURFACE_LOCAL, kIn, SOURCE_VLX_INPUT, 8, 0, 0, Loc::SOCKET_XLR, SURFACE_ANALOGUE_INPUTS},
     {Loc::LOC_SURFACE_LOCAL, kIn, SOURCE_VLX_INPUT, 4, 8, 8, Loc::SOCKET_AES, SURFACE_DIGITAL_INPUTS},
@@ -71,7 +70,6 @@ constexpr sSocketBlock kSocketBlocks[] = {
     {Loc::LOC_SURFACE_IO_PORT_A, kOut, VLX_OUTPUT_TARGET, 128, 48, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
     {Loc::LOC_SURFACE_IO_PORT_B, kOut, VLX_OUTPUT_TARGET, 128, 176, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
     {Loc::LOC_SURFACE_USB, kOut, VLX_OUTPUT_TARGET, 2, 304, 0, Loc::SOCKET_USB, EVERY_SOCKET},
-    {Loc::LOC_SURFACE_HEADPHONES, kOut, VLX_OUTPUT_TARGET, 2, 14, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
     {Loc::LOC_KORVO_LOCAL, kOut, LOCAL_OUTPUT_TARGET, 32, 0, 0, Loc::SOCKET_XLR, RACK_OUTPUTS},
     {Loc::LOC_KORVO_Q_SNAKE_12, kOut, QSNAKE_1_OUTPUT_TARGET, 32, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},
     {Loc::LOC_KORVO_Q_SNAKE_34, kOut, QSNAKE_2_OUTPUT_TARGET, 32, 0, 0, Loc::SOCKET_XLR, EVERY_SOCKET},

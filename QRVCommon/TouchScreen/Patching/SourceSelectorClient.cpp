@@ -12,7 +12,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelNameSource.h"
-#include "QRVCommon/TouchScreen/Channels/ChannelTypeNames.h"
+#include "QRVCommon/TouchScreen/Patching/PointTextSource.h"
 
 #include <cstdio>
 #include <cstring>
@@ -269,7 +269,7 @@ void cSourceSelectorClient::SetOuputDescription()
             text = mFollowedChannel->GetName();
         else
             text = QStringLiteral("%1:%2 - NA")
-                       .arg(ChannelStripTypeShortName(output.mChannelStripType, true))
+                       .arg(cPointTextSource::Installed().GetChannelTypeShortName(output.mChannelStripType, true))
                        .arg(int(output.mChannelStripTypeNumber) + 1);
         mOutputDescription = text;
     }

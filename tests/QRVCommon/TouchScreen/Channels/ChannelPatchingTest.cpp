@@ -17,13 +17,22 @@
 
 namespace {
 
-// A Tessa unit that counts the resets an insert asks of it.
+// A Tessa unit that counts the resets an insert asks of it, and notes whether the audio already
+// reached its inputs when it was reset.
 class cRecordingTessa : public cDynamicsUnitClient
 {
 public:
     using cDynamicsUnitClient::cDynamicsUnitClient;
-    void ResetUnit() override { ++mResets; }
+    void ResetUnit() override
+    {
+        ++mResets;
+        for (cAudioReceivePoint* input : cAudioReceivePointParent::GetReceivePoints()) {
+            const cAudioSendPoint* source = input->GetSendPoint();
+            mFedAtReset = mFedAtReset || (source != nullptr && source->GetSourceType() != SOURCE_MUTED_CHANNEL);
+        }
+    }
     int mResets = 0;
+    bool mFedAtReset = false;
 };
 
 // The owner of input sockets' sources, as the socket model will be.
@@ -213,6 +222,9 @@ TEST_F(cChannelPatchingTest, TessaInsertsNeedMatchingUnits)
     EXPECT_EQ(units[1]->mResets, 1);
     EXPECT_EQ(units[2]->mResets, 0);
     EXPECT_EQ(units[3]->mResets, 1);
+    // The reset comes before the channel's audio is patched into the unit.
+    EXPECT_FALSE(units[0]->mFedAtReset);
+    EXPECT_FALSE(units[3]->mFedAtReset);
 }
 
 // The socket proxies as a channel asks them: the proxy the test names answers for any socket,

@@ -227,33 +227,61 @@ TEST_F(PatchTablesTest, TheSoundcheckMessageNamesTheHighestInputEachSoundcheckIn
     EXPECT_EQ(entry(384 + 3 * 4), Source(SOURCE_INPUT_CHANNEL_FEED, 4));
 }
 
-TEST_F(PatchTablesTest, AShortOrOutOfRangeTableIsRefusedWhole)
+TEST_F(PatchTablesTest, AShortTableIsRefusedWhole)
 {
     const UWORD method = tManager::TableMethodOf(LOCAL_OUTPUT_TARGET);
     const std::vector<UBYTE> good = cChannelMapperTestRack::Table(32, Source(SOURCE_LOCAL_INPUT, 3));
+    const std::vector<UBYTE> shortTable(good.begin(), good.end() - 1);
+    QSignalSpy changed(Target(LOCAL_OUTPUT_TARGET, 0), &cAudioReceivePoint::SendPointHasChanged);
+    const int refusalsBefore = mRack.Log().CountErrors("Patch table refused");
+    Deliver(method, shortTable);
+    EXPECT_EQ(mRack.Log().CountErrors("Patch table refused"), refusalsBefore + 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 0), mRack.Mapper().StoredSource(LOCAL_OUTPUT_TARGET, 0));
+    Deliver(method, good);
+    EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 31), Source(SOURCE_LOCAL_INPUT, 3));
+}
+
+// A whole table whose entry names no source is taken: that target reads unassigned, with the
+// lookup's trace, and the other entries apply. (The test's table does not come from the rack's
+// mapper, which hears it forwarded and answers with its own: so the model is read as the table
+// lands.)
+TEST_F(PatchTablesTest, AnEntryOutOfRangeLeavesItsTargetUnassigned)
+{
+    const UWORD method = tManager::TableMethodOf(LOCAL_OUTPUT_TARGET);
     struct sCase
     {
         const char* mWhat;
-        std::vector<UBYTE> mTable;
+        size_t mByte;
+        UBYTE mValue;
+        const char* mTrace;
     };
-    std::vector<UBYTE> shortTable(good.begin(), good.end() - 1);
-    std::vector<UBYTE> numberTooHigh = good;
-    numberTooHigh[3 * 31 + 2] = 64; // local input 64 of 64
-    std::vector<UBYTE> unknownType = good;
-    unknownType[3 * 31] = 42;
-    std::vector<UBYTE> typeWithoutPoints = good;
-    typeWithoutPoints[0] = SOURCE_RESERVED_11;
-    for (const sCase& c : {sCase{"short", shortTable}, sCase{"number", numberTooHigh}, sCase{"type", unknownType},
-                           sCase{"empty type", typeWithoutPoints}}) {
-        QSignalSpy changed(Target(LOCAL_OUTPUT_TARGET, 0), &cAudioReceivePoint::SendPointHasChanged);
-        const int refusalsBefore = mRack.Log().CountErrors("Patch table refused");
-        Deliver(method, c.mTable);
-        EXPECT_EQ(mRack.Log().CountErrors("Patch table refused"), refusalsBefore + 1) << c.mWhat;
-        EXPECT_EQ(changed.count(), 0) << c.mWhat;
-        EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 0), mRack.Mapper().StoredSource(LOCAL_OUTPUT_TARGET, 0)) << c.mWhat;
+    const sCase cases[] = {
+        {"number", 3 * 31 + 2, 64, "SourceType out of range: Type 0, Num: 64"}, // local input 64 of 64
+        {"type", 3 * 31, 42, "SourceType out of range: 42"},
+        {"empty type", 3 * 31, SOURCE_RESERVED_11, "SourceType out of range: Type 11, Num: 3"},
+    };
+    for (const sCase& c : cases) {
+        Deliver(method, cChannelMapperTestRack::Table(32, Source(SOURCE_LOCAL_INPUT, 5)));
+        std::vector<UBYTE> table = cChannelMapperTestRack::Table(32, Source(SOURCE_LOCAL_INPUT, 3));
+        table[c.mByte] = c.mValue;
+        std::vector<sAudioSource> landed;
+        const QMetaObject::Connection watch =
+            QObject::connect(Target(LOCAL_OUTPUT_TARGET, 31), &cAudioReceivePoint::SendPointHasChanged, [&] {
+                if (landed.empty()) {
+                    landed = {FeedOf(LOCAL_OUTPUT_TARGET, 31), FeedOf(LOCAL_OUTPUT_TARGET, 0),
+                              FeedOf(LOCAL_OUTPUT_TARGET, 30)};
+                }
+            });
+        const int tracesBefore = mRack.Log().CountErrors(c.mTrace);
+        Deliver(method, table);
+        QObject::disconnect(watch);
+        EXPECT_EQ(mRack.Log().CountErrors(c.mTrace), tracesBefore + 1) << c.mWhat;
+        ASSERT_EQ(landed.size(), 3u) << c.mWhat;
+        EXPECT_EQ(landed[0], Source(SOURCE_MUTED_CHANNEL, 0)) << c.mWhat;
+        EXPECT_EQ(landed[1], Source(SOURCE_LOCAL_INPUT, 3)) << c.mWhat;
+        EXPECT_EQ(landed[2], Source(SOURCE_LOCAL_INPUT, 3)) << c.mWhat;
     }
-    Deliver(method, good);
-    EXPECT_EQ(FeedOf(LOCAL_OUTPUT_TARGET, 31), Source(SOURCE_LOCAL_INPUT, 3));
 }
 
 TEST_F(PatchTablesTest, TablesFromTheSyscallThreadAndTheUsersCyclesMeetWithoutHarm)

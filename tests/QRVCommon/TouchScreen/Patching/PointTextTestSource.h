@@ -51,9 +51,9 @@ public:
         std::vector<cNameChangeListener*>& listeners = mListeners[Index(key)];
         listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
     }
-    QString GetChannelTypeFullName(eChannelStripType type) const override
+    QString GetChannelTypeFullName(eChannelStripType type, bool withPrefix) const override
     {
-        return cProjectUIUtility::GetChannelTypeFullName(type, false);
+        return cProjectUIUtility::GetChannelTypeFullName(type, withPrefix);
     }
     QString GetChannelTypeShortName(eChannelStripType type, bool withPrefix) const override
     {

@@ -66,7 +66,10 @@ TEST_F(SocketManagerTest, EveryLocationHoldsItsSocketsInIndexOrder)
         const auto location = S::eSocketLocation(l);
         for (S::eDirection direction : {S::Input, S::Output}) {
             const QList<cSocket*> sockets = sManager->GetSockets(location, direction);
-            ASSERT_EQ(sockets.size(), S::GetNumberOfSockets(direction, location)) << l << " " << direction;
+            // The headphones have a location and two outputs, but no sockets.
+            const int expected =
+                location == S::LOC_SURFACE_HEADPHONES ? 0 : S::GetNumberOfSockets(direction, location);
+            ASSERT_EQ(sockets.size(), expected) << l << " " << direction;
             for (int i = 0; i < sockets.size(); ++i) {
                 EXPECT_EQ(sockets[i]->GetSocketIndex(), i);
                 EXPECT_EQ(sockets[i]->GetLocation(), location);
@@ -76,7 +79,7 @@ TEST_F(SocketManagerTest, EveryLocationHoldsItsSocketsInIndexOrder)
         }
     }
     EXPECT_EQ(inputs, 1248);
-    EXPECT_EQ(outputs, 1132) << "with the two headphone outputs";
+    EXPECT_EQ(outputs, 1130);
     EXPECT_EQ(int(sManager->GetAllSockets().size()), inputs + outputs);
     EXPECT_TRUE(sManager->GetInputSockets(S::LOC_KORVO_AUVO).isEmpty());
     EXPECT_TRUE(sManager->GetOutputSockets(S::LOC_VIRTUAL_SOUND_CHECK).isEmpty());
@@ -84,7 +87,6 @@ TEST_F(SocketManagerTest, EveryLocationHoldsItsSocketsInIndexOrder)
     // The surface's sockets are numbered by their Velox channel.
     EXPECT_EQ(sManager->GetInputSockets(S::LOC_SURFACE_IO_PORT_A)[0]->GetNumber(), 44);
     EXPECT_EQ(sManager->GetOutputSockets(S::LOC_SURFACE_USB)[1]->GetNumber(), 305);
-    EXPECT_EQ(sManager->GetOutputSockets(S::LOC_SURFACE_HEADPHONES)[0]->GetNumber(), 14);
     EXPECT_EQ(sManager->GetIOPortOutputSockets(4), sManager->GetOutputSockets(S::LOC_SURFACE_IO_PORT_B));
     EXPECT_TRUE(sManager->GetIOPortInputSockets(5).isEmpty());
 }

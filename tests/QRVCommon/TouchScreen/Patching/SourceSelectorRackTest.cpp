@@ -4,6 +4,7 @@
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelTypeNames.h"
+#include "QRVCommon/TouchScreen/Patching/PointTextSource.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorClient.h"
 #include "QRVCommon/TouchScreen/Patching/SourceSelectorManager.h"
 #include "StageBox/Core/MixEngine/SourceSelectorController.h"
@@ -244,15 +245,45 @@ TEST_F(SourceSelectorRackTest, RequestsThatChangeNothingLocally)
     EXPECT_EQ(RackSlots(selector), Slots({Key(CST_INPUT, 32), Key(CST_INPUT, 31), Key(CST_INPUT, 30), Key(CST_INPUT, 33)}));
 }
 
+namespace {
+
+// The strip type words as the editor's text source gives them, told apart by their arguments.
+class cTypeWordsSource : public cPointTextSource
+{
+public:
+    QString GetName(const sChannelStripKey&) const override { return QString(); }
+    void ListenToNameChanges(cNameChangeListener*, const sChannelStripKey&) override {}
+    void StopListeningToNameChanges(cNameChangeListener*, const sChannelStripKey&) override {}
+    QString GetChannelTypeFullName(eChannelStripType, bool) const override { return QString(); }
+    QString GetChannelTypeShortName(eChannelStripType type, bool withPrefix) const override
+    {
+        return QStringLiteral("T%1%2").arg(int(type)).arg(withPrefix ? "+St" : "");
+    }
+    QString GetChannelTypeShortStereoPrefix() const override { return QString(); }
+    QString GetStereoSideSuffix(bool, bool) const override { return QString(); }
+    QString GetStereoSideShortSuffix(bool, bool) const override { return QString(); }
+    QString GetMainChannelAudioDescription(UBYTE) const override { return QString(); }
+    QString GetMainChannelTypeDescription(UBYTE) const override { return QString(); }
+    bool GetVeloxConnection(eVeloxConnection&) const override { return false; }
+};
+
+} // namespace
+
 TEST_F(SourceSelectorRackTest, OutputDescriptionNamesTheBus)
 {
     const UBYTE selector = 4;
     const sMixerConfigurationSettings& mixer = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration();
-    const UBYTE missing = mixer.mNumberOfMonoGroups;
-    ASSERT_FALSE(mixer.DoesMixChannelExist(CST_MONO_GROUP, missing));
-    SetOutput(selector, Key(CST_MONO_GROUP, missing));
-    EXPECT_EQ(Client(selector).GetOutputDescription(),
-              QStringLiteral("%1:%2 - NA").arg(ChannelStripTypeShortName(CST_MONO_GROUP, true)).arg(missing + 1));
+    // A bus the configuration lacks is named by its short type name with the stereo prefix.
+    cTypeWordsSource words;
+    cPointTextSource::Install(&words);
+    for (eChannelStripType type : {CST_MONO_GROUP, CST_STEREO_GROUP}) {
+        const UBYTE missing = UBYTE(mixer.GetNumberOfChannels(type));
+        ASSERT_FALSE(mixer.DoesMixChannelExist(type, missing));
+        SetOutput(selector, Key(type, missing));
+        EXPECT_EQ(Client(selector).GetOutputDescription(),
+                  QStringLiteral("T%1+St:%2 - NA").arg(int(type)).arg(missing + 1));
+    }
+    cPointTextSource::Install(nullptr);
 
     ASSERT_TRUE(mixer.DoesMixChannelExist(CST_MONO_AUX, 0));
     cChannel* aux = sChannels->GetChannel(Key(CST_MONO_AUX, 0));
