@@ -187,8 +187,9 @@ void cFXGatedVerbFamily::GatedVerbDiffusion()
     const ULONG half = ULONG(cFXEffectWords::Trunc(0.5f * x * 8388608.0f)) - 1u;
     WriteYWord(FX_BLOCK_R, 0, half);
     WriteYWord(FX_BLOCK_R, 1, half);
-    WriteYWord(FX_BLOCK_R, 2, ULONG(cFXEffectWords::Trunc(float(0.273f * x) * 8388608.0f)) - 1u);
-    WriteYWord(FX_BLOCK_R, 3, ULONG(cFXEffectWords::Trunc(float(-0.203f * x) * 8388608.0f)) - 1u);
+    // The scaled fractions are formed in double and rounded to single, as the program expects.
+    WriteYWord(FX_BLOCK_R, 2, ULONG(cFXEffectWords::Trunc(float(0.273 * double(x)) * 8388608.0f)) - 1u);
+    WriteYWord(FX_BLOCK_R, 3, ULONG(cFXEffectWords::Trunc(float(-0.203 * double(x)) * 8388608.0f)) - 1u);
     WriteYWord(FX_BLOCK_R, 4, ULONG(cFXEffectWords::Trunc(-0.5f * x * 8388608.0f)) - 1u);
 }
 

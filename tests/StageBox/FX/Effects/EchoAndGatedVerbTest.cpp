@@ -175,6 +175,32 @@ TEST(GatedVerbTest, WeightsFollowTheEnvelope)
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 5 + 64), 0xDEBDBu);
 }
 
+// The two scaled diffusion words round the double product of the step's fraction to single
+// precision; a product formed in single precision lands one code off at some steps.
+TEST(GatedVerbTest, DiffusionWordsRoundTheDoubleProduct)
+{
+    struct sCase
+    {
+        int mStep;
+        SLONG mPositive;
+        SLONG mNegative;
+    };
+    const sCase cases[] = {
+        {4, 916035, -681156},
+        {8, 1832071, -1362311},
+        {9, 2061079, -1532599},
+    };
+    for (const sCase& c : cases)
+    {
+        cFXEffectUnitRecorder unit(IFX_PROG_GATED_VERB);
+        cFXGatedVerbFamily family(unit);
+        unit.SetStep(58, 0, c.mStep);
+        family.ProcessParameter({58, 0});
+        EXPECT_EQ(unit.Y(FX_BLOCK_R, 2), ULONG(c.mPositive)) << c.mStep;
+        EXPECT_EQ(unit.Y(FX_BLOCK_R, 3), ULONG(c.mNegative)) << c.mStep;
+    }
+}
+
 TEST(GatedVerbTest, PatternsDiffusionAndResonator)
 {
     for (int tap = 0; tap < cFXGatedVerbFamily::kTaps; ++tap)
