@@ -72,6 +72,14 @@ TEST(FaderGEQTest, TheFlipKeyStepsThroughThePagesAndBack)
     EXPECT_TRUE(left.GetSelectLED(1));
     EXPECT_EQ(model.Rack("Control Surface Channel Selector 01").Value(0x6E + 13), 32768);
 
+    // Reset held does not snap a band fader to 0 dB or off.
+    model.Post("Surface Switch Manager", 0x1004, {1});
+    ASSERT_TRUE(left.IsResetMode());
+    model.Post(model.Bank(BANK_LEFT), B::P_FADER + 2, {0, 200});
+    EXPECT_EQ(left.GetGEQGain(14), cFaderGEQLayout::GainOfPosition(200));
+    EXPECT_EQ(left.GetFaderPosition(2), 200);
+    model.Post("Surface Switch Manager", 0x1004, {0});
+
     // Selecting an input ends it and the layer's strips come back.
     model.Manager().SelectChannel(input);
     EXPECT_FALSE(left.IsGEQOnFaders());
