@@ -1,6 +1,9 @@
+#include "QRVCommon/UserProfile.h"
 #include "Surface/Core/BankSwitching/FaderGEQLayout.h"
+#include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,24 @@ TEST(FaderGEQTest, TheFlipKeyStepsThroughThePagesAndBack)
     model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
     model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
     EXPECT_FALSE(left.IsGEQOnFaders()) << "past the last page";
+}
+
+// A new user ends the graphic EQ on the faders only when that user may not use it.
+TEST(FaderGEQTest, ANewUserWithoutTheGEQPermissionEndsIt)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    model.Manager().SelectChannel(model.Strip(CST_MONO_GROUP, 1));
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    ASSERT_TRUE(model.Bank(BANK_LEFT).IsGEQOnFaders());
+    cUserProfile user;
+    user.CreateAdminProfile(0);
+    model.Surface().GetUserIdentification()->LogIn(user);
+    model.Surface().UserChanged();
+    EXPECT_TRUE(model.Bank(BANK_LEFT).IsGEQOnFaders()) << "the new user may use it";
+    user.SetPermission(eUserPermissions(cSurfaceUserAccess::PERMISSION_GEQ), false);
+    model.Surface().GetUserIdentification()->LogIn(user);
+    model.Surface().UserChanged();
+    EXPECT_FALSE(model.Bank(BANK_LEFT).IsGEQOnFaders());
 }
 
 // The models' band tables, including a bank that shows no band on a page.
