@@ -91,7 +91,8 @@ cIPCtlrManager::cIPCtlrManager(const char* name, const char* unitName, const cha
     *mBrightness = std::min<UWORD>(*mBrightness, kHighestBrightness);
     for (int screen = 0; screen < NumberOfLCDScreens(type); ++screen) {
         char screenName[96];
-        std::snprintf(screenName, sizeof(screenName), "%s LCD Screen Manager %02d", name, screen + 1);
+        std::snprintf(screenName, sizeof(screenName), "%s LCD Screen Manager %02d", mControlNamePrefix.c_str(),
+                      screen + 1);
         mLCDScreens.push_back(std::make_unique<cIPCtlrLCDScreenManager>(screenName, nullptr));
     }
 }
@@ -404,11 +405,12 @@ void cIPCtlrManager::InitSoftContinuousControllers()
     const cIPCtlrContinuousControllerSetting unused;
     for (UWORD controller = 0; controller < mModel.mControllers; ++controller) {
         char name[128];
-        std::snprintf(name, sizeof(name), "%s Continuous Controller Manager %02d", GetName(), int(controller + 1));
+        std::snprintf(name, sizeof(name), "%s Continuous Controller Manager %02d", mControlNamePrefix.c_str(),
+                      int(controller + 1));
         const cIPCtlrContinuousControllerSetting* setting = CurrentControllerSetting(controller);
         mCCSettingManagers.push_back(std::make_unique<cIPCtlrSoftCCSettingManager>(
             name, setting != nullptr ? *setting : unused, GetName(), UWORD(mModel.mControllerEchoBase + controller),
-            GetName(), *this, GetManagerType(), GetManagerIndex(), controller, mHelpers));
+            mControlNamePrefix.c_str(), *this, GetManagerType(), GetManagerIndex(), controller, mHelpers));
         mCCSettingManagers.back()->SetSceneHeaderGetter(mSceneHeaders);
     }
     for (UWORD controller = 0; controller < mModel.mControllers; ++controller)

@@ -556,12 +556,15 @@ void cSurface::ShowRecalling()
 void cSurface::UserChanged()
 {
     ++mUserChanges;
+    if (mBankSwitcherManager != nullptr) {
+        mBankSwitcherManager->GetSurfaceChannels()->RotaryFunctionChange();
+        mBankSwitcherManager->ReloadAllStrips();
+        // The graphic EQ stays on the faders for a user who may use it.
+        if (!GetCurrentUserPermission(cSurfaceUserAccess::PERMISSION_GEQ))
+            mBankSwitcherManager->CancelFlipFaderGEQ();
+    }
     if (mChannelSelectorLite != nullptr)
         mChannelSelectorLite->NewUserPermissions();
-    if (mBankSwitcherManager == nullptr)
-        return;
-    mBankSwitcherManager->ReloadAllStrips();
-    mBankSwitcherManager->CancelFlipFaderGEQ();
 }
 
 void cSurface::RoleChanged(UBYTE role)

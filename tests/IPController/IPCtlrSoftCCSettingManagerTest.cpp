@@ -74,7 +74,7 @@ TEST_F(IPCtlrManagerTest, SceneSelectSendsTheSceneAndLosesItsLinkOnANewSetting)
     SetController(*remta, kShiftController, {CCF_SCENE_SELECT, {}, {}, 100, 900, false, 0, false});
     const cCCManager* scenes = remta->GetSoftCCSettingManager(kShiftController);
     ASSERT_NE(scenes, nullptr);
-    EXPECT_STREQ(scenes->GetName(), "Surface Remta Manager 01 Continuous Controller Manager 08");
+    EXPECT_STREQ(scenes->GetName(), "Surface Remta - 1 Continuous Controller Manager 08");
     EXPECT_EQ(scenes->GetNumberOfInformListItems(cCCManager::SELECTED_SCENE), 1);
     EXPECT_EQ(scenes->GetSelectedScene(), 1);
 

@@ -288,6 +288,9 @@ void cBankSwitcher::SurfaceFader(UBYTE strip, UWORD position)
     }
     const UWORD old = mFaderPositions[strip];
     mFaderPositions[strip] = position;
+    // A band fader follows the hand, reset held or not: the snap is for channel levels.
+    if (GEQSurfaceFader(strip, position))
+        return;
     if (mResetMode) {
         // Reset held: the fader snaps to 0 dB when pushed up, to off when pulled down.
         const UWORD target = position > old ? FADER_LAW_0DB_POSITION : 0;
@@ -297,8 +300,6 @@ void cBankSwitcher::SurfaceFader(UBYTE strip, UWORD position)
             position = target;
         }
     }
-    if (GEQSurfaceFader(strip, position))
-        return;
     cChannelListener& listener = *mChannelListeners[strip];
     listener.SurfaceFader(GetFaderLawTable()[position]);
     listener.SurfaceFaderRaw(position);

@@ -85,7 +85,7 @@ void cBankSwitcher::StartGEQFaders()
 {
     SendByte(P_GEQ_ON_FADERS, 1);
     for (UBYTE strip = 0; strip < mNumberOfStrips; ++strip) {
-        if (GetGEQIndex(strip) == cFaderGEQLayout::kNoBand && !IsGEQMasterPosition(strip)) {
+        if (GetGEQIndex(strip) == cFaderGEQLayout::kNoBand) {
             mFaderPositions[strip] = 0;
             SendStripWord(P_FADER, strip, 0);
         }

@@ -161,7 +161,8 @@ void cBankSwitcher::GetStatus(const cKVNetMessage& request)
 }
 
 // A record of a surface with another strip count is laid out again by layer and strip: strips
-// beyond this bank are dropped, missing ones left unused.
+// beyond this bank are dropped, missing ones left unused. Read entry by entry, its strips would
+// land on other layers and positions than the ones they were saved on.
 void cBankSwitcher::SetStatus(const cKVNetMessage& message)
 {
     if (message.GetLength() < kRecordHeaderLength || message.GetDataBufferUBYTE(0) != kSceneRecordVersion) {

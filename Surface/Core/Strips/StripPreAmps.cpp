@@ -79,14 +79,15 @@ void FindSurfacePreAmp(sStripPreAmp& preamp, UWORD k, const sStripPreAmpContext&
         if (!analogue)
             return;
         Name(preamp.mName, range.mForm, k + range.mNameOffset);
-        if (!IsRegistered(preamp.mName)) {
+        // A mix names its preamp whether or not the surface has it yet: the link waits for it.
+        if (!context.mForMix && !IsRegistered(preamp.mName)) {
             preamp.mHasMicPreAmpGain = false;
             preamp.mHasPreAmp = false;
             return;
         }
         if (context.mStereo && k + 1 <= range.mLast) {
             Name(preamp.mRightName, range.mForm, k + 1 + range.mNameOffset);
-            preamp.mHasRight = IsRegistered(preamp.mRightName);
+            preamp.mHasRight = context.mForMix || IsRegistered(preamp.mRightName);
         }
         return;
     }
@@ -142,14 +143,14 @@ sStripPreAmp FindStripPreAmp(const sAudioSource& source, const sStripPreAmpConte
         return preamp;
     switch (type) {
     case SOURCE_LOCAL_INPUT:
-        if (k >= 64 || k >= context.mRackInputSockets)
+        if (k >= 64 || (!context.mForMix && k >= context.mRackInputSockets))
             return preamp;
         preamp.mHasMicPreAmpGain = true;
         preamp.mHasPreAmp = true;
         preamp.mSafeBase = 0x1118;
         preamp.mSafeIndex = UBYTE(k);
         Name(preamp.mName, "StageBox Analogue Input, Number %02d", k + 1);
-        if (context.mStereo && k + 1 < 64 && k + 1 < context.mRackInputSockets) {
+        if (context.mStereo && k + 1 < 64 && (context.mForMix || k + 1 < context.mRackInputSockets)) {
             Name(preamp.mRightName, "StageBox Analogue Input, Number %02d", k + 2);
             preamp.mHasRight = true;
         }

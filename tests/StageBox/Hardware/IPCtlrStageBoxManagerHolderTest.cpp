@@ -71,7 +71,7 @@ TEST_F(IPCtlrStageBoxManagerHolderTest, HoldsAManagerForEveryPossibleController)
         EXPECT_EQ(manager->GetNumberOfSoftContinuousControllers(), c.mContinuous) << c.mName;
         EXPECT_EQ(manager->GetOwnerUnitName(), "Stagebox");
     }
-    EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "StageBox Remvo Manager 01 LCD Screen Manager 08");
+    EXPECT_STREQ(holder->GetManager(16)->GetLCDScreen(7)->GetName(), "Stagebox Remvo - 1 LCD Screen Manager 08");
     EXPECT_STREQ(holder->GetManager(0)->GetMeteringRepeaterName(), "StageBox Metering Repeater");
     // The rack's controllers work their keys and LEDs too: a fresh Remta's view key and its light.
     ASSERT_NE(holder->GetManager(0)->GetSoftSwitch(18), nullptr);

@@ -73,10 +73,12 @@ bool IPCtlrLCDScreenManagerPath(char* buffer, size_t size, const sIPCtlrSimulate
     const sIPCtlrSimulatorLinkTable* table = sIPCtlrSimulatorLinkTable::Of(unit.mKind);
     if (table == nullptr || table->mLCDScreens == 0)
         return false;
-    // A manager names its screens after itself.
-    char manager[sParameterLinkingCommand::kPathSize];
-    IPCtlrSoftControlManagerPath(manager, sizeof(manager), unit);
-    std::snprintf(buffer, size, "%s LCD Screen Manager %02d", manager, screen);
+    // A manager names its screens with its side, its model and its slot: "Stagebox Remta - 3".
+    static const char* const kModels[3] = {"Remta -", "Remvo -", "Remko -"};
+    if (unit.mKind < 0 || unit.mKind > 2)
+        return false;
+    std::snprintf(buffer, size, "%s%s %s %d LCD Screen Manager %02d", unit.mHostPrefix,
+                  unit.mRackSide ? "Stagebox" : "Surface", kModels[unit.mKind], int(unit.mSlot) + 1, screen);
     return true;
 }
 

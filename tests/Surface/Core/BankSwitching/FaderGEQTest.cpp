@@ -1,6 +1,9 @@
+#include "QRVCommon/UserProfile.h"
 #include "Surface/Core/BankSwitching/FaderGEQLayout.h"
+#include "Surface/Core/Hardware/SurfaceUserAccess.h"
 #include "Surface/Core/Strips/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels.h"
+#include "Surface/Core/SurfaceUserIdentification.h"
 #include "tests/Surface/Core/BankSwitching/SurfaceModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,14 @@ TEST(FaderGEQTest, TheFlipKeyStepsThroughThePagesAndBack)
     EXPECT_TRUE(left.GetSelectLED(1));
     EXPECT_EQ(model.Rack("Control Surface Channel Selector 01").Value(0x6E + 13), 32768);
 
+    // Reset held does not snap a band fader to 0 dB or off.
+    model.Post("Surface Switch Manager", 0x1004, {1});
+    ASSERT_TRUE(left.IsResetMode());
+    model.Post(model.Bank(BANK_LEFT), B::P_FADER + 2, {0, 200});
+    EXPECT_EQ(left.GetGEQGain(14), cFaderGEQLayout::GainOfPosition(200));
+    EXPECT_EQ(left.GetFaderPosition(2), 200);
+    model.Post("Surface Switch Manager", 0x1004, {0});
+
     // Selecting an input ends it and the layer's strips come back.
     model.Manager().SelectChannel(input);
     EXPECT_FALSE(left.IsGEQOnFaders());
@@ -81,6 +92,24 @@ TEST(FaderGEQTest, TheFlipKeyStepsThroughThePagesAndBack)
     model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
     model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
     EXPECT_FALSE(left.IsGEQOnFaders()) << "past the last page";
+}
+
+// A new user ends the graphic EQ on the faders only when that user may not use it.
+TEST(FaderGEQTest, ANewUserWithoutTheGEQPermissionEndsIt)
+{
+    cSurfaceModel model(UNIT_TYPE_VARO_A);
+    model.Manager().SelectChannel(model.Strip(CST_MONO_GROUP, 1));
+    model.Post(model.Manager(), M::P_GEQ_FADER_FLIP, {1});
+    ASSERT_TRUE(model.Bank(BANK_LEFT).IsGEQOnFaders());
+    cUserProfile user;
+    user.CreateAdminProfile(0);
+    model.Surface().GetUserIdentification()->LogIn(user);
+    model.Surface().UserChanged();
+    EXPECT_TRUE(model.Bank(BANK_LEFT).IsGEQOnFaders()) << "the new user may use it";
+    user.SetPermission(eUserPermissions(cSurfaceUserAccess::PERMISSION_GEQ), false);
+    model.Surface().GetUserIdentification()->LogIn(user);
+    model.Surface().UserChanged();
+    EXPECT_FALSE(model.Bank(BANK_LEFT).IsGEQOnFaders());
 }
 
 // The models' band tables, including a bank that shows no band on a page.

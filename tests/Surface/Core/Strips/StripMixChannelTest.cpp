@@ -215,6 +215,18 @@ TEST_F(StripMixChannelTest, TheGainRotaryFollowsTheExternalInput)
     EXPECT_EQ(Links("Digital Attenuator, Stereo Aux Channel 03 Left", 0x1000), 0);
 }
 
+// A mix fed from a socket of the surface names that preamp even before the surface has made it;
+// the link stands once the preamp comes.
+TEST_F(StripMixChannelTest, AMixNamesItsSurfacePreAmpBeforeItExists)
+{
+    Patch(0x1098, 64, {{0, Source(SOURCE_VLX_INPUT, 2)}});
+    mMirror.FarEndVeloxIdChanged(eVeloxConnection(1));
+    auto aux = Aux(CST_MONO_AUX, 0);
+    EXPECT_FALSE(aux->HasNoPreAmp());
+    EXPECT_EQ(mBank.Value("gain range", 0), STRIP_MIC_GAIN_UPPER) << "a preamp, not the trim";
+    EXPECT_EQ(Links("Digital Attenuator, Mono Aux Channel 01 ", 0x1000), 0);
+}
+
 // The socket text names the first output the mix feeds.
 TEST_F(StripMixChannelTest, TheSocketTextNamesTheOutputTheMixFeeds)
 {

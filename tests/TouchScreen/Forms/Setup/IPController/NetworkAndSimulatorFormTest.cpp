@@ -446,7 +446,7 @@ TEST_F(IPCtlrSimulatorFormTest, BothSidesCoexistAndABusyBuilderIsWaitedForWithAB
     ASSERT_TRUE(surface.GetSoftControlManagerPath(path, sizeof(path), IP_CONTROLLER_GPIO_UNIT, 7));
     EXPECT_STREQ(path, "Surface IP GPIO Manager 08");
     ASSERT_TRUE(rack.GetLCDScreenManagerPath(path, sizeof(path), IP_CONTROLLER_REMTA, 2, 1));
-    EXPECT_STREQ(path, "StageBox Remta Manager 03 LCD Screen Manager 01");
+    EXPECT_STREQ(path, "Stagebox Remta - 3 LCD Screen Manager 01");
     EXPECT_FALSE(rack.GetLCDScreenManagerPath(path, sizeof(path), IP_CONTROLLER_GPIO_UNIT, 0, 1));
     EXPECT_FALSE(rack.GetSoftControlManagerPath(path, sizeof(path), 4, 0));
     EXPECT_TRUE(Log().HasError("Unknown Manager type"));
