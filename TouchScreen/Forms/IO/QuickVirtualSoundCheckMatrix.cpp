@@ -66,7 +66,7 @@ void cQuickVirtualSoundCheckMatrix::assign(cIORow* Row, cSocketProxy* Socket, bo
 
 bool cQuickVirtualSoundCheckMatrix::CrosspointAssigned(cIORow* row, cSocketProxy* socket) const
 {
-    return cVirtualSoundCheckPatching::CrosspointAssigned(ChannelOf(row), socket);
+    return cVirtualSoundCheckPatching::CrosspointAssigned(ChannelOf(row), socket, 2);
 }
 
 bool cQuickVirtualSoundCheckMatrix::CrosspointAssigned(cChannel* channel, cSocketProxy* socket) const

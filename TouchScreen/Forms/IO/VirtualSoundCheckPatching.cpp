@@ -31,11 +31,15 @@ cSocketProxy* PlaybackSocket(int index)
 
 } // namespace
 
-bool cVirtualSoundCheckPatching::CrosspointAssigned(const cChannel* channel, const cSocketProxy* proxy)
+bool cVirtualSoundCheckPatching::CrosspointAssigned(const cChannel* channel, const cSocketProxy* proxy, int reports)
 {
     if (channel == nullptr || proxy == nullptr)
         return false;
-    ReportVirtualFXSend(channel, "CrosspointAssigned");
+    if (channel->IsFXSend()) {
+        for (int report = 0; report < reports; ++report)
+            DebugErrTrace(TRACE_HERE,
+                          "cQuickVirtualSoundCheckMatrix:CrosspointAssigned incorrectly asking an FX for GetInputSource");
+    }
     const cSocket* socket = proxy->GetMappedSocket();
     return socket != nullptr && channel->GetVirtualInputSource() == socket->GetSendPoint();
 }

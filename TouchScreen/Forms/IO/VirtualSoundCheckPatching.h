@@ -14,7 +14,8 @@ class cVirtualSoundCheckPatching
 {
 public:
     // The channel's virtual input is the socket the proxy shows; false for a proxy showing none.
-    static bool CrosspointAssigned(const cChannel* channel, const cSocketProxy* proxy);
+    // An FX send asked is traced `reports` times (the row form of the matrix traces twice).
+    static bool CrosspointAssigned(const cChannel* channel, const cSocketProxy* proxy, int reports = 1);
     // Patches (or unpatches) the channel and socket; a request for the state the crosspoint is
     // in already changes nothing.
     static void Assign(cChannel* channel, cSocketProxy* proxy, bool assign);

@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/Processing/PreampForm.h"
 
 #include "KVNet/Core/Syscall.h"
+#include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/CopyPasteResetTypes.h"
 #include "QRVCommon/Shows/LibraryKey.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -177,6 +178,8 @@ cPreampForm::~cPreampForm()
     mPadExponent = nullptr;
     delete mModelType;
     mModelType = nullptr;
+    delete mOptionDriver;
+    mOptionDriver = nullptr;
     delete mVirtualSoundCheckMode;
     mVirtualSoundCheckMode = nullptr;
     delete mSceneSafeDriver;
@@ -393,10 +396,14 @@ void cPreampForm::CreateStaticAssignments()
     // The hardware controller and remote maps know these drivers by their own names.
     table.SetScreenPrefix(false);
     BindRows(rows, ROW_COUNT);
-    // The option value, as the rack holds it for the input: 0 puts the preamp on the surface.
-    if (auto* option = GetBindings()->Wrapper<cSwitchControlDriverWrapper>(ROW_PREAMP_ON_SURFACE))
-        connect(option, &cSwitchControlDriverWrapper::Pressed, this, &cPreampForm::PreampOptionChanged,
-                Qt::QueuedConnection);
+    // The option value, as the rack holds it for the input: 0 puts the preamp on the surface. A
+    // driver of its own hears it, whatever the button shows.
+    {
+        cMessagesPollLocker optionLock;
+        mOptionDriver = new cSwitchWidgetDriver("Preamp Option Driver", nullptr, nullptr);
+    }
+    connect(mOptionDriver, &cSwitchWidgetDriver::Pressed, this, &cPreampForm::PreampOptionChanged,
+            Qt::QueuedConnection);
     if (auto* type = GetBindings()->Wrapper<cUserControlDriverWrapper>(ROW_TSV_TYPE)) {
         mTSVTypeValue = type->GetValueInterpreter();
         connect(mTSVTypeValue, &cKVCCValueInterpreterQObject::ValueChanged, this,
@@ -587,14 +594,29 @@ void cPreampForm::ReleaseBlockedGain()
 
 void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
 {
+    // The option driver follows one input at a time: the old input's link goes first.
+    if (mOptionInput >= 0)
+        LinkOption(mOptionInput, 1);
+    mOptionInput = -1;
     if (remove == 0 && GetChannel() != nullptr && GetChannel()->IsInput()) {
         RelinkBindings(int(GetChannel()->GetChannelNumber()));
+        mOptionInput = int(GetChannel()->GetChannelNumber());
+        LinkOption(mOptionInput, 0);
         return;
     }
     // Not an input: no option, so nothing is asked.
     RelinkBindings(-1);
     if (remove == 0)
         SetProtection(false);
+}
+
+void cPreampForm::LinkOption(int input, UBYTE remove)
+{
+    if (mOptionDriver == nullptr)
+        return;
+    const std::string options = RackObjectPath(kOptionManager);
+    CreateAssignmentsUtility(options.c_str(), UWORD(PARAMETER_BASE + input), mOptionDriver->GetAudioObject()->GetName(),
+                             PARAMETER_BASE, true, remove, 1);
 }
 
 void cPreampForm::PermissionChanged(bool, eUserPermissions permission)

@@ -38,6 +38,7 @@ class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cSwitchWidgetDriver;
 class cTextDisplay;
 class cValueWidget;
 
@@ -88,6 +89,8 @@ public:
     eModelLabel GetModelLabel() const { return mModelLabel; }
     // While the input's preamp is not on the surface: 48V, pad and gain ask first.
     bool IsProtected() const { return mProtected; }
+    // The widgetless driver that hears the input's "Preamp On Surface" option from the rack.
+    cSwitchWidgetDriver* GetOptionDriver() const { return mOptionDriver; }
     bool IsGainEditConfirmed() const { return mGainEditConfirmed; }
     cSocketProxy* GetSocket() const;
     cPopupMessage* GetBlockedPopup() const { return mBlockedPopup; }
@@ -185,6 +188,7 @@ private:
     void UpdateHighlight(size_t panel, bool show);
     void CloseAssociatePopup();
     void CreateDynamicChannelAssignments(UBYTE remove);
+    void LinkOption(int input, UBYTE remove);
     void UpdateToReceivePoint();
     void CreateDynamicSocketAssignments(UBYTE remove);
     void UpdateFormContextMenu();
@@ -225,6 +229,9 @@ private:
     cPermissionBlockingWidget* mStereoBlock = nullptr;
     cKVCCExponentSwitcher* mPadExponent = nullptr;
     cPreampModelTypeWatcher* mModelType = nullptr;
+    cSwitchWidgetDriver* mOptionDriver = nullptr;
+    // The input whose option the driver is linked to; -1 for none.
+    int mOptionInput = -1;
     cKVCCValueInterpreterQObject* mTSVTypeValue = nullptr;
     // The rack's virtual soundcheck mode: while on, a channel taking its virtual input shows no preamp.
     cQtSignalSlotSwitchDriver* mVirtualSoundCheckMode = nullptr;

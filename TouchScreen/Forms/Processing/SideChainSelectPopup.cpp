@@ -113,6 +113,8 @@ void cSideChainSelectPopup::BuildWidgets()
 {
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("Panel"));
+    // The popup sits at its scaled place on the layer, so its contents scale with it; at any other
+    // screen scaling base-pixel geometries would leave them short of the panel's edges.
     mPanel->setGeometry(cQRVScreenScaling::GetScaledGeometry(0, 0, 349, 459));
     mPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mPanel->SetFont(cFontManager::StyleOrNone(&cFontManager::mWhite14Bold));

@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/IO/OutputMatrixPatching.h"
 #include "TouchScreen/Forms/IO/TieLinePatching.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckPatching.h"
+#include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineSystemTest.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,20 @@ TEST_F(MatrixPatchingTest, TieLineFeedsAnOutputStraightFromAnInput)
 
     EXPECT_TRUE(cTieLinePatching::Assign(Input(cSocket::LOC_KORVO_LOCAL, 5), output3, false));
     EXPECT_EQ(FeedOf(output3), kUnassigned);
+}
+
+TEST_F(MatrixPatchingTest, AnFXSendAskedForAVirtualCrosspointIsTracedAndAnswered)
+{
+    cChannel send(sChannelStripKey{CST_MONO_FX_SEND, 0}, false);
+    ASSERT_TRUE(send.IsFXSend());
+    cSocketProxy* virtual1 = Input(cSocket::LOC_VIRTUAL_SOUND_CHECK, 0);
+    const char* trace = "cQuickVirtualSoundCheckMatrix:CrosspointAssigned incorrectly asking an FX for GetInputSource";
+    cRecordingEventLogger log;
+    EXPECT_FALSE(cVirtualSoundCheckPatching::CrosspointAssigned(&send, virtual1));
+    EXPECT_EQ(log.CountErrors(trace), 1);
+    // The matrix's row form asks twice over.
+    EXPECT_FALSE(cVirtualSoundCheckPatching::CrosspointAssigned(&send, virtual1, 2));
+    EXPECT_EQ(log.CountErrors(trace), 3);
 }
 
 TEST_F(MatrixPatchingTest, VirtualSocketFeedsOneChannelAndPairsTakeTwo)

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCValueInterpreterQObject.h"
 #include "QtGUIComponents/KVNetDrivers/MeterDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/SwitchWidgetDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -395,6 +396,9 @@ TEST_F(PreampFormTest, AnAESSocketShowsItsConverterBypassOnly)
 TEST_F(PreampFormTest, OffTheSurfaceThePreampAsksBeforeItChanges)
 {
     EXPECT_FALSE(mPreamp->IsProtected());
+    // The option reaches the form through its own widgetless driver.
+    ASSERT_NE(mPreamp->GetOptionDriver(), nullptr);
+    EXPECT_STREQ(mPreamp->GetOptionDriver()->GetAudioObject()->GetName(), "Preamp Option Driver");
     SetOption(0, 1);
     ASSERT_TRUE(mPreamp->IsProtected());
     RackSetsByte(kPhantomPower, 1);
