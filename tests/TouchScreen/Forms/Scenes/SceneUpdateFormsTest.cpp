@@ -454,6 +454,10 @@ TEST_F(SceneUpdateFormsTest, TheRangeKeepsItsEndsInOrderInsideTheRoleAndReportsH
     EXPECT_EQ(states.takeFirst(), (QList<QVariant>{true, false}));
     EXPECT_EQ(range->GetRect().center(), QPoint(395, 300));
     EXPECT_EQ(ui.mFromLabelledComponent->objectName(), "From");
+    EXPECT_EQ(ui.mFromLabelledComponent->styleSheet(), "background-color: red");
+    EXPECT_EQ(ui.mToLabelledComponent->styleSheet(), "background-color:orange");
+    for (const cTextDisplay* name : {ui.mStartSceneName, ui.mEndSceneName})
+        EXPECT_EQ(name->width(), 180) << "the name keeps its minimum over the smaller maximum";
 
     range->GetEndDriver()->SetSelectedData(9);
     SettleAll();
