@@ -20,14 +20,18 @@ QString Unit(const char* unit, const char* disambiguation)
 
 } // namespace
 
-bool cEmbeddedRecallRecords::ReadEntry(const UBYTE* status, UWORD length, sEmbeddedRecallEntry& entry)
+bool cEmbeddedRecallRecords::ReadEntry(const UBYTE* status, UWORD length, sEmbeddedRecallEntry& entry,
+                                       bool searching)
 {
     if (length < 1) {
         DebugErrTrace(TRACE_HERE, "Embedded recall record without a version");
         return false;
     }
     if (status[0] != kVersion) {
-        DebugErrTrace(TRACE_HERE, "Unknown Embedded Patch Recall Version %d", int(status[0]));
+        if (searching)
+            DebugErrTrace(TRACE_HERE, "Unknown Embedded Patch Recall Get/Set Version %d", int(status[0]));
+        else
+            DebugErrTrace(TRACE_HERE, "Unknown Embedded Patch Recall Version");
         return false;
     }
     if (length < kFixedLength) {
@@ -55,7 +59,7 @@ cEmbeddedRecallRecords::eWalkResult cEmbeddedRecallRecords::Walk(const cSceneDat
         if (std::strcmp(record.mName, kObjectName) != 0)
             continue;
         sEmbeddedRecallEntry entry;
-        if (!ReadEntry(record.mStatus, record.mStatusLength, entry)) {
+        if (!ReadEntry(record.mStatus, record.mStatusLength, entry, stopAtUnreadable)) {
             if (stopAtUnreadable)
                 return WALK_UNREADABLE_RECORD;
             continue;

@@ -53,7 +53,8 @@ public:
 
     // The entry of one record's status; false (with a trace) for another version or a status
     // shorter than its fixed fields. A name without a NUL is cut at the status end or 16 bytes.
-    static bool ReadEntry(const UBYTE* status, UWORD length, sEmbeddedRecallEntry& entry);
+    // The loop search names its own trace for another version: it reads the record to search on.
+    static bool ReadEntry(const UBYTE* status, UWORD length, sEmbeddedRecallEntry& entry, bool searching = false);
 
     // "1m 30.5s", "2.5s": whole minutes from one minute on, then the rest in tenths of seconds.
     static QString DelayText(UWORD delay);

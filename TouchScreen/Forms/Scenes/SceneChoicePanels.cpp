@@ -76,7 +76,7 @@ void sSceneChoicePanels::BuildChoicePanels(QWidget* form, QFlags<cControlData::C
     auto* selection = new QVBoxLayout(mSelectScenesPanel);
     selection->setObjectName(QStringLiteral("verticalLayout"));
     selection->setSpacing(5);
-    selection->setContentsMargins(40, 8, 5, 5);
+    selection->setContentsMargins(36, 5, 5, 5);
     auto* firstRow = new QHBoxLayout;
     firstRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     mSelectScenesAllButton = FixedSwitch(mSelectScenesPanel, "mSelectScenesAllButton");

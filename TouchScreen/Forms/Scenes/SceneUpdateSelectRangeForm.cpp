@@ -229,10 +229,12 @@ void Ui_cSceneUpdateSelectRangeForm::setupUi(QWidget* popup)
     mFromLabelledComponent->setObjectName(QStringLiteral("mFromLabelledComponent"));
     mFromLabelledComponent->setGeometry(70, 50, 100, 61);
     mFromLabelledComponent->setMinimumWidth(100);
+    mFromLabelledComponent->setStyleSheet(QStringLiteral("background-color: red"));
     mToLabelledComponent = new cLabeledComponent(mMainPanel);
     mToLabelledComponent->setObjectName(QStringLiteral("mToLabelledComponent"));
     mToLabelledComponent->setGeometry(280, 50, 100, 61);
     mToLabelledComponent->setMinimumWidth(100);
+    mToLabelledComponent->setStyleSheet(QStringLiteral("background-color:orange"));
     mStartSceneName = NameDisplay(QStringLiteral("mStartSceneName"), 30);
     mEndSceneName = NameDisplay(QStringLiteral("mEndSceneName"), 240);
     mApplyButton = Button(QStringLiteral("mApplyButton"), 70);
@@ -244,6 +246,8 @@ cTextDisplay* Ui_cSceneUpdateSelectRangeForm::NameDisplay(const QString& name, i
     auto* display = new cTextDisplay(mMainPanel);
     display->setObjectName(name);
     display->setGeometry(x, 116, 180, 41);
+    display->setMinimumWidth(180);
+    display->setMaximumWidth(125);
     return display;
 }
 

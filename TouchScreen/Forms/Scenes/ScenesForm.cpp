@@ -15,6 +15,7 @@
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
 #include "QtGUIComponents/KVNetDrivers/BindingTable.h"
 #include "QtGUIComponents/KVNetDrivers/KVCCFormat.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -129,11 +130,8 @@ cScenesForm::cScenesForm(const cControlData& controlData, cSceneManagerIntermedi
     SetContextMenu(mOptionsMenu);
     mCustomMIDIPopup = new cSceneRecallCustomMIDIForm(this);
     mEmbeddedRecallPopup = new cEmbeddedPatchRecallForm(this);
-    // The popup takes the screen's controller; the list has it back once the popup closes.
-    connect(mEmbeddedRecallPopup, &cEmbeddedPatchRecallForm::DisplayingState, this, [this](bool showing) {
-        if (!showing && IsShowing())
-            TakeBackList();
-    });
+    connect(mEmbeddedRecallPopup, &cEmbeddedPatchRecallForm::DisplayingState, this,
+            &cScenesForm::EmbeddedPatchRecallFormState);
 
     CreatePermissionBlocks();
     BindControls();
@@ -657,7 +655,7 @@ void cScenesForm::AboutToShowForm()
 {
     TellNorthWestCorner(true);
     cFormBase::AboutToShowForm();
-    if (!mRecallSafesShown)
+    if (!OverlayShown())
         TakeBackList();
 }
 
@@ -775,7 +773,7 @@ void cScenesForm::StageBoxSceneRecallFilterReceived()
     mUi->mControlsPanel->hide();
     mRecallSafes->show();
     mRecallSafes->raise();
-    mHelpSubTag = QStringLiteral("RecallFilter");
+    ShowHelpSubTag(QStringLiteral("RecallFilter"));
     mRecallSafesShown = true;
 }
 
@@ -793,10 +791,33 @@ void cScenesForm::RecallSafesClosing(bool ApplyChanges)
     }
     mRecallSafes->hide();
     mRecallSafesShown = false;
-    mHelpSubTag = QStringLiteral("SceneManagerOnly");
+    ShowHelpSubTag(QStringLiteral("SceneManagerOnly"));
     mUi->mListPanel->show();
     mUi->mControlsPanel->show();
-    if (IsShowing())
+    if (!OverlayShown() && IsShowing())
+        TakeBackList();
+}
+
+bool cScenesForm::OverlayShown() const
+{
+    return mRecallSafesShown || mCopyFilterShown || mEmbeddedRecallDisplaying;
+}
+
+void cScenesForm::ShowHelpSubTag(const QString& tag)
+{
+    const eTouchScreenType type = GetTouchScreenType();
+    if (type == TOUCH_SCREEN_SETTINGS || type == TOUCH_SCREEN_UNIFIED)
+        if (cUserInterfaceDialogBase* window = cUserInterfaceDialogBase::ForScreen(type))
+            window->HideHelp();
+    mHelpSubTag = tag;
+}
+
+void cScenesForm::EmbeddedPatchRecallFormState(bool Displaying)
+{
+    mEmbeddedRecallDisplaying = Displaying;
+    ShowHelpSubTag(Displaying ? QStringLiteral("EmbeddedPatchRecall") : QStringLiteral("SceneManagerOnly"));
+    // The popup takes the screen's controller; the list has it back once the popup closes.
+    if (!Displaying && !OverlayShown() && IsShowing())
         TakeBackList();
 }
 

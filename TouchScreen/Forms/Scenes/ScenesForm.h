@@ -127,6 +127,7 @@ public Q_SLOTS:
     void CustomMidiStringButtonPressed();
     void CustomMidiStringApply(std::vector<UBYTE> MIDIString);
     void EditCueListPressed();
+    void EmbeddedPatchRecallFormState(bool Displaying);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -160,6 +161,10 @@ private:
     cPreferencesManagerClient* Preferences() const;
     void ReleaseList();
     void TakeBackList();
+    // The list goes back to the screen's controller only while no editor or popup shows over it.
+    bool OverlayShown() const;
+    // The help viewer would describe the page that was under it: it closes when the page changes.
+    void ShowHelpSubTag(const QString& tag);
     // While a question is open the screen keys' changes wait, on the screens that change pages.
     void HoldScreenChanges(bool hold);
 
@@ -186,6 +191,8 @@ private:
     std::unique_ptr<cBindingTable> mBindings;
     bool mButtonsEnabled = true;
     bool mRecallSafesShown = false;
+    bool mCopyFilterShown = false;
+    bool mEmbeddedRecallDisplaying = false;
     bool mCueListShown = false;
     const bool mExternalScreen;
     const bool mUnifiedScreen;

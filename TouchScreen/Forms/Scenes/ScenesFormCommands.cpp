@@ -302,14 +302,15 @@ void cScenesForm::CarryOut(eConfirmation kind, UWORD slot)
 // The copy filter view shows over the list and the controls.
 void cScenesForm::CopyFilterButtonPressed()
 {
+    ShowHelpSubTag(QStringLiteral("CopyFilters"));
     ReleaseList();
-    mHelpSubTag = QStringLiteral("CopyFilters");
     mCopyFilter->SetSourceScene(mUi->mSceneList->GetSelectedIndex() >= 0 ? SelectedSlot() : kNoSceneSelected);
     if (mCueListShown)
         mCopyFilter->SwitchToCueList();
     else
         mCopyFilter->SwitchToAllScenesList();
     mCopyFilter->SetListPos(mUi->mSceneList->CurrentPosition());
+    mCopyFilterShown = true;
     mUi->mListPanel->hide();
     mUi->mControlsPanel->hide();
     mCopyFilter->AboutToShowForm();
@@ -324,10 +325,11 @@ void cScenesForm::CopyFilterFormClosing(bool ApplyChanges)
         mClient->CopySceneRecallFilters(mCopyFilter->GetSourceScene(), mCopyFilter->GetTargetScenes());
     mCopyFilter->ClearTargets(true);
     mCopyFilter->hide();
-    mHelpSubTag = QStringLiteral("SceneManagerOnly");
+    mCopyFilterShown = false;
+    ShowHelpSubTag(QStringLiteral("SceneManagerOnly"));
     mUi->mListPanel->show();
     mUi->mControlsPanel->show();
-    if (IsShowing())
+    if (!OverlayShown() && IsShowing())
         TakeBackList();
 }
 

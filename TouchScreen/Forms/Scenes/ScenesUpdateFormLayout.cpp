@@ -30,7 +30,7 @@ void Ui_cScenesUpdateForm::setupUi(QWidget* form)
     BuildChoicePanels(form, GetControlFlags());
     mNumberOfSelectedScenesTextDisplay = new cTextDisplay(mControlsPanel);
     mNumberOfSelectedScenesTextDisplay->setObjectName(QStringLiteral("mNumberOfSelectedScenesTextDisplay"));
-    mNumberOfSelectedScenesTextDisplay->setGeometry(50, 190, 361, 31);
+    mNumberOfSelectedScenesTextDisplay->setGeometry(50, 200, 361, 31);
 
     mScopePanel = SidePanel(mControlsPanel, "mScopePanel", QRect(10, 245, 404, 80));
     mManualScopeButton = FixedSwitch(mScopePanel, "mManualScopeButton");
@@ -46,5 +46,5 @@ void Ui_cScenesUpdateForm::setupUi(QWidget* form)
     UpdateButtonRow(mUpdatePanel, "mCopyPasteLayout", mApplyButton, mCancelButton, 1);
     mApplyChangesLabel = new cTextDisplay(mControlsPanel);
     mApplyChangesLabel->setObjectName(QStringLiteral("mApplyChangesLabel"));
-    mApplyChangesLabel->setGeometry(50, 415, 361, 25);
+    mApplyChangesLabel->setGeometry(50, 440, 361, 31);
 }

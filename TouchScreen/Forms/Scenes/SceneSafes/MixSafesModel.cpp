@@ -113,7 +113,7 @@ template <> bool cSafesModelImpl<eMixSafeColumnType, eMixSafeRowType>::StaticExi
     if (row == 0 || row > 7)
         return false;
     if (column >= kColumnTypes) {
-        DebugErrTrace(TRACE_HERE, "Invalid eMixSafeColumnType: %d", int(column));
+        DebugErrTrace(TRACE_HERE, "Invalid eMixSafeColumnType");
         return false;
     }
     return (kExists[column] >> (row - 1)) & 1;

@@ -25,10 +25,33 @@ struct sMemberColumn
     }
 };
 
+using cInputColumn = sMemberColumn<0>;
+using cFXReturnColumn = sMemberColumn<1>;
+using cGroupColumn = sMemberColumn<2>;
+using cStereoGroupColumn = sMemberColumn<3>;
+using cAuxColumn = sMemberColumn<4>;
+using cStereoAuxColumn = sMemberColumn<5>;
+using cFXSendColumn = sMemberColumn<6>;
+using cStereoFXSendColumn = sMemberColumn<7>;
+using cMainColumn = sMemberColumn<8>;
+using cMatrixColumn = sMemberColumn<9>;
+using cStereoMatrixColumn = sMemberColumn<10>;
+
 } // namespace MuteGroupSafes
 
 cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyManager* channelProxies,
                                                             const cSurfaceHardwareDiscoveryBase&)
+{
+    using namespace MuteGroupSafes;
+    tNodes& nodes = NodeManager();
+    NodeList top;
+    if (cSceneSafeNode* members = CreateDCAMembership(channelProxies))
+        top.append(members);
+    top.append(nodes.MakeColumnHeader(QStringLiteral("Mute"), eMuteGroupSafeColumnType(kMuteColumn), 0));
+    return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
+}
+
+cSceneSafeNode* cMuteGroupSafesModel::CreateDCAMembership(const cChannelProxyManager* channelProxies)
 {
     using namespace MuteGroupSafes;
     tNodes& nodes = NodeManager();
@@ -44,24 +67,23 @@ cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyM
         else if (entries.size() > 1)
             members.append(nodes.MakeColumnGroup(QString::fromLatin1(category), entries));
     };
-    addCategory("Input", blocks(sMemberColumn<0>(), CST_INPUT, "Input"));
-    addCategory("FX Return", blocks(sMemberColumn<1>(), CST_FX_RETURN, "FX Ret"));
-    addCategory("Group", blocks(sMemberColumn<2>(), CST_MONO_GROUP, "Grp")
-                             + blocks(sMemberColumn<3>(), CST_STEREO_GROUP, "St Grp"));
-    addCategory("Aux", blocks(sMemberColumn<4>(), CST_MONO_AUX, "Aux")
-                           + blocks(sMemberColumn<5>(), CST_STEREO_AUX, "St Aux"));
-    addCategory("FX", blocks(sMemberColumn<6>(), CST_MONO_FX_SEND, "FX")
-                          + blocks(sMemberColumn<7>(), CST_STEREO_FX_SEND, "St FX"));
-    addCategory("Main", blocks(sMemberColumn<8>(), CST_MAIN, "Main"));
-    addCategory("Matrix", blocks(sMemberColumn<9>(), CST_MONO_MATRIX, "Mtx")
-                              + blocks(sMemberColumn<10>(), CST_STEREO_MATRIX, "St Mtx"));
+    addCategory("Input", blocks(cInputColumn(), CST_INPUT, "Input"));
+    addCategory("FX Return", blocks(cFXReturnColumn(), CST_FX_RETURN, "FX Ret"));
+    addCategory("Group", blocks(cGroupColumn(), CST_MONO_GROUP, "Grp")
+                             + blocks(cStereoGroupColumn(), CST_STEREO_GROUP, "St Grp"));
+    addCategory("Aux", blocks(cAuxColumn(), CST_MONO_AUX, "Aux") + blocks(cStereoAuxColumn(), CST_STEREO_AUX, "St Aux"));
+    addCategory("FX", blocks(cFXSendColumn(), CST_MONO_FX_SEND, "FX")
+                          + blocks(cStereoFXSendColumn(), CST_STEREO_FX_SEND, "St FX"));
+    addCategory("Main", blocks(cMainColumn(), CST_MAIN, "Main"));
+    addCategory("Matrix", blocks(cMatrixColumn(), CST_MONO_MATRIX, "Mtx")
+                              + blocks(cStereoMatrixColumn(), CST_STEREO_MATRIX, "St Mtx"));
 
-    NodeList top;
-    AppendGroupIfAny(top, members, [&nodes](const NodeList& children) -> cSceneSafeNode* {
+    // A group over no channel has no cell to hold: a grid without members shows only "Mute".
+    NodeList group;
+    AppendGroupIfAny(group, members, [&nodes](const NodeList& children) -> cSceneSafeNode* {
         return nodes.MakeColumnGroup(QStringLiteral("Members"), children);
     });
-    top.append(nodes.MakeColumnHeader(QStringLiteral("Mute"), eMuteGroupSafeColumnType(kMuteColumn), 0));
-    return nodes.MakeColumnGroup(QStringLiteral("All Columns"), top);
+    return group.isEmpty() ? nullptr : group.first();
 }
 
 cSceneSafeRowHeader* cMuteGroupSafesModel::CreateRows(const cChannelProxyManager*, const cSurfaceHardwareDiscoveryBase&)

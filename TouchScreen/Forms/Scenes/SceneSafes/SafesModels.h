@@ -35,7 +35,9 @@ VANTOR_DECLARE_SAFES_MODEL(cDCASafesModel, eDCASafeColumnType, eDCASafeRowType, 
                            // The strips' membership columns by category, under "Members".
                            cSceneSafeColumnHeader* CreateDCAMembership(
                                const cChannelProxyManager* channelProxies);)
-VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType)
+VANTOR_DECLARE_SAFES_MODEL(cMuteGroupSafesModel, eMuteGroupSafeColumnType, eMuteGroupSafeRowType, public:
+                           // "Members": every channel that can join a mute group, by category.
+                           cSceneSafeNode* CreateDCAMembership(const cChannelProxyManager* channelProxies);)
 VANTOR_DECLARE_SAFES_MODEL(cSoftKeySafesModel, eSoftKeySafeColumnType, eSoftKeySafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cMIDISafesModel, eMIDISafeColumnType, eMIDISafeRowType)
 VANTOR_DECLARE_SAFES_MODEL(cIPControllerSafesModel, eIPControllerSafeColumnType, eIPControllerSafeRowType)

@@ -242,7 +242,7 @@ TEST_F(ChannelSafesModelsTest, MixCellsExistWhereTheBusHasTheSetting)
         cRecordingEventLogger traces;
         EXPECT_EQ(tMix::StaticExists(eMixSafeColumnType(c.mColumn), eMixSafeRowType(c.mRow)), c.mExists)
             << c.mColumn << "/" << c.mRow;
-        EXPECT_EQ(traces.CountErrors("Invalid eMixSafeColumnType"), c.mTraced ? 1 : 0) << c.mColumn;
+        EXPECT_EQ(traces.CountErrorsExactly("Invalid eMixSafeColumnType"), c.mTraced ? 1 : 0) << c.mColumn;
     }
 }
 

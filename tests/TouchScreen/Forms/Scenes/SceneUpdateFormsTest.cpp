@@ -280,6 +280,11 @@ TEST_F(SceneUpdateFormsTest, AManualAbsoluteUpdateWritesThePresentFaderIntoTheCh
     EXPECT_TRUE(Ui().mAbsoluteModeButton->GetIsOn()) << "a manual scope starts absolute";
     EXPECT_TRUE(Ui().mApplyButton->isEnabled());
     EXPECT_TRUE(Ui().mApplyChangesLabel->isVisible());
+    // The count sits low in the selection panel and the hint over the top of the update panel.
+    EXPECT_EQ(Ui().mNumberOfSelectedScenesTextDisplay->geometry(), QRect(50, 200, 361, 31));
+    EXPECT_EQ(Ui().mApplyChangesLabel->geometry(), QRect(50, 440, 361, 31));
+    EXPECT_EQ(Ui().mSelectScenesAllButton->geometry().topLeft(), QPoint(36, 5));
+    SavePicture(form, "ScenesUpdateFormReadyToApply");
 
     QSignalSpy complete(Client(), &tClient::ScenesUpdateCompleteSignal);
     Press(Ui().mApplyButton);
@@ -449,6 +454,10 @@ TEST_F(SceneUpdateFormsTest, TheRangeKeepsItsEndsInOrderInsideTheRoleAndReportsH
     EXPECT_EQ(states.takeFirst(), (QList<QVariant>{true, false}));
     EXPECT_EQ(range->GetRect().center(), QPoint(395, 300));
     EXPECT_EQ(ui.mFromLabelledComponent->objectName(), "From");
+    EXPECT_EQ(ui.mFromLabelledComponent->styleSheet(), "background-color: red");
+    EXPECT_EQ(ui.mToLabelledComponent->styleSheet(), "background-color:orange");
+    for (const cTextDisplay* name : {ui.mStartSceneName, ui.mEndSceneName})
+        EXPECT_EQ(name->width(), 180) << "the name keeps its minimum over the smaller maximum";
 
     range->GetEndDriver()->SetSelectedData(9);
     SettleAll();

@@ -22,6 +22,7 @@
 #include "QRVQtGUIComponents/ProgressBar.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/CopyFilterFormLayout.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneOptionsMenu.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesFormLayout.h"
@@ -31,6 +32,7 @@
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
+#include <functional>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -823,6 +825,30 @@ TEST_F(ScenesFormTest, CopyFilterCopiesTheSelectedScenesRecallFilterToThePickedS
     Press(ui.mCancelButton);
     SettleAll();
     EXPECT_FALSE(hasFilters(12));
+}
+
+TEST_F(ScenesFormTest, EachViewOverTheListNamesItsHelpAndClosesTheHelpViewerBothWays)
+{
+    cScenesForm* form = Make();
+    SelectRow(3);
+    const auto closesHelp = [this](const std::function<void()>& step, const char* tag) {
+        const int before = mDialog.HideHelpCount();
+        step();
+        SettleAll();
+        EXPECT_EQ(mScenes->mHelpSubTag, QLatin1String(tag));
+        EXPECT_GT(mDialog.HideHelpCount(), before) << tag;
+    };
+    cEmbeddedPatchRecallForm* recalls = form->GetEmbeddedRecallPopup();
+    closesHelp([&] { Press(Ui().mEmbeddedPatchRecallButton); }, "EmbeddedPatchRecall");
+    ASSERT_TRUE(recalls->IsDisplaying());
+    closesHelp([&] { Press(recalls->GetCloseButton()); }, "SceneManagerOnly");
+    EXPECT_FALSE(recalls->IsDisplaying());
+
+    cCopyFilterForm* copy = form->GetCopyFilterForm();
+    closesHelp([&] { Press(Ui().mCopyFilterButton); }, "CopyFilters");
+    ASSERT_TRUE(copy->isVisible());
+    closesHelp([&] { Press(copy->Widgets().mCancelButton); }, "SceneManagerOnly");
+    EXPECT_FALSE(copy->isVisible());
 }
 
 } // namespace

@@ -260,7 +260,7 @@ TEST_F(EmbeddedRecallSearchTest, UnreadableRecordsAndUnitsThatCannotBeSearchedEn
     mManager->SetScene(21, shortRecord);
     EXPECT_EQ(Search(2, 20), LOOP_SEARCH_ERROR);
     EXPECT_EQ(Search(2, 21), LOOP_SEARCH_ERROR);
-    EXPECT_GE(mSystem.Log().CountErrors("Unknown Embedded Patch Recall Version 2"), 1);
+    EXPECT_GE(mSystem.Log().CountErrors("Unknown Embedded Patch Recall Get/Set Version 2"), 1);
 
     // Units of the other product lines cannot be searched: they end it at once, asking nothing.
     cMultiUnitFinder finder;
@@ -569,6 +569,7 @@ TEST_F(EmbeddedRecallSearchTest, OnlyAUnitOfThePCApplicationIsAskedForItsWholePa
 
 TEST(EmbeddedRecallRecordsTest, RowsReadOnlyTheRecordsTheyCanAndCutNamesToTheirField)
 {
+    cRecordingEventLogger log;
     cSceneData data;
     const UBYTE other[] = {1, 2, 3};
     ASSERT_TRUE(data.AddObjectStatus("Input Channel 1", other, sizeof(other)));
@@ -593,6 +594,9 @@ TEST(EmbeddedRecallRecordsTest, RowsReadOnlyTheRecordsTheyCanAndCutNamesToTheirF
     rows.clear();
     EXPECT_EQ(cEmbeddedRecallRecords::Walk(data, visit, true), cEmbeddedRecallRecords::WALK_UNREADABLE_RECORD);
     EXPECT_EQ(rows.size(), 1);
+    // The list and the loop search each name an entry of another version in their own words.
+    EXPECT_EQ(log.CountErrorsExactly("Unknown Embedded Patch Recall Version"), 1);
+    EXPECT_EQ(log.CountErrors("Unknown Embedded Patch Recall Get/Set Version 7"), 1);
 
     // Records whose lengths run past the data: what was read before stays, nothing after.
     cSceneData damaged;
