@@ -68,8 +68,8 @@ protected:
     }
 };
 
-// The History names the scene as the person knows it, and in the History view the reason is
-// read whole in its row.
+// The History names the scene as the person knows it, and the detailed view reads the storage's
+// reason whole in its row (the History view names an error only as such).
 void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
 {
     using eLevel = cRecordingEventLogger::eLevel;
@@ -113,6 +113,7 @@ void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
         event.SetText(text.toUtf8().constData());
         Q_EMIT log->GetAggregator()->EventOccurred(event, EVENT_LOG_SOURCE_LOCAL, QStringLiteral("Vantor"));
     }
+    log->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
     cSortedListboxWidget* list = log->GetListbox();
     int pathRow = -1;
     ASSERT_TRUE(QTest::qWaitFor(
