@@ -55,7 +55,8 @@ QWidget* MIDIRow(QWidget* parent, const char* name, const char* layoutName, cons
 }
 
 // The designer's background colours are left out: the styled panels and switches paint their own
-// looks, and the plain rows between them would take the colour over the panels' looks.
+// looks, and the plain rows between them would take the colour over the panels' looks, a pale band
+// under the white "MIDI Channel" label that leaves it unreadable.
 cSwitchWidget* MIDIButton(QWidget* parent, const char* name, QSize minimum)
 {
     auto* button = new cSwitchWidget(parent);

@@ -386,6 +386,8 @@ void cStripAssignmentsForm::BankChanged(eBank bank)
     if (syncing)
         CreateDynamicAssignments(1);
     mCurrentBank = bank;
+    // No wait here for the system builder to leave its busy state: the GUI thread would stand
+    // still for as long as it stays busy, and the layer buttons move without sending anything.
     if (cBankWidget* widget = mBankWidgets.value(bank))
         SetLayerRadio(widget->GetCurrentLayer());
     if (syncing)

@@ -131,6 +131,7 @@ struct Ui_cSurfacePreferencesForm
         mSettingsPanel->setObjectName(QStringLiteral("mSettingsPanel"));
         mSettingsPanel->setGeometry(kRightColumnX, 10, kRightColumnWidth, 100);
         mParameterOnLCDLabel = PrefsText(mSettingsPanel, "mParameterOnLCDLabel", QRect(8, 5, 140, 40));
+        // 48 wide, not 40: at 40 our switch font runs "OFF" into the switch's edges.
         mParameterOnLCDSwitch = PrefsSwitch(mSettingsPanel, "mParameterOnLCDSwitch");
         mParameterOnLCDSwitch->setGeometry(150, 10, 48, 30);
         mNoSendsOnFadersLabel = PrefsText(mSettingsPanel, "mNoSendsOnFadersLabel", QRect(8, 52, 140, 40));

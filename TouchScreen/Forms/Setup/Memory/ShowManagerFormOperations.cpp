@@ -680,7 +680,6 @@ void cShowManagerForm::InfoButtonClicked()
     delete mInfoPopup.data();
     mInfoPopup = new cPopupMessage(this, tr("%1 Show Info").arg(location), text, POPUP_BUTTONS_OK,
                                    POPUP_ICON_INFORMATION, true, true);
-    mInfoPopup->setObjectName(QStringLiteral("ShowInfoMessage"));
     ShowTransient(mInfoPopup);
 }
 

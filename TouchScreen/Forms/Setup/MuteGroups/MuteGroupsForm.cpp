@@ -143,8 +143,6 @@ void cMuteGroupsForm::SetMuteGroupNumber(UBYTE group)
 
 void cMuteGroupsForm::PAFLChannelChanged(UBYTE PAFLNumber)
 {
-    if (mPAFLLinked && PAFLNumber == mPAFLNumber)
-        return;
     if (mPAFLLinked)
         LinkPAFLSwitch(mPAFLNumber, mMuteGroup, kRemoveLink);
     mPAFLNumber = PAFLNumber;

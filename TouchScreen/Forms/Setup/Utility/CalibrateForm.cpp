@@ -118,7 +118,7 @@ cCalibrateForm::cCalibrateForm(const cControlData& controlData, QWidget* parent)
         panel->SetStyle(QString::fromLatin1(kCalibrationPanelStyle));
         panel->SetFont(fonts->TitleText(), false);
     }
-    mUi->mTouchscreenPanel->SetTitle(tr("TouchScreen"), titleHeight, Qt::Horizontal, Qt::AlignHCenter);
+    mUi->mTouchscreenPanel->SetTitle(tr("TouchScreen"), titleHeight, Qt::Vertical, Qt::AlignHCenter);
     mUi->mTouchscreenLabel->SetFontStyle(fonts->White10());
     mUi->mTouchscreenLabel->SetAlignment(Qt::AlignCenter);
     mUi->mTouchscreenStartButton->hide();
@@ -133,7 +133,7 @@ cCalibrateForm::cCalibrateForm(const cControlData& controlData, QWidget* parent)
     connect(mClient.get(), &cFaderCalibrationClient::Calibrated, this, &cCalibrateForm::NextFaderPosition,
             Qt::QueuedConnection);
 
-    mUi->mFaderPanel->SetTitle(tr("Motor Faders"), titleHeight, Qt::Horizontal, Qt::AlignHCenter);
+    mUi->mFaderPanel->SetTitle(tr("Motor Faders"), titleHeight, Qt::Vertical, Qt::AlignHCenter);
     SetSwitchStyleAndFonts(mUi->mFaderStartButton, QStringLiteral("MOMENTARY_DEFAULT"));
     mUi->mFaderStartButton->SetLabelText(tr("Calibrate"));
     connect(mUi->mFaderStartButton, &cSwitchWidget::Released, this, &cCalibrateForm::FaderCalibrationPressed);

@@ -518,6 +518,7 @@ TEST_F(ShowManagerFormTest, RecallAsksFirstWaitsForTheBusySystemAndShowsEveryRef
     cPopupMessage* first = mShows->DisplayedPopup();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Shown(), "Factory Show Info / Show Name: Matinee\nShow Size: 42KB\nLast Modified: 01.02.26  10:00:00AM");
+    EXPECT_EQ(first->objectName(), QStringLiteral("Factory Show InfoPopup")) << "no name of its own";
     SavePicture(&mDialog, "ShowManagerInfo");
     Answer(POPUP_RESULT_POSITIVE);
     QPointer<cPopupMessage> old = first;
