@@ -356,9 +356,16 @@ cEventLogListItem* cEventLogForm::HistoryRow(const sTraceEvent& event, const QSt
 {
     if (event.mLevel != EventLogger::EVENT_LOG_ERROR)
         return new cEventLogListItem(event, prefix);
-    // The history names an error only as such; its own words are in the detailed view.
+    // The reason goes with the words the person knows, so that the history says what went wrong
+    // without the detailed view; the place in the source, after a tab, stays in that view.
+    const QByteArray text(event.mText, int(qstrnlen(event.mText, sizeof(event.mText))));
+    const int place = text.indexOf('\t');
+    const QByteArray reason = (place >= 0 ? text.left(place) : text).trimmed();
     sTraceEvent shown = event;
-    shown.SetText(QT_TRANSLATE_NOOP("cEventLogForm", "Internal Error"));
+    QByteArray line(QT_TRANSLATE_NOOP("cEventLogForm", "Internal Error"));
+    if (!reason.isEmpty())
+        line += ": " + reason;
+    shown.SetText(line);
     return new cEventLogListItem(shown, prefix);
 }
 

@@ -68,8 +68,8 @@ protected:
     }
 };
 
-// The History names the scene as the person knows it, and the detailed view gives the storage's
-// reason in its row (the History view names an error only as such).
+// The History names the scene as the person knows it, and in the History view the reason is
+// read whole in its row.
 void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
 {
     using eLevel = cRecordingEventLogger::eLevel;
@@ -113,7 +113,6 @@ void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
         event.SetText(text.toUtf8().constData());
         Q_EMIT log->GetAggregator()->EventOccurred(event, EVENT_LOG_SOURCE_LOCAL, QStringLiteral("Vantor"));
     }
-    log->ChangeFormType(EVENT_FORM_TYPE_EVENT_LOGS);
     cSortedListboxWidget* list = log->GetListbox();
     int pathRow = -1;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -124,8 +123,13 @@ void StoreFailurePassTest::CheckTheHistoryOfTheFailedStore(QString reason)
             return pathRow >= 0;
         },
         5000));
-    // Its row holds the whole of it, on one line.
-    EXPECT_EQ(list->GetItemDescriptionAtIndex(pathRow), QStringLiteral("Vantor - ") + pathError);
+    // Its row holds the whole of it.
+    const QString description = list->GetItemDescriptionAtIndex(pathRow);
+    const auto columns = cEventLogListItem::Columns(QRect(0, 0, list->width(), list->GetItemHeight()));
+    const auto wrapped = cEventLogListItem::WrapToColumn(list->font(), description, columns.mText.size());
+    EXPECT_GT(wrapped.mLines.size(), 1) << "a path this long does not fit one line";
+    EXPECT_EQ(wrapped.mLines.join(QString()), description);
+    EXPECT_LE(wrapped.mLines.size() * QFontMetrics(wrapped.mFont).lineSpacing(), columns.mText.height());
     QDir().mkpath(QStringLiteral(PICTURES_DIR));
     window->grab().save(QStringLiteral(PICTURES_DIR "/store-failure-history.png"));
 }

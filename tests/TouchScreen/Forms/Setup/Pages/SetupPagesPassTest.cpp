@@ -477,7 +477,7 @@ TEST_F(SetupPagesPassTest, EachSetupKeyOpensItsPageAndTheScreenStatesReachTheirT
             error.SetText("Event log pass error");
             Q_EMIT log->GetAggregator()->EventOccurred(error, EVENT_LOG_SOURCE_LOCAL, QStringLiteral("Vantor"));
             const bool arrived = QTest::qWaitFor(
-                [&] { return log->GetListbox()->GetItemDescriptionAtIndex(0) == "Vantor - Internal Error"; }, 5000);
+                [&] { return log->GetListbox()->GetItemDescriptionAtIndex(0) == "Vantor - Internal Error: Event log pass error"; }, 5000);
             EXPECT_TRUE(arrived) << qPrintable(log->GetListbox()->GetItemDescriptionAtIndex(0));
             if (!arrived) {
                 CloseMainWindow();

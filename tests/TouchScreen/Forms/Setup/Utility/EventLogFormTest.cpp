@@ -280,7 +280,7 @@ TEST_F(EventLogFormTest, EachViewShowsItsLevelsNewestFirst)
     mLog->EventSlot(At(3, "Scene 4 recalled", 3), EVENT_LOG_SOURCE_LOCAL, "Vantor");
     mLog->EventSlot(At(4, "Fan stopped", 4), EVENT_LOG_SOURCE_REMOTE_SURFACE, "Surface");
     mLog->EventSlot(At(1, "USB drive found", 5), EVENT_LOG_SOURCE_REMOTE_TOUCH_SCREEN, "TouchScreen");
-    const QStringList history{"TouchScreen - USB drive found", "Surface - Fan stopped", "Korvo - Internal Error",
+    const QStringList history{"TouchScreen - USB drive found", "Surface - Fan stopped", "Korvo - Internal Error: DSP lost",
                               "Vantor - Show stored"};
     EXPECT_EQ(Listed(), history);
     SavePicture(&mDialog, "EventLogFormHistory");
@@ -495,7 +495,7 @@ TEST_F(EventLogFormTest, CentresOnTheMostRecentErrorOfASource)
         const char* mSelected;
     } cases[] = {
         {0, nullptr},                   {1, "Vantor - own error"}, {2, "Vantor - own error"},
-        {3, "Korvo - Internal Error"},  {5, nullptr},              {6, nullptr},
+        {3, "Korvo - Internal Error: korvo error"},  {5, nullptr},              {6, nullptr},
         {7, nullptr},
     };
     for (const auto& c : cases) {
