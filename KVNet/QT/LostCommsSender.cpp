@@ -32,7 +32,7 @@ void cLostCommsSenderWorker::InitOnThread()
     parameters.sched_priority = kRealTimePriority;
     // Without the privilege the heartbeat still goes out, at the thread's ordinary priority.
     if (pthread_setschedparam(pthread_self(), SCHED_RR, &parameters) != 0)
-        DebugNotifTrace(TRACE_HERE, "Unable to set LostCommsSender priority");
+        DebugErrTrace(TRACE_HERE, "Unable to set LostCommsSender priority");
 
     mTimer = new QTimer(this);
     connect(mTimer, &QTimer::timeout, this, &cLostCommsSenderWorker::TimerFired);

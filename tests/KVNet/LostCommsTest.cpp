@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -96,6 +103,40 @@ TEST_F(LostCommsReceiverTest, RegisteringAnIdTwiceIsReportedAndKeepsTheEntry)
     sender.NewUDPConnectionSlot(0);
     mReceiver.NewUDPConnectionSlot(71);
     EXPECT_EQ(mSystem.Log().CountErrors("given invalid ConnectionId"), 2);
+}
+
+// Takes the right to raise scheduling priorities from the calling thread alone (a thread's
+// capabilities are its own), as an unprivileged rack has none.
+void DropPriorityRightOfThisThread()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return;
+    data[0].effective &= ~(1u << CAP_SYS_NICE);
+    syscall(SYS_capset, &header, data);
+}
+
+// The worker takes round-robin real-time scheduling on its thread; a refusal is an error.
+TEST(LostCommsSenderTest, ARefusedRealTimePriorityIsReportedAsAnError)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "without the right" : "with whatever rights the test has");
+        cKVNetTestSystem system;
+        int policy = -1;
+        std::thread thread([&] {
+            if (refused)
+                DropPriorityRightOfThisThread();
+            cLostCommsSenderWorker sender;
+            sender.InitOnThread();
+            sched_param parameters{};
+            pthread_getschedparam(pthread_self(), &policy, &parameters);
+        });
+        thread.join();
+        EXPECT_EQ(system.Log().CountErrors("Unable to set LostCommsSender priority"), policy == SCHED_RR ? 0 : 1);
+        if (refused)
+            EXPECT_NE(policy, SCHED_RR);
+    }
 }
 
 } // namespace

@@ -71,22 +71,58 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings& prev
         controller->NewMixerConfiguration();
 }
 
+namespace {
+
+// The first bus whose channel loads its defaults, section by section in bus order; the FX send
+// and PAFL buses in front of a section are not counted, so it never lies behind the change.
+UBYTE SectionResetFrom(const sMixerConfigurationSettings& previous, const sMixerConfigurationSettings& current)
+{
+    auto lower = [](UBYTE a, UBYTE b) { return a < b ? a : b; };
+    int front = 0;
+    if (previous.mNumberOfMonoGroups != current.mNumberOfMonoGroups)
+        return lower(previous.mNumberOfMonoGroups, current.mNumberOfMonoGroups);
+    front += current.mNumberOfMonoGroups;
+    if (previous.mNumberOfStereoGroups != current.mNumberOfStereoGroups)
+        return UBYTE(front + 2 * lower(previous.mNumberOfStereoGroups, current.mNumberOfStereoGroups));
+    front += 2 * current.mNumberOfStereoGroups;
+    if (previous.mNumberOfMonoAuxes != current.mNumberOfMonoAuxes)
+        return UBYTE(front + lower(previous.mNumberOfMonoAuxes, current.mNumberOfMonoAuxes));
+    front += current.mNumberOfMonoAuxes;
+    if (previous.mNumberOfStereoAuxes != current.mNumberOfStereoAuxes)
+        return UBYTE(front + 2 * lower(previous.mNumberOfStereoAuxes, current.mNumberOfStereoAuxes));
+    front += 2 * current.mNumberOfStereoAuxes;
+    const UBYTE mains = current.GetNumberOfMainMixChannels();
+    const UBYTE previousMains = previous.GetNumberOfMainMixChannels();
+    if (previousMains != mains)
+        return UBYTE(front + lower(previousMains, mains));
+    front += mains;
+    if (previous.mNumberOfMonoMatrices != current.mNumberOfMonoMatrices)
+        return UBYTE(front + lower(previous.mNumberOfMonoMatrices, current.mNumberOfMonoMatrices));
+    front += current.mNumberOfMonoMatrices;
+    if (previous.mNumberOfStereoMatrices != current.mNumberOfStereoMatrices)
+        return UBYTE(front + 2 * lower(previous.mNumberOfStereoMatrices, current.mNumberOfStereoMatrices));
+    // Only the FX sends, the main LR stereo flag or the PAFL count changed.
+    return 0;
+}
+
+} // namespace
+
 void cAudioCoreDM::CreateAndResetMixChannels(const sMixerConfigurationSettings& previous)
 {
+    const sMixerConfigurationSettings& current = CurrentMixerConfiguration();
     std::array<sMixBusLayout, kNumberOfMixes> before;
     std::array<sMixBusLayout, kNumberOfMixes> after;
     MixBusLayoutOf(previous, before);
-    MixBusLayoutOf(CurrentMixerConfiguration(), after);
-    // The blocks lie in creation order, so from the first bus that is created differently on,
-    // every block may have moved: those buses and their send source selects load defaults, the
-    // buses in front keep theirs whatever changed behind them.
-    UBYTE resetFrom = 0;
-    UBYTE selectsBefore = 0;
-    while (resetFrom < kNumberOfMixes && before[resetFrom] == after[resetFrom]) {
-        if (after[resetFrom].HasSelect())
-            ++selectsBefore;
-        ++resetFrom;
-    }
+    MixBusLayoutOf(current, after);
+    // The blocks lie in creation order. When the FX sends change together with a later section,
+    // the section count lies behind the first bus created differently, and the buses in between
+    // would read another object's block: the reset then starts at that first bus instead.
+    UBYTE firstMoved = 0;
+    while (firstMoved < kNumberOfMixes && before[firstMoved] == after[firstMoved])
+        ++firstMoved;
+    UBYTE resetFrom = SectionResetFrom(previous, current);
+    if (firstMoved < resetFrom)
+        resetFrom = firstMoved;
 
     DestroyMixChannels();
     UBYTE* const nextFree = mStorage.GetNextFreeAddress();
@@ -94,9 +130,12 @@ void cAudioCoreDM::CreateAndResetMixChannels(const sMixerConfigurationSettings& 
     CreateMixChannels(resetFrom);
     mStorage.SetNextFreeAddress(nextFree);
 
-    if (resetFrom == kNumberOfMixes)
+    if (resetFrom >= kNumberOfMixes)
         return;
-    for (UBYTE select = selectsBefore; select < kNumberOfMixes; ++select)
+    const eChannelStripType type = current.GetChannelStripTypeFromMixNumber(resetFrom);
+    if (type < CST_MONO_GROUP || type > CST_MAIN)
+        return;
+    for (UBYTE select = resetFrom; select < kNumberOfMixes; ++select)
         mSendSourceSelectDrivers[select]->Reset();
 }
 

@@ -1,6 +1,5 @@
 #include "StageBox/Core/AudioCore/AudioCoreDM.h"
 
-#include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/NameColourManager.h"
 #include "StageBox/Core/AudioCore/AudioCoreSupport.h"
 
@@ -21,8 +20,7 @@ cNameColourManager* cAudioCoreDM::NameStoreOf(eChannelStripType type) const
     case CST_STEREO_MATRIX: return mNameColourManagers[NS_STEREO_MATRIX].get();
     case CST_FX_RETURN: return mNameColourManagers[NS_FX_RETURN].get();
     case CST_DCA: return mNameColourManagers[NS_DCA].get();
-    case CST_MONO_WEDGE:
-    case CST_STEREO_IEM: return mNameColourManagers[NS_MONITOR].get();
+    // The monitor names ("Wedge", "IEM") are not reached by strip.
     default: return nullptr;
     }
 }
@@ -45,10 +43,8 @@ UBYTE ChannelsOf(const cNameColourManager* store, const std::array<std::unique_p
 const char* cAudioCoreDM::GetChannelName(eChannelStripType type, UBYTE number) const
 {
     cNameColourManager* store = NameStoreOf(type);
-    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers)) {
-        DebugErrTrace(TRACE_HERE, "No name for strip %u number %d", unsigned(type), number);
+    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers))
         return nullptr;
-    }
     // The right half of a stereo LR or surround main shows its left half's name.
     if (type == CST_MAIN && gRKIdentification != nullptr && CurrentMixerConfiguration().mMainLRStereo &&
         (number == 1 || number == 5))
@@ -59,10 +55,8 @@ const char* cAudioCoreDM::GetChannelName(eChannelStripType type, UBYTE number) c
 void cAudioCoreDM::SetChannelName(eChannelStripType type, UBYTE number, const char* name)
 {
     cNameColourManager* store = NameStoreOf(type);
-    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers) || name == nullptr) {
-        DebugErrTrace(TRACE_HERE, "No name for strip %u number %d", unsigned(type), number);
+    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers) || name == nullptr)
         return;
-    }
     char shortName[cNameColourManager::kNameLength + 1] = {};
     std::snprintf(shortName, sizeof(shortName), "%s", name);
     store->SetChannelName(number, shortName);
@@ -71,20 +65,16 @@ void cAudioCoreDM::SetChannelName(eChannelStripType type, UBYTE number, const ch
 eLCDBacklightColours cAudioCoreDM::GetChannelColour(eChannelStripType type, UBYTE number) const
 {
     cNameColourManager* store = NameStoreOf(type);
-    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers)) {
-        DebugErrTrace(TRACE_HERE, "No colour for strip %u number %d", unsigned(type), number);
+    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers))
         return LCD_BACKLIGHT_UNLIT;
-    }
     return store->GetChannelColour(number);
 }
 
 void cAudioCoreDM::SetChannelColour(eChannelStripType type, UBYTE number, eLCDBacklightColours colour)
 {
     cNameColourManager* store = NameStoreOf(type);
-    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers)) {
-        DebugErrTrace(TRACE_HERE, "No colour for strip %u number %d", unsigned(type), number);
+    if (store == nullptr || number >= ChannelsOf(store, mNameColourManagers))
         return;
-    }
     if (colour > LCD_BACKLIGHT_WHITE)
         return;
     store->SetChannelColour(number, colour);

@@ -119,6 +119,9 @@ cInputChannel::cInputChannel(UBYTE input, cNonVolatileStorageManager& storage, c
         cInputUnitName("Processing Ordering Select, Input Channel %02d", input), storage, processor, flags, input);
     mDelay = std::make_unique<cInputDelayDriver>(cInputUnitName("Delay, Input Channel %02d", input), input, storage,
                                                  delayUnit, false);
+    // The coefficients the drivers wrote go out now, not at the next transfer someone else starts.
+    if (processor != nullptr)
+        processor->USBStart();
 }
 
 cInputChannel::~cInputChannel()

@@ -81,6 +81,8 @@ cMixChannel::cMixChannel(UBYTE bus, cNameColourManager* nameStore, cNonVolatileS
                                               cFPGAMixProc::GetInsertBypassAddress(bus), reset);
     mDelay = std::make_unique<cMixDelayDriver>(cMixUnitName("Mix Delay", typeName, typeNumber, sideText), bus, storage,
                                                delayUnit, reset);
+    if (processor != nullptr)
+        processor->USBStart();
 }
 
 cMixChannel::~cMixChannel()

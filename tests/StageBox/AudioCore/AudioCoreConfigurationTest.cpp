@@ -101,22 +101,28 @@ TEST_P(AudioCoreConfigurationChange, BusesInFrontOfTheFirstChangedOneKeepTheirSe
 }
 
 const sConfigurationChangeCase kConfigurationChanges[] = {
-    // The mono auxes on buses 7 and 8 stay where they were: only bus 9 onwards moved.
+    // The count of the changed section leaves out the FX send buses in front of it: the unchanged
+    // mono auxes on buses 7 and 8 start from their defaults too.
     {"OneMoreMonoAux", MixerConfiguration(4, 0, 2, 0, 3, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1),
-     MixerConfiguration(4, 0, 2, 0, 4, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1), 9, 9},
+     MixerConfiguration(4, 0, 2, 0, 4, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1), 7, 7},
+    // A change to the FX sends, the PAFL count or the main LR stereo flag resets every bus.
     {"OneMoreMonoFXSend", MixerConfiguration(2, 1, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1),
-     MixerConfiguration(2, 1, 1, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1), 4, 4},
+     MixerConfiguration(2, 1, 1, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1), 0, 0},
     {"OneMorePAFLPair", MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_LR, true, 0, 1, 1),
-     MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_LR, true, 0, 1, 2), 6, 6},
+     MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_LR, true, 0, 1, 2), 0, 0},
     {"MainsTurnMono", MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1),
-     MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, false, 0, 0, 1), 4, 4},
-    // Matrices have no send source selects: those behind the groups' are the unused ones.
+     MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, false, 0, 0, 1), 0, 0},
+    // Matrices have no send source selects: a reset starting on one leaves every select alone.
     {"OneMonoMatrixLess", MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_NONE, false, 0, 3, 0),
-     MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_NONE, false, 0, 2, 0), 4, 2},
+     MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_NONE, false, 0, 2, 0), 4, 64},
     {"OneMonoGroupLess", MixerConfiguration(4, 1, 0, 0, 0, 0, MAIN_MIX_MODE_LR, true, 0, 0, 0),
      MixerConfiguration(3, 1, 0, 0, 0, 0, MAIN_MIX_MODE_LR, true, 0, 0, 0), 3, 3},
     {"SurroundMainsAdded", MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_LCR, true, 0, 0, 1),
      MixerConfiguration(2, 0, 0, 0, 0, 0, MAIN_MIX_MODE_5_1, true, 0, 0, 1), 6, 6},
+    // The auxes' count says bus 3, but the FX send buses that went moved every block from bus 0:
+    // buses 0 to 2 would read the blocks of other objects.
+    {"FXSendsGoWhileAMonoAuxComes", MixerConfiguration(0, 0, 2, 0, 3, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1),
+     MixerConfiguration(0, 0, 0, 0, 4, 0, MAIN_MIX_MODE_LR, true, 0, 0, 1), 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(AudioCore, AudioCoreConfigurationChange, ::testing::ValuesIn(kConfigurationChanges),

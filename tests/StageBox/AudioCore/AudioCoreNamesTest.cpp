@@ -27,7 +27,7 @@ struct sStripRange
     UBYTE mFirstBadNumber;
 };
 
-TEST_F(AudioCoreNamesTest, NumbersAStoreDoesNotHoldAreRefusedWithATraceAndTheLastOneItHoldsWorks)
+TEST_F(AudioCoreNamesTest, NumbersAStoreDoesNotHoldChangeNothingAndTheLastOneItHoldsWorks)
 {
     Build(MixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, false, 0, 0, 1));
     cAudioCoreDM& core = *mCore;
@@ -36,6 +36,7 @@ TEST_F(AudioCoreNamesTest, NumbersAStoreDoesNotHoldAreRefusedWithATraceAndTheLas
         {CST_STEREO_AUX, 32},    {CST_MONO_FX_SEND, 16},   {CST_STEREO_FX_SEND, 16}, {CST_MAIN, 6},
         {CST_MONO_MATRIX, 64},   {CST_STEREO_MATRIX, 32},  {CST_FX_RETURN, 16},      {CST_DCA, 24},
         {CST_NONE, 0},           {CST_UNUSED, 0},          {CST_MIDI_STRIP, 0},      {eChannelStripType(0xFFFFFFFF), 0},
+        {CST_MONO_WEDGE, 0},     {CST_STEREO_IEM, 0},
     };
     for (const sStripRange& range : ranges) {
         SCOPED_TRACE(std::to_string(range.mType));
@@ -53,7 +54,7 @@ TEST_F(AudioCoreNamesTest, NumbersAStoreDoesNotHoldAreRefusedWithATraceAndTheLas
             EXPECT_EQ(core.GetChannelName(range.mType, bad), nullptr);
             EXPECT_EQ(core.GetChannelColour(range.mType, bad), LCD_BACKLIGHT_UNLIT);
         }
-        EXPECT_EQ(mLog.ErrorCount(), 8);
+        EXPECT_EQ(mLog.ErrorCount(), 0);
     }
 }
 

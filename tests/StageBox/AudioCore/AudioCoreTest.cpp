@@ -1,6 +1,7 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/NameColourManager.h"
 #include "QRVCommon/StageBox/QSnakeStatusManager.h"
 #include "QRVCommon/USBManager.h"
 #include "StageBox/Core/AudioObjects/AudioObject.h"
@@ -204,8 +205,10 @@ TEST_F(AudioCoreTest, NamesAndColoursFollowTheStripAndRefuseWhatNoStoreHolds)
 {
     Build(StandardConfiguration());
     cAudioCoreDM& core = *mCore;
-    EXPECT_STREQ(core.GetChannelName(CST_MONO_WEDGE, 0), "Wedge");
-    EXPECT_STREQ(core.GetChannelName(CST_STEREO_IEM, 1), "IEM");
+    EXPECT_STREQ(core.mNameColourManagers[cAudioCoreDM::NS_MONITOR]->GetChannelName(0), "Wedge");
+    EXPECT_STREQ(core.mNameColourManagers[cAudioCoreDM::NS_MONITOR]->GetChannelName(1), "IEM");
+    EXPECT_EQ(core.GetChannelName(CST_MONO_WEDGE, 0), nullptr);
+    EXPECT_EQ(core.GetChannelName(CST_STEREO_IEM, 1), nullptr);
 
     core.SetChannelName(CST_INPUT, 127, "Kick Drum In");
     EXPECT_STREQ(core.GetChannelName(CST_INPUT, 127), "Kick Dru");

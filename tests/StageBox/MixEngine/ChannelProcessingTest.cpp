@@ -6,9 +6,12 @@
 #include "QRVCommon/StageBox/InputSceneSafeRecallFilter.h"
 #include "QRVCommon/StageBox/MixSceneSafeRecallFilter.h"
 #include "QRVCommon/StageBox/StageBoxSceneSafesOrRecallFilter.h"
+#include "QRVCommon/USBManager.h"
 #include "StageBox/Core/AudioObjects/AudioObject.h"
 #include "StageBox/Core/ChannelMapper/ChannelMapper.h"
+#include "StageBox/Core/Hardware/FPGAInputProc.h"
 #include "StageBox/Core/Hardware/FPGAMixProc.h"
+#include "StageBox/Core/Hardware/USBDriverFDSP.h"
 #include "StageBox/Core/MixEngine/InputChannel.h"
 #include "StageBox/Core/MixEngine/MixChannel.h"
 #include "StageBox/Core/Processing/Compressor.h"
@@ -38,6 +41,7 @@
 #include "StageBox/Core/Processing/StereoImage.h"
 #include "StageBox/Core/Processing/StereoImageDriver.h"
 #include "tests/StageBox/Processing/ProcessingTestRack.h"
+#include "tests/support/RecordingUSBDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +298,25 @@ TEST_F(ChannelProcessingTest, ChannelsOutOfRangeAreRefusedAndBuildNothing)
     mix.RecallFilterChanged(sMixSceneSafeRecallFilter{});
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Delay, Input Channel 129"), nullptr);
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Mix Delay, Mono Aux Channel 01 "), nullptr);
+}
+
+TEST_F(ChannelProcessingTest, ABuiltChannelSendsItsCoefficientsAtOnce)
+{
+    cUSBManager usb;
+    cRecordingUSBDevice device;
+    usb.SetDevice(&device);
+    cUSBDriverFDSP fdsp(usb);
+    cFPGAInputProc inputProc(&fdsp);
+    cFPGAMixProc mixProc(&fdsp);
+    {
+        const cInputChannel input(2, mRack.Storage(), &inputProc, &mRack.DelayUnit(), *mMapper);
+        EXPECT_FALSE(device.mFrames.empty()) << "the input channel's coefficients wait for a later start";
+    }
+    device.mFrames.clear();
+    const cMixChannel mix(3, nullptr, mRack.Storage(), 3, "Mono Group", &mixProc, &mRack.DelayUnit(), *mMapper, 64,
+                          "");
+    EXPECT_FALSE(device.mFrames.empty()) << "the mix channel's coefficients wait for a later start";
+    usb.SetDevice(nullptr);
 }
 
 TEST_F(ChannelProcessingTest, EachChannelsDelayWritesItsOwnLine)
