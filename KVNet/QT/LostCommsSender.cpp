@@ -30,9 +30,11 @@ void cLostCommsSenderWorker::InitOnThread()
 {
     sched_param parameters{};
     parameters.sched_priority = kRealTimePriority;
-    // Without the privilege the heartbeat still goes out, at the thread's ordinary priority.
+    // Without the privilege the heartbeat still goes out, at the thread's ordinary priority. A
+    // desktop user has no such privilege, so this is told as a notification: as an error it would
+    // raise the touch screen's warning on every start of the editor.
     if (pthread_setschedparam(pthread_self(), SCHED_RR, &parameters) != 0)
-        DebugErrTrace(TRACE_HERE, "Unable to set LostCommsSender priority");
+        DebugNotifTrace(TRACE_HERE, "Unable to set LostCommsSender priority");
 
     mTimer = new QTimer(this);
     connect(mTimer, &QTimer::timeout, this, &cLostCommsSenderWorker::TimerFired);

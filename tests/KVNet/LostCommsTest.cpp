@@ -117,8 +117,8 @@ void DropPriorityRightOfThisThread()
     syscall(SYS_capset, &header, data);
 }
 
-// The worker takes round-robin real-time scheduling on its thread; a refusal is an error.
-TEST(LostCommsSenderTest, ARefusedRealTimePriorityIsReportedAsAnError)
+// The worker takes round-robin real-time scheduling on its thread; a refusal is told, not an error.
+TEST(LostCommsSenderTest, ARefusedRealTimePriorityIsToldAsANotification)
 {
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "without the right" : "with whatever rights the test has");
@@ -133,7 +133,10 @@ TEST(LostCommsSenderTest, ARefusedRealTimePriorityIsReportedAsAnError)
             pthread_getschedparam(pthread_self(), &policy, &parameters);
         });
         thread.join();
-        EXPECT_EQ(system.Log().CountErrors("Unable to set LostCommsSender priority"), policy == SCHED_RR ? 0 : 1);
+        EXPECT_EQ(system.Log().CountEntries(cRecordingEventLogger::eLevel::Notification,
+                                            "Unable to set LostCommsSender priority"),
+                  policy == SCHED_RR ? 0 : 1);
+        EXPECT_EQ(system.Log().CountErrors("Unable to set LostCommsSender priority"), 0);
         if (refused)
             EXPECT_NE(policy, SCHED_RR);
     }
