@@ -559,6 +559,14 @@ TEST_F(SouthSetupTest, ConfigurationsComeFromMessagesByType)
     unified->setProperty("ShowValuesOnChannelSelect", false);
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).toBool(), true);
+
+    // Each view type's configuration stands directly on the common base.
+    for (int type = cSouthConfigDataBase::SOUTH_VIEW_SEPARATE_GRAPHS; type <= cSouthConfigDataBase::SOUTH_VIEW_METERS;
+         ++type) {
+        std::unique_ptr<cSouthConfigBase> config(cSouthConfigBase::CreateConfig(type, cControlData(sRecord), nullptr));
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->metaObject()->superClass(), &cSouthConfigBase::staticMetaObject) << type;
+    }
 }
 
 TEST_F(SouthSetupTest, SetupPictures)
