@@ -90,6 +90,9 @@ cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const QString& 
     ConnectOwnSignals();
     // Made by the holder after its show client: a new show empties the scenes chosen to update.
     if (const cUIManagerHolder* holder = qobject_cast<const cUIManagerHolder*>(parent)) {
+        // The role manager is made before this client: the current role's id goes to both scene
+        // data objects, and its scene range decides which scenes the forms may use.
+        FollowRoles(holder->GetRoleManager());
         if (cShowManagerClient* shows = holder->GetShowManagerClient())
             connect(shows, &cShowManagerClient::ShowRecalled, this, &cSceneManagerIntermediateClient::ShowRecalled);
     }

@@ -18,6 +18,7 @@
 #include <mutex>
 
 class cNotificationPopupProxy;
+class cUIRoleManager;
 class cSceneClientDataReports;
 class cSceneManagerIntermediateData;
 class cSceneManagerIntermediateDataParent;
@@ -204,6 +205,9 @@ public:
 
     // Role 0 is no role: every scene is allowed. Otherwise a scene is allowed when it lies in
     // the role's range, both ends included. The role also goes to both data objects.
+    // Follows the current role of the role manager: its id reaches both scene data objects and
+    // its scene range GetSceneIsAllowed, now and on every change.
+    void FollowRoles(cUIRoleManager* roles);
     void SetCurrentRole(UBYTE role, UWORD allowedStart, UWORD allowedEnd);
     bool GetSceneIsAllowed(UWORD scene) const;
 
@@ -286,6 +290,8 @@ public Q_SLOTS:
     void CueFileNowDirtyChanged(bool NowDirty);
     // A new show empties the scenes chosen for the next update.
     void ShowRecalled(const QString& ShowName);
+    // The current role (or its scene range) changed in the followed role manager.
+    void RoleProfileChanged();
 
 Q_SIGNALS:
     void SceneRecalledSignal(QString SceneName, UWORD SceneNumber);
@@ -399,6 +405,7 @@ private:
     QStringList mCueFileNames;
     QMap<UWORD, QString> mNames;
     std::atomic<UBYTE> mRole{0};
+    QPointer<cUIRoleManager> mRoles;
     std::atomic<UWORD> mAllowedStart{0};
     std::atomic<UWORD> mAllowedEnd{kNumberOfUserScenes - 1};
     QList<UWORD> mScenesToUpdate;

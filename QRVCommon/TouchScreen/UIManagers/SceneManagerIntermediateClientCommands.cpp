@@ -12,6 +12,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 
 #include <QCoreApplication>
@@ -272,6 +273,30 @@ void cSceneManagerIntermediateClient::SetCurrentRole(UBYTE role, UWORD allowedSt
     cMessagesPollLocker locker;
     mStageBoxData->SetRoleNumber(role);
     mSurfaceData->SetRoleNumber(role);
+}
+
+void cSceneManagerIntermediateClient::FollowRoles(cUIRoleManager* roles)
+{
+    if (mRoles != nullptr)
+        disconnect(mRoles.data(), nullptr, this, nullptr);
+    mRoles = roles;
+    if (roles == nullptr)
+        return;
+    connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &cSceneManagerIntermediateClient::RoleProfileChanged);
+    // A new range of the current role holds for the scenes allowed from then on.
+    connect(roles, &cUIRoleManager::RoleProfileChanged, this, [this](UBYTE role) {
+        if (mRoles != nullptr && role == mRoles->GetCurrentRoleID())
+            RoleProfileChanged();
+    });
+    RoleProfileChanged();
+}
+
+void cSceneManagerIntermediateClient::RoleProfileChanged()
+{
+    if (mRoles == nullptr)
+        return;
+    SetCurrentRole(mRoles->GetCurrentRoleID(), mRoles->GetCurrentRoleAllowedScenesStartNumber(),
+                   mRoles->GetCurrentRoleAllowedScenesEndNumber());
 }
 
 bool cSceneManagerIntermediateClient::GetSceneIsAllowed(UWORD scene) const

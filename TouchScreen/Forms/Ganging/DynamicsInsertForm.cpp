@@ -66,12 +66,9 @@ void cDynamicsInsertForm::CreateComponents(cChannel::eInsertPoint insert, const 
                                            cDynamicsUnitClient* unit, cChannel* channel)
 {
     mInsert = insert;
-    const QByteArray prefix = name.toLatin1();
-    if (prefix.size() > kMaximumPrefixLength)
-        DebugErrTrace(TRACE_HERE, "Insert name prefix too long (%d characters): %s", int(prefix.size()),
-                      prefix.constData());
-    else
-        std::memcpy(mNamePrefix, prefix.constData(), size_t(prefix.size()) + 1);
+    // The prefix is kept in its 64-byte buffer, cut to the 63 characters that fit before the zero.
+    const QByteArray prefix = name.toLatin1().left(kMaximumPrefixLength);
+    std::memcpy(mNamePrefix, prefix.constData(), size_t(prefix.size()) + 1);
     setObjectName(QStringLiteral("DynamicsInsertForm: %1").arg(QString::fromLatin1(mNamePrefix)));
 
     ShowEditor(unit, channel, false);

@@ -29,8 +29,8 @@ cLinxSystemNode::cLinxSystemNode(cTouchScreenQSnakeStatusManager* manager, eQSna
                               QStringLiteral("down"), QStringLiteral("active"), true))
     , mPowerStatus(new cStatus(QStringLiteral("Power"), QStringLiteral("1"), QStringLiteral("2"), HomeScreenStates::kNoScreenChange,
                                this, QStringLiteral("offline"), QStringLiteral("online"), true))
-    , mSyncStatus(new cStatus(QStringLiteral("Audio Sync Lock"), HomeScreenStates::kNoScreenChange, this, QStringLiteral("lost"),
-                              QStringLiteral("recovered"), false))
+    , mSyncStatus(new cStatus(QStringLiteral("Audio Sync Lock"), cStatus::DEVICE_YET_TO_SYNC, HomeScreenStates::kNoScreenChange, this,
+                              QStringLiteral("lost"), QStringLiteral("recovered"), false))
     , mUpdatingStatus(new cStatus(QStringLiteral("Updating...  "), HomeScreenStates::kNoScreenChange, this, QString(), QString(), false))
     , mDeviceStatus(new cStatus(QStringLiteral("Device"), HomeScreenStates::kNoScreenChange, this, QStringLiteral("disconnected"),
                                 QStringLiteral("reconnected"), true))
@@ -39,7 +39,6 @@ cLinxSystemNode::cLinxSystemNode(cTouchScreenQSnakeStatusManager* manager, eQSna
     , mFirmwareUpdateFailedStatus(
           new cStatus(QStringLiteral("Firmware update failed"), cStatus::DEVICE_ERROR, HomeScreenStates::kNoScreenChange, this))
 {
-    mSyncStatus->setStatusA(cStatus::DEVICE_YET_TO_SYNC);
     setExistance(DoesntExist);
     connect(this, &cSystemNode::existanceChanged, this, &cSystemNode::visibleChanged);
     connect(this, &cSystemNode::existanceChanged, this, &cSystemNode::combinedStatusChanged);

@@ -37,6 +37,25 @@ cStatus::cStatus(const QString& name, eScreenState screenState, cSystemNode* nod
     MakeMessages(badText, goodText, dismissable);
 }
 
+cStatus::cStatus(const QString& name, eDeviceStatus state, eScreenState screenState, cSystemNode* node,
+                 const QString& badText, const QString& goodText, bool dismissable)
+    : QObject(node)
+    , mName(name)
+    , mStatusA(state)
+    , mNode(node)
+    , mDesiredScreenState(screenState)
+{
+    MakeMessages(badText, goodText, dismissable);
+}
+
+cStatus::cStatus(const QString& name, eScreenState screenState, cSystemNode* node)
+    : QObject(node)
+    , mName(name)
+    , mNode(node)
+    , mDesiredScreenState(screenState)
+{
+}
+
 cStatus::cStatus(const QString& name, eDeviceStatus state, eScreenState screenState, QObject* parent)
     : QObject(parent)
     , mName(name)

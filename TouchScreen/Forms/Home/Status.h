@@ -42,6 +42,11 @@ public:
     // (information) on the node; an empty text leaves no message.
     cStatus(const QString& name, eScreenState screenState, cSystemNode* node, const QString& badText,
             const QString& goodText, bool dismissable);
+    // The same starting at the given state.
+    cStatus(const QString& name, eDeviceStatus state, eScreenState screenState, cSystemNode* node,
+            const QString& badText, const QString& goodText, bool dismissable);
+    // A line on the node that leaves no messages.
+    cStatus(const QString& name, eScreenState screenState, cSystemNode* node);
     // A line with a fixed state and no messages.
     cStatus(const QString& name, eDeviceStatus state, eScreenState screenState, QObject* parent);
     // A redundant pair: each side's messages name the side ("Power 1 offline").

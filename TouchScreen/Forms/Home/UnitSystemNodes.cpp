@@ -14,10 +14,8 @@ namespace {
 
 cStatus* MakeSyncStatus(cSystemNode* node)
 {
-    auto* status = new cStatus(QStringLiteral("Audio Sync Lock"), HomeScreenStates::kAudioSync, node, QStringLiteral("lost"),
-                               QStringLiteral("recovered"), false);
-    status->setStatusA(cStatus::DEVICE_YET_TO_SYNC);
-    return status;
+    return new cStatus(QStringLiteral("Audio Sync Lock"), cStatus::DEVICE_YET_TO_SYNC, HomeScreenStates::kAudioSync, node,
+                       QStringLiteral("lost"), QStringLiteral("recovered"), false);
 }
 
 bool IsCompactRack(eUnitType type)

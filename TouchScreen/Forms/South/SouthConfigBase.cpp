@@ -100,27 +100,17 @@ void cSouthConfigBase::DestroyedSlot()
     DebugErrTrace(TRACE_HERE, "cSouthConfigBase destroyed");
 }
 
-cGraphsConfigBase::cGraphsConfigBase(cSouthConfigDataBase* record, cSouthConfigDataBase::eSouthViewType viewType,
-                                     const cControlData& controlData, QObject* parent)
-    : cSouthConfigBase(record, controlData, parent)
-    , mGraphsConfig(record->GetViewType() == viewType ? static_cast<cGraphsConfigData*>(record) : nullptr)
+bool cGraphsConfigFlag::IsSet() const
 {
-    if (mGraphsConfig == nullptr)
-        DebugErrTrace(TRACE_HERE, "Unexpected data type");
-    connect(this, &cGraphsConfigBase::ShowValuesOnChannelSelectChanged, this, &cSouthConfigBase::ConfigChangedSlot);
+    return mRecord != nullptr && mRecord->mShowValuesOnChannelSelect;
 }
 
-bool cGraphsConfigBase::ShowValuesOnChannelSelect() const
+bool cGraphsConfigFlag::Set(bool show)
 {
-    return mGraphsConfig != nullptr && mGraphsConfig->mShowValuesOnChannelSelect;
-}
-
-void cGraphsConfigBase::setShowValuesOnChannelSelect(bool show)
-{
-    if (mGraphsConfig == nullptr || mGraphsConfig->mShowValuesOnChannelSelect == show)
-        return;
-    mGraphsConfig->mShowValuesOnChannelSelect = show;
-    Q_EMIT ShowValuesOnChannelSelectChanged(show);
+    if (mRecord == nullptr || mRecord->mShowValuesOnChannelSelect == show)
+        return false;
+    mRecord->mShowValuesOnChannelSelect = show;
+    return true;
 }
 
 cSeparateGraphsConfig::cSeparateGraphsConfig(const cControlData& controlData, QObject* parent)
@@ -137,8 +127,27 @@ cSeparateGraphsConfig::cSeparateGraphsConfig(const cKVNetMessage& message, UWORD
 
 cSeparateGraphsConfig::cSeparateGraphsConfig(cSouthConfigDataBase* record, const cControlData& controlData,
                                              QObject* parent)
-    : cGraphsConfigBase(record, cSouthConfigDataBase::SOUTH_VIEW_SEPARATE_GRAPHS, controlData, parent)
+    : cSouthConfigBase(record, controlData, parent)
+    , mSeparateGraphsConfig(record->GetViewType() == cSouthConfigDataBase::SOUTH_VIEW_SEPARATE_GRAPHS
+                                ? static_cast<cSeparateGraphsConfigData*>(record)
+                                : nullptr)
+    , mFlag(mSeparateGraphsConfig)
 {
+    Init();
+}
+
+void cSeparateGraphsConfig::Init()
+{
+    if (mSeparateGraphsConfig == nullptr)
+        DebugErrTrace(TRACE_HERE, "Unexpected data type");
+    connect(this, &cSeparateGraphsConfig::ShowValuesOnChannelSelectChanged, this,
+            &cSouthConfigBase::ConfigChangedSlot);
+}
+
+void cSeparateGraphsConfig::setShowValuesOnChannelSelect(bool show)
+{
+    if (mFlag.Set(show))
+        Q_EMIT ShowValuesOnChannelSelectChanged(show);
 }
 
 cUnifiedGraphsConfig::cUnifiedGraphsConfig(const cControlData& controlData, QObject* parent)
@@ -155,8 +164,27 @@ cUnifiedGraphsConfig::cUnifiedGraphsConfig(const cKVNetMessage& message, UWORD& 
 
 cUnifiedGraphsConfig::cUnifiedGraphsConfig(cSouthConfigDataBase* record, const cControlData& controlData,
                                            QObject* parent)
-    : cGraphsConfigBase(record, cSouthConfigDataBase::SOUTH_VIEW_UNIFIED_GRAPH, controlData, parent)
+    : cSouthConfigBase(record, controlData, parent)
+    , mUnifiedGraphsConfig(record->GetViewType() == cSouthConfigDataBase::SOUTH_VIEW_UNIFIED_GRAPH
+                               ? static_cast<cUnifiedGraphsConfigData*>(record)
+                               : nullptr)
+    , mFlag(mUnifiedGraphsConfig)
 {
+    Init();
+}
+
+void cUnifiedGraphsConfig::Init()
+{
+    if (mUnifiedGraphsConfig == nullptr)
+        DebugErrTrace(TRACE_HERE, "Unexpected data type");
+    connect(this, &cUnifiedGraphsConfig::ShowValuesOnChannelSelectChanged, this,
+            &cSouthConfigBase::ConfigChangedSlot);
+}
+
+void cUnifiedGraphsConfig::setShowValuesOnChannelSelect(bool show)
+{
+    if (mFlag.Set(show))
+        Q_EMIT ShowValuesOnChannelSelectChanged(show);
 }
 
 cValuesOnlyConfig::cValuesOnlyConfig(const cControlData& controlData, QObject* parent)

@@ -10,6 +10,8 @@
 
 class cKVNetMessage;
 class cGraphsConfigData;
+class cSeparateGraphsConfigData;
+class cUnifiedGraphsConfigData;
 
 // One chosen view of the south panel as the setup screen edits it and the south form builds it:
 // a QObject around the view's record, which it owns. Every edit of the record ends in
@@ -72,15 +74,34 @@ private:
     bool mDirty = true;
 };
 
-// The two graph views share their one setting.
-class cGraphsConfigBase : public cSouthConfigBase
+// The show-values-on-channel-select flag of a graph view's record, shared by the two graph
+// configurations; null for a record of another view type.
+class cGraphsConfigFlag
+{
+public:
+    explicit cGraphsConfigFlag(cGraphsConfigData* record) : mRecord(record) {}
+    bool IsSet() const;
+    // Stores the value; false when it was the record's already (or there is no record).
+    bool Set(bool show);
+
+private:
+    cGraphsConfigData* mRecord;
+};
+
+// One PEQ graph per band.
+class cSeparateGraphsConfig : public cSouthConfigBase
 {
     Q_OBJECT
     Q_PROPERTY(bool ShowValuesOnChannelSelect READ ShowValuesOnChannelSelect WRITE setShowValuesOnChannelSelect
                    NOTIFY ShowValuesOnChannelSelectChanged)
 
 public:
-    bool ShowValuesOnChannelSelect() const;
+    cSeparateGraphsConfig(const cControlData& controlData, QObject* parent);
+    cSeparateGraphsConfig(const cKVNetMessage& message, UWORD& position, const cControlData& controlData,
+                          QObject* parent);
+    cSeparateGraphsConfig(cSouthConfigDataBase* record, const cControlData& controlData, QObject* parent);
+
+    bool ShowValuesOnChannelSelect() const { return mFlag.IsSet(); }
 
 Q_SIGNALS:
     void ShowValuesOnChannelSelectChanged(bool show);
@@ -88,37 +109,41 @@ Q_SIGNALS:
 public Q_SLOTS:
     void setShowValuesOnChannelSelect(bool show);
 
-protected:
-    cGraphsConfigBase(cSouthConfigDataBase* record, cSouthConfigDataBase::eSouthViewType viewType,
-                      const cControlData& controlData, QObject* parent);
-
 private:
-    // Null when the record is of another view type (traced once).
-    cGraphsConfigData* mGraphsConfig;
-};
+    void Init();
 
-// One PEQ graph per band.
-class cSeparateGraphsConfig : public cGraphsConfigBase
-{
-    Q_OBJECT
-
-public:
-    cSeparateGraphsConfig(const cControlData& controlData, QObject* parent);
-    cSeparateGraphsConfig(const cKVNetMessage& message, UWORD& position, const cControlData& controlData,
-                          QObject* parent);
-    cSeparateGraphsConfig(cSouthConfigDataBase* record, const cControlData& controlData, QObject* parent);
+    // Null when the record is of another view type (traced).
+    cSeparateGraphsConfigData* mSeparateGraphsConfig;
+    cGraphsConfigFlag mFlag;
 };
 
 // One multiband PEQ graph.
-class cUnifiedGraphsConfig : public cGraphsConfigBase
+class cUnifiedGraphsConfig : public cSouthConfigBase
 {
     Q_OBJECT
+    Q_PROPERTY(bool ShowValuesOnChannelSelect READ ShowValuesOnChannelSelect WRITE setShowValuesOnChannelSelect
+                   NOTIFY ShowValuesOnChannelSelectChanged)
 
 public:
     cUnifiedGraphsConfig(const cControlData& controlData, QObject* parent);
     cUnifiedGraphsConfig(const cKVNetMessage& message, UWORD& position, const cControlData& controlData,
                          QObject* parent);
     cUnifiedGraphsConfig(cSouthConfigDataBase* record, const cControlData& controlData, QObject* parent);
+
+    bool ShowValuesOnChannelSelect() const { return mFlag.IsSet(); }
+
+Q_SIGNALS:
+    void ShowValuesOnChannelSelectChanged(bool show);
+
+public Q_SLOTS:
+    void setShowValuesOnChannelSelect(bool show);
+
+private:
+    void Init();
+
+    // Null when the record is of another view type (traced).
+    cUnifiedGraphsConfigData* mUnifiedGraphsConfig;
+    cGraphsConfigFlag mFlag;
 };
 
 // The PEQ values alone; nothing to set.

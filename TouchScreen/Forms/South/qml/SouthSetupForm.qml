@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import SouthConfig 1.0
 import "qrc:/qml/controls"
+import "qrc:/South/Views/Meters"
 
 // The south setup: view types on the left are dragged into the chosen views on the right (at
 // most five), chosen views are dragged to reorder them or out of the list to remove them, and
@@ -30,11 +31,6 @@ Item {
         sourceSize: Qt.size(Math.round(width), Math.round(height))
     }
 
-    Connections {
-        target: _parent
-        function onFormAboutToClose() { meterEditor.closeLists() }
-        function onFormClosed() { meterEditor.closeLists() }
-    }
     Connections {
         target: _parent.viewModes
         function onCountChanged() {
@@ -143,14 +139,11 @@ Item {
                 text: qsTr("This view does not have any configurable settings")
                 scaleFactor: root.fontScaleFactor
             }
-            MeterEditor {
-                id: meterEditor
+            SouthMetersConfig {
                 anchors.fill: parent
                 visible: root.selectedConfig !== null && root.selectedConfig.Type === BaseConfig.SouthMeters
                 config: visible ? root.selectedConfig : null
                 popupParent: root
-                scaleFactor: root.scaleFactor
-                fontScaleFactor: root.fontScaleFactor
             }
         }
     }

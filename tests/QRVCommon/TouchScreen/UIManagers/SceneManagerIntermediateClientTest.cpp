@@ -1,6 +1,8 @@
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "KVNet/Core/KVNetMessage.h"
 
 #include <QSignalSpy>
 
@@ -22,6 +24,33 @@ TEST(SceneManagerIntermediateClientTest, RoleRangeIncludesBothEndsAndNoRoleAllow
     for (const auto& c : cases)
         EXPECT_EQ(client.GetSceneIsAllowed(c.mScene), c.mAllowed) << c.mScene;
     client.SetCurrentRole(0, 10, 19);
+    EXPECT_TRUE(client.GetSceneIsAllowed(9));
+}
+
+TEST(SceneManagerIntermediateClientTest, FollowsTheRoleManagersCurrentRoleAndItsRange)
+{
+    cUIRoleManager roles;
+    cSceneManagerIntermediateClient client;
+    client.FollowRoles(&roles);
+    EXPECT_TRUE(client.GetSceneIsAllowed(499));
+
+    const auto send = [&roles](UWORD parameter, std::initializer_list<UBYTE> bytes) {
+        cKVNetMessage message(UWORD(bytes.size()));
+        message.mMethod = parameter;
+        UWORD at = 0;
+        for (UBYTE byte : bytes)
+            message.SetDataBufferUBYTE(byte, at++);
+        roles.EntrypointMessage(message);
+    };
+    send(cUIRoleManager::P_CURRENT_ROLE, {2});
+    // Scenes travel counted from 1: the range becomes 10 to 20.
+    send(cUIRoleManager::P_START_SCENE, {0, 11});
+    send(cUIRoleManager::P_END_SCENE, {0, 21});
+    EXPECT_FALSE(client.GetSceneIsAllowed(9));
+    EXPECT_TRUE(client.GetSceneIsAllowed(10));
+    EXPECT_TRUE(client.GetSceneIsAllowed(20));
+    EXPECT_FALSE(client.GetSceneIsAllowed(21));
+    send(cUIRoleManager::P_CURRENT_ROLE, {0});
     EXPECT_TRUE(client.GetSceneIsAllowed(9));
 }
 

@@ -90,9 +90,8 @@ TEST(StatusTreeTest, ARedundantSideNeverSeenGoodStaysUnknownWhenReportedBad)
 TEST(StatusTreeTest, ALineYetToSyncIgnoresBadReportsUntilItsFirstGoodOne)
 {
     cSystemNode node(QStringLiteral("Korvo"), QString(), nullptr);
-    auto* sync = new cStatus(QStringLiteral("Audio Sync Lock"), eScreenState(12), &node, QStringLiteral("lost"),
-                             QStringLiteral("recovered"), false);
-    sync->setStatusA(cStatus::DEVICE_YET_TO_SYNC);
+    auto* sync = new cStatus(QStringLiteral("Audio Sync Lock"), cStatus::DEVICE_YET_TO_SYNC, eScreenState(12), &node,
+                             QStringLiteral("lost"), QStringLiteral("recovered"), false);
     node.AddStatus(sync);
     QSignalSpy sideA(sync, &cStatus::statusAChanged);
 
@@ -113,6 +112,15 @@ TEST(StatusTreeTest, ALineYetToSyncIgnoresBadReportsUntilItsFirstGoodOne)
     // Not dismissable: acknowledging only removes the message.
     node.acknowledgeMessage(node.messages()->at(0));
     EXPECT_EQ(sync->statusA(), cStatus::DEVICE_OK);
+    EXPECT_TRUE(node.messages()->isEmpty());
+
+    // A line made without texts follows its reports and leaves no messages.
+    auto* plain = new cStatus(QStringLiteral("Clock"), kState, &node);
+    EXPECT_EQ(plain->statusA(), cStatus::DEVICE_UNKNOWN_REDUNDANT);
+    plain->setStatusAFromBool(true);
+    plain->setStatusAFromBool(false);
+    EXPECT_EQ(plain->statusA(), cStatus::DEVICE_ERROR);
+    EXPECT_EQ(plain->parent(), &node);
     EXPECT_TRUE(node.messages()->isEmpty());
 }
 

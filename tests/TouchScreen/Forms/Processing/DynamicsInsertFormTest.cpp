@@ -161,12 +161,12 @@ TEST_F(DynamicsInsertFormTest, FollowsItsChannelsStereoAndAShowRestoreDeletesThe
     EXPECT_EQ(mInsert->GetOptionsForm()->GetTitle()->GetText(), QStringLiteral("Tessa: 1/2"));
 }
 
-TEST_F(DynamicsInsertFormTest, ConsumesTouchesWhileEnabledAndRefusesALongPrefix)
+TEST_F(DynamicsInsertFormTest, ConsumesTouchesWhileEnabledAndCutsALongPrefix)
 {
     Make(3, Channel(CST_INPUT, 0), QString(70, QLatin1Char('x')));
-    EXPECT_TRUE(Log().HasError("too long"));
-    EXPECT_EQ(mInsert->objectName(), QStringLiteral("DynamicsInsertForm: "));
-    EXPECT_STREQ(mInsert->GetNamePrefix(), "");
+    const QString kept(63, QLatin1Char('x'));
+    EXPECT_EQ(mInsert->objectName(), QStringLiteral("DynamicsInsertForm: %1").arg(kept));
+    EXPECT_EQ(QString::fromLatin1(mInsert->GetNamePrefix()), kept);
     delete mInsert;
     // A prefix that fits leaves no room in the 64-byte names of the list drivers built on it.
     Make(3, Channel(CST_INPUT, 0), QString(50, QLatin1Char('y')));

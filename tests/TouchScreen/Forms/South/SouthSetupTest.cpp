@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -559,6 +560,14 @@ TEST_F(SouthSetupTest, ConfigurationsComeFromMessagesByType)
     unified->setProperty("ShowValuesOnChannelSelect", false);
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).toBool(), true);
+
+    // Each view type's configuration stands directly on the common base.
+    for (int type = cSouthConfigDataBase::SOUTH_VIEW_SEPARATE_GRAPHS; type <= cSouthConfigDataBase::SOUTH_VIEW_METERS;
+         ++type) {
+        std::unique_ptr<cSouthConfigBase> config(cSouthConfigBase::CreateConfig(type, cControlData(sRecord), nullptr));
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->metaObject()->superClass(), &cSouthConfigBase::staticMetaObject) << type;
+    }
 }
 
 TEST_F(SouthSetupTest, SetupPictures)
@@ -576,6 +585,13 @@ TEST_F(SouthSetupTest, SetupPictures)
     EXPECT_TRUE(QmlItem("MeterSelection")->isVisible());
     EXPECT_TRUE(QmlItem("MixMeterPoint")->isVisible());
     EXPECT_FALSE(QmlItem("InputMeterPoint")->isVisible());
+    // The meter view's settings come from the meter views' folder, the bank list 160 from the
+    // panel's left edge.
+    QQuickItem* meterSettings = QmlItem("SouthMetersConfig");
+    ASSERT_NE(meterSettings, nullptr);
+    EXPECT_EQ(qmlContext(QmlItem("MeterSelection"))->baseUrl().toString(),
+              QStringLiteral("qrc:/South/Views/Meters/SouthMetersConfig.qml"));
+    EXPECT_DOUBLE_EQ(QmlItem("MeterSelection")->mapToItem(meterSettings, QPointF()).x(), 160.0);
     QStringList titles;
     std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
         if (item->objectName() == QLatin1String("tileTitle"))
@@ -587,6 +603,13 @@ TEST_F(SouthSetupTest, SetupPictures)
     EXPECT_TRUE(titles.contains(QStringLiteral("Meters: Mixes"))) << titles.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Individual PEQ Bands")));
     SavePicture(&Dialog(), "SouthAreaSetup");
+    auto* meters = qobject_cast<cSouthMeterConfig*>(Model().at(1));
+    ASSERT_NE(meters, nullptr);
+    meters->MeterTypeBackend()->setValue(SOUTH_METER_BANK_USER_1);
+    QTest::qWait(50);
+    EXPECT_TRUE(QmlItem("InputMeterPoint")->isVisible());
+    EXPECT_TRUE(QmlItem("MixMeterPoint")->isVisible());
+    SavePicture(&Dialog(), "SouthAreaSetupUserMeters");
     // The title is in the font table's first style, dark charcoal: nothing light in its strip
     // (the Close button lies outside it).
     const QImage holder = mSetup->grab().toImage();
