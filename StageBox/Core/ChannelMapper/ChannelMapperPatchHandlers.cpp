@@ -192,6 +192,7 @@ void cChannelMapper::SetVirtualSoundCheckRangeStart(UWORD value)
         return;
     *mVirtualSoundCheckRangeStart = start;
     mSceneDirty.mVirtualSoundCheckRange = true;
+    mVirtualSoundCheckRangeUnrouted = true;
     PrepareOwnParameterMessage(kRangeStartPairMethod, 5);
     mMessage.SetDataBufferUWORD(UWORD(start + 1), 0);
     mMessage.SetDataBufferUWORD(NUMBER_OF_PATCH_INPUT_CHANNELS, 2);
@@ -210,6 +211,7 @@ void cChannelMapper::SetVirtualSoundCheckRangeEnd(UWORD value)
         return;
     *mVirtualSoundCheckRangeEnd = end;
     mSceneDirty.mVirtualSoundCheckRange = true;
+    mVirtualSoundCheckRangeUnrouted = true;
     PrepareOwnParameterMessage(kRangeEndPairMethod, 5);
     mMessage.SetDataBufferUWORD(1, 0);
     mMessage.SetDataBufferUWORD(end, 2);
@@ -251,6 +253,7 @@ bool cChannelMapper::SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode)
 
 void cChannelMapper::ConfigureVirtualSoundCheckRoutes()
 {
+    mVirtualSoundCheckRangeUnrouted = false;
     ConfigureInputPatchBay();
     for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port)
         ConfigureIOModuleOutputPatchBay(port);

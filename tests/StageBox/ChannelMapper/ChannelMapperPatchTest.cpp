@@ -217,10 +217,14 @@ TEST_F(ChannelMapperPatchTest, VirtualSoundcheckRangeRoutesNothing)
     EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourceAddress, before.mSourceAddress);
     EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourcePort, VLX_PORT);
     EXPECT_TRUE(Dirty().mVirtualSoundCheckRange);
+    // Until the routes are made again, an input the range decides may carry either source; any
+    // other route still counts as wrong.
+    EXPECT_TRUE(Mapper().RoutesMatchStoredPatch());
 
     mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOff});
     mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOn});
     EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourcePort, STAGEBOX_IO_PORT) << "outside the range now";
+    EXPECT_TRUE(Mapper().RoutesMatchStoredPatch());
 }
 
 TEST_F(ChannelMapperPatchTest, VirtualSoundcheckSwitchesInputsAndRecordOutputs)
