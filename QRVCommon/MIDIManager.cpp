@@ -31,6 +31,12 @@ constexpr bool IsRealtime(UBYTE byte)
     return byte >= 0xF8;
 }
 
+// The real-time statuses MIDI defines; 0xF9 and 0xFD are undefined.
+constexpr bool IsDefinedRealtime(UBYTE byte)
+{
+    return IsRealtime(byte) && byte != 0xF9 && byte != 0xFD;
+}
+
 } // namespace
 
 cMIDIManager::cMIDIManager(const char* name, cAbstractMIDISendReceiver* port, UWORD numberOfParameters)
@@ -265,15 +271,18 @@ void cMIDIManager::ReadOffNodeBlock(const cKVNetMessage& message)
             status = runningStatus;
         }
 
+        // The status byte goes back to the port with the message only if it stood in the block.
+        const bool statusInBlock = start != position;
         if (IsChannelStatus(status)) {
             const int dataBytes = ChannelDataBytes(status);
-            if (position + dataBytes > length)
-                return;
-            const UBYTE data1 = block[position];
-            const UBYTE data2 = dataBytes > 1 ? block[position + 1] : 0;
-            position = UWORD(position + dataBytes);
-            if (!DispatchChannelMessage(status, data1, data2, true))
-                TxMIDIData(block + start, UWORD(position - start));
+            UBYTE message[3] = {status, 0, 0};
+            if (!ReadBlockDataBytes(block, length, position, dataBytes, message + 1)) {
+                if (position >= length)
+                    return;
+                continue;
+            }
+            if (!DispatchChannelMessage(status, message[1], message[2], true))
+                TxMIDIData(statusInBlock ? message : message + 1, UWORD(dataBytes + (statusInBlock ? 1 : 0)));
             continue;
         }
         switch (status) {
@@ -305,16 +314,17 @@ void cMIDIManager::ReadOffNodeBlock(const cKVNetMessage& message)
         case 0xF2:
         case 0xF3: {
             const int dataBytes = GetExpectedSysCommonLength(status) - 1;
-            if (position + dataBytes > length)
-                return;
-            const UBYTE data1 = block[position];
-            const UBYTE data2 = dataBytes > 1 ? block[position + 1] : 0;
-            position = UWORD(position + dataBytes);
-            const bool taken = status == 0xF1   ? ProcessMTCQFrame(data1)
-                               : status == 0xF2 ? ProcessSongPositionPointer(data1, data2)
-                                                : ProcessSongSelect(data1);
+            UBYTE message[3] = {status, 0, 0};
+            if (!ReadBlockDataBytes(block, length, position, dataBytes, message + 1)) {
+                if (position >= length)
+                    return;
+                continue;
+            }
+            const bool taken = status == 0xF1   ? ProcessMTCQFrame(message[1])
+                               : status == 0xF2 ? ProcessSongPositionPointer(message[1], message[2])
+                                                : ProcessSongSelect(message[1]);
             if (!taken)
-                TxMIDIData(block + start, UWORD(position - start));
+                TxMIDIData(statusInBlock ? message : message + 1, UWORD(dataBytes + (statusInBlock ? 1 : 0)));
             continue;
         }
         case 0xF6:
@@ -343,6 +353,30 @@ void cMIDIManager::ReadOffNodeBlock(const cKVNetMessage& message)
             return;
         }
     }
+}
+
+bool cMIDIManager::ReadBlockDataBytes(const UBYTE* block, UWORD length, UWORD& position, int count, UBYTE* data)
+{
+    int read = 0;
+    while (read < count) {
+        if (position >= length)
+            return false;
+        const UBYTE byte = block[position];
+        if (IsDefinedRealtime(byte)) {
+            // A real-time byte inside a message is handled, or goes to the port, at once, as it
+            // does from the port; the message it interrupts goes whole after it.
+            ++position;
+            if (!SystemRealtime(byte))
+                TxMIDIData(&byte, 1);
+            continue;
+        }
+        // Any other status byte ends the message unfinished: it is no data byte of it.
+        if (IsStatus(byte))
+            return false;
+        data[read++] = byte;
+        ++position;
+    }
+    return true;
 }
 
 void cMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

@@ -95,6 +95,10 @@ private:
     void ReadOffNodeBlock(const cKVNetMessage& message);
     // A whole channel message, offered to its handler after its channel test.
     bool DispatchChannelMessage(UBYTE status, UBYTE data1, UBYTE data2, bool fromOtherNode);
+    // Reads count data bytes of a block message from position on, passing real-time bytes among
+    // them on at once. False, with position at the byte that cut it short or at the block's end,
+    // when another status byte comes or the block ends before the message is whole.
+    bool ReadBlockDataBytes(const UBYTE* block, UWORD length, UWORD& position, int count, UBYTE* data);
     void StoreExclusive(const UBYTE* bytes, UWORD length);
     void SendEchoBlock();
 

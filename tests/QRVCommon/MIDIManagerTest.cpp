@@ -108,6 +108,33 @@ TEST_F(MIDIManagerBridgeTest, ABlockReachesThePortAsItStood)
     EXPECT_EQ(Echoed(), std::vector<tBytes>()) << "0x1002 is not passed on to the links of 0x1001";
 }
 
+// Only data bytes are a message's data: a clock among them goes first and the message whole
+// after it; any other status byte leaves the message unfinished, and it is dropped.
+TEST_F(MIDIManagerBridgeTest, StatusBytesInsideABlockMessageAreNeverItsData)
+{
+    struct sCase
+    {
+        const char* mWhat;
+        tBytes mBlock;
+        tBytes mSent;
+    };
+    const sCase cases[] = {
+        {"clock inside a note on", {0x90, 0x3C, 0xF8, 0x7F}, {0xF8, 0x90, 0x3C, 0x7F}},
+        {"clock inside a running status message", {0xEB, 0x0A, 0x40, 0x0A, 0xF8, 0x41}, {0xEB, 0x0A, 0x40, 0xF8, 0x0A, 0x41}},
+        {"clock inside a song position", {0xF2, 0xF8, 0x01, 0x02}, {0xF8, 0xF2, 0x01, 0x02}},
+        {"a new status cuts a pitch change", {0xEB, 0x0A, 0xBB, 0x00, 0x02}, {0xBB, 0x00, 0x02}},
+        {"a new status cuts a song select", {0xF3, 0xC0, 0x05}, {0xC0, 0x05}},
+        {"an end of exclusive cuts a running status message", {0x90, 0x3C, 0x7F, 0x3D, 0xF7, 0x3E, 0x10},
+         {0x90, 0x3C, 0x7F, 0x3E, 0x10}},
+        {"an undefined status cuts a message and the block", {0x90, 0x3C, 0xF9, 0x7F, 0xC0, 0x05}, {}},
+    };
+    for (const sCase& item : cases) {
+        mPort.mSent.clear();
+        PostToObject(mSystem, mManager, cMIDIManager::kOffNodeMIDIParameter2, item.mBlock);
+        EXPECT_EQ(mPort.mSent, item.mSent) << item.mWhat;
+    }
+}
+
 // Takes note ons on the base channel, time code and tune requests, and program changes on any
 // channel it is offered; records what reaches it.
 class cTakingManager : public cMIDIManager
@@ -191,6 +218,12 @@ TEST(MIDIManagerHandlersTest, EachMessageReachesItsHandlerAndTheRestIsPassedOn)
     EXPECT_EQ(manager.mOwnBlocks, 1);
     EXPECT_EQ(manager.mTaken, (std::vector<tBytes>{{0xF6}, {0xF1, 0x11}, {0x90, 0x3C, 0x00}}));
     EXPECT_TRUE(port.mSent.empty());
+
+    // A clock inside a taken message still goes to the port; a status byte is never data.
+    manager.mTaken.clear();
+    PostToObject(system, manager, cMIDIManager::kOffNodeMIDIParameter2, {0x9B, 0x3C, 0xF8, 0x7F, 0xF1, 0xCB, 0x04});
+    EXPECT_EQ(manager.mTaken, (std::vector<tBytes>{{0x90, 0x3C, 0x7F}, {0xC0, 0x04}}));
+    EXPECT_EQ(port.mSent, (tBytes{0xF8}));
 }
 
 } // namespace
