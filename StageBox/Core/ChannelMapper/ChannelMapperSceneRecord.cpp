@@ -341,7 +341,11 @@ void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool for
             RecallBlock(block, message, position, changes);
         position = UWORD(position + block.Length());
     }
-    if (changes.mVirtualSoundCheckSettings)
+    // Any destination may be patched to a virtual soundcheck input, so a recalled port routes
+    // every table again, as the port's own setter does, though it marks nothing changed.
+    if (changes.mVirtualSoundCheckPort)
+        mMapper.ConfigureAll();
+    else if (changes.mVirtualSoundCheckSettings)
         RouteAfterVirtualSoundCheckChange();
 
     EnforceStereoRulesAndAnnounce(changes);
@@ -481,6 +485,7 @@ void cChannelMapperSceneRecord::RecallVirtualSoundCheckByte(const sBlock& block,
         *m.mVirtualSoundCheckPort = value;
         m.AnnounceByte(cChannelMapper::kVirtualSoundCheckPortMethod, value);
         changes.mVirtualSoundCheckSettings = true;
+        changes.mVirtualSoundCheckPort = true;
         return;
     }
     if (block.mContent == BLOCK_VIRTUAL_SOUNDCHECK_RANGE_START) {

@@ -201,6 +201,7 @@ TEST_F(ChannelMapperRecallTest, ForcedRecallRestoresTheRecordRoutesAndAnnouncesC
     EXPECT_EQ(mRack.Heard(cChannelMapper::kLocalOutputPatchMethod).size(), 1u);
     EXPECT_EQ(mRack.Heard(cChannelMapper::kVirtualSoundCheckPortMethod), std::vector<std::vector<UBYTE>>{{1}});
     EXPECT_TRUE(mRack.Heard(UWORD(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MONO_GROUP)).empty());
+    EXPECT_TRUE(mRack.Mapper().RoutesMatchStoredPatch()) << "a recalled port routes every table again";
 
     // The same record again rewrites and announces nothing.
     mRack.ForgetHeard();
