@@ -186,7 +186,6 @@ void cChannelMapper::ConfigureDefaultMap()
 
 void cChannelMapper::ConfigureAll()
 {
-    mVirtualSoundCheckRangeUnrouted = false;
     ConfigureInputPatchBay();
     ConfigureInputInsertReturn1PatchBay();
     ConfigureInputInsertReturn2PatchBay();

@@ -177,22 +177,19 @@ bool cChannelMapper::VirtualSoundCheckOutputPatch(const cKVNetMessage& message, 
     return changed;
 }
 
-// The start travels 1-based, the end as the exclusive end. Peers send the bound in the low
-// byte only: a start byte of 0 or past the channels gives the last channel, an end is limited
-// to the 128 channels, and the end never lies below the start. The routes follow at the next
-// mode, patch or recall change, not here.
+// The start travels 1-based, the end as the exclusive end; both are limited to the 128
+// channels and the end never lies below the start.
 void cChannelMapper::SetVirtualSoundCheckRangeStart(UWORD value)
 {
-    UBYTE start = UBYTE(UBYTE(value & 0xFF) - 1);
-    if (start >= NUMBER_OF_PATCH_INPUT_CHANNELS)
-        start = UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS - 1);
+    const UWORD limited = value < 1 ? 1 : (value > NUMBER_OF_PATCH_INPUT_CHANNELS ? NUMBER_OF_PATCH_INPUT_CHANNELS : value);
+    const UBYTE start = UBYTE(limited - 1);
     if (*mVirtualSoundCheckRangeEnd < start)
         *mVirtualSoundCheckRangeEnd = start;
     if (start == *mVirtualSoundCheckRangeStart)
         return;
     *mVirtualSoundCheckRangeStart = start;
     mSceneDirty.mVirtualSoundCheckRange = true;
-    mVirtualSoundCheckRangeUnrouted = true;
+    ConfigureVirtualSoundCheckRoutes();
     PrepareOwnParameterMessage(kRangeStartPairMethod, 5);
     mMessage.SetDataBufferUWORD(UWORD(start + 1), 0);
     mMessage.SetDataBufferUWORD(NUMBER_OF_PATCH_INPUT_CHANNELS, 2);
@@ -202,16 +199,15 @@ void cChannelMapper::SetVirtualSoundCheckRangeStart(UWORD value)
 
 void cChannelMapper::SetVirtualSoundCheckRangeEnd(UWORD value)
 {
-    UBYTE end = UBYTE(value & 0xFF);
-    if (end > NUMBER_OF_PATCH_INPUT_CHANNELS)
-        end = UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS);
-    if (end < *mVirtualSoundCheckRangeStart)
-        end = *mVirtualSoundCheckRangeStart;
+    UWORD limited = value > NUMBER_OF_PATCH_INPUT_CHANNELS ? NUMBER_OF_PATCH_INPUT_CHANNELS : value;
+    if (limited < *mVirtualSoundCheckRangeStart)
+        limited = *mVirtualSoundCheckRangeStart;
+    const UBYTE end = UBYTE(limited);
     if (end == *mVirtualSoundCheckRangeEnd)
         return;
     *mVirtualSoundCheckRangeEnd = end;
     mSceneDirty.mVirtualSoundCheckRange = true;
-    mVirtualSoundCheckRangeUnrouted = true;
+    ConfigureVirtualSoundCheckRoutes();
     PrepareOwnParameterMessage(kRangeEndPairMethod, 5);
     mMessage.SetDataBufferUWORD(1, 0);
     mMessage.SetDataBufferUWORD(end, 2);
@@ -253,7 +249,6 @@ bool cChannelMapper::SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode)
 
 void cChannelMapper::ConfigureVirtualSoundCheckRoutes()
 {
-    mVirtualSoundCheckRangeUnrouted = false;
     ConfigureInputPatchBay();
     for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port)
         ConfigureIOModuleOutputPatchBay(port);
