@@ -250,7 +250,7 @@ sCrossThreadMembers& cAutoMicMixer::BeginChange()
     // The USB side clears flags in the syscall copy under the members mutex, so the whole copy
     // is read under it too.
     {
-        QMutexLocker lock(&mMembersMutex);
+        std::lock_guard<std::mutex> lock(mMembersMutex);
         mWorking = mSyscallMembers;
     }
     mWorking.ClearFlags();
@@ -260,7 +260,7 @@ sCrossThreadMembers& cAutoMicMixer::BeginChange()
 void cAutoMicMixer::Commit()
 {
     {
-        QMutexLocker lock(&mMembersMutex);
+        std::lock_guard<std::mutex> lock(mMembersMutex);
         GetDirtyMembers(mSyscallMembers, mWorking);
     }
     SaveToStorage();
@@ -269,7 +269,7 @@ void cAutoMicMixer::Commit()
 
 void cAutoMicMixer::RaiseFlush()
 {
-    QMutexLocker lock(&mFlushMutex);
+    std::lock_guard<std::mutex> lock(mFlushMutex);
     mFlush = true;
 }
 
@@ -510,7 +510,7 @@ void cAutoMicMixer::SetPAFLSourcePoint(const cKVNetMessage& message)
 std::array<SWORD, kNumberOfInputs> cAutoMicMixer::GetOutputGains()
 {
     std::array<SWORD, kNumberOfInputs> gains;
-    QMutexLocker lock(&mOutputGainsMutex);
+    std::lock_guard<std::mutex> lock(mOutputGainsMutex);
     std::copy(std::begin(mOutputGains), std::end(mOutputGains), gains.begin());
     return gains;
 }
@@ -519,7 +519,7 @@ bool cAutoMicMixer::SendOutputGains(UWORD connectionId, UWORD handle, UWORD meth
 {
     SWORD gains[kNumberOfInputs];
     {
-        QMutexLocker lock(&mOutputGainsMutex);
+        std::lock_guard<std::mutex> lock(mOutputGainsMutex);
         if (!mOutputGainsNew && !force)
             return false;
         std::copy(std::begin(mOutputGains), std::end(mOutputGains), gains);

@@ -7,8 +7,6 @@
 #include "StageBox/Core/Processing/AutoMicMixerMembers.h"
 #include "StageBox/Core/Processing/StoredValue.h"
 
-#include <QMutex>
-
 #include <array>
 #include <mutex>
 
@@ -128,7 +126,7 @@ private:
     void WriteSyscallMembers(tWrite write)
     {
         {
-            QMutexLocker lock(&mMembersMutex);
+            std::lock_guard<std::mutex> lock(mMembersMutex);
             write(mSyscallMembers);
         }
         RaiseFlush();
@@ -205,10 +203,10 @@ private:
     UBYTE mMutedByDCA[AutoMicMixer::kNumberOfInputs];
     UWORD mChannelBase[AutoMicMixer::kNumberOfInputs];
 
-    QMutex mMembersMutex;
-    QMutex mFlushMutex;
+    std::mutex mMembersMutex;
+    std::mutex mFlushMutex;
     bool mFlush = false;
-    QMutex mOutputGainsMutex;
+    std::mutex mOutputGainsMutex;
     SWORD mOutputGains[AutoMicMixer::kNumberOfInputs];
     bool mOutputGainsNew = false;
     // Both halves write the same input processor, at different addresses; its record of the

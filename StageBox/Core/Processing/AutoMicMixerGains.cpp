@@ -67,9 +67,9 @@ bool cAutoMicMixer::USBSetup()
         return false;
     SetKick(false);
     {
-        QMutexLocker flushLock(&mFlushMutex);
+        std::lock_guard<std::mutex> flushLock(mFlushMutex);
         if (mFlush) {
-            QMutexLocker membersLock(&mMembersMutex);
+            std::lock_guard<std::mutex> membersLock(mMembersMutex);
             if (mSyscallMembers.mAnyAMMActive != 0 || mSyscallMembers.mSendGainChanged != 0)
                 GetDirtyMembers(mUSBMembers, mSyscallMembers);
             else {
@@ -335,7 +335,7 @@ void cAutoMicMixer::SendGainControlMessageToFPGAOnUSB()
     m.mSendGainBlock = 0;
     m.mSendGainChanged = 0;
     {
-        QMutexLocker lock(&mOutputGainsMutex);
+        std::lock_guard<std::mutex> lock(mOutputGainsMutex);
         std::copy(std::begin(m.mMode != 0 ? m.mSendGain : mGainSharingGain),
                   std::end(m.mMode != 0 ? m.mSendGain : mGainSharingGain), mOutputGains);
         mOutputGainsNew = true;
