@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -343,6 +344,39 @@ TEST_F(ExpanderLink, PortsMapToTheCascadedUnitBehindAFixedOne)
     EXPECT_EQ(card, 2);
     EXPECT_TRUE(mManager->IsDeluxeMixPre(3));
     EXPECT_FALSE(mManager->IsDeluxeMixPre(8));
+}
+
+// A lost device's record goes empty, but what it reported of itself stays until it is found again.
+TEST_F(ExpanderLink, ADisconnectedRecordKeepsWhatTheDeviceReportedOfItself)
+{
+    sDiscoveredQSnakeDevice device;
+    device.mState = 2;
+    device.mMacAddress = 0x0A0B0C0D0E0F;
+    device.mModelCode = 1;
+    device.mModelRow = 1;
+    device.mDeviceID = 2;
+    device.mPort = 3;
+    device.mPosition = 2;
+    device.mUpdateState = 4;
+    device.mLocked = device.mPSU1Good = device.mPSU2Good = device.mLinkA = device.mLinkB = 1;
+    device.mHubPortLinks[1] = 1;
+    const UBYTE cards[4] = {1, 3, 2, 4};
+    std::copy(std::begin(cards), std::end(cards), device.mCardTypes);
+    mManager->SetDeviceDetails(2, device);
+
+    mManager->DisconnectDevice(2, DISCONNECT_LOST_LINK);
+    const sDiscoveredQSnakeDevice cleared = mManager->GetDeviceDetails(2);
+    EXPECT_EQ(cleared.mState, 0);
+    EXPECT_EQ(cleared.mModelCode, 0xFF);
+    EXPECT_EQ(cleared.mPosition, 0xFF);
+    EXPECT_EQ(cleared.mUpdateState, 0);
+    EXPECT_EQ(cleared.mLocked + cleared.mPSU1Good + cleared.mPSU2Good + cleared.mHubPortLinks[1], 0);
+    EXPECT_EQ(cleared.mMacAddress, 0x0A0B0C0D0E0Fu);
+    EXPECT_EQ(cleared.mPort, 3);
+    EXPECT_EQ(cleared.mDeviceID, 2);
+    EXPECT_EQ(cleared.mLinkA + cleared.mLinkB, 2);
+    EXPECT_TRUE(std::equal(std::begin(cards), std::end(cards), cleared.mCardTypes));
+    EXPECT_FALSE(mManager->GetDevicePresent(2));
 }
 
 } // namespace
