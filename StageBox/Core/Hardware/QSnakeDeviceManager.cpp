@@ -565,8 +565,8 @@ bool cQSnakeDeviceManager::SendStep()
     if (mSendCount >= kTransfersPerTick)
         return false;
     if (mReadOneByte) {
+        // The byte read is a header again: it tells the length of the message waiting.
         mReadOneByte = false;
-        mExpectingMessage = true;
         mLinkDriver.ReadQSnakeMessage(1);
     } else if (mReceivedLength != 0) {
         mExpectingMessage = true;

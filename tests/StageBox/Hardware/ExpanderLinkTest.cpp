@@ -329,6 +329,31 @@ TEST_F(ExpanderLink, DeviceRepliesAreCheckedBeforeTheyAreRead)
     EXPECT_EQ(device.mLinkA, 1);
 }
 
+// A header of 0xFF asks for a one-byte read, whose answer is a header in its turn.
+TEST_F(ExpanderLink, AOneByteReadIsTakenAsTheHeaderOfTheWaitingMessage)
+{
+    PlaceDevice(0, 1, 1);
+    mManager->AddGetDeviceStatusMessage(0);
+    const auto sent = SendAll();
+    ASSERT_EQ(sent.size(), 1u);
+
+    const UBYTE longWait[4] = {0, 0, 0, 0xFF};
+    mManager->ProcessQSnakeReturnBytes(longWait, 4);
+    ASSERT_TRUE(mManager->SetupUSBMessageIfRequired(false));
+    EXPECT_EQ(mDriver->GetTransferLength(), 1 + 5);
+
+    const std::vector<UBYTE> status{12, 0, sent[0].ID(), cQSnakeDeviceManager::CMD_DEVICE_STATUS, 0, 0, 0x11, 3,
+                                    0, 0, 0, 0, 0};
+    const UBYTE header[6] = {0, 0, 0, UBYTE(status.size()), 0, 0};
+    mManager->ProcessQSnakeReturnBytes(header, 6);
+    ASSERT_TRUE(mManager->SetupUSBMessageIfRequired(false));
+    EXPECT_EQ(mDriver->GetTransferLength(), status.size() + 5);
+    std::vector<UBYTE> bytes(4, 0);
+    bytes.insert(bytes.end(), status.begin(), status.end());
+    mManager->ProcessQSnakeReturnBytes(bytes.data(), UBYTE(bytes.size()));
+    EXPECT_EQ(mManager->GetDeviceDetails(0).mCardTypes[0], 3);
+}
+
 TEST_F(ExpanderLink, PortsMapToTheCascadedUnitBehindAFixedOne)
 {
     PlaceDevice(0, 4, 2);
