@@ -144,7 +144,10 @@ bool cSceneManager::ExtractSceneHeader(const cKVNetMessage& message)
         AbandonUpload("unreadable header");
         return false;
     }
-    // The working scene is refreshed whole when the upload completes.
+    // Whoever shows the working scene sees its new header at once; its data and filter are
+    // refreshed whole when the upload completes.
+    if (!currentSettings && mUploadSceneNumber == mSceneSceneNumber)
+        mSceneHeader = mUploadHeader;
     mUploadBytesReceived = 0;
     return true;
 }

@@ -329,6 +329,8 @@ TEST_F(SceneManagerTest, AnUploadIntoTheWorkingSceneRefreshesItWhole)
     cKVNetMessage message;
     arriving->mHeader.CreateKVNetMessage(message);
     PostToObject(mSystem, *mManager, cSceneManager::kSceneUpload, PayloadOf(message), mClient->GetHandle());
+    EXPECT_EQ(mManager->WorkingScene().mHeader, arriving->mHeader) << "the header is replaced before the data arrive";
+    EXPECT_FALSE(mManager->WorkingScene().mData == arriving->mData) << "the data follow when the upload completes";
     message.SetLength(576);
     int offset = 0;
     arriving->mRecallFilter.AddSceneSafesOrRecallFilterToKVNetMessage(message, offset);

@@ -366,7 +366,7 @@ void cFPGAMixer::SetListenOn(UBYTE listenChannel, eListenSourceType kind)
 {
     if (!IsListenChannelValid(listenChannel))
         return;
-    if (kind >= LST_FX_PAFL) {
+    if (kind >= kNumberOfListenSourceTypes) {
         DebugErrTrace(TRACE_HERE, "Unknown listen source type: %d", int(kind));
         return;
     }

@@ -25,13 +25,9 @@ void cPSUStatusMonitor::EntrypointMessage(cKVNetMessage& message)
     }
     const UWORD supply = UWORD(message.mMethod - PARAMETER_BASE);
     mStatus[supply] = message.GetDataBufferUBYTE(0) != 0 ? 1 : 0;
-    // The flag as stored goes on, so no link holds a value the monitor does not.
-    PrepareOwnParameterMessage(message.mMethod, 1);
-    mMessage.mConnectionId = message.mConnectionId;
-    mMessage.mSource = message.mSource;
-    mMessage.SetDataBufferUBYTE(mStatus[supply], 0);
-    InformOtherObjects(mMessage);
-    mMessage.mSource = GetHandle();
+    // The links get the message as it came; only a newly linked object is answered with the
+    // stored flag.
+    InformOtherObjects(message);
 }
 
 void cPSUStatusMonitor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

@@ -37,12 +37,12 @@ bool cPortBPlusQSnakeDriver::IsTransactionAllowed() const
 
 bool cPortBPlusQSnakeDriver::IsVeloxLinkUp(UBYTE link) const
 {
+    if (!StartsInMessageState() || mPortBManager == nullptr)
+        return false;
     if (link > 1) {
         DebugErrTrace(TRACE_HERE, "Invalid LinkNumber %d", int(link));
         return false;
     }
-    if (!StartsInMessageState() || mPortBManager == nullptr)
-        return false;
     const cPortBPlusVelox* velox = SlotVelox();
     if (velox == nullptr)
         return false;

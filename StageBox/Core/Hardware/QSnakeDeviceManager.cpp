@@ -565,8 +565,8 @@ bool cQSnakeDeviceManager::SendStep()
     if (mSendCount >= kTransfersPerTick)
         return false;
     if (mReadOneByte) {
+        // The byte read is a header again: it tells the length of the message waiting.
         mReadOneByte = false;
-        mExpectingMessage = true;
         mLinkDriver.ReadQSnakeMessage(1);
     } else if (mReceivedLength != 0) {
         mExpectingMessage = true;
@@ -966,12 +966,18 @@ void cQSnakeDeviceManager::DisconnectDevice(int position, eDisconnectReason)
     sDiscoveredQSnakeDevice& device = mDevices[position];
     if (device.mState == 0)
         return;
-    const SLONG updateState = device.mUpdateState;
-    const UBYTE modelRow = device.mModelRow;
-    device = sDiscoveredQSnakeDevice();
-    device.mModelRow = modelRow;
-    if (mKeepUpdateState[position])
-        device.mUpdateState = updateState;
+    // The record goes empty; what the device last reported of itself (address, port, cards,
+    // links) stays until it is found again.
+    device.mModelCode = 0xFF;
+    device.mPosition = 0xFF;
+    device.mState = 0;
+    for (UBYTE& link : device.mHubPortLinks)
+        link = 0;
+    device.mLocked = 0;
+    device.mPSU1Good = 0;
+    device.mPSU2Good = 0;
+    if (!mKeepUpdateState[position])
+        device.mUpdateState = 0;
     if (UpdateInProgress() && mUpdatePosition == position) {
         AddDeviceResetMessage(UBYTE(position));
         CancelUpdate();

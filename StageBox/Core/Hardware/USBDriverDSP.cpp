@@ -76,9 +76,9 @@ void cUSBDriverDSP::DrainIntoImage(UBYTE ring)
         default:
             break;
         }
-        if ((entry.mCommand & kReadBit) != 0)
-            source.mReadResult = mImages[ring][memory].Read(address);
-        else
+        // No chip answers without a device: a read keeps the last result a chip gave, 0 until
+        // one ever does, whatever was written before.
+        if ((entry.mCommand & kReadBit) == 0)
             mImages[ring][memory].Store(address, entry.mData, true);
         source.mReadIndex = UWORD((source.mReadIndex + 1) % kRingEntries);
     }

@@ -30,8 +30,8 @@ constexpr UBYTE NUMBER_OF_DSP_MEMORIES = 3;
 //
 // With a device open, the rings are sent whenever the manager walks its drivers, and a read's
 // result comes back in the frame's answer. Without one (the editor) every entry is drained at
-// once into the core's memory image, which stands in for the chip: a read answers the last word
-// written at its address.
+// once, the writes into the core's memory image, so that a ring never fills; a read then answers
+// the last result a chip gave, 0.
 class cUSBDriverDSP : public cUSBDriverBase
 {
 public:

@@ -32,7 +32,6 @@ cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE
     , mSlot(slot)
     , mSocket(new QTcpSocket(this))
 {
-    mLastReceived.start();
     if (!mSocket->setSocketDescriptor(socketDescriptor))
         mFinished = true;
     mSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -147,7 +146,6 @@ void cSocketMIDISendReceiver::TCPReadReady()
     const QByteArray bytes = mSocket->readAll();
     if (bytes.isEmpty())
         return;
-    mLastReceived.restart();
     if (!mObjects.mBuffers->AddReceived(bytes))
         Close("the client sends faster than MIDI is taken");
 }

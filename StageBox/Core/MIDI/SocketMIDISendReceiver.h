@@ -3,7 +3,6 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <QAbstractSocket>
-#include <QElapsedTimer>
 #include <QObject>
 
 #include <atomic>
@@ -63,8 +62,6 @@ public:
 
     UBYTE GetSlot() const { return mSlot; }
     cMIDIManager* GetMIDIManager() const;
-    // Milliseconds since the client last sent anything (since it connected when it never did).
-    qint64 GetIdleMs() const { return mLastReceived.elapsed(); }
 
 private Q_SLOTS:
     void TCPReadReady();
@@ -80,6 +77,5 @@ private:
     UBYTE mSlot;
     QTcpSocket* mSocket;
     std::atomic<bool> mFinished{false};
-    QElapsedTimer mLastReceived;
     sMIDIConnectionObjects mObjects;
 };

@@ -9,10 +9,9 @@
 #include <chrono>
 #include <thread>
 
-cTCPMidiServer::cTCPMidiServer(QObject* parent, const QHostAddress& address, quint16 port, qint64 idleLimitMs,
+cTCPMidiServer::cTCPMidiServer(QObject* parent, const QHostAddress& address, quint16 port,
                                const std::atomic<bool>* stopping)
     : QTcpServer(parent)
-    , mIdleLimitMs(idleLimitMs)
     , mStopping(stopping)
 {
     // Qt would take a null address (a setting that did not parse) for every address.
@@ -92,13 +91,8 @@ bool cTCPMidiServer::Serve(qintptr socketDescriptor)
             return true;
         }
     }
-    const int slot = TakeSlotOfIdleClient();
-    if (slot < 0) {
-        DebugErrTrace(TRACE_HERE, "A fifth MIDI over TCP client is refused");
-        return false;
-    }
-    mSlots[size_t(slot)] = new cSocketMIDISendReceiver(socketDescriptor, UBYTE(slot));
-    return true;
+    DebugErrTrace(TRACE_HERE, "A fifth MIDI over TCP client is refused");
+    return false;
 }
 
 void cTCPMidiServer::FreeFinishedSlots()
@@ -109,29 +103,6 @@ void cTCPMidiServer::FreeFinishedSlots()
             receiver = nullptr;
         }
     }
-}
-
-int cTCPMidiServer::TakeSlotOfIdleClient()
-{
-    int idlest = -1;
-    qint64 longest = 0;
-    for (UBYTE slot = 0; slot < kNumberOfSlots; ++slot) {
-        if (mSlots[slot] == nullptr)
-            continue;
-        const qint64 idle = mSlots[slot]->GetIdleMs();
-        if (idle >= mIdleLimitMs && (idlest < 0 || idle > longest)) {
-            idlest = slot;
-            longest = idle;
-        }
-    }
-    if (idlest < 0)
-        return -1;
-    DebugErrTrace(TRACE_HERE, "MIDI over TCP client %d sent nothing for %lld ms: its slot goes to a new client", idlest,
-                  static_cast<long long>(longest));
-    mSlots[size_t(idlest)]->Close("idle past the limit");
-    delete mSlots[size_t(idlest)];
-    mSlots[size_t(idlest)] = nullptr;
-    return idlest;
 }
 
 // Closed at once rather than left connected and unserved.

@@ -15,9 +15,8 @@ struct sMIDIConnectionObjects;
 // Accepts the MIDI-over-TCP clients: at most four at a time, each in a slot of its own. Lives
 // on the server thread.
 //
-// When every slot is taken, a newcomer takes the slot of the client that has sent nothing for
-// longest, if that is longer than the idle limit; otherwise it is refused. So clients that went
-// silent, or away without a word, never lock the controller out.
+// When every slot is taken a newcomer is closed at once. A client that went away without a word
+// is found by its connection's keep-alive probes, so its slot is freed for the next one.
 class cTCPMidiServer : public QTcpServer
 {
     Q_OBJECT
@@ -30,7 +29,7 @@ public:
     // connection and frees no slot, as both need the messages-poll lock, which the one stopping
     // the server may hold; a connection that arrived just before is refused as soon as stopping
     // is set, even while it waits for that lock.
-    cTCPMidiServer(QObject* parent, const QHostAddress& address, quint16 port, qint64 idleLimitMs,
+    cTCPMidiServer(QObject* parent, const QHostAddress& address, quint16 port,
                    const std::atomic<bool>* stopping = nullptr);
     ~cTCPMidiServer() override;
 
@@ -49,11 +48,8 @@ private:
     // Gives the connection a slot; false when it is refused.
     bool Serve(qintptr socketDescriptor);
     void FreeFinishedSlots();
-    // The slot of the client silent for longest past the idle limit, now free; -1 for none.
-    int TakeSlotOfIdleClient();
     static void Refuse(qintptr socketDescriptor);
 
-    qint64 mIdleLimitMs;
     const std::atomic<bool>* mStopping;
     std::array<cSocketMIDISendReceiver*, kNumberOfSlots> mSlots = {};
 };

@@ -8,12 +8,10 @@
 
 #include <iterator>
 
-cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent, quint16 port, const QHostAddress& address,
-                                           qint64 idleLimitMs)
+cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent, quint16 port, const QHostAddress& address)
     : QThread(parent)
     , mPort(port)
     , mAddress(address)
-    , mIdleLimitMs(idleLimitMs)
 {
     // The system's name for the thread (at most 15 characters), shown by debuggers, `top -H` and
     // the sanitizers' reports.
@@ -59,7 +57,7 @@ void cTCPMidiServerThread::run()
 {
     setPriority(QThread::NormalPriority);
     {
-        cTCPMidiServer server(nullptr, mAddress, mPort, mIdleLimitMs, &mStopping);
+        cTCPMidiServer server(nullptr, mAddress, mPort, &mStopping);
         mListening = server.isListening();
         exec();
         mListening = false;

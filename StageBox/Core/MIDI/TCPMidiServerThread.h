@@ -22,15 +22,12 @@ class cTCPMidiServerThread : public QThread
 public:
     // How long stopping waits for the event loop to end.
     static constexpr unsigned long kStopTimeoutMs = 5000;
-    // A client that sent nothing for this long gives its slot to a newcomer when all are taken.
-    static constexpr qint64 kDefaultIdleLimitMs = 60000;
     // The thread's name, as the system shows it.
     static constexpr const char* kThreadName = "MIDI over TCP";
 
     // Listens on the address its owner gives, on every IPv4 address unless told otherwise.
     explicit cTCPMidiServerThread(QObject* parent = nullptr, quint16 port = 51325,
-                                  const QHostAddress& address = QHostAddress(QHostAddress::AnyIPv4),
-                                  qint64 idleLimitMs = kDefaultIdleLimitMs);
+                                  const QHostAddress& address = QHostAddress(QHostAddress::AnyIPv4));
     // Stops the thread; the owner must not delete a thread whose Stop() failed.
     ~cTCPMidiServerThread() override;
 
@@ -49,7 +46,6 @@ private:
 
     quint16 mPort;
     QHostAddress mAddress;
-    qint64 mIdleLimitMs;
     std::atomic<bool> mListening{false};
     std::atomic<bool> mStopping{false};
     std::mutex mReleasedMutex;

@@ -20,7 +20,7 @@ std::vector<UBYTE> LowFirst(ULONG value)
     return {UBYTE(value), UBYTE(value >> 8), UBYTE(value >> 16), UBYTE(value >> 24)};
 }
 
-TEST(DSPCore, WritesAreRangeCheckedAndReadsAnswerTheLastWordWithoutADevice)
+TEST(DSPCore, WritesAreRangeCheckedAndReadsAnswerZeroWithoutADevice)
 {
     cKVNetTestSystem system;
     cDSPM5637x core;
@@ -32,9 +32,9 @@ TEST(DSPCore, WritesAreRangeCheckedAndReadsAnswerTheLastWordWithoutADevice)
     EXPECT_EQ(system.Log().CountErrors("PMem - Address out-of-range, 10000"), 1);
     EXPECT_EQ(core.GetXMemWrites(), (std::vector<cDSPM5637x::sMemoryWrite>{{0xFFFF, 7}}));
 
-    EXPECT_EQ(core.ReadULONGXMem(0xFFFF), 7u);
-    EXPECT_EQ(core.ReadULONGPMem(12), 0xABCDEFu);
-    EXPECT_EQ(core.ReadULONGYMem(12), 0u) << "Y is its own memory";
+    EXPECT_EQ(core.ReadULONGXMem(0xFFFF), 0u) << "no chip answers: the last result stays 0";
+    EXPECT_EQ(core.ReadULONGPMem(12), 0u);
+    EXPECT_EQ(core.GetLastPMemWord(12), 0xABCDEFu) << "the write itself is kept";
     EXPECT_EQ(core.GetChip().GetNumberOfPendingEntries(0), 0) << "the editor drains every entry";
 
     const ULONG table[] = {1, 2, 3};
@@ -257,9 +257,8 @@ TEST_F(DspDiagnosticManagerTest, ReadsAndWritesAnyCoresMemory)
     ASSERT_EQ(reply.GetLength(), 16);
     EXPECT_EQ(reply.GetDataBufferUWORD(0), 0x100);
     EXPECT_EQ(reply.GetDataBufferUWORD(2), 3);
-    EXPECT_EQ(reply.GetDataBufferULONG(4), 0x12345678u);
-    EXPECT_EQ(reply.GetDataBufferULONG(8), 0x12345678u);
-    EXPECT_EQ(reply.GetDataBufferULONG(12), 0u);
+    for (UWORD offset : {4, 8, 12})
+        EXPECT_EQ(reply.GetDataBufferULONG(offset), 0u) << "no chip answers in the editor";
 
     const std::vector<cKVNetMessage> unknownMemory = Request(0x100, {1, 7, 0x01, 0x2C, 0x00, 0x01});
     ASSERT_EQ(unknownMemory.size(), 1u);

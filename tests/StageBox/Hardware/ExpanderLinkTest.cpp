@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -328,6 +329,31 @@ TEST_F(ExpanderLink, DeviceRepliesAreCheckedBeforeTheyAreRead)
     EXPECT_EQ(device.mLinkA, 1);
 }
 
+// A header of 0xFF asks for a one-byte read, whose answer is a header in its turn.
+TEST_F(ExpanderLink, AOneByteReadIsTakenAsTheHeaderOfTheWaitingMessage)
+{
+    PlaceDevice(0, 1, 1);
+    mManager->AddGetDeviceStatusMessage(0);
+    const auto sent = SendAll();
+    ASSERT_EQ(sent.size(), 1u);
+
+    const UBYTE longWait[4] = {0, 0, 0, 0xFF};
+    mManager->ProcessQSnakeReturnBytes(longWait, 4);
+    ASSERT_TRUE(mManager->SetupUSBMessageIfRequired(false));
+    EXPECT_EQ(mDriver->GetTransferLength(), 1 + 5);
+
+    const std::vector<UBYTE> status{12, 0, sent[0].ID(), cQSnakeDeviceManager::CMD_DEVICE_STATUS, 0, 0, 0x11, 3,
+                                    0, 0, 0, 0, 0};
+    const UBYTE header[6] = {0, 0, 0, UBYTE(status.size()), 0, 0};
+    mManager->ProcessQSnakeReturnBytes(header, 6);
+    ASSERT_TRUE(mManager->SetupUSBMessageIfRequired(false));
+    EXPECT_EQ(mDriver->GetTransferLength(), status.size() + 5);
+    std::vector<UBYTE> bytes(4, 0);
+    bytes.insert(bytes.end(), status.begin(), status.end());
+    mManager->ProcessQSnakeReturnBytes(bytes.data(), UBYTE(bytes.size()));
+    EXPECT_EQ(mManager->GetDeviceDetails(0).mCardTypes[0], 3);
+}
+
 TEST_F(ExpanderLink, PortsMapToTheCascadedUnitBehindAFixedOne)
 {
     PlaceDevice(0, 4, 2);
@@ -343,6 +369,39 @@ TEST_F(ExpanderLink, PortsMapToTheCascadedUnitBehindAFixedOne)
     EXPECT_EQ(card, 2);
     EXPECT_TRUE(mManager->IsDeluxeMixPre(3));
     EXPECT_FALSE(mManager->IsDeluxeMixPre(8));
+}
+
+// A lost device's record goes empty, but what it reported of itself stays until it is found again.
+TEST_F(ExpanderLink, ADisconnectedRecordKeepsWhatTheDeviceReportedOfItself)
+{
+    sDiscoveredQSnakeDevice device;
+    device.mState = 2;
+    device.mMacAddress = 0x0A0B0C0D0E0F;
+    device.mModelCode = 1;
+    device.mModelRow = 1;
+    device.mDeviceID = 2;
+    device.mPort = 3;
+    device.mPosition = 2;
+    device.mUpdateState = 4;
+    device.mLocked = device.mPSU1Good = device.mPSU2Good = device.mLinkA = device.mLinkB = 1;
+    device.mHubPortLinks[1] = 1;
+    const UBYTE cards[4] = {1, 3, 2, 4};
+    std::copy(std::begin(cards), std::end(cards), device.mCardTypes);
+    mManager->SetDeviceDetails(2, device);
+
+    mManager->DisconnectDevice(2, DISCONNECT_LOST_LINK);
+    const sDiscoveredQSnakeDevice cleared = mManager->GetDeviceDetails(2);
+    EXPECT_EQ(cleared.mState, 0);
+    EXPECT_EQ(cleared.mModelCode, 0xFF);
+    EXPECT_EQ(cleared.mPosition, 0xFF);
+    EXPECT_EQ(cleared.mUpdateState, 0);
+    EXPECT_EQ(cleared.mLocked + cleared.mPSU1Good + cleared.mPSU2Good + cleared.mHubPortLinks[1], 0);
+    EXPECT_EQ(cleared.mMacAddress, 0x0A0B0C0D0E0Fu);
+    EXPECT_EQ(cleared.mPort, 3);
+    EXPECT_EQ(cleared.mDeviceID, 2);
+    EXPECT_EQ(cleared.mLinkA + cleared.mLinkB, 2);
+    EXPECT_TRUE(std::equal(std::begin(cards), std::end(cards), cleared.mCardTypes));
+    EXPECT_FALSE(mManager->GetDevicePresent(2));
 }
 
 } // namespace

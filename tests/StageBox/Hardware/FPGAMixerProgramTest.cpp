@@ -65,6 +65,8 @@ TEST_F(FPGAMixerProgramTest, TheDefaultConfigurationLaysOutSixFramesOfTwentyFour
     EXPECT_EQ(Word(((1104 + 2 + 4) << 3) + 2), 0u);
     mixer.AttachFXPAFLChannel(1);
     EXPECT_EQ(Word(((1104 + 1 + 12) << 3) + 1), 0x7FFFFFCu);
+    mixer.SetListenOn(3, LST_FX_PAFL);
+    EXPECT_EQ(Word(((1104 + 3 + 12) << 3) + 3), 0x7FFFFFCu) << "the FX PAFL source is a listen source too";
     EXPECT_EQ(mSystem.Log().ErrorCount(), 0);
 }
 

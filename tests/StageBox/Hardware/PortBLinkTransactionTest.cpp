@@ -44,6 +44,8 @@ TEST_F(PortBLinkTransactionTest, VeloxCardGatesTheLinkUntilItCarriesTheExpanderF
                                 true);
     EXPECT_FALSE(link.IsTransactionAllowed()) << "no port B manager";
     EXPECT_FALSE(link.IsVeloxLinkUp(0));
+    EXPECT_FALSE(link.IsVeloxLinkUp(2));
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid LinkNumber"), 0) << "no card to ask yet";
     link.SetPortBManager(&manager);
 
     mDevice.mAnswers.push_back({0, 0, 0, 1, 2, 3, 4, 5, 6});
@@ -58,4 +60,5 @@ TEST_F(PortBLinkTransactionTest, VeloxCardGatesTheLinkUntilItCarriesTheExpanderF
     EXPECT_EQ(link.IsVeloxLinkUp(0), velox->IsLinkAUp());
     EXPECT_EQ(link.IsVeloxLinkUp(1), velox->IsLinkBUp());
     EXPECT_FALSE(link.IsVeloxLinkUp(2));
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid LinkNumber 2"), 1);
 }

@@ -357,7 +357,7 @@ TEST(StartUpHardwareTest, MacAddressesAreReadLeastSignificantByteFirst)
     EXPECT_EQ(usb.GetNumberOfDrivers(), 0);
 }
 
-TEST(StartUpHardwareTest, PowerSupplyFlagsAreStoredAsZeroOrOneAndPassedOnAsStored)
+TEST(StartUpHardwareTest, PowerSupplyFlagsAreStoredAsZeroOrOneAndPassedOnAsReceived)
 {
     cKVNetTestSystem system;
     cUSBManager usb;
@@ -371,7 +371,7 @@ TEST(StartUpHardwareTest, PowerSupplyFlagsAreStoredAsZeroOrOneAndPassedOnAsStore
     PostToObject(system, monitor, PARAMETER_BASE + 1, {5});
     EXPECT_EQ(monitor.GetStatus(1), 1);
     ASSERT_EQ(page.ReceivedWithMethod(PARAMETER_BASE + 1).size(), 1u);
-    EXPECT_EQ(PayloadOf(page.ReceivedWithMethod(PARAMETER_BASE + 1)[0]), std::vector<UBYTE>{1});
+    EXPECT_EQ(PayloadOf(page.ReceivedWithMethod(PARAMETER_BASE + 1)[0]), std::vector<UBYTE>{5});
     PostToObject(system, monitor, PARAMETER_BASE + 0, {});
     EXPECT_EQ(monitor.GetStatus(0), 0);
 

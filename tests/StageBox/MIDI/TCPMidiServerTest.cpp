@@ -70,7 +70,7 @@ protected:
         mManager = std::make_unique<cStageBoxMIDIManager>(cStageBoxMIDIManager::kObjectName, &mControls, nullptr,
                                                           nullptr);
         mSystem.DeliverAll();
-        StartServer(QHostAddress(QHostAddress::AnyIPv4), cTCPMidiServerThread::kDefaultIdleLimitMs);
+        StartServer(QHostAddress(QHostAddress::AnyIPv4));
     }
     ~TCPMidiServerTest() override
     {
@@ -81,13 +81,13 @@ protected:
         gRKIdentification = nullptr;
     }
 
-    // Replaces the server by one on that address with that idle limit.
-    void StartServer(const QHostAddress& address, qint64 idleLimitMs)
+    // Replaces the server by one on that address.
+    void StartServer(const QHostAddress& address)
     {
         if (mThread) {
             EXPECT_TRUE(mThread->Stop());
         }
-        mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort, address, idleLimitMs);
+        mThread = std::make_unique<cTCPMidiServerThread>(nullptr, cTCPMidiServer::kPort, address);
         mThread->start();
         EXPECT_TRUE(cKVNetTestSystem::WaitFor([this] { return mThread->IsListening(); }, kServerWaitMs))
             << "the server listens on port " << cTCPMidiServer::kPort;
@@ -187,7 +187,7 @@ TEST_F(TCPMidiServerTest, AFifthClientIsClosedAndALeavingClientsSlotIsReused)
     for (int client = 0; client < cTCPMidiServer::kNumberOfSlots; ++client)
         Connect();
     ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
-    EXPECT_TRUE(Closed(Connect())) << "none of the four has been silent past the limit";
+    EXPECT_TRUE(Closed(Connect())) << "four are served at most";
 
     mClients.front()->disconnectFromHost();
     EXPECT_TRUE(Closed(*mClients.front()));
@@ -262,32 +262,9 @@ TEST_F(TCPMidiServerTest, AClientArrivingWhileTheStopperHoldsTheLockHoldsUpNeith
     EXPECT_EQ(mSystem.Log().CountErrors("did not stop"), 0);
 }
 
-// Clients that fell silent, or vanished without a word, never lock the controller out.
-TEST_F(TCPMidiServerTest, ANewcomerTakesTheSlotOfTheClientSilentLongestPastTheLimit)
-{
-    constexpr qint64 kIdleLimitMs = 300;
-    StartServer(QHostAddress(QHostAddress::AnyIPv4), kIdleLimitMs);
-    for (int client = 0; client < cTCPMidiServer::kNumberOfSlots; ++client)
-        Connect();
-    ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
-    QThread::msleep(kIdleLimitMs + 100);
-    // The first client speaks again; the second has been silent longest of the others.
-    Send(*mClients[0], {0x9B, 0x01, 0x7F});
-    ASSERT_GE(TickUntil([this] { return HasCall("InputMute 1 1"); }), 0);
-
-    QTcpSocket& controller = Connect();
-    EXPECT_TRUE(Closed(*mClients[1]));
-    EXPECT_FALSE(Closed(controller, 300));
-    for (int client : {0, 2, 3})
-        EXPECT_EQ(mClients[size_t(client)]->state(), QAbstractSocket::ConnectedState) << client;
-    ASSERT_TRUE(WaitForLinkedClients(cTCPMidiServer::kNumberOfSlots));
-    Send(controller, {0x9B, 0x09, 0x7F});
-    EXPECT_GE(TickUntil([this] { return HasCall("InputMute 9 1"); }), 0);
-}
-
 TEST_F(TCPMidiServerTest, AServerKeptToTheLoopbackAnswersNoOtherAddress)
 {
-    StartServer(QHostAddress(QHostAddress::LocalHost), cTCPMidiServerThread::kDefaultIdleLimitMs);
+    StartServer(QHostAddress(QHostAddress::LocalHost));
     QTcpSocket elsewhere;
     elsewhere.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), cTCPMidiServer::kPort);
     EXPECT_FALSE(elsewhere.waitForConnected(1000));
