@@ -19,10 +19,7 @@
 //  - tick / glide: a handler whose change needs several ticks moves the unit to
 //    PROGRAM_PARAMETER_LOADING (NewOffsetRampState or EnableParameterLoadingIfIdle) and returns;
 //    the unit then calls ProcessParameter with the same parameter on every tick until the
-//    handler calls ConditionalIdle or ConditionalUnmuteAndIdle. Tick is called on every tick
-//    before that, whatever the state.
-//  - record: after a status record has been applied to a running program, RecordApplied is
-//    called; its changed values reach ProcessParameter on the next idle tick as usual.
+//    handler calls ConditionalIdle or ConditionalUnmuteAndIdle.
 // A handler must clear (ClearParameterChanged) every parameter it takes up; one left pending is
 // traced and cleared by the unit.
 class cFXFamilyHandler
@@ -38,8 +35,6 @@ public:
     virtual void ConstIni() = 0;
     // Takes up one parameter of the running program (the family's "Process...Parameters").
     virtual void ProcessParameter(sIFXCCParameter parameter) = 0;
-    virtual void Tick() {}
-    virtual void RecordApplied() {}
 
 protected:
     cFXUnitAccess& mUnit;

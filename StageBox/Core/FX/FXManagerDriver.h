@@ -22,6 +22,10 @@ public:
 
     cFXManagerDriver(cDSPM5637x* dsp, UBYTE fxUnit, cFXGlobalTapTempo* tapTempo, cNonVolatileStorageManager& storage,
                      cMonitorManager* monitorManager);
+    // A driver without a core whose family operations read and write through a unit kept
+    // elsewhere instead of its own unit object (which it still creates): the families' handlers
+    // and operations then run on a recorded unit.
+    cFXManagerDriver(cFXUnitAccess& unit, cNonVolatileStorageManager& storage);
     ~cFXManagerDriver() override;
 
     cFXManagerDriver(const cFXManagerDriver&) = delete;
@@ -31,6 +35,9 @@ public:
     static sFXUnitAddresses AddressesOf(UBYTE fxUnit);
 
     cFXManagerNetObject* GetNetObject() const { return mNetObject; }
+    // The unit whose values and words the family operations use: the unit object, or the unit
+    // this driver was made over.
+    cFXUnitAccess& Unit() const { return *mUnit; }
     cDSPM5637x* GetDSP() const { return mDSP; }
     UBYTE GetFXUnit() const { return mFXUnit; }
     const sFXUnitAddresses& GetAddresses() const { return mAddresses; }
@@ -69,4 +76,5 @@ private:
     bool mWetDryBypassed = true;
     eRampState mRampState = RAMP_STATE_IMMEDIATE;
     cFXManagerNetObject* mNetObject = nullptr;
+    cFXUnitAccess* mUnit = nullptr;
 };

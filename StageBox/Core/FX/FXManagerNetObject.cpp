@@ -71,31 +71,10 @@ void Store(UBYTE* bytes, T value)
     std::memcpy(bytes, &value, sizeof(T));
 }
 
-bool IsProgramWithoutParameters(ULONG program)
-{
-    switch (program) {
-    case IFX_PROG_EMPTY_RACK:
-    case IFX_PROG_BYPASS:
-    case IFX_PROG_FX_V3_RACK:
-    case IFX_PROG_SDRAM_TEST:
-    case IFX_PROG_SDRAM_TEST_V2:
-    case IFX_PROG_SDRAM_TEST_V3:
-    case IFX_PROG_SDRAM_TEST_V4:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsUnhandledProgram(ULONG program)
 {
     return program >= IFX_NUMBER_OF_PROG_TYPES || program == IFX_PROG_OVERDRIVE || program == IFX_PROG_DISTORTION ||
            program == IFX_PROG_CHANNEL_MODEL;
-}
-
-bool HasConstants(ULONG config)
-{
-    return config <= 24 || (config >= 28 && config <= 32);
 }
 
 UWORD DBToGainWord(int dB)
@@ -475,8 +454,6 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
             UpdateFXGlobalTapTempo(program);
         }
     }
-    if (!programChange && mHandler != nullptr)
-        mHandler->RecordApplied();
 }
 
 void cFXManagerNetObject::WriteStatusRecord(cKVNetMessage& message) const
@@ -766,8 +743,6 @@ void cFXManagerNetObject::SetStoredValueAndInform(UBYTE slot, UWORD value)
 
 void cFXManagerNetObject::ActionTick()
 {
-    if (mHandler != nullptr)
-        mHandler->Tick();
     switch (mProgramState) {
     case PROGRAM_PARAMETER_LOADING:
         ProcessFXParameter(mParameterLoadingSlot);
@@ -871,7 +846,6 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
             DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(code));
         mHandler.reset();
         mDriver->LoadDSPCode(kProgramImage, GetAddresses().mProgramCodeAddress, cFXManagerDriver::kProgramCodeWords);
-        mHandler = cFXFamilyRegistry::Instance().Create(mActiveProgramTypeIndex, *this);
     }
     ConfigureBandsAndConstants();
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
@@ -898,12 +872,7 @@ void cFXManagerNetObject::ConfigureBandsAndConstants()
         mBands.SetPEQQ(1, 0x100);
         mBands.SetPEQType(1, FX_BIQUAD_LPF_40);
     }
-    if (!HasConstants(config)) {
-        DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(config));
-        return;
-    }
-    if (mHandler != nullptr)
-        mHandler->ConstIni();
+    WriteFamilyConstants(config);
 }
 
 void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
@@ -924,10 +893,8 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     } else if (IsProgramWithoutParameters(program)) {
         mParameterPendingChange[slot] = false;
         return;
-    } else if (mHandler != nullptr) {
-        mHandler->ProcessParameter(parameter);
     } else {
-        DebugErrTrace(TRACE_HERE, "FX %d, mActiveProgramTypeIndex %d not handled", int(mFXNum), int(program));
+        ProcessFamilyParameters(program, parameter);
     }
 
     switch (mProgramState) {
