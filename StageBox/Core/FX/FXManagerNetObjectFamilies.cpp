@@ -147,6 +147,13 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
         DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(config));
         return;
     }
+    switch (config) {
+    case 19:
+        mDriver->DeesserConstIni();
+        return;
+    default:
+        break;
+    }
     if (cFXFamilyHandler* handler = FamilyHandler())
         handler->ConstIni();
 }
@@ -174,7 +181,6 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
             handler->ProcessParameter(parameter);                                                                     \
     }
 FX_FAMILY_HANDLER_OBJECT(ProcessBBDelayParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessDeesserParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessDimensionParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessDynamicEQ4Parameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessEchoParameters)

@@ -14,11 +14,7 @@ cFXFamilyUnit::cFXFamilyUnit(cFXUnitAccess& unit)
 {
 }
 
-cFXFamilyUnit::~cFXFamilyUnit()
-{
-    mDriver.reset();
-    mSystem.DeliverAll();
-}
+cFXFamilyUnit::~cFXFamilyUnit() = default;
 
 void cFXFamilyUnit::ProcessParameter(sIFXCCParameter parameter)
 {

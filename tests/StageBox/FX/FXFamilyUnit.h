@@ -3,7 +3,6 @@
 #include "Common/Qt/NonVolatileStorageManager.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
-#include "tests/support/KVNetTestSystem.h"
 #include "tests/support/TemporaryStorageFile.h"
 
 #include <memory>
@@ -34,7 +33,6 @@ public:
 
 private:
     cFXUnitAccess& mUnit;
-    cKVNetTestSystem mSystem{false};
     cTemporaryStorageFile mFile;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cFXManagerDriver> mDriver;

@@ -14,7 +14,6 @@ set(FX_EFFECT_SOURCES
   FXTapeDelayFamily.h FXTapeDelayFamily.cpp
   FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
   FXMultiBCompFamily.h FXMultiBCompFamily.cpp
-  FXDeesserFamily.h FXDeesserFamily.cpp
   FXTransientDesignerFamily.h FXTransientDesignerFamily.cpp
   FXSpeakerMatrixFamily.h FXSpeakerMatrixFamily.cpp
   FXSubHarmonicSynthFamily.h FXSubHarmonicSynthFamily.cpp

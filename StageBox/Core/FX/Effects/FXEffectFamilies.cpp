@@ -8,7 +8,6 @@
 #include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
-#include "StageBox/Core/FX/Effects/FXDeesserFamily.h"
 #include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
 #include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
 #include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
@@ -48,7 +47,6 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
-    registry.Register(IFX_PROG_DEESSER, &CreateFamily<cFXDeesserFamily>);
     registry.Register(IFX_PROG_TRANSIENT, &CreateFamily<cFXTransientDesignerFamily>);
     registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);
     registry.Register(IFX_PROG_SUB_HARMONIC_SYNTH, &CreateFamily<cFXSubHarmonicSynthFamily>);

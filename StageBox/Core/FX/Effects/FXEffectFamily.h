@@ -2,16 +2,6 @@
 
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
-// The blocks of a unit's words on its FX DSP core; the unit's address set turns a block and an
-// offset into an address, so the effect families never see where a unit lives.
-enum eFXWordBlock : UBYTE
-{
-    FX_BLOCK_K,   // configuration block, X memory
-    FX_BLOCK_P,   // parameter base, Y memory
-    FX_BLOCK_R,   // first ramp block, X and Y memory
-    FX_BLOCK_R2,  // second ramp block, X and Y memory
-};
-
 // The base of the effect families: a handler that reads its parameters as raw values and steps
 // and writes its words by block and offset.
 class cFXEffectFamily : public cFXFamilyHandler

@@ -1,22 +1,14 @@
-#include "StageBox/Core/FX/Effects/FXDeesserFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverDeEsser.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
+namespace FXDeEsser
+{
 namespace
 {
-enum : ULONG
-{
-    kDeEssReduction = 93,
-    kDeEssLPFFreq = 94,
-    kDeEssResponse = 95,
-    kDeEssLink = 96,
-    kDeEssNull = 97,
-
-    kDeEssChannel1 = 57,
-    kDeEssChannel2 = 58,
-};
-
 enum : UWORD
 {
     kDeEssChannel1ThresholdWord = 39,
@@ -27,13 +19,13 @@ constexpr UBYTE kDeEssChannel1Band = 0;
 constexpr UBYTE kDeEssChannel2Band = 2;
 
 // Reduction depths in 1/256 dB, 0.6 dB a step down to -24 dB.
-const GAIN kDeEssReductions[cFXDeesserFamily::kMaximumReduction + 1] = {
+const GAIN kReductions[kMaximumReduction + 1] = {
     0,     -153,  -307,  -460,  -614,  -768,  -921,  -1075, -1228, -1382, -1536, -1689, -1843, -1996,
     -2150, -2304, -2457, -2611, -2764, -2918, -3072, -3225, -3379, -3532, -3686, -3840, -3993, -4147,
     -4300, -4454, -4608, -4761, -4915, -5068, -5222, -5376, -5529, -5683, -5836, -5990, -6144,
 };
 
-const float kDeEssResponses[cFXDeesserFamily::kResponseSteps] = {
+const float kResponses[kResponseSteps] = {
     0.00390625f, 0.0055f, 0.0063f, 0.0072f,  0.0081f, 0.009f, 0.0095f, 0.01f,  0.015625f, 0.03125f,
     0.041f,      0.05f,   0.0625f, 0.075f,   0.0875f, 0.1f,   0.125f,  0.25f,  0.375f,    0.5f,
 };
@@ -47,9 +39,9 @@ struct sDeesserChannel
     ULONG mResponse;
     UWORD mFrequency;
 };
-}  // namespace
 
-bool cFXDeesserFamily::ThresholdWord(int reduction, ULONG& word)
+// The threshold word of a reduction step 0 to 40; false outside.
+bool ThresholdWord(int reduction, ULONG& word)
 {
     if (reduction < 0 || reduction > kMaximumReduction)
     {
@@ -60,33 +52,37 @@ bool cFXDeesserFamily::ThresholdWord(int reduction, ULONG& word)
         word = 0x150000;
         return true;
     }
-    word = ULONG(cFXEffectWords::Trunc(0xB0000 + 17476.0 * (double(kDeEssReductions[reduction]) / 256.0)));
+    word = ULONG(cFXEffectWords::Trunc(0xB0000 + 17476.0 * (double(kReductions[reduction]) / 256.0)));
     return true;
 }
 
-bool cFXDeesserFamily::ResponseWord(int response, ULONG& word)
+// The response word of a response step 1 to 20; false outside.
+bool ResponseWord(int response, ULONG& word)
 {
     if (response < 1 || response > kResponseSteps)
     {
         return false;
     }
-    const float scaled = kDeEssResponses[response - 1] * 8388608.0f;
+    const float scaled = kResponses[response - 1] * 8388608.0f;
     word = ULONG(cFXEffectWords::Trunc(double(scaled) * 0.11));
     return true;
 }
+}  // namespace
+}  // namespace FXDeEsser
 
-void cFXDeesserFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessDeesserParameters(sIFXCCParameter parameter)
 {
+    using namespace FXDeEsser;
     switch (parameter.mType)
     {
-    case kDeEssReduction:
-    case kDeEssLPFFreq:
-    case kDeEssResponse:
-    case kDeEssLink:
-        DeesserParameterChange();
+    case kReduction:
+    case kLPFFreq:
+    case kResponse:
+    case kLink:
+        mDriver->DeesserParameterChange();
         break;
-    case kDeEssNull:
-        Clear(kDeEssNull, parameter.mSubType);
+    case kNull:
+        FamilyUnit().ClearParameterChanged(kNull, parameter.mSubType);
         break;
     default:
         DebugErrTrace(TRACE_HERE, "no de esser params handled: param type 0x%X", unsigned(parameter.mType));
@@ -94,19 +90,20 @@ void cFXDeesserFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXDeesserFamily::DeesserParameterChange()
+void cFXManagerDriver::DeesserParameterChange()
 {
+    using namespace FXDeEsser;
     sDeesserChannel channels[2];
-    const ULONG subTypes[2] = {kDeEssChannel1, kDeEssChannel2};
+    const ULONG subTypes[2] = {kChannel1, kChannel2};
     for (int channel = 0; channel < 2; ++channel)
     {
         const ULONG subType = subTypes[channel];
-        const int reduction = Step(kDeEssReduction, subType);
-        const int response = Step(kDeEssResponse, subType);
+        const int reduction = Step(kReduction, subType);
+        const int response = Step(kResponse, subType);
         sDeesserChannel& words = channels[channel];
         words.mThresholdValid = ThresholdWord(reduction, words.mThreshold);
         words.mResponseValid = ResponseWord(response, words.mResponse);
-        words.mFrequency = Value(kDeEssLPFFreq, subType);
+        words.mFrequency = Value(kLPFFreq, subType);
         if (!words.mThresholdValid)
         {
             DebugErrTrace(TRACE_HERE, "De-esser reduction out of range = %d", reduction);
@@ -115,12 +112,12 @@ void cFXDeesserFamily::DeesserParameterChange()
         {
             DebugErrTrace(TRACE_HERE, "De-esser response out of range = %d", response);
         }
-        Clear(kDeEssReduction, subType);
-        Clear(kDeEssLPFFreq, subType);
-        Clear(kDeEssResponse, subType);
+        Clear(kReduction, subType);
+        Clear(kLPFFreq, subType);
+        Clear(kResponse, subType);
     }
-    const bool linked = Step(kDeEssLink, 0) == 1;
-    Clear(kDeEssLink, 0);
+    const bool linked = Step(kLink, 0) == 1;
+    Clear(kLink, 0);
     if (linked)
     {
         channels[1] = channels[0];
@@ -135,8 +132,8 @@ void cFXDeesserFamily::DeesserParameterChange()
     {
         WriteYWord(FX_BLOCK_P, kDeEssChannel2ThresholdWord, channels[1].mThreshold);
     }
-    mUnit.SetPEQFreq(kDeEssChannel1Band, channels[0].mFrequency);
-    mUnit.SetPEQFreq(kDeEssChannel2Band, channels[1].mFrequency);
+    Unit().SetPEQFreq(kDeEssChannel1Band, channels[0].mFrequency);
+    Unit().SetPEQFreq(kDeEssChannel2Band, channels[1].mFrequency);
     for (UWORD channel = 0; channel < 2; ++channel)
     {
         if (channels[channel].mResponseValid)
@@ -146,10 +143,11 @@ void cFXDeesserFamily::DeesserParameterChange()
     }
 }
 
-void cFXDeesserFamily::ConstIni()
+void cFXManagerDriver::DeesserConstIni()
 {
+    using namespace FXDeEsser;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, Address(FX_BLOCK_P, 32));
     WriteXWord(FX_BLOCK_K, 3, Address(FX_BLOCK_P, 41));
