@@ -74,6 +74,9 @@ public:
     // "Deesser" (FXManagerDriverDeEsser.cpp).
     void DeesserParameterChange();
     void DeesserConstIni();
+    // "Echo" (FXManagerDriverEcho.cpp).
+    void EchoParamChanged();
+    void EchoConstIni();
 
 private:
     // --- the words the family operations share (FXManagerDriverFamilyWords.cpp) ---

@@ -177,6 +177,10 @@ private:
     UBYTE SlotOf(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
     // The unit the family operations work on (this object but for a driver made over another).
     cFXUnitAccess& FamilyUnit() const;
+    int FamilyStep(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
+    {
+        return IFXOffsetStep(FamilyUnit().GetParameterValue(type, subType));
+    }
     // The handler object of a family whose operations are not yet the driver's; made for the
     // program running, anew after each code load.
     cFXFamilyHandler* FamilyHandler();

@@ -151,6 +151,9 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 19:
         mDriver->DeesserConstIni();
         return;
+    case 31:
+        mDriver->EchoConstIni();
+        return;
     default:
         break;
     }
@@ -183,7 +186,6 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
 FX_FAMILY_HANDLER_OBJECT(ProcessBBDelayParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessDimensionParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessDynamicEQ4Parameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessEchoParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessSpkrMatrixParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessGatedVerbParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompFourParameters)

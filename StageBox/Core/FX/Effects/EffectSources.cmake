@@ -2,7 +2,6 @@
 # handlers through its registry). Paths are relative to this folder.
 set(FX_EFFECT_SOURCES
   FXBBDelayFamily.h FXBBDelayFamily.cpp
-  FXEchoFamily.h FXEchoFamily.cpp
   FXEffectFamilies.cpp
   FXEffectFamily.h FXEffectFamily.cpp
   FXEffectWords.h FXEffectWords.cpp

@@ -1,7 +1,6 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
 #include "StageBox/Core/FX/Effects/FXBBDelayFamily.h"
-#include "StageBox/Core/FX/Effects/FXEchoFamily.h"
 #include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
 #include "StageBox/Core/FX/Effects/FXReverbFamily.h"
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
@@ -42,7 +41,6 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_BEAT_DELAY, &CreateFamily<cFXStereoDelayFamily>);
     registry.Register(IFX_PROG_TAPE_DELAY, &CreateFamily<cFXTapeDelayFamily>);
     registry.Register(IFX_PROG_BUCKET_BRIGADE, &CreateFamily<cFXBBDelayFamily>);
-    registry.Register(IFX_PROG_ECHO, &CreateFamily<cFXEchoFamily>);
     registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);

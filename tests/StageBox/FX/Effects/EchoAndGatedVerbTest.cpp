@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/FX/Effects/FXEchoFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
 
@@ -25,7 +25,7 @@ void SetEcho(cFXEffectUnitRecorder& unit, int rate, int mode)
 TEST(EchoTest, RateSetsTheHeadsAndThePlaybackFilter)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_ECHO);
-    cFXEchoFamily family(unit);
+    cFXFamilyUnit family(unit);
     SetEcho(unit, 50, 4);
     family.ProcessParameter({228, 0});
 
@@ -64,7 +64,7 @@ TEST(EchoTest, RateSetsTheHeadsAndThePlaybackFilter)
 TEST(EchoTest, LoadConstants)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_ECHO, 1);
-    cFXEchoFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
 
     EXPECT_EQ(unit.LastX(3), 0u) << "the program-run word";

@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXEchoFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverEcho.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -6,6 +9,8 @@
 
 #include <cmath>
 
+namespace FXEcho
+{
 namespace
 {
 enum : ULONG
@@ -45,26 +50,30 @@ ULONG EchoHeadSamples(float ms)
     return 48u * UWORD(cFXEffectWords::Trunc(ms));
 }
 }  // namespace
+}  // namespace FXEcho
 
-ULONG cFXEchoFamily::LevelWord(int step)
+ULONG FXEcho::LevelWord(int step)
 {
+    using namespace FXEcho;
     const float level = step >= 0 ? 0.125f + float(step) * (0.7f - 0.125f) / 15.0f
                                   : 0.112201184f + float(step + 1) * (0.022387212f - 0.112201184f) / -14.0f;
     return ULONG(cFXEffectWords::Trunc(level * 8388607.0f));
 }
 
-void cFXEchoFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessEchoParameters(sIFXCCParameter parameter)
 {
+    using namespace FXEcho;
     if (parameter.mType < kEchoInputGain || parameter.mType > kEchoNoise)
     {
         DebugErrTrace(TRACE_HERE, "No Echo parameters handled: param type 0x%X", unsigned(parameter.mType));
         return;
     }
-    EchoParamChanged();
+    mDriver->EchoParamChanged();
 }
 
-void cFXEchoFamily::EchoParamChanged()
+void cFXManagerDriver::EchoParamChanged()
 {
+    using namespace FXEcho;
     const int inputGain = Step(kEchoInputGain, 0);
     const int rate = Step(kEchoRepeatRate, 0);
     const int mode = Step(kEchoModeSelect, 0);
@@ -79,20 +88,20 @@ void cFXEchoFamily::EchoParamChanged()
     }
     const int b = rate - 100;
 
-    mUnit.SetPEQFreq(3, FreqToUWORD(1500.0 + 55.0 * rate));
-    mUnit.SetPEQFreq(2, FreqToUWORD(200.0));
+    Unit().SetPEQFreq(3, FreqToUWORD(1500.0 + 55.0 * rate));
+    Unit().SetPEQFreq(2, FreqToUWORD(200.0));
     if (rate >= 0 && rate / 10 < kEchoRateGainSteps)
     {
-        mUnit.SetPEQGain(4, kEchoRateGains[rate / 10]);
-        mUnit.SetPEQGain(6, kEchoRateGains[rate / 10]);
+        Unit().SetPEQGain(4, kEchoRateGains[rate / 10]);
+        Unit().SetPEQGain(6, kEchoRateGains[rate / 10]);
     }
     if (treble >= 0 && treble < kEchoToneSteps)
     {
-        mUnit.SetPEQGain(0, kEchoToneGains[treble]);
+        Unit().SetPEQGain(0, kEchoToneGains[treble]);
     }
     if (bass >= 0 && bass < kEchoToneSteps)
     {
-        mUnit.SetPEQGain(1, kEchoToneGains[bass]);
+        Unit().SetPEQGain(1, kEchoToneGains[bass]);
     }
 
     WriteYWord(FX_BLOCK_P, 0, EchoHeadSamples(60.0f - 1.05f * float(b)));
@@ -131,10 +140,11 @@ void cFXEchoFamily::EchoParamChanged()
     WriteYWord(FX_BLOCK_R, 17, 0xD675);
 }
 
-void cFXEchoFamily::ConstIni()
+void cFXManagerDriver::EchoConstIni()
 {
+    using namespace FXEcho;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, 0);
     WriteXWord(FX_BLOCK_K, 3, RegionWord(3));
