@@ -77,6 +77,19 @@ public:
     // "Echo" (FXManagerDriverEcho.cpp).
     void EchoParamChanged();
     void EchoConstIni();
+    // "Dimension Chorus" (FXManagerDriverDimensionChorus.cpp).
+    void DimensionModeChanged();
+    void DimensionDirectSignalChanged();
+    void DimensionConstIni();
+    // "Sub Harmonic Synth" (FXManagerDriverSubHarmonicSynth.cpp).
+    void SubHarmonicLevelsPhaseType();
+    void SubHarmonicSynthConstIni();
+    // "Bucket Brigade" (FXManagerDriverBBDelay.cpp).
+    void BBDelayParamChanged();
+    void BBDelayConstIni();
+    // "Tape Delay" (FXManagerDriverTapeDelay.cpp).
+    void TapeDelayParamChanged();
+    void TapeDelayConstIni();
 
 private:
     // --- the words the family operations share (FXManagerDriverFamilyWords.cpp) ---
@@ -129,6 +142,7 @@ private:
     sFXUnitAddresses mAddresses;
     bool mWetDryBypassed = true;
     eRampState mRampState = RAMP_STATE_IMMEDIATE;
+    void SetBBDelayDampingBand(UBYTE band, int mode, UBYTE shelfType);
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
 };

@@ -154,6 +154,18 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 31:
         mDriver->EchoConstIni();
         return;
+    case 32:
+        mDriver->DimensionConstIni();
+        return;
+    case 7:
+        mDriver->SubHarmonicSynthConstIni();
+        return;
+    case 29:
+        mDriver->BBDelayConstIni();
+        return;
+    case 28:
+        mDriver->TapeDelayConstIni();
+        return;
     default:
         break;
     }
@@ -183,8 +195,6 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
         if (cFXFamilyHandler* handler = FamilyHandler())                                                              \
             handler->ProcessParameter(parameter);                                                                     \
     }
-FX_FAMILY_HANDLER_OBJECT(ProcessBBDelayParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessDimensionParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessDynamicEQ4Parameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessSpkrMatrixParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessGatedVerbParameters)
@@ -193,12 +203,10 @@ FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompThreeParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdDelayParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdDelaySubTsParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdModParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessSubHarmonicSynthParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessPitchShiftParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessRevParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessRotarySpeakerParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStereoDelayParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStereoBeatDelayParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessTapeDelayParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessTransientDesignerParameters)
 #undef FX_FAMILY_HANDLER_OBJECT

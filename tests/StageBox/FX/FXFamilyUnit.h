@@ -9,7 +9,8 @@
 
 // The family handler of a program and the driver's family operations, run on a unit the test or
 // benchmark keeps (a recorder): a driver made over that unit, whose unit object dispatches the
-// parameters and constants as the rack does.
+// parameters and constants as the rack does. No messaging runs: the unit object is never
+// registered and its links are dropped (traced).
 class cFXFamilyUnit
 {
 public:

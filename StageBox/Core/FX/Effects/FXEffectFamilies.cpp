@@ -1,19 +1,15 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
-#include "StageBox/Core/FX/Effects/FXBBDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
 #include "StageBox/Core/FX/Effects/FXReverbFamily.h"
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
-#include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
 #include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
 #include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
-#include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
 #include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
 #include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
-#include "StageBox/Core/FX/Effects/FXDimensionChorusFamily.h"
 #include "StageBox/Core/FX/Effects/FXDynamicEQFamily.h"
 
 #include <initializer_list>
@@ -39,15 +35,12 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_TWO_TAP_DELAY_SUB_TS, &CreateFamily<cFXTwoTapDelayFamily>);
     registry.Register(IFX_PROG_STEREO_DELAY, &CreateFamily<cFXStereoDelayFamily>);
     registry.Register(IFX_PROG_BEAT_DELAY, &CreateFamily<cFXStereoDelayFamily>);
-    registry.Register(IFX_PROG_TAPE_DELAY, &CreateFamily<cFXTapeDelayFamily>);
-    registry.Register(IFX_PROG_BUCKET_BRIGADE, &CreateFamily<cFXBBDelayFamily>);
     registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_TRANSIENT, &CreateFamily<cFXTransientDesignerFamily>);
     registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);
-    registry.Register(IFX_PROG_SUB_HARMONIC_SYNTH, &CreateFamily<cFXSubHarmonicSynthFamily>);
     registry.Register(IFX_PROG_VOCAL_SHIFT, &CreateFamily<cFXPitchShiftFamily>);
     registry.Register(IFX_PROG_PITCH_DOUBLER, &CreateFamily<cFXPitchShiftFamily>);
     registry.Register(IFX_PROG_ROTATOR, &CreateFamily<cFXRotarySpeakerFamily>);
@@ -56,6 +49,5 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     {
         registry.Register(program, &CreateFamily<cFXModulationFamily>);
     }
-    registry.Register(IFX_PROG_DIMENSION_CHORUS, &CreateFamily<cFXDimensionChorusFamily>);
     registry.Register(IFX_PROG_DYNAMIC_EQ_4, &CreateFamily<cFXDynamicEQFamily>);
 }

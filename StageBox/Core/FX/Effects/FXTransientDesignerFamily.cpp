@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
-#include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverTapeDelay.h"
 
 #include <algorithm>
 
@@ -91,8 +91,8 @@ void cFXTransientDesignerFamily::ProcessParameter(sIFXCCParameter parameter)
 
 void cFXTransientDesignerFamily::TransientDesignerPrePostGain(int preGain, int outputGain, sChannelWords& words)
 {
-    words.mRamp[kTransientPreGainWord] = TransientWord(cFXTapeDelayFamily::InputGain(preGain));
-    words.mRamp[kTransientOutputGainWord] = TransientWord(cFXTapeDelayFamily::InputGain(outputGain));
+    words.mRamp[kTransientPreGainWord] = TransientWord(FXTapeDelay::InputGain(preGain));
+    words.mRamp[kTransientOutputGainWord] = TransientWord(FXTapeDelay::InputGain(outputGain));
 }
 
 void cFXTransientDesignerFamily::TransientDesignerAttackGain(int attack, sChannelWords& words)

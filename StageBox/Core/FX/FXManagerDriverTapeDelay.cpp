@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverTapeDelay.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/FXTapUtility.h"
@@ -7,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace FXTapeDelay
+{
 namespace
 {
 enum : ULONG
@@ -49,9 +54,11 @@ bool IsTapeSlotParameter(ULONG type)
     return type >= kTapeInputGain && type <= kTapeBPMMode;
 }
 }  // namespace
+}  // namespace FXTapeDelay
 
-float cFXTapeDelayFamily::InputGain(int step)
+float FXTapeDelay::InputGain(int step)
 {
+    using namespace FXTapeDelay;
     if (step <= -1)
     {
         return 0.112201184f + (0.022387212f - 0.112201184f) / -14.0f * float(step + 1);
@@ -59,18 +66,20 @@ float cFXTapeDelayFamily::InputGain(int step)
     return 0.125f + (0.7f - 0.125f) / 15.0f * float(step);
 }
 
-void cFXTapeDelayFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessTapeDelayParameters(sIFXCCParameter parameter)
 {
+    using namespace FXTapeDelay;
     if (!IsTapeSlotParameter(parameter.mType))
     {
         DebugErrTrace(TRACE_HERE, "No Tape Delay parameters handled: param type 0x%X", unsigned(parameter.mType));
         return;
     }
-    TapeDelayParamChanged();
+    mDriver->TapeDelayParamChanged();
 }
 
-void cFXTapeDelayFamily::TapeDelayParamChanged()
+void cFXManagerDriver::TapeDelayParamChanged()
 {
+    using namespace FXTapeDelay;
     const int inputGain = Step(kTapeInputGain, 0);
     const int rampSpeed = Step(kTapeRampSpeed, 0);
     const int tapMode = Step(kTapeTapMode, 0);
@@ -93,12 +102,12 @@ void cFXTapeDelayFamily::TapeDelayParamChanged()
         }
     }
 
-    mUnit.SetPEQFreq(0, Value(kTapeInHPF, 0));
-    mUnit.SetPEQFreq(1, Value(kTapeInLPF, 0));
-    mUnit.SetPEQFreq(2, Value(kTapeHFDampFreq, 0));
-    mUnit.SetPEQGain(2, cFXEffectWords::NegatedSlopeGain(Value(kTapeHFDampSlope, 0)));
-    mUnit.SetPEQFreq(3, Value(kTapeLFDampFreq, 0));
-    mUnit.SetPEQGain(3, cFXEffectWords::NegatedSlopeGain(Value(kTapeLFDampSlope, 0)));
+    Unit().SetPEQFreq(0, Value(kTapeInHPF, 0));
+    Unit().SetPEQFreq(1, Value(kTapeInLPF, 0));
+    Unit().SetPEQFreq(2, Value(kTapeHFDampFreq, 0));
+    Unit().SetPEQGain(2, cFXEffectWords::NegatedSlopeGain(Value(kTapeHFDampSlope, 0)));
+    Unit().SetPEQFreq(3, Value(kTapeLFDampFreq, 0));
+    Unit().SetPEQGain(3, cFXEffectWords::NegatedSlopeGain(Value(kTapeLFDampSlope, 0)));
 
     GAIN direct = 0;
     GAIN cross = 0;
@@ -175,10 +184,11 @@ void cFXTapeDelayFamily::TapeDelayParamChanged()
     WriteYWord(FX_BLOCK_R, 19, ULONG(cFXEffectWords::Trunc(float(float(wow) * 0.1f) * 8388607.0f)));
 }
 
-void cFXTapeDelayFamily::ConstIni()
+void cFXManagerDriver::TapeDelayConstIni()
 {
+    using namespace FXTapeDelay;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, RegionWord(2));
     WriteXWord(FX_BLOCK_K, 3, RegionWord(3));

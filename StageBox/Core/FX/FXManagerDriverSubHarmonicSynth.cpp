@@ -1,8 +1,13 @@
-#include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverSubHarmonicSynth.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 
+namespace FXSubHarmonicSynth
+{
 namespace
 {
 enum : ULONG
@@ -18,7 +23,7 @@ enum : ULONG
 };
 
 // Off, then -50 to -6 dB, -4, -2, -1 and 0 dB.
-const GAIN kLevelGains[cFXSubHarmonicSynthFamily::kNumberOfLevelSteps] = {
+const GAIN kLevelGains[kNumberOfLevelSteps] = {
     -32767, -12800, -11520, -10240, -8960, -7680, -6400, -5632, -5120, -4608,
     -4096,  -3584,  -3072,  -2560,  -2048, -1536, -1024, -512,  -256,  0,
 };
@@ -31,9 +36,11 @@ constexpr UWORD kInfraBandInverted = 19028;    // 70 Hz
 // The program's own setting of R+1, written once at load.
 constexpr ULONG kFixedRampWord = 0xC50000;
 }  // namespace
+}  // namespace FXSubHarmonicSynth
 
-bool cFXSubHarmonicSynthFamily::LevelGain(int step, GAIN& gain)
+bool FXSubHarmonicSynth::LevelGain(int step, GAIN& gain)
 {
+    using namespace FXSubHarmonicSynth;
     if (step < 1 || step > kNumberOfLevelSteps)
     {
         return false;
@@ -42,18 +49,20 @@ bool cFXSubHarmonicSynthFamily::LevelGain(int step, GAIN& gain)
     return true;
 }
 
-void cFXSubHarmonicSynthFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter)
 {
+    using namespace FXSubHarmonicSynth;
     if (parameter.mType != kLevel && parameter.mType != kPhase)
     {
         DebugErrTrace(TRACE_HERE, "no sub harmonic params handled: param type 0x%X", unsigned(parameter.mType));
         return;
     }
-    SubHarmonicLevelsPhaseType();
+    mDriver->SubHarmonicLevelsPhaseType();
 }
 
-void cFXSubHarmonicSynthFamily::SubHarmonicLevelsPhaseType()
+void cFXManagerDriver::SubHarmonicLevelsPhaseType()
 {
+    using namespace FXSubHarmonicSynth;
     const int infra = Step(kLevel, kInfraLevel);
     const int sub = Step(kLevel, kSubLevel);
     const int phase = Step(kPhase, 0);
@@ -76,11 +85,11 @@ void cFXSubHarmonicSynthFamily::SubHarmonicLevelsPhaseType()
     {
     case 0:
         WriteYWord(FX_BLOCK_R, 0, kMinusOne);
-        mUnit.SetPEQFreq(kInfraBand, kInfraBandInPhase);
+        Unit().SetPEQFreq(kInfraBand, kInfraBandInPhase);
         break;
     case 1:
         WriteYWord(FX_BLOCK_R, 0, cFXEffectWords::kUnity);
-        mUnit.SetPEQFreq(kInfraBand, kInfraBandInverted);
+        Unit().SetPEQFreq(kInfraBand, kInfraBandInverted);
         infraWord = 0;
         break;
     default:
@@ -97,10 +106,11 @@ void cFXSubHarmonicSynthFamily::SubHarmonicLevelsPhaseType()
     }
 }
 
-void cFXSubHarmonicSynthFamily::ConstIni()
+void cFXManagerDriver::SubHarmonicSynthConstIni()
 {
+    using namespace FXSubHarmonicSynth;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, 0);
     WriteXWord(FX_BLOCK_K, 3, 0);

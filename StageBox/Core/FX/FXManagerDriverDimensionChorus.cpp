@@ -1,8 +1,13 @@
-#include "StageBox/Core/FX/Effects/FXDimensionChorusFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverDimensionChorus.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 
+namespace FXDimensionChorus
+{
 namespace
 {
 enum : ULONG
@@ -32,16 +37,18 @@ const sDimensionMode kDimensionModeWords[kDimensionModesWithWords] = {
     {1440, 286, 320, 0x99999B, 0x666665},
 };
 }  // namespace
+}  // namespace FXDimensionChorus
 
-void cFXDimensionChorusFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessDimensionParameters(sIFXCCParameter parameter)
 {
+    using namespace FXDimensionChorus;
     switch (parameter.mType)
     {
     case kDimensionInsertSendReturn:
-        DimensionDirectSignalChanged();
+        mDriver->DimensionDirectSignalChanged();
         break;
     case kDimensionMode:
-        DimensionModeChanged();
+        mDriver->DimensionModeChanged();
         break;
     default:
         DebugErrTrace(TRACE_HERE, "No Dimension parameters handled: param type 0x%X", unsigned(parameter.mType));
@@ -49,8 +56,9 @@ void cFXDimensionChorusFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXDimensionChorusFamily::DimensionModeChanged()
+void cFXManagerDriver::DimensionModeChanged()
 {
+    using namespace FXDimensionChorus;
     const int mode = Step(kDimensionMode, 0);
     Clear(kDimensionMode, 0);
     if (mode < 0 || mode >= kDimensionModes)
@@ -74,17 +82,19 @@ void cFXDimensionChorusFamily::DimensionModeChanged()
     WriteYWord(FX_BLOCK_R, 5, words.mRamp5);
 }
 
-void cFXDimensionChorusFamily::DimensionDirectSignalChanged()
+void cFXManagerDriver::DimensionDirectSignalChanged()
 {
+    using namespace FXDimensionChorus;
     const bool sendReturn = Step(kDimensionInsertSendReturn, 0) != 0;
     Clear(kDimensionInsertSendReturn, 0);
     WriteYWord(FX_BLOCK_R, 3, sendReturn ? 0 : cFXEffectWords::kUnity);
 }
 
-void cFXDimensionChorusFamily::ConstIni()
+void cFXManagerDriver::DimensionConstIni()
 {
+    using namespace FXDimensionChorus;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     const UBYTE regions[6] = {7, 2, 3, 4, 5, 6};
     for (UWORD i = 0; i < 6; ++i)

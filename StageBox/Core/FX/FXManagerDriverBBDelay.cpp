@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXBBDelayFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverBBDelay.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -7,6 +10,8 @@
 
 #include <algorithm>
 
+namespace FXBBDelay
+{
 namespace
 {
 enum : ULONG
@@ -41,16 +46,18 @@ const GAIN kBBRegenGains[kBBRegenSteps] = {-32767, -7680, -6400, -5120, -3840, -
                                            -1536,  -1280, -1152, -1024, -896,  -768,  -640,  -512,  -448,
                                            -384,   -256,  -128,  0,     128,   256,   384,   512,   640};
 }  // namespace
+}  // namespace FXBBDelay
 
-void cFXBBDelayFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessBBDelayParameters(sIFXCCParameter parameter)
 {
+    using namespace FXBBDelay;
     if (parameter.mType >= kBBDelay && parameter.mType <= kBBEQMode)
     {
-        BBDelayParamChanged();
+        mDriver->BBDelayParamChanged();
     }
     else if (parameter.mType == kBBLockGlobal || parameter.mType == kBBNoteMode)
     {
-        Clear(parameter.mType, parameter.mSubType);
+        FamilyUnit().ClearParameterChanged(parameter.mType, parameter.mSubType);
     }
     else
     {
@@ -60,26 +67,28 @@ void cFXBBDelayFamily::ProcessParameter(sIFXCCParameter parameter)
 
 // Mode 0 and 1 shelve the band by -0.1875 and -0.75 dB; mode 2 turns it into a filter at its
 // frequency; another mode leaves the band's type and gain.
-void cFXBBDelayFamily::SetDampingBand(UBYTE band, int mode, UBYTE shelfType)
+void cFXManagerDriver::SetBBDelayDampingBand(UBYTE band, int mode, UBYTE shelfType)
 {
+    using namespace FXBBDelay;
     switch (mode)
     {
     case 0:
     case 1:
-        mUnit.SetPEQType(band, shelfType);
-        mUnit.SetPEQGain(band, GainToUWORD(mode == 0 ? -48 : -192));
+        Unit().SetPEQType(band, shelfType);
+        Unit().SetPEQGain(band, GainToUWORD(mode == 0 ? -48 : -192));
         break;
     case 2:
-        mUnit.SetPEQType(band, shelfType == kBandLowShelf ? kBandHighPass : kBandLowPass);
-        mUnit.SetPEQGain(band, 0x8000);
+        Unit().SetPEQType(band, shelfType == kBandLowShelf ? kBandHighPass : kBandLowPass);
+        Unit().SetPEQGain(band, 0x8000);
         break;
     default:
         break;
     }
 }
 
-void cFXBBDelayFamily::BBDelayParamChanged()
+void cFXManagerDriver::BBDelayParamChanged()
 {
+    using namespace FXBBDelay;
     const UWORD leftMs = Value(kBBDelay, kBBLeft);
     const UWORD rightMs = Value(kBBDelay, kBBRight);
     const int regen = Step(kBBRegen, 0);
@@ -106,12 +115,12 @@ void cFXBBDelayFamily::BBDelayParamChanged()
         Clear(type, kBBRight);
     }
 
-    mUnit.SetPEQFreq(0, highPass);
-    mUnit.SetPEQFreq(1, lowPass);
-    SetDampingBand(3, lowMode, kBandLowShelf);
-    SetDampingBand(2, highMode, kBandHighShelf);
-    mUnit.SetPEQFreq(2, highDamp);
-    mUnit.SetPEQFreq(3, lowDamp);
+    Unit().SetPEQFreq(0, highPass);
+    Unit().SetPEQFreq(1, lowPass);
+    SetBBDelayDampingBand(3, lowMode, kBandLowShelf);
+    SetBBDelayDampingBand(2, highMode, kBandHighShelf);
+    Unit().SetPEQFreq(2, highDamp);
+    Unit().SetPEQFreq(3, lowDamp);
 
     ULONG left = 0;
     ULONG right = 0;
@@ -178,10 +187,11 @@ void cFXBBDelayFamily::BBDelayParamChanged()
     WriteYWord(FX_BLOCK_R, 6, character ? 0x140000 : 0x280000);
 }
 
-void cFXBBDelayFamily::ConstIni()
+void cFXManagerDriver::BBDelayConstIni()
 {
+    using namespace FXBBDelay;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, 0);
     WriteXWord(FX_BLOCK_K, 3, RegionWord(3));
