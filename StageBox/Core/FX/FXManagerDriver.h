@@ -9,6 +9,11 @@ class cFXGlobalTapTempo;
 class cFXManagerNetObject;
 class cMonitorManager;
 class cNonVolatileStorageManager;
+struct sBiquadCoefficients;
+namespace FXTransientDesigner
+{
+struct sChannelWords;
+}
 
 // The hardware end of one FX unit: where the unit lives on its FX DSP core, its program code,
 // the code update guarded by the core's status word, the return mute, the wet and dry gains and
@@ -90,6 +95,35 @@ public:
     // "Tape Delay" (FXManagerDriverTapeDelay.cpp).
     void TapeDelayParamChanged();
     void TapeDelayConstIni();
+    // "Transient" (FXManagerDriverTransientDesigner.cpp).
+    void TransientDesignerParamChanged();
+    void TransientDesignerConstIni();
+    // "VocalShift", "PitchDoubler" (FXManagerDriverPitch.cpp).
+    // Shift ratios and modulation depths of both sides, from every pitch and LFO parameter.
+    void PitchShiftFactorChange();
+    void PitchShiftDelayChange(ULONG side);
+    void PitchShiftLevelChange(ULONG side);
+    void PitchShiftOutputWidth();
+    void PitchShiftLFOSpeedChange(ULONG side);
+    void PitchShiftConstIni();
+    // "Rotator" (FXManagerDriverRotarySpeaker.cpp).
+    void RotarySpeakerSpeedControl();
+    void RotarySpeakerMainsChange();
+    void RotarySpeakerMainsWeightChange();
+    void RotarySpeakerBalanceChange();
+    void RotarySpeakerWidthChange();
+    void RotarySpeakerBackPanelChange();
+    void RotarySpeakerDiffuserChange();
+    void RotarySpeakerMicrophonesChange();
+    void RotarySpeakerMicrophoneSeparationChange();
+    void RotarySpeakerDriveChange();
+    void RotarySpeakerConstIni();
+    // "Dynamic EQ 4" (FXManagerDriverDynEQ.cpp).
+    void DynEQSetThreshold(eIFXDSPParamSubType subType);
+    void DynEQSetCutBoostAndEQ(eIFXDSPParamSubType subType);
+    void DynEQSetEQInBypassTrim();
+    void DynEQSetSideChain();
+    void DynEQ4ConstIni();
 
 private:
     // --- the words the family operations share (FXManagerDriverFamilyWords.cpp) ---
@@ -143,6 +177,10 @@ private:
     bool mWetDryBypassed = true;
     eRampState mRampState = RAMP_STATE_IMMEDIATE;
     void SetBBDelayDampingBand(UBYTE band, int mode, UBYTE shelfType);
+    FXTransientDesigner::sChannelWords TransientChannelWords(eIFXDSPParamSubType channel) const;
+    void WriteTransientChannel(UBYTE channel, const FXTransientDesigner::sChannelWords& words, ULONG linkFlag);
+    void WriteRotaryFilterSection(UWORD offset, const sBiquadCoefficients& section);
+    void WriteDynEQBandWord(UBYTE band, UWORD offset, ULONG value);
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
 };

@@ -166,6 +166,19 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 28:
         mDriver->TapeDelayConstIni();
         return;
+    case 21:
+        mDriver->TransientDesignerConstIni();
+        return;
+    case 12:
+    case 13:
+        mDriver->PitchShiftConstIni();
+        return;
+    case 20:
+        mDriver->RotarySpeakerConstIni();
+        return;
+    case 22:
+        mDriver->DynEQ4ConstIni();
+        return;
     default:
         break;
     }
@@ -195,7 +208,6 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
         if (cFXFamilyHandler* handler = FamilyHandler())                                                              \
             handler->ProcessParameter(parameter);                                                                     \
     }
-FX_FAMILY_HANDLER_OBJECT(ProcessDynamicEQ4Parameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessSpkrMatrixParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessGatedVerbParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompFourParameters)
@@ -203,10 +215,7 @@ FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompThreeParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdDelayParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdDelaySubTsParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdModParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessPitchShiftParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessRevParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessRotarySpeakerParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStereoDelayParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStereoBeatDelayParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessTransientDesignerParameters)
 #undef FX_FAMILY_HANDLER_OBJECT

@@ -11,10 +11,6 @@ set(FX_EFFECT_SOURCES
   FXStereoDelayFamily.h FXStereoDelayFamily.cpp
   FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
   FXMultiBCompFamily.h FXMultiBCompFamily.cpp
-  FXTransientDesignerFamily.h FXTransientDesignerFamily.cpp
   FXSpeakerMatrixFamily.h FXSpeakerMatrixFamily.cpp
-  FXPitchShiftFamily.h FXPitchShiftFamily.cpp
-  FXRotarySpeakerFamily.h FXRotarySpeakerFamily.cpp
   FXModulationFamily.h FXModulationFamily.cpp
-  FXDynamicEQFamily.h FXDynamicEQFamily.cpp
 )

@@ -5,12 +5,8 @@
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
-#include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
 #include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
-#include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
-#include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
-#include "StageBox/Core/FX/Effects/FXDynamicEQFamily.h"
 
 #include <initializer_list>
 #include <memory>
@@ -39,15 +35,10 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
-    registry.Register(IFX_PROG_TRANSIENT, &CreateFamily<cFXTransientDesignerFamily>);
     registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);
-    registry.Register(IFX_PROG_VOCAL_SHIFT, &CreateFamily<cFXPitchShiftFamily>);
-    registry.Register(IFX_PROG_PITCH_DOUBLER, &CreateFamily<cFXPitchShiftFamily>);
-    registry.Register(IFX_PROG_ROTATOR, &CreateFamily<cFXRotarySpeakerFamily>);
     for (ULONG program : {IFX_PROG_FLANGER, IFX_PROG_CHORUS, IFX_PROG_DOUBLER, IFX_PROG_TREMOLO,
                           IFX_PROG_SYMPHONIC_CHORUS, IFX_PROG_PHASER})
     {
         registry.Register(program, &CreateFamily<cFXModulationFamily>);
     }
-    registry.Register(IFX_PROG_DYNAMIC_EQ_4, &CreateFamily<cFXDynamicEQFamily>);
 }

@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverTransientDesigner.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
@@ -6,6 +9,8 @@
 
 #include <algorithm>
 
+namespace FXTransientDesigner
+{
 namespace
 {
 enum : ULONG
@@ -47,7 +52,7 @@ const ULONG kTransientParameterLoadWords[16] = {
     0,        0x034A51, 0x00221D, 0x181278, 0x00221D, 0x00A582, 0xFD4FE0, 0x004430,
     0xFD4FE0, 0x004430, 0x02A39A, 0x000B60, 0x007194, 0x000123, 0xFDFCBA, 0x7FFFFF,
 };
-const ULONG kTransientLoadSetWords[cFXTransientDesignerFamily::kSetWords] = {
+const ULONG kTransientLoadSetWords[kSetWords] = {
     0x116872, 0x03C0C1, 0x7F1A9F, 0x02A3AD, 0x066666, 0x01538F, 0x0016BF, 0x6B020C, 0x100000,
 };
 const ULONG kTransientLoadGainWords[4] = {0x1C8B43, 0x081385, 0x100000, 0x100000};
@@ -78,25 +83,29 @@ int TransientLimitedStep(int step, int limit, const char* name)
     return step;
 }
 }  // namespace
+}  // namespace FXTransientDesigner
 
-void cFXTransientDesignerFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessTransientDesignerParameters(sIFXCCParameter parameter)
 {
+    using namespace FXTransientDesigner;
     if (parameter.mType < kTransientPreGain || parameter.mType > kTransientStereoLink)
     {
         DebugErrTrace(TRACE_HERE, "No Transient parameters handled: param type 0x%X", unsigned(parameter.mType));
         return;
     }
-    TransientDesignerParamChanged();
+    mDriver->TransientDesignerParamChanged();
 }
 
-void cFXTransientDesignerFamily::TransientDesignerPrePostGain(int preGain, int outputGain, sChannelWords& words)
+void FXTransientDesigner::TransientDesignerPrePostGain(int preGain, int outputGain, sChannelWords& words)
 {
+    using namespace FXTransientDesigner;
     words.mRamp[kTransientPreGainWord] = TransientWord(FXTapeDelay::InputGain(preGain));
     words.mRamp[kTransientOutputGainWord] = TransientWord(FXTapeDelay::InputGain(outputGain));
 }
 
-void cFXTransientDesignerFamily::TransientDesignerAttackGain(int attack, sChannelWords& words)
+void FXTransientDesigner::TransientDesignerAttackGain(int attack, sChannelWords& words)
 {
+    using namespace FXTransientDesigner;
     // The sums keep the order the terms were tuned in: single precision rounds each step.
     if (attack < 0)
     {
@@ -110,8 +119,9 @@ void cFXTransientDesignerFamily::TransientDesignerAttackGain(int attack, sChanne
     }
 }
 
-void cFXTransientDesignerFamily::TransientDesignerHandleSustainAttackSignal(int sustain, sChannelWords& words)
+void FXTransientDesigner::TransientDesignerHandleSustainAttackSignal(int sustain, sChannelWords& words)
 {
+    using namespace FXTransientDesigner;
     if (sustain > 0)
     {
         WriteTransientSet(words.mRamp + kTransientSustainSet, kTransientFastSet, -0.083921f, 0.112201f);
@@ -122,8 +132,9 @@ void cFXTransientDesignerFamily::TransientDesignerHandleSustainAttackSignal(int 
     }
 }
 
-void cFXTransientDesignerFamily::TransientDesignerSustainGain(int sustain, sChannelWords& words)
+void FXTransientDesigner::TransientDesignerSustainGain(int sustain, sChannelWords& words)
 {
+    using namespace FXTransientDesigner;
     float base = 0.0625f;
     float x = 0.0f;
     if (sustain > 0)
@@ -139,15 +150,17 @@ void cFXTransientDesignerFamily::TransientDesignerSustainGain(int sustain, sChan
     words.mRamp[kTransientSustainBaseWord] = TransientWord(base);
 }
 
-void cFXTransientDesignerFamily::TransientDesignerTranConst(bool fastDetector, sChannelWords& words)
+void FXTransientDesigner::TransientDesignerTranConst(bool fastDetector, sChannelWords& words)
 {
+    using namespace FXTransientDesigner;
     // 1 - e^(-1/n) for n = 288 and 28800 samples, or 480 and 57600.
     words.mDetectorJ = TransientWord(fastDetector ? 0.003466201f : 0.0020811646f);
     words.mDetectorI = TransientWord(fastDetector ? 3.472162e-5f : 1.736096e-5f);
 }
 
-cFXTransientDesignerFamily::sChannelWords cFXTransientDesignerFamily::ChannelWords(eIFXDSPParamSubType channel) const
+FXTransientDesigner::sChannelWords cFXManagerDriver::TransientChannelWords(eIFXDSPParamSubType channel) const
 {
+    using namespace FXTransientDesigner;
     sChannelWords words{};
     const int attack = TransientLimitedStep(Step(kTransientAttack, channel), kTransientGainSteps, "attack");
     const int sustain = TransientLimitedStep(Step(kTransientSustain, channel), kTransientSustainSteps, "sustain");
@@ -161,11 +174,12 @@ cFXTransientDesignerFamily::sChannelWords cFXTransientDesignerFamily::ChannelWor
     return words;
 }
 
-void cFXTransientDesignerFamily::TransientDesignerParamChanged()
+void cFXManagerDriver::TransientDesignerParamChanged()
 {
+    using namespace FXTransientDesigner;
     const bool linked = Step(kTransientStereoLink, 0) != 0;
-    const sChannelWords first = ChannelWords(kTransientChannel1);
-    const sChannelWords second = linked ? first : ChannelWords(kTransientChannel2);
+    const sChannelWords first = TransientChannelWords(kTransientChannel1);
+    const sChannelWords second = linked ? first : TransientChannelWords(kTransientChannel2);
     for (ULONG channel : {kTransientChannel1, kTransientChannel2})
     {
         for (ULONG type = kTransientPreGain; type <= kTransientTranCont; ++type)
@@ -176,12 +190,13 @@ void cFXTransientDesignerFamily::TransientDesignerParamChanged()
     Clear(kTransientStereoLink, 0);
 
     const ULONG linkFlag = linked ? kTransientUnity : 0;
-    WriteChannel(0, first, linkFlag);
-    WriteChannel(1, second, linkFlag);
+    WriteTransientChannel(0, first, linkFlag);
+    WriteTransientChannel(1, second, linkFlag);
 }
 
-void cFXTransientDesignerFamily::WriteChannel(UBYTE channel, const sChannelWords& words, ULONG linkFlag)
+void cFXManagerDriver::WriteTransientChannel(UBYTE channel, const FXTransientDesigner::sChannelWords& words, ULONG linkFlag)
 {
+    using namespace FXTransientDesigner;
     const UWORD r = UWORD(kChannelRampWords * channel);
     for (UWORD word = 0; word < kChannelRampWords; ++word)
     {
@@ -203,10 +218,11 @@ void cFXTransientDesignerFamily::WriteChannel(UBYTE channel, const sChannelWords
     }
 }
 
-void cFXTransientDesignerFamily::ConstIni()
+void cFXManagerDriver::TransientDesignerConstIni()
 {
+    using namespace FXTransientDesigner;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, RegionWord(3));
     WriteXWord(FX_BLOCK_K, 3, RegionWord(2));

@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXDynamicEQFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverDynEQ.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
@@ -7,6 +10,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace FXDynamicEQ
+{
 namespace
 {
 enum : ULONG
@@ -52,14 +57,14 @@ struct sBandTimes
     ULONG mRelease[2];
     ULONG mReleaseWord;
 };
-const sBandTimes kCompressTimes[cFXDynamicEQFamily::kNumberOfBands] = {
+const sBandTimes kCompressTimes[kNumberOfBands] = {
     {0x400000, 0x6000, {512, 3328}, 1},
     {0x300000, 0x8000, {576, 3328}, 1},
     {0x200000, 0x7400, {1536, 3584}, 1},
     {0x200000, 0x11000, {1536, 3840}, 1},
 };
 // Expanding: by release option, then band; +10, +11 and +17.
-const ULONG kExpandTimes[2][cFXDynamicEQFamily::kNumberOfBands][3] = {
+const ULONG kExpandTimes[2][kNumberOfBands][3] = {
     {{512, 0x5000, 32}, {2048, 0x3000, 32}, {1536, 0x3000, 1}, {1280, 0x3000, 1}},
     {{2304, 0x2800, 1}, {2304, 0x4000, 1}, {2304, 0x6800, 1}, {2048, 0x6000, 1}},
 };
@@ -76,9 +81,11 @@ SLONG CutBoostWord(int step)
     return step == kNoCutBoost ? 0 : -kCutWords[2 * kNoCutBoost - step];
 }
 }  // namespace
+}  // namespace FXDynamicEQ
 
-UBYTE cFXDynamicEQFamily::DynEQGetBand(eIFXDSPParamSubType subType)
+UBYTE FXDynamicEQ::DynEQGetBand(eIFXDSPParamSubType subType)
 {
+    using namespace FXDynamicEQ;
     if (subType < kFirstBandSubType || subType >= kFirstBandSubType + kNumberOfBands)
     {
         DebugErrTrace(TRACE_HERE, "DynEQGetBand called for unhandled ParameterSubType: 0x%X", unsigned(subType));
@@ -87,35 +94,37 @@ UBYTE cFXDynamicEQFamily::DynEQGetBand(eIFXDSPParamSubType subType)
     return UBYTE(subType - kFirstBandSubType);
 }
 
-void cFXDynamicEQFamily::WriteBandWord(UBYTE band, UWORD offset, ULONG value)
+void cFXManagerDriver::WriteDynEQBandWord(UBYTE band, UWORD offset, ULONG value)
 {
-    mUnit.WriteY(mUnit.GetAddresses().mBandBlock + kBandBlockWords * band + offset, value);
+    using namespace FXDynamicEQ;
+    Unit().WriteY(Unit().GetAddresses().mBandBlock + kBandBlockWords * band + offset, value);
 }
 
-void cFXDynamicEQFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessDynamicEQ4Parameters(sIFXCCParameter parameter)
 {
+    using namespace FXDynamicEQ;
     switch (parameter.mType)
     {
     case kDynEQThreshold:
-        DynEQSetThreshold(parameter.mSubType);
+        mDriver->DynEQSetThreshold(parameter.mSubType);
         break;
     case kDynEQBandIn:
     case kDynEQBypass:
     case kDynEQTrim:
-        DynEQSetEQInBypassTrim();
+        mDriver->DynEQSetEQInBypassTrim();
         break;
     case kDynEQNull:
-        Clear(kDynEQNull, parameter.mSubType);
+        FamilyUnit().ClearParameterChanged(kDynEQNull, parameter.mSubType);
         break;
     case kDynEQSideChain:
-        DynEQSetSideChain();
+        mDriver->DynEQSetSideChain();
         break;
     case kDynEQWidth:
     case kDynEQFrequency:
     case kDynEQCutBoost:
     case kDynEQAboveBelow:
     case kDynEQRelease:
-        DynEQSetCutBoostAndEQ(parameter.mSubType);
+        mDriver->DynEQSetCutBoostAndEQ(parameter.mSubType);
         break;
     default:
         DebugErrTrace(TRACE_HERE, "no Dynamic EQ 4 params handled: param type 0x%X", unsigned(parameter.mType));
@@ -123,8 +132,9 @@ void cFXDynamicEQFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXDynamicEQFamily::DynEQSetThreshold(eIFXDSPParamSubType subType)
+void cFXManagerDriver::DynEQSetThreshold(eIFXDSPParamSubType subType)
 {
+    using namespace FXDynamicEQ;
     const UBYTE band = DynEQGetBand(subType);
     const eIFXDSPParamSubType bandSubType = kFirstBandSubType + band;
     const int threshold = Step(kDynEQThreshold, bandSubType);
@@ -136,11 +146,12 @@ void cFXDynamicEQFamily::DynEQSetThreshold(eIFXDSPParamSubType subType)
     }
     // The natural log of the threshold below the top, as the detector compares it.
     const double word = std::log(std::pow(10.0, (threshold - kHighestThreshold) / 20.0)) * 0.0625 * 8388608.0;
-    WriteBandWord(band, 3, cFXEffectWords::Word24(cFXEffectWords::Trunc(word)));
+    WriteDynEQBandWord(band, 3, cFXEffectWords::Word24(cFXEffectWords::Trunc(word)));
 }
 
-void cFXDynamicEQFamily::DynEQSetCutBoostAndEQ(eIFXDSPParamSubType subType)
+void cFXManagerDriver::DynEQSetCutBoostAndEQ(eIFXDSPParamSubType subType)
 {
+    using namespace FXDynamicEQ;
     const UBYTE band = DynEQGetBand(subType);
     const eIFXDSPParamSubType bandSubType = kFirstBandSubType + band;
     int cutBoost = Step(kDynEQCutBoost, bandSubType);
@@ -157,9 +168,9 @@ void cFXDynamicEQFamily::DynEQSetCutBoostAndEQ(eIFXDSPParamSubType subType)
         cutBoost = 0;
     }
 
-    WriteBandWord(band, 5, below ? 0 : 0x800000);
-    WriteBandWord(band, 6, below ? cFXEffectWords::kUnity : 0);
-    WriteBandWord(band, 7, cFXEffectWords::Word24(CutBoostWord(cutBoost)));
+    WriteDynEQBandWord(band, 5, below ? 0 : 0x800000);
+    WriteDynEQBandWord(band, 6, below ? cFXEffectWords::kUnity : 0);
+    WriteDynEQBandWord(band, 7, cFXEffectWords::Word24(CutBoostWord(cutBoost)));
 
     const bool compress = below ? cutBoost < kNoCutBoost : cutBoost >= kNoCutBoost;
     if (release != 0 && release != 1)
@@ -168,33 +179,33 @@ void cFXDynamicEQFamily::DynEQSetCutBoostAndEQ(eIFXDSPParamSubType subType)
     }
     else
     {
-        WriteBandWord(band, 15, 0);
-        WriteBandWord(band, 12, 0);
+        WriteDynEQBandWord(band, 15, 0);
+        WriteDynEQBandWord(band, 12, 0);
         if (compress)
         {
             const sBandTimes& times = kCompressTimes[band];
-            WriteBandWord(band, 8, times.mGain);
-            WriteBandWord(band, 10, times.mAttack);
-            WriteBandWord(band, 11, times.mRelease[release]);
-            WriteBandWord(band, 17, times.mReleaseWord);
+            WriteDynEQBandWord(band, 8, times.mGain);
+            WriteDynEQBandWord(band, 10, times.mAttack);
+            WriteDynEQBandWord(band, 11, times.mRelease[release]);
+            WriteDynEQBandWord(band, 17, times.mReleaseWord);
         }
         else
         {
             const ULONG* times = kExpandTimes[release][band];
-            WriteBandWord(band, 8, 0);
-            WriteBandWord(band, 10, times[0]);
-            WriteBandWord(band, 11, times[1]);
-            WriteBandWord(band, 17, times[2]);
+            WriteDynEQBandWord(band, 8, 0);
+            WriteDynEQBandWord(band, 10, times[0]);
+            WriteDynEQBandWord(band, 11, times[1]);
+            WriteDynEQBandWord(band, 17, times[2]);
         }
     }
 
-    mUnit.SetPEQFreq(band, frequency);
+    Unit().SetPEQFreq(band, frequency);
     if (width < 0 || width >= kWidthSteps)
     {
         DebugErrTrace(TRACE_HERE, "Width step %d out of range", width);
         return;
     }
-    mUnit.SetPEQQ(band, kWidthQ[width]);
+    Unit().SetPEQQ(band, kWidthQ[width]);
     // At the narrowest width the outer bands shelve instead of peaking.
     ULONG filter = FX_BIQUAD_ALLPASS_BPF;
     if (width == 0 && band == 0)
@@ -205,11 +216,12 @@ void cFXDynamicEQFamily::DynEQSetCutBoostAndEQ(eIFXDSPParamSubType subType)
     {
         filter = FX_BIQUAD_ALLPASS_HPF;
     }
-    mUnit.SetPEQType(band, filter);
+    Unit().SetPEQType(band, filter);
 }
 
-void cFXDynamicEQFamily::DynEQSetEQInBypassTrim()
+void cFXManagerDriver::DynEQSetEQInBypassTrim()
 {
+    using namespace FXDynamicEQ;
     bool bandIn[kNumberOfBands];
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
     {
@@ -222,7 +234,7 @@ void cFXDynamicEQFamily::DynEQSetEQInBypassTrim()
     Clear(kDynEQTrim, 0);
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
     {
-        WriteBandWord(band, 16, (bypass || !bandIn[band]) ? kBandOut : 0);
+        WriteDynEQBandWord(band, 16, (bypass || !bandIn[band]) ? kBandOut : 0);
     }
     const int trimStep = IFXOffsetStep(trimValue);
     if (!bypass && (trimStep < -kTrimSteps || trimStep > kTrimSteps))
@@ -234,8 +246,9 @@ void cFXDynamicEQFamily::DynEQSetEQInBypassTrim()
     WriteYWord(FX_BLOCK_R, 8, cFXEffectWords::Coefficient(GAIN(cFXEffectWords::Trunc(gain))));
 }
 
-void cFXDynamicEQFamily::DynEQSetSideChain()
+void cFXManagerDriver::DynEQSetSideChain()
 {
+    using namespace FXDynamicEQ;
     const bool external = Step(kDynEQSideChain, 0) != 0;
     Clear(kDynEQSideChain, 0);
     const ULONG* routes = external ? kSideChainOn : kSideChainOff;
@@ -245,11 +258,12 @@ void cFXDynamicEQFamily::DynEQSetSideChain()
     }
 }
 
-void cFXDynamicEQFamily::ConstIni()
+void cFXManagerDriver::DynEQ4ConstIni()
 {
-    const sFXUnitAddresses& addresses = mUnit.GetAddresses();
+    using namespace FXDynamicEQ;
+    const sFXUnitAddresses& addresses = Unit().GetAddresses();
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, addresses.mBandBlock + 20);
     WriteXWord(FX_BLOCK_K, 3, addresses.mParameterBase + 16);
@@ -282,7 +296,7 @@ void cFXDynamicEQFamily::ConstIni()
                                               0xC00000, 0,        kBandOut, 2,      0x4000u + 0x40u * band, 0, 0};
         for (UWORD offset = 0; offset < kBandBlockWords; ++offset)
         {
-            WriteBandWord(band, offset, words[offset]);
+            WriteDynEQBandWord(band, offset, words[offset]);
         }
     }
 }

@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverPitch.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -7,6 +10,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace FXPitchShift
+{
 namespace
 {
 enum : ULONG
@@ -34,14 +39,17 @@ constexpr UWORD kPitchWindowWords = 64;
 constexpr double kPitchWindowStart = 3.141592654;
 constexpr double kPitchWindowStep = 0.048332194676923075;
 }  // namespace
+}  // namespace FXPitchShift
 
-SLONG cFXPitchShiftFamily::ShiftWord(double cents)
+SLONG FXPitchShift::ShiftWord(double cents)
 {
+    using namespace FXPitchShift;
     return cFXEffectWords::Trunc((std::pow(2.0, cents / 1200.0) - 1.0) * 8192.0);
 }
 
-bool cFXPitchShiftFamily::SideOffset(ULONG side, UWORD left, UWORD right, UWORD& offset)
+bool FXPitchShift::SideOffset(ULONG side, UWORD left, UWORD right, UWORD& offset)
 {
+    using namespace FXPitchShift;
     if (side == kLeft)
     {
         offset = left;
@@ -56,21 +64,22 @@ bool cFXPitchShiftFamily::SideOffset(ULONG side, UWORD left, UWORD right, UWORD&
     return false;
 }
 
-void cFXPitchShiftFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessPitchShiftParameters(sIFXCCParameter parameter)
 {
+    using namespace FXPitchShift;
     switch (parameter.mType)
     {
     case kPitchTypeDelay:
-        PitchShiftDelayChange(parameter.mSubType);
+        mDriver->PitchShiftDelayChange(parameter.mSubType);
         break;
     case kPitchTypeLevel:
-        PitchShiftLevelChange(parameter.mSubType);
+        mDriver->PitchShiftLevelChange(parameter.mSubType);
         break;
     case kPitchTypeWidth:
-        PitchShiftOutputWidth();
+        mDriver->PitchShiftOutputWidth();
         break;
     case kPitchTypeLFOSpeed:
-        PitchShiftLFOSpeedChange(parameter.mSubType);
+        mDriver->PitchShiftLFOSpeedChange(parameter.mSubType);
         break;
     case kPitchTypeCents:
     case kPitchTypeSemitones:
@@ -78,7 +87,7 @@ void cFXPitchShiftFamily::ProcessParameter(sIFXCCParameter parameter)
     case kPitchTypeLFODepth:
     case kPitchTypeLink:
     case kPitchTypeModOn:
-        PitchShiftFactorChange();
+        mDriver->PitchShiftFactorChange();
         break;
     default:
         DebugErrTrace(TRACE_HERE, "No pitch shift parameters handled: param type 0x%X", unsigned(parameter.mType));
@@ -86,8 +95,9 @@ void cFXPitchShiftFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXPitchShiftFamily::PitchShiftFactorChange()
+void cFXManagerDriver::PitchShiftFactorChange()
 {
+    using namespace FXPitchShift;
     const ULONG sides[2] = {kLeft, kRight};
     SLONG ratios[2] = {};
     SLONG depths[2] = {};
@@ -117,8 +127,9 @@ void cFXPitchShiftFamily::PitchShiftFactorChange()
     WriteYWord(FX_BLOCK_R, 73, ULONG(depths[1]));
 }
 
-void cFXPitchShiftFamily::PitchShiftDelayChange(ULONG side)
+void cFXManagerDriver::PitchShiftDelayChange(ULONG side)
 {
+    using namespace FXPitchShift;
     const UWORD value = Value(kPitchTypeDelay, side);
     Clear(kPitchTypeDelay, side);
     UWORD offset = 0;
@@ -128,8 +139,9 @@ void cFXPitchShiftFamily::PitchShiftDelayChange(ULONG side)
     }
 }
 
-void cFXPitchShiftFamily::PitchShiftLevelChange(ULONG side)
+void cFXManagerDriver::PitchShiftLevelChange(ULONG side)
 {
+    using namespace FXPitchShift;
     const UWORD value = Value(kPitchTypeLevel, side);
     Clear(kPitchTypeLevel, side);
     UWORD offset = 0;
@@ -140,8 +152,9 @@ void cFXPitchShiftFamily::PitchShiftLevelChange(ULONG side)
     }
 }
 
-void cFXPitchShiftFamily::PitchShiftOutputWidth()
+void cFXManagerDriver::PitchShiftOutputWidth()
 {
+    using namespace FXPitchShift;
     const int step = Step(kPitchTypeWidth, 0);
     Clear(kPitchTypeWidth, 0);
     GAIN direct = 0;
@@ -155,8 +168,9 @@ void cFXPitchShiftFamily::PitchShiftOutputWidth()
     WriteYWord(FX_BLOCK_R, 67, cFXEffectWords::Coefficient(cross));
 }
 
-void cFXPitchShiftFamily::PitchShiftLFOSpeedChange(ULONG side)
+void cFXManagerDriver::PitchShiftLFOSpeedChange(ULONG side)
 {
+    using namespace FXPitchShift;
     const int step = Step(kPitchTypeLFOSpeed, side);
     Clear(kPitchTypeLFOSpeed, side);
     UWORD offset = 0;
@@ -172,10 +186,11 @@ void cFXPitchShiftFamily::PitchShiftLFOSpeedChange(ULONG side)
     WriteYWord(FX_BLOCK_R, offset, cFXEffectWords::SineIncrementWord(kPitchLFOSpeedsHz[step - 1]));
 }
 
-void cFXPitchShiftFamily::ConstIni()
+void cFXManagerDriver::PitchShiftConstIni()
 {
+    using namespace FXPitchShift;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, RegionWord(6));
     WriteXWord(FX_BLOCK_K, 3, RegionWord(2));

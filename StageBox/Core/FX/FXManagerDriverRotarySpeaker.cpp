@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverRotarySpeaker.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/BiquadFunctions.h"
@@ -6,6 +9,8 @@
 
 #include <cmath>
 
+namespace FXRotarySpeaker
+{
 namespace
 {
 enum : ULONG
@@ -50,9 +55,11 @@ constexpr ULONG kRotaryDeflectorsOnSetting = 29;
 constexpr UWORD kRotaryFilterSections = 119;
 constexpr double kRotarySamplePeriod = 1.0 / 48000.0;
 }  // namespace
+}  // namespace FXRotarySpeaker
 
-ULONG cFXRotarySpeakerFamily::DriveWord(double coefficient)
+ULONG FXRotarySpeaker::DriveWord(double coefficient)
 {
+    using namespace FXRotarySpeaker;
     const double value = coefficient * 0.125 * 8388608.0;
     // A term beyond 32 bits becomes the most negative word, never a wrapped one.
     if (!(value > -2147483649.0 && value < 2147483648.0))
@@ -62,41 +69,42 @@ ULONG cFXRotarySpeakerFamily::DriveWord(double coefficient)
     return ULONG(SLONG(value));
 }
 
-void cFXRotarySpeakerFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessRotarySpeakerParameters(sIFXCCParameter parameter)
 {
+    using namespace FXRotarySpeaker;
     switch (parameter.mType)
     {
     case kRotaryTypeSpeed:
     case kRotaryTypeMotorStop:
-        RotarySpeakerSpeedControl();
+        mDriver->RotarySpeakerSpeedControl();
         break;
     case kRotaryTypeMainsFreq:
-        RotarySpeakerMainsChange();
+        mDriver->RotarySpeakerMainsChange();
         break;
     case kRotaryTypeMainsDepth:
-        RotarySpeakerMainsWeightChange();
+        mDriver->RotarySpeakerMainsWeightChange();
         break;
     case kRotaryTypeBalance:
-        RotarySpeakerBalanceChange();
+        mDriver->RotarySpeakerBalanceChange();
         break;
     case kRotaryTypeBackPanel:
-        RotarySpeakerBackPanelChange();
+        mDriver->RotarySpeakerBackPanelChange();
         break;
     case kRotaryTypeWidth:
-        RotarySpeakerWidthChange();
+        mDriver->RotarySpeakerWidthChange();
         break;
     case kRotaryTypeDeflectors:
-        RotarySpeakerDiffuserChange();
+        mDriver->RotarySpeakerDiffuserChange();
         break;
     case kRotaryTypeMicrophones:
-        RotarySpeakerMicrophonesChange();
+        mDriver->RotarySpeakerMicrophonesChange();
         break;
     case kRotaryTypeMicSeparation:
-        RotarySpeakerMicrophoneSeparationChange();
+        mDriver->RotarySpeakerMicrophoneSeparationChange();
         break;
     case kRotaryTypeDrive:
     case kRotaryTypeDriveBy:
-        RotarySpeakerDriveChange();
+        mDriver->RotarySpeakerDriveChange();
         break;
     default:
         DebugErrTrace(TRACE_HERE, "No Rotary parameters handled: param type 0x%X", unsigned(parameter.mType));
@@ -104,8 +112,9 @@ void cFXRotarySpeakerFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerSpeedControl()
+void cFXManagerDriver::RotarySpeakerSpeedControl()
 {
+    using namespace FXRotarySpeaker;
     const int speed = Step(kRotaryTypeSpeed, 0);
     const bool stopped = Step(kRotaryTypeMotorStop, 0) != 0;
     Clear(kRotaryTypeSpeed, 0);
@@ -126,8 +135,9 @@ void cFXRotarySpeakerFamily::RotarySpeakerSpeedControl()
     }
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerMainsChange()
+void cFXManagerDriver::RotarySpeakerMainsChange()
 {
+    using namespace FXRotarySpeaker;
     const int step = Step(kRotaryTypeMainsFreq, 0);
     Clear(kRotaryTypeMainsFreq, 0);
     if (step < 0 || step > 1)
@@ -138,8 +148,9 @@ void cFXRotarySpeakerFamily::RotarySpeakerMainsChange()
     WriteYWord(FX_BLOCK_R, 6, cFXEffectWords::SineIncrementWord(kRotaryMainsHz[step]));
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerMainsWeightChange()
+void cFXManagerDriver::RotarySpeakerMainsWeightChange()
 {
+    using namespace FXRotarySpeaker;
     const int step = Step(kRotaryTypeMainsDepth, 0);
     Clear(kRotaryTypeMainsDepth, 0);
     ULONG word = 0;
@@ -154,8 +165,9 @@ void cFXRotarySpeakerFamily::RotarySpeakerMainsWeightChange()
     WriteYWord(FX_BLOCK_R, 37, word);
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerBalanceChange()
+void cFXManagerDriver::RotarySpeakerBalanceChange()
 {
+    using namespace FXRotarySpeaker;
     const int balance = Step(kRotaryTypeBalance, 0);
     Clear(kRotaryTypeBalance, 0);
     if (balance < 0 || balance > 2 * kRotaryBalanceCentre)
@@ -169,8 +181,9 @@ void cFXRotarySpeakerFamily::RotarySpeakerBalanceChange()
     WriteYWord(FX_BLOCK_R, 27, balance > kRotaryBalanceCentre ? kRotaryBalanceWords[mirrored] : kRotaryUnity);
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerWidthChange()
+void cFXManagerDriver::RotarySpeakerWidthChange()
 {
+    using namespace FXRotarySpeaker;
     const int step = Step(kRotaryTypeWidth, 0);
     Clear(kRotaryTypeWidth, 0);
     GAIN direct = 0;
@@ -184,25 +197,28 @@ void cFXRotarySpeakerFamily::RotarySpeakerWidthChange()
     WriteYWord(FX_BLOCK_R, 29, cFXEffectWords::Coefficient(cross));
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerBackPanelChange()
+void cFXManagerDriver::RotarySpeakerBackPanelChange()
 {
+    using namespace FXRotarySpeaker;
     const bool on = Step(kRotaryTypeBackPanel, 0) != 0;
     Clear(kRotaryTypeBackPanel, 0);
     // An open back lets the treble out behind the cabinet: the band lifts it.
-    mUnit.SetPEQGain(kRotaryBackPanelBand, on ? kRotaryBackPanelOnGain : kRotaryBackPanelOffGain);
+    Unit().SetPEQGain(kRotaryBackPanelBand, on ? kRotaryBackPanelOnGain : kRotaryBackPanelOffGain);
     WriteYWord(FX_BLOCK_P, 17, on ? kRotaryUnity : 0);
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerDiffuserChange()
+void cFXManagerDriver::RotarySpeakerDiffuserChange()
 {
+    using namespace FXRotarySpeaker;
     const bool on = Step(kRotaryTypeDeflectors, 0) != 0;
     Clear(kRotaryTypeDeflectors, 0);
     WriteYWord(FX_BLOCK_P, 18, on ? 0 : kRotaryUnity);
     WriteYWord(FX_BLOCK_R, 17, on ? kRotaryDeflectorsOnSetting : kRotaryDeflectorsOffSetting);
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerMicrophonesChange()
+void cFXManagerDriver::RotarySpeakerMicrophonesChange()
 {
+    using namespace FXRotarySpeaker;
     const int step = Step(kRotaryTypeMicrophones, 0);
     Clear(kRotaryTypeMicrophones, 0);
     if (step < 1 || step > 3)
@@ -215,15 +231,17 @@ void cFXRotarySpeakerFamily::RotarySpeakerMicrophonesChange()
     WriteYWord(FX_BLOCK_P, 16, step >= 2 ? kRotaryUnity : 0);
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerMicrophoneSeparationChange()
+void cFXManagerDriver::RotarySpeakerMicrophoneSeparationChange()
 {
+    using namespace FXRotarySpeaker;
     const int step = Step(kRotaryTypeMicSeparation, 0);
     Clear(kRotaryTypeMicSeparation, 0);
     WriteYWord(FX_BLOCK_P, 14, UWORD(step));
 }
 
-void cFXRotarySpeakerFamily::RotarySpeakerDriveChange()
+void cFXManagerDriver::RotarySpeakerDriveChange()
 {
+    using namespace FXRotarySpeaker;
     const int drive = Step(kRotaryTypeDrive, 0);
     const int driveBy = Step(kRotaryTypeDriveBy, 0);
     Clear(kRotaryTypeDrive, 0);
@@ -251,8 +269,9 @@ void cFXRotarySpeakerFamily::RotarySpeakerDriveChange()
     }
 }
 
-void cFXRotarySpeakerFamily::WriteFilterSection(UWORD offset, const sBiquadCoefficients& section)
+void cFXManagerDriver::WriteRotaryFilterSection(UWORD offset, const sBiquadCoefficients& section)
 {
+    using namespace FXRotarySpeaker;
     const double order[5] = {section.mMinusA2, section.mMinusA1, section.mB2, section.mB1, section.mB0};
     for (UWORD n = 0; n < 5; ++n)
     {
@@ -262,10 +281,11 @@ void cFXRotarySpeakerFamily::WriteFilterSection(UWORD offset, const sBiquadCoeff
     }
 }
 
-void cFXRotarySpeakerFamily::ConstIni()
+void cFXManagerDriver::RotarySpeakerConstIni()
 {
+    using namespace FXRotarySpeaker;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, Address(FX_BLOCK_R, kRotaryFilterSections));
     for (UBYTE word = 2; word <= 6; ++word)
@@ -321,9 +341,9 @@ void cFXRotarySpeakerFamily::ConstIni()
     const double bands[3] = {1500.0, 2000.0, 3000.0};
     for (UWORD n = 0; n < 3; ++n)
     {
-        WriteFilterSection(UWORD(kRotaryFilterSections + 5 * n),
+        WriteRotaryFilterSection(UWORD(kRotaryFilterSections + 5 * n),
                            cBiquadFunctions::AllpassBPF(9.0, bands[n], 2.0, kRotarySamplePeriod));
     }
-    WriteFilterSection(kRotaryFilterSections + 15, cBiquadFunctions::AllpassHPF(3500.0, 2.0, kRotarySamplePeriod));
-    WriteFilterSection(kRotaryFilterSections + 20, cBiquadFunctions::HFShelf(-15.0, 5500.0, 8.0, kRotarySamplePeriod));
+    WriteRotaryFilterSection(kRotaryFilterSections + 15, cBiquadFunctions::AllpassHPF(3500.0, 2.0, kRotarySamplePeriod));
+    WriteRotaryFilterSection(kRotaryFilterSections + 20, cBiquadFunctions::HFShelf(-15.0, 5500.0, 8.0, kRotarySamplePeriod));
 }
