@@ -124,6 +124,14 @@ public:
     void DynEQSetEQInBypassTrim();
     void DynEQSetSideChain();
     void DynEQ4ConstIni();
+    // "GatedVerb", "GatedRes" (FXManagerDriverGatedVerb.cpp).
+    void GatedVerbPreDelay();
+    void GatedVerbReflectionWeights();
+    void GatedVerbWidth();
+    void GatedVerbDiffusion();
+    void GatedResonatorFreq();
+    void GatedVerbConstIni();
+    void GatedResonatorConstIni();
 
 private:
     // --- the words the family operations share (FXManagerDriverFamilyWords.cpp) ---

@@ -179,6 +179,12 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 22:
         mDriver->DynEQ4ConstIni();
         return;
+    case 8:
+        mDriver->GatedVerbConstIni();
+        return;
+    case 9:
+        mDriver->GatedResonatorConstIni();
+        return;
     default:
         break;
     }
@@ -209,7 +215,6 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
             handler->ProcessParameter(parameter);                                                                     \
     }
 FX_FAMILY_HANDLER_OBJECT(ProcessSpkrMatrixParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessGatedVerbParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompFourParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompThreeParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdDelayParameters)

@@ -4,8 +4,6 @@ set(FX_EFFECT_SOURCES
   FXEffectFamilies.cpp
   FXEffectFamily.h FXEffectFamily.cpp
   FXEffectWords.h FXEffectWords.cpp
-  FXGatedVerbFamily.h FXGatedVerbFamily.cpp
-  FXGatedVerbPatterns.cpp
   FXReverbFamily.h FXReverbFamily.cpp
   FXReverbReflectionModels.cpp
   FXStereoDelayFamily.h FXStereoDelayFamily.cpp

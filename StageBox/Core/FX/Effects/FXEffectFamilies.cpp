@@ -1,6 +1,5 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
-#include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
 #include "StageBox/Core/FX/Effects/FXReverbFamily.h"
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
@@ -31,8 +30,6 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_TWO_TAP_DELAY_SUB_TS, &CreateFamily<cFXTwoTapDelayFamily>);
     registry.Register(IFX_PROG_STEREO_DELAY, &CreateFamily<cFXStereoDelayFamily>);
     registry.Register(IFX_PROG_BEAT_DELAY, &CreateFamily<cFXStereoDelayFamily>);
-    registry.Register(IFX_PROG_GATED_VERB, &CreateFamily<cFXGatedVerbFamily>);
-    registry.Register(IFX_PROG_GATED_RES, &CreateFamily<cFXGatedVerbFamily>);
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);

@@ -1,9 +1,14 @@
-#include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverGatedVerb.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 
 #include <algorithm>
 
+namespace FXGatedVerb
+{
 namespace
 {
 enum : ULONG
@@ -26,7 +31,7 @@ constexpr SLONG kRampFullScale = 0x100000;
 
 const ULONG kGatedVerbHead[14] = {16, 502, 49, 80, 138, 236, 4000, 16, 173, 67, 297, 48, 614, 617};
 const ULONG kGatedResHead[14] = {16, 379, 25, 80, 200, 75, 4000, 16, 41, 64, 144, 48, 248, 599};
-const ULONG kGatedTapPositions[cFXGatedVerbFamily::kTaps] = {
+const ULONG kGatedTapPositions[kTaps] = {
     98,    181,   268,   598,   937,   1189,  1333,  1356,  1733,  1969,  2098,  2207,  2320,  2474,  2542,  2725,
     2974,  3062,  3425,  3694,  3890,  4108,  4572,  4928,  5085,  5292,  5596,  5984,  6108,  6336,  6720,  6940,
     7033,  7036,  7380,  7575,  7644,  7664,  7850,  8073,  8114,  8149,  1,     147,   665,   882,   1088,  1197,
@@ -43,43 +48,47 @@ SLONG EnvelopeWeight(SLONG weight, SLONG gain)
     return SLONG(int64_t(weight) * gain / 1024);
 }
 }  // namespace
+}  // namespace FXGatedVerb
 
-void cFXGatedVerbFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessGatedVerbParameters(sIFXCCParameter parameter)
 {
+    using namespace FXGatedVerb;
     switch (parameter.mType)
     {
     case kGatedPredelayType:
-        GatedVerbPreDelay();
+        mDriver->GatedVerbPreDelay();
         break;
     case kGatedPatternType:
     case kGatedAttackType:
     case kGatedHoldType:
     case kGatedReleaseType:
-        GatedVerbReflectionWeights();
+        mDriver->GatedVerbReflectionWeights();
         break;
     case kGatedWidthType:
-        GatedVerbWidth();
+        mDriver->GatedVerbWidth();
         break;
     case kGatedDiffusionType:
-        GatedVerbDiffusion();
+        mDriver->GatedVerbDiffusion();
         break;
     case kGatedResonanceType:
-        GatedResonatorFreq();
+        mDriver->GatedResonatorFreq();
         break;
     default:
         break;
     }
 }
 
-void cFXGatedVerbFamily::GatedVerbPreDelay()
+void cFXManagerDriver::GatedVerbPreDelay()
 {
+    using namespace FXGatedVerb;
     const int step = Step(kGatedPredelayType, 0);
     Clear(kGatedPredelayType, 0);
     WriteYWord(FX_BLOCK_P, 0, ULONG(std::max<SLONG>(0, cFXEffectWords::Trunc(float(step) * 48.0f))));
 }
 
-void cFXGatedVerbFamily::LimitEnvelope(int& attack, int& hold, int& release)
+void FXGatedVerb::LimitEnvelope(int& attack, int& hold, int& release)
 {
+    using namespace FXGatedVerb;
     int excess = attack + hold + release - kEnvelopeMs;
     for (int* time : {&release, &hold, &attack})
     {
@@ -93,8 +102,9 @@ void cFXGatedVerbFamily::LimitEnvelope(int& attack, int& hold, int& release)
     }
 }
 
-cFXGatedVerbFamily::ePattern cFXGatedVerbFamily::PatternOfSelector(int step)
+FXGatedVerb::ePattern FXGatedVerb::PatternOfSelector(int step)
 {
+    using namespace FXGatedVerb;
     switch (step)
     {
     case 1:
@@ -107,8 +117,9 @@ cFXGatedVerbFamily::ePattern cFXGatedVerbFamily::PatternOfSelector(int step)
     }
 }
 
-void cFXGatedVerbFamily::GatedVerbReflectionWeights()
+void cFXManagerDriver::GatedVerbReflectionWeights()
 {
+    using namespace FXGatedVerb;
     const ePattern pattern = PatternOfSelector(Step(kGatedPatternType, 0));
     // Negative times are no times.
     int attack = std::max(Step(kGatedAttackType, 0), 0);
@@ -157,8 +168,9 @@ void cFXGatedVerbFamily::GatedVerbReflectionWeights()
     }
 }
 
-void cFXGatedVerbFamily::GatedVerbWidth()
+void cFXManagerDriver::GatedVerbWidth()
 {
+    using namespace FXGatedVerb;
     const int step = Step(kGatedWidthType, 0);
     Clear(kGatedWidthType, 0);
     switch (step)
@@ -180,8 +192,9 @@ void cFXGatedVerbFamily::GatedVerbWidth()
     }
 }
 
-void cFXGatedVerbFamily::GatedVerbDiffusion()
+void cFXManagerDriver::GatedVerbDiffusion()
 {
+    using namespace FXGatedVerb;
     const float x = float(Step(kGatedDiffusionType, 0) * 0.1);
     Clear(kGatedDiffusionType, 0);
     const ULONG half = ULONG(cFXEffectWords::Trunc(0.5f * x * 8388608.0f)) - 1u;
@@ -193,8 +206,9 @@ void cFXGatedVerbFamily::GatedVerbDiffusion()
     WriteYWord(FX_BLOCK_R, 4, ULONG(cFXEffectWords::Trunc(-0.5f * x * 8388608.0f)) - 1u);
 }
 
-ULONG cFXGatedVerbFamily::ResonatorSpacing(int step)
+ULONG FXGatedVerb::ResonatorSpacing(int step)
 {
+    using namespace FXGatedVerb;
     step = std::min(std::max(step, 0), 100);
     if (step <= 34)
     {
@@ -207,8 +221,9 @@ ULONG cFXGatedVerbFamily::ResonatorSpacing(int step)
     return ULONG(3 * step - 82);
 }
 
-void cFXGatedVerbFamily::GatedResonatorFreq()
+void cFXManagerDriver::GatedResonatorFreq()
 {
+    using namespace FXGatedVerb;
     const ULONG spacing = ResonatorSpacing(Step(kGatedResonanceType, 0));
     Clear(kGatedResonanceType, 0);
     // The two lines hold 8100 and 16300 samples; taps beyond park at the end.
@@ -224,21 +239,28 @@ void cFXGatedVerbFamily::GatedResonatorFreq()
     }
 }
 
-void cFXGatedVerbFamily::ConstIni()
+// Both write the standard configuration and the fourteen head words of their program; the
+// reverb then places its 128 taps.
+void cFXManagerDriver::GatedVerbConstIni()
 {
+    using namespace FXGatedVerb;
     WriteStandardConfiguration();
-    const bool resonator = mUnit.GetProgType() == IFX_PROG_GATED_RES;
-    const ULONG* head = resonator ? kGatedResHead : kGatedVerbHead;
     for (UWORD i = 0; i < 14; ++i)
     {
-        WriteYWord(FX_BLOCK_P, i, head[i]);
-    }
-    if (resonator)
-    {
-        return;
+        WriteYWord(FX_BLOCK_P, i, kGatedVerbHead[i]);
     }
     for (UWORD i = 0; i < kTaps; ++i)
     {
         WriteYWord(FX_BLOCK_P, UWORD(14 + i), kGatedTapPositions[i]);
+    }
+}
+
+void cFXManagerDriver::GatedResonatorConstIni()
+{
+    using namespace FXGatedVerb;
+    WriteStandardConfiguration();
+    for (UWORD i = 0; i < 14; ++i)
+    {
+        WriteYWord(FX_BLOCK_P, i, kGatedResHead[i]);
     }
 }

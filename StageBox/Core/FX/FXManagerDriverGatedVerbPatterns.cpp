@@ -1,12 +1,14 @@
-#include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverGatedVerb.h"
 
 // The weights of the gated reverb's 128 reflection taps, two halves per pattern: the first half
 // feeds Y:R+5 onwards, the second Y:R2+15 onwards.
 
+namespace FXGatedVerb
+{
 namespace
 {
 // Irregular weights of about 0.1 of full scale, 201 of the 256 sounding.
-const SLONG kGatedPatternA[2][cFXGatedVerbFamily::kTaps] = {
+const SLONG kGatedPatternA[2][kTaps] = {
     {
         0xC705F, 0, 0xC63A4, 0xC5C56, -0xB7193, 0, -0xBB042, -0xB5BA8,
         0xC3946, -0xB947E, -0xB75D7, 0, -0xB8741, 0, 0xC8B77, 0xD5B52,
@@ -49,7 +51,7 @@ const SLONG kGatedPatternBCycle[8] = {0xCBE7F, 0xA1CCE, -0xC63A4, 0xD1FA6, -0xB7
 constexpr SLONG kGatedPatternCWeight = 0xDEBDB;
 }  // namespace
 
-SLONG cFXGatedVerbFamily::PatternWeight(int pattern, int half, int tap)
+SLONG PatternWeight(int pattern, int half, int tap)
 {
     if (half < 0 || half > 1 || tap < 0 || tap >= kTaps)
     {
@@ -74,3 +76,4 @@ SLONG cFXGatedVerbFamily::PatternWeight(int pattern, int half, int tap)
         return kGatedPatternA[half][tap];
     }
 }
+}  // namespace FXGatedVerb
