@@ -42,8 +42,8 @@ protected:
 
 using tFXFamilyHandlerFactory = std::unique_ptr<cFXFamilyHandler> (*)(cFXUnitAccess& unit);
 
-// Which family handler runs each program. The engine registers the utility programs; the effect
-// families register theirs in RegisterFXEffectFamilies (StageBox/Core/FX/Effects).
+// Which family handler object runs each program whose operations are not yet the driver's; the
+// effect families register theirs in RegisterFXEffectFamilies (StageBox/Core/FX/Effects).
 class cFXFamilyRegistry
 {
 public:

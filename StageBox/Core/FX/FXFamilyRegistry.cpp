@@ -1,7 +1,6 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "StageBox/Core/FX/FXUtilityPrograms.h"
 
 cFXFamilyRegistry& cFXFamilyRegistry::Instance()
 {
@@ -11,7 +10,6 @@ cFXFamilyRegistry& cFXFamilyRegistry::Instance()
 
 cFXFamilyRegistry::cFXFamilyRegistry()
 {
-    RegisterFXUtilityPrograms(*this);
     RegisterFXEffectFamilies(*this);
 }
 

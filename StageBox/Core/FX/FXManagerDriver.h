@@ -132,8 +132,21 @@ public:
     void GatedResonatorFreq();
     void GatedVerbConstIni();
     void GatedResonatorConstIni();
+    // The programs without effect parameters (FXManagerDriverUtility.cpp).
+    void NullConstIni();
+    void BypassConstIni();
+    void SDRAMTestConstIni();
+    void SDRAMTestV2ConstIni();
+    void SDRAMTestV3ConstIni();
+    void SDRAMTestV4ConstIni();
 
 private:
+    // The utility programs' words; false once a write finds no DSP core.
+    bool WriteUtilityProgramRunWord();
+    bool WriteUtilityK(ULONG n, ULONG value);
+    bool WriteUtilityP(ULONG n, ULONG value);
+    bool WriteUtilityKZeros(ULONG from, ULONG to);
+
     // --- the words the family operations share (FXManagerDriverFamilyWords.cpp) ---
     UWORD Value(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
     {

@@ -185,6 +185,24 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 9:
         mDriver->GatedResonatorConstIni();
         return;
+    case 0:
+        mDriver->NullConstIni();
+        return;
+    case 1:
+        mDriver->BypassConstIni();
+        return;
+    case 14:
+        mDriver->SDRAMTestConstIni();
+        return;
+    case 15:
+        mDriver->SDRAMTestV2ConstIni();
+        return;
+    case 16:
+        mDriver->SDRAMTestV3ConstIni();
+        return;
+    case 17:
+        mDriver->SDRAMTestV4ConstIni();
+        return;
     default:
         break;
     }
