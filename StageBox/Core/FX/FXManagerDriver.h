@@ -10,6 +10,11 @@ class cFXManagerNetObject;
 class cMonitorManager;
 class cNonVolatileStorageManager;
 struct sBiquadCoefficients;
+struct sPEQValues;
+namespace FXSpeakerMatrix
+{
+struct sCrossover;
+}
 namespace FXTransientDesigner
 {
 struct sChannelWords;
@@ -132,6 +137,16 @@ public:
     void GatedResonatorFreq();
     void GatedVerbConstIni();
     void GatedResonatorConstIni();
+    // "SpkrMatrix" (FXManagerDriverExIO.cpp).
+    void SpkrMatrixInputType();
+    void SpkrMatrixCoefType();
+    void SpkrMatrixDelayOffset(eIFXDSPParamSubType subType);
+    void SpkrMatrixChannelMutes(eIFXDSPParamSubType subType);
+    void SpkrMatrixXoverSwitch();
+    void SpkrMatrixXoverLeftRight();
+    void SpkrMatrixXoverSubHighPass();
+    void SpkrMatrixXoverSubLowPass();
+    void SpkrMatrixConstIni();
     // The programs without effect parameters (FXManagerDriverUtility.cpp).
     void NullConstIni();
     void BypassConstIni();
@@ -202,6 +217,8 @@ private:
     void WriteTransientChannel(UBYTE channel, const FXTransientDesigner::sChannelWords& words, ULONG linkFlag);
     void WriteRotaryFilterSection(UWORD offset, const sBiquadCoefficients& section);
     void WriteDynEQBandWord(UBYTE band, UWORD offset, ULONG value);
+    void ApplySpkrMatrixCrossover(const FXSpeakerMatrix::sCrossover& crossover);
+    void LoadSpkrMatrixBands(const sPEQValues* rows, UBYTE firstBand, UBYTE count);
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
 };

@@ -203,6 +203,9 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 17:
         mDriver->SDRAMTestV4ConstIni();
         return;
+    case 11:
+        mDriver->SpkrMatrixConstIni();
+        return;
     default:
         break;
     }
@@ -232,7 +235,6 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
         if (cFXFamilyHandler* handler = FamilyHandler())                                                              \
             handler->ProcessParameter(parameter);                                                                     \
     }
-FX_FAMILY_HANDLER_OBJECT(ProcessSpkrMatrixParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompFourParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompThreeParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdDelayParameters)

@@ -9,6 +9,5 @@ set(FX_EFFECT_SOURCES
   FXStereoDelayFamily.h FXStereoDelayFamily.cpp
   FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
   FXMultiBCompFamily.h FXMultiBCompFamily.cpp
-  FXSpeakerMatrixFamily.h FXSpeakerMatrixFamily.cpp
   FXModulationFamily.h FXModulationFamily.cpp
 )

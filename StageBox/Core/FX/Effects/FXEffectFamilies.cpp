@@ -4,7 +4,6 @@
 #include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
-#include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
 
 #include <initializer_list>
@@ -32,7 +31,6 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     registry.Register(IFX_PROG_BEAT_DELAY, &CreateFamily<cFXStereoDelayFamily>);
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
-    registry.Register(IFX_PROG_SPKR_MATRIX, &CreateFamily<cFXSpeakerMatrixFamily>);
     for (ULONG program : {IFX_PROG_FLANGER, IFX_PROG_CHORUS, IFX_PROG_DOUBLER, IFX_PROG_TREMOLO,
                           IFX_PROG_SYMPHONIC_CHORUS, IFX_PROG_PHASER})
     {

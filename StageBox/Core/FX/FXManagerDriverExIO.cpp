@@ -1,8 +1,13 @@
-#include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverExIO.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
 
+namespace FXSpeakerMatrix
+{
 namespace
 {
 enum : ULONG
@@ -76,7 +81,7 @@ const sPEQValues SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_HIGH[kRows] = {
 // One table per shape step: rows 0-3 the main high-pass, 4-5 the sub high-pass, 6-7 the sub
 // low-pass. They are read only: the crossover's frequency goes into a copy of the rows it
 // applies, so no unit's frequency can reach another unit running the same program.
-const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASES[cFXSpeakerMatrixFamily::kNumberOfShapes][kRows] = {
+const sPEQValues SPKR_MATRIX_PEQ_VALUES_CASES[kNumberOfShapes][kRows] = {
     {HighPass1(), Flat(k1kHz), Flat(k1kHz), Flat(k1kHz), HighPass1(), Flat(k1kHz), LowPass1(), Flat(k1kHz)},
     {HighPass2(kQ707), Flat(k1kHz), Flat(k1kHz), Flat(k1kHz), HighPass2(kQ707), Flat(k1kHz), LowPass2(kQ707),
      Flat(k1kHz)},
@@ -101,8 +106,11 @@ constexpr UWORD kMuteWords = 15;   // R+15+c
 constexpr UWORD kDelayWords = 7;   // P+7+c
 constexpr UWORD kClearedRampWords = 23;
 }  // namespace
+}  // namespace FXSpeakerMatrix
 
-struct cFXSpeakerMatrixFamily::sCrossover
+namespace FXSpeakerMatrix
+{
+struct sCrossover
 {
     ULONG mShapeType;
     ULONG mFrequencyType;
@@ -110,9 +118,11 @@ struct cFXSpeakerMatrixFamily::sCrossover
     UBYTE mBands;
     bool mLowPass;  // off at the top of the range rather than at the bottom
 };
+}  // namespace FXSpeakerMatrix
 
-ULONG cFXSpeakerMatrixFamily::OutputSlotBase(UBYTE unit)
+ULONG FXSpeakerMatrix::OutputSlotBase(UBYTE unit)
 {
+    using namespace FXSpeakerMatrix;
     if (unit >= kUnitsWithOutputSlots)
     {
         DebugErrTrace(TRACE_HERE, "invalid fx num, %d", int(unit));
@@ -121,36 +131,37 @@ ULONG cFXSpeakerMatrixFamily::OutputSlotBase(UBYTE unit)
     return kFirstOutputSlot + kOutputSlotsPerUnit * (unit % kUnitsSharingOutputs);
 }
 
-void cFXSpeakerMatrixFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessSpkrMatrixParameters(sIFXCCParameter parameter)
 {
+    using namespace FXSpeakerMatrix;
     switch (parameter.mType)
     {
     case kInputType:
-        SpkrMatrixInputType();
+        mDriver->SpkrMatrixInputType();
         return;
     case kCoefType:
-        SpkrMatrixCoefType();
+        mDriver->SpkrMatrixCoefType();
         return;
     case kHighPassFreqLR:
     case kShapeLRHigh:
-        SpkrMatrixXoverLeftRight();
+        mDriver->SpkrMatrixXoverLeftRight();
         return;
     case kHighPassFreqSub:
     case kShapeSubHigh:
-        SpkrMatrixXoverSubHighPass();
+        mDriver->SpkrMatrixXoverSubHighPass();
         return;
     case kLowPassFreqSub:
     case kShapeSubLow:
-        SpkrMatrixXoverSubLowPass();
+        mDriver->SpkrMatrixXoverSubLowPass();
         return;
     case kChannelDelay:
-        SpkrMatrixDelayOffset(parameter.mSubType);
+        mDriver->SpkrMatrixDelayOffset(parameter.mSubType);
         return;
     case kChannelMute:
-        SpkrMatrixChannelMutes(parameter.mSubType);
+        mDriver->SpkrMatrixChannelMutes(parameter.mSubType);
         return;
     case kXoverSwitch:
-        SpkrMatrixXoverSwitch();
+        mDriver->SpkrMatrixXoverSwitch();
         return;
     default:
         DebugErrTrace(TRACE_HERE, "no spkr matrix params handled: param type 0x%X", unsigned(parameter.mType));
@@ -158,8 +169,9 @@ void cFXSpeakerMatrixFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixInputType()
+void cFXManagerDriver::SpkrMatrixInputType()
 {
+    using namespace FXSpeakerMatrix;
     const int step = Step(kInputType, 0);
     Clear(kInputType, 0);
     if (step < 0 || step >= kInputTypeWords)
@@ -170,8 +182,9 @@ void cFXSpeakerMatrixFamily::SpkrMatrixInputType()
     WriteYWord(FX_BLOCK_P, 0, kInputWords[step]);
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixCoefType()
+void cFXManagerDriver::SpkrMatrixCoefType()
 {
+    using namespace FXSpeakerMatrix;
     const int step = Step(kCoefType, 0);
     Clear(kCoefType, 0);
     if (step < 0 || step >= kNumberOfMatrices)
@@ -181,15 +194,16 @@ void cFXSpeakerMatrixFamily::SpkrMatrixCoefType()
     }
     for (UWORD word = 0; word < kMatrixWords; ++word)
     {
-        if (!mUnit.WriteY(Address(FX_BLOCK_R, word), kMatrices[step][word]))
+        if (!Unit().WriteY(Address(FX_BLOCK_R, word), kMatrices[step][word]))
         {
             return;
         }
     }
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixDelayOffset(eIFXDSPParamSubType subType)
+void cFXManagerDriver::SpkrMatrixDelayOffset(eIFXDSPParamSubType subType)
 {
+    using namespace FXSpeakerMatrix;
     const UWORD value = Value(kChannelDelay, subType);
     Clear(kChannelDelay, subType);
     if (subType < kFirstDelaySubType || subType >= kFirstDelaySubType + kNumberOfChannels)
@@ -200,8 +214,9 @@ void cFXSpeakerMatrixFamily::SpkrMatrixDelayOffset(eIFXDSPParamSubType subType)
     WriteYWord(FX_BLOCK_P, UWORD(kDelayWords + subType - kFirstDelaySubType), value);
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixChannelMutes(eIFXDSPParamSubType subType)
+void cFXManagerDriver::SpkrMatrixChannelMutes(eIFXDSPParamSubType subType)
 {
+    using namespace FXSpeakerMatrix;
     const int step = Step(kChannelMute, subType);
     Clear(kChannelMute, subType);
     if (subType < kFirstMuteSubType || subType >= kFirstMuteSubType + kNumberOfChannels)
@@ -212,14 +227,15 @@ void cFXSpeakerMatrixFamily::SpkrMatrixChannelMutes(eIFXDSPParamSubType subType)
     WriteYWord(FX_BLOCK_R, UWORD(kMuteWords + subType - kFirstMuteSubType), step == 0 ? cFXEffectWords::kUnity : 0);
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixXoverSwitch()
+void cFXManagerDriver::SpkrMatrixXoverSwitch()
 {
+    using namespace FXSpeakerMatrix;
     const int step = Step(kXoverSwitch, 0);
     Clear(kXoverSwitch, 0);
     switch (step)
     {
     case 0:
-        LoadBands(SPKR_MATRIX_PEQ_VALUES_XOVER_OFF, 0, kRows);
+        LoadSpkrMatrixBands(SPKR_MATRIX_PEQ_VALUES_XOVER_OFF, 0, kRows);
         return;
     case 1:
         SpkrMatrixXoverLeftRight();
@@ -232,23 +248,27 @@ void cFXSpeakerMatrixFamily::SpkrMatrixXoverSwitch()
     }
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixXoverLeftRight()
+void cFXManagerDriver::SpkrMatrixXoverLeftRight()
 {
-    ApplyCrossover({kShapeLRHigh, kHighPassFreqLR, 0, 4, false});
+    using namespace FXSpeakerMatrix;
+    ApplySpkrMatrixCrossover({kShapeLRHigh, kHighPassFreqLR, 0, 4, false});
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixXoverSubHighPass()
+void cFXManagerDriver::SpkrMatrixXoverSubHighPass()
 {
-    ApplyCrossover({kShapeSubHigh, kHighPassFreqSub, 4, 2, false});
+    using namespace FXSpeakerMatrix;
+    ApplySpkrMatrixCrossover({kShapeSubHigh, kHighPassFreqSub, 4, 2, false});
 }
 
-void cFXSpeakerMatrixFamily::SpkrMatrixXoverSubLowPass()
+void cFXManagerDriver::SpkrMatrixXoverSubLowPass()
 {
-    ApplyCrossover({kShapeSubLow, kLowPassFreqSub, 6, 2, true});
+    using namespace FXSpeakerMatrix;
+    ApplySpkrMatrixCrossover({kShapeSubLow, kLowPassFreqSub, 6, 2, true});
 }
 
-void cFXSpeakerMatrixFamily::ApplyCrossover(const sCrossover& crossover)
+void cFXManagerDriver::ApplySpkrMatrixCrossover(const FXSpeakerMatrix::sCrossover& crossover)
 {
+    using namespace FXSpeakerMatrix;
     const int shape = Step(crossover.mShapeType, 0);
     const UWORD frequency = Value(crossover.mFrequencyType, 0);
     Clear(crossover.mShapeType, 0);
@@ -260,7 +280,7 @@ void cFXSpeakerMatrixFamily::ApplyCrossover(const sCrossover& crossover)
     }
     if (crossover.mLowPass ? frequency >= kHighestFrequency : frequency <= kLowestFrequency)
     {
-        LoadBands(crossover.mLowPass ? SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_HIGH
+        LoadSpkrMatrixBands(crossover.mLowPass ? SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_HIGH
                                      : SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_LOW,
                   crossover.mFirstBand, crossover.mBands);
         return;
@@ -275,23 +295,25 @@ void cFXSpeakerMatrixFamily::ApplyCrossover(const sCrossover& crossover)
     {
         rows[crossover.mFirstBand + 1].mFrequency = frequency;
     }
-    LoadBands(rows, crossover.mFirstBand, crossover.mBands);
+    LoadSpkrMatrixBands(rows, crossover.mFirstBand, crossover.mBands);
 }
 
-void cFXSpeakerMatrixFamily::LoadBands(const sPEQValues* rows, UBYTE firstBand, UBYTE count)
+void cFXManagerDriver::LoadSpkrMatrixBands(const sPEQValues* rows, UBYTE firstBand, UBYTE count)
 {
+    using namespace FXSpeakerMatrix;
     for (UBYTE band = firstBand; band < firstBand + count && band < kRows; ++band)
     {
-        mUnit.SetPEQGain(band, rows[band].mGain);
-        mUnit.SetPEQFreq(band, rows[band].mFrequency);
-        mUnit.SetPEQQ(band, rows[band].mQ);
-        mUnit.SetPEQType(band, rows[band].mType);
+        Unit().SetPEQGain(band, rows[band].mGain);
+        Unit().SetPEQFreq(band, rows[band].mFrequency);
+        Unit().SetPEQQ(band, rows[band].mQ);
+        Unit().SetPEQType(band, rows[band].mType);
     }
 }
 
-void cFXSpeakerMatrixFamily::ConstIni()
+void cFXManagerDriver::SpkrMatrixConstIni()
 {
-    const UBYTE unit = mUnit.GetFXNum();
+    using namespace FXSpeakerMatrix;
+    const UBYTE unit = Unit().GetFXNum();
     WriteXWord(FX_BLOCK_K, 0, unit & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     for (UBYTE word = 1; word <= 5; ++word)
@@ -314,5 +336,5 @@ void cFXSpeakerMatrixFamily::ConstIni()
     {
         WriteYWord(FX_BLOCK_R, word, 0);
     }
-    LoadBands(SPKR_MATRIX_PEQ_VALUES_XOVER_OFF, 0, kRows);
+    LoadSpkrMatrixBands(SPKR_MATRIX_PEQ_VALUES_XOVER_OFF, 0, kRows);
 }
