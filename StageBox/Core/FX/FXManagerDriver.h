@@ -147,6 +147,13 @@ public:
     void SpkrMatrixXoverSubHighPass();
     void SpkrMatrixXoverSubLowPass();
     void SpkrMatrixConstIni();
+    // "StereoDelay", "Delay" (FXManagerDriverStereoDelay.cpp).
+    void StereoDelayTime();
+    void StereoDelayRegen();
+    void StereoDelayOutputWidth();
+    void StereoBeatDelayParamChanged();
+    void StereoDelayConstIni();
+    void StereoBeatDelayConstIni();
     // The programs without effect parameters (FXManagerDriverUtility.cpp).
     void NullConstIni();
     void BypassConstIni();
@@ -219,6 +226,10 @@ private:
     void WriteDynEQBandWord(UBYTE band, UWORD offset, ULONG value);
     void ApplySpkrMatrixCrossover(const FXSpeakerMatrix::sCrossover& crossover);
     void LoadSpkrMatrixBands(const sPEQValues* rows, UBYTE firstBand, UBYTE count);
+    void WriteStereoRegeneration(int step);
+    void WriteStereoWidth(int step);
+    // Unity into Y:R+4 when the tap belongs on the first word, else into Y:R+5.
+    void WriteStereoFeedbackTap(bool first);
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
 };

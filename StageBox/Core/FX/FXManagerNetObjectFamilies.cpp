@@ -206,6 +206,12 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 11:
         mDriver->SpkrMatrixConstIni();
         return;
+    case 18:
+        mDriver->StereoDelayConstIni();
+        return;
+    case 30:
+        mDriver->StereoBeatDelayConstIni();
+        return;
     default:
         break;
     }
@@ -241,6 +247,4 @@ FX_FAMILY_HANDLER_OBJECT(ProcessStdDelayParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdDelaySubTsParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdModParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessRevParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessStereoDelayParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessStereoBeatDelayParameters)
 #undef FX_FAMILY_HANDLER_OBJECT

@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 
 #include <gtest/gtest.h>
@@ -82,17 +82,9 @@ TEST(TwoTapDelayTest, RegenerationAndWidthWords)
     {
         SCOPED_TRACE(testing::Message() << "program " << c.mProgram << " type " << c.mType);
         cFXEffectUnitRecorder unit(c.mProgram);
-        std::unique_ptr<cFXFamilyHandler> family;
-        if (c.mProgram == IFX_PROG_STEREO_DELAY)
-        {
-            family = std::make_unique<cFXStereoDelayFamily>(unit);
-        }
-        else
-        {
-            family = std::make_unique<cFXTwoTapDelayFamily>(unit);
-        }
+        cFXFamilyUnit family(unit);
         unit.SetStep(c.mType, 0, c.mStep);
-        family->ProcessParameter({c.mType, 0});
+        family.ProcessParameter({c.mType, 0});
         EXPECT_EQ(unit.Y(FX_BLOCK_R, c.mWord), c.mExpected);
         EXPECT_EQ(unit.Y(FX_BLOCK_R, c.mSecondWord), c.mSecondExpected);
         EXPECT_FALSE(unit.AnyPending());
@@ -148,7 +140,7 @@ TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
 TEST(StereoDelayTest, TimeValuesGlideIntoBothPointerSets)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_STEREO_DELAY);
-    cFXStereoDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(91, 0, TimeToUWORD(0.5));
     unit.Set(92, 0, TimeToUWORD(0.25));
     unit.SetStep(32, 0, 1);
@@ -186,7 +178,7 @@ TEST(BeatDelayTest, MillisecondAndTempoTimes)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_BEAT_DELAY);
-        cFXStereoDelayFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.mState = PROGRAM_LOADING;
         unit.Set(215, 89, c.mLeftMs);
         unit.Set(215, 90, c.mRightMs);
@@ -210,7 +202,7 @@ TEST(BeatDelayTest, MillisecondAndTempoTimes)
 TEST(BeatDelayTest, SideTooLongForTheMemoryKeepsItsPointers)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_BEAT_DELAY);
-    cFXStereoDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.mState = PROGRAM_LOADING;
     unit.Set(215, 89, 2000);  // 30 BPM: a dotted whole note lasts 12 s
     unit.Set(215, 90, 500);
@@ -227,7 +219,7 @@ TEST(BeatDelayTest, SideTooLongForTheMemoryKeepsItsPointers)
 TEST(BeatDelayTest, GlideWritesPointersOnTheFirstAndThirdTicksOnly)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_BEAT_DELAY);
-    cFXStereoDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(215, 89, 500);
     unit.Set(215, 90, 500);
     family.ProcessParameter({215, 89});

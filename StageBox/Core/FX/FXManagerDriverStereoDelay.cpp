@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverStereoDelay.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -7,6 +10,8 @@
 
 #include <algorithm>
 
+namespace FXStereoDelay
+{
 namespace
 {
 enum : ULONG
@@ -49,52 +54,57 @@ UBYTE NoteStep(UWORD value)
     return UBYTE(std::min(std::max(IFXOffsetStep(value), 0), 255));
 }
 }  // namespace
+}  // namespace FXStereoDelay
 
-void cFXStereoDelayFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessStereoBeatDelayParameters(sIFXCCParameter parameter)
 {
-    if (IsBeatDelay())
+    using namespace FXStereoDelay;
+    if (parameter.mType >= kBeatDelay && parameter.mType <= kBeatBPMMode)
     {
-        if (parameter.mType >= kBeatDelay && parameter.mType <= kBeatBPMMode)
-        {
-            StereoBeatDelayParamChanged();
-        }
-        else if (parameter.mType == kBeatLockGlobal || parameter.mType == kBeatNoteMode)
-        {
-            Clear(parameter.mType, parameter.mSubType);
-        }
-        return;
+        mDriver->StereoBeatDelayParamChanged();
     }
+    else if (parameter.mType == kBeatLockGlobal || parameter.mType == kBeatNoteMode)
+    {
+        FamilyUnit().ClearParameterChanged(parameter.mType, parameter.mSubType);
+    }
+}
+
+void cFXManagerNetObject::ProcessStereoDelayParameters(sIFXCCParameter parameter)
+{
+    using namespace FXStereoDelay;
     switch (parameter.mType)
     {
     case kStereoMode:
     case kStereoLink:
     case kStereoRight:
-        StereoDelayTime();
+        mDriver->StereoDelayTime();
         break;
     case kStereoLeft:
-        StereoDelayTime();
-        StereoDelayRegen();
+        mDriver->StereoDelayTime();
+        mDriver->StereoDelayRegen();
         break;
     case kStereoRegen:
-        StereoDelayRegen();
+        mDriver->StereoDelayRegen();
         break;
     case kStereoWidth:
-        StereoDelayOutputWidth();
+        mDriver->StereoDelayOutputWidth();
         break;
     default:
         break;
     }
 }
 
-void cFXStereoDelayFamily::WriteFeedbackTap(bool first)
+void cFXManagerDriver::WriteStereoFeedbackTap(bool first)
 {
+    using namespace FXStereoDelay;
     WriteYWord(FX_BLOCK_R, 4, 0);
     WriteYWord(FX_BLOCK_R, 5, 0);
     WriteYWord(FX_BLOCK_R, first ? 4 : 5, kStereoUnity);
 }
 
-void cFXStereoDelayFamily::WriteRegeneration(int step)
+void cFXManagerDriver::WriteStereoRegeneration(int step)
 {
+    using namespace FXStereoDelay;
     GAIN gain = 0;
     if (!cFXEffectWords::RegenerationGain(step, gain))
     {
@@ -104,8 +114,9 @@ void cFXStereoDelayFamily::WriteRegeneration(int step)
     WriteYWord(FX_BLOCK_R, 6, cFXEffectWords::Coefficient(gain));
 }
 
-void cFXStereoDelayFamily::WriteWidth(int step)
+void cFXManagerDriver::WriteStereoWidth(int step)
 {
+    using namespace FXStereoDelay;
     GAIN direct = 0;
     GAIN cross = 0;
     if (!cFXEffectWords::WidthGains(step, direct, cross))
@@ -117,9 +128,10 @@ void cFXStereoDelayFamily::WriteWidth(int step)
     WriteYWord(FX_BLOCK_R, 3, cFXEffectWords::Coefficient(cross));
 }
 
-void cFXStereoDelayFamily::StereoDelayTime()
+void cFXManagerDriver::StereoDelayTime()
 {
-    const eRampState ramp = mUnit.NewOffsetRampState();
+    using namespace FXStereoDelay;
+    const eRampState ramp = Unit().NewOffsetRampState();
     const ULONG left = StereoTimeSamples(Value(kStereoLeft, 0));
     const ULONG right = Step(kStereoLink, 0) != 0 ? left : StereoTimeSamples(Value(kStereoRight, 0));
     const bool mode = Step(kStereoMode, 0) != 0;
@@ -130,29 +142,32 @@ void cFXStereoDelayFamily::StereoDelayTime()
     WriteYWord(FX_BLOCK_P, 9, left);
     WriteYWord(FX_BLOCK_P, 10, right);
     WriteYWord(FX_BLOCK_P, 11, right);
-    WriteFeedbackTap((!mode && right < left) || (mode && left < right));
+    WriteStereoFeedbackTap((!mode && right < left) || (mode && left < right));
     Clear(kStereoLeft, 0);
     Clear(kStereoRight, 0);
     Clear(kStereoMode, 0);
     Clear(kStereoLink, 0);
 }
 
-void cFXStereoDelayFamily::StereoDelayRegen()
+void cFXManagerDriver::StereoDelayRegen()
 {
+    using namespace FXStereoDelay;
     const int step = Step(kStereoRegen, 0);
     Clear(kStereoRegen, 0);
-    WriteRegeneration(step);
+    WriteStereoRegeneration(step);
 }
 
-void cFXStereoDelayFamily::StereoDelayOutputWidth()
+void cFXManagerDriver::StereoDelayOutputWidth()
 {
+    using namespace FXStereoDelay;
     const int step = Step(kStereoWidth, 0);
     Clear(kStereoWidth, 0);
-    WriteWidth(step);
+    WriteStereoWidth(step);
 }
 
-void cFXStereoDelayFamily::StereoBeatDelayParamChanged()
+void cFXManagerDriver::StereoBeatDelayParamChanged()
 {
+    using namespace FXStereoDelay;
     const int regen = Step(kBeatRegen, 0);
     const UWORD leftMs = Value(kBeatDelay, kBeatLeft);
     const UWORD rightMs = Value(kBeatDelay, kBeatRight);
@@ -167,12 +182,12 @@ void cFXStereoDelayFamily::StereoBeatDelayParamChanged()
     const UBYTE leftNote = NoteStep(Value(kBeatNote, kBeatLeft));
     const UBYTE rightNote = NoteStep(Value(kBeatNote, kBeatRight));
 
-    mUnit.SetPEQFreq(0, highPass);
-    mUnit.SetPEQFreq(1, lowPass);
-    mUnit.SetPEQFreq(2, dampFrequency);
-    mUnit.SetPEQGain(2, cFXEffectWords::NegatedSlopeGain(dampSlope));
-    WriteWidth(width);
-    WriteRegeneration(regen);
+    Unit().SetPEQFreq(0, highPass);
+    Unit().SetPEQFreq(1, lowPass);
+    Unit().SetPEQFreq(2, dampFrequency);
+    Unit().SetPEQGain(2, cFXEffectWords::NegatedSlopeGain(dampSlope));
+    WriteStereoWidth(width);
+    WriteStereoRegeneration(regen);
 
     ULONG left = 0;
     ULONG right = 0;
@@ -192,7 +207,7 @@ void cFXStereoDelayFamily::StereoBeatDelayParamChanged()
     const bool writeLeft = left <= cFXEffectWords::kMaxDelaySamples;
     const bool writeRight = shown <= cFXEffectWords::kMaxDelaySamples;
 
-    switch (mUnit.NewOffsetRampState())
+    switch (Unit().NewOffsetRampState())
     {
     case RAMP_STATE_FIRST:
         if (writeLeft)
@@ -219,7 +234,7 @@ void cFXStereoDelayFamily::StereoBeatDelayParamChanged()
         }
         return;
     case RAMP_STATE_FINISHED:
-        mUnit.ConditionalIdle();
+        Unit().ConditionalIdle();
         break;
     case RAMP_STATE_IMMEDIATE:
         if (writeLeft)
@@ -248,7 +263,7 @@ void cFXStereoDelayFamily::StereoBeatDelayParamChanged()
         WriteYWord(FX_BLOCK_P, 10, shown);
         WriteYWord(FX_BLOCK_P, 11, shown);
     }
-    WriteFeedbackTap((!mode && shown < left) || (mode && left < shown));
+    WriteStereoFeedbackTap((!mode && shown < left) || (mode && left < shown));
 
     Clear(kBeatDelay, kBeatLeft);
     Clear(kBeatDelay, kBeatRight);
@@ -265,10 +280,11 @@ void cFXStereoDelayFamily::StereoBeatDelayParamChanged()
     Clear(kBeatNote, kBeatRight);
 }
 
-void cFXStereoDelayFamily::ConstIni()
+void cFXManagerDriver::StereoDelayConstIni()
 {
+    using namespace FXStereoDelay;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, 0);
     WriteXWord(FX_BLOCK_K, 3, 0);
@@ -290,4 +306,10 @@ void cFXStereoDelayFamily::ConstIni()
     {
         WriteYWord(FX_BLOCK_R, i, ramp[i]);
     }
+}
+
+// The beat delay's code image takes the same constants.
+void cFXManagerDriver::StereoBeatDelayConstIni()
+{
+    StereoDelayConstIni();
 }
