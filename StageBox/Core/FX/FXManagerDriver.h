@@ -154,6 +154,20 @@ public:
     void StereoBeatDelayParamChanged();
     void StereoDelayConstIni();
     void StereoBeatDelayConstIni();
+    // "TwoTapDelay", "TwoTapDelaySubTs" (FXManagerDriverNonReverb.cpp).
+    void StdDelayTime();
+    void StdDelayRegen();
+    void StdDelayOutputWidth();
+    void StdDelaySubTsTime();
+    void StdDelaySubTsRegen();
+    void StdDelaySubTsOutputWidth();
+    void StdDelayConstIni();
+    void StdDelaySubTsConstIni();
+    // Forgets the sub-Ts delay's divider before its code image is loaded: the next time change
+    // then finds no valid mode and writes the divider it needs.
+    void InvalidateSubTsMode();
+    // The sub-Ts delay's sample divider in use: 1 or 2, 0xFF while unknown.
+    UBYTE GetSubTsMode() const { return mSubTsMode; }
     // The programs without effect parameters (FXManagerDriverUtility.cpp).
     void NullConstIni();
     void BypassConstIni();
@@ -230,6 +244,15 @@ private:
     void WriteStereoWidth(int step);
     // Unity into Y:R+4 when the tap belongs on the first word, else into Y:R+5.
     void WriteStereoFeedbackTap(bool first);
+    void WriteStdDelayRegeneration(UWORD word);
+    void WriteStdDelayWidth(UWORD directWord);
+    // The feedback tap sits on the longer side, or on the shorter one in the other mode; equal
+    // delays take the second word.
+    void WriteStdDelayFeedbackTap(UWORD firstWord, ULONG left, ULONG right);
+    void WriteStdDelayDividerSelect();
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
+    // The sub-Ts delay's divider-change-pending flag and its sample divider (0xFF unknown).
+    UBYTE mSubTsFlag = 0;
+    UBYTE mSubTsMode = 0xFF;
 };

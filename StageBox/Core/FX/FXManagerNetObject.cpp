@@ -26,6 +26,7 @@ constexpr GAIN kFreshGain = FXUnitRecord::kFreshGain;
 constexpr UBYTE kNameFieldLength = FXUnitRecord::kNameFieldLength;
 constexpr UBYTE kLastPosition = 44;
 constexpr ULONG kHighestCode = 32;
+constexpr ULONG kSubTsDelayCode = 5;
 constexpr UWORD kQuarterNote = 0x8070;
 constexpr eIFXDSPParamSubType kSubTypeNotFound = 92;
 
@@ -845,6 +846,8 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
         if (code > kHighestCode)
             DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(code));
         mHandler.reset();
+        if (code == kSubTsDelayCode)
+            mDriver->InvalidateSubTsMode();
         mDriver->LoadDSPCode(kProgramImage, GetAddresses().mProgramCodeAddress, cFXManagerDriver::kProgramCodeWords);
     }
     ConfigureBandsAndConstants();

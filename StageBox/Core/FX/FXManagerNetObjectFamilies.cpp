@@ -212,6 +212,12 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 30:
         mDriver->StereoBeatDelayConstIni();
         return;
+    case 3:
+        mDriver->StdDelayConstIni();
+        return;
+    case 5:
+        mDriver->StdDelaySubTsConstIni();
+        return;
     default:
         break;
     }
@@ -243,8 +249,6 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
     }
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompFourParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompThreeParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessStdDelayParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessStdDelaySubTsParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdModParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessRevParameters)
 #undef FX_FAMILY_HANDLER_OBJECT

@@ -6,7 +6,6 @@ set(FX_EFFECT_SOURCES
   FXEffectWords.h FXEffectWords.cpp
   FXReverbFamily.h FXReverbFamily.cpp
   FXReverbReflectionModels.cpp
-  FXTwoTapDelayFamily.h FXTwoTapDelayFamily.cpp
   FXMultiBCompFamily.h FXMultiBCompFamily.cpp
   FXModulationFamily.h FXModulationFamily.cpp
 )

@@ -1,7 +1,6 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
 #include "StageBox/Core/FX/Effects/FXReverbFamily.h"
-#include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
 #include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
 
@@ -24,8 +23,6 @@ void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
     {
         registry.Register(program, &CreateFamily<cFXReverbFamily>);
     }
-    registry.Register(IFX_PROG_TWO_TAP_DELAY, &CreateFamily<cFXTwoTapDelayFamily>);
-    registry.Register(IFX_PROG_TWO_TAP_DELAY_SUB_TS, &CreateFamily<cFXTwoTapDelayFamily>);
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
     for (ULONG program : {IFX_PROG_FLANGER, IFX_PROG_CHORUS, IFX_PROG_DOUBLER, IFX_PROG_TREMOLO,

@@ -2,7 +2,8 @@
 
 #include "KVNet/Core/UnitConversions.h"
 #include "tests/StageBox/FX/FXFamilyUnit.h"
-#include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverNonReverb.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ constexpr UWORD kTime32652Samples = 0x87BF;
 TEST(TwoTapDelayTest, LoadWritesBothPointerSetsAtOnce)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TWO_TAP_DELAY);
-    cFXTwoTapDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.mState = PROGRAM_LOADING;
     unit.SetStep(23, 0, 680);
     unit.SetStep(24, 0, 100);
@@ -39,7 +40,7 @@ TEST(TwoTapDelayTest, LoadWritesBothPointerSetsAtOnce)
 TEST(TwoTapDelayTest, TimeChangeGlidesOverFiveTicks)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TWO_TAP_DELAY);
-    cFXTwoTapDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(23, 0, 500);
     unit.SetStep(24, 0, 250);
 
@@ -93,20 +94,20 @@ TEST(TwoTapDelayTest, RegenerationAndWidthWords)
 
 TEST(TwoTapSubTsDelayTest, DividerChangesOnlyPastTheFullRateLine)
 {
-    EXPECT_EQ(cFXTwoTapDelayFamily::RequiredDivider(32640), 1);
-    EXPECT_EQ(cFXTwoTapDelayFamily::RequiredDivider(32641), 2);
-    EXPECT_EQ(cFXTwoTapDelayFamily::RequiredDivider(65280), 2);
+    EXPECT_EQ(FXTwoTapDelay::RequiredDivider(32640), 1);
+    EXPECT_EQ(FXTwoTapDelay::RequiredDivider(32641), 2);
+    EXPECT_EQ(FXTwoTapDelay::RequiredDivider(65280), 2);
 }
 
 TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TWO_TAP_DELAY_SUB_TS, 1);
-    cFXTwoTapDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.mState = PROGRAM_LOADING;
     unit.Set(45, 0, kTime32639Samples);
     unit.Set(46, 0, kTime32639Samples);
     family.ProcessParameter({45, 0});
-    EXPECT_EQ(family.GetSubTsDivider(), 1);
+    EXPECT_EQ(family.Driver().GetSubTsMode(), 1);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), 1u);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), 32639u);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kFXUnityWord);
@@ -115,7 +116,7 @@ TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
     unit.Set(45, 0, kTime32652Samples);
     family.ProcessParameter({45, 0});
     EXPECT_TRUE(unit.Muted());
-    EXPECT_EQ(family.GetSubTsDivider(), 2);
+    EXPECT_EQ(family.Driver().GetSubTsMode(), 2);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), 1u);  // written only once the line is stopped
 
     family.ProcessParameter({45, 0});

@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverNonReverb.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -6,6 +9,8 @@
 
 #include <algorithm>
 
+namespace FXTwoTapDelay
+{
 namespace
 {
 enum : ULONG
@@ -32,44 +37,24 @@ ULONG TwoTapTimeSamples(UWORD value)
     return ULONG(std::max<SLONG>(0, cFXEffectWords::Trunc(UWORDToTime(value) * 1000.0 * 48.0)));
 }
 }  // namespace
+}  // namespace FXTwoTapDelay
 
-void cFXTwoTapDelayFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessStdDelayParameters(sIFXCCParameter parameter)
 {
-    if (IsSubTs())
-    {
-        switch (parameter.mType)
-        {
-        case kTwoTapMode:
-        case kTwoTapLink:
-        case kTwoTapLeftTime:
-        case kTwoTapRightTime:
-            StdDelaySubTsTime();
-            break;
-        case kTwoTapRegen:
-            StdDelaySubTsRegen();
-            break;
-        case kTwoTapWidth:
-            StdDelaySubTsOutputWidth();
-            break;
-        default:
-            DebugErrTrace(TRACE_HERE, "no std delay Sub Ts params handled: param type 0x%X", unsigned(parameter.mType));
-            break;
-        }
-        return;
-    }
+    using namespace FXTwoTapDelay;
     switch (parameter.mType)
     {
     case kTwoTapLeftMs:
     case kTwoTapRightMs:
     case kTwoTapMode:
     case kTwoTapLink:
-        StdDelayTime();
+        mDriver->StdDelayTime();
         break;
     case kTwoTapRegen:
-        StdDelayRegen();
+        mDriver->StdDelayRegen();
         break;
     case kTwoTapWidth:
-        StdDelayOutputWidth();
+        mDriver->StdDelayOutputWidth();
         break;
     default:
         DebugErrTrace(TRACE_HERE, "no std delay params handled: param type 0x%X", unsigned(parameter.mType));
@@ -77,8 +62,32 @@ void cFXTwoTapDelayFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXTwoTapDelayFamily::WriteFeedbackTap(UWORD firstWord, ULONG left, ULONG right)
+void cFXManagerNetObject::ProcessStdDelaySubTsParameters(sIFXCCParameter parameter)
 {
+    using namespace FXTwoTapDelay;
+    switch (parameter.mType)
+    {
+    case kTwoTapMode:
+    case kTwoTapLink:
+    case kTwoTapLeftTime:
+    case kTwoTapRightTime:
+        mDriver->StdDelaySubTsTime();
+        break;
+    case kTwoTapRegen:
+        mDriver->StdDelaySubTsRegen();
+        break;
+    case kTwoTapWidth:
+        mDriver->StdDelaySubTsOutputWidth();
+        break;
+    default:
+        DebugErrTrace(TRACE_HERE, "no std delay Sub Ts params handled: param type 0x%X", unsigned(parameter.mType));
+        break;
+    }
+}
+
+void cFXManagerDriver::WriteStdDelayFeedbackTap(UWORD firstWord, ULONG left, ULONG right)
+{
+    using namespace FXTwoTapDelay;
     const bool mode = IFXOffsetStep(Value(kTwoTapMode, 0)) != 0;
     WriteYWord(FX_BLOCK_R, firstWord, 0);
     WriteYWord(FX_BLOCK_R, UWORD(firstWord + 1), 0);
@@ -86,9 +95,10 @@ void cFXTwoTapDelayFamily::WriteFeedbackTap(UWORD firstWord, ULONG left, ULONG r
     WriteYWord(FX_BLOCK_R, first ? firstWord : UWORD(firstWord + 1), kTwoTapUnity);
 }
 
-void cFXTwoTapDelayFamily::StdDelayTime()
+void cFXManagerDriver::StdDelayTime()
 {
-    const eRampState ramp = mUnit.NewOffsetRampState();
+    using namespace FXTwoTapDelay;
+    const eRampState ramp = Unit().NewOffsetRampState();
     const ULONG left = TwoTapMsSamples(Step(kTwoTapLeftMs, 0));
     const bool linked = Step(kTwoTapLink, 0) != 0;
     const ULONG right = linked ? left : TwoTapMsSamples(Step(kTwoTapRightMs, 0));
@@ -99,29 +109,31 @@ void cFXTwoTapDelayFamily::StdDelayTime()
         Clear(kTwoTapRightMs, 0);
         Clear(kTwoTapMode, 0);
         Clear(kTwoTapLink, 0);
-        mUnit.ConditionalIdle();
+        Unit().ConditionalIdle();
         return;
     }
 
     if (!GlideDelayPair(ramp, left, right, {0, 2, 1, 3}))
         return;
-    WriteFeedbackTap(4, left, right);
+    WriteStdDelayFeedbackTap(4, left, right);
     Clear(kTwoTapLeftMs, 0);
     Clear(kTwoTapRightMs, 0);
     Clear(kTwoTapMode, 0);
     Clear(kTwoTapLink, 0);
 }
 
-void cFXTwoTapDelayFamily::WriteDividerSelect()
+void cFXManagerDriver::WriteStdDelayDividerSelect()
 {
-    WriteYWord(FX_BLOCK_P, 5, mSubTsDivider);
-    WriteYWord(FX_BLOCK_R, 0, mSubTsDivider == 1 ? kTwoTapUnity : 0);
-    WriteYWord(FX_BLOCK_R, 1, mSubTsDivider == 2 ? kTwoTapUnity : 0);
+    using namespace FXTwoTapDelay;
+    WriteYWord(FX_BLOCK_P, 5, mSubTsMode);
+    WriteYWord(FX_BLOCK_R, 0, mSubTsMode == 1 ? kTwoTapUnity : 0);
+    WriteYWord(FX_BLOCK_R, 1, mSubTsMode == 2 ? kTwoTapUnity : 0);
 }
 
-void cFXTwoTapDelayFamily::StdDelaySubTsTime()
+void cFXManagerDriver::StdDelaySubTsTime()
 {
-    const eRampState ramp = mUnit.NewOffsetRampState();
+    using namespace FXTwoTapDelay;
+    const eRampState ramp = Unit().NewOffsetRampState();
     const ULONG left = TwoTapTimeSamples(Value(kTwoTapLeftTime, 0));
     const bool linked = Step(kTwoTapLink, 0) != 0;
     const ULONG right = linked ? left : TwoTapTimeSamples(Value(kTwoTapRightTime, 0));
@@ -133,16 +145,16 @@ void cFXTwoTapDelayFamily::StdDelaySubTsTime()
     }
     // Until a time has been written the divider is unknown; any use of it takes the one needed.
     const auto divided = [this, required](ULONG samples) {
-        const ULONG divider = (mSubTsDivider == 1 || mSubTsDivider == 2) ? mSubTsDivider : required;
+        const ULONG divider = (mSubTsMode == 1 || mSubTsMode == 2) ? mSubTsMode : required;
         return samples / divider;
     };
 
     switch (ramp)
     {
     case RAMP_STATE_FIRST:
-        if (required == mSubTsDivider)
+        if (required == mSubTsMode)
         {
-            mSubTsChangePending = false;
+            mSubTsFlag = 0;
             WriteYWord(FX_BLOCK_P, 0, divided(left));
             WriteYWord(FX_BLOCK_P, 2, divided(right));
             WriteYWord(FX_BLOCK_R, 3, kTwoTapUnity);
@@ -150,16 +162,16 @@ void cFXTwoTapDelayFamily::StdDelaySubTsTime()
         }
         else
         {
-            mSubTsChangePending = true;
-            mUnit.MuteDSPFXReturn();
-            mSubTsDivider = required;
+            mSubTsFlag = 1;
+            Unit().MuteDSPFXReturn();
+            mSubTsMode = required;
         }
         return;
     case RAMP_STATE_THIRD:
-        if (mSubTsChangePending)
+        if (mSubTsFlag)
         {
             ClearCodeUpdateBit();
-            WriteDividerSelect();
+            WriteStdDelayDividerSelect();
             WriteYWord(FX_BLOCK_P, 0, divided(left));
             WriteYWord(FX_BLOCK_P, 2, divided(right));
             WriteYWord(FX_BLOCK_R, 3, kTwoTapUnity);
@@ -173,16 +185,16 @@ void cFXTwoTapDelayFamily::StdDelaySubTsTime()
         WriteYWord(FX_BLOCK_R, 4, 0);
         return;
     case RAMP_STATE_FINISHED:
-        if (mSubTsChangePending)
+        if (mSubTsFlag)
         {
-            mUnit.ConditionalUnmuteAndIdle();
+            Unit().ConditionalUnmuteAndIdle();
             SetCodeUpdateBit();
         }
-        mUnit.ConditionalIdle();
+        Unit().ConditionalIdle();
         break;
     case RAMP_STATE_IMMEDIATE:
-        mSubTsDivider = required;
-        WriteDividerSelect();
+        mSubTsMode = required;
+        WriteStdDelayDividerSelect();
         WriteYWord(FX_BLOCK_P, 0, divided(left));
         WriteYWord(FX_BLOCK_P, 2, divided(right));
         WriteYWord(FX_BLOCK_P, 1, divided(left));
@@ -197,15 +209,16 @@ void cFXTwoTapDelayFamily::StdDelaySubTsTime()
     WriteYWord(FX_BLOCK_P, 7, divided(left));
     WriteYWord(FX_BLOCK_P, 8, divided(right));
     WriteYWord(FX_BLOCK_P, 9, divided(right));
-    WriteFeedbackTap(7, left, right);
+    WriteStdDelayFeedbackTap(7, left, right);
     Clear(kTwoTapLeftTime, 0);
     Clear(kTwoTapRightTime, 0);
     Clear(kTwoTapMode, 0);
     Clear(kTwoTapLink, 0);
 }
 
-void cFXTwoTapDelayFamily::WriteRegeneration(UWORD word)
+void cFXManagerDriver::WriteStdDelayRegeneration(UWORD word)
 {
+    using namespace FXTwoTapDelay;
     const int step = Step(kTwoTapRegen, 0);
     Clear(kTwoTapRegen, 0);
     GAIN gain = 0;
@@ -217,8 +230,9 @@ void cFXTwoTapDelayFamily::WriteRegeneration(UWORD word)
     WriteYWord(FX_BLOCK_R, word, cFXEffectWords::Coefficient(gain));
 }
 
-void cFXTwoTapDelayFamily::WriteWidth(UWORD directWord)
+void cFXManagerDriver::WriteStdDelayWidth(UWORD directWord)
 {
+    using namespace FXTwoTapDelay;
     const int step = Step(kTwoTapWidth, 0);
     Clear(kTwoTapWidth, 0);
     GAIN direct = 0;
@@ -232,47 +246,66 @@ void cFXTwoTapDelayFamily::WriteWidth(UWORD directWord)
     WriteYWord(FX_BLOCK_R, UWORD(directWord + 1), cFXEffectWords::Coefficient(cross));
 }
 
-void cFXTwoTapDelayFamily::StdDelayRegen()
+void cFXManagerDriver::StdDelayRegen()
 {
-    WriteRegeneration(6);
+    using namespace FXTwoTapDelay;
+    WriteStdDelayRegeneration(6);
 }
 
-void cFXTwoTapDelayFamily::StdDelayOutputWidth()
+void cFXManagerDriver::StdDelayOutputWidth()
 {
-    WriteWidth(2);
+    using namespace FXTwoTapDelay;
+    WriteStdDelayWidth(2);
 }
 
-void cFXTwoTapDelayFamily::StdDelaySubTsRegen()
+void cFXManagerDriver::StdDelaySubTsRegen()
 {
-    WriteRegeneration(9);
+    using namespace FXTwoTapDelay;
+    WriteStdDelayRegeneration(9);
 }
 
-void cFXTwoTapDelayFamily::StdDelaySubTsOutputWidth()
+void cFXManagerDriver::StdDelaySubTsOutputWidth()
 {
-    WriteWidth(5);
+    using namespace FXTwoTapDelay;
+    WriteStdDelayWidth(5);
 }
 
-void cFXTwoTapDelayFamily::ConstIni()
+// Both write the standard configuration and the delay's first pointers; the sub-Ts delay also
+// starts at divider 1 with its divider select on the full rate.
+void cFXManagerDriver::StdDelayConstIni()
 {
+    using namespace FXTwoTapDelay;
     WriteStandardConfiguration();
     WriteYWord(FX_BLOCK_P, 0, 0x300);
     WriteYWord(FX_BLOCK_P, 1, 0x1000);
     WriteYWord(FX_BLOCK_P, 2, 0xB00);
     WriteYWord(FX_BLOCK_P, 3, 0x6000);
-    if (IsSubTs())
-    {
-        WriteYWord(FX_BLOCK_P, 4, 1);
-        WriteYWord(FX_BLOCK_P, 5, 1);
-        const ULONG ramp[10] = {0, 0, 0, 0, 0, kTwoTapUnity, 0, kTwoTapUnity, 0, 0};
-        for (UWORD i = 0; i < 10; ++i)
-        {
-            WriteYWord(FX_BLOCK_R, i, ramp[i]);
-        }
-        return;
-    }
     const ULONG ramp[7] = {0, 0, kTwoTapUnity, 0, kTwoTapUnity, 0, 0};
     for (UWORD i = 0; i < 7; ++i)
     {
         WriteYWord(FX_BLOCK_R, i, ramp[i]);
     }
+}
+
+void cFXManagerDriver::StdDelaySubTsConstIni()
+{
+    using namespace FXTwoTapDelay;
+    WriteStandardConfiguration();
+    WriteYWord(FX_BLOCK_P, 0, 0x300);
+    WriteYWord(FX_BLOCK_P, 1, 0x1000);
+    WriteYWord(FX_BLOCK_P, 2, 0xB00);
+    WriteYWord(FX_BLOCK_P, 3, 0x6000);
+    WriteYWord(FX_BLOCK_P, 4, 1);
+    WriteYWord(FX_BLOCK_P, 5, 1);
+    const ULONG ramp[10] = {0, 0, 0, 0, 0, kTwoTapUnity, 0, kTwoTapUnity, 0, 0};
+    for (UWORD i = 0; i < 10; ++i)
+    {
+        WriteYWord(FX_BLOCK_R, i, ramp[i]);
+    }
+}
+
+void cFXManagerDriver::InvalidateSubTsMode()
+{
+    mSubTsFlag = 0;
+    mSubTsMode = 0xFF;
 }
