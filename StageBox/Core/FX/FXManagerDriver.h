@@ -15,6 +15,10 @@ namespace FXSpeakerMatrix
 {
 struct sCrossover;
 }
+namespace FXReverb
+{
+struct sTap;
+}
 namespace FXTransientDesigner
 {
 struct sChannelWords;
@@ -168,6 +172,28 @@ public:
     void InvalidateSubTsMode();
     // The sub-Ts delay's sample divider in use: 1 or 2, 0xFF while unknown.
     UBYTE GetSubTsMode() const { return mSubTsMode; }
+    // "Classic", "Hall", "EMT", "Room" (FXManagerDriverReverb.cpp, FXManagerDriverReverbModels.cpp).
+    void Decay();
+    void Levels();
+    void EchoTimes();
+    void Shape();
+    void RefDetail();
+    void DecayDiffusion();
+    void SourceDiffusion();
+    void RevModulation();
+    void RevConstIni();
+    void ReflectionModelPlate();
+    void ReflectionModelHall();
+    void ReflectionModelEMT();
+    void ReflectionModelRoom();
+    // True while a reflection rewrite must wait: the first call mutes the return and starts
+    // the wait, later calls answer true until the wait is over.
+    bool ParameterStateMachineIsWaiting();
+    // The wait alone; when it is over, this unit's program is stopped for the rewrite.
+    bool ReflectionModelStartServices();
+    // A tap below 8190 samples writes its length and gain, a longer one zero to both; answers
+    // whether it was written.
+    bool SizeLimitedLoad(UWORD lengthWord, UWORD gainWord, SLONG length, SLONG gain);
     // The programs without effect parameters (FXManagerDriverUtility.cpp).
     void NullConstIni();
     void BypassConstIni();
@@ -250,6 +276,14 @@ private:
     // delays take the second word.
     void WriteStdDelayFeedbackTap(UWORD firstWord, ULONG left, ULONG right);
     void WriteStdDelayDividerSelect();
+    void WriteReverbDiffuser(UWORD totalWord, const SLONG lengths[4]);
+    void WriteReverbTaps(const FXReverb::sTap* taps, int count);
+    void FinishReverbReflections(const SLONG outputDiffuser[4]);
+    void ClearReverbReflectionConfiguration();
+    int ReverbPredelaySamples(ULONG subType);
+    int ReverbSizeStep(ULONG subType);
+    // When the reverb's reflection wait began (wall clock, ms).
+    int64_t mReverbWaitStartMs = 0;
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
     // The sub-Ts delay's divider-change-pending flag and its sample divider (0xFF unknown).

@@ -218,6 +218,9 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 5:
         mDriver->StdDelaySubTsConstIni();
         return;
+    case 2:
+        mDriver->RevConstIni();
+        return;
     default:
         break;
     }
@@ -250,5 +253,4 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompFourParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompThreeParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdModParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessRevParameters)
 #undef FX_FAMILY_HANDLER_OBJECT

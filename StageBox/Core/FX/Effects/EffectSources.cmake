@@ -4,8 +4,6 @@ set(FX_EFFECT_SOURCES
   FXEffectFamilies.cpp
   FXEffectFamily.h FXEffectFamily.cpp
   FXEffectWords.h FXEffectWords.cpp
-  FXReverbFamily.h FXReverbFamily.cpp
-  FXReverbReflectionModels.cpp
   FXMultiBCompFamily.h FXMultiBCompFamily.cpp
   FXModulationFamily.h FXModulationFamily.cpp
 )

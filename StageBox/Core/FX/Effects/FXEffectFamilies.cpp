@@ -1,6 +1,5 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
-#include "StageBox/Core/FX/Effects/FXReverbFamily.h"
 #include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
 
@@ -19,10 +18,6 @@ std::unique_ptr<cFXFamilyHandler> CreateFamily(cFXUnitAccess& unit)
 // Each effect family registers its factory for the programs it runs.
 void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
 {
-    for (ULONG program : {IFX_PROG_CLASSIC, IFX_PROG_HALL, IFX_PROG_EMT, IFX_PROG_ROOM})
-    {
-        registry.Register(program, &CreateFamily<cFXReverbFamily>);
-    }
     registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
     registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
     for (ULONG program : {IFX_PROG_FLANGER, IFX_PROG_CHORUS, IFX_PROG_DOUBLER, IFX_PROG_TREMOLO,

@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXReverbFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverReverb.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -7,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace FXReverb
+{
 namespace
 {
 constexpr int kShapeSteps = 20;
@@ -44,9 +49,11 @@ ULONG FractionWordMinusOne(double x)
     return ULONG(cFXEffectWords::FractionWord(x)) - 1u;
 }
 }  // namespace
+}  // namespace FXReverb
 
-void cFXReverbFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessRevParameters(sIFXCCParameter parameter)
 {
+    using namespace FXReverb;
     switch (parameter.mType)
     {
     case kTypePredelay:
@@ -55,53 +62,53 @@ void cFXReverbFamily::ProcessParameter(sIFXCCParameter parameter)
         {
         case 9:
         case 10:
-            ReflectionModelPlate();
+            mDriver->ReflectionModelPlate();
             break;
         case 11:
         case 12:
-            ReflectionModelHall();
+            mDriver->ReflectionModelHall();
             break;
         case 13:
-            ReflectionModelEMT();
+            mDriver->ReflectionModelEMT();
             break;
         case 14:
         case 15:
-            ReflectionModelRoom();
+            mDriver->ReflectionModelRoom();
             break;
         default:
             break;
         }
         break;
     case kTypeDecayDelay:
-        ReflectionModelEMT();
+        mDriver->ReflectionModelEMT();
         break;
     case kTypeDecayTime:
     case kTypeLFDecay:
     case kTypeColour:
     case kTypeEMTDecayTime:
-        Decay();
+        mDriver->Decay();
         break;
     case kTypeSourceDiffusion:
-        SourceDiffusion();
+        mDriver->SourceDiffusion();
         break;
     case kTypeShape:
-        Shape();
+        mDriver->Shape();
         break;
     case kTypeRefDetail:
-        RefDetail();
+        mDriver->RefDetail();
         break;
     case kTypeDiffusion:
-        DecayDiffusion();
+        mDriver->DecayDiffusion();
         break;
     case kTypeLevel:
-        Levels();
+        mDriver->Levels();
         break;
     case kTypeEchoTime:
-        EchoTimes();
+        mDriver->EchoTimes();
         break;
     case kTypeModDepth:
     case kTypeModSpeed:
-        RevModulation();
+        mDriver->RevModulation();
         break;
     default:
         // The filter types belong to the unit's bands.
@@ -109,28 +116,30 @@ void cFXReverbFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-bool cFXReverbFamily::ParameterStateMachineIsWaiting()
+bool cFXManagerDriver::ParameterStateMachineIsWaiting()
 {
-    switch (mUnit.GetIFXProgramState())
+    using namespace FXReverb;
+    switch (Unit().GetIFXProgramState())
     {
     case PROGRAM_IDLE:
-        mUnit.EnableParameterLoadingIfIdle();
-        mWaitStart = mUnit.GetTimeMs();
-        mUnit.MuteDSPFXReturn();
+        Unit().EnableParameterLoadingIfIdle();
+        mReverbWaitStartMs = Unit().GetTimeMs();
+        Unit().MuteDSPFXReturn();
         return true;
     case PROGRAM_LOADING:
         // The load has muted the return already.
         return false;
     case PROGRAM_PARAMETER_LOADING:
-        return mUnit.GetTimeMs() - mWaitStart < kReflectionWaitMs;
+        return Unit().GetTimeMs() - mReverbWaitStartMs < kReflectionWaitMs;
     default:
         DebugErrTrace(TRACE_HERE, "Unknown State");
         return false;
     }
 }
 
-bool cFXReverbFamily::ReflectionModelStartServices()
+bool cFXManagerDriver::ReflectionModelStartServices()
 {
+    using namespace FXReverb;
     if (ParameterStateMachineIsWaiting())
     {
         return true;
@@ -139,9 +148,10 @@ bool cFXReverbFamily::ReflectionModelStartServices()
     return false;
 }
 
-void cFXReverbFamily::Decay()
+void cFXManagerDriver::Decay()
 {
-    const ULONG decayType = mUnit.GetProgType() == IFX_PROG_EMT ? kTypeEMTDecayTime : kTypeDecayTime;
+    using namespace FXReverb;
+    const ULONG decayType = Unit().GetProgType() == IFX_PROG_EMT ? kTypeEMTDecayTime : kTypeDecayTime;
     const double seconds = UWORDToTime(Value(decayType, 0));
     const UWORD lfDecay = Value(kTypeLFDecay, 0);
     const UWORD colour = Value(kTypeColour, 0);
@@ -153,16 +163,17 @@ void cFXReverbFamily::Decay()
     const double d = std::pow(g, 0.25);
     const double attenuation = -20.0 * std::log10(g);
 
-    mUnit.SetPEQGain(0, GainToUWORD(DecayBandGain(lfDecay, attenuation)));
-    mUnit.SetPEQGain(1, GainToUWORD(DecayBandGain(colour, attenuation)));
+    Unit().SetPEQGain(0, GainToUWORD(DecayBandGain(lfDecay, attenuation)));
+    Unit().SetPEQGain(1, GainToUWORD(DecayBandGain(colour, attenuation)));
 
     const SLONG word = cFXEffectWords::Trunc(d * 8388608.0);
     WriteYWord(FX_BLOCK_R, 49, ULONG(word) - 1u);
     WriteYWord(FX_BLOCK_R, 50, 1u - ULONG(word));
 }
 
-void cFXReverbFamily::Levels()
+void cFXManagerDriver::Levels()
 {
+    using namespace FXReverb;
     GAIN gains[4];
     for (ULONG subType = 1; subType <= 4; ++subType)
     {
@@ -175,8 +186,9 @@ void cFXReverbFamily::Levels()
     WriteYWord(FX_BLOCK_R, 58, cFXEffectWords::Coefficient(gains[3]));
 }
 
-void cFXReverbFamily::EchoTimes()
+void cFXManagerDriver::EchoTimes()
 {
+    using namespace FXReverb;
     // Echo times arrive as 20 to 170 ms; a negative one would point far outside the line.
     const int echo1 = std::max(Step(kTypeEchoTime, 5), 0);
     const int echo2 = std::max(Step(kTypeEchoTime, 6), 0);
@@ -186,8 +198,9 @@ void cFXReverbFamily::EchoTimes()
     WriteYWord(FX_BLOCK_P, 6, ULONG(cFXEffectWords::Trunc(float(echo2) * 48.0f)));
 }
 
-void cFXReverbFamily::Shape()
+void cFXManagerDriver::Shape()
 {
+    using namespace FXReverb;
     const int step = Step(kTypeShape, 0);
     Clear(kTypeShape, 0);
     if (step < 1 || step > kShapeSteps)
@@ -207,16 +220,18 @@ void cFXReverbFamily::Shape()
     WriteYWord(FX_BLOCK_R, 36, tail);
 }
 
-void cFXReverbFamily::RefDetail()
+void cFXManagerDriver::RefDetail()
 {
+    using namespace FXReverb;
     const int step = Step(kTypeRefDetail, 0);
     Clear(kTypeRefDetail, 0);
     WriteYWord(FX_BLOCK_R, 38, FractionWordMinusOne(-0.03 * step));
     WriteYWord(FX_BLOCK_R, 39, FractionWordMinusOne(0.02 * step));
 }
 
-void cFXReverbFamily::DecayDiffusion()
+void cFXManagerDriver::DecayDiffusion()
 {
+    using namespace FXReverb;
     const UWORD body = UWORD(Step(kTypeDiffusion, 7));
     const UWORD tail = UWORD(Step(kTypeDiffusion, 8));
     Clear(kTypeDiffusion, 7);
@@ -228,15 +243,17 @@ void cFXReverbFamily::DecayDiffusion()
     WriteYWord(FX_BLOCK_R, 48, FractionWordMinusOne(0.03 * tail));
 }
 
-void cFXReverbFamily::SourceDiffusion()
+void cFXManagerDriver::SourceDiffusion()
 {
+    using namespace FXReverb;
     const UWORD step = UWORD(Step(kTypeSourceDiffusion, 0));
     Clear(kTypeSourceDiffusion, 0);
     WriteYWord(FX_BLOCK_R, 0, FractionWordMinusOne(0.028 * step));
 }
 
-void cFXReverbFamily::RevModulation()
+void cFXManagerDriver::RevModulation()
 {
+    using namespace FXReverb;
     const int speed = Step(kTypeModSpeed, 0);
     const int depth = Step(kTypeModDepth, 0);
     Clear(kTypeModSpeed, 0);
@@ -252,8 +269,9 @@ void cFXReverbFamily::RevModulation()
     WriteYWord(FX_BLOCK_R, 43, kModulationDepths[depth - 1]);
 }
 
-void cFXReverbFamily::ConstIni()
+void cFXManagerDriver::RevConstIni()
 {
+    using namespace FXReverb;
     WriteStandardConfiguration();
     WriteYWord(FX_BLOCK_P, 5, 256);
     WriteYWord(FX_BLOCK_P, 6, 512);

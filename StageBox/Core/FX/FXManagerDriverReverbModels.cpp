@@ -1,5 +1,7 @@
+#include "StageBox/Core/FX/FXManagerDriverReverb.h"
+
 #include "StageBox/Core/FX/Effects/FXEffectWords.h"
-#include "StageBox/Core/FX/Effects/FXReverbFamily.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
 
 #include <algorithm>
 
@@ -7,14 +9,19 @@
 // first ramp block, an input diffuser at Y:P+0 to Y:P+4 and an output diffuser at Y:P+35 to
 // Y:P+39. A model rewrites all of them in one pass once the return has been muted long enough.
 
-struct cFXReverbFamily::sTap
+namespace FXReverb
+{
+struct sTap
 {
     SLONG mLength;
     SLONG mGain;
     // Parked taps are written as they are, whatever their length.
     bool mPlaceholder;
 };
+}  // namespace FXReverb
 
+namespace FXReverb
+{
 namespace
 {
 constexpr UWORD kFirstTapWord = 7;
@@ -48,32 +55,37 @@ SLONG Scaled(double m, float factor)
 }
 
 }  // namespace
+}  // namespace FXReverb
 
-int cFXReverbFamily::SizeStep(ULONG subType)
+int cFXManagerDriver::ReverbSizeStep(ULONG subType)
 {
+    using namespace FXReverb;
     const int step = Step(kTypeSize, subType);
     Clear(kTypeSize, subType);
     // Sizes arrive limited to 1 to 10; holding them there keeps every tap finite.
     return std::min(std::max(step, 1), 10);
 }
 
-int cFXReverbFamily::PredelaySamples(ULONG subType)
+int cFXManagerDriver::ReverbPredelaySamples(ULONG subType)
 {
+    using namespace FXReverb;
     const int step = Step(kTypePredelay, subType);
     Clear(kTypePredelay, subType);
     return cFXEffectWords::Trunc(48.0f * float(std::min(std::max(step, 0), 170)));
 }
 
-bool cFXReverbFamily::SizeLimitedLoad(UWORD lengthWord, UWORD gainWord, SLONG length, SLONG gain)
+bool cFXManagerDriver::SizeLimitedLoad(UWORD lengthWord, UWORD gainWord, SLONG length, SLONG gain)
 {
+    using namespace FXReverb;
     const bool fits = length < kTapLimit;
     WriteYWord(FX_BLOCK_P, lengthWord, fits ? ULONG(length) : 0);
     WriteYWord(FX_BLOCK_R, gainWord, fits ? ULONG(gain) : 0);
     return fits;
 }
 
-void cFXReverbFamily::WriteDiffuser(UWORD totalWord, const SLONG lengths[4])
+void cFXManagerDriver::WriteReverbDiffuser(UWORD totalWord, const SLONG lengths[4])
 {
+    using namespace FXReverb;
     WriteYWord(FX_BLOCK_P, totalWord, ULONG(lengths[0] + lengths[1] + lengths[2] + lengths[3] - 1));
     for (UWORD i = 0; i < 4; ++i)
     {
@@ -81,16 +93,18 @@ void cFXReverbFamily::WriteDiffuser(UWORD totalWord, const SLONG lengths[4])
     }
 }
 
-void cFXReverbFamily::ClearReflectionConfiguration()
+void cFXManagerDriver::ClearReverbReflectionConfiguration()
 {
+    using namespace FXReverb;
     for (UWORD offset = 9; offset <= 12; ++offset)
     {
         WriteXWord(FX_BLOCK_K, offset, 0);
     }
 }
 
-void cFXReverbFamily::WriteTaps(const sTap* taps, int count)
+void cFXManagerDriver::WriteReverbTaps(const FXReverb::sTap* taps, int count)
 {
+    using namespace FXReverb;
     bool leaderFits[3] = {true, true, true};
     const UWORD leaders[3] = {7, 19, 29};
     for (int i = 0; i < kTapCount; ++i)
@@ -123,22 +137,24 @@ void cFXReverbFamily::WriteTaps(const sTap* taps, int count)
     }
 }
 
-void cFXReverbFamily::FinishReflections(const SLONG outputDiffuser[4])
+void cFXManagerDriver::FinishReverbReflections(const SLONG outputDiffuser[4])
 {
+    using namespace FXReverb;
     WriteYWord(FX_BLOCK_R, 37, 0);
-    WriteDiffuser(35, outputDiffuser);
-    mUnit.ConditionalUnmuteAndIdle();
+    WriteReverbDiffuser(35, outputDiffuser);
+    Unit().ConditionalUnmuteAndIdle();
     SetCodeUpdateBit();
 }
 
-void cFXReverbFamily::ReflectionModelPlate()
+void cFXManagerDriver::ReflectionModelPlate()
 {
+    using namespace FXReverb;
     if (ReflectionModelStartServices())
     {
         return;
     }
-    const int n = SizeStep(10);
-    const SLONG pd = PredelaySamples(9);
+    const int n = ReverbSizeStep(10);
+    const SLONG pd = ReverbPredelaySamples(9);
     const float c = float((n - 1) * 0.3334 + 1.0);
 
     const SLONG input[4] = {Scaled(8, c), Scaled(30, c), Scaled(23, c), Scaled(45, c)};
@@ -176,20 +192,21 @@ void cFXReverbFamily::ReflectionModelPlate()
     };
     const SLONG output[4] = {Scaled(416, c), Scaled(308, c), Scaled(105, c), Scaled(132, c)};
 
-    ClearReflectionConfiguration();
-    WriteDiffuser(0, input);
-    WriteTaps(taps, 3);
-    FinishReflections(output);
+    ClearReverbReflectionConfiguration();
+    WriteReverbDiffuser(0, input);
+    WriteReverbTaps(taps, 3);
+    FinishReverbReflections(output);
 }
 
-void cFXReverbFamily::ReflectionModelHall()
+void cFXManagerDriver::ReflectionModelHall()
 {
+    using namespace FXReverb;
     if (ReflectionModelStartServices())
     {
         return;
     }
-    const int n = SizeStep(12);
-    const SLONG pd = PredelaySamples(11);
+    const int n = ReverbSizeStep(12);
+    const SLONG pd = ReverbPredelaySamples(11);
     const int a = std::min(n, 6);
     const float f = float(0.02 * n + 0.98);
     const float g = float(0.1 * n + 0.9);
@@ -216,19 +233,20 @@ void cFXReverbFamily::ReflectionModelHall()
     }
     const SLONG output[4] = {416, 308, 114 * a, 137 * a};
 
-    ClearReflectionConfiguration();
-    WriteDiffuser(0, input);
-    WriteTaps(taps, 3);
-    FinishReflections(output);
+    ClearReverbReflectionConfiguration();
+    WriteReverbDiffuser(0, input);
+    WriteReverbTaps(taps, 3);
+    FinishReverbReflections(output);
 }
 
-void cFXReverbFamily::ReflectionModelEMT()
+void cFXManagerDriver::ReflectionModelEMT()
 {
+    using namespace FXReverb;
     if (ReflectionModelStartServices())
     {
         return;
     }
-    const SLONG pd = PredelaySamples(13);
+    const SLONG pd = ReverbPredelaySamples(13);
     const int decayDelay = Step(kTypeDecayDelay, 0);
     Clear(kTypeDecayDelay, 0);
     const SLONG dd = cFXEffectWords::Trunc(48.0f * float(std::min(std::max(decayDelay, 0), 40)));
@@ -249,20 +267,21 @@ void cFXReverbFamily::ReflectionModelEMT()
         taps[i] = {16, 0, true};
     }
 
-    ClearReflectionConfiguration();
-    WriteDiffuser(0, diffuser);
-    WriteTaps(taps, 2);
-    FinishReflections(diffuser);
+    ClearReverbReflectionConfiguration();
+    WriteReverbDiffuser(0, diffuser);
+    WriteReverbTaps(taps, 2);
+    FinishReverbReflections(diffuser);
 }
 
-void cFXReverbFamily::ReflectionModelRoom()
+void cFXManagerDriver::ReflectionModelRoom()
 {
+    using namespace FXReverb;
     if (ReflectionModelStartServices())
     {
         return;
     }
-    const int n = SizeStep(15);
-    const SLONG pd = PredelaySamples(14);
+    const int n = ReverbSizeStep(15);
+    const SLONG pd = ReverbPredelaySamples(14);
     const int a = std::min(n, 6);
     const float e = float(0.045 * n + 0.7);
     const float z = float(0.14 * n + 0.86);
@@ -303,8 +322,8 @@ void cFXReverbFamily::ReflectionModelRoom()
     taps[22].mGain = cFXEffectWords::Trunc(2.7 * g2);
     const SLONG output[4] = {416, 308, 114 * a, 137 * a};
 
-    ClearReflectionConfiguration();
-    WriteDiffuser(0, input);
-    WriteTaps(taps, 3);
-    FinishReflections(output);
+    ClearReverbReflectionConfiguration();
+    WriteReverbDiffuser(0, input);
+    WriteReverbTaps(taps, 3);
+    FinishReverbReflections(output);
 }
