@@ -194,6 +194,18 @@ public:
     // A tap below 8190 samples writes its length and gain, a longer one zero to both; answers
     // whether it was written.
     bool SizeLimitedLoad(UWORD lengthWord, UWORD gainWord, SLONG length, SLONG gain);
+    // "MultiBC Four", "MultiBCThree" (FXManagerDriverMultiBComp.cpp).
+    void MultiBCompSetThreshold(eIFXDSPParamSubType subType);
+    void MultiBCompSetAttackReleaseType(eIFXDSPParamSubType subType);
+    void MultiBCompSetGain(eIFXDSPParamSubType subType);
+    void MultiBCompSetRatio(eIFXDSPParamSubType subType);
+    void MultiBCompFourSetFrequency(eIFXDSPParamType type);
+    void MultiBCompThreeSetFrequency(eIFXDSPParamType type);
+    void MultiBCompSetSlope();
+    void MultiBCompSetSoftKnee(bool allBands);
+    void MultiBCompSetBypassed();
+    void MultiBCompSetTrim();
+    void MultiBCompConstIni();
     // The programs without effect parameters (FXManagerDriverUtility.cpp).
     void NullConstIni();
     void BypassConstIni();
@@ -284,6 +296,12 @@ private:
     int ReverbSizeStep(ULONG subType);
     // When the reverb's reflection wait began (wall clock, ms).
     int64_t mReverbWaitStartMs = 0;
+    // Clears a band's parameter; an unknown band, which reads and writes band 0 as a whole so
+    // that no stray value lands there, clears both.
+    void ClearMultiBCompBand(eIFXDSPParamType type, eIFXDSPParamSubType subType, UBYTE band);
+    // Y:M+offset, the band blocks of the dynamics programs.
+    void WriteMultiBCompBandWord(UWORD offset, ULONG value);
+    void SetMultiBCompFrequencyBands(eIFXDSPParamType type, const UBYTE (&bands)[4]);
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
     // The sub-Ts delay's divider-change-pending flag and its sample divider (0xFF unknown).

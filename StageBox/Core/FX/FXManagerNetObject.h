@@ -177,6 +177,7 @@ private:
     UBYTE SlotOf(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
     // The unit the family operations work on (this object but for a driver made over another).
     cFXUnitAccess& FamilyUnit() const;
+    void ProcessMultiBCompParameters(sIFXCCParameter parameter, bool fourBand);
     int FamilyStep(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
     {
         return IFXOffsetStep(FamilyUnit().GetParameterValue(type, subType));

@@ -221,6 +221,10 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 2:
         mDriver->RevConstIni();
         return;
+    case 23:
+    case 24:
+        mDriver->MultiBCompConstIni();
+        return;
     default:
         break;
     }
@@ -250,7 +254,5 @@ cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
         if (cFXFamilyHandler* handler = FamilyHandler())                                                              \
             handler->ProcessParameter(parameter);                                                                     \
     }
-FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompFourParameters)
-FX_FAMILY_HANDLER_OBJECT(ProcessMultiBCompThreeParameters)
 FX_FAMILY_HANDLER_OBJECT(ProcessStdModParameters)
 #undef FX_FAMILY_HANDLER_OBJECT

@@ -4,6 +4,5 @@ set(FX_EFFECT_SOURCES
   FXEffectFamilies.cpp
   FXEffectFamily.h FXEffectFamily.cpp
   FXEffectWords.h FXEffectWords.cpp
-  FXMultiBCompFamily.h FXMultiBCompFamily.cpp
   FXModulationFamily.h FXModulationFamily.cpp
 )

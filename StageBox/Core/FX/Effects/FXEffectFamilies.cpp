@@ -1,6 +1,5 @@
 #include "StageBox/Core/FX/FXFamilyHandler.h"
 
-#include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
 #include "StageBox/Core/FX/Effects/FXModulationFamily.h"
 
 #include <initializer_list>
@@ -18,8 +17,6 @@ std::unique_ptr<cFXFamilyHandler> CreateFamily(cFXUnitAccess& unit)
 // Each effect family registers its factory for the programs it runs.
 void RegisterFXEffectFamilies(cFXFamilyRegistry& registry)
 {
-    registry.Register(IFX_PROG_MULTIBC_FOUR, &CreateFamily<cFXMultiBCompFamily>);
-    registry.Register(IFX_PROG_MULTIBC_THREE, &CreateFamily<cFXMultiBCompFamily>);
     for (ULONG program : {IFX_PROG_FLANGER, IFX_PROG_CHORUS, IFX_PROG_DOUBLER, IFX_PROG_TREMOLO,
                           IFX_PROG_SYMPHONIC_CHORUS, IFX_PROG_PHASER})
     {

@@ -1,4 +1,7 @@
-#include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverMultiBComp.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
@@ -8,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace FXMultiBComp
+{
 namespace
 {
 enum : ULONG
@@ -58,14 +63,14 @@ enum : UWORD
 const eIFXDSPParamSubType kMultiBFourBandSubTypes[] = {63, 64, 65, 66};
 const eIFXDSPParamSubType kMultiBThreeBandSubTypes[] = {63, 64, 66};
 
-const double kMultiBRatios[cFXMultiBCompFamily::kNumberOfRatioSteps] = {
+const double kMultiBRatios[kNumberOfRatioSteps] = {
     1,   1.025, 1.05, 1.075, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3, 1.35, 1.4, 1.45, 1.5, 1.55, 1.6, 1.65,
     1.7, 1.75,  1.8,  1.9,   2,   2.1,   2.2,  2.3,   2.4, 2.5,  2.6, 2.8,  3,   3.2,  3.4, 3.6,  3.8, 4,
     4.2, 4.4,   4.6,  4.8,   5,   5.2,   5.5,  6,     6.5, 7,    7.5, 8,    9,   10,   12,  16,   20,
 };
 
 // The band block as a program load leaves it; word 18 is the band's memory address.
-const ULONG kMultiBBandLoadWords[cFXMultiBCompFamily::kBandWords] = {
+const ULONG kMultiBBandLoadWords[kBandWords] = {
     0, 0, 60, 0xDB289D, kMultiBUnity, 0, 0, 0x900000, 0, 0, 20480, 0, 128, 0, 0, 0, 0x100000, 2, 0, 0, 0,
 };
 
@@ -74,11 +79,11 @@ const ULONG kMultiBSoftKneeOff[3] = {kMultiBUnity, 0, 0};
 
 // The detector's fixed words of the types that ignore the user's times, by band: word B and the
 // attack word.
-const ULONG kMultiBFixedReleaseWords[2][cFXMultiBCompFamily::kNumberOfBands] = {
+const ULONG kMultiBFixedReleaseWords[2][kNumberOfBands] = {
     {768, 1280, 1280, 2048},
     {2048, 4613, 4613, 6144},
 };
-const ULONG kMultiBFixedAttackWords[2][cFXMultiBCompFamily::kNumberOfBands] = {
+const ULONG kMultiBFixedAttackWords[2][kNumberOfBands] = {
     {0x8000, 0x10000, 0x10000, 0x18000},
     {0x18000, 0x28000, 0x28000, 0x40000},
 };
@@ -104,75 +109,84 @@ ULONG MultiBCoefficientWord(double value)
     return ULONG(cFXEffectWords::Trunc(value * 8388608.0));
 }
 }  // namespace
+}  // namespace FXMultiBComp
 
-cFXMultiBCompFamily::cFXMultiBCompFamily(cFXUnitAccess& unit)
-    : cFXEffectFamily(unit), mFourBand(unit.GetProgType() != IFX_PROG_MULTIBC_THREE)
+void cFXManagerNetObject::ProcessMultiBCompFourParameters(sIFXCCParameter parameter)
 {
+    ProcessMultiBCompParameters(parameter, true);
 }
 
-void cFXMultiBCompFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessMultiBCompThreeParameters(sIFXCCParameter parameter)
 {
+    ProcessMultiBCompParameters(parameter, false);
+}
+
+// Both programs route alike; the four-band one has a third crossover and soft knees on every
+// band.
+void cFXManagerNetObject::ProcessMultiBCompParameters(sIFXCCParameter parameter, bool fourBand)
+{
+    using namespace FXMultiBComp;
     switch (parameter.mType)
     {
     case kMultiBThreshold:
-        MultiBCompSetThreshold(parameter.mSubType);
+        mDriver->MultiBCompSetThreshold(parameter.mSubType);
         break;
     case kMultiBAttack:
     case kMultiBRelease:
     case kMultiBType:
-        if (IsFourBand())
+        if (fourBand)
         {
             for (eIFXDSPParamSubType subType : kMultiBFourBandSubTypes)
             {
-                MultiBCompSetAttackReleaseType(subType);
+                mDriver->MultiBCompSetAttackReleaseType(subType);
             }
         }
         else
         {
             for (eIFXDSPParamSubType subType : kMultiBThreeBandSubTypes)
             {
-                MultiBCompSetAttackReleaseType(subType);
+                mDriver->MultiBCompSetAttackReleaseType(subType);
             }
         }
         break;
     case kMultiBGain:
     case kMultiBBandIn:
-        MultiBCompSetGain(parameter.mSubType);
+        mDriver->MultiBCompSetGain(parameter.mSubType);
         break;
     case kMultiBRatio:
-        MultiBCompSetRatio(parameter.mSubType);
+        mDriver->MultiBCompSetRatio(parameter.mSubType);
         break;
     case kMultiBFreq0:
     case kMultiBFreq1:
-        if (IsFourBand())
+        if (fourBand)
         {
-            MultiBCompFourSetFrequency(parameter.mType);
+            mDriver->MultiBCompFourSetFrequency(parameter.mType);
         }
         else
         {
-            MultiBCompThreeSetFrequency(parameter.mType);
+            mDriver->MultiBCompThreeSetFrequency(parameter.mType);
         }
         break;
     case kMultiBSlope:
-        MultiBCompSetSlope();
+        mDriver->MultiBCompSetSlope();
         break;
     case kMultiBNull:
-        Clear(kMultiBNull, parameter.mSubType);
+        FamilyUnit().ClearParameterChanged(kMultiBNull, parameter.mSubType);
         break;
     case kMultiBSoftKnee:
-        MultiBCompSetSoftKnee(IsFourBand());
+        mDriver->MultiBCompSetSoftKnee(fourBand);
         break;
     case kMultiBBypass:
-        MultiBCompSetBypassed();
+        mDriver->MultiBCompSetBypassed();
         break;
     case kMultiBTrim:
-        MultiBCompSetTrim();
+        mDriver->MultiBCompSetTrim();
         break;
     case kMultiBFreq2:
         // The three-band program has two crossovers only.
-        if (IsFourBand())
+        if (fourBand)
         {
-            MultiBCompFourSetFrequency(parameter.mType);
+            mDriver->MultiBCompFourSetFrequency(parameter.mType);
             break;
         }
         MultiBTraceUnhandledType(parameter.mType);
@@ -183,8 +197,9 @@ void cFXMultiBCompFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-UBYTE cFXMultiBCompFamily::MultiBCompGetBand(eIFXDSPParamSubType subType)
+UBYTE FXMultiBComp::MultiBCompGetBand(eIFXDSPParamSubType subType)
 {
+    using namespace FXMultiBComp;
     if (subType < kMultiBFirstBandSubType || subType >= kMultiBFirstBandSubType + kNumberOfBands)
     {
         DebugErrTrace(TRACE_HERE, "MultiBCompGetBand called for unhandled ParameterSubType: 0x%X", unsigned(subType));
@@ -193,8 +208,9 @@ UBYTE cFXMultiBCompFamily::MultiBCompGetBand(eIFXDSPParamSubType subType)
     return UBYTE(subType - kMultiBFirstBandSubType);
 }
 
-void cFXMultiBCompFamily::ClearBand(eIFXDSPParamType type, eIFXDSPParamSubType subType, UBYTE band)
+void cFXManagerDriver::ClearMultiBCompBand(eIFXDSPParamType type, eIFXDSPParamSubType subType, UBYTE band)
 {
+    using namespace FXMultiBComp;
     const eIFXDSPParamSubType bandSubType = kMultiBFirstBandSubType + band;
     Clear(type, bandSubType);
     if (subType != bandSubType)
@@ -203,48 +219,53 @@ void cFXMultiBCompFamily::ClearBand(eIFXDSPParamType type, eIFXDSPParamSubType s
     }
 }
 
-void cFXMultiBCompFamily::WriteBandWord(UWORD offset, ULONG value)
+void cFXManagerDriver::WriteMultiBCompBandWord(UWORD offset, ULONG value)
 {
-    mUnit.WriteY(mUnit.GetAddresses().mBandBlock + offset, value);
+    using namespace FXMultiBComp;
+    Unit().WriteY(Unit().GetAddresses().mBandBlock + offset, value);
 }
 
-void cFXMultiBCompFamily::MultiBCompSetThreshold(eIFXDSPParamSubType subType)
+void cFXManagerDriver::MultiBCompSetThreshold(eIFXDSPParamSubType subType)
 {
+    using namespace FXMultiBComp;
     const UBYTE band = MultiBCompGetBand(subType);
     const eIFXDSPParamSubType bandSubType = kMultiBFirstBandSubType + band;
     const int step = Step(kMultiBThreshold, bandSubType);
-    ClearBand(kMultiBThreshold, subType, band);
+    ClearMultiBCompBand(kMultiBThreshold, subType, band);
     // ln of the linear threshold 18 dB below the step, over 16.
     const int x = int(SWORD(UWORD(step * 256))) - 4608;
     const double word = std::log(std::pow(10.0, double(x) / 5120.0)) * 0.0625 * 8388608.0;
-    WriteBandWord(UWORD(kBandWords * band + kMultiBThresholdWord), ULONG(cFXEffectWords::Trunc(word)));
+    WriteMultiBCompBandWord(UWORD(kBandWords * band + kMultiBThresholdWord), ULONG(cFXEffectWords::Trunc(word)));
 }
 
-void cFXMultiBCompFamily::MultiBCompSetGain(eIFXDSPParamSubType subType)
+void cFXManagerDriver::MultiBCompSetGain(eIFXDSPParamSubType subType)
 {
+    using namespace FXMultiBComp;
     const UBYTE band = MultiBCompGetBand(subType);
     const eIFXDSPParamSubType bandSubType = kMultiBFirstBandSubType + band;
     const bool bandIn = Step(kMultiBBandIn, bandSubType) != 0;
     const UWORD gain = Value(kMultiBGain, bandSubType);
-    ClearBand(kMultiBGain, subType, band);
-    ClearBand(kMultiBBandIn, subType, band);
+    ClearMultiBCompBand(kMultiBGain, subType, band);
+    ClearMultiBCompBand(kMultiBBandIn, subType, band);
     ULONG word = 0;
     if (bandIn)
     {
         word = cFXEffectWords::Coefficient(MultiBOffsetGain(cFXProgramDefine::GetFromOffsetHalved(gain), 4623));
     }
-    WriteBandWord(UWORD(kBandWords * band + kMultiBGainWord), word);
+    WriteMultiBCompBandWord(UWORD(kBandWords * band + kMultiBGainWord), word);
 }
 
-void cFXMultiBCompFamily::MultiBCompSetTrim()
+void cFXManagerDriver::MultiBCompSetTrim()
 {
+    using namespace FXMultiBComp;
     const double trim = cFXProgramDefine::GetFromOffsetHalved(Value(kMultiBTrim, 0));
     Clear(kMultiBTrim, 0);
     WriteYWord(FX_BLOCK_R, kMultiBTrimWord, cFXEffectWords::Coefficient(MultiBOffsetGain(trim, 3082)));
 }
 
-bool cFXMultiBCompFamily::RatioWord(int step, ULONG& word)
+bool FXMultiBComp::RatioWord(int step, ULONG& word)
 {
+    using namespace FXMultiBComp;
     if (step < 0 || step >= kNumberOfRatioSteps)
     {
         return false;
@@ -253,31 +274,34 @@ bool cFXMultiBCompFamily::RatioWord(int step, ULONG& word)
     return true;
 }
 
-void cFXMultiBCompFamily::MultiBCompSetRatio(eIFXDSPParamSubType subType)
+void cFXManagerDriver::MultiBCompSetRatio(eIFXDSPParamSubType subType)
 {
+    using namespace FXMultiBComp;
     const UBYTE band = MultiBCompGetBand(subType);
     const eIFXDSPParamSubType bandSubType = kMultiBFirstBandSubType + band;
     const int step = Step(kMultiBRatio, bandSubType);
-    ClearBand(kMultiBRatio, subType, band);
+    ClearMultiBCompBand(kMultiBRatio, subType, band);
     ULONG word = 0;
     if (!RatioWord(step, word))
     {
         DebugErrTrace(TRACE_HERE, "Ratio step out of range = %d", step);
         return;
     }
-    WriteBandWord(UWORD(kBandWords * band + kMultiBRatioWord), word);
+    WriteMultiBCompBandWord(UWORD(kBandWords * band + kMultiBRatioWord), word);
 }
 
-void cFXMultiBCompFamily::MultiBCompSetBypassed()
+void cFXManagerDriver::MultiBCompSetBypassed()
 {
+    using namespace FXMultiBComp;
     const bool bypassed = Step(kMultiBBypass, 0) != 0;
     Clear(kMultiBBypass, 0);
     WriteYWord(FX_BLOCK_R, kMultiBBypassWord, bypassed ? kMultiBUnity : 0);
     WriteYWord(FX_BLOCK_R, kMultiBThroughWord, bypassed ? 0 : kMultiBUnity);
 }
 
-void cFXMultiBCompFamily::MultiBCompSetSoftKnee(bool allBands)
+void cFXManagerDriver::MultiBCompSetSoftKnee(bool allBands)
 {
+    using namespace FXMultiBComp;
     const ULONG* knee = Step(kMultiBSoftKnee, 0) != 0 ? kMultiBSoftKneeOn : kMultiBSoftKneeOff;
     Clear(kMultiBSoftKnee, 0);
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
@@ -289,13 +313,14 @@ void cFXMultiBCompFamily::MultiBCompSetSoftKnee(bool allBands)
         }
         for (UBYTE word = 0; word < 3; ++word)
         {
-            WriteBandWord(UWORD(kBandWords * band + kMultiBKneeWord + word), knee[word]);
+            WriteMultiBCompBandWord(UWORD(kBandWords * band + kMultiBKneeWord + word), knee[word]);
         }
     }
 }
 
-ULONG cFXMultiBCompFamily::ConvertTimeToExpCoeff(double seconds)
+ULONG FXMultiBComp::ConvertTimeToExpCoeff(double seconds)
 {
+    using namespace FXMultiBComp;
     if (!(seconds > 0.0))
     {
         return kMultiBUnity;
@@ -303,8 +328,9 @@ ULONG cFXMultiBCompFamily::ConvertTimeToExpCoeff(double seconds)
     return MultiBCoefficientWord(1.0 - std::exp(-8.333333333333333e-5 / seconds));
 }
 
-ULONG cFXMultiBCompFamily::ConvertTimeToLinReleaseCoeff(double seconds)
+ULONG FXMultiBComp::ConvertTimeToLinReleaseCoeff(double seconds)
 {
+    using namespace FXMultiBComp;
     if (!(seconds > 0.0))
     {
         return kMultiBUnity;
@@ -312,15 +338,16 @@ ULONG cFXMultiBCompFamily::ConvertTimeToLinReleaseCoeff(double seconds)
     return MultiBCoefficientWord(5.996315346338659e-6 / seconds);
 }
 
-void cFXMultiBCompFamily::MultiBCompSetAttackReleaseType(eIFXDSPParamSubType subType)
+void cFXManagerDriver::MultiBCompSetAttackReleaseType(eIFXDSPParamSubType subType)
 {
+    using namespace FXMultiBComp;
     const UBYTE band = MultiBCompGetBand(subType);
     const eIFXDSPParamSubType bandSubType = kMultiBFirstBandSubType + band;
     const double attack = UWORDToTime(Value(kMultiBAttack, bandSubType));
     const double release = UWORDToTime(Value(kMultiBRelease, bandSubType));
     const int type = Step(kMultiBType, 0);
-    ClearBand(kMultiBAttack, subType, band);
-    ClearBand(kMultiBRelease, subType, band);
+    ClearMultiBCompBand(kMultiBAttack, subType, band);
+    ClearMultiBCompBand(kMultiBRelease, subType, band);
     Clear(kMultiBType, 0);
     if (type < 0 || type > 5)
     {
@@ -332,65 +359,67 @@ void cFXMultiBCompFamily::MultiBCompSetAttackReleaseType(eIFXDSPParamSubType sub
     switch (type)
     {
     case 0:
-        WriteBandWord(a + kMultiBTypeWordD, 0x600000);
-        WriteBandWord(a + kMultiBTypeWordA, 0);
-        WriteBandWord(a + kMultiBTypeWordE, 4);
-        WriteBandWord(a + kMultiBTypeWordB, 0);
-        WriteBandWord(a + kMultiBDetectorWord, 9);
-        WriteBandWord(a + kMultiBTypeWordC, ConvertTimeToLinReleaseCoeff(release));
-        WriteBandWord(a + kMultiBAttackWord, ConvertTimeToExpCoeff(attack));
+        WriteMultiBCompBandWord(a + kMultiBTypeWordD, 0x600000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordA, 0);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordE, 4);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordB, 0);
+        WriteMultiBCompBandWord(a + kMultiBDetectorWord, 9);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordC, ConvertTimeToLinReleaseCoeff(release));
+        WriteMultiBCompBandWord(a + kMultiBAttackWord, ConvertTimeToExpCoeff(attack));
         break;
     case 1:
-        WriteBandWord(a + kMultiBTypeWordD, 0x100000);
-        WriteBandWord(a + kMultiBTypeWordA, 0x100000);
-        WriteBandWord(a + kMultiBTypeWordE, 36);
-        WriteBandWord(a + kMultiBTypeWordC, 0);
-        WriteBandWord(a + kMultiBDetectorWord, 9);
-        WriteBandWord(a + kMultiBTypeWordB, ConvertTimeToExpCoeff(release));
-        WriteBandWord(a + kMultiBAttackWord, ConvertTimeToExpCoeff(attack));
+        WriteMultiBCompBandWord(a + kMultiBTypeWordD, 0x100000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordA, 0x100000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordE, 36);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordC, 0);
+        WriteMultiBCompBandWord(a + kMultiBDetectorWord, 9);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordB, ConvertTimeToExpCoeff(release));
+        WriteMultiBCompBandWord(a + kMultiBAttackWord, ConvertTimeToExpCoeff(attack));
         break;
     case 2:
-        WriteBandWord(a + kMultiBTypeWordD, 0x200000);
-        WriteBandWord(a + kMultiBTypeWordA, 0x100000);
-        WriteBandWord(a + kMultiBTypeWordE, 36);
-        WriteBandWord(a + kMultiBTypeWordB, 0);
-        WriteBandWord(a + kMultiBDetectorWord, 9);
-        WriteBandWord(a + kMultiBTypeWordC, 5376);
-        WriteBandWord(a + kMultiBAttackWord, 0x50000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordD, 0x200000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordA, 0x100000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordE, 36);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordB, 0);
+        WriteMultiBCompBandWord(a + kMultiBDetectorWord, 9);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordC, 5376);
+        WriteMultiBCompBandWord(a + kMultiBAttackWord, 0x50000);
         break;
     case 3:
-        WriteBandWord(a + kMultiBTypeWordD, 0x400000);
-        WriteBandWord(a + kMultiBTypeWordA, 0x100000);
-        WriteBandWord(a + kMultiBTypeWordE, 1);
-        WriteBandWord(a + kMultiBTypeWordB, 2048);
-        WriteBandWord(a + kMultiBDetectorWord, 9);
-        WriteBandWord(a + kMultiBTypeWordC, 0);
-        WriteBandWord(a + kMultiBAttackWord, 0x18800);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordD, 0x400000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordA, 0x100000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordE, 1);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordB, 2048);
+        WriteMultiBCompBandWord(a + kMultiBDetectorWord, 9);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordC, 0);
+        WriteMultiBCompBandWord(a + kMultiBAttackWord, 0x18800);
         break;
     default:
-        WriteBandWord(a + kMultiBTypeWordD, 0x400000);
-        WriteBandWord(a + kMultiBTypeWordA, 0x100000);
-        WriteBandWord(a + kMultiBTypeWordE, 1);
-        WriteBandWord(a + kMultiBDetectorWord, 9);
-        WriteBandWord(a + kMultiBTypeWordC, 0);
-        WriteBandWord(a + kMultiBTypeWordB, kMultiBFixedReleaseWords[type - 4][band]);
-        WriteBandWord(a + kMultiBAttackWord, kMultiBFixedAttackWords[type - 4][band]);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordD, 0x400000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordA, 0x100000);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordE, 1);
+        WriteMultiBCompBandWord(a + kMultiBDetectorWord, 9);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordC, 0);
+        WriteMultiBCompBandWord(a + kMultiBTypeWordB, kMultiBFixedReleaseWords[type - 4][band]);
+        WriteMultiBCompBandWord(a + kMultiBAttackWord, kMultiBFixedAttackWords[type - 4][band]);
         break;
     }
 }
 
-void cFXMultiBCompFamily::SetFrequencyBands(eIFXDSPParamType type, const UBYTE (&bands)[4])
+void cFXManagerDriver::SetMultiBCompFrequencyBands(eIFXDSPParamType type, const UBYTE (&bands)[4])
 {
+    using namespace FXMultiBComp;
     const UWORD frequency = Value(type, 0);
     Clear(type, 0);
     for (UBYTE band : bands)
     {
-        mUnit.SetPEQFreq(band, frequency);
+        Unit().SetPEQFreq(band, frequency);
     }
 }
 
-void cFXMultiBCompFamily::MultiBCompFourSetFrequency(eIFXDSPParamType type)
+void cFXManagerDriver::MultiBCompFourSetFrequency(eIFXDSPParamType type)
 {
+    using namespace FXMultiBComp;
     // In each crossover the first two bands are the low-pass pair, the last two the high-pass.
     static const UBYTE kBands[3][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}};
     if (type < kMultiBFreq0 || type > kMultiBFreq2)
@@ -398,22 +427,24 @@ void cFXMultiBCompFamily::MultiBCompFourSetFrequency(eIFXDSPParamType type)
         DebugErrTrace(TRACE_HERE, "unhandled ParameterType: %d", int(type));
         return;
     }
-    SetFrequencyBands(type, kBands[type - kMultiBFreq0]);
+    SetMultiBCompFrequencyBands(type, kBands[type - kMultiBFreq0]);
 }
 
-void cFXMultiBCompFamily::MultiBCompThreeSetFrequency(eIFXDSPParamType type)
+void cFXManagerDriver::MultiBCompThreeSetFrequency(eIFXDSPParamType type)
 {
+    using namespace FXMultiBComp;
     static const UBYTE kBands[2][4] = {{0, 1, 2, 3}, {4, 5, 10, 11}};
     if (type < kMultiBFreq0 || type > kMultiBFreq1)
     {
         DebugErrTrace(TRACE_HERE, "unhandled ParameterType: %d", int(type));
         return;
     }
-    SetFrequencyBands(type, kBands[type - kMultiBFreq0]);
+    SetMultiBCompFrequencyBands(type, kBands[type - kMultiBFreq0]);
 }
 
-void cFXMultiBCompFamily::MultiBCompSetSlope()
+void cFXManagerDriver::MultiBCompSetSlope()
 {
+    using namespace FXMultiBComp;
     static const ULONG kTypes[3][4] = {
         {FX_BIQUAD_LPRC_WIDE, FX_BIQUAD_BELL_FLAT_WIDE, FX_BIQUAD_HPRC_WIDE, FX_BIQUAD_BELL_FLAT_WIDE},
         {FX_BIQUAD_LPRC_WIDE, FX_BIQUAD_LPF_Q_WIDE, FX_BIQUAD_HPRC_WIDE, FX_BIQUAD_HPF_Q_WIDE},
@@ -432,18 +463,18 @@ void cFXMultiBCompFamily::MultiBCompSetSlope()
     }
     for (UBYTE band = 0; band < kBands; ++band)
     {
-        mUnit.SetPEQType(band, kTypes[slope][band % 4]);
+        Unit().SetPEQType(band, kTypes[slope][band % 4]);
     }
     for (UBYTE band = 0; band < kBands; ++band)
     {
         const bool odd = (band & 1) != 0;
         if (slope == 2)
         {
-            mUnit.SetPEQQ(band, kButterworthQ);
+            Unit().SetPEQQ(band, kButterworthQ);
         }
         else if (odd)
         {
-            mUnit.SetPEQQ(band, slope == 0 ? kButterworthQ : kUnityQ);
+            Unit().SetPEQQ(band, slope == 0 ? kButterworthQ : kUnityQ);
         }
     }
     // The 6 dB slope leaves the odd bands flat; they must not keep a gain from before.
@@ -451,16 +482,17 @@ void cFXMultiBCompFamily::MultiBCompSetSlope()
     {
         for (UBYTE band = 1; band < kBands; band += 2)
         {
-            mUnit.SetPEQGain(band, 0x8000);
+            Unit().SetPEQGain(band, 0x8000);
         }
     }
 }
 
-void cFXMultiBCompFamily::ConstIni()
+void cFXManagerDriver::MultiBCompConstIni()
 {
-    const ULONG bandBlock = mUnit.GetAddresses().mBandBlock;
+    using namespace FXMultiBComp;
+    const ULONG bandBlock = Unit().GetAddresses().mBandBlock;
     WriteProgramRunWord(0);
-    WriteXWord(FX_BLOCK_K, 0, mUnit.GetFXNum() & 1);
+    WriteXWord(FX_BLOCK_K, 0, Unit().GetFXNum() & 1);
     WriteXWord(FX_BLOCK_K, 1, R2Address());
     WriteXWord(FX_BLOCK_K, 2, bandBlock + 20);
     WriteXWord(FX_BLOCK_K, 3, Address(FX_BLOCK_P, 0));
@@ -487,7 +519,7 @@ void cFXMultiBCompFamily::ConstIni()
         for (UBYTE word = 0; word < kBandWords; ++word)
         {
             const ULONG value = word == kMultiBBandMemoryWord ? RegionWord(2) + 64u * band : kMultiBBandLoadWords[word];
-            WriteBandWord(UWORD(kBandWords * band + word), value);
+            WriteMultiBCompBandWord(UWORD(kBandWords * band + word), value);
         }
     }
 }
