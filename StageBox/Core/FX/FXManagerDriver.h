@@ -206,6 +206,22 @@ public:
     void MultiBCompSetBypassed();
     void MultiBCompSetTrim();
     void MultiBCompConstIni();
+    // "Flanger", "Chorus", "Doubler", "Tremolo", "Phaser" (FXManagerDriverNonReverbModulation.cpp).
+    void StdModLFOSpeed();
+    void StdModLFOSelector(eIFXDSPParamType type);
+    void StdModLFOPhaseSplit();
+    void StdModPan();
+    void StdModMultiVoice();
+    void StdModDelayPtrs();
+    void StdModRegen();
+    void StdModModeType();
+    void StdModManualLFO();
+    void PhaserModFiltersAB();
+    void PhaserDepthOffset();
+    void PhaserDistortionGain();
+    void StdModConstIni();
+    void StdTremConstIni();
+    void PhaserModConstIni();
     // The programs without effect parameters (FXManagerDriverUtility.cpp).
     void NullConstIni();
     void BypassConstIni();
@@ -302,6 +318,10 @@ private:
     // Y:M+offset, the band blocks of the dynamics programs.
     void WriteMultiBCompBandWord(UWORD offset, ULONG value);
     void SetMultiBCompFrequencyBands(eIFXDSPParamType type, const UBYTE (&bands)[4]);
+    void WriteModulationYRun(eFXWordBlock block, UWORD first, const ULONG* values, UWORD count);
+    void WriteModulationRampHead();
+    // The flanger's shelving bands of a pre-delay step; false for a step without them.
+    bool SetFlangerShelves(int step);
     cFXManagerNetObject* mNetObject = nullptr;
     cFXUnitAccess* mUnit = nullptr;
     // The sub-Ts delay's divider-change-pending flag and its sample divider (0xFF unknown).

@@ -1,7 +1,7 @@
 #include "StageBox/Core/FX/FXManagerDriverDeEsser.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+#include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 

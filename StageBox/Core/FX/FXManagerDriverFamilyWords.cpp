@@ -1,6 +1,6 @@
 #include "StageBox/Core/FX/FXManagerDriver.h"
 
-#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+#include "StageBox/Core/FX/FXEffectWords.h"
 
 ULONG cFXManagerDriver::Address(eFXWordBlock block, UWORD offset) const
 {

@@ -3,7 +3,7 @@
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 
-#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+#include "StageBox/Core/FX/FXEffectWords.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "StageBox/Core/FX/FXManagerDriverReverb.h"
 
-#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+#include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
-#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+#include "StageBox/Core/FX/FXEffectWords.h"
 
 namespace FXSubHarmonicSynth
 {

@@ -157,7 +157,6 @@ cFXManagerNetObject::~cFXManagerNetObject()
     Unregister();
     if (mTapTempo != nullptr)
         mTapTempo->RemoveTimeFollower(*this);
-    mHandler.reset();
     ReleaseScrubbingAccess(mFXNum);
 }
 
@@ -845,7 +844,6 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
         const ULONG code = cFXProgramDefine::GetDSPCode(mActiveProgramTypeIndex);
         if (code > kHighestCode)
             DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(code));
-        mHandler.reset();
         if (code == kSubTsDelayCode)
             mDriver->InvalidateSubTsMode();
         mDriver->LoadDSPCode(kProgramImage, GetAddresses().mProgramCodeAddress, cFXManagerDriver::kProgramCodeWords);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-#include "StageBox/Core/FX/FXFamilyHandler.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
 #include "StageBox/Core/FX/FXUnitAccess.h"
 
@@ -182,9 +181,6 @@ private:
     {
         return IFXOffsetStep(FamilyUnit().GetParameterValue(type, subType));
     }
-    // The handler object of a family whose operations are not yet the driver's; made for the
-    // program running, anew after each code load.
-    cFXFamilyHandler* FamilyHandler();
 
     cFXManagerDriver* mDriver;
     cDSPM5637x* mDSP;
@@ -220,6 +216,4 @@ private:
     bool mRecallFilter = false;
     bool mTrackingChanges = false;
     bool mChangedSinceTracking = false;
-    std::unique_ptr<cFXFamilyHandler> mHandler;
-    ULONG mHandlerProgram = kNoProgram;
 };

@@ -143,41 +143,30 @@ void cFXManagerNetObject::ProcessFamilyParameters(ULONG program, sIFXCCParameter
 
 void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
 {
-    if (!(config <= 24 || (config >= 28 && config <= 32))) {
-        DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(config));
-        return;
-    }
     switch (config) {
-    case 19:
-        mDriver->DeesserConstIni();
+    case 0:
+        mDriver->NullConstIni();
         return;
-    case 31:
-        mDriver->EchoConstIni();
+    case 1:
+        mDriver->BypassConstIni();
         return;
-    case 32:
-        mDriver->DimensionConstIni();
+    case 2:
+        mDriver->RevConstIni();
+        return;
+    case 3:
+        mDriver->StdDelayConstIni();
+        return;
+    case 4:
+        mDriver->StdModConstIni();
+        return;
+    case 5:
+        mDriver->StdDelaySubTsConstIni();
+        return;
+    case 6:
+        mDriver->StdTremConstIni();
         return;
     case 7:
         mDriver->SubHarmonicSynthConstIni();
-        return;
-    case 29:
-        mDriver->BBDelayConstIni();
-        return;
-    case 28:
-        mDriver->TapeDelayConstIni();
-        return;
-    case 21:
-        mDriver->TransientDesignerConstIni();
-        return;
-    case 12:
-    case 13:
-        mDriver->PitchShiftConstIni();
-        return;
-    case 20:
-        mDriver->RotarySpeakerConstIni();
-        return;
-    case 22:
-        mDriver->DynEQ4ConstIni();
         return;
     case 8:
         mDriver->GatedVerbConstIni();
@@ -185,11 +174,15 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 9:
         mDriver->GatedResonatorConstIni();
         return;
-    case 0:
-        mDriver->NullConstIni();
+    case 10:
+        mDriver->PhaserModConstIni();
         return;
-    case 1:
-        mDriver->BypassConstIni();
+    case 11:
+        mDriver->SpkrMatrixConstIni();
+        return;
+    case 12:
+    case 13:
+        mDriver->PitchShiftConstIni();
         return;
     case 14:
         mDriver->SDRAMTestConstIni();
@@ -203,56 +196,47 @@ void cFXManagerNetObject::WriteFamilyConstants(ULONG config)
     case 17:
         mDriver->SDRAMTestV4ConstIni();
         return;
-    case 11:
-        mDriver->SpkrMatrixConstIni();
-        return;
     case 18:
         mDriver->StereoDelayConstIni();
         return;
-    case 30:
-        mDriver->StereoBeatDelayConstIni();
+    case 19:
+        mDriver->DeesserConstIni();
         return;
-    case 3:
-        mDriver->StdDelayConstIni();
+    case 20:
+        mDriver->RotarySpeakerConstIni();
         return;
-    case 5:
-        mDriver->StdDelaySubTsConstIni();
+    case 21:
+        mDriver->TransientDesignerConstIni();
         return;
-    case 2:
-        mDriver->RevConstIni();
+    case 22:
+        mDriver->DynEQ4ConstIni();
         return;
     case 23:
     case 24:
         mDriver->MultiBCompConstIni();
         return;
+    case 28:
+        mDriver->TapeDelayConstIni();
+        return;
+    case 29:
+        mDriver->BBDelayConstIni();
+        return;
+    case 30:
+        mDriver->StereoBeatDelayConstIni();
+        return;
+    case 31:
+        mDriver->EchoConstIni();
+        return;
+    case 32:
+        mDriver->DimensionConstIni();
+        return;
     default:
-        break;
+        DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(config));
+        return;
     }
-    if (cFXFamilyHandler* handler = FamilyHandler())
-        handler->ConstIni();
 }
 
 cFXUnitAccess& cFXManagerNetObject::FamilyUnit() const
 {
     return mDriver->Unit();
 }
-
-cFXFamilyHandler* cFXManagerNetObject::FamilyHandler()
-{
-    const ULONG program = FamilyUnit().GetProgType();
-    if (mHandler == nullptr || mHandlerProgram != program) {
-        mHandler = cFXFamilyRegistry::Instance().Create(program, FamilyUnit());
-        mHandlerProgram = program;
-    }
-    return mHandler.get();
-}
-
-// The families whose operations are not yet the driver's.
-#define FX_FAMILY_HANDLER_OBJECT(Handler)                                                                             \
-    void cFXManagerNetObject::Handler(sIFXCCParameter parameter)                                                      \
-    {                                                                                                                 \
-        if (cFXFamilyHandler* handler = FamilyHandler())                                                              \
-            handler->ProcessParameter(parameter);                                                                     \
-    }
-FX_FAMILY_HANDLER_OBJECT(ProcessStdModParameters)
-#undef FX_FAMILY_HANDLER_OBJECT

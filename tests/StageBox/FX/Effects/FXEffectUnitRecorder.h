@@ -1,6 +1,5 @@
 #pragma once
 
-#include "StageBox/Core/FX/Effects/FXEffectFamily.h"
 #include "StageBox/Core/FX/FXUnitAccess.h"
 
 #include <map>

@@ -1,12 +1,17 @@
-#include "StageBox/Core/FX/Effects/FXModulationFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverNonReverbModulation.h"
+
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/FX/Effects/FXEffectWords.h"
+#include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
 
 #include <cmath>
 
+namespace FXModulation
+{
 namespace
 {
 enum : ULONG
@@ -146,58 +151,61 @@ constexpr ULONG kFlangerFallbackPredelay = 19;
 const ULONG kModParameterWords[19] = {0, kModulationUnity, 0, kModulationUnity, 0x200, 0x400000, 0x200, 0, 0x200, 0x100,
                                       0, 0x30,   0, 0x150,  0,     0x30,     0,     0, 0};
 }  // namespace
+}  // namespace FXModulation
 
-ULONG cFXModulationFamily::RotationWord(double hz)
+ULONG FXModulation::RotationWord(double hz)
 {
+    using namespace FXModulation;
     const float sine = float(std::sin(hz * kRadiansPerSampleHz));
     return ULONG(cFXEffectWords::Trunc(double(sine) * 8388608.0) - 1);
 }
 
-void cFXModulationFamily::ProcessParameter(sIFXCCParameter parameter)
+void cFXManagerNetObject::ProcessStdModParameters(sIFXCCParameter parameter)
 {
+    using namespace FXModulation;
     switch (parameter.mType)
     {
     case kModLFOSpeed:
-        StdModLFOSpeed();
+        mDriver->StdModLFOSpeed();
         break;
     case kModLFOSelect:
     case kPhaserLFOSelect:
-        StdModLFOSelector(parameter.mType);
+        mDriver->StdModLFOSelector(parameter.mType);
         break;
     case kModLFOPhase:
-        StdModLFOPhaseSplit();
+        mDriver->StdModLFOPhaseSplit();
         break;
     case kModPanSpeed:
     case kModPanDepth:
-        StdModPan();
+        mDriver->StdModPan();
         break;
     case kModMultiVoice:
-        StdModMultiVoice();
+        mDriver->StdModMultiVoice();
         break;
     case kModDepth:
     case kModPredelay:
     case kModWidth:
-        StdModDelayPtrs();
+        mDriver->StdModDelayPtrs();
         break;
     case kModRegen:
-        StdModRegen();
+        mDriver->StdModRegen();
         break;
     case kModMode:
     case kModType:
-        StdModModeType();
+        mDriver->StdModModeType();
         break;
     case kManualLFO:
-        StdModManualLFO();
+        mDriver->StdModManualLFO();
         break;
     case kPhaserFilters:
-        PhaserModFiltersAB();
+        mDriver->PhaserModFiltersAB();
         break;
     case kPhaserDepth:
     case kPhaserOffset:
-        PhaserDepthOffset();
+        mDriver->PhaserDepthOffset();
         break;
     case kDistortGain:
-        PhaserDistortionGain();
+        mDriver->PhaserDistortionGain();
         break;
     default:
         DebugErrTrace(TRACE_HERE, "no std mod params handled: param type 0x%X", unsigned(parameter.mType));
@@ -205,9 +213,10 @@ void cFXModulationFamily::ProcessParameter(sIFXCCParameter parameter)
     }
 }
 
-void cFXModulationFamily::StdModLFOSpeed()
+void cFXManagerDriver::StdModLFOSpeed()
 {
-    const eIFXDSPParamSubType subType = mUnit.GetParameterSubType(kModLFOSpeed);
+    using namespace FXModulation;
+    const eIFXDSPParamSubType subType = Unit().GetParameterSubType(kModLFOSpeed);
     const int step = Step(kModLFOSpeed, subType);
     Clear(kModLFOSpeed, subType);
     double hz = 0.05;
@@ -233,8 +242,9 @@ void cFXModulationFamily::StdModLFOSpeed()
     WriteYWord(FX_BLOCK_P, 4, ULONG(cFXEffectWords::Trunc(double(increment) * 2.0833333333333333e-05)));
 }
 
-void cFXModulationFamily::StdModLFOSelector(eIFXDSPParamType type)
+void cFXManagerDriver::StdModLFOSelector(eIFXDSPParamType type)
 {
+    using namespace FXModulation;
     const int step = Step(type, 0);
     Clear(type, 0);
     for (UWORD offset = 5; offset <= 9; ++offset)
@@ -249,8 +259,9 @@ void cFXModulationFamily::StdModLFOSelector(eIFXDSPParamType type)
     WriteYWord(FX_BLOCK_R, UWORD(5 + step), kModulationUnity);
 }
 
-void cFXModulationFamily::StdModManualLFO()
+void cFXManagerDriver::StdModManualLFO()
 {
+    using namespace FXModulation;
     const UWORD value = Value(kManualLFO, 0);
     Clear(kManualLFO, 0);
     if (value > 256)
@@ -262,8 +273,9 @@ void cFXModulationFamily::StdModManualLFO()
     WriteYWord(FX_BLOCK_R, 10, ULONG(cFXEffectWords::Trunc(x * x * 8388607.0f)));
 }
 
-void cFXModulationFamily::StdModLFOPhaseSplit()
+void cFXManagerDriver::StdModLFOPhaseSplit()
 {
+    using namespace FXModulation;
     const int step = Step(kModLFOPhase, 0);
     Clear(kModLFOPhase, 0);
     WriteYWord(FX_BLOCK_R, 11, 0);
@@ -276,8 +288,9 @@ void cFXModulationFamily::StdModLFOPhaseSplit()
     WriteYWord(FX_BLOCK_R, UWORD(11 + step), kModulationUnity);
 }
 
-void cFXModulationFamily::StdModPan()
+void cFXManagerDriver::StdModPan()
 {
+    using namespace FXModulation;
     const int step = Step(kModPanSpeed, 0);
     const GAIN depth = UWORDToGain(Value(kModPanDepth, 0));
     Clear(kModPanSpeed, 0);
@@ -292,8 +305,9 @@ void cFXModulationFamily::StdModPan()
     WriteYWord(FX_BLOCK_R, 4, kModulationUnity - cFXEffectWords::Coefficient(GAIN(-depth)));
 }
 
-void cFXModulationFamily::StdModMultiVoice()
+void cFXManagerDriver::StdModMultiVoice()
 {
+    using namespace FXModulation;
     const int step = Step(kModMultiVoice, 0);
     Clear(kModMultiVoice, 0);
     ULONG a = 0;
@@ -318,27 +332,29 @@ void cFXModulationFamily::StdModMultiVoice()
     WriteYWord(FX_BLOCK_R, 17, b);
 }
 
-bool cFXModulationFamily::SetFlangerShelves(int step)
+bool cFXManagerDriver::SetFlangerShelves(int step)
 {
+    using namespace FXModulation;
     if (step < 1 || step > 3)
     {
         return false;
     }
     const sFlangerShelves& shelves = kFlangerShelves[step - 1];
-    mUnit.SetPEQType(0, FX_BIQUAD_LF_SHELF);
-    mUnit.SetPEQGain(0, shelves.mLowGain);
-    mUnit.SetPEQFreq(0, shelves.mLowFrequency);
-    mUnit.SetPEQType(1, FX_BIQUAD_HF_SHELF);
-    mUnit.SetPEQGain(1, shelves.mHighGain);
-    mUnit.SetPEQFreq(1, kFlangerHighFrequency);
+    Unit().SetPEQType(0, FX_BIQUAD_LF_SHELF);
+    Unit().SetPEQGain(0, shelves.mLowGain);
+    Unit().SetPEQFreq(0, shelves.mLowFrequency);
+    Unit().SetPEQType(1, FX_BIQUAD_HF_SHELF);
+    Unit().SetPEQGain(1, shelves.mHighGain);
+    Unit().SetPEQFreq(1, kFlangerHighFrequency);
     return true;
 }
 
-void cFXModulationFamily::StdModDelayPtrs()
+void cFXManagerDriver::StdModDelayPtrs()
 {
-    const eIFXDSPParamSubType depthSub = mUnit.GetParameterSubType(kModDepth);
-    const eIFXDSPParamSubType predelaySub = mUnit.GetParameterSubType(kModPredelay);
-    const eIFXDSPParamSubType widthSub = mUnit.GetParameterSubType(kModWidth);
+    using namespace FXModulation;
+    const eIFXDSPParamSubType depthSub = Unit().GetParameterSubType(kModDepth);
+    const eIFXDSPParamSubType predelaySub = Unit().GetParameterSubType(kModPredelay);
+    const eIFXDSPParamSubType widthSub = Unit().GetParameterSubType(kModWidth);
     const int depthStep = Step(kModDepth, depthSub);
     const int predelayStep = Step(kModPredelay, predelaySub);
     const int widthStep = Step(kModWidth, widthSub);
@@ -425,9 +441,10 @@ void cFXModulationFamily::StdModDelayPtrs()
     WriteYWord(FX_BLOCK_P, 18, width + predelay + halfDepth);
 }
 
-void cFXModulationFamily::StdModRegen()
+void cFXManagerDriver::StdModRegen()
 {
-    const eIFXDSPParamSubType subType = mUnit.GetParameterSubType(kModRegen);
+    using namespace FXModulation;
+    const eIFXDSPParamSubType subType = Unit().GetParameterSubType(kModRegen);
     const int step = Step(kModRegen, subType);
     Clear(kModRegen, subType);
     if (!InTable(step))
@@ -440,12 +457,13 @@ void cFXModulationFamily::StdModRegen()
     WriteYWord(FX_BLOCK_R, offset, cFXEffectWords::Coefficient(kModRegenGains[step - 1]));
 }
 
-void cFXModulationFamily::StdModModeType()
+void cFXManagerDriver::StdModModeType()
 {
+    using namespace FXModulation;
     const int mode = Step(kModMode, 0);
     Clear(kModMode, 0);
     // The tremolo has a mix mode but no type.
-    if (cFXProgramDefine::HasParameterIndex(mUnit.GetProgType(), kModType, 0))
+    if (cFXProgramDefine::HasParameterIndex(Unit().GetProgType(), kModType, 0))
     {
         Clear(kModType, 0);
     }
@@ -475,8 +493,9 @@ void cFXModulationFamily::StdModModeType()
     }
 }
 
-void cFXModulationFamily::PhaserModFiltersAB()
+void cFXManagerDriver::PhaserModFiltersAB()
 {
+    using namespace FXModulation;
     const int stagesA = Step(kPhaserFilters, kSubPhaserFiltersA);
     const int stagesB = Step(kPhaserFilters, kSubPhaserFiltersB);
     Clear(kPhaserFilters, kSubPhaserFiltersA);
@@ -490,8 +509,9 @@ void cFXModulationFamily::PhaserModFiltersAB()
     WriteYWord(FX_BLOCK_P, 12, ULONG(2 * stagesB - 1));
 }
 
-void cFXModulationFamily::PhaserDepthOffset()
+void cFXManagerDriver::PhaserDepthOffset()
 {
+    using namespace FXModulation;
     const int depth = Step(kPhaserDepth, 0);
     const int offset = Step(kPhaserOffset, 0);
     Clear(kPhaserDepth, 0);
@@ -515,8 +535,9 @@ void cFXModulationFamily::PhaserDepthOffset()
     WriteYWord(FX_BLOCK_R, 14, cFXEffectWords::Word24(cFXEffectWords::Trunc(a * 32768.0f)));
 }
 
-void cFXModulationFamily::PhaserDistortionGain()
+void cFXManagerDriver::PhaserDistortionGain()
 {
+    using namespace FXModulation;
     const UWORD positive = Value(kDistortGain, kSubDistortPositive);
     const UWORD negative = Value(kDistortGain, kSubDistortNegative);
     Clear(kDistortGain, kSubDistortPositive);
@@ -525,32 +546,18 @@ void cFXModulationFamily::PhaserDistortionGain()
     WriteYWord(FX_BLOCK_P, 10, cFXEffectWords::Coefficient(UWORDToGain(negative)));
 }
 
-void cFXModulationFamily::ConstIni()
+void cFXManagerDriver::WriteModulationYRun(eFXWordBlock block, UWORD first, const ULONG* values, UWORD count)
 {
-    switch (mUnit.GetProgType())
-    {
-    case IFX_PROG_TREMOLO:
-        StdTremConstIni();
-        break;
-    case IFX_PROG_PHASER:
-        PhaserModConstIni();
-        break;
-    default:
-        StdModConstIni();
-        break;
-    }
-}
-
-void cFXModulationFamily::WriteYRun(eFXWordBlock block, UWORD first, const ULONG* values, UWORD count)
-{
+    using namespace FXModulation;
     for (UWORD i = 0; i < count; ++i)
     {
         WriteYWord(block, UWORD(first + i), values[i]);
     }
 }
 
-void cFXModulationFamily::WriteModulationRampHead()
+void cFXManagerDriver::WriteModulationRampHead()
 {
+    using namespace FXModulation;
     WriteYWord(FX_BLOCK_R, 0, 0x200000);
     WriteYWord(FX_BLOCK_R, 1, 0x800);
     WriteXWord(FX_BLOCK_R, 0, 0x200000);
@@ -561,18 +568,20 @@ void cFXModulationFamily::WriteModulationRampHead()
     WriteXWord(FX_BLOCK_R, 3, 0x200);
 }
 
-void cFXModulationFamily::StdModConstIni()
+void cFXManagerDriver::StdModConstIni()
 {
+    using namespace FXModulation;
     WriteStandardConfiguration();
-    WriteYRun(FX_BLOCK_P, 0, kModParameterWords, 19);
+    WriteModulationYRun(FX_BLOCK_P, 0, kModParameterWords, 19);
     WriteModulationRampHead();
     const ULONG ramp[20] = {0x10000, kModulationUnity, 0, 0, 0, 0, 0, 0, kModulationUnity, 0,
                             kModulationUnity, 0, kModulationUnity, 0, 0, kModulationUnity, 0, 0x5A8240, 0x5A8240, 0};
-    WriteYRun(FX_BLOCK_R, 4, ramp, 20);
+    WriteModulationYRun(FX_BLOCK_R, 4, ramp, 20);
 }
 
-void cFXModulationFamily::PhaserModConstIni()
+void cFXManagerDriver::PhaserModConstIni()
 {
+    using namespace FXModulation;
     WriteStandardConfiguration();
     ULONG parameters[19];
     for (UWORD i = 0; i < 19; ++i)
@@ -585,18 +594,19 @@ void cFXModulationFamily::PhaserModConstIni()
     parameters[12] = 0x10;
     parameters[13] = 0;
     parameters[15] = 0;
-    WriteYRun(FX_BLOCK_P, 0, parameters, 19);
+    WriteModulationYRun(FX_BLOCK_P, 0, parameters, 19);
     WriteModulationRampHead();
     const ULONG ramp[20] = {0x10000, 0, 0, 0, kModulationUnity, 0, 0, 0, kModulationUnity, 0,
                             0, 0x7D8000, 0, 0x400000, 0, 0, 0, 0, 0, 0};
-    WriteYRun(FX_BLOCK_R, 4, ramp, 20);
+    WriteModulationYRun(FX_BLOCK_R, 4, ramp, 20);
 }
 
-void cFXModulationFamily::StdTremConstIni()
+void cFXManagerDriver::StdTremConstIni()
 {
+    using namespace FXModulation;
     WriteStandardConfiguration();
-    WriteYRun(FX_BLOCK_P, 0, kModParameterWords, 9);
+    WriteModulationYRun(FX_BLOCK_P, 0, kModParameterWords, 9);
     WriteModulationRampHead();
     const ULONG ramp[8] = {0x10000, kModulationUnity, 0, 0, 0, 0, kModulationUnity, 0};
-    WriteYRun(FX_BLOCK_R, 4, ramp, 8);
+    WriteModulationYRun(FX_BLOCK_R, 4, ramp, 8);
 }
