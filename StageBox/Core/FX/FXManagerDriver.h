@@ -95,7 +95,7 @@ public:
     void DimensionModeChanged();
     void DimensionDirectSignalChanged();
     void DimensionConstIni();
-    // "Sub Harmonic Synth" (FXManagerDriverSubHarmonicSynth.cpp).
+    // "Sub Harmonic Synth" (FXManagerDriverNonReverbSubHarmonic.cpp).
     void SubHarmonicLevelsPhaseType();
     void SubHarmonicSynthConstIni();
     // "Bucket Brigade" (FXManagerDriverBBDelay.cpp).

@@ -1,10 +1,9 @@
 #include "StageBox/Core/FX/FXManagerDriverDimensionChorus.h"
 
-#include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
-
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 namespace FXDimensionChorus
 {

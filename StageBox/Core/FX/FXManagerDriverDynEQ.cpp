@@ -1,10 +1,9 @@
 #include "StageBox/Core/FX/FXManagerDriverDynEQ.h"
 
-#include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
-
 #include "KVNet/Core/DebugTrace.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
 
 #include <cmath>

@@ -1,9 +1,8 @@
 #include "StageBox/Core/FX/FXManagerDriverGatedVerb.h"
 
+#include "StageBox/Core/FX/FXEffectWords.h"
 #include "StageBox/Core/FX/FXManagerDriver.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
-
-#include "StageBox/Core/FX/FXEffectWords.h"
 
 #include <algorithm>
 

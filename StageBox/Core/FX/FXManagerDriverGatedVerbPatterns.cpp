@@ -1,5 +1,6 @@
 #include "StageBox/Core/FX/FXManagerDriverGatedVerb.h"
 
+
 // The weights of the gated reverb's 128 reflection taps, two halves per pattern: the first half
 // feeds Y:R+5 onwards, the second Y:R2+15 onwards.
 

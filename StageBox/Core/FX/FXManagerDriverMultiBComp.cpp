@@ -1,11 +1,10 @@
 #include "StageBox/Core/FX/FXManagerDriverMultiBComp.h"
 
-#include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
-
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
 
 #include <algorithm>

@@ -1,12 +1,11 @@
 #include "StageBox/Core/FX/FXManagerDriverStereoDelay.h"
 
-#include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
-
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include <algorithm>
 

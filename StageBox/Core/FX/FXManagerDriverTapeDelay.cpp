@@ -1,11 +1,10 @@
 #include "StageBox/Core/FX/FXManagerDriverTapeDelay.h"
 
-#include "StageBox/Core/FX/FXManagerDriver.h"
-#include "StageBox/Core/FX/FXManagerNetObject.h"
-
 #include "KVNet/Core/DebugTrace.h"
 #include "QRVCommon/FXTapUtility.h"
 #include "StageBox/Core/FX/FXEffectWords.h"
+#include "StageBox/Core/FX/FXManagerDriver.h"
+#include "StageBox/Core/FX/FXManagerNetObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "StageBox/Core/FX/FXManagerDriver.h"
 
+
 // The programs without effect parameters: the empty slot, the bypass, the test rack and the
 // four memory tests. Each only writes its constants at program load; a run of writes stops at
 // the first one that finds no DSP core.

@@ -1,7 +1,6 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "KVNet/Core/UnitConversions.h"
-#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "StageBox/Core/FX/FXManagerDriverNonReverb.h"
 #include "tests/StageBox/FX/FXFamilyUnit.h"
 

@@ -1,10 +1,9 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "KVNet/Core/UnitConversions.h"
-#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "StageBox/Core/FX/FXManagerDriverGatedVerb.h"
-#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/StageBox/FX/FXTestRack.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"

@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
