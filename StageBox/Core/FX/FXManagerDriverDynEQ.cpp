@@ -84,7 +84,6 @@ SLONG CutBoostWord(int step)
 
 UBYTE FXDynamicEQ::DynEQGetBand(eIFXDSPParamSubType subType)
 {
-    using namespace FXDynamicEQ;
     if (subType < kFirstBandSubType || subType >= kFirstBandSubType + kNumberOfBands)
     {
         DebugErrTrace(TRACE_HERE, "DynEQGetBand called for unhandled ParameterSubType: 0x%X", unsigned(subType));

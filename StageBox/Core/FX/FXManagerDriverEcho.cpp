@@ -53,7 +53,6 @@ ULONG EchoHeadSamples(float ms)
 
 ULONG FXEcho::LevelWord(int step)
 {
-    using namespace FXEcho;
     const float level = step >= 0 ? 0.125f + float(step) * (0.7f - 0.125f) / 15.0f
                                   : 0.112201184f + float(step + 1) * (0.022387212f - 0.112201184f) / -14.0f;
     return ULONG(cFXEffectWords::Trunc(level * 8388607.0f));

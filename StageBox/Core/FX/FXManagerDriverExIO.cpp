@@ -121,7 +121,6 @@ struct sCrossover
 
 ULONG FXSpeakerMatrix::OutputSlotBase(UBYTE unit)
 {
-    using namespace FXSpeakerMatrix;
     if (unit >= kUnitsWithOutputSlots)
     {
         DebugErrTrace(TRACE_HERE, "invalid fx num, %d", int(unit));

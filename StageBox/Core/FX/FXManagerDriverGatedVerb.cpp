@@ -87,7 +87,6 @@ void cFXManagerDriver::GatedVerbPreDelay()
 
 void FXGatedVerb::LimitEnvelope(int& attack, int& hold, int& release)
 {
-    using namespace FXGatedVerb;
     int excess = attack + hold + release - kEnvelopeMs;
     for (int* time : {&release, &hold, &attack})
     {
@@ -103,7 +102,6 @@ void FXGatedVerb::LimitEnvelope(int& attack, int& hold, int& release)
 
 FXGatedVerb::ePattern FXGatedVerb::PatternOfSelector(int step)
 {
-    using namespace FXGatedVerb;
     switch (step)
     {
     case 1:
@@ -207,7 +205,6 @@ void cFXManagerDriver::GatedVerbDiffusion()
 
 ULONG FXGatedVerb::ResonatorSpacing(int step)
 {
-    using namespace FXGatedVerb;
     step = std::min(std::max(step, 0), 100);
     if (step <= 34)
     {

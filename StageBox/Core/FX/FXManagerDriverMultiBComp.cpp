@@ -198,7 +198,6 @@ void cFXManagerNetObject::ProcessMultiBCompParameters(sIFXCCParameter parameter,
 
 UBYTE FXMultiBComp::MultiBCompGetBand(eIFXDSPParamSubType subType)
 {
-    using namespace FXMultiBComp;
     if (subType < kMultiBFirstBandSubType || subType >= kMultiBFirstBandSubType + kNumberOfBands)
     {
         DebugErrTrace(TRACE_HERE, "MultiBCompGetBand called for unhandled ParameterSubType: 0x%X", unsigned(subType));
@@ -264,7 +263,6 @@ void cFXManagerDriver::MultiBCompSetTrim()
 
 bool FXMultiBComp::RatioWord(int step, ULONG& word)
 {
-    using namespace FXMultiBComp;
     if (step < 0 || step >= kNumberOfRatioSteps)
     {
         return false;
@@ -319,7 +317,6 @@ void cFXManagerDriver::MultiBCompSetSoftKnee(bool allBands)
 
 ULONG FXMultiBComp::ConvertTimeToExpCoeff(double seconds)
 {
-    using namespace FXMultiBComp;
     if (!(seconds > 0.0))
     {
         return kMultiBUnity;
@@ -329,7 +326,6 @@ ULONG FXMultiBComp::ConvertTimeToExpCoeff(double seconds)
 
 ULONG FXMultiBComp::ConvertTimeToLinReleaseCoeff(double seconds)
 {
-    using namespace FXMultiBComp;
     if (!(seconds > 0.0))
     {
         return kMultiBUnity;

@@ -154,7 +154,6 @@ const ULONG kModParameterWords[19] = {0, kModulationUnity, 0, kModulationUnity, 
 
 ULONG FXModulation::RotationWord(double hz)
 {
-    using namespace FXModulation;
     const float sine = float(std::sin(hz * kRadiansPerSampleHz));
     return ULONG(cFXEffectWords::Trunc(double(sine) * 8388608.0) - 1);
 }

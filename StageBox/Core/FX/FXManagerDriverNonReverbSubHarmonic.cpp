@@ -39,7 +39,6 @@ constexpr ULONG kFixedRampWord = 0xC50000;
 
 bool FXSubHarmonicSynth::LevelGain(int step, GAIN& gain)
 {
-    using namespace FXSubHarmonicSynth;
     if (step < 1 || step > kNumberOfLevelSteps)
     {
         return false;

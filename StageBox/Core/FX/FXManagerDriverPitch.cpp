@@ -42,13 +42,11 @@ constexpr double kPitchWindowStep = 0.048332194676923075;
 
 SLONG FXPitchShift::ShiftWord(double cents)
 {
-    using namespace FXPitchShift;
     return cFXEffectWords::Trunc((std::pow(2.0, cents / 1200.0) - 1.0) * 8192.0);
 }
 
 bool FXPitchShift::SideOffset(ULONG side, UWORD left, UWORD right, UWORD& offset)
 {
-    using namespace FXPitchShift;
     if (side == kLeft)
     {
         offset = left;

@@ -58,7 +58,6 @@ constexpr double kRotarySamplePeriod = 1.0 / 48000.0;
 
 ULONG FXRotarySpeaker::DriveWord(double coefficient)
 {
-    using namespace FXRotarySpeaker;
     const double value = coefficient * 0.125 * 8388608.0;
     // A term beyond 32 bits becomes the most negative word, never a wrapped one.
     if (!(value > -2147483649.0 && value < 2147483648.0))

@@ -57,7 +57,6 @@ bool IsTapeSlotParameter(ULONG type)
 
 float FXTapeDelay::InputGain(int step)
 {
-    using namespace FXTapeDelay;
     if (step <= -1)
     {
         return 0.112201184f + (0.022387212f - 0.112201184f) / -14.0f * float(step + 1);

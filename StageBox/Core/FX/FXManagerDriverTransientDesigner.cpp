@@ -97,14 +97,12 @@ void cFXManagerNetObject::ProcessTransientDesignerParameters(sIFXCCParameter par
 
 void FXTransientDesigner::TransientDesignerPrePostGain(int preGain, int outputGain, sChannelWords& words)
 {
-    using namespace FXTransientDesigner;
     words.mRamp[kTransientPreGainWord] = TransientWord(FXTapeDelay::InputGain(preGain));
     words.mRamp[kTransientOutputGainWord] = TransientWord(FXTapeDelay::InputGain(outputGain));
 }
 
 void FXTransientDesigner::TransientDesignerAttackGain(int attack, sChannelWords& words)
 {
-    using namespace FXTransientDesigner;
     // The sums keep the order the terms were tuned in: single precision rounds each step.
     if (attack < 0)
     {
@@ -120,7 +118,6 @@ void FXTransientDesigner::TransientDesignerAttackGain(int attack, sChannelWords&
 
 void FXTransientDesigner::TransientDesignerHandleSustainAttackSignal(int sustain, sChannelWords& words)
 {
-    using namespace FXTransientDesigner;
     if (sustain > 0)
     {
         WriteTransientSet(words.mRamp + kTransientSustainSet, kTransientFastSet, -0.083921f, 0.112201f);
@@ -133,7 +130,6 @@ void FXTransientDesigner::TransientDesignerHandleSustainAttackSignal(int sustain
 
 void FXTransientDesigner::TransientDesignerSustainGain(int sustain, sChannelWords& words)
 {
-    using namespace FXTransientDesigner;
     float base = 0.0625f;
     float x = 0.0f;
     if (sustain > 0)
@@ -151,7 +147,6 @@ void FXTransientDesigner::TransientDesignerSustainGain(int sustain, sChannelWord
 
 void FXTransientDesigner::TransientDesignerTranConst(bool fastDetector, sChannelWords& words)
 {
-    using namespace FXTransientDesigner;
     // 1 - e^(-1/n) for n = 288 and 28800 samples, or 480 and 57600.
     words.mDetectorJ = TransientWord(fastDetector ? 0.003466201f : 0.0020811646f);
     words.mDetectorI = TransientWord(fastDetector ? 3.472162e-5f : 1.736096e-5f);
