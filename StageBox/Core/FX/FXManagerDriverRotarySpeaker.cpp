@@ -342,6 +342,8 @@ void cFXManagerDriver::RotarySpeakerConstIni()
         WriteRotaryFilterSection(UWORD(kRotaryFilterSections + 5 * n),
                            cBiquadFunctions::AllpassBPF(9.0, bands[n], 2.0, kRotarySamplePeriod));
     }
-    WriteRotaryFilterSection(kRotaryFilterSections + 15, cBiquadFunctions::AllpassHPF(3500.0, 2.0, kRotarySamplePeriod));
-    WriteRotaryFilterSection(kRotaryFilterSections + 20, cBiquadFunctions::HFShelf(-15.0, 5500.0, 8.0, kRotarySamplePeriod));
+    WriteRotaryFilterSection(kRotaryFilterSections + 15,
+                             cBiquadFunctions::AllpassHPF(3500.0, 2.0, kRotarySamplePeriod));
+    WriteRotaryFilterSection(kRotaryFilterSections + 20,
+                             cBiquadFunctions::HFShelf(-15.0, 5500.0, 8.0, kRotarySamplePeriod));
 }

@@ -188,7 +188,8 @@ void cFXManagerDriver::TransientDesignerParamChanged()
     WriteTransientChannel(1, second, linkFlag);
 }
 
-void cFXManagerDriver::WriteTransientChannel(UBYTE channel, const FXTransientDesigner::sChannelWords& words, ULONG linkFlag)
+void cFXManagerDriver::WriteTransientChannel(UBYTE channel, const FXTransientDesigner::sChannelWords& words,
+                                             ULONG linkFlag)
 {
     using namespace FXTransientDesigner;
     const UWORD r = UWORD(kChannelRampWords * channel);
