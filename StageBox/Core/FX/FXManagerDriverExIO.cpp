@@ -279,8 +279,8 @@ void cFXManagerDriver::ApplySpkrMatrixCrossover(const FXSpeakerMatrix::sCrossove
     if (crossover.mLowPass ? frequency >= kHighestFrequency : frequency <= kLowestFrequency)
     {
         LoadSpkrMatrixBands(crossover.mLowPass ? SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_HIGH
-                                     : SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_LOW,
-                  crossover.mFirstBand, crossover.mBands);
+                                               : SPKR_MATRIX_PEQ_VALUES_XOVER_LIMIT_OFF_LOW,
+                            crossover.mFirstBand, crossover.mBands);
         return;
     }
     sPEQValues rows[kRows];

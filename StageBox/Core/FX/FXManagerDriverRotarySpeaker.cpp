@@ -340,7 +340,7 @@ void cFXManagerDriver::RotarySpeakerConstIni()
     for (UWORD n = 0; n < 3; ++n)
     {
         WriteRotaryFilterSection(UWORD(kRotaryFilterSections + 5 * n),
-                           cBiquadFunctions::AllpassBPF(9.0, bands[n], 2.0, kRotarySamplePeriod));
+                                 cBiquadFunctions::AllpassBPF(9.0, bands[n], 2.0, kRotarySamplePeriod));
     }
     WriteRotaryFilterSection(kRotaryFilterSections + 15,
                              cBiquadFunctions::AllpassHPF(3500.0, 2.0, kRotarySamplePeriod));
