@@ -4,8 +4,6 @@
 #include "StageBox/Core/FX/FXPEQBands.h"
 #include "StageBox/Core/FX/FXUnitAccess.h"
 
-#include <memory>
-
 class cDSPM5637x;
 class cFXGlobalTapTempo;
 class cFXManagerDriver;
