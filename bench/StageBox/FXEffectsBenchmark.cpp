@@ -7,7 +7,7 @@
 
 #include "FXBenchUnit.h"
 
-#include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@ namespace
 void GlideTicks(benchmark::State& state, ULONG program, sIFXCCParameter time, UWORD first, UWORD second)
 {
     cFXBenchGlideUnit unit(program);
-    std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, unit);
+    cFXFamilyUnit family(unit);
     bool toSecond = true;
     // Regeneration and width in range, so a tick traces nothing.
     for (ULONG type : {26u, 27u, 217u, 218u})
@@ -36,7 +36,7 @@ void GlideTicks(benchmark::State& state, ULONG program, sIFXCCParameter time, UW
             unit.Set(time.mType, time.mSubType, toSecond ? second : first);
             toSecond = !toSecond;
         }
-        family->ProcessParameter(time);
+        family.ProcessParameter(time);
         unit.mNow += 20;
         unit.Core().ClearWrites();
     }
@@ -87,13 +87,13 @@ BENCHMARK(BM_BaselineTwentyWords)->Setup(LeaveBenchEnvironment);
 void BM_ReverbReflectionRewrite(benchmark::State& state)
 {
     cFXBenchGlideUnit unit(IFX_PROG_HALL);
-    std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(IFX_PROG_HALL, unit);
+    cFXFamilyUnit family(unit);
     unit.Set(7, 12, IFXStepToOffset(5));
     for (auto _ : state)
     {
-        family->ProcessParameter({7, 12});  // starts the wait
+        family.ProcessParameter({7, 12});  // starts the wait
         unit.mNow += 200;
-        family->ProcessParameter({7, 12});  // rewrites
+        family.ProcessParameter({7, 12});  // rewrites
         unit.Core().ClearWrites();
     }
 }
@@ -102,13 +102,13 @@ BENCHMARK(BM_ReverbReflectionRewrite)->Setup(LeaveBenchEnvironment);
 void BM_GatedVerbWeights(benchmark::State& state)
 {
     cFXBenchGlideUnit unit(IFX_PROG_GATED_VERB);
-    std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(IFX_PROG_GATED_VERB, unit);
+    cFXFamilyUnit family(unit);
     unit.Set(54, 0, IFXStepToOffset(100));
     unit.Set(55, 0, IFXStepToOffset(200));
     unit.Set(56, 0, IFXStepToOffset(200));
     for (auto _ : state)
     {
-        family->ProcessParameter({54, 0});
+        family.ProcessParameter({54, 0});
         unit.Core().ClearWrites();
     }
 }

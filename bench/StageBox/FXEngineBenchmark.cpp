@@ -4,7 +4,6 @@
 
 #include "FXBenchRackUnit.h"
 
-#include "StageBox/Core/FX/FXFamilyHandler.h"
 #include "StageBox/Core/FX/FXManagerNetObject.h"
 #include "bench/support/BenchMain.h"
 #include "tests/StageBox/FX/FXTestRack.h"
@@ -20,41 +19,6 @@
 namespace {
 
 constexpr int kMaximumRecallTicks = 100;
-
-// Stands for a delay family whose handler is not registered in this build: it writes a standard
-// configuration block and takes up its parameters, so that the recall is measured without the
-// traces of unhandled parameters.
-class cBenchDelayFamily : public cFXFamilyHandler
-{
-public:
-    using cFXFamilyHandler::cFXFamilyHandler;
-    void ConstIni() override
-    {
-        const sFXUnitAddresses& a = mUnit.GetAddresses();
-        mUnit.WriteX(a.mProgramRunWord, 0);
-        mUnit.WriteX(a.mConfigBlock, mUnit.GetFXNum() & 1);
-        mUnit.WriteX(a.mConfigBlock + 1, a.mSecondRampBlock);
-        for (ULONG n = 0; n < sFXUnitAddresses::kNumberOfRegionWords; ++n)
-            mUnit.WriteX(a.mConfigBlock + 2 + n, a.mRegionWords[n]);
-    }
-    void ProcessParameter(sIFXCCParameter parameter) override
-    {
-        mUnit.WriteY(mUnit.GetAddresses().mParameterBase, mUnit.GetParameterValue(parameter.mType, parameter.mSubType));
-        mUnit.ClearParameterChanged(parameter.mType, parameter.mSubType);
-    }
-};
-
-std::unique_ptr<cFXFamilyHandler> CreateBenchDelayFamily(cFXUnitAccess& unit)
-{
-    return std::make_unique<cBenchDelayFamily>(unit);
-}
-
-void RegisterMissingDelayFamilies()
-{
-    for (ULONG program : {ULONG(IFX_PROG_STEREO_DELAY), ULONG(IFX_PROG_TWO_TAP_DELAY)})
-        if (!cFXFamilyRegistry::Instance().HasHandler(program))
-            cFXFamilyRegistry::Instance().Register(program, CreateBenchDelayFamily);
-}
 
 double ThreadCPUMs()
 {
@@ -80,7 +44,6 @@ bool AllUnmutedOn(cFXTestRack& rack, ULONG program)
 // one is unmuted; the tick work is timed, the ticks counted.
 void BM_FXSceneRecallOfAllUnits(benchmark::State& state)
 {
-    RegisterMissingDelayFamilies();
     cKVNetTestSystem system;
     cFXTestRack rack(system);
     rack.SettleLoads();
@@ -118,7 +81,6 @@ void BM_FXSceneRecallOfAllUnits(benchmark::State& state)
 // writes the band's six mailbox words.
 void BM_FXParameterChange(benchmark::State& state)
 {
-    RegisterMissingDelayFamilies();
     cFXBenchRackUnit bench(cFXTestRack::Record(4, IFX_PROG_TWO_TAP_DELAY), 0);  // "DelayInHPF"
     if (!bench.Loaded()) {
         state.SkipWithError("the unit did not load");

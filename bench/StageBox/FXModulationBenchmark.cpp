@@ -5,7 +5,7 @@
 
 #include "FXBenchUnit.h"
 
-#include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -18,14 +18,14 @@ namespace
 void AlternatingChange(benchmark::State& state, ULONG program, UBYTE slot, UWORD first, UWORD second)
 {
     cFXBenchProgramUnit unit(program);
-    std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, unit);
+    cFXFamilyUnit family(unit);
     const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, slot).mParameter;
     bool toSecond = true;
     for (auto _ : state)
     {
         unit.Set(slot, toSecond ? second : first);
         toSecond = !toSecond;
-        family->ProcessParameter(parameter);
+        family.ProcessParameter(parameter);
         benchmark::DoNotOptimize(unit.Core().GetXMemWrites().data());
         unit.Core().ClearWrites();
     }

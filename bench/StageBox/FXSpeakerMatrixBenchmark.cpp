@@ -5,7 +5,7 @@
 
 #include "FXBenchUnit.h"
 
-#include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +17,7 @@ namespace
 void BM_SpeakerMatrixCrossoverOn(benchmark::State& state)
 {
     cFXBenchUnit unit(IFX_PROG_SPKR_MATRIX);
-    std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(IFX_PROG_SPKR_MATRIX, unit);
+    cFXFamilyUnit family(unit);
     unit.Set(71, 0, 0x6000);
     unit.Set(72, 0, 0x5000);
     unit.Set(73, 0, 0x9000);
@@ -26,7 +26,7 @@ void BM_SpeakerMatrixCrossoverOn(benchmark::State& state)
     unit.Set(76, 0, IFXStepToOffset(1));
     for (auto _ : state)
     {
-        family->ProcessParameter({76, 0});
+        family.ProcessParameter({76, 0});
         benchmark::DoNotOptimize(unit.Core().GetXMemWrites().data());
         unit.Core().ClearWrites();
     }

@@ -4,7 +4,7 @@
 
 #include "FXBenchUnit.h"
 
-#include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "bench/support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -16,8 +16,7 @@ namespace
 void BM_SubHarmonicSynthLevelChange(benchmark::State& state)
 {
     cFXBenchUnit unit(IFX_PROG_SUB_HARMONIC_SYNTH);
-    std::unique_ptr<cFXFamilyHandler> family =
-        cFXFamilyRegistry::Instance().Create(IFX_PROG_SUB_HARMONIC_SYNTH, unit);
+    cFXFamilyUnit family(unit);
     unit.Set(50, 31, IFXStepToOffset(12));
     unit.Set(50, 32, IFXStepToOffset(16));
     int phase = 0;
@@ -25,7 +24,7 @@ void BM_SubHarmonicSynthLevelChange(benchmark::State& state)
     {
         unit.Set(51, 0, IFXStepToOffset(phase));
         phase ^= 1;
-        family->ProcessParameter({50, 31});
+        family.ProcessParameter({50, 31});
         benchmark::DoNotOptimize(unit.Core().GetYMemWrites().data());
         unit.Core().ClearWrites();
     }

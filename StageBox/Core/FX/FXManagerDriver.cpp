@@ -57,7 +57,14 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* dsp, UBYTE fxUnit, cFXGlobalTapTe
     char name[32];
     std::snprintf(name, sizeof(name), "FX Manager %02d", int(fxUnit) + 1);
     mNetObject = new cFXManagerNetObject(name, this, dsp, fxUnit, tapTempo, storage, monitorManager);
+    mUnit = mNetObject;
     SetAudioObject(mNetObject);
+}
+
+cFXManagerDriver::cFXManagerDriver(cFXUnitAccess& unit, cNonVolatileStorageManager& storage)
+    : cFXManagerDriver(nullptr, unit.GetFXNum(), nullptr, storage, nullptr)
+{
+    mUnit = &unit;
 }
 
 cFXManagerDriver::~cFXManagerDriver()

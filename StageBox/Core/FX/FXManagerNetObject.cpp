@@ -26,6 +26,7 @@ constexpr GAIN kFreshGain = FXUnitRecord::kFreshGain;
 constexpr UBYTE kNameFieldLength = FXUnitRecord::kNameFieldLength;
 constexpr UBYTE kLastPosition = 44;
 constexpr ULONG kHighestCode = 32;
+constexpr ULONG kSubTsDelayCode = 5;
 constexpr UWORD kQuarterNote = 0x8070;
 constexpr eIFXDSPParamSubType kSubTypeNotFound = 92;
 
@@ -71,31 +72,10 @@ void Store(UBYTE* bytes, T value)
     std::memcpy(bytes, &value, sizeof(T));
 }
 
-bool IsProgramWithoutParameters(ULONG program)
-{
-    switch (program) {
-    case IFX_PROG_EMPTY_RACK:
-    case IFX_PROG_BYPASS:
-    case IFX_PROG_FX_V3_RACK:
-    case IFX_PROG_SDRAM_TEST:
-    case IFX_PROG_SDRAM_TEST_V2:
-    case IFX_PROG_SDRAM_TEST_V3:
-    case IFX_PROG_SDRAM_TEST_V4:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsUnhandledProgram(ULONG program)
 {
     return program >= IFX_NUMBER_OF_PROG_TYPES || program == IFX_PROG_OVERDRIVE || program == IFX_PROG_DISTORTION ||
            program == IFX_PROG_CHANNEL_MODEL;
-}
-
-bool HasConstants(ULONG config)
-{
-    return config <= 24 || (config >= 28 && config <= 32);
 }
 
 UWORD DBToGainWord(int dB)
@@ -177,7 +157,6 @@ cFXManagerNetObject::~cFXManagerNetObject()
     Unregister();
     if (mTapTempo != nullptr)
         mTapTempo->RemoveTimeFollower(*this);
-    mHandler.reset();
     ReleaseScrubbingAccess(mFXNum);
 }
 
@@ -475,8 +454,6 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
             UpdateFXGlobalTapTempo(program);
         }
     }
-    if (!programChange && mHandler != nullptr)
-        mHandler->RecordApplied();
 }
 
 void cFXManagerNetObject::WriteStatusRecord(cKVNetMessage& message) const
@@ -766,8 +743,6 @@ void cFXManagerNetObject::SetStoredValueAndInform(UBYTE slot, UWORD value)
 
 void cFXManagerNetObject::ActionTick()
 {
-    if (mHandler != nullptr)
-        mHandler->Tick();
     switch (mProgramState) {
     case PROGRAM_PARAMETER_LOADING:
         ProcessFXParameter(mParameterLoadingSlot);
@@ -869,9 +844,9 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
         const ULONG code = cFXProgramDefine::GetDSPCode(mActiveProgramTypeIndex);
         if (code > kHighestCode)
             DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(code));
-        mHandler.reset();
+        if (code == kSubTsDelayCode)
+            mDriver->InvalidateSubTsMode();
         mDriver->LoadDSPCode(kProgramImage, GetAddresses().mProgramCodeAddress, cFXManagerDriver::kProgramCodeWords);
-        mHandler = cFXFamilyRegistry::Instance().Create(mActiveProgramTypeIndex, *this);
     }
     ConfigureBandsAndConstants();
     for (UBYTE slot = 0; slot < IFX_NUMBER_OF_SLOTS; ++slot)
@@ -898,12 +873,7 @@ void cFXManagerNetObject::ConfigureBandsAndConstants()
         mBands.SetPEQQ(1, 0x100);
         mBands.SetPEQType(1, FX_BIQUAD_LPF_40);
     }
-    if (!HasConstants(config)) {
-        DebugErrTrace(TRACE_HERE, "mFXNum %d Code = %d out of range)", int(mFXNum), int(config));
-        return;
-    }
-    if (mHandler != nullptr)
-        mHandler->ConstIni();
+    WriteFamilyConstants(config);
 }
 
 void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
@@ -924,10 +894,8 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     } else if (IsProgramWithoutParameters(program)) {
         mParameterPendingChange[slot] = false;
         return;
-    } else if (mHandler != nullptr) {
-        mHandler->ProcessParameter(parameter);
     } else {
-        DebugErrTrace(TRACE_HERE, "FX %d, mActiveProgramTypeIndex %d not handled", int(mFXNum), int(program));
+        ProcessFamilyParameters(program, parameter);
     }
 
     switch (mProgramState) {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "KVNet/Core/NetObject.h"
-#include "StageBox/Core/FX/FXFamilyHandler.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
 #include "StageBox/Core/FX/FXUnitAccess.h"
-
-#include <memory>
 
 class cDSPM5637x;
 class cFXGlobalTapTempo;
@@ -71,6 +68,38 @@ public:
     static bool RequestScrubbingAccess(UBYTE unit);
     static void ReleaseScrubbingAccess(UBYTE unit);
     static bool HasScrubbingAccess(UBYTE unit);
+
+    // --- the family handlers (FXManagerNetObjectFamilies.cpp and the FXManagerDriver family
+    // files): each takes up one parameter of its family's programs through the driver's family
+    // operations ---
+    // The handler of the program's family; a program without one is traced.
+    void ProcessFamilyParameters(ULONG program, sIFXCCParameter parameter);
+    // The family constants of a DSP configuration, at program load; one without is traced.
+    void WriteFamilyConstants(ULONG config);
+    static bool HasFamilyHandler(ULONG program);
+    // The empty slot, the bypass, the test rack and the memory tests: constants only.
+    static bool IsProgramWithoutParameters(ULONG program);
+
+    void ProcessBBDelayParameters(sIFXCCParameter parameter);
+    void ProcessDeesserParameters(sIFXCCParameter parameter);
+    void ProcessDimensionParameters(sIFXCCParameter parameter);
+    void ProcessDynamicEQ4Parameters(sIFXCCParameter parameter);
+    void ProcessEchoParameters(sIFXCCParameter parameter);
+    void ProcessSpkrMatrixParameters(sIFXCCParameter parameter);
+    void ProcessGatedVerbParameters(sIFXCCParameter parameter);
+    void ProcessMultiBCompFourParameters(sIFXCCParameter parameter);
+    void ProcessMultiBCompThreeParameters(sIFXCCParameter parameter);
+    void ProcessStdDelayParameters(sIFXCCParameter parameter);
+    void ProcessStdDelaySubTsParameters(sIFXCCParameter parameter);
+    void ProcessStdModParameters(sIFXCCParameter parameter);
+    void ProcessSubHarmonicSynthParameters(sIFXCCParameter parameter);
+    void ProcessPitchShiftParameters(sIFXCCParameter parameter);
+    void ProcessRevParameters(sIFXCCParameter parameter);
+    void ProcessRotarySpeakerParameters(sIFXCCParameter parameter);
+    void ProcessStereoDelayParameters(sIFXCCParameter parameter);
+    void ProcessStereoBeatDelayParameters(sIFXCCParameter parameter);
+    void ProcessTapeDelayParameters(sIFXCCParameter parameter);
+    void ProcessTransientDesignerParameters(sIFXCCParameter parameter);
 
     // --- cFXUnitAccess ---
     UBYTE GetFXNum() const override { return mFXNum; }
@@ -143,6 +172,13 @@ private:
     bool ProcessBandParameter(UBYTE slot, eIFXDSPParamType type, UWORD value);
     void UpdateFXGlobalTapTempo(ULONG program);
     UBYTE SlotOf(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
+    // The unit the family operations work on (this object but for a driver made over another).
+    cFXUnitAccess& FamilyUnit() const;
+    void ProcessMultiBCompParameters(sIFXCCParameter parameter, bool fourBand);
+    int FamilyStep(eIFXDSPParamType type, eIFXDSPParamSubType subType) const
+    {
+        return IFXOffsetStep(FamilyUnit().GetParameterValue(type, subType));
+    }
 
     cFXManagerDriver* mDriver;
     cDSPM5637x* mDSP;
@@ -178,5 +214,4 @@ private:
     bool mRecallFilter = false;
     bool mTrackingChanges = false;
     bool mChangedSinceTracking = false;
-    std::unique_ptr<cFXFamilyHandler> mHandler;
 };

@@ -30,6 +30,16 @@ struct sFXUnitAddresses
     static constexpr ULONG kCodeUpdateStatusWord = 0x200;  // X, one bit per unit of the core
 };
 
+// The blocks of a unit's words on its FX DSP core; the unit's address set turns a block and an
+// offset into an address, so the effect families never see where a unit lives.
+enum eFXWordBlock : UBYTE
+{
+    FX_BLOCK_K,   // configuration block, X memory
+    FX_BLOCK_P,   // parameter base, Y memory
+    FX_BLOCK_R,   // first ramp block, X and Y memory
+    FX_BLOCK_R2,  // second ramp block, X and Y memory
+};
+
 // The state of a unit's program.
 enum eFXProgramState : UBYTE {
     PROGRAM_IDLE = 0,

@@ -1,6 +1,6 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "StageBox/Core/FX/Effects/FXDeesserFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(DeesserTest, ChannelsWriteThresholdResponseAndSideChainBand)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_DEESSER);
-        cFXDeesserFamily family(unit);
+        cFXFamilyUnit family(unit);
         SetChannels(unit, c.mFirst, c.mSecond, c.mLinked);
         family.ProcessParameter({95, 58});
         EXPECT_EQ(unit.Y(FX_BLOCK_P, 39), c.mThresholds[0]);
@@ -71,7 +71,7 @@ TEST(DeesserTest, ChannelsWriteThresholdResponseAndSideChainBand)
 TEST(DeesserTest, ConstantsPointTheProgramAtItsWords)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_DEESSER, 1);
-    cFXDeesserFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
     EXPECT_EQ(unit.LastX(3), 0u);
     const ULONG configuration[10] = {1, 0x9B0, 0x290 + 32, 0x290 + 41, 0x290, 0xD00, 0xDC0, 0x290 + 16, 0, 0};
@@ -91,7 +91,7 @@ TEST(DeesserTest, StepsOutsideTheTablesKeepTheirWords)
 {
     cRecordingEventLogger logger;
     cFXEffectUnitRecorder unit(IFX_PROG_DEESSER);
-    cFXDeesserFamily family(unit);
+    cFXFamilyUnit family(unit);
     SetChannels(unit, {41, kLPF3k, 0}, {2, kLPF3k, 21}, false);
     family.ProcessParameter({93, 57});
     EXPECT_EQ(logger.CountErrors("De-esser reduction out of range = 41"), 1);
@@ -108,7 +108,7 @@ TEST(DeesserTest, NullSlotsAreTakenUpAndUnknownTypesTraced)
 {
     cRecordingEventLogger logger;
     cFXEffectUnitRecorder unit(IFX_PROG_DEESSER);
-    cFXDeesserFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(97, 58, 0);
     family.ProcessParameter({97, 58});
     EXPECT_FALSE(unit.AnyPending());

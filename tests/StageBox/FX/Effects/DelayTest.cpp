@@ -1,8 +1,8 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/FX/Effects/FXStereoDelayFamily.h"
-#include "StageBox/Core/FX/Effects/FXTwoTapDelayFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverNonReverb.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ constexpr UWORD kTime32652Samples = 0x87BF;
 TEST(TwoTapDelayTest, LoadWritesBothPointerSetsAtOnce)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TWO_TAP_DELAY);
-    cFXTwoTapDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.mState = PROGRAM_LOADING;
     unit.SetStep(23, 0, 680);
     unit.SetStep(24, 0, 100);
@@ -39,7 +39,7 @@ TEST(TwoTapDelayTest, LoadWritesBothPointerSetsAtOnce)
 TEST(TwoTapDelayTest, TimeChangeGlidesOverFiveTicks)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TWO_TAP_DELAY);
-    cFXTwoTapDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(23, 0, 500);
     unit.SetStep(24, 0, 250);
 
@@ -82,17 +82,9 @@ TEST(TwoTapDelayTest, RegenerationAndWidthWords)
     {
         SCOPED_TRACE(testing::Message() << "program " << c.mProgram << " type " << c.mType);
         cFXEffectUnitRecorder unit(c.mProgram);
-        std::unique_ptr<cFXFamilyHandler> family;
-        if (c.mProgram == IFX_PROG_STEREO_DELAY)
-        {
-            family = std::make_unique<cFXStereoDelayFamily>(unit);
-        }
-        else
-        {
-            family = std::make_unique<cFXTwoTapDelayFamily>(unit);
-        }
+        cFXFamilyUnit family(unit);
         unit.SetStep(c.mType, 0, c.mStep);
-        family->ProcessParameter({c.mType, 0});
+        family.ProcessParameter({c.mType, 0});
         EXPECT_EQ(unit.Y(FX_BLOCK_R, c.mWord), c.mExpected);
         EXPECT_EQ(unit.Y(FX_BLOCK_R, c.mSecondWord), c.mSecondExpected);
         EXPECT_FALSE(unit.AnyPending());
@@ -101,20 +93,20 @@ TEST(TwoTapDelayTest, RegenerationAndWidthWords)
 
 TEST(TwoTapSubTsDelayTest, DividerChangesOnlyPastTheFullRateLine)
 {
-    EXPECT_EQ(cFXTwoTapDelayFamily::RequiredDivider(32640), 1);
-    EXPECT_EQ(cFXTwoTapDelayFamily::RequiredDivider(32641), 2);
-    EXPECT_EQ(cFXTwoTapDelayFamily::RequiredDivider(65280), 2);
+    EXPECT_EQ(FXTwoTapDelay::RequiredDivider(32640), 1);
+    EXPECT_EQ(FXTwoTapDelay::RequiredDivider(32641), 2);
+    EXPECT_EQ(FXTwoTapDelay::RequiredDivider(65280), 2);
 }
 
 TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TWO_TAP_DELAY_SUB_TS, 1);
-    cFXTwoTapDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.mState = PROGRAM_LOADING;
     unit.Set(45, 0, kTime32639Samples);
     unit.Set(46, 0, kTime32639Samples);
     family.ProcessParameter({45, 0});
-    EXPECT_EQ(family.GetSubTsDivider(), 1);
+    EXPECT_EQ(family.Driver().GetSubTsMode(), 1);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), 1u);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 0), 32639u);
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), kFXUnityWord);
@@ -123,7 +115,7 @@ TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
     unit.Set(45, 0, kTime32652Samples);
     family.ProcessParameter({45, 0});
     EXPECT_TRUE(unit.Muted());
-    EXPECT_EQ(family.GetSubTsDivider(), 2);
+    EXPECT_EQ(family.Driver().GetSubTsMode(), 2);
     EXPECT_EQ(unit.Y(FX_BLOCK_P, 5), 1u);  // written only once the line is stopped
 
     family.ProcessParameter({45, 0});
@@ -148,7 +140,7 @@ TEST(TwoTapSubTsDelayTest, LongerDelayChangesTheDividerMuted)
 TEST(StereoDelayTest, TimeValuesGlideIntoBothPointerSets)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_STEREO_DELAY);
-    cFXStereoDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(91, 0, TimeToUWORD(0.5));
     unit.Set(92, 0, TimeToUWORD(0.25));
     unit.SetStep(32, 0, 1);
@@ -186,7 +178,7 @@ TEST(BeatDelayTest, MillisecondAndTempoTimes)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_BEAT_DELAY);
-        cFXStereoDelayFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.mState = PROGRAM_LOADING;
         unit.Set(215, 89, c.mLeftMs);
         unit.Set(215, 90, c.mRightMs);
@@ -210,7 +202,7 @@ TEST(BeatDelayTest, MillisecondAndTempoTimes)
 TEST(BeatDelayTest, SideTooLongForTheMemoryKeepsItsPointers)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_BEAT_DELAY);
-    cFXStereoDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.mState = PROGRAM_LOADING;
     unit.Set(215, 89, 2000);  // 30 BPM: a dotted whole note lasts 12 s
     unit.Set(215, 90, 500);
@@ -227,7 +219,7 @@ TEST(BeatDelayTest, SideTooLongForTheMemoryKeepsItsPointers)
 TEST(BeatDelayTest, GlideWritesPointersOnTheFirstAndThirdTicksOnly)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_BEAT_DELAY);
-    cFXStereoDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(215, 89, 500);
     unit.Set(215, 90, 500);
     family.ProcessParameter({215, 89});

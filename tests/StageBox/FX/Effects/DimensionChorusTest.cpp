@@ -1,7 +1,7 @@
 #include "FXProgramUnitRecorder.h"
 #include "FXRackUnit.h"
 
-#include "StageBox/Core/FX/Effects/FXDimensionChorusFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(DimensionChorusTest, ModesWriteTheirRows)
     {
         SCOPED_TRACE(c.mMode);
         cFXProgramUnitRecorder unit(IFX_PROG_DIMENSION_CHORUS);
-        cFXDimensionChorusFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(235, 0, c.mMode);
         unit.ClearWrites();
         family.ProcessParameter({235, 0});
@@ -42,7 +42,7 @@ TEST(DimensionChorusTest, ModesWriteTheirRows)
 
     // Mode 0 leaves the spread words alone; modes 6 to 8, and steps outside, write nothing.
     cFXProgramUnitRecorder unit(IFX_PROG_DIMENSION_CHORUS);
-    cFXDimensionChorusFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(235, 0, 0);
     unit.ClearWrites();
     family.ProcessParameter({235, 0});

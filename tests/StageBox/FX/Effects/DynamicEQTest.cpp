@@ -1,7 +1,7 @@
 #include "FXProgramUnitRecorder.h"
 #include "FXRackUnit.h"
 
-#include "StageBox/Core/FX/Effects/FXDynamicEQFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(DynamicEQTest, ThresholdIsTheLogOfItsDistanceFromTheTop)
     for (const auto& [threshold, word] : cases)
     {
         cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4);
-        cFXDynamicEQFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(113, kFirstBand + 1, threshold);
         family.ProcessParameter({113, kFirstBand + 1});
         EXPECT_EQ(unit.M(1, 3), word) << threshold;
@@ -25,7 +25,7 @@ TEST(DynamicEQTest, ThresholdIsTheLogOfItsDistanceFromTheTop)
     }
 
     cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4);
-    cFXDynamicEQFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(113, kFirstBand, 19);
     unit.ClearWrites();
     family.ProcessParameter({113, kFirstBand});
@@ -65,7 +65,7 @@ TEST(DynamicEQTest, CutBoostDirectionAndReleasePickTheBandWords)
     {
         SCOPED_TRACE(c.mName);
         cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4);
-        cFXDynamicEQFamily family(unit);
+        cFXFamilyUnit family(unit);
         const ULONG subType = kFirstBand + c.mBand;
         unit.SetStep(114, subType, c.mAbove);
         unit.SetStep(112, subType, c.mCutBoost);
@@ -99,7 +99,7 @@ TEST(DynamicEQTest, WidthSetsTheBandFilter)
     for (const sCase& c : cases)
     {
         cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4);
-        cFXDynamicEQFamily family(unit);
+        cFXFamilyUnit family(unit);
         const ULONG subType = kFirstBand + c.mBand;
         unit.SetStep(110, subType, c.mWidth);
         unit.Set(111, subType, 0xA162);
@@ -114,7 +114,7 @@ TEST(DynamicEQTest, WidthSetsTheBandFilter)
 TEST(DynamicEQTest, BadReleaseAndUnknownBandAreTraced)
 {
     cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4);
-    cFXDynamicEQFamily family(unit);
+    cFXFamilyUnit family(unit);
     // A release option the screens never send: the time words stay, the rest is written.
     unit.SetStep(115, kFirstBand + 2, 2);
     unit.SetStep(110, kFirstBand + 2, 1);
@@ -159,7 +159,7 @@ TEST(DynamicEQTest, BandInBypassAndTrim)
     {
         SCOPED_TRACE(c.mName);
         cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4);
-        cFXDynamicEQFamily family(unit);
+        cFXFamilyUnit family(unit);
         for (UBYTE band = 0; band < 4; ++band)
         {
             unit.SetStep(116, kFirstBand + band, c.mBandIn[band] ? 1 : 0);
@@ -179,7 +179,7 @@ TEST(DynamicEQTest, BandInBypassAndTrim)
 TEST(DynamicEQTest, SideChainRoutes)
 {
     cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4);
-    cFXDynamicEQFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(120, 0, 1);
     family.ProcessParameter({120, 0});
     const ULONG external[8] = {16, 17, 27, 28, 29, 30, 31, 32};
@@ -196,7 +196,7 @@ TEST(DynamicEQTest, SideChainRoutes)
 TEST(DynamicEQTest, OddUnitConstantsUseItsOwnAreas)
 {
     cFXProgramUnitRecorder unit(IFX_PROG_DYNAMIC_EQ_4, 5);
-    cFXDynamicEQFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
     const std::pair<ULONG, ULONG> configuration[] = {{0x270 + 0, 1},     {0x270 + 1, 0x9B0}, {0x270 + 2, 0x594},
                                                      {0x270 + 3, 0x2A0}, {0x270 + 4, 0x580}, {0x270 + 5, 0xD00},

@@ -1,9 +1,9 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/FX/Effects/FXEchoFamily.h"
-#include "StageBox/Core/FX/Effects/FXGatedVerbFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverGatedVerb.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ void SetEcho(cFXEffectUnitRecorder& unit, int rate, int mode)
 TEST(EchoTest, RateSetsTheHeadsAndThePlaybackFilter)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_ECHO);
-    cFXEchoFamily family(unit);
+    cFXFamilyUnit family(unit);
     SetEcho(unit, 50, 4);
     family.ProcessParameter({228, 0});
 
@@ -64,7 +64,7 @@ TEST(EchoTest, RateSetsTheHeadsAndThePlaybackFilter)
 TEST(EchoTest, LoadConstants)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_ECHO, 1);
-    cFXEchoFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
 
     EXPECT_EQ(unit.LastX(3), 0u) << "the program-run word";
@@ -140,7 +140,7 @@ TEST(GatedVerbTest, EnvelopeIsLimitedToItsWindowFromTheReleaseBack)
         int attack = c.mIn[0];
         int hold = c.mIn[1];
         int release = c.mIn[2];
-        cFXGatedVerbFamily::LimitEnvelope(attack, hold, release);
+        FXGatedVerb::LimitEnvelope(attack, hold, release);
         EXPECT_EQ(attack, c.mOut[0]);
         EXPECT_EQ(hold, c.mOut[1]);
         EXPECT_EQ(release, c.mOut[2]);
@@ -150,7 +150,7 @@ TEST(GatedVerbTest, EnvelopeIsLimitedToItsWindowFromTheReleaseBack)
 TEST(GatedVerbTest, WeightsFollowTheEnvelope)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_GATED_RES);
-    cFXGatedVerbFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(53, 0, 3);  // pattern C
     unit.SetStep(54, 0, 0);
     unit.SetStep(55, 0, 250);
@@ -193,7 +193,7 @@ TEST(GatedVerbTest, DiffusionWordsRoundTheDoubleProduct)
     for (const sCase& c : cases)
     {
         cFXEffectUnitRecorder unit(IFX_PROG_GATED_VERB);
-        cFXGatedVerbFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(58, 0, c.mStep);
         family.ProcessParameter({58, 0});
         EXPECT_EQ(unit.Y(FX_BLOCK_R, 2), ULONG(c.mPositive)) << c.mStep;
@@ -203,17 +203,17 @@ TEST(GatedVerbTest, DiffusionWordsRoundTheDoubleProduct)
 
 TEST(GatedVerbTest, PatternsDiffusionAndResonator)
 {
-    for (int tap = 0; tap < cFXGatedVerbFamily::kTaps; ++tap)
+    for (int tap = 0; tap < FXGatedVerb::kTaps; ++tap)
     {
         const bool firstSounds = (tap / 32) % 2 == 0;
-        ASSERT_EQ(cFXGatedVerbFamily::PatternWeight(cFXGatedVerbFamily::kPatternB, 0, tap) != 0, firstSounds) << tap;
-        ASSERT_EQ(cFXGatedVerbFamily::PatternWeight(cFXGatedVerbFamily::kPatternB, 1, tap) != 0, !firstSounds) << tap;
+        ASSERT_EQ(FXGatedVerb::PatternWeight(FXGatedVerb::kPatternB, 0, tap) != 0, firstSounds) << tap;
+        ASSERT_EQ(FXGatedVerb::PatternWeight(FXGatedVerb::kPatternB, 1, tap) != 0, !firstSounds) << tap;
     }
-    EXPECT_EQ(cFXGatedVerbFamily::PatternOfSelector(4), cFXGatedVerbFamily::kPatternA);
-    EXPECT_EQ(cFXGatedVerbFamily::PatternWeight(cFXGatedVerbFamily::kPatternA, 1, 5), -0xC2D6E);
+    EXPECT_EQ(FXGatedVerb::PatternOfSelector(4), FXGatedVerb::kPatternA);
+    EXPECT_EQ(FXGatedVerb::PatternWeight(FXGatedVerb::kPatternA, 1, 5), -0xC2D6E);
 
     cFXEffectUnitRecorder unit(IFX_PROG_GATED_RES);
-    cFXGatedVerbFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(58, 0, 10);
     family.ProcessParameter({58, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), 4194303u);

@@ -149,15 +149,3 @@ std::optional<ULONG> cFXEffectUnitRecorder::X(eFXWordBlock block, UWORD offset) 
 {
     return LastX(BlockBase(mAddresses, block) + offset);
 }
-
-int cFXEffectUnitRecorder::RunChange(cFXFamilyHandler& family, ULONG type, ULONG subType)
-{
-    int calls = 0;
-    do
-    {
-        family.ProcessParameter({type, subType});
-        ++calls;
-        Tick();
-    } while (mState == PROGRAM_PARAMETER_LOADING && calls < 100);
-    return calls;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "StageBox/Core/FX/Effects/FXEffectFamily.h"
 #include "StageBox/Core/FX/FXUnitAccess.h"
 
 #include <map>
@@ -57,7 +56,18 @@ public:
 
     // Calls the handler once per 20 ms tick, as the unit does with a change that waits, until
     // the unit is idle again; answers the number of calls.
-    int RunChange(cFXFamilyHandler& family, ULONG type, ULONG subType);
+    template <class tFamily>
+    int RunChange(tFamily& family, ULONG type, ULONG subType)
+    {
+        int calls = 0;
+        do
+        {
+            family.ProcessParameter({type, subType});
+            ++calls;
+            Tick();
+        } while (mState == PROGRAM_PARAMETER_LOADING && calls < 100);
+        return calls;
+    }
     void Tick() { mNow += 20; }
 
     // cFXUnitAccess

@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 #include "FXProgramUnitRecorder.h"
 
-#include "StageBox/Core/FX/FXFamilyHandler.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST(FXFamilyRobustnessTest, ExtremeValuesInEveryStateEndIdle)
     int families = 0;
     for (ULONG program = 0; program < IFX_NUMBER_OF_PROG_TYPES; ++program)
     {
-        if (!cFXFamilyRegistry::Instance().HasHandler(program))
+        if (!cFXFamilyUnit::HasFamily(program))
         {
             continue;
         }
@@ -82,11 +82,10 @@ TEST(FXFamilyRobustnessTest, ExtremeValuesInEveryStateEndIdle)
                 std::unique_ptr<cFXEffectUnitRecorder> unit =
                     sweep.mProgramUnit ? std::make_unique<cFXProgramUnitRecorder>(program, UBYTE(program % 16))
                                        : std::make_unique<cFXEffectUnitRecorder>(program, UBYTE(program % 16));
-                std::unique_ptr<cFXFamilyHandler> family = cFXFamilyRegistry::Instance().Create(program, *unit);
-                ASSERT_TRUE(family);
+                cFXFamilyUnit family(*unit);
                 unit->SetEvery(value);
                 unit->mState = state;
-                family->ConstIni();
+                family.ConstIni();
                 for (ULONG type = 0; type < IFX_NUMBER_OF_PARAM_TYPES; ++type)
                 {
                     std::vector<ULONG> subTypes = {0, cFXProgramUnitRecorder::TableSubType(program, type)};
@@ -96,7 +95,7 @@ TEST(FXFamilyRobustnessTest, ExtremeValuesInEveryStateEndIdle)
                         SCOPED_TRACE(testing::Message() << "program " << program << " type " << type << "/"
                                                         << subType << " value " << value);
                         unit->Set(type, subType, value);
-                        const int calls = unit->RunChange(*family, type, subType);
+                        const int calls = unit->RunChange(family, type, subType);
                         ASSERT_LT(calls, 100);
                         if (state == PROGRAM_IDLE)
                         {

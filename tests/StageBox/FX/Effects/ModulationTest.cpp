@@ -1,7 +1,7 @@
 #include "FXProgramUnitRecorder.h"
 #include "FXRackUnit.h"
 
-#include "StageBox/Core/FX/Effects/FXModulationFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(ModulationTest, LFOSpeedFollowsTheProgramsTable)
     {
         SCOPED_TRACE(c.mProgram);
         cFXProgramUnitRecorder unit(c.mProgram);
-        cFXModulationFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(33, c.mSubType, c.mStep);
         family.ProcessParameter({33, c.mSubType});
         EXPECT_EQ(unit.Y(FX_BLOCK_R, 1), c.mRotation);
@@ -51,7 +51,7 @@ TEST(ModulationTest, LFOSpeedFollowsTheProgramsTable)
 
     // A step of 0 has no entry below the table's first.
     cFXProgramUnitRecorder unit(IFX_PROG_FLANGER);
-    cFXModulationFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(33, 19, 0);
     unit.ClearWrites();
     family.ProcessParameter({33, 19});
@@ -86,7 +86,7 @@ TEST(ModulationTest, DelayPointersFromDepthPredelayAndWidth)
     {
         SCOPED_TRACE(c.mName);
         cFXProgramUnitRecorder unit(c.mProgram);
-        cFXModulationFamily family(unit);
+        cFXFamilyUnit family(unit);
         const ULONG depthSub = unit.GetParameterSubType(39);
         const ULONG predelaySub = unit.GetParameterSubType(40);
         const ULONG widthSub = unit.GetParameterSubType(41);
@@ -122,7 +122,7 @@ TEST(ModulationTest, FlangerPredelaySetsItsShelves)
     {
         SCOPED_TRACE(c.mStep);
         cFXProgramUnitRecorder unit(IFX_PROG_FLANGER);
-        cFXModulationFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(39, 16, 1);
         unit.SetStep(40, 22, c.mStep);
         family.ProcessParameter({40, 22});
@@ -139,7 +139,7 @@ TEST(ModulationTest, FlangerPredelaySetsItsShelves)
 TEST(ModulationTest, DepthStepZeroChangesNothing)
 {
     cFXProgramUnitRecorder unit(IFX_PROG_FLANGER);
-    cFXModulationFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(39, 16, 0x8000);
     unit.SetStep(40, 22, 1);
     unit.SetStep(41, 25, 1);
@@ -168,7 +168,7 @@ TEST(ModulationTest, PhaserSweepIsPulledBackIntoRange)
     {
         SCOPED_TRACE(c.mOffset);
         cFXProgramUnitRecorder unit(IFX_PROG_PHASER);
-        cFXModulationFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(63, 0, c.mDepth);
         unit.SetStep(64, 0, c.mOffset);
         family.ProcessParameter({64, 0});
@@ -181,7 +181,7 @@ TEST(ModulationTest, PhaserSweepIsPulledBackIntoRange)
 TEST(ModulationTest, RegenerationAndMixMode)
 {
     cFXProgramUnitRecorder flanger(IFX_PROG_FLANGER);
-    cFXModulationFamily flangerFamily(flanger);
+    cFXFamilyUnit flangerFamily(flanger);
     flanger.SetStep(42, 0, 20);
     flangerFamily.ProcessParameter({42, 0});
     EXPECT_EQ(flanger.Y(FX_BLOCK_R, 20), 7739785u);  // -0.8 dB
@@ -214,7 +214,7 @@ TEST(ModulationTest, RegenerationAndMixMode)
 
     // The phaser's regeneration lives where the other programs keep their second voice.
     cFXProgramUnitRecorder phaser(IFX_PROG_PHASER);
-    cFXModulationFamily phaserFamily(phaser);
+    cFXFamilyUnit phaserFamily(phaser);
     phaser.SetStep(42, 33, 2);
     phaserFamily.ProcessParameter({42, 33});
     EXPECT_EQ(phaser.Y(FX_BLOCK_R, 17), 1329504u);  // -16 dB
@@ -225,7 +225,7 @@ TEST(ModulationTest, RegenerationAndMixMode)
 TEST(ModulationTest, SelectorsVoicesPanAndManualLFO)
 {
     cFXProgramUnitRecorder unit(IFX_PROG_CHORUS);
-    cFXModulationFamily family(unit);
+    cFXFamilyUnit family(unit);
 
     unit.SetStep(34, 0, 2);
     family.ProcessParameter({34, 0});
@@ -279,7 +279,7 @@ TEST(ModulationTest, SelectorsVoicesPanAndManualLFO)
 TEST(ModulationTest, PhaserStagesAndDistortion)
 {
     cFXProgramUnitRecorder unit(IFX_PROG_PHASER);
-    cFXModulationFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(62, 34, 6);
     unit.SetStep(62, 35, 1);
     family.ProcessParameter({62, 35});

@@ -1,7 +1,8 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "QRVCommon/CoeffLookup.h"
-#include "StageBox/Core/FX/Effects/FXMultiBCompFamily.h"
+#include "StageBox/Core/FX/FXManagerDriverMultiBComp.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ ULONG Sd23(GAIN gain)
 TEST(MultiBCompTest, ConstantsSetUpEveryBandBlock)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR, 1);
-    cFXMultiBCompFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
 
     EXPECT_EQ(unit.LastX(3), 0u);  // program-run word of the odd unit
@@ -92,7 +93,7 @@ TEST(MultiBCompTest, BandWordsFollowTheirParameters)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(c.mProgram);
-        cFXMultiBCompFamily family(unit);
+        cFXFamilyUnit family(unit);
         for (const auto& [parameter, value] : c.mValues)
         {
             unit.Set(parameter.mType, parameter.mSubType, value);
@@ -106,7 +107,7 @@ TEST(MultiBCompTest, BandWordsFollowTheirParameters)
 TEST(MultiBCompTest, TrimAndBypassWords)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
-    cFXMultiBCompFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(135, 0, 24);  // +12 dB
     family.ProcessParameter({135, 0});
     EXPECT_EQ(unit.Y(FX_BLOCK_R, 8), kFXUnityWord);
@@ -129,7 +130,7 @@ TEST(MultiBCompTest, UnknownBandFallsBackToBandZeroAfterItsTrace)
 {
     cRecordingEventLogger logger;
     cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
-    cFXMultiBCompFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(121, 63, 18);
     unit.SetStep(121, 70, -46);
     family.ProcessParameter({121, 70});
@@ -167,7 +168,7 @@ TEST(MultiBCompTest, DetectorTypesWriteTheirWordsInOrder)
     {
         SCOPED_TRACE(testing::Message() << "type " << c.mType << " band " << int(c.mBand));
         cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
-        cFXMultiBCompFamily family(unit);
+        cFXFamilyUnit family(unit);
         for (ULONG subType = 63; subType <= 66; ++subType)
         {
             unit.Set(122, subType, kAttack);
@@ -192,7 +193,7 @@ TEST(MultiBCompTest, DetectorTypesWriteTheirWordsInOrder)
 TEST(MultiBCompTest, ThreeBandDetectorSkipsBandTwoAndKeepsBandThreeConstants)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_THREE);
-    cFXMultiBCompFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(131, 0, 4);
     unit.ClearWrites();
     family.ProcessParameter({122, 64});
@@ -206,7 +207,7 @@ TEST(MultiBCompTest, LongTimesAndTypeOutOfRange)
 {
     cRecordingEventLogger logger;
     cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
-    cFXMultiBCompFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(122, 63, 0x7F79);  // 300 ms
     unit.Set(123, 63, 0x92A5);  // 2 s
     unit.SetStep(131, 0, 0);
@@ -224,10 +225,10 @@ TEST(MultiBCompTest, LongTimesAndTypeOutOfRange)
 
 TEST(MultiBCompTest, TimeCoefficientsSaturateAtUnity)
 {
-    EXPECT_EQ(cFXMultiBCompFamily::ConvertTimeToExpCoeff(0.0), kFXUnityWord);
-    EXPECT_EQ(cFXMultiBCompFamily::ConvertTimeToLinReleaseCoeff(0.0), kFXUnityWord);
-    EXPECT_EQ(cFXMultiBCompFamily::ConvertTimeToLinReleaseCoeff(5e-6), kFXUnityWord);
-    EXPECT_EQ(cFXMultiBCompFamily::ConvertTimeToExpCoeff(1e-6), kFXUnityWord);
+    EXPECT_EQ(FXMultiBComp::ConvertTimeToExpCoeff(0.0), kFXUnityWord);
+    EXPECT_EQ(FXMultiBComp::ConvertTimeToLinReleaseCoeff(0.0), kFXUnityWord);
+    EXPECT_EQ(FXMultiBComp::ConvertTimeToLinReleaseCoeff(5e-6), kFXUnityWord);
+    EXPECT_EQ(FXMultiBComp::ConvertTimeToExpCoeff(1e-6), kFXUnityWord);
 }
 
 TEST(MultiBCompTest, CrossoversMoveTheirFilterBands)
@@ -249,7 +250,7 @@ TEST(MultiBCompTest, CrossoversMoveTheirFilterBands)
     {
         SCOPED_TRACE(testing::Message() << "program " << c.mProgram << " type " << c.mType);
         cFXEffectUnitRecorder unit(c.mProgram);
-        cFXMultiBCompFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(c.mType, 0, 0x7000);
         family.ProcessParameter({c.mType, 0});
         std::vector<UBYTE> moved;
@@ -266,7 +267,7 @@ TEST(MultiBCompTest, CrossoversMoveTheirFilterBands)
 
     cRecordingEventLogger logger;
     cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_THREE);
-    cFXMultiBCompFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ProcessParameter({128, 0});
     EXPECT_EQ(logger.CountErrors("no Multi B Compressor params handled: param type 0x80"), 1);
     EXPECT_TRUE(unit.mBands.empty());
@@ -294,7 +295,7 @@ TEST(MultiBCompTest, SlopeSetsTypesThenQAndFlattensOnlyForSixDB)
     {
         SCOPED_TRACE(c.mStep);
         cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
-        cFXMultiBCompFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(129, 0, c.mStep);
         family.ProcessParameter({129, 0});
         for (UBYTE band = 0; band < 12; ++band)
@@ -314,7 +315,7 @@ TEST(MultiBCompTest, SoftKneeSkipsBandTwoOfTheThreeBandProgram)
     {
         SCOPED_TRACE(program);
         cFXEffectUnitRecorder unit(program);
-        cFXMultiBCompFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(132, 0, 0x8010);
         unit.ClearWrites();
         family.ProcessParameter({132, 0});
@@ -343,7 +344,7 @@ TEST(MultiBCompTest, NullSlotsAreTakenUpAndUnknownTypesTraced)
 {
     cRecordingEventLogger logger;
     cFXEffectUnitRecorder unit(IFX_PROG_MULTIBC_FOUR);
-    cFXMultiBCompFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(130, 65, 0);
     family.ProcessParameter({130, 65});
     EXPECT_FALSE(unit.AnyPending());

@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 #include "FXRackUnit.h"
 
-#include "StageBox/Core/FX/Effects/FXPitchShiftFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(PitchShiftTest, ShiftRatioOfEachSide)
         {
             SCOPED_TRACE(testing::Message() << c.mName << ", side " << side);
             cFXEffectUnitRecorder unit(IFX_PROG_VOCAL_SHIFT);
-            cFXPitchShiftFamily family(unit);
+            cFXFamilyUnit family(unit);
             SetShift(unit, kLeft, 0, 0, 0);
             SetShift(unit, kRight, 0, 0, 0);
             SetShift(unit, side, c.mCents, c.mSemitones, c.mOctave);
@@ -67,7 +67,7 @@ TEST(PitchShiftTest, ShiftRatioOfEachSide)
 TEST(PitchShiftTest, LinkedRightSideTakesTheLeftRatio)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_VOCAL_SHIFT);
-    cFXPitchShiftFamily family(unit);
+    cFXFamilyUnit family(unit);
     SetShift(unit, kLeft, 0, 0, 1);
     SetShift(unit, kRight, -100, -12, -1);
     unit.SetStep(88, 0, 1);
@@ -100,7 +100,7 @@ TEST(PitchShiftTest, ModulationDepthOfEachSide)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_PITCH_DOUBLER);
-        cFXPitchShiftFamily family(unit);
+        cFXFamilyUnit family(unit);
         // The right side modulates fully by its own 100 cents whatever the left does.
         unit.Set(80, kLeft, Cents(c.mCents));
         unit.SetStep(87, kLeft, c.mDepth);
@@ -140,7 +140,7 @@ TEST(PitchShiftTest, SideWordsOfDelayLevelLFOAndWidth)
     {
         SCOPED_TRACE(testing::Message() << "type " << c.mType << " sub-type " << c.mSubType);
         cFXEffectUnitRecorder unit(IFX_PROG_PITCH_DOUBLER);
-        cFXPitchShiftFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(c.mType, c.mSubType, c.mValue);
         family.ProcessParameter({c.mType, c.mSubType});
         EXPECT_EQ(unit.Y(c.mBlock, c.mOffset), c.mWord);
@@ -173,7 +173,7 @@ TEST(PitchShiftTest, BadTypesSidesAndStepsWriteNothing)
         SCOPED_TRACE(c.mTrace);
         cRecordingEventLogger log;
         cFXEffectUnitRecorder unit(IFX_PROG_PITCH_DOUBLER);
-        cFXPitchShiftFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(c.mType, c.mSubType, c.mValue);
         const size_t before = unit.Writes().size();
         family.ProcessParameter({c.mType, c.mSubType});
@@ -185,7 +185,7 @@ TEST(PitchShiftTest, BadTypesSidesAndStepsWriteNothing)
 TEST(PitchShiftTest, ConstantsOfAnOddUnit)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_VOCAL_SHIFT, 1);
-    cFXPitchShiftFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
 
     EXPECT_EQ(unit.LastX(3), 0u);  // the odd unit's program-run word

@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 
 #include "KVNet/Core/UnitConversions.h"
-#include "StageBox/Core/FX/Effects/FXReverbFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct sReflectionCase
 // Reflection words are written at once while the unit loads its program.
 void RunModelDuringLoad(cFXEffectUnitRecorder& unit, const sReflectionCase& c)
 {
-    cFXReverbFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.mState = PROGRAM_LOADING;
     if (c.mSizeSubType != 0)
     {
@@ -87,7 +87,7 @@ TEST(ReverbReflectionTest, ModelsPlaceTheirTaps)
 TEST(ReverbReflectionTest, SizeChangeWaitsMutedOnceAndAppliesTheLatestValue)
 {
     cFXEffectUnitRecorder unit(2);
-    cFXReverbFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(1, 9, 0);
     unit.SetStep(7, 10, 1);
 
@@ -136,7 +136,7 @@ TEST(ReverbReflectionTest, RewriteStopsTheUnitsProgram)
         bool mWrittenWhileRunning = false;
     };
     cBitWatcher unit(3);
-    cFXReverbFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(7, 12, 4);
     EXPECT_EQ(unit.RunChange(family, 7, 12), 9);
     EXPECT_FALSE(unit.mWrittenWhileRunning);
@@ -146,7 +146,7 @@ TEST(ReverbReflectionTest, RewriteStopsTheUnitsProgram)
 TEST(ReverbParameterTest, LevelsAndDiffusionWords)
 {
     cFXEffectUnitRecorder unit(2);
-    cFXReverbFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(11, 1, 0x5800);
     unit.Set(11, 2, 0x8000);
     unit.Set(11, 3, 0);
@@ -204,7 +204,7 @@ TEST(ReverbParameterTest, DecayLimitsABoostToAQuarterOfItsAttenuation)
     for (const sCase& c : cases)
     {
         cFXEffectUnitRecorder unit(c.mProgram);
-        cFXReverbFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(c.mDecayType, 0, TimeToUWORD(2.0));
         unit.Set(13, 0, c.mLFDecay);
         unit.Set(14, 0, 0x8000);
@@ -222,7 +222,7 @@ TEST(ReverbParameterTest, DecayLimitsABoostToAQuarterOfItsAttenuation)
 TEST(ReverbParameterTest, ConstantsStartFromTheStandardConfiguration)
 {
     cFXEffectUnitRecorder unit(2, 5);
-    cFXReverbFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
     EXPECT_EQ(unit.LastX(3), 0u);  // the odd unit's program-run word
     EXPECT_EQ(unit.X(FX_BLOCK_K, 0), 1u);

@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 #include "FXRackUnit.h"
 
-#include "StageBox/Core/FX/Effects/FXRotarySpeakerFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(RotarySpeakerTest, SpeedSetsTheRotorIncrementAndStartsTheMotor)
     {
         SCOPED_TRACE(c.mSpeed);
         cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR);
-        cFXRotarySpeakerFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(98, 0, c.mSpeed);
         unit.SetStep(107, 0, 0);
         const size_t from = unit.Writes().size();
@@ -57,7 +57,7 @@ TEST(RotarySpeakerTest, SpeedSetsTheRotorIncrementAndStartsTheMotor)
 TEST(RotarySpeakerTest, MotorStopLeavesTheRotorWordsAlone)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR);
-    cFXRotarySpeakerFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(98, 0, 1);
     unit.SetStep(107, 0, 1);
     const size_t from = unit.Writes().size();
@@ -102,7 +102,7 @@ TEST(RotarySpeakerTest, SwitchAndStepWords)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR);
-        cFXRotarySpeakerFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(c.mType, 0, c.mValue);
         family.ProcessParameter({c.mType, 0});
         for (const auto& [offset, word] : c.mPWords)
@@ -120,7 +120,7 @@ TEST(RotarySpeakerTest, SwitchAndStepWords)
 TEST(RotarySpeakerTest, BackPanelLiftsTheFourthBand)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR);
-    cFXRotarySpeakerFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(102, 0, 1);
     family.ProcessParameter({102, 0});
     EXPECT_EQ(unit.mBands[3].mGain, 0x8600);
@@ -153,7 +153,7 @@ TEST(RotarySpeakerTest, DriveCurve)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR);
-        cFXRotarySpeakerFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(108, 0, c.mDrive);
         unit.SetStep(109, 0, c.mDriveBy);
         family.ProcessParameter({109, 0});
@@ -190,7 +190,7 @@ TEST(RotarySpeakerTest, BadTypesAndStepsWriteNothing)
         SCOPED_TRACE(c.mTrace);
         cRecordingEventLogger log;
         cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR);
-        cFXRotarySpeakerFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.Set(c.mType, 0, c.mValue);
         const size_t before = unit.Writes().size();
         family.ProcessParameter({c.mType, 0});
@@ -202,7 +202,7 @@ TEST(RotarySpeakerTest, BadTypesAndStepsWriteNothing)
 TEST(RotarySpeakerTest, ConstantsOfAnEvenUnit)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_ROTATOR, 2);
-    cFXRotarySpeakerFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
 
     EXPECT_EQ(unit.LastX(2), 0u);

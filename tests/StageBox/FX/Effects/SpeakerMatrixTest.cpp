@@ -1,7 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "StageBox/Core/FX/Effects/FXSpeakerMatrixFamily.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/StageBox/FX/FXTestRack.h"
 #include "tests/support/ParameterMessaging.h"
 #include "tests/support/RecordingEventLogger.h"
@@ -72,7 +72,7 @@ TEST(SpeakerMatrixTest, LoadWritesTheConstantsAndFlatBands)
         SCOPED_TRACE(testing::Message() << "unit " << int(c.mUnit));
         log.Clear();
         cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX, c.mUnit);
-        cFXSpeakerMatrixFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.mState = PROGRAM_LOADING;
         family.ConstIni();
         const std::string invalid = "invalid fx num, " + std::to_string(int(c.mUnit));
@@ -114,7 +114,7 @@ TEST(SpeakerMatrixTest, InputTypeAndMatrixWords)
 {
     cRecordingEventLogger log;
     cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX);
-    cFXSpeakerMatrixFamily family(unit);
+    cFXFamilyUnit family(unit);
 
     struct sInput
     {
@@ -165,7 +165,7 @@ TEST(SpeakerMatrixTest, ChannelDelaysAndMutes)
 {
     cRecordingEventLogger log;
     cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX, 1);
-    cFXSpeakerMatrixFamily family(unit);
+    cFXFamilyUnit family(unit);
     // Channel 8 (sub-types 46 and 54) is taken although the program lists seven channels.
     for (ULONG channel = 0; channel < 8; ++channel)
     {
@@ -238,7 +238,7 @@ TEST(SpeakerMatrixTest, CrossoversLoadTheirShapesAtTheirFrequency)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX);
-        cFXSpeakerMatrixFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(c.mShapeType, 0, c.mShape);
         unit.Set(c.mFrequencyType, 0, c.mFrequency);
         family.ProcessParameter({c.mType, 0});
@@ -256,7 +256,7 @@ TEST(SpeakerMatrixTest, SwitchAppliesAllThreeCrossoversOrFlattensThem)
 {
     cRecordingEventLogger log;
     cFXEffectUnitRecorder unit(IFX_PROG_SPKR_MATRIX);
-    cFXSpeakerMatrixFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.SetStep(kShapeLR, 0, 3);
     unit.Set(kFreqLR, 0, 0x6000);
     unit.SetStep(kShapeSubHigh, 0, 1);

@@ -1,6 +1,6 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "StageBox/Core/FX/Effects/FXSubHarmonicSynthFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/StageBox/FX/FXTestRack.h"
 #include "tests/support/RecordingEventLogger.h"
 
@@ -55,7 +55,7 @@ TEST(SubHarmonicSynthTest, LevelsAndPhase)
         for (ULONG type : {kLevel, kPhase})
         {
             cFXEffectUnitRecorder unit(IFX_PROG_SUB_HARMONIC_SYNTH, 3);
-            cFXSubHarmonicSynthFamily family(unit);
+            cFXFamilyUnit family(unit);
             SetSynth(unit, c.mInfra, c.mSub, c.mPhase);
             family.ProcessParameter({type, type == kLevel ? ULONG(kSub) : 0u});
             EXPECT_EQ(unit.Y(FX_BLOCK_R, 0), c.mPolarity);
@@ -71,7 +71,7 @@ TEST(SubHarmonicSynthTest, BadStepsAreTracedAndWriteNothingOfTheirOwn)
 {
     cRecordingEventLogger log;
     cFXEffectUnitRecorder unit(IFX_PROG_SUB_HARMONIC_SYNTH);
-    cFXSubHarmonicSynthFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.ClearWrites();
 
     // A phase outside the switch keeps the polarity and the band; the levels still apply.

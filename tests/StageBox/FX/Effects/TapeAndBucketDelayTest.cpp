@@ -1,8 +1,7 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "StageBox/Core/FX/Effects/FXBBDelayFamily.h"
-#include "StageBox/Core/FX/Effects/FXTapeDelayFamily.h"
 #include "StageBox/Core/FX/FXPEQBands.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +54,7 @@ TEST(TapeDelayTest, HeadLengthsAndFeedbackTap)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_TAPE_DELAY);
-        cFXTapeDelayFamily family(unit);
+        cFXFamilyUnit family(unit);
         SetTapeDelay(unit, c);
         family.ProcessParameter({182, 85});
         for (UWORD head = 0; head < 3; ++head)
@@ -73,7 +72,7 @@ TEST(TapeDelayTest, HeadLengthsAndFeedbackTap)
 TEST(TapeDelayTest, SmoothingHeadsRegenerationWidthAndWow)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TAPE_DELAY);
-    cFXTapeDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     const sTapeCase times = {"", 0, 0, {250, 500, 750}, {300, 600, 900}, 7, 7, {}, {}, 7};
     SetTapeDelay(unit, times);
     unit.SetStep(194, 0, 3);
@@ -109,7 +108,7 @@ TEST(TapeDelayTest, SmoothingHeadsRegenerationWidthAndWow)
 TEST(TapeDelayTest, LoadConstants)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TAPE_DELAY, 2);
-    cFXTapeDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
 
     EXPECT_EQ(unit.LastX(2), 0u) << "the program-run word";
@@ -163,7 +162,7 @@ TEST(TapeDelayTest, BandsAtProgramLoad)
 TEST(BBDelayTest, VoicesFeedbackAndDamping)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_BUCKET_BRIGADE);
-    cFXBBDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(202, 87, 500);
     unit.Set(202, 88, 250);
     unit.SetStep(203, 0, 5);
@@ -206,14 +205,14 @@ TEST(BBDelayTest, RegenerationSaturatesAtUnityAndLongNotesAreNotWritten)
     for (const auto& [step, expected] : regen)
     {
         cFXEffectUnitRecorder unit(IFX_PROG_BUCKET_BRIGADE);
-        cFXBBDelayFamily family(unit);
+        cFXFamilyUnit family(unit);
         unit.SetStep(203, 0, step);
         family.ProcessParameter({203, 0});
         EXPECT_EQ(unit.Y(FX_BLOCK_R, 2), expected) << step;
     }
 
     cFXEffectUnitRecorder unit(IFX_PROG_BUCKET_BRIGADE);
-    cFXBBDelayFamily family(unit);
+    cFXFamilyUnit family(unit);
     unit.Set(202, 87, 2000);
     unit.SetStep(211, 0, 1);
     unit.SetStep(210, 87, 14);

@@ -1,6 +1,6 @@
 #include "FXEffectUnitRecorder.h"
 
-#include "StageBox/Core/FX/Effects/FXTransientDesignerFamily.h"
+#include "tests/StageBox/FX/FXFamilyUnit.h"
 #include "tests/support/RecordingEventLogger.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ std::vector<ULONG> Section(const ULONG (&set)[7], ULONG term, ULONG end)
 TEST(TransientDesignerTest, NeutralStepsWriteTheSlowSetsOnBothChannels)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TRANSIENT);
-    cFXTransientDesignerFamily family(unit);
+    cFXFamilyUnit family(unit);
     SetChannel(unit, 67, {});
     SetChannel(unit, 68, {});
     unit.SetStep(142, 0, 0);
@@ -110,7 +110,7 @@ TEST(TransientDesignerTest, StepsChooseSetsTermsAndGains)
     {
         SCOPED_TRACE(c.mName);
         cFXEffectUnitRecorder unit(IFX_PROG_TRANSIENT);
-        cFXTransientDesignerFamily family(unit);
+        cFXFamilyUnit family(unit);
         SetChannel(unit, 67, {});
         SetChannel(unit, 68, c.mSteps);
         family.ProcessParameter({137, 68});
@@ -127,7 +127,7 @@ TEST(TransientDesignerTest, StepsChooseSetsTermsAndGains)
 TEST(TransientDesignerTest, DetectorAndTranContPerChannel)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TRANSIENT);
-    cFXTransientDesignerFamily family(unit);
+    cFXFamilyUnit family(unit);
     SetChannel(unit, 67, {0, 0, 0, 0, 1, 0});
     SetChannel(unit, 68, {0, 0, 0, 0, 0, 1});
     family.ProcessParameter({140, 67});
@@ -142,7 +142,7 @@ TEST(TransientDesignerTest, DetectorAndTranContPerChannel)
 TEST(TransientDesignerTest, StereoLinkCopiesChannelOne)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TRANSIENT);
-    cFXTransientDesignerFamily family(unit);
+    cFXFamilyUnit family(unit);
     SetChannel(unit, 67, {3, -7, 12, -2, 1, 1});
     SetChannel(unit, 68, {-15, 15, -24, 15, 0, 0});
     unit.SetStep(142, 0, 1);
@@ -160,7 +160,7 @@ TEST(TransientDesignerTest, StereoLinkCopiesChannelOne)
 TEST(TransientDesignerTest, ConstantsFillBothChannels)
 {
     cFXEffectUnitRecorder unit(IFX_PROG_TRANSIENT, 1);
-    cFXTransientDesignerFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ConstIni();
     EXPECT_EQ(unit.X(FX_BLOCK_K, 0), 1u);
     EXPECT_EQ(unit.X(FX_BLOCK_K, 1), 0x9B0u);
@@ -186,7 +186,7 @@ TEST(TransientDesignerTest, UnknownTypesAndStepsOutsideTheirRange)
 {
     cRecordingEventLogger logger;
     cFXEffectUnitRecorder unit(IFX_PROG_TRANSIENT);
-    cFXTransientDesignerFamily family(unit);
+    cFXFamilyUnit family(unit);
     family.ProcessParameter({143, 0});
     EXPECT_EQ(logger.CountErrors("No Transient parameters handled: param type 0x8F"), 1);
     EXPECT_EQ(unit.Writes().size(), 2u);  // the recorder's own starting words
