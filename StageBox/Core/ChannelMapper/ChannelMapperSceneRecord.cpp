@@ -471,10 +471,8 @@ bool cChannelMapperSceneRecord::RecallSourceTable(const sBlock& block)
     }
 }
 
-// The three bytes are stored as the record holds them, without the setters and without marking
-// them changed. The range alone is still limited as its setters limit it (start 0 to 127, end
-// up to 128 and never below the start), so a damaged record cannot leave a range the
-// parameters could never hold.
+// The three bytes are stored as the record holds them, without the setters, their limits and
+// their dirty flags. A range that names no channel puts no channel in the soundcheck.
 void cChannelMapperSceneRecord::RecallVirtualSoundCheckByte(const sBlock& block, UBYTE value,
                                                             sRecallChanges& changes)
 {
@@ -489,26 +487,22 @@ void cChannelMapperSceneRecord::RecallVirtualSoundCheckByte(const sBlock& block,
         return;
     }
     if (block.mContent == BLOCK_VIRTUAL_SOUNDCHECK_RANGE_START) {
-        const UBYTE start = value < NUMBER_OF_PATCH_INPUT_CHANNELS ? value : UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS - 1);
-        if (start == *m.mVirtualSoundCheckRangeStart)
+        if (value == *m.mVirtualSoundCheckRangeStart)
             return;
-        *m.mVirtualSoundCheckRangeStart = start;
+        *m.mVirtualSoundCheckRangeStart = value;
         changes.mVirtualSoundCheckSettings = true;
         m.PrepareOwnParameterMessage(cChannelMapper::kRangeStartMethod, 2);
-        m.mMessage.SetDataBufferUWORD(UWORD(start + 1), 0);
+        m.mMessage.SetDataBufferUWORD(UWORD(value + 1), 0);
         m.InformOtherObjects(m.mMessage);
         return;
     }
     if (block.mContent == BLOCK_VIRTUAL_SOUNDCHECK_RANGE_END) {
-        UBYTE end = value <= NUMBER_OF_PATCH_INPUT_CHANNELS ? value : UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS);
-        if (end < *m.mVirtualSoundCheckRangeStart)
-            end = *m.mVirtualSoundCheckRangeStart;
-        if (end == *m.mVirtualSoundCheckRangeEnd)
+        if (value == *m.mVirtualSoundCheckRangeEnd)
             return;
-        *m.mVirtualSoundCheckRangeEnd = end;
+        *m.mVirtualSoundCheckRangeEnd = value;
         changes.mVirtualSoundCheckSettings = true;
         m.PrepareOwnParameterMessage(cChannelMapper::kRangeEndMethod, 2);
-        m.mMessage.SetDataBufferUWORD(end, 0);
+        m.mMessage.SetDataBufferUWORD(value, 0);
         m.InformOtherObjects(m.mMessage);
     }
 }

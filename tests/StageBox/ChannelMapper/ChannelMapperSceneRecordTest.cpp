@@ -421,21 +421,15 @@ TEST(ChannelMapperSceneRecordTest, ShortOrUnknownRecordsAreRefusedWhole)
     }
 }
 
-TEST(ChannelMapperSceneRecordTest, RecalledSoundcheckBytesAreStoredUnmarkedAndTheRangeLimited)
+TEST(ChannelMapperSceneRecordTest, RecalledSoundcheckBytesAreStoredAsReadAndUnmarked)
 {
     struct sCase
     {
         UBYTE mStart;
         UBYTE mEnd;
-        UBYTE mExpectedStart;
-        UBYTE mExpectedEnd;
     };
     // A new rack's range is 0 to 128.
-    const sCase cases[] = {
-        {10, 40, 10, 40},
-        {200, 250, 127, 128},
-        {10, 5, 10, 10},
-    };
+    const sCase cases[] = {{10, 40}, {200, 250}, {10, 5}};
     for (const sCase& c : cases) {
         SCOPED_TRACE(int(c.mStart));
         cChannelMapperSceneTestRack rack;
@@ -453,15 +447,13 @@ TEST(ChannelMapperSceneRecordTest, RecalledSoundcheckBytesAreStoredUnmarkedAndTh
         EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckPort(), 1);
         EXPECT_FALSE(rack.Mapper().GetSceneDirtyFlags().mVirtualSoundCheckRange) << "a recall marks neither";
         EXPECT_FALSE(rack.Mapper().GetSceneDirtyFlags().mVirtualSoundCheckPort);
-        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeStart(), c.mExpectedStart);
-        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeEnd(), c.mExpectedEnd);
+        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeStart(), c.mStart);
+        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeEnd(), c.mEnd);
+        EXPECT_EQ(rack.Record(), scene) << "a record reads back as it was recalled";
         EXPECT_EQ(rack.Heard(cChannelMapper::kRangeStartMethod),
-                  (std::vector<std::vector<UBYTE>>{{0, UBYTE(c.mExpectedStart + 1)}}));
-        const std::vector<std::vector<UBYTE>> endHeard = rack.Heard(cChannelMapper::kRangeEndMethod);
-        if (c.mExpectedEnd == 128)
-            EXPECT_TRUE(endHeard.empty());
-        else
-            EXPECT_EQ(endHeard, (std::vector<std::vector<UBYTE>>{{0, c.mExpectedEnd}}));
+                  (std::vector<std::vector<UBYTE>>{{UBYTE((c.mStart + 1) >> 8), UBYTE(c.mStart + 1)}}));
+        EXPECT_EQ(rack.Heard(cChannelMapper::kRangeEndMethod), (std::vector<std::vector<UBYTE>>{{0, c.mEnd}}));
+        EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
     }
 }
 
