@@ -100,8 +100,13 @@ bool cOutputPolarityBase::StoreFlag(UWORD output, bool inverted)
 
 void cOutputPolarityBase::InformFlag(UWORD output)
 {
+    InformFlagByte(output, BoolToUBYTE(IsInverted(output)));
+}
+
+void cOutputPolarityBase::InformFlagByte(UWORD output, UBYTE value)
+{
     PrepareOwnParameterMessage(UWORD(PARAMETER_BASE + output), 1);
-    mMessage.SetDataBufferUBYTE(BoolToUBYTE(IsInverted(output)), 0);
+    mMessage.SetDataBufferUBYTE(value, 0);
     InformOtherObjects(mMessage);
 }
 
@@ -140,10 +145,11 @@ void cOutputPolarityBase::SetStatus(const cKVNetMessage& message, bool respectSa
     for (UWORD output = 0; output + 1 < length && output < mNumberOfOutputs; ++output) {
         if (respectSafes && mSafe[output])
             continue;
-        if (!StoreFlag(output, message.GetDataBufferUBYTE(UWORD(1 + output)) != 0))
+        const UBYTE value = message.GetDataBufferUBYTE(UWORD(1 + output));
+        if (!StoreFlag(output, value != 0))
             continue;
         Reapply(output);
-        InformFlag(output);
+        InformFlagByte(output, value);
     }
 }
 

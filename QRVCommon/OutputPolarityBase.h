@@ -68,6 +68,8 @@ protected:
     // A flag set by hand counts as changed for a scene update even when it stayed the same.
     void MarkChanged(UWORD output) { mDirty[output] = true; }
     void InformFlag(UWORD output);
+    // Tells the links the byte that set the flag, as it arrived.
+    void InformFlagByte(UWORD output, UBYTE value);
 
 private:
     int GroupOf(UWORD output) const;

@@ -186,6 +186,7 @@ void cChannelMapper::ConfigureDefaultMap()
 
 void cChannelMapper::ConfigureAll()
 {
+    mVirtualSoundCheckRangeUnrouted = false;
     ConfigureInputPatchBay();
     ConfigureInputInsertReturn1PatchBay();
     ConfigureInputInsertReturn2PatchBay();

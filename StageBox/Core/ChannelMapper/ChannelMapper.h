@@ -326,6 +326,9 @@ private:
     // The routes that depend on the virtual soundcheck state: input channels and the outputs
     // that can record.
     void ConfigureVirtualSoundCheckRoutes();
+    // A range change is stored without routing; until the soundcheck routes are made again, a
+    // destination the range decides may carry either of its two sources.
+    bool mVirtualSoundCheckRangeUnrouted = false;
     bool InsertReturnPatch(const cKVNetMessage& message, bool insertB);
     bool MixExternalInputPatch(const cKVNetMessage& message, eMixPatchKind kind);
     bool MixInsertReturnPatch(const cKVNetMessage& message, eMixPatchKind kind);

@@ -9,20 +9,33 @@
 bool cChannelMapper::RoutesMatchStoredPatch() const
 {
     UWORD mismatched = 0xFFFF;
-    auto expect = [&](const sAudioSource& source, UWORD index, UBYTE offset, bool invert) {
+    auto routes = [&](const sAudioSource& source, UWORD index, UBYTE offset, bool invert) {
         RouterStructures::sChannelMap entry;
         if (!ResolveRoute(source, offset, invert, entry, false))
             ResolveRoute(sAudioSource(), 0, invert, entry, false);
-        if (!mChannelMap[index].SameRouteAs(entry)) {
-            if (mismatched == 0xFFFF)
-                mismatched = index;
-        }
+        return mChannelMap[index].SameRouteAs(entry);
     };
+    auto note = [&](bool matches, UWORD index) {
+        if (!matches && mismatched == 0xFFFF)
+            mismatched = index;
+    };
+    auto expect = [&](const sAudioSource& source, UWORD index, UBYTE offset, bool invert) {
+        note(routes(source, index, offset, invert), index);
+    };
+    // After a range change that routed nothing, a destination the range decides carries either
+    // the source the range gives it now or the other one.
+    auto expectEither = [&](bool rangeDecides, const sAudioSource& now, bool nowInverted, const sAudioSource& other,
+                            bool otherInverted, UWORD index) {
+        note(routes(now, index, 0, nowInverted) || (rangeDecides && routes(other, index, 0, otherInverted)), index);
+    };
+    const bool unrouted = mVirtualSoundCheckRangeUnrouted;
     std::lock_guard<std::recursive_mutex> lock(mMapMutex);
     const UWORD input = GetChannelMapIndex(INPUT_PROCESSOR_PORT);
     for (UWORD n = 0; n < NUMBER_OF_PATCH_INPUT_CHANNELS; ++n) {
-        expect(VirtualInputActive(UBYTE(n)) ? mVirtualInputPatch[n] : mInputPatch[n],
-               UWORD(input + INPUT_PROCESSOR_INPUT_PATCH_ENTRY + n), 0, false);
+        const bool active = VirtualInputActive(UBYTE(n));
+        expectEither(unrouted, active ? mVirtualInputPatch[n] : mInputPatch[n], false,
+                     active ? mInputPatch[n] : mVirtualInputPatch[n], false,
+                     UWORD(input + INPUT_PROCESSOR_INPUT_PATCH_ENTRY + n));
         expect(mInsertAReturns[n], UWORD(input + INPUT_PROCESSOR_INSERT_RETURN_1_ENTRY + n), 0, false);
         expect(mInsertBReturns[n], UWORD(input + INPUT_PROCESSOR_INSERT_RETURN_2_ENTRY + n), 0, false);
     }
@@ -32,11 +45,14 @@ bool cChannelMapper::RoutesMatchStoredPatch() const
     for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port) {
         const UWORD first = GetChannelMapIndex(UBYTE(IO_MODULE_1_PORT + port));
         for (UWORD n = 0; n < NUMBER_OF_PATCH_IO_PORT_OUTPUTS; ++n) {
-            if (*mVirtualSoundCheckPort == port && VirtualOutputActive(UBYTE(n)))
-                expect(VirtualOutputSource(UBYTE(n)), UWORD(first + n), 0, false);
+            const bool virtualPort = *mVirtualSoundCheckPort == port;
+            const bool invert = OutputPolarity(UBYTE(POLARITY_IO_PORT_1_OUTPUTS + port), n);
+            if (virtualPort && VirtualOutputActive(UBYTE(n)))
+                expectEither(unrouted, VirtualOutputSource(UBYTE(n)), false, mIOPortOutputs[port][n], invert,
+                             UWORD(first + n));
             else
-                expect(mIOPortOutputs[port][n], UWORD(first + n), 0,
-                       OutputPolarity(UBYTE(POLARITY_IO_PORT_1_OUTPUTS + port), n));
+                expectEither(unrouted && virtualPort, mIOPortOutputs[port][n], invert, VirtualOutputSource(UBYTE(n)),
+                             false, UWORD(first + n));
         }
     }
     const UWORD vlx = GetChannelMapIndex(VLX_PORT);
@@ -44,10 +60,12 @@ bool cChannelMapper::RoutesMatchStoredPatch() const
         const bool record = n >= FIRST_VLX_RECORD_OUTPUT && n < FIRST_VLX_RECORD_OUTPUT + 2 * VLX_RECORD_BLOCK_SIZE;
         const UWORD block = UWORD((n - FIRST_VLX_RECORD_OUTPUT) / VLX_RECORD_BLOCK_SIZE);
         const UBYTE position = UBYTE((n - FIRST_VLX_RECORD_OUTPUT) % VLX_RECORD_BLOCK_SIZE);
-        if (record && *mVirtualSoundCheckPort == 3 + block && VirtualOutputActive(position))
-            expect(VirtualOutputSource(position), UWORD(vlx + n), 0, false);
+        const bool virtualBlock = record && *mVirtualSoundCheckPort == 3 + block;
+        if (virtualBlock && VirtualOutputActive(position))
+            expectEither(unrouted, VirtualOutputSource(position), false, mVLXOutputs[n], false, UWORD(vlx + n));
         else
-            expect(mVLXOutputs[n], UWORD(vlx + n), 0, false);
+            expectEither(unrouted && virtualBlock, mVLXOutputs[n], false, VirtualOutputSource(position), false,
+                         UWORD(vlx + n));
     }
     const UWORD qsnake = GetChannelMapIndex(QSNAKE_PORT);
     for (UWORD n = 0; n < NUMBER_OF_PATCH_QSNAKE_OUTPUTS; ++n) {

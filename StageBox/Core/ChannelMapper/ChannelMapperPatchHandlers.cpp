@@ -122,8 +122,10 @@ bool cChannelMapper::InputChannelPatch(const cKVNetMessage& message)
         mInputPatch[n] = source;
         LinkInputMicPre(UBYTE(n), 0);
         changed = true;
-        if (!VirtualInputActive(UBYTE(n)))
-            ConfigurePatchBay(source, UWORD(first + n), 0, false);
+        // A range change routes nothing, so an input it brought into the soundcheck may still
+        // carry its former input patch source: the virtual source is routed here, never left
+        // to a source no table names any more.
+        ConfigurePatchBay(VirtualInputActive(UBYTE(n)) ? mVirtualInputPatch[n] : source, UWORD(first + n), 0, false);
     }
     if (changed && *mVirtualSoundCheckMode == VirtualSoundCheckRecord) {
         for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port)
@@ -177,19 +179,22 @@ bool cChannelMapper::VirtualSoundCheckOutputPatch(const cKVNetMessage& message, 
     return changed;
 }
 
-// The start travels 1-based, the end as the exclusive end; both are limited to the 128
-// channels and the end never lies below the start.
+// The start travels 1-based, the end as the exclusive end. Peers send the bound in the low
+// byte only: a start byte of 0 or past the channels gives the last channel, an end is limited
+// to the 128 channels, and the end never lies below the start. The routes follow at the next
+// mode, patch or recall change, not here.
 void cChannelMapper::SetVirtualSoundCheckRangeStart(UWORD value)
 {
-    const UWORD limited = value < 1 ? 1 : (value > NUMBER_OF_PATCH_INPUT_CHANNELS ? NUMBER_OF_PATCH_INPUT_CHANNELS : value);
-    const UBYTE start = UBYTE(limited - 1);
+    UBYTE start = UBYTE(UBYTE(value & 0xFF) - 1);
+    if (start >= NUMBER_OF_PATCH_INPUT_CHANNELS)
+        start = UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS - 1);
     if (*mVirtualSoundCheckRangeEnd < start)
         *mVirtualSoundCheckRangeEnd = start;
     if (start == *mVirtualSoundCheckRangeStart)
         return;
     *mVirtualSoundCheckRangeStart = start;
     mSceneDirty.mVirtualSoundCheckRange = true;
-    ConfigureVirtualSoundCheckRoutes();
+    mVirtualSoundCheckRangeUnrouted = true;
     PrepareOwnParameterMessage(kRangeStartPairMethod, 5);
     mMessage.SetDataBufferUWORD(UWORD(start + 1), 0);
     mMessage.SetDataBufferUWORD(NUMBER_OF_PATCH_INPUT_CHANNELS, 2);
@@ -199,15 +204,16 @@ void cChannelMapper::SetVirtualSoundCheckRangeStart(UWORD value)
 
 void cChannelMapper::SetVirtualSoundCheckRangeEnd(UWORD value)
 {
-    UWORD limited = value > NUMBER_OF_PATCH_INPUT_CHANNELS ? NUMBER_OF_PATCH_INPUT_CHANNELS : value;
-    if (limited < *mVirtualSoundCheckRangeStart)
-        limited = *mVirtualSoundCheckRangeStart;
-    const UBYTE end = UBYTE(limited);
+    UBYTE end = UBYTE(value & 0xFF);
+    if (end > NUMBER_OF_PATCH_INPUT_CHANNELS)
+        end = UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS);
+    if (end < *mVirtualSoundCheckRangeStart)
+        end = *mVirtualSoundCheckRangeStart;
     if (end == *mVirtualSoundCheckRangeEnd)
         return;
     *mVirtualSoundCheckRangeEnd = end;
     mSceneDirty.mVirtualSoundCheckRange = true;
-    ConfigureVirtualSoundCheckRoutes();
+    mVirtualSoundCheckRangeUnrouted = true;
     PrepareOwnParameterMessage(kRangeEndPairMethod, 5);
     mMessage.SetDataBufferUWORD(1, 0);
     mMessage.SetDataBufferUWORD(end, 2);
@@ -249,6 +255,7 @@ bool cChannelMapper::SetVirtualSoundCheckMode(eVirtualSoundCheckMode mode)
 
 void cChannelMapper::ConfigureVirtualSoundCheckRoutes()
 {
+    mVirtualSoundCheckRangeUnrouted = false;
     ConfigureInputPatchBay();
     for (UBYTE port = 0; port < NUMBER_OF_PATCH_IO_PORTS; ++port)
         ConfigureIOModuleOutputPatchBay(port);

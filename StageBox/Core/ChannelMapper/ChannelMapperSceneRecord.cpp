@@ -282,10 +282,28 @@ void cChannelMapperSceneRecord::GetStatus(const cKVNetMessage& request)
 
 // ---- Recall ----
 
+// The i.MX6 outputs belong to no safe in a recall: they are always read. Only an update counts
+// them with the output patch bay.
 bool cChannelMapperSceneRecord::IsBlockRecalled(const sBlock& block, const sChannelMapperSceneSafeRecallFilter& safes,
                                                 bool forced) const
 {
-    return forced || !IsPatchBaySafe(safes, block.mGroup);
+    return forced || block.mContent == BLOCK_IMX6_OUTPUTS || !IsPatchBaySafe(safes, block.mGroup);
+}
+
+// A record from before the dynamics units had none patched: every unit input is muted and
+// routed, whatever the safes.
+void cChannelMapperSceneRecord::MuteDynamicsUnitInputs(sRecallChanges& changes)
+{
+    cChannelMapper& m = mMapper;
+    const sAudioSource muted;
+    const UWORD first = m.GetChannelMapIndex(DYNAMICS_PROCESSOR_PORT);
+    for (UWORD n = 0; n < NUMBER_OF_PATCH_DYNAMICS_UNITS; ++n) {
+        if (m.mDynamicsUnitInputs[n] != muted)
+            m.mSceneDirty.mDynamicsUnitInputs[n] = true;
+        m.mDynamicsUnitInputs[n] = muted;
+        m.ConfigurePatchBay(muted, UWORD(first + n), 0, false);
+    }
+    changes.mDynamicsUnitInputs = true;
 }
 
 void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool forced)
@@ -314,13 +332,20 @@ void cChannelMapperSceneRecord::SetStatus(const cKVNetMessage& message, bool for
     sRecallChanges changes;
     UWORD position = 1;
     for (const sBlock& block : kSceneBlocks) {
-        if (block.mFirstVersion > version)
+        if (block.mFirstVersion > version) {
+            if (block.mContent == BLOCK_DYNAMICS_UNIT_INPUTS)
+                MuteDynamicsUnitInputs(changes);
             continue;
+        }
         if (IsBlockRecalled(block, safes, forced))
             RecallBlock(block, message, position, changes);
         position = UWORD(position + block.Length());
     }
-    if (changes.mVirtualSoundCheckSettings)
+    // Any destination may be patched to a virtual soundcheck input, so a recalled port routes
+    // every table again, as the port's own setter does, though it marks nothing changed.
+    if (changes.mVirtualSoundCheckPort)
+        mMapper.ConfigureAll();
+    else if (changes.mVirtualSoundCheckSettings)
         RouteAfterVirtualSoundCheckChange();
 
     EnforceStereoRulesAndAnnounce(changes);
@@ -446,44 +471,38 @@ bool cChannelMapperSceneRecord::RecallSourceTable(const sBlock& block)
     }
 }
 
-// The port is stored as its parameter stores it; the range is limited as its setters limit it
-// (start 0 to 127, end up to 128 and never below the start), so a damaged record cannot leave
-// a range the parameters could never hold.
+// The three bytes are stored as the record holds them, without the setters, their limits and
+// their dirty flags. A range that names no channel puts no channel in the soundcheck.
 void cChannelMapperSceneRecord::RecallVirtualSoundCheckByte(const sBlock& block, UBYTE value,
                                                             sRecallChanges& changes)
 {
     cChannelMapper& m = mMapper;
-    sChannelMapperSceneDirtyFlags& dirty = m.mSceneDirty;
     if (block.mContent == BLOCK_VIRTUAL_SOUNDCHECK_PORT) {
-        if (!m.SetVirtualSoundCheckPort(value))
+        if (value == *m.mVirtualSoundCheckPort)
             return;
+        *m.mVirtualSoundCheckPort = value;
         m.AnnounceByte(cChannelMapper::kVirtualSoundCheckPortMethod, value);
         changes.mVirtualSoundCheckSettings = true;
+        changes.mVirtualSoundCheckPort = true;
         return;
     }
     if (block.mContent == BLOCK_VIRTUAL_SOUNDCHECK_RANGE_START) {
-        const UBYTE start = value < NUMBER_OF_PATCH_INPUT_CHANNELS ? value : UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS - 1);
-        if (start == *m.mVirtualSoundCheckRangeStart)
+        if (value == *m.mVirtualSoundCheckRangeStart)
             return;
-        *m.mVirtualSoundCheckRangeStart = start;
-        dirty.mVirtualSoundCheckRange = true;
+        *m.mVirtualSoundCheckRangeStart = value;
         changes.mVirtualSoundCheckSettings = true;
         m.PrepareOwnParameterMessage(cChannelMapper::kRangeStartMethod, 2);
-        m.mMessage.SetDataBufferUWORD(UWORD(start + 1), 0);
+        m.mMessage.SetDataBufferUWORD(UWORD(value + 1), 0);
         m.InformOtherObjects(m.mMessage);
         return;
     }
     if (block.mContent == BLOCK_VIRTUAL_SOUNDCHECK_RANGE_END) {
-        UBYTE end = value <= NUMBER_OF_PATCH_INPUT_CHANNELS ? value : UBYTE(NUMBER_OF_PATCH_INPUT_CHANNELS);
-        if (end < *m.mVirtualSoundCheckRangeStart)
-            end = *m.mVirtualSoundCheckRangeStart;
-        if (end == *m.mVirtualSoundCheckRangeEnd)
+        if (value == *m.mVirtualSoundCheckRangeEnd)
             return;
-        *m.mVirtualSoundCheckRangeEnd = end;
-        dirty.mVirtualSoundCheckRange = true;
+        *m.mVirtualSoundCheckRangeEnd = value;
         changes.mVirtualSoundCheckSettings = true;
         m.PrepareOwnParameterMessage(cChannelMapper::kRangeEndMethod, 2);
-        m.mMessage.SetDataBufferUWORD(end, 0);
+        m.mMessage.SetDataBufferUWORD(value, 0);
         m.InformOtherObjects(m.mMessage);
     }
 }

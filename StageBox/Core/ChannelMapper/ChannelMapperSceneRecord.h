@@ -100,6 +100,8 @@ private:
         bool mInputPatch = false;
         bool mVirtualPatch = false;
         bool mVirtualSoundCheckSettings = false;
+        // Where a virtual soundcheck input comes from is the port: every table routes again.
+        bool mVirtualSoundCheckPort = false;
         bool mInsertA = false;
         bool mInsertB = false;
         bool mMainExternalInputs = false;
@@ -119,6 +121,7 @@ private:
     // Hands the block, copied into its own message, to the handler of its table; true when the
     // table changed.
     bool RecallSourceTable(const sBlock& block);
+    void MuteDynamicsUnitInputs(sRecallChanges& changes);
     void RecallVirtualSoundCheckByte(const sBlock& block, UBYTE value, sRecallChanges& changes);
     void RouteAfterVirtualSoundCheckChange();
     // Repairs the stereo pairs the recall broke, then announces each remembered table that

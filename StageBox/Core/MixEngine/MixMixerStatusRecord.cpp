@@ -378,7 +378,9 @@ UWORD cMixMixerStatusRecord::Apply(sMixAttributes* attributes, const cKVNetMessa
             mMixer.mPendingDefaultMainPAFL = false;
         }
     }
-    mMixer.SyncFollowPans(gCrossFadeTimeInFrames);
+    // An update works on a copy; following pans there would move the live sends.
+    if (!mMixer.mScratch)
+        mMixer.SyncFollowPans(gCrossFadeTimeInFrames);
     mRecordAttributes = nullptr;
     return UWORD(position);
 }

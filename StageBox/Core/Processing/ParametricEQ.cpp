@@ -72,6 +72,7 @@ ULONG cParametricEQ::CoefficientToWord(double coefficient, ULONG scale)
     }
     scaled = std::clamp(scaled, -2147483648.0, 2147483647.0);
     const SLONG word = SLONG(scaled);
+    // A DSP word of unity is already full scale: the rounding offset would wrap it negative.
     return scale == kDSPScale ? ULONG(word) : ULONG(word) + 8u;
 }
 

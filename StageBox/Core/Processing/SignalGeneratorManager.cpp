@@ -51,10 +51,10 @@ cSignalGeneratorManager::~cSignalGeneratorManager()
     Unregister();
 }
 
+// Off is stored as off and so reads back as the lowest gain above it, which a front end sends
+// back as off again.
 UWORD cSignalGeneratorManager::GetParameterGain() const
 {
-    if (GetStoredGain() == GAIN_OFF)
-        return 0;
     return GainToUWORD(GAIN(std::min(int(GetStoredGain()) + kGainOffset, 32767)));
 }
 
@@ -214,9 +214,10 @@ void cSignalGeneratorManager::EntrypointMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        // Scene recalls follow the mix configuration, which the generator does not.
-        DebugDiagnosticTrace(TRACE_HERE,
-                             "Signal Generator should not be store in a patch (because it's not mix config aware)");
+        // Reported, since a scene does not follow the mix configuration, and applied all the same.
+        DebugErrTrace(TRACE_HERE,
+                      "Signal Generator should not be store in a patch (because it's not mix config aware)");
+        SetStatus(message);
         return;
     default:
         break;

@@ -178,7 +178,8 @@ TEST_F(ChannelMapperPatchTest, FXUnitInputsDecideShortSendsReturnsAndInserts)
     EXPECT_EQ(mRack.Entry(FX_PORT, 15).mSourceAddress, 4) << "a mono send feeds both inputs";
 }
 
-TEST_F(ChannelMapperPatchTest, VirtualSoundcheckRangeBoundsAreLimited)
+// Peers send the bounds in the low byte of the word.
+TEST_F(ChannelMapperPatchTest, VirtualSoundcheckRangeBoundsAreReadFromTheLowByte)
 {
     mRack.Listen(cChannelMapper::kRangeStartPairMethod);
     mRack.Listen(cChannelMapper::kRangeEndPairMethod);
@@ -189,9 +190,11 @@ TEST_F(ChannelMapperPatchTest, VirtualSoundcheckRangeBoundsAreLimited)
         UBYTE mStart;
         UBYTE mEnd;
     } cases[] = {
-        {cChannelMapper::kRangeStartMethod, 11, 10, 128},  {cChannelMapper::kRangeEndMethod, 300, 10, 128},
-        {cChannelMapper::kRangeEndMethod, 4, 10, 10},      {cChannelMapper::kRangeStartMethod, 200, 127, 127},
-        {cChannelMapper::kRangeStartMethod, 0, 0, 127},    {cChannelMapper::kRangeEndMethod, 0x0140, 0, 128},
+        {cChannelMapper::kRangeStartMethod, 11, 10, 128},  {cChannelMapper::kRangeEndMethod, 300, 10, 44},
+        {cChannelMapper::kRangeEndMethod, 4, 10, 10},      {cChannelMapper::kRangeEndMethod, 200, 10, 128},
+        {cChannelMapper::kRangeStartMethod, 0x0140, 63, 128}, {cChannelMapper::kRangeEndMethod, 0x0130, 63, 63},
+        {cChannelMapper::kRangeStartMethod, 200, 127, 127}, {cChannelMapper::kRangeStartMethod, 1, 0, 127},
+        {cChannelMapper::kRangeStartMethod, 0, 127, 127},
     };
     for (const auto& c : cases) {
         mRack.Send(c.mMethod, {UBYTE(c.mValue >> 8), UBYTE(c.mValue & 0xFF)});
@@ -199,8 +202,47 @@ TEST_F(ChannelMapperPatchTest, VirtualSoundcheckRangeBoundsAreLimited)
         EXPECT_EQ(Mapper().GetVirtualSoundCheckRangeEnd(), c.mEnd) << c.mMethod << " " << c.mValue;
     }
     EXPECT_EQ(mRack.Heard(cChannelMapper::kRangeStartPairMethod)[0], (std::vector<UBYTE>{0, 11, 0, 128, 0}));
-    EXPECT_EQ(mRack.Heard(cChannelMapper::kRangeEndPairMethod)[0], (std::vector<UBYTE>{0, 1, 0, 10, 0}));
-    EXPECT_EQ(Stored(cChannelMapper::kRangeStartMethod), (std::vector<UBYTE>{0, 1}));
+    EXPECT_EQ(mRack.Heard(cChannelMapper::kRangeEndPairMethod)[0], (std::vector<UBYTE>{0, 1, 0, 44, 0}));
+    EXPECT_EQ(Stored(cChannelMapper::kRangeStartMethod), (std::vector<UBYTE>{0, 128}));
+}
+
+// The range takes effect at the next routing of the soundcheck, not at once.
+TEST_F(ChannelMapperPatchTest, VirtualSoundcheckRangeRoutesNothing)
+{
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOn});
+    const sChannelMap before = mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5);
+    ASSERT_EQ(before.mSourcePort, VLX_PORT);
+    Track();
+    mRack.Send(cChannelMapper::kRangeStartMethod, {0, 20});
+    EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourceAddress, before.mSourceAddress);
+    EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourcePort, VLX_PORT);
+    EXPECT_TRUE(Dirty().mVirtualSoundCheckRange);
+    // Until the routes are made again, an input the range decides may carry either source; any
+    // other route still counts as wrong.
+    EXPECT_TRUE(Mapper().RoutesMatchStoredPatch());
+
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOff});
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOn});
+    EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourcePort, STAGEBOX_IO_PORT) << "outside the range now";
+    EXPECT_TRUE(Mapper().RoutesMatchStoredPatch());
+}
+
+// A range change routes nothing, so an input it brings into the soundcheck still carries its
+// input patch source. A new input patch source then must not leave the old one routed.
+TEST_F(ChannelMapperPatchTest, AnInputTheRangeBroughtInNeverKeepsAnUnpatchedSource)
+{
+    mRack.Send(cChannelMapper::kRangeStartMethod, {0, 21});
+    mRack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckOn});
+    ASSERT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourcePort, STAGEBOX_IO_PORT) << "outside the range";
+    mRack.Send(cChannelMapper::kRangeStartMethod, {0, 1});
+    ASSERT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourcePort, STAGEBOX_IO_PORT) << "routes nothing";
+
+    mRack.Send(cChannelMapper::kInputPatchMethod,
+               cChannelMapperTestRack::Table(128, {SOURCE_LOCAL_INPUT, 0}, {{5, {SOURCE_VLX_INPUT, 400}}}));
+
+    EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourcePort, VLX_PORT);
+    EXPECT_EQ(mRack.Entry(INPUT_PROCESSOR_PORT, 128 + 5).mSourceAddress, 49) << "the virtual source, now in range";
+    EXPECT_TRUE(Mapper().RoutesMatchStoredPatch());
 }
 
 TEST_F(ChannelMapperPatchTest, VirtualSoundcheckSwitchesInputsAndRecordOutputs)

@@ -94,6 +94,31 @@ TEST_F(ChannelMapperPolarityTest, RecordsOfBothVersionsAreReadUnderPerOutputSafe
     EXPECT_EQ(mRack.Log().ErrorCount(), 2);
 }
 
+// A recall tells the links each changed flag with the byte the record holds for it.
+TEST_F(ChannelMapperPolarityTest, ARecallTellsTheRecordsByteOfEachChangedFlag)
+{
+    cRecordingNetObject listener("Polarity Recall Listener", cOutputPolarity::kNumberOfOutputs);
+    for (UWORD output : {UWORD(3), UWORD(4), UWORD(96 + 9)})
+        AddListener(mRack.System(), Polarity(), UWORD(cOutputPolarity::kLocalOutputsMethod + output), listener,
+                    UWORD(cOutputPolarity::kLocalOutputsMethod + output), false);
+    listener.ClearReceived();
+    std::vector<UBYTE> record = Record(2, {});
+    record[1 + 3] = 5;
+    record[1 + 96 + 9] = 0x80;
+    SendPolarity(M_ALL_SET_CURRENT_STORE, record);
+
+    const auto heard = [&](UWORD output) {
+        std::vector<std::vector<UBYTE>> payloads;
+        for (const cKVNetMessage& m : listener.ReceivedWithMethod(UWORD(cOutputPolarity::kLocalOutputsMethod + output)))
+            payloads.push_back(std::vector<UBYTE>(m.GetDataBufferPointer(), m.GetDataBufferPointer() + m.GetLength()));
+        return payloads;
+    };
+    EXPECT_EQ(heard(3), (std::vector<std::vector<UBYTE>>{{5}}));
+    EXPECT_EQ(heard(96 + 9), (std::vector<std::vector<UBYTE>>{{0x80}}));
+    EXPECT_TRUE(heard(4).empty()) << "unchanged";
+    EXPECT_TRUE(Polarity().IsInverted(3));
+}
+
 TEST_F(ChannelMapperPolarityTest, UpdatesKeepWhatChangedSinceTrackingBegan)
 {
     const std::vector<UBYTE> stored = Record(2, {1, 2});

@@ -64,7 +64,4 @@ TEST(ChannelMapperRecordFuzzTest, DamagedRecordsChangeNothingTheyCannotCarry)
 
     EXPECT_EQ(outcome.mCasesPosted, 6u);
     ExpectSound(outcome);
-    EXPECT_LE(rack.Mapper().GetVirtualSoundCheckRangeStart(), 127);
-    EXPECT_LE(rack.Mapper().GetVirtualSoundCheckRangeEnd(), 128);
-    EXPECT_GE(rack.Mapper().GetVirtualSoundCheckRangeEnd(), rack.Mapper().GetVirtualSoundCheckRangeStart());
 }

@@ -316,9 +316,9 @@ TEST(ChannelMapperRouting, TheRoutesCheckFindsADestinationThatLeftItsPatch)
     cChannelMapperTestRack rack;
     EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
     rack.Send(cChannelMapper::kVirtualSoundCheckPortMethod, {0});
-    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
     rack.Send(cChannelMapper::kRangeStartMethod, {0, 20});
-    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "port and range changes route again";
+    rack.Send(cChannelMapper::kVirtualSoundCheckModeMethod, {VirtualSoundCheckRecord});
+    EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch()) << "a mode change routes the soundcheck again";
     EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 30).mSourceAddress, 30) << "input channel 30 recorded";
     EXPECT_EQ(rack.Entry(IO_MODULE_1_PORT, 10).mSourcePort, DEFAULT_SOURCE_PORT) << "outside the range";
 

@@ -201,6 +201,7 @@ TEST_F(ChannelMapperRecallTest, ForcedRecallRestoresTheRecordRoutesAndAnnouncesC
     EXPECT_EQ(mRack.Heard(cChannelMapper::kLocalOutputPatchMethod).size(), 1u);
     EXPECT_EQ(mRack.Heard(cChannelMapper::kVirtualSoundCheckPortMethod), std::vector<std::vector<UBYTE>>{{1}});
     EXPECT_TRUE(mRack.Heard(UWORD(cChannelMapper::kMixExternalInputPatchBaseMethod + MIX_PATCH_MONO_GROUP)).empty());
+    EXPECT_TRUE(mRack.Mapper().RoutesMatchStoredPatch()) << "a recalled port routes every table again";
 
     // The same record again rewrites and announces nothing.
     mRack.ForgetHeard();
@@ -239,7 +240,7 @@ TEST_F(ChannelMapperRecallTest, OlderVersionsReadTheBlocksTheyCarry)
         size_t mLength;
         sRecalled mExpected;
     };
-    // A version 1 record has no dynamics unit inputs: they stay as they are.
+    // A version 1 record comes from before the dynamics units: their inputs are muted.
     const sCase cases[] = {
         {2, 7233, {true, true, true, false, true, true}},
         {1, 6142, {true, true, true, false, false, false}},
@@ -265,6 +266,30 @@ TEST_F(ChannelMapperRecallTest, OlderVersionsReadTheBlocksTheyCarry)
     }
 }
 
+TEST_F(ChannelMapperRecallTest, AVersion1RecordMutesEveryDynamicsUnitInputWhateverTheSafes)
+{
+    mRack.Listen(cChannelMapper::kDynamicsUnitPatchMethod);
+    mRack.Listen(cChannelMapper::kVirtualSoundCheckPortMethod);
+    mRack.Mapper().SetRecallFilter(Safes(false, true, false, false));
+    mRack.Send(M_CURRENT_STORE_TRACKING_CHANGES, {1});
+
+    mRack.Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, OlderRecord(mScene, 1));
+
+    const std::vector<UBYTE> now = mRack.Record();
+    for (UWORD n : {0, 63})
+        EXPECT_EQ(At(now, kDynamicsUnitInputs, n), kMuted) << n;
+    EXPECT_EQ(mRack.Route(DYNAMICS_PROCESSOR_PORT, 63).mMute, 1);
+    EXPECT_TRUE(mRack.Mapper().GetSceneDirtyFlags().mDynamicsUnitInputs[63]);
+    EXPECT_FALSE(mRack.Mapper().GetSceneDirtyFlags().mDynamicsUnitInputs[0]) << "already muted";
+    const auto announced = mRack.Heard(cChannelMapper::kDynamicsUnitPatchMethod);
+    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_EQ(announced[0].size(), 192u);
+    EXPECT_EQ(At(announced[0], 0, 63), kMuted);
+    EXPECT_EQ(now[kVirtualSoundCheckPort], 2) << "a version 1 record has no virtual soundcheck";
+    EXPECT_TRUE(mRack.Heard(cChannelMapper::kVirtualSoundCheckPortMethod).empty());
+    EXPECT_EQ(At(now, kiMX6Outputs, 3), Local(33));
+}
+
 TEST_F(ChannelMapperRecallTest, EachSafeKeepsItsGroupUnlessTheRecallIsForced)
 {
     struct sCase
@@ -281,9 +306,9 @@ TEST_F(ChannelMapperRecallTest, EachSafeKeepsItsGroupUnlessTheRecallIsForced)
          {false, true, true, true, true, true}},
         {"insert", Safes(false, true, false, false), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
          {true, false, true, true, false, true}},
-        // The serial-audio outputs are outputs: their safe keeps them, as in an update.
+        // No safe keeps the serial-audio outputs in a recall.
         {"output", Safes(false, false, true, false), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
-         {true, true, false, false, true, true}},
+         {true, true, false, true, true, true}},
         {"virtual soundcheck", Safes(false, false, false, true), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
          {true, true, true, true, true, false}},
         {"all", Safes(true, true, true, true), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
@@ -396,21 +421,15 @@ TEST(ChannelMapperSceneRecordTest, ShortOrUnknownRecordsAreRefusedWhole)
     }
 }
 
-TEST(ChannelMapperSceneRecordTest, RecalledRangeIsLimitedAsItsSettersLimitIt)
+TEST(ChannelMapperSceneRecordTest, RecalledSoundcheckBytesAreStoredAsReadAndUnmarked)
 {
     struct sCase
     {
         UBYTE mStart;
         UBYTE mEnd;
-        UBYTE mExpectedStart;
-        UBYTE mExpectedEnd;
     };
     // A new rack's range is 0 to 128.
-    const sCase cases[] = {
-        {10, 40, 10, 40},
-        {200, 250, 127, 128},
-        {10, 5, 10, 10},
-    };
+    const sCase cases[] = {{10, 40}, {200, 250}, {10, 5}};
     for (const sCase& c : cases) {
         SCOPED_TRACE(int(c.mStart));
         cChannelMapperSceneTestRack rack;
@@ -419,19 +438,22 @@ TEST(ChannelMapperSceneRecordTest, RecalledRangeIsLimitedAsItsSettersLimitIt)
         std::vector<UBYTE> scene = rack.Record();
         scene[kRangeStart] = c.mStart;
         scene[kRangeEnd] = c.mEnd;
+        scene[kVirtualSoundCheckPort] = 1;
         rack.ForgetHeard();
+        rack.Send(M_CURRENT_STORE_TRACKING_CHANGES, {1});
 
         rack.Send(M_ALL_SET_CURRENT_STORE, scene);
 
-        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeStart(), c.mExpectedStart);
-        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeEnd(), c.mExpectedEnd);
+        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckPort(), 1);
+        EXPECT_FALSE(rack.Mapper().GetSceneDirtyFlags().mVirtualSoundCheckRange) << "a recall marks neither";
+        EXPECT_FALSE(rack.Mapper().GetSceneDirtyFlags().mVirtualSoundCheckPort);
+        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeStart(), c.mStart);
+        EXPECT_EQ(rack.Mapper().GetVirtualSoundCheckRangeEnd(), c.mEnd);
+        EXPECT_EQ(rack.Record(), scene) << "a record reads back as it was recalled";
         EXPECT_EQ(rack.Heard(cChannelMapper::kRangeStartMethod),
-                  (std::vector<std::vector<UBYTE>>{{0, UBYTE(c.mExpectedStart + 1)}}));
-        const std::vector<std::vector<UBYTE>> endHeard = rack.Heard(cChannelMapper::kRangeEndMethod);
-        if (c.mExpectedEnd == 128)
-            EXPECT_TRUE(endHeard.empty());
-        else
-            EXPECT_EQ(endHeard, (std::vector<std::vector<UBYTE>>{{0, c.mExpectedEnd}}));
+                  (std::vector<std::vector<UBYTE>>{{UBYTE((c.mStart + 1) >> 8), UBYTE(c.mStart + 1)}}));
+        EXPECT_EQ(rack.Heard(cChannelMapper::kRangeEndMethod), (std::vector<std::vector<UBYTE>>{{0, c.mEnd}}));
+        EXPECT_TRUE(rack.Mapper().RoutesMatchStoredPatch());
     }
 }
 

@@ -272,6 +272,29 @@ TEST_F(MixMixerSceneRecords, UpdatesAnswerFromACopyAndRelativeUpdatesAddTheChang
     EXPECT_EQ(answer[kGroup0Common + 4], 0x00);
 }
 
+// A send pan that follows its group's pan but was left behind (the pan moved while local
+// dependencies were suppressed) stays where it is through an update.
+TEST_F(MixMixerSceneRecords, UpdatesLeaveASendPanThatFollowsItsGroupWhereItIs)
+{
+    mRack->SendWord(0x2100 + 0, 50);
+    mRack->SetFollowPans({CST_STEREO_AUX, 0, 1, 0});
+    mRack->FollowPans().SetSuppressEditorLocalDependencies(true);
+    mRack->SendWord(0x2100 + 0, 60);
+    mRack->FollowPans().SetSuppressEditorLocalDependencies(false);
+    ASSERT_EQ(Mix(0).mAuxPan[9].current, 0x3200);
+    const std::vector<UBYTE> before = mRack->Record();
+    std::vector<UBYTE> two = before;
+    two.insert(two.end(), before.begin(), before.end());
+    UWORD reply = 0;
+    for (UWORD method : {M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, M_ALL_RELATIVE_UPDATE_CURRENT_STORE}) {
+        SCOPED_TRACE(method);
+        Update(method, method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE ? before : two, reply);
+        EXPECT_EQ(reply, M_REPLY_OK);
+        EXPECT_EQ(Mix(0).mAuxPan[9].current, 0x3200);
+        EXPECT_EQ(mRack->Record(), before);
+    }
+}
+
 TEST_F(MixMixerSceneRecords, RefusedRecordsChangeNothingAndUpdatesReportFailure)
 {
     cRecordingEventLogger& log = mRack->mSystem.Log();

@@ -106,7 +106,8 @@ TEST_F(SignalGeneratorTest, AFreshStorageGivesASineAt440HzAtZeroDecibels)
     EXPECT_EQ(Y(68), 0x555555u);
 }
 
-TEST_F(SignalGeneratorTest, OffIsStoredAsOffAndInformedAsZero)
+// Off reads back as 7691, the lowest gain above off, which is stored as off again.
+TEST_F(SignalGeneratorTest, OffIsStoredAsOffAndInformedAsTheGainJustAboveIt)
 {
     mRack.Listen(Unit(), cSignalGeneratorManager::kGainMethod, true);
     mRack.ClearHeard();
@@ -114,7 +115,10 @@ TEST_F(SignalGeneratorTest, OffIsStoredAsOffAndInformedAsZero)
     EXPECT_EQ(Unit().GetStoredGain(), GAIN_OFF);
     EXPECT_EQ(Y(2232), 0u);
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, mRack.Request(Unit(), M_ALL_GET_CURRENT_STORE).second);
-    EXPECT_EQ(mRack.Heard(cSignalGeneratorManager::kGainMethod).back(), (std::vector<UBYTE>{0, 0}));
+    EXPECT_EQ(mRack.Heard(cSignalGeneratorManager::kGainMethod).back(), UWORDBytes(7691));
+    EXPECT_EQ(Unit().GetParameterGain(), 7691);
+    mRack.Post(Unit(), cSignalGeneratorManager::kGainMethod, UWORDBytes(7691));
+    EXPECT_EQ(Unit().GetStoredGain(), GAIN_OFF);
     // The lowest gains above off cannot wrap round to a loud one.
     mRack.Post(Unit(), cSignalGeneratorManager::kGainMethod, UWORDBytes(2));
     EXPECT_EQ(Unit().GetStoredGain(), GAIN_OFF);
@@ -146,12 +150,14 @@ TEST_F(SignalGeneratorTest, NoiseTypesWriteTheirFilterWordsAndMuteSilencesBothGa
     EXPECT_TRUE(mRack.HasError("Unknown SignalType = 9"));
 }
 
-TEST_F(SignalGeneratorTest, ASceneRecallDoesNotApplyButASetDoesAndValuesSurviveARestart)
+TEST_F(SignalGeneratorTest, ASceneRecallIsReportedAndAppliedAndValuesSurviveARestart)
 {
     const std::vector<UBYTE> record{1, 2, 0x70, 0x00, 0xE0, 0x00, 0};
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+    EXPECT_TRUE(mRack.HasError("Signal Generator should not be store in a patch (because it's not mix config aware)"));
+    EXPECT_EQ(Unit().GetSignalType(), 2u) << "applied all the same";
+    mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, {1, 0, 0x70, 0x00, 0xE0, 0x00, 0});
     EXPECT_EQ(Unit().GetSignalType(), 0u);
-    EXPECT_EQ(mRack.Errors(), 0) << "a diagnostic, not an error";
     mRack.Request(Unit(), M_ALL_SET_CURRENT_STORE, record);
     EXPECT_EQ(Unit().GetSignalType(), 2u);
     EXPECT_EQ(Y(2222), ULONG(-32856));
