@@ -1,8 +1,7 @@
 import QtQuick 2.12
 
-// A strip's on/off indicator: a rounded frame and its text, in its colour while the value is on;
-// while it is off the text is a quiet grey, which reads on the strip whatever the colour (a dim
-// red "+48V" did not), and the frame a faint trace of the colour.
+// A strip's on/off indicator: a rounded frame and its text in its colour, at full opacity while
+// the value is on and faint while it is off.
 Rectangle {
     id: box
 
@@ -11,24 +10,25 @@ Rectangle {
     property color colour: "white"
     property real s: 1.0
     property string fontFamily: "Swis721 BT"
-    readonly property color offTextColour: "#7d8188"
+    readonly property real shade: on ? 1.0 : 0.2
 
     color: "transparent"
     radius: 5 * s
     border.width: 2 * s
-    border.color: Qt.rgba(colour.r, colour.g, colour.b, on ? 1.0 : 0.35)
+    border.color: Qt.rgba(colour.r, colour.g, colour.b, shade)
 
     Text {
         id: label
         anchors.centerIn: parent
-        // A text wider than its frame ("+48V") shrinks to fit inside the border.
+        // A stand-in font wider than the console's would cut "+48V" at the border: such a text
+        // shrinks to fit inside it.
         width: box.width - 2 * (box.border.width + 1 * box.s)
         horizontalAlignment: Text.AlignHCenter
-        color: box.on ? box.colour : box.offTextColour
+        color: Qt.rgba(box.colour.r, box.colour.g, box.colour.b, box.shade)
         font.family: box.fontFamily
-        font.pixelSize: 10 * box.s
+        font.pixelSize: 8 * box.s
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 7 * box.s
+        minimumPixelSize: 6 * box.s
         textFormat: Text.PlainText
     }
 }
