@@ -29,6 +29,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
@@ -58,8 +59,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -1561,6 +1564,96 @@ TEST_F(MultiChannelOverviewTest, AMixStripPansAsTheSurfaceSendsToTheCurrentMix)
     EXPECT_FALSE(pan->isVisible());
     holder->SetCurrentMixChannel(mixBefore);
     SettleShell();
+}
+
+// An input strip pans as the surface sends to the current mix: a stereo aux, FX send or matrix
+// on its own picture and label, the mains and the like on the Main's, the rest not at all.
+TEST_F(MultiChannelOverviewTest, AnInputStripPansAsTheSurfaceSendsToTheCurrentMix)
+{
+    using B = cMultiChannelInputStripBackEnd;
+    const std::pair<eChannelStripType, B::ePanType> cases[] = {
+        {CST_NONE, B::MainPan},          {CST_INPUT, B::MainPan},           {CST_STEREO_GROUP, B::MainPan},
+        {CST_MAIN, B::MainPan},          {CST_FX_RETURN, B::MainPan},       {CST_STEREO_AUX, B::StereoAuxPan},
+        {CST_STEREO_FX_SEND, B::StereoFXPan}, {CST_STEREO_MATRIX, B::StereoMatrixPan}, {CST_MONO_AUX, B::NoPan},
+        {CST_MONO_GROUP, B::NoPan},      {CST_MONO_MATRIX, B::NoPan},       {CST_DCA, B::NoPan},
+    };
+    for (const auto& [mix, pan] : cases)
+        EXPECT_EQ(B::PanTypeFor(mix), pan) << mix;
+
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<B*>();
+    ASSERT_NE(backEnd, nullptr);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannel* mixBefore = holder->GetCurrentMixChannel();
+    cChannel* main = nullptr;
+    cChannel* monoAux = nullptr;
+    for (cChannel* channel : holder->GetChannelManager()->GetAllMixOutputChannels()) {
+        const eChannelStripType type = channel->GetChannelStripKey().mChannelStripType;
+        if (main == nullptr && type == CST_MAIN)
+            main = channel;
+        if (monoAux == nullptr && type == CST_MONO_AUX)
+            monoAux = channel;
+    }
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(monoAux, nullptr);
+    QQuickItem* pan = ItemNamed(strip, QStringLiteral("pan1"));
+    QQuickItem* label = ItemNamed(strip, QStringLiteral("panLabel1"));
+    ASSERT_NE(pan, nullptr);
+    ASSERT_NE(label, nullptr);
+    QSignalSpy changes(backEnd, &B::panTypeChanged);
+    holder->SetCurrentMixChannel(main);
+    SettleShell();
+    EXPECT_EQ(backEnd->panType(), B::MainPan);
+    EXPECT_TRUE(pan->isVisible());
+    EXPECT_EQ(pan->property("panBaseImage").toString(), QStringLiteral("image://graphicsfactory/PAN_INACTIVE"));
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Main"));
+    holder->SetCurrentMixChannel(monoAux);
+    SettleShell();
+    EXPECT_EQ(backEnd->panType(), B::NoPan);
+    EXPECT_FALSE(pan->isVisible());
+    const int announced = changes.count();
+    holder->SetCurrentMixChannel(monoAux);
+    SettleShell();
+    EXPECT_EQ(changes.count(), announced) << "told only of a change";
+    holder->SetCurrentMixChannel(mixBefore);
+    SettleShell();
+}
+
+// A re-targeted strip waits for the system builder while a syscall thread works its queue; with
+// none, the builder only moves when this thread delivers its messages, and the strip goes on.
+TEST_F(MultiChannelOverviewTest, ARetargetedStripWaitsForTheBuilderOnlyWhileAnotherThreadWorksIt)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    SettleShell();
+    ASSERT_FALSE(builder->IsBusy());
+    cSyscallWaitCondition* running = gSyscallWaitCondition.load();
+    ASSERT_EQ(running, nullptr) << "the fixture delivers on this thread";
+
+    builder->EnterBusy();
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
+    EXPECT_TRUE(builder->IsBusy()) << "no wait that could never end";
+
+    // A syscall thread's condition, as the program has one: the wait lasts until the builder is done.
+    gSyscallWaitCondition.store(SyscallProcessWaitCondition());
+    std::thread worker([builder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        builder->ExitBusy();
+    });
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
+    EXPECT_FALSE(builder->IsBusy());
+    worker.join();
+
+    // A builder that never gets done keeps the window no longer than the limit.
+    builder->EnterBusy();
+    Log().Clear();
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
+    EXPECT_TRUE(Log().HasError("System builder still busy after 2000 ms: the strip goes on"));
+    builder->ExitBusy();
+    gSyscallWaitCondition.store(running);
 }
 
 // A mix strip's meters after its attenuator, its EQ curve and its compressor link one way from

@@ -122,9 +122,7 @@ Item {
                       ? owner.sourceStrings[strip.stripIndex] : ""
                 color: strip.textColour
                 font.family: rootRectangle.fontFamily
-                font.pixelSize: 10 * strip.s
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8 * strip.s
+                font.pixelSize: 9 * strip.s
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -551,14 +549,39 @@ Item {
             id: panBlock
             width: strip.width
             height: 16 * strip.s + 20 * strip.s
+            readonly property int panType: strip.backEnd.panType
             Pan {
+                id: pan
                 objectName: "pan" + (strip.stripIndex + 1)
                 anchors.centerIn: parent
                 width: parent.width
                 height: 16 * strip.s
+                visible: panBlock.panType !== MultiChannelInputStripBackEnd.NoPan
                 driver: panDriver
                 scaleFactor: strip.s
-                panBaseImage: width > 0 ? "image://graphicsfactory/PAN_INACTIVE" : ""
+                panBaseImage: width <= 0 || panBlock.panType === MultiChannelInputStripBackEnd.NoPan ? ""
+                              : "image://graphicsfactory/PAN_INACTIVE"
+                                + (panBlock.panType === MultiChannelInputStripBackEnd.MainPan ? ""
+                                   : (panBlock.panType === MultiChannelInputStripBackEnd.StereoMatrixPan ? "_MTX"
+                                                                                                        : "_AUX"))
+            }
+            Text {
+                objectName: "panLabel" + (strip.stripIndex + 1)
+                visible: pan.visible
+                anchors.right: parent.right
+                anchors.rightMargin: 15 * strip.s
+                anchors.bottom: parent.bottom
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: 8 * strip.s
+                color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+                text: {
+                    switch (panBlock.panType) {
+                    case MultiChannelInputStripBackEnd.StereoMatrixPan: return "Mtx"
+                    case MultiChannelInputStripBackEnd.StereoAuxPan: return "Aux"
+                    case MultiChannelInputStripBackEnd.StereoFXPan: return "FX"
+                    default: return "Main"
+                    }
+                }
             }
         }
 
