@@ -1622,6 +1622,35 @@ TEST_F(MultiChannelOverviewTest, AnInputStripPansAsTheSurfaceSendsToTheCurrentMi
     SettleShell();
 }
 
+// Two fingers dragged down further than the source area is high latch it open, and the same
+// gesture closes it; dragged up they change nothing.
+TEST_F(MultiChannelOverviewTest, ATwoFingerDragDownLatchesTheSourceAreaAndAnUpwardOneDoesNot)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    SettleShell();
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    ASSERT_FALSE(root->property("showingOffScreenProcessingComponents").toBool());
+    static QTouchDevice* device = QTest::createTouchDevice();
+    const int distance = qRound(60 * widget->screenScalingFactor());
+    const auto drag = [&](int dy) {
+        const QPoint first(widget->width() / 3, widget->height() / 2);
+        const QPoint second(2 * widget->width() / 3, widget->height() / 2);
+        QTest::touchEvent(widget, device).press(0, first, widget).press(1, second, widget);
+        QTest::touchEvent(widget, device).move(0, first + QPoint(0, dy / 2), widget).move(1, second + QPoint(0, dy / 2), widget);
+        QTest::touchEvent(widget, device).move(0, first + QPoint(0, dy), widget).move(1, second + QPoint(0, dy), widget);
+        QTest::touchEvent(widget, device).release(0, first + QPoint(0, dy), widget).release(1, second + QPoint(0, dy), widget);
+        QCoreApplication::processEvents();
+    };
+    drag(-distance);
+    EXPECT_FALSE(root->property("showingOffScreenProcessingComponents").toBool()) << "dragged up";
+    drag(distance);
+    EXPECT_TRUE(root->property("showingOffScreenProcessingComponents").toBool()) << "dragged down";
+    drag(distance);
+    EXPECT_FALSE(root->property("showingOffScreenProcessingComponents").toBool()) << "closed again";
+}
+
 // A re-targeted strip waits for the system builder while a syscall thread works its queue; with
 // none, the builder only moves when this thread delivers its messages, and the strip goes on.
 TEST_F(MultiChannelOverviewTest, ARetargetedStripWaitsForTheBuilderOnlyWhileAnotherThreadWorksIt)
