@@ -221,22 +221,7 @@ Item {
                     text: "SRC"
                     colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
                     on: srcBypassDriver.value
-                    // The stroke through the box, as bright as its frame.
-                    Canvas {
-                        anchors.fill: parent
-                        property bool on: srcBypassDriver.value
-                        onOnChanged: requestPaint()
-                        onPaint: {
-                            var context = getContext("2d")
-                            context.reset()
-                            context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
-                            context.lineWidth = 3
-                            context.beginPath()
-                            context.moveTo(2, height - 2)
-                            context.lineTo(width - 2, 2)
-                            context.stroke()
-                        }
-                    }
+                    struckThrough: true
                 }
             }
             // The polarity and, at the right, the socket's preamp model.

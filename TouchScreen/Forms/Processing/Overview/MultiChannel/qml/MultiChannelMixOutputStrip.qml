@@ -180,6 +180,7 @@ Item {
             text: "SRC"
             colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
             on: srcBypassDriver.value
+            struckThrough: true
         }
         IndicatorBox {
             objectName: "mixPadBox" + (strip.stripIndex + 1)
