@@ -153,6 +153,8 @@ bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
 void cMultiChannelInputStripBackEnd::setStripIndex(int index)
 {
     if (stripIndex() >= 0) {
+        // The strip hands its index over on a change and again at its completion: the same index
+        // written again is no attempt to change it, and no error.
         if (index != stripIndex())
             DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", stripIndex(), index);
         return;

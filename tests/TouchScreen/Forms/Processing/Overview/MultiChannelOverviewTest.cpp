@@ -892,6 +892,9 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 12"));
     EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 12"));
     EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 12"));
+    // The strip hands its index over again at its completion: the same index is no change.
+    backEnd->setStripIndex(12);
+    EXPECT_EQ(Log().CountErrors("Strip index aleady set to 12, tried to change to 12"), 0);
     backEnd->setStripIndex(3);
     EXPECT_EQ(backEnd->stripIndex(), 12);
     EXPECT_TRUE(Log().HasError("Strip index aleady set to 12, tried to change to 3"));
@@ -1302,6 +1305,8 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
     EXPECT_TRUE(srcBox->isVisible());
     EXPECT_FALSE(phantomBox->isVisible());
     EXPECT_EQ(srcBox->mapToScene(QPointF()), phantomBox->mapToScene(QPointF())) << "in the +48V place";
+    // Struck through, its text outlined.
+    EXPECT_NE(ItemNamed(srcBox, QStringLiteral("strikeThrough")), nullptr);
     SavePicture(&Window(), "MultiChannelOverview-DigitalInput");
     input->SetInputSource(analogue, analogue);
     SettleShell();
