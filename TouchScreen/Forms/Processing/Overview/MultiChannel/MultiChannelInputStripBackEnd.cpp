@@ -234,13 +234,21 @@ void cMultiChannelInputStripBackEnd::UpdatePanVisibility()
 #define DRIVER_SETTER(setter, type, slot, signal)                                                                     \
     MULTI_CHANNEL_STRIP_DRIVER_SETTER(cMultiChannelInputStripBackEnd, setter, type, slot, signal)
 
-DRIVER_SETTER(setGateGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_GATE_GR_METER, gateGRMeterDriverChanged)
 DRIVER_SETTER(setGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_THRESHOLD, gateGraphThresholdDriverChanged)
 DRIVER_SETTER(setGateGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_DEPTH, gateGraphDepthDriverChanged)
 DRIVER_SETTER(setGateGraphByPassDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_BYPASS, gateGraphByPassDriverChanged)
 DRIVER_SETTER(setGateGraphTypeDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_TYPE, gateGraphTypeDriverChanged)
 
 #undef DRIVER_SETTER
+
+void cMultiChannelInputStripBackEnd::setGateGRMeterDriver(cQtSignalSlotMeterDriver* driver)
+{
+    // A gain-reduction meter falls back as soon as the reduction does.
+    if (driver != nullptr)
+        driver->setDecayStep(GAIN_OFF);
+    if (SwapDriver(DRIVER_GATE_GR_METER, driver))
+        Q_EMIT gateGRMeterDriverChanged();
+}
 
 void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver)
 {

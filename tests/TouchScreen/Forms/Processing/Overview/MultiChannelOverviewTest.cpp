@@ -1001,6 +1001,12 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
         EXPECT_EQ(made[0].mSync != 0, link.mSynchronised) << link.mDestination;
         EXPECT_EQ(made[0].mBidirect, 0) << link.mDestination;
     }
+    // The gain-reduction meters hang from their top and fall back with the reduction at once.
+    for (cQtSignalSlotMeterDriver* meter : {backEnd->gateGRMeterDriver(), backEnd->compGRMeterDriver()}) {
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->GetDecayStep(), GAIN_OFF) << meter->netObjectName().toStdString();
+        EXPECT_TRUE(meter->parent()->property("inverted").toBool()) << meter->netObjectName().toStdString();
+    }
     EXPECT_EQ(backEnd->GetLinks(B::GROUP_GATE_GRAPH).size(), 4u);
     ASSERT_EQ(backEnd->GetLinks(B::GROUP_COMP_GRAPH).size(), 11u);
     EXPECT_EQ(backEnd->GetLinks(B::GROUP_COMP_GRAPH).back().mSourceParam, 0x1007) << "the bypass last";

@@ -333,6 +333,7 @@ Item {
                     height: parent.height - 2 * strip.s
                     min: -25 * 256
                     max: 0
+                    inverted: true
                     style: gateGraph.bypassDriverAlias.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
@@ -488,6 +489,7 @@ Item {
                     height: parent.height - 2 * strip.s
                     min: -25 * 256
                     max: 0
+                    inverted: true
                     style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }

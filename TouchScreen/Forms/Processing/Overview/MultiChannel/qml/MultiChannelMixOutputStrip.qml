@@ -336,6 +336,7 @@ Item {
                 height: parent.height - 2 * strip.s
                 min: -25 * 256
                 max: 0
+                inverted: true
                 style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
             }
         }
