@@ -143,6 +143,7 @@ Item {
                 max: 18 * 256 - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
+                MeterFrame { s: strip.s }
             }
             // The right legs' meters are made the first time the strip shows a stereo input, and kept.
             Loader {
@@ -158,6 +159,7 @@ Item {
                     max: preampMeterLeft.max
                     style: "DEFAULT_TINY_METER"
                     peakThickness: 2
+                    MeterFrame { s: strip.s }
                 }
                 onLoaded: strip.handOverRightMeters()
             }

@@ -143,6 +143,7 @@ Item {
             max: 18 * 256 - rootRectangle.analogueAllignment
             style: "DEFAULT_TINY_METER"
             peakThickness: 2
+            MeterFrame { s: strip.s }
         }
         KVNetFactoryMeter {
             id: preampMeterRight
@@ -156,6 +157,7 @@ Item {
             max: preampMeterLeft.max
             style: "DEFAULT_TINY_METER"
             peakThickness: 2
+            MeterFrame { s: strip.s }
         }
         IndicatorBox {
             objectName: "mixPhantomPowerBox" + (strip.stripIndex + 1)
