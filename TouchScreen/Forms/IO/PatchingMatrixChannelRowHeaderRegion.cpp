@@ -9,8 +9,6 @@ cPatchingMatrixChannelRowHeaderRegion::cPatchingMatrixChannelRowHeaderRegion(dou
     : cPatchingMatrixRowHeaderRegion(QUrl(QStringLiteral("qrc:/IO/RowHeaderCell.qml")), cellSize, grouping, type,
                                      parent)
 {
-    // The rows, which the matrix places its crosspoints by, are made with the header.
-    CreateRowCellsWhenShown();
 }
 
 cPatchingMatrixChannelRowHeaderRegion::~cPatchingMatrixChannelRowHeaderRegion()

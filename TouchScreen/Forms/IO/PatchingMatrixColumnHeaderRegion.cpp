@@ -11,12 +11,6 @@ cPatchingMatrixColumnHeaderRegion::cPatchingMatrixColumnHeaderRegion(double cell
     : cPatchingMatrixHeaderRegion(QUrl(QStringLiteral("qrc:/IO/ColumnHeaderCell.qml")), cellSize, type, parent)
     , mLocation(location)
 {
-    // A location's header cells are made when its tab is first shown: most of a matrix's
-    // locations are never looked at, and a console has thousands of sockets.
-    connect(this, &cPatchingMatrixHeaderRegion::ActiveChanged, this, [this](bool active) {
-        if (active)
-            CreateSocketCells();
-    });
 }
 
 cPatchingMatrixColumnHeaderRegion::~cPatchingMatrixColumnHeaderRegion()
@@ -60,8 +54,7 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
         mSockets.assign(sockets.begin(), sockets.end());
     }
     mSocketCount = int(mSockets.size());
-    if (Active())
-        CreateSocketCells();
+    CreateSocketCells();
     // The title and width follow the socket list; one group header serves every rebuild.
     if (mGroupHeader == nullptr)
         mGroupHeader = CreateItem(mGroupHeaderComponent, {});

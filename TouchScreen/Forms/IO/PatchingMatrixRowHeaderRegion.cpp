@@ -47,23 +47,17 @@ void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
     if (mGrouping == PATCH_GROUPING_INPUT_CHANNELS || mGrouping == PATCH_GROUPING_IP_DIRECT_OUT)
         return;
     DeleteRows();
-    // The shown cells go back to the pool rather than being deleted: a rebuild takes them again.
+    for (QQuickItem* cell : qAsConst(mCells))
+        cell->deleteLater();
+    mCells.clear();
     ClearRowMap();
     CleanupCells();
     CreateCells();
 }
 
-void cPatchingMatrixRowHeaderRegion::CreateRowCellsWhenShown()
-{
-    connect(this, &cPatchingMatrixHeaderRegion::ActiveChanged, this, [this](bool active) {
-        if (active)
-            CreateRowCells();
-    });
-}
-
 void cPatchingMatrixRowHeaderRegion::CreateRowCells()
 {
-    if (!Active() || !mCells.isEmpty())
+    if (!mCells.isEmpty())
         return;
     const bool output = GetMatrixType() == PATCHING_MATRIX_OUTPUT;
     int visible = 0;

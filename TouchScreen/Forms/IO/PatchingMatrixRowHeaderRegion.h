@@ -38,11 +38,9 @@ public:
 
 protected:
     void DeleteRows();
-    // One header cell per row, numbered by the rows that take a line of their own; made once,
-    // and only while the grouping's tab is shown (or when it is first shown), since most tabs of
-    // a matrix never are. The kinds that make their cells so call it from their CreateCells.
+    // One header cell per row, numbered by the rows that take a line of their own. The kinds that
+    // make their cells so call it from their CreateCells.
     void CreateRowCells();
-    void CreateRowCellsWhenShown();
     // What a row's cell shows: the row itself unless the kind says otherwise.
     virtual QObject* CellBackend(cIORow* row) const { return row; }
 

@@ -11,7 +11,6 @@ cPatchingMatrixSocketRowHeaderRegion::cPatchingMatrixSocketRowHeaderRegion(doubl
     : cPatchingMatrixRowHeaderRegion(QUrl(QStringLiteral("qrc:/IO/ColumnHeaderCell.qml")), cellSize,
                                      PATCH_GROUPING_SOCKET_SOURCE, type, parent, location)
 {
-    CreateRowCellsWhenShown();
 }
 
 cPatchingMatrixSocketRowHeaderRegion::~cPatchingMatrixSocketRowHeaderRegion()

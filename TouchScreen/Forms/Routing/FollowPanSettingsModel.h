@@ -18,8 +18,9 @@ class cUIFollowPanSettings;
 // for the "Follow Main Pan Settings" dialog, whether the edits differ from the list last received
 // or applied (dirty) and whether applying them would move existing pans (destructive: a mix
 // turned to follow, or a following mix whose invert changed), the dialog's "Set All" states, and
-// the follow and invert indicators of the current channel. The routing view holds it (its
-// "followPan"); whether the dialog shows and whether the channel can follow are the view's. Lives
+// the follow and invert indicators of the current channel. The routing view holds it and shows its
+// properties, invokables and signals as its own; whether the dialog shows and whether the channel
+// can follow are the view's. Lives
 // on the GUI thread; the screen's mirror of the rack's list is its own net object.
 class cFollowPanSettingsModel : public QObject
 {

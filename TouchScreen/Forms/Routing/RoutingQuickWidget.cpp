@@ -513,17 +513,6 @@ bool cRoutingQuickWidget::currentChannelHasFollowPanAbility() const
     return channel->IsMatrix() || channel->IsFXSend() || channel->IsAux();
 }
 
-void cRoutingQuickWidget::SetFollowPan(QObject* followPan)
-{
-    if (followPan == mFollowPan)
-        return;
-    delete mFollowPan.data();
-    mFollowPan = followPan;
-    if (followPan != nullptr)
-        followPan->setParent(this);
-    Q_EMIT followPanChanged();
-}
-
 void cRoutingQuickWidget::setTitle(QString Title, QString Subtitle)
 {
     if (mTitle != Title) {

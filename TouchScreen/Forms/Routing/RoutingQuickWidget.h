@@ -80,6 +80,17 @@ class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLink
                    followPanDialogShowingChanged)
     // The follow-pan settings of the mixes, made by the screen's owner and handed in; null until.
     Q_PROPERTY(QObject* followPan READ followPan NOTIFY followPanChanged)
+    // The follow-pan settings the screen shows and edits, as the view's own.
+    Q_PROPERTY(QObject* followPanSettings READ followPanSettings NOTIFY followPanChanged)
+    Q_PROPERTY(bool followPanSettingsDirty READ followPanSettingsDirty NOTIFY followPanSettingsDirtyChanged)
+    Q_PROPERTY(bool followPanSettingsDestructiveChange READ followPanSettingsDestructiveChange
+                   NOTIFY followPanSettingsDestructiveChangeChanged)
+    Q_PROPERTY(bool followPanSettingsAllFollowOnState READ followPanSettingsAllFollowOnState
+                   NOTIFY followPanSettingsAllFollowOnStateChanged)
+    Q_PROPERTY(bool followPanSettingsAllInvertOnState READ followPanSettingsAllInvertOnState
+                   NOTIFY followPanSettingsAllInvertOnStateChanged)
+    Q_PROPERTY(bool currentChannelFollowPan READ currentChannelFollowPan NOTIFY currentChannelFollowPanChanged)
+    Q_PROPERTY(bool currentChannelInvertPan READ currentChannelInvertPan NOTIFY currentChannelInvertPanChanged)
 
 public:
     // The routing types again, so the screen writes them as RoutingQuickWidget.Input and so on.
@@ -141,7 +152,23 @@ public:
     QObject* followPan() const { return mFollowPan; }
 
     // The view takes the object as a Qt child; a second one replaces (and deletes) the first.
+    // Its follow-pan properties, invokables and signals become the view's own.
     void SetFollowPan(QObject* followPan);
+
+    QObject* followPanSettings() const;
+    bool followPanSettingsDirty() const;
+    bool followPanSettingsDestructiveChange() const;
+    bool followPanSettingsAllFollowOnState() const;
+    bool followPanSettingsAllInvertOnState() const;
+    bool currentChannelFollowPan() const;
+    bool currentChannelInvertPan() const;
+    Q_INVOKABLE void followPanSettingsToggleAllFollow();
+    Q_INVOKABLE void followPanSettingsToggleAllInvert();
+    Q_INVOKABLE void followPanSettingsDiscard();
+    Q_INVOKABLE void followPanSettingsApply();
+    Q_INVOKABLE void showPanChangeNotAllowedNotification();
+    // Whether the mix of a send row follows main pan in the list as edited.
+    Q_INVOKABLE bool isFollowMainPanOn(QObject* row) const;
 
     // The channel whose rows are linked now, null while none is; what a rebuild or a hide
     // leaves behind is read here.
@@ -183,6 +210,14 @@ Q_SIGNALS:
     void currentChannelHasFollowPanAbilityChanged();
     void followPanDialogShowingChanged(bool);
     void followPanChanged();
+    void followPanSettingsDirtyChanged(bool dirty);
+    void followPanSettingsDestructiveChangeChanged();
+    void followPanSettingsAllFollowOnStateChanged();
+    void followPanSettingsAllInvertOnStateChanged();
+    void currentChannelFollowPanChanged();
+    void currentChannelInvertPanChanged();
+    // After every rebuild of the follow-pan items and every apply.
+    void followPanSettingsUpdated();
     // The rows were built again after a mixer configuration change; the follow-pan settings
     // follow it.
     void mixerConfigurationRebuilt();

@@ -192,8 +192,9 @@ TEST_F(LegibleLabelsPassTest, TheAnalysersBandLabelsSitUnderTheirMeters)
     EXPECT_EQ(result, 0);
 }
 
-// The bank's strips: an unlit "+48V" reads in grey, as light as the unlit "Pad" beside it.
-TEST_F(LegibleLabelsPassTest, AnUnlitPhantomPowerBoxReadsOnTheBankStrip)
+// The bank's strips: an unlit "+48V" is drawn faint in its own red, as the unlit "Pad" beside it
+// is in its green.
+TEST_F(LegibleLabelsPassTest, AnUnlitPhantomPowerBoxIsFaintOnTheBankStrip)
 {
     const int result = Run({
         [&] {
@@ -222,8 +223,11 @@ TEST_F(LegibleLabelsPassTest, AnUnlitPhantomPowerBoxReadsOnTheBankStrip)
                 return children.isEmpty() ? QColor() : children.first()->property("color").value<QColor>();
             };
             const QColor text = textColour(box);
-            EXPECT_GT(text.lightnessF() * text.alphaF(), 0.4) << text.name(QColor::HexArgb).toStdString();
-            EXPECT_EQ(text, textColour(pad)) << "unlit, both read alike";
+            EXPECT_EQ(text.rgb(), qRgb(168, 30, 45)) << text.name(QColor::HexArgb).toStdString();
+            EXPECT_NEAR(text.alphaF(), 0.2, 0.01);
+            const QColor padText = textColour(pad);
+            EXPECT_EQ(padText.rgb(), qRgb(76, 255, 0)) << padText.name(QColor::HexArgb).toStdString();
+            EXPECT_NEAR(padText.alphaF(), 0.2, 0.01);
             Picture("legible-bank-phantom-power.png");
             Window().ShowHomeScreen();
             QTest::qWait(500);

@@ -77,6 +77,7 @@ void cInsertOverviewForm::Init(const QString& prefix, cChannel::eInsertPoint poi
     mLogo->setObjectName(QStringLiteral("InsertDynamicsLogo"));
     const QImage logo = cDynamicsImages::Instance() != nullptr ? cDynamicsImages::Instance()->GetTessaLogoSmall() : QImage();
     mLogo->SetImage(logo, cImageWidget::SCALE_MODE_STRETCH);
+    mLogo->setFixedSize(logo.size());
     mLogo->setGeometry(36, mHalfHeight ? 97 : 165, 48, 24);
     mLogo->hide();
     InsertSignaledAssigned(false);

@@ -17,8 +17,8 @@ Rectangle {
         anchors.fill: parent
         enabled: blocker.active
         onPressed: {
-            if (_parent.followPan !== null)
-                _parent.followPan.showPanChangeNotAllowedNotification()
+            if (_parent !== null)
+                _parent.showPanChangeNotAllowedNotification()
         }
     }
 }

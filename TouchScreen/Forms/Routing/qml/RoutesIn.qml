@@ -22,7 +22,7 @@ Item {
     readonly property bool inputsShown: tabBar.currentIndex === 0
     readonly property bool groupingsShown: groupings !== null && tabBar.currentIndex === 2
     readonly property int rows: currentModel !== null ? currentModel.count : 0
-    readonly property QtObject followPan: _parent !== null ? _parent.followPan : null
+    readonly property QtObject followPan: _parent
 
     RoutingTabBar {
         id: tabBar

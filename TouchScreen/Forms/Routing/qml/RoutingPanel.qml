@@ -15,13 +15,12 @@ Panel {
     property bool panFollows: false
 
     function updatePanFollows() {
-        panFollows = _parent !== null && _parent.followPan !== null && row !== null
-                && _parent.followPan.isFollowMainPanOn(row)
+        panFollows = _parent !== null && row !== null && _parent.isFollowMainPanOn(row)
     }
     Component.onCompleted: updatePanFollows()
     onRowChanged: updatePanFollows()
     Connections {
-        target: _parent !== null ? _parent.followPan : null
+        target: _parent
         function onFollowPanSettingsUpdated() { panel.updatePanFollows() }
     }
 

@@ -16,7 +16,7 @@ Item {
     readonly property int type: _parent !== null ? _parent.type : RoutingQuickWidget.None
     readonly property QtObject channel: _parent !== null ? _parent.currentChannel : null
     readonly property bool fxReturn: channel !== null && channel.isFXReturn === true
-    readonly property QtObject followPan: _parent !== null ? _parent.followPan : null
+    readonly property QtObject followPan: _parent
     readonly property bool haveRouting: _parent !== null && _parent.haveChannelAssignmentsPermission
     property Item followPanDialog: followPanLoader.item
 

@@ -12,8 +12,7 @@ Panel {
     readonly property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1.0
     readonly property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1.0
     readonly property bool permission: _parent !== null && _parent.haveChannelAssignmentsPermission
-    readonly property bool panFollows: _parent !== null && _parent.followPan !== null
-                                       && _parent.followPan.currentChannelFollowPan
+    readonly property bool panFollows: _parent !== null && _parent.currentChannelFollowPan
                                        && row !== null && !row.isMain && !row.isAux
 
     width: 110 * s

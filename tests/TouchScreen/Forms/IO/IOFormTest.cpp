@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "tests/support/ParameterMessaging.h"
@@ -25,6 +26,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -341,9 +343,9 @@ TEST_F(IOFormTest, TabAndConfigurationChangesKeepTheItemCountFlat)
     EXPECT_LE(widget->findChildren<QObject*>().size(), objects);
 }
 
-// A matrix makes the socket and channel header cells of the tabs it shows, not of every socket and
-// channel it could show; a tab shown later makes its own then.
-TEST_F(IOFormTest, OnlyTheShownTabsHaveHeaderCells)
+// A matrix makes the header cells of every socket location and row grouping with itself, shown
+// or not: switching to a tab shows what is there already.
+TEST_F(IOFormTest, EveryTabHasItsHeaderCellsFromTheStart)
 {
     StartOnAnUnusedWindow();
     cIOForm* form = OpenOutputs();
@@ -362,26 +364,46 @@ TEST_F(IOFormTest, OnlyTheShownTabsHaveHeaderCells)
     int hidden = 0;
     for (cQuickMatrix* matrix : matrices) {
         for (const auto& [location, header] : matrix->GetColumnHeaders()) {
-            EXPECT_EQ(header->HeaderCellCount(), header->Active() ? header->GetSocketCount() : 0) << location;
-            if (!header->Active() && header->GetSocketCount() > 0)
+            EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount()) << location;
+            if (!header->Active() && header->GetSocketCount() > 0) {
                 ++hidden;
+                EXPECT_NE(header->headerItem(header->SocketAt(0)), nullptr) << location;
+            }
         }
-        for (const auto& [grouping, header] : matrix->GetRowHeaders())
-            if (!header->Active() && qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) == nullptr)
-                EXPECT_TRUE(header->GetCells().isEmpty()) << grouping;
+        for (const auto& [grouping, header] : matrix->GetRowHeaders()) {
+            if (qobject_cast<cPatchingMatrixRackFXRowHeaderRegion*>(header) != nullptr)
+                EXPECT_EQ(header->GetCells().size(), header->GetRowCount() / 2) << grouping;
+            else
+                EXPECT_EQ(header->GetCells().size(), header->GetRowCount()) << grouping;
+        }
     }
     ASSERT_GT(hidden, 0) << "some tab starts hidden";
 
-    cQuickMatrix* matrix = matrices.first();
-    for (const auto& [tab, location] : matrix->GetSocketTabMap()) {
-        const cPatchingMatrixColumnHeaderRegion* header = matrix->GetColumnHeaders().at(location);
-        if (header->Active() || header->GetSocketCount() == 0)
-            continue;
-        matrix->socketLocationTabActivated(tab, true);
-        EXPECT_EQ(header->HeaderCellCount(), header->GetSocketCount());
-        ASSERT_NE(header->headerItem(header->SocketAt(0)), nullptr);
-        break;
-    }
+    // A mixer change replaces a mix row header's rows, cells and group header; the input rows stay.
+    cPatchingMatrixRowHeaderRegion* mixRows = nullptr;
+    cPatchingMatrixRowHeaderRegion* inputRows = nullptr;
+    for (cQuickMatrix* matrix : matrices)
+        for (const auto& [grouping, header] : matrix->GetRowHeaders()) {
+            if (grouping == PATCH_GROUPING_MIX_OUT && !header->GetCells().isEmpty() && mixRows == nullptr)
+                mixRows = header;
+            if (grouping == PATCH_GROUPING_INPUT_CHANNELS && !header->GetCells().isEmpty() && inputRows == nullptr)
+                inputRows = header;
+        }
+    ASSERT_NE(mixRows, nullptr);
+    ASSERT_NE(inputRows, nullptr);
+    QList<QPointer<QQuickItem>> oldCells;
+    for (QQuickItem* cell : mixRows->GetCells())
+        oldCells.append(cell);
+    QPointer<QQuickItem> oldHeader = mixRows->GetGroupHeaders().value(0);
+    ASSERT_FALSE(oldHeader.isNull());
+    const QList<QQuickItem*> inputCells = inputRows->GetCells();
+    Q_EMIT form->GetPatchingMatrixWidget()->mixerConfigurationChanged();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QQuickItem>& cell : oldCells)
+        EXPECT_TRUE(cell.isNull()) << "a shown cell is deleted, not pooled";
+    EXPECT_TRUE(oldHeader.isNull());
+    EXPECT_EQ(mixRows->GetCells().size(), mixRows->GetRowCount());
+    EXPECT_EQ(inputRows->GetCells(), inputCells);
 }
 
 } // namespace

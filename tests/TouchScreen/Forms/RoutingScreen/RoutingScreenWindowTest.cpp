@@ -117,6 +117,8 @@ TEST_F(RoutingScreenWindowTest, TheRoutingKeyShowsTheSelectedInputsDestinationsB
     ASSERT_EQ(view->status(), QQuickWidget::Ready);
     EXPECT_EQ(view->type(), cRoutingType::Input);
     EXPECT_EQ(view->followPan(), form->FollowPan());
+    // The follow-pan settings are the view's own, as the screen reads them.
+    EXPECT_EQ(view->followPanSettings(), form->FollowPan()->followPanSettings());
 
     QQuickItem* page = WaitFor(form, "RoutesOut");
     ASSERT_NE(page, nullptr);
@@ -274,7 +276,7 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     SavePicture(&Window(), "RoutingFollowPanConfirm");
     Click(ItemNamed(confirm, "popupButton1"));
     EXPECT_FALSE(Shows(confirm));
-    EXPECT_TRUE(form->FollowPan()->followPanSettingsDirty());
+    EXPECT_TRUE(form->RoutingView()->followPanSettingsDirty());
     EXPECT_EQ(RackParameter(kRackList, 0x1000), std::vector<UBYTE>({CST_MONO_AUX, 0, 0, 0, CST_MONO_AUX, 1, 0, 1}));
 
     // Closing with the edit asks; "Cancel" goes back to it.
@@ -284,7 +286,7 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     EXPECT_EQ(ItemNamed(unsaved, "popupTitle")->property("text").toString(), "Unsaved Changes");
     Click(ItemNamed(unsaved, "popupButton2"));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(form->FollowPan()->followPanSettingsDirty());
+    EXPECT_TRUE(form->RoutingView()->followPanSettingsDirty());
     SavePicture(&Window(), "RoutingFollowPanDialog");
 
     // Losing "Channel Routing" discards the edit and closes the dialog.
@@ -294,7 +296,7 @@ TEST_F(RoutingScreenWindowTest, TheFollowPanDialogAsksBeforeItMovesPansAndCloses
     SettleAll();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(form->RoutingView()->followPanDialogShowing());
-    EXPECT_FALSE(form->FollowPan()->followPanSettingsDirty());
+    EXPECT_FALSE(form->RoutingView()->followPanSettingsDirty());
     EXPECT_FALSE(first->follow());
     Holder().GetUserProfileManager()->SetCurrentUserPermissions(AllPermissions());
     SettleAll();

@@ -147,7 +147,7 @@ void cMultiChannelDCAStripBackEnd::MakeLink()
         return;
     MultiChannelStripLinks::Queue(mLinks, DCALevelsPath(),
                                   UWORD(kDCAForceToZeroOfFirstDCA + mChannel->GetChannelNumber()),
-                                  mFaderToZeroDriver->netObjectName().toLocal8Bit(), kDCASwitchState, true);
+                                  mFaderToZeroDriver->netObjectName().toLocal8Bit(), kDCASwitchState, true, true);
 }
 
 void cMultiChannelDCAStripBackEnd::RemoveLink()

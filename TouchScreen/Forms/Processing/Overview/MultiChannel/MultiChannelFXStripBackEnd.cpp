@@ -166,6 +166,7 @@ void cMultiChannelFXStripBackEnd::setFxChannel(cChannel* channel)
     Q_EMIT fxUnitTypeChanged();
     Q_EMIT fxChannelChanged();
     UpdatePanVisibility();
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
 }
 
 void cMultiChannelFXStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)

@@ -113,6 +113,7 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
         mAMMOnDriver = std::make_unique<cQtSignalSlotSwitchDriver>();
     }
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelInputStripBackEnd::UpdatePanVisibility);
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
             &cMultiChannelInputStripBackEnd::InputConfigurationChanged, Qt::QueuedConnection);
     if (cUIAutoMicMixerManager* mixers = MicMixers()) {
@@ -121,6 +122,7 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
         connect(mixers, &cUIAutoMicMixerManager::AMMInputsChanged, this,
                 &cMultiChannelInputStripBackEnd::UpdateAMMBypassAssignment);
     }
+    UpdatePanVisibility();
 }
 
 cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd()
@@ -151,6 +153,8 @@ bool cMultiChannelInputStripBackEnd::HasProcessingChannel() const
 void cMultiChannelInputStripBackEnd::setStripIndex(int index)
 {
     if (stripIndex() >= 0) {
+        // The strip hands its index over on a change and again at its completion: the same index
+        // written again is no attempt to change it, and no error.
         if (index != stripIndex())
             DebugErrTrace(TRACE_HERE, "Strip index aleady set to %d, tried to change to %d", stripIndex(), index);
         return;
@@ -186,22 +190,65 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
         connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
                 [this](cChannel*) { ReceivePointUpdated(); });
     UpdateAMMBypassAssignment();
+    UpdatePanVisibility();
     UpdateSourceFlags();
     SetPrempModelType();
     SetCompressorType();
     RefreshReceiver();
+    if (!mFirstChannel)
+        MultiChannelStripLinks::WaitForTheSystemBuilder();
+    mFirstChannel = false;
+}
+
+cMultiChannelInputStripBackEnd::ePanType cMultiChannelInputStripBackEnd::PanTypeFor(eChannelStripType currentMix)
+{
+    switch (currentMix) {
+    case CST_NONE:
+    case CST_INPUT:
+    case CST_STEREO_GROUP:
+    case CST_MAIN:
+    case CST_FX_RETURN:
+        return MainPan;
+    case CST_STEREO_AUX:
+        return StereoAuxPan;
+    case CST_STEREO_FX_SEND:
+        return StereoFXPan;
+    case CST_STEREO_MATRIX:
+        return StereoMatrixPan;
+    default:
+        return NoPan;
+    }
+}
+
+void cMultiChannelInputStripBackEnd::UpdatePanVisibility()
+{
+    const cChannel* mix = cUIManagerHolder::Instance()->GetCurrentMixChannel();
+    const ePanType type =
+        mChannel != nullptr && mix != nullptr ? PanTypeFor(mix->GetChannelStripKey().mChannelStripType) : NoPan;
+    if (type == mPanType)
+        return;
+    mPanType = type;
+    Q_EMIT panTypeChanged();
 }
 
 #define DRIVER_SETTER(setter, type, slot, signal)                                                                     \
     MULTI_CHANNEL_STRIP_DRIVER_SETTER(cMultiChannelInputStripBackEnd, setter, type, slot, signal)
 
-DRIVER_SETTER(setGateGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_GATE_GR_METER, gateGRMeterDriverChanged)
 DRIVER_SETTER(setGateGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_THRESHOLD, gateGraphThresholdDriverChanged)
 DRIVER_SETTER(setGateGraphDepthDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_GATE_GRAPH_DEPTH, gateGraphDepthDriverChanged)
 DRIVER_SETTER(setGateGraphByPassDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_BYPASS, gateGraphByPassDriverChanged)
 DRIVER_SETTER(setGateGraphTypeDriver, cQtSignalSlotSwitchDriver, DRIVER_GATE_GRAPH_TYPE, gateGraphTypeDriverChanged)
 
 #undef DRIVER_SETTER
+
+void cMultiChannelInputStripBackEnd::setGateGRMeterDriver(cQtSignalSlotMeterDriver* driver)
+{
+    // A gain-reduction meter falls back as soon as the reduction does.
+    if (driver != nullptr)
+        driver->setDecayStep(GAIN_OFF);
+    if (SwapDriver(DRIVER_GATE_GR_METER, driver))
+        Q_EMIT gateGRMeterDriverChanged();
+}
 
 void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver)
 {
@@ -265,11 +312,21 @@ void cMultiChannelInputStripBackEnd::MakeGroupLinks(int group)
             Queue(group, mChannel->GetPreampModelAudioObjectName(), kValue, prempModelTypeDriver(), kValue, true);
         return;
     case GROUP_AMM: {
+        if (MultiChannelStripLinks::DriverName(mAMMMeterDriver.get()).isEmpty())
+            return;
         const UWORD input = mChannel->GetChannelNumber();
         const QString manager = QString::fromLatin1(cUIAutoMicMixerManager::kObjectName);
         Queue(group, manager, UWORD(kAMMMeterOfFirstInput + input), mAMMMeterDriver.get(), kValue, true);
-        Queue(group, manager, UWORD(kAMMMuteOfFirstInput + input), mAMMMuteDriver.get(), kValue, true);
-        Queue(group, manager, UWORD(kAMMOnOfFirstInput + input), mAMMOnDriver.get(), kValue, true);
+        const std::pair<const cQtSignalSlotSwitchDriver*, UWORD> switches[] = {
+            {mAMMMuteDriver.get(), UWORD(kAMMMuteOfFirstInput + input)},
+            {mAMMOnDriver.get(), UWORD(kAMMOnOfFirstInput + input)}};
+        for (const auto& [driver, parameter] : switches) {
+            if (MultiChannelStripLinks::DriverName(driver).isEmpty()) {
+                DebugErrTrace(TRACE_HERE, "Unexpected null net object");
+                continue;
+            }
+            Queue(group, manager, parameter, driver, kValue, true);
+        }
         return;
     }
     case GROUP_AMM_BYPASS:

@@ -32,8 +32,11 @@ class cMultiChannelInputStripBackEnd : public cMultiChannelProcessingStripBackEn
     Q_PROPERTY(cQtSignalSlotSwitchDriver* ammOnDriver READ ammOnDriver CONSTANT)
     Q_PROPERTY(bool assignedToAMM READ assignedToAMM NOTIFY assignedToAMMChanged)
     Q_PROPERTY(int ammNumber READ ammNumber NOTIFY ammNumberChanged)
+    Q_PROPERTY(ePanType panType READ panType NOTIFY panTypeChanged)
 
 public:
+    enum ePanType : int { NoPan = 0, MainPan = 1, StereoAuxPan = 2, StereoFXPan = 3, StereoMatrixPan = 4 };
+    Q_ENUM(ePanType)
     // The channel's link groups in the order they are made; the mic mixer's bypass follows the
     // input's mixer, not the channel, and is made and removed on its own.
     enum eGroup : int {
@@ -96,10 +99,14 @@ public:
     cQtSignalSlotSwitchDriver* ammOnDriver() const { return mAMMOnDriver.get(); }
     bool assignedToAMM() const { return mAMMNumber >= 0 && mAMMNumber < kNoAMM; }
     int ammNumber() const { return mAMMNumber; }
+    ePanType panType() const { return mPanType; }
+    // The pan an input shows while the surface sends to a mix of that type.
+    static ePanType PanTypeFor(eChannelStripType currentMix);
     // The links a group has queued and not removed, for the tests and the teardown.
     const std::vector<sParameterLinkingCommand>& GetLinks(eGroup group) const { return Links(group); }
 
 public Q_SLOTS:
+    void UpdatePanVisibility();
     void InputConfigurationChanged();
     void SetPrempModelType();
     void UpdateAMMBypassAssignment();
@@ -126,6 +133,7 @@ Q_SIGNALS:
     void hasPrempModelSSVTypeChanged();
     void assignedToAMMChanged();
     void ammNumberChanged();
+    void panTypeChanged();
 
 private:
     bool HasInputChannel() const;
@@ -141,6 +149,9 @@ private:
     bool mHasPreampModelDSVType = false;
     bool mHasPreampModelSSVType = false;
     int mAMMNumber = kNoAMM;
+    ePanType mPanType = NoPan;
+    // Cleared by the first channel change: only later ones wait for the system builder.
+    bool mFirstChannel = true;
     std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mAMMMeterDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;

@@ -67,7 +67,7 @@ cMultiChannelMixOutputStripBackEnd::cMultiChannelMixOutputStripBackEnd(QObject* 
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelMixOutputStripBackEnd::UpdatePanVisibility);
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
-            &cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged, Qt::QueuedConnection);
+            &cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged);
     UpdatePanVisibility();
 }
 
@@ -156,6 +156,7 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel* channel)
     UpdateSourceFlags();
     SetCompressorType();
     RefreshReceiver();
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
 }
 
 void cMultiChannelMixOutputStripBackEnd::MakeGroupLinks(int group)

@@ -119,7 +119,8 @@ void cMultiChannelMonitorStripBackEnd::MakeAssignments()
         char object[128] = {};
         const int offset = record.GetParamOffset(channel, mMonitor, object);
         MultiChannelStripLinks::Queue(mLinks, QByteArray(object), UWORD(record.mOnParam + offset),
-                                      mDrivers[index]->netObjectName().toLocal8Bit(), kMonitorSwitchState, true);
+                                      mDrivers[index]->netObjectName().toLocal8Bit(), kMonitorSwitchState, true,
+                                      true);
     }
 }
 

@@ -42,7 +42,6 @@ DRIVER_SETTER(setSrcBypassDriver, cQtSignalSlotSwitchDriver, DRIVER_SRC_BYPASS, 
 DRIVER_SETTER(setPreampMeterLeftDriver, cQtSignalSlotMeterDriver, DRIVER_PREAMP_METER_LEFT, preampMeterLeftDriverChanged)
 DRIVER_SETTER(setPreampMeterRightDriver, cQtSignalSlotMeterDriver, DRIVER_PREAMP_METER_RIGHT,
               preampMeterRightDriverChanged)
-DRIVER_SETTER(setCompGRMeterDriver, cQtSignalSlotMeterDriver, DRIVER_COMP_GR_METER, compGRMeterDriverChanged)
 DRIVER_SETTER(setCompGraphThresholdDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_THRESHOLD,
               compGraphThresholdDriverChanged)
 DRIVER_SETTER(setCompGraphGainDriver, cQtSignalSlotContinuousControllerDriver, DRIVER_COMP_GRAPH_GAIN,
@@ -63,6 +62,14 @@ DRIVER_SETTER(setCompGraphBRKRatioDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP
 DRIVER_SETTER(setCompGraphBRKABDriver, cQtSignalSlotSwitchDriver, DRIVER_COMP_GRAPH_BRK_AB, compGraphBRKABDriverChanged)
 
 #undef DRIVER_SETTER
+
+void cMultiChannelProcessingStripBackEnd::setCompGRMeterDriver(cQtSignalSlotMeterDriver* driver)
+{
+    if (driver != nullptr)
+        driver->setDecayStep(GAIN_OFF);
+    if (SwapDriver(DRIVER_COMP_GR_METER, driver))
+        Q_EMIT compGRMeterDriverChanged();
+}
 
 void cMultiChannelProcessingStripBackEnd::setCompGraphTypeDriver(cQtSignalSlotSwitchDriver* driver)
 {

@@ -14,7 +14,9 @@
 #include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -51,7 +53,7 @@ bool IsLocalObjectGone(const char* path)
 } // namespace
 
 void Queue(std::vector<sParameterLinkingCommand>& links, const QByteArray& sourcePath, UWORD sourceParameter,
-           const QByteArray& destinationPath, UWORD destinationParameter, bool synchronised)
+           const QByteArray& destinationPath, UWORD destinationParameter, bool synchronised, bool bidirectional)
 {
     if (sourcePath.isEmpty() || destinationPath.isEmpty())
         return;
@@ -63,13 +65,13 @@ void Queue(std::vector<sParameterLinkingCommand>& links, const QByteArray& sourc
     command.mDataGram = 0;
     command.mSync = synchronised ? 1 : 0;
     command.mRemove = 0;
-    command.mBidirect = 0;
+    command.mBidirect = bidirectional ? 1 : 0;
     cSystemBuilder* builder = gSystemBuilder.Load();
     if (builder == nullptr) {
         DebugErrTrace(TRACE_HERE, "No system builder to link %s", destinationPath.constData());
         return;
     }
-    builder->AddLinkCommandToList(command, false);
+    builder->AddLinkCommandToList(command, bidirectional);
     links.push_back(command);
 }
 
@@ -86,7 +88,7 @@ void RemoveAll(std::vector<sParameterLinkingCommand>& links)
             if (IsLocalObjectGone(command.mSourcePath))
                 continue;
             command.mRemove = kRemove;
-            builder->AddLinkCommandToList(command, false);
+            builder->AddLinkCommandToList(command, command.mBidirect != 0);
         }
     links.clear();
 }
@@ -98,6 +100,26 @@ void ForgetAllTo(const std::vector<QByteArray>& destinations)
         return;
     for (const QByteArray& destination : destinations)
         builder->ForgetLinksTo(destination.constData());
+}
+
+void WaitForTheSystemBuilder()
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    if (builder == nullptr || !builder->IsBusy())
+        return;
+    // The builder moves on as the syscall thread delivers the answers to its lookups. Without that
+    // thread they are delivered by the thread that would be waiting here, and the wait would never
+    // end.
+    if (gSyscallWaitCondition.load() == nullptr)
+        return;
+    // A link to another unit's object that is not there keeps the builder looking for as long as
+    // that unit stays connected: the window does not wait on it for ever.
+    QElapsedTimer waited;
+    waited.start();
+    while (builder->IsBusy() && waited.elapsed() < kBuilderWaitLimitMs)
+        QThread::msleep(1);
+    if (builder->IsBusy())
+        DebugErrTrace(TRACE_HERE, "System builder still busy after %d ms: the strip goes on", kBuilderWaitLimitMs);
 }
 
 QByteArray DriverName(const QObject* driver)
@@ -173,8 +195,12 @@ void QueueSRCBypass(std::vector<sParameterLinkingCommand>& links, const cSocketP
     if (input == nullptr)
         return;
     const QByteArray path = input->GetDigitalInputName();
-    if (path.isEmpty())
+    // Reported, and not asked for: a link from no object can never be made, and the builder
+    // would only report it as not found and keep it aside for good.
+    if (path.isEmpty()) {
         DebugErrTrace(TRACE_HERE, "Empty SRC source path");
+        return;
+    }
     Queue(links, path, input->GetDigitalInputSRCBypassParameter(), DriverName(driver), kValue, true);
 }
 

@@ -20,10 +20,11 @@ struct sMeterPoint;
 // can take its own away again when its channel or driver changes.
 namespace MultiChannelStripLinks {
 
-// Asks for a one-way link from the source's parameter to the driver's and keeps it in links;
-// nothing for an empty path, and a trace when there is no system builder.
+// Asks for a link from the source's parameter to the driver's (one way unless bidirectional) and
+// keeps it in links; nothing for an empty path, and a trace when there is no system builder.
 void Queue(std::vector<sParameterLinkingCommand>& links, const QByteArray& sourcePath, UWORD sourceParameter,
-           const QByteArray& destinationPath, UWORD destinationParameter, bool synchronised);
+           const QByteArray& destinationPath, UWORD destinationParameter, bool synchronised,
+           bool bidirectional = false);
 // Takes every kept link away, and forgets them: one still waiting in the builder's queue is taken
 // back out of it, one made (or being made) is asked to be removed.
 void RemoveAll(std::vector<sParameterLinkingCommand>& links);
@@ -31,6 +32,12 @@ void RemoveAll(std::vector<sParameterLinkingCommand>& links);
 // names, makes and removes alike. What is made goes with the drivers; a remove left queued would
 // look for them in vain.
 void ForgetAllTo(const std::vector<QByteArray>& destinations);
+
+// The longest a re-targeted strip waits for the system builder.
+constexpr int kBuilderWaitLimitMs = 2000;
+// Waits, sleeping 1 ms between looks, until the system builder is no longer busy, so that a
+// re-targeted strip's links are made before the next change queues more. Call it holding no lock.
+void WaitForTheSystemBuilder();
 
 // The net object name a driver has; empty for none.
 QByteArray DriverName(const QObject* driver);

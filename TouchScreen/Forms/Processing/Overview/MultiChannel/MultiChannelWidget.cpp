@@ -354,7 +354,7 @@ void cMultiChannelWidget::TraceConsistency() const
         return;
     if (mPendingBank != mCurrentBank)
         DebugTrace(TRACE_HERE, "Pending bank != current bank");
-    else if (mPendingLayer != mCurrentLayer)
+    if (mPendingLayer != mCurrentLayer)
         DebugTrace(TRACE_HERE, "Pending layer != current layer");
 }
 

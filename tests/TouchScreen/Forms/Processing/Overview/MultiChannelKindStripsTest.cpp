@@ -239,13 +239,14 @@ TEST_F(MultiChannelKindStripsTest, ADCAStripListsItsMembersInOrderAndShowsItsFad
     EXPECT_TRUE(QTest::qWaitFor([&] { SettleShell(); return backEnd->GetMemberIndexes().value(0) == 0; }, 5000));
     EXPECT_EQ(backEnd->onChannelList()->at(0), relevant[0]);
 
-    // The fader-to-zero switch, one way from the rack's DCA levels.
+    // The fader-to-zero switch, linked both ways with the rack's DCA levels as the DCA settings'
+    // zero-fader switch is.
     const std::vector<sParameterLinkingCommand>& links = backEnd->GetFaderToZeroLinks();
     ASSERT_EQ(links.size(), 1u);
     EXPECT_STREQ(links[0].mSourcePath, "DCA Levels and Mutes");
     EXPECT_EQ(links[0].mSourceParam, 0x11B2 + n);
     EXPECT_STREQ(links[0].mDestinationPath, "MultiChannel DCA Fader To Zero 1");
-    EXPECT_EQ(links[0].mBidirect, 0) << "a view never writes back";
+    EXPECT_EQ(links[0].mBidirect, 1);
     const cNetObject* levels = RackObject("DCA Levels and Mutes");
     ASSERT_NE(levels, nullptr);
     QQuickItem* faderText = ItemNamed(strip, QStringLiteral("dcaFaderToZeroText2"));
@@ -449,6 +450,11 @@ TEST_F(MultiChannelKindStripsTest, AMonitorStripShowsTheChannelsRoutedToIt)
     ASSERT_EQ(backEnd->GetDrivers().size(), relevant.size());
     EXPECT_EQ(backEnd->GetDrivers()[3]->netObjectName(), QStringLiteral("MultiChannel Monitor Member %1 3").arg(slot));
     EXPECT_FALSE(backEnd->GetLinks().empty());
+    // Each membership switch is linked both ways with the rack's routing switch, synchronised.
+    for (const sParameterLinkingCommand& link : backEnd->GetLinks()) {
+        EXPECT_EQ(link.mBidirect, 1) << link.mDestinationPath;
+        EXPECT_EQ(link.mSync, 1) << link.mDestinationPath;
+    }
 
     // Input 2's routing to the monitor switched on at the rack shows its row.
     const std::pair<QByteArray, UWORD> routing = RoutingSwitch(relevant[1], monitor);

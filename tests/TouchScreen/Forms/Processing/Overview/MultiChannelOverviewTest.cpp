@@ -29,6 +29,7 @@
 #include "QRVQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelMixOutputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelStripLinks.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannel/MultiChannelWidget.h"
 #include "QtGUIComponents/KVNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/PEQQmlDriverWrapper.h"
@@ -58,8 +59,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -889,6 +892,9 @@ TEST_F(MultiChannelOverviewTest, TheInputStripLinksItsDriversToTheChannelsObject
     EXPECT_EQ(pad->netObjectName(), QStringLiteral("MultiChannel Ip Pad 12"));
     EXPECT_EQ(phantom->netObjectName(), QStringLiteral("MultiChannel Ip 48V 12"));
     EXPECT_EQ(pan->netObjectName(), QStringLiteral("MultiChannel Ip Pan 12"));
+    // The strip hands its index over again at its completion: the same index is no change.
+    backEnd->setStripIndex(12);
+    EXPECT_EQ(Log().CountErrors("Strip index aleady set to 12, tried to change to 12"), 0);
     backEnd->setStripIndex(3);
     EXPECT_EQ(backEnd->stripIndex(), 12);
     EXPECT_TRUE(Log().HasError("Strip index aleady set to 12, tried to change to 3"));
@@ -994,6 +1000,12 @@ TEST_F(MultiChannelOverviewTest, TheInputStripMetersAndDynamicsFollowTheChannel)
         EXPECT_EQ(made[0].mDestParam, link.mDestinationParameter) << link.mDestination;
         EXPECT_EQ(made[0].mSync != 0, link.mSynchronised) << link.mDestination;
         EXPECT_EQ(made[0].mBidirect, 0) << link.mDestination;
+    }
+    // The gain-reduction meters hang from their top and fall back with the reduction at once.
+    for (cQtSignalSlotMeterDriver* meter : {backEnd->gateGRMeterDriver(), backEnd->compGRMeterDriver()}) {
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->GetDecayStep(), GAIN_OFF) << meter->netObjectName().toStdString();
+        EXPECT_TRUE(meter->parent()->property("inverted").toBool()) << meter->netObjectName().toStdString();
     }
     EXPECT_EQ(backEnd->GetLinks(B::GROUP_GATE_GRAPH).size(), 4u);
     ASSERT_EQ(backEnd->GetLinks(B::GROUP_COMP_GRAPH).size(), 11u);
@@ -1299,6 +1311,8 @@ TEST_F(MultiChannelOverviewTest, TheInputStripFollowsItsSocketsConverterBypassAn
     EXPECT_TRUE(srcBox->isVisible());
     EXPECT_FALSE(phantomBox->isVisible());
     EXPECT_EQ(srcBox->mapToScene(QPointF()), phantomBox->mapToScene(QPointF())) << "in the +48V place";
+    // Struck through, its text outlined.
+    EXPECT_NE(ItemNamed(srcBox, QStringLiteral("strikeThrough")), nullptr);
     SavePicture(&Window(), "MultiChannelOverview-DigitalInput");
     input->SetInputSource(analogue, analogue);
     SettleShell();
@@ -1561,6 +1575,125 @@ TEST_F(MultiChannelOverviewTest, AMixStripPansAsTheSurfaceSendsToTheCurrentMix)
     EXPECT_FALSE(pan->isVisible());
     holder->SetCurrentMixChannel(mixBefore);
     SettleShell();
+}
+
+// An input strip pans as the surface sends to the current mix: a stereo aux, FX send or matrix
+// on its own picture and label, the mains and the like on the Main's, the rest not at all.
+TEST_F(MultiChannelOverviewTest, AnInputStripPansAsTheSurfaceSendsToTheCurrentMix)
+{
+    using B = cMultiChannelInputStripBackEnd;
+    const std::pair<eChannelStripType, B::ePanType> cases[] = {
+        {CST_NONE, B::MainPan},          {CST_INPUT, B::MainPan},           {CST_STEREO_GROUP, B::MainPan},
+        {CST_MAIN, B::MainPan},          {CST_FX_RETURN, B::MainPan},       {CST_STEREO_AUX, B::StereoAuxPan},
+        {CST_STEREO_FX_SEND, B::StereoFXPan}, {CST_STEREO_MATRIX, B::StereoMatrixPan}, {CST_MONO_AUX, B::NoPan},
+        {CST_MONO_GROUP, B::NoPan},      {CST_MONO_MATRIX, B::NoPan},       {CST_DCA, B::NoPan},
+    };
+    for (const auto& [mix, pan] : cases)
+        EXPECT_EQ(B::PanTypeFor(mix), pan) << mix;
+
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    QQuickItem* strip = FirstInputStrip(widget);
+    ASSERT_NE(strip, nullptr);
+    auto* backEnd = strip->findChild<B*>();
+    ASSERT_NE(backEnd, nullptr);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cChannel* mixBefore = holder->GetCurrentMixChannel();
+    cChannel* main = nullptr;
+    cChannel* monoAux = nullptr;
+    for (cChannel* channel : holder->GetChannelManager()->GetAllMixOutputChannels()) {
+        const eChannelStripType type = channel->GetChannelStripKey().mChannelStripType;
+        if (main == nullptr && type == CST_MAIN)
+            main = channel;
+        if (monoAux == nullptr && type == CST_MONO_AUX)
+            monoAux = channel;
+    }
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(monoAux, nullptr);
+    QQuickItem* pan = ItemNamed(strip, QStringLiteral("pan1"));
+    QQuickItem* label = ItemNamed(strip, QStringLiteral("panLabel1"));
+    ASSERT_NE(pan, nullptr);
+    ASSERT_NE(label, nullptr);
+    QSignalSpy changes(backEnd, &B::panTypeChanged);
+    holder->SetCurrentMixChannel(main);
+    SettleShell();
+    EXPECT_EQ(backEnd->panType(), B::MainPan);
+    EXPECT_TRUE(pan->isVisible());
+    EXPECT_EQ(pan->property("panBaseImage").toString(), QStringLiteral("image://graphicsfactory/PAN_INACTIVE"));
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Main"));
+    holder->SetCurrentMixChannel(monoAux);
+    SettleShell();
+    EXPECT_EQ(backEnd->panType(), B::NoPan);
+    EXPECT_FALSE(pan->isVisible());
+    const int announced = changes.count();
+    holder->SetCurrentMixChannel(monoAux);
+    SettleShell();
+    EXPECT_EQ(changes.count(), announced) << "told only of a change";
+    holder->SetCurrentMixChannel(mixBefore);
+    SettleShell();
+}
+
+// Two fingers dragged down further than the source area is high latch it open, and the same
+// gesture closes it; dragged up they change nothing.
+TEST_F(MultiChannelOverviewTest, ATwoFingerDragDownLatchesTheSourceAreaAndAnUpwardOneDoesNot)
+{
+    cMultiChannelWidget* widget = Widget();
+    ASSERT_NE(widget, nullptr);
+    SettleShell();
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    ASSERT_FALSE(root->property("showingOffScreenProcessingComponents").toBool());
+    static QTouchDevice* device = QTest::createTouchDevice();
+    const int distance = qRound(60 * widget->screenScalingFactor());
+    const auto drag = [&](int dy) {
+        const QPoint first(widget->width() / 3, widget->height() / 2);
+        const QPoint second(2 * widget->width() / 3, widget->height() / 2);
+        QTest::touchEvent(widget, device).press(0, first, widget).press(1, second, widget);
+        QTest::touchEvent(widget, device).move(0, first + QPoint(0, dy / 2), widget).move(1, second + QPoint(0, dy / 2), widget);
+        QTest::touchEvent(widget, device).move(0, first + QPoint(0, dy), widget).move(1, second + QPoint(0, dy), widget);
+        QTest::touchEvent(widget, device).release(0, first + QPoint(0, dy), widget).release(1, second + QPoint(0, dy), widget);
+        QCoreApplication::processEvents();
+    };
+    drag(-distance);
+    EXPECT_FALSE(root->property("showingOffScreenProcessingComponents").toBool()) << "dragged up";
+    drag(distance);
+    EXPECT_TRUE(root->property("showingOffScreenProcessingComponents").toBool()) << "dragged down";
+    drag(distance);
+    EXPECT_FALSE(root->property("showingOffScreenProcessingComponents").toBool()) << "closed again";
+}
+
+// A re-targeted strip waits for the system builder while a syscall thread works its queue; with
+// none, the builder only moves when this thread delivers its messages, and the strip goes on.
+TEST_F(MultiChannelOverviewTest, ARetargetedStripWaitsForTheBuilderOnlyWhileAnotherThreadWorksIt)
+{
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    SettleShell();
+    ASSERT_FALSE(builder->IsBusy());
+    cSyscallWaitCondition* running = gSyscallWaitCondition.load();
+    ASSERT_EQ(running, nullptr) << "the fixture delivers on this thread";
+
+    builder->EnterBusy();
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
+    EXPECT_TRUE(builder->IsBusy()) << "no wait that could never end";
+
+    // A syscall thread's condition, as the program has one: the wait lasts until the builder is done.
+    gSyscallWaitCondition.store(SyscallProcessWaitCondition());
+    std::thread worker([builder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        builder->ExitBusy();
+    });
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
+    EXPECT_FALSE(builder->IsBusy());
+    worker.join();
+
+    // A builder that never gets done keeps the window no longer than the limit.
+    builder->EnterBusy();
+    Log().Clear();
+    MultiChannelStripLinks::WaitForTheSystemBuilder();
+    EXPECT_TRUE(Log().HasError("System builder still busy after 2000 ms: the strip goes on"));
+    builder->ExitBusy();
+    gSyscallWaitCondition.store(running);
 }
 
 // A mix strip's meters after its attenuator, its EQ curve and its compressor link one way from

@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/GEQOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
+#include "QRVCommon/TouchScreen/Dynamics/DynamicsImages.h"
 #include "TouchScreen/Forms/Processing/Overview/GateOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewTabRequests.h"
 #include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
@@ -396,6 +397,12 @@ TEST_F(OverviewFormsTest, TheInsertViewShowsAssignedAndBypassed)
         EXPECT_EQ(view->GetBypassedLabel()->isVisibleTo(view), c.mBypassedShown);
         EXPECT_EQ(view->GetBypassedLabel()->GetText(), QLatin1String(c.mBypassedText));
     }
+    // The dynamics logo keeps its image's size at the table's place, not the table's 48 x 24.
+    const QImage logo = cDynamicsImages::Instance()->GetTessaLogoSmall();
+    ASSERT_FALSE(logo.isNull());
+    const double s = cScreenScaling::GetScalingFactor();
+    EXPECT_EQ(view->GetLogo()->size(), QSize(qRound(logo.width() * s), qRound(logo.height() * s)));
+    EXPECT_EQ(view->GetLogo()->pos(), QPoint(qRound(36 * s), qRound(165 * s)));
 }
 
 TEST_F(OverviewFormsTest, AtAScalingOfOneAndAHalfTheInputOverviewIs1185By840)

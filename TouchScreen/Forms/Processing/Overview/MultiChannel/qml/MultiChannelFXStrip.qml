@@ -170,7 +170,7 @@ Item {
             anchors.rightMargin: 15 * strip.s
             anchors.bottom: parent.bottom
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 10 * strip.s
+            font.pixelSize: 8 * strip.s
             color: strip.textColour
             text: {
                 switch (panBlock.panType) {
@@ -200,7 +200,7 @@ Item {
                 id: leftMeter
                 objectName: "fxMeterLeft" + (strip.stripIndex + 1)
                 width: rootRectangle.meterWidth
-                height: Math.max(0, outputBlock.height - 10 * strip.s)
+                height: rootRectangle.meterHeight
                 min: -30 * 256 - rootRectangle.analogueAllignment
                 max: 18 * 256 - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
@@ -211,7 +211,7 @@ Item {
                 objectName: "fxMeterRight" + (strip.stripIndex + 1)
                 visible: strip.stereo
                 width: rootRectangle.meterWidth
-                height: Math.max(0, outputBlock.height - 10 * strip.s)
+                height: rootRectangle.meterHeight
                 min: -30 * 256 - rootRectangle.analogueAllignment
                 max: 18 * 256 - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"

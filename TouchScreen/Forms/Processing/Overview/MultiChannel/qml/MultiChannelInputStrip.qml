@@ -122,9 +122,7 @@ Item {
                       ? owner.sourceStrings[strip.stripIndex] : ""
                 color: strip.textColour
                 font.family: rootRectangle.fontFamily
-                font.pixelSize: 10 * strip.s
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8 * strip.s
+                font.pixelSize: 9 * strip.s
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -145,6 +143,7 @@ Item {
                 max: 18 * 256 - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
                 peakThickness: 2
+                MeterFrame { s: strip.s }
             }
             // The right legs' meters are made the first time the strip shows a stereo input, and kept.
             Loader {
@@ -160,6 +159,7 @@ Item {
                     max: preampMeterLeft.max
                     style: "DEFAULT_TINY_METER"
                     peakThickness: 2
+                    MeterFrame { s: strip.s }
                 }
                 onLoaded: strip.handOverRightMeters()
             }
@@ -223,22 +223,7 @@ Item {
                     text: "SRC"
                     colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
                     on: srcBypassDriver.value
-                    // The stroke through the box, as bright as its frame.
-                    Canvas {
-                        anchors.fill: parent
-                        property bool on: srcBypassDriver.value
-                        onOnChanged: requestPaint()
-                        onPaint: {
-                            var context = getContext("2d")
-                            context.reset()
-                            context.strokeStyle = Qt.rgba(251 / 255, 176 / 255, 64 / 255, on ? 1.0 : 0.2)
-                            context.lineWidth = 3
-                            context.beginPath()
-                            context.moveTo(2, height - 2)
-                            context.lineTo(width - 2, 2)
-                            context.stroke()
-                        }
-                    }
+                    struckThrough: true
                 }
             }
             // The polarity and, at the right, the socket's preamp model.
@@ -350,6 +335,7 @@ Item {
                     height: parent.height - 2 * strip.s
                     min: -25 * 256
                     max: 0
+                    inverted: true
                     style: gateGraph.bypassDriverAlias.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
@@ -505,6 +491,7 @@ Item {
                     height: parent.height - 2 * strip.s
                     min: -25 * 256
                     max: 0
+                    inverted: true
                     style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
                 }
             }
@@ -551,14 +538,39 @@ Item {
             id: panBlock
             width: strip.width
             height: 16 * strip.s + 20 * strip.s
+            readonly property int panType: strip.backEnd.panType
             Pan {
+                id: pan
                 objectName: "pan" + (strip.stripIndex + 1)
                 anchors.centerIn: parent
                 width: parent.width
                 height: 16 * strip.s
+                visible: panBlock.panType !== MultiChannelInputStripBackEnd.NoPan
                 driver: panDriver
                 scaleFactor: strip.s
-                panBaseImage: width > 0 ? "image://graphicsfactory/PAN_INACTIVE" : ""
+                panBaseImage: width <= 0 || panBlock.panType === MultiChannelInputStripBackEnd.NoPan ? ""
+                              : "image://graphicsfactory/PAN_INACTIVE"
+                                + (panBlock.panType === MultiChannelInputStripBackEnd.MainPan ? ""
+                                   : (panBlock.panType === MultiChannelInputStripBackEnd.StereoMatrixPan ? "_MTX"
+                                                                                                        : "_AUX"))
+            }
+            Text {
+                objectName: "panLabel" + (strip.stripIndex + 1)
+                visible: pan.visible
+                anchors.right: parent.right
+                anchors.rightMargin: 15 * strip.s
+                anchors.bottom: parent.bottom
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: 8 * strip.s
+                color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+                text: {
+                    switch (panBlock.panType) {
+                    case MultiChannelInputStripBackEnd.StereoMatrixPan: return "Mtx"
+                    case MultiChannelInputStripBackEnd.StereoAuxPan: return "Aux"
+                    case MultiChannelInputStripBackEnd.StereoFXPan: return "FX"
+                    default: return "Main"
+                    }
+                }
             }
         }
 

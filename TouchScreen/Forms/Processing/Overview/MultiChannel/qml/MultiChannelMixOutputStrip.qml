@@ -87,6 +87,13 @@ Item {
         objectName: "mixPreampBlock" + (strip.stripIndex + 1)
         width: strip.width
         height: 1.797 * strip.blockHeight
+        Rectangle {
+            objectName: "preampDivider" + (strip.stripIndex + 1)
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1 * strip.s
+            color: rootRectangle.dividerColor
+        }
         readonly property real meterGap: strip.showPreamp
                                          ? (strip.width - gainRotary.rotaryWidth - preampMeterLeft.width
                                             - (strip.stereo ? preampMeterRight.width : 0)) / (strip.stereo ? 4 : 3)
@@ -95,7 +102,8 @@ Item {
         readonly property real boxWidth: rootRectangle.phantomPowerPolWidthCoeff * strip.width
         readonly property real boxHeight: 8 * strip.s + 9 * strip.s
         readonly property real boxMargin: (strip.width - 2 * boxWidth) / 3
-        readonly property real boxTop: preampMeterLeft.y + preampMeterLeft.height + 10 * strip.s
+        readonly property real boxTop: preampMeterLeft.y + preampMeterLeft.height
+                                       + (strip.backEnd.displayExternalDeviceStatus ? 3 : 10) * strip.s
         Text {
             id: sourceText
             y: 3 * strip.s
@@ -105,9 +113,7 @@ Item {
                   ? owner.sourceStrings[strip.stripIndex] : ""
             color: strip.textColour
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 10 * strip.s
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8 * strip.s
+            font.pixelSize: 9 * strip.s
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -137,6 +143,7 @@ Item {
             max: 18 * 256 - rootRectangle.analogueAllignment
             style: "DEFAULT_TINY_METER"
             peakThickness: 2
+            MeterFrame { s: strip.s }
         }
         KVNetFactoryMeter {
             id: preampMeterRight
@@ -150,6 +157,7 @@ Item {
             max: preampMeterLeft.max
             style: "DEFAULT_TINY_METER"
             peakThickness: 2
+            MeterFrame { s: strip.s }
         }
         IndicatorBox {
             objectName: "mixPhantomPowerBox" + (strip.stripIndex + 1)
@@ -174,6 +182,7 @@ Item {
             text: "SRC"
             colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
             on: srcBypassDriver.value
+            struckThrough: true
         }
         IndicatorBox {
             objectName: "mixPadBox" + (strip.stripIndex + 1)
@@ -191,7 +200,8 @@ Item {
             objectName: "mixPolarityBox" + (strip.stripIndex + 1)
             visible: strip.localMyChannel !== null && !strip.backEnd.displayExternalDeviceStatus
             x: (strip.width - width) / 2
-            y: preampBlock.boxTop + preampBlock.boxHeight + 7 * strip.s
+            y: preampBlock.boxTop + preampBlock.boxHeight
+               + (strip.backEnd.displayExternalDeviceStatus ? 14 : 7) * strip.s
             width: preampBlock.boxWidth
             height: preampBlock.boxHeight
             s: strip.s
@@ -251,6 +261,13 @@ Item {
         y: 263 * strip.s
         width: strip.width
         height: 0.733 * strip.blockHeight
+        Rectangle {
+            objectName: "eqDivider" + (strip.stripIndex + 1)
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1 * strip.s
+            color: rootRectangle.dividerColor
+        }
         KVNetPEQ {
             y: 5 * strip.s
             anchors.horizontalCenter: parent.horizontalCenter
@@ -300,6 +317,13 @@ Item {
         height: strip.blockHeight
         readonly property bool hasComp: strip.localMyChannel !== null && strip.localMyChannel.hasComp
         Rectangle {
+            objectName: "compDivider" + (strip.stripIndex + 1)
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1 * strip.s
+            color: rootRectangle.dividerColor
+        }
+        Rectangle {
             anchors.centerIn: parent
             width: strip.graphSize
             height: strip.graphSize
@@ -314,6 +338,7 @@ Item {
                 height: parent.height - 2 * strip.s
                 min: -25 * 256
                 max: 0
+                inverted: true
                 style: compGraph.bypassDriver.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
             }
         }
@@ -384,7 +409,7 @@ Item {
             anchors.rightMargin: 15 * strip.s
             anchors.bottom: parent.bottom
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 10 * strip.s
+            font.pixelSize: 8 * strip.s
             color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
             text: {
                 switch (panBlock.panType) {
@@ -413,7 +438,7 @@ Item {
                 id: leftMeter
                 objectName: "mixMeterLeft" + (strip.stripIndex + 1)
                 width: rootRectangle.meterWidth
-                height: Math.max(0, outputBlock.height - 10 * strip.s)
+                height: rootRectangle.meterHeight
                 min: -30 * 256 - rootRectangle.analogueAllignment
                 max: 18 * 256 - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"
@@ -424,7 +449,7 @@ Item {
                 objectName: "mixMeterRight" + (strip.stripIndex + 1)
                 visible: strip.stereo
                 width: rootRectangle.meterWidth
-                height: Math.max(0, outputBlock.height - 10 * strip.s)
+                height: rootRectangle.meterHeight
                 min: -30 * 256 - rootRectangle.analogueAllignment
                 max: 18 * 256 - rootRectangle.analogueAllignment
                 style: "DEFAULT_TINY_METER"

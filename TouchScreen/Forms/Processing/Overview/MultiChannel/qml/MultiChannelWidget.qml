@@ -97,7 +97,7 @@ Item {
                 onPressedChanged: {
                     if (pressed)
                         touchArea.pressY = y
-                    if (Math.abs(y - touchArea.pressY) > 52 * rootRectangle.s)
+                    if (y - touchArea.pressY > 52 * rootRectangle.s)
                         rootRectangle.showingOffScreenProcessingComponents =
                             !rootRectangle.showingOffScreenProcessingComponents
                 }
