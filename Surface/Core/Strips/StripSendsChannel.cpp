@@ -457,6 +457,12 @@ void cStripSendsChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
 
 void cStripSendsChannel::LinkSends(const sRackSends& rack, UBYTE channel, UBYTE remove)
 {
+    LinkGroupAndAuxSends(rack, channel, remove);
+    LinkMatrixSends(rack, channel, remove);
+}
+
+void cStripSendsChannel::LinkGroupAndAuxSends(const sRackSends& rack, UBYTE channel, UBYTE remove)
+{
     const sMixerConfigurationSettings& mixer = Mixer();
     const UWORD offset = UWORD(rack.mStride * channel);
     const sStripMixNumbers groups = StripGroupMixNumbers(mixer);
@@ -474,6 +480,12 @@ void cStripSendsChannel::LinkSends(const sRackSends& rack, UBYTE channel, UBYTE 
                 LinkFromRack(rack.mObject, UWORD(rack.mAuxPan + offset + m), UWORD(P_AUX_PAN + m), true, remove);
         }
     }
+}
+
+void cStripSendsChannel::LinkMatrixSends(const sRackSends& rack, UBYTE channel, UBYTE remove)
+{
+    const sMixerConfigurationSettings& mixer = Mixer();
+    const UWORD offset = UWORD(rack.mStride * channel);
     const sStripMixNumbers matrices = StripMatrixMixNumbers(mixer);
     for (const std::vector<UBYTE>* list : {&matrices.mMono, &matrices.mStereo}) {
         for (UBYTE m : *list) {

@@ -88,7 +88,11 @@ protected:
         // Each source parameter is base + stride × channel + mix.
         UWORD mStride;
     };
+    // The group and aux links, then the matrix links; an input strip makes its other links between
+    // the two, so it calls both halves itself.
     void LinkSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
+    void LinkGroupAndAuxSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
+    void LinkMatrixSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
     // False for a message of none of the send ranges.
     bool HandleSendMessage(const cKVNetMessage& message);
     void ShowSendOrPanRotary(cChannelListener* only);
