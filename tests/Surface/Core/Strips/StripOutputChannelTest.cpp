@@ -135,6 +135,25 @@ TEST_F(StripOutputChannelTest, AnFXReturnLinksItsLeftChannelAndShowsTheSelectedS
     EXPECT_EQ(mBank.Value("fader", 0), 0x7000) << "the send on the fader";
 }
 
+// Joining an FX return while the pan rotaries show a mix without pan only turns the position's bar
+// off; the rotary type the other positions show is not sent again.
+TEST_F(StripOutputChannelTest, AnFXReturnJoinedWithoutAPanKeepsItsRotary)
+{
+    mSettings.mFunction = ROTARY_FUNCTION_PAN;
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+                                &mRackDiscovery);
+    Show(strip);
+    strip.SelectMixChannel(CST_STEREO_AUX, 0, 22);
+    EXPECT_EQ(mBank.Value("rotary type", 0), ROTARY_TYPE_BALANCE);
+    strip.SelectMixChannel(CST_MONO_AUX, 0, 12);
+    mBank.Clear();
+    strip.Connect(&mOther);
+    EXPECT_EQ(mBank.Value("lower", 1), LOWER_DISPLAY_OFF);
+    EXPECT_EQ(mBank.Count("rotary type", 0), 0);
+    EXPECT_EQ(mBank.Count("rotary type", 1), 0);
+    EXPECT_EQ(mBank.Value("rotary colour", 1), RGB_LED_OFF);
+}
+
 // A monitor names the output it feeds; it and the unused strip refuse their keys and send nothing.
 TEST_F(StripOutputChannelTest, MonitorsNameTheirSocketAndRefuseTheirKeys)
 {
