@@ -94,7 +94,7 @@ void cStripSendsChannel::SendLevelFromRack(eSendKind kind, UBYTE mix, UWORD leve
         if (sends)
             UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(level));
     }
-    UpdateSendLevelRotaries(mix, level);
+    UpdateSendLevelRotaries(mix, level, SendRotaryBarLevelType());
 }
 
 void cStripSendsChannel::SendPanFromRack(eSendKind kind, UBYTE mix, UWORD pan)
@@ -526,7 +526,9 @@ bool cStripSendsChannel::ShowCustomSendRotary(eCustomRotaryId rotary, cChannelLi
     UBYTE bus = 0;
     if (!CustomRotarySend(rotary, key, bus))
         return false;
-    ShowSendRotary(key, StripLevelSegments(IsMatrixKey(key) ? mMatrixGain[bus] : mAuxGain[bus]), only);
+    const UWORD level = IsMatrixKey(key) ? mMatrixGain[bus] : mAuxGain[bus];
+    ShowSendRotary(key, CCValueToSegmentCount(STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, level, SendRotaryBarLevelType()),
+                   only);
     return true;
 }
 
@@ -537,7 +539,8 @@ void cStripSendsChannel::PerformSendCustomRotary(eCustomRotaryId rotary, cChanne
     if (!CustomRotarySend(rotary, key, bus))
         return;
     StoreSendLevel(IsMatrixKey(key) ? SEND_MATRIX : SEND_AUX, bus, value);
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL,
+                                CCValueToSegmentCount(STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, value, SendRotaryBarLevelType()));
     DisplayGainValueText(source, value);
     UpdateListenersOtherCustomRotaryValue(rotary, CUSTOM_ROTARY_MODE_SEND_LEVEL, value);
     if (key.mChannelStripType == mCurrentMixChannelType && bus == mCurrentMixChannelIndex) {

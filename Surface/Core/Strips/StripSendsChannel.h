@@ -70,6 +70,9 @@ protected:
     // The bar and type of the current rotary function, on one listener or all, with the colour
     // and name.
     virtual void ShowRotaryFunction(cChannelListener* only) = 0;
+    // Whether a send-level custom rotary's bar counts its level as a level (its low four bits
+    // cleared first) when the rotary shows it, is turned or follows the rack.
+    virtual bool SendRotaryBarLevelType() const { return true; }
     // Links the sends of the configuration's groups, auxes, FX sends and matrices from the rack
     // object, by the first parameter of each kind there (the matrix sends' object may differ).
     struct sRackSends

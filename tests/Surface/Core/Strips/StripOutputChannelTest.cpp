@@ -1,3 +1,5 @@
+#include "QRVCommon/USBManager.h"
+#include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Strips/StripFXReturnChannel.h"
 #include "Surface/Core/Strips/StripMainChannel.h"
 #include "Surface/Core/Strips/StripMonitorChannel.h"
@@ -152,6 +154,52 @@ TEST_F(StripOutputChannelTest, AnFXReturnJoinedWithoutAPanKeepsItsRotary)
     EXPECT_EQ(mBank.Count("rotary type", 0), 0);
     EXPECT_EQ(mBank.Count("rotary type", 1), 0);
     EXPECT_EQ(mBank.Value("rotary colour", 1), RGB_LED_OFF);
+}
+
+// An FX return's send-level custom rotary counts the send as a plain value on its bar: 0x599D,
+// one segment above the floor, lights one segment where a level with its low bits cleared lights
+// none; the fader's own send bar still counts it as a level.
+TEST_F(StripOutputChannelTest, AnFXReturnsSendRotaryBarCountsThePlainValue)
+{
+    cUSBManager usb{"/dev/kv_processing"};
+    cDisplayADriver display{usb, 3};
+    UBYTE eyebrow[cDisplayADriver::kPages][cDisplayADriver::kColumns] = {};
+    for (UBYTE segments = 0; segments < cDisplayADriver::kEyebrowDots; ++segments) {
+        display.ShowLev(3, segments);
+        for (int page = 0; page < cDisplayADriver::kPages; ++page) {
+            for (int column = 0; column < cDisplayADriver::kColumns; ++column)
+                eyebrow[page][column] |= display.GetFramebufferByte(3, page, column);
+        }
+    }
+    const auto bar = [&](UBYTE segments) {
+        display.ShowLev(3, segments);
+        for (int page = 0; page < cDisplayADriver::kPages; ++page) {
+            for (int column = 0; column < cDisplayADriver::kColumns; ++column) {
+                const UBYTE mask = eyebrow[page][column];
+                if ((display.GetFramebufferByte(0, page, column) & mask) !=
+                    (display.GetFramebufferByte(3, page, column) & mask))
+                    return false;
+            }
+        }
+        return true;
+    };
+    mSettings.mModes[0] = CUSTOM_ROTARY_MODE_SEND_LEVEL;
+    mSettings.mKeys[0].mChannelStripType = CST_MONO_AUX;
+    mSettings.mKeys[0].mChannelStripTypeNumber = 0;
+    mSettings.mFunction = ROTARY_FUNCTION_CUSTOM_1;
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+                                &mRackDiscovery);
+    cChannelListener position{mBank, 2, 2, &display, 0, nullptr};
+    Show(strip);
+    strip.Connect(&position);
+    SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x599D);
+    EXPECT_TRUE(bar(1)) << "from the rack";
+    SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x7000);
+    position.SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x599D);
+    EXPECT_TRUE(bar(1)) << "turned";
+    cChannelListener joining{mBank, 3, 3, &display, 0, nullptr};
+    strip.Connect(&joining);
+    EXPECT_TRUE(bar(1)) << "connected";
 }
 
 // A monitor names the output it feeds; it and the unused strip refuse their keys and send nothing.
