@@ -170,7 +170,7 @@ bool cSpillManager::BankIsCurrentSpillBank(eBank bank) const
 
 cChannelStripControl* cSpillManager::FindStrip(eChannelStripType type, UBYTE number) const
 {
-    for (cChannelStripControl* strip : mChannels.GetAllStripControls()) {
+    for (cChannelStripControl* strip : mChannels.GetAllChannelStrips()) {
         if (strip->GetType() == type && strip->GetNumber() == number)
             return strip;
     }
@@ -232,7 +232,7 @@ void cSpillManager::UpdateCurrentSpillBanks()
 std::vector<sStripConfig> cSpillManager::ListMembers() const
 {
     std::vector<sStripConfig> members;
-    for (const cChannelStripControl* strip : mChannels.GetAllStripControls()) {
+    for (const cChannelStripControl* strip : mChannels.GetAllChannelStrips()) {
         if (strip->GetDCAAssign(mSpillSource.mNumber))
             members.push_back(strip->GetStripConfig());
     }
