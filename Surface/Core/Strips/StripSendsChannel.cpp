@@ -232,9 +232,11 @@ void cStripSendsChannel::ShowKeys(cChannelListener* listener)
     case CST_STEREO_IEM:
         ShowKeysWithoutSend(listener, CST_STEREO_IEM, mIEMAssign, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
         return;
-    default:
-        ShowKeysWithoutSend(listener, CST_MAIN, MainMixMode() != 0 && mMainOn, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
+    default: {
+        const bool mainOn = (GetType() == CST_FX_RETURN || MainMixMode() != 0) && mMainOn;
+        ShowKeysWithoutSend(listener, CST_MAIN, mainOn, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
         return;
+    }
     }
 }
 

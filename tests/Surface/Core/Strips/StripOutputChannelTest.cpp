@@ -202,6 +202,23 @@ TEST_F(StripOutputChannelTest, AnFXReturnsSendRotaryBarCountsThePlainValue)
     EXPECT_TRUE(bar(1)) << "connected";
 }
 
+// With an input or an FX return selected, an FX return's on key lamp shows its main assignment,
+// also under a mixer without mains; an input strip's then stays dark.
+TEST_F(StripOutputChannelTest, AnFXReturnsOnLampShowsItsMainAssignmentWhateverTheMainMode)
+{
+    sMixerConfigurationSettings mixer = Mixer(4, 2, 4, 2, 6, 3, 2, 1);
+    mixer.mMainMixMode = MAIN_MIX_MODE_NONE;
+    SetMixer(mixer);
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+                                &mRackDiscovery);
+    Show(strip);
+    Post(strip, cChannelStripControl::P_MAIN_ASSIGN, {1});
+    for (const eChannelStripType selected : {CST_INPUT, CST_FX_RETURN}) {
+        strip.SelectMixChannel(selected, 0, 0);
+        EXPECT_EQ(mBank.Value("on icon", 0), 1) << selected;
+    }
+}
+
 // A monitor names the output it feeds; it and the unused strip refuse their keys and send nothing.
 TEST_F(StripOutputChannelTest, MonitorsNameTheirSocketAndRefuseTheirKeys)
 {
