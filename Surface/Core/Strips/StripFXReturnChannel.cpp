@@ -106,7 +106,7 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
         ShowCustomRotaryRangeValue(eCustomRotaryId(r), STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true, level, listener);
     }
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
-        ShowKeys(listener);
+        ShowKeys(listener, true);
     else
         DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
     listener->SetText(GetCurrentTextDisplay());

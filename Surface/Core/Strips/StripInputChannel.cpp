@@ -260,7 +260,7 @@ void cStripInputChannel::Connect(cChannelListener* listener)
     for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES; ++r)
         ShowCustomRotaryRange(eCustomRotaryId(r), listener);
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
-        ShowKeys(listener);
+        ShowKeys(listener, true);
     else
         DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
     listener->SetText(GetCurrentTextDisplay());

@@ -187,7 +187,7 @@ bool cStripSendsChannel::GetPanValue(UWORD& pan) const
     return false;
 }
 
-void cStripSendsChannel::ShowKeys(cChannelListener* listener)
+void cStripSendsChannel::ShowKeys(cChannelListener* listener, bool connecting)
 {
     const UBYTE n = mCurrentMixChannelIndex;
     const bool sendIndex = n < NUMBER_OF_MIX_NUMBERS;
@@ -233,7 +233,9 @@ void cStripSendsChannel::ShowKeys(cChannelListener* listener)
         ShowKeysWithoutSend(listener, CST_STEREO_IEM, mIEMAssign, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
         return;
     default: {
-        const bool mainOn = (GetType() == CST_FX_RETURN || MainMixMode() != 0) && mMainOn;
+        const bool sendsSelected = mCurrentMixChannelType == CST_INPUT || mCurrentMixChannelType == CST_FX_RETURN;
+        const bool mainOn =
+            (GetType() == CST_FX_RETURN || MainMixMode() != 0 || (connecting && sendsSelected)) && mMainOn;
         ShowKeysWithoutSend(listener, CST_MAIN, mainOn, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
         return;
     }

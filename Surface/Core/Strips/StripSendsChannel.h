@@ -104,7 +104,9 @@ protected:
     bool ShowCustomSendRotary(eCustomRotaryId rotary, cChannelListener* only);
     // A send-level custom rotary turned on the surface.
     void PerformSendCustomRotary(eCustomRotaryId rotary, cChannelListener* source, UWORD value);
-    void ShowKeys(cChannelListener* listener);
+    // The keys and fader for the selected mix on one listener; connecting, it is told its main
+    // assignment for a selected input or FX return whatever the main mix mode.
+    void ShowKeys(cChannelListener* listener, bool connecting = false);
     void SetFaderSource();
     eSendKind SelectedSendKind() const;
     bool IsSelectedSend(eSendKind kind, UBYTE mix) const;
