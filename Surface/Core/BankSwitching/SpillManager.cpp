@@ -219,6 +219,8 @@ void cSpillManager::UpdateCurrentSpillBanks()
     const bool manual = mSettings.mSpillLayout.Get() == SPILL_LAYOUT_MANUAL;
     for (UBYTE b = 0; b < NUMBER_OF_BANKS; ++b) {
         bool spill = false;
+        // A bank without strips shows no spill: counted as a spill bank it would lead the spill
+        // layers to its own layer.
         if (CurrentlySpilling() && mBanks[b] != nullptr && mBanks[b]->GetNumberOfStrips() != 0) {
             if (manual)
                 spill = mSettings.mSpillBanks[b].Get() != 0;
