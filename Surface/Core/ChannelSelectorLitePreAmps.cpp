@@ -4,7 +4,6 @@
 
 #include "KVNet/Core/DebugTrace.h"
 #include "KVNet/Core/ParameterLinkingCommand.h"
-#include "KVNet/Core/RegistryRouter.h"
 #include "KVNet/Core/Syscall.h"
 #include "KVNet/Core/UnitConversions.h"
 #include "QRVCommon/StageBox/PortBPlusManager.h"
@@ -20,12 +19,6 @@ constexpr UWORD kInputBases[4] = {0x1493, 0x1513, 0x1693, 0x1713};
 constexpr UWORD kMixBases[4] = {0x6003, 0x6043, 0x6103, 0x6143};
 constexpr UBYTE kNumberOfInputs = 128;
 constexpr UBYTE kNumberOfMixes = 64;
-
-bool IsLocalObject(const char* name)
-{
-    cRegistryRouter* registry = gRegistryRouter;
-    return registry != nullptr && registry->FindObjectByName(name) != nullptr;
-}
 
 sAudioSource Unpatched()
 {
@@ -153,8 +146,6 @@ void cChannelSelectorLite::LinkSurfacePreAmp(eAudioChannelType type, UBYTE chann
 void cChannelSelectorLite::LinkAnalogueMicPre(UBYTE remove, const char* name, bool stereo, bool rightSide,
                                               const sPreAmpParameters& parameters)
 {
-    if (!IsLocalObject(name))
-        return;
     const UWORD selector[3] = {parameters.mGain, parameters.mPhantom, parameters.mPad};
     const UWORD preamp[3] = {0x1001, 0x1003, 0x1004};
     for (int i = 0; i < 3; ++i) {
@@ -207,8 +198,7 @@ void cChannelSelectorLite::LinkIOPortDigitalInput(UBYTE slot, UBYTE pair, UBYTE 
 void cChannelSelectorLite::LinkDigitalInput(UBYTE remove, const char* name, UWORD destinationParameter,
                                             UWORD sourceParameter)
 {
-    if (IsLocalObject(name))
-        CreateAssignmentsUtility(name, sourceParameter, mChannelSelectorPath, destinationParameter, true, remove, 1);
+    CreateAssignmentsUtility(name, sourceParameter, mChannelSelectorPath, destinationParameter, true, remove, 1);
 }
 
 // --- Configuration and expanders -------------------------------------------------------------

@@ -37,6 +37,95 @@ public:
     bool GetDataNetObjectName(eCopyPasteResetDataType type, const sChannelStripKey& key, bool right, char* buffer) const;
     bool GetPreampNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const;
     bool GetPreampNetObjectNameFromAudioSource(const sAudioSource& source, char* buffer) const;
+    // One block each, as the dispatcher names it; a block without sides ignores the side.
+    bool GetDigitalAttenuatorNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(DIGITAL_ATTENUATOR_DATA, key, right, buffer);
+    }
+    bool GetStereoImageNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(STEREO_IMAGE_DATA, key, false, buffer);
+    }
+    bool GetPreampModelNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(PREAMP_MODEL_DATA, key, false, buffer);
+    }
+    bool GetHPFNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(HPF_DATA, key, false, buffer);
+    }
+    bool GetLPFNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(LPF_DATA, key, false, buffer);
+    }
+    bool GetGateNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(GATE_DATA, key, false, buffer);
+    }
+    bool GetGateSCNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(GATE_SC_DATA, key, false, buffer);
+    }
+    bool GetGateSCSourceNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(GATE_SC_SOURCE_DATA, key, false, buffer);
+    }
+    bool GetPEQNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(PEQ_DATA, key, right, buffer);
+    }
+    bool GetPEQIntermediateNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(PEQ_LF_GAIN_DATA, key, false, buffer);
+    }
+    bool GetGEQNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(GEQ_DATA, key, right, buffer);
+    }
+    bool GetCompressorNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(COMPRESSOR_DATA, key, right, buffer);
+    }
+    bool GetCompressorSCSourceNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(COMPRESSOR_SC_SOURCE_DATA, key, right, buffer);
+    }
+    bool GetDelayNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(DELAY_DATA, key, right, buffer);
+    }
+    bool GetDirectOutNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(DIRECT_OUT_DATA, key, right, buffer);
+    }
+    bool GetMixAssignmentsNetObjectName(char* buffer) const
+    {
+        return GetDataNetObjectName(MIX_ASSIGNMENTS_DATA, sChannelStripKey(), false, buffer);
+    }
+    bool GetMIDIStripNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(MIDI_STRIP_DATA, key, false, buffer);
+    }
+    bool GetFXUnitPEQNetObjectName(const sChannelStripKey& key, bool right, char* buffer) const
+    {
+        return GetDataNetObjectName(FX_UNIT_PEQ_DATA, key, right, buffer);
+    }
+    bool GetFXUnitPEQIntermediateNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(FX_UNIT_PEQ_LF_GAIN_DATA, key, false, buffer);
+    }
+    bool GetDynamicsInsertANetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(DYNAMICS_INSERT_A_DATA, key, false, buffer);
+    }
+    bool GetDynamicsInsertBNetObjectName(const sChannelStripKey& key, char* buffer) const
+    {
+        return GetDataNetObjectName(DYNAMICS_INSERT_B_DATA, key, false, buffer);
+    }
+    bool GetAutoMicMixerNetObjectName(char* buffer) const
+    {
+        return GetDataNetObjectName(AMM_DATA, sChannelStripKey(), false, buffer);
+    }
 
     static const char* GetMixTypeName(eChannelStripType type);
     static const char* GetLeftRightString(bool right) { return right ? "Right" : "Left"; }

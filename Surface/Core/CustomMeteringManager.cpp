@@ -57,14 +57,12 @@ cCustomMeteringManager::tRow cCustomMeteringManager::ReadRowIn(const QByteArray&
         if (part.isEmpty())
             continue;
         const QList<QByteArray> fields = part.split(',');
-        bool typeOk = false;
-        bool numberOk = false;
-        const int type = fields.size() == 2 ? fields[0].toInt(&typeOk) : 0;
-        const int number = fields.size() == 2 ? fields[1].toInt(&numberOk) : 0;
-        if (!typeOk || !numberOk || type < 0 || type > 0xFF) {
+        if (fields.size() != 2) {
             DebugErrTrace(TRACE_HERE, "Invalid channel (%s) from file", part.constData());
             continue;
         }
+        const int type = fields[0].toInt();
+        const int number = fields[1].toInt();
         sChannelStripKey strip;
         // Files of older versions named a main by the type that has since gone.
         strip.mChannelStripType = eChannelStripType(type == 9 ? 8 : type);

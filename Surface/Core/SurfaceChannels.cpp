@@ -251,7 +251,16 @@ void cSurfaceChannels::CreateChannels()
     }
     AddStrip("Surface Strip, Mix Channel Mono Wedge 01", CST_MONO_WEDGE, 0, false);
     AddStrip("Surface Strip, Mix Channel Stereo IEM 01", CST_STEREO_IEM, 0, false);
+    RePopulateAllChannelStripsVector();
+    for (cChannelStripControl* strip : mAllStrips)
+        strip->SelectMixChannel(mSelectedMixType, mSelectedMixNumber, mSelectedMixIndex);
+    for (cChannelStripControl* strip : mAllStrips)
+        strip->CreatePAFLAssignments(0, mPAFLNumber);
+}
 
+void cSurfaceChannels::RePopulateAllChannelStripsVector()
+{
+    mAllStrips.clear();
     for (eChannelStripType type : {CST_INPUT, CST_FX_RETURN, CST_DCA}) {
         for (cChannelStripControl* strip : mByType[type]) {
             if (strip != nullptr)
@@ -259,12 +268,10 @@ void cSurfaceChannels::CreateChannels()
         }
     }
     mAllStrips.insert(mAllStrips.end(), mMixStrips.begin(), mMixStrips.end());
-    mAllStrips.push_back(mByType[CST_MONO_WEDGE].front());
-    mAllStrips.push_back(mByType[CST_STEREO_IEM].front());
-    for (cChannelStripControl* strip : mAllStrips)
-        strip->SelectMixChannel(mSelectedMixType, mSelectedMixNumber, mSelectedMixIndex);
-    for (cChannelStripControl* strip : mAllStrips)
-        strip->CreatePAFLAssignments(0, mPAFLNumber);
+    for (eChannelStripType monitor : {CST_MONO_WEDGE, CST_STEREO_IEM}) {
+        if (!mByType[monitor].empty() && mByType[monitor].front() != nullptr)
+            mAllStrips.push_back(mByType[monitor].front());
+    }
 }
 
 cChannelStripControl* cSurfaceChannels::GetChannel(eChannelStripType type, UBYTE number) const

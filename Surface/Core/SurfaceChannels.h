@@ -43,7 +43,8 @@ public:
     cSurfaceChannels& operator=(const cSurfaceChannels&) = delete;
 
     // The surface's channel-mapper mirror the strips read their patches from; set before the
-    // strips are created.
+    // strips are created (the surface root hands it over, as the mirror's class lies above this
+    // library).
     void SetChannelMapper(const cChannelMapperDiscovery* channelMapper) { mChannelMapperDiscovery = channelMapper; }
     // The rack has answered: the strips of its configuration are created.
     void InitialEnquiryComplete();
@@ -60,7 +61,7 @@ public:
     // The FX send of effect n: the mono FX sends first, then the stereo ones; null beyond them.
     cChannelStripControl* GetFXSendChannelForFXReturn(UBYTE fxNumber) const;
     cStripMIDIController* GetMIDIStrip(UBYTE number) const;
-    std::vector<cChannelStripControl*> GetAllStripControls() const override { return mAllStrips; }
+    std::vector<cChannelStripControl*> GetAllChannelStrips() const override { return mAllStrips; }
 
     // --- Fan-outs to the strips ---------------------------------------------------------------
     void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE index);
@@ -96,6 +97,8 @@ public:
 
 private:
     void CreateChannels();
+    // Every channel strip in its fixed order: inputs, FX returns, DCAs, the mix buses, the monitors.
+    void RePopulateAllChannelStripsVector();
     void DeleteChannels();
     cChannelStripControl* AddStrip(const char* name, eChannelStripType type, UBYTE number, bool mixBus);
     std::unique_ptr<cChannelStripControl> MakeStrip(const char* name, const sStripConfig& config);

@@ -192,7 +192,9 @@ public:
     cSpillManager& GetSpillManager() { return *mSpillManager; }
     const cStageBoxDiscoveryObjectBase* GetRackDiscovery() const { return &mStageBoxDiscovery; }
     std::string GetRackPrefix() const;
-    // Whether the surface's switch and LED board has an element of that name.
+    // Whether the surface's switch and LED board has an element of that name. Links to an element
+    // this surface model lacks are not asked for: each would stand aside unmade, with an error,
+    // on every start.
     bool HasSurfaceElement(const char* name) const;
     cBankSwitcher* GetBankSwitcher(eBank bank) const;
     cSurfaceChannelColours* GetChannelColours() const { return mChannelColours.get(); }

@@ -170,7 +170,7 @@ bool cSpillManager::BankIsCurrentSpillBank(eBank bank) const
 
 cChannelStripControl* cSpillManager::FindStrip(eChannelStripType type, UBYTE number) const
 {
-    for (cChannelStripControl* strip : mChannels.GetAllStripControls()) {
+    for (cChannelStripControl* strip : mChannels.GetAllChannelStrips()) {
         if (strip->GetType() == type && strip->GetNumber() == number)
             return strip;
     }
@@ -219,6 +219,8 @@ void cSpillManager::UpdateCurrentSpillBanks()
     const bool manual = mSettings.mSpillLayout.Get() == SPILL_LAYOUT_MANUAL;
     for (UBYTE b = 0; b < NUMBER_OF_BANKS; ++b) {
         bool spill = false;
+        // A bank without strips shows no spill: counted as a spill bank it would lead the spill
+        // layers to its own layer.
         if (CurrentlySpilling() && mBanks[b] != nullptr && mBanks[b]->GetNumberOfStrips() != 0) {
             if (manual)
                 spill = mSettings.mSpillBanks[b].Get() != 0;
@@ -232,7 +234,7 @@ void cSpillManager::UpdateCurrentSpillBanks()
 std::vector<sStripConfig> cSpillManager::ListMembers() const
 {
     std::vector<sStripConfig> members;
-    for (const cChannelStripControl* strip : mChannels.GetAllStripControls()) {
+    for (const cChannelStripControl* strip : mChannels.GetAllChannelStrips()) {
         if (strip->GetDCAAssign(mSpillSource.mNumber))
             members.push_back(strip->GetStripConfig());
     }

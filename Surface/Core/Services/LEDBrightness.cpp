@@ -108,12 +108,7 @@ void cLEDBrightnessNetObject::EntrypointMessage(cKVNetMessage& message)
         ReplyOK(message);
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTracking && !mChanged) {
-            ReplyFail(message);
-            return;
-        }
-        WriteRecord();
-        ReplyOK(message);
+        UpdateCurrentStore(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
         if (!CheckParameterPayloadLength(*this, message, 1))
@@ -134,6 +129,16 @@ void cLEDBrightnessNetObject::EntrypointMessage(cKVNetMessage& message)
     mChanged = true;
     ComputeLines();
     InformOtherObjects(message);
+}
+
+void cLEDBrightnessNetObject::UpdateCurrentStore(const cKVNetMessage& request)
+{
+    if (mTracking && !mChanged) {
+        ReplyFail(request);
+        return;
+    }
+    WriteRecord();
+    ReplyOK(request);
 }
 
 void cLEDBrightnessNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,

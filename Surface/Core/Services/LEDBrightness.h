@@ -31,6 +31,8 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     void SetRecallFilter(bool safe) { mRecallFilter = safe; }
+    // The record to the asker, or a refusal while tracking changes when nothing has changed.
+    void UpdateCurrentStore(const cKVNetMessage& request);
     // Out of range answers 0.
     UWORD GetValue(UWORD value) const { return value < kNumberOfValues ? mValues[value] : 0; }
     UWORD GetLine(UWORD line) const { return line < kNumberOfLines ? mLines[line] : 0; }

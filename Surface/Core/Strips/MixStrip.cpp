@@ -422,8 +422,10 @@ void cMixStrip::SurfaceFader(UWORD value, cChannelListener* source)
     if (mFaderShowsMainLevel || !SelectedSend(send))
         return;
     SetSendLevel(send, value);
-    if (send.mBus != 0xFF)
-        UpdateSendLevelRotaries(send.mBus, value);
+    // A channel's send into this mix moves on the fader alone: no rotary shows it here.
+    if (send.mBus == 0xFF)
+        return;
+    UpdateSendLevelRotaries(send.mBus, value);
     UpdateListenersSORRotary(nullptr, value);
     if (RotaryFunction() == ROTARY_FUNCTION_SENDS)
         UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));

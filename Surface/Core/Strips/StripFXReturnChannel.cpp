@@ -64,8 +64,17 @@ void cStripFXReturnChannel::ShowCustomRotary(eCustomRotaryId rotary, cChannelLis
 
 void cStripFXReturnChannel::ShowRotaryFunction(cChannelListener* only)
 {
+    UWORD pan = 0;
     switch (RotaryFunction()) {
     case ROTARY_FUNCTION_PAN:
+        // A position that joins while the selected mix has no pan only loses its bar; the rotary
+        // the other positions show stays as it is.
+        if (only != nullptr && !GetPanValue(pan)) {
+            only->SetLowerDisplay(LOWER_DISPLAY_OFF, 0);
+            break;
+        }
+        ShowSendOrPanRotary(only);
+        return;
     case ROTARY_FUNCTION_SENDS:
         ShowSendOrPanRotary(only);
         return;
@@ -97,7 +106,7 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
         ShowCustomRotaryRangeValue(eCustomRotaryId(r), STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, true, level, listener);
     }
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
-        ShowKeys(listener);
+        ShowKeys(listener, true);
     else
         DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
     listener->SetText(GetCurrentTextDisplay());

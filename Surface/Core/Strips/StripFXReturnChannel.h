@@ -27,6 +27,7 @@ public:
 
 protected:
     void ShowRotaryFunction(cChannelListener* only) override;
+    bool SendRotaryBarLevelType() const override { return false; }
 
 private:
     void CreateAssignments();

@@ -68,7 +68,7 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
         LinkFromRack(STRIP_INPUT_MIXER, UWORD(0x3200 + 0x80 * i + ch), UWORD(P_IMAGE_CONTROL_1 + i), true, remove);
     const sRackSends rack = {STRIP_INPUT_MIXER, 0x3A00, 0x9A00, 0x5A00, 0x7A00, 0xBA00,
                              STRIP_INPUT_TO_MATRIX_PROXY, 0x5000, 0x1000, 0x3000, 0x7000, 64};
-    LinkSends(rack, ch, remove);
+    LinkGroupAndAuxSends(rack, ch, remove);
     for (UBYTE d = 0; d < NUMBER_OF_DCAS; ++d)
         LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xDA00 + 32 * ch + d), UWORD(P_DCA_ASSIGN + d), true, remove);
     LinkFromRack(STRIP_INPUT_MIXER, UWORD(0xEA80 + ch), P_WEDGE_ASSIGN, true, remove);
@@ -100,6 +100,7 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1386 + ch), P_GATE_REDUCTION, false, remove, 0);
     LinkFromLocal(STRIP_METERING_REPEATER, UWORD(0x1406 + ch), P_COMPRESSOR_REDUCTION, false, remove, 0);
     LinkFromRack("PreAmp Option Manager", UWORD(0x1000 + ch), P_PREAMP_TRIM_ON_SURFACE, false, remove);
+    LinkMatrixSends(rack, ch, remove);
     CreatePreAmpAssignments(remove, CurrentConnection());
 }
 
@@ -259,7 +260,7 @@ void cStripInputChannel::Connect(cChannelListener* listener)
     for (UBYTE r = 0; r < NUMBER_OF_CUSTOM_ROTARIES; ++r)
         ShowCustomRotaryRange(eCustomRotaryId(r), listener);
     if (mCurrentMixChannelType <= CST_STEREO_IEM && mCurrentMixChannelType != CST_UNUSED)
-        ShowKeys(listener);
+        ShowKeys(listener, true);
     else
         DebugErrTrace(TRACE_HERE, "Unknown mCurrentMixChannelType");
     listener->SetText(GetCurrentTextDisplay());

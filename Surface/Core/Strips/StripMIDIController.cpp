@@ -480,16 +480,32 @@ void cStripMIDIController::Connect(cChannelListener* listener)
 {
     if (listener == nullptr)
         return;
-    cChannelStripControl::Connect(listener);
+    // Only registered: a MIDI strip's controls carry MIDI values, not a channel's, so the state
+    // a channel strip pushes is told here in the MIDI strip's own terms.
+    listener->ChannelConnected(this);
+    ListenerConnected(listener);
+    listener->SetColour(mColour);
+    listener->SetRotaryColour(mRotaryColour);
+    listener->SetRotaryFunctionName(mRotaryFunctionName);
     listener->SetMute(mKeyStates[KEY_MUTE]);
     listener->SetPAFL(mKeyStates[KEY_PAFL]);
-    listener->SetTop1Text("MIDI");
+    listener->SetStereo(mStereo);
+    SetChannelStripTypeText(listener);
+    listener->SetInDCAGroup(mInDCAGroup);
+    listener->SetMutedByDCA(mMutedByDCA);
+    listener->SetGateActive(mGateEnabled && mGateActive);
+    listener->SetGRMeter(mCompEnabled ? mCompGR : SWORD(0));
+    listener->SetSafeIcon(mMainSceneSafe && mPreAmpSceneSafe);
     const bool safeAssign = mBankSwitcherManager != nullptr && mBankSwitcherManager->GetSceneSafeAssignMode();
     listener->SetMix(safeAssign ? mSceneSafe : mKeyStates[KEY_MIX]);
+    listener->SetMeter(mMeter[0], mMeter[1]);
+    listener->SetPeaking(mPeaking);
+    mFaderShowsMainLevel = true;
     listener->SetMixChannelIcon(CST_MAIN);
     listener->SetOnIcon(false);
     listener->SetMixAssignMode(SHIFT_MODE_NONE);
     listener->SetFaderRaw(UWORD(2 * ValueOf(CONTROL_FADER)));
+    listener->SetLowerDisplay(LOWER_DISPLAY_OFF, 0);
     listener->SetGainRotaryRange(0, kCCMaximum);
     listener->SetPanRotaryRange(0, kCCMaximum);
     for (UBYTE rotary = 0; rotary < NUMBER_OF_CUSTOM_ROTARIES; ++rotary)

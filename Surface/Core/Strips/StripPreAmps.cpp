@@ -143,6 +143,8 @@ sStripPreAmp FindStripPreAmp(const sAudioSource& source, const sStripPreAmpConte
         return preamp;
     switch (type) {
     case SOURCE_LOCAL_INPUT:
+        // An input strip on a socket the rack lacks takes the trim: a link to a preamp that never
+        // comes would leave its gain rotary reaching nothing.
         if (k >= 64 || (!context.mForMix && k >= context.mRackInputSockets))
             return preamp;
         preamp.mHasMicPreAmpGain = true;

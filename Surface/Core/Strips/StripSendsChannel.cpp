@@ -94,7 +94,7 @@ void cStripSendsChannel::SendLevelFromRack(eSendKind kind, UBYTE mix, UWORD leve
         if (sends)
             UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(level));
     }
-    UpdateSendLevelRotaries(mix, level);
+    UpdateSendLevelRotaries(mix, level, SendRotaryBarLevelType());
 }
 
 void cStripSendsChannel::SendPanFromRack(eSendKind kind, UBYTE mix, UWORD pan)
@@ -187,7 +187,7 @@ bool cStripSendsChannel::GetPanValue(UWORD& pan) const
     return false;
 }
 
-void cStripSendsChannel::ShowKeys(cChannelListener* listener)
+void cStripSendsChannel::ShowKeys(cChannelListener* listener, bool connecting)
 {
     const UBYTE n = mCurrentMixChannelIndex;
     const bool sendIndex = n < NUMBER_OF_MIX_NUMBERS;
@@ -232,9 +232,13 @@ void cStripSendsChannel::ShowKeys(cChannelListener* listener)
     case CST_STEREO_IEM:
         ShowKeysWithoutSend(listener, CST_STEREO_IEM, mIEMAssign, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
         return;
-    default:
-        ShowKeysWithoutSend(listener, CST_MAIN, MainMixMode() != 0 && mMainOn, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
+    default: {
+        const bool sendsSelected = mCurrentMixChannelType == CST_INPUT || mCurrentMixChannelType == CST_FX_RETURN;
+        const bool mainOn =
+            (GetType() == CST_FX_RETURN || MainMixMode() != 0 || (connecting && sendsSelected)) && mMainOn;
+        ShowKeysWithoutSend(listener, CST_MAIN, mainOn, SHIFT_MODE_SEND, SHIFT_MODE_NONE);
         return;
+    }
     }
 }
 
@@ -457,6 +461,12 @@ void cStripSendsChannel::SurfacePanRotary(UWORD value, cChannelListener* source)
 
 void cStripSendsChannel::LinkSends(const sRackSends& rack, UBYTE channel, UBYTE remove)
 {
+    LinkGroupAndAuxSends(rack, channel, remove);
+    LinkMatrixSends(rack, channel, remove);
+}
+
+void cStripSendsChannel::LinkGroupAndAuxSends(const sRackSends& rack, UBYTE channel, UBYTE remove)
+{
     const sMixerConfigurationSettings& mixer = Mixer();
     const UWORD offset = UWORD(rack.mStride * channel);
     const sStripMixNumbers groups = StripGroupMixNumbers(mixer);
@@ -474,6 +484,12 @@ void cStripSendsChannel::LinkSends(const sRackSends& rack, UBYTE channel, UBYTE 
                 LinkFromRack(rack.mObject, UWORD(rack.mAuxPan + offset + m), UWORD(P_AUX_PAN + m), true, remove);
         }
     }
+}
+
+void cStripSendsChannel::LinkMatrixSends(const sRackSends& rack, UBYTE channel, UBYTE remove)
+{
+    const sMixerConfigurationSettings& mixer = Mixer();
+    const UWORD offset = UWORD(rack.mStride * channel);
     const sStripMixNumbers matrices = StripMatrixMixNumbers(mixer);
     for (const std::vector<UBYTE>* list : {&matrices.mMono, &matrices.mStereo}) {
         for (UBYTE m : *list) {
@@ -514,7 +530,9 @@ bool cStripSendsChannel::ShowCustomSendRotary(eCustomRotaryId rotary, cChannelLi
     UBYTE bus = 0;
     if (!CustomRotarySend(rotary, key, bus))
         return false;
-    ShowSendRotary(key, StripLevelSegments(IsMatrixKey(key) ? mMatrixGain[bus] : mAuxGain[bus]), only);
+    const UWORD level = IsMatrixKey(key) ? mMatrixGain[bus] : mAuxGain[bus];
+    ShowSendRotary(key, CCValueToSegmentCount(STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, level, SendRotaryBarLevelType()),
+                   only);
     return true;
 }
 
@@ -525,7 +543,8 @@ void cStripSendsChannel::PerformSendCustomRotary(eCustomRotaryId rotary, cChanne
     if (!CustomRotarySend(rotary, key, bus))
         return;
     StoreSendLevel(IsMatrixKey(key) ? SEND_MATRIX : SEND_AUX, bus, value);
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripLevelSegments(value));
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL,
+                                CCValueToSegmentCount(STRIP_LEVEL_LOWER, STRIP_LEVEL_UPPER, value, SendRotaryBarLevelType()));
     DisplayGainValueText(source, value);
     UpdateListenersOtherCustomRotaryValue(rotary, CUSTOM_ROTARY_MODE_SEND_LEVEL, value);
     if (key.mChannelStripType == mCurrentMixChannelType && bus == mCurrentMixChannelIndex) {

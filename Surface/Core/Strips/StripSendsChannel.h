@@ -70,6 +70,9 @@ protected:
     // The bar and type of the current rotary function, on one listener or all, with the colour
     // and name.
     virtual void ShowRotaryFunction(cChannelListener* only) = 0;
+    // Whether a send-level custom rotary's bar counts its level as a level (its low four bits
+    // cleared first) when the rotary shows it, is turned or follows the rack.
+    virtual bool SendRotaryBarLevelType() const { return true; }
     // Links the sends of the configuration's groups, auxes, FX sends and matrices from the rack
     // object, by the first parameter of each kind there (the matrix sends' object may differ).
     struct sRackSends
@@ -88,7 +91,11 @@ protected:
         // Each source parameter is base + stride × channel + mix.
         UWORD mStride;
     };
+    // The group and aux links, then the matrix links; an input strip makes its other links between
+    // the two, so it calls both halves itself.
     void LinkSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
+    void LinkGroupAndAuxSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
+    void LinkMatrixSends(const sRackSends& rack, UBYTE channel, UBYTE remove);
     // False for a message of none of the send ranges.
     bool HandleSendMessage(const cKVNetMessage& message);
     void ShowSendOrPanRotary(cChannelListener* only);
@@ -97,7 +104,9 @@ protected:
     bool ShowCustomSendRotary(eCustomRotaryId rotary, cChannelListener* only);
     // A send-level custom rotary turned on the surface.
     void PerformSendCustomRotary(eCustomRotaryId rotary, cChannelListener* source, UWORD value);
-    void ShowKeys(cChannelListener* listener);
+    // The keys and fader for the selected mix on one listener; connecting, it is told its main
+    // assignment for a selected input or FX return whatever the main mix mode.
+    void ShowKeys(cChannelListener* listener, bool connecting = false);
     void SetFaderSource();
     eSendKind SelectedSendKind() const;
     bool IsSelectedSend(eSendKind kind, UBYTE mix) const;

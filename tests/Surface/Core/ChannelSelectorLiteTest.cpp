@@ -99,6 +99,18 @@ TEST_F(ChannelSelectorLitePreAmpTest, TheRightInputOfAPairFollowsTheLeftPreamp)
     EXPECT_EQ(mSystem.Log().CountErrors("Can't find"), 0);
 }
 
+// A surface preamp that is made only after its input was patched is linked once it is there.
+TEST_F(ChannelSelectorLitePreAmpTest, APreampMadeLaterIsLinkedWhenItComes)
+{
+    PatchInputs({{4, Source(SOURCE_VLX_INPUT, 5)}});
+    mLite->LinkInputPreAmp(4, mMirror.GetFarEnd(), 0);
+    mSystem.DeliverAll();
+    cRecordingNetObject late{"Surface Analogue Input, Number 06", 6};
+    mSystem.DeliverAll();
+    EXPECT_EQ(late.GetNumberOfInformListItems(0x1001), 1);
+    EXPECT_EQ(mRack.Object("Control Surface Channel Selector 01").GetNumberOfInformListItems(0x1493 + 4), 1);
+}
+
 // What the rules enable, by the actuator's calls.
 class cRecordingActuator : public cProcessingSurfaceVisibilityActuatorInterface
 {

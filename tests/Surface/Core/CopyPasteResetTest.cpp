@@ -125,6 +125,23 @@ TEST_F(CopyPasteResetTest, EveryDataTypeNamesTheObjectThatHoldsIt)
     EXPECT_EQ(mSystem.Log().CountErrors("No GEQ for channel type 1"), 1);
 }
 
+// The names of single blocks, asked one block at a time.
+TEST_F(CopyPasteResetTest, EachBlockIsNamedByItsOwnQuestionToo)
+{
+    const cCopyPasteResetHelpers& helpers = *cCopyPasteResetHelpers::Instance();
+    char name[cCopyPasteResetHelpers::kNameLength];
+    ASSERT_TRUE(helpers.GetDigitalAttenuatorNetObjectName({CST_INPUT, 4}, true, name));
+    EXPECT_STREQ(name, "Digital Attenuator Input Channel 06");
+    ASSERT_TRUE(helpers.GetPEQIntermediateNetObjectName({CST_MONO_AUX, 0}, name));
+    EXPECT_STREQ(name, "Parametric EQ, Mix Channel 13 - Intermediate");
+    ASSERT_TRUE(helpers.GetDirectOutNetObjectName({CST_INPUT, 0}, true, name));
+    EXPECT_STREQ(name, "Direct Output, Input Channel 01") << "the side is ignored";
+    ASSERT_TRUE(helpers.GetAutoMicMixerNetObjectName(name));
+    EXPECT_STREQ(name, "AutoMicMixer");
+    EXPECT_FALSE(helpers.GetGEQNetObjectName({CST_INPUT, 0}, false, name));
+    EXPECT_STREQ(name, "");
+}
+
 TEST_F(CopyPasteResetTest, PreampsAreNamedByTheChannelsSource)
 {
     cCopyPasteResetHelpers& helpers = *cCopyPasteResetHelpers::Instance();

@@ -248,12 +248,13 @@ TEST_F(SettingsFilesTest, CustomSetupsBeyondTheMessageFormAreRefusedWhole)
 
 TEST_F(SettingsFilesTest, CustomRowLinesSkipInvalidStripsAndMapTheOldMainType)
 {
-    const cCustomMeteringManager::tRow row = cCustomMeteringManager::ReadRowIn("1,0;;1;1,2;9,0;x,1;");
-    ASSERT_EQ(row.size(), 3);
+    const cCustomMeteringManager::tRow row = cCustomMeteringManager::ReadRowIn("1,0;;1;1,2;9,0;x,1;1,2,3;");
+    ASSERT_EQ(row.size(), 4);
     EXPECT_EQ(row[0], (sChannelStripKey{CST_INPUT, 0}));
     EXPECT_EQ(row[1], (sChannelStripKey{CST_INPUT, 2}));
     EXPECT_EQ(row[2], (sChannelStripKey{CST_MAIN, 0}));
-    EXPECT_EQ(mSystem.Log().CountErrors("Invalid channel"), 2);
+    EXPECT_EQ(row[3], (sChannelStripKey{CST_NONE, 1})) << "a field that is no number reads as 0";
+    EXPECT_EQ(mSystem.Log().CountErrors("Invalid channel"), 2) << "the parts of one and of three fields";
 
     Write("CustomMetering/Custom2.dat", "2\n1,0;\n");
     Write("CustomMetering/Custom4.dat", "1\n9,0;\n");

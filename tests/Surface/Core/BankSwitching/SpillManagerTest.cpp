@@ -110,6 +110,19 @@ TEST(SpillManagerTest, ANimoASpillsOnItsOneBank)
     EXPECT_EQ(ShownChannels(surface.Bank(BANK_LEFT)), (std::vector<int>{11, 12, 13, -1, -1, 100, -1, -1, -1, -1, -1, -1}));
 }
 
+// A VaroA has no middle bank's strips: the spill takes the right bank alone, and realigning the
+// linked layers leaves the right bank's spill layer where it is.
+TEST(SpillManagerTest, ABankWithoutStripsTakesNoPartInASpill)
+{
+    cSpillSurface surface(UNIT_TYPE_VARO_A, 6);
+    surface.PressDCAMixKey();
+    EXPECT_EQ(ShownChannels(surface.Bank(BANK_RIGHT)), Range(0, 6, 2));
+    surface.Post(surface.Bank(BANK_RIGHT), B::P_LAYER, {2});
+    surface.Post(surface.Manager(), M::P_LAYER_LINKS, {0, 0, 0});
+    EXPECT_EQ(surface.Bank(BANK_RIGHT).GetCurrentLayer(), 2);
+    EXPECT_FALSE(surface.Manager().LayerLinked(BANK_MIDDLE, true));
+}
+
 // Manual layout shows the spill on the banks whose flags are set, none when none is set.
 TEST(SpillManagerTest, AManualLayoutUsesTheChosenBanksOnly)
 {

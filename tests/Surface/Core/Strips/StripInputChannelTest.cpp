@@ -154,6 +154,22 @@ TEST_F(StripInputChannelTest, CustomRotariesWithoutMeaningShowNothingOrSnapBack)
     EXPECT_EQ(RackValue("AutoMicMixer", UWORD(0x1086 + 4)), 0x8000) << "not in the mixer's mode";
 }
 
+// Under a mixer without mains an input strip's on lamp for a selected input shows its main
+// assignment to a position that connects, and stays dark on a new selection.
+TEST_F(StripInputChannelTest, WithoutMainsOnlyAConnectingPositionShowsTheMainAssignment)
+{
+    sMixerConfigurationSettings mixer = Mixer(4, 2, 4, 2, 6, 3, 2, 1);
+    mixer.mMainMixMode = MAIN_MIX_MODE_NONE;
+    SetMixer(mixer);
+    Build(2);
+    Post(*mStrip, Input::P_MAIN_ASSIGN, {1});
+    Select(CST_INPUT, 0, 0);
+    EXPECT_EQ(mBank.Value("on icon", 0), 0);
+    cChannelListener joining{mBank, 4, 4, nullptr, 0, nullptr};
+    mStrip->Connect(&joining);
+    EXPECT_EQ(mBank.Value("on icon", 4), 1);
+}
+
 // The meter source picks the metering repeater's block; a bad type changes no link.
 TEST_F(StripInputChannelTest, TheMeterSourceMovesTheMeterLinks)
 {

@@ -54,6 +54,20 @@ protected:
     std::unique_ptr<cStripMIDIController> mStrip;
 };
 
+// A position that joins is told the MIDI strip's own ranges, once, and never a channel's: not
+// the trim range of the gain rotary, nor the level range of a channel-level custom rotary.
+TEST_F(StripMIDIControllerTest, AJoiningPositionIsToldOnlyTheMIDIRanges)
+{
+    mSettings.mModes[0] = CUSTOM_ROTARY_MODE_CHANNEL_LEVEL;
+    cChannelListener joining{mBank, 5, 5, nullptr, 1, nullptr};
+    mStrip->Connect(&joining);
+    EXPECT_EQ(mBank.Count("gain range", 5), 1);
+    EXPECT_EQ(mBank.Value("gain range", 5), 127);
+    EXPECT_EQ(mBank.Count("custom range 0", 5), 1);
+    EXPECT_EQ(mBank.Value("custom range 0", 5), 127);
+    EXPECT_EQ(mBank.mTopTexts[5], "MIDI");
+}
+
 TEST_F(StripMIDIControllerTest, TheFaderSendsItsControllerOncePerValue)
 {
     mListener.SurfaceFaderRaw(200);

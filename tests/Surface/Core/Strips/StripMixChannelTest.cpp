@@ -90,9 +90,12 @@ TEST_F(StripMixChannelTest, AnAuxShowsTheSelectedChannelsSendIntoIt)
     auto aux = Aux(CST_MONO_AUX, 0);
     const UWORD a = 12;
     aux->SelectMixChannel(CST_INPUT, 10, 10);
+    const int sendsShown = mBank.Count("sends", 1);
     mListener.SurfaceFader(0x7000);
     Deliver();
     EXPECT_EQ(RackValue("Input Mixer", UWORD(0x9A00 + 64 * 10 + a)), 0x7000);
+    EXPECT_EQ(mBank.Count("sends", 1), sendsShown) << "the fader alone moves the send";
+    EXPECT_EQ(mBank.Value("fader", 1), 0x7000);
     EXPECT_EQ(RackSends("Mix Mixer", 0x2000 + a), 0) << "the aux's level stays";
     mListener.SurfacePanRotary(10);
     Deliver();

@@ -1,3 +1,5 @@
+#include "QRVCommon/USBManager.h"
+#include "Surface/Core/Hardware/DisplayADriver.h"
 #include "Surface/Core/Strips/StripFXReturnChannel.h"
 #include "Surface/Core/Strips/StripMainChannel.h"
 #include "Surface/Core/Strips/StripMonitorChannel.h"
@@ -133,6 +135,88 @@ TEST_F(StripOutputChannelTest, AnFXReturnLinksItsLeftChannelAndShowsTheSelectedS
 
     third->SelectMixChannel(CST_MONO_AUX, 0, 12);
     EXPECT_EQ(mBank.Value("fader", 0), 0x7000) << "the send on the fader";
+}
+
+// Joining an FX return while the pan rotaries show a mix without pan only turns the position's bar
+// off; the rotary type the other positions show is not sent again.
+TEST_F(StripOutputChannelTest, AnFXReturnJoinedWithoutAPanKeepsItsRotary)
+{
+    mSettings.mFunction = ROTARY_FUNCTION_PAN;
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+                                &mRackDiscovery);
+    Show(strip);
+    strip.SelectMixChannel(CST_STEREO_AUX, 0, 22);
+    EXPECT_EQ(mBank.Value("rotary type", 0), ROTARY_TYPE_BALANCE);
+    strip.SelectMixChannel(CST_MONO_AUX, 0, 12);
+    mBank.Clear();
+    strip.Connect(&mOther);
+    EXPECT_EQ(mBank.Value("lower", 1), LOWER_DISPLAY_OFF);
+    EXPECT_EQ(mBank.Count("rotary type", 0), 0);
+    EXPECT_EQ(mBank.Count("rotary type", 1), 0);
+    EXPECT_EQ(mBank.Value("rotary colour", 1), RGB_LED_OFF);
+}
+
+// An FX return's send-level custom rotary counts the send as a plain value on its bar: 0x599D,
+// one segment above the floor, lights one segment where a level with its low bits cleared lights
+// none; the fader's own send bar still counts it as a level.
+TEST_F(StripOutputChannelTest, AnFXReturnsSendRotaryBarCountsThePlainValue)
+{
+    cUSBManager usb{"/dev/kv_processing"};
+    cDisplayADriver display{usb, 3};
+    UBYTE eyebrow[cDisplayADriver::kPages][cDisplayADriver::kColumns] = {};
+    for (UBYTE segments = 0; segments < cDisplayADriver::kEyebrowDots; ++segments) {
+        display.ShowLev(3, segments);
+        for (int page = 0; page < cDisplayADriver::kPages; ++page) {
+            for (int column = 0; column < cDisplayADriver::kColumns; ++column)
+                eyebrow[page][column] |= display.GetFramebufferByte(3, page, column);
+        }
+    }
+    const auto bar = [&](UBYTE segments) {
+        display.ShowLev(3, segments);
+        for (int page = 0; page < cDisplayADriver::kPages; ++page) {
+            for (int column = 0; column < cDisplayADriver::kColumns; ++column) {
+                const UBYTE mask = eyebrow[page][column];
+                if ((display.GetFramebufferByte(0, page, column) & mask) !=
+                    (display.GetFramebufferByte(3, page, column) & mask))
+                    return false;
+            }
+        }
+        return true;
+    };
+    mSettings.mModes[0] = CUSTOM_ROTARY_MODE_SEND_LEVEL;
+    mSettings.mKeys[0].mChannelStripType = CST_MONO_AUX;
+    mSettings.mKeys[0].mChannelStripTypeNumber = 0;
+    mSettings.mFunction = ROTARY_FUNCTION_CUSTOM_1;
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+                                &mRackDiscovery);
+    cChannelListener position{mBank, 2, 2, &display, 0, nullptr};
+    Show(strip);
+    strip.Connect(&position);
+    SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x599D);
+    EXPECT_TRUE(bar(1)) << "from the rack";
+    SetRack("FX Return Mixer", UWORD(0x3280 + 12), 0x7000);
+    position.SurfaceCustomRotaryValue(CUSTOM_ROTARY_1, 0x599D);
+    EXPECT_TRUE(bar(1)) << "turned";
+    cChannelListener joining{mBank, 3, 3, &display, 0, nullptr};
+    strip.Connect(&joining);
+    EXPECT_TRUE(bar(1)) << "connected";
+}
+
+// With an input or an FX return selected, an FX return's on key lamp shows its main assignment,
+// also under a mixer without mains; an input strip's then stays dark.
+TEST_F(StripOutputChannelTest, AnFXReturnsOnLampShowsItsMainAssignmentWhateverTheMainMode)
+{
+    sMixerConfigurationSettings mixer = Mixer(4, 2, 4, 2, 6, 3, 2, 1);
+    mixer.mMainMixMode = MAIN_MIX_MODE_NONE;
+    SetMixer(mixer);
+    cStripFXReturnChannel strip("Surface Strip, FX Return Channel 01", Config(CST_FX_RETURN, 0), &mSettings,
+                                &mRackDiscovery);
+    Show(strip);
+    Post(strip, cChannelStripControl::P_MAIN_ASSIGN, {1});
+    for (const eChannelStripType selected : {CST_INPUT, CST_FX_RETURN}) {
+        strip.SelectMixChannel(selected, 0, 0);
+        EXPECT_EQ(mBank.Value("on icon", 0), 1) << selected;
+    }
 }
 
 // A monitor names the output it feeds; it and the unused strip refuse their keys and send nothing.
