@@ -798,8 +798,16 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
     }
 }
 
-// The links of a new panel should follow those the builder still holds for the old one; the GUI
-// thread never sleeps for it: a timer retries each millisecond, up to a bound.
+// The links of a new panel should follow those the builder still holds for the old one.
+// A link waiting for an object of another unit that never comes (a rack lost meanwhile) keeps the
+// system builder busy until the connection's clean-up gives it up, and that clean-up runs on this
+// thread: sleeping here until the builder is idle would hang the window for good. A 1 ms timer
+// asks instead, up to a bound.
+bool cFXForm::IsWaitingForBuilder() const
+{
+    return mBuilderWait->isActive();
+}
+
 void cFXForm::TryTypeChanges()
 {
     cSystemBuilder* builder = gSystemBuilder.Load();

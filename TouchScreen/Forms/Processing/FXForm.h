@@ -54,6 +54,8 @@ public:
     // How long a type change waits for the system builder before the panel is replaced anyway,
     // in 1 ms steps.
     static constexpr int kBuilderWaitSteps = 2000;
+    // A program change waits on a timer for an idle system builder.
+    bool IsWaitingForBuilder() const;
 
     cFXForm(const cControlData& controlData, QWidget* parent);
     ~cFXForm() override;

@@ -5,6 +5,7 @@
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
@@ -45,6 +46,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -283,6 +285,27 @@ TEST_F(FXFormTest, AProgramChangeOfTheSameUnitTypeOnlyResetsTheFrontPanel)
     cFXUnit* other = Holder().GetFXRack()->GetFXUnit(7);
     Q_EMIT other->IFXDSPProgTypeChanged(other);
     EXPECT_EQ(mFXForm->GetFrontPanel(7), nullptr);
+
+    // A busy builder is asked again from a timer: the window goes on meanwhile.
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Q_EMIT unit->IFXDSPProgTypeChanged(unit);
+    EXPECT_LT(clock.elapsed(), 50) << "the call returns at once";
+    EXPECT_TRUE(mFXForm->IsWaitingForBuilder());
+    QTest::qWait(10);
+    EXPECT_TRUE(mFXForm->IsWaitingForBuilder());
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !mFXForm->IsWaitingForBuilder(); }, 1000));
+    EXPECT_EQ(mFXForm->GetFrontPanel(0), panel.data());
 }
 
 TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheTempoRangeAndTheNextMeasuresFromTheLast)
