@@ -2,6 +2,8 @@
 
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/WidgetWithValue.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
@@ -194,6 +196,23 @@ TEST_F(FXFormTest, TheScreenOpensOnUnitZerosFrontPanelWithSixteenButtonsInAFlick
     for (int n = 1; n < cFXForm::kNumberOfUnits; ++n)
         EXPECT_EQ(mFXForm->GetFrontPanel(n), nullptr) << "panels are made on first need";
     SavePicture(&Dialog(), "fx-screen-front-panel");
+
+    // The tap box, the switches and the send fader sit in labelled components with their labels
+    // above them; both faders carry their value read-outs.
+    EXPECT_NE(qobject_cast<cLabeledComponent*>(mFXForm->GetTapBox()->parentWidget()), nullptr);
+    EXPECT_EQ(mFXForm->GetTapBox()->parentWidget()->y(), 2);
+    for (cSwitchWidget* button : {mFXForm->GetSendPAFL(0), mFXForm->GetSendMute(0)}) {
+        ASSERT_NE(qobject_cast<cLabeledComponent*>(button->parentWidget()), nullptr);
+        EXPECT_EQ(button->size(), QSize(40, 28));
+        EXPECT_EQ(button->parentWidget()->size(), QSize(40, 47));
+    }
+    EXPECT_EQ(mFXForm->GetSendPAFL(0)->parentWidget()->pos(), QPoint(13, 110));
+    EXPECT_EQ(mFXForm->GetSendMute(0)->parentWidget()->pos(), QPoint(98, 110));
+    for (cFaderWidget* fader : {mFXForm->GetSendFader(0), mFXForm->GetReturnFader(0)}) {
+        ASSERT_NE(qobject_cast<cWidgetWithValue*>(fader->parentWidget()), nullptr);
+        EXPECT_EQ(fader->parentWidget()->size(), QSize(60, 114));
+    }
+    EXPECT_EQ(mFXForm->GetSendFader(0)->parentWidget()->parentWidget()->geometry(), QRect(150, 22, 60, 132));
 }
 
 // Every unit has a return EQ panel; each must drive its own unit's return, not only the first.
