@@ -174,6 +174,8 @@ void cUserInterfaceDialog::RecallShowStarted()
 {
     if (mShowRecallInProgress || !mMainWidget)
         return;
+    if (cUISetupSwitchManager* setup = GetSetupSwitchManager())
+        setup->ExitAnySetupState();
     if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
         controller->DisconnectCurrentWidget();
     // No link may be in the making to an object the teardown deletes. A link that waits for an
