@@ -261,8 +261,6 @@ void cUserInterfaceDialog::ClearUI()
         builder->AbortAllLinksAndExitbusy();
     cMessagesPollLocker locker;
     DeleteMenuHandlers(true);
-    // Before the layout it may still have the form on.
-    mTalkbackNetObject.reset();
     delete mMainWidget.data();
     for (QPointer<cFormHolder>& slot : mSlots)
         slot = nullptr;
