@@ -18,6 +18,7 @@
 #include "QRVEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QRVEditor/Settings/EditorSettings.h"
 #include "QRVEditor/Settings/SettingsKeys.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/QuickPinchZoom.h"
 #include "QtGUIComponents/QMLItems/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
@@ -85,6 +86,7 @@ void ApplyScreenScaling(float factor)
     const float quantised = TouchScreenScaling::Quantise(factor);
     cScreenScaling::SetScalingFactor(quantised);
     cIOScreenCellSize::mIOScreenCellSize = TouchScreenScaling::CellSize(quantised);
+    cQuickPinchZoom::SetDefaultCellSize(cIOScreenCellSize::mIOScreenCellSize);
     const float fontScale = quantised / float(cScreenScaling::GetPlatformDpiFontScale());
     cTouchScreenFontManager::Init(fontScale);
     cFXGUIFontManager::Init(fontScale);

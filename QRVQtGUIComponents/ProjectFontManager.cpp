@@ -9,8 +9,9 @@
 
 #include <cstring>
 
+cProjectFontManager* cProjectFontManager::instance = nullptr;
+
 namespace {
-cProjectFontManager* sProjectTable = nullptr;
 
 struct sSourceFont
 {
@@ -233,27 +234,27 @@ void cProjectFontManager::InstallFontSubstitutes()
 
 void cProjectFontManager::Init(float fontScalingFactor)
 {
-    if (sProjectTable != nullptr)
+    if (instance != nullptr)
         return;
     InstallFontSubstitutes();
     cFontManager::Init(fontScalingFactor);
-    sProjectTable = new cProjectFontManager(fontScalingFactor);
+    instance = new cProjectFontManager(fontScalingFactor);
 }
 
 void cProjectFontManager::Cleanup()
 {
-    if (sProjectTable == nullptr)
+    if (instance == nullptr)
         return;
-    delete sProjectTable;
-    sProjectTable = nullptr;
+    delete instance;
+    instance = nullptr;
     cFontManager::Cleanup();
 }
 
 cProjectFontManager* cProjectFontManager::Instance()
 {
-    if (sProjectTable == nullptr)
+    if (instance == nullptr)
         qFatal("QRVQtGUIComponents/ProjectFontManager Cannot use fonts before Init in main e.g. globals");
-    return sProjectTable;
+    return instance;
 }
 
 const QFont& cProjectFontManager::SourceFont(int index) const

@@ -36,6 +36,9 @@ public:
 private:
     explicit cProjectFontManager(float factor);
 
+    // The one manager; null until Init and after Cleanup.
+    static cProjectFontManager* instance;
+
     const cFontManager* mBase;
     QFont mSourceFonts[kFontCount];
     sFont mFonts[kFontCount];

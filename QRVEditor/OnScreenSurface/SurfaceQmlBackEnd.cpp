@@ -3,6 +3,7 @@
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -50,6 +51,11 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(eUnitType surfaceType, QObject* parent)
     NameAndLinkSurfaceDrivers();
     FollowTheSelection();
     ConnectSceneClient();
+    if (cPreferencesManagerClient* preferences = cUIManagerHolder::Instance()->GetPreferencesManagerClient()) {
+        SetShowLastRecalledScene(preferences->GetSceneDisplayLastRecalled());
+        connect(preferences, &cPreferencesManagerClient::SceneDisplayLastRecalledChange, this,
+                &cSurfaceQmlBackEnd::SetShowLastRecalledScene);
+    }
 }
 
 cSurfaceQmlBackEnd::~cSurfaceQmlBackEnd()
@@ -64,7 +70,10 @@ cSurfaceQmlBackEnd::~cSurfaceQmlBackEnd()
     DeleteListItems(*mBanks);
     DeleteListItems(*mSoftKeySwitches);
     DeleteListItems(*mSoftKeyLEDs);
-    mRotaryFunction.reset();
+    // QML lets go of the driver before it goes.
+    std::unique_ptr<cQtSignalSlotSwitchDriver> rotaryFunction = std::move(mRotaryFunction);
+    Q_EMIT rotaryFunctionDriverChanged();
+    rotaryFunction.reset();
     mSpillActive.reset();
 }
 

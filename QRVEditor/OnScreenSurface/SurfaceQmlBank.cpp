@@ -121,8 +121,7 @@ void cSurfaceQmlBank::UpdateChannelStripListContents()
     const QList<sChannelStripKey> keys = client->GetBankSpilt(mBank) ? client->GetSpillChannelStripKeys(mBank, layer)
                                                                      : client->GetVisibleChannelStripKeys(mBank, layer);
     if (keys.size() != mStrips->size()) {
-        DebugErrTrace(TRACE_HERE, "Size mismatch: bank %d has %d strips, %d keys", mBankNumber, mStrips->size(),
-                      keys.size());
+        DebugErrTrace(TRACE_HERE, "Size mismatch");
         return;
     }
     for (int i = 0; i < keys.size(); ++i)

@@ -398,7 +398,7 @@ QString cSurfaceQmlStrip::currentRotaryFunctionText() const
                                              "AMM Priority Level"};
     const int type = mRotaryType->GetIntegerValue();
     if (type < 0 || type >= int(sizeof(kTypeTexts) / sizeof(kTypeTexts[0]))) {
-        DebugErrTrace(TRACE_HERE, "Rotary type out of range: %d", type);
+        DebugErrTrace(TRACE_HERE, "Rotary type out of range");
         return QString();
     }
     return QString::fromLatin1(kTypeTexts[type]);
@@ -418,7 +418,7 @@ QString cSurfaceQmlStrip::rotaryValue() const
         return QString();
     const int function = currentRotaryFunctionIndex();
     if (function >= kNumberOfRotaryFunctions) {
-        DebugErrTrace(TRACE_HERE, "Unhandled rotary index %d", function);
+        DebugErrTrace(TRACE_HERE, "Unhandled rotary index");
         return QString();
     }
     const UWORD value = UWORD(mRotaries[size_t(function)]->GetNetworkValue());
@@ -429,7 +429,7 @@ QString cSurfaceQmlStrip::rotaryValue() const
         }
         if (type == kTrimRotary)
             return mLevelFormat.interpretValue(value) + mLevelFormat.interpretUnits(value);
-        DebugErrTrace(TRACE_HERE, "Unexpected rotary type %d", type);
+        DebugErrTrace(TRACE_HERE, "Unexpected rotary type");
         return QString();
     }
     if (function == kPanFunction) {
@@ -448,7 +448,7 @@ QString cSurfaceQmlStrip::CustomRotaryText(int customRotary, UWORD value) const
 {
     const int mode = mBackEnd != nullptr ? mBackEnd->RotaryCustomFunctionMode(customRotary) : kUnusedMode;
     if (mode < 0 || mode > kLastCustomMode) {
-        DebugErrTrace(TRACE_HERE, "Unhandled custom rotary mode %d", mode);
+        DebugErrTrace(TRACE_HERE, "Unhandled custom rotary mode");
         return QString();
     }
     if (mode == kUnusedMode)

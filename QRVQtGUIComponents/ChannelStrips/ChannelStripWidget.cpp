@@ -234,8 +234,12 @@ void cChannelStripWidget::BuildLayout(const QString& labelText)
     mStripPanelLayout->setContentsMargins(mStyle.mPanelMargins);
     mStripPanelLayout->setSpacing(cQRVScreenScaling::Truncated(3));
 
-    // A label that fits its first line is one text of the label's height straight in the panel:
-    // the panel lays out and styles as few widgets as the strip needs, a page of them many times.
+    // The label area keeps the label's height whether the label takes one line or two.
+    auto* labelArea = new QWidget(mStripPanel);
+    labelArea->setFixedHeight(mStyle.mLabelHeight);
+    auto* labelLayout = new QVBoxLayout(labelArea);
+    labelLayout->setContentsMargins(0, 0, 0, 0);
+    labelLayout->setSpacing(0);
     const QStringList lines = labelText.split(QLatin1Char('\n'));
     bool split = false;
     if (mStyle.mShowTypeShortName) {
@@ -244,17 +248,12 @@ void cChannelStripWidget::BuildLayout(const QString& labelText)
         split = room < firstLineWidth - 1;
     }
     if (!split) {
-        mLabel = new cTextDisplay(labelText, mStyle.mLabelFontStyle, mStripPanel);
+        mLabel = new cTextDisplay(labelText, mStyle.mLabelFontStyle, labelArea);
         mLabel->SetAlignment(Qt::AlignHCenter);
-        mLabel->setFixedHeight(mStyle.mLabelHeight);
-        mStripPanelLayout->addWidget(mLabel);
+        labelLayout->addWidget(mLabel);
     } else {
         // Too wide for one line: the first line in the smaller font, the rest beneath it, the two
         // sharing the label's height.
-        auto* labelArea = new QWidget(mStripPanel);
-        labelArea->setFixedHeight(mStyle.mLabelHeight);
-        auto* labelLayout = new QVBoxLayout(labelArea);
-        labelLayout->setSpacing(0);
         const int fontHeight = QFontMetrics(FontOf(mStyle.mLabelFontStyle)).height();
         const int margin = std::max(0, (mStyle.mLabelHeight - int(lines.size()) * fontHeight) / 2);
         labelLayout->setContentsMargins(0, margin, 0, margin);
@@ -270,14 +269,14 @@ void cChannelStripWidget::BuildLayout(const QString& labelText)
             mSecondLabel->SetAlignment(Qt::AlignHCenter);
             labelLayout->addWidget(mSecondLabel);
         }
-        mStripPanelLayout->addWidget(labelArea);
     }
+    mStripPanelLayout->addWidget(labelArea);
 
-    // The name's panel sits in a layout of the strip panel's own, not in a widget of its own.
-    mNameLayout = new QVBoxLayout;
+    mNameArea = new QWidget(mStripPanel);
+    mNameLayout = new QVBoxLayout(mNameArea);
     mNameLayout->setContentsMargins(1, 0, 1, 0);
     mNameLayout->setSpacing(0);
-    mStripPanelLayout->addLayout(mNameLayout);
+    mStripPanelLayout->addWidget(mNameArea);
 }
 
 void cChannelStripWidget::SetName(QString name)
@@ -295,7 +294,7 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     mMuteOverlay = nullptr;
     mNameDisplay = nullptr;
 
-    mNamePanel = new cStyledPanel(mStripPanel);
+    mNamePanel = new cStyledPanel(mNameArea);
     mNameLayout->addWidget(mNamePanel);
     mNamePanel->SetStyle(mStyle.mNamePanelStyle);
     mNamePanel->SetForeground(mColour);
@@ -309,8 +308,10 @@ void cChannelStripWidget::SetName(QString name, bool truncate)
     const bool vertical = mStyle.mNameOrientation == Qt::Vertical;
     const QSize least = vertical ? QSize(mStyle.mNameThickness, mStyle.mNameLength)
                                  : QSize(mStyle.mNameLength, mStyle.mNameThickness);
-    mNamePanel->setMinimumSize(least);
-    mNamePanel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    for (QWidget* area : {mNameArea, static_cast<QWidget*>(mNamePanel)}) {
+        area->setMinimumSize(least);
+        area->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    }
     mNameDisplay = new cTextDisplay(name, mStyle.mNameFontStyle, mNamePanel);
     if (vertical)
         mNameDisplay->SetTextOrientation(Qt::Vertical);

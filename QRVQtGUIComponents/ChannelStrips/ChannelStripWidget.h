@@ -151,6 +151,7 @@ private:
 
     cStyledPanel* mStripPanel = nullptr;
     QVBoxLayout* mStripPanelLayout = nullptr;
+    QWidget* mNameArea = nullptr;
     QVBoxLayout* mNameLayout = nullptr;
     cStyledPanel* mNamePanel = nullptr;
     QVBoxLayout* mNamePanelLayout = nullptr;

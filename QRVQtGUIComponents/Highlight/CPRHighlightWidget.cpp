@@ -181,6 +181,8 @@ bool cCPRHighlightWidget::ReportClick()
 
 void cCPRHighlightWidget::BeginGesture(QPoint point)
 {
+    if (!MouseReportingEnabled())
+        return;
     if (!StateChangesOnRelease() && !ReportClick())
         return;
     cHighlightWidget::BeginGesture(point);
@@ -188,6 +190,8 @@ void cCPRHighlightWidget::BeginGesture(QPoint point)
 
 void cCPRHighlightWidget::EndGesture(QPoint point)
 {
+    if (!MouseReportingEnabled())
+        return;
     if (StateChangesOnRelease() && !ReportClick())
         return;
     cHighlightWidget::EndGesture(point);
@@ -195,7 +199,7 @@ void cCPRHighlightWidget::EndGesture(QPoint point)
 
 void cCPRHighlightWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !MouseReportingEnabled())
         return;
     if (!StateChangesOnRelease() && !ReportClick())
         return;
@@ -204,7 +208,7 @@ void cCPRHighlightWidget::mousePressEvent(QMouseEvent* event)
 
 void cCPRHighlightWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !MouseReportingEnabled())
         return;
     if (StateChangesOnRelease() && !ReportClick())
         return;

@@ -183,18 +183,22 @@ void cHighlightWidget::ShowPressFeedback()
 
 void cHighlightWidget::BeginGesture(QPoint point)
 {
+    if (!MouseReportingEnabled())
+        return;
     ShowPressFeedback();
     cColouredWidget::BeginGesture(point);
 }
 
 void cHighlightWidget::EndGesture(QPoint point)
 {
+    if (!MouseReportingEnabled())
+        return;
     cColouredWidget::EndGesture(point);
 }
 
 void cHighlightWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !MouseReportingEnabled())
         return;
     ShowPressFeedback();
     cColouredWidget::mousePressEvent(event);
@@ -202,7 +206,7 @@ void cHighlightWidget::mousePressEvent(QMouseEvent* event)
 
 void cHighlightWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !MouseReportingEnabled())
         return;
     cColouredWidget::mouseReleaseEvent(event);
 }
@@ -216,7 +220,8 @@ void cHighlightWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
     const QColor colour = mHighlighted ? mBorderHighlightColour : mBorderColour;
-    if (!Outline().isEmpty()) {
+    // The outline of an earlier rounded look outlives a change to square corners: ask the radii.
+    if (HasRoundedCorners()) {
         // Twice the width along the outline, cut by the outline: a border of the width inside it.
         QPainterPathStroker stroker;
         stroker.setWidth(2 * mBorderLineWidth);

@@ -208,19 +208,23 @@ bool cListenHighlightWidget::ReportTouch()
 
 void cListenHighlightWidget::BeginGesture(QPoint point)
 {
+    if (!MouseReportingEnabled())
+        return;
     if (StateChangesOnRelease() || ReportTouch())
         cHighlightWidget::BeginGesture(point);
 }
 
 void cListenHighlightWidget::EndGesture(QPoint point)
 {
+    if (!MouseReportingEnabled())
+        return;
     if (!StateChangesOnRelease() || ReportTouch())
         cHighlightWidget::EndGesture(point);
 }
 
 void cListenHighlightWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !MouseReportingEnabled())
         return;
     if (StateChangesOnRelease() || ReportTouch())
         cHighlightWidget::mousePressEvent(event);
@@ -228,7 +232,7 @@ void cListenHighlightWidget::mousePressEvent(QMouseEvent* event)
 
 void cListenHighlightWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !MouseReportingEnabled())
         return;
     if (!StateChangesOnRelease() || ReportTouch())
         cHighlightWidget::mouseReleaseEvent(event);

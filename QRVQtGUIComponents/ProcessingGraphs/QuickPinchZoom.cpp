@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -59,6 +60,20 @@ double Deviation(const QList<QPointF>& points)
 }
 
 } // namespace
+
+namespace {
+std::atomic<int> sDefaultCellSize{cQuickPinchZoom::kDefaultCellSize};
+} // namespace
+
+void cQuickPinchZoom::SetDefaultCellSize(int size)
+{
+    sDefaultCellSize.store(size);
+}
+
+int cQuickPinchZoom::DefaultCellSize()
+{
+    return sDefaultCellSize.load();
+}
 
 cQuickPinchZoom::cQuickPinchZoom(QQuickItem* parent)
     : QQuickItem(parent)

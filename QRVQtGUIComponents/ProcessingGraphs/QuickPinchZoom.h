@@ -39,6 +39,10 @@ class cQuickPinchZoom : public QQuickItem
 public:
     // The I/O screens' cell size at the base scaling; they set theirs through cellSize.
     static constexpr int kDefaultCellSize = 50;
+    // The I/O screen's cell size, which a new item starts with: the program sets it whenever it
+    // scales that cell size (the I/O screens sit above this library).
+    static void SetDefaultCellSize(int size);
+    static int DefaultCellSize();
     // How far (x plus y, pixels) a finger may move before the touch is a navigation gesture.
     static constexpr double kTouchSlop = 20.0;
     // Below this zoom a tap zooms in instead of reaching the content.
@@ -131,7 +135,7 @@ private:
     double mScaleFactor = 100.0;
     QPointF mOrigin;
     QPointF mOffset;
-    int mCellSize = kDefaultCellSize;
+    int mCellSize = DefaultCellSize();
     bool mNavigationEnabled = true;
     QPointF mOriginOffset;
     QPointer<cZoomedContentObject> mContentObject;

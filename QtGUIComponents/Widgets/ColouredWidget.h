@@ -39,7 +39,11 @@ public:
     void SetRoundedCornerFlags(int flags);
     int RoundedCornerFlags() const { return mCornerFlags; }
     void SetCornerRadius(int firstRadius, int secondRadius);
+    int FirstCornerRadius() const { return mFirstRadius; }
+    int SecondCornerRadius() const { return mSecondRadius; }
+    bool HasRoundedCorners() const { return mFirstRadius != 0 || mSecondRadius != 0; }
     void SetMouseReportingEnabled(bool enabled);
+    bool MouseReportingEnabled() const { return mMouseReporting; }
     // A coloured widget never asks for mouse redirection: both clear their flag.
     void SetMousePressRedirect(bool) { mMousePressRedirect = false; }
     void SetMouseReleaseRedirect(bool) { mMouseReleaseRedirect = false; }

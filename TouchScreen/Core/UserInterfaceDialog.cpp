@@ -418,7 +418,7 @@ void cUserInterfaceDialog::CreateSettingsAppUserInterface()
         mSceneConfirmations = new cSceneConfirmationPopupsForm(*this, this);
 }
 
-// Kept over a show recall; made again after ClearUI has swept the form.
+// Made with the rest of the menus, again after every teardown of them.
 void cUserInterfaceDialog::CreateTalkbackAssignment()
 {
     if (mTalkbackForm.isNull()) {
@@ -583,6 +583,9 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool deleteOutputs)
     mSurfaceLocked = false;
     cMessagesPollLocker locker;
     mNotificationPopups.reset();
+    mTalkbackNetObject.reset();
+    delete mTalkbackForm.data();
+    delete mSceneConfirmations.data();
     mSoundCheckBanner.reset();
 }
 

@@ -174,6 +174,8 @@ void cUserInterfaceDialog::RecallShowStarted()
 {
     if (mShowRecallInProgress || !mMainWidget)
         return;
+    if (cUISetupSwitchManager* setup = GetSetupSwitchManager())
+        setup->ExitAnySetupState();
     if (cExternalControllerManagerBase* controller = GetExternalControllerManager())
         controller->DisconnectCurrentWidget();
     // No link may be in the making to an object the teardown deletes. A link that waits for an
@@ -259,8 +261,6 @@ void cUserInterfaceDialog::ClearUI()
         builder->AbortAllLinksAndExitbusy();
     cMessagesPollLocker locker;
     DeleteMenuHandlers(true);
-    // Before the layout it may still have the form on.
-    mTalkbackNetObject.reset();
     delete mMainWidget.data();
     for (QPointer<cFormHolder>& slot : mSlots)
         slot = nullptr;

@@ -12,6 +12,7 @@
 #include "tests/support/RecordingEventLogger.h"
 #include "tests/support/KVNetTestSystem.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -302,6 +303,40 @@ TEST_F(cHighlightFramesTest, FramePaintsItsFillBorderAndCentredCaption)
     frame.BeginGesture(QPoint(2, 2));
     EXPECT_EQ(frame.GetAlpha(), 255);
     EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST_F(cHighlightFramesTest, SquareFrameDrawsARectBorderAndReportingOffIgnoresPresses)
+{
+    cHighlightWidget frame(&mForm, "Reset", QString(), QColor(255, 20, 50, 200), true, true);
+    frame.resize(300, 200);
+    const auto paint = [&frame] {
+        QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        frame.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    EXPECT_LT(paint().pixelColor(0, 0).alpha(), 50); // rounded at first
+    frame.SetCornerRadius(0, 0);
+    const QImage square = paint();
+    EXPECT_EQ(square.pixelColor(0, 0), QColor(255, 20, 50)); // the square corner of the border
+    EXPECT_EQ(square.pixelColor(299, 199), QColor(255, 20, 50));
+
+    QSignalSpy pressed(&frame, &cColouredWidget::Pressed);
+    frame.SetMouseReportingEnabled(false);
+    frame.BeginGesture(QPoint(2, 2));
+    EXPECT_EQ(frame.GetAlpha(), 200);
+    EXPECT_EQ(pressed.count(), 0);
+
+    cCPRHighlightWidget& target = Frame(CHANNEL_TARGET);
+    sClicks clicks(target);
+    target.SetMouseReportingEnabled(false);
+    target.BeginGesture(QPoint(1, 1));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+    EXPECT_EQ(clicks.count(), 0);
+    target.SetMouseReportingEnabled(true);
+    target.BeginGesture(QPoint(1, 1));
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST_F(cHighlightFramesTest, ClientTraceUnknownTasksAndTargetsAndEndsTheTask)

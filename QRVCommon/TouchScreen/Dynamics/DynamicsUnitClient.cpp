@@ -427,16 +427,21 @@ void cDynamicsUnitClient::MixerConfigurationChanged(bool showRestore)
 {
     if (showRestore)
         return;
-    // The stored links may not have survived the change; unlinking first keeps a link that did
-    // from being made a second time.
-    RemoveInsertInLinks();
+    DropInsertInLinks();
     CreateInsertInAssignment();
 }
 
 void cDynamicsUnitClient::InputConfigurationChanged()
 {
-    RemoveInsertInLinks();
+    DropInsertInLinks();
     CreateInsertInAssignment();
+}
+
+// After a configuration change the stored commands are forgotten, not unlinked: the assignment
+// is made afresh for the new configuration.
+void cDynamicsUnitClient::DropInsertInLinks()
+{
+    mInsertInLinks.clear();
 }
 
 void cDynamicsUnitClient::PrintSendReceivePoints() const

@@ -108,6 +108,7 @@ public:
     void ValidateSendPointChanges() override;
 
     void RemoveInsertInLinks();
+    void DropInsertInLinks();
     void CreateInsertInAssignment();
     sParameterLinkingCommand CreateInsertLinkingCommand(const char* intermediateName) const;
 

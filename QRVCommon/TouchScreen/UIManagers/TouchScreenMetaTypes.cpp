@@ -5,6 +5,34 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/QT/ByteVectorMetaType.h"
 #include "KVNet/QT/StdStringMetaType.h"
+#include "QRVCommon/AudioChannelType.h"
+#include "QRVCommon/AudioSource.h"
+#include "QRVCommon/CompressorTypes.h"
+#include "QRVCommon/EventLog/TraceEvent.h"
+#include "QRVCommon/MeterPoint.h"
+#include "QRVCommon/OptionCards/OptionCardDriverBase.h"
+#include "QRVCommon/Shows/LibraryKey.h"
+#include "QRVCommon/Shows/ShowKey.h"
+#include "QRVCommon/StageBox/QSnakeStatusManager.h"
+#include "QRVCommon/Surface/Discovery/SurfaceHardwareDiscoveryBase.h"
+#include "QRVCommon/Surface/SouthConfig/SouthConfigViews.h"
+#include "QRVCommon/TouchScreen/EventLogs/EventLogSources.h"
+#include "QRVCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QRVCommon/TouchScreen/Listen/UIListenManager.h"
+#include "QRVCommon/TouchScreen/Patching/Socket.h"
+#include "QRVCommon/TouchScreen/SceneClients/QuickNameManagerClient.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
+#include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
+#include "IPController/Common/IPControllerManagerType.h"
+#include "QRVQtGUIComponents/Metering/MeteringSourcesSlaveQObject.h"
+#include "QRVQtGUIComponents/ProcessingGraphs/SonogramData.h"
+#include "QRVQtGUIComponents/UserInterfaceDialogBase.h"
+#include "QtGUIComponents/KVNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "StageBox/Core/ExternalDevices/ExternalDeviceTypes.h"
+#include "Surface/Core/Hardware/MotorFaderUSBDriver.h"
+#include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "QRVCommon/ChannelStripKey.h"
 #include "QRVCommon/LCDBacklightColours.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
@@ -43,6 +71,10 @@
 #include <vector>
 
 namespace {
+// The value types of the touch screen's queued signals and QML properties, under the names their
+// signals spell, in one order. The types of the screens above this library (the show and scene
+// import results of the forms, the USB audio states, the south view, routing and I/O models) are
+// registered by those screens; the scene import results are the import form's own.
 int RegisterValueTypes()
 {
     qRegisterMetaType<UBYTE>("UBYTE");
@@ -52,29 +84,74 @@ int RegisterValueTypes()
     qRegisterMetaType<ULONG>("ULONG");
     qRegisterMetaType<SLONG>("SLONG");
     qRegisterMetaType<GAIN>("GAIN");
+    qRegisterMetaType<sTraceEvent>("sTraceEvent");
+    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
+    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
     qRegisterMetaType<eUserPermissions>("eUserPermissions");
     qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
     qRegisterMetaType<cExternalControllerManagerBase::eControlType>("cExternalControllerManagerBase::eControlType");
+    qRegisterMetaType<eLibraryLocation>("eLibraryLocation");
     qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
     qRegisterMetaType<eChannelStripType>("eChannelStripType");
-    qRegisterMetaType<cChannel*>("cChannel*");
-    qRegisterMetaType<cChannelProxy*>("cChannelProxy*");
-    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
-    qRegisterMetaType<eCopyPasteResetTarget>("eCopyPasteResetTarget");
-    qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");
     qRegisterMetaType<QList<QList<sChannelStripKey>>>("QList<QList<sChannelStripKey> >");
+    qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");
+    qRegisterMetaType<eCopyPasteResetTarget>("eCopyPasteResetTarget");
+    qRegisterMetaType<eCustomRotaryId>("eCustomRotaryId");
+    qRegisterMetaType<sCustomRotaryDefinition>("sCustomRotaryDefinition");
     qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>>(
+        "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>");
+    qRegisterMetaType<cFXUnit*>("cFXUnit *");
+    qRegisterMetaType<QList<sTraceEvent>>("QList<sTraceEvent>");
     qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
+    qRegisterMetaType<eMeterType>("eMeterType");
+    qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
     qRegisterMetaType<cValueUnitStrings>("cValueUnitStrings");
+    qRegisterMetaType<eBank>("eBank");
     qRegisterMetaType<QList<float>>("QList<float>");
+    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
     qRegisterMetaType<cPEQDriverInterfacePtr>("cPEQDriverInterfacePtr");
     qRegisterMetaType<cPEQNetObjectPtr>("cPEQNetObjectPtr");
+    qRegisterMetaType<cUIListenManager::eMonitorSourcePoint>("eMonitorSourcePoint");
+    qRegisterMetaType<eShowLocation>("eShowLocation");
+    qRegisterMetaType<cShowFileManager::eShowArchiveRequestResult>("eShowArchiveRequestResult");
+    qRegisterMetaType<cShowFileManager::eShowArchiveCompleteResult>("eShowArchiveCompleteResult");
+    qRegisterMetaType<cShowFileManager::eShowRecallRequestResult>("eShowRecallRequestResult");
+    qRegisterMetaType<cShowFileManager::eShowRecallCompleteResult>("eShowRecallCompleteResult");
+    qRegisterMetaType<cShowFileManager::eShowDeleteResult>("eShowDeleteResult");
+    qRegisterMetaType<cShowFileManager::eShowReNameResult>("eShowReNameResult");
+    qRegisterMetaType<cShowFileManager::eShowCopyResult>("eShowCopyResult");
+    qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
+    qRegisterMetaType<eQuickNameType>("eQuickNameType");
+    qRegisterMetaType<eFaderCalibrationPoint>("eFaderCalibrationPoint");
+    qRegisterMetaType<eCompressType>("eCompressType");
+    qRegisterMetaType<cSouthConfigDataBase::eSouthViewType>("eSouthViewType");
+    qRegisterMetaType<eSouthMeterBank>("eSouthMeterBank");
+    qRegisterMetaType<sSonogramData>("sSonogramData");
+    qRegisterMetaType<eAudioChannelType>("eAudioChannelType");
+    qRegisterMetaType<eScreenState>("eScreenState");
+    qRegisterMetaType<cQSnakeStatusManager*>("cQSnakeStatusManagerPtr");
+    qRegisterMetaType<eIPControllerType>("eIPControllerType");
+    qRegisterMetaType<eIPControllerManagerType>("eIPControllerManagerType");
+    qRegisterMetaType<QQmlObjectListModel<cChannel>*>("QQmlObjectListModel<cChannel>*");
+    qRegisterMetaType<eEventLogSources>("eEventLogSources");
+    qRegisterMetaType<eIPConnectionState>("eIPConnectionState");
     qRegisterMetaType<cQMLContinuousControllerBackend*>("cQMLContinuousControllerBackend*");
     qRegisterMetaType<cKVNetMessage>("cKVNetMessage");
     qRegisterMetaType<QQmlObjectListModel<cQMLListBoxBackend>*>("QQmlObjectListModel<cQMLListBoxBackend>*");
-    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
-    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
-    return qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
+    qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
+    qRegisterMetaType<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>("QQmlObjectListModel<cQtSignalSlotSwitchDriver>*");
+    qRegisterMetaType<eQSnakeUnitType>("cQSnakeStatusManager::eQSnakeUnitType");
+    qRegisterMetaType<eQSnakeDevice>("cQSnakeStatusManager::eQSnakeDevice");
+    qRegisterMetaType<eVeloxTxFormat>("eVeloxTxFormat");
+    qRegisterMetaType<cSocket::eQSnakeSlotType>("cSocket::eQSnakeSlotType");
+    qRegisterMetaType<std::vector<UBYTE>>("std::vector<UBYTE>");
+    qRegisterMetaType<sAudioSource>("sAudioSource");
+    // Queued calls of the channel model name these too.
+    qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<cChannelProxy*>("cChannelProxy*");
+    return qRegisterMetaType<DevCategory_t>("DevCategory_t");
 }
 
 int RegisterQmlTypes()

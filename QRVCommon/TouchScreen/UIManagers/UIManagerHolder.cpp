@@ -23,6 +23,7 @@
 #include "QRVCommon/TouchScreen/SceneClients/SystemBusyStatusClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QRVCommon/TouchScreen/UIManagers/ImageManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIConfigurationNames.h"
@@ -110,7 +111,7 @@ public:
         // Without the shell's maker the keys are left to the program.
         if (event->type() == QEvent::KeyPress && sFPSWidgetMaker) {
             const QKeyEvent* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F && (key->modifiers() & Qt::AltModifier) && !key->isAutoRepeat()) {
+            if (key->key() == Qt::Key_F && key->modifiers() == Qt::AltModifier && !key->isAutoRepeat()) {
                 cUIManagerHolder::Instance()->ToggleFPSAnalysis();
                 return true;
             }
@@ -122,21 +123,30 @@ public:
 
 cUIManagerHolder::cUIManagerHolder()
     : QObject(nullptr)
-    , mNotificationWidgetState(std::make_unique<cNotificationWidgetState>())
-    , mRoutingManager(std::make_unique<cRoutingManager>())
 {
     setObjectName(QLatin1String(kObjectName));
-    cFXGUIIdentity::Init();
-    RecreateImageCaches();
-    if (sConfigurationNames != nullptr)
-        sConfigurationNames->Init();
     if (QCoreApplication::instance() != nullptr) {
         // The holder lives on the GUI thread whichever thread asked for it first.
         moveToThread(QCoreApplication::instance()->thread());
+    }
+}
+
+// Runs once the holder is stored and the creation lock is free: the image makers and the
+// configuration names may ask for the holder themselves.
+void cUIManagerHolder::Init()
+{
+    if (sConfigurationNames != nullptr)
+        sConfigurationNames->Init();
+    cFXGUIIdentity::Init();
+    if (QCoreApplication::instance() != nullptr) {
         mKeyFilter = std::make_unique<cFPSKeyFilter>();
         mKeyFilter->moveToThread(QCoreApplication::instance()->thread());
         QCoreApplication::instance()->installEventFilter(mKeyFilter.get());
     }
+    cImageManager::Instance();
+    RecreateImageCaches();
+    mRoutingManager = std::make_unique<cRoutingManager>();
+    mNotificationWidgetState = std::make_unique<cNotificationWidgetState>();
 }
 
 cUIManagerHolder::~cUIManagerHolder()
@@ -190,6 +200,12 @@ void cUIManagerHolder::ToggleFPSAnalysis()
         return;
     }
     mFPSWidget = sFPSWidgetMaker(kFPSWidgetName);
+}
+
+void cUIManagerHolder::RemoveFPS()
+{
+    delete mFPSWidget.data();
+    mFPSWidget.clear();
 }
 
 void cUIManagerHolder::SetConfigurationNames(cUIConfigurationNames* names)
@@ -268,11 +284,11 @@ void cUIManagerHolder::RecreateImageCaches()
         std::lock_guard<std::mutex> lock(mImageCachesMutex);
         cache = std::move(made);
     };
-    make(mRotaryImages, sRotaryImagesMaker);
     make(mFXImages, sFXImagesMaker);
-    make(mPreampModelImages, sPreampModelImagesMaker);
+    make(mRotaryImages, sRotaryImagesMaker);
     make(mCompImages, sCompImagesMaker);
     make(mAMMImages, sAMMImagesMaker);
+    make(mPreampModelImages, sPreampModelImagesMaker);
     make(mDynamicsImages, sDynamicsImagesMaker);
 }
 
@@ -732,6 +748,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         Q_EMIT ChannelChanged(nullptr);
     if (sConfigurationNames != nullptr)
         sConfigurationNames->MixerConfigurationChanged();
+    if (mRoutingManager != nullptr)
+        mRoutingManager->RefreshMixConfig();
     if (mPointManager != nullptr)
         mPointManager->NewMixerConfiguration();
     const sMixerConfigurationSettings mixer = RackMixerConfiguration();
@@ -739,10 +757,14 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         mMadeChannelManager->NewMixerConfiguration(mixer, RackInputConfiguration(), showRestore);
     if (mChannelProxyManager != nullptr)
         mChannelProxyManager->NewMixerConfiguration(mixer);
+    if (mPAFLManager != nullptr)
+        mPAFLManager->NewMixerConfiguration();
     if (mFXRack != nullptr)
         mFXRack->ReCheckIfDualMonoInsert();
     if (mDynamicsRack != nullptr)
         mDynamicsRack->MixerConfigurationChanged(showRestore);
+    if (mSourceSelectorManager != nullptr)
+        mSourceSelectorManager->NewMixerConfiguration();
     Q_EMIT MixerConfigurationChanged(showRestore);
 }
 
@@ -911,6 +933,8 @@ cUIManagerHolder* cUIManagerHolder::Instance()
     }
     holder = new cUIManagerHolder;
     sHolder.store(holder, std::memory_order_release);
+    lock.unlock();
+    holder->Init();
     return holder;
 }
 

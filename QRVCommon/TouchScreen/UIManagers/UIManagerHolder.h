@@ -170,6 +170,9 @@ public:
     using tFPSWidgetMaker = std::function<QObject*(const char* name)>;
     static void SetFPSWidgetMaker(tFPSWidgetMaker maker);
     void ToggleFPSAnalysis();
+    void RemoveFPS();
+    // Nothing to clear on this platform.
+    void ClearMACAddressUDEVRule() {}
     bool IsFPSAnalysisOn() const { return !mFPSWidget.isNull(); }
 
     // The configuration names the holder makes when it is first created and frees when it is
@@ -385,6 +388,8 @@ Q_SIGNALS:
 
 private:
     cUIManagerHolder();
+    // Called once by Instance, outside the creation lock.
+    void Init();
     ~cUIManagerHolder() override;
 
     // A stereo channel's left-hand partner, the channel itself otherwise.

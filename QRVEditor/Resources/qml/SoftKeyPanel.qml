@@ -1,8 +1,8 @@
 import QtQuick 2.9
 import "controls"
 
-// The user keys: one momentary key per soft key of the surface, numbered from 1, lit while the
-// surface's LED of the same key is on.
+// The user keys: one momentary key per soft key of the surface, numbered from 1, lit in the
+// colour the surface's LED of the same key gives (its value picks the editor RGB button).
 PanelFrame {
     id: panel
     title: "Soft keys"
@@ -28,7 +28,9 @@ PanelFrame {
                 nonLatchingActivateOnRelease: true
                 driver: model.qtObject
                 ledDriver: panel.backEnd.softkeyLedDriverList.get(index)
-                ledColor: "#3fe0e8"
+                readonly property int ledValue: ledDriver !== null ? ledDriver.integerValue : 0
+                lit: ledValue > 0
+                imageStyle: "BUTTON_EDITOR_RGB_RECT_BUTTON **" + ledValue + "**"
             }
         }
     }

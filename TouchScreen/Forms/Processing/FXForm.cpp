@@ -33,6 +33,7 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/LabeledComponentLayout.h"
+#include "QtGUIComponents/Widgets/WidgetWithValue.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -128,6 +129,33 @@ cSwitchWidget* MakeSwitch(QWidget* parent, const QString& style, const QString& 
     return button;
 }
 
+// A 40 x 28 switch with its label above it, in a labelled component of 40 x 47.
+cSwitchWidget* MakeLabelledSwitch(QWidget* parent, const QString& style, const QString& label, QPoint place,
+                                  const QString& name)
+{
+    auto* component = new cLabeledComponent(parent);
+    component->setObjectName(name + QStringLiteral("Component"));
+    auto* button = new cSwitchWidget(component);
+    button->setObjectName(name);
+    SetSwitchStyleAndFonts(button, style);
+    button->SetLabelText(QString(), QString());
+    button->setFixedSize(Scaled(0, 0, 40, 28).size());
+    component->Init(label, Font(0), button, 2, LABEL_ABOVE);
+    component->setGeometry(Scaled(place.x(), place.y(), 40, 47));
+    return button;
+}
+
+// A send or return fader in the default style, inside its read-out widget.
+cFaderWidget* MakeFader(QFlags<cControlData::ControlFlags> flags, QWidget* parent, const QString& name)
+{
+    auto* fader = new cFaderWidget(flags, parent);
+    fader->setObjectName(name);
+    fader->SetFaderKnobHeight(Scaled(0, 0, 0, 25).height());
+    fader->setMinimumSize(Scaled(0, 0, 30, 63).size());
+    fader->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
+    return fader;
+}
+
 cStereoReadyMeterContainer* MakeMeter(QWidget* parent, QRect geometry, const QString& name)
 {
     auto* meter = new cStereoReadyMeterContainer(parent);
@@ -187,6 +215,8 @@ cFXForm::cFXForm(const cControlData& controlData, QWidget* parent)
         for (int n = 0; n < kNumberOfUnits; ++n)
             CreateStripDrivers(n);
     }
+    for (int n = 0; n < kNumberOfUnits; ++n)
+        PlaceFaders(n);
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     MixChannelChanged(holder != nullptr ? holder->GetCurrentMixChannel() : nullptr);
     CreateStaticAssignments();
@@ -259,13 +289,18 @@ void cFXForm::InitTitle()
     mTitleToolbar->setObjectName(QStringLiteral("TitleToolbar"));
     mTitleToolbar->SetTitle(tr("FX", "Page title"));
 
-    auto* tapTitle = MakeText(this, tr("Global Tap Tempo"), 0, QRect(235, 2, 160, 18), QStringLiteral("GlobalTapTempoLabel"));
-    tapTitle->SetAlignment(Qt::AlignCenter);
+    auto* tapComponent = new cLabeledComponent(this);
+    tapComponent->setObjectName(QStringLiteral("GlobalTapTempoComponent"));
+    // 140 wide rather than 120: our stand-in caption font draws "500 ms  120 BPM" wider than 120.
     mTapBox = new cValueWidget(Font(1), Scaled(0, 0, 140, 20).size(), GetControlFlags(),
-                               cValueWidgetBase::DISPLAY_STYLE_PLAIN, this);
+                               cValueWidgetBase::DISPLAY_STYLE_PLAIN, tapComponent);
     mTapBox->setObjectName(QStringLiteral("GlobalTapTempo"));
     mTapBox->SetReportMousePressTimes(true);
-    mTapBox->move(Scaled(245, 22, 0, 0).topLeft());
+    QWidget* tapTitle = tapComponent->Init(tr("Global Tap Tempo"), Font(0), mTapBox, 2, LABEL_ABOVE);
+    tapTitle->setObjectName(QStringLiteral("GlobalTapTempoLabel"));
+    tapComponent->adjustSize();
+    // Centred where the 120-wide box would stand.
+    tapComponent->move(Scaled(245, 2, 0, 0).topLeft());
     const sScreenObjectName tapName = ApplyPrefix(GetTouchScreenType(), "Touchscreen FX Global Tap Tempo");
     mTapDriver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(kTapTempoFormat)),
                                                mTapBox, tapName.mName, cFXTapUtility::GetGlobalMsMin(),
@@ -356,18 +391,21 @@ void cFXForm::CreateBottomPanelComponents(int n)
                                   QStringLiteral("DirectOutFollowFader[%1]").arg(index));
     strip.mFollowMute = MakeText(strip.mSendPanel, QString(), 2, QRect(10, 65, 118, 16),
                                  QStringLiteral("DirectOutFollowMute[%1]").arg(index));
-    strip.mSendPAFL = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
-                                 QRect(5, 129, 56, 28), QStringLiteral("SendPAFL[%1]").arg(index));
+    strip.mSendPAFL = MakeLabelledSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
+                                         QPoint(13, 110), QStringLiteral("SendPAFL[%1]").arg(index));
     strip.mSendMeter = MakeMeter(strip.mSendPanel, QRect(67, 22, 16, 132), QStringLiteral("SendMeter[%1]").arg(index));
     strip.mSendMeterDriver = MakeMeterDriver(strip.mSendMeter, "FXSend %d Control Meter", n);
-    strip.mSendMute = MakeSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
-                                 QRect(92, 129, 56, 28), QStringLiteral("SendMute[%1]").arg(index));
-    strip.mFaderLabel = MakeText(strip.mSendPanel, QStringLiteral(" "), 1, QRect(150, 22, 60, 18),
-                                 QStringLiteral("SendFaderLabel[%1]").arg(index));
+    strip.mSendMute = MakeLabelledSwitch(strip.mSendPanel, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
+                                         QPoint(98, 110), QStringLiteral("SendMute[%1]").arg(index));
+    // The fader with its read-out, labelled above; the read-out is fed once the fader's driver exists.
+    strip.mSendFaderComponent = new cLabeledComponent(strip.mSendPanel);
+    strip.mSendFaderComponent->setObjectName(QStringLiteral("SendFaderComponent[%1]").arg(index));
+    strip.mSendFaderValue = new cWidgetWithValue(strip.mSendFaderComponent);
+    strip.mSendFaderValue->setObjectName(QStringLiteral("SendFaderWithValue[%1]").arg(index));
+    strip.mSendFader = MakeFader(GetControlFlags(), strip.mSendFaderValue, QStringLiteral("SendFader[%1]").arg(index));
+    strip.mFaderLabel = new cTextDisplay(QStringLiteral(" "), Font(1), strip.mSendFaderComponent);
+    strip.mFaderLabel->setObjectName(QStringLiteral("SendFaderLabel[%1]").arg(index));
     strip.mFaderLabel->SetAlignment(Qt::AlignCenter);
-    strip.mSendFader = new cFaderWidget(GetControlFlags(), strip.mSendPanel);
-    strip.mSendFader->setObjectName(QStringLiteral("SendFader[%1]").arg(index));
-    strip.mSendFader->setGeometry(Scaled(165, 40, 30, 114));
 
     MakeText(strip.mUnitPanel, tr("FX Unit"), 0, QRect(5, 3, 70, 18), QStringLiteral("UnitTitle[%1]").arg(index));
     MakeText(strip.mUnitPanel, tr("Output"), 1, QRect(5, 23, 70, 16), QStringLiteral("UnitOutput[%1]").arg(index));
@@ -412,13 +450,14 @@ void cFXForm::CreateBottomPanelComponents(int n)
     strip.mReturnControls->setGeometry(Scaled(0, 22, 218, 140));
     strip.mReturnMeter = MakeMeter(strip.mReturnControls, QRect(68, 0, 16, 132), QStringLiteral("ReturnMeter[%1]").arg(index));
     strip.mReturnMeterDriver = MakeMeterDriver(strip.mReturnMeter, "FXReturn %d Control Meter", n);
-    strip.mReturnPAFL = MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
-                                   QRect(5, 107, 56, 28), QStringLiteral("ReturnPAFL[%1]").arg(index));
-    strip.mReturnMute = MakeSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
-                                   QRect(92, 107, 56, 28), QStringLiteral("ReturnMute[%1]").arg(index));
-    strip.mReturnFader = new cFaderWidget(GetControlFlags(), strip.mReturnControls);
-    strip.mReturnFader->setObjectName(QStringLiteral("ReturnFader[%1]").arg(index));
-    strip.mReturnFader->setGeometry(Scaled(165, 18, 30, 114));
+    // The return's controls sit 22 below the panel's top, under its title.
+    strip.mReturnPAFL = MakeLabelledSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_YELLOW"), tr("PAFL"),
+                                           QPoint(13, 88), QStringLiteral("ReturnPAFL[%1]").arg(index));
+    strip.mReturnMute = MakeLabelledSwitch(strip.mReturnControls, QStringLiteral("LATCHING_GREY_RED"), tr("Mute"),
+                                           QPoint(98, 88), QStringLiteral("ReturnMute[%1]").arg(index));
+    strip.mReturnFaderValue = new cWidgetWithValue(strip.mReturnControls);
+    strip.mReturnFaderValue->setObjectName(QStringLiteral("ReturnFaderWithValue[%1]").arg(index));
+    strip.mReturnFader = MakeFader(GetControlFlags(), strip.mReturnFaderValue, QStringLiteral("ReturnFader[%1]").arg(index));
 
     strip.mCurrentMixTitle = MakeText(strip.mCurrentMixPanel, tr("Current Mix"), 1, QRect(5, 3, 93, 18),
                                       QStringLiteral("CurrentMixTitle[%1]").arg(index));
@@ -444,6 +483,22 @@ void cFXForm::CreateBottomPanelComponents(int n)
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);
         connect(unit, &cFXUnit::FirstSendPointNameChanged, strip.mReturnTitle, &cTextDisplay::SetText);
     }
+}
+
+// The faders' read-outs follow their drivers' values, so they are laid out once the drivers exist.
+void cFXForm::PlaceFaders(int n)
+{
+    sUnitStrip& strip = mStrips[size_t(n)];
+    const auto wrap = [](cWidgetWithValue* holder, cFaderWidget* fader, cUserControlDriverWrapper* driver) {
+        holder->Init(fader, driver != nullptr ? driver->GetValueInterpreter() : nullptr, Font(1), Font(1),
+                     Scaled(0, 0, 4, 0).width(), LABEL_BELOW);
+        holder->setFixedSize(Scaled(0, 0, 60, 114).size());
+    };
+    wrap(strip.mSendFaderValue, strip.mSendFader, strip.mSendFaderDriver);
+    strip.mSendFaderComponent->Init(strip.mFaderLabel, strip.mSendFaderValue, 0, LABEL_ABOVE);
+    strip.mSendFaderComponent->setGeometry(Scaled(150, 22, 60, 132));
+    wrap(strip.mReturnFaderValue, strip.mReturnFader, strip.mReturnFaderDriver);
+    strip.mReturnFaderValue->move(Scaled(150, 21, 0, 0).topLeft());
 }
 
 // Most units are never used as an insert: a unit's insert controls are made the first time they
@@ -617,15 +672,15 @@ void cFXForm::LayOutSendPanel(int n, int sourceType)
     sUnitStrip& strip = mStrips[size_t(n)];
     const bool direct = sourceType == kSourceDirectOutput;
     const bool mix = IsMixOutput(sourceType) || sourceType == kSourceFXSend;
-    strip.mSendPAFL->setVisible(mix);
-    strip.mSendMute->setVisible(mix);
+    strip.mSendPAFL->parentWidget()->setVisible(mix);
+    strip.mSendMute->parentWidget()->setVisible(mix);
     strip.mSendMeter->setVisible(direct || mix || sourceType == kSourceFXOutput);
     strip.mSendMeter->move(Scaled(direct ? 130 : 67, 22, 0, 0).topLeft());
     strip.mFaderLabel->SetText(direct ? QCoreApplication::translate("cUICommonTr", "Trim", "Processing control")
                                       : QStringLiteral(" "));
     for (QWidget* text : {strip.mSource, strip.mFollowFader, strip.mFollowMute})
         text->setVisible(direct);
-    strip.mSendFader->setVisible(direct || mix);
+    strip.mSendFaderComponent->setVisible(direct || mix);
 }
 
 void cFXForm::ResetBottomPanels()
@@ -798,8 +853,16 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
     }
 }
 
-// The links of a new panel should follow those the builder still holds for the old one; the GUI
-// thread never sleeps for it: a timer retries each millisecond, up to a bound.
+// The links of a new panel should follow those the builder still holds for the old one.
+// A link waiting for an object of another unit that never comes (a rack lost meanwhile) keeps the
+// system builder busy until the connection's clean-up gives it up, and that clean-up runs on this
+// thread: sleeping here until the builder is idle would hang the window for good. A 1 ms timer
+// asks instead, up to a bound.
+bool cFXForm::IsWaitingForBuilder() const
+{
+    return mBuilderWait->isActive();
+}
+
 void cFXForm::TryTypeChanges()
 {
     cSystemBuilder* builder = gSystemBuilder.Load();

@@ -17,6 +17,8 @@ class cFXControlUnitBase;
 class cCPRHighlightWidget;
 class cChannel;
 class cFaderWidget;
+class cLabeledComponent;
+class cWidgetWithValue;
 class cFXInsertControlForm;
 class cFXLibraryForm;
 class cFXPEQObject;
@@ -54,6 +56,8 @@ public:
     // How long a type change waits for the system builder before the panel is replaced anyway,
     // in 1 ms steps.
     static constexpr int kBuilderWaitSteps = 2000;
+    // A program change waits on a timer for an idle system builder.
+    bool IsWaitingForBuilder() const;
 
     cFXForm(const cControlData& controlData, QWidget* parent);
     ~cFXForm() override;
@@ -185,9 +189,12 @@ private:
         cStereoReadyMeterContainer* mReturnMeter = nullptr;
         cStereoReadyMeterDriverWrapper* mReturnMeterDriver = nullptr;
         cFaderWidget* mSendFader = nullptr;
+        cLabeledComponent* mSendFaderComponent = nullptr;
+        cWidgetWithValue* mSendFaderValue = nullptr;
         cSwitchWidget* mSendPAFL = nullptr;
         cSwitchWidget* mSendMute = nullptr;
         cFaderWidget* mReturnFader = nullptr;
+        cWidgetWithValue* mReturnFaderValue = nullptr;
         cSwitchWidget* mReturnPAFL = nullptr;
         cSwitchWidget* mReturnMute = nullptr;
         cUserControlDriverWrapper* mSendFaderDriver = nullptr;
@@ -250,6 +257,7 @@ private:
     static void MakeLinks(const QList<sParameterLinkingCommand>& list);
     void ReturnEQStateChanged(int unit, UBYTE state);
     void TryTypeChanges();
+    void PlaceFaders(int n);
     void FollowTypeChange(int unit);
     // The EQ panel of the unit strip lights while the return EQ is in.
     void ShowReturnEQState(int unit);

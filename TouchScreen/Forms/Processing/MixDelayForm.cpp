@@ -160,7 +160,11 @@ bool cMixDelayForm::IsWaitingForBuilder() const
 }
 
 // The new configuration's delay objects are linked only once the system builder has done with
-// the configuration change; the GUI thread is not held meanwhile.
+// the configuration change.
+// A link waiting for an object of another unit that never comes (a rack lost meanwhile) keeps the
+// system builder busy until the connection's clean-up gives it up, and that clean-up runs on this
+// thread: sleeping here until the builder is idle would hang the window for good. A 1 ms timer
+// asks instead, up to a bound.
 void cMixDelayForm::MixerConfigurationChanged()
 {
     mWaitSteps = 0;

@@ -426,10 +426,12 @@ void cScenesForm::RebuildCueListPainters()
             mCueListPainters[entry].reset();
             continue;
         }
-        // An entry that keeps its scene keeps its painter.
-        if (mCueListPainters[entry] == nullptr || mCueListPainters[entry]->GetSceneIndex() != slot)
-            mCueListPainters[entry] =
-                std::make_unique<cSceneListWidgetPainter>(slot, nullptr, sSceneListWidgetAttributes::SceneManagerList());
+        // An entry that keeps its scene keeps its painter. Cue-list rows are not dimmed.
+        if (mCueListPainters[entry] == nullptr || mCueListPainters[entry]->GetSceneIndex() != slot) {
+            sSceneListWidgetAttributes attributes = sSceneListWidgetAttributes::SceneManagerList();
+            attributes.mDimDisallowed = false;
+            mCueListPainters[entry] = std::make_unique<cSceneListWidgetPainter>(slot, nullptr, attributes);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "KVNet/Core/Syscall.h"
+#include "QRVCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UICustomRotaryManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -106,6 +107,30 @@ TEST_F(SurfaceQmlBackEndTest, TheBankSelectionIsReadAtStartAndWrittenAtTheEnd)
         EXPECT_EQ(QSettings().value("SelectedBankIndex").toInt(), 1);
         EXPECT_EQ(QSettings().value("SelectedBankVisible").toBool(), !c.mSavedVisible);
     }
+}
+
+TEST_F(SurfaceQmlBackEndTest, TheScenePanelFollowsTheLastRecalledPreferenceAndTheRotaryDriverIsLetGoFirst)
+{
+    cPreferencesManagerClient preferences;
+    cUIManagerHolder::Instance()->SetPreferencesManagerClient(&preferences);
+    preferences.SetSceneDisplayLastRecalled(1);
+    mSystem.DeliverAll();
+    ASSERT_TRUE(preferences.GetSceneDisplayLastRecalled());
+    auto backEnd = Make(UNIT_TYPE_VARO_A);
+    EXPECT_TRUE(backEnd->showLastRecalledScene());
+    QSignalSpy shown(backEnd.get(), &cSurfaceQmlBackEnd::showLastRecalledSceneChanged);
+    preferences.SetSceneDisplayLastRecalled(0);
+    mSystem.DeliverAll();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_FALSE(backEnd->showLastRecalledScene());
+
+    bool clearedFirst = false;
+    cSurfaceQmlBackEnd* raw = backEnd.get();
+    QObject::connect(raw, &cSurfaceQmlBackEnd::rotaryFunctionDriverChanged,
+                     [&clearedFirst, raw] { clearedFirst = raw->rotaryFunctionDriver() == nullptr; });
+    Delete(backEnd);
+    EXPECT_TRUE(clearedFirst);
+    cUIManagerHolder::Instance()->SetPreferencesManagerClient(nullptr);
 }
 
 TEST_F(SurfaceQmlBackEndTest, TabWithoutASelectedBankSelectsTheFirst)

@@ -228,9 +228,8 @@ TEST_F(ChannelStripWidgetTest, AStereoPairShowsItsLeftLegWithTheStereoPrefix)
     EXPECT_EQ(Strip({CST_INPUT, 100}, numberOnly)->Label()->GetText(), "101/\n102");
 }
 
-// A page lays out and styles each of its many strips: a label that fits is one text straight in
-// the strip's panel, over the name's panel, and only a split label has an area for its two lines.
-// Either way the label keeps its height and the name its inset of a pixel either side.
+// The strip panel holds a label area of the label's height, with one text or, split, two, over a
+// name area holding the name's panel, inset a pixel either side.
 TEST_F(ChannelStripWidgetTest, AStripIsMadeOfTheWidgetsItsLabelNeeds)
 {
     MakeInputPairStereo(50);
@@ -244,8 +243,8 @@ TEST_F(ChannelStripWidgetTest, AStripIsMadeOfTheWidgetsItsLabelNeeds)
         sChannelStripWidgetStyle mStyle;
         int mWidgets;
     } cases[] = {
-        {"fits", {CST_INPUT, 4}, sChannelStripWidgetStyle(), 4},
-        {"split", {CST_INPUT, 100}, narrow, 6},
+        {"fits", {CST_INPUT, 4}, sChannelStripWidgetStyle(), 6},
+        {"split", {CST_INPUT, 100}, narrow, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mCase);
@@ -255,14 +254,18 @@ TEST_F(ChannelStripWidgetTest, AStripIsMadeOfTheWidgetsItsLabelNeeds)
         QCoreApplication::processEvents();
         EXPECT_EQ(strip->findChildren<QWidget*>().size(), c.mWidgets);
         cStyledPanel* panel = strip->StripPanel();
+        // The label sits in a label area and the name panel in a name area, both in the strip panel.
         QWidget* labelArea = strip->Label()->parentWidget();
-        EXPECT_EQ(labelArea == panel, strip->SecondLabel() == nullptr);
-        const QRect label = labelArea == panel ? strip->Label()->geometry() : labelArea->geometry();
+        ASSERT_EQ(labelArea->parentWidget(), panel);
+        const QRect label = labelArea->geometry();
         EXPECT_EQ(label.height(), c.mStyle.mLabelHeight);
         EXPECT_EQ(label.left(), c.mStyle.mPanelMargins.left());
         EXPECT_EQ(label.width(), panel->width() - c.mStyle.mPanelMargins.left() - c.mStyle.mPanelMargins.right());
-        EXPECT_EQ(strip->NamePanel()->parentWidget(), panel);
-        const QRect name = strip->NamePanel()->geometry();
+        QWidget* nameArea = strip->NamePanel()->parentWidget();
+        ASSERT_EQ(nameArea->parentWidget(), panel);
+        EXPECT_EQ(nameArea->minimumSize(), strip->NamePanel()->minimumSize());
+        QRect name = strip->NamePanel()->geometry();
+        name.translate(nameArea->pos());
         EXPECT_EQ(name.top(), label.bottom() + 1 + cQRVScreenScaling::Truncated(3));
         EXPECT_EQ(name.left(), label.left() + 1);
         EXPECT_EQ(name.right(), label.right() - 1);

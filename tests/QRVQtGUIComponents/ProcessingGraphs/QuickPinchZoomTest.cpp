@@ -195,6 +195,14 @@ TEST_F(QuickPinchZoomTest, NoNumberReachesTheViewAndNoContentLeavesItAsItIs)
     EXPECT_TRUE(std::isfinite(mZoom->offset().x()) && std::isfinite(mZoom->offset().y()));
 }
 
+TEST(QuickPinchZoomCellTest, ANewItemStartsWithTheIOScreensScaledCellSize)
+{
+    EXPECT_EQ(cQuickPinchZoom().cellSize(), cQuickPinchZoom::kDefaultCellSize);
+    cQuickPinchZoom::SetDefaultCellSize(62);
+    EXPECT_EQ(cQuickPinchZoom().cellSize(), 62);
+    cQuickPinchZoom::SetDefaultCellSize(cQuickPinchZoom::kDefaultCellSize);
+}
+
 TEST_F(QuickPinchZoomTest, APinchPastTheMaximumSlowsStopsAtTheOvershootAndSettlesBack)
 {
     mZoom->setZoom(0.9);

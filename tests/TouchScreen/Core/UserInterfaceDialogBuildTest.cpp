@@ -207,12 +207,18 @@ TEST_F(BuildTest, TheSettingsSideHasAHiddenTalkbackFormThatTheTalkAssignKeyShows
     EXPECT_TRUE(form->isVisibleTo(&window));
     SavePicture(&window, "window-talkback-popup");
 
-    // A show recall keeps both; the lost connection's sweep takes them, the form off the layer first.
+    // A show recall takes both down, the form off the layer first, and makes them anew; so does
+    // the lost connection's sweep, which makes none.
+    QPointer<cTalkbackAssignmentForm> before(form);
     gSystemBuilder->AbortAllLinksAndExitbusy(); // the links have no surface here
     window.RecallShowStarted();
+    EXPECT_TRUE(before.isNull());
+    EXPECT_EQ(window.GetTalkbackNetObject(), nullptr);
     window.RecallShowComplete();
     Settle();
-    EXPECT_EQ(window.GetTalkbackAssignmentForm(), form);
+    ASSERT_NE(window.GetTalkbackAssignmentForm(), nullptr);
+    EXPECT_TRUE(window.GetTalkbackAssignmentForm()->isHidden());
+    ASSERT_NE(window.GetTalkbackNetObject(), nullptr);
     window.ClearUI();
     EXPECT_EQ(window.GetTalkbackNetObject(), nullptr);
     EXPECT_EQ(window.GetTalkbackAssignmentForm(), nullptr);

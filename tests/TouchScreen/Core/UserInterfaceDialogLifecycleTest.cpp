@@ -104,7 +104,14 @@ TEST_F(LifecycleTest, AShowRecallRebuildsTheMenusAndReplaysTheLastKeyThenALostCo
 
         // The surface keys' links have no surface to reach here: the builder would stay busy.
         gSystemBuilder->AbortAllLinksAndExitbusy();
+        // A setup access held when the recall starts is told to end first.
+        cUISetupSwitchManager* setup = window.GetSetupSwitchManager();
+        ASSERT_NE(setup, nullptr);
+        ASSERT_TRUE(setup->RequestSetupAccess(cUISetupSwitchManager::CONTEXT_MENU_SETUP));
+        QSignalSpy exits(setup, &cUISetupSwitchManager::ExitSetupState);
         window.RecallShowStarted();
+        EXPECT_EQ(exits.count(), 1);
+        setup->CancelSetupAccess(cUISetupSwitchManager::CONTEXT_MENU_SETUP);
         EXPECT_TRUE(window.IsShowRecallInProgress());
         EXPECT_TRUE(window.GetShowRecallSplash()->isVisibleTo(&window));
         EXPECT_EQ(window.GetMainWidget(), nullptr);

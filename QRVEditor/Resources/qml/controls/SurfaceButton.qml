@@ -12,16 +12,18 @@ Rectangle {
     property bool nonLatchingActivateOnRelease: false
     property string text: ""
     property color ledColor: "#ffb21e"
+    // A graphics factory style: the key is drawn with that picture instead of its own lamp.
+    property string imageStyle: ""
     property real maximumFontSize: 15
     // Large enough to read on a strip's small keys; a text wider than its key shrinks to fit.
     property real fontSize: Math.max(7, Math.min(height * 0.6, width * 0.24, maximumFontSize))
-    readonly property bool lit: ledDriver !== null ? ledDriver.value : (driver !== null && driver.value)
+    property bool lit: ledDriver !== null ? ledDriver.value : (driver !== null && driver.value)
     readonly property bool down: mouse.pressed
 
     signal clicked()
 
     radius: Math.max(2, height * 0.12)
-    border.width: Math.max(1, height * 0.05)
+    border.width: imageStyle !== "" ? 0 : Math.max(1, height * 0.05)
     border.color: lit ? Qt.lighter(ledColor, 1.2) : "#141517"
     gradient: Gradient {
         GradientStop { position: 0.0; color: key.down ? "#44474d" : (key.lit ? Qt.darker(key.ledColor, 1.6) : "#595d64") }
@@ -29,8 +31,16 @@ Rectangle {
     }
     opacity: enabled ? 1.0 : 0.4
 
+    Image {
+        anchors.fill: parent
+        visible: key.imageStyle !== ""
+        source: visible && width > 0 && height > 0 ? "image://graphicsfactory/" + key.imageStyle : ""
+        sourceSize: Qt.size(Math.round(width), Math.round(height))
+    }
+
     Rectangle {
         id: lamp
+        visible: key.imageStyle === ""
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: key.border.width + 1 }
         height: Math.max(2, key.height * 0.12)
         radius: height / 2

@@ -249,7 +249,7 @@ void cCompressorForm::CreateInOutPanel()
     inOut->setGeometry(433, 30, 70, 60);
     mInOutSwitch = InOutSwitch(inOut, "InOutLEDSwitch", false);
     mInOutLabel = Labelled(inOut, "InOutLEDSwitch", Common("Comp"), mInOutSwitch);
-    inOut->setObjectName(QStringLiteral("InOutLEDSwitchComponent"));
+    inOut->setObjectName(QStringLiteral("InOutLEDSwitch"));
 
     mSideChainInPanel = new cSwitchableColouredPanel(mInOutPanel, QColor(255, 255, 0), QColor(180, 180, 180));
     mSideChainInPanel->setObjectName(QStringLiteral("CompSCFInPanel"));
@@ -260,8 +260,6 @@ void cCompressorForm::CreateInOutPanel()
     SetSwitchStyleAndFonts(mSCFSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     const QString scf = QCoreApplication::translate("cCompressorForm", "SCF", "Side Chain Filter");
     mSCFSwitch->SetLabelText(scf, scf);
-    // On at first, so that the models that let the switch decide show the panel.
-    mSCFSwitch->SetState(1);
     // After the press has changed the state, which the handler reads.
     connect(mSCFSwitch, &cSwitchWidget::StateChangedSignal, this, &cCompressorForm::SCFButtonPressed);
 

@@ -64,13 +64,11 @@ void cCompressorForm::HideSideChainPanel()
 
 void cCompressorForm::SetToCompressorType()
 {
-    if (mCurrentType < 0 || mCurrentType >= NUMBER_OF_MODELS) {
-        DebugErrTrace(TRACE_HERE, "Unhandled compressor type: %d", mCurrentType);
-        return;
-    }
+    // An unknown type leaves no model's panel behind: everything is hidden before the type is read.
     for (int model = 0; model < NUMBER_OF_MODELS; ++model)
         if (QWidget* panel = GetModelPanel(model))
             panel->hide();
+    mClassicPanel->hide();
     mSkinnedBackground->hide();
     mPeakWatermark->hide();
     mRMSWatermark->hide();
@@ -156,6 +154,7 @@ void cCompressorForm::SetToCompressorType()
             mSideChain.mPopup->Close();
         break;
     default:
+        DebugErrTrace(TRACE_HERE, "Unhandled compressor type: %d", mCurrentType);
         break;
     }
 }

@@ -340,8 +340,9 @@ TEST_F(DynamicsInsertRuleTest, LinksTheInsertInStateOfTheFeedingInsert)
     mRack->MixerConfigurationChanged(false);
     mRack->InputConfigurationChanged();
     EXPECT_EQ(left.GetInsertInLinks().size(), 1) << "one live link, never two";
-    // Each change removes the old link and makes the new one, for both units that have one.
-    EXPECT_EQ(mSystem.Log().CountErrors("No system builder to link"), asked + 2 * 2 * 2);
+    // Each change forgets the old link without unlinking it and makes the new one, for both
+    // units that have one.
+    EXPECT_EQ(mSystem.Log().CountErrors("No system builder to link"), asked + 2 * 2);
     EXPECT_FALSE(mSystem.Log().HasError("CreateInsertInAssignment called for DynamicsUnit:2 but the QList was not empty"));
 }
 

@@ -1,6 +1,11 @@
 #include "QRVCommon/Surface/DateTime/DateTimeNTPClient.h"
 #include "QRVCommon/TouchScreen/Channels/Channel.h"
 #include "QRVCommon/TouchScreen/Channels/ChannelManager.h"
+#include "QRVCommon/TouchScreen/Patching/RoutingManager.h"
+#include "QRVCommon/Surface/Discovery/Discovery.h"
+#include "QRVCommon/Surface/Discovery/StageBoxDiscoveryObject.h"
+#include "QRVCommon/MixerConfigurationSettings.h"
+#include "KVNet/Core/KVNetMessage.h"
 #include "QRVCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "QRVCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -87,6 +92,78 @@ TEST_F(ChannelListenersTest, TheHolderIsOneNamedObjectStartingOutsideTheBanks)
         thread.join();
     for (auto& slot : seen)
         EXPECT_EQ(slot.load(), seen[0].load());
+}
+
+TEST_F(ChannelListenersTest, TheImageCachesAreMadeInOrderOnceTheHolderCanBeAskedFor)
+{
+    cUIManagerHolder::DeleteInstance();
+    std::vector<std::string> order;
+    cUIManagerHolder* seenByMaker = nullptr;
+    const auto recorder = [&order](const char* name) {
+        return [&order, name] { order.emplace_back(name); };
+    };
+    // A maker that asks for the holder gets the one being made instead of waiting on its lock.
+    cUIManagerHolder::SetFXImagesMaker([&, fx = recorder("fx")] {
+        fx();
+        seenByMaker = cUIManagerHolder::Instance();
+        return std::shared_ptr<cFXImages>();
+    });
+    cUIManagerHolder::SetRotaryImagesMaker([rotary = recorder("rotary")] { rotary(); return std::shared_ptr<cRotaryImages>(); });
+    cUIManagerHolder::SetCompImagesMaker([comp = recorder("comp")] { comp(); return std::shared_ptr<cCompImages>(); });
+    cUIManagerHolder::SetAMMImagesMaker([amm = recorder("amm")] { amm(); return std::shared_ptr<cAMMImages>(); });
+    cUIManagerHolder::SetPreampModelImagesMaker([preamp = recorder("preamp model")] {
+        preamp();
+        return std::shared_ptr<cPreampModelImages>();
+    });
+    cUIManagerHolder::SetDynamicsImagesMaker([dynamics = recorder("dynamics")] {
+        dynamics();
+        return std::shared_ptr<cDynamicsImages>();
+    });
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    for (auto reset : {+[] { cUIManagerHolder::SetFXImagesMaker(nullptr); }, +[] { cUIManagerHolder::SetRotaryImagesMaker(nullptr); },
+                       +[] { cUIManagerHolder::SetCompImagesMaker(nullptr); }, +[] { cUIManagerHolder::SetAMMImagesMaker(nullptr); },
+                       +[] { cUIManagerHolder::SetPreampModelImagesMaker(nullptr); },
+                       +[] { cUIManagerHolder::SetDynamicsImagesMaker(nullptr); }})
+        reset();
+    EXPECT_EQ(seenByMaker, holder);
+    EXPECT_EQ(order, (std::vector<std::string>{"fx", "rotary", "comp", "amm", "preamp model", "dynamics"}));
+    EXPECT_NE(holder->GetRoutingManager(), nullptr);
+}
+
+TEST_F(ChannelListenersTest, OnlyAltFAloneTogglesTheFrameRateOverlay)
+{
+    int made = 0;
+    cUIManagerHolder::SetFPSWidgetMaker([&made](const char*) {
+        ++made;
+        return new QObject;
+    });
+    QObject target;
+    QKeyEvent altShiftF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+    QKeyEvent altF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    QCoreApplication::sendEvent(&target, &altShiftF);
+    EXPECT_EQ(made, 0);
+    QCoreApplication::sendEvent(&target, &altF);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(Holder().IsFPSAnalysisOn());
+    Holder().RemoveFPS();
+    EXPECT_FALSE(Holder().IsFPSAnalysisOn());
+    cUIManagerHolder::SetFPSWidgetMaker(nullptr);
+}
+
+TEST_F(ChannelListenersTest, ANewMixerConfigurationRefreshesTheRoutingMainMixMode)
+{
+    cDiscovery::Instance()->Connect("", nullptr, false);
+    sMixerConfigurationSettings mixer{};
+    mixer.mMainMixMode = MAIN_MIX_MODE_LR_M;
+    mixer.mNumberOfPAFLs = 2;
+    cKVNetMessage message(12);
+    mixer.PackKVNetMessage(message, 0);
+    cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(message);
+    Holder().SetChannelManager(nullptr);
+    Holder().NewMixerConfiguration(false);
+    EXPECT_EQ(Holder().GetRoutingManager()->GetMainMixMode(), UBYTE(MAIN_MIX_MODE_LR_M));
+    Holder().SetChannelManager(&mManager);
+    cDiscovery::DeleteInstance();
 }
 
 TEST_F(ChannelListenersTest, ARightHandChannelSelectsItsLeftPartnerOnce)

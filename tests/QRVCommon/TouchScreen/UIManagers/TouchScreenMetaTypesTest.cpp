@@ -66,6 +66,31 @@ TEST_F(TouchScreenMetaTypesTest, RegisteringTwiceIsHarmless)
     }
 }
 
+TEST_F(TouchScreenMetaTypesTest, EveryValueTypeOfTheUIModelIsKnownByItsName)
+{
+    RegisterTouchScreenMetaTypes();
+    for (const char* name :
+         {"UBYTE", "SBYTE", "UWORD", "SWORD", "ULONG", "SLONG", "GAIN", "sTraceEvent", "eTouchScreenApplicationState",
+          "eTouchScreenConnectionFailedSubTypes", "eUserPermissions", "std::string", "eTFTSwitchStates",
+          "cExternalControllerManagerBase::eControlType", "eLibraryLocation", "sChannelStripKey", "eChannelStripType",
+          "QList<QList<sChannelStripKey> >", "eCopyPasteResetTask", "eCopyPasteResetTarget", "eCustomRotaryId",
+          "sCustomRotaryDefinition", "QVector<int>", "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>",
+          "cFXUnit *", "QList<sTraceEvent>", "QList<UBYTE>", "eMeterType",
+          "cMeteringSourcesSlaveQObject::eMeterLocation", "cValueUnitStrings", "eBank", "QList<float>",
+          "eLCDBacklightColours", "cPEQDriverInterfacePtr", "cPEQNetObjectPtr", "eMonitorSourcePoint", "eShowLocation",
+          "eShowArchiveRequestResult", "eShowArchiveCompleteResult", "eShowRecallRequestResult",
+          "eShowRecallCompleteResult", "eShowDeleteResult", "eShowReNameResult", "eShowCopyResult",
+          "sNotificationLookAndFeel", "eQuickNameType", "eFaderCalibrationPoint", "eCompressType", "eSouthViewType",
+          "eSouthMeterBank", "sSonogramData", "eAudioChannelType", "eScreenState", "cQSnakeStatusManagerPtr",
+          "eIPControllerType", "eIPControllerManagerType", "QQmlObjectListModel<cChannel>*", "eEventLogSources",
+          "eIPConnectionState", "cQMLContinuousControllerBackend*", "cKVNetMessage",
+          "QQmlObjectListModel<cQMLListBoxBackend>*", "cNotificationPopupProxy::ePopupPriority",
+          "QQmlObjectListModel<cQtSignalSlotSwitchDriver>*", "cQSnakeStatusManager::eQSnakeUnitType",
+          "cQSnakeStatusManager::eQSnakeDevice", "eVeloxTxFormat", "cSocket::eQSnakeSlotType", "std::vector<UBYTE>",
+          "sAudioSource", "DevCategory_t"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+}
+
 TEST_F(TouchScreenMetaTypesTest, UncreatableTypesSayWhy)
 {
     QQmlEngine& engine = *cQMLEngineManager::Instance()->Engine();

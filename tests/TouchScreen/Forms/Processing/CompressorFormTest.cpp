@@ -256,8 +256,12 @@ TEST_F(CompressorFormTest, AModelChangeWhileHiddenWaitsAndABadModelChangesNothin
 
     WatcherHears(9);
     EXPECT_TRUE(Log().HasError("Unhandled compressor type: 9"));
-    EXPECT_EQ(mComp->GetInOutLabel()->GetText(), QStringLiteral("Ducker")) << "the layout stays";
-    EXPECT_TRUE(mComp->GetClassicPanel()->isVisibleTo(mComp));
+    // No model's panel stays behind: every one is hidden and the label is back to "Comp".
+    EXPECT_EQ(mComp->GetInOutLabel()->GetText(), QStringLiteral("Comp"));
+    EXPECT_FALSE(mComp->GetClassicPanel()->isVisibleTo(mComp));
+    for (int model = 0; model < cCompressorForm::NUMBER_OF_MODELS; ++model)
+        if (QWidget* panel = mComp->GetModelPanel(model))
+            EXPECT_FALSE(panel->isVisibleTo(mComp)) << model;
     WatcherHears(200);
     EXPECT_TRUE(Log().HasError("Unhandled compressor type: 200"));
     // A good model after the bad ones lays out as usual.
@@ -365,6 +369,9 @@ TEST_F(CompressorFormTest, TheLibraryIsTheCompressorsAndNoControlIsUnnamedOrTwic
                              "SideChainFilterPanel", "CompRatioTextField", "CPRCompHighlightWidget", "CompGraph",
                              "SCFDisplayWin", "HistogramMeter", "GainReductionMeter", "CompressorOutputMeter"})
         EXPECT_NE(Named(name), nullptr) << name;
+    // The in/out component is named as its switch was made; the "SCF" switch starts off.
+    EXPECT_EQ(mComp->GetInOutSwitch()->parentWidget()->objectName(), QStringLiteral("InOutLEDSwitch"));
+    EXPECT_FALSE(mComp->GetSCFSwitch()->GetIsOn());
     QSet<QString> names;
     for (QWidget* widget : mComp->findChildren<QWidget*>()) {
         if (qobject_cast<cUserControl*>(widget) == nullptr)

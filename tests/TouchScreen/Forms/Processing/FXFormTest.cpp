@@ -2,9 +2,12 @@
 
 #include "QRVQtGUIComponents/QRVScreenScaling.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/WidgetWithValue.h"
 
 #include "KVNet/Core/KVNetMessage.h"
 #include "KVNet/Core/NetObject.h"
+#include "KVNet/Core/SystemBuilder.h"
 #include "KVNet/Core/Syscall.h"
 #include "QRVCommon/FXProgramDefine.h"
 #include "QRVCommon/MixerConfigurationSettings.h"
@@ -45,6 +48,7 @@
 #include "tests/support/UI/OfflineFormSuiteTest.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -192,6 +196,23 @@ TEST_F(FXFormTest, TheScreenOpensOnUnitZerosFrontPanelWithSixteenButtonsInAFlick
     for (int n = 1; n < cFXForm::kNumberOfUnits; ++n)
         EXPECT_EQ(mFXForm->GetFrontPanel(n), nullptr) << "panels are made on first need";
     SavePicture(&Dialog(), "fx-screen-front-panel");
+
+    // The tap box, the switches and the send fader sit in labelled components with their labels
+    // above them; both faders carry their value read-outs.
+    EXPECT_NE(qobject_cast<cLabeledComponent*>(mFXForm->GetTapBox()->parentWidget()), nullptr);
+    EXPECT_EQ(mFXForm->GetTapBox()->parentWidget()->y(), 2);
+    for (cSwitchWidget* button : {mFXForm->GetSendPAFL(0), mFXForm->GetSendMute(0)}) {
+        ASSERT_NE(qobject_cast<cLabeledComponent*>(button->parentWidget()), nullptr);
+        EXPECT_EQ(button->size(), QSize(40, 28));
+        EXPECT_EQ(button->parentWidget()->size(), QSize(40, 47));
+    }
+    EXPECT_EQ(mFXForm->GetSendPAFL(0)->parentWidget()->pos(), QPoint(13, 110));
+    EXPECT_EQ(mFXForm->GetSendMute(0)->parentWidget()->pos(), QPoint(98, 110));
+    for (cFaderWidget* fader : {mFXForm->GetSendFader(0), mFXForm->GetReturnFader(0)}) {
+        ASSERT_NE(qobject_cast<cWidgetWithValue*>(fader->parentWidget()), nullptr);
+        EXPECT_EQ(fader->parentWidget()->size(), QSize(60, 114));
+    }
+    EXPECT_EQ(mFXForm->GetSendFader(0)->parentWidget()->parentWidget()->geometry(), QRect(150, 22, 60, 132));
 }
 
 // Every unit has a return EQ panel; each must drive its own unit's return, not only the first.
@@ -283,6 +304,27 @@ TEST_F(FXFormTest, AProgramChangeOfTheSameUnitTypeOnlyResetsTheFrontPanel)
     cFXUnit* other = Holder().GetFXRack()->GetFXUnit(7);
     Q_EMIT other->IFXDSPProgTypeChanged(other);
     EXPECT_EQ(mFXForm->GetFrontPanel(7), nullptr);
+
+    // A busy builder is asked again from a timer: the window goes on meanwhile.
+    cSystemBuilder* builder = gSystemBuilder.Load();
+    ASSERT_NE(builder, nullptr);
+    {
+        cMessagesPollLocker lock;
+        builder->EnterBusy();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Q_EMIT unit->IFXDSPProgTypeChanged(unit);
+    EXPECT_LT(clock.elapsed(), 50) << "the call returns at once";
+    EXPECT_TRUE(mFXForm->IsWaitingForBuilder());
+    QTest::qWait(10);
+    EXPECT_TRUE(mFXForm->IsWaitingForBuilder());
+    {
+        cMessagesPollLocker lock;
+        builder->ExitBusy();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !mFXForm->IsWaitingForBuilder(); }, 1000));
+    EXPECT_EQ(mFXForm->GetFrontPanel(0), panel.data());
 }
 
 TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheTempoRangeAndTheNextMeasuresFromTheLast)

@@ -10,6 +10,7 @@
 #include "QRVCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QRVCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QRVQtGUIComponents/PermissionBlockingWidget.h"
+#include "QRVQtGUIComponents/ListRowPainters/SceneListWidgetPainter.h"
 #include "QRVQtGUIComponents/ProjectUIUtility.h"
 #include "QRVQtGUIComponents/SceneLists/ScenesListboxWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -568,6 +569,11 @@ TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRa
     cueList[1] = 7;
     Client()->SetCuelist(cueList);
     ASSERT_TRUE(WaitFor([this] { return Ui().mSceneList->Count() == 2; }));
+    // The cue list shows the scene list's marks, never dimmed.
+    const auto* cueRow = qobject_cast<const cSceneListWidgetPainter*>(Ui().mSceneList->ItemAt(0));
+    ASSERT_NE(cueRow, nullptr);
+    EXPECT_FALSE(cueRow->GetAttributes().mDimDisallowed);
+    EXPECT_TRUE(cueRow->GetAttributes().mShowCrossFadeProgress);
     EXPECT_FALSE(Ui().mEmptySceneListInfo->isVisibleTo(form));
     EXPECT_TRUE(Ui().mRecallButton->isEnabled());
 
@@ -580,6 +586,9 @@ TEST_F(ScenesFormTest, AnEmptyCueListShowsTheNoticeAndGoOnTouchFollowsTheRolesRa
     Press(Ui().mAllScenesButton);
     ASSERT_FALSE(form->IsCueListShown());
     EXPECT_EQ(Ui().mSceneList->Count(), int(kNumberOfUserScenes));
+    const auto* sceneRow = qobject_cast<const cSceneListWidgetPainter*>(Ui().mSceneList->ItemAt(0));
+    ASSERT_NE(sceneRow, nullptr);
+    EXPECT_TRUE(sceneRow->GetAttributes().mDimDisallowed);
     performed.clear();
     form->SceneListItemClicked(0);
     SettleAll();
