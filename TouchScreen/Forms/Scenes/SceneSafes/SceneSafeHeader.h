@@ -139,8 +139,33 @@ public:
 
 // The leaf header key: "type,index;" in decimal.
 QString HashHeaderData(unsigned char type, unsigned char index);
-// A group's key: "_" and, per child in order, the child's own key (a group's starts with "_").
+// A group's key: "_" and, per child in order, the child's own key (a group's starts with "_");
+// a deleted child adds nothing.
 QString HashHeaders(const QVector<cSceneSafeHeader*>& children);
+QString HashHeaders(cSceneSafeHeader* const* headers, int count);
+QString HashHeaders(const NodeList& children);
+// The same keys for the column and row headers of one model's type: over its nodes, or over an
+// array of its headers with their count.
+template <typename tColumnType>
+QString HashColumnHeaders(const NodeList& children)
+{
+    return HashHeaders(children);
+}
+template <typename tColumnType>
+QString HashColumnHeaders(cSceneSafeHeader* const* headers, int count)
+{
+    return HashHeaders(headers, count);
+}
+template <typename tRowType>
+QString HashRowHeaders(const NodeList& children)
+{
+    return HashHeaders(children);
+}
+template <typename tRowType>
+QString HashRowHeaders(cSceneSafeHeader* const* headers, int count)
+{
+    return HashHeaders(headers, count);
+}
 // The cell key of two headers: "column key|row key".
 QString HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row);
 // The block of twelve input channels a channel belongs to: its row type in the Inputs grid.
@@ -172,8 +197,14 @@ public:
     // a child goes.
     QString hashKey() const override
     {
-        if (this->mKey.isEmpty())
-            this->mKey = this->hasChildren() ? HashHeaders(this->childHeaders()) : HashHeaderData(mType, mIndex);
+        if (!this->mKey.isEmpty())
+            return this->mKey;
+        if (!this->hasChildren())
+            this->mKey = HashHeaderData(mType, mIndex);
+        else if constexpr (std::is_same<tBase, cSceneSafeColumnHeader>::value)
+            this->mKey = HashColumnHeaders<tType>(this->childHeaders().constData(), this->childHeaders().size());
+        else
+            this->mKey = HashRowHeaders<tType>(this->childHeaders().constData(), this->childHeaders().size());
         return this->mKey;
     }
     cSceneSafeHeader* parentHeader() const override { return ParentOfOwnKind(); }
