@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVector>
 
+#include <type_traits>
+#include <utility>
+
 class QVariantAnimation;
 
 // A column or row header of a safes grid: a leaf (a setting, a channel or a unit) or a foldable
@@ -146,25 +149,15 @@ QString HashHeaders(cSceneSafeHeader* const* headers, int count);
 QString HashHeaders(const NodeList& children);
 // The same keys for the column and row headers of one model's type: over its nodes, or over an
 // array of its headers with their count.
-template <typename tColumnType>
-QString HashColumnHeaders(const NodeList& children)
+template <typename tColumnType, typename... tHeaders>
+QString HashColumnHeaders(tHeaders&&... headers)
 {
-    return HashHeaders(children);
+    return HashHeaders(std::forward<tHeaders>(headers)...);
 }
-template <typename tColumnType>
-QString HashColumnHeaders(cSceneSafeHeader* const* headers, int count)
+template <typename tRowType, typename... tHeaders>
+QString HashRowHeaders(tHeaders&&... headers)
 {
-    return HashHeaders(headers, count);
-}
-template <typename tRowType>
-QString HashRowHeaders(const NodeList& children)
-{
-    return HashHeaders(children);
-}
-template <typename tRowType>
-QString HashRowHeaders(cSceneSafeHeader* const* headers, int count)
-{
-    return HashHeaders(headers, count);
+    return HashHeaders(std::forward<tHeaders>(headers)...);
 }
 // The cell key of two headers: "column key|row key".
 QString HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row);
